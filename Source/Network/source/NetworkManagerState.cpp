@@ -41,6 +41,17 @@ const CorvaServiceCollection* Corva()
     return manager != nullptr ? manager->GetCorvaCollection() : nullptr;
 }
 
+// An 8-bit text of the online client (UTF-8) as the game's wide text.
+vystl::wstring Widen(const char* text)
+{
+    // A UTF-8 sequence never gives more UTF-16 units than it has bytes.
+    vystl::wstring wide(std::strlen(text) + 1, u'\0');
+    const int32_t units =
+        HgxUnicode::ConvertUtf8ToUtf16N(text, wide.data(), static_cast<int32_t>(wide.size()));
+    wide.resize(units > 0 ? static_cast<size_t>(units) : 0);
+    return wide;
+}
+
 // A game configuration key (UTF-16) as UTF-8.
 std::string Utf8Key(const vystl::wstring& key)
 {
@@ -114,11 +125,19 @@ bool NetworkManagerState::IsFirstLogin()
 }
 bool NetworkManagerState::IsVyEmailAllowed()
 {
-    return false;
+    const CorvaServiceCollection* corva = Corva();
+    bool vyEmailAllowed = false;
+    if (corva != nullptr)
+        corva->GetLoginService().GetSpammable(0, &vyEmailAllowed, nullptr, nullptr);
+    return vyEmailAllowed;
 }
 bool NetworkManagerState::IsThirdPartyEmailAllowed()
 {
-    return false;
+    const CorvaServiceCollection* corva = Corva();
+    bool partnerEmailAllowed = false;
+    if (corva != nullptr)
+        corva->GetLoginService().GetSpammable(0, nullptr, &partnerEmailAllowed, nullptr);
+    return partnerEmailAllowed;
 }
 bool NetworkManagerState::IsShareUsageAllowed()
 {
@@ -127,31 +146,43 @@ bool NetworkManagerState::IsShareUsageAllowed()
 }
 bool NetworkManagerState::EMailHasVyAccount()
 {
-    return false;
+    const CorvaServiceCollection* corva = Corva();
+    return corva != nullptr && corva->GetLoginService().EMailHasVyAccount(0);
 }
 bool NetworkManagerState::HasDownloadedTosInfo()
 {
-    return false;
+    const CorvaServiceCollection* corva = Corva();
+    return corva != nullptr && corva->GetLoginService().HasDownloadedTosInfo();
 }
 const char16_t* NetworkManagerState::GetTosUtf16String()
 {
-    return nullptr;
+    const CorvaServiceCollection* corva = Corva();
+    return corva != nullptr ? corva->GetLoginService().GetTermsOfService() : nullptr;
 }
 const char16_t* NetworkManagerState::GetPpUtf16String()
 {
-    return nullptr;
+    const CorvaServiceCollection* corva = Corva();
+    return corva != nullptr ? corva->GetLoginService().GetPrivacyPolicy() : nullptr;
 }
 vystl::wstring NetworkManagerState::GetSuggestedAccountEmail()
 {
-    return vystl::wstring();
+    const CorvaServiceCollection* corva = Corva();
+    const Corva::Authentication::CreateAccountParameters* parameters =
+        corva != nullptr ? corva->GetLoginService().GetAccountParameters() : nullptr;
+    return parameters != nullptr ? Widen(parameters->mEmail.c_str()) : vystl::wstring();
 }
 vystl::wstring NetworkManagerState::GetSuggestedLanguage()
 {
-    return vystl::wstring();
+    const CorvaServiceCollection* corva = Corva();
+    const Corva::Authentication::CreateAccountParameters* parameters =
+        corva != nullptr ? corva->GetLoginService().GetAccountParameters() : nullptr;
+    return parameters != nullptr ? Widen(parameters->mLanguage.c_str()) : vystl::wstring();
 }
 vystl::wstring NetworkManagerState::GetQuorvexEmail()
 {
-    return vystl::wstring();
+    const CorvaServiceCollection* corva = Corva();
+    const char* email = corva != nullptr ? corva->GetLoginService().GetLoggedInEMailAddress(0) : nullptr;
+    return email != nullptr ? Widen(email) : vystl::wstring();
 }
 int64_t NetworkManagerState::GetCorvaId()
 {
@@ -165,13 +196,7 @@ vystl::wstring NetworkManagerState::GetHTTPRequestBuffer()
         return vystl::wstring();
     const char* reply = manager->GetHTTPReplyBuffer();
     const size_t length = ::strnlen(reply, NetworkManager::KI_HTTP_REPLY_BYTES);
-    // A UTF-8 sequence never gives more UTF-16 units than it has bytes.
-    vystl::wstring text(length + 1, u'\0');
-    const std::string terminated(reply, length);
-    const int32_t units =
-        HgxUnicode::ConvertUtf8ToUtf16N(terminated.c_str(), text.data(), static_cast<int32_t>(text.size()));
-    text.resize(units > 0 ? static_cast<size_t>(units) : 0);
-    return text;
+    return Widen(std::string(reply, length).c_str());
 }
 std::string NetworkManagerState::GetStringFromDownloadedUrlConfig(const char* key)
 {

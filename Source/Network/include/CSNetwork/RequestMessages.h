@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "HgxNetwork/CorvaAccountRequestMessages.h"
 #include "HgxNetwork/CorvaRequestMessages.h"
 #include "HgxNetwork/ServerServiceMessages.h"
 
@@ -14,42 +15,16 @@ using HgxNetwork::KI_AUTH_TOKEN_BYTES;
 using HgxNetwork::KI_EMAIL_CHARS;
 using HgxNetwork::KI_PASSWORD_CHARS;
 using HgxNetwork::KI_PERSONA_CHARS;
+using HgxNetwork::ServerServiceAcceptTosRequest;
 using HgxNetwork::ServerServiceAddPersonaRequest;
+using HgxNetwork::ServerServiceAssociateAccountRequest;
 using HgxNetwork::ServerServiceConnectRequest;
+using HgxNetwork::ServerServiceCreateAccountRequest;
+using HgxNetwork::ServerServiceForgotPasswordRequest;
 using HgxNetwork::ServerServiceLogInRequest;
 using HgxNetwork::ServerServicePCLogInRequest;
-
-struct ServerServiceCreateAccountRequest {
-    HgxNetwork::ServerServiceRequest mHeader;
-    char macLanguage[4];
-    char16_t macEmail[KI_EMAIL_CHARS];
-    char16_t macPassword[KI_PASSWORD_CHARS];
-    int32_t miUser;
-    int32_t miController;
-};
-
-struct ServerServiceAssociateAccountRequest {
-    HgxNetwork::ServerServiceRequest mHeader;
-    char16_t macEmail[KI_EMAIL_CHARS];
-    char16_t macPassword[KI_PASSWORD_CHARS];
-    int32_t miUser;
-    int32_t miController;
-};
-
-struct ServerServiceForgotPasswordRequest {
-    HgxNetwork::ServerServiceRequest mHeader;
-    char16_t macEmail[KI_EMAIL_CHARS];
-    int32_t miUser;
-};
-
-using HgxNetwork::ServerServiceAcceptTosRequest;
+using HgxNetwork::ServerServiceStoreSpammablesRequest;
 using HgxNetwork::ServerServiceUserRequest;
-
-struct ServerServiceStoreSpammablesRequest {
-    HgxNetwork::ServerServiceRequest mHeader;
-    uint8_t mbVyEmailAllowed;
-    uint8_t mbPartnerEmailAllowed;
-};
 
 struct ServerServiceRequestUploadOfflineGameReport {
     HgxNetwork::ServerServiceRequest mHeader;

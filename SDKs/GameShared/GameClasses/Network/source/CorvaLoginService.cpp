@@ -4,10 +4,11 @@
 
 #include "CorvaSDK/ConnectionManager.h"
 #include "CorvaSDK/CorvaHub.h"
+#include "CorvaSDK/TdfCopier.h"
 #include "CorvaSDK/gen/AuthenticationComponent.h"
 #include "HgxCore/HgxUnicode.h"
 #include "HgxNetwork/NetworkServiceCollection.h"
-#include "Platform/LogText.h"
+#include "LoginText.h"
 
 namespace HgxNetwork {
 
@@ -77,33 +78,6 @@ constexpr FieldErrorRule KA_FIELD_ERROR_CODE_MAPPING_TABLE[] = {
     {E_SERVER_ERROR_INVALID_FIELD, E_SERVER_ERROR_PASSWORD_INVALID, E_FIELD_PASSWORD, KI_ANY_CAUSE},
 };
 
-// The request types of the account, terms and opt-in operations, served by a later part of the
-// service.
-constexpr int32_t KA_ACCOUNT_TYPES[] = {E_REQUEST_CREATE_ACCOUNT,   E_REQUEST_ASSOCIATE_ACCOUNT,
-                                        E_REQUEST_STORE_SPAMMABLES, E_REQUEST_SEND_SPAMMABLES,
-                                        E_REQUEST_FORGOT_PASSWORD,  E_REQUEST_UPDATE_EMAIL_AND_PASSWORD,
-                                        E_REQUEST_ACCOUNT_INFO,     E_REQUEST_REACTIVATE_ACCOUNT,
-                                        E_REQUEST_TOS_INFO,         E_REQUEST_TOS_DOCUMENTS};
-
-// UTF-16 text as 8-bit: characters above 127 become '?'; cut to capacity - 1 and terminated.
-template <size_t Capacity, size_t Source>
-void Narrow(char (&out)[Capacity], const char16_t (&text)[Source], size_t limit = Capacity - 1)
-{
-    size_t i = 0;
-    for (; i < limit && i + 1 < Capacity && i < Source && text[i] != u'\0'; ++i)
-        out[i] = text[i] < 0x80 ? static_cast<char>(text[i]) : '?';
-    out[i] = '\0';
-}
-
-// A fixed 8-bit field copied so that it is terminated whatever the sender wrote.
-template <size_t Capacity, size_t Source>
-void CopyTerminated(char (&out)[Capacity], const char (&text)[Source])
-{
-    static_assert(Capacity >= Source);
-    std::memcpy(out, text, Source);
-    out[Source - 1] = '\0';
-}
-
 } // namespace
 
 void CorvaLoginService::Construct()
@@ -117,6 +91,11 @@ void CorvaLoginService::Construct()
     mbWebSessionPending = false;
     muLoginUser = KU_NO_USER;
     mbShareUsage = true;
+    mbSpammableUpdatePending = false;
+    miSpammableUpdateUser = -1;
+    mbPendingVyEmailAllowed = mbPendingPartnerEmailAllowed = mbPendingShareUsage = false;
+    mbTosInfoDownloaded = false;
+    mbVyEmailAllowed = mbPartnerEmailAllowed = false;
     ClearSessionKey();
     maTermsOfService[0] = u'\0';
     maPrivacyPolicy[0] = u'\0';
@@ -132,6 +111,8 @@ bool CorvaLoginService::Release()
 void CorvaLoginService::Destruct()
 {
     ClearSessionKey();
+    WipeAccountPassword();
+    mAccountParameters.reset();
     mpLoginManager = nullptr;
     CorvaServiceBase::Destruct();
 }
@@ -156,6 +137,7 @@ void CorvaLoginService::Initialise(Corva::CorvaHub* hub, HgxMemory::HeapMallocRe
     CorvaServiceBase::Initialise(hub, allocator, adapter);
     if (hub == nullptr)
         return;
+    mAccountParameters.emplace(Corva::MEM_GROUP_DEFAULT);
     hub->addUserStateEventHandler(this, 0);
     if (Corva::LoginManager::LoginManager* login = hub->getLoginManager(0))
         login->addListener(this);
@@ -172,6 +154,8 @@ void CorvaLoginService::Shutdown(Corva::CorvaHub* hub, HgxMemory::HeapMallocRefC
     }
     mpLoginManager = nullptr;
     mbWebSessionPending = false;
+    WipeAccountPassword();
+    mAccountParameters.reset();
     CorvaServiceBase::Shutdown(hub, allocator);
 }
 
@@ -213,13 +197,10 @@ const char* CorvaLoginService::GetLoggedInEMailAddress(unsigned int user) const
 void CorvaLoginService::ProcessServerServiceRequest(const ServerServiceRequest* request)
 {
     const int32_t type = request->miType;
-    for (int32_t accountType : KA_ACCOUNT_TYPES) {
-        if (type == accountType) {
-            Platform::LogOnce("Network: the account, terms and opt-in requests are not served yet");
-            if (request->miOperationId != KI_NO_OPERATION)
-                PostResult(request->miOperationId, E_SERVER_ERROR_FAILED, KI_NO_CORVA_ERROR);
-            return;
-        }
+    if (type == E_REQUEST_STORE_SPAMMABLES) {
+        // Only kept: no entry, no answer, the current type untouched.
+        StoreSpammables(reinterpret_cast<const ServerServiceStoreSpammablesRequest*>(request));
+        return;
     }
     miCurrentType = type;
     if (!TakeEntry(type, request->miOperationId))
@@ -243,6 +224,21 @@ void CorvaLoginService::ProcessServerServiceRequest(const ServerServiceRequest* 
         break;
     case E_REQUEST_ACCEPT_TOS:
         user = reinterpret_cast<const ServerServiceAcceptTosRequest*>(request)->miUser;
+        break;
+    case E_REQUEST_CREATE_ACCOUNT:
+        user = reinterpret_cast<const ServerServiceCreateAccountRequest*>(request)->miUser;
+        break;
+    case E_REQUEST_ASSOCIATE_ACCOUNT:
+        user = reinterpret_cast<const ServerServiceAssociateAccountRequest*>(request)->miUser;
+        break;
+    case E_REQUEST_FORGOT_PASSWORD:
+        user = reinterpret_cast<const ServerServiceForgotPasswordRequest*>(request)->miUser;
+        break;
+    case E_REQUEST_UPDATE_EMAIL_AND_PASSWORD:
+        user = reinterpret_cast<const ServerServiceUpdateEmailAndPasswordRequest*>(request)->miUser;
+        break;
+    case E_REQUEST_REACTIVATE_ACCOUNT:
+        user = reinterpret_cast<const ServerServiceReactivateAccountRequest*>(request)->miUser;
         break;
     default:
         user = reinterpret_cast<const ServerServiceUserRequest*>(request)->miUser;
@@ -272,7 +268,7 @@ void CorvaLoginService::ProcessServerServiceRequest(const ServerServiceRequest* 
         Narrow(email, pc->macEmail);
         Narrow(password, pc->macPassword);
         login->login(email, password, nullptr, 0);
-        std::memset(password, 0, sizeof(password));
+        WipeText(password);
         break;
     }
     case E_REQUEST_SILENT_LOG_IN: {
@@ -300,10 +296,13 @@ void CorvaLoginService::ProcessServerServiceRequest(const ServerServiceRequest* 
         break;
     }
     case E_REQUEST_ACCEPT_TOS:
-        // The login manager offers no terms answer yet: the terms states come with the account
-        // operations.
-        Platform::LogOnce("Network: the terms of service cannot be answered yet");
-        AnswerCurrent(E_SERVER_ERROR_FAILED, KI_NO_CORVA_ERROR);
+        if (reinterpret_cast<const ServerServiceAcceptTosRequest*>(request)->mbAccepted != 0) {
+            // Answered by what the sign-in shows next (the account creation, the personas).
+            login->acceptLegalDocs();
+        } else {
+            login->rejectLegalDocs();
+            AnswerCurrent(E_SERVER_ERROR_NONE, KI_NO_CORVA_ERROR);
+        }
         break;
     case E_REQUEST_CANCEL_LOG_IN:
         login->cancelLogin(
@@ -318,6 +317,7 @@ void CorvaLoginService::ProcessServerServiceRequest(const ServerServiceRequest* 
         break;
     }
     default:
+        ProcessAccountRequest(request, login);
         break;
     }
 }
@@ -485,10 +485,23 @@ void CorvaLoginService::onSdkError(int32_t error)
     AnswerTranslated(error);
 }
 
-void CorvaLoginService::onCreateAccountError(int32_t error,
-                                             const Corva::Authentication::FieldValidationErrorVector* fields)
+void CorvaLoginService::onDisplayCreateAccount(const Corva::Authentication::CreateAccountParameters* params)
 {
-    AnswerCurrent(TranslateCorvaErrorToServerError(error, fields), error);
+    if (params != nullptr && mAccountParameters && &*mAccountParameters != params) {
+        WipeAccountPassword();
+        Corva::TdfCopier copier;
+        copier.visit(*mAccountParameters, *params);
+        // The game reads the suggested e-mail and language; a password the sign-in still holds
+        // from an earlier attempt is not kept here.
+        WipeAccountPassword();
+    }
+    AnswerCurrent(E_SERVER_ERROR_DISPLAY_CREATE_ACCOUNT, KI_NO_CORVA_ERROR);
+}
+
+void CorvaLoginService::onCreateAccountError(int32_t error,
+                                             const Corva::Authentication::FieldValidateErrorList& errors)
+{
+    AnswerCurrent(TranslateCorvaErrorToServerError(error, &errors.mList), error);
 }
 
 void CorvaLoginService::onUpdateSpammableError(int32_t error)

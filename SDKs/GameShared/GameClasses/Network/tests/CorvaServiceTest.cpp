@@ -9,84 +9,28 @@
 #include <vector>
 
 #include "CorvaSDK/Allocator.h"
+#include "CorvaSDK/CorvaErrors.h"
 #include "CorvaSDK/CorvaHub.h"
 #include "CorvaSDK/TdfDecoder.h"
 #include "HgxNetwork/CorvaConnectionService.h"
 #include "HgxNetwork/CorvaLoginService.h"
 #include "HgxNetwork/CorvaUtilService.h"
 #include "HgxNetwork/NetworkServiceCollection.h"
-#include "TestSupport/CountingAllocator.h"
+#include "CorvaServiceFixture.h"
 
 namespace {
 
 using namespace HgxNetwork;
-
-struct Answer {
-    int32_t miOperation;
-    int32_t miError;
-    int32_t miCorvaError;
-    bool operator==(const Answer& other) const
-    {
-        return miOperation == other.miOperation && miError == other.miError &&
-               miCorvaError == other.miCorvaError;
-    }
-};
-
-std::vector<Answer> Take(CorvaServiceBase& service)
-{
-    HgxContainers::FixedMessageQueue<ServerServiceResult, 16, 1024, false> results;
-    HgxContainers::FixedMessageQueue<ServerServiceUpdate, 16, 256, false> updates;
-    service.MoveQueues(&updates, &results);
-    std::vector<Answer> answers;
-    for (int32_t i = 0; i < results.GetCount(); ++i) {
-        const ServerServiceResult* result = results.GetMessage(i);
-        answers.push_back({result->miOperationId, result->miError, result->miSDKError});
-    }
-    return answers;
-}
-
-class CorvaServiceTest : public ::testing::Test {
-protected:
-    static int32_t StartedStatus(uint32_t selector) { return selector == 0x6F70656Eu /* open */ ? 1 : -1; }
-    void SetUp() override
-    {
-        for (unsigned group = 0; group < Corva::Allocator::K_SLOT_COUNT; ++group)
-            Corva::Allocator::setAllocator(static_cast<Corva::MemoryGroupId>(group), &mAllocator);
-        Corva::CorvaHub::setNetStatusFunction(&StartedStatus);
-    }
-    void TearDown() override
-    {
-        if (mpHub != nullptr)
-            Corva::CorvaHub::shutdown(mpHub);
-        Corva::CorvaHub::setNetStatusFunction(nullptr);
-        Corva::TdfDecoder::setNotificationDecoder(nullptr);
-        Corva::Allocator::resetAll();
-        EXPECT_EQ(mAllocator.miLive.load(), 0);
-    }
-    void MakeHub()
-    {
-        Corva::CorvaHub::InitParameters parameters;
-        std::strcpy(parameters.ClientName, "zarvo");
-        std::strcpy(parameters.ClientVersion, "1.0");
-        std::strcpy(parameters.ClientSkuId, "30412");
-        std::strcpy(parameters.ServiceName, "zarvo-test");
-        ASSERT_EQ(Corva::CorvaHub::initialize(&mpHub, parameters, &mAllocator), 0);
-    }
-
-    TestSupport::CountingAllocator mAllocator;
-    Corva::CorvaHub* mpHub = nullptr;
-};
+using HgxNetworkTest::Answer;
+using HgxNetworkTest::CorvaServiceTest;
+using HgxNetworkTest::Request;
+using HgxNetworkTest::Take;
 
 class DisconnectCounter final : public ICorvaDisconnectHandler {
 public:
     void OnDisconnectedFromCorva() override { ++miCount; }
     int miCount = 0;
 };
-
-ServerServiceRequest Request(int32_t type, int32_t operation)
-{
-    return {type, 0, operation};
-}
 
 // Ten disconnects wait for the next update; the eleventh is refused with 7 at once. Without an
 // online client the ten are then answered with 1 and their entries are free again.
@@ -196,7 +140,7 @@ TEST_F(CorvaServiceTest, AccountFieldErrorsRefineTheLoginError)
 }
 
 // Each prompt of the login manager answers only the latest request type; a logout answers
-// nothing unless a cancel is waiting. Requests the service does not serve yet fail at once.
+// nothing unless a cancel is waiting.
 TEST_F(CorvaServiceTest, APromptAnswersOnlyTheLatestRequestType)
 {
     MakeHub();
@@ -233,9 +177,12 @@ TEST_F(CorvaServiceTest, APromptAnswersOnlyTheLatestRequestType)
     service.onLoginPersonaError(0x00130001);
     EXPECT_EQ(Take(service), (std::vector<Answer>{{4, E_SERVER_ERROR_PERSONA_INACTIVE, 0x00130001}}));
 
+    // Not signed in: the login manager (not connected) refuses the account request on its next pass.
     const ServerServiceUserRequest account{Request(E_REQUEST_ACCOUNT_INFO, 5), 0};
     service.ProcessServerServiceRequest(&account.mHeader);
-    EXPECT_EQ(Take(service), (std::vector<Answer>{{5, E_SERVER_ERROR_FAILED, -1}}));
+    EXPECT_TRUE(Take(service).empty());
+    mpHub->idle();
+    EXPECT_EQ(Take(service), (std::vector<Answer>{{5, E_SERVER_ERROR_FAILED, Corva::SDK_ERR_NOT_CONNECTED}}));
     EXPECT_FALSE(service.IsAuthenticated());
     EXPECT_STREQ(service.GetSessionKey(), "");
     service.Shutdown(mpHub, nullptr);

@@ -116,13 +116,7 @@ void LoginData::clear()
     mNeedsTos = mSkipLegalDocumentDownload = false;
     // The password of the account to create is overwritten before the record goes back to its
     // defaults.
-    TdfString& created = mConsoleCreateAccountRequest.mCreateParams.mPassword;
-    if (created.isOwned()) {
-        volatile char* bytes = const_cast<char*>(created.c_str());
-        for (uint32_t i = 0; i < created.length(); ++i)
-            bytes[i] = '\0';
-    }
-    created.release();
+    mConsoleCreateAccountRequest.mCreateParams.mPassword.wipe();
     Authentication::ConsoleCreateAccountRequest fresh(MEM_GROUP_FRAMEWORK_TEMP);
     TdfCopier copier;
     copier.visit(mConsoleCreateAccountRequest, fresh);
@@ -550,6 +544,10 @@ void LoginManager::cancelLogin(const ResultCallback& callback){CORVA_TO_STATE(on
     CORVA_TO_STATE_JOB(onForgotPassword(email, callback))
 }
 void LoginManager::confirmMessage()
+{
+    CORVA_TO_STATE(invalidAction())
+}
+void LoginManager::associateAccount(const char*, const char*)
 {
     CORVA_TO_STATE(invalidAction())
 }

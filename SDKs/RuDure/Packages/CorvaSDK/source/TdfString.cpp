@@ -119,6 +119,16 @@ void TdfString::release()
     miLength = 0;
 }
 
+void TdfString::wipe()
+{
+    if (isOwned()) {
+        volatile char* bytes = const_cast<char*>(mpText);
+        for (uint32_t i = 0; i < miLength; ++i)
+            bytes[i] = '\0';
+    }
+    release();
+}
+
 char* TdfString::copyToBuffer(const char* text, char* destination)
 {
     if (destination == nullptr)

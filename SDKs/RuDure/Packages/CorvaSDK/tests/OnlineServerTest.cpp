@@ -33,6 +33,7 @@
 #include "PythonPeer.h"
 #include "netconn/NetConnStatics.h"
 #include "SSLPeers.h"
+#include "TestSupport/OutputCapture.h"
 #include "TestSupport/TempDir.h"
 #include "telemetry/TelemetryApiState.h"
 
@@ -424,31 +425,7 @@ struct LoginRecorder : Corva::LoginManager::LoginManagerListener, CorvaStateEven
     std::vector<std::string> mCalls;
 };
 
-// Captures the process's standard output and error; a test that stops early prints what was
-// captured.
-class OutputCapture {
-public:
-    OutputCapture()
-    {
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-    }
-    ~OutputCapture()
-    {
-        if (!mbTaken)
-            std::fputs(take().c_str(), stderr);
-    }
-    OutputCapture(const OutputCapture&) = delete;
-    OutputCapture& operator=(const OutputCapture&) = delete;
-    std::string take()
-    {
-        mbTaken = true;
-        return testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
-    }
-
-private:
-    bool mbTaken = false;
-};
+using TestSupport::OutputCapture;
 
 // The server's account (tests/server/online_server.py) and what it issues.
 constexpr const char* K_EMAIL = "player@example.test";

@@ -200,6 +200,9 @@ public:
     void rejectTos();
     void rejectLegalDocs();
     void createAccount(const Authentication::CreateAccountParameters& params);
+    // Linking an existing account (e-mail, password): no sign-in step takes it, so it always
+    // reports SDK_ERR_INVALID_LOGIN_ACTION.
+    void associateAccount(const char* email, const char* password);
     // The current documents on demand, signed in: from the state's cache at once (JobId 0) or
     // fetched; the callback hears the result and the text.
     JobId getTermsAndConditions(const DocumentCallback& callback);

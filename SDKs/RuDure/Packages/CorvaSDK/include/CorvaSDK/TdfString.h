@@ -30,6 +30,8 @@ public:
     void set(const char* text, uint32_t length = 0);
     // Returns owned storage to the group and points at the shared empty text.
     void release();
+    // The same for a secret: owned text is overwritten before its storage goes back.
+    void wipe();
     // Copies text and its terminator to destination and points there without owning it; owned
     // storage is released after the copy (the text may be this string's own). Returns the byte
     // after the terminator; null destination changes nothing and gives null.

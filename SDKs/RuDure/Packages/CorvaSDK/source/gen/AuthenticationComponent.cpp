@@ -77,6 +77,35 @@ JobId AuthenticationComponent::createWalUserSession(const CreateWalUserSessionCb
                                              reservedId, timeoutMs);
 }
 
+JobId AuthenticationComponent::passwordForgot(const PasswordForgotRequest& request, const ErrorCb& callback,
+                                              uint32_t timeoutMs, JobId reservedId)
+{
+    return sendComponentRequest<void>(*this, CMD_PASSWORD_FORGOT, &request, callback, reservedId, timeoutMs);
+}
+
+JobId AuthenticationComponent::getTosInfo(const GetTosInfoRequest& request, const GetTosInfoCb& callback,
+                                          uint32_t timeoutMs, JobId reservedId)
+{
+    return sendComponentRequest<GetTosInfoResponse>(*this, CMD_GET_TOS_INFO, &request, callback, reservedId,
+                                                    timeoutMs);
+}
+
+JobId AuthenticationComponent::getTermsAndConditionsContent(const GetLegalDocContentRequest& request,
+                                                            const GetLegalDocContentCb& callback,
+                                                            uint32_t timeoutMs, JobId reservedId)
+{
+    return sendComponentRequest<GetLegalDocContentResponse>(*this, CMD_GET_TERMS_AND_CONDITIONS_CONTENT,
+                                                            &request, callback, reservedId, timeoutMs);
+}
+
+JobId AuthenticationComponent::getPrivacyPolicyContent(const GetLegalDocContentRequest& request,
+                                                       const GetLegalDocContentCb& callback,
+                                                       uint32_t timeoutMs, JobId reservedId)
+{
+    return sendComponentRequest<GetLegalDocContentResponse>(*this, CMD_GET_PRIVACY_POLICY_CONTENT, &request,
+                                                            callback, reservedId, timeoutMs);
+}
+
 Component* AuthenticationComponent::createInstance(ComponentManager* manager)
 {
     void* block = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(AuthenticationComponent));

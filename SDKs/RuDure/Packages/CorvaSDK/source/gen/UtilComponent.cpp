@@ -58,6 +58,22 @@ JobId UtilComponent::fetchClientConfig(const FetchClientConfigRequest& request,
                                                      reservedId, timeoutMs);
 }
 
+JobId UtilComponent::userSettingsLoad(const UserSettingsLoadRequest& request,
+                                      const UserSettingsLoadCb& callback, uint32_t timeoutMs,
+                                      JobId reservedId)
+{
+    return sendComponentRequest<UserSettingsResponse>(*this, CMD_USER_SETTINGS_LOAD, &request, callback,
+                                                      reservedId, timeoutMs);
+}
+
+JobId UtilComponent::userSettingsSave(const UserSettingsSaveRequest& request,
+                                      const UserSettingsSaveCb& callback, uint32_t timeoutMs,
+                                      JobId reservedId)
+{
+    return sendComponentRequest<void>(*this, CMD_USER_SETTINGS_SAVE, &request, callback, reservedId,
+                                      timeoutMs);
+}
+
 Component* UtilComponent::createInstance(ComponentManager* manager)
 {
     void* block = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(UtilComponent));

@@ -43,6 +43,13 @@ is sent a path the host does not have, an empty one or "NO" no host at all. A bi
 under age; a persona name TAKEN_NAME is refused with a field error; a guest device GUEST_DEVICE
 signs in only once its account is created.
 
+Account changes of the game's sign-in service (answer_account_changes): the terms-and-conditions
+content (getTermsAndConditionsContent, TC_CONTENT), createPersona (the persona "hero"), and
+getAccount reporting the opt-ins an earlier updateAccount set (OptIns), and account creations
+refused for their
+password: SHORT_PASSWORD with AUTH_ERR_INVALID_FIELD and the field error {PASSWORD, TOO_SHORT},
+WEAK_PASSWORD with AUTH_ERR_INVALID_PASSWORD and {PASSWORD, INVALID_VALUE}.
+
 Usage: online_server.py DB REDIRECTOR_PORT MAIN_PORT MODE [LIFETIME_SECONDS [PING_PERIOD [TELEMETRY_PORT]]]
   DB     "sql:DIR", the NSS database holding the server certificate "server"
   MODE   normal    ServerInstanceInfo: ADDR IpAddress{HOST 127.0.0.1, PORT MAIN_PORT}, SECU 1
@@ -401,6 +408,47 @@ def answer_accounts(command, request):
     return None
 
 
+GET_TERMS_AND_CONDITIONS_CONTENT, CREATE_PERSONA = 46, 80
+TC_CONTENT = ("tc-v2", "Conditions g\u00e9n\u00e9rales.")
+SHORT_PASSWORD, WEAK_PASSWORD = "abc", "password"
+FIELD_PASSWORD, CAUSE_INVALID_VALUE, CAUSE_TOO_SHORT = 1, 1, 7
+
+
+def field_errors(field, cause):
+    error = heat2.Record([integer("ERR", cause), integer("FLD", field)])
+    return heat2.Record([heat2.Member.of("LIST", heat2.LIST, heat2.ListValue(heat2.RECORD, [error]))])
+
+
+class OptIns:
+    """The opt-ins an updateAccount set (-1 leaves one as it was); getAccount then reports them."""
+    stored = {}
+
+
+def answer_account_changes(command, request):
+    """(error, reply record, whether the session is complete) for the requests only the game's
+    sign-in service makes, or None."""
+    if command == UPDATE_ACCOUNT:
+        for tag, kept in (("OPT1", "GOPT"), ("OPT3", "TPOT")):
+            if number_of(request, tag) != -1 and text_of(request, tag):
+                OptIns.stored[kept] = number_of(request, tag)
+        return None  # answered as every account update
+    if command == GET_ACCOUNT and OptIns.stored:
+        members = [string_member("CO", "us")] + [integer(tag, OptIns.stored.get(tag, -1)) for tag in ("GOPT", "TPOT")]
+        return 0, heat2.Record(members + [integer("UID", USER_ID)]), False
+    if command == GET_TERMS_AND_CONDITIONS_CONTENT:
+        version, text = TC_CONTENT
+        return 0, heat2.Record([string_member("LDVC", version), integer("TCOL", len(text.encode())),
+                                string_member("TCOT", text)]), False
+    if command == CREATE_PERSONA:
+        # A new account's first persona is the account's usual one.
+        return 0, persona(*PERSONAS[0]), False
+    if command == CREATE_ACCOUNT and text_of(request, "PASS") == SHORT_PASSWORD:
+        return INVALID_FIELD, field_errors(FIELD_PASSWORD, CAUSE_TOO_SHORT), False
+    if command == CREATE_ACCOUNT and text_of(request, "PASS") == WEAK_PASSWORD:
+        return INVALID_PASSWORD, field_errors(FIELD_PASSWORD, CAUSE_INVALID_VALUE), False
+    return None
+
+
 class Telemetry:
     port = 9988
 
@@ -489,7 +537,9 @@ def answer_main(conn, fields, mode, ping_period, request=None):
                   + body)
         return True
     if component == AUTHENTICATION:
-        answered = answer_accounts(command, request)
+        answered = answer_account_changes(command, request)
+        if answered is None:
+            answered = answer_accounts(command, request)
         if answered is None:
             answered = answer_authentication(command, request)
         if answered is None:

@@ -125,6 +125,12 @@ public:
 
     // (the web session or null on error, error, job id).
     using CreateWalUserSessionCb = Functor3<const SessionInfo*, int32_t, JobId>;
+    // (error, job id): commands without a reply record.
+    using ErrorCb = Functor2<int32_t, JobId>;
+    // (the terms information or null on error, error, job id).
+    using GetTosInfoCb = Functor3<const GetTosInfoResponse*, int32_t, JobId>;
+    // (the document or null on error, error, job id).
+    using GetLegalDocContentCb = Functor3<const GetLegalDocContentResponse*, int32_t, JobId>;
 
     // Creates component 1 in the component manager of every user of the hub (an id already
     // present stays).
@@ -137,6 +143,19 @@ public:
     // Asks for a web session of the signed-in user (command 230, an empty request).
     JobId createWalUserSession(const CreateWalUserSessionCb& callback, uint32_t timeoutMs,
                                JobId reservedId = JobId());
+    // Asks for the forgotten-password mail to the request's address (command 45).
+    JobId passwordForgot(const PasswordForgotRequest& request, const ErrorCb& callback, uint32_t timeoutMs,
+                         JobId reservedId = JobId());
+    // Asks where the terms are and what the player consented to (command 42).
+    JobId getTosInfo(const GetTosInfoRequest& request, const GetTosInfoCb& callback, uint32_t timeoutMs,
+                     JobId reservedId = JobId());
+    // Asks for the terms-and-conditions text and the privacy-policy text (commands 46 and 47).
+    JobId getTermsAndConditionsContent(const GetLegalDocContentRequest& request,
+                                       const GetLegalDocContentCb& callback, uint32_t timeoutMs,
+                                       JobId reservedId = JobId());
+    JobId getPrivacyPolicyContent(const GetLegalDocContentRequest& request,
+                                  const GetLegalDocContentCb& callback, uint32_t timeoutMs,
+                                  JobId reservedId = JobId());
 
     const char* getComponentName() const override
     {

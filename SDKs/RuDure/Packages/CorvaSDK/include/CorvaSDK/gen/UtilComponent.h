@@ -63,6 +63,10 @@ public:
 
     // (configuration or null on error, error, job id).
     using FetchClientConfigCb = Functor3<const FetchConfigResponse*, int32_t, JobId>;
+    // (the setting or null on error, error, job id).
+    using UserSettingsLoadCb = Functor3<const UserSettingsResponse*, int32_t, JobId>;
+    // (error, job id).
+    using UserSettingsSaveCb = Functor2<int32_t, JobId>;
 
     // Creates component 9 in the component manager of every user of the hub (an id already
     // present stays).
@@ -75,6 +79,11 @@ public:
     // Asks for the configuration the request names (command 1).
     JobId fetchClientConfig(const FetchClientConfigRequest& request, const FetchClientConfigCb& callback,
                             uint32_t timeoutMs, JobId reservedId = JobId());
+    // Reads and writes one of the signed-in user's settings by key (commands 10 and 11).
+    JobId userSettingsLoad(const UserSettingsLoadRequest& request, const UserSettingsLoadCb& callback,
+                           uint32_t timeoutMs, JobId reservedId = JobId());
+    JobId userSettingsSave(const UserSettingsSaveRequest& request, const UserSettingsSaveCb& callback,
+                           uint32_t timeoutMs, JobId reservedId = JobId());
 
     const char* getComponentName() const override
     {
