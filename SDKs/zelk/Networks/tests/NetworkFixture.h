@@ -13,6 +13,7 @@
 #include "FakeContactsFeed.h"
 #include "FakeSocialNetwork.h"
 #include "SignInFixture.h"
+#include "zelksocial/ContentReplies.h"
 #include "zelknetworks/SocialNetworkStack.h"
 
 namespace zelkTest {
@@ -35,6 +36,9 @@ public:
         sdk.log().setEnabled(true);
         mpControl = std::make_unique<zelk::SocialControl>(sdk, mSocial.service(), mSocial.mSwitches);
         mpIdReplies = std::make_unique<zelk::SocialIdReplies>(sdk);
+        mPreviousOtherState = sdk.replies().otherState;
+        mpContentReplies = std::make_unique<zelk::ContentReplies>(sdk, mSocial.service());
+        mpContentReplies->install();
         zelk::SocialInfoSetup setup;
         setup.makeClient = [this](const std::string& appId) -> std::unique_ptr<zelk::SocialNetworkClient> {
             mAppIds.push_back(appId);
@@ -60,6 +64,7 @@ public:
         mpStack.reset();
         mpFunctions.reset();
         mpIdReplies.reset();
+        sdk().replies().otherState = mPreviousOtherState;
     }
 
     zelk::CoreSdk& sdk() { return mSocial.mCore.sdk(); }
@@ -191,6 +196,8 @@ public:
     bool mbNoClient = false;
     std::unique_ptr<zelk::SocialControl> mpControl;
     std::unique_ptr<zelk::SocialIdReplies> mpIdReplies;
+    std::unique_ptr<zelk::ContentReplies> mpContentReplies;
+    decltype(zelk::ReplyHandler::otherState) mPreviousOtherState;
     std::unique_ptr<zelk::SocialNetworkStack> mpStack;
     std::unique_ptr<zelk::SocialFunctions> mpFunctions;
 

@@ -140,16 +140,16 @@ TEST_F(SocialNetworkHubTest, FacebookFriendsAreMatchedToRegisteredUsers)
     EXPECT_TRUE(mHarness.mpClient->queries().back().find("FROM friend") != std::string::npos);
 }
 
-TEST_F(SocialNetworkHubTest, AFailedSearchEndsTheFriendsWithTheirErrorEvent)
+TEST_F(SocialNetworkHubTest, ANetworkFailureOfTheSearchEndsTheFriendsWithTheirErrorEvent)
 {
     facebookLogin();
-    mHarness.route("POST", NetworkHarness::K_SEARCH_BY_FACEBOOK, {R"({"resultCode":-10001})"});
-    mHarness.route("POST", NetworkHarness::K_USER_INFO, {R"({"resultCode":-10002})"});
-    mHarness.route("GET", NetworkHarness::K_FRIEND_IDS, {K_FRIEND_ID_XML});
+    // The search's path answers nothing usable: the transfer fails and the search gives 36.
     mHarness.functions().getFacebookFriends();
     ASSERT_TRUE(mHarness.waitForEvent(zelk::K_EVENT_FACEBOOK_FRIENDS_FAILED));
     EXPECT_EQ(mHarness.gameEvent(zelk::K_EVENT_FACEBOOK_FRIENDS), nullptr);
     EXPECT_FALSE(mHarness.hub().fbFriendsArray().has_value());
+    const std::vector<std::string> paths = mHarness.paths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), NetworkHarness::K_USER_INFO), 0);
 }
 
 TEST_F(SocialNetworkHubTest, FriendsBeforeTheModuleStartsArriveAtOnce)
