@@ -229,6 +229,10 @@ int PushNotifications::sendChallenge(const std::string& targetUserId, const std:
         const int pushId =
             sendPushNotification(targetUserId, *pushTemplateCode, pushOverrideValues, pushCustomMessages);
         sdk.engine().ignoreResponse(pushId, K_EVENT_PUSH_SENT, K_EVENT_PUSH_NOT_SENT);
+        // The push's reply is delivered straight to the owner of its id, past the chained
+        // requests that would swallow it: the background owner, whose events reach nobody, keeps
+        // it from the game, which never saw this id.
+        sdk.engine().switchboard().setOwnerRequestId(K_OWNER_BACKGROUND, pushId);
     }
     return requestId;
 }
