@@ -53,8 +53,9 @@ TEST_F(NetworkLoopbackTest, ContactsOfAFixtureFeedAreMatchedByAddress)
     mHarness.signIn();
     mHarness.mpContacts->mPages = {{{"Ann", {{"ann@x.example", false}}, {}, std::nullopt}},
                                    {{"Cy", {{"cy@x.example", true}}, {}, std::nullopt}}};
-    mHarness.route("POST", NetworkHarness::K_SEARCH_BY_EMAILS,
-                   {R"({"resultCode":0,"bulkEmailSearchResults":[{"userId":"12","emailAddress":"cy@x.example"}]})"});
+    mHarness.route(
+        "POST", NetworkHarness::K_SEARCH_BY_EMAILS,
+        {R"({"resultCode":0,"bulkEmailSearchResults":[{"userId":"12","emailAddress":"cy@x.example"}]})"});
     mHarness.functions().getGoogleContacts("ann@x.example", "opaque-token");
     ASSERT_TRUE(mHarness.waitForEvent(231));
     const fnd::Array& contacts = *(*mHarness.gameEvent(231)->data.asDictionary())["contactsList"].asArray();
@@ -73,7 +74,8 @@ TEST_F(NetworkLoopbackTest, TheServerSeesTheChallengePosted)
                                           fnd::Dictionary{{"a key", "x"}});
     ASSERT_TRUE(mHarness.waitForEvent(97));
     ASSERT_TRUE(mHarness.runUntil([&] { return mHarness.seenAt(NetworkHarness::K_SEND_PUSH).has_value(); }));
-    const fnd::Dictionary story = *fnd::parseJson(mHarness.seenAt(NetworkHarness::K_POST_STORY)->body)->asDictionary();
+    const fnd::Dictionary story =
+        *fnd::parseJson(mHarness.seenAt(NetworkHarness::K_POST_STORY)->body)->asDictionary();
     EXPECT_EQ(fnd::stringValue(story["category"]), "pelmar_challenge");
     EXPECT_NE(mHarness.seenAt(NetworkHarness::K_SEND_PUSH)->body.find("custom_a%20key"), std::string::npos);
 }

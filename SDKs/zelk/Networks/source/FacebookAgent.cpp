@@ -267,8 +267,9 @@ bool FacebookAgent::getFriends()
             mpDelegate->getFriendsFailed();
         return false;
     }
-    query(K_FRIENDS, "SELECT uid, name, sex, pic_square, first_name, last_name, is_app_user from user WHERE uid "
-                     "IN (SELECT uid2 FROM friend WHERE uid1= me()) order by first_name");
+    query(K_FRIENDS,
+          "SELECT uid, name, sex, pic_square, first_name, last_name, is_app_user from user WHERE uid "
+          "IN (SELECT uid2 FROM friend WHERE uid1= me()) order by first_name");
     return true;
 }
 
@@ -315,7 +316,8 @@ fnd::Dictionary publishParams(const std::string& attachment, const std::optional
 
 } // namespace
 
-bool FacebookAgent::publishFeedDirectly(const std::string& attachment, const std::optional<std::string>& actionLinks)
+bool FacebookAgent::publishFeedDirectly(const std::string& attachment,
+                                        const std::optional<std::string>& actionLinks)
 {
     if (refuseWhileBusy("publishFeedDirectly")) {
         if (mpDelegate)

@@ -213,7 +213,8 @@ void CRGetRegisteredUsersByFacebookId::sendCompleteEvent()
 
 // Web contacts.
 
-CRGetGoogleContacts::CRGetGoogleContacts(SocialFunctions& functions, std::vector<std::shared_ptr<GoogleUser>> contacts)
+CRGetGoogleContacts::CRGetGoogleContacts(SocialFunctions& functions,
+                                         std::vector<std::shared_ptr<GoogleUser>> contacts)
     : NamedStepRequest(functions), m_GoogleContactResults(std::move(contacts))
 {
 }
@@ -340,9 +341,9 @@ void CRIsAppUser::sendCompleteEvent()
 
 // The users of a leaderboard.
 
-CRPostUserListStatsGetUserInfo::CRPostUserListStatsGetUserInfo(SocialFunctions& functions, Social_Info& hub,
-                                                               std::optional<std::vector<std::string>> quorvexIds,
-                                                               std::vector<std::string> haldrimIds)
+CRPostUserListStatsGetUserInfo::CRPostUserListStatsGetUserInfo(
+    SocialFunctions& functions, Social_Info& hub, std::optional<std::vector<std::string>> quorvexIds,
+    std::vector<std::string> haldrimIds)
     : NumberedStepRequest(functions), mHub(hub), m_QuorvexIds(std::move(quorvexIds)),
       m_HaldrimIds(std::move(haldrimIds))
 {

@@ -3,7 +3,8 @@
 namespace zelk {
 
 void FriendListDependentRequestMgr::addDependentRequestWithEventId(int successEventId, int errorEventId,
-                                                                   int requestId, const fnd::Value& resultDictionary)
+                                                                   int requestId,
+                                                                   const fnd::Value& resultDictionary)
 {
     m_PendingRequests.push_back({successEventId, errorEventId, requestId, resultDictionary});
 }
@@ -18,8 +19,8 @@ void FriendListDependentRequestMgr::replay(bool success)
         return;
     const EventHandler handler = m_EventHandler;
     for (const Pending& record : replayed)
-        handler(success ? record.successEventId : record.errorEventId, record.requestId, record.resultDictionary,
-                false);
+        handler(success ? record.successEventId : record.errorEventId, record.requestId,
+                record.resultDictionary, false);
 }
 
 } // namespace zelk

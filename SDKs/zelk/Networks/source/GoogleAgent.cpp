@@ -28,12 +28,13 @@ void GoogleAgent::getContacts(const std::string& user, const std::string& access
     ContactsFeedQuery query;
     query.feedAddress = mService.feedAddress("default", "thin");
     query.maxResults = K_MAX_RESULTS;
-    mService.fetchFeed(query, accessToken,
-                       [this, alive = std::weak_ptr<int>(mpAlive)](
-                           const std::optional<std::vector<ContactsFeedEntry>>& entries, const std::string& error) {
-                           if (!alive.expired())
-                               contactsFetched(entries, error);
-                       });
+    mService.fetchFeed(
+        query, accessToken,
+        [this, alive = std::weak_ptr<int>(mpAlive)](
+            const std::optional<std::vector<ContactsFeedEntry>>& entries, const std::string& error) {
+            if (!alive.expired())
+                contactsFetched(entries, error);
+        });
 }
 
 std::shared_ptr<GoogleUser> GoogleAgent::userFromEntry(const ContactsFeedEntry& entry)

@@ -50,7 +50,7 @@ public:
     bool isComplete() const override { return miState == 3; }
     void sendCompleteEvent() override
     {
-        const int event = miEvent == K_EVENT_STORY_POSTED      ? originalSuccessEvent()
+        const int event = miEvent == K_EVENT_STORY_POSTED        ? originalSuccessEvent()
                           : miEvent == K_EVENT_POST_STORY_FAILED ? originalErrorEvent()
                                                                  : int(K_EVENT_REQUEST_FAILED);
         mEngine.eventsSendByCRManager(event, getOriginalRequestId(), mResults);
@@ -119,7 +119,8 @@ std::string PushNotifications::pushEncode(std::string_view text)
     return out;
 }
 
-int PushNotifications::registerDeviceTokenPrivate(const fnd::Bytes& token, const std::optional<std::string>& revokeUid)
+int PushNotifications::registerDeviceTokenPrivate(const fnd::Bytes& token,
+                                                  const std::optional<std::string>& revokeUid)
 {
     SocialControl& control = mFunctions.control();
     if (control.getCachedDeviceToken() != std::optional<fnd::Bytes>(token))
@@ -197,7 +198,8 @@ int PushNotifications::startStoryPost(const StoryPost& post, int successEvent, i
     return requestId;
 }
 
-int PushNotifications::sendChallenge(const std::string& targetUserId, const std::optional<std::string>& metadata,
+int PushNotifications::sendChallenge(const std::string& targetUserId,
+                                     const std::optional<std::string>& metadata,
                                      const std::optional<std::string>& pushTemplateCode,
                                      const std::optional<fnd::Dictionary>& pushOverrideValues,
                                      const std::optional<fnd::Dictionary>& pushCustomMessages)

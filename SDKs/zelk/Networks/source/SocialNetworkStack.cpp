@@ -80,7 +80,8 @@ void SocialNetworkStack::attach(SocialFunctions& functions)
         if (auto* cache = dynamic_cast<SocialCache*>(mService.cache()))
             cache->updateHaldrimIdBriselIdMapWithArray(pairs);
     };
-    mIdReplies.links.startLeaderboardUsers = [this](int requestId, const std::vector<std::string>& haldrimIds) {
+    mIdReplies.links.startLeaderboardUsers = [this](int requestId,
+                                                    const std::vector<std::string>& haldrimIds) {
         auto operation =
             std::make_shared<CRPostUserListStatsGetUserInfo>(*mpFunctions, mHub, std::nullopt, haldrimIds);
         operation->initOriginalRequestId(requestId, -1, K_EVENT_FRIENDS_LEADERBOARD_FAILED);

@@ -26,7 +26,8 @@ std::string presence(bool held)
 
 } // namespace
 
-Social_Info::Social_Info(CoreSdk& sdk, SocialService& service, SocialIdReplies& idReplies, SocialInfoSetup setup)
+Social_Info::Social_Info(CoreSdk& sdk, SocialService& service, SocialIdReplies& idReplies,
+                         SocialInfoSetup setup)
     : mSdk(sdk), mService(service), mIdReplies(idReplies), mSetup(std::move(setup))
 {
     mSdk.checkController();
@@ -37,8 +38,9 @@ Social_Info::Social_Info(CoreSdk& sdk, SocialService& service, SocialIdReplies& 
     // The platform texts the social id service's requests carry.
     SocialIdValues& values = mSdk.requests().socialId();
     values.gameVersion =
-        mSdk.setup().bundle ? fnd::stringValue(mSdk.setup().bundle->objectForInfoDictionaryKey("CFBundleVersion"))
-                            : std::string();
+        mSdk.setup().bundle
+            ? fnd::stringValue(mSdk.setup().bundle->objectForInfoDictionaryKey("CFBundleVersion"))
+            : std::string();
     std::string platform = mSdk.setup().device.model;
     for (char& c : platform)
         c = c == ' ' ? '_' : char(std::tolower(static_cast<unsigned char>(c)));
@@ -81,8 +83,8 @@ fnd::Dictionary Social_Info::facebookError(int code)
 void Social_Info::didLoginToSocialNetwork(const std::string& appUserId, const std::string& accessToken,
                                           const std::shared_ptr<SocialUser>& user)
 {
-    print("Social received didLoginToSocialNetwork AppUserId:(" + appUserId +
-          "), Access Token:(" + presence(!accessToken.empty()) + ")");
+    print("Social received didLoginToSocialNetwork AppUserId:(" + appUserId + "), Access Token:(" +
+          presence(!accessToken.empty()) + ")");
     mpSocialCurrentUser = user;
     mSocialNetworkAuthToken = accessToken;
     mApplicationUserId = appUserId;
@@ -253,7 +255,8 @@ std::optional<std::string> Social_Info::loadPrevFBUid()
     const std::optional<fnd::Bytes> data = mSdk.preferences().load(K_PREVIOUS_FACEBOOK_ID_KEY, false);
     if (!data || data->empty())
         return std::nullopt;
-    const std::optional<fnd::Value> root = fnd::KeyedUnarchiver::unarchive(*data, fnd::ClassRegistry::shared());
+    const std::optional<fnd::Value> root =
+        fnd::KeyedUnarchiver::unarchive(*data, fnd::ClassRegistry::shared());
     const std::string* text = root ? root->asString() : nullptr;
     if (!text) {
         print("Exception unarchiving 'prevfbuid'!");
@@ -371,7 +374,8 @@ void Social_Info::didReceiveUserInfo(const fnd::Array& users, const std::string&
             user->metaData = fnd::stringValue(*metadata);
         ranked.push_back(user);
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a->rank < b->rank; });
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a->rank < b->rank; });
     fnd::Array list;
     for (const auto& user : ranked)
         list.push_back(fnd::Value(fnd::ObjectRef(user)));
@@ -431,7 +435,8 @@ void Social_Info::getFriendsFinished(const fnd::Array& friends)
             users.push_back(FacebookUser::fromFacebookDictionary(*map));
     if (mService.isStarted() && mpFunctions) {
         auto operation = std::make_shared<CRGetFacebookFriends>(*mpFunctions, *this, std::move(users));
-        operation->initOriginalRequestId(miRequestId, K_EVENT_FACEBOOK_FRIENDS, K_EVENT_FACEBOOK_FRIENDS_FAILED);
+        operation->initOriginalRequestId(miRequestId, K_EVENT_FACEBOOK_FRIENDS,
+                                         K_EVENT_FACEBOOK_FRIENDS_FAILED);
         mSdk.engine().chainedRequests().addChainedRequest(std::move(operation));
         return;
     }

@@ -40,7 +40,8 @@ public:
     void postStreamFBCancelled() override { mReports.push_back("postCancelled"); }
     void askPermissionFinished(bool completed, int which) override
     {
-        mReports.push_back(std::string(completed ? "permission " : "permissionFailed ") + std::to_string(which));
+        mReports.push_back(std::string(completed ? "permission " : "permissionFailed ") +
+                           std::to_string(which));
     }
     void getLikeFinished(bool likes) override { mReports.push_back(likes ? "likes" : "likesNot"); }
     void getLikeFailed() override { mReports.push_back("likeFailed"); }
@@ -128,7 +129,8 @@ TEST_F(FacebookAgentTest, TheTokenGoesToTheCredentialStoreAndTheLogShowsOnlyItsP
     agent->fbLogin();
     for (int i = 0; i < 6; ++i)
         turn();
-    EXPECT_EQ(mCredentials.secret(zelk::FacebookAgent::K_TOKEN_CREDENTIAL), std::optional<std::string>(mScript.token));
+    EXPECT_EQ(mCredentials.secret(zelk::FacebookAgent::K_TOKEN_CREDENTIAL),
+              std::optional<std::string>(mScript.token));
     EXPECT_TRUE(mDefaults.objectForKey(zelk::FacebookAgent::K_TOKEN_CREDENTIAL).isNull())
         << "the user defaults never hold the token";
     EXPECT_NE(mDefaults.objectForKey(zelk::FacebookAgent::K_EXPIRATION_KEY).asDate(), nullptr);
@@ -200,17 +202,18 @@ TEST_F(FacebookAgentTest, OnlyDecimalIdsEnterAQuery)
     struct Case {
         const char* ids;
         bool accepted;
-    } cases[] = {{"5", true}, {"5,6,77", true}, {"", false}, {"5,", false}, {"5) OR (1=1", false},
-                 {"5,6 ", false}, {"me()", false}};
+    } cases[] = {{"5", true},           {"5,6,77", true}, {"", false},    {"5,", false},
+                 {"5) OR (1=1", false}, {"5,6 ", false},  {"me()", false}};
     for (const Case& c : cases) {
         auto agent = makeAgent();
         mDelegate.mReports.clear();
         EXPECT_EQ(agent->getUsersInfo(c.ids), c.accepted) << c.ids;
         EXPECT_EQ(mpClient->mRequests.size(), c.accepted ? 1u : 0u) << c.ids;
         if (c.accepted)
-            EXPECT_EQ(mpClient->queries()[0], std::string("SELECT uid,name,sex,pic_square,first_name,last_name,"
-                                                          "is_app_user from user WHERE uid IN (") +
-                                                  c.ids + ") order by first_name");
+            EXPECT_EQ(mpClient->queries()[0],
+                      std::string("SELECT uid,name,sex,pic_square,first_name,last_name,"
+                                  "is_app_user from user WHERE uid IN (") +
+                          c.ids + ") order by first_name");
         else
             EXPECT_EQ(mDelegate.mReports, std::vector<std::string>{"usersFailed"}) << c.ids;
     }
@@ -247,9 +250,9 @@ TEST_F(FacebookAgentTest, LoginNotCompletedReportsCancelOrFailure)
         auto agent = makeAgent();
         agent->fbLogin();
         turn();
-        EXPECT_EQ(mDelegate.mReports, std::vector<std::string>{outcome == FakeSocialScript::Outcome::Cancel
-                                                                   ? "loginCancelled"
-                                                                   : "loginFailed"});
+        EXPECT_EQ(mDelegate.mReports,
+                  std::vector<std::string>{outcome == FakeSocialScript::Outcome::Cancel ? "loginCancelled"
+                                                                                        : "loginFailed"});
     }
 }
 
@@ -261,7 +264,8 @@ TEST_F(FacebookAgentTest, AskingForAPermissionEndsWithItsCheck)
         turn();
     ASSERT_EQ(mpClient->mAuthorized.size(), 1u);
     EXPECT_EQ(mpClient->mAuthorized[0], std::vector<std::string>{"publish_stream"});
-    EXPECT_EQ(mpClient->queries(), std::vector<std::string>{"SELECT publish_stream from permissions WHERE uid=me()"});
+    EXPECT_EQ(mpClient->queries(),
+              std::vector<std::string>{"SELECT publish_stream from permissions WHERE uid=me()"});
     EXPECT_EQ(mDelegate.mReports, std::vector<std::string>{"permission 0"});
 }
 

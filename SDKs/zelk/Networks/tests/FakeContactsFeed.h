@@ -24,7 +24,8 @@ public:
         mSettings = settings;
         ++miSettingsCalls;
     }
-    void fetchFeed(const zelk::ContactsFeedQuery& query, const std::string& accessToken, Fetched done) override
+    void fetchFeed(const zelk::ContactsFeedQuery& query, const std::string& accessToken,
+                   Fetched done) override
     {
         mQueries.push_back(query);
         mTokens.push_back(accessToken);

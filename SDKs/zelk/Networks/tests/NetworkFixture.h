@@ -52,11 +52,12 @@ public:
         mpContacts = contacts.get();
         setup.contacts = std::move(contacts);
         setup.now = [this] { return now(); };
-        mpStack = std::make_unique<zelk::SocialNetworkStack>(sdk, mSocial.service(), *mpIdReplies, std::move(setup));
+        mpStack = std::make_unique<zelk::SocialNetworkStack>(sdk, mSocial.service(), *mpIdReplies,
+                                                             std::move(setup));
         zelk::SocialFunctionLinks links;
         links.now = [this] { return now(); };
-        mpFunctions = std::make_unique<zelk::SocialFunctions>(sdk, mSocial.service(), *mpControl, mpStack->hub(),
-                                                              links);
+        mpFunctions = std::make_unique<zelk::SocialFunctions>(sdk, mSocial.service(), *mpControl,
+                                                              mpStack->hub(), links);
         mpStack->attach(*mpFunctions);
     }
     ~NetworkHarness()
@@ -77,10 +78,7 @@ public:
     fnd::Date now() const { return fnd::Date{mSocial.mNow}; }
 
     // Starts the service and signs user 500 (Quorvex id 9001) in.
-    void signIn()
-    {
-        mSocial.signIn("auth-secret-tok");
-    }
+    void signIn() { mSocial.signIn("auth-secret-tok"); }
 
     void route(const std::string& method, const std::string& path, const std::vector<std::string>& bodies)
     {

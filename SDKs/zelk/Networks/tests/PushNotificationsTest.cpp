@@ -101,7 +101,8 @@ TEST_F(PushNotificationsTest, ASignInThatMovesTheDeviceRevokesThePreviousUser)
     ASSERT_EQ(seen.size(), 2u) << "a token given twice registers twice";
     EXPECT_NE(seen[0].query.find("&revokeId=500"), std::string::npos) << seen[0].query;
     EXPECT_EQ(seen[1].query.find("revokeId"), std::string::npos) << "the same user revokes nobody";
-    EXPECT_EQ(mHarness.gameEvent(zelk::K_EVENT_PUSH_TOKEN_STORED), nullptr) << "the sign-in swallows its replies";
+    EXPECT_EQ(mHarness.gameEvent(zelk::K_EVENT_PUSH_TOKEN_STORED), nullptr)
+        << "the sign-in swallows its replies";
 }
 
 TEST_F(PushNotificationsTest, ATemplatedPushCarriesItsValuesEncoded)
@@ -170,7 +171,8 @@ TEST_F(PushNotificationsTest, AChallengeOfThisGameCarriesItsMetadataEncoded)
     mHarness.signIn();
     mHarness.cache()->updateGameInfo(fnd::Value(fnd::ObjectRef(std::make_shared<ThisGame>())));
     mHarness.route("POST", NetworkHarness::K_POST_STORY, {R"({"resultCode":-10001})"});
-    const int requestId = push().sendChallenge("601", std::string("lvl=3&x"), std::nullopt, std::nullopt, std::nullopt);
+    const int requestId =
+        push().sendChallenge("601", std::string("lvl=3&x"), std::nullopt, std::nullopt, std::nullopt);
     ASSERT_TRUE(mHarness.runUntil([&] { return sawEventFor(zelk::K_EVENT_CHALLENGE_FAILED, requestId); }));
     EXPECT_EQ(fnd::stringValue(jsonBody(NetworkHarness::K_POST_STORY)["metadata"]),
               "pelmar/acceptChallenge/?targetUid=601&initiatorUid=500&metadata=lvl%3D3%26x");

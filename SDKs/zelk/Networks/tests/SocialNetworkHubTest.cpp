@@ -109,8 +109,8 @@ TEST_F(SocialNetworkHubTest, FacebookFriendsAreMatchedToRegisteredUsers)
     const std::vector<std::string> paths = mHarness.paths();
     std::vector<std::string> asked(paths.begin() + before, paths.end());
     std::erase_if(asked, [](const std::string& p) { return p.find("mapFacebookUser") != std::string::npos; });
-    EXPECT_EQ(asked, (std::vector<std::string>{NetworkHarness::K_SEARCH_BY_FACEBOOK, NetworkHarness::K_USER_INFO,
-                                               NetworkHarness::K_FRIEND_IDS}))
+    EXPECT_EQ(asked, (std::vector<std::string>{NetworkHarness::K_SEARCH_BY_FACEBOOK,
+                                               NetworkHarness::K_USER_INFO, NetworkHarness::K_FRIEND_IDS}))
         << "the user records wait for the friend list";
     EXPECT_NE(mHarness.seenAt(NetworkHarness::K_SEARCH_BY_FACEBOOK)->body.find("\"5\""), std::string::npos);
 
@@ -176,9 +176,10 @@ TEST_F(SocialNetworkHubTest, ContactsArriveAsOneListWithTheirRegisteredUsers)
     Entry bob{"Bob", {}, {}, std::string("male")};
     Entry cy{"Cy", {{"old@x.example", false}, {"cy@x.example", true}}, {}, std::string("other")};
     mHarness.mpContacts->mPages = {{ann, bob}, {cy}};
-    mHarness.route("POST", NetworkHarness::K_SEARCH_BY_EMAILS,
-                   {R"({"resultCode":0,"bulkEmailSearchResults":[{"userId":"12","emailAddress":"cy@x.example",)"
-                    R"("displayName":"Cy"}]})"});
+    mHarness.route(
+        "POST", NetworkHarness::K_SEARCH_BY_EMAILS,
+        {R"({"resultCode":0,"bulkEmailSearchResults":[{"userId":"12","emailAddress":"cy@x.example",)"
+         R"("displayName":"Cy"}]})"});
     mHarness.route("GET", NetworkHarness::K_FRIEND_IDS, {K_FRIEND_ID_XML});
     const int requestId = mHarness.functions().getGoogleContacts("ann@x.example", "opaque-feed-token-9");
     ASSERT_TRUE(mHarness.waitForEvent(zelk::K_EVENT_CONTACTS));
@@ -213,14 +214,16 @@ TEST_F(SocialNetworkHubTest, ContactsArriveAsOneListWithTheirRegisteredUsers)
     EXPECT_EQ(mHarness.mpContacts->mQueries[0].maxResults, 2000);
     EXPECT_FALSE(mHarness.logMentions("opaque-feed-token-9"));
     for (const auto& s : mHarness.seen())
-        EXPECT_EQ(s.query.find("opaque-feed-token-9") + s.body.find("opaque-feed-token-9"), 2 * std::string::npos);
+        EXPECT_EQ(s.query.find("opaque-feed-token-9") + s.body.find("opaque-feed-token-9"),
+                  2 * std::string::npos);
 }
 
 TEST_F(SocialNetworkHubTest, ContactsWithoutATokenOrWithAFailedFeedEndWithTheirErrorEvent)
 {
     mHarness.functions().getGoogleContacts("ann@x.example", "");
     ASSERT_TRUE(mHarness.waitForEvent(zelk::K_EVENT_CONTACTS_FAILED, 1.0));
-    EXPECT_EQ(fnd::stringValue((*mHarness.gameEvent(zelk::K_EVENT_CONTACTS_FAILED)->data.asDictionary())["errorCode"]),
+    EXPECT_EQ(fnd::stringValue(
+                  (*mHarness.gameEvent(zelk::K_EVENT_CONTACTS_FAILED)->data.asDictionary())["errorCode"]),
               "-1008");
     mHarness.mSocial.mEvents.clear();
     mHarness.mpContacts->mbFail = true;
@@ -242,7 +245,9 @@ TEST_F(SocialNetworkHubTest, RepliesWaitingForTheFriendListReplayInArrivalOrder)
     const std::vector<std::string> paths = mHarness.paths();
     ASSERT_GE(paths.size(), 3u);
     EXPECT_EQ(paths.back(), NetworkHarness::K_FRIEND_IDS) << "both waited for the friend ids";
-    const auto user = (*mHarness.mSocial.mEvents[0].data.asDictionary())["userInfo"].asArray()->front()
+    const auto user = (*mHarness.mSocial.mEvents[0].data.asDictionary())["userInfo"]
+                          .asArray()
+                          ->front()
                           .asObjectOf<zelk::SocialUser>();
     EXPECT_EQ(user->is_friend, zelk::K_FLAG_YES) << "marked against the fresh friend list";
     ASSERT_NE(mHarness.stack().dependents(), nullptr);
@@ -295,7 +300,8 @@ TEST_F(SocialNetworkHubTest, TheLeaderboardsUsersArriveSortedByRank)
         order.push_back(user->vymobileUserId.value_or("") + "@" + std::to_string(user->rank) + ":" +
                         user->briselUserId.value_or(""));
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"601@1:72", "600@2:71"})) << "a user not on the board is left out";
+    EXPECT_EQ(order, (std::vector<std::string>{"601@1:72", "600@2:71"}))
+        << "a user not on the board is left out";
     EXPECT_FALSE(controller.responseInPending());
 }
 
@@ -318,12 +324,15 @@ TEST_F(SocialNetworkHubTest, TheSessionKeyIsRenewedAMinuteBeforeItExpires)
         EXPECT_FALSE(harness.hub().isRenewingToken()) << c.validFor;
         harness.loop().advance(0.02);
         EXPECT_TRUE(harness.hub().isRenewingToken()) << c.validFor;
-        ASSERT_TRUE(harness.runUntil([&] {
-            for (const auto& s : harness.seen())
-                if (s.path == "/br/users/77/token")
-                    return true;
-            return false;
-        }, 2.0)) << c.validFor;
+        ASSERT_TRUE(harness.runUntil(
+            [&] {
+                for (const auto& s : harness.seen())
+                    if (s.path == "/br/users/77/token")
+                        return true;
+                return false;
+            },
+            2.0))
+            << c.validFor;
     }
 }
 

@@ -41,7 +41,8 @@ public:
     // Without a user or a token the delegate hears contactsFetchedError at once.
     void getContacts(const std::string& user, const std::string& accessToken);
     // The service's report.
-    void contactsFetched(const std::optional<std::vector<ContactsFeedEntry>>& entries, const std::string& error);
+    void contactsFetched(const std::optional<std::vector<ContactsFeedEntry>>& entries,
+                         const std::string& error);
 
     // A contact record of a feed entry.
     static std::shared_ptr<GoogleUser> userFromEntry(const ContactsFeedEntry& entry);

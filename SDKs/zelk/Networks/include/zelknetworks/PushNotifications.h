@@ -49,7 +49,10 @@ public:
     explicit PushNotifications(SocialFunctions& functions);
 
     // Events 4 (stored) and 5 (failed).
-    int registerDeviceToken(const fnd::Bytes& token) { return registerDeviceTokenPrivate(token, std::nullopt); }
+    int registerDeviceToken(const fnd::Bytes& token)
+    {
+        return registerDeviceTokenPrivate(token, std::nullopt);
+    }
     int registerDeviceTokenPrivate(const fnd::Bytes& token, const std::optional<std::string>& revokeUid);
     // A push arrived: the install tracker hears of the launch; the payload is not read.
     void notifyRemoteNotification(const fnd::Value& payload);
