@@ -53,8 +53,7 @@ FacebookAgent::FacebookAgent(FacebookAgentSetup setup, std::string applicationId
 FacebookAgent::~FacebookAgent()
 {
     mpClient->setDelegate(nullptr);
-    if (mpExpiryTimer)
-        mpExpiryTimer->invalidate();
+    stopExpiryTimer();
 }
 
 void FacebookAgent::print(const std::string& line) const
@@ -162,11 +161,27 @@ void FacebookAgent::storeSession()
     }
 }
 
-void FacebookAgent::scheduleExpiryTimer()
+void FacebookAgent::stopExpiryTimer()
 {
     if (mpExpiryTimer)
         mpExpiryTimer->invalidate();
     mpExpiryTimer.reset();
+}
+
+// The button's look, the log (the token's presence only) and the stored session follow the
+// session.
+void FacebookAgent::showSession(bool loggedIn, const char* what)
+{
+    mButton.setLoggedIn(loggedIn);
+    mButton.updateImage();
+    print(std::string(what) + ": Access Token: " + tokenPresence());
+    print(std::string(what) + ": Exp Date: " + expiryText());
+    storeSession();
+}
+
+void FacebookAgent::scheduleExpiryTimer()
+{
+    stopExpiryTimer();
     const std::optional<fnd::Date> expiry = mpClient->expirationDate();
     if (!expiry)
         return;
@@ -179,11 +194,7 @@ void FacebookAgent::scheduleExpiryTimer()
 
 void FacebookAgent::completedLogin()
 {
-    mButton.setLoggedIn(true);
-    mButton.updateImage();
-    print("Login: Access Token: " + tokenPresence());
-    print("Login: Exp Date: " + expiryText());
-    storeSession();
+    showSession(true, "Login");
     scheduleExpiryTimer();
     if (miRequestState == K_ASK_PUBLISH)
         userHasPermissionStep(K_PERMISSION_PUBLISH, true);
@@ -378,14 +389,8 @@ void FacebookAgent::clientDidNotLogin(bool cancelled)
 
 void FacebookAgent::clientDidLogout()
 {
-    mButton.setLoggedIn(false);
-    mButton.updateImage();
-    print("Logout: Access Token: " + tokenPresence());
-    print("Logout: Exp Date: " + expiryText());
-    storeSession();
-    if (mpExpiryTimer)
-        mpExpiryTimer->invalidate();
-    mpExpiryTimer.reset();
+    showSession(false, "Logout");
+    stopExpiryTimer();
     if (!mbIgnoreCallback && mpDelegate)
         mpDelegate->userLoggedOut();
 }
@@ -414,24 +419,12 @@ void FacebookAgent::requestDidLoad(const fnd::Value& result)
             mpDelegate->postStreamFBFinished(true);
         break;
     case K_CHECK_PUBLISH:
-        mbHasPublishPermission = fnd::boolValue(firstRecord(result)["publish_stream"]);
-        if (mbPermissionRequested) {
-            miRequestState = K_IDLE;
-            if (mpDelegate)
-                mpDelegate->askPermissionFinished(true, K_PERMISSION_PUBLISH);
-        } else {
-            getMyInfoStep();
-        }
+        permissionCheckEnded(K_PERMISSION_PUBLISH, true,
+                             fnd::boolValue(firstRecord(result)["publish_stream"]));
         break;
     case K_CHECK_OFFLINE:
-        mbHasOfflinePermission = fnd::boolValue(firstRecord(result)["offline_access"]);
-        if (mbPermissionRequested) {
-            miRequestState = K_IDLE;
-            if (mpDelegate)
-                mpDelegate->askPermissionFinished(true, K_PERMISSION_OFFLINE);
-        } else {
-            userHasPermissionStep(K_PERMISSION_PUBLISH, false);
-        }
+        permissionCheckEnded(K_PERMISSION_OFFLINE, true,
+                             fnd::boolValue(firstRecord(result)["offline_access"]));
         break;
     case K_LIKE: {
         miRequestState = K_IDLE;
@@ -446,6 +439,23 @@ void FacebookAgent::requestDidLoad(const fnd::Value& result)
     }
     default:
         break;
+    }
+}
+
+// A permission check answered (or failed): an explicit request ends with its report; within a
+// login the offline check leads to the publish check, and that to the own record, whatever
+// their outcome.
+void FacebookAgent::permissionCheckEnded(int which, bool answered, bool granted)
+{
+    (which == K_PERMISSION_OFFLINE ? mbHasOfflinePermission : mbHasPublishPermission) = granted;
+    if (mbPermissionRequested) {
+        miRequestState = K_IDLE;
+        if (mpDelegate)
+            mpDelegate->askPermissionFinished(answered, which);
+    } else if (which == K_PERMISSION_OFFLINE) {
+        userHasPermissionStep(K_PERMISSION_PUBLISH, false);
+    } else {
+        getMyInfoStep();
     }
 }
 
@@ -475,24 +485,10 @@ void FacebookAgent::requestDidFail(const std::string& error)
             mpDelegate->postStreamFBFinished(false);
         break;
     case K_CHECK_PUBLISH:
-        mbHasPublishPermission = false;
-        if (mbPermissionRequested) {
-            miRequestState = K_IDLE;
-            if (mpDelegate)
-                mpDelegate->askPermissionFinished(false, K_PERMISSION_PUBLISH);
-        } else {
-            getMyInfoStep();
-        }
+        permissionCheckEnded(K_PERMISSION_PUBLISH, false, false);
         break;
     case K_CHECK_OFFLINE:
-        mbHasOfflinePermission = false;
-        miRequestState = K_IDLE;
-        if (mbPermissionRequested) {
-            if (mpDelegate)
-                mpDelegate->askPermissionFinished(false, K_PERMISSION_OFFLINE);
-        } else {
-            userHasPermissionStep(K_PERMISSION_PUBLISH, false);
-        }
+        permissionCheckEnded(K_PERMISSION_OFFLINE, false, false);
         break;
     case K_LIKE:
         miRequestState = K_IDLE;

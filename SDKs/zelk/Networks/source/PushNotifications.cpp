@@ -1,7 +1,5 @@
 #include "zelknetworks/PushNotifications.h"
 
-#include <cctype>
-
 #include "fnd/Conversions.h"
 #include "fnd/Identifiers.h"
 #include "fnd/Json.h"
@@ -104,19 +102,14 @@ std::string PushNotifications::removeSpaces(std::string_view text)
 
 std::string PushNotifications::pushEncode(std::string_view text)
 {
-    static const char kHex[] = "0123456789ABCDEF";
+    // The escaping of every byte but the unreserved ones, with the apostrophe kept.
     std::string out;
-    for (const char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '\'') {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
+    size_t from = 0;
+    for (size_t quote = text.find('\''); quote != std::string_view::npos; quote = text.find('\'', from)) {
+        out += fnd::percentEncode(text.substr(from, quote - from)) + "'";
+        from = quote + 1;
     }
-    return out;
+    return out + fnd::percentEncode(text.substr(from));
 }
 
 int PushNotifications::registerDeviceTokenPrivate(const fnd::Bytes& token,

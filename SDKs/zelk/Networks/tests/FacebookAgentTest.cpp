@@ -242,6 +242,19 @@ TEST_F(FacebookAgentTest, AFailedOwnRecordLogsOutSilentlyAndReportsTheFailure)
     EXPECT_EQ(mDelegate.mReports, std::vector<std::string>{"loginFailed"}) << "no loggedOut follows";
 }
 
+TEST_F(FacebookAgentTest, AFailingPermissionCheckDoesNotStopTheLogin)
+{
+    mScript.rules.insert(mScript.rules.begin(), {"publish_stream from permissions", "", true});
+    auto agent = makeAgent();
+    agent->fbLogin();
+    for (int i = 0; i < 8; ++i)
+        turn();
+    EXPECT_EQ(mpClient->queries().size(), 3u);
+    EXPECT_EQ(mDelegate.mReports, std::vector<std::string>{"loggedIn 1001"});
+    EXPECT_FALSE(agent->getPermission(zelk::FacebookAgent::K_PERMISSION_PUBLISH));
+    EXPECT_TRUE(agent->getPermission(zelk::FacebookAgent::K_PERMISSION_OFFLINE));
+}
+
 TEST_F(FacebookAgentTest, LoginNotCompletedReportsCancelOrFailure)
 {
     for (auto outcome : {FakeSocialScript::Outcome::Cancel, FakeSocialScript::Outcome::Fail}) {

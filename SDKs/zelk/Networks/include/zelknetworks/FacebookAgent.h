@@ -158,9 +158,12 @@ private:
     // The steps of the login's own chain, which follow one another without the busy check.
     void userHasPermissionStep(int which, bool requested);
     void getMyInfoStep();
+    void permissionCheckEnded(int which, bool answered, bool granted);
     void completedLogin();
     void storeSession();
+    void showSession(bool loggedIn, const char* what);
     void scheduleExpiryTimer();
+    void stopExpiryTimer();
     void print(const std::string& line) const;
     std::string tokenPresence() const;
     std::string expiryText() const;
