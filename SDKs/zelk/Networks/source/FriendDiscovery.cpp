@@ -7,6 +7,7 @@
 #include "zelknetworks/Social_Info.h"
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialFunctions.h"
+#include "zelksocial/SocialIdReplies.h"
 #include "zelksocial/SocialService.h"
 
 namespace zelk {
@@ -378,6 +379,121 @@ void CRPostUserListStatsGetUserInfo::sendCompleteEvent()
     } else {
         deliver(originalErrorEvent());
     }
+    finishChainedRequest();
+}
+
+// The friend list for the friends' statistics.
+
+CRSocialInfoGetFriendInfo::CRSocialInfoGetFriendInfo(SocialFunctions& functions, Social_Info& hub)
+    : NumberedStepRequest(functions), mHub(hub)
+{
+}
+
+void CRSocialInfoGetFriendInfo::sendNextRequest()
+{
+    await(getFriendList ? getFriendList() : -1);
+}
+
+bool CRSocialInfoGetFriendInfo::isWaitingForResponseFromRequestId(int requestId, int event) const
+{
+    return m_State == K_WAIT && pending(requestId) &&
+           isOneOf(event, {K_EVENT_BRISEL_FRIENDS, K_EVENT_BRISEL_FRIENDS_FAILED, K_EVENT_REQUEST_FAILED});
+}
+
+void CRSocialInfoGetFriendInfo::handleResponseFromRequestId(int, int event, const fnd::Value& data)
+{
+    miPendingRequestId = -1;
+    mCompletedResults = data;
+    m_State = event == K_EVENT_BRISEL_FRIENDS ? K_SUCCESS : K_ERROR;
+}
+
+void CRSocialInfoGetFriendInfo::sendCompleteEvent()
+{
+    if (m_State == K_SUCCESS) {
+        mHub.didReceiveFriendsList(recordsIn<SocialUser>(mCompletedResults, "friendsList"), "wexla",
+                                   getOriginalRequestId());
+    } else {
+        // Every friends' statistics request waiting for the list ends with this error.
+        for (const int requestId : mHub.getRequestIdsFromFriendsLeaderboardQueue())
+            mEngine.eventsSendByCRManager(originalErrorEvent(), requestId, mCompletedResults);
+        mHub.clearFriendsLeaderboardQueue();
+    }
+    finishChainedRequest();
+}
+
+// A friend's achievements.
+
+CRGetFriendAchievements::CRGetFriendAchievements(SocialFunctions& functions, const Social_Info& hub,
+                                                 std::string haldrimId)
+    : DiscoveryRequest(functions), m_HaldrimId(std::move(haldrimId))
+{
+    if (!hub.isBriselAuthenticated()) {
+        mCompletedResults =
+            fnd::Value(createStandardErrorDictionary("", "", std::to_string(K_ERROR_NOT_AUTHENTICATED),
+                                                     "User not authenticated with social server", ""));
+        m_State = K_ERROR;
+    } else if (const std::optional<std::string> briselId = mappedBriselId()) {
+        m_BriselId = *briselId;
+        m_State = K_GET_ACHIEVEMENTS;
+    }
+}
+
+std::optional<std::string> CRGetFriendAchievements::mappedBriselId() const
+{
+    SocialCache* cache = mFunctions.cache();
+    return cache ? cache->getHaldrimIdBriselIdMapping(m_HaldrimId) : std::nullopt;
+}
+
+void CRGetFriendAchievements::sendNextRequest()
+{
+    const int requestId = m_State == K_GET_BRISEL_ID
+                              ? mFunctions.getBriselIds({m_HaldrimId})
+                              : mFunctions.sdk().requests().getFriendAchievementsByBriselId(m_BriselId);
+    if (requestId < 0) {
+        m_State = K_ERROR;
+        return;
+    }
+    miPendingRequestId = requestId;
+    ++m_State;
+}
+
+bool CRGetFriendAchievements::isWaitingForResponseFromRequestId(int requestId, int event) const
+{
+    if (!pending(requestId))
+        return false;
+    if (m_State == K_GET_BRISEL_ID + 1)
+        return isOneOf(event, {K_EVENT_ID_PAIRS, K_EVENT_ID_PAIRS_FAILED, K_EVENT_REQUEST_FAILED});
+    if (m_State == K_GET_ACHIEVEMENTS + 1)
+        return isOneOf(event, {K_EVENT_ACHIEVEMENTS, K_EVENT_ACHIEVEMENTS_FAILED, K_EVENT_REQUEST_FAILED});
+    return false;
+}
+
+void CRGetFriendAchievements::handleResponseFromRequestId(int, int event, const fnd::Value& data)
+{
+    miPendingRequestId = -1;
+    if (m_State == K_GET_BRISEL_ID + 1) {
+        const std::optional<std::string> briselId =
+            event == K_EVENT_ID_PAIRS ? mappedBriselId() : std::nullopt;
+        if (briselId) {
+            m_BriselId = *briselId;
+            m_State = K_GET_ACHIEVEMENTS;
+        } else {
+            mCompletedResults =
+                event == K_EVENT_ID_PAIRS
+                    ? fnd::Value(createStandardErrorDictionary("", "", std::to_string(K_ERROR_NO_BRISEL_ID),
+                                                               "No Brisel ID for this Haldrim ID", ""))
+                    : data;
+            m_State = K_ERROR;
+        }
+        return;
+    }
+    mCompletedResults = data;
+    m_State = event == K_EVENT_ACHIEVEMENTS ? K_SUCCESS : K_ERROR;
+}
+
+void CRGetFriendAchievements::sendCompleteEvent()
+{
+    deliver(m_State == K_SUCCESS ? originalSuccessEvent() : originalErrorEvent());
     finishChainedRequest();
 }
 

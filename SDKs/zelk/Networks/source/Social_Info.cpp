@@ -352,6 +352,20 @@ void Social_Info::makeFriendsStatsRequest()
     mbGettingLeaderboard = false;
 }
 
+void Social_Info::queueFriendsLeaderboard(int requestId, const std::string& statType,
+                                          const std::string& period)
+{
+    mFriendsLBQ[requestId] = fnd::Dictionary{{"statType", statType}, {"period", period}};
+}
+
+std::vector<int> Social_Info::getRequestIdsFromFriendsLeaderboardQueue() const
+{
+    std::vector<int> ids;
+    for (const auto& entry : mFriendsLBQ)
+        ids.push_back(entry.first);
+    return ids;
+}
+
 void Social_Info::didReceiveUserInfo(const fnd::Array& users, const std::string& network)
 {
     print("Get Users Info from " + network + " Finished: No Of Users: " + std::to_string(users.size()));

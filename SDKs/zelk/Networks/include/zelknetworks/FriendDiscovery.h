@@ -13,10 +13,13 @@
 //                                   cache where it knows, else asked (state 40); 106 / 107
 //   CRPostUserListStatsGetUserInfo  the users of a leaderboard: their records go to the hub,
 //                                   which sends 80; error 81
+//   CRSocialInfoGetFriendInfo       the friend list handed to the hub for the friends' statistics
+//   CRGetFriendAchievements         a friend's achievements by Haldrim id, through its Brisel id
 //
 // The Facebook-id and e-mail searches answer a network failure with 36, which these requests
 // take as their own error. The user records are asked with getDiscoveryUserInfo. Main thread only.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -163,6 +166,46 @@ private:
     Social_Info& mHub;
     std::optional<std::vector<std::string>> m_QuorvexIds;
     std::vector<std::string> m_HaldrimIds;
+};
+
+class CRSocialInfoGetFriendInfo final : public NumberedStepRequest {
+public:
+    CRSocialInfoGetFriendInfo(SocialFunctions& functions, Social_Info& hub);
+    void sendNextRequest() override;
+    bool isWaitingForResponseFromRequestId(int requestId, int event) const override;
+    void handleResponseFromRequestId(int requestId, int event, const fnd::Value& data) override;
+    void sendCompleteEvent() override;
+
+    // Starts the friend list request without forcing a refresh (events 103 / 102); answers its
+    // id. Unset: refused, and the request ends in error.
+    std::function<int()> getFriendList;
+
+private:
+    Social_Info& mHub;
+};
+
+// Send steps 1 and 3, waiting steps 2 and 4, success 5, error 6.
+class CRGetFriendAchievements final : public DiscoveryRequest {
+public:
+    enum Step : int { K_GET_BRISEL_ID = 1, K_GET_ACHIEVEMENTS = 3, K_SUCCESS = 5, K_ERROR = 6 };
+    static constexpr int K_ERROR_NOT_AUTHENTICATED = -1001;
+    static constexpr int K_ERROR_NO_BRISEL_ID = -1006;
+
+    CRGetFriendAchievements(SocialFunctions& functions, const Social_Info& hub, std::string haldrimId);
+    int state() const { return m_State; }
+    bool isWaitingToSendNextRequest() const override { return m_State == 1 || m_State == 3; }
+    bool isComplete() const override { return m_State >= K_SUCCESS; }
+    void sendNextRequest() override;
+    bool isWaitingForResponseFromRequestId(int requestId, int event) const override;
+    void handleResponseFromRequestId(int requestId, int event, const fnd::Value& data) override;
+    void sendCompleteEvent() override;
+
+private:
+    std::optional<std::string> mappedBriselId() const;
+
+    int m_State = K_GET_BRISEL_ID;
+    std::string m_HaldrimId;
+    std::string m_BriselId;
 };
 
 } // namespace zelk

@@ -143,6 +143,10 @@ public:
     void makeFriendsStatsRequest();
     void didReceiveUserInfo(const fnd::Array& users, const std::string& network);
     bool isGettingLeaderboard() const { return mbGettingLeaderboard; }
+    // Friends' statistics requests waiting for the friend list, by request id.
+    void queueFriendsLeaderboard(int requestId, const std::string& statType, const std::string& period);
+    std::vector<int> getRequestIdsFromFriendsLeaderboardQueue() const;
+    void clearFriendsLeaderboardQueue() { mFriendsLBQ.clear(); }
 
     // The agents' reports.
     void userLoggedIn(const fnd::Dictionary& user, const std::string& accessToken) override;
