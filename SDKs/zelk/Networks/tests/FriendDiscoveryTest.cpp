@@ -46,6 +46,44 @@ protected:
     NetworkHarness mHarness;
 };
 
+TEST_F(FriendDiscoveryTest, TwoUsersOfOneQuorvexIdGiveTwoRecordsForOneSearchResult)
+{
+    signIn(false);
+    mHarness.route(
+        "POST", NetworkHarness::K_USER_INFO,
+        {R"({"resultCode":0,"userInfo":[{"quorvexId":"11","uid":"600"},{"quorvexId":"12","uid":"602"},)"
+         R"({"quorvexId":"11","uid":"601"}]})"});
+    mHarness.route("GET", NetworkHarness::K_FRIEND_IDS,
+                   {R"(<?xml version="1.0"?><users><user><userId>11</userId></user></users>)"});
+    auto found = std::make_shared<zelk::SocialUser>();
+    found->quorvexId = "11";
+    found->facebookId = "5";
+    const int id = start(std::make_shared<zelk::CRGetRegisteredUsersByFacebookId>(
+                             mHarness.functions(), std::vector<std::shared_ptr<zelk::SocialUser>>{found}),
+                         213, 214);
+    ASSERT_TRUE(mHarness.waitForEvent(213));
+    EXPECT_EQ(mHarness.gameEvent(213)->requestId, id);
+    std::vector<std::string> records;
+    for (const fnd::Value& item : *(*mHarness.gameEvent(213)->data.asDictionary())["userInfo"].asArray()) {
+        const auto user = item.asObjectOf<zelk::SocialUser>();
+        records.push_back(user->vymobileUserId.value_or("") + "/" + user->facebookId.value_or(""));
+    }
+    EXPECT_EQ(records, (std::vector<std::string>{"600/5", "601/5"}));
+}
+
+TEST_F(FriendDiscoveryTest, TheStatisticsFormIsEncodedAndAnEmptyOneKeepsThePrevious)
+{
+    signIn(true);
+    mHarness.hub().setPostParams(fnd::Dictionary{{"a", "1"}, {"b", "2 &x=y"}});
+    mHarness.hub().setPostParams(fnd::Dictionary());
+    mHarness.hub().setPostParams(std::nullopt);
+    EXPECT_EQ(zelk::RequestBuilder::formBody(mHarness.sdk().requests().socialId().postParams),
+              "a=1&b=2%20%26x%3Dy&");
+    mHarness.hub().setPostParamsData(std::string("{\"k\":1}"));
+    mHarness.hub().setPostParamsData(std::nullopt);
+    EXPECT_EQ(mHarness.sdk().requests().socialId().postParamsData, "{\"k\":1}");
+}
+
 TEST_F(FriendDiscoveryTest, AchievementsWithoutASessionKeyFailWithoutAsking)
 {
     signIn(false);
