@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 
 #include "fnd/Conversions.h"
 #include "fnd/KeyedArchiver.h"
@@ -380,8 +381,11 @@ void Social_Info::didReceiveUserInfo(const fnd::Array& users, const std::string&
         if (!entry)
             continue;
         user->briselUserId = fnd::stringValue((*entry)["briselUserId"]);
+        // The record keeps a 32-bit score: a larger one is held at the nearest limit, not wrapped.
         if (const fnd::Value* value = entry->find("value"))
-            user->score = int32_t(fnd::longLongValue(*value));
+            user->score = static_cast<int32_t>(std::clamp<int64_t>(fnd::longLongValue(*value),
+                                                                   std::numeric_limits<int32_t>::min(),
+                                                                   std::numeric_limits<int32_t>::max()));
         if (const fnd::Value* rank = entry->find("rank"))
             user->rank = fnd::intValue(*rank);
         if (const fnd::Value* metadata = entry->find("metadata"))

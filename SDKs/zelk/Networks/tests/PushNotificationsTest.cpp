@@ -64,6 +64,17 @@ TEST_F(PushNotificationsTest, TheTextOfATokenAndItsEscapes)
         EXPECT_EQ(zelk::PushNotifications::pushEncode(c.text), c.sent) << c.text;
 }
 
+TEST_F(PushNotificationsTest, AnArrivingPushTellsTheInstallTrackerOnly)
+{
+    std::vector<std::string> told;
+    push().installTracker = [&](const std::string& event) { told.push_back(event); };
+    push().notifyRemoteNotification(fnd::Dictionary{{"aps", "x"}});
+    EXPECT_EQ(told, std::vector<std::string>{"NotificationResume"});
+    mHarness.runUntil([] { return false; }, 0.5);
+    EXPECT_TRUE(mHarness.seen().empty());
+    EXPECT_TRUE(mHarness.gameEvents().empty());
+}
+
 TEST_F(PushNotificationsTest, ARegistrationBeforeTheUserIdFollowsIt)
 {
     mHarness.sdk().setUid(std::nullopt);

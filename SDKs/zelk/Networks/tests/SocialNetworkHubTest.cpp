@@ -272,7 +272,7 @@ TEST_F(SocialNetworkHubTest, TheLeaderboardsUsersArriveSortedByRank)
     mHarness.sdk().requests().socialId().currentStatType = "LAPS";
     mHarness.route("GET", "/br/stats",
                    {"<r><Stat><userId>71</userId><value>300</value><rank>2</rank></Stat>"
-                    "<Stat><userId>72</userId><value>500</value><rank>1</rank></Stat>"
+                    "<Stat><userId>72</userId><value>5000000000</value><rank>1</rank></Stat>"
                     "<Stat><userId>73</userId><value>100</value><rank>3</rank></Stat></r>"});
     mHarness.route("POST", "/br/userlist",
                    {"<r><User><briselUserId>71</briselUserId><applicationUserId>600</applicationUserId>"
@@ -302,6 +302,9 @@ TEST_F(SocialNetworkHubTest, TheLeaderboardsUsersArriveSortedByRank)
     }
     EXPECT_EQ(order, (std::vector<std::string>{"601@1:72", "600@2:71"}))
         << "a user not on the board is left out";
+    const fnd::Array& ranked = *(*event.data.asDictionary())["leaderkey"].asArray();
+    EXPECT_EQ(ranked[0].asObjectOf<zelk::SocialUser>()->score, 2147483647) << "held at the limit";
+    EXPECT_EQ(ranked[1].asObjectOf<zelk::SocialUser>()->score, 300);
     EXPECT_FALSE(controller.responseInPending());
 }
 
