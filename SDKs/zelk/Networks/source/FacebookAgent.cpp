@@ -538,7 +538,9 @@ void FacebookAgent::dialogDidComplete(const std::string&)
     }
 }
 
-void FacebookAgent::dialogDidNotComplete(const std::string&)
+// A dialog that did not complete ends its request: the agent is idle, and a permission it asked
+// for is not held.
+int FacebookAgent::endDialog()
 {
     const int state = miRequestState;
     miRequestState = K_IDLE;
@@ -546,49 +548,36 @@ void FacebookAgent::dialogDidNotComplete(const std::string&)
         mbHasPublishPermission = false;
     if (state == K_ASK_OFFLINE)
         mbHasOfflinePermission = false;
+    return state;
+}
+
+void FacebookAgent::dialogDidNotComplete(const std::string&)
+{
+    const int state = endDialog();
     if (!mpDelegate)
         return;
-    switch (state) {
-    case K_ASK_PUBLISH:
-        mpDelegate->askPermissionCancelled(K_PERMISSION_PUBLISH);
-        break;
-    case K_ASK_OFFLINE:
-        mpDelegate->askPermissionCancelled(K_PERMISSION_OFFLINE);
-        break;
-    case K_PUBLISH:
+    if (state == K_ASK_PUBLISH || state == K_ASK_OFFLINE)
+        mpDelegate->askPermissionCancelled(state == K_ASK_OFFLINE ? K_PERMISSION_OFFLINE
+                                                                  : K_PERMISSION_PUBLISH);
+    else if (state == K_PUBLISH)
         mpDelegate->postStreamFBCancelled();
-        break;
-    default:
+    else
         mpDelegate->fbDialogCancelled();
-        break;
-    }
 }
 
 void FacebookAgent::dialogDidFail(const std::string& error)
 {
     print("Facebook Agent: dialog failed: " + error);
-    const int state = miRequestState;
-    miRequestState = K_IDLE;
-    if (state == K_ASK_PUBLISH)
-        mbHasPublishPermission = false;
-    if (state == K_ASK_OFFLINE)
-        mbHasOfflinePermission = false;
+    const int state = endDialog();
     if (!mpDelegate)
         return;
-    switch (state) {
-    case K_ASK_PUBLISH:
-        mpDelegate->askPermissionFinished(false, K_PERMISSION_PUBLISH);
-        break;
-    case K_ASK_OFFLINE:
-        mpDelegate->askPermissionFinished(false, K_PERMISSION_OFFLINE);
-        break;
-    case K_PUBLISH:
+    if (state == K_ASK_PUBLISH || state == K_ASK_OFFLINE)
+        mpDelegate->askPermissionFinished(false, state == K_ASK_OFFLINE ? K_PERMISSION_OFFLINE
+                                                                        : K_PERMISSION_PUBLISH);
+    else if (state == K_PUBLISH)
         mpDelegate->postStreamFBFinished(false);
-        break;
-    default:
+    else
         mpDelegate->fbDialogFailed();
-        break;
-    }
 }
 
 } // namespace zelk

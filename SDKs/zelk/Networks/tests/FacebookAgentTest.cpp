@@ -37,12 +37,18 @@ public:
         mReports.push_back("users " + std::to_string(users.size()));
     }
     void postStreamFBFinished(bool posted) override { mReports.push_back(posted ? "posted" : "postFailed"); }
-    void postStreamFBCancelled() override { mReports.push_back("postCancelled"); }
     void askPermissionFinished(bool completed, int which) override
     {
         mReports.push_back(std::string(completed ? "permission " : "permissionFailed ") +
                            std::to_string(which));
     }
+    void askPermissionCancelled(int which) override
+    {
+        mReports.push_back("permissionCancelled " + std::to_string(which));
+    }
+    void postStreamFBCancelled() override { mReports.push_back("postCancelled"); }
+    void fbDialogCancelled() override { mReports.push_back("dialogCancelled"); }
+    void fbDialogFailed() override { mReports.push_back("dialogFailed"); }
     void getLikeFinished(bool likes) override { mReports.push_back(likes ? "likes" : "likesNot"); }
     void getLikeFailed() override { mReports.push_back("likeFailed"); }
     void fbTokenExpired() override { mReports.push_back("expired"); }
@@ -280,6 +286,32 @@ TEST_F(FacebookAgentTest, AskingForAPermissionEndsWithItsCheck)
     EXPECT_EQ(mpClient->queries(),
               std::vector<std::string>{"SELECT publish_stream from permissions WHERE uid=me()"});
     EXPECT_EQ(mDelegate.mReports, std::vector<std::string>{"permission 0"});
+}
+
+TEST_F(FacebookAgentTest, DialogOutcomesByState)
+{
+    using Outcome = FakeSocialScript::Outcome;
+    struct Case {
+        Outcome outcome;
+        const char* report;
+    } cases[] = {
+        {Outcome::Succeed, "posted"}, {Outcome::Cancel, "postCancelled"}, {Outcome::Fail, "postFailed"}};
+    for (const Case& c : cases) {
+        mScript.dialog = c.outcome;
+        mDelegate.mReports.clear();
+        auto agent = makeAgent();
+        agent->publishFeed("{}", std::nullopt, std::nullopt);
+        turn();
+        EXPECT_EQ(mDelegate.mReports, std::vector<std::string>{c.report});
+        EXPECT_EQ(agent->fbRequestState(), zelk::FacebookAgent::K_IDLE);
+    }
+    // A dialog that belongs to no request of the agent.
+    mScript.dialog = Outcome::Cancel;
+    mDelegate.mReports.clear();
+    auto agent = makeAgent();
+    agent->client().dialog("apprequests", {});
+    turn();
+    EXPECT_EQ(mDelegate.mReports, std::vector<std::string>{"dialogCancelled"});
 }
 
 TEST_F(FacebookAgentTest, PublishingThroughTheDialogSendsATargetOnlyWhenGiven)

@@ -159,6 +159,7 @@ private:
     void userHasPermissionStep(int which, bool requested);
     void getMyInfoStep();
     void permissionCheckEnded(int which, bool answered, bool granted);
+    int endDialog();
     void completedLogin();
     void storeSession();
     void showSession(bool loggedIn, const char* what);
