@@ -73,6 +73,19 @@ TEST_F(SocialNetworkHubTest, FacebookLoginWaitsForTheDirectorThenLogsIn)
         EXPECT_EQ(line.find(mHarness.mScript.token), std::string::npos) << line;
 }
 
+TEST_F(SocialNetworkHubTest, AFacebookLogoutForgetsTheUserAndItsFriends)
+{
+    facebookLogin();
+    mHarness.hub().setFbFriendsArray(fnd::Array{});
+    const int requestId = mHarness.functions().fbLogout();
+    ASSERT_TRUE(mHarness.waitForEvent(zelk::K_EVENT_FACEBOOK_LOGGED_OUT, 2.0));
+    EXPECT_EQ(mHarness.gameEvent(zelk::K_EVENT_FACEBOOK_LOGGED_OUT)->requestId, requestId);
+    EXPECT_FALSE(mHarness.hub().hasFacebookUser());
+    EXPECT_FALSE(mHarness.hub().fbuid().has_value());
+    EXPECT_FALSE(mHarness.hub().fbFriendsArray().has_value());
+    EXPECT_FALSE(mHarness.hub().isConnected());
+}
+
 TEST_F(SocialNetworkHubTest, WithoutAClientTheLoginFails)
 {
     mHarness.mbNoClient = true;
