@@ -177,6 +177,10 @@ bool RequestBuilder::buildContentRequest(int state, RequestRecord& record, std::
         record.url = server("user") + "/user/api/core/changePostStoryPrivacySettings?" + p1("1.0.0");
         post(param("params"));
         break;
+    case K_STATE_SEND_PUSH_NOTIFICATION:
+        record.url = server("m2u") + "/m2u/api/iphone/sendPushNotificationTemplateByUid";
+        post(mSocialId.postParamsData);
+        break;
     case K_STATE_GET_FRIEND_POST_TEMPLATE:
     case K_STATE_GET_MESSAGE_TEMPLATE:
         record.url = server("m2u") + "/m2u/api/iphone/getMessageFromTemplate";

@@ -102,6 +102,20 @@ std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int
             "&uid=" + (identity.uid ? encode(*identity.uid) : std::string());
         break;
     }
+    case K_STATE_STORE_PUSH_TOKEN: {
+        // The token's text form without its blanks and angle brackets; the device moves away from
+        // the user of "revokeId" when one is given.
+        std::string token;
+        for (const char c : info.m_DeviceToken.value_or(""))
+            if (c != ' ' && c != '<' && c != '>')
+                token += c;
+        const std::string revoke = param("revokeId");
+        record.url = server("m2u") + "/m2u/api/iphone/storePushToken?" + p1("1.0.1") + "&uid=" + uid +
+                     "&token=" + encode(token) + "&language=" + lang + "&sellId=" + sellId +
+                     "&productId=" + std::to_string(info.m_iAppProdId) +
+                     (revoke.empty() ? std::string() : "&revokeId=" + encode(revoke));
+        break;
+    }
     case K_STATE_GET_SELL_ID_STATUS:
         record.url =
             server("tracking") + "/tracking/api/core/getSellIdStatus?" + p1("1.0.0") + "&sellId=" + sellId;
@@ -180,6 +194,7 @@ std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int
     case K_STATE_CHANGE_POST_STORY_PRIVACY:
     case K_STATE_GET_FRIEND_POST_TEMPLATE:
     case K_STATE_GET_MESSAGE_TEMPLATE:
+    case K_STATE_SEND_PUSH_NOTIFICATION:
         if (!buildContentRequest(state, record, body, hasBody))
             return std::nullopt;
         break;
