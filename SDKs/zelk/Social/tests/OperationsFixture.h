@@ -56,6 +56,20 @@ public:
             n += seen == path;
         return n;
     }
+    // The body of the first request to the path; "<none>" when none went there.
+    std::string bodyOf(const std::string& path) const
+    {
+        if (mpServer) {
+            for (const auto& request : mpServer->received())
+                if (request.target.substr(0, request.target.find('?')) == path)
+                    return request.body;
+        } else {
+            for (const auto& request : mpHttp->requests())
+                if (RoutedHttp::pathOf(request.url) == path)
+                    return std::string(request.body.begin(), request.body.end());
+        }
+        return "<none>";
+    }
     // A user record as the social cache holds it.
     void cacheUser(const std::string& quorvexId, const std::string& haldrimId, const std::string& name)
     {
