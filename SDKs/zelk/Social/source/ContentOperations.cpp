@@ -388,7 +388,8 @@ void CRGetUserFeeds::handleResponseFromRequestId(int, int event, const fnd::Valu
         {
             std::string owners;
             for (const fnd::Value& item : mSocialUsers)
-                if (auto user = item.asObjectOf<SocialUser>(); user && user->vymobileUserId) {
+                if (auto user = item.asObjectOf<SocialUser>();
+                    user && !user->vymobileUserId.value_or("").empty()) {
                     if (!owners.empty())
                         owners.push_back(',');
                     owners.append(*user->vymobileUserId);

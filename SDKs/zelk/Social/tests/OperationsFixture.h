@@ -56,17 +56,23 @@ public:
             n += seen == path;
         return n;
     }
-    // The body of the first request to the path; "<none>" when none went there.
-    std::string bodyOf(const std::string& path) const
+    // The body, or the query, of the first request to the path; "<none>" when none went there.
+    std::string bodyOf(const std::string& path) const { return partOf(path, true); }
+    std::string queryOf(const std::string& path) const { return partOf(path, false); }
+    std::string partOf(const std::string& path, bool body) const
     {
+        auto query = [](const std::string& target) {
+            const size_t at = target.find('?');
+            return at == std::string::npos ? std::string() : target.substr(at + 1);
+        };
         if (mpServer) {
             for (const auto& request : mpServer->received())
                 if (request.target.substr(0, request.target.find('?')) == path)
-                    return request.body;
+                    return body ? request.body : query(request.target);
         } else {
             for (const auto& request : mpHttp->requests())
                 if (RoutedHttp::pathOf(request.url) == path)
-                    return std::string(request.body.begin(), request.body.end());
+                    return body ? std::string(request.body.begin(), request.body.end()) : query(request.url);
         }
         return "<none>";
     }
