@@ -247,8 +247,7 @@ void CRChangePassword::handleResponseFromRequestId(int, int event, const fnd::Va
         mCompletedResults = data;
         miState = K_SIGN_IN;
     } else {
-        mCompletedResults = autoFormatWexlaErrorResults(data);
-        miState = K_ERROR;
+        endWithFormattedError(data, K_ERROR);
     }
 }
 

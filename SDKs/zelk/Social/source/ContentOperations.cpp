@@ -25,13 +25,6 @@ constexpr int K_EVENT_GAME_INFO_FAILED = 178;
 constexpr int K_EVENT_DISABLED_MESSAGE = 291;
 constexpr int K_EVENT_DISABLED_MESSAGE_FAILED = 292;
 
-const fnd::Value& valueIn(const fnd::Value& data, const char* key)
-{
-    static const fnd::Value none;
-    const fnd::Dictionary* d = data.asDictionary();
-    return d ? (*d)[key] : none;
-}
-
 std::vector<std::string> split(const std::string& list, char separator)
 {
     std::vector<std::string> items;
@@ -263,10 +256,9 @@ bool CRGetGamesOwned::isWaitingForResponseFromRequestId(int requestId, int event
 void CRGetGamesOwned::handleResponseFromRequestId(int, int event, const fnd::Value& data)
 {
     miPendingRequestId = -1;
-    if (isNetworkError(event)) {
-        mCompletedResults = fnd::Value();
-        miState = K_NETWORK_ERROR;
-    } else if (event == K_EVENT_GAMES_OWNED) {
+    if (endOnNetworkError(event, K_NETWORK_ERROR))
+        return;
+    if (event == K_EVENT_GAMES_OWNED) {
         if (SocialCache* cache = mFunctions.cache())
             if (const fnd::Dictionary* owned = valueIn(data, "uids").asDictionary())
                 cache->updateGamesOwnedWithArray(*owned);
@@ -370,16 +362,12 @@ bool CRGetUserFeeds::isWaitingForResponseFromRequestId(int requestId, int event)
 void CRGetUserFeeds::handleResponseFromRequestId(int, int event, const fnd::Value& data)
 {
     miPendingRequestId = -1;
-    if (isNetworkError(event)) {
-        mCompletedResults = fnd::Value();
-        miState = K_NETWORK_ERROR;
+    if (endOnNetworkError(event, K_NETWORK_ERROR))
         return;
-    }
     switch (miState) {
     case K_FRIEND_LIST + 1:
         if (event != 103) {
-            mCompletedResults = autoFormatWexlaErrorResults(data);
-            miState = K_ERROR;
+            endWithFormattedError(data, K_ERROR);
             break;
         }
         mSocialUsers = fnd::Array();
@@ -406,8 +394,7 @@ void CRGetUserFeeds::handleResponseFromRequestId(int, int event, const fnd::Valu
                                          std::to_string(mSocialUsers.size()) + " users");
             miState = K_FEEDS;
         } else {
-            mCompletedResults = autoFormatWexlaErrorResults(data);
-            miState = K_ERROR;
+            endWithFormattedError(data, K_ERROR);
         }
         break;
     }
@@ -478,8 +465,7 @@ void CRGetPelmarDisabledMessage::handleResponseFromRequestId(int, int event, con
     } else if (isNetworkError(event)) {
         miState = K_NETWORK_ERROR;
     } else {
-        mCompletedResults = autoFormatWexlaErrorResults(data);
-        miState = K_ERROR;
+        endWithFormattedError(data, K_ERROR);
     }
 }
 

@@ -372,11 +372,8 @@ bool CRGetFriendList::isWaitingForResponseFromRequestId(int requestId, int event
 void CRGetFriendList::handleResponseFromRequestId(int, int event, const fnd::Value& data)
 {
     miPendingRequestId = -1;
-    if (isNetworkError(event)) {
-        mCompletedResults = fnd::Value();
-        miState = K_NETWORK_ERROR;
+    if (endOnNetworkError(event, K_NETWORK_ERROR))
         return;
-    }
     if (event == K_EVENT_FRIEND_IDS) {
         mFriendIds.clear();
         if (const fnd::Array* ids = data.asArray())
@@ -393,8 +390,7 @@ void CRGetFriendList::handleResponseFromRequestId(int, int event, const fnd::Val
         mCompletedResults = successList("friendsList", toArray(friends));
         miState = K_SUCCESS;
     } else {
-        mCompletedResults = autoFormatWexlaErrorResults(data);
-        miState = K_ERROR;
+        endWithFormattedError(data, K_ERROR);
     }
 }
 
@@ -438,10 +434,9 @@ bool CRGetInvites::isWaitingForResponseFromRequestId(int requestId, int event) c
 void CRGetInvites::handleResponseFromRequestId(int, int event, const fnd::Value& data)
 {
     miPendingRequestId = -1;
-    if (isNetworkError(event)) {
-        mCompletedResults = fnd::Value();
-        miState = K_NETWORK_ERROR;
-    } else if (event == miSuccess) {
+    if (endOnNetworkError(event, K_NETWORK_ERROR))
+        return;
+    if (event == miSuccess) {
         mCompletedResults = data;
         const fnd::Dictionary* d = data.asDictionary();
         if (SocialCache* cache = mFunctions.cache(); cache && d) {
@@ -452,8 +447,7 @@ void CRGetInvites::handleResponseFromRequestId(int, int event, const fnd::Value&
         }
         miState = K_SUCCESS;
     } else {
-        mCompletedResults = autoFormatWexlaErrorResults(data);
-        miState = K_ERROR;
+        endWithFormattedError(data, K_ERROR);
     }
 }
 
@@ -498,8 +492,7 @@ void CRInviteGetUserInfo::handleResponseFromRequestId(int, int event, const fnd:
         return;
     }
     if (event != K_EVENT_USER_INFO) {
-        mCompletedResults = autoFormatWexlaErrorResults(data);
-        miState = K_ERROR;
+        endWithFormattedError(data, K_ERROR);
         return;
     }
     std::vector<bool> matched(mInvites.size(), false);

@@ -22,13 +22,6 @@ fnd::Value standardError(int code)
     return fnd::Value(createStandardErrorDictionary("", "", std::to_string(code), "", ""));
 }
 
-const fnd::Value& valueIn(const fnd::Value& data, const char* key)
-{
-    static const fnd::Value none;
-    const fnd::Dictionary* d = data.asDictionary();
-    return d ? (*d)[key] : none;
-}
-
 bool contains(const std::vector<std::string>& list, const std::string& item)
 {
     return std::find(list.begin(), list.end(), item) != list.end();
@@ -96,8 +89,7 @@ void CRCheckProfileVisibility::handleResponseFromRequestId(int, int event, const
     miPendingRequestId = -1;
     if (event != 255) {
         // A network error is reported as a refusal of the check.
-        mCompletedResults = autoFormatWexlaErrorResults(data);
-        miState = K_ERROR;
+        endWithFormattedError(data, K_ERROR);
         return;
     }
     if (SocialCache* cache = mFunctions.cache())
@@ -128,10 +120,9 @@ bool CRGetProfilePrivacy::isWaitingForResponseFromRequestId(int requestId, int e
 void CRGetProfilePrivacy::handleResponseFromRequestId(int, int event, const fnd::Value& data)
 {
     miPendingRequestId = -1;
-    if (isNetworkError(event)) {
-        mCompletedResults = fnd::Value();
-        miState = K_NETWORK_ERROR;
-    } else if (event == 179) {
+    if (endOnNetworkError(event, K_NETWORK_ERROR))
+        return;
+    if (event == 179) {
         const fnd::Value& setting = valueIn(data, "privacySetting");
         std::string text = setting.isNull() ? std::string("everyone") : fnd::stringValue(setting);
         std::transform(text.begin(), text.end(), text.begin(),
@@ -140,8 +131,7 @@ void CRGetProfilePrivacy::handleResponseFromRequestId(int, int event, const fnd:
             fnd::Dictionary{{"privacySetting", text == "everyone" ? "4" : "1"}, {"resultCode", "0"}});
         miState = K_SUCCESS;
     } else {
-        mCompletedResults = autoFormatWexlaErrorResults(data);
-        miState = K_ERROR;
+        endWithFormattedError(data, K_ERROR);
     }
 }
 
@@ -210,30 +200,21 @@ void CRGetUserProfile::storeProfile(const fnd::Value& data)
                                       valueIn(data, "userProfile").asObjectOf<IdentityUserProfile>());
 }
 
-void CRGetUserProfile::failWith(const fnd::Value& data)
-{
-    mCompletedResults = autoFormatWexlaErrorResults(data);
-    miState = K_ERROR;
-}
-
 void CRGetUserProfile::handleResponseFromRequestId(int requestId, int event, const fnd::Value& data)
 {
     const bool fromProfile = requestId == miPendingProfileId;
     (fromProfile ? miPendingProfileId : miPendingVisibilityId) = -1;
-    if (isNetworkError(event)) {
-        mCompletedResults = fnd::Value();
-        miState = K_NETWORK_ERROR;
+    if (endOnNetworkError(event, K_NETWORK_ERROR))
         return;
-    }
     if (fromProfile && event == 242) {
         // The other reply no longer matters.
         if (miPendingVisibilityId >= 0)
             mEngine.ignoreResponse(miPendingVisibilityId, 255, 256);
-        failWith(data);
+        endWithFormattedError(data, K_ERROR);
     } else if (!fromProfile && event == 256) {
         if (miPendingProfileId >= 0)
             mEngine.ignoreResponse(miPendingProfileId, 241, 242);
-        failWith(data);
+        endWithFormattedError(data, K_ERROR);
     } else if (fromProfile) {
         storeProfile(data);
         miState = miState == K_WAIT_BOTH ? K_WAIT_VISIBILITY : K_SUCCESS;
@@ -315,8 +296,7 @@ void CRGetUserInfos::handleResponseFromRequestId(int, int event, const fnd::Valu
 {
     miPendingRequestId = -1;
     if (event != 166) {
-        mCompletedResults = autoFormatWexlaErrorResults(data);
-        miState = K_ERROR;
+        endWithFormattedError(data, K_ERROR);
         return;
     }
     if (SocialCache* cache = mFunctions.cache())
@@ -367,8 +347,7 @@ void CRGetAvatarsByUserIds::handleResponseFromRequestId(int, int event, const fn
 {
     miPendingRequestId = -1;
     if (event != 108) {
-        mCompletedResults = autoFormatWexlaErrorResults(data);
-        miState = K_ERROR;
+        endWithFormattedError(data, K_ERROR);
         return;
     }
     std::vector<std::shared_ptr<IdentityAvatar>> avatars;
@@ -437,10 +416,9 @@ bool CRGetDefaultAvatarGallery::isWaitingForResponseFromRequestId(int requestId,
 void CRGetDefaultAvatarGallery::handleResponseFromRequestId(int, int event, const fnd::Value& data)
 {
     miPendingRequestId = -1;
-    if (isNetworkError(event)) {
-        mCompletedResults = fnd::Value();
-        miState = K_NETWORK_ERROR;
-    } else if (event == 221) {
+    if (endOnNetworkError(event, K_NETWORK_ERROR))
+        return;
+    if (event == 221) {
         mpGallery.reset();
         if (const fnd::Array* galleries = valueIn(data, "galleryList").asArray())
             for (const fnd::Value& item : *galleries) {
@@ -470,8 +448,7 @@ void CRGetDefaultAvatarGallery::handleResponseFromRequestId(int, int event, cons
         mCompletedResults = fnd::Value(fnd::Dictionary{{"gallery", fnd::Value(fnd::ObjectRef(mpGallery))}});
         miState = K_SUCCESS;
     } else {
-        mCompletedResults = autoFormatWexlaErrorResults(data);
-        miState = K_ERROR;
+        endWithFormattedError(data, K_ERROR);
     }
 }
 
@@ -503,18 +480,16 @@ bool CRSetUserAvatar::isWaitingForResponseFromRequestId(int requestId, int event
 void CRSetUserAvatar::handleResponseFromRequestId(int, int event, const fnd::Value& data)
 {
     miPendingRequestId = -1;
-    if (isNetworkError(event)) {
-        mCompletedResults = fnd::Value();
-        miState = K_NETWORK_ERROR;
-    } else if (event == 237) {
+    if (endOnNetworkError(event, K_NETWORK_ERROR))
+        return;
+    if (event == 237) {
         if (SocialCache* cache = mFunctions.cache())
             cache->updateUserAvatarMapWithQuorvexId(mFunctions.control().getCurrentUser()->quorvexId,
                                                     miAvatarId);
         mCompletedResults = fnd::Value();
         miState = K_SUCCESS;
     } else {
-        mCompletedResults = autoFormatWexlaErrorResults(data);
-        miState = K_ERROR;
+        endWithFormattedError(data, K_ERROR);
     }
 }
 
@@ -556,10 +531,9 @@ bool CRReportUser::isWaitingForResponseFromRequestId(int requestId, int event) c
 void CRReportUser::handleResponseFromRequestId(int, int event, const fnd::Value& data)
 {
     miPendingRequestId = -1;
-    if (isNetworkError(event)) {
-        mCompletedResults = fnd::Value();
-        miState = K_NETWORK_ERROR;
-    } else if (miState == K_LOCATE + 1) {
+    if (endOnNetworkError(event, K_NETWORK_ERROR))
+        return;
+    if (miState == K_LOCATE + 1) {
         if (event != K_EVENT_LOCATION)
             mFunctions.sdk().log().print("Error getting IP location for ReportUser. Defaulting to PT");
         mCountry = countryFromLocationReply(mFunctions, event, data);

@@ -4,6 +4,7 @@
 #include "zelkcore/CoreSdk.h"
 #include "zelksocial/SocialFunctions.h"
 #include "zelksocial/SocialModule.h"
+#include "zelksocial/SocialService.h"
 
 namespace zelk {
 
@@ -60,6 +61,28 @@ std::optional<std::string> SocialOperation::textIn(const fnd::Value& data, const
 bool SocialOperation::isNetworkError(int event)
 {
     return event == K_EVENT_REQUEST_FAILED || event == K_EVENT_SOCIAL_NETWORK_FAILURE;
+}
+
+bool SocialOperation::endOnNetworkError(int event, int networkErrorStep)
+{
+    if (!isNetworkError(event))
+        return false;
+    mCompletedResults = fnd::Value();
+    miState = networkErrorStep;
+    return true;
+}
+
+void SocialOperation::endWithFormattedError(const fnd::Value& data, int errorStep)
+{
+    mCompletedResults = autoFormatWexlaErrorResults(data);
+    miState = errorStep;
+}
+
+const fnd::Value& SocialOperation::valueIn(const fnd::Value& data, const char* key)
+{
+    static const fnd::Value none;
+    const fnd::Dictionary* d = data.asDictionary();
+    return d ? (*d)[key] : none;
 }
 
 void SocialOperation::sendByCRManager(int event)

@@ -98,7 +98,6 @@ public:
 private:
     void checkVisibilityAndProfileAndSetState();
     void storeProfile(const fnd::Value& data);
-    void failWith(const fnd::Value& data);
 
     std::string mQuorvexId;
     int miPendingProfileId = -1;

@@ -38,6 +38,12 @@ protected:
     static std::optional<std::string> textIn(const fnd::Value& data, const char* key);
     // Event 36 or the social module's 110.
     static bool isNetworkError(int event);
+    // For a network error: no results, the step given; answers whether it was one.
+    bool endOnNetworkError(int event, int networkErrorStep);
+    // Ends in the error step with the reply turned into the standard error form.
+    void endWithFormattedError(const fnd::Value& data, int errorStep);
+    // The value under the key of a reply dictionary; null for anything else.
+    static const fnd::Value& valueIn(const fnd::Value& data, const char* key);
     // Delivers the results under the own request id: to a chained request waiting for the event,
     // else to the request's owner.
     void sendByCRManager(int event);
