@@ -65,9 +65,10 @@ bool SocialOperation::isNetworkError(int event)
 
 bool SocialOperation::endOnNetworkError(int event, int networkErrorStep)
 {
+    static const fnd::Value none;
     if (!isNetworkError(event))
         return false;
-    mCompletedResults = fnd::Value();
+    mCompletedResults = none;
     miState = networkErrorStep;
     return true;
 }
