@@ -10,8 +10,7 @@
 namespace zelk {
 
 SignInRequest::SignInRequest(SocialFunctions& functions, int successStep)
-    : ChainedRequest(functions.sdk().engine()), mFunctions(functions), mAlive(functions.aliveToken()),
-      miSuccessStep(successStep)
+    : SocialOperation(functions), mAlive(functions.aliveToken()), miSuccessStep(successStep)
 {
 }
 
@@ -37,65 +36,10 @@ void SignInRequest::lowerLoggingIn()
     --miLoggingInCount;
 }
 
-bool SignInRequest::pendingReply(int requestId, int event, std::initializer_list<int> events) const
-{
-    if (requestId != miPendingRequestId)
-        return false;
-    for (int e : events)
-        if (e == event)
-            return true;
-    return false;
-}
-
-void SignInRequest::startStep(int requestId, int waitingStep, int errorStep)
-{
-    if (requestId < 0) {
-        miPendingRequestId = -1;
-        mCompletedResults = refusal();
-        miState = errorStep;
-        return;
-    }
-    miPendingRequestId = requestId;
-    miState = waitingStep;
-}
-
 void SignInRequest::fail(const fnd::Value& data, const char* stage)
 {
     mCompletedResults = logErrorStageInResultDictionary(data, stage);
     miState = miSuccessStep + 1;
-}
-
-void SignInRequest::cancelPending()
-{
-    if (miPendingRequestId >= 0 && miPendingRequestId != getOriginalRequestId())
-        mEngine.cancelNetworkRequest(miPendingRequestId);
-    miPendingRequestId = -1;
-}
-
-fnd::Value SignInRequest::refusal()
-{
-    return fnd::Value(createStandardErrorDictionary("", "", std::to_string(K_ERROR_REFUSED), "", ""));
-}
-
-std::optional<std::string> SignInRequest::textIn(const fnd::Value& data, const char* key)
-{
-    const fnd::Dictionary* d = data.asDictionary();
-    if (!d)
-        return std::nullopt;
-    const fnd::Value& value = (*d)[key];
-    if (value.isNull())
-        return std::nullopt;
-    return fnd::stringValue(value);
-}
-
-bool SignInRequest::isNetworkError(int event)
-{
-    return event == K_EVENT_REQUEST_FAILED || event == K_EVENT_SOCIAL_NETWORK_FAILURE;
-}
-
-void SignInRequest::sendByCRManager(int event)
-{
-    mEngine.eventsSendByCRManager(event, getOriginalRequestId(), mCompletedResults);
 }
 
 namespace {

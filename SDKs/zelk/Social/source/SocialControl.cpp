@@ -269,7 +269,8 @@ std::shared_ptr<SocialUser>
 SocialControl::getUserImmediateByQuorvexId(const std::optional<std::string>& quorvexId)
 {
     SocialCache* c = cache();
-    if (!c || !quorvexId)
+    // A user the cache does not hold is none, not a record made up of the id alone.
+    if (!c || !quorvexId || c->getBasicUserInfoWithQuorvexIds({*quorvexId}).empty())
         return nullptr;
     auto users = c->getFullSocialUserWithQuorvexIds(std::vector<std::string>{*quorvexId}, std::nullopt);
     return users.empty() ? nullptr : users.front();

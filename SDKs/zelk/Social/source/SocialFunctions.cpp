@@ -6,6 +6,7 @@
 #include "zelkcore/CoreSdk.h"
 #include "zelkengine/ChainedRequestManager.h"
 #include "zelkengine/CoreController.h"
+#include "StartOperation.h"
 #include "zelksocial/SignInFlows.h"
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialControl.h"
@@ -17,16 +18,6 @@
 namespace zelk {
 
 namespace {
-
-// Takes an id, hands the operation its id and events, and lets the manager drive it.
-template <class Operation, class... Args>
-int startOperation(Engine& engine, int requestId, int successEvent, int errorEvent, Args&&... args)
-{
-    auto operation = std::make_shared<Operation>(std::forward<Args>(args)...);
-    operation->initOriginalRequestId(requestId, successEvent, errorEvent);
-    engine.chainedRequests().addChainedRequest(std::move(operation));
-    return requestId;
-}
 
 long long idNumber(const std::string& text)
 {
@@ -44,6 +35,11 @@ SocialFunctions::SocialFunctions(CoreSdk& sdk, SocialService& service, SocialCon
     mPreviousIsLoggingIn = serviceLinks.isLoggingIn;
     mPreviousResetIsLoggingIn = serviceLinks.resetIsLoggingIn;
     mPreviousPendingFacebookLogin = mSdk.replies().startPendingFacebookLogin;
+    mPreviousInviteUserInfo = serviceLinks.inviteUserInfo;
+    serviceLinks.inviteUserInfo = [this](int requestId, int successEvent, int errorEvent,
+                                         const fnd::Array& invites) {
+        return completeInviteUsers(requestId, successEvent, errorEvent, invites);
+    };
     serviceLinks.renewAuthToken = [this](const std::string& haldrimId, const std::string& encryptedToken) {
         renewAuthToken(haldrimId, encryptedToken);
     };
@@ -63,6 +59,7 @@ SocialFunctions::~SocialFunctions()
     serviceLinks.renewAuthToken = mPreviousRenewAuthToken;
     serviceLinks.isLoggingIn = mPreviousIsLoggingIn;
     serviceLinks.resetIsLoggingIn = mPreviousResetIsLoggingIn;
+    serviceLinks.inviteUserInfo = mPreviousInviteUserInfo;
     mSdk.replies().startPendingFacebookLogin = mPreviousPendingFacebookLogin;
 }
 
@@ -184,7 +181,7 @@ void SocialFunctions::checkAndSetOwnedGame()
     SocialCache* held = cache();
     if (held && held->compareLastUIDBySetOwnedGameWith(uid))
         return;
-    const int requestId = mLinks.setOwnedGame ? mLinks.setOwnedGame() : mSdk.requests().setOwnedGamePrivate();
+    const int requestId = mLinks.setOwnedGame ? mLinks.setOwnedGame() : setOwnedGame();
     if (requestId >= 0)
         mSdk.engine().ignoreResponse(requestId, K_EVENT_OWNED_GAME_SET, K_EVENT_OWNED_GAME_FAILED);
     if (held)

@@ -129,7 +129,8 @@ public:
     // Loopback: the servers are the loopback test server over libcurl.
     explicit SignInHarness(bool loopback = false)
         : mbLoopback(loopback), mpServer(loopback ? std::make_unique<fndTest::LoopbackServer>() : nullptr),
-          mSocial(zelk::SocialServerAddresses(), makeFactory(), SocialHarness::K_INFO, true)
+          mSocial(loopback ? loopbackAddresses(*mpServer) : zelk::SocialServerAddresses(), makeFactory(),
+                  SocialHarness::K_INFO, true)
     {
         zelk::CoreSdk& sdk = mSocial.mCore.sdk();
         sdk.engine().servers().current["user"] = mpServer ? mpServer->url("") : K_USER;
@@ -279,6 +280,12 @@ public:
     std::vector<GameEvent> mUiEvents;
 
 private:
+    // The friends and avatar services on the loopback server too.
+    static zelk::SocialServerAddresses loopbackAddresses(const fndTest::LoopbackServer& server)
+    {
+        const std::string base = server.url("");
+        return zelk::SocialServerAddresses{base, base, base, base};
+    }
     CoreHarness::HttpFactory makeFactory()
     {
         if (mbLoopback)

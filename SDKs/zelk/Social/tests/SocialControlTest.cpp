@@ -137,6 +137,10 @@ TEST_F(SocialControlTest, LogoMessagesGetPercentKeysAndBadgesComeFromTheCache)
     EXPECT_FALSE(mControl.hasFriendsImmediate());
     cache.setCachedAllFriendsIds({"9"});
     EXPECT_TRUE(mControl.hasFriendsImmediate());
+    EXPECT_EQ(mControl.getUserImmediateByQuorvexId(std::string("9")), nullptr) << "not cached";
+    auto friendNine = std::make_shared<SocialUser>();
+    friendNine->quorvexId = "9";
+    cache.updateBasicUserInfoWithSocialUsers({fnd::Value(fnd::ObjectRef(friendNine))});
     auto byQuorvex = mControl.getUserImmediateByQuorvexId(std::string("9"));
     ASSERT_NE(byQuorvex, nullptr);
     EXPECT_EQ(byQuorvex->is_friend, K_FLAG_YES);

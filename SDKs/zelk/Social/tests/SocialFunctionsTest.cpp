@@ -152,17 +152,18 @@ TEST_F(SocialFunctionsTest, TheOwnedGameIsMarkedOncePerUserAndItsRepliesAreSwall
     mHarness.route("GET", "/drm/api/core/setOwnedGame", {R"({"resultCode":0})"});
     clearQueue();
     mHarness.functions().checkAndSetOwnedGame();
-    ASSERT_EQ(queuedStates().size(), 1u);
     mHarness.run(2.0);
     const std::vector<std::string> paths = mHarness.paths();
-    EXPECT_NE(std::find(paths.begin(), paths.end(), "/drm/api/core/setOwnedGame"), paths.end());
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/drm/api/core/setOwnedGame"), 1);
     EXPECT_FALSE(mHarness.gameSaw(245));
     EXPECT_FALSE(mHarness.gameSaw(246));
 
     mHarness.cache()->updateLastUIDBySetOwnedGame("500");
     clearQueue();
     mHarness.functions().checkAndSetOwnedGame();
+    mHarness.run(1.0);
     EXPECT_TRUE(queuedStates().empty()) << "already marked for this user";
+    EXPECT_EQ(mHarness.requestCount(), paths.size());
 }
 
 } // namespace

@@ -30,23 +30,22 @@
 #include <vector>
 
 #include "fnd/Value.h"
-#include "zelkengine/ChainedRequest.h"
+#include "zelksocial/SocialOperation.h"
 
 namespace zelk {
 
 class SocialFunctions;
 class SocialUser;
 
-// What every flow shares: its step, the pending request and the results of its completion.
-class SignInRequest : public ChainedRequest {
+// What every flow shares besides the operation's step and pending request: its share of the
+// sign-in counter and the rule of its steps.
+class SignInRequest : public SocialOperation {
 public:
     // Steps below the success step are send steps when odd, waiting steps when even; the success
     // step and those after it are terminal.
     SignInRequest(SocialFunctions& functions, int successStep);
     // Gives back the sign-in counter share the flow still holds.
     ~SignInRequest() override;
-    int state() const { return miState; }
-    const fnd::Value& completedResults() const { return mCompletedResults; }
 
     bool isWaitingToSendNextRequest() const override { return miState % 2 == 1 && miState < miSuccessStep; }
     bool isComplete() const override { return miState >= miSuccessStep; }
@@ -58,31 +57,12 @@ protected:
     // Whether the functions this flow was made with still exist (a flow dropped by the manager
     // after them gives nothing back).
     bool functionsAlive() const { return !mAlive.expired(); }
-    // Whether the pending request's reply is one of the events.
-    bool pendingReply(int requestId, int event, std::initializer_list<int> events) const;
-    // Starts a step's request: records it and moves to the waiting step, or, when it was refused
-    // at once, stores the refusal and moves to the error step.
-    void startStep(int requestId, int waitingStep, int errorStep);
-    // Cancels the pending request (unless it is the own one) and forgets it.
-    void cancelPending();
-    static fnd::Value refusal();
     // Ends in the error step (the one after the success step) with the reply, the stage named.
     void fail(const fnd::Value& data, const char* stage);
-    // The text of a reply's value (a number as its decimal text), none when absent.
-    static std::optional<std::string> textIn(const fnd::Value& data, const char* key);
-    // Event 36 or the social module's 110.
-    static bool isNetworkError(int event);
-    // Delivers the results under the own request id: to a chained request waiting for the event,
-    // else to the request's owner.
-    void sendByCRManager(int event);
 
-    SocialFunctions& mFunctions;
     std::weak_ptr<const int> mAlive;
     int miSuccessStep;
     int miLoggingInCount = 0;
-    int miState = 0;
-    int miPendingRequestId = -1;
-    fnd::Value mCompletedResults;
 };
 
 class CRDeroRurin final : public SignInRequest {

@@ -12,9 +12,9 @@
 //
 // The sign-in flows share what lives here: the flag that social id service sign-in was asked for
 // at start, the helpers that sign out, mark the owned game and re-register the push token, and the
-// post-sign-in requests. What belongs to Parts not built here (push registration, the owned-game
-// and logo-message operations, the UI's localized strings) comes through SocialFunctionLinks; an
-// unset link does the plain thing its comment says.
+// post-sign-in requests. What lives in other packages or is not built here (push registration and
+// notifications, the logo-message operation of the promotion content, the UI's localized
+// strings) comes through SocialFunctionLinks; an unset link does the plain thing its comment says.
 //
 // Encrypted tokens and passwords pass through to the module and the flows; they are never logged.
 // One per CoreSdk, made after the social service and control it uses; its destructor puts back
@@ -28,6 +28,7 @@
 
 #include "fnd/Date.h"
 #include "fnd/Value.h"
+#include "zelksocial/SocialService.h"
 
 namespace zelk {
 
@@ -70,12 +71,19 @@ constexpr int K_TELEMETRY_KEY_SIGN_IN = 15;
 // The code of a refusal: the module is not started or nobody is signed in.
 constexpr int K_ERROR_REFUSED = -21003;
 
+// What a push notification sent from a friend operation carries: no label sends none.
+struct PushTemplate {
+    std::optional<std::string> label;
+    fnd::Dictionary overrideValues;
+    fnd::Dictionary customParams;
+};
+
 struct SocialFunctionLinks {
     // Registers the cached push token again for the new id (the previous id when it changed);
     // answers the request id. Unset: nothing is registered.
     std::function<int(const fnd::Bytes& token, const std::optional<std::string>& previousId)>
         registerDeviceToken;
-    // Starts the owned-game operation; answers its request id. Unset: the core's own state.
+    // Starts the owned-game operation; answers its request id. Unset: setOwnedGame().
     std::function<int()> setOwnedGame;
     // Starts the logo-message operation of the type with the token replacements; answers its
     // request id. Unset: the core's logo-message state of the type (tokens unused).
@@ -89,6 +97,9 @@ struct SocialFunctionLinks {
     // is refused with -1.
     std::function<int(int type)> getBanner;
     std::function<int(int type, bool show)> getMessage;
+    // Sends a push notification to the user of the Haldrim id with the template; answers its
+    // request id (events 88 / 89). Unset: nothing is sent and the answer is -1.
+    std::function<int(const std::string& haldrimId, const PushTemplate& push)> sendPushNotification;
 };
 
 class SocialFunctions {
@@ -199,6 +210,52 @@ public:
     int isUsernameAvailable(const std::string& name);
     int searchUsersByEmail(const std::vector<std::string>& emails);
 
+    // The chained operations of friends and invitations, profiles and avatars, the account and
+    // social content (FriendRequests.h, ProfileRequests.h, AccountRequests.h,
+    // ContentOperations.h); each answers the request id of its operation, whose success or error
+    // event comes later under it.
+    int acceptInvite(const std::string& friendQuorvexId, const PushTemplate& push);
+    int inviteFriend(const std::string& friendQuorvexId, int friendSource, const PushTemplate& push);
+    int deleteFriend(const std::string& friendQuorvexId);
+    int getFriendList(bool forceRefresh);
+    int getPendingSentInvites();
+    int getPendingReceivedInvites();
+    int getUserInfo(const std::vector<std::string>& quorvexIds,
+                    const std::optional<std::vector<std::string>>& haldrimIds);
+    int getAvatarsByUserIds(const std::vector<std::string>& quorvexIds);
+    int getDefaultAvatarGallery();
+    int setUserAvatar(int avatarId);
+    int checkProfileVisibility(const std::string& quorvexId);
+    int getProfilePrivacy();
+    int getUserProfile(const std::string& quorvexId);
+    int reportUser(const std::string& quorvexId, int customerServiceIssue, const std::string& message);
+    int reportUserPrivate(const std::string& quorvexId, int customerServiceIssue, const std::string& message,
+                          const std::string& country);
+    int getFrontEndGalleries(const std::string& locale);
+    int registerWexlaUser(const std::string& userName, const std::string& email, const std::string& password,
+                          const std::string& birthDate, const std::string& tosVersion,
+                          const std::string& status, bool globalOptIn, bool thirdPartyOptIn);
+    int changePassword(const std::string& newPassword);
+    int setOwnedGame();
+    int getGameInfo(const fnd::Array& sellIds);
+    int getGamesOwned(const std::vector<std::string>& haldrimIds);
+    int getUserFeeds(const std::optional<std::string>& haldrimIds,
+                     const std::optional<std::string>& categories, bool includeGlobal, int pageNum,
+                     int pageSize, const std::optional<fnd::Date>& lastUpdateTime);
+    int getChallenges(const std::optional<std::string>& haldrimIds, bool includeGlobal, int pageNum,
+                      int pageSize, const std::optional<fnd::Date>& lastUpdateTime);
+    int postStory(const std::optional<std::string>& ownerId, const std::optional<std::string>& category,
+                  const std::optional<std::string>& templateLabel, const fnd::Dictionary& overrideValues,
+                  const std::optional<std::string>& actionLink, const std::optional<std::string>& metadata,
+                  const std::optional<std::string>& imageUrl);
+    int deleteStory(const std::string& newsFeedId);
+    int getPelmarDisabledMessage();
+    // Through the link; -1 when none is set.
+    int sendPushNotification(const std::string& haldrimId, const PushTemplate& push);
+    // The social module's invitation list under the request id: its users are completed by an
+    // operation whose event (success, or 36) comes under the same id. Answers true.
+    bool completeInviteUsers(int requestId, int successEvent, int errorEvent, const fnd::Array& invites);
+
 private:
     // Starts the module, then gives the request's answer, a refusal turned into the event.
     int moduleRequest(int refusalEvent, const std::function<int()>& request);
@@ -217,6 +274,7 @@ private:
     std::function<bool()> mPreviousIsLoggingIn;
     std::function<void()> mPreviousResetIsLoggingIn;
     std::function<void()> mPreviousPendingFacebookLogin;
+    decltype(SocialLinks::inviteUserInfo) mPreviousInviteUserInfo;
 };
 
 } // namespace zelk

@@ -1,0 +1,57 @@
+#pragma once
+// What the social service's chained operations share: the numbered step the operation is in, the
+// request id of the step's outstanding call (-1 when none is), the results its completion event
+// carries, and the helpers every step machine uses to start a call, match a reply and deliver the
+// result. The operations are the sign-in flows (SignInFlows.h), the friend and invitation
+// operations (FriendRequests.h), the profile and avatar operations (ProfileRequests.h), the
+// account operations (AccountRequests.h) and the content operations (ContentOperations.h).
+// Main thread only.
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "fnd/Value.h"
+#include "zelkengine/ChainedRequest.h"
+
+namespace zelk {
+
+class SocialFunctions;
+
+class SocialOperation : public ChainedRequest {
+public:
+    explicit SocialOperation(SocialFunctions& functions);
+    int state() const { return miState; }
+    const fnd::Value& completedResults() const { return mCompletedResults; }
+
+protected:
+    // Whether the reply is for the pending request and is one of the events.
+    bool pendingReply(int requestId, int event, std::initializer_list<int> events) const;
+    // Starts a step's request: records it and moves to the waiting step, or, when it was refused
+    // at once (a negative id), stores the refusal and moves to the error step.
+    void startStep(int requestId, int waitingStep, int errorStep);
+    // Cancels the pending request (unless it is the own one) and forgets it.
+    void cancelPending();
+    // The standard error dictionary of a refused request ("errorCode" "-21003").
+    static fnd::Value refusal();
+    // The text of a reply's value (a number as its decimal text), none when absent.
+    static std::optional<std::string> textIn(const fnd::Value& data, const char* key);
+    // Event 36 or the social module's 110.
+    static bool isNetworkError(int event);
+    // For a network error: no results, the step given; answers whether it was one.
+    bool endOnNetworkError(int event, int networkErrorStep);
+    // Ends in the error step with the reply turned into the standard error form.
+    void endWithFormattedError(const fnd::Value& data, int errorStep);
+    // The value under the key of a reply dictionary; null for anything else.
+    static const fnd::Value& valueIn(const fnd::Value& data, const char* key);
+    // Delivers the results under the own request id: to a chained request waiting for the event,
+    // else to the request's owner.
+    void sendByCRManager(int event);
+
+    SocialFunctions& mFunctions;
+    int miState = 0;
+    int miPendingRequestId = -1;
+    fnd::Value mCompletedResults;
+};
+
+} // namespace zelk
