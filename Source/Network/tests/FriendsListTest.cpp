@@ -6,6 +6,7 @@
 // does, and then lets the SDK stand-in answer what it was asked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "CSNetwork/CorvaServiceCollection.h"
+#include "CSNetwork/GamerPictureManageriOS.h"
 #include "CSNetwork/NetworkInputInterface.h"
 #include "CSNetwork/NetworkManagerState.h"
 #include "CSNetwork/PlayerManager.h"
@@ -63,6 +65,22 @@ const SocialUser kAnn = Friend("ann", "7101");
 const SocialUser kBob = Friend("bob", "7102");
 const SocialUser kCy = Friend("cy", "7103");
 
+// One 32 x 32 texture of the registry, id 17.
+struct Texture : CSNetwork::IGamerPictureTextures {
+    virtual ~Texture() = default;
+    bool GetTextureSize(int id, int* width, int* height) override
+    {
+        *width = 32;
+        *height = 32;
+        return id == 17;
+    }
+    void SetPixelData(int, const uint8_t* pixels, int width, int height) override
+    {
+        maPixels.assign(pixels, pixels + static_cast<size_t>(width) * height * 4);
+    }
+    std::vector<uint8_t> maPixels;
+};
+
 class FriendsList : public ::testing::Test, protected CSNetworkTest::NetworkLayer {
 protected:
     static void SetUpTestSuite() { spDatabase = new GreltTest::LoopbackServerDatabase; }
@@ -101,6 +119,8 @@ protected:
     void TearDown() override
     {
         gpBridge = nullptr;
+        mManager.GetGamerPictures().SetPelmarInterface(nullptr);
+        mManager.GetGamerPictures().SetTextures(nullptr);
         mPlayers.Release();
         mPlayers.Destruct();
         mBridge.Release();
@@ -290,6 +310,53 @@ TEST_F(FriendsList, AFriendAddedWhileTheFirstBatchIsInFlightIsUploadedAfterTheSy
     EXPECT_TRUE(ServerSaid(FriendListEvent("\"ann\", \"bob\""))) << "the batch came first";
     EXPECT_EQ(UploadState(), FriendsListBase::E_UPLOAD_CHANGES);
     EXPECT_TRUE(UpdateUntil([&] { return FerrobySaid("body type=add&friend=cy\n"); })) << mFerroby.output();
+}
+
+// A player who is no Pelmar friend: the name is looked up online, the avatars of the user's
+// first-party id are fetched, then the picture comes from the image cache. A name nobody has
+// ends failed after an avatar fetch for id 0.
+TEST_F(FriendsList, APictureOfAPlayerWhoIsNoFriendComesThroughTheLookUp)
+{
+    StartServer("");
+    PelmarSdk::SetFriends({kAnn});
+    ConnectAndSignIn();
+    GamerPictureManageriOS& pictures = mManager.GetGamerPictures();
+    Texture texture;
+    pictures.SetPelmarInterface(&mBridge);
+    pictures.SetTextures(&texture);
+    PelmarSdk::Image image;
+    image.miWidth = 2;
+    image.miHeight = 2;
+    image.maPixels.assign(16, 255);
+    PelmarSdk::SetCachedImage("http://img/eve", image);
+    ASSERT_TRUE(UpdateUntil([&] { return mPlayers.GetFriendsList().GetEnumerationState() == 2; }));
+
+    pictures.GetGamerPic(0, "eve", 17);
+    ASSERT_TRUE(UpdateUntil([&] {
+        return pictures.GetStep() == GamerPictureManageriOS::E_STEP_WAIT_AVATARS;
+    })) << ServerLog();
+    const std::vector<std::string>& calls = ZelkGetCallLog();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "GetAvatarsByUserIds [7105]"), calls.end());
+    SocialUser eve = Friend("eve", "7105");
+    IdentityAvatar avatar;
+    avatar.imageUrlMedium = "http://img/eve";
+    eve.avatar = avatar;
+    const ZelkObjectRef users = ZelkObject::MakeDictionary(
+        {{"userInfo", ZelkObject::MakeArray(ZelkObject::Array{ZelkObject::MakeUser(eve)})}});
+    mBridge.SetFetchAvatarURLData(1, users->AsData());
+    ASSERT_TRUE(UpdateUntil([&] { return pictures.IsGamerPicDownloaded(); }));
+    EXPECT_TRUE(pictures.DidGamerPicDownloadSucceed());
+    ASSERT_EQ(texture.maPixels.size(), 32u * 32u * 4u);
+    EXPECT_EQ(texture.maPixels[0], 255);
+    EXPECT_EQ(texture.maPixels[2 * 4], 0) << "past the picture's width";
+
+    pictures.GetGamerPic(0, "zed", 17);
+    ASSERT_TRUE(
+        UpdateUntil([&] { return pictures.GetStep() == GamerPictureManageriOS::E_STEP_WAIT_AVATARS; }));
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "GetAvatarsByUserIds [0]"), calls.end());
+    mBridge.SetFetchAvatarURLData(2, nullptr);
+    ASSERT_TRUE(UpdateUntil([&] { return pictures.IsGamerPicDownloaded(); }));
+    EXPECT_FALSE(pictures.DidGamerPicDownloadSucceed());
 }
 
 } // namespace
