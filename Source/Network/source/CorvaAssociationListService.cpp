@@ -380,38 +380,51 @@ void CorvaAssociationListService::LookupCorvaUser_LookupUserCb(int32_t error, Co
     FreeOperation(operation);
 }
 
+namespace {
+
+int64_t CorvaIdOf(const Corva::Association::ListMemberInfo& member)
+{
+    return member.mListMemberId.mBlazeId;
+}
+
+int64_t CorvaIdOf(const Corva::Association::ListMemberId& member)
+{
+    return member.mBlazeId;
+}
+
+} // namespace
+
+template <class Members>
+void CorvaAssociationListService::AnswerListChange(
+    const Members* members, int32_t error, Corva::JobId job, int32_t unchangedError,
+    void (HgxNetwork::CorvaFriendNotifications::*tell)(int64_t))
+{
+    const int32_t operation = TakeJobOperation(job);
+    // A member already there (or already gone) counts as the change made.
+    int32_t gameError = error == 0 || error == unchangedError ? E_SERVER_ERROR_NONE : E_SERVER_ERROR_FAILED;
+    for (size_t i = 0; error == 0 && members != nullptr && mpNotifications != nullptr && i < members->size();
+         ++i)
+        (mpNotifications->*tell)(CorvaIdOf(*(*members)[i]));
+    if (operation >= 0)
+        Answer(operation, gameError, error);
+}
+
 void CorvaAssociationListService::AddUsersToListCB(AssociationList*,
                                                    const Corva::Association::ListMemberInfoVector* members,
                                                    int32_t error, Corva::JobId job)
 {
-    const int32_t operation = TakeJobOperation(job);
-    int32_t gameError = E_SERVER_ERROR_FAILED;
-    if (error == 0) {
-        gameError = E_SERVER_ERROR_NONE;
-        for (size_t i = 0; members != nullptr && mpNotifications != nullptr && i < members->size(); ++i)
-            mpNotifications->OnFriendAdded((*members)[i]->mListMemberId.mBlazeId);
-    } else if (error == AssociationListsComponent::ASSOCIATIONLIST_ERR_MEMBER_ALREADY_IN_THE_LIST) {
-        gameError = E_SERVER_ERROR_NONE;
-    }
-    if (operation >= 0)
-        Answer(operation, gameError, error);
+    AnswerListChange(members, error, job,
+                     AssociationListsComponent::ASSOCIATIONLIST_ERR_MEMBER_ALREADY_IN_THE_LIST,
+                     &HgxNetwork::CorvaFriendNotifications::OnFriendAdded);
 }
 
 void CorvaAssociationListService::RemoveUsersFromListCB(AssociationList*,
                                                         const Corva::Association::ListMemberIdVector* members,
                                                         int32_t error, Corva::JobId job)
 {
-    const int32_t operation = TakeJobOperation(job);
-    int32_t gameError = E_SERVER_ERROR_FAILED;
-    if (error == 0) {
-        gameError = E_SERVER_ERROR_NONE;
-        for (size_t i = 0; members != nullptr && mpNotifications != nullptr && i < members->size(); ++i)
-            mpNotifications->OnFriendRemoved((*members)[i]->mBlazeId);
-    } else if (error == AssociationListsComponent::ASSOCIATIONLIST_ERR_MEMBER_NOT_FOUND_IN_THE_LIST) {
-        gameError = E_SERVER_ERROR_NONE;
-    }
-    if (operation >= 0)
-        Answer(operation, gameError, error);
+    AnswerListChange(members, error, job,
+                     AssociationListsComponent::ASSOCIATIONLIST_ERR_MEMBER_NOT_FOUND_IN_THE_LIST,
+                     &HgxNetwork::CorvaFriendNotifications::OnFriendRemoved);
 }
 
 void CorvaAssociationListService::PostFriendUpdates(int32_t type, const char* name)

@@ -198,6 +198,16 @@ void FriendsListBase::PostFerrobyForm()
                                     nullptr);
 }
 
+bool FriendsListBase::PostCorvaBatch(int32_t type, HgxNetwork::ServerServiceFriendsRequest& request)
+{
+    if (request.mFriends.miCount == 0)
+        return false;
+    request.mHeader = {type, 0, Network::ServerOperation::NextOperationId()};
+    mCorvaOperation.SetOperationId(request.mHeader.miOperationId);
+    mCorvaOperation.StartInternal(&request.mHeader, static_cast<int32_t>(sizeof(request)), nullptr, nullptr);
+    return true;
+}
+
 void FriendsListBase::UploadInitialFriendsListAdds()
 {
     DropPending(E_CHANGE_ADDED);
@@ -207,14 +217,8 @@ void FriendsListBase::UploadInitialFriendsListAdds()
         if (service == nullptr || !service->IsServerFriend(&maFriends[i]))
             request.mFriends.maNames[request.mFriends.miCount++] = maFriends[i];
     }
-    if (request.mFriends.miCount == 0) {
-        miUploadState = E_UPLOAD_REMOVES;
-        return;
-    }
-    request.mHeader = {HgxNetwork::E_REQUEST_ADD_FRIENDS, 0, Network::ServerOperation::NextOperationId()};
-    mCorvaOperation.SetOperationId(request.mHeader.miOperationId);
-    mCorvaOperation.StartInternal(&request.mHeader, static_cast<int32_t>(sizeof(request)), nullptr, nullptr);
-    miUploadState = E_UPLOAD_ADDS_SENT;
+    miUploadState =
+        PostCorvaBatch(HgxNetwork::E_REQUEST_ADD_FRIENDS, request) ? E_UPLOAD_ADDS_SENT : E_UPLOAD_REMOVES;
 }
 
 void FriendsListBase::UploadInitialFriendsListRemoves()
@@ -228,14 +232,8 @@ void FriendsListBase::UploadInitialFriendsListRemoves()
         if (!IsAFriend(&name))
             request.mFriends.maNames[request.mFriends.miCount++] = name;
     }
-    if (request.mFriends.miCount == 0) {
-        miUploadState = E_UPLOAD_FERROBY;
-        return;
-    }
-    request.mHeader = {HgxNetwork::E_REQUEST_REMOVE_FRIENDS, 0, Network::ServerOperation::NextOperationId()};
-    mCorvaOperation.SetOperationId(request.mHeader.miOperationId);
-    mCorvaOperation.StartInternal(&request.mHeader, static_cast<int32_t>(sizeof(request)), nullptr, nullptr);
-    miUploadState = E_UPLOAD_REMOVES_SENT;
+    miUploadState = PostCorvaBatch(HgxNetwork::E_REQUEST_REMOVE_FRIENDS, request) ? E_UPLOAD_REMOVES_SENT
+                                                                                  : E_UPLOAD_FERROBY;
 }
 
 void FriendsListBase::UploadInitialFriendsListFerroby()
@@ -248,22 +246,24 @@ void FriendsListBase::UploadInitialFriendsListFerroby()
     PostFerrobyForm();
 }
 
-void FriendsListBase::UploadFriendAdd(const PlayerName* name)
+void FriendsListBase::UploadFriendChange(const PlayerName* name, int32_t kind)
 {
+    const bool added = kind == E_CHANGE_ADDED;
     macUploadBody[0] = '\0';
-    ProtoHttpUrlEncodeStrParm(macUploadBody, KI_UPLOAD_BODY_BYTES, "type=", "add");
+    ProtoHttpUrlEncodeStrParm(macUploadBody, KI_UPLOAD_BODY_BYTES, "type=", added ? "add" : "remove");
     ProtoHttpUrlEncodeStrParm(macUploadBody, KI_UPLOAD_BODY_BYTES, "&friend=", name->macName);
     PostFerrobyForm();
-    PostCorvaChange(HgxNetwork::E_REQUEST_ADD_FRIEND, *name);
+    PostCorvaChange(added ? HgxNetwork::E_REQUEST_ADD_FRIEND : HgxNetwork::E_REQUEST_REMOVE_FRIEND, *name);
+}
+
+void FriendsListBase::UploadFriendAdd(const PlayerName* name)
+{
+    UploadFriendChange(name, E_CHANGE_ADDED);
 }
 
 void FriendsListBase::UploadFriendRemoved(const PlayerName* name)
 {
-    macUploadBody[0] = '\0';
-    ProtoHttpUrlEncodeStrParm(macUploadBody, KI_UPLOAD_BODY_BYTES, "type=", "remove");
-    ProtoHttpUrlEncodeStrParm(macUploadBody, KI_UPLOAD_BODY_BYTES, "&friend=", name->macName);
-    PostFerrobyForm();
-    PostCorvaChange(HgxNetwork::E_REQUEST_REMOVE_FRIEND, *name);
+    UploadFriendChange(name, E_CHANGE_REMOVED);
 }
 
 void FriendsListBase::UpdateSingleChanges()

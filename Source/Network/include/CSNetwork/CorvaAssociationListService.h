@@ -116,6 +116,10 @@ private:
     void StartLookup(const HgxNetwork::ServerServiceRequest* request);
     void StartBatch(const HgxNetwork::ServerServiceFriendsRequest* request);
     void PostFriendUpdates(int32_t type, const char* name);
+    // Answers a list change's operation and tells the listeners of each member changed.
+    template <class Members>
+    void AnswerListChange(const Members* members, int32_t error, Corva::JobId job, int32_t unchangedError,
+                          void (HgxNetwork::CorvaFriendNotifications::*tell)(int64_t));
     void GetLists();
 
     Corva::Association::AssociationListAPI* mpApi = nullptr;

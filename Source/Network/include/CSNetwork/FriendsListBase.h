@@ -14,6 +14,10 @@
 #include "CSNetwork/ServerOperation.h"
 #include "HgxNetwork/PlayerName.h"
 
+namespace HgxNetwork {
+struct ServerServiceFriendsRequest;
+}
+
 namespace CSNetwork {
 class CorvaAssociationListService;
 class NetworkManager;
@@ -93,6 +97,10 @@ private:
     void UploadInitialFriendsListFerroby();
     void UploadFriendAdd(const HgxNetwork::PlayerName* name);
     void UploadFriendRemoved(const HgxNetwork::PlayerName* name);
+    // The web form and the online request of one change.
+    void UploadFriendChange(const HgxNetwork::PlayerName* name, int32_t kind);
+    // Posts the batch through the online operation; false (nothing sent) when it names nobody.
+    bool PostCorvaBatch(int32_t type, HgxNetwork::ServerServiceFriendsRequest& request);
     void UpdateSingleChanges();
     void AppendPending(const HgxNetwork::PlayerName& name, int32_t kind);
     // Keeps the changes of the other kind in their order.
