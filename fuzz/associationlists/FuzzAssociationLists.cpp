@@ -32,6 +32,8 @@ AssociationListAPI* Api()
         CorvaHub::setNetStatusFunction(&NetworkStarted);
         CorvaHub::InitParameters parameters;
         std::strcpy(parameters.ClientName, "fuzz");
+        std::strcpy(parameters.ClientVersion, "1.0");
+        std::strcpy(parameters.ClientSkuId, "fuzz");
         std::strcpy(parameters.ServiceName, "fuzz");
         CorvaHub* made = nullptr;
         CorvaHub::initialize(&made, parameters, Allocator::getAllocator());
@@ -79,7 +81,8 @@ void CheckIndexes(const AssociationListAPI& api)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     AssociationListAPI* api = Api();
-    if (api == nullptr || size > (1u << 16))
+    FuzzSupport::Check(api != nullptr, "the hub and its list API could not be made");
+    if (size > (1u << 16))
         return 0;
     size_t at = 0;
     while (at + 3 <= size) {
