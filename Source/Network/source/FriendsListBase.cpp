@@ -137,12 +137,12 @@ void FriendsListBase::GetFriendsListString(char* text, int size) const
 {
     size_t used = std::strlen(text);
     for (int32_t i = 0; i < miFriendCount; ++i) {
-        const char* parts[2] = {i > 0 ? "," : "", maFriends[i].macName};
-        for (const char* part : parts) {
-            const size_t length = strnlen(part, PlayerName::KI_SIZE);
+        const char* chunks[2] = {i > 0 ? "," : "", maFriends[i].macName};
+        for (const char* chunk : chunks) {
+            const size_t length = strnlen(chunk, PlayerName::KI_SIZE);
             if (used + length + 1 > static_cast<size_t>(size))
                 return;
-            std::memcpy(text + used, part, length);
+            std::memcpy(text + used, chunk, length);
             used += length;
             text[used] = '\0';
         }

@@ -19,22 +19,22 @@ namespace {
 using namespace Corva;
 using namespace Corva::Association;
 
-struct MemberSpec {
+struct MemberRow {
     int64_t mCorvaId;
     const char* mName;
     uint64_t mExternalId = 0;
     int32_t mExternalType = 0;
 };
 
-void fillId(ListMemberId& id, const MemberSpec& spec)
+void fillId(ListMemberId& id, const MemberRow& row)
 {
-    id.mBlazeId = spec.mCorvaId;
-    id.mPersonaName.set(spec.mName);
-    id.mExternalId = spec.mExternalId;
-    id.mExternalSystemId = spec.mExternalType;
+    id.mBlazeId = row.mCorvaId;
+    id.mPersonaName.set(row.mName);
+    id.mExternalId = row.mExternalId;
+    id.mExternalSystemId = row.mExternalType;
 }
 
-void addList(Lists& lists, uint32_t type, const char* name, std::initializer_list<MemberSpec> members,
+void addList(Lists& lists, uint32_t type, const char* name, std::initializer_list<MemberRow> members,
              uint32_t totalCount = 0)
 {
     ListMembers* list = lists.mListMembersVector.pull_back();
@@ -42,8 +42,8 @@ void addList(Lists& lists, uint32_t type, const char* name, std::initializer_lis
     list->mInfo.mId.mListName.set(name);
     list->mInfo.mBlazeObjId = CorvaObjectId{100 + type, AssociationList::ENTITY_TYPE};
     list->mTotalCount = totalCount;
-    for (const MemberSpec& spec : members)
-        fillId(list->mListMemberInfoVector.pull_back()->mListMemberId, spec);
+    for (const MemberRow& row : members)
+        fillId(list->mListMemberInfoVector.pull_back()->mListMemberId, row);
 }
 
 // Names of the list's members in vector order.
@@ -169,7 +169,7 @@ protected:
         EXPECT_TRUE(mpConnection->reply(index, error, &lists));
         return index;
     }
-    void notify(uint32_t type, std::initializer_list<std::pair<int32_t, MemberSpec>> changes)
+    void notify(uint32_t type, std::initializer_list<std::pair<int32_t, MemberRow>> changes)
     {
         UpdateListWithMembersRequest notification(MEM_GROUP_FRAMEWORK_TEMP);
         notification.mListIdentification.mListType = type;
