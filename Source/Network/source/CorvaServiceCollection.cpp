@@ -40,6 +40,8 @@ void CorvaServiceCollection::Construct(NetworkManager* owner)
     mLoginService.Construct();
     mUtilService.Construct();
     mStatsService.Construct();
+    mFriendNotifications.Construct();
+    mAssociationListService.Construct(&mFriendNotifications);
     mTelemetryService.Construct();
     macClientVersion[0] = '\0';
 }
@@ -65,7 +67,8 @@ bool CorvaServiceCollection::Prepare(HgxMemory::HeapMalloc* heap, ENetworkEnviro
         mapServices[1] = &mLoginService;
         mapServices[2] = &mUtilService;
         mapServices[3] = &mStatsService;
-        mapServices[4] = &mTelemetryService;
+        mapServices[4] = &mAssociationListService;
+        mapServices[5] = &mTelemetryService;
         if (!mCollection.Prepare(heap, mapServices, KI_SERVICE_COUNT, HgxNetwork::KI_NUM_REQUEST_TYPES))
             return false;
         miPrepareStep = 1;
@@ -92,6 +95,11 @@ bool CorvaServiceCollection::Prepare(HgxMemory::HeapMalloc* heap, ENetworkEnviro
     }
     if (miPrepareStep == 5) {
         if (!mStatsService.Prepare())
+            return false;
+        miPrepareStep = 6;
+    }
+    if (miPrepareStep == 6) {
+        if (!mAssociationListService.Prepare())
             return false;
         miPrepareStep = 7;
     }
@@ -125,6 +133,11 @@ bool CorvaServiceCollection::Release()
     if (miReleaseStep == 4) {
         if (!mLoginService.Release())
             return false;
+        miReleaseStep = 5;
+    }
+    if (miReleaseStep == 5) {
+        if (!mAssociationListService.Release())
+            return false;
         miReleaseStep = 6;
     }
     if (miReleaseStep == 6) {
@@ -148,6 +161,7 @@ void CorvaServiceCollection::Destruct()
     mConnectionService.Destruct();
     mLoginService.Destruct();
     mStatsService.Destruct();
+    mAssociationListService.Destruct();
     mTelemetryService.Destruct();
     mCoreAllocator.Destruct();
     meEnvironment = E_NETWORK_ENVIRONMENT_NOT_SET;
@@ -218,6 +232,7 @@ void CorvaServiceCollection::ProcessBeforeSimulation(HgxNetwork::ServerServiceUp
     mLoginService.MoveQueues(updates, results);
     mUtilService.MoveQueues(updates, results);
     mStatsService.ProcessBeforeSimulation(updates, results);
+    mAssociationListService.MoveQueues(updates, results);
 }
 
 void CorvaServiceCollection::ProcessServiceRequest(const HgxNetwork::ServerServiceRequest* request)

@@ -1,6 +1,7 @@
 #include "CSNetwork/NetworkInputInterface.h"
 
 #include <cstring>
+#include <string>
 
 #include "CSNetwork/NetworkManager.h"
 #include "CSNetwork/NetworkManagerState.h"
@@ -314,18 +315,39 @@ void NetworkInputInterface::CancelLogin(int operation)
 {
     PostUserRequest(HgxNetwork::E_REQUEST_CANCEL_LOG_IN, operation);
 }
-void NetworkInputInterface::GetGamerPic(int, vystl::wstring, int)
+namespace {
+GamerPictureManageriOS* GamerPictures()
 {
-    LogSignedOutOnce("GetGamerPic");
+    NetworkInputInterface* input = NetworkInputInterface::GetNetworkInputInterface();
+    NetworkManager* manager = input != nullptr ? input->GetNetworkManager() : nullptr;
+    return manager != nullptr ? &manager->GetGamerPictures() : nullptr;
 }
-void NetworkInputInterface::CancelPictureDownload() { }
+} // namespace
+void NetworkInputInterface::GetGamerPic(int player, vystl::wstring gamer, int texture)
+{
+    GamerPictureManageriOS* pictures = GamerPictures();
+    if (pictures == nullptr)
+        return;
+    // Gamer names are ASCII; anything else cannot match a user name.
+    std::string name;
+    for (const char16_t unit : gamer)
+        name.push_back(unit < 128 ? static_cast<char>(unit) : '?');
+    pictures->GetGamerPic(player, name.c_str(), texture);
+}
+void NetworkInputInterface::CancelPictureDownload()
+{
+    if (GamerPictureManageriOS* pictures = GamerPictures())
+        pictures->CancelPictureDownload();
+}
 bool NetworkInputInterface::IsGamerPicDownloaded()
 {
-    return false;
+    const GamerPictureManageriOS* pictures = GamerPictures();
+    return pictures != nullptr && pictures->IsGamerPicDownloaded();
 }
 bool NetworkInputInterface::DidGamerPicDownloadSucceed()
 {
-    return false;
+    const GamerPictureManageriOS* pictures = GamerPictures();
+    return pictures != nullptr && pictures->DidGamerPicDownloadSucceed();
 }
 void NetworkInputInterface::AddFriend(vystl::wstring)
 {

@@ -8,6 +8,7 @@ namespace CSNetwork {
 
 void NetworkManager::Construct()
 {
+    mGamerPictures.Construct(this);
     meEnvironment = E_NETWORK_ENVIRONMENT_NOT_SET;
     mRequests.Clear();
     mUpdates.Clear();
@@ -25,7 +26,7 @@ bool NetworkManager::Prepare()
 {
     meEnvironment = E_NETWORK_ENVIRONMENT_PROD;
     ReadEnvironmentFromFile();
-    return true;
+    return mGamerPictures.Prepare(nullptr);
 }
 
 void NetworkManager::ReadEnvironmentFromFile()
@@ -93,6 +94,7 @@ void NetworkManager::ProcessBeforeSimulation()
         if (collection != nullptr)
             collection->ProcessBeforeSimulation(&mUpdates, &mResults);
     }
+    mGamerPictures.Update();
 }
 
 void NetworkManager::ProcessAfterSimulation()
@@ -113,11 +115,12 @@ void NetworkManager::ProcessAfterSimulation()
 bool NetworkManager::Release()
 {
     meEnvironment = E_NETWORK_ENVIRONMENT_NOT_SET;
-    return true;
+    return mGamerPictures.Release();
 }
 
 void NetworkManager::Destruct()
 {
+    mGamerPictures.Destruct();
     mRequests.Clear();
     mUpdates.Clear();
     mResults.Clear();

@@ -103,6 +103,15 @@ const char16_t* NetworkManagerState::GetConnectionErrorMessage()
     const CorvaServiceCollection* corva = Corva();
     return corva != nullptr ? corva->GetConnectionService().GetConnectionMessage() : nullptr;
 }
+bool NetworkManagerState::IsServerFriendsListValid() const
+{
+    if (mbServerFriendsListValid)
+        return true;
+    const CorvaServiceCollection* corva = mpManager != nullptr ? mpManager->GetCorvaCollection() : nullptr;
+    return corva != nullptr && corva->GetAssociationListService().AreListsFetched() &&
+           corva->GetAssociationListService().HasFriendList();
+}
+
 bool NetworkManagerState::IsConnectedToCorva()
 {
     const CorvaServiceCollection* corva = Corva();

@@ -12,11 +12,13 @@
 
 #include <cstdint>
 
+#include "CSNetwork/CorvaAssociationListService.h"
 #include "CSNetwork/CorvaStatsService.h"
 #include "CSNetwork/CorvaUtilService.h"
 #include "CSNetwork/NetworkManager.h"
 #include "HgxMemory/HeapMallocRefCoreAllocator.h"
 #include "HgxNetwork/CorvaConnectionService.h"
+#include "HgxNetwork/CorvaFriendNotifications.h"
 #include "HgxNetwork/CorvaLoginService.h"
 #include "HgxNetwork/CorvaTelemetryService.h"
 #include "HgxNetwork/NetworkServiceCollection.h"
@@ -29,7 +31,7 @@ namespace CSNetwork {
 
 class CorvaServiceCollection : public IServiceCollection, public HgxNetwork::ICorvaDisconnectHandler {
 public:
-    static constexpr int32_t KI_SERVICE_COUNT = 5;
+    static constexpr int32_t KI_SERVICE_COUNT = 6;
     // The redirector's name of the game's service, per environment.
     static constexpr const char* KAC_REDIRECTOR_SERVICE_NAMES[4] = {"torvane-zarvo-ios", "torvane-zarvo-ios",
                                                                     "torvane-zarvo-ios", "torvane-zarvo-ios"};
@@ -72,6 +74,10 @@ public:
     const HgxNetwork::CorvaLoginService& GetLoginService() const { return mLoginService; }
     const CorvaUtilService& GetUtilService() const { return mUtilService; }
     const CorvaStatsService& GetStatsService() const { return mStatsService; }
+    const CorvaAssociationListService& GetAssociationListService() const { return mAssociationListService; }
+    CorvaAssociationListService& GetAssociationListService() { return mAssociationListService; }
+    // Who hears of friends the server's list gained or lost (room for one).
+    HgxNetwork::CorvaFriendNotifications& GetFriendNotifications() { return mFriendNotifications; }
 
 private:
     void InitialiseCorva();
@@ -84,6 +90,8 @@ private:
     HgxNetwork::CorvaLoginService mLoginService;
     CorvaUtilService mUtilService;
     CorvaStatsService mStatsService;
+    HgxNetwork::CorvaFriendNotifications mFriendNotifications;
+    CorvaAssociationListService mAssociationListService;
     HgxNetwork::CorvaTelemetryService mTelemetryService;
     HgxNetwork::NetworkServiceBase* mapServices[KI_SERVICE_COUNT] = {};
     HgxMemory::HeapMallocRefCoreAllocator mCoreAllocator;

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "CSNetwork/GamerPictureManageriOS.h"
 #include "CSNetwork/TelemetryEvent.h"
 #include "HgxNetwork/CorvaTelemetryService.h"
 #include "HgxNetwork/ServerServiceMessages.h"
@@ -93,7 +94,14 @@ public:
     HgxNetwork::ServerOperationCancelQueue& GetCancelQueue() { return mCancels; }
 
     // The online-services connection dropped during this update.
-    void OnDisconnectedFromCorva() { mbDisconnected = true; }
+    void OnDisconnectedFromCorva()
+    {
+        mbDisconnected = true;
+        mGamerPictures.Disconnected();
+    }
+    // The players' pictures, updated after the services' answers of each update.
+    GamerPictureManageriOS& GetGamerPictures() { return mGamerPictures; }
+    const GamerPictureManageriOS& GetGamerPictures() const { return mGamerPictures; }
     bool HasDisconnected() const { return mbDisconnected; }
     void SetLoggedInToFerroby(bool loggedIn) { mbLoggedInToFerroby = loggedIn; }
     bool IsLoggedInToFerroby() const { return mbLoggedInToFerroby; }
@@ -168,6 +176,7 @@ private:
     HgxContainers::FixedMessageQueue<HgxNetwork::ServerServiceResult, KI_REQUEST_MESSAGES, 512, false>
         mLocalResults;
     HgxNetwork::ServerOperationCancelQueue mCancels;
+    GamerPictureManageriOS mGamerPictures;
     IServiceCollection* mapCollections[E_NUM_COLLECTIONS] = {};
     CorvaServiceCollection* mpCorva = nullptr;
     ENetworkEnvironment meEnvironment = E_NETWORK_ENVIRONMENT_NOT_SET;

@@ -5,8 +5,8 @@
 // sign-in, the online id, the connection message and the downloaded game configuration come from
 // the online services' collection when the manager has one (before the game configuration has
 // arrived every key answers its default); without it nothing is connected or logged in. The rest
-// is the signed-out form: no account texts, no friends. The online friends list never becomes
-// valid unless a test says so.
+// is the signed-out form: no account texts, no friends. The online friends list is valid once the
+// friend-list service fetched it after the sign-in.
 
 #include <cstdint>
 #include <string>
@@ -36,7 +36,8 @@ public:
     // The instance inside the platform game object; null before it is constructed.
     static NetworkManagerState* GetNetworkManagerState() { return spInstance; }
 
-    bool IsServerFriendsListValid() const { return mbServerFriendsListValid; }
+    // The online friend list has been fetched since the sign-in (or a test says it is valid).
+    bool IsServerFriendsListValid() const;
     void SetServerFriendsListValid(bool valid) { mbServerFriendsListValid = valid; }
 
     const NetworkManager* GetNetworkManager() const { return mpManager; }

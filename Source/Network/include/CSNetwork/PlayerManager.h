@@ -1,9 +1,14 @@
 #pragma once
-// The platform's players. Signed-out form: one local guest, no first-party friends, no sign-in
-// interface to show.
+// The platform's view of the local player: the name and Quorvex id the Pelmar bridge reports, and
+// the player's friends list (FriendsListIOS), which it updates after the network layer's work of
+// each game update. Without a bridge attached nobody signs in: the name stays as it was set (the
+// platform's "not yet set" answer after construction) and the friends list never enumerates.
+// The friend changes the mobile SDK reports reach it through the bridge. Main thread only.
 
 #include <cstdint>
 
+#include "CSNetwork/FriendsListIOS.h"
+#include "CSPelmar/PelmarInterfaceIOS.h"
 #include "HgxCore/StringBase.h"
 #include "HgxCore/WideStringBase.h"
 
@@ -13,52 +18,49 @@ class NetworkManager;
 
 namespace CSPlayer {
 
-class FriendsListIOS {
+class PlayerManager : public CSGame::IPelmarFriendObserver {
 public:
-    int GetNumFirstPartyFriends() const { return miNumFirstPartyFriends; }
-    int GetNumSpammableFriends() const { return miNumSpammableFriends; }
-    void Reset()
-    {
-        miNumFirstPartyFriends = 0;
-        miNumSpammableFriends = 0;
-    }
-    // Tests fill the counts the boot telemetry reports.
-    void SetCounts(int firstParty, int spammable)
-    {
-        miNumFirstPartyFriends = firstParty;
-        miNumSpammableFriends = spammable;
-    }
+    // The controller of a player (the host's input manager); the player's own index when unset.
+    using ControllerIndexSource = int (*)(int player);
+    // The current language's guest text; empty when unset or when it answers null.
+    using GuestNameSource = const char16_t* (*)();
 
-private:
-    int miNumFirstPartyFriends = 0;
-    int miNumSpammableFriends = 0;
-};
+    virtual ~PlayerManager() = default;
 
-class PlayerManager {
-public:
     // The local player's name starts as the platform's "not yet set" answer, which the game
     // shows as its own word for the player until the platform gives a name.
-    void Construct(const CSNetwork::NetworkManager* manager)
-    {
-        mpManager = manager;
-        mLocalPlayerName.getBuffer()[0] = u'\0';
-        mLocalPlayerName.Append(K_NAME_NOT_YET_SET, HgxCore::WideStringFormatOptions());
-        mLocalPlayerNameAscii.getBuffer()[0] = '\0';
-        mLocalPlayerNameAscii.ConvertWideStringToAscii(mLocalPlayerName);
-        mbLocalPlayerNameSet = false;
-    }
-    bool Prepare() { return true; }
-    // Does nothing.
+    void Construct(const CSNetwork::NetworkManager* manager);
+    bool Prepare();
+    // Does nothing (the step before the network layer's work).
     void HACKPreNetworkUpdate() { }
-    void UpdatePostNetwork() { }
-    bool Release() { return true; }
-    void Destruct() { mFriendsList.Reset(); }
+    // The friends list's update, then the local player's name.
+    void UpdatePostNetwork();
+    void FindLocalPlayerName();
+    bool Release();
+    void Destruct();
 
-    // Nothing to show while signed out.
-    void ShowSignInUI(bool /*onlineOnly*/) { }
-    bool SignInChanged() const { return false; }
-    bool SystemUIOpen() const { return false; }
+    // The bridge the player's sign-in and friends come from (null: none); also makes this its
+    // friend observer.
+    void SetPelmarInterface(CSGame::PelmarInterfaceIOS* bridge);
+    CSGame::PelmarInterfaceIOS* GetPelmarInterface() const { return mpPelmar; }
+    const CSNetwork::NetworkManager* GetNetworkManager() const { return mpManager; }
+    void SetControllerIndexSource(ControllerIndexSource source) { mpControllerIndex = source; }
+    int GetControllerIndexForPlayer(int player) const
+    {
+        return mpControllerIndex != nullptr ? mpControllerIndex(player) : player;
+    }
+    void SetGuestNameSource(GuestNameSource source) { mpGuestName = source; }
+
+    bool HasFriendsListActionFinished() const { return mFriendsList.HasActionFinished(); }
+    bool WasFriendsListActionSuccess() const { return mFriendsList.WasActionSuccess(); }
     bool ProfileSettingsChanged() const { return false; }
+    // What the mobile SDK reported, through the bridge.
+    void FriendAdded(const char* userName) override;
+    void FriendRemoved(const char* userName) override;
+    void ShowSignInUI(bool onlineOnly);
+    bool SignInChanged() const;
+    bool SystemUIOpen() const;
+    bool IsSignedIn() const { return mbSignedIn; }
 
     FriendsListIOS& GetFriendsList() { return mFriendsList; }
     const FriendsListIOS& GetFriendsList() const { return mFriendsList; }
@@ -75,7 +77,14 @@ public:
     int64_t miCurrentQuorvexId = 0;
 
 private:
+    void SetName(const char16_t* name);
+
     const CSNetwork::NetworkManager* mpManager = nullptr;
+    CSGame::PelmarInterfaceIOS* mpPelmar = nullptr;
+    ControllerIndexSource mpControllerIndex = nullptr;
+    GuestNameSource mpGuestName = nullptr;
+    bool mbSignedIn = false;
+    bool mbPrepared = false;
     FriendsListIOS mFriendsList;
 };
 

@@ -9,7 +9,7 @@ Prints "key K" (the session key it issued), "port N" and "ready" once listening,
                            or from ferroby/<component>.<action>.<corvaid>.json when the request
                            names a rival that has a reply of its own
   /<anything>/size/N       N bytes of JSON text (an object padded with blanks), with Content-Length
-  /<anything>/friend_upload  a POST of a form: answers {"Received": <bytes>}
+  /<anything>/friend_upload  a POST of a form (its body printed): answers {"Received": <bytes>}
   anything else            404
 
 It stops by itself after --seconds (default 120) so a test that dies leaves nothing running.
@@ -79,6 +79,7 @@ class Handler(BaseHTTPRequestHandler):
         print("url", self.path, flush=True)
         length = int(self.headers.get("Content-Length", "0") or 0)
         body = self.rfile.read(length) if length > 0 else b""
+        print("body", body.decode("latin-1"), flush=True)
         if not self.path.split("?")[0].endswith("friend_upload"):
             self.answer(404, b"{}")
             return

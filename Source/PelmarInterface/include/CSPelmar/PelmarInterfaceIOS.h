@@ -1,11 +1,18 @@
 #pragma once
-// The social-platform bridge inside the platform game object: records what the mobile SDK
-// reported (avatars, profile, friends, invitations, auto-login, server availability, the social
-// UI) for the game to poll. Until the account features are built here it answers: not signed in,
-// no token. The data of a report is kept (a reference to the SDK's object) in the report log.
-// What the game asks of the social platform (stories, messages, the icon, the SDK's pages) is
-// shown and posted nowhere yet: each kind of request is logged once and kept in the request log.
+// The platform network layer's one contact with the mobile SDK's social features (Pelmar): who is
+// signed in (user name, Quorvex id, auth token), the Pelmar friends, avatars, friend invitations,
+// stories, the SDK's UI (sign-in, add friends, floating icon, logo messages) and the more-games
+// page. The SDK answers asynchronously: each call returns a request id at once and the answer
+// arrives later through the host's event handler, which hands the data to the callbacks here. The
+// bridge keeps the request ids (-1 when none runs) and the answers, which its users poll: the
+// friends list, the gamer-picture manager, the request and state interfaces, the host. Logging
+// out of Pelmar drops every cached answer at the next update.
+//
+// Each callback is also kept in the report log, and each of the game's requests in the request
+// log, for the host's tests. The auth token is a secret: it is never logged or kept here. Texts
+// handed out stay valid until the next call that changes what they come from. Main thread only.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +21,28 @@
 #include "zelk/ZelkObject.h"
 
 namespace CSGame {
+
+// Hears the friend changes the SDK reports (the player manager).
+class IPelmarFriendObserver {
+public:
+    virtual void FriendAdded(const char* userName) = 0;
+    virtual void FriendRemoved(const char* userName) = 0;
+
+protected:
+    ~IPelmarFriendObserver() = default;
+};
+
+// What the host keeps for the bridge: the landing page of a launch notification and the message
+// display counters.
+class IPelmarHost {
+public:
+    virtual const char* GetPelmarLandingPage() = 0;
+    virtual void ClearPelmarLandingPage() = 0;
+    virtual void IncrementMessageDisplayCount(const char* messageType) = 0;
+
+protected:
+    ~IPelmarHost() = default;
+};
 
 class PelmarInterfaceIOS {
 public:
@@ -39,52 +68,106 @@ public:
         bool mbValue = false;
     };
 
+    static constexpr int KI_NO_REQUEST = -1;
+    static constexpr const char* KPC_ACHIEVEMENT_CHANNEL = "pelmar_achievement";
+    static constexpr const char* KPC_NEWS_CHANNEL = "pelmar_news";
+    static constexpr const char* KPC_WELCOME_BACK_MESSAGE = "pelmar_logo_welcomeback";
+    static constexpr const char* KPC_ADD_FRIENDS_PAGE = "vypelmar://friends/addfriends";
+    static constexpr const char* KPC_MORE_GAMES_SOURCE = "menu";
+    // The SDK's UI: top-left corner, layout following the device, white.
+    static constexpr int KI_UI_CORNER = 0;
+    static constexpr int KI_UI_MODE = 3;
+    static constexpr uint32_t KU_UI_COLOUR = 0xFFFFFFFFu;
+
+    // All four forget every answer and reset every member (requests -1, flags false, ids 0).
     void Construct();
-    bool Prepare() { return true; }
-    void Update() { }
-    bool Release() { return true; }
-    void Destruct() { Construct(); }
+    bool Prepare();
+    bool Release();
+    void Destruct();
+    void Update();
 
-    void SetFetchAvatarURLData(int requestId, void* userInfo);
-    void SetLocalPlayerProfileData(void* user);
-    void SetDeroRurinInProgress(bool inProgress);
-    void FriendInviteSent(int requestId, void* data);
-    void FriendRemoved(void* data);
-    void FriendAdded(void* data);
-    void FriendEnumerationFinished(int requestId, void* userInfo);
-    void SetPelmarServerUnavailable();
-    void SetUIOpen(bool open);
+    void SetFriendObserver(IPelmarFriendObserver* observer) { mpFriendObserver = observer; }
+    void SetHost(IPelmarHost* host) { mpHost = host; }
 
-    // Parameters of a story or message: 8-bit key to 8-bit value.
-    using ParameterMap = vystl::map<vystl::string, vystl::string>;
-
-    // What the game asks of the social platform, through the platform service facade.
-    void PostPelmarAchievement(const char* key);
-    void PostNewsFeedStory(const char* key, ParameterMap* parameters);
-    void ShowPelmarLogoMessage(const char* key, ParameterMap* parameters);
-    void TriggerPelmarMessage();
-    void ShowPelmarIcon(bool show);
-    void ShowAddFriendUI();
-    void ShowMoreGames();
-    // Every request since Construct, in order: the operation's name and, where it has one, its
-    // key or flag ("PostPelmarAchievement first_crash", "ShowPelmarIcon 1", "ShowMoreGames").
-    const std::vector<std::string>& GetRequests() const { return mRequests; }
-
-    bool IsSignedIn() const { return false; }
+    bool IsSignedIn() const;
+    // The signed-in user's name; null when nobody is signed in.
+    const char* GetUserName();
+    long long GetQuorvexId() const;
+    // The token, or the empty text; never null.
+    const char* GetAuthToken() const;
+    bool HasSignInChanged() const { return mbSignInChanged; }
+    bool IsPelmarUIOpen() const { return mbUIOpen; }
     bool IsDeroRurinInProgress() const { return mbDeroRurinInProgress; }
     bool IsPelmarServerUnavailable() const { return mbServerUnavailable; }
-    bool IsPelmarUIOpen() const { return mbUIOpen; }
-    const char* GetAuthToken() const { return ""; }
+    bool DidFriendInviteSucceed() const { return mbInviteSucceeded; }
+    bool HasFriendsEnumerationFinished() const { return miFriendsRequest == KI_NO_REQUEST; }
+    bool HasFetchAvatarURLFinished() const { return miAvatarRequest == KI_NO_REQUEST; }
+    bool HasFriendInviteBeenSent() const { return miInviteRequest == KI_NO_REQUEST; }
+    int GetNumFriends() const;
+    // Friend i's Quorvex id or user name; null without such a friend (or without a name).
+    const char* GetFriendQuorvexId(int index) const;
+    const char* GetFriendUsername(int index) const;
+    // The medium avatar address of the user of that name (letter case aside): the local profile,
+    // then the users of the last avatar fetch, then the friends; null without a match.
+    const char* GetAvatarURL(const char* userName) const;
+
+    void StartFriendsEnumeration();
+    void FetchAvatarURL(long long firstPartyId);
+    // Ignored while an invitation runs.
+    void InviteFriend(long long firstPartyId);
+
+    // Parameters of a story or message: 8-bit key to 8-bit value (not used by the SDK's calls).
+    using ParameterMap = vystl::map<vystl::string, vystl::string>;
+    void PostPelmarAchievement(const char* text);
+    void PostNewsFeedStory(const char* text, ParameterMap* parameters);
+    void ShowPelmarLogoMessage(const char* messageType, ParameterMap* parameters);
+    // The welcome-back message, once per user.
+    void TriggerPelmarMessage();
+    void ShowSignInUI();
+    void ShowAddFriendUI();
+    void ShowPelmarIcon(bool show);
+    void ShowMoreGames();
+    // Every request since Construct, in order: the operation's name and, where it has one, its
+    // text or flag ("PostPelmarAchievement first_crash", "ShowPelmarIcon 1", "ShowMoreGames").
+    const std::vector<std::string>& GetRequests() const { return mRequests; }
+
+    // Callbacks of the host's event handler.
+    void FriendEnumerationFinished(int requestId, void* friends);
+    void SetFetchAvatarURLData(int requestId, void* users);
+    void SetLocalPlayerProfileData(void* user);
+    void FriendInviteSent(int requestId, void* answer);
+    void FriendAdded(void* user);
+    void FriendRemoved(void* user);
+    void SetDeroRurinInProgress(bool inProgress);
+    void SetPelmarServerUnavailable();
+    void SetUIOpen(bool open);
     // Every report since Construct, in order.
     const std::vector<Report>& GetReports() const { return mReports; }
 
 private:
+    void Reset();
     void Add(Report::EKind kind, int requestId, const void* data, bool value = false);
     void Request(const char* operation, const std::string& argument = std::string());
+    const SocialUser* Friend(int index) const;
+    void PostStory(const char* channel, const char* text);
 
+    int miFriendsRequest = KI_NO_REQUEST;
+    ZelkObjectRef mFriends;
+    ZelkObjectRef mLocalProfile;
+    int miAvatarRequest = KI_NO_REQUEST;
+    ZelkObjectRef mAvatarData;
+    int miInviteRequest = KI_NO_REQUEST;
+    bool mbInviteSucceeded = false;
+    bool mbUIOpen = false;
+    long long miLastQuorvexId = 0;
+    bool mbSignInChanged = false;
+    bool mbWelcomeMessageShown = false;
     bool mbDeroRurinInProgress = false;
     bool mbServerUnavailable = false;
-    bool mbUIOpen = false;
+    // Keeps the current user's texts alive while the caller reads them.
+    ZelkObjectRef mCurrentUser;
+    IPelmarFriendObserver* mpFriendObserver = nullptr;
+    IPelmarHost* mpHost = nullptr;
     std::vector<Report> mReports;
     std::vector<std::string> mRequests;
 };

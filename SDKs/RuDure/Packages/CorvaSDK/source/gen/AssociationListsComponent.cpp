@@ -2,6 +2,9 @@
 
 #include <new>
 
+#include "CorvaSDK/ComponentManager.h"
+#include "CorvaSDK/CorvaHub.h"
+
 namespace Corva {
 namespace Association {
 
@@ -21,6 +24,17 @@ Component* AssociationListsComponent::createInstance(ComponentManager* manager)
 {
     void* block = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(AssociationListsComponent));
     return block ? new (block) AssociationListsComponent(manager) : nullptr;
+}
+
+void AssociationListsComponent::createComponent(CorvaHub* hub)
+{
+    if (hub == nullptr)
+        return;
+    for (uint32_t user = 0; user < hub->getUserCount(); ++user) {
+        ComponentManager* manager = hub->getComponentManager(user);
+        if (manager != nullptr)
+            manager->createComponent(COMPONENT_ID, &AssociationListsComponent::createInstance);
+    }
 }
 
 const char* AssociationListsComponent::getCommandName(uint16_t commandId) const

@@ -32,6 +32,10 @@ A wrong password is refused with AUTH_ERR_INVALID_PASSWORD (12), an unknown toke
 AUTH_ERR_INVALID_TOKEN (13). Passwords, tokens and keys never appear in the log: each is written as
 "<redacted:" and the first 8 hex digits of its SHA-256.
 
+Friend lists (answer_friend_lists): user look-ups by name or id and the association list
+"friendList" (getLists, addUsersToList, removeUsersFromList), which starts with the names in the
+environment variable ZARVO_FRIEND_LIST and is logged as a "friend list" event after each change.
+
 Accounts and legal documents (answer_accounts): createAccount, checkAgeReq, getLegalDocsInfo,
 getTosInfo, getTermsOfServiceContent, getPrivacyPolicyContent, acceptLegalDocs, acceptTos,
 passwordForgot, getPasswordRules and updateParentalEmail, and the logins of the accounts that
@@ -118,7 +122,8 @@ FETCH_CLIENT_CONFIG, USER_SETTINGS_LOAD, USER_SETTINGS_SAVE = 1, 10, 11
 CREATE_WAL_USER_SESSION = 230
 CONFIG_NOT_FOUND, SETTINGS_RECORD_NOT_FOUND = 100, 200
 WAL_SESSION_KEY = "wal-5d0e7a31c9"
-FERROBY_HOST = "http://127.0.0.1:8123"
+# The web components' host; ZARVO_FERROBY_HOST names another (a test's own web server).
+FERROBY_HOST = os.environ.get("ZARVO_FERROBY_HOST", "http://127.0.0.1:8123")
 URL_CONFIG = (("ferroby_host_secure", FERROBY_HOST), ("view_model", "ferroby/view_model"),
               ("friend_upload", "ferroby/friend_upload"))
 GAME_CONFIG = (("CrashBonus", "250"), ("SlowMotionScale", "0.5"), ("ShowTips", "1"))
@@ -525,10 +530,125 @@ def answer_services(component, command, request):
     return None
 
 
+# ---- friend lists: user look-ups and the association list "friendList" ---------------------
+
+ASSOCIATION_LISTS, ADD_USERS_TO_LIST, REMOVE_USERS_FROM_LIST, GET_LISTS = 25, 1, 2, 6
+LOOKUP_USER, LOOKUP_USERS = 12, 13
+USER_NOT_FOUND = 1  # USER_ERR_USER_NOT_FOUND of the user-sessions component
+FRIEND_LIST_NAME, FRIEND_LIST_TYPE = "friendList", 1
+# The users a friend list may hold: name -> (online id, first-party id).
+FRIEND_USERS = {"ann": (1101, 7101), "bob": (1102, 7102), "cy": (1103, 7103), "dee": (1104, 7104),
+                "eve": (1105, 7105)}
+
+
+class FriendLists:
+    members = None  # online ids of the friend list, in the order added
+
+
+def friend_members():
+    """The friend list, first filled from the names in ZARVO_FRIEND_LIST (comma-separated)."""
+    if FriendLists.members is None:
+        names = [name for name in os.environ.get("ZARVO_FRIEND_LIST", "").split(",") if name in FRIEND_USERS]
+        FriendLists.members = [FRIEND_USERS[name][0] for name in names]
+    return FriendLists.members
+
+
+def friend_name(user_id):
+    return next((name for name, (uid, _) in FRIEND_USERS.items() if uid == user_id), "")
+
+
+def user_identification(name):
+    user_id, external = FRIEND_USERS[name]
+    return heat2.Record([integer("EXID", external), integer("ID", user_id), string_member("NAME", name)])
+
+
+def list_member_id(user_id):
+    return heat2.Record([integer("BLID", user_id), string_member("PNAM", friend_name(user_id))])
+
+
+def list_member_info(user_id):
+    return heat2.Record([heat2.Member.of("LMID", heat2.RECORD, list_member_id(user_id))])
+
+
+def listed_ids(request, tag):
+    member = request.get(tag) if request is not None else None
+    if member is None:
+        return []
+    return [number_of(item, "BLID") for item in member.value.items]
+
+
+def friend_list_reply():
+    identification = heat2.Record([string_member("LNM", FRIEND_LIST_NAME), integer("TYPE", FRIEND_LIST_TYPE)])
+    info = heat2.Record([heat2.Member.of("LID", heat2.RECORD, identification)])
+    members = heat2.ListValue(heat2.RECORD, [list_member_info(uid) for uid in friend_members()])
+    one = heat2.Record([heat2.Member.of("INFO", heat2.RECORD, info), heat2.Member.of("MEML", heat2.LIST, members),
+                        integer("TOCT", len(friend_members()))])
+    return heat2.Record([heat2.Member.of("LMAP", heat2.LIST, heat2.ListValue(heat2.RECORD, [one]))])
+
+
+def log_friend_list():
+    log({"port": "main", "event": "friend list", "members": sorted(friend_name(uid) for uid in friend_members())})
+
+
+def answer_friend_lists(conn, component, command, request, user, number):
+    """Answers the user look-ups and the association lists; False for any other request.
+
+    lookupUser (30722/12) and lookupUsers (30722/13) know the FRIEND_USERS by name or online id
+    (an unknown single name is refused with USER_NOT_FOUND); getLists (25/6) answers the friend
+    list after announcing each member with a UserAdded notification, as the client waits to know
+    every named member; addUsersToList (25/1) and removeUsersFromList (25/2) change it and answer
+    the members added or removed. After each change the list is logged as a "friend list" event
+    with its members' names in order."""
+    notes = []
+    if (component, command) == (USER_SESSIONS, LOOKUP_USER):
+        name = text_of(request, "NAME") or friend_name(number_of(request, "ID"))
+        if name not in FRIEND_USERS:
+            error, record = USER_NOT_FOUND, heat2.Record([])
+        else:
+            error, record = 0, heat2.Record([heat2.Member.of("USER", heat2.RECORD, user_identification(name))])
+    elif (component, command) == (USER_SESSIONS, LOOKUP_USERS):
+        wanted = request.get("ULST") if request is not None else None
+        names = [text_of(item, "NAME") for item in (wanted.value.items if wanted is not None else [])]
+        found = [heat2.Record([heat2.Member.of("USER", heat2.RECORD, user_identification(name))])
+                 for name in names if name in FRIEND_USERS]
+        error, record = 0, heat2.Record([heat2.Member.of("ULST", heat2.LIST, heat2.ListValue(heat2.RECORD, found))])
+    elif (component, command) == (ASSOCIATION_LISTS, GET_LISTS):
+        for uid in friend_members():
+            announced = heat2.Record([heat2.Member.of("DATA", heat2.RECORD, heat2.Record([])),
+                                      heat2.Member.of("USER", heat2.RECORD, user_identification(friend_name(uid)))])
+            notes.append(heat2.encode_record(announced))
+        error, record = 0, friend_list_reply()
+        log_friend_list()
+    elif (component, command) == (ASSOCIATION_LISTS, ADD_USERS_TO_LIST):
+        added = [uid for uid in listed_ids(request, "BIDL") if friend_name(uid)]
+        for uid in added:
+            if uid not in friend_members():
+                friend_members().append(uid)
+        members = heat2.ListValue(heat2.RECORD, [list_member_info(uid) for uid in added])
+        error, record = 0, heat2.Record([heat2.Member.of("LMID", heat2.LIST, members)])
+        log_friend_list()
+    elif (component, command) == (ASSOCIATION_LISTS, REMOVE_USERS_FROM_LIST):
+        removed = [uid for uid in listed_ids(request, "BIDL") if uid in friend_members()]
+        for uid in removed:
+            friend_members().remove(uid)
+        ids = heat2.ListValue(heat2.RECORD, [list_member_id(uid) for uid in removed])
+        error, record = 0, heat2.Record([heat2.Member.of("REM", heat2.LIST, ids)])
+        log_friend_list()
+    else:
+        return False
+    for note in notes:
+        conn.send(frame_header(len(note), USER_SESSIONS, NOTIFY_USER_ADDED, 0, NOTIFICATION, user, 0) + note)
+    body = heat2.encode_record(record)
+    conn.send(frame_header(len(body), component, command, error, ERROR_REPLY if error else REPLY, user, number) + body)
+    return True
+
+
 def answer_main(conn, fields, mode, ping_period, request=None):
     """Answers a main-server request; False when the connection is to be closed."""
     number, user = fields["number"], fields["user"]
     component, command = fields["component"], fields["command"]
+    if answer_friend_lists(conn, component, command, request, user, number):
+        return True
     serviced = answer_services(component, command, request)
     if serviced is not None:
         error, record = serviced

@@ -7,6 +7,7 @@
 #include "CorvaSDK/gen/AssociationListsRecords.h"
 
 namespace Corva {
+class CorvaHub;
 namespace Association {
 
 #define CORVA_ASSOCIATION_COMMANDS(X)                                                                        \
@@ -59,6 +60,8 @@ public:
 
     // A proxy of the framework group (permanent) for the manager, with every handler empty.
     static Component* createInstance(ComponentManager* manager);
+    // Registers the proxy in every user's component manager (a user that has one keeps it).
+    static void createComponent(CorvaHub* hub);
 
     explicit AssociationListsComponent(ComponentManager* manager) : Component(manager, COMPONENT_ID) { }
 

@@ -1,0 +1,61 @@
+#pragma once
+// The mobile SDK's social calls that the bridge makes and the SDK here does not offer yet: the
+// sign-in state and auth token, the friends list, invitations, stories, logo messages, the SDK's
+// own UI, the more-games page and the image cache. Each is a plain function as the SDK has it;
+// behind them sits a stand-in that keeps what a test gives it (the token, the friends, the cached
+// images) and answers every asynchronous call later, when DeliverPending runs, by its request id:
+// friends and invitations as events through the handler registered with the SDK (zelk/Zelk.h),
+// images through the target the caller named. The signed-in user is the SDK's own current user
+// (GetCurrentUser of zelk/Zelk.h). Request ids start at 5001. The token is a secret: the call log
+// never holds it. Main thread only.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "zelk/Zelk.h"
+
+namespace PelmarSdk {
+
+// A decoded image as the cache hands it over: rows top to bottom, 4 bytes per pixel in the order
+// red, green, blue, alpha, alpha not premultiplied.
+struct Image {
+    int miWidth = 0;
+    int miHeight = 0;
+    std::vector<uint8_t> maPixels;
+};
+
+// What the image cache answers: the image, or null when it has none for the address.
+using ImageLoaded = void (*)(void* target, const Image* image);
+
+bool IsLoggedIn();
+// The signed-in user's auth token; null when there is none.
+const char* GetQuorvexAuthToken();
+// Answered by event 103 (data {"friendsList": array of users}) or 102.
+int GetFriendList(bool includeNonAppUsers);
+// Answered by event 134 with the invited user (no data: the invitation failed).
+int InviteFriend(const char* userId, int friendSource, const char* templateName);
+int PostStory(const char* ownerId, const char* channel, const char* templateName);
+int TriggerPelmarMessage(const char* messageType);
+int ShowPelmarUI(int corner, int uiMode, uint32_t colour, bool fullUI, const char* landingPage, int offsetX,
+                 int offsetY);
+int HidePelmarUI();
+int ShowMoreGames(const char* source);
+// The image at the address, handed to selector(target, image) at the next delivery.
+int GetImageFromCache(const char* url, void* target, ImageLoaded selector);
+
+// The stand-in's side, for tests and scripted runs.
+void SetAuthToken(const char* token);
+void SetFriends(std::vector<SocialUser> friends);
+// A friend list request answered with event 102 instead.
+void SetFriendListFails(bool fails);
+void SetInviteSucceeds(bool succeeds);
+void SetCachedImage(const std::string& url, Image image);
+// Answers every waiting request in the order made; the number answered.
+int DeliverPending();
+// The calls so far: name, then the arguments that matter ("GetFriendList", "InviteFriend 42 0",
+// "ShowPelmarUI 0 3 0xFFFFFFFF 1 vypelmar://friends/addfriends 0 0").
+const std::vector<std::string>& GetCallLog();
+void Reset();
+
+} // namespace PelmarSdk

@@ -1,0 +1,194 @@
+#include "CSPelmar/PelmarSdk.h"
+
+#include <cstdio>
+#include <map>
+
+#include "zelk/ZelkObject.h"
+
+namespace PelmarSdk {
+
+namespace {
+
+struct Pending {
+    enum class EKind { Friends, Invite, Image };
+    EKind meKind;
+    int miRequestId;
+    std::string mUrl;
+    void* mpTarget = nullptr;
+    ImageLoaded mpSelector = nullptr;
+};
+
+struct State {
+    std::string mToken;
+    bool mbHasToken = false;
+    std::vector<SocialUser> mFriends;
+    bool mbFriendListFails = false;
+    bool mbInviteSucceeds = true;
+    std::map<std::string, Image> mImages;
+    std::vector<Pending> mPending;
+    std::vector<std::string> mCalls;
+    int miNextRequestId = 5001;
+};
+
+State& GetState()
+{
+    static State state;
+    return state;
+}
+
+int Record(const std::string& call)
+{
+    State& state = GetState();
+    state.mCalls.push_back(call);
+    return state.miNextRequestId++;
+}
+
+const char* Text(const char* text)
+{
+    return text != nullptr ? text : "(null)";
+}
+
+} // namespace
+
+bool IsLoggedIn()
+{
+    const ZelkObjectRef user = GetCurrentUser();
+    return user != nullptr && user->GetUser() != nullptr;
+}
+
+const char* GetQuorvexAuthToken()
+{
+    State& state = GetState();
+    return IsLoggedIn() && state.mbHasToken ? state.mToken.c_str() : nullptr;
+}
+
+int GetFriendList(bool includeNonAppUsers)
+{
+    const int id = Record(std::string("GetFriendList") + (includeNonAppUsers ? " true" : " false"));
+    GetState().mPending.push_back({Pending::EKind::Friends, id, {}, nullptr, nullptr});
+    return id;
+}
+
+int InviteFriend(const char* userId, int friendSource, const char* templateName)
+{
+    const int id = Record(std::string("InviteFriend ") + Text(userId) + " " + std::to_string(friendSource) +
+                          " " + Text(templateName));
+    GetState().mPending.push_back({Pending::EKind::Invite, id, Text(userId), nullptr, nullptr});
+    return id;
+}
+
+int PostStory(const char* ownerId, const char* channel, const char* templateName)
+{
+    return Record(std::string("PostStory ") + Text(ownerId) + " " + Text(channel) + " " + Text(templateName));
+}
+
+int TriggerPelmarMessage(const char* messageType)
+{
+    return Record(std::string("TriggerPelmarMessage ") + Text(messageType));
+}
+
+int ShowPelmarUI(int corner, int uiMode, uint32_t colour, bool fullUI, const char* landingPage, int offsetX,
+                 int offsetY)
+{
+    char text[64];
+    std::snprintf(text, sizeof(text), "0x%08X", colour);
+    return Record("ShowPelmarUI " + std::to_string(corner) + " " + std::to_string(uiMode) + " " + text + " " +
+                  (fullUI ? "1" : "0") + " " + Text(landingPage) + " " + std::to_string(offsetX) + " " +
+                  std::to_string(offsetY));
+}
+
+int HidePelmarUI()
+{
+    return Record("HidePelmarUI");
+}
+
+int ShowMoreGames(const char* source)
+{
+    return Record(std::string("ShowMoreGames ") + Text(source));
+}
+
+int GetImageFromCache(const char* url, void* target, ImageLoaded selector)
+{
+    const int id = Record(std::string("GetImageFromCache ") + Text(url));
+    GetState().mPending.push_back({Pending::EKind::Image, id, Text(url), target, selector});
+    return id;
+}
+
+void SetAuthToken(const char* token)
+{
+    State& state = GetState();
+    state.mbHasToken = token != nullptr;
+    state.mToken = token != nullptr ? token : "";
+}
+
+void SetFriends(std::vector<SocialUser> friends)
+{
+    GetState().mFriends = std::move(friends);
+}
+
+void SetFriendListFails(bool fails)
+{
+    GetState().mbFriendListFails = fails;
+}
+
+void SetInviteSucceeds(bool succeeds)
+{
+    GetState().mbInviteSucceeds = succeeds;
+}
+
+void SetCachedImage(const std::string& url, Image image)
+{
+    GetState().mImages[url] = std::move(image);
+}
+
+int DeliverPending()
+{
+    State& state = GetState();
+    // Answers may start new requests: they wait for the next delivery.
+    std::vector<Pending> pending;
+    pending.swap(state.mPending);
+    for (const Pending& request : pending) {
+        switch (request.meKind) {
+        case Pending::EKind::Friends: {
+            if (state.mbFriendListFails) {
+                ZelkInjectEvent(MTX_EVENT_FRIEND_LIST_FAILED, request.miRequestId, nullptr);
+                break;
+            }
+            ZelkObject::Array users;
+            for (const SocialUser& user : state.mFriends)
+                users.push_back(ZelkObject::MakeUser(user));
+            const ZelkObjectRef data =
+                ZelkObject::MakeDictionary({{"friendsList", ZelkObject::MakeArray(std::move(users))}});
+            ZelkInjectEvent(MTX_EVENT_FRIEND_LIST_DONE, request.miRequestId, data->AsData());
+            break;
+        }
+        case Pending::EKind::Invite: {
+            SocialUser invited;
+            invited.quorvexId = request.mUrl;
+            const ZelkObjectRef data = state.mbInviteSucceeds ? ZelkObject::MakeUser(invited) : nullptr;
+            ZelkInjectEvent(MTX_EVENT_FRIEND_INVITED, request.miRequestId,
+                            data != nullptr ? data->AsData() : nullptr);
+            break;
+        }
+        case Pending::EKind::Image: {
+            const auto found = state.mImages.find(request.mUrl);
+            if (request.mpSelector != nullptr)
+                request.mpSelector(request.mpTarget, found != state.mImages.end() ? &found->second : nullptr);
+            break;
+        }
+        }
+    }
+    return static_cast<int>(pending.size());
+}
+
+const std::vector<std::string>& GetCallLog()
+{
+    return GetState().mCalls;
+}
+
+void Reset()
+{
+    GetState() = State();
+}
+
+} // namespace PelmarSdk
