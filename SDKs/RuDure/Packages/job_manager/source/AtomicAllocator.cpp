@@ -175,7 +175,7 @@ void* AtomicAllocator::AllocSlow(bool bMayGrow)
             LinkOf(element)->muNext.store(0, std::memory_order_relaxed); // as from the shared list
             return element;
         }
-        // Empty (the inline path takes from a cache that is not): one swap takes a batch.
+        // No full magazine: one swap takes a chain from the shared list.
         uint32_t count = 0;
         uint32_t index = mFreeList.PopChain(kThreadCacheBatch, &count);
         if (count) {
