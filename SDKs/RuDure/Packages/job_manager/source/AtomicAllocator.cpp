@@ -10,6 +10,18 @@
 
 namespace Vy {
 namespace Jobs {
+namespace {
+
+// The thread caches, then the depot's magazines, then the magazines' links.
+constexpr size_t ThreadCacheBlockSize()
+{
+    return sizeof(AtomicAllocator::ThreadCache) * AtomicAllocator::kThreadCacheSlots +
+           sizeof(AtomicAllocator::Magazine) * AtomicAllocator::kDepotMagazines +
+           sizeof(std::atomic<uint32_t>) * AtomicAllocator::kDepotMagazines;
+}
+
+} // namespace
+
 // Sits right before a block's first element.
 struct AtomicAllocator::BlockHeader {
     void* mpRaw; // the block as the ICoreAllocator gave it
@@ -35,12 +47,19 @@ AtomicAllocator::AtomicAllocator(Allocator::ICoreAllocator* allocator, uint32_t 
     assert(alignment && (alignment & (alignment - 1)) == 0);
     if (bThreadCaches && mpCoreAllocator) {
         // Without the caches the pool works as well, on the shared list alone.
-        if (void* block =
-                mpCoreAllocator->Alloc(sizeof(ThreadCache) * kThreadCacheSlots,
-                                       "Vy::Jobs::AtomicAllocator::ThreadCaches", 0, alignof(ThreadCache))) {
+        if (void* block = mpCoreAllocator->Alloc(
+                ThreadCacheBlockSize(), "Vy::Jobs::AtomicAllocator::ThreadCaches", 0, alignof(ThreadCache))) {
             mpThreadCaches = static_cast<ThreadCache*>(block);
             for (uint32_t i = 0; i < kThreadCacheSlots; ++i)
                 new (&mpThreadCaches[i]) ThreadCache();
+            mpMagazines = reinterpret_cast<Magazine*>(mpThreadCaches + kThreadCacheSlots);
+            auto* links = reinterpret_cast<std::atomic<uint32_t>*>(mpMagazines + kDepotMagazines);
+            for (uint32_t i = 0; i < kDepotMagazines; ++i)
+                new (&links[i]) std::atomic<uint32_t>(0);
+            mFullMagazines.GetLinks().mpNext = links;
+            mEmptyMagazines.GetLinks().mpNext = links;
+            for (uint32_t magazine = kDepotMagazines; magazine > 0; --magazine)
+                mEmptyMagazines.Push(magazine);
         }
     }
     if (initialCount)
@@ -59,8 +78,9 @@ AtomicAllocator::~AtomicAllocator()
     if (mpThreadCaches) {
         for (uint32_t i = 0; i < kThreadCacheSlots; ++i)
             mpThreadCaches[i].~ThreadCache();
-        mpCoreAllocator->Free(mpThreadCaches, sizeof(ThreadCache) * kThreadCacheSlots);
+        mpCoreAllocator->Free(mpThreadCaches, ThreadCacheBlockSize());
         mpThreadCaches = nullptr;
+        mpMagazines = nullptr;
     }
     muGuard = 0;
 }
@@ -106,6 +126,8 @@ void* AtomicAllocator::AllocWithoutUpdatingHighWaterMark(bool bMayGrow)
             muInUse.fetch_add(1, std::memory_order_relaxed);
             return Detail::ElementFromIndex(index);
         }
+        if (EmptyOneMagazine())
+            continue;
         if (!bMayGrow && mpExhaustionCallback) {
             // The callback may give elements back (the profile flush does); the pool never
             // refuses, so the next attempt may grow.
@@ -124,10 +146,36 @@ void AtomicAllocator::RaiseHighWaterMark(uint32_t inUse)
     while (mark < inUse && !muHighWaterMark.compare_exchange_weak(mark, inUse, std::memory_order_relaxed)) { }
 }
 
+bool AtomicAllocator::EmptyOneMagazine()
+{
+    const uint32_t magazine = mpMagazines ? mFullMagazines.Pop() : 0;
+    if (!magazine)
+        return false;
+    void* const* elements = mpMagazines[magazine - 1].mpElements;
+    for (uint32_t i = 0; i + 1 < kThreadCacheBatch; ++i)
+        LinkOf(elements[i])->muNext.store(LinkOf(elements[i + 1])->muSelf, std::memory_order_relaxed);
+    const uint32_t first = LinkOf(elements[0])->muSelf;
+    const uint32_t last = LinkOf(elements[kThreadCacheBatch - 1])->muSelf;
+    mEmptyMagazines.Push(magazine);
+    mFreeList.PushChain(first, last);
+    return true;
+}
+
 void* AtomicAllocator::AllocSlow(bool bMayGrow)
 {
     if (ThreadCache* cache = FindThreadCache()) {
-        // Empty (the inline path takes from a cache that is not): one swap takes a batch.
+        // Empty (the inline path takes from a cache that is not): a full magazine refills it.
+        if (const uint32_t magazine = mFullMagazines.Pop()) {
+            memcpy(cache->mpElements, mpMagazines[magazine - 1].mpElements, sizeof(Magazine));
+            mEmptyMagazines.Push(magazine);
+            RaiseHighWaterMark(muInUse.fetch_add(kThreadCacheBatch, std::memory_order_relaxed) +
+                               kThreadCacheBatch);
+            cache->muCount.store(kThreadCacheBatch - 1, std::memory_order_relaxed);
+            void* element = cache->mpElements[kThreadCacheBatch - 1];
+            LinkOf(element)->muNext.store(0, std::memory_order_relaxed); // as from the shared list
+            return element;
+        }
+        // No full magazine: one swap takes a chain from the shared list.
         uint32_t count = 0;
         uint32_t index = mFreeList.PopChain(kThreadCacheBatch, &count);
         if (count) {
@@ -152,14 +200,20 @@ void AtomicAllocator::FreeSlow(void* element)
     if (!element)
         return;
     if (ThreadCache* cache = FindThreadCache()) {
-        // Full: the oldest batch goes to the shared list in one swap, the rest moves down.
-        for (uint32_t i = 0; i + 1 < kThreadCacheBatch; ++i)
-            LinkOf(cache->mpElements[i])
-                ->muNext.store(LinkOf(cache->mpElements[i + 1])->muSelf, std::memory_order_relaxed);
-        const uint32_t first = LinkOf(cache->mpElements[0])->muSelf;
-        const uint32_t last = LinkOf(cache->mpElements[kThreadCacheBatch - 1])->muSelf;
+        // Full: the oldest batch goes to an empty magazine or, with none left, to the shared
+        // list in one swap; the rest moves down.
         muInUse.fetch_sub(kThreadCacheBatch, std::memory_order_relaxed);
-        mFreeList.PushChain(first, last);
+        if (const uint32_t magazine = mEmptyMagazines.Pop()) {
+            memcpy(mpMagazines[magazine - 1].mpElements, cache->mpElements, sizeof(Magazine));
+            mFullMagazines.Push(magazine);
+        } else {
+            for (uint32_t i = 0; i + 1 < kThreadCacheBatch; ++i)
+                LinkOf(cache->mpElements[i])
+                    ->muNext.store(LinkOf(cache->mpElements[i + 1])->muSelf, std::memory_order_relaxed);
+            const uint32_t first = LinkOf(cache->mpElements[0])->muSelf;
+            const uint32_t last = LinkOf(cache->mpElements[kThreadCacheBatch - 1])->muSelf;
+            mFreeList.PushChain(first, last);
+        }
         const uint32_t kept = kThreadCacheSize - kThreadCacheBatch;
         memmove(cache->mpElements, cache->mpElements + kThreadCacheBatch, kept * sizeof(void*));
         cache->mpElements[kept] = element;

@@ -10,6 +10,13 @@
 // between its cache and the shared list in one swap. The caches belong to the pool and go with
 // it. A thread that ends leaves its slot and its elements behind (they stay the pool's memory),
 // so a pool used by many short-lived threads grows by at most one cache for each slot.
+//
+// A batch that leaves a full cache goes, while there is room, into the pool's depot of
+// magazines as an array of kThreadCacheBatch elements, and a cache that runs empty takes a whole
+// magazine back: either is one swap and a copy of the array, where linking the batch into the
+// shared list and taking a chain from it walk the elements one by one. The depot's elements are
+// free like the shared list's, and a thread without a cache, or any thread before the pool
+// grows, moves a magazine's elements to the shared list.
 
 #include <atomic>
 #include <cstdint>
@@ -89,6 +96,7 @@ private:
 
 public:
     static constexpr uint32_t kThreadCacheSize = 2 * kThreadCacheBatch;
+    static constexpr uint32_t kDepotMagazines = 64;
 
     // One thread's elements, most recently freed last. Only the owning thread touches them; the
     // count is atomic so that GetInUseCount may read it from any thread.
@@ -96,6 +104,11 @@ public:
         std::atomic<uint64_t> muOwner{0}; // the owning thread's token; 0: free
         std::atomic<uint32_t> muCount{0};
         void* mpElements[kThreadCacheSize];
+    };
+
+    // One batch of free elements in the depot.
+    struct Magazine {
+        void* mpElements[kThreadCacheBatch];
     };
 
 private:
@@ -114,6 +127,8 @@ private:
     // straight to the shared list.
     void FreeSlow(void* element);
     void RaiseHighWaterMark(uint32_t inUse);
+    // Moves the elements of one full magazine to the shared list; false when none is full.
+    bool EmptyOneMagazine();
 
     Detail::VersionedStack<Detail::PoolLinks> mFreeList;
     std::atomic<BlockHeader*> mpBlocks{nullptr}; // only pushed until destruction, so no versions
@@ -129,6 +144,9 @@ private:
     void* mpExhaustionContext;
     const char* mpName = "Vy::Jobs::AtomicAllocator::(memory block)";
     ThreadCache* mpThreadCaches = nullptr; // kThreadCacheSlots of them, or none
+    Magazine* mpMagazines = nullptr; // kDepotMagazines of them, with the caches; magazine i names [i - 1]
+    Detail::VersionedStack<Detail::ArrayLinks> mFullMagazines;
+    Detail::VersionedStack<Detail::ArrayLinks> mEmptyMagazines; // both link through one array
     uint64_t muId; // names the pool to the threads' cache hints
 };
 

@@ -1,13 +1,13 @@
 #pragma once
 // One job: taken from the scheduler's job-instance pool when added, returned when it finishes.
-// Its two waiter lists keep their versions across reuse, so a handle to an earlier job on the
-// same instance still reads as finished.
+// Its waiter list keeps its version across reuse, so a handle to an earlier job on the same
+// instance still reads as finished.
 
 #include <atomic>
 #include <cstdint>
 
 #include "PoolLink.h"
-#include "SyncWaiterList.h"
+#include "JobWaiterList.h"
 #include "job_manager/EntryPoint.h"
 
 namespace Vy {
@@ -28,8 +28,7 @@ struct JobInstance {
         kFlagLowPriorityQueue = 32,
     };
 
-    SyncWaiterList mFinishList;
-    SyncWaiterList mStartList;
+    JobWaiterList mWaiters; // for its start and its finish
     // Written once, when the pool first hands the instance out: handles to earlier jobs on the
     // same instance may read it (and the profile pair) while the instance is reused.
     JobSchedulerImpl* mpScheduler;
@@ -37,7 +36,7 @@ struct JobInstance {
     const void* mpCode;
     uint32_t muFlags;
     std::atomic<int32_t> miDependencyCount; // raised by each barrier, lowered by each release
-    std::atomic<int32_t> miRunCount;
+    std::atomic<int32_t> miRunCount; // 0 until the job starts
     PoolLink mQueueLink; // the pool's free list, then a normal queue
     uintptr_t mUserWords[4];
     std::atomic<uint64_t> muProfile; // this job's profile pair

@@ -16,7 +16,7 @@ void RunEventHandler(void*, Detail::SyncWaiter* waiter, SyncObject*)
 
 bool JobInstanceHandle::IsDone() const
 {
-    return !mpInstance || mpInstance->mFinishList.GetVersion() != muFinishVersion;
+    return !mpInstance || mpInstance->mWaiters.GetVersion() != muFinishVersion;
 }
 
 void JobInstanceHandle::Enable()
@@ -37,11 +37,12 @@ void JobInstanceHandle::AddEvent(const Event& event, Event::When when)
 {
     if (!mpInstance)
         return;
-    // Both lists advance once per run, so before the job starts each holds the version the
-    // handle saw.
-    Detail::SyncWaiterList& list =
-        when == Event::kWhenFinished ? mpInstance->mFinishList : mpInstance->mStartList;
-    if (list.GetVersion() != muFinishVersion) {
+    // The version moves on when the job finishes. A start has passed once the run count is
+    // raised: read after the version, a raised count is this job's, or a later job's on the
+    // same instance, which means this one has finished.
+    const bool bOnStart = when != Event::kWhenFinished;
+    if (mpInstance->mWaiters.GetVersion() != muFinishVersion ||
+        (bOnStart && mpInstance->miRunCount.load(std::memory_order_acquire) != 0)) {
         event.Run(); // the moment has passed
         return;
     }
@@ -52,7 +53,7 @@ void JobInstanceHandle::AddEvent(const Event& event, Event::When when)
     if (event.muType == Event::kTypeBarrier)
         waiter->mEvent.muValue =
             mpInstance->muProfile.load(std::memory_order_relaxed); // the releasing job's pair
-    list.AddOrRunWaiter(waiter, muFinishVersion, this);
+    mpInstance->mWaiters.AddOrRunWaiter(waiter, bOnStart, muFinishVersion, this);
 }
 
 void JobInstanceHandle::SleepOn() const
@@ -67,7 +68,7 @@ void JobInstanceHandle::AddWaiterImpl(Detail::SyncWaiter* waiter)
     if (!mpInstance)
         Detail::SyncWaiterList::RunWaiter(waiter, this);
     else
-        mpInstance->mFinishList.AddOrRunWaiter(waiter, muFinishVersion, this);
+        mpInstance->mWaiters.AddOrRunWaiter(waiter, false, muFinishVersion, this);
 }
 
 } // namespace Jobs

@@ -142,7 +142,7 @@ JobInstanceHandle JobSchedulerImpl::Add(const EntryPoint& entryPoint, const uint
     }
 
     // The version is read before the job can run, so the handle sees it finish.
-    const JobInstanceHandle handle(instance, instance->mFinishList.GetVersion());
+    const JobInstanceHandle handle(instance, instance->mWaiters.GetVersion());
     if (bReady)
         AddReady(instance);
     return handle;
@@ -226,12 +226,13 @@ void JobSchedulerImpl::Dispatch(JobContextImpl* context, JobInstance* instance)
         record->mMetrics.miDispatched = -1;
     }
 
-    JobInstanceHandle self(instance, instance->mFinishList.GetVersion());
-    // Only the thread that took the job writes its count: no read-modify-write needed.
+    JobInstanceHandle self(instance, instance->mWaiters.GetVersion());
+    // Only the thread that took the job writes its count: no read-modify-write needed. Raised
+    // before the start waiters are looked for: a start waiter added from here on runs at once,
+    // or at the finish when its adder read the count before this store.
     instance->miRunCount.store(instance->miRunCount.load(std::memory_order_relaxed) + 1,
-                               std::memory_order_relaxed);
-    if (instance->mFinishList.GetVersion() == instance->mStartList.GetVersion())
-        instance->mStartList.Run(&self);
+                               std::memory_order_release);
+    instance->mWaiters.RunStart(&self);
     if (instance->muFlags & JobInstance::kFlagDebugBreak)
         kill(getpid(), SIGINT);
     const uintptr_t* words = instance->mUserWords;
@@ -253,7 +254,7 @@ void JobSchedulerImpl::Dispatch(JobContextImpl* context, JobInstance* instance)
     context->mpRunning = nullptr;
     // Handles now read as finished; events on the finish run here and may run the jobs they
     // make ready at once, on this thread.
-    instance->mFinishList.Run(&self);
+    instance->mWaiters.RunFinish(&self);
     mInstancePool.Free(instance);
     context->mpFrames = frame.mpPrevious;
 }

@@ -4,6 +4,7 @@
 // element in whatever list holds it, and its own index, written once when its block is made.
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 namespace Vy {
@@ -27,9 +28,29 @@ inline constexpr uint32_t kMaxBlocks = 1u << (32 - kElementBits); // slot 0 is n
 uint32_t RegisterBlock(uint8_t* firstElement, uint32_t count, uint32_t stride, uint32_t linkOffset);
 void UnregisterBlock(uint32_t slot);
 
+// One slot of the directory. The lookups below are inline: every push and pop of a lock-free
+// list makes one.
+struct BlockEntry {
+    std::atomic<uint8_t*> mpFirst{nullptr}; // published last; null: the slot is free
+    uint32_t muStride = 0;
+    uint32_t muLinkOffset = 0;
+};
+extern BlockEntry gBlockDirectory[kMaxBlocks];
+
 // The element an index names, and its link.
-void* ElementFromIndex(uint32_t index);
-PoolLink* LinkFromIndex(uint32_t index);
+inline void* ElementFromIndex(uint32_t index)
+{
+    const BlockEntry& entry = gBlockDirectory[index >> kElementBits];
+    uint8_t* first = entry.mpFirst.load(std::memory_order_acquire);
+    return first + size_t(index & (kMaxElementsPerBlock - 1)) * entry.muStride;
+}
+inline PoolLink* LinkFromIndex(uint32_t index)
+{
+    const BlockEntry& entry = gBlockDirectory[index >> kElementBits];
+    uint8_t* first = entry.mpFirst.load(std::memory_order_acquire);
+    return reinterpret_cast<PoolLink*>(first + size_t(index & (kMaxElementsPerBlock - 1)) * entry.muStride +
+                                       entry.muLinkOffset);
+}
 
 } // namespace Detail
 } // namespace Jobs

@@ -20,6 +20,7 @@ struct SyncWaiter {
     Handler mpHandler = nullptr;
     void* mpContext = nullptr;
     AtomicAllocator* mpOwningPool = nullptr;
+    bool mbOnStart = false; // in a job's waiter list: runs when the job starts
     Event mEvent; // what an event or barrier waiter runs
 };
 

@@ -170,6 +170,38 @@ TEST(AtomicAllocator, AThreadCacheReusesWhatItsThreadFreedAndMovesBatches)
     EXPECT_EQ(memory.miLive.load(), 0);
 }
 
+// A thread frees more batches than the depot's magazines hold: the rest go to the shared list,
+// and another thread takes every element from both without the pool growing (only what the
+// first thread's cache keeps is out of its reach).
+TEST(AtomicAllocator, BatchesBeyondTheDepotGoToTheSharedListAndEveryThreadReachesBoth)
+{
+    constexpr uint32_t kMany = AtomicAllocator::kDepotMagazines * AtomicAllocator::kThreadCacheBatch +
+                               3 * AtomicAllocator::kThreadCacheSize;
+    TestSupport::CountingAllocator memory;
+    {
+        AtomicAllocator pool(&memory, 0, kMany, sizeof(Element), 16, offsetof(Element, mLink), nullptr,
+                             nullptr, true);
+        std::thread([&] {
+            std::vector<void*> out;
+            for (uint32_t i = 0; i < kMany; ++i)
+                out.push_back(pool.Alloc());
+            for (void* element : out)
+                pool.Free(element);
+        }).join();
+        const int blocks = memory.miLive.load(); // the caches and one growth
+        std::set<void*> distinct;
+        for (uint32_t i = 0; i < kMany - AtomicAllocator::kThreadCacheSize; ++i)
+            distinct.insert(pool.Alloc());
+        EXPECT_EQ(distinct.size(), size_t(kMany - AtomicAllocator::kThreadCacheSize));
+        EXPECT_EQ(memory.miLive.load(), blocks);
+        EXPECT_EQ(pool.GetInUseCount(), kMany - AtomicAllocator::kThreadCacheSize);
+        for (void* element : distinct)
+            pool.Free(element);
+        EXPECT_EQ(pool.GetInUseCount(), 0u);
+    }
+    EXPECT_EQ(memory.miLive.load(), 0);
+}
+
 // More threads than the pool has cache slots, each taking bursts that cross the batch size and
 // freeing half of each burst itself and half through another thread: an element is never held
 // by two threads, every element comes back, and the pool grows only by what was out at once and

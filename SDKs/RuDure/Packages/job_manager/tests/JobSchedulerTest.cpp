@@ -399,6 +399,127 @@ TEST_F(Jobs, EventsOnHandlesWhoseInstanceIsReusedRunExactlyOnce)
 
 namespace {
 
+// One job's events in the race below.
+struct Watched {
+    JobInstanceHandle mHandle;
+    std::atomic<int> miStarts{0};
+    std::atomic<int> miFinishes{0};
+};
+
+std::atomic<int> gEarlyEvents{0};
+
+// A start event: its job has started (a raised run count read while the job is not finished is
+// this job's), or has finished.
+void OnStart(uintptr_t watched)
+{
+    Watched* w = reinterpret_cast<Watched*>(watched);
+    const bool bStarted = w->mHandle.GetInstance()->miRunCount.load() != 0;
+    if (!bStarted && !w->mHandle.IsDone())
+        ++gEarlyEvents;
+    ++w->miStarts;
+}
+
+void OnFinish(uintptr_t watched)
+{
+    Watched* w = reinterpret_cast<Watched*>(watched);
+    if (!w->mHandle.IsDone())
+        ++gEarlyEvents;
+    ++w->miFinishes;
+}
+
+} // namespace
+
+// One thread adds jobs and runs each at once while another attaches a start and a finish event
+// to each handle it publishes, so start events land before the start, while the job starts
+// (after its start has looked for start waiters), while it runs and after it finished. Each
+// event runs exactly once and none before its moment.
+TEST_F(Jobs, StartEventsRacingTheStartRunOnceAndNeverEarly)
+{
+#if defined(__SANITIZE_THREAD__)
+    constexpr int kJobs = 5000;
+#else
+    constexpr int kJobs = 50000;
+#endif
+    Start(false);
+    gEarlyEvents = 0;
+    EntryPoint nothing(kJobEnvironmentLocal, Code(Nothing));
+    std::vector<Watched> watched(kJobs);
+    std::atomic<int> published{0};
+    std::thread adder([&] {
+        for (int i = 0; i < kJobs; ++i) {
+            watched[i].mHandle = mScheduler.Add(nothing);
+            published.store(i + 1);
+            while (mScheduler.JoinLocalQueueForOneJob()) { }
+        }
+    });
+    for (int seen = 0; seen < kJobs;) {
+        for (const int n = published.load(); seen < n; ++seen) {
+            const uintptr_t word = reinterpret_cast<uintptr_t>(&watched[seen]);
+            watched[seen].mHandle.AddEvent(
+                Event(Event::kTypeCallFunction, reinterpret_cast<uintptr_t>(&OnStart), word),
+                Event::kWhenStarted);
+            watched[seen].mHandle.AddEvent(
+                Event(Event::kTypeCallFunction, reinterpret_cast<uintptr_t>(&OnFinish), word),
+                Event::kWhenFinished);
+        }
+    }
+    adder.join();
+    int wrongCounts = 0;
+    for (const Watched& w : watched)
+        wrongCounts += w.miStarts.load() != 1 || w.miFinishes.load() != 1;
+    EXPECT_EQ(wrongCounts, 0);
+    EXPECT_EQ(gEarlyEvents.load(), 0);
+}
+
+namespace {
+
+// A job that attaches events to its own handle while it runs.
+struct SelfWatching {
+    JobInstanceHandle mHandle;
+    uint32_t muStartMark = 0;
+    uint32_t muFinishMark = 0;
+    bool mbStartRanAtOnce = false;
+    bool mbFinishWaited = false;
+};
+
+void WatchSelf(uintptr_t self, uintptr_t, uintptr_t, uintptr_t)
+{
+    SelfWatching* s = reinterpret_cast<SelfWatching*>(self);
+    s->mHandle.AddEvent(Event(Event::kTypeWriteWord, 1, reinterpret_cast<uintptr_t>(&s->muStartMark)),
+                        Event::kWhenStarted);
+    s->mbStartRanAtOnce = s->muStartMark == 1;
+    s->mHandle.AddEvent(Event(Event::kTypeWriteWord, 2, reinterpret_cast<uintptr_t>(&s->muFinishMark)),
+                        Event::kWhenFinished);
+    s->mbFinishWaited = s->muFinishMark == 0;
+}
+
+} // namespace
+
+// A start event added once the job runs has its moment behind it: it runs at once, on the
+// adding thread, while a finish event waits for the finish.
+TEST_F(Jobs, AStartEventAddedWhileTheJobRunsRunsAtOnce)
+{
+    for (bool bImmediate : {true, false}) {
+        SCOPED_TRACE(bImmediate ? "run on enable" : "run from the queue");
+        mScheduler.Destroy();
+        Start(bImmediate);
+        SelfWatching self;
+        EntryPoint entry(kJobEnvironmentLocal, Code(WatchSelf));
+        self.mHandle = mScheduler.AddNotReady(entry, reinterpret_cast<uintptr_t>(&self));
+        self.mHandle.Enable();
+        if (!bImmediate) {
+            EXPECT_TRUE(mScheduler.JoinLocalQueueForOneJob());
+        }
+        EXPECT_TRUE(self.mHandle.IsDone());
+        EXPECT_TRUE(self.mbStartRanAtOnce);
+        EXPECT_TRUE(self.mbFinishWaited);
+        EXPECT_EQ(self.muStartMark, 1u);
+        EXPECT_EQ(self.muFinishMark, 2u);
+    }
+}
+
+namespace {
+
 struct Gate {
     std::atomic<bool> mbStarted{false};
     std::atomic<bool> mbRelease{false};

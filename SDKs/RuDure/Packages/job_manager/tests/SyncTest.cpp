@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "AtomicAllocator.h"
+#include "JobWaiterList.h"
 #include "SyncEvent.h"
 #include "SyncWaiterList.h"
 #include "TerminationBarrier.h"
@@ -37,6 +39,19 @@ void Count(void* context, SyncWaiter*, SyncObject*)
 void Remember(uintptr_t value)
 {
     *reinterpret_cast<int*>(value) += 1;
+}
+
+// Appends the waiter's word to the vector in the context.
+void Note(void* context, SyncWaiter* waiter, SyncObject*)
+{
+    static_cast<std::vector<int>*>(context)->push_back(int(waiter->mEvent.muWord));
+}
+
+SyncWaiter* Noting(Fixture& fixture, std::vector<int>* order, int id)
+{
+    SyncWaiter* waiter = fixture.Waiter(Note, order);
+    waiter->mEvent.muWord = uintptr_t(id);
+    return waiter;
 }
 
 } // namespace
@@ -81,6 +96,67 @@ TEST(SyncWaiterList, WaitersAddedWhileTheListRunsAreHandledExactlyOnce)
     list.Run(nullptr);
     EXPECT_EQ(ran.load(), kWaiters);
     EXPECT_EQ(fixture.mWaiters.GetInUseCount(), 0u);
+}
+
+// A job's list: the start runs the start waiters only and leaves the version; the finish runs
+// the finish waiters and advances it; once it has, waiters of either kind run at once.
+TEST(JobWaiterList, TheStartRunsStartWaitersAndTheFinishTheRestAndAdvancesTheVersion)
+{
+    Fixture fixture;
+    JobWaiterList list;
+    std::vector<int> order;
+    const uint32_t version = list.GetVersion();
+    list.AddOrRunWaiter(Noting(fixture, &order, 1), false, version, nullptr);
+    list.AddOrRunWaiter(Noting(fixture, &order, 2), true, version, nullptr);
+    list.AddOrRunWaiter(Noting(fixture, &order, 3), false, version, nullptr);
+    list.AddOrRunWaiter(Noting(fixture, &order, 4), true, version, nullptr);
+    EXPECT_TRUE(order.empty());
+    list.RunStart(nullptr);
+    EXPECT_EQ(order, (std::vector<int>{4, 2}));
+    EXPECT_EQ(list.GetVersion(), version);
+    list.RunStart(nullptr); // no start waiter left: nothing runs
+    EXPECT_EQ(order.size(), 2u);
+    list.AddOrRunWaiter(Noting(fixture, &order, 5), false, version, nullptr); // on top of the kept ones
+    list.RunFinish(nullptr);
+    EXPECT_EQ(order, (std::vector<int>{4, 2, 5, 3, 1}));
+    EXPECT_EQ(list.GetVersion(), version + 1);
+    EXPECT_FALSE(list.HasWaiters());
+
+    order.clear();
+    list.AddOrRunWaiter(Noting(fixture, &order, 6), true, version, nullptr); // both moments have passed
+    list.AddOrRunWaiter(Noting(fixture, &order, 7), false, version, nullptr);
+    EXPECT_EQ(order, (std::vector<int>{6, 7}));
+    EXPECT_FALSE(list.HasWaiters());
+    EXPECT_EQ(fixture.mWaiters.GetInUseCount(), 0u);
+}
+
+// A start waiter added after the start looked at the list (its adder saw the job not yet
+// started) is not lost: the finish takes it and runs it before the finish waiters.
+TEST(JobWaiterList, AStartWaiterTooLateForTheStartRunsAtTheFinishFirst)
+{
+    Fixture fixture;
+    JobWaiterList list;
+    std::vector<int> order;
+    const uint32_t version = list.GetVersion();
+    list.AddOrRunWaiter(Noting(fixture, &order, 1), false, version, nullptr);
+    list.RunStart(nullptr);
+    list.AddOrRunWaiter(Noting(fixture, &order, 2), true, version, nullptr);
+    list.AddOrRunWaiter(Noting(fixture, &order, 3), false, version, nullptr);
+    EXPECT_TRUE(order.empty());
+    list.RunFinish(nullptr);
+    EXPECT_EQ(order, (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(fixture.mWaiters.GetInUseCount(), 0u);
+}
+
+// The version keeps 31 bits and wraps to 0; the index and the start bit stay apart from it.
+TEST(JobWaiterList, HeadFieldsStayApart)
+{
+    constexpr uint64_t head = JobWaiterList::MakeHead(0xFFFFFFFFu, true, 0x7FFFFFFFu);
+    static_assert(JobWaiterList::IndexOf(head) == 0xFFFFFFFFu);
+    static_assert(JobWaiterList::HasStartWaiter(head));
+    static_assert(JobWaiterList::VersionOf(head) == 0x7FFFFFFFu);
+    static_assert(JobWaiterList::VersionOf(JobWaiterList::MakeHead(1, false, 0x7FFFFFFFu + 1)) == 0);
+    static_assert(!JobWaiterList::HasStartWaiter(JobWaiterList::MakeHead(7, false, 0x7FFFFFFFu)));
 }
 
 TEST(SyncEvent, WaitersRunWhenSetOrAtOnceAfter)

@@ -1,6 +1,7 @@
 #pragma once
 // A handle to one added job. It stays valid after the job has finished and its instance has been
-// reused, because it compares the version of the job's finish list it saw when the job was added.
+// reused, because it compares the version of the job's waiter list (advanced at each finish) it
+// saw when the job was added.
 
 #include <cstdint>
 
