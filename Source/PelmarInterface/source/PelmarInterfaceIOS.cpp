@@ -1,5 +1,7 @@
 #include "CSPelmar/PelmarInterfaceIOS.h"
 
+#include <algorithm>
+
 #include "Platform/LogText.h"
 
 namespace CSGame {
@@ -9,6 +11,8 @@ void PelmarInterfaceIOS::Construct()
     mbDeroRurinInProgress = false;
     mbServerUnavailable = false;
     mbUIOpen = false;
+    std::fill(mDeviceAccountToken.begin(), mDeviceAccountToken.end(), '\0');
+    mDeviceAccountToken.clear();
     mReports.clear();
     mRequests.clear();
 }

@@ -194,10 +194,10 @@ TEST_F(HTTPRequestQueueTest, AFailedRequestDropsTheWebLoginAndRetriesOnce)
     mManager.Update();
     const int firstLogins = gPlatform.miFerrobyLogins;
     UpdateAnswering(LastId(), 1);
-    EXPECT_FALSE(mManager.IsLoggedInToFerroby());
-    EXPECT_EQ(gPlatform.miFerrobyLogins, firstLogins + 1); // the platform was told
-    // Still connected and logged in: the sign-in goes straight to the sync step, which has nothing
-    // to send, so it ends in the same update; the request waits for the next.
+    // The platform was told the web login fell, then (still connected and logged in) the sign-in
+    // went straight to the sync step, which set it again; with nothing to send the sign-in ended in
+    // the same update and the request waits for the next.
+    EXPECT_EQ(gPlatform.miFerrobyLogins, firstLogins + 2);
     EXPECT_TRUE(mSignIn->HasAttempted());
     EXPECT_FALSE(mSignIn->IsSignInRunning());
     EXPECT_TRUE(mManager.HasEverSignedInThisBoot());

@@ -18,6 +18,7 @@ using HgxNetwork::ServerServiceAddPersonaRequest;
 using HgxNetwork::ServerServiceConnectRequest;
 using HgxNetwork::ServerServiceLogInRequest;
 using HgxNetwork::ServerServicePCLogInRequest;
+using HgxNetwork::ServerServicePelmarLogInRequest;
 
 struct ServerServiceCreateAccountRequest {
     HgxNetwork::ServerServiceRequest mHeader;

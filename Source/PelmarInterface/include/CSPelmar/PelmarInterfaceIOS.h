@@ -1,8 +1,9 @@
 #pragma once
 // The social-platform bridge inside the platform game object: records what the mobile SDK
 // reported (avatars, profile, friends, invitations, auto-login, server availability, the social
-// UI) for the game to poll. Until the account features are built here it answers: not signed in,
-// no token. The data of a report is kept (a reference to the SDK's object) in the report log.
+// UI) for the game to poll. Until the account features are built here it is signed in only when a
+// device account's token is given (a stand-in; none by default). The data of a report is kept (a
+// reference to the SDK's object) in the report log.
 // What the game asks of the social platform (stories, messages, the icon, the SDK's pages) is
 // shown and posted nowhere yet: each kind of request is logged once and kept in the request log.
 
@@ -70,11 +71,14 @@ public:
     // key or flag ("PostPelmarAchievement first_crash", "ShowPelmarIcon 1", "ShowMoreGames").
     const std::vector<std::string>& GetRequests() const { return mRequests; }
 
-    bool IsSignedIn() const { return false; }
+    // Stand-in for the device's own signed-in account until the mobile SDK signs in here: the
+    // account's log-in token (empty: signed out). The token is a secret: never logged.
+    void SetDeviceAccountToken(std::string token) { mDeviceAccountToken = std::move(token); }
+    bool IsSignedIn() const { return !mDeviceAccountToken.empty(); }
     bool IsDeroRurinInProgress() const { return mbDeroRurinInProgress; }
     bool IsPelmarServerUnavailable() const { return mbServerUnavailable; }
     bool IsPelmarUIOpen() const { return mbUIOpen; }
-    const char* GetAuthToken() const { return ""; }
+    const char* GetAuthToken() const { return mDeviceAccountToken.c_str(); }
     // Every report since Construct, in order.
     const std::vector<Report>& GetReports() const { return mReports; }
 
@@ -85,6 +89,7 @@ private:
     bool mbDeroRurinInProgress = false;
     bool mbServerUnavailable = false;
     bool mbUIOpen = false;
+    std::string mDeviceAccountToken;
     std::vector<Report> mReports;
     std::vector<std::string> mRequests;
 };
