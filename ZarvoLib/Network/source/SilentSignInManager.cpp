@@ -27,6 +27,8 @@ bool SilentSignInManager::IsFullySignedIn() const
 
 void SilentSignInManager::AttemptSilentSignIn()
 {
+    if (mbAttemptsBlocked)
+        return;
     if (!mpManager->HasEverSignedInThisBoot() && mbAttempted) {
         Platform::LogOnce("Network: never signed in, so no second silent sign-in");
         return;

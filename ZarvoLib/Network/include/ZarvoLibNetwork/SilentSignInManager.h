@@ -58,10 +58,12 @@ public:
     EState GetState() const { return meState; }
     const ServerOperation* GetOperation() const { return mpOperation.get(); }
 
-    // Test aids for the screens' tests: the last error's full-sign-in answer, and a sign-in taken
-    // as running whatever the state.
+    // Test aids for the screens' tests: the last error's full-sign-in answer, a sign-in taken as
+    // running whatever the state, and no attempt starting at all (as on a platform without online
+    // services, whose steps would never be answered).
     void setRequiresFullSignIn(bool required) { miLastError = required ? KI_ERROR_DISPLAY_TOS : 0; }
     void setSignInRunning(bool running) { mbForcedRunning = running; }
+    void setAttemptsBlocked(bool blocked) { mbAttemptsBlocked = blocked; }
 
 private:
     // The start conditions of an idle update.
@@ -79,6 +81,7 @@ private:
     bool mbAttempted = false;
     int miLastError = 0;
     bool mbForcedRunning = false;
+    bool mbAttemptsBlocked = false;
 };
 
 } // namespace Network
