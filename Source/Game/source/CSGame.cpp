@@ -1,7 +1,9 @@
 #include "CSGame/CSGame.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "HgxCore/HgxUnicode.h"
 #include "HgxMemory/HgxCoreAllocator.h"
@@ -93,6 +95,9 @@ void CSGame::Construct(const char* hardwareString)
                  return game.GetSkuConfigValueAsString(key, out, size);
              });
              game.mNetworkManager.SetFerrobyLanguage(game.mHardware.GetFerrobyLanguageString());
+             // The device account's log-in token comes from the social platform's bridge.
+             game.mNetworkManager.SetAuthTokenSource(
+                 [&game] { return std::string(game.mPelmarInterface.GetAuthToken()); });
              // The player's telemetry switch (the settings screen's usage-sharing choice) holds
              // back every telemetry event while it is off.
              game.mNetworkManager.SetTelemetrySwitch([&game] {
@@ -204,7 +209,13 @@ bool CSGame::Prepare(int width, int height, const CSGamePrepareParams* params)
          }},
         {"pelmar.Prepare", [](CSGame& game, const PhaseArgs&) { return game.mPelmarInterface.Prepare(); }},
         {"input.Prepare", [](CSGame& game, const PhaseArgs&) { return game.mInputManager.Prepare(false); }},
-        {"network.Prepare", [](CSGame& game, const PhaseArgs&) { return game.mNetworkManager.Prepare(); }},
+        {"network.Prepare",
+         [](CSGame& game, const PhaseArgs&) {
+             if (!game.mNetworkManager.Prepare())
+                 return false;
+             game.PrepareOnlineServices();
+             return true;
+         }},
         {"players.Prepare", [](CSGame& game, const PhaseArgs&) { return game.mPlayerManager.Prepare(); }},
         {"snapshots.Prepare", [](CSGame& game, const PhaseArgs&) { return game.mSnapshotManager.Prepare(); }},
         // The 3D back end: effects and shaders (with the GL context current), and the model
@@ -273,6 +284,28 @@ bool CSGame::ReadSkuConfigFile()
     mSkuConfigParser.Construct();
     mSkuConfigParser.Prepare(sSkuConfigBuffer);
     return true;
+}
+
+void CSGame::PrepareOnlineServices()
+{
+    if (mOnlineServices.IsPrepared())
+        return;
+    CSNetwork::OnlineServices::Settings settings;
+    if (!CSNetwork::OnlineServices::ReadSettings(
+            [this](const char* key, char* out, int size) {
+                return GetSkuConfigValueAsString(key, out, size);
+            },
+            settings))
+        return;
+    // Room for a whole log-in token (1,024 bytes) and its zero.
+    char value[1025] = {};
+    if (GetSkuConfigValueAsString("DeviceAccountId", value, sizeof(value)))
+        mPlayerManager.miCurrentQuorvexId = std::strtoll(value, nullptr, 10);
+    std::memset(value, 0, sizeof(value));
+    if (GetSkuConfigValueAsString("DeviceAccountToken", value, sizeof(value)))
+        mPelmarInterface.SetDeviceAccountToken(value);
+    std::memset(value, 0, sizeof(value));
+    mOnlineServices.Prepare(&mNetworkManager, settings);
 }
 
 bool CSGame::GetSkuConfigValueAsString(const char* key, char* out, int size)
@@ -469,7 +502,11 @@ bool CSGame::Release()
         {"players.Release", [](CSGame& game, const PhaseArgs&) { return game.mPlayerManager.Release(); }},
         {"pelmar.Release", [](CSGame& game, const PhaseArgs&) { return game.mPelmarInterface.Release(); }},
         {"snapshots.Release", [](CSGame& game, const PhaseArgs&) { return game.mSnapshotManager.Release(); }},
-        {"network.Release", [](CSGame& game, const PhaseArgs&) { return game.mNetworkManager.Release(); }},
+        {"network.Release",
+         [](CSGame& game, const PhaseArgs&) {
+             game.mOnlineServices.Release();
+             return game.mNetworkManager.Release();
+         }},
         {"input.Release", [](CSGame& game, const PhaseArgs&) { return game.mInputManager.Release(); }},
         {"movie.Release", [](CSGame& game, const PhaseArgs&) { return game.mMoviePlayer.Release(); }},
         {"sound.Release",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CSGame/CSGame.h"
+#include "CertFactory.h"
 #include "VyAudioCore/core/PlugInDesc.h"
 #include "VyAudioCore/core/System.h"
 #include "VyAudioCore/players/StreamPool.h"
@@ -420,6 +421,53 @@ TEST_F(CSGameTest, SkuConfigurationIsOptionalAndCutTo511Bytes)
     EXPECT_FALSE(game.GetSkuConfigValueAsString("Region", value, sizeof(value))) << "past the limit";
     game.Release();
     game.Destruct();
+}
+
+// The online services are made and attached only when the configuration file names the
+// redirector and a readable authority; the device account's stand-in comes with them. Without
+// that, or with a redirector that is not host:port, the game stays offline.
+TEST_F(CSGameTest, OnlineServicesAreAttachedOnlyWhenConfigured)
+{
+    GreltTest::CertFactory authority({});
+    ASSERT_TRUE(authority.ok());
+    const std::string root = Platform::Paths::GetBundleDirectory() + "/IOS";
+    std::filesystem::create_directories(root);
+    struct Case {
+        const char* mpName;
+        std::string mConfig;
+        bool mbOnline;
+    };
+    const std::string rest = "OnlineAuthority=" + authority.Path("ca.der") +
+                             "\nDeviceAccountId=901\nDeviceAccountToken=pelmar-device-7\n";
+    const Case cases[] = {
+        {"no configuration", "NetworkEnv=TEST\n", false},
+        {"configured", "OnlineRedirector=127.0.0.1:4011\n" + rest, true},
+        {"no port", "OnlineRedirector=127.0.0.1\n" + rest, false},
+        {"no authority", "OnlineRedirector=127.0.0.1:4011\nOnlineAuthority=" + root + "/none.der\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mpName);
+        std::ofstream(root + "/SKUCONFIG.INI", std::ios::binary | std::ios::trunc) << c.mConfig;
+        CSGame::CSGame game;
+        game.BindHost(RecordingHost::Hooks());
+        game.Construct("iPhone4S+");
+        RegisterRoots();
+        ASSERT_TRUE(game.Prepare(960, 640, nullptr));
+        EXPECT_EQ(game.GetOnlineServices()->IsPrepared(), c.mbOnline);
+        EXPECT_EQ(game.GetNetworkManager()->GetCorvaCollection() != nullptr, c.mbOnline);
+        EXPECT_EQ(game.GetPelmarInterface()->IsSignedIn(), c.mbOnline);
+        EXPECT_EQ(game.GetPlayerManager()->miCurrentQuorvexId, c.mbOnline ? 901 : 0);
+        EXPECT_EQ(game.GetNetworkManager()->GetAuthToken(), c.mbOnline ? "pelmar-device-7" : "");
+        // A repeated Prepare (a retried sequence) keeps what was made.
+        ASSERT_TRUE(game.Prepare(960, 640, nullptr));
+        EXPECT_EQ(game.GetOnlineServices()->IsPrepared(), c.mbOnline);
+        for (int i = 0; i < 3; ++i)
+            game.Update(true);
+        EXPECT_TRUE(game.Release());
+        EXPECT_FALSE(game.GetOnlineServices()->IsPrepared());
+        EXPECT_EQ(game.GetNetworkManager()->GetCorvaCollection(), nullptr);
+        game.Destruct();
+    }
 }
 
 TEST_F(CSGameTest, PreparesTheBackEndOnceAndReleasesItLast)

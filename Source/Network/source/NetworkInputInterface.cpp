@@ -1,5 +1,6 @@
 #include "CSNetwork/NetworkInputInterface.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -152,9 +153,25 @@ void NetworkInputInterface::PCLogIn(int operation)
     std::memset(request.macPassword, 0, sizeof(request.macPassword));
 }
 
-void NetworkInputInterface::PelmarLogIn(int)
+void NetworkInputInterface::PelmarLogIn(int operation)
 {
-    LogSignedOutOnce("PelmarLogIn");
+    NetworkManager* manager = Manager();
+    if (manager == nullptr)
+        return;
+    std::string token = manager->GetAuthToken();
+    if (token.empty()) {
+        Platform::LogOnce("Network: no device account token, the device log-in fails");
+        manager->PostLocalResult(operation, HgxNetwork::E_SERVER_ERROR_FAILED);
+        return;
+    }
+    ServerServicePelmarLogInRequest request{};
+    request.mHeader = Header(HgxNetwork::E_REQUEST_PELMAR_LOG_IN, operation);
+    // A token longer than the field is cut: the request carries at most 1,024 bytes of it.
+    std::memcpy(request.macToken, token.data(), std::min(token.size(), sizeof(request.macToken) - 1));
+    request.miUser = 0;
+    Post(request);
+    std::memset(request.macToken, 0, sizeof(request.macToken));
+    std::fill(token.begin(), token.end(), '\0');
 }
 
 void NetworkInputInterface::AddPersona(int operation)

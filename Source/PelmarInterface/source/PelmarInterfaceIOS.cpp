@@ -1,5 +1,6 @@
 #include "CSPelmar/PelmarInterfaceIOS.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -66,6 +67,8 @@ void PelmarInterfaceIOS::Reset()
 void PelmarInterfaceIOS::Construct()
 {
     Reset();
+    std::fill(mDeviceAccountToken.begin(), mDeviceAccountToken.end(), '\0');
+    mDeviceAccountToken.clear();
     mReports.clear();
     mRequests.clear();
 }
@@ -112,7 +115,7 @@ void PelmarInterfaceIOS::Update()
 
 bool PelmarInterfaceIOS::IsSignedIn() const
 {
-    return PelmarSdk::IsLoggedIn();
+    return PelmarSdk::IsLoggedIn() || !mDeviceAccountToken.empty();
 }
 
 const char* PelmarInterfaceIOS::GetUserName()
@@ -133,7 +136,9 @@ long long PelmarInterfaceIOS::GetQuorvexId() const
 
 const char* PelmarInterfaceIOS::GetAuthToken() const
 {
-    const char* token = PelmarSdk::IsLoggedIn() ? PelmarSdk::GetQuorvexAuthToken() : nullptr;
+    if (!PelmarSdk::IsLoggedIn())
+        return mDeviceAccountToken.c_str();
+    const char* token = PelmarSdk::GetQuorvexAuthToken();
     return token != nullptr ? token : "";
 }
 

@@ -1,5 +1,6 @@
 #include "ZarvoLibNetwork/NetworkManager.h"
 
+#include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibNetwork/IConnectionErrorPopUp.h"
 
 namespace ZarvoLib {
@@ -11,10 +12,23 @@ void NetworkManager::Update()
 {
     mbFerrobyConnectionLost = mbWasLoggedInToFerroby && !mbLoggedInToFerroby;
     mbWasLoggedInToFerroby = mbLoggedInToFerroby;
+    if (mNetworkManagerState.IsLoggedInToServers() && mNetworkProfileSyncManager.IsIdle())
+        mSilentSignInManager.SetSucceeded();
     mNetworkHTTPRequestManager.Update();
     mNetworkHTTPRequestManager.UpdateGameReportUpload();
     mNetworkProfileSyncManager.Update();
     mNetworkViewModelManager.Update();
+    mSilentSignInManager.Update();
+}
+
+bool NetworkManager::IsServerConnectionPossible() const
+{
+    if (mbLoggedInToServers || mNetworkManagerState.IsLoggedInToServers() ||
+        mSilentSignInManager.HasSucceeded())
+        return true;
+    using HI = Microsoft::Xna::Framework::HardwareInterface;
+    return !mSilentSignInManager.HasAttempted() && HI::IsSignedInToFirstPartyOnline != nullptr &&
+           HI::IsSignedInToFirstPartyOnline();
 }
 
 void NetworkManager::InitialiseFerrobyConnection()

@@ -10,11 +10,13 @@ namespace Network {
 namespace {
 
 // Creates the operation, hands its id and the request's arguments to the delegate, returns it.
+// Without a platform bound the operation stays pending.
 template <typename... Parameters, typename... Arguments>
 ServerOperation* Start(const char16_t* name, void (*delegate)(int, Parameters...), Arguments&&... arguments)
 {
     auto* operation = new ServerOperation(name);
-    delegate(operation->GetId(), std::forward<Arguments>(arguments)...);
+    if (delegate != nullptr)
+        delegate(operation->GetId(), std::forward<Arguments>(arguments)...);
     return operation;
 }
 

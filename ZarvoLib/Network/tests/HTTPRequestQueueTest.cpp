@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "NetworkFixture.h"
+#include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibNetwork/NetworkHTTPRequestManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 using namespace ZarvoLib::Network;
 using NetworkTest::gPlatform;
+using HI = Microsoft::Xna::Framework::HardwareInterface;
 
 std::vector<std::wstring> gUploaded;
 std::vector<int> gFixedUp;
@@ -33,8 +35,45 @@ protected:
     }
     void TearDown() override
     {
+        HI::IsSignedInToFirstPartyOnline = nullptr;
         NetworkHTTPRequestManager::SetReportUploadedHandler(mSavedHandler);
         NetworkFixture::TearDown();
+    }
+
+    // Whether the device is signed in to its own online service, which a silent sign-in needs.
+    static void AllowSignIn(bool allowed)
+    {
+        if (allowed)
+            HI::IsSignedInToFirstPartyOnline = [] { return true; };
+        else
+            HI::IsSignedInToFirstPartyOnline = nullptr;
+    }
+    // Answers the sign-in's steps until it is idle again: connect and log in succeed (the
+    // platform then reports them) or the first step fails.
+    void FinishSignIn(bool succeed)
+    {
+        while (mSignIn->GetOperation() != nullptr) {
+            const vystl::wstring& name = mSignIn->GetOperation()->GetName();
+            if (succeed && name == vystl::wstring(u"Connect(true)"))
+                gPlatform.mbConnected = true;
+            if (succeed && name == vystl::wstring(u"LogIn()"))
+                gPlatform.mbLoggedIn = true;
+            UpdateAnswering(mSignIn->GetOperation()->GetId(), succeed ? 0 : 2);
+        }
+        // The sync has nothing to send: the sign-in ends in the next update.
+        if (mSignIn->IsSignInRunning())
+            mManager.Update();
+        ASSERT_FALSE(mSignIn->IsSignInRunning());
+    }
+    // The web requests sent, in order (the sign-in's requests left out).
+    static std::vector<std::string> WebRequests()
+    {
+        std::vector<std::string> web;
+        for (const std::string& request : gPlatform.mRequests) {
+            if (request.rfind("Ferroby ", 0) == 0)
+                web.push_back(request);
+        }
+        return web;
     }
 
     void SignIn(bool signedIn)
@@ -89,55 +128,60 @@ TEST_F(HTTPRequestQueueTest, TwoGeneralRequestsOfOneFrameRunOneAfterTheOther)
 TEST_F(HTTPRequestQueueTest, ALoginRequestGoesBeforeAParkedOneWhichIsSentOnceAfterTheSignIn)
 {
     SignIn(false);
-    mSignIn->setCanStart(true);
+    AllowSignIn(true);
     std::unique_ptr<HTTPServerOperation> parked(mQueue->DoGeneralHTTPRequest(u"&general", false));
     mManager.Update();
     EXPECT_TRUE(mSignIn->IsSignInRunning());
-    EXPECT_TRUE(gPlatform.mRequests.empty());
+    EXPECT_TRUE(WebRequests().empty());
     EXPECT_TRUE(mManager.IsNetworkOperationActive());
 
     std::unique_ptr<HTTPServerOperation> login(mQueue->DoLoginHTTPRequest(u"&login"));
     std::unique_ptr<HTTPServerOperation> queued(mQueue->DoGeneralHTTPRequest(u"&later", false));
     mManager.Update();
-    ASSERT_EQ(gPlatform.mRequests, std::vector<std::string>{"Ferroby &login"});
+    ASSERT_EQ(WebRequests(), std::vector<std::string>{"Ferroby &login"});
     UpdateAnswering(LastId(), 0);
     EXPECT_TRUE(login->IsSuccessful());
     // Parked and general requests wait while the sign-in runs.
     mManager.Update();
-    EXPECT_EQ(gPlatform.mRequests.size(), 1u);
+    EXPECT_EQ(WebRequests().size(), 1u);
     EXPECT_EQ(parked->getState(), HTTPServerOperation::E_STATE_PENDING);
 
-    mSignIn->FinishSignIn();
-    SignIn(true);
+    FinishSignIn(true);
+    EXPECT_EQ(WebRequests().size(), 1u);
     mManager.Update();
-    ASSERT_EQ(gPlatform.mRequests.size(), 2u);
-    EXPECT_EQ(gPlatform.mRequests[1], "Ferroby &general");
+    ASSERT_EQ(WebRequests().size(), 2u);
+    EXPECT_EQ(WebRequests()[1], "Ferroby &general");
     UpdateAnswering(LastId(), 0);
     EXPECT_TRUE(parked->IsSuccessful());
     mManager.Update();
-    EXPECT_EQ(gPlatform.mRequests[2], "Ferroby &later");
+    EXPECT_EQ(WebRequests()[2], "Ferroby &later");
 }
 
-// Each row: whether a sign-in can start, and the request's end when the player stays signed out.
+// Signed out, a request fails after at most one sign-in.
 TEST_F(HTTPRequestQueueTest, SignedOutARequestFailsAfterAtMostOneSignIn)
 {
-    // The sign-in refuses to start (one already failed this boot): state 2 in the same frame.
+    // No sign-in can start (the device is not signed in to its service): state 2 in the same frame.
     SignIn(false);
     std::unique_ptr<HTTPServerOperation> refused(mQueue->DoGeneralHTTPRequest(u"&x", false));
     mManager.Update();
     EXPECT_EQ(refused->getState(), HTTPServerOperation::E_STATE_FAILED);
 
     // A sign-in starts and fails: the parked request ends with state 2, never sent.
-    mSignIn->setCanStart(true);
+    AllowSignIn(true);
     std::unique_ptr<HTTPServerOperation> parked(mQueue->DoGeneralHTTPRequest(u"&y", false));
     mManager.Update();
     EXPECT_EQ(parked->getState(), HTTPServerOperation::E_STATE_PENDING);
-    mSignIn->FinishSignIn();
-    mSignIn->setCanStart(false);
+    FinishSignIn(false);
     mManager.Update();
     EXPECT_EQ(parked->getState(), HTTPServerOperation::E_STATE_FAILED);
-    EXPECT_TRUE(gPlatform.mRequests.empty());
+    EXPECT_TRUE(WebRequests().empty());
     EXPECT_FALSE(mManager.IsNetworkOperationActive());
+
+    // That failed sign-in was the boot's first: a later request fails at once.
+    std::unique_ptr<HTTPServerOperation> later(mQueue->DoGeneralHTTPRequest(u"&z", false));
+    mManager.Update();
+    EXPECT_EQ(later->getState(), HTTPServerOperation::E_STATE_FAILED);
+    EXPECT_EQ(gPlatform.mRequests, std::vector<std::string>{"Connect 1"});
 }
 
 // A failed general request drops the web login, tries one sign-in and is sent again; failing
@@ -145,21 +189,23 @@ TEST_F(HTTPRequestQueueTest, SignedOutARequestFailsAfterAtMostOneSignIn)
 TEST_F(HTTPRequestQueueTest, AFailedRequestDropsTheWebLoginAndRetriesOnce)
 {
     SignIn(true);
-    mSignIn->setCanStart(true);
+    AllowSignIn(true);
     std::unique_ptr<HTTPServerOperation> operation(mQueue->DoGeneralHTTPRequest(u"&z", false));
     mManager.Update();
     const int firstLogins = gPlatform.miFerrobyLogins;
     UpdateAnswering(LastId(), 1);
-    EXPECT_FALSE(mManager.IsLoggedInToFerroby());
-    EXPECT_EQ(gPlatform.miFerrobyLogins, firstLogins + 1); // the platform was told
-    EXPECT_TRUE(mSignIn->IsSignInRunning());
-    mManager.Update();
-    EXPECT_TRUE(mManager.IsFerrobyConnectionLost());
+    // The platform was told the web login fell, then (still connected and logged in) the sign-in
+    // went straight to the sync step, which set it again; with nothing to send the sign-in ended in
+    // the same update and the request waits for the next.
+    EXPECT_EQ(gPlatform.miFerrobyLogins, firstLogins + 2);
+    EXPECT_TRUE(mSignIn->HasAttempted());
+    EXPECT_FALSE(mSignIn->IsSignInRunning());
+    EXPECT_TRUE(mManager.HasEverSignedInThisBoot());
+    EXPECT_TRUE(mManager.IsLoggedInToFerroby());
+    EXPECT_EQ(WebRequests().size(), 1u);
 
-    mSignIn->FinishSignIn();
-    SignIn(true);
     mManager.Update();
-    ASSERT_EQ(gPlatform.mRequests.size(), 2u);
+    ASSERT_EQ(WebRequests().size(), 2u);
     EXPECT_NE(gPlatform.mIds[1], gPlatform.mIds[0]); // a new server operation
     UpdateAnswering(LastId(), 1);
     EXPECT_EQ(operation->getState(), HTTPServerOperation::E_STATE_FAILED);

@@ -1,5 +1,6 @@
 #include "ZarvoLibScreens/FlowManager.h"
 
+#include "SignInGame.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibLevel/LevelLoadScreen.h"
 #include "ZarvoLibLevel/PauseScreen.h"
@@ -133,6 +134,10 @@ BaseScreen* CreatePlaceholder(BaseScreen*& member, FlowManager::EScreenState sta
     FlowManager::maScreens.push_back(member);
     return member;
 }
+
+// The silent sign-in asks the flow what screen shows and the profile whose account it is.
+[[maybe_unused]] const bool kbSignInGameGiven =
+    (Network::SilentSignInManager::SetGame(GetSignInGame()), true);
 
 } // namespace
 

@@ -844,6 +844,7 @@ TEST_F(ChallengeTabsTest, ARefusedStartShowsThePopUpOnceAndTheNextStartSendsANew
 TEST_F(ChallengeTabsTest, WithoutAServerConnectionNothingStarts)
 {
     mNetwork.setLoggedInToServers(false);
+    mNetwork.SetLoggedInToFerroby(false);
     mStarts.StartChallenge();
     mYours.StartChallenge();
     mNetwork.Update();

@@ -473,6 +473,8 @@ TEST_F(MainMenuPlatformTest, ThePageRequestIsMadeOnceWhenSignedInAndItsReplyFill
             models->StagePageReply(vystl::vector<Recommendation>(static_cast<size_t>(c.recommendations)),
                                    vystl::vector<Challenge>(static_cast<size_t>(c.yourTurn)));
         SaveFlowTest::State().mbSignedInOnline = c.signedInOnline;
+        // The test platform has no online services: no silent sign-in could ever finish.
+        network->GetSilentSignInManager()->setAttemptsBlocked(true);
         network->GetSilentSignInManager()->setSignInRunning(c.signInRunning);
         if (c.signedInThisBoot)
             network->FlagHasSignedInThisBoot();
@@ -503,6 +505,8 @@ TEST_F(MainMenuPlatformTest, AFailedPageRequestIsTriedAgainOnlyOnTheNextEntryAnd
     Network::NetworkManager* network = View::mNetworkManager;
     const Network::NetworkViewModelManager* models = network->GetNetworkViewModelManager();
     SaveFlowTest::State().mbSignedInOnline = true;
+    // The test platform has no online services: no silent sign-in could ever finish.
+    network->GetSilentSignInManager()->setAttemptsBlocked(true);
     network->FlagHasSignedInThisBoot();
     for (int i = 0; i < 10; ++i)
         Frame();

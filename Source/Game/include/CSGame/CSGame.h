@@ -33,6 +33,7 @@
 #include "CSNetwork/NetworkInputInterface.h"
 #include "CSNetwork/NetworkManager.h"
 #include "CSNetwork/NetworkManagerState.h"
+#include "CSNetwork/OnlineServices.h"
 #include "CSNetwork/PlayerManager.h"
 #include "CSNetwork/TelemetryInterface.h"
 #include "CSGraphics/CSGraphics.h"
@@ -97,6 +98,8 @@ public:
     CSHardware::CSHardware* GetHardware() { return &mHardware; }
     CSSystem::AchievementsIOS* GetAchievements() { return &mAchievements; }
     CSNetwork::NetworkManager* GetNetworkManager() { return &mNetworkManager; }
+    // The online services, prepared and attached only when the configuration file names them.
+    CSNetwork::OnlineServices* GetOnlineServices() { return &mOnlineServices; }
     CSNetwork::NetworkManagerState* GetNetworkManagerState() { return &mNetworkManagerState; }
     CSNetwork::TelemetryInterface* GetTelemetryInterface() { return &mTelemetryInterface; }
     CSPlayer::PlayerManager* GetPlayerManager() { return &mPlayerManager; }
@@ -194,6 +197,10 @@ private:
     // observer answers false.
     bool Step(const char* name, bool result = true);
     bool ReadSkuConfigFile();
+    // With the configuration file naming the online services: the device account's stand-in
+    // ("DeviceAccountId", "DeviceAccountToken") and the online services, attached to the network
+    // manager. Without it, or when they cannot be made, the game stays offline. Safe to repeat.
+    void PrepareOnlineServices();
     bool StartHost(const PhaseArgs& args);
     void SendBootTelemetry();
     void SendShutdownTelemetry();
@@ -210,6 +217,7 @@ private:
     CSSystem::AchievementsIOS mAchievements;
     CSInputManager::CSInputManager mInputManager;
     CSNetwork::NetworkManager mNetworkManager;
+    CSNetwork::OnlineServices mOnlineServices;
     CSNetwork::NetworkInputInterface mNetworkInputInterface;
     CSNetwork::NetworkManagerState mNetworkManagerState;
     CSNetwork::TelemetryInterface mTelemetryInterface;

@@ -115,6 +115,11 @@ public:
     const std::u16string& GetTestAccountEmail() const { return mTestAccountEmail; }
     const std::u16string& GetTestAccountPassword() const { return mTestAccountPassword; }
 
+    // Where the device account's log-in token comes from (the social platform's bridge); without a
+    // source, or with an empty token, the device log-in fails at once. The token is a secret.
+    void SetAuthTokenSource(std::function<std::string()> source) { mAuthTokenSource = std::move(source); }
+    std::string GetAuthToken() const { return mAuthTokenSource ? mAuthTokenSource() : std::string(); }
+
     // The downloaded "Url" client configuration (key to text): the online services' when their
     // collection is attached, else the injected one; a key it lacks answers an empty text.
     void SetDownloadedUrlConfig(std::map<std::string, std::string> config) { mUrlConfig = std::move(config); }
@@ -189,6 +194,7 @@ private:
     std::unique_ptr<char[]> mpHTTPReplyBuffer{new char[KI_HTTP_REPLY_BYTES]()};
     std::u16string mTestAccountEmail;
     std::u16string mTestAccountPassword;
+    std::function<std::string()> mAuthTokenSource;
     bool mbTelemetryEnabled = false;
     std::function<bool()> mTelemetrySwitch;
     std::vector<TelemetryEvent> mQueued;

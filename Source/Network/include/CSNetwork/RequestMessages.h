@@ -23,6 +23,7 @@ using HgxNetwork::ServerServiceCreateAccountRequest;
 using HgxNetwork::ServerServiceForgotPasswordRequest;
 using HgxNetwork::ServerServiceLogInRequest;
 using HgxNetwork::ServerServicePCLogInRequest;
+using HgxNetwork::ServerServicePelmarLogInRequest;
 using HgxNetwork::ServerServiceStoreSpammablesRequest;
 using HgxNetwork::ServerServiceUserRequest;
 

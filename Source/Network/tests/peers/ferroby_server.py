@@ -1,6 +1,6 @@
 """The game's web components as a test server: an HTTP/1.1 handler on 127.0.0.1.
 
-Prints "key K" (the session key it issued), "port N" and "ready" once listening, then one line
+Prints "key K" (the session key it issued, or the one --key names), "port N" and "ready" once listening, then one line
 "url <path?query>" for every request it reads, as it arrived. Paths (after the configured host):
 
   /<anything>/view_model   the view-model component: the request must carry session=K and
@@ -94,9 +94,12 @@ class Server(socketserver.ThreadingMixIn, socketserver.TCPServer):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--seconds", type=float, default=120.0)
+    # The session key the requests must carry: by default a fresh one; the online test server's
+    # web session key when both servers play together.
+    parser.add_argument("--key", default=None)
     args = parser.parse_args()
     server = Server(("127.0.0.1", 0), Handler)
-    server.key = secrets.token_hex(16)
+    server.key = args.key or secrets.token_hex(16)
     print("key", server.key, flush=True)
     print("port", server.server_address[1], flush=True)
     print("ready", flush=True)

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "VySTL/map.h"
@@ -95,6 +96,10 @@ public:
     long long GetQuorvexId() const;
     // The token, or the empty text; never null.
     const char* GetAuthToken() const;
+    // Stand-in for the device's own signed-in account while the mobile SDK signs nobody in here:
+    // the account's log-in token (empty: none). With it, and no user of the SDK's own, the bridge
+    // reads as signed in and answers this token. A secret: never logged; wiped by Construct.
+    void SetDeviceAccountToken(std::string token) { mDeviceAccountToken = std::move(token); }
     bool HasSignInChanged() const { return mbSignInChanged; }
     bool IsPelmarUIOpen() const { return mbUIOpen; }
     bool IsDeroRurinInProgress() const { return mbDeroRurinInProgress; }
@@ -170,6 +175,7 @@ private:
     IPelmarHost* mpHost = nullptr;
     std::vector<Report> mReports;
     std::vector<std::string> mRequests;
+    std::string mDeviceAccountToken;
 };
 
 } // namespace CSGame

@@ -19,15 +19,17 @@ class IConnectionErrorPopUp;
 class NetworkManager {
 public:
     NetworkManager()
-        : mNetworkHTTPRequestManager(this), mNetworkProfileSyncManager(this), mNetworkManagerState(this)
+        : mSilentSignInManager(this), mNetworkHTTPRequestManager(this), mNetworkProfileSyncManager(this),
+          mNetworkManagerState(this)
     {
         mNetworkViewModelManager.SetRequestManager(&mNetworkHTTPRequestManager);
     }
 
     // One-time set-up when the view initialises.
     void Construct() { }
-    // The per-update step: the connection-lost pulse, then the web request queue, the game
-    // report's tracking, the profile sync and the replies the view models read.
+    // The per-update step: the connection-lost pulse, the silent sign-in's success seen, then the
+    // web request queue, the game report's tracking, the profile sync, the replies the view models
+    // read and last the silent sign-in.
     void Update();
     SilentSignInManager* GetSilentSignInManager() { return &mSilentSignInManager; }
     NetworkViewModelManager* GetNetworkViewModelManager() { return &mNetworkViewModelManager; }
@@ -43,9 +45,11 @@ public:
     }
     // Test aid.
     void setLoggedInToServers(bool loggedIn) { mbLoggedInToServers = loggedIn; }
-    // Whether a query to the online servers can be tried: only while logged in, here (no silent
-    // sign-in is ever tried offline, so none can have succeeded).
-    bool IsServerConnectionPossible() const { return mbLoggedInToServers; }
+    // Whether a query to the online servers can be tried: while logged in (or a test says so),
+    // after a silent sign-in that succeeded, or before any was attempted while the device is
+    // signed in to its online service (without that no sign-in can ever start, so the game stays
+    // offline).
+    bool IsServerConnectionPossible() const;
     // True while a web request runs, waits or is queued, or a silent sign-in runs (or a test says
     // so).
     bool IsNetworkOperationActive() const

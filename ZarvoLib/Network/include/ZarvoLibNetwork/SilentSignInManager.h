@@ -1,37 +1,87 @@
 #pragma once
-// The silent sign-in to the game's online services. In this form nothing signs in by itself: a
-// sign-in starts only when a test allows one (a stand-in until the sign-in is built), and a test
-// ends it. While one runs its state is not 0.
+// Signs the player in to the online services without a screen: connect, log in, then the profile
+// sync, each step one server operation that the manager owns and polls. It starts by itself on an
+// idle update when the device is signed in to its own online service, the save profile belongs to
+// the same account and no sign-in or save screen shows; the web request queue asks it to start
+// when a request finds the player signed out. After an attempt that failed, no new one starts
+// until the player has been seen fully signed in again (and only when a sign-in completed earlier
+// in this boot). The game above is reached through ISignInGame (SetGame); without one nothing
+// starts by itself. Main thread only, inside the game step.
+
+#include <memory>
+
+#include "ZarvoLibNetwork/ServerOperation.h"
 
 namespace ZarvoLib {
 namespace Network {
 
+class ISignInGame;
+class NetworkManager;
+
 class SilentSignInManager {
 public:
-    // True while the silent sign-in has ended where only a full (interactive) sign-in can go on.
-    bool RequiresFullSignIn() const { return mbRequiresFullSignIn; }
-    // Test aid.
-    void setRequiresFullSignIn(bool required) { mbRequiresFullSignIn = required; }
-    // True while a silent sign-in is under way (state not 0).
-    bool IsSignInRunning() const { return mbSignInRunning; }
-    // Test aid.
-    void setSignInRunning(bool running) { mbSignInRunning = running; }
+    enum EState : int {
+        E_STATE_IDLE = 0,
+        E_STATE_CONNECTING = 1,
+        E_STATE_LOGGING_IN = 2,
+        E_STATE_SYNCHRONISING = 3,
+        E_STATE_CANCELLING = 4,
+    };
+    // The game errors the sign-in tells apart: log-in details wanted (the Pelmar log-in is tried
+    // instead) and the terms to accept (only the full sign-in can go on).
+    static constexpr int KI_ERROR_DISPLAY_LOGIN = 14;
+    static constexpr int KI_ERROR_DISPLAY_TOS = 19;
 
-    // Starts a sign-in unless one runs or none may start (the stand-in starts one only when a
-    // test allows it).
-    void AttemptSilentSignIn()
-    {
-        if (mbCanStart)
-            mbSignInRunning = true;
-    }
-    // Test aids: whether a sign-in may start, and the end of the running one.
-    void setCanStart(bool canStart) { mbCanStart = canStart; }
-    void FinishSignIn() { mbSignInRunning = false; }
+    static void SetGame(ISignInGame* game) { spGame = game; }
+    static ISignInGame* GetGame() { return spGame; }
+
+    explicit SilentSignInManager(NetworkManager* manager) : mpManager(manager) { }
+    SilentSignInManager(const SilentSignInManager&) = delete;
+    SilentSignInManager& operator=(const SilentSignInManager&) = delete;
+
+    // Starts an attempt unless one of the rules refuses (a refused second attempt shows the
+    // connection-error pop-up).
+    void AttemptSilentSignIn();
+    // The per-update step, last in the network manager's.
+    void Update();
+    bool IsSignInRunning() const { return meState != E_STATE_IDLE || mbForcedRunning; }
+    // The last attempt ended where only the full (interactive) sign-in can go on.
+    bool RequiresFullSignIn() const { return miLastError == KI_ERROR_DISPLAY_TOS; }
+    // The initial-connect screen's entry: the full sign-in is under way.
+    void AttemptedFullSignIn() { miLastError = 0; }
+
+    // The network manager's frame step saw the player fully signed in.
+    void SetSucceeded() { mbSucceeded = true; }
+    bool HasSucceeded() const { return mbSucceeded; }
+    bool HasAttempted() const { return mbAttempted; }
+    int GetLastError() const { return miLastError; }
+    EState GetState() const { return meState; }
+    const ServerOperation* GetOperation() const { return mpOperation.get(); }
+
+    // Test aids for the screens' tests: the last error's full-sign-in answer, a sign-in taken as
+    // running whatever the state, and no attempt starting at all (as on a platform without online
+    // services, whose steps would never be answered).
+    void setRequiresFullSignIn(bool required) { miLastError = required ? KI_ERROR_DISPLAY_TOS : 0; }
+    void setSignInRunning(bool running) { mbForcedRunning = running; }
+    void setAttemptsBlocked(bool blocked) { mbAttemptsBlocked = blocked; }
 
 private:
-    bool mbRequiresFullSignIn = false;
-    bool mbSignInRunning = false;
-    bool mbCanStart = false;
+    // The start conditions of an idle update.
+    bool MayStartByItself() const;
+    bool IsFullySignedIn() const;
+    void StartSync();
+    void Fail(int error);
+
+    static inline ISignInGame* spGame = nullptr;
+
+    NetworkManager* mpManager;
+    EState meState = E_STATE_IDLE;
+    std::unique_ptr<ServerOperation> mpOperation;
+    bool mbSucceeded = false;
+    bool mbAttempted = false;
+    int miLastError = 0;
+    bool mbForcedRunning = false;
+    bool mbAttemptsBlocked = false;
 };
 
 } // namespace Network

@@ -109,6 +109,8 @@ public:
     // "sql:DIR".
     const std::string& database() const { return mpDatabase->database(); }
     const ProtoSSLCACertT* authority() const { return mFactory.authority(); }
+    // The authority's certificate, DER.
+    const std::string& authorityDer() const { return mFactory.authorityDer(); }
 
 private:
     CertFactory mFactory;

@@ -10,7 +10,8 @@ no QoS sites, its ping (9/2) with STIM 1234567, and the user-sessions resumeSess
 (30722/35) and updateNetworkInfo (30722/20) with an empty reply.
 
 The services the game's platform layer calls are answered too: fetchClientConfig (9/1) for "Url"
-(ferroby_host_secure, view_model, friend_upload; the host is FERROBY_HOST) and "Game"
+(ferroby_host_secure, view_model, friend_upload; the host is FERROBY_HOST, which the environment
+variable ZARVO_FERROBY_HOST may name) and "Game"
 (GAME_CONFIG), any other id refused with UTIL_CONFIG_NOT_FOUND (100); userSettingsLoad (9/10)
 and userSettingsSave (9/11) of the one user's settings, a missing key refused with
 UTIL_USS_RECORD_NOT_FOUND (200); createWalUserSession (1/230), whose SessionInfo carries
@@ -24,7 +25,8 @@ component's postAuth (9/8) and filterForProfanity (9/20): "darn" comes back star
 (1), every other text passed (0); a list whose first text starts with "slow" is answered a second
 late. The one account has the e-mail ACCOUNT_EMAIL, the password
 ACCOUNT_PASSWORD, the personas "hero" and "sidekick" and the device ACCOUNT_DEVICE, which signs
-in by e-mail alone; a login reply that completes a session
+in by e-mail alone; a login that carries the mobile platform's access token ("pelmar-" and more,
+no e-mail) signs in to it too; a login reply that completes a session
 carries its key and a token for a later silent login, and is followed by the user-sessions
 UserAdded notification of the signed-in user, which the client's authentication gate waits for;
 a logout's reply is followed by UserRemoved.
@@ -122,7 +124,8 @@ FETCH_CLIENT_CONFIG, USER_SETTINGS_LOAD, USER_SETTINGS_SAVE = 1, 10, 11
 CREATE_WAL_USER_SESSION = 230
 CONFIG_NOT_FOUND, SETTINGS_RECORD_NOT_FOUND = 100, 200
 WAL_SESSION_KEY = "wal-5d0e7a31c9"
-# The web components' host; ZARVO_FERROBY_HOST names another (a test's own web server).
+# The web components' host the "Url" configuration names: the environment variable
+# ZARVO_FERROBY_HOST when set (the web-components test server's address), else a fixed one.
 FERROBY_HOST = os.environ.get("ZARVO_FERROBY_HOST", "http://127.0.0.1:8123")
 URL_CONFIG = (("ferroby_host_secure", FERROBY_HOST), ("view_model", "ferroby/view_model"),
               ("friend_upload", "ferroby/friend_upload"))
@@ -272,9 +275,12 @@ def user_added():
 def answer_authentication(command, request):
     """(error, reply record, whether the session is complete) for an authentication request, or None."""
     if command == LOGIN:
-        # The account's own device signs in without a password.
+        # The account's own device signs in without a password; so does the mobile platform's
+        # access token ("pelmar-" and more), which names the account without an e-mail.
         device = text_of(request, "DVID") == str(ACCOUNT_DEVICE) and not text_of(request, "PASS")
-        if text_of(request, "MAIL") != ACCOUNT_EMAIL or (text_of(request, "PASS") != ACCOUNT_PASSWORD and not device):
+        platform_token = text_of(request, "TOKN").startswith("pelmar-") and not text_of(request, "MAIL")
+        known = text_of(request, "MAIL") == ACCOUNT_EMAIL and (text_of(request, "PASS") == ACCOUNT_PASSWORD or device)
+        if not platform_token and not known:
             return INVALID_PASSWORD, heat2.Record([]), False
         personas = heat2.ListValue(heat2.RECORD, [persona(n, p) for n, p in PERSONAS])
         return 0, heat2.Record([heat2.Member.of("PLST", heat2.LIST, personas), string_member("PCTK", PC_TOKEN),
