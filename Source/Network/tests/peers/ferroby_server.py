@@ -28,6 +28,19 @@ FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "ferroby")
 VERSION = "062"
 
 
+# Handler threads print side by side. print writes its parts and the line's end one by one, so
+# another thread's line, or the test reading the output, could come between them: each line goes out
+# in one write, under a lock.
+PRINT_LOCK = threading.Lock()
+
+
+def say(*parts):
+    line = " ".join(str(part) for part in parts) + "\n"
+    with PRINT_LOCK:
+        sys.stdout.write(line)
+        sys.stdout.flush()
+
+
 def padded_json(size):
     """An object of exactly size bytes: {"pad":""} then blanks (size >= 10)."""
     body = b'{"pad":""}'
@@ -49,7 +62,7 @@ class Handler(BaseHTTPRequestHandler):
         self.wfile.write(body)
 
     def do_GET(self):
-        print("url", self.path, flush=True)
+        say("url", self.path)
         parts = urlsplit(self.path)
         segments = [s for s in parts.path.split("/") if s]
         if len(segments) >= 2 and segments[-2] == "size" and segments[-1].isdigit():
@@ -76,7 +89,7 @@ class Handler(BaseHTTPRequestHandler):
             self.answer(200, fixture.read())
 
     def do_POST(self):
-        print("url", self.path, flush=True)
+        say("url", self.path)
         length = int(self.headers.get("Content-Length", "0") or 0)
         body = self.rfile.read(length) if length > 0 else b""
         if not self.path.split("?")[0].endswith("friend_upload"):
@@ -96,9 +109,9 @@ def main():
     args = parser.parse_args()
     server = Server(("127.0.0.1", 0), Handler)
     server.key = secrets.token_hex(16)
-    print("key", server.key, flush=True)
-    print("port", server.server_address[1], flush=True)
-    print("ready", flush=True)
+    say("key", server.key)
+    say("port", server.server_address[1])
+    say("ready")
     threading.Timer(args.seconds, server.shutdown).start()
     server.serve_forever()
     return 0

@@ -117,8 +117,20 @@ URL_CONFIG = (("ferroby_host_secure", FERROBY_HOST), ("view_model", "ferroby/vie
 GAME_CONFIG = (("CrashBonus", "250"), ("SlowMotionScale", "0.5"), ("ShowTips", "1"))
 
 
+# The redirector and the main server print side by side. print writes its parts and the line's end
+# one by one, so another thread's line, or the test reading the output, could come between them:
+# each line goes out in one write, under a lock.
+PRINT_LOCK = threading.Lock()
+
+
+def say(text):
+    with PRINT_LOCK:
+        sys.stdout.write(text + "\n")
+        sys.stdout.flush()
+
+
 def log(entry):
-    print(json.dumps(entry, sort_keys=True), flush=True)
+    say(json.dumps(entry, sort_keys=True))
 
 
 def redacted(text):
@@ -620,7 +632,7 @@ def serve_stall(port, deadline):
     listener.listen()
     listener.settimeout(1)
     held = []
-    print("listening", flush=True)
+    say("listening")
     while time.monotonic() < deadline:
         try:
             conn, _ = listener.accept()
@@ -656,7 +668,7 @@ def main():
                                 daemon=True)]
     for thread in threads:
         thread.start()
-    print("listening", flush=True)
+    say("listening")
     serve_ssl(redirector, "redirector", mode, main_port, deadline)
 
 

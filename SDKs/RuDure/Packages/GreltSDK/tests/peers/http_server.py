@@ -37,6 +37,19 @@ RAW = {
 }
 
 
+# Handler threads print side by side. print writes its parts and the line's end one by one, so
+# another thread's line, or the test reading the output, could come between them: each line goes
+# out in one write, under a lock.
+PRINT_LOCK = threading.Lock()
+
+
+def say(*parts):
+    line = " ".join(str(part) for part in parts) + "\n"
+    with PRINT_LOCK:
+        sys.stdout.write(line)
+        sys.stdout.flush()
+
+
 def pattern(count):
     return bytes((i * 7 + (i >> 8)) & 0xFF for i in range(count))
 
@@ -55,7 +68,7 @@ class Handler(BaseHTTPRequestHandler):
         pass
 
     def note(self):
-        print("request", self.connection_number, self.command, self.path, flush=True)
+        say("request", self.connection_number, self.command, self.path)
 
     def read_body(self):
         if self.headers.get("Transfer-Encoding", "").lower() == "chunked":
@@ -157,7 +170,7 @@ def main():
     server = Server(("127.0.0.1", 0), Handler)
     server.lock = threading.Lock()
     server.connections = 0
-    print("port", server.server_address[1], flush=True)
+    say("port", server.server_address[1])
     # Ends by itself after a bounded time, so a test that dies leaves nothing running for long.
     timer = threading.Timer(float(sys.argv[1]) if len(sys.argv) > 1 else 600, server.shutdown)
     timer.daemon = True

@@ -27,6 +27,19 @@ BANDWIDTH_ID = 4660
 BANDWIDTH_SECRET = 30583
 
 
+# The UDP threads and the HTTP handler threads print side by side. print writes its parts and the
+# line's end one by one, so another thread's line, or the test reading the output, could come
+# between them: each line goes out in one write, under a lock.
+PRINT_LOCK = threading.Lock()
+
+
+def say(*parts):
+    line = " ".join(str(part) for part in parts) + "\n"
+    with PRINT_LOCK:
+        sys.stdout.write(line)
+        sys.stdout.flush()
+
+
 class State:
     udp_port = 0
     udp_port2 = 0
@@ -44,7 +57,7 @@ def answer_udp(sock):
             service = b"zarvo"
             sock.sendto(data + struct.pack("!IHI", address, peer[1], len(service)) + service, peer)
         elif len(data) == 8:
-            print("firewall", flush=True)
+            say("firewall")
         elif len(data) >= 20:
             request_id, server_id, secret, _sequence, probes = struct.unpack("!5I", data[:20])
             key = (request_id, server_id)
@@ -64,7 +77,7 @@ class Handler(BaseHTTPRequestHandler):
         pass
 
     def do_GET(self):
-        print("get", self.path, flush=True)
+        say("get", self.path)
         url = urlparse(self.path)
         query = parse_qs(url.query)
         if url.path == "/qos/qos" and query.get("qtyp") == ["1"]:
@@ -103,7 +116,7 @@ def main():
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    print("ports", server.server_address[1], State.udp_port, flush=True)
+    say("ports", server.server_address[1], State.udp_port)
     threading.Event().wait(60)
 
 

@@ -50,6 +50,19 @@ DESCRIPTION = """<?xml version="1.0"?>
 """
 
 
+# The SSDP thread and the HTTP handler threads print side by side. print writes its parts and the
+# line's end one by one, so another thread's line, or the test reading the output, could come
+# between them: each line goes out in one write, under a lock.
+PRINT_LOCK = threading.Lock()
+
+
+def say(*parts):
+    line = " ".join(str(part) for part in parts) + "\n"
+    with PRINT_LOCK:
+        sys.stdout.write(line)
+        sys.stdout.flush()
+
+
 def envelope(inner):
     return ('<?xml version="1.0"?>\r\n<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/" '
             's:encodingStyle="http://schemas.xmlsoap.org/soap/encoding/"><s:Body>' + inner +
@@ -89,7 +102,7 @@ class Handler(BaseHTTPRequestHandler):
         self.wfile.write(body)
 
     def do_GET(self):
-        print(f"get {self.path}", flush=True)
+        say(f"get {self.path}")
         if self.path == "/rootDesc.xml":
             return self.reply(200, DESCRIPTION)
         return self.reply(200, "<scpd></scpd>")
@@ -98,7 +111,7 @@ class Handler(BaseHTTPRequestHandler):
         length = int(self.headers.get("Content-Length", "0"))
         body = self.rfile.read(length).decode("latin-1")
         action = self.headers.get("SOAPAction", "").strip('"').split("#")[-1]
-        print(f"soap {action}|{body}".replace("\r\n", "\\n"), flush=True)
+        say(f"soap {action}|{body}".replace("\r\n", "\\n"))
         self.reply(*answer(action))
 
 
@@ -110,8 +123,7 @@ def ssdp():
                     struct.pack("4s4s", socket.inet_aton("239.255.255.250"), socket.inet_aton("127.0.0.1")))
     while True:
         data, peer = sock.recvfrom(2048)
-        print(f"msearch {len(data)}|" + data.decode("latin-1").replace("\r\n", "\\n").replace("\0", "\\0"),
-              flush=True)
+        say(f"msearch {len(data)}|" + data.decode("latin-1").replace("\r\n", "\\n").replace("\0", "\\0"))
         kind = "InternetGatewayDevice" if NOT_WAN else "WANConnectionDevice"
         reply = (f"HTTP/1.1 200 OK\r\nCACHE-CONTROL: max-age=120\r\nST: urn:schemas-upnp-org:device:{kind}:1\r\n"
                  f"USN: uuid:gateway-1\r\nLOCATION: http://127.0.0.1:{HTTP_PORT[0]}/rootDesc.xml\r\n\r\n")
@@ -125,7 +137,7 @@ def main():
     threading.Thread(target=server.serve_forever, daemon=True).start()
     threading.Thread(target=ssdp, daemon=True).start()
     time.sleep(0.2)
-    print(f"http {HTTP_PORT[0]}", flush=True)
+    say(f"http {HTTP_PORT[0]}")
     time.sleep(60)
 
 
