@@ -35,7 +35,10 @@ def main():
         body = read_exactly(connection, size - 12) if size > 12 else b""
         if body is None:
             break
-        print("got", (header + body).hex(), flush=True)
+        # One write for the whole line: print writes its parts one by one, and a test reading
+        # between them would find "got " with no packet after it.
+        sys.stdout.write("got " + (header + body).hex() + "\n")
+        sys.stdout.flush()
         connection.sendall(header + body)
 
 
