@@ -24,21 +24,13 @@ import threading
 from http.server import BaseHTTPRequestHandler
 from urllib.parse import parse_qs, urlsplit
 
+# The network SDK's test peers write their output a whole line at a time; this one does the same.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "SDKs",
+                                "RuDure", "Packages", "GreltSDK", "tests", "peers"))
+from peer_output import say  # noqa: E402
+
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "ferroby")
 VERSION = "062"
-
-
-# Handler threads print side by side. print writes its parts and the line's end one by one, so
-# another thread's line, or the test reading the output, could come between them: each line goes out
-# in one write, under a lock.
-PRINT_LOCK = threading.Lock()
-
-
-def say(*parts):
-    line = " ".join(str(part) for part in parts) + "\n"
-    with PRINT_LOCK:
-        sys.stdout.write(line)
-        sys.stdout.flush()
 
 
 def padded_json(size):

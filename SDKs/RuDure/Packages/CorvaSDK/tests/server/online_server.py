@@ -78,6 +78,12 @@ from nss.error import NSPRError
 
 import heat2
 
+# The redirector and the main server print side by side: the network SDK's test peers' writer puts
+# out each line whole.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "GreltSDK", "tests",
+                                "peers"))
+from peer_output import say  # noqa: E402
+
 SUITES = (0x0005, 0x0004, 0x002F, 0x0035)
 MESSAGE, REPLY, NOTIFICATION, ERROR_REPLY = range(4)
 REDIRECTOR, GET_SERVER_INSTANCE = 5, 1
@@ -115,18 +121,6 @@ FERROBY_HOST = "http://127.0.0.1:8123"
 URL_CONFIG = (("ferroby_host_secure", FERROBY_HOST), ("view_model", "ferroby/view_model"),
               ("friend_upload", "ferroby/friend_upload"))
 GAME_CONFIG = (("CrashBonus", "250"), ("SlowMotionScale", "0.5"), ("ShowTips", "1"))
-
-
-# The redirector and the main server print side by side. print writes its parts and the line's end
-# one by one, so another thread's line, or the test reading the output, could come between them:
-# each line goes out in one write, under a lock.
-PRINT_LOCK = threading.Lock()
-
-
-def say(text):
-    with PRINT_LOCK:
-        sys.stdout.write(text + "\n")
-        sys.stdout.flush()
 
 
 def log(entry):

@@ -22,21 +22,11 @@ import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
+from peer_output import say
+
 MODE = sys.argv[1] if len(sys.argv) > 1 else "success"
 REPORT_FAILS = "--report-fails" in sys.argv
 HTTP_PORT = int(sys.argv[sys.argv.index("--http-port") + 1]) if "--http-port" in sys.argv else 0
-
-
-# The UDP thread and the HTTP handler threads print side by side. print writes its parts and the
-# line's end one by one, so another thread's line, or the test reading the output, could come
-# between them: each line goes out in one write, under a lock.
-PRINT_LOCK = threading.Lock()
-
-
-def say(text):
-    with PRINT_LOCK:
-        sys.stdout.write(text + "\n")
-        sys.stdout.flush()
 
 
 class State:

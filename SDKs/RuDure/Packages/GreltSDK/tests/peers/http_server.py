@@ -23,6 +23,8 @@ import threading
 import time
 from http.server import BaseHTTPRequestHandler
 
+from peer_output import say
+
 RAW = {
     "negative-length": b"HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\nhello",
     "huge-length": b"HTTP/1.1 200 OK\r\nContent-Length: 2147483648\r\n\r\nhello",
@@ -35,19 +37,6 @@ RAW = {
     "ten-bytes": b"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n",
     "http10": b"HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\nextra body",
 }
-
-
-# Handler threads print side by side. print writes its parts and the line's end one by one, so
-# another thread's line, or the test reading the output, could come between them: each line goes
-# out in one write, under a lock.
-PRINT_LOCK = threading.Lock()
-
-
-def say(*parts):
-    line = " ".join(str(part) for part in parts) + "\n"
-    with PRINT_LOCK:
-        sys.stdout.write(line)
-        sys.stdout.flush()
 
 
 def pattern(count):

@@ -22,22 +22,11 @@ import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import parse_qs, urlparse
 
+from peer_output import say
+
 WRONG_SECRET = "--wrong-secret" in sys.argv
 BANDWIDTH_ID = 4660
 BANDWIDTH_SECRET = 30583
-
-
-# The UDP threads and the HTTP handler threads print side by side. print writes its parts and the
-# line's end one by one, so another thread's line, or the test reading the output, could come
-# between them: each line goes out in one write, under a lock.
-PRINT_LOCK = threading.Lock()
-
-
-def say(*parts):
-    line = " ".join(str(part) for part in parts) + "\n"
-    with PRINT_LOCK:
-        sys.stdout.write(line)
-        sys.stdout.flush()
 
 
 class State:

@@ -19,6 +19,8 @@ import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
+from peer_output import say
+
 NOT_WAN = "--not-wan" in sys.argv
 FAULTS = []
 if "--add-faults" in sys.argv:
@@ -48,19 +50,6 @@ DESCRIPTION = """<?xml version="1.0"?>
 </device>
 </root>
 """
-
-
-# The SSDP thread and the HTTP handler threads print side by side. print writes its parts and the
-# line's end one by one, so another thread's line, or the test reading the output, could come
-# between them: each line goes out in one write, under a lock.
-PRINT_LOCK = threading.Lock()
-
-
-def say(*parts):
-    line = " ".join(str(part) for part in parts) + "\n"
-    with PRINT_LOCK:
-        sys.stdout.write(line)
-        sys.stdout.flush()
 
 
 def envelope(inner):
