@@ -261,7 +261,8 @@ TEST_F(CorvaServices, SignedInTheGameEventsReachTheTelemetryServer)
     TelemetryInterface::SendEvent();
     ASSERT_TRUE(UpdateUntil([&] {
         lobby.ReadAvailable();
-        return lobby.output().find("got ") != std::string::npos;
+        const size_t got = lobby.output().find("got ");
+        return got != std::string::npos && lobby.output().find('\n', got) != std::string::npos;
     })) << lobby.output()
         << mpServer->output();
     const std::string& output = lobby.output();

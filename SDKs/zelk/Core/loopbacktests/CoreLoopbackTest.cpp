@@ -1,16 +1,13 @@
 // The SDK core over libcurl against the loopback test server standing in for the director: the
 // first call's director request reaches it, and its reply moves the queued requests to the
-// addresses it names. The run loop keeps a virtual clock; curl's transfers take real time, so the
-// test moves the clock in small steps and sleeps a little between them (bounded).
+// addresses it names. The run loop keeps a virtual clock; curl's transfers take real time, so at
+// each step the transfers in flight are finished with the clock standing, then the clock moves.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "CoreFixture.h"
 #include "LoopbackServer.h"
-#include "fnd/CurlHttpClient.h"
+#include "WallClockCurlHttp.h"
 #include "zelkengine/CoreController.h"
 
 namespace {
@@ -20,14 +17,7 @@ protected:
     template <class Condition>
     bool pumpUntil(Condition done, double virtualBudget)
     {
-        const double step = fnd::RunLoop::K_MIN_TIMER_INTERVAL * 100;
-        for (double spent = 0; spent < virtualBudget; spent += step) {
-            if (done())
-                return true;
-            mCore.mLoop.advance(step);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return done();
+        return mpHttp->runUntil(done, virtualBudget, fnd::RunLoop::K_MIN_TIMER_INTERVAL * 100);
     }
     bool receivedPathStarting(const std::string& prefix) const
     {
@@ -38,10 +28,17 @@ protected:
     }
 
     fndTest::LoopbackServer mServer;
+    fndTest::WallClockCurlHttp* mpHttp = nullptr; // the harness's client, made as the harness is
     zelkTest::CoreHarness mCore{
         "CFBundleVersion=1.2.3\nCFBundleIdentifier=com.zelk.game\nDisableDeviceUDID=YES\n"
         "CFBundleURLSchemes=vy45,vy123\n",
-        "", [](fnd::RunLoop& loop) { return std::make_unique<fnd::CurlHttpClient>(loop); }, mServer.url("")};
+        "",
+        [this](fnd::RunLoop& loop) {
+            auto http = std::make_unique<fndTest::WallClockCurlHttp>(loop);
+            mpHttp = http.get();
+            return http;
+        },
+        mServer.url("")};
     std::vector<int> mEvents;
 };
 

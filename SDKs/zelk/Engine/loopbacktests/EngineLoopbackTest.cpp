@@ -1,16 +1,13 @@
 // The engine over libcurl against the loopback test server. The run loop keeps a virtual clock:
 // the controller's ticks come when the test moves the clock, while curl's transfers take real
-// time, so the test moves the clock by the client's pump interval and sleeps a little between
-// steps until the server or the engine has what it waits for (bounded).
+// time, so at each step the transfers in flight are finished with the clock standing, then the
+// clock moves by the step, until the server or the engine has what the test waits for.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "EngineFixture.h"
 #include "LoopbackServer.h"
-#include "fnd/CurlHttpClient.h"
+#include "WallClockCurlHttp.h"
 
 namespace zelk {
 namespace {
@@ -19,18 +16,11 @@ using zelkTest::EngineHarness;
 
 class EngineLoopbackTest : public ::testing::Test {
 protected:
-    // Pumps the client in steps of virtual time until the condition holds or the budget is spent.
-    // The default step is the client's pump interval, small enough to stay inside one tick.
+    // By default in steps of the loop's shortest timer interval, well inside one tick.
     template <class Condition>
     bool pumpUntil(Condition done, double virtualBudget, double step = fnd::RunLoop::K_MIN_TIMER_INTERVAL)
     {
-        for (double spent = 0; spent < virtualBudget; spent += step) {
-            if (done())
-                return true;
-            mHarness.mLoop.advance(step);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return done();
+        return mpHttp->runUntil(done, virtualBudget, step);
     }
     // Moves the clock to the next controller tick (ticks fall at multiples of 1/6 s from start).
     void advanceToTick(int tick)
@@ -45,7 +35,12 @@ protected:
     }
 
     fndTest::LoopbackServer mServer;
-    EngineHarness mHarness{[](fnd::RunLoop& loop) { return std::make_unique<fnd::CurlHttpClient>(loop); },
+    fndTest::WallClockCurlHttp* mpHttp = nullptr; // the harness's client, made as the harness is
+    EngineHarness mHarness{[this](fnd::RunLoop& loop) {
+                               auto http = std::make_unique<fndTest::WallClockCurlHttp>(loop);
+                               mpHttp = http.get();
+                               return http;
+                           },
                            mServer.url("")};
 };
 

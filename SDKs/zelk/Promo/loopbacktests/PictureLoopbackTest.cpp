@@ -1,19 +1,17 @@
 // The picture cache over libcurl against the loopback test server: two waiters for one address
 // make one GET, the file it writes serves a later cache with the server gone, and a failed load
-// writes nothing. The run loop keeps a virtual clock; curl's transfers take real time, so the test
-// moves the clock in small steps and sleeps a little between them (bounded).
+// writes nothing. The run loop keeps a virtual clock; curl's transfers take real time, so at each
+// step the transfers in flight are finished with the clock standing, then the clock moves.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "LoopbackServer.h"
 #include "PromoFixture.h"
 #include "TestSupport/TempDir.h"
-#include "fnd/CurlHttpClient.h"
+#include "WallClockCurlHttp.h"
 
 namespace {
 
@@ -25,16 +23,10 @@ protected:
     template <class Condition>
     bool pumpUntil(Condition done)
     {
-        for (int i = 0; i < 20000; ++i) {
-            if (done())
-                return true;
-            mLoop.advance(0.001);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return done();
+        return mHttp.runUntil(done, 20.0, 0.001);
     }
 
-    fnd::CurlHttpClient mHttp{mLoop};
+    fndTest::WallClockCurlHttp mHttp{mLoop};
 };
 
 } // namespace

@@ -1,20 +1,18 @@
 // The social module over libcurl against the loopback test server standing in for the user and
 // friends services: replies become events, and values holding "&" or "=" arrive whole. The run
-// loop keeps a virtual clock; curl's transfers take real time, so the test moves the clock in
-// small steps and sleeps a little between them (bounded).
+// loop keeps a virtual clock; curl's transfers take real time, so at each step the transfers in
+// flight are finished with the clock standing, then the clock moves.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
-#include <thread>
 
 #include "LoopbackServer.h"
 #include "SocialFixture.h"
+#include "WallClockCurlHttp.h"
 #include "zelksocial/ContentReplies.h"
 #include "zelksocial/SocialStack.h"
 #include "fnd/Conversions.h"
-#include "fnd/CurlHttpClient.h"
 #include "zelkengine/CoreNetwork.h"
 
 namespace {
@@ -45,13 +43,8 @@ protected:
     template <class Condition>
     bool pumpUntil(Condition done)
     {
-        for (int step = 0; step < 2000; ++step) {
-            if (done())
-                return true;
-            mSocial.mCore.mLoop.advance(fnd::RunLoop::K_MIN_TIMER_INTERVAL * 100);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return done();
+        const double step = fnd::RunLoop::K_MIN_TIMER_INTERVAL * 100;
+        return mpHttp->runUntil(done, 2000 * step, step);
     }
     // Routes the request last queued to the reply; answers its request id.
     int routeLast(int requestId, const std::string& body, int status = 200)
@@ -81,9 +74,14 @@ protected:
     }
 
     fndTest::LoopbackServer mServer;
+    fndTest::WallClockCurlHttp* mpHttp = nullptr; // the harness's client, made as the harness is
     zelkTest::SocialHarness mSocial{
         zelk::SocialServerAddresses{mServer.url(""), mServer.url(""), mServer.url(""), mServer.url("")},
-        [](fnd::RunLoop& loop) { return std::make_unique<fnd::CurlHttpClient>(loop); },
+        [this](fnd::RunLoop& loop) {
+            auto http = std::make_unique<fndTest::WallClockCurlHttp>(loop);
+            mpHttp = http.get();
+            return http;
+        },
         zelkTest::SocialHarness::K_INFO, true};
 };
 

@@ -2,21 +2,19 @@
 // The sign-in functions over a started core with the social service, its real cache, the social
 // control, the social id replies and a recording social hub, on a run loop with a virtual clock.
 // The servers are either an in-memory client answering by method and path on the virtual clock,
-// or the loopback test server over libcurl (real time passes a little with every step). Replies
-// are routed by path alone (the query is ignored), given in turn; the last one repeats. The
-// events of the game (owner 0) and of the social UI (owner 2) are recorded.
+// or the loopback test server over libcurl (its transfers finished with the clock standing).
+// Replies are routed by path alone (the query is ignored), given in turn; the last one repeats.
+// The events of the game (owner 0) and of the social UI (owner 2) are recorded.
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "LoopbackServer.h"
 #include "SocialFixture.h"
 #include "fnd/CredentialStore.h"
-#include "fnd/CurlHttpClient.h"
+#include "WallClockCurlHttp.h"
 #include "zelksocial/SocialControl.h"
 #include "zelksocial/SocialFunctions.h"
 #include "zelksocial/SocialHub.h"
@@ -203,17 +201,17 @@ public:
     }
 
     // Moves the virtual clock in small steps until the condition holds (bounded); with the
-    // loopback server it lets a little real time pass at each step.
+    // loopback server the transfers in flight are finished before each step, the clock standing.
     template <class Condition>
     bool runUntil(Condition done, double maxSeconds = 30.0)
     {
         const double step = 0.05;
+        if (mpCurl != nullptr)
+            return mpCurl->runUntil(done, maxSeconds, step);
         for (double passed = 0; passed <= maxSeconds; passed += step) {
             if (done())
                 return true;
             loop().advance(step);
-            if (mbLoopback)
-                std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
         return done();
     }
@@ -272,6 +270,7 @@ public:
     bool mbLoopback;
     std::unique_ptr<fndTest::LoopbackServer> mpServer;
     RoutedHttp* mpHttp = nullptr;
+    fndTest::WallClockCurlHttp* mpCurl = nullptr; // with the loopback server
     SocialHarness mSocial;
     RecordingHub mHub;
     std::unique_ptr<zelk::SocialControl> mpControl;
@@ -289,7 +288,11 @@ private:
     CoreHarness::HttpFactory makeFactory()
     {
         if (mbLoopback)
-            return [](fnd::RunLoop& loop) { return std::make_unique<fnd::CurlHttpClient>(loop); };
+            return [this](fnd::RunLoop& loop) {
+                auto http = std::make_unique<fndTest::WallClockCurlHttp>(loop);
+                mpCurl = http.get();
+                return http;
+            };
         return [this](fnd::RunLoop& loop) {
             auto http = std::make_unique<RoutedHttp>(loop);
             mpHttp = http.get();

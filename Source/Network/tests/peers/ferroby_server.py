@@ -24,6 +24,11 @@ import threading
 from http.server import BaseHTTPRequestHandler
 from urllib.parse import parse_qs, urlsplit
 
+# The network SDK's test peers write their output a whole line at a time; this one does the same.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "SDKs",
+                                "RuDure", "Packages", "GreltSDK", "tests", "peers"))
+from peer_output import say  # noqa: E402
+
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "ferroby")
 VERSION = "062"
 
@@ -49,7 +54,7 @@ class Handler(BaseHTTPRequestHandler):
         self.wfile.write(body)
 
     def do_GET(self):
-        print("url", self.path, flush=True)
+        say("url", self.path)
         parts = urlsplit(self.path)
         segments = [s for s in parts.path.split("/") if s]
         if len(segments) >= 2 and segments[-2] == "size" and segments[-1].isdigit():
@@ -76,10 +81,10 @@ class Handler(BaseHTTPRequestHandler):
             self.answer(200, fixture.read())
 
     def do_POST(self):
-        print("url", self.path, flush=True)
+        say("url", self.path)
         length = int(self.headers.get("Content-Length", "0") or 0)
         body = self.rfile.read(length) if length > 0 else b""
-        print("body", body.decode("latin-1"), flush=True)
+        say("body", body.decode("latin-1"))
         if not self.path.split("?")[0].endswith("friend_upload"):
             self.answer(404, b"{}")
             return
@@ -100,9 +105,9 @@ def main():
     args = parser.parse_args()
     server = Server(("127.0.0.1", 0), Handler)
     server.key = args.key or secrets.token_hex(16)
-    print("key", server.key, flush=True)
-    print("port", server.server_address[1], flush=True)
-    print("ready", flush=True)
+    say("key", server.key)
+    say("port", server.server_address[1])
+    say("ready")
     threading.Timer(args.seconds, server.shutdown).start()
     server.serve_forever()
     return 0

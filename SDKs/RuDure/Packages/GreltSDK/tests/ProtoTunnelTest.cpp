@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -317,7 +318,9 @@ TEST_F(InNamespaceTunnel, UnknownPacketsAndIdsAreRefused)
     EXPECT_EQ(port, 4242);
 }
 
-// The same exchange with the socket module's receive thread running the tunnel's callback.
+// The same exchange with the socket module's receive thread running the tunnel's callback. Each
+// wait ends when the packet is there, however long a loaded machine keeps the thread from running;
+// its minute only keeps a fault from hanging the test.
 TEST_F(InNamespaceTunnel, DeliversFromTheReceiveThread)
 {
     GRELT_INSIDE_PRIVATE_NETWORK();
@@ -330,19 +333,17 @@ TEST_F(InNamespaceTunnel, DeliversFromTheReceiveThread)
         const std::string text = "round-" + std::to_string(round);
         ASSERT_EQ(SendTo(id, K_GAME_PORT, text), static_cast<int32_t>(text.size()));
         ProtoTunnelControl(mTunnel, GRELT_CODE('f', 'l', 's', 'h'), id, 0, nullptr);
+        auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         std::vector<std::string> packets;
-        for (int wait = 0; wait < 2000 && packets.empty(); ++wait) {
-            packets = RemoteRead();
+        while ((packets = RemoteRead()).empty() && std::chrono::steady_clock::now() < limit)
             usleep(500);
-        }
         ASSERT_EQ(packets.size(), 1u);
         const sockaddr to = SockaddrInMake(K_LOOPBACK, mTunnel->localPort);
         ASSERT_GT(::sendto(mRemote, packets[0].data(), packets[0].size(), 0, &to, sizeof(to)), 0);
+        limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
         std::string got;
-        for (int wait = 0; wait < 2000 && got.empty(); ++wait) {
-            got = Take(mGame);
+        while ((got = Take(mGame)).empty() && std::chrono::steady_clock::now() < limit)
             usleep(500);
-        }
         EXPECT_EQ(got, text);
     }
 }

@@ -91,6 +91,12 @@ from nss.error import NSPRError
 
 import heat2
 
+# The redirector and the main server print side by side: the network SDK's test peers' writer puts
+# out each line whole.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "GreltSDK", "tests",
+                                "peers"))
+from peer_output import say  # noqa: E402
+
 SUITES = (0x0005, 0x0004, 0x002F, 0x0035)
 MESSAGE, REPLY, NOTIFICATION, ERROR_REPLY = range(4)
 REDIRECTOR, GET_SERVER_INSTANCE = 5, 1
@@ -133,7 +139,7 @@ GAME_CONFIG = (("CrashBonus", "250"), ("SlowMotionScale", "0.5"), ("ShowTips", "
 
 
 def log(entry):
-    print(json.dumps(entry, sort_keys=True), flush=True)
+    say(json.dumps(entry, sort_keys=True))
 
 
 def redacted(text):
@@ -796,7 +802,7 @@ def serve_stall(port, deadline):
     listener.listen()
     listener.settimeout(1)
     held = []
-    print("listening", flush=True)
+    say("listening")
     while time.monotonic() < deadline:
         try:
             conn, _ = listener.accept()
@@ -832,7 +838,7 @@ def main():
                                 daemon=True)]
     for thread in threads:
         thread.start()
-    print("listening", flush=True)
+    say("listening")
     serve_ssl(redirector, "redirector", mode, main_port, deadline)
 
 

@@ -22,6 +22,8 @@ import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
+from peer_output import say
+
 MODE = sys.argv[1] if len(sys.argv) > 1 else "success"
 REPORT_FAILS = "--report-fails" in sys.argv
 HTTP_PORT = int(sys.argv[sys.argv.index("--http-port") + 1]) if "--http-port" in sys.argv else 0
@@ -43,7 +45,7 @@ def answer_udp(sock):
         with State.lock:
             State.probes += 1
         text = data.decode("latin-1").replace("\r\n", "\\n").replace("\0", "\\0")
-        print(f"probe {peer[1]}|{text}", flush=True)
+        say(f"probe {peer[1]}|{text}")
 
 
 def probe_answer():
@@ -71,7 +73,7 @@ class Handler(BaseHTTPRequestHandler):
         self.wfile.write(body)
 
     def do_GET(self):
-        print(f"get {self.path}|{self.headers.get('Cookie', '')}", flush=True)
+        say(f"get {self.path}|{self.headers.get('Cookie', '')}")
         with State.lock:
             State.queries += 1
             first = State.queries == 1
@@ -92,7 +94,7 @@ class Handler(BaseHTTPRequestHandler):
     def do_POST(self):
         length = int(self.headers.get("Content-Length", "0"))
         body = self.rfile.read(length).decode("latin-1").replace("\n", "\\n")
-        print(f"post {self.path}|{self.headers.get('Cookie', '')}|{body}", flush=True)
+        say(f"post {self.path}|{self.headers.get('Cookie', '')}|{body}")
         self.reply(404 if REPORT_FAILS else 200, "status=ok\n")
 
 
@@ -104,7 +106,7 @@ def main():
     server = ThreadingHTTPServer(("127.0.0.1", HTTP_PORT), Handler)
     server.daemon_threads = True
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    print(f"ports {server.server_address[1]} {State.udp_port}", flush=True)
+    say(f"ports {server.server_address[1]} {State.udp_port}")
     time.sleep(60)
 
 

@@ -23,6 +23,8 @@ import threading
 import time
 from http.server import BaseHTTPRequestHandler
 
+from peer_output import say
+
 RAW = {
     "negative-length": b"HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\nhello",
     "huge-length": b"HTTP/1.1 200 OK\r\nContent-Length: 2147483648\r\n\r\nhello",
@@ -55,7 +57,7 @@ class Handler(BaseHTTPRequestHandler):
         pass
 
     def note(self):
-        print("request", self.connection_number, self.command, self.path, flush=True)
+        say("request", self.connection_number, self.command, self.path)
 
     def read_body(self):
         if self.headers.get("Transfer-Encoding", "").lower() == "chunked":
@@ -157,7 +159,7 @@ def main():
     server = Server(("127.0.0.1", 0), Handler)
     server.lock = threading.Lock()
     server.connections = 0
-    print("port", server.server_address[1], flush=True)
+    say("port", server.server_address[1])
     # Ends by itself after a bounded time, so a test that dies leaves nothing running for long.
     timer = threading.Timer(float(sys.argv[1]) if len(sys.argv) > 1 else 600, server.shutdown)
     timer.daemon = True

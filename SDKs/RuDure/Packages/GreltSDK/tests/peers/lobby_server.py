@@ -8,6 +8,8 @@ import socket
 import struct
 import sys
 
+from peer_output import say
+
 
 def read_exactly(connection, size):
     data = b""
@@ -23,7 +25,7 @@ def main():
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.bind(("127.0.0.1", 0))
     listener.listen(1)
-    print("port", listener.getsockname()[1], flush=True)
+    say("port", listener.getsockname()[1])
     connection, _ = listener.accept()
     for argument in sys.argv[1:]:
         connection.sendall(bytes.fromhex(argument))
@@ -35,7 +37,7 @@ def main():
         body = read_exactly(connection, size - 12) if size > 12 else b""
         if body is None:
             break
-        print("got", (header + body).hex(), flush=True)
+        say("got", (header + body).hex())
         connection.sendall(header + body)
 
 

@@ -22,6 +22,8 @@ import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from urllib.parse import parse_qs, urlparse
 
+from peer_output import say
+
 WRONG_SECRET = "--wrong-secret" in sys.argv
 BANDWIDTH_ID = 4660
 BANDWIDTH_SECRET = 30583
@@ -44,7 +46,7 @@ def answer_udp(sock):
             service = b"zarvo"
             sock.sendto(data + struct.pack("!IHI", address, peer[1], len(service)) + service, peer)
         elif len(data) == 8:
-            print("firewall", flush=True)
+            say("firewall")
         elif len(data) >= 20:
             request_id, server_id, secret, _sequence, probes = struct.unpack("!5I", data[:20])
             key = (request_id, server_id)
@@ -64,7 +66,7 @@ class Handler(BaseHTTPRequestHandler):
         pass
 
     def do_GET(self):
-        print("get", self.path, flush=True)
+        say("get", self.path)
         url = urlparse(self.path)
         query = parse_qs(url.query)
         if url.path == "/qos/qos" and query.get("qtyp") == ["1"]:
@@ -103,7 +105,7 @@ def main():
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
     threading.Thread(target=server.serve_forever, daemon=True).start()
-    print("ports", server.server_address[1], State.udp_port, flush=True)
+    say("ports", server.server_address[1], State.udp_port)
     threading.Event().wait(60)
 
 

@@ -19,6 +19,8 @@ import threading
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
+from peer_output import say
+
 NOT_WAN = "--not-wan" in sys.argv
 FAULTS = []
 if "--add-faults" in sys.argv:
@@ -89,7 +91,7 @@ class Handler(BaseHTTPRequestHandler):
         self.wfile.write(body)
 
     def do_GET(self):
-        print(f"get {self.path}", flush=True)
+        say(f"get {self.path}")
         if self.path == "/rootDesc.xml":
             return self.reply(200, DESCRIPTION)
         return self.reply(200, "<scpd></scpd>")
@@ -98,7 +100,7 @@ class Handler(BaseHTTPRequestHandler):
         length = int(self.headers.get("Content-Length", "0"))
         body = self.rfile.read(length).decode("latin-1")
         action = self.headers.get("SOAPAction", "").strip('"').split("#")[-1]
-        print(f"soap {action}|{body}".replace("\r\n", "\\n"), flush=True)
+        say(f"soap {action}|{body}".replace("\r\n", "\\n"))
         self.reply(*answer(action))
 
 
@@ -110,8 +112,7 @@ def ssdp():
                     struct.pack("4s4s", socket.inet_aton("239.255.255.250"), socket.inet_aton("127.0.0.1")))
     while True:
         data, peer = sock.recvfrom(2048)
-        print(f"msearch {len(data)}|" + data.decode("latin-1").replace("\r\n", "\\n").replace("\0", "\\0"),
-              flush=True)
+        say(f"msearch {len(data)}|" + data.decode("latin-1").replace("\r\n", "\\n").replace("\0", "\\0"))
         kind = "InternetGatewayDevice" if NOT_WAN else "WANConnectionDevice"
         reply = (f"HTTP/1.1 200 OK\r\nCACHE-CONTROL: max-age=120\r\nST: urn:schemas-upnp-org:device:{kind}:1\r\n"
                  f"USN: uuid:gateway-1\r\nLOCATION: http://127.0.0.1:{HTTP_PORT[0]}/rootDesc.xml\r\n\r\n")
@@ -125,7 +126,7 @@ def main():
     threading.Thread(target=server.serve_forever, daemon=True).start()
     threading.Thread(target=ssdp, daemon=True).start()
     time.sleep(0.2)
-    print(f"http {HTTP_PORT[0]}", flush=True)
+    say(f"http {HTTP_PORT[0]}")
     time.sleep(60)
 
 

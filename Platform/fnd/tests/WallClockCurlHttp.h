@@ -1,0 +1,93 @@
+#pragma once
+// libcurl's HTTP client for tests whose run loop keeps a virtual clock. Curl's transfers take real
+// time, which a loaded machine may stretch without limit; were the virtual clock moved while they
+// run, its time-outs and ticks would come early. So the transfers run on a loop of their own, on
+// the system clock, and each result is handed to the virtual loop as posted work, delivered in
+// that loop's next turn as the client's contract asks. A test finishes the transfers in flight
+// with the virtual clock standing (finishTransfers), then moves the clock. Main thread only.
+
+#include <chrono>
+#include <memory>
+#include <set>
+#include <thread>
+#include <utility>
+
+#include "fnd/CurlHttpClient.h"
+#include "fnd/RunLoop.h"
+
+namespace fndTest {
+
+class WallClockCurlHttp : public fnd::HttpClient {
+public:
+    explicit WallClockCurlHttp(fnd::RunLoop& loop) : mLoop(loop) { }
+
+    RequestId start(fnd::HttpRequest request, Completion done) override
+    {
+        // Curl never answers inside start, so the id is known before the completion runs.
+        auto id = std::make_shared<RequestId>(0);
+        std::shared_ptr<Ids> ids = mpIds;
+        *id = mCurl.start(std::move(request),
+                          [this, ids, id, done = std::move(done)](const fnd::HttpResult& result) {
+                              ids->inFlight.erase(*id);
+                              ids->posted.insert(*id);
+                              mLoop.performOnMain([ids, id = *id, done, result] {
+                                  if (ids->posted.erase(id) != 0)
+                                      done(result);
+                              });
+                          });
+        mpIds->inFlight.insert(*id);
+        return *id;
+    }
+
+    void cancel(RequestId id) override
+    {
+        if (mpIds->inFlight.erase(id) != 0)
+            mCurl.cancel(id);
+        mpIds->posted.erase(id);
+    }
+
+    // Turns the transfers on the system clock until none is in flight; false when some still is
+    // after a minute, a limit that only keeps a fault from hanging the test.
+    bool finishTransfers()
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!mpIds->inFlight.empty()) {
+            if (std::chrono::steady_clock::now() > limit)
+                return false;
+            mOwnLoop.runDue();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+
+    // Finishes the transfers in flight, then moves the virtual clock by step, until the condition
+    // holds or virtualBudget seconds of the clock are spent; false when it does not hold then.
+    template <class Condition>
+    bool runUntil(Condition done, double virtualBudget, double step)
+    {
+        for (double spent = 0; spent < virtualBudget; spent += step) {
+            if (done())
+                return true;
+            if (!finishTransfers())
+                return false;
+            if (done())
+                return true;
+            mLoop.advance(step);
+        }
+        return done();
+    }
+
+private:
+    // Shared with the posted results, which may outlive the client in the loop's queue.
+    struct Ids {
+        std::set<RequestId> inFlight;
+        std::set<RequestId> posted;
+    };
+
+    fnd::RunLoop& mLoop;
+    fnd::RunLoop mOwnLoop;
+    fnd::CurlHttpClient mCurl{mOwnLoop};
+    std::shared_ptr<Ids> mpIds = std::make_shared<Ids>();
+};
+
+} // namespace fndTest
