@@ -43,7 +43,7 @@ using HI = Microsoft::Xna::Framework::HardwareInterface;
 using Input = ZarvoLib::Network::NetworkInputInterface;
 using State = ZarvoLib::Network::NetworkManagerState;
 using namespace ZarvoLib;
-using Network::Challenge;
+using ZarvoLib::Network::Challenge;
 
 // The Ferroby pictures at the data set's sizes.
 const WidgetTest::SheetCell K_FERROBY_CELLS[] = {
@@ -112,7 +112,7 @@ protected:
             return id == 0 ? vystl::wstring()
                            : vystl::wstring(u"Rival") + vystl::wstring(1, char16_t(u'0' + id % 10));
         };
-        Network::ServerOperation::ResetIds();
+        ZarvoLib::Network::ServerOperation::ResetIds();
         mNetwork.SetLoggedInToFerroby(true);
         mNetwork.setLoggedInToServers(true);
         SetString(StringId::FORMAT_CURRENCY, u"${0}");
@@ -135,7 +135,7 @@ protected:
 #define ZARVO_CLEAR(result, name, parameters) State::name = nullptr;
         ZARVO_NETWORK_MANAGER_STATE_DELEGATES(ZARVO_CLEAR)
 #undef ZARVO_CLEAR
-        Network::ServerOperation::ResetIds();
+        ZarvoLib::Network::ServerOperation::ResetIds();
         HI::TextureCreateWithNameFunction = nullptr;
         gServices = nullptr;
         Fonts::m2dHelveticaStdBd = nullptr;
@@ -163,13 +163,13 @@ protected:
         return challenge;
     }
     // The records a page reply of that text brings.
-    static Network::FerrobyReplyContents ReadPage(const char16_t* json)
+    static ZarvoLib::Network::FerrobyReplyContents ReadPage(const char16_t* json)
     {
-        Network::FerrobyReplyReader reader;
+        ZarvoLib::Network::FerrobyReplyReader reader;
         reader.Construct(1 << 20);
-        Network::FerrobyReplyContents contents;
-        EXPECT_TRUE(
-            reader.Read(Network::E_FERROBY_PAGE, json, std::char_traits<char16_t>::length(json), contents));
+        ZarvoLib::Network::FerrobyReplyContents contents;
+        EXPECT_TRUE(reader.Read(ZarvoLib::Network::E_FERROBY_PAGE, json,
+                                std::char_traits<char16_t>::length(json), contents));
         reader.Destruct();
         return contents;
     }
@@ -201,7 +201,7 @@ protected:
     }
 
     FakeServices mServices;
-    Network::NetworkManager mNetwork;
+    ZarvoLib::Network::NetworkManager mNetwork;
     GamerPicManager mPictures{64, 64};
     Gfx::Texture2D mDot{nullptr, 4, 4, 22};
     TestSupport::TestStrings mStrings;
@@ -293,7 +293,7 @@ TEST_F(FerrobyListTest, AScoreRecommendationShowsThePlayersWallPlaceOnlyWhenTher
     for (const Row& row : rows) {
         if (row.hasPosition)
             mNetwork.GetNetworkViewModelManager()->setEventLocalPlayerPosition(row.eventId, row.position);
-        Network::Recommendation record(row.eventId, u"Friend");
+        ZarvoLib::Network::Recommendation record(row.eventId, u"Friend");
         FerrobyRecommendsMenuEntry entry(u"r");
         entry.Construct(&record);
         EXPECT_EQ(entry.getPositionText().getText(), vystl::wstring(row.shown)) << row.eventId;
@@ -309,11 +309,11 @@ TEST_F(FerrobyListTest, AScoreRecommendationShowsThePlayersWallPlaceOnlyWhenTher
 
 TEST_F(FerrobyListTest, ServerTextsAreShownAsTypedAndTheFriendsScoreIsMoney)
 {
-    Network::ScoreEntry best(nullptr);
+    ZarvoLib::Network::ScoreEntry best(nullptr);
     best.mName = u"<colour orange>Ann";
     best.miScore = 1234567;
     mNetwork.GetNetworkViewModelManager()->setZudavWall(101, {best});
-    Network::Recommendation record(101, u"<colour orange>Ann");
+    ZarvoLib::Network::Recommendation record(101, u"<colour orange>Ann");
     FerrobyRecommendsMenuEntry entry(u"r");
     entry.Construct(&record);
     EXPECT_TRUE(entry.getHeadlineText().getIgnoreTags());
@@ -327,7 +327,7 @@ TEST_F(FerrobyListTest, ServerTextsAreShownAsTypedAndTheFriendsScoreIsMoney)
     entry.Destruct();
 
     // A friend whose wall has no row scores -1, formatted all the same.
-    Network::Recommendation stranger(101, u"Nobody");
+    ZarvoLib::Network::Recommendation stranger(101, u"Nobody");
     FerrobyRecommendsMenuEntry other(u"s");
     other.Construct(&stranger);
     EXPECT_EQ(other.getScoreText().getText(), LanguageManager::FormatCurrency(-1));
@@ -346,13 +346,13 @@ TEST_F(FerrobyListTest, ServerTextsAreShownAsTypedAndTheFriendsScoreIsMoney)
 TEST_F(FerrobyListTest, AStoryNarrowerThanItsBoxStandsStillAndAWiderOneScrollsAtOnce)
 {
     // The ticker's box is 640 - 32 wide; at height 36 a character is 22.5 pixels.
-    const Network::FerrobyReplyContents page =
+    const ZarvoLib::Network::FerrobyReplyContents page =
         ReadPage(u"{\"Stories\": [{\"Story\": \"Short\", \"CallToAction\": \"Go\", \"EventID\": 101},"
                  u" {\"Story\": \"A story far too long to stand still in the box of a line\", "
                  u"\"CallToAction\": \"Play now\","
                  u" \"EventID\": 101}]}");
     ASSERT_EQ(page.maStories.size(), 2u);
-    Network::Recommendation narrow = page.maStories[0], wide = page.maStories[1];
+    ZarvoLib::Network::Recommendation narrow = page.maStories[0], wide = page.maStories[1];
     FerrobyRecommendsMenuEntry still(u"n"), moving(u"w");
     still.Construct(&narrow);
     moving.Construct(&wide);
@@ -373,7 +373,7 @@ TEST_F(FerrobyListTest, AFriendSuggestionNamesOneOrTwoMutualFriendsAndCountsTheR
     SetString(StringId::FRIENDS_REC_ONE, u"with {0}");
     SetString(StringId::FRIENDS_REC_TWO, u"with {0}+{1}");
     SetString(StringId::FRIENDS_REC_MORE_THAN_TWO, u"with {0}+{1}+{2}");
-    const Network::FerrobyReplyContents page =
+    const ZarvoLib::Network::FerrobyReplyContents page =
         ReadPage(u"{\"friends\": ["
                  u"{\"FriendToAdd\": \"A\", \"MutualFriends\": 1, \"Friend1\": \"B\"},"
                  u"{\"FriendToAdd\": \"A\", \"MutualFriends\": 2, \"Friend1\": \"B\", \"Friend2\": \"C\"},"
@@ -385,7 +385,7 @@ TEST_F(FerrobyListTest, AFriendSuggestionNamesOneOrTwoMutualFriendsAndCountsTheR
     const char16_t* const expected[] = {u"with B", u"with B+C", u"with B+C+5", u"with B+C+0", u"with ++-1"};
     ASSERT_EQ(page.maFriends.size(), std::size(expected));
     for (size_t i = 0; i < page.maFriends.size(); ++i) {
-        Network::FriendRecommendation record = page.maFriends[i];
+        ZarvoLib::Network::FriendRecommendation record = page.maFriends[i];
         FerrobyFriendRecommendMenuEntry entry(u"f");
         entry.Construct(&record);
         EXPECT_EQ(entry.getMutualFriendsText().getText(), vystl::wstring(expected[i])) << i;
@@ -401,11 +401,12 @@ TEST_F(FerrobyListTest, AFriendSuggestionNamesOneOrTwoMutualFriendsAndCountsTheR
 
 TEST_F(FerrobyListTest, DetachingAndReattachingALineAttachesEachPartOnce)
 {
-    Network::Recommendation record(101, u"Friend");
+    ZarvoLib::Network::Recommendation record(101, u"Friend");
     FerrobyRecommendsMenuEntry score(u"r");
     score.Construct(&record);
-    const Network::FerrobyReplyContents page = ReadPage(u"{\"friends\": [{\"FriendToAdd\": \"A\"}]}");
-    Network::FriendRecommendation suggestion = page.maFriends[0];
+    const ZarvoLib::Network::FerrobyReplyContents page =
+        ReadPage(u"{\"friends\": [{\"FriendToAdd\": \"A\"}]}");
+    ZarvoLib::Network::FriendRecommendation suggestion = page.maFriends[0];
     FerrobyFriendRecommendMenuEntry friendLine(u"f");
     friendLine.Construct(&suggestion);
     Challenge challenge = MakeChallenge(Challenge::E_CHALLENGE_TYPE_HEAD_TO_HEAD, u"Rival");
@@ -433,7 +434,7 @@ TEST_F(FerrobyListTest, ChallengeLinesTakeTheLookOfTheirKind)
     SetString(StringId::PLAYER_NAME_YOU, u"YOU");
     SetString(StringId::LAST_PLAYED, u"LAST");
     SetString(StringId::NEVER_CHALLENGED, u"NEVER");
-    const Network::FerrobyReplyContents page =
+    const ZarvoLib::Network::FerrobyReplyContents page =
         ReadPage(u"{\"YourTurn\": [{\"TheirId\": \"7\", \"YourStreak\": \"3\", \"TheirStreak\": \"0\", "
                  u"\"NewScore\": \"1234567\","
                  u" \"EventId\": \"101\"}],"
@@ -593,7 +594,7 @@ TEST_F(FerrobyMenuTest, TheScrollRangeAndWindowFollowTheEntriesAdded)
     EXPECT_EQ(mMenu.getButtonXOffset(), 185.0f);
 
     // Score recommendations take every other layer from 1, until the counter is reset.
-    Network::Recommendation record(101, u"F");
+    ZarvoLib::Network::Recommendation record(101, u"F");
     FerrobyMenu scores;
     scores.Reset(3, 3);
     scores.Construct();
@@ -813,7 +814,7 @@ TEST_F(ChallengeTabsTest, ARefusedStartShowsThePopUpOnceAndTheNextStartSendsANew
     const Challenge& rival = *mStarts.getCurrentChallenge();
     ASSERT_EQ(mServices.queries.size(), 1u);
     EXPECT_EQ(vystl::wstring(mServices.queries[0].c_str()),
-              Network::FerrobyQueries::StartChallenge(rival.getTheirId()));
+              ZarvoLib::Network::FerrobyQueries::StartChallenge(rival.getTheirId()));
 
     // Waiting: taps do nothing.
     Tap({Centre(*mStarts.getMenu().GetEntryAt(2))});
@@ -902,7 +903,7 @@ protected:
     }
     // Game frames (the platform's steps, then the network layer's update) until the operation has
     // a result, 30 s at most.
-    bool RunUntilFinished(const Network::HTTPServerOperation* operation)
+    bool RunUntilFinished(const ZarvoLib::Network::HTTPServerOperation* operation)
     {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!operation->IsFinished() && std::chrono::steady_clock::now() < limit) {
@@ -926,8 +927,9 @@ protected:
 
 TEST_F(ChallengeTabsOnLoopbackTest, ARefusedStartShowsThePopUpOnceAndTheNextStartSendsANewQuery)
 {
-    Network::NetworkViewModelManager* models = mNetwork.GetNetworkViewModelManager();
-    Network::HTTPServerOperation* page = models->GeneratePageViewModels(Network::E_PAGE_CONTENTS_CHALLENGES);
+    ZarvoLib::Network::NetworkViewModelManager* models = mNetwork.GetNetworkViewModelManager();
+    ZarvoLib::Network::HTTPServerOperation* page =
+        models->GeneratePageViewModels(ZarvoLib::Network::E_PAGE_CONTENTS_CHALLENGES);
     ASSERT_TRUE(RunUntilFinished(page));
     ASSERT_TRUE(page->IsSuccessful());
     delete page;

@@ -26,7 +26,7 @@ namespace {
 
 using namespace ZarvoLib;
 using Microsoft::Xna::Framework::Vector2;
-using State = Network::NetworkManagerState;
+using State = ZarvoLib::Network::NetworkManagerState;
 
 class FerrobyRender : public TestSupport::UIRender {
 protected:
@@ -68,11 +68,11 @@ protected:
         UIRender::TearDown();
     }
     void Put(StringId::EStringId id, const vystl::wstring& text) { mStrings.Put(id, text); }
-    Network::FerrobyReplyContents Page(const char16_t* json)
+    ZarvoLib::Network::FerrobyReplyContents Page(const char16_t* json)
     {
-        Network::FerrobyReplyContents contents;
-        EXPECT_TRUE(
-            mReader.Read(Network::E_FERROBY_PAGE, json, std::char_traits<char16_t>::length(json), contents));
+        ZarvoLib::Network::FerrobyReplyContents contents;
+        EXPECT_TRUE(mReader.Read(ZarvoLib::Network::E_FERROBY_PAGE, json,
+                                 std::char_traits<char16_t>::length(json), contents));
         return contents;
     }
     // The list (already in the scene) at the canvas's (120, 150) on a dark page, laid out and culled
@@ -90,16 +90,16 @@ protected:
     CGt2dScene mScene;
     CGt2dFrame mPage;
     FerrobyMenu mMenu{3, 3};
-    Network::NetworkManager mNetwork;
-    Network::FerrobyReplyReader mReader;
-    Network::NetworkManager* mpSavedNetwork = nullptr;
+    ZarvoLib::Network::NetworkManager mNetwork;
+    ZarvoLib::Network::FerrobyReplyReader mReader;
+    ZarvoLib::Network::NetworkManager* mpSavedNetwork = nullptr;
     GamerPicManager* mpSavedPictures = nullptr;
     TestSupport::TestStrings mStrings;
 };
 
 TEST_F(FerrobyRender, FriendSuggestionsWithOneTwoAndMoreMutualFriends)
 {
-    Network::FerrobyReplyContents page = Page(
+    ZarvoLib::Network::FerrobyReplyContents page = Page(
         u"{\"friends\": ["
         u"{\"FriendToAdd\": \"Tailgater\", \"MutualFriends\": 1, \"Friend1\": \"Brakeless\"},"
         u"{\"FriendToAdd\": \"<colour orange>Rustbucket\", \"MutualFriends\": 2, \"Friend1\": \"Brakeless\","
@@ -110,7 +110,7 @@ TEST_F(FerrobyRender, FriendSuggestionsWithOneTwoAndMoreMutualFriends)
     ASSERT_EQ(page.maFriends.size(), 3u);
     mMenu.Construct();
     mScene.AddChild(&mMenu, 10);
-    for (Network::FriendRecommendation& record : page.maFriends)
+    for (ZarvoLib::Network::FriendRecommendation& record : page.maFriends)
         mMenu.AddEntry(&record, u"friend");
     Show();
     ExpectGolden(mScene, "ferroby_friends.png");
@@ -118,7 +118,7 @@ TEST_F(FerrobyRender, FriendSuggestionsWithOneTwoAndMoreMutualFriends)
 
 TEST_F(FerrobyRender, ScoreRecommendationsWithAndWithoutAWallPlace)
 {
-    Network::FerrobyReplyContents page = Page(
+    ZarvoLib::Network::FerrobyReplyContents page = Page(
         u"{\"Stories\": ["
         u"{\"RecommendsHeadline\": \"BRAKELESS BEAT YOUR SCORE\", \"Story\": \"A new best on the first "
         u"junction\","
@@ -126,15 +126,15 @@ TEST_F(FerrobyRender, ScoreRecommendationsWithAndWithoutAWallPlace)
         u"{\"RecommendsHeadline\": \"<colour orange>POPULAR NOW\", \"Story\": \"Everyone is crashing here\","
         u" \"CallToAction\": \"Play\", \"Gamertag\": \"Skidmark\", \"EventID\": 202}]}");
     ASSERT_EQ(page.maStories.size(), 2u);
-    Network::NetworkViewModelManager* models = mNetwork.GetNetworkViewModelManager();
+    ZarvoLib::Network::NetworkViewModelManager* models = mNetwork.GetNetworkViewModelManager();
     models->setEventLocalPlayerPosition(101, 2);
-    Network::ScoreEntry best(nullptr);
+    ZarvoLib::Network::ScoreEntry best(nullptr);
     best.mName = u"Brakeless";
     best.miScore = 1234567;
     models->setZudavWall(101, {best});
     mMenu.Construct();
     mScene.AddChild(&mMenu, 10);
-    for (Network::Recommendation& record : page.maStories)
+    for (ZarvoLib::Network::Recommendation& record : page.maStories)
         mMenu.AddEntry(&record, u"story");
     Show();
     ExpectGolden(mScene, "ferroby_recommends.png");
@@ -142,7 +142,7 @@ TEST_F(FerrobyRender, ScoreRecommendationsWithAndWithoutAWallPlace)
 
 TEST_F(FerrobyRender, TheThreeKindsOfChallengeLine)
 {
-    Network::FerrobyReplyContents page =
+    ZarvoLib::Network::FerrobyReplyContents page =
         Page(u"{\"YourTurn\": [{\"TheirId\": \"7\", \"YourStreak\": \"3\", \"TheirStreak\": \"0\","
              u" \"NewScore\": \"1234567\", \"EventId\": \"101\"}],"
              u" \"TheirTurn\": [{\"TheirId\": \"8\", \"YourStreak\": \"0\", \"TheirStreak\": \"2\","
