@@ -159,8 +159,10 @@ TEST_F(FriendRequestsTest, AcceptingWithAPushLabelPushesAndPostsTheStoryThenAnsw
     EXPECT_EQ(inviter->quorvexId, zelk::OptionalText("41"));
     EXPECT_EQ(mHarness.gameEvent(135)->requestId, -1);
 
-    // The push's and the story's outcomes reach nobody.
+    // The push's and the story's outcomes reach nobody: the push's reply comes straight to the
+    // owner of its id.
     const size_t seen = mHarness.mSocial.mEvents.size();
+    mHarness.sdk().engine().eventsSend(88, pushId, fnd::Value());
     mHarness.sdk().engine().eventsSendByCRManager(88, pushId, fnd::Value());
     mHarness.run(1.0);
     EXPECT_EQ(mHarness.mSocial.mEvents.size(), seen);

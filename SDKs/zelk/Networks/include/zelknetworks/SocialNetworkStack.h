@@ -51,6 +51,7 @@ private:
     SocialLinks mPreviousServiceLinks;
     SocialIdLinks mPreviousIdLinks;
     std::function<int(const fnd::Bytes&, const std::optional<std::string>&)> mPreviousRegisterDeviceToken;
+    std::function<int(const std::string&, const PushTemplate&)> mPreviousSendPushNotification;
 };
 
 } // namespace zelk
