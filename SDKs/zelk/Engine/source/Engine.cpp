@@ -111,6 +111,12 @@ void Engine::ignoreResponse(int requestId, int successEvent, int errorEvent)
     chainedRequests().addChainedRequest(std::move(request));
 }
 
+void Engine::ignoreResponseInBackground(int requestId, int successEvent, int errorEvent)
+{
+    mSwitchboard.setOwnerRequestId(K_OWNER_BACKGROUND, requestId);
+    ignoreResponse(requestId, successEvent, errorEvent);
+}
+
 void Engine::cancelNetworkChainedRequests(int requestId)
 {
     chainedRequests().cancelChainedRequest(requestId);

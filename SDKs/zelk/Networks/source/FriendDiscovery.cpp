@@ -53,21 +53,6 @@ fnd::Dictionary dictionaryOf(const fnd::Value& data)
 
 } // namespace
 
-int getDiscoveryUserInfo(SocialFunctions& functions, const std::vector<std::string>& quorvexIds,
-                         const std::vector<std::string>& haldrimIds)
-{
-    SocialService& service = functions.service();
-    service.start();
-    if (quorvexIds.empty() && haldrimIds.empty()) {
-        Engine& engine = functions.sdk().engine();
-        const int requestId = engine.controller().getNextRequestId();
-        engine.eventsSendDelayed(K_EVENT_USER_INFO, requestId,
-                                 fnd::Dictionary{{"userInfo", fnd::Array()}, {"resultCode", "0"}});
-        return requestId;
-    }
-    return service.module()->getUserInfo(quorvexIds, haldrimIds);
-}
-
 // The common part.
 
 DiscoveryRequest::DiscoveryRequest(SocialFunctions& functions)
@@ -173,7 +158,7 @@ void CRGetRegisteredUsersByFacebookId::sendNextRequest()
     std::vector<std::string> quorvexIds;
     for (const auto& result : m_FBIdSearchResults)
         quorvexIds.push_back(result->quorvexId.value_or(""));
-    await(getDiscoveryUserInfo(mFunctions, quorvexIds, {}), K_STEP_WAITING_FOR_USER_INFO);
+    await(mFunctions.getUserInfo(quorvexIds, std::nullopt), K_STEP_WAITING_FOR_USER_INFO);
 }
 
 bool CRGetRegisteredUsersByFacebookId::isWaitingForResponseFromRequestId(int requestId, int event) const
@@ -352,7 +337,7 @@ CRPostUserListStatsGetUserInfo::CRPostUserListStatsGetUserInfo(
 
 void CRPostUserListStatsGetUserInfo::sendNextRequest()
 {
-    await(getDiscoveryUserInfo(mFunctions, m_QuorvexIds.value_or(std::vector<std::string>()), m_HaldrimIds));
+    await(mFunctions.getUserInfo(m_QuorvexIds.value_or(std::vector<std::string>()), m_HaldrimIds));
 }
 
 bool CRPostUserListStatsGetUserInfo::isWaitingForResponseFromRequestId(int requestId, int event) const
@@ -387,6 +372,7 @@ void CRPostUserListStatsGetUserInfo::sendCompleteEvent()
 CRSocialInfoGetFriendInfo::CRSocialInfoGetFriendInfo(SocialFunctions& functions, Social_Info& hub)
     : NumberedStepRequest(functions), mHub(hub)
 {
+    getFriendList = [&functions] { return functions.getFriendList(false); };
 }
 
 void CRSocialInfoGetFriendInfo::sendNextRequest()

@@ -7,6 +7,7 @@
 #include "zelkcore/CoreSdk.h"
 #include "zelkengine/ChainedRequestManager.h"
 #include "zelkengine/CoreController.h"
+#include "zelksocial/ContentOperations.h"
 #include "zelksocial/SocialControl.h"
 #include "zelksocial/SocialFunctions.h"
 #include "zelksocial/SocialService.h"
@@ -15,54 +16,7 @@ namespace zelk {
 
 namespace {
 
-constexpr int K_EVENT_STORY_POSTED = 45;
 constexpr const char* K_CLIENT_API_VERSION = "1.0.2";
-
-// The story post of the core's state 15: its reply 45 or 46 (or 36) becomes the given events.
-class CRStoryPost final : public ChainedRequest {
-public:
-    CRStoryPost(Engine& engine, RequestBuilder& requests, StoryPost post)
-        : ChainedRequest(engine), mRequests(requests), mPost(std::move(post))
-    {
-    }
-    bool isWaitingToSendNextRequest() const override { return miState == 1; }
-    void sendNextRequest() override
-    {
-        miPendingRequestId =
-            mRequests.postStoryPrivate(mPost.owner, mPost.category, mPost.templateLabel, mPost.overrideValues,
-                                       mPost.actionLink, mPost.metadata, mPost.imageUrl);
-        miState = 2;
-    }
-    bool isWaitingForResponseFromRequestId(int requestId, int event) const override
-    {
-        return miState == 2 && requestId == miPendingRequestId &&
-               (event == K_EVENT_STORY_POSTED || event == K_EVENT_POST_STORY_FAILED ||
-                event == K_EVENT_REQUEST_FAILED);
-    }
-    void handleResponseFromRequestId(int, int event, const fnd::Value& data) override
-    {
-        mResults = data;
-        miEvent = event;
-        miState = 3;
-    }
-    bool isComplete() const override { return miState == 3; }
-    void sendCompleteEvent() override
-    {
-        const int event = miEvent == K_EVENT_STORY_POSTED        ? originalSuccessEvent()
-                          : miEvent == K_EVENT_POST_STORY_FAILED ? originalErrorEvent()
-                                                                 : int(K_EVENT_REQUEST_FAILED);
-        mEngine.eventsSendByCRManager(event, getOriginalRequestId(), mResults);
-        finishChainedRequest();
-    }
-
-private:
-    RequestBuilder& mRequests;
-    StoryPost mPost;
-    int miState = 1;
-    int miPendingRequestId = -1;
-    int miEvent = 0;
-    fnd::Value mResults;
-};
 
 fnd::Array customArray(const std::optional<fnd::Dictionary>& values)
 {
@@ -76,7 +30,21 @@ fnd::Array customArray(const std::optional<fnd::Dictionary>& values)
 
 } // namespace
 
-PushNotifications::PushNotifications(SocialFunctions& functions) : mFunctions(functions) { }
+PushNotifications::PushNotifications(SocialFunctions& functions) : mFunctions(functions)
+{
+    postStory = [&functions](const StoryPost& post, int successEvent, int errorEvent) {
+        CoreSdk& sdk = functions.sdk();
+        sdk.checkController();
+        Engine& engine = sdk.engine();
+        const int requestId = engine.controller().getNextRequestId();
+        auto operation = std::make_shared<CRPostStory>(
+            functions, CRPostStory::Story{post.owner, post.category, post.templateLabel, post.overrideValues,
+                                          post.actionLink, post.metadata, post.imageUrl});
+        operation->initOriginalRequestId(requestId, successEvent, errorEvent);
+        engine.chainedRequests().addChainedRequest(std::move(operation));
+        return requestId;
+    };
+}
 
 std::string PushNotifications::tokenText(const fnd::Bytes& token)
 {
@@ -179,16 +147,7 @@ int PushNotifications::sendPushNotification(const std::string& targetUserId, con
 
 int PushNotifications::startStoryPost(const StoryPost& post, int successEvent, int errorEvent)
 {
-    if (postStory)
-        return postStory(post, successEvent, errorEvent);
-    CoreSdk& sdk = mFunctions.sdk();
-    sdk.checkController();
-    Engine& engine = sdk.engine();
-    const int requestId = engine.controller().getNextRequestId();
-    auto operation = std::make_shared<CRStoryPost>(engine, sdk.requests(), post);
-    operation->initOriginalRequestId(requestId, successEvent, errorEvent);
-    engine.chainedRequests().addChainedRequest(std::move(operation));
-    return requestId;
+    return postStory ? postStory(post, successEvent, errorEvent) : -1;
 }
 
 int PushNotifications::sendChallenge(const std::string& targetUserId,
@@ -223,11 +182,8 @@ int PushNotifications::sendChallenge(const std::string& targetUserId,
     if (pushTemplateCode) {
         const int pushId =
             sendPushNotification(targetUserId, *pushTemplateCode, pushOverrideValues, pushCustomMessages);
-        sdk.engine().ignoreResponse(pushId, K_EVENT_PUSH_SENT, K_EVENT_PUSH_NOT_SENT);
-        // The push's reply is delivered straight to the owner of its id, past the chained
-        // requests that would swallow it: the background owner, whose events reach nobody, keeps
-        // it from the game, which never saw this id.
-        sdk.engine().switchboard().setOwnerRequestId(K_OWNER_BACKGROUND, pushId);
+        // The push's reply is delivered straight to the owner of its id.
+        sdk.engine().ignoreResponseInBackground(pushId, K_EVENT_PUSH_SENT, K_EVENT_PUSH_NOT_SENT);
     }
     return requestId;
 }

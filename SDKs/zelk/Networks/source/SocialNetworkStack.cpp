@@ -32,6 +32,7 @@ SocialNetworkStack::~SocialNetworkStack()
     links.socialCurrentUserBriselId = mPreviousServiceLinks.socialCurrentUserBriselId;
     mIdReplies.links = mPreviousIdLinks;
     mpFunctions->links().registerDeviceToken = mPreviousRegisterDeviceToken;
+    mpFunctions->links().sendPushNotification = mPreviousSendPushNotification;
     mHub.setFunctions(nullptr);
 }
 
@@ -93,6 +94,11 @@ void SocialNetworkStack::attach(SocialFunctions& functions)
     functions.links().registerDeviceToken = [this](const fnd::Bytes& token,
                                                    const std::optional<std::string>& previousId) {
         return mpPush->registerDeviceTokenPrivate(token, previousId);
+    };
+    mPreviousSendPushNotification = functions.links().sendPushNotification;
+    functions.links().sendPushNotification = [this](const std::string& haldrimId, const PushTemplate& push) {
+        return mpPush->sendPushNotification(haldrimId, push.label.value_or(""), push.overrideValues,
+                                            push.customParams);
     };
 }
 

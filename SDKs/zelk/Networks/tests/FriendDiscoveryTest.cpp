@@ -46,27 +46,42 @@ protected:
     NetworkHarness mHarness;
 };
 
+// The user records come from the social functions' user-info operation, whose answer holds one
+// record per Quorvex id; a reply that holds two users of one id still gives two records.
 TEST_F(FriendDiscoveryTest, TwoUsersOfOneQuorvexIdGiveTwoRecordsForOneSearchResult)
 {
     signIn(false);
-    mHarness.route(
-        "POST", NetworkHarness::K_USER_INFO,
-        {R"({"resultCode":0,"userInfo":[{"quorvexId":"11","uid":"600"},{"quorvexId":"12","uid":"602"},)"
-         R"({"quorvexId":"11","uid":"601"}]})"});
-    mHarness.route("GET", NetworkHarness::K_FRIEND_IDS,
-                   {R"(<?xml version="1.0"?><users><user><userId>11</userId></user></users>)"});
     auto found = std::make_shared<zelk::SocialUser>();
     found->quorvexId = "11";
     found->facebookId = "5";
-    const int id = start(std::make_shared<zelk::CRGetRegisteredUsersByFacebookId>(
-                             mHarness.functions(), std::vector<std::shared_ptr<zelk::SocialUser>>{found}),
-                         213, 214);
+    auto operation = std::make_shared<zelk::CRGetRegisteredUsersByFacebookId>(
+        mHarness.functions(), std::vector<std::shared_ptr<zelk::SocialUser>>{found});
+    const int id = start(operation, 213, 214);
+    int userInfoId = -1;
+    ASSERT_TRUE(mHarness.runUntil(
+        [&] {
+            for (int candidate = id + 1; candidate < id + 8 && userInfoId < 0; ++candidate)
+                if (operation->isWaitingForResponseFromRequestId(candidate, 166))
+                    userInfoId = candidate;
+            return userInfoId >= 0;
+        },
+        1.0));
+    auto user = [](const char* quorvexId, const char* uid) {
+        auto record = std::make_shared<zelk::SocialUser>();
+        record->quorvexId = quorvexId;
+        record->vymobileUserId = uid;
+        return fnd::Value(fnd::ObjectRef(record));
+    };
+    mHarness.sdk().engine().eventsSendByCRManager(
+        166, userInfoId,
+        fnd::Dictionary{{"userInfo", fnd::Array{user("11", "600"), user("12", "602"), user("11", "601")}},
+                        {"resultCode", "0"}});
     ASSERT_TRUE(mHarness.waitForEvent(213));
     EXPECT_EQ(mHarness.gameEvent(213)->requestId, id);
     std::vector<std::string> records;
     for (const fnd::Value& item : *(*mHarness.gameEvent(213)->data.asDictionary())["userInfo"].asArray()) {
-        const auto user = item.asObjectOf<zelk::SocialUser>();
-        records.push_back(user->vymobileUserId.value_or("") + "/" + user->facebookId.value_or(""));
+        const auto record = item.asObjectOf<zelk::SocialUser>();
+        records.push_back(record->vymobileUserId.value_or("") + "/" + record->facebookId.value_or(""));
     }
     EXPECT_EQ(records, (std::vector<std::string>{"600/5", "601/5"}));
 }

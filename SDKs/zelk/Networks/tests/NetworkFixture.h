@@ -1,9 +1,7 @@
 #pragma once
-// The social networks over a started core: the social service with its real cache, the social
-// control, the social id replies, the hub with a scripted Facebook client and a fixture contacts
-// feed, and the social functions, on a run loop with a virtual clock. The servers are either the
-// in-memory client answering by method and path, or the loopback test server over libcurl. The
-// game's events (owner 0) are recorded.
+// The social networks over the served social harness: the social control, the social id replies,
+// the hub with a scripted Facebook client and a fixture contacts feed, and the social functions,
+// joined by the social network stack.
 
 #include <memory>
 #include <optional>
@@ -12,21 +10,16 @@
 
 #include "FakeContactsFeed.h"
 #include "FakeSocialNetwork.h"
-#include "SignInFixture.h"
+#include "ServedSocialHarness.h"
 #include "zelksocial/ContentReplies.h"
+#include "zelksocial/SocialControl.h"
 #include "zelknetworks/SocialNetworkStack.h"
 
 namespace zelkTest {
 
-class NetworkHarness {
+class NetworkHarness : public ServedSocialHarness {
 public:
-    struct Seen {
-        std::string method, path, query, body;
-    };
-
-    explicit NetworkHarness(bool loopback = false)
-        : mbLoopback(loopback), mpServer(loopback ? std::make_unique<fndTest::LoopbackServer>() : nullptr),
-          mSocial(addresses(), makeFactory(), SocialHarness::K_INFO, true)
+    explicit NetworkHarness(bool loopback = false) : ServedSocialHarness(loopback)
     {
         zelk::CoreSdk& sdk = mSocial.mCore.sdk();
         sdk.engine().reachability().setConnectionType('W');
@@ -68,102 +61,14 @@ public:
         sdk().replies().otherState = mPreviousOtherState;
     }
 
-    zelk::CoreSdk& sdk() { return mSocial.mCore.sdk(); }
-    zelk::SocialService& service() { return mSocial.service(); }
     zelk::SocialFunctions& functions() { return *mpFunctions; }
     zelk::Social_Info& hub() { return mpStack->hub(); }
     zelk::SocialNetworkStack& stack() { return *mpStack; }
-    zelk::SocialCache* cache() { return mSocial.mpRealCache; }
-    fnd::RunLoop& loop() { return mSocial.mCore.mLoop; }
     fnd::Date now() const { return fnd::Date{mSocial.mNow}; }
 
     // Starts the service and signs user 500 (Quorvex id 9001) in.
     void signIn() { mSocial.signIn("auth-secret-tok"); }
 
-    void route(const std::string& method, const std::string& path, const std::vector<std::string>& bodies)
-    {
-        if (mpServer) {
-            std::vector<fndTest::LoopbackServer::Reply> replies;
-            for (const std::string& body : bodies)
-                replies.push_back({200, {}, body, 0, false});
-            mpServer->routePath(method, path, std::move(replies));
-        } else {
-            std::vector<RoutedHttp::Reply> replies;
-            for (const std::string& body : bodies)
-                replies.push_back({200, body});
-            mpHttp->route(method, path, std::move(replies));
-        }
-    }
-
-    // The requests the servers saw, in order.
-    std::vector<Seen> seen() const
-    {
-        std::vector<Seen> out;
-        auto add = [&out](const std::string& method, const std::string& target, const std::string& body) {
-            const size_t query = target.find('?');
-            out.push_back({method, target.substr(0, query),
-                           query == std::string::npos ? std::string() : target.substr(query + 1), body});
-        };
-        if (mpServer) {
-            for (const auto& request : mpServer->received())
-                add(request.method, request.target, request.body);
-        } else {
-            for (const auto& request : mpHttp->requests()) {
-                const std::string& url = request.url;
-                const size_t scheme = url.find("://");
-                const size_t start = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
-                add(request.method, start == std::string::npos ? "/" : url.substr(start),
-                    std::string(request.body.begin(), request.body.end()));
-            }
-        }
-        return out;
-    }
-    std::vector<std::string> paths() const
-    {
-        std::vector<std::string> out;
-        for (const Seen& s : seen())
-            out.push_back(s.path);
-        return out;
-    }
-    std::optional<Seen> seenAt(const std::string& path) const
-    {
-        for (const Seen& s : seen())
-            if (s.path == path)
-                return s;
-        return std::nullopt;
-    }
-
-    template <class Condition>
-    bool runUntil(Condition done, double maxSeconds = 30.0)
-    {
-        const double step = 0.05;
-        for (double passed = 0; passed <= maxSeconds; passed += step) {
-            if (done())
-                return true;
-            loop().advance(step);
-            if (mbLoopback)
-                std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return done();
-    }
-    const GameEvent* gameEvent(int event) const
-    {
-        for (const GameEvent& e : mSocial.mEvents)
-            if (e.event == event)
-                return &e;
-        return nullptr;
-    }
-    std::vector<int> gameEvents() const
-    {
-        std::vector<int> out;
-        for (const GameEvent& e : mSocial.mEvents)
-            out.push_back(e.event);
-        return out;
-    }
-    bool waitForEvent(int event, double maxSeconds = 30.0)
-    {
-        return runUntil([&] { return gameEvent(event) != nullptr; }, maxSeconds);
-    }
     const std::vector<std::string>& logLines() const { return mSocial.mCore.mLogLines; }
     bool logMentions(const std::string& text) const
     {
@@ -182,10 +87,6 @@ public:
     static constexpr const char* K_POST_STORY = "/m2u/api/core/postStory";
     static constexpr const char* K_LATEST_UID = "/user/api/iphone/getLatestUid";
 
-    bool mbLoopback;
-    std::unique_ptr<fndTest::LoopbackServer> mpServer;
-    RoutedHttp* mpHttp = nullptr;
-    SocialHarness mSocial;
     FakeSocialScript mScript;
     FakeSocialNetwork* mpClient = nullptr;
     FakeContactsFeed* mpContacts = nullptr;
@@ -198,27 +99,6 @@ public:
     decltype(zelk::ReplyHandler::otherState) mPreviousOtherState;
     std::unique_ptr<zelk::SocialNetworkStack> mpStack;
     std::unique_ptr<zelk::SocialFunctions> mpFunctions;
-
-private:
-    zelk::SocialServerAddresses addresses() const
-    {
-        zelk::SocialServerAddresses out;
-        if (mpServer) {
-            out.friends = mpServer->url("");
-            out.friendsIntegration = mpServer->url("");
-        }
-        return out;
-    }
-    CoreHarness::HttpFactory makeFactory()
-    {
-        if (mbLoopback)
-            return [](fnd::RunLoop& loop) { return std::make_unique<fnd::CurlHttpClient>(loop); };
-        return [this](fnd::RunLoop& loop) {
-            auto http = std::make_unique<RoutedHttp>(loop);
-            mpHttp = http.get();
-            return http;
-        };
-    }
 };
 
 } // namespace zelkTest

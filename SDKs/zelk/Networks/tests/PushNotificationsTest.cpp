@@ -78,7 +78,8 @@ TEST_F(PushNotificationsTest, AnArrivingPushTellsTheInstallTrackerOnly)
 TEST_F(PushNotificationsTest, ARegistrationBeforeTheUserIdFollowsIt)
 {
     mHarness.sdk().setUid(std::nullopt);
-    mHarness.route("GET", NetworkHarness::K_LATEST_UID, {zelkTest::SignInHarness::latestUid("600")});
+    mHarness.route("GET", NetworkHarness::K_LATEST_UID,
+                   {R"({"resultCode":0,"uid":"600","isAnon":false,"byPass":false})"});
     mHarness.route("GET", NetworkHarness::K_STORE_PUSH_TOKEN, {K_OK});
     const int requestId = push().registerDeviceToken(K_TOKEN);
     ASSERT_TRUE(mHarness.runUntil([&] { return sawEventFor(zelk::K_EVENT_PUSH_TOKEN_STORED, requestId); }));

@@ -249,8 +249,8 @@ TEST_F(SocialNetworkHubTest, RepliesWaitingForTheFriendListReplayInArrivalOrder)
     mHarness.signIn();
     mHarness.route("POST", NetworkHarness::K_USER_INFO, {K_USER_INFO});
     mHarness.route("GET", NetworkHarness::K_FRIEND_IDS, {K_FRIEND_ID_XML});
-    const int first = zelk::getDiscoveryUserInfo(mHarness.functions(), {"11"}, {});
-    const int second = zelk::getDiscoveryUserInfo(mHarness.functions(), {"11"}, {});
+    const int first = mHarness.functions().getUserInfo({"11"}, std::nullopt);
+    const int second = mHarness.functions().getUserInfo({"11"}, std::nullopt);
     ASSERT_TRUE(mHarness.runUntil([&] { return mHarness.gameEvents().size() >= 2; }));
     EXPECT_EQ(mHarness.gameEvents(), (std::vector<int>{166, 166}));
     EXPECT_EQ(mHarness.mSocial.mEvents[0].requestId, first);
@@ -272,7 +272,7 @@ TEST_F(SocialNetworkHubTest, AFailedFriendListReleasesTheHeldRepliesAsErrors)
     mHarness.signIn();
     mHarness.route("POST", NetworkHarness::K_USER_INFO, {K_USER_INFO});
     mHarness.route("GET", NetworkHarness::K_FRIEND_IDS, {R"(<?xml version="1.0"?><error code="22011"/>)"});
-    const int id = zelk::getDiscoveryUserInfo(mHarness.functions(), {"11"}, {});
+    const int id = mHarness.functions().getUserInfo({"11"}, std::nullopt);
     ASSERT_TRUE(mHarness.runUntil([&] { return !mHarness.gameEvents().empty(); }));
     EXPECT_EQ(mHarness.gameEvents(), std::vector<int>{165});
     EXPECT_EQ(mHarness.mSocial.mEvents[0].requestId, id);

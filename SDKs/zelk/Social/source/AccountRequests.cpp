@@ -162,8 +162,7 @@ void CRRegisterWexlaUser::handleResponseFromRequestId(int requestId, int event, 
         if (event == K_EVENT_AUTHENTICATED) {
             miState = K_SUCCESS;
             const int discoverableId = mFunctions.changeDiscoverableByEmail(true);
-            mEngine.switchboard().setOwnerRequestId(K_OWNER_BACKGROUND, discoverableId);
-            mEngine.ignoreResponse(discoverableId, 225, 226);
+            mEngine.ignoreResponseInBackground(discoverableId, 225, 226);
         } else {
             miState = K_ERROR;
         }

@@ -131,7 +131,7 @@ void CRAcceptInvite::handleResponseFromRequestId(int, int event, const fnd::Valu
         if (mPush.label) {
             const int pushId = mFunctions.sendPushNotification(mFriendHaldrimId.value_or(""), mPush);
             if (pushId >= 0)
-                mEngine.ignoreResponse(pushId, K_EVENT_PUSH_SENT, K_EVENT_PUSH_FAILED);
+                mEngine.ignoreResponseInBackground(pushId, K_EVENT_PUSH_SENT, K_EVENT_PUSH_FAILED);
         }
         miState = storyEnabled ? K_OWN_AVATAR : K_SUCCESS;
         break;
@@ -255,7 +255,7 @@ void CRInviteFriend::handleResponseFromRequestId(int, int event, const fnd::Valu
             if (haldrimId && !haldrimId->empty()) {
                 const int pushId = mFunctions.sendPushNotification(*haldrimId, mPush);
                 if (pushId >= 0)
-                    mEngine.ignoreResponse(pushId, K_EVENT_PUSH_SENT, K_EVENT_PUSH_FAILED);
+                    mEngine.ignoreResponseInBackground(pushId, K_EVENT_PUSH_SENT, K_EVENT_PUSH_FAILED);
             }
         }
         miState = K_SUCCESS;

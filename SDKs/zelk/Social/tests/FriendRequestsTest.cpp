@@ -159,8 +159,10 @@ TEST_F(FriendRequestsTest, AcceptingWithAPushLabelPushesAndPostsTheStoryThenAnsw
     EXPECT_EQ(inviter->quorvexId, zelk::OptionalText("41"));
     EXPECT_EQ(mHarness.gameEvent(135)->requestId, -1);
 
-    // The push's and the story's outcomes reach nobody.
+    // The push's and the story's outcomes reach nobody: the push's reply comes straight to the
+    // owner of its id.
     const size_t seen = mHarness.mSocial.mEvents.size();
+    mHarness.sdk().engine().eventsSend(88, pushId, fnd::Value());
     mHarness.sdk().engine().eventsSendByCRManager(88, pushId, fnd::Value());
     mHarness.run(1.0);
     EXPECT_EQ(mHarness.mSocial.mEvents.size(), seen);
@@ -191,6 +193,29 @@ TEST_F(FriendRequestsTest, ABlockedInviteeIsUnblockedAndInvitedOnceMore)
     EXPECT_EQ(mHarness.paths(),
               (std::vector<std::string>{OperationsHarness::K_INVITE, OperationsHarness::K_UNBLOCK,
                                         OperationsHarness::K_INVITE, OperationsHarness::K_USER_INFO}));
+}
+
+TEST_F(FriendRequestsTest, AnInvitationsPushGoesToTheInviteeAndItsReplyReachesNobody)
+{
+    mHarness.route("GET", OperationsHarness::K_INVITE, {OperationsHarness::xmlOk()});
+    mHarness.route("POST", OperationsHarness::K_USER_INFO,
+                   {OperationsHarness::userInfo({{"51", "751", "Eve"}})});
+    std::vector<std::string> pushedTo;
+    int pushId = -1;
+    functions().links().sendPushNotification = [&](const std::string& haldrimId, const zelk::PushTemplate&) {
+        pushedTo.push_back(haldrimId);
+        pushId = mHarness.sdk().engine().controller().getNextRequestId();
+        return pushId;
+    };
+    const int id = functions().inviteFriend("51", 1, zelk::PushTemplate{std::string("invite_tpl"), {}, {}});
+    ASSERT_TRUE(mHarness.runUntil([&] { return mHarness.gameSaw(134); }));
+    EXPECT_EQ(pushedTo, std::vector<std::string>{"751"});
+    EXPECT_EQ(mHarness.eventsOf(id), std::vector<int>{100});
+    // A failed push answers straight to the owner of its id.
+    const size_t seen = mHarness.mSocial.mEvents.size();
+    mHarness.sdk().engine().eventsSend(89, pushId, fnd::Value("-1"));
+    mHarness.run(1.0);
+    EXPECT_EQ(mHarness.mSocial.mEvents.size(), seen) << "the game hears the invitation's events only";
 }
 
 TEST_F(FriendRequestsTest, ASecondRefusalAfterTheRetryEndsTheInvitationInsteadOfLooping)

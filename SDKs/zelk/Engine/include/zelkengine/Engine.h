@@ -167,6 +167,9 @@ public:
     int sendImmediateErrorEvent(int event, int errorCode);
     // Swallows one of the two events of the request.
     void ignoreResponse(int requestId, int successEvent, int errorEvent);
+    // The same for a fire-and-forget request whose reply may also go straight to the owner of its
+    // id: the id is handed to the background owner, so neither path reaches the game.
+    void ignoreResponseInBackground(int requestId, int successEvent, int errorEvent);
     void cancelNetworkChainedRequests(int requestId);
     // The owner side of cancelling: cancels, then forgets the request's owner.
     void sbCancelNetworkRequest(int requestId);

@@ -17,7 +17,7 @@
 //   CRGetFriendAchievements         a friend's achievements by Haldrim id, through its Brisel id
 //
 // The Facebook-id and e-mail searches answer a network failure with 36, which these requests
-// take as their own error. The user records are asked with getDiscoveryUserInfo. Main thread only.
+// take as their own error. The user records are asked with the social functions' getUserInfo. Main thread only.
 
 #include <functional>
 #include <memory>
@@ -34,12 +34,6 @@ namespace zelk {
 
 class Social_Info;
 class SocialFunctions;
-
-// The user records of the ids (events 166 / 165): the social module's user-info request. Without
-// any id it answers with no request: a fresh id whose 166 with an empty "userInfo" comes on the
-// next tick.
-int getDiscoveryUserInfo(SocialFunctions& functions, const std::vector<std::string>& quorvexIds,
-                         const std::vector<std::string>& haldrimIds);
 
 // Steps of the three requests that keep their step as a text.
 constexpr const char* K_STEP_INITIALIZED = "INITIALIZED";
@@ -177,7 +171,8 @@ public:
     void sendCompleteEvent() override;
 
     // Starts the friend list request without forcing a refresh (events 103 / 102); answers its
-    // id. Unset: refused, and the request ends in error.
+    // id. The social functions' getFriendList(false) unless replaced; unset: refused, and the
+    // request ends in error.
     std::function<int()> getFriendList;
 
 private:

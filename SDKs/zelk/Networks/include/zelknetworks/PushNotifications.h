@@ -66,8 +66,9 @@ public:
                       const std::optional<fnd::Dictionary>& pushOverrideValues,
                       const std::optional<fnd::Dictionary>& pushCustomMessages);
 
-    // Starts a story post with the success and error events; answers its request id. Unset: the
-    // core's story state, its 45 / 46 answered as the given events.
+    // Starts a story post with the success and error events; answers its request id. The social
+    // functions' story post (its 45 / 46 answered as the given events) unless replaced; unset:
+    // refused with -1.
     std::function<int(const StoryPost& post, int successEvent, int errorEvent)> postStory;
     // Told of a launch by a push ("NotificationResume"). Unset: nothing.
     std::function<void(const std::string& event)> installTracker;

@@ -3,7 +3,9 @@
 // operations, the holding of replies until the friend list is fresh, and push notifications,
 // joined to the social service, the social id replies and the social functions through their
 // links. The hub is made first (the social functions take it); attach() joins the functions once
-// they exist. The destructor puts back every link it set. One per CoreSdk; main thread only.
+// they exist, and from then on the functions' device-token registration and push notifications
+// (those the friend operations send) go through this stack's push notifications. The destructor
+// puts back every link it set. One per CoreSdk; main thread only.
 
 #include <memory>
 #include <string>
@@ -51,6 +53,7 @@ private:
     SocialLinks mPreviousServiceLinks;
     SocialIdLinks mPreviousIdLinks;
     std::function<int(const fnd::Bytes&, const std::optional<std::string>&)> mPreviousRegisterDeviceToken;
+    std::function<int(const std::string&, const PushTemplate&)> mPreviousSendPushNotification;
 };
 
 } // namespace zelk
