@@ -284,6 +284,11 @@ void ZelkSetCurrentUser(ZelkObjectRef user)
     GetState().mCurrentUser = std::move(user);
 }
 
+ZelkObjectRef ZelkPeekCurrentUser()
+{
+    return GetState().mCurrentUser;
+}
+
 void ZelkSetProductBuyURL(const std::string& url)
 {
     GetState().mProductBuyURL = url;

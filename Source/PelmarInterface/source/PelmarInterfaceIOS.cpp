@@ -96,7 +96,9 @@ void PelmarInterfaceIOS::Update()
     const bool loggedIn = PelmarSdk::IsLoggedIn();
     // A user switch made inside the SDK's UI shows at the first update after it closes.
     if (loggedIn && !mbUIOpen) {
-        const long long id = GetQuorvexId();
+        // Polled every frame: read without a call to the SDK.
+        const SocialUser* user = UserOf(ZelkPeekCurrentUser().get());
+        const long long id = user != nullptr ? std::strtoll(user->quorvexId.c_str(), nullptr, 10) : 0;
         mbSignInChanged = id != miLastQuorvexId;
         miLastQuorvexId = id;
         if (mbSignInChanged)

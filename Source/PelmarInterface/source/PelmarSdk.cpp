@@ -52,7 +52,7 @@ const char* Text(const char* text)
 
 bool IsLoggedIn()
 {
-    const ZelkObjectRef user = GetCurrentUser();
+    const ZelkObjectRef user = ZelkPeekCurrentUser();
     return user != nullptr && user->GetUser() != nullptr;
 }
 

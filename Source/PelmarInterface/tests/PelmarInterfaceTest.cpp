@@ -142,6 +142,19 @@ TEST_F(PelmarBridge, AnotherUserSetsSignInChangedForExactlyOneUpdateAndAllowsThe
         << "the new user is welcomed";
 }
 
+TEST_F(PelmarBridge, UpdatesAndSignInQueriesCallNothingOfTheSdk)
+{
+    // The game polls these every frame: a call logged each time would grow the SDK's log for ever.
+    SignIn("Ann", "1001");
+    mBridge.Update();
+    const size_t calls = ZelkGetCallLog().size();
+    for (int frame = 0; frame < 100; ++frame) {
+        mBridge.Update();
+        EXPECT_TRUE(mBridge.IsSignedIn());
+    }
+    EXPECT_EQ(ZelkGetCallLog().size(), calls);
+}
+
 TEST_F(PelmarBridge, ASwitchInsideTheOpenUiShowsAtTheFirstUpdateAfterItCloses)
 {
     SignIn("Ann", "1001");

@@ -1,7 +1,9 @@
 // The picture cache over libcurl against the loopback test server: two waiters for one address
 // make one GET, the file it writes serves a later cache with the server gone, and a failed load
 // writes nothing. The run loop keeps a virtual clock; curl's transfers take real time, so at each
-// step the transfers in flight are finished with the clock standing, then the clock moves.
+// step the transfers in flight are finished with the clock standing, then the clock moves. The
+// pictures are decoded in the loop's turn (an inline executor): a decoding thread would take real
+// time that the virtual steps do not wait for.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "PromoFixture.h"
 #include "TestSupport/TempDir.h"
 #include "WallClockCurlHttp.h"
+#include "fnd/OperationQueue.h"
 
 namespace {
 
@@ -19,7 +22,10 @@ using promoTest::RecordingWaiter;
 
 class PictureLoopbackTest : public testing::Test, protected promoTest::PictureSandbox {
 protected:
-    std::unique_ptr<zelk::PictureCache> makeCache() { return PictureSandbox::makeCache(mHttp); }
+    std::unique_ptr<zelk::PictureCache> makeCache()
+    {
+        return PictureSandbox::makeCache(mHttp, std::make_shared<fnd::InlineExecutor>());
+    }
     template <class Condition>
     bool pumpUntil(Condition done)
     {

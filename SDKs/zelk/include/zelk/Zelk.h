@@ -118,5 +118,8 @@ int SetLoggingDisable(bool disable);
 bool ZelkInjectEvent(MTX_EventID event, int requestId, void* data);
 const std::vector<std::string>& ZelkGetCallLog();
 void ZelkSetCurrentUser(ZelkObjectRef user);
+// The signed-in user, read without logging a call: for the platform layer, which polls it every
+// frame (a logged call per frame would grow the log without end).
+ZelkObjectRef ZelkPeekCurrentUser();
 void ZelkSetProductBuyURL(const std::string& url);
 void ZelkReset();
