@@ -1,11 +1,12 @@
 // The ground's effects pass of the test junction holding 300 full skids (32 cross-sections each,
 // crossing one another over the middle), drawn headless at 1280x720 and 640x360: every skid
-// copied into one client-memory strip and drawn with one call, against one call per skid (the
-// form the game keeps, found faster here). Each side waits for the GL to finish, so the figures
-// hold the driver's work per call as well as the drawing. "ratio" below 1: the joined strip is
-// faster. "pixels_equal" is 1 when both forms drew the same picture, the condition for keeping
-// the faster one. The first frames, which
-// compile programs and states, are drawn before timing.
+// copied into one client-memory strip and drawn with one call (the form the game uses), against
+// one call per skid. Each side waits for the GL to finish, so the figures hold the driver's work
+// per call as well as the drawing. "ratio" below 1: the joined strip is faster. "pixels_equal" is
+// 1 when both forms drew the same picture. With this many full skids the joined strip's empty
+// joining triangles can cost more than the calls it saves; a frame of play holds far fewer and
+// shorter skids, where the joined strip costs less (bench/level's cpu_ms, draws and gl_state).
+// The first frames, which compile programs and states, are drawn before timing.
 
 #include <benchmark/benchmark.h>
 
@@ -63,7 +64,7 @@ void BM_ThreeHundredSkids(benchmark::State& state)
         },
         {"one_draw_ns", "one_call_each_ns"});
     state.counters["pixels_equal"] = SamePixels(joined, each, width, height) ? 1 : 0;
-    skids.setDrawForm(SkidManager::E_DRAW_ONE_CALL_EACH);
+    skids.setDrawForm(SkidManager::E_DRAW_AS_ONE);
     skids.ClearAllSkids();
 }
 

@@ -40,7 +40,7 @@ protected:
     void TearDown() override
     {
         WorldScreen::mGround.mSkidManager.ClearAllSkids();
-        WorldScreen::mGround.mSkidManager.setDrawForm(ZarvoLib::SkidManager::E_DRAW_ONE_CALL_EACH);
+        WorldScreen::mGround.mSkidManager.setDrawForm(ZarvoLib::SkidManager::E_DRAW_AS_ONE);
     }
 
     JunctionScene::Scene mScene{K_WIDTH, K_HEIGHT};
@@ -79,9 +79,9 @@ int DifferingPixels(const Platform::RgbaImage& a, const Platform::RgbaImage& b)
     return differing;
 }
 
-// The game draws its skids one call each (bench/skids found it faster): the same pixels as all
-// joined into one strip, with the blending of crossing skids in the same order, in the whole
-// frame and in the ground's effects alone; 300 draws against one.
+// The game draws its skids joined into one strip: the same pixels as one call each, with the
+// blending of crossing skids in the same order, in the whole frame and in the ground's effects
+// alone; one draw against 300.
 TEST_F(GroundMarksRenderTest, ThreeHundredSkidsJoinedDrawThePixelsOfOneDrawEach)
 {
     using Passes = JunctionScene::Scene::Passes;
@@ -89,7 +89,7 @@ TEST_F(GroundMarksRenderTest, ThreeHundredSkidsJoinedDrawThePixelsOfOneDrawEach)
     const Platform::RgbaImage bare = mScene.Render();
     ASSERT_EQ(JunctionScene::Scene::LaySkids(ZarvoLib::SkidManager::KI_MAX_SKIDS), 300);
     ASSERT_EQ(skids.getSkid(299)->getVertexCount(), 64);
-    ASSERT_EQ(skids.getDrawForm(), ZarvoLib::SkidManager::E_DRAW_ONE_CALL_EACH) << "the form play uses";
+    ASSERT_EQ(skids.getDrawForm(), ZarvoLib::SkidManager::E_DRAW_AS_ONE) << "the form play uses";
 
     for (const Passes passes : {Passes::ALL, Passes::GROUND_EFFECTS}) {
         SCOPED_TRACE(passes == Passes::ALL ? "the whole frame" : "the ground's effects alone");

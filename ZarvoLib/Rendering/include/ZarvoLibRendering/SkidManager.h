@@ -90,7 +90,9 @@ public:
     void Update();
     // The strip of every skid of at least two cross-sections, in creation order, with the effect
     // and blend state in force; on low-performance hardware only highlighted skids. In the form
-    // set (one call per skid by default).
+    // set: by default all joined into one strip and one call, so a frame of play makes one draw
+    // for its skids however many there are (one call per skid made 48 of a steady frame's 83 draws
+    // in the first classic level and 115 of 150 in the first endless one).
     void Draw(Microsoft::Xna::Framework::Graphics::GraphicsDevice& device);
     void setDrawForm(EDrawForm form) { meDrawForm = form; }
     EDrawForm getDrawForm() const { return meDrawForm; }
@@ -110,7 +112,7 @@ private:
     std::unique_ptr<Skid[]> mpPool;
     // Room for the joined strip, made with the manager.
     std::unique_ptr<Skid::Vertex[]> maJoined;
-    EDrawForm meDrawForm = E_DRAW_ONE_CALL_EACH;
+    EDrawForm meDrawForm = E_DRAW_AS_ONE;
     // In use, in creation order; and free, the next to hand out last. Both have room for the
     // whole pool from the start.
     vystl::vector<Skid*> maSkids;
