@@ -165,6 +165,15 @@ protected:
         return worst;
     }
 
+    // A twentieth of the picture at least is lit by the cubes.
+    static void ExpectCubesDrawn(const Platform::RgbaImage& image)
+    {
+        size_t lit = 0;
+        for (size_t i = 0; i + 3 < image.maPixels.size(); i += 4)
+            lit += image.maPixels[i] + image.maPixels[i + 1] + image.maPixels[i + 2] > 150;
+        EXPECT_GT(lit, image.maPixels.size() / 4 / 20) << "the cubes are drawn";
+    }
+
     std::vector<Vdl::ModelMesh*> maMeshes;
 };
 
@@ -196,10 +205,7 @@ TEST_F(ModelBatchTest, QueuedPartsThatDrawAlikeMergeAndThePictureStays)
     EXPECT_EQ(ModelBatch::GetDrawCount(), 2u);
     EXPECT_EQ(ModelBatch::GetPartCount(), 8u);
     EXPECT_LE(Worst(one, many), 2) << "the strip part keeps its winding under culling, the list parts theirs";
-    size_t lit = 0;
-    for (size_t i = 0; i + 3 < many.maPixels.size(); i += 4)
-        lit += many.maPixels[i] + many.maPixels[i + 1] + many.maPixels[i + 2] > 150;
-    EXPECT_GT(lit, many.maPixels.size() / 4 / 20) << "the cubes are drawn";
+    ExpectCubesDrawn(many);
 }
 
 TEST_F(ModelBatchTest, AGLCallWhileSomethingWaitsDrawsItFirst)
@@ -364,10 +370,7 @@ TEST_F(SimpleModelBatchTest, QueuedSimplePassesThatDrawAlikeMergeAndThePictureSt
         EXPECT_EQ(ModelBatch::GetDrawCount(), static_cast<unsigned>(c.draws));
         EXPECT_EQ(ModelBatch::GetPartCount(), 8u);
         EXPECT_LE(Worst(one, many), 2);
-        size_t lit = 0;
-        for (size_t i = 0; i + 3 < many.maPixels.size(); i += 4)
-            lit += many.maPixels[i] + many.maPixels[i + 1] + many.maPixels[i + 2] > 150;
-        EXPECT_GT(lit, many.maPixels.size() / 4 / 20) << "the cubes are drawn";
+        ExpectCubesDrawn(many);
     }
 }
 
