@@ -10,6 +10,7 @@
 #include "Vdl/EffectInstance.h"
 #include "Vdl/ModelMesh.h"
 #include "Vdl/Shader.h"
+#include "Vdl/SimplePass.h"
 
 namespace Quenlaris {
 namespace Vdl {
@@ -23,14 +24,16 @@ constexpr size_t K_MAX_STREAM_VERTICES = 65535;
 // Instance values a part keeps when queued (world matrix, object colour, flash): floats.
 constexpr unsigned K_MAX_INSTANCE_FLOATS = 32;
 
-// One queued part: its mesh, part and instance, and the instance values as they were when queued.
+// One queued part: its mesh, part and instance, and the instance values as they were when queued;
+// or, on the simple shader set, its mesh, part and the model's simple pass.
 struct Entry {
     ModelMesh* mpMesh;
     unsigned muPart;
-    EffectInstance* mpInstance;
+    EffectInstance* mpInstance; // null for a simple part
+    int miSimple; // the simple pass in State::maSimple; -1 for an effect's part
     const Shader* mpShader;
     unsigned muTechnique;
-    // The values of the instance-scope parameters, in parameter order.
+    // The values of the instance-scope parameters, in parameter order (a simple part: the world).
     float mafValues[K_MAX_INSTANCE_FLOATS];
     // Where the world matrix lies in mafValues; -1 when the technique has none.
     int miWorldAt;
@@ -42,6 +45,7 @@ struct Entry {
 struct State {
     int miScopes = 0;
     vystl::vector<Entry> maEntries;
+    vystl::vector<SimplePass> maSimple; // the passes of the queued simple parts
     vystl::vector<float> maStream; // moved vertices, K_FLOATS_PER_VERTEX each
     vystl::vector<uint16_t> maIndices;
     vystl::vector<unsigned> maGroup; // entries of the draw being made
@@ -114,9 +118,30 @@ bool CaptureInstanceValues(Entry* entry)
     return true;
 }
 
-// Whether two queued parts draw alike but for their world matrices and their geometry.
-bool DrawAlike(const Entry& a, const Entry& b)
+// Whether two simple parts draw alike but for their world matrices and their geometry: the same
+// program, frame values, model colour and flash, and the same part values (texture, emission).
+bool SimpleDrawAlike(const State& state, const Entry& a, const Entry& b)
 {
+    const SimplePass& x = state.maSimple[static_cast<size_t>(a.miSimple)];
+    const SimplePass& y = state.maSimple[static_cast<size_t>(b.miSimple)];
+    if (x.mpShader != y.mpShader || x.mpParams != y.mpParams || x.mbIlluminance != y.mbIlluminance ||
+        x.mfFlashAmount != y.mfFlashAmount ||
+        std::memcmp(x.mafObjectColour, y.mafObjectColour, sizeof x.mafObjectColour) != 0 ||
+        std::memcmp(&x.mFrame, &y.mFrame, sizeof x.mFrame) != 0)
+        return false;
+    const ModelMesh::Part& p = *a.mpMesh->GetPart(a.muPart);
+    const ModelMesh::Part& q = *b.mpMesh->GetPart(b.muPart);
+    return p.muTexture == q.muTexture &&
+           (!x.mbIlluminance || std::memcmp(p.mafEmissive, q.mafEmissive, sizeof p.mafEmissive) == 0);
+}
+
+// Whether two queued parts draw alike but for their world matrices and their geometry.
+bool DrawAlike(const State& state, const Entry& a, const Entry& b)
+{
+    if ((a.miSimple < 0) != (b.miSimple < 0))
+        return false;
+    if (a.miSimple >= 0)
+        return SimpleDrawAlike(state, a, b);
     if (a.mpShader != b.mpShader || a.muTechnique != b.muTechnique ||
         a.mpInstance->GetEffect() != b.mpInstance->GetEffect())
         return false;
@@ -140,9 +165,16 @@ bool DrawAlike(const Entry& a, const Entry& b)
     return true;
 }
 
-// The parts' material values, and the instance values given (the world matrix as given too).
-void BindEntry(const Entry& entry, const float* world)
+// The parts' material values, and the instance values given (the world matrix as given too); for a
+// simple part, its pass with the world given and the part's own values.
+void BindEntry(const State& state, const Entry& entry, const float* world)
 {
+    if (entry.miSimple >= 0) {
+        const SimplePass& pass = state.maSimple[static_cast<size_t>(entry.miSimple)];
+        pass.Bind(world);
+        entry.mpMesh->BindSimplePart(entry.muPart, pass.mpParams, pass.mbIlluminance);
+        return;
+    }
     entry.mpInstance->BindSlot(entry.muTechnique,
                                EffectInstance::K_BIND_PROGRAM | ParameterDesc::SCOPE_MATERIAL);
     const Shader& shader = *entry.mpShader;
@@ -206,9 +238,9 @@ void AppendTriangles(State& state, const Entry& entry)
     }
 }
 
-void DrawAlone(const Entry& entry)
+void DrawAlone(const State& state, const Entry& entry)
 {
-    BindEntry(entry, &entry.mafValues[entry.miWorldAt]);
+    BindEntry(state, entry, &entry.mafValues[entry.miWorldAt]);
     entry.mpMesh->DrawPartWithVertexArray(entry.muPart);
 }
 
@@ -247,7 +279,7 @@ void DrawGroup(State& state)
         AppendTriangles(state, state.maEntries[e]);
     if (state.maIndices.empty())
         return;
-    BindEntry(state.maEntries[state.maGroup.front()], kIdentity);
+    BindEntry(state, state.maEntries[state.maGroup.front()], kIdentity);
     const Platform::GLFunctions& gl = Platform::GL();
     gl.BindVertexArrayOES(state.muVertexArray);
     gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(state.maIndices.size() * sizeof(uint16_t)),
@@ -270,7 +302,7 @@ void DrawEntries(State& state, size_t begin, size_t end, bool gather)
         for (size_t j = i + 1; j < end; ++j) {
             if (entries[j].mbDrawn)
                 continue;
-            if (DrawAlike(entries[i], entries[j])) {
+            if (DrawAlike(state, entries[i], entries[j])) {
                 state.maGroup.push_back(static_cast<unsigned>(j));
                 entries[j].mbDrawn = true;
             } else if (!gather) {
@@ -280,7 +312,7 @@ void DrawEntries(State& state, size_t begin, size_t end, bool gather)
         ++state.muDraws;
         state.muParts += static_cast<unsigned>(state.maGroup.size());
         if (state.maGroup.size() == 1) {
-            DrawAlone(entries[i]);
+            DrawAlone(state, entries[i]);
             continue;
         }
         if (!uploaded) {
@@ -330,6 +362,7 @@ bool ModelBatch::Queue(ModelMesh* mesh)
         entry.mpMesh = mesh;
         entry.muPart = p;
         entry.mpInstance = instance;
+        entry.miSimple = -1;
         entry.mpShader = shader;
         entry.muTechnique = static_cast<unsigned>(instance->GetDrawTechnique());
         entry.miStreamBase = -1;
@@ -340,6 +373,34 @@ bool ModelBatch::Queue(ModelMesh* mesh)
         state.maEntries.push_back(entry);
     }
     if (state.maEntries.size() > first && !state.mpBelowGuard)
+        state.mpBelowGuard = Platform::InstallGL(&kGuardTable);
+    return true;
+}
+
+bool ModelBatch::QueueSimple(ModelMesh* mesh, const SimplePass& pass)
+{
+    State& state = GetState();
+    if (state.miScopes == 0 || !mesh || mesh->GetMergeVertices().empty() || !pass.mpShader ||
+        !pass.mpParams || pass.mpShader->GetProgram() == 0)
+        return false;
+    bool queued = false;
+    for (unsigned p = 0; p < mesh->GetPartCount(); ++p) {
+        if (!ModelMesh::IsSimplePart(*mesh->GetPart(p), pass.mbIlluminance))
+            continue;
+        if (!queued)
+            state.maSimple.push_back(pass);
+        queued = true;
+        Entry entry{};
+        entry.mpMesh = mesh;
+        entry.muPart = p;
+        entry.miSimple = static_cast<int>(state.maSimple.size() - 1);
+        entry.mpShader = pass.mpShader;
+        entry.miWorldAt = 0;
+        std::memcpy(entry.mafValues, pass.mafWorld, sizeof pass.mafWorld);
+        entry.miStreamBase = -1;
+        state.maEntries.push_back(entry);
+    }
+    if (queued && !state.mpBelowGuard)
         state.mpBelowGuard = Platform::InstallGL(&kGuardTable);
     return true;
 }
@@ -380,6 +441,7 @@ void ModelBatch::Flush()
         begin = end;
     }
     entries.clear();
+    state.maSimple.clear();
     Platform::GL().BindVertexArrayOES(0);
 }
 
@@ -404,6 +466,7 @@ void ModelBatch::Release()
     State& state = GetState();
     RemoveGuard();
     state.maEntries.clear();
+    state.maSimple.clear();
     const Platform::GLFunctions& gl = Platform::GL();
     if (state.muVertexArray != 0) {
         gl.DeleteVertexArraysOES(1, &state.muVertexArray);
@@ -413,6 +476,7 @@ void ModelBatch::Release()
     state.muVertexArray = state.muVertexBuffer = state.muIndexBuffer = 0;
     vystl::vector<float>().swap(state.maStream);
     vystl::vector<uint16_t>().swap(state.maIndices);
+    vystl::vector<SimplePass>().swap(state.maSimple);
 }
 
 } // namespace Vdl

@@ -71,34 +71,36 @@ void ModelMesh::DrawPartWithVertexArray(unsigned part) const
     Platform::GL().BindVertexArrayOES(0);
 }
 
-void ModelMesh::DrawSimple()
+void ModelMesh::BindSimplePart(unsigned part, const int* params, bool illuminance) const
+{
+    if (part >= muPartCount)
+        return;
+    if (illuminance)
+        Platform::GL().Uniform4fv(params[Registry::SIMPLE_EMISSIVE_COLOUR_AND_FACTOR], 1,
+                                  mpParts[part].mafEmissive);
+    BindPartTexture(mpParts[part], SimpleUnit(params));
+}
+
+void ModelMesh::DrawSimpleParts(const int* params, bool illuminance) const
 {
     BeginDraw(muVertexArray);
-    const GLenum unit = SimpleUnit(Registry::gSimpleDrawModelParams);
     for (unsigned i = 0; i < muPartCount; ++i) {
-        const Part& part = mpParts[i];
-        if (part.meClass != SIMPLE_MODEL && part.meClass != SIMPLE_WATER)
+        if (!IsSimplePart(mpParts[i], illuminance))
             continue;
-        BindPartTexture(part, unit);
-        DrawPart(part);
+        BindSimplePart(i, params, illuminance);
+        DrawPart(mpParts[i]);
     }
     Platform::GL().BindVertexArrayOES(0);
 }
 
+void ModelMesh::DrawSimple()
+{
+    DrawSimpleParts(Registry::gSimpleDrawModelParams, false);
+}
+
 void ModelMesh::DrawSimpleIlluminance()
 {
-    BeginDraw(muVertexArray);
-    const GLenum unit = SimpleUnit(Registry::gSimpleDrawIlluminanceParams);
-    const int emissive = Registry::gSimpleDrawIlluminanceParams[Registry::SIMPLE_EMISSIVE_COLOUR_AND_FACTOR];
-    for (unsigned i = 0; i < muPartCount; ++i) {
-        const Part& part = mpParts[i];
-        if (part.meClass != SIMPLE_ILLUMINANCE)
-            continue;
-        Platform::GL().Uniform4fv(emissive, 1, part.mafEmissive);
-        BindPartTexture(part, unit);
-        DrawPart(part);
-    }
-    Platform::GL().BindVertexArrayOES(0);
+    DrawSimpleParts(Registry::gSimpleDrawIlluminanceParams, true);
 }
 
 EffectInstance* ModelMesh::GetEffectInstance(int part)

@@ -1,6 +1,7 @@
 // Merged model draws: cubes drawn one at a time and the same cubes queued in a batch give the same
 // picture with fewer draws; a GL call made while parts wait draws them first; with blending on,
-// only neighbours in the queue merge.
+// only neighbours in the queue merge. The simple shader set's passes queued alike give the same
+// picture as drawn one model at a time.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include "Vdl/ModelBatch.h"
 #include "Vdl/ModelMesh.h"
 #include "Vdl/Registry.h"
+#include "Vdl/Shader.h"
+#include "Vdl/SimplePass.h"
 #include "XnaFramework/Matrix.h"
 #include "XnaFramework/Vector3.h"
 
@@ -38,21 +41,17 @@ protected:
         BackEndTest::BackEndTest::SetUp();
         if (HasFatalFailure())
             return;
-        Prepare(1);
+        Prepare(ShaderSet());
         for (int i = 0; i < 2; ++i) {
             Vdl::Model* model = Registry::GetModel(RegisterModel("MODELS/CUBE"));
             ASSERT_NE(model, nullptr);
             maMeshes.push_back(model->GetMesh());
             ASSERT_FALSE(maMeshes.back()->GetMergeVertices().empty()) << "a cube is small enough to merge";
         }
-        const Matrix viewProjection =
-            Matrix::CreateLookAt(Vector3(0.0f, 3.0f, 9.0f), Vector3(), Vector3(0, 1, 0)) *
-            Matrix::CreatePerspectiveFieldOfView(0.8f, 640.0f / 360.0f, 0.5f, 30.0f);
+        const Matrix viewProjection = ViewProjection();
         const float eye[3] = {0.0f, 3.0f, 9.0f};
-        float light[3] = {-0.45f, -0.75f, -0.48f};
-        const float length = std::sqrt(light[0] * light[0] + light[1] * light[1] + light[2] * light[2]);
-        for (float& c : light)
-            c /= length;
+        float light[3];
+        Light(light);
         const float colour[4] = {0.9f, 0.88f, 0.8f, 1.0f};
         const float ambient[4] = {0.22f, 0.22f, 0.26f, 1.0f};
         for (Vdl::ModelMesh* mesh : maMeshes) {
@@ -66,6 +65,24 @@ protected:
             }
         }
         ModelBatch::ResetCounts();
+    }
+
+    // 1 for the full shader set, 0 for the simple set.
+    virtual int ShaderSet() const { return 1; }
+
+    static Matrix ViewProjection()
+    {
+        return Matrix::CreateLookAt(Vector3(0.0f, 3.0f, 9.0f), Vector3(), Vector3(0, 1, 0)) *
+               Matrix::CreatePerspectiveFieldOfView(0.8f, 640.0f / 360.0f, 0.5f, 30.0f);
+    }
+
+    static void Light(float* light)
+    {
+        const float direction[3] = {-0.45f, -0.75f, -0.48f};
+        const float length = std::sqrt(direction[0] * direction[0] + direction[1] * direction[1] +
+                                       direction[2] * direction[2]);
+        for (int c = 0; c < 3; ++c)
+            light[c] = direction[c] / length;
     }
 
     static void SetGlobal(Vdl::Effect* effect, const char* name, const void* value, size_t size)
@@ -148,6 +165,15 @@ protected:
         return worst;
     }
 
+    // A twentieth of the picture at least is lit by the cubes.
+    static void ExpectCubesDrawn(const Platform::RgbaImage& image)
+    {
+        size_t lit = 0;
+        for (size_t i = 0; i + 3 < image.maPixels.size(); i += 4)
+            lit += image.maPixels[i] + image.maPixels[i + 1] + image.maPixels[i + 2] > 150;
+        EXPECT_GT(lit, image.maPixels.size() / 4 / 20) << "the cubes are drawn";
+    }
+
     std::vector<Vdl::ModelMesh*> maMeshes;
 };
 
@@ -179,10 +205,7 @@ TEST_F(ModelBatchTest, QueuedPartsThatDrawAlikeMergeAndThePictureStays)
     EXPECT_EQ(ModelBatch::GetDrawCount(), 2u);
     EXPECT_EQ(ModelBatch::GetPartCount(), 8u);
     EXPECT_LE(Worst(one, many), 2) << "the strip part keeps its winding under culling, the list parts theirs";
-    size_t lit = 0;
-    for (size_t i = 0; i + 3 < many.maPixels.size(); i += 4)
-        lit += many.maPixels[i] + many.maPixels[i + 1] + many.maPixels[i + 2] > 150;
-    EXPECT_GT(lit, many.maPixels.size() / 4 / 20) << "the cubes are drawn";
+    ExpectCubesDrawn(many);
 }
 
 TEST_F(ModelBatchTest, AGLCallWhileSomethingWaitsDrawsItFirst)
@@ -242,6 +265,125 @@ TEST_F(ModelBatchTest, NothingQueuesWithoutAScope)
         EXPECT_EQ(ModelBatch::GetPartCount(), 0u) << "the outermost scope draws";
     }
     EXPECT_EQ(ModelBatch::GetPartCount(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// The simple shader set: each cube's model pass and illuminance pass, bound and drawn at once or
+// queued in a batch.
+class SimpleModelBatchTest : public ModelBatchTest {
+protected:
+    int ShaderSet() const override { return 0; }
+
+    // The pass of cube n; a flashing cube has a flash of its own.
+    static Vdl::SimplePass Pass(int n, bool illuminance, bool flashing)
+    {
+        Vdl::SimplePass pass;
+        Vdl::Effect* effect =
+            illuminance ? Registry::GetSimpleDrawIlluminanceEffect() : Registry::GetSimpleDrawModelEffect();
+        pass.mpShader = effect ? effect->GetTechnique(0) : nullptr;
+        pass.mpParams =
+            illuminance ? Registry::gSimpleDrawIlluminanceParams : Registry::gSimpleDrawModelParams;
+        pass.mbIlluminance = illuminance;
+        const Matrix viewProjection = ViewProjection();
+        std::memcpy(pass.mFrame.mafViewProjection, &viewProjection.M11, 64);
+        Light(pass.mFrame.mafLightDirection);
+        const float colour[4] = {0.9f, 0.88f, 0.8f, 1.0f};
+        const float back[3] = {0.45f, 0.75f, -0.48f};
+        const float backColour[4] = {0.3f, 0.3f, 0.4f, 1.0f};
+        const float ambient[4] = {0.22f, 0.22f, 0.26f, 1.0f};
+        std::memcpy(pass.mFrame.mafLightColour, colour, 16);
+        std::memcpy(pass.mFrame.mafLight1Direction, back, 12);
+        std::memcpy(pass.mFrame.mafLight1Colour, backColour, 16);
+        std::memcpy(pass.mFrame.mafAmbientColour, ambient, 16);
+        const Matrix world = World(n);
+        std::memcpy(pass.mafWorld, &world.M11, 64);
+        for (float& c : pass.mafObjectColour)
+            c = 1.0f;
+        pass.mfFlashAmount = flashing && n == 1 ? 0.6f : 0.0f;
+        return pass;
+    }
+
+    // Four cubes, the two meshes in turn, each with its model pass and then its illuminance pass,
+    // as the game draws a model.
+    void DrawSimpleCubes(bool merged, bool flashing)
+    {
+        for (int n = 0; n < 4; ++n) {
+            Vdl::ModelMesh* mesh = maMeshes[static_cast<size_t>(n % 2)];
+            for (const bool illuminance : {false, true}) {
+                const Vdl::SimplePass pass = Pass(n, illuminance, flashing);
+                ASSERT_NE(pass.mpShader, nullptr);
+                if (merged && ModelBatch::QueueSimple(mesh, pass))
+                    continue;
+                pass.Bind(pass.mafWorld);
+                if (illuminance)
+                    mesh->DrawSimpleIlluminance();
+                else
+                    mesh->DrawSimple();
+            }
+        }
+    }
+};
+
+TEST_F(SimpleModelBatchTest, QueuedSimplePassesThatDrawAlikeMergeAndThePictureStays)
+{
+    const struct {
+        bool flashing;
+        int draws;
+        const char* what;
+    } cases[] = {
+        {false, 2, "the model parts together, the illuminance parts together"},
+        {true, 4, "the flashing cube's parts draw apart from the others'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModelBatch::ResetCounts();
+        // Merged first, on programs that have been sent no frame values yet (the first case):
+        // the batch sends them itself when it makes a program current.
+        Vdl::Device::BindVertexProgram(0);
+        BeginFrame(false);
+        int merged = 0;
+        {
+            Platform::GLRecorder recorder;
+            {
+                const ModelBatch::Scope scope;
+                DrawSimpleCubes(true, c.flashing);
+                EXPECT_EQ(recorder.Count("DrawElements"), 0) << "queued, not drawn";
+            }
+            merged = recorder.Count("DrawElements");
+        }
+        const Platform::RgbaImage many = Read();
+
+        Vdl::Device::BindVertexProgram(0);
+        BeginFrame(false);
+        int direct = 0;
+        {
+            Platform::GLRecorder recorder;
+            DrawSimpleCubes(false, c.flashing);
+            direct = recorder.Count("DrawElements");
+        }
+        const Platform::RgbaImage one = Read();
+        EXPECT_EQ(direct, 8) << "four cubes of a model part and an illuminance part";
+        EXPECT_EQ(merged, c.draws);
+        EXPECT_EQ(ModelBatch::GetDrawCount(), static_cast<unsigned>(c.draws));
+        EXPECT_EQ(ModelBatch::GetPartCount(), 8u);
+        EXPECT_LE(Worst(one, many), 2);
+        ExpectCubesDrawn(many);
+    }
+}
+
+TEST_F(SimpleModelBatchTest, WithBlendingTheModelAndIlluminancePassesKeepTheirOrder)
+{
+    BeginFrame(true);
+    {
+        const ModelBatch::Scope scope;
+        DrawSimpleCubes(true, false);
+    }
+    Vdl::Device::SetAlphaBlendEnable(false);
+    EXPECT_EQ(ModelBatch::GetDrawCount(), 8u);
+    EXPECT_EQ(ModelBatch::GetPartCount(), 8u);
 }
 
 } // namespace

@@ -17,8 +17,9 @@
 //
 // Options before the benchmark's own: --levels=classic1,arcade1,endless1 (the levels to play),
 // --window=FIRST:LAST (the frames measured; the run stops just after LAST), --script=FILE (another
-// script), --shaders=full|simple (one set only; the ratio is then 0) and --bundle=DIR (a data set already built, such as ./run's build/run/zarvo.app,
-// instead of the default one written afresh).
+// script), --shaders=full|simple (one set only; the ratio is then 0), --bundle=DIR (a data set already built, such as ./run's build/run/zarvo.app,
+// instead of the default one written afresh) and --heap-stacks=N (prints the call stacks of the
+// first N heap calls of the program's in each run's window, to say where they come from).
 
 #include <benchmark/benchmark.h>
 
@@ -54,6 +55,7 @@ struct Options {
     bool mbFull = true;
     bool mbSimple = true;
     std::string mBundle; // empty: the default data set, written into the work folder
+    int miHeapStacks = 0;
 };
 
 Options gOptions;
@@ -96,6 +98,7 @@ RunFigures PlayLevel(const std::string& level, const char* machine, const std::f
             main0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             all0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
             gl.Reset();
+            FrameCounters::KeepProgramHeapCallStacks(gOptions.miHeapStacks);
             FrameCounters::StartCountingHeapCalls();
         } else if (refreshes == 2 * last + 1) {
             FrameCounters::StopCountingHeapCalls();
@@ -122,6 +125,11 @@ RunFigures PlayLevel(const std::string& level, const char* machine, const std::f
         argv.push_back(argument.data());
     argv.push_back(nullptr);
     figures.miExitCode = ZarvoShell::ApplicationMain(static_cast<int>(arguments.size()), argv.data());
+    if (gOptions.miHeapStacks > 0) {
+        std::ofstream stacks(home / "heap-stacks.txt");
+        for (const std::string& stack : FrameCounters::GetProgramHeapCallStacks())
+            stacks << stack << "\n";
+    }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     figures.mlPeakRssKb = usage.ru_maxrss;
@@ -165,6 +173,12 @@ bool RunInChild(const std::string& level, const char* set, const char* machine, 
     close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
+    if (gOptions.miHeapStacks > 0) {
+        std::ifstream stacks(home / "heap-stacks.txt");
+        std::printf(
+            "\nHeap calls of the program, %s, %s set:\n%s", level.c_str(), set,
+            std::string((std::istreambuf_iterator<char>(stacks)), std::istreambuf_iterator<char>()).c_str());
+    }
     if (got == static_cast<ssize_t>(sizeof *figures) && figures->miExitCode == 0 && figures->miFrames > 0)
         return true;
     std::ifstream text(log);
@@ -254,6 +268,8 @@ bool ReadOptions(int* argc, char** argv)
         } else if (argument == "--shaders=full" || argument == "--shaders=simple") {
             gOptions.mbFull = argument == "--shaders=full";
             gOptions.mbSimple = !gOptions.mbFull;
+        } else if (argument.rfind("--heap-stacks=", 0) == 0) {
+            gOptions.miHeapStacks = std::atoi(argument.c_str() + 14);
         } else if (argument.rfind("--bundle=", 0) == 0) {
             gOptions.mBundle = argument.substr(9);
         } else {
@@ -270,8 +286,9 @@ bool ReadOptions(int* argc, char** argv)
 int main(int argc, char** argv)
 {
     if (!ReadOptions(&argc, argv)) {
-        std::fprintf(stderr, "usage: bench_level [--levels=NAME,...] [--window=FIRST:LAST] [--script=FILE] "
-                             "[--shaders=full|simple] [--bundle=DIR] [benchmark options]\n");
+        std::fprintf(stderr,
+                     "usage: bench_level [--levels=NAME,...] [--window=FIRST:LAST] [--script=FILE] "
+                     "[--shaders=full|simple] [--bundle=DIR] [--heap-stacks=N] [benchmark options]\n");
         return 2;
     }
     benchmark::Initialize(&argc, argv);

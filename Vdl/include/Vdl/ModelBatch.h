@@ -7,6 +7,9 @@
 // else calls GL (a render-state change, a sprite, a clear): a table installed over the GL table
 // while parts wait draws them first, so every GL call still sees the frame as drawn so far.
 //
+// The simple shader set queues its model passes alike (QueueSimple): the program, the frame's and
+// the model's values, the part's texture and emission take the place of the effect's values.
+//
 // Drawing the queue: parts whose effect, technique, material values and instance values other
 // than the world matrix are equal are drawn together, their vertices moved into the world on the
 // CPU (the world matrix becomes the identity for the draw) and their triangles listed one after
@@ -24,6 +27,7 @@ namespace Quenlaris {
 namespace Vdl {
 
 class ModelMesh;
+struct SimplePass;
 
 class ModelBatch {
 public:
@@ -43,6 +47,10 @@ public:
     // Queues the mesh's parts that have a program; false (nothing queued) when no scope is open
     // or the mesh cannot merge, and the caller draws it at once.
     static bool Queue(ModelMesh* mesh);
+    // The simple shader set's form: queues the mesh's parts that the pass draws (the model and
+    // water parts, or the illuminance parts) with the pass's values; false (nothing queued) when
+    // no scope is open or the mesh cannot merge, and the caller binds the pass and draws at once.
+    static bool QueueSimple(ModelMesh* mesh, const SimplePass& pass);
     // Draws every queued part now.
     static void Flush();
 

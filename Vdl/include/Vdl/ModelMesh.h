@@ -45,6 +45,9 @@ public:
     // made the simple illuminance program current.
     void DrawSimpleIlluminance();
 
+    // A part's own values on the simple set: its emissive colour and factor (illuminance, whose
+    // parameters params are) and its texture on the sampler's unit.
+    void BindSimplePart(unsigned part, const int* params, bool illuminance) const;
     // Draws one part with the mesh's vertex array; the caller has bound the part's program and
     // values (ModelBatch, for a part that merges with none).
     void DrawPartWithVertexArray(unsigned part) const;
@@ -52,6 +55,13 @@ public:
     // merged draws; empty for a mesh too large to merge (ModelBatch::K_MAX_MERGED_VERTICES).
     const vystl::vector<float>& GetMergeVertices() const { return maMergeVertices; }
     const vystl::vector<uint16_t>& GetMergeIndices() const { return maMergeIndices; }
+
+    // Whether the simple illuminance pass (illuminance) or the simple model pass draws the part.
+    static bool IsSimplePart(const Part& part, bool illuminance)
+    {
+        return illuminance ? part.meClass == SIMPLE_ILLUMINANCE
+                           : part.meClass == SIMPLE_MODEL || part.meClass == SIMPLE_WATER;
+    }
 
     // Null for a part number out of range.
     EffectInstance* GetEffectInstance(int part);
@@ -66,6 +76,7 @@ private:
     friend class Model;
 
     void DrawPart(const Part& part) const;
+    void DrawSimpleParts(const int* params, bool illuminance) const;
     void BindPartTexture(const Part& part, unsigned unit) const;
 
     BufferRecord* mpVertexBuffer;

@@ -185,7 +185,14 @@ int ArcadeMeterScore::CountStep(int span, float timestep)
 
 void ArcadeMeterScore::Update()
 {
-    mText.setText(ScoreText(miDisplayedScore));
+    // The number is formatted again only when it changes; the text takes it back every frame,
+    // which costs nothing when it already shows it.
+    if (!mbScoreFormatted || miFormattedScore != miDisplayedScore) {
+        mFormattedScore = ScoreText(miDisplayedScore);
+        miFormattedScore = miDisplayedScore;
+        mbScoreFormatted = true;
+    }
+    mText.setText(mFormattedScore);
     if (miDisplayedScore < miTargetScore)
         miDisplayedScore += CountStep(miCountSpan, FrameClock::GetGameTimestep());
     if (miDisplayedScore > miTargetScore)

@@ -13,6 +13,7 @@
 #include "AftermathTestAccess.h"
 #include "AudioTestScope.h"
 #include "HUDTestSupport.h"
+#include "Z4Language/LanguageManager.h"
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibHUD/ArcadeMeter.h"
 #include "ZarvoLibHUD/ArcadeMeterScore.h"
@@ -369,6 +370,32 @@ TEST_F(MeterTest, TheMeterScoreStepsWithItsZerosWrittenAsOnesAndStopsExactlyOnTh
     score.AddPoints(10);
     score.Update();
     EXPECT_EQ(score.miDisplayedScore, 2301);
+}
+
+TEST_F(MeterTest, TheMeterScoreTextFollowsTheCountAndComesBackAfterAReset)
+{
+    View::mfGameTimestep = 1.0f / 30.0f;
+    const auto shows = [](int value) { return LanguageManager::FormatNumber(value, true, 9, true, true); };
+    ArcadeMeterScore score;
+    score.Construct();
+    score.Update();
+    EXPECT_EQ(score.mText.getText(), shows(0));
+    // The reset's text is another form of zero; the next update shows the count's form again,
+    // although the number it formats has not changed.
+    score.Reset();
+    const vystl::wstring reset = score.mText.getText();
+    EXPECT_NE(reset, shows(0));
+    score.Update();
+    EXPECT_EQ(score.mText.getText(), shows(0));
+    score.AddPoints(2300);
+    for (int frame = 0; frame < 40; ++frame) {
+        const int displayed = score.miDisplayedScore;
+        score.Update();
+        ASSERT_EQ(score.mText.getText(), shows(displayed)) << frame;
+    }
+    EXPECT_EQ(score.miDisplayedScore, 2300);
+    score.Update();
+    EXPECT_EQ(score.mText.getText(), shows(2300));
 }
 
 TEST_F(MeterTest, ScoreColouringTagsTheLeadingZerosAndTheFirstSignificantDigit)

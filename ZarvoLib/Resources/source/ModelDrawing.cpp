@@ -1,11 +1,12 @@
 // Model3D's drawing: the frustum test, the render state, and the full or the simple path.
-#include <GLES2/gl2.h>
+#include <cstring>
 
-#include "Platform/GLFunctions.h"
 #include "Vdl/Effect.h"
 #include "Vdl/Model.h"
+#include "Vdl/ModelBatch.h"
 #include "Vdl/Registry.h"
 #include "Vdl/Shader.h"
+#include "Vdl/SimplePass.h"
 #include "XnaDevice/GraphicsDevice.h"
 #include "XnaEffects/Effect.h"
 #include "XnaEffects/EffectParameter.h"
@@ -39,23 +40,26 @@ constexpr float KF_SIMPLE_SIDE_LIGHT_SHARE = 0.2f;
 constexpr float KF_STEEP_LIGHT_Z = -0.8f;
 constexpr float KF_STEEP_LIGHT_AMBIENT_GAIN = 2.0f;
 
-void UploadMatrix(int location, const Matrix& m)
+void CopyMatrix(const Matrix& m, float* out)
 {
     const float values[16] = {m.M11, m.M12, m.M13, m.M14, m.M21, m.M22, m.M23, m.M24,
                               m.M31, m.M32, m.M33, m.M34, m.M41, m.M42, m.M43, m.M44};
-    Platform::GL().UniformMatrix4fv(location, 1, GL_FALSE, values);
+    std::memcpy(out, values, sizeof values);
 }
 
-void UploadVector(int location, const Vector3& v)
+void CopyVector(const Vector3& v, float* out)
 {
-    const float values[3] = {v.X, v.Y, v.Z};
-    Platform::GL().Uniform3fv(location, 1, values);
+    out[0] = v.X;
+    out[1] = v.Y;
+    out[2] = v.Z;
 }
 
-void UploadVector(int location, const Vector4& v)
+void CopyVector(const Vector4& v, float* out)
 {
-    const float values[4] = {v.X, v.Y, v.Z, v.W};
-    Platform::GL().Uniform4fv(location, 1, values);
+    out[0] = v.X;
+    out[1] = v.Y;
+    out[2] = v.Z;
+    out[3] = v.W;
 }
 
 Vector4 LightColour(const ColorHSV& colour)
@@ -63,17 +67,17 @@ Vector4 LightColour(const ColorHSV& colour)
     return colour.GetColor().ToVector4();
 }
 
-// The values every model of the frame shares, sent when the program became current.
-void UploadFrameUniforms(const int* params, const ModelCamera& camera)
+// The values every model of the frame shares: the camera's and the lights'.
+void MakeFrame(const ModelCamera& camera, Quenlaris::Vdl::SimplePass::Frame* frame)
 {
     const SimpleFrameLights lights =
         MakeSimpleFrameLights(ModelDrawState::getLightDirection(), LightingMixer::mCurrentLightingDefinition);
-    UploadMatrix(params[Registry::SIMPLE_VIEW_PROJECTION], camera.getViewProjectionMatrix());
-    UploadVector(params[Registry::SIMPLE_LIGHT_DIRECTION], lights.mLightDirection);
-    UploadVector(params[Registry::SIMPLE_LIGHT_COLOR], lights.mLightColour);
-    UploadVector(params[Registry::SIMPLE_LIGHT1_DIRECTION], lights.mLight1Direction);
-    UploadVector(params[Registry::SIMPLE_LIGHT1_COLOR], lights.mLight1Colour);
-    UploadVector(params[Registry::SIMPLE_AMBIENT_COLOR], lights.mAmbientColour);
+    CopyMatrix(camera.getViewProjectionMatrix(), frame->mafViewProjection);
+    CopyVector(lights.mLightDirection, frame->mafLightDirection);
+    CopyVector(lights.mLightColour, frame->mafLightColour);
+    CopyVector(lights.mLight1Direction, frame->mafLight1Direction);
+    CopyVector(lights.mLight1Colour, frame->mafLight1Colour);
+    CopyVector(lights.mAmbientColour, frame->mafAmbientColour);
 }
 
 } // namespace
@@ -157,26 +161,37 @@ void Model3D::Draw(ModelCamera& camera, bool depthTest, bool depthWrites)
 namespace {
 
 // One simple pass: the program of the effect, the frame's values when it became current, the
-// model's own values and the sampler's unit; then the mesh draws.
+// model's own values and the sampler's unit; then the meshes draw. While a model batch is open the
+// meshes that can merge are queued with the pass instead (Quenlaris::Vdl::ModelBatch), and the pass
+// is bound again before each mesh drawn at once, as a batch drawn in between binds its own values.
 template <typename DrawMesh>
-void DrawSimplePass(Quenlaris::Vdl::Effect* effect, const int* params, const ModelCamera& camera,
-                    const Microsoft::Xna::Framework::Graphics::Model& model, const Matrix& world,
-                    const Vector4& colour, float flash, DrawMesh drawMesh)
+void DrawSimplePass(Quenlaris::Vdl::Effect* effect, const int* params, bool illuminance,
+                    const ModelCamera& camera, const Microsoft::Xna::Framework::Graphics::Model& model,
+                    const Matrix& world, const Vector4& colour, float flash, DrawMesh drawMesh)
 {
     Quenlaris::Vdl::Shader* shader = effect ? effect->GetTechnique(0) : nullptr;
     if (!shader)
         return;
-    if (shader->Bind())
-        UploadFrameUniforms(params, camera);
-    const Platform::GLFunctions& gl = Platform::GL();
-    UploadVector(params[Registry::SIMPLE_OBJECT_COLOUR], colour);
-    gl.Uniform1f(params[Registry::SIMPLE_FLASH_AMOUNT], flash);
-    UploadMatrix(params[Registry::SIMPLE_WORLD], world);
-    const int unit = params[Registry::SIMPLE_TEXTURE_UNIT];
-    gl.ActiveTexture(static_cast<GLenum>(unit));
-    gl.Uniform1i(params[Registry::SIMPLE_TEXTURE_SAMPLER], unit - static_cast<int>(GL_TEXTURE0));
-    for (auto* mesh : model.getMeshes())
+    Quenlaris::Vdl::SimplePass pass;
+    pass.mpShader = shader;
+    pass.mpParams = params;
+    pass.mbIlluminance = illuminance;
+    MakeFrame(camera, &pass.mFrame);
+    CopyMatrix(world, pass.mafWorld);
+    CopyVector(colour, pass.mafObjectColour);
+    pass.mfFlashAmount = flash;
+    if (!Quenlaris::Vdl::ModelBatch::IsOpen()) {
+        pass.Bind(pass.mafWorld);
+        for (auto* mesh : model.getMeshes())
+            drawMesh(mesh);
+        return;
+    }
+    for (auto* mesh : model.getMeshes()) {
+        if (Quenlaris::Vdl::ModelBatch::QueueSimple(mesh->getMesh(), pass))
+            continue;
+        pass.Bind(pass.mafWorld);
         drawMesh(mesh);
+    }
 }
 
 } // namespace
@@ -185,7 +200,7 @@ void Model3D::DrawSimple(ModelCamera& camera)
 {
     if (!mpXnaModel)
         return;
-    DrawSimplePass(Registry::GetSimpleDrawModelEffect(), Registry::gSimpleDrawModelParams, camera,
+    DrawSimplePass(Registry::GetSimpleDrawModelEffect(), Registry::gSimpleDrawModelParams, false, camera,
                    *mpXnaModel, mWorldMatrix, mColour.ToVector4(), mfFlashAmount,
                    [](auto* mesh) { mesh->DrawSimple(); });
 }
@@ -194,8 +209,8 @@ void Model3D::DrawSimpleIlluminance(ModelCamera& camera)
 {
     if (!mpXnaModel)
         return;
-    DrawSimplePass(Registry::GetSimpleDrawIlluminanceEffect(), Registry::gSimpleDrawIlluminanceParams, camera,
-                   *mpXnaModel, mWorldMatrix, mColour.ToVector4(), mfFlashAmount,
+    DrawSimplePass(Registry::GetSimpleDrawIlluminanceEffect(), Registry::gSimpleDrawIlluminanceParams, true,
+                   camera, *mpXnaModel, mWorldMatrix, mColour.ToVector4(), mfFlashAmount,
                    [](auto* mesh) { mesh->DrawSimpleIlluminance(); });
 }
 

@@ -6,6 +6,7 @@
 // Held by value by the arcade meter's end piece, which constructs, resets and updates it; every
 // owner resets it before it is shown. Main thread only.
 
+#include "VySTL/string.h"
 #include "XnaFramework/Vector2.h"
 #include "Z4Gt2d/CGt2dFrame.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
@@ -47,6 +48,12 @@ public:
     int miCountSpan = 0;
     CGt2dObjectText mText;
     CGt2dObjectImage mBacking;
+
+private:
+    // The displayed score's text as last formatted, and the score it was formatted for.
+    vystl::wstring mFormattedScore;
+    int miFormattedScore = 0;
+    bool mbScoreFormatted = false;
 };
 
 } // namespace ZarvoLib
