@@ -91,7 +91,8 @@ ChallengeOutcome::Record ChallengeOutcome::Aborted(const Challenge& challenge)
     return record;
 }
 
-void ChallengeOutcome::Percentages(std::int32_t score, const std::int32_t (&categoryScores)[KI_NUM_CATEGORIES],
+void ChallengeOutcome::Percentages(std::int32_t score,
+                                   const std::int32_t (&categoryScores)[KI_NUM_CATEGORIES],
                                    std::int32_t (&out)[KI_NUM_CATEGORIES])
 {
     for (int i = 0; i < KI_NUM_CATEGORIES; ++i) {
@@ -104,7 +105,7 @@ void ChallengeOutcome::Percentages(std::int32_t score, const std::int32_t (&cate
         // converting it as it is would be undefined.
         constexpr double K_LOW = std::numeric_limits<std::int32_t>::min();
         constexpr double K_HIGH = std::numeric_limits<std::int32_t>::max();
-        out[i] = share <= K_LOW ? std::numeric_limits<std::int32_t>::min()
+        out[i] = share <= K_LOW    ? std::numeric_limits<std::int32_t>::min()
                  : share >= K_HIGH ? std::numeric_limits<std::int32_t>::max()
                                    : static_cast<std::int32_t>(share);
     }
@@ -238,7 +239,8 @@ Range ChallengeOutcome::SecondVoiceOver(EResultKind kind, bool requestSucceeded)
                    ? Range(AudioDictionary::E_VO_CHALLENGES_SENT_1, AudioDictionary::E_VO_CHALLENGES_SENT_2)
                    : Range();
     if (kind == E_KIND_YOU_TAKE_TROPHY || kind == E_KIND_YOU_KEEP_TROPHY || kind == E_KIND_THEY_FORFEITED)
-        return Range(AudioDictionary::E_VO_CHALLENGES_WIN_COMMENT_1, AudioDictionary::E_VO_CHALLENGES_WIN_COMMENT_2);
+        return Range(AudioDictionary::E_VO_CHALLENGES_WIN_COMMENT_1,
+                     AudioDictionary::E_VO_CHALLENGES_WIN_COMMENT_2);
     return Range();
 }
 
@@ -256,10 +258,9 @@ vystl::wstring ChallengeOutcome::ReportQuery(EResultsType type, const Record& r)
         // The rival goes first, as every challenge query names it (the query catalogue's order).
         Network::ChallengeResultValues values;
         values.miScore = r.miYourScore;
-        std::int32_t* const fields[KI_NUM_CATEGORIES] = {&values.miCrashes,     &values.miExplosions,
-                                                        &values.miCombos,      &values.miDemolitions,
-                                                        &values.miSkillShots,  &values.miFeatures,
-                                                        &values.miSuperFeatures};
+        std::int32_t* const fields[KI_NUM_CATEGORIES] = {
+            &values.miCrashes,    &values.miExplosions, &values.miCombos,       &values.miDemolitions,
+            &values.miSkillShots, &values.miFeatures,   &values.miSuperFeatures};
         for (int i = 0; i < KI_NUM_CATEGORIES; ++i)
             *fields[i] = r.maPercentages[i];
         values.miVehicle = r.miVehicleId;

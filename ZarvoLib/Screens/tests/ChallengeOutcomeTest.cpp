@@ -23,17 +23,18 @@ using A = AudioDictionary;
 Challenge ReadChallenge(int totalPlayed, int yourStreak, int theirStreak, int newScore, int yourLast = 0,
                         int theirLast = 0)
 {
-    const std::u16string json = u"{\"YourTurn\": [{\"TheirId\": \"42\", \"TheirName\": \"Bo\", \"TotalPlayed\": \"" +
-                                std::u16string(std::to_string(totalPlayed).begin(), std::to_string(totalPlayed).end()) +
-                                u"\", \"YourStreak\": \"" + std::u16string(1, char16_t(u'0' + yourStreak)) +
-                                u"\", \"TheirStreak\": \"" + std::u16string(1, char16_t(u'0' + theirStreak)) +
-                                u"\", \"YourLastStreak\": \"1\", \"TheirLastStreak\": \"2\", \"NewScore\": \"" +
-                                std::u16string(std::to_string(newScore).begin(), std::to_string(newScore).end()) +
-                                u"\", \"YourLastScore\": \"" +
-                                std::u16string(std::to_string(yourLast).begin(), std::to_string(yourLast).end()) +
-                                u"\", \"TheirLastScore\": \"" +
-                                std::u16string(std::to_string(theirLast).begin(), std::to_string(theirLast).end()) +
-                                u"\", \"EventId\": \"103\"}]}";
+    const std::u16string json =
+        u"{\"YourTurn\": [{\"TheirId\": \"42\", \"TheirName\": \"Bo\", \"TotalPlayed\": \"" +
+        std::u16string(std::to_string(totalPlayed).begin(), std::to_string(totalPlayed).end()) +
+        u"\", \"YourStreak\": \"" + std::u16string(1, char16_t(u'0' + yourStreak)) +
+        u"\", \"TheirStreak\": \"" + std::u16string(1, char16_t(u'0' + theirStreak)) +
+        u"\", \"YourLastStreak\": \"1\", \"TheirLastStreak\": \"2\", \"NewScore\": \"" +
+        std::u16string(std::to_string(newScore).begin(), std::to_string(newScore).end()) +
+        u"\", \"YourLastScore\": \"" +
+        std::u16string(std::to_string(yourLast).begin(), std::to_string(yourLast).end()) +
+        u"\", \"TheirLastScore\": \"" +
+        std::u16string(std::to_string(theirLast).begin(), std::to_string(theirLast).end()) +
+        u"\", \"EventId\": \"103\"}]}";
     Network::FerrobyReplyReader reader;
     reader.Construct(1 << 20);
     Network::FerrobyReplyContents contents;
@@ -63,14 +64,14 @@ TEST(ChallengeOutcomeTest, CompletedGamesMoveTheStreaksToTheWinner)
     const Case cases[] = {
         {"equal scores keep both streaks; the player holds one", 3, 1, 0, 500, 500, 1, 0, O::E_KIND_DRAW,
          O::E_ANIM_YOU_HOLD, A::E_AUDIO_NONE, false},
-        {"equal scores, no streak of the player's: the rival's trophy", 3, 0, 2, 500, 500, 0, 2, O::E_KIND_DRAW,
-         O::E_ANIM_THEY_HOLD, A::E_AUDIO_NONE, false},
+        {"equal scores, no streak of the player's: the rival's trophy", 3, 0, 2, 500, 500, 0, 2,
+         O::E_KIND_DRAW, O::E_ANIM_THEY_HOLD, A::E_AUDIO_NONE, false},
         {"the first game won", 0, 0, 0, 500, 900, 1, 0, O::E_KIND_YOU_TAKE_TROPHY, O::E_ANIM_YOU_WIN_FIRST,
          A::E_CHEERING, false},
-        {"a win taking the rival's trophy", 4, 0, 3, 500, 900, 1, 0, O::E_KIND_YOU_TAKE_TROPHY, O::E_ANIM_YOU_TAKE,
-         A::E_CHEERING, false},
-        {"a win raising the streak to 2", 4, 1, 0, 500, 900, 2, 0, O::E_KIND_YOU_KEEP_TROPHY, O::E_ANIM_YOU_HOLD,
-         A::E_CHEERING, true},
+        {"a win taking the rival's trophy", 4, 0, 3, 500, 900, 1, 0, O::E_KIND_YOU_TAKE_TROPHY,
+         O::E_ANIM_YOU_TAKE, A::E_CHEERING, false},
+        {"a win raising the streak to 2", 4, 1, 0, 500, 900, 2, 0, O::E_KIND_YOU_KEEP_TROPHY,
+         O::E_ANIM_YOU_HOLD, A::E_CHEERING, true},
         {"the first game lost", 0, 0, 0, 900, 500, 0, 1, O::E_KIND_THEY_TOOK_TROPHY, O::E_ANIM_THEY_WIN_FIRST,
          A::E_AMBULANCE_ZUDAV, false},
         {"a loss giving the rival the trophy", 4, 2, 0, 900, 500, 0, 1, O::E_KIND_THEY_TOOK_TROPHY,
@@ -214,11 +215,16 @@ TEST(ChallengeOutcomeTest, EachKindHasItsVoiceOver)
     };
     const int none = A::E_AUDIO_NONE;
     const Case cases[] = {
-        {O::E_KIND_SENT, none, none, 298},          {O::E_KIND_DRAW, 314, 314, none},
-        {O::E_KIND_YOU_FORFEITED, 313, 313, none},   {O::E_KIND_YOU_TAKE_TROPHY, 305, 306, 307},
-        {O::E_KIND_YOU_KEEP_TROPHY, 305, 306, 307},  {O::E_KIND_THEY_FORFEITED, 312, 312, 307},
-        {O::E_KIND_THEY_TOOK_TROPHY, 309, 311, none}, {O::E_KIND_THEY_KEPT_TROPHY, 309, 311, none},
-        {O::E_KIND_YOU_CHEATED, none, none, none},   {O::E_KIND_THEY_CHEATED, none, none, none},
+        {O::E_KIND_SENT, none, none, 298},
+        {O::E_KIND_DRAW, 314, 314, none},
+        {O::E_KIND_YOU_FORFEITED, 313, 313, none},
+        {O::E_KIND_YOU_TAKE_TROPHY, 305, 306, 307},
+        {O::E_KIND_YOU_KEEP_TROPHY, 305, 306, 307},
+        {O::E_KIND_THEY_FORFEITED, 312, 312, 307},
+        {O::E_KIND_THEY_TOOK_TROPHY, 309, 311, none},
+        {O::E_KIND_THEY_KEPT_TROPHY, 309, 311, none},
+        {O::E_KIND_YOU_CHEATED, none, none, none},
+        {O::E_KIND_THEY_CHEATED, none, none, none},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
