@@ -18,6 +18,12 @@ using O = ChallengeOutcome;
 using Network::Challenge;
 using A = AudioDictionary;
 
+std::u16string Text(int value)
+{
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
 // One your-turn challenge of a page reply: rival 42 "Bo", played games, streaks, the rival's new
 // score and the last scores.
 Challenge ReadChallenge(int totalPlayed, int yourStreak, int theirStreak, int newScore, int yourLast = 0,
@@ -25,15 +31,10 @@ Challenge ReadChallenge(int totalPlayed, int yourStreak, int theirStreak, int ne
 {
     const std::u16string json =
         u"{\"YourTurn\": [{\"TheirId\": \"42\", \"TheirName\": \"Bo\", \"TotalPlayed\": \"" +
-        std::u16string(std::to_string(totalPlayed).begin(), std::to_string(totalPlayed).end()) +
-        u"\", \"YourStreak\": \"" + std::u16string(1, char16_t(u'0' + yourStreak)) +
+        Text(totalPlayed) + u"\", \"YourStreak\": \"" + std::u16string(1, char16_t(u'0' + yourStreak)) +
         u"\", \"TheirStreak\": \"" + std::u16string(1, char16_t(u'0' + theirStreak)) +
-        u"\", \"YourLastStreak\": \"1\", \"TheirLastStreak\": \"2\", \"NewScore\": \"" +
-        std::u16string(std::to_string(newScore).begin(), std::to_string(newScore).end()) +
-        u"\", \"YourLastScore\": \"" +
-        std::u16string(std::to_string(yourLast).begin(), std::to_string(yourLast).end()) +
-        u"\", \"TheirLastScore\": \"" +
-        std::u16string(std::to_string(theirLast).begin(), std::to_string(theirLast).end()) +
+        u"\", \"YourLastStreak\": \"1\", \"TheirLastStreak\": \"2\", \"NewScore\": \"" + Text(newScore) +
+        u"\", \"YourLastScore\": \"" + Text(yourLast) + u"\", \"TheirLastScore\": \"" + Text(theirLast) +
         u"\", \"EventId\": \"103\"}]}";
     Network::FerrobyReplyReader reader;
     reader.Construct(1 << 20);
