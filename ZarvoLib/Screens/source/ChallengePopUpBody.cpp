@@ -27,15 +27,12 @@ const Color K_NO_EVENT_GREEN(0, 146, 71, 255);
 
 struct LineRow {
     StringId::EStringId label;
-    std::int32_t (Network::ChallengeHistory::*value)() const;
     float y;
 };
 constexpr LineRow K_LINES[ChallengePopUpBody::KI_NUM_LINES] = {
-    {StringId::HISTORY_TTL_CAHLLENGES, &Network::ChallengeHistory::getPlayed, 175.0f},
-    {StringId::HISTORY_CHALLENGES_WON, &Network::ChallengeHistory::getYouWon, 215.0f},
-    {StringId::HISTORY_CHALLENGES_LOST, &Network::ChallengeHistory::getThemWon, 255.0f},
-    {StringId::HISTORY_YOUR_BEST_STREAK, &Network::ChallengeHistory::getYouBestStreak, 295.0f},
-    {StringId::HISTORY_CHALLENGER_BEST_STREAK, &Network::ChallengeHistory::getThemBestStreak, 335.0f},
+    {StringId::HISTORY_TTL_CAHLLENGES, 175.0f},         {StringId::HISTORY_CHALLENGES_WON, 215.0f},
+    {StringId::HISTORY_CHALLENGES_LOST, 255.0f},        {StringId::HISTORY_YOUR_BEST_STREAK, 295.0f},
+    {StringId::HISTORY_CHALLENGER_BEST_STREAK, 335.0f},
 };
 constexpr float K_LINES_X = 50.0f;
 
@@ -169,8 +166,13 @@ void ChallengePopUpBody::ShowStats()
         View::mNetworkManager ? View::mNetworkManager->GetNetworkViewModelManager()->getGetChallengeHistory()
                               : nullptr;
     mRivalNameText.setText(history ? history->getTheirName() : vystl::wstring());
+    // In the lines' order.
+    const std::int32_t counts[KI_NUM_LINES] = {
+        history ? history->getPlayed() : 0, history ? history->getYouWon() : 0,
+        history ? history->getThemWon() : 0, history ? history->getYouBestStreak() : 0,
+        history ? history->getThemBestStreak() : 0};
     for (int i = 0; i < KI_NUM_LINES; ++i)
-        maLines[i].SetValue(Decimal(history ? (history->*K_LINES[i].value)() : 0));
+        maLines[i].SetValue(Decimal(counts[i]));
 
     for (CGt2dFrame* shown : std::initializer_list<CGt2dFrame*>{&mHistoryVsText, &mRivalNameText,
                                                                 &mBackButton, &mYouText, &mVsText})

@@ -258,6 +258,26 @@ TEST_F(ChallengeResultsTest, SignedOutTheReportWaitsInTheProfileAndTheScreenLeav
     EXPECT_EQ(F::GetNextMainScreen(), F::E_SCREEN_MAIN_MENU);
 }
 
+// Entered with no challenge to read (none current, or an empty stack): an empty line, no report and
+// nothing written to the profile; continue still leaves (signed in: to the challenge screen).
+TEST_F(ChallengeResultsTest, WithoutAChallengeNothingIsReportedOrStored)
+{
+    mWeb.loggedIn = true;
+    mNetwork.SetLoggedInToFerroby(true);
+    for (O::EResultsType type : {O::E_RESULTS_COMPLETED, O::E_RESULTS_RIVALS, O::E_RESULTS_FORFEIT}) {
+        SCOPED_TRACE(type);
+        Enter(type);
+        Steps(110);
+        EXPECT_TRUE(mWeb.queries.empty());
+        EXPECT_FALSE(Profile::GetCompleteChallengeData()->mbIsValid);
+        EXPECT_FALSE(Profile::GetAbortChallengeData()->mbIsValid);
+        EXPECT_TRUE(Profile::GetChallengeHistoryList().empty());
+        ASSERT_TRUE(Screen().getLine().IsFinished());
+        PressA();
+        EXPECT_EQ(F::GetNextMainScreen(), F::E_SCREEN_CHALLENGE_SCREEN) << "signed in";
+    }
+}
+
 // Three arrived results make three lines, top of the stack first, each rival's count recorded as
 // seen; no report is sent and only the first line speaks.
 TEST_F(ChallengeResultsTest, ThreeArrivedResultsShowThreeLinesWithOneVoiceOver)
