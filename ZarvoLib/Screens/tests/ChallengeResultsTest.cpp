@@ -31,6 +31,7 @@
 #include "ZarvoLibProfile/ChallengeRecords.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibScreens/ChallengeCompleteLine.h"
 #include "ZarvoLibScreens/ChallengeCompleteScreen.h"
 #include "ZarvoLibScreens/ChallengeHistoryPopUp.h"
@@ -126,7 +127,7 @@ protected:
         F::Release();
         ScreenTransitions::maTransitions.clear();
         Progression::SetCurrentChallengeData(nullptr);
-        WorldScreenObjects::mPlayer.AddScore(-WorldScreenObjects::mPlayer.getScore());
+        SetPlayerScore(0);
         Profile::Reset();
         Profile::DisableSaving(false);
         VoiceOverQueue::Release();
@@ -148,6 +149,14 @@ protected:
         WidgetFixture::TearDown();
     }
 
+    // The level's score as the world screen holds it. No level is loaded here: the star awards a
+    // score is checked against are emptied first, so none left by another test is read.
+    static void SetPlayerScore(int score)
+    {
+        StarAwardManager::maCurrentLevelStarAwardsToWin.clear();
+        StarAwardManager::maCurrentLevelStarsWon.clear();
+        WorldScreenObjects::mPlayer.AddScore(score - WorldScreenObjects::mPlayer.getScore());
+    }
     // One game frame: the network layer, then the flow and its current screen.
     void Step()
     {
@@ -209,7 +218,7 @@ TEST_F(ChallengeResultsTest, ContinueWaitsForTheStripAndTheTrophy)
     mNetwork.SetLoggedInToFerroby(true);
     mNetwork.setLoggedInToServers(true);
     Progression::SetCurrentChallengeData(&mPage.maYourTurn[0]);
-    WorldScreenObjects::mPlayer.AddScore(900);
+    SetPlayerScore(900);
     Enter(O::E_RESULTS_COMPLETED);
     EXPECT_EQ(Screen().getResultKind(), O::E_KIND_YOU_KEEP_TROPHY);
     EXPECT_EQ(Screen().getRecord().miYourStreak, 2);
@@ -243,7 +252,7 @@ TEST_F(ChallengeResultsTest, ContinueWaitsForTheStripAndTheTrophy)
 TEST_F(ChallengeResultsTest, SignedOutTheReportWaitsInTheProfileAndTheScreenLeavesToTheMainMenu)
 {
     Progression::SetCurrentChallengeData(&mPage.maYourTurn[0]);
-    WorldScreenObjects::mPlayer.AddScore(500);
+    SetPlayerScore(500);
     Enter(O::E_RESULTS_COMPLETED);
     EXPECT_EQ(Screen().getResultKind(), O::E_KIND_DRAW);
     Steps(3);
@@ -323,7 +332,7 @@ TEST_F(ChallengeResultsTest, ASentChallengeShowsSentAndSpeaksAgainOnlyAfterTheAn
     ZN::FerrobyReplyContents page =
         ReadPage(u"{\"Starts\": [{\"TheirId\": \"41\", \"TotalPlayed\": \"0\"}]}");
     Progression::SetCurrentChallengeData(&page.maStarts[0]);
-    WorldScreenObjects::mPlayer.AddScore(1000);
+    SetPlayerScore(1000);
     Enter(O::E_RESULTS_SENT);
     EXPECT_EQ(Screen().getResultKind(), O::E_KIND_SENT);
     Step();
@@ -612,7 +621,7 @@ protected:
 
 TEST_F(ChallengeResultsOnLoopbackTest, EachResultReachesTheServerAsItsQuery)
 {
-    WorldScreenObjects::mPlayer.AddScore(900);
+    SetPlayerScore(900);
     Enter(O::E_RESULTS_COMPLETED);
     ASSERT_TRUE(RunUntilReported());
     EXPECT_EQ(Logged("&getComponent=challenges&action=Complete&corvaid=42&score=900\n"), 1u);
