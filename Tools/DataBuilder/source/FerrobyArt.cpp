@@ -1,6 +1,7 @@
 // The Ferroby lists' images: the player picture's placeholder and frame, the recommendation box with
-// the band an event's colour tints and the friend suggestion's green block, and the challenge line's
-// trophy slots and boxes. The boxes are 640 x 140 so that three lines and the window's margin fit
+// the band an event's colour tints and the friend suggestion's green block, the challenge line's
+// trophy slots and boxes, the challenge history card with its tint, and the results screen's
+// headline strips. The boxes are 640 x 140 so that three lines and the window's margin fit
 // the page; pictures that the game tints are painted white.
 
 #include <iterator>
@@ -91,6 +92,33 @@ const Picture K_FERROBY[] = {
     // The rival's turn: the band runs the whole width under the names.
     {"UI/ios_style/FERROBY_CHALLENGES_BOX_COLOUR2", 640, 140,
      [](ImageCanvas& c) { c.Fill(Box(5, 70, K_BOX_W - 5, K_BOX_H - 7, 12), K_WHITE, 0.6f); }},
+    // The challenge history card: a pale panel with a dark rim, big enough for the header, the five
+    // statistics lines, the event's sign and the buttons.
+    {"UI/ios_style/FERROBY_HISTORY_BACKING", 700, 560,
+     [](ImageCanvas& c) {
+         c.Fill(Box(1, 1, 699, 559, 22), K_OUTLINE, 0.6f);
+         c.Fill(Box(6, 6, 694, 554, 18), VerticalGradient(Bytes(250, 250, 252), Bytes(220, 224, 232), 6, 554),
+                0.6f);
+     }},
+    // What the event's mode tints on the card: a rule under the header and a band behind the buttons.
+    {"UI/ios_style/FERROBY_HISTORY_TINT", 700, 560,
+     [](ImageCanvas& c) {
+         c.Fill(Box(30, 84, 670, 90, 3), K_WHITE, 0.6f);
+         c.Fill(Box(6, 468, 694, 554, 18), K_WHITE, 0.6f);
+     }},
+    // The results screen's headline: a backing with a dark rim, the strip the event's colour tints
+    // over it, and the sent challenge's strip with an arrow at its end.
+    {"UI/ios_style/CHALLENGE_MESSAGE_BACKING", 1100, 110,
+     [](ImageCanvas& c) { c.Fill(Box(0, 0, 1100, 110, 20), Bytes(40, 44, 56, 0.85f), 0.6f); }},
+    {"UI/ios_style/CHALLENGE_STRIP", 1100, 110,
+     [](ImageCanvas& c) {
+         c.Fill(Box(6, 6, 1094, 104, 16), VerticalGradient(K_WHITE, Bytes(200, 200, 200), 6, 104), 0.6f);
+     }},
+    {"UI/ios_style/CHALLENGE_SENT", 1100, 110,
+     [](ImageCanvas& c) {
+         c.Fill(Polygon({{6, 6}, {1040, 6}, {1094, 55}, {1040, 104}, {6, 104}}),
+                VerticalGradient(K_WHITE, Bytes(200, 200, 200), 6, 104), 0.6f);
+     }},
 };
 
 } // namespace

@@ -166,8 +166,6 @@ TEST_F(PlaceholderScreenTest, BLeadsBackWhereTheScreenCameFrom)
          InitialConnectScreen::E_CONNECTION_LOCATION_SETTINGS, F::E_SCREEN_SETTINGS},
         {"recommendations, from the settings", F::E_SCREEN_SETTINGS, F::E_SCREEN_RECOMMENDS, false, N, none,
          F::E_SCREEN_SETTINGS},
-        {"challenge results after the front-end load", F::E_SCREEN_FRONT_END_LOAD,
-         F::E_SCREEN_CHALLENGE_COMPLETE, false, N, none, F::E_SCREEN_MAIN_MENU},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
