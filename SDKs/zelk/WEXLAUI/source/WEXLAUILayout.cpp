@@ -102,7 +102,8 @@ uik::Rect WEXLAUILayout::catBarFrame() const
     return {x, y, catBar.width, catBar.height};
 }
 
-uik::Rect WEXLAUILayout::loadingPopupRect(const uik::Rect& popup, std::optional<double> screenViewHeight) const
+uik::Rect WEXLAUILayout::loadingPopupRect(const uik::Rect& popup,
+                                          std::optional<double> screenViewHeight) const
 {
     const double w = popup.size.width;
     const double h = popup.size.height;

@@ -18,7 +18,11 @@ char32_t NextCodePoint(std::string_view text, size_t* at)
 {
     const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(*at);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xE  ? 3
+                 : (lead >> 3) == 0x1E ? 4
+                                       : 0;
     if (length == 0 || *at + length > text.size()) {
         ++*at;
         return K_INVALID;
@@ -110,7 +114,10 @@ std::optional<std::string> WEXLA_Utilities::formatPhoneNumber(const std::string&
     const std::string trimmed = text.substr(first, last - first);
     if (mLog) {
         std::string line = "Phone Number: ";
-        line.append(text).append(" (char qty:").append(std::to_string(text.size())).append("), remove numbers: ");
+        line.append(text)
+            .append(" (char qty:")
+            .append(std::to_string(text.size()))
+            .append("), remove numbers: ");
         line.append(trimmed).append(" (char qty:").append(std::to_string(trimmed.size())).append(")");
         mLog(line);
     }
@@ -130,7 +137,8 @@ std::string WEXLA_Utilities::getProdIdFromUrl(std::string_view link)
         return std::string();
     const size_t start = at + K_KEY.size();
     const size_t end = link.find('&', start);
-    return std::string(link.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    return std::string(
+        link.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
 }
 
 void WEXLA_Utilities::makeBackImages()
@@ -140,7 +148,8 @@ void WEXLA_Utilities::makeBackImages()
     mbBackImagesMade = true;
     for (const char* name : {"orange_back_left.png", "orange_back_repeat.png", "orange_back_right.png"})
         backImgsList.push_back(uik::Image::named(name));
-    for (const char* name : {"orange_back_left_reg.png", "orange_back_repeat_reg.png", "orange_back_right_reg.png"})
+    for (const char* name :
+         {"orange_back_left_reg.png", "orange_back_repeat_reg.png", "orange_back_right_reg.png"})
         backHilightedImgsList.push_back(uik::Image::named(name));
 }
 
@@ -149,9 +158,8 @@ uik::ViewRef WEXLA_Utilities::getBackButton(const std::optional<std::string>& ti
 {
     static constexpr double K_FONT_SIZE = 11.0;
     makeBackImages();
-    const uik::Size measured =
-        uik::TextMetrics::sizeWithFont(title.value_or(std::string()), K_FONT_SIZE, frame.size,
-                                       uik::LineBreakMode::WordWrap);
+    const uik::Size measured = uik::TextMetrics::sizeWithFont(title.value_or(std::string()), K_FONT_SIZE,
+                                                              frame.size, uik::LineBreakMode::WordWrap);
     const double width = std::max(measured.width, frame.size.width);
     const double height = frame.size.height;
     auto view = uik::make<uik::View>(uik::Rect(0.0, 0.0, width, height));

@@ -44,14 +44,18 @@ TEST_F(WEXLA_UtilitiesTest, CharacterChecks)
         {"age: the empty text passes", WEXLA_Utilities::isValidAgeCharacters, "", true},
         {"age: no letters", WEXLA_Utilities::isValidAgeCharacters, "4a", false},
         {"user name: letters, digits, - and _", WEXLA_Utilities::isValidUsernameCharacters, "Ann_b-4", true},
-        {"user name: letters of other scripts", WEXLA_Utilities::isValidUsernameCharacters, "Jos\xC3\xA9", true},
+        {"user name: letters of other scripts", WEXLA_Utilities::isValidUsernameCharacters, "Jos\xC3\xA9",
+         true},
         {"user name: no dot", WEXLA_Utilities::isValidUsernameCharacters, "ann.b", false},
-        {"password: every listed sign", WEXLA_Utilities::isValidPasswordCharacters, "a'`!@#$%^&*()_={}:;<>+-[]1", true},
+        {"password: every listed sign", WEXLA_Utilities::isValidPasswordCharacters,
+         "a'`!@#$%^&*()_={}:;<>+-[]1", true},
         {"password: no space", WEXLA_Utilities::isValidPasswordCharacters, "pass word", false},
         {"password: no double quote", WEXLA_Utilities::isValidPasswordCharacters, "pass\"word", false},
         {"password: no dot", WEXLA_Utilities::isValidPasswordCharacters, "pass.word", false},
-        {"real name: space and double quote", WEXLA_Utilities::isValidRealnameCharacters, "Ann \"Bee\" O'Neil", true},
-        {"real name: every listed sign", WEXLA_Utilities::isValidRealnameCharacters, "-_'.,=+?\\/%\":!@#$^&*()[];<>|`~ ", true},
+        {"real name: space and double quote", WEXLA_Utilities::isValidRealnameCharacters,
+         "Ann \"Bee\" O'Neil", true},
+        {"real name: every listed sign", WEXLA_Utilities::isValidRealnameCharacters,
+         "-_'.,=+?\\/%\":!@#$^&*()[];<>|`~ ", true},
         {"real name: no braces", WEXLA_Utilities::isValidRealnameCharacters, "Ann{", false},
         {"real name: no line break", WEXLA_Utilities::isValidRealnameCharacters, "Ann\n", false},
         {"a broken UTF-8 byte is no letter", WEXLA_Utilities::isValidUsernameCharacters, "ab\xC3", false},
@@ -69,12 +73,8 @@ TEST_F(WEXLA_UtilitiesTest, PhoneNumbersOfExactlyTenDigitsAreFormatted)
         const char* text;
         std::optional<std::string> expected;
     } rows[] = {
-        {"5551234567", "(555) 123-4567"},
-        {"555-123-45", std::nullopt},
-        {"555123456", std::nullopt},
-        {"55512345678", std::nullopt},
-        {"55512a4567", std::nullopt},
-        {"", std::nullopt},
+        {"5551234567", "(555) 123-4567"}, {"555-123-45", std::nullopt}, {"555123456", std::nullopt},
+        {"55512345678", std::nullopt},    {"55512a4567", std::nullopt}, {"", std::nullopt},
     };
     for (const Row& row : rows)
         EXPECT_EQ(utilities.formatPhoneNumber(row.text), row.expected) << row.text;
@@ -111,7 +111,9 @@ TEST_F(WEXLA_UtilitiesTest, TheBackButtonStretchesItsMiddleBetweenTheCapsAndCarr
         WEXLA_Utilities::sharedInstance().getBackButton(std::string(20, 'B'), uik::Rect(5, 5, 60, 34), false);
     EXPECT_EQ(button->frame(), uik::Rect(0, 0, 60, 34));
     ASSERT_EQ(button->subviews().size(), 4u);
-    const auto image = [&](size_t i) -> uik::ImageView& { return static_cast<uik::ImageView&>(*button->subviews()[i]); };
+    const auto image = [&](size_t i) -> uik::ImageView& {
+        return static_cast<uik::ImageView&>(*button->subviews()[i]);
+    };
     EXPECT_EQ(image(0).image()->name(), "orange_back_left_reg.png") << "not pressed: the normal look";
     EXPECT_EQ(image(0).frame(), uik::Rect(0, 3, 12, 28));
     EXPECT_EQ(image(1).frame(), uik::Rect(52, 3, 8, 28));
@@ -135,7 +137,8 @@ TEST_F(WEXLA_UtilitiesTest, TheAutoSizeLabelGrowsByItsLinesUpToTheLimit)
     label.setFontSize(10.0);
     label.setLineBreakMode(uik::LineBreakMode::WordWrap);
     // Three words of four letters to a line.
-    const std::string fiveLines = "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm nnnn oooo";
+    const std::string fiveLines =
+        "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm nnnn oooo";
     label.setText(fiveLines);
     EXPECT_EQ(label.numberOfLines(), 5);
     EXPECT_EQ(label.frame(), uik::Rect(10, 20, 100, 60));
@@ -185,8 +188,9 @@ TEST_F(WEXLA_UtilitiesTest, TheUnderlineIsCentredUnderTheText)
     uik::DrawRecorder recorder;
     label.drawHierarchy(recorder);
     const auto& commands = recorder.commands();
-    auto line = std::find_if(commands.begin(), commands.end(),
-                             [](const uik::DrawCommand& c) { return c.kind == uik::DrawCommand::Kind::Line; });
+    auto line = std::find_if(commands.begin(), commands.end(), [](const uik::DrawCommand& c) {
+        return c.kind == uik::DrawCommand::Kind::Line;
+    });
     ASSERT_NE(line, commands.end());
     EXPECT_EQ(line->rect, uik::Rect(39, 17, 22, 0));
     EXPECT_EQ(line->lineWidth, 0.4);
