@@ -101,7 +101,8 @@ void WEXLA_StringManager::setLanguage(int language)
     const std::string path = sources.bundle->pathForResource(tableName(language), "plist");
     Platform::KeyValueFile::Entries entries;
     std::string reason;
-    if (path.empty() || Platform::KeyValueFile::Load(path, &entries, &reason) != Platform::KeyValueFile::ELoad::Loaded) {
+    if (path.empty() ||
+        Platform::KeyValueFile::Load(path, &entries, &reason) != Platform::KeyValueFile::ELoad::Loaded) {
         if (sources.log)
             sources.log(std::string("WEXLA_StringManager: no text table ") + tableName(language) +
                         (reason.empty() ? std::string() : ": " + reason));
@@ -121,8 +122,9 @@ std::string WEXLA_StringManager::getStringWithKey(int key) const
     return it == mLanguageDic.end() ? std::string() : it->second;
 }
 
-std::optional<std::string> WEXLA_StringManager::getStringWithKeyAndData(int key, const std::string& placeholder,
-                                                                        const std::optional<std::string>& value) const
+std::optional<std::string>
+WEXLA_StringManager::getStringWithKeyAndData(int key, const std::string& placeholder,
+                                             const std::optional<std::string>& value) const
 {
     std::string replacement;
     if (value) {

@@ -34,7 +34,10 @@ protected:
     }
     ~WEXLA_StringManagerTest() override { WEXLA_StringManager::destroySharedInstance(); }
 
-    void writeTable(const std::string& name, const std::string& lines) { mFolder.WriteFile(name + ".plist", lines); }
+    void writeTable(const std::string& name, const std::string& lines)
+    {
+        mFolder.WriteFile(name + ".plist", lines);
+    }
 
     TestSupport::TempDir mFolder;
     std::unique_ptr<fnd::Bundle> mpBundle;
@@ -49,9 +52,15 @@ TEST_F(WEXLA_StringManagerTest, LanguageCodesPickTheirTables)
         const char* code;
         int number;
         const char* table;
-    } rows[] = {{"zh", 1, "Chinese Simplified Text"}, {"en", 2, "English Text"}, {"fr", 3, "French Text"},
-                {"de", 4, "German Text"}, {"it", 5, "Italian Text"}, {"ja", 6, "Japanese Text"},
-                {"ko", 7, "Korean Text"}, {"es", 8, "Spanish Text"}, {"pt", 2, "English Text"},
+    } rows[] = {{"zh", 1, "Chinese Simplified Text"},
+                {"en", 2, "English Text"},
+                {"fr", 3, "French Text"},
+                {"de", 4, "German Text"},
+                {"it", 5, "Italian Text"},
+                {"ja", 6, "Japanese Text"},
+                {"ko", 7, "Korean Text"},
+                {"es", 8, "Spanish Text"},
+                {"pt", 2, "English Text"},
                 {"", 2, "English Text"}};
     for (const Row& row : rows) {
         EXPECT_EQ(WEXLA_StringManager::languageNumber(row.code), row.number) << row.code;
@@ -93,17 +102,20 @@ TEST_F(WEXLA_StringManagerTest, EmptyAndMissingTextsAreBothTheEmptyString)
     EXPECT_EQ(strings.getStringWithKey(zelk::WEXLA_CAT_FRIENDS_STR), "");
     EXPECT_EQ(strings.getStringWithKey(-1), "");
     EXPECT_EQ(strings.getStringWithKey(420), "");
-    EXPECT_EQ(strings.getStringWithKeyAndData(zelk::WEXLA_CAT_FRIENDS_STR, "%TIME%", std::string("x")), std::nullopt)
+    EXPECT_EQ(strings.getStringWithKeyAndData(zelk::WEXLA_CAT_FRIENDS_STR, "%TIME%", std::string("x")),
+              std::nullopt)
         << "with data, a key without text yields no text";
 }
 
 TEST_F(WEXLA_StringManagerTest, EveryPlaceholderIsReplacedAndAMissingValueIsLoggedAndEmpty)
 {
     WEXLA_StringManager& strings = WEXLA_StringManager::getSharedInstance();
-    EXPECT_EQ(strings.getStringWithKeyAndData(zelk::WEXLA_NEWS_LAST_UPDATE_STR, "%TIME%", std::string("9:15")),
-              std::optional<std::string>("Updated 9:15 (9:15)"));
-    EXPECT_EQ(strings.getStringWithKeyAndData(zelk::WEXLA_NEWS_LAST_UPDATE_STR, "%TIME%", std::string("%TIME%!")),
-              std::optional<std::string>("Updated %TIME%! (%TIME%!)"))
+    EXPECT_EQ(
+        strings.getStringWithKeyAndData(zelk::WEXLA_NEWS_LAST_UPDATE_STR, "%TIME%", std::string("9:15")),
+        std::optional<std::string>("Updated 9:15 (9:15)"));
+    EXPECT_EQ(
+        strings.getStringWithKeyAndData(zelk::WEXLA_NEWS_LAST_UPDATE_STR, "%TIME%", std::string("%TIME%!")),
+        std::optional<std::string>("Updated %TIME%! (%TIME%!)"))
         << "a value holding the placeholder is not replaced again";
     EXPECT_EQ(strings.getStringWithKeyAndData(zelk::WEXLA_CAT_NEWS_STR, "%TIME%", std::string("x")),
               std::optional<std::string>("News"));
@@ -126,7 +138,8 @@ TEST_F(WEXLA_StringManagerTest, AMissingOrRefusedTableLeavesEveryTextEmptyUntilA
     mLanguage = "es";
     WEXLA_StringManager::resetLanguage();
     EXPECT_EQ(strings.getLanguage(), 8);
-    EXPECT_EQ(strings.getStringWithKey(zelk::WEXLA_CAT_NEWS_STR), "") << "a refused table gives no text at all";
+    EXPECT_EQ(strings.getStringWithKey(zelk::WEXLA_CAT_NEWS_STR), "")
+        << "a refused table gives no text at all";
 
     mLanguage = "en";
     WEXLA_StringManager::resetLanguage();
