@@ -26,11 +26,13 @@ std::shared_ptr<uik::ImageView> AddImage(const uik::ViewRef& parent, const uik::
 }
 
 // A button that calls the action on a tap (touch up inside).
-std::shared_ptr<uik::Button> AddButton(const uik::ViewRef& parent, const uik::Rect& frame, std::function<void()> action)
+std::shared_ptr<uik::Button> AddButton(const uik::ViewRef& parent, const uik::Rect& frame,
+                                       std::function<void()> action)
 {
     auto button = Add<uik::Button>(parent, frame);
     if (action)
-        button->addTarget(uik::K_CONTROL_TOUCH_UP_INSIDE, [action](uik::Control&, uik::ControlEvent) { action(); });
+        button->addTarget(uik::K_CONTROL_TOUCH_UP_INSIDE,
+                          [action](uik::Control&, uik::ControlEvent) { action(); });
     return button;
 }
 
@@ -93,8 +95,8 @@ std::vector<uik::ViewRef> CatBarView(uik::LayoutOwner* owner, bool vertical)
         return vertical ? uik::Rect(0, 70 + 70.0 * i, 6, 60) : uik::Rect(10 + 90.0 * i, 44, 90, 6);
     };
     void (WEXLA_CatBarViewController::*presses[])() = {&WEXLA_CatBarViewController::newsFeedPressed,
-                                                         &WEXLA_CatBarViewController::friendsPressed,
-                                                         &WEXLA_CatBarViewController::profilePressed};
+                                                       &WEXLA_CatBarViewController::friendsPressed,
+                                                       &WEXLA_CatBarViewController::profilePressed};
     std::shared_ptr<uik::ImageView> highlights[3];
     std::shared_ptr<uik::Button> buttons[3];
     for (int i = 0; i < 3; ++i) {
@@ -102,7 +104,8 @@ std::vector<uik::ViewRef> CatBarView(uik::LayoutOwner* owner, bool vertical)
         highlights[i]->setHidden(true);
         buttons[i] = AddButton(view, buttonFrame(i), action(presses[i]));
     }
-    auto badge = MakeCounter(uik::Rect(buttonFrame(0).origin.x + 15.0, buttonFrame(0).origin.y + 2.0, 24, 24));
+    auto badge =
+        MakeCounter(uik::Rect(buttonFrame(0).origin.x + 15.0, buttonFrame(0).origin.y + 2.0, 24, 24));
     view->addSubview(badge);
     if (bar) {
         bar->setView(view);
@@ -143,8 +146,10 @@ std::vector<uik::ViewRef> TabsAndTableView(uik::LayoutOwner* owner)
     };
     auto view = uik::make<uik::View>(uik::Rect(0, 0, 320, 480));
     auto tabBar = AddImage(view, uik::Rect(0, 0, 320, 40), "tab_bar_bg.png");
-    auto left = AddButton(view, uik::Rect(0, 0, 130, 40), action(&WEXLA_TabsAndTableViewController::leftTabPressed));
-    auto right = AddButton(view, uik::Rect(130, 0, 130, 40), action(&WEXLA_TabsAndTableViewController::rightTabPressed));
+    auto left =
+        AddButton(view, uik::Rect(0, 0, 130, 40), action(&WEXLA_TabsAndTableViewController::leftTabPressed));
+    auto right = AddButton(view, uik::Rect(130, 0, 130, 40),
+                           action(&WEXLA_TabsAndTableViewController::rightTabPressed));
     const std::pair<std::shared_ptr<uik::Button>, bool> tabs[] = {{left, true}, {right, false}};
     for (const auto& [tab, isLeft] : tabs) {
         const bool leftTab = isLeft;
@@ -161,7 +166,8 @@ std::vector<uik::ViewRef> TabsAndTableView(uik::LayoutOwner* owner)
                 leftTab ? screen->leftTabDragEnter() : screen->rightTabDragEnter();
         });
     }
-    auto editBack = AddButton(view, uik::Rect(262, 5, 54, 30), action(&WEXLA_TabsAndTableViewController::editBackTabPressed));
+    auto editBack = AddButton(view, uik::Rect(262, 5, 54, 30),
+                              action(&WEXLA_TabsAndTableViewController::editBackTabPressed));
     editBack->setEnabled(false);
     auto counter = MakeCounter(uik::Rect(236, 8, 24, 24));
     view->addSubview(counter);

@@ -159,7 +159,8 @@ bool WEXLAUIMainViewController::checkAutoRotation(int orientation)
     case K_PELMAR_UI_MODE_LANDSCAPE:
         return IsLandscapeOrientation(orientation);
     case K_PELMAR_UI_MODE_UNIVERSAL:
-        return utilities.isLandscape() ? IsLandscapeOrientation(orientation) : IsPortraitOrientation(orientation);
+        return utilities.isLandscape() ? IsLandscapeOrientation(orientation)
+                                       : IsPortraitOrientation(orientation);
     case K_PELMAR_UI_MODE_PORTRAIT:
         return IsPortraitOrientation(orientation);
     default:
@@ -206,8 +207,7 @@ void WEXLAUIMainViewController::updateUniversalUI()
         mCatBar->view()->removeFromSuperview();
     mCatBar.reset();
     const bool landscape = WEXLA_UniversalUtilities::sharedInstance().isLandscape();
-    const uik::ViewRef& screenView =
-        mCurrentViewController ? mCurrentViewController->view() : uik::ViewRef();
+    const uik::ViewRef& screenView = mCurrentViewController ? mCurrentViewController->view() : uik::ViewRef();
     if (landscape) {
         makeCatBar(WEXLA_CatBarViewController::K_VERTICAL);
         mCatBar->flipNavImage(mRightNavBar);

@@ -9,12 +9,6 @@
 
 namespace zelk {
 
-template <class Hooks>
-Hooks* WEXLAUIMainViewController::hooksOf(int screen) const
-{
-    return dynamic_cast<Hooks*>(screenController(screen).get());
-}
-
 std::shared_ptr<WEXLAUIViewController> WEXLAUIMainViewController::pickController(int screen) const
 {
     return screenController(screen);

@@ -188,9 +188,10 @@ void WEXLAUIMainViewController::loadView()
     auto main = uik::make<uik::View>(layout().mainRect());
     mBGImage = uik::make<uik::ImageView>(main->bounds());
     const WexlaLayoutKind kind = layout().kind();
-    mBGImage->setImage(uik::Image::named(kind == WexlaLayoutKind::PhonePortrait    ? "global_bg.png"
-                                         : kind == WexlaLayoutKind::PhoneLandscape ? "land_global_bg.png"
-                                                                                   : "ipad_portrait_black_bg.png"));
+    mBGImage->setImage(uik::Image::named(kind == WexlaLayoutKind::PhonePortrait ? "global_bg.png"
+                                         : kind == WexlaLayoutKind::PhoneLandscape
+                                             ? "land_global_bg.png"
+                                             : "ipad_portrait_black_bg.png"));
     main->addSubview(mBGImage);
     setView(main);
     mNeedsToShowWelcome = true;
@@ -268,7 +269,8 @@ void WEXLAUIMainViewController::createSubViewControllers()
     make(mSetup.friends, mFriendsViewController, "WEXLA_TabsAndTableViewController", true);
     make(mSetup.profile, mProfileViewController, "WEXLA_ProfileViewController", false);
     make(mSetup.profileFriend, mProfileFriendViewController, "WEXLA_ProfileViewController", false);
-    make(mSetup.profileSettings, mProfileSettingsViewController, "WEXLA_ProfileSettingsViewController", false);
+    make(mSetup.profileSettings, mProfileSettingsViewController, "WEXLA_ProfileSettingsViewController",
+         false);
 }
 
 void WEXLAUIMainViewController::destroySubViewControllers()
@@ -329,7 +331,8 @@ void WEXLAUIMainViewController::showWEXLAUI()
     WEXLA_StringManager::resetLanguage();
     gameOrientation = mSetup.application ? mSetup.application->statusBarOrientation() : 0;
     forceStatusBarOrientation();
-    mRightNavBar = mLogoPosition == 4 ? mLogoPositionExpanded == 1 : (mLogoPosition == 1 || mLogoPosition == 2);
+    mRightNavBar =
+        mLogoPosition == 4 ? mLogoPositionExpanded == 1 : (mLogoPosition == 1 || mLogoPosition == 2);
     flipBarImages();
     if (!isWEXLAUIShowing()) {
         sendGameEvent(122);
@@ -342,7 +345,8 @@ void WEXLAUIMainViewController::showWEXLAUI()
         viewWillAppear(false);
         mMainWindow->makeKeyAndVisible();
     }
-    if (mFirmware4OrEarlierVersion && interfaceOrientation() != mWindowOrientation && mWindowOrientation == 1) {
+    if (mFirmware4OrEarlierVersion && interfaceOrientation() != mWindowOrientation &&
+        mWindowOrientation == 1) {
         view()->setTransform(uik::AffineTransform::rotation(6.2831855));
         if (mWEXLAUIMode == K_PELMAR_UI_MODE_IPAD || mWEXLAUIMode == K_PELMAR_UI_MODE_UNIVERSAL) {
             if (presentModalViewController(std::make_shared<uik::ViewController>(), false))
@@ -355,7 +359,8 @@ void WEXLAUIMainViewController::showWEXLAUI()
     mDeroRurgingCancelled = false;
     if (control().isLoggingIn()) {
         if (!isRegLoading()) {
-            showSigningInPopup(WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_LOGIN_AUTO_LOGGING_IN_STR));
+            showSigningInPopup(
+                WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_LOGIN_AUTO_LOGGING_IN_STR));
             mDeroRurgingIn = true;
         }
     } else if (control().isLoggedIn()) {
@@ -427,7 +432,8 @@ void WEXLAUIMainViewController::showDisabledDialog()
     if (mDisabledDialog)
         return;
     enableCatBar(false);
-    mDisabledDialog = mSetup.disabledDialog ? mSetup.disabledDialog() : std::make_shared<WEXLAUIViewController>();
+    mDisabledDialog =
+        mSetup.disabledDialog ? mSetup.disabledDialog() : std::make_shared<WEXLAUIViewController>();
     gotoScreen(K_SCREEN_DISABLED, fnd::Dictionary(), true);
 }
 

@@ -39,7 +39,8 @@ void WEXLA_CatBarViewController::setTitles()
 {
     const WEXLA_StringManager& strings = WEXLA_StringManager::getSharedInstance();
     const std::pair<const std::shared_ptr<uik::Button>*, int> buttons[] = {
-        {&mNewsBtnView, WEXLA_CAT_NEWS_STR}, {&mFriendsBtnView, WEXLA_CAT_FRIENDS_STR},
+        {&mNewsBtnView, WEXLA_CAT_NEWS_STR},
+        {&mFriendsBtnView, WEXLA_CAT_FRIENDS_STR},
         {&mProfileBtnView, WEXLA_CAT_PROFILE_STR}};
     for (const auto& [button, key] : buttons)
         if (*button)
@@ -86,7 +87,8 @@ void WEXLA_CatBarViewController::flipNavImage(bool flip)
 {
     view();
     if (mNavImgView)
-        mNavImgView->setTransform(flip ? uik::AffineTransform::scale(-1.0, 1.0) : uik::AffineTransform::identity());
+        mNavImgView->setTransform(flip ? uik::AffineTransform::scale(-1.0, 1.0)
+                                       : uik::AffineTransform::identity());
     if (!flip) {
         MoveTo(mNewsBadgeCounter, buttonsXPos + 15.0);
         return;

@@ -33,7 +33,8 @@ void WEXLA_NavBarViewController::flipImage(bool flip)
 {
     view();
     if (mNavImgView)
-        mNavImgView->setTransform(flip ? uik::AffineTransform::scale(-1.0, 1.0) : uik::AffineTransform::identity());
+        mNavImgView->setTransform(flip ? uik::AffineTransform::scale(-1.0, 1.0)
+                                       : uik::AffineTransform::identity());
     if (mLogoImgView) {
         uik::Rect logo = mLogoImgView->frame();
         logo.origin.x = flip ? 10.0 : 320.0 - logo.size.width - 10.0;

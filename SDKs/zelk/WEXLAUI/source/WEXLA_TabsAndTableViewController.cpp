@@ -18,7 +18,8 @@ void WEXLA_TabsAndTableViewController::viewDidLoad()
         mMainTableView->setDataSource(std::shared_ptr<uik::TableViewDataSource>(self, self.get()));
         mMainTableView->setDelegate(std::shared_ptr<uik::TableViewDelegate>(self, self.get()));
     }
-    mUpdateHeaderView = uik::cellFromNibNamed<WEXLA_UpdateTableHeaderView>("WEXLA_UpdateTableHeaderView", this);
+    mUpdateHeaderView =
+        uik::cellFromNibNamed<WEXLA_UpdateTableHeaderView>("WEXLA_UpdateTableHeaderView", this);
     if (mUpdateHeaderView) {
         mUpdateHeaderView->initialize(mRootControllerDelegate ? mRootControllerDelegate->getCustomTextColor()
                                                               : uik::Color::black());
@@ -80,7 +81,9 @@ double WEXLA_TabsAndTableViewController::rightTabTitleWidth()
         return 0.0;
     uik::Label& label = mRightTabBtnView->titleLabel();
     const uik::Size box{label.bounds().size.width, label.bounds().size.height * label.numberOfLines()};
-    return uik::TextMetrics::sizeWithFont(getRightTabName(), label.fontSize(), box, uik::LineBreakMode::WordWrap).width;
+    return uik::TextMetrics::sizeWithFont(getRightTabName(), label.fontSize(), box,
+                                          uik::LineBreakMode::WordWrap)
+        .width;
 }
 
 void WEXLA_TabsAndTableViewController::setRightTabNumber(int number)

@@ -47,7 +47,8 @@ void WEXLA_UpdateTableHeaderView::setMLastUpdateDate(std::optional<fnd::Date> da
     std::string text;
     if (date) {
         const std::string when = fnd::DateFormatter::shortDateAndTime().stringFromDate(*date);
-        text = strings.getStringWithKeyAndData(WEXLA_NEWS_LAST_UPDATE_STR, "%TIME%", when).value_or(std::string());
+        text = strings.getStringWithKeyAndData(WEXLA_NEWS_LAST_UPDATE_STR, "%TIME%", when)
+                   .value_or(std::string());
     } else {
         text = strings.getStringWithKey(WEXLA_NEWS_LASTUPDATE_NEVER_STR);
     }

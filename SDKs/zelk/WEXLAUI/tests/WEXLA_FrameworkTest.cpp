@@ -70,7 +70,8 @@ TEST_F(WEXLA_FrameworkTest, PullingToExactlyTheThresholdAndReleasingRefreshesOnc
     EXPECT_EQ(header.mStatusLblView->text(), "Pull down to update");
 
     pull(table, -65.0, false);
-    EXPECT_EQ(header.getStatus(), WEXLA_UpdateTableHeaderView::K_STATUS_PULL) << "the release text only below -65";
+    EXPECT_EQ(header.getStatus(), WEXLA_UpdateTableHeaderView::K_STATUS_PULL)
+        << "the release text only below -65";
     table.endDrag();
     EXPECT_TRUE(screen->isReloadingTable());
     EXPECT_EQ(screen->miReloads, 1);
@@ -125,7 +126,8 @@ TEST_F(WEXLA_FrameworkTest, TheHeaderSaysNeverBeforeTheFirstRefresh)
     EXPECT_EQ(screen->mUpdateHeaderView->mLastUpdateTimeLblView->text(), "Never updated");
     screen->mUpdateHeaderView->setStatus(7);
     EXPECT_EQ(screen->mUpdateHeaderView->getStatus(), 7);
-    EXPECT_EQ(screen->mUpdateHeaderView->mStatusLblView->text(), "Pull down to update") << "other values keep the text";
+    EXPECT_EQ(screen->mUpdateHeaderView->mStatusLblView->text(), "Pull down to update")
+        << "other values keep the text";
 }
 
 TEST_F(WEXLA_FrameworkTest, TabsEditBackButtonAndTheRightTabsInsets)
@@ -147,7 +149,8 @@ TEST_F(WEXLA_FrameworkTest, TabsEditBackButtonAndTheRightTabsInsets)
     EXPECT_TRUE(screen->mEditBackTabBtnView->isEnabled());
     screen->setEditBackTabState(0);
     EXPECT_FALSE(screen->mEditBackTabBtnView->isEnabled());
-    EXPECT_EQ(screen->mEditBackTabBtnView->titleForState(uik::K_CONTROL_STATE_NORMAL), std::optional<std::string>("Edit"))
+    EXPECT_EQ(screen->mEditBackTabBtnView->titleForState(uik::K_CONTROL_STATE_NORMAL),
+              std::optional<std::string>("Edit"))
         << "keeps its last title";
     EXPECT_EQ(screen->editBackTabState(), 0);
     screen->setEditBackTabState(2);
@@ -170,12 +173,12 @@ public:
 
 TEST_F(WEXLA_FrameworkTest, CellsComeFromTheirLayoutInitializedAndAnUnselectableOneShowsNoHighlight)
 {
-    uik::LayoutRegistry::shared().registerLayout("TestCell", [](uik::LayoutOwner*) -> std::vector<uik::ViewRef> {
-        return {uik::make<uik::View>(), uik::make<TestCell>()};
-    });
-    uik::LayoutRegistry::shared().registerLayout("NoCell", [](uik::LayoutOwner*) -> std::vector<uik::ViewRef> {
-        return {uik::make<uik::View>()};
-    });
+    uik::LayoutRegistry::shared().registerLayout("TestCell",
+                                                 [](uik::LayoutOwner*) -> std::vector<uik::ViewRef> {
+                                                     return {uik::make<uik::View>(), uik::make<TestCell>()};
+                                                 });
+    uik::LayoutRegistry::shared().registerLayout(
+        "NoCell", [](uik::LayoutOwner*) -> std::vector<uik::ViewRef> { return {uik::make<uik::View>()}; });
     auto cell = zelk::WEXLA_TableViewCell::createCell<TestCell>();
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->mIsSelectable);
@@ -207,7 +210,8 @@ TEST_F(WEXLA_FrameworkTest, TheCategoryBarSelectsOneCategoryAndForwardsPresses)
 {
     uik::Image::registerNamed("number_count_placeholder.png", {24, 24});
     uik::Image::registerNamed("number_count_placeholder_orange.png", {24, 24});
-    auto bar = std::make_shared<zelk::WEXLA_CatBarViewController>(zelk::WEXLA_CatBarViewController::K_HORIZONTAL);
+    auto bar =
+        std::make_shared<zelk::WEXLA_CatBarViewController>(zelk::WEXLA_CatBarViewController::K_HORIZONTAL);
     bar->view();
     EXPECT_EQ(bar->mFriendsBtnView->currentTitle(), "Friends");
     EXPECT_EQ(bar->getCurrCatString(), "Default At Entrance");
@@ -240,7 +244,8 @@ TEST_F(WEXLA_FrameworkTest, TheCategoryBarSelectsOneCategoryAndForwardsPresses)
 
 TEST_F(WEXLA_FrameworkTest, FlippingTheCategoryBarPlacesFromTheLoadedPositions)
 {
-    auto bar = std::make_shared<zelk::WEXLA_CatBarViewController>(zelk::WEXLA_CatBarViewController::K_VERTICAL);
+    auto bar =
+        std::make_shared<zelk::WEXLA_CatBarViewController>(zelk::WEXLA_CatBarViewController::K_VERTICAL);
     bar->view();
     const double buttons = bar->mNewsBtnView->frame().origin.x;
     const double arrows = bar->mProfileImgView->frame().origin.x;

@@ -222,7 +222,8 @@ private:
         fnd::NotificationCenter::ObserverId id = 0;
     };
 
-    void observe(const std::string& name, void (WEXLAUIMainViewController::*handler)(const fnd::Notification&));
+    void observe(const std::string& name,
+                 void (WEXLAUIMainViewController::*handler)(const fnd::Notification&));
     void stopObserving(const std::string& name);
     // The controller of a screen number 1 to 5, else null.
     std::shared_ptr<WEXLAUIViewController> pickController(int screen) const;
@@ -235,8 +236,12 @@ private:
     bool navigationAllowed() const;
     // Signed in: true. Not signed in: the account flow opens unless a sign-in runs; false.
     bool ensureSignedIn();
+    // The screen's controller as the hooks it implements, else null.
     template <class Hooks>
-    Hooks* hooksOf(int screen) const;
+    Hooks* hooksOf(int screen) const
+    {
+        return dynamic_cast<Hooks*>(screenController(screen).get());
+    }
     bool isPhonePortrait() const;
     void placeBars();
     void updateCatLogoFrame();

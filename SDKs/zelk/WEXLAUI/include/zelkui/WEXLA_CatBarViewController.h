@@ -20,7 +20,9 @@ public:
     static constexpr const char* K_HORIZONTAL = "WEXLA_CatBarView";
     static constexpr const char* K_VERTICAL = "WEXLA_LandscapeCatBar";
 
-    explicit WEXLA_CatBarViewController(std::string layoutName) : uik::ViewController(std::move(layoutName)) { }
+    explicit WEXLA_CatBarViewController(std::string layoutName) : uik::ViewController(std::move(layoutName))
+    {
+    }
 
     void setMDelegate(WEXLA_BarActions actions) { mDelegate = std::move(actions); }
     // Exactly the category's button and highlight are selected (none for another number); the
