@@ -72,7 +72,8 @@ public:
     ScreenLog& mLog;
 };
 
-class RecordingFriends : public zelk::WEXLA_TabsAndTableViewController, public zelk::WEXLA_FriendsScreenHooks {
+class RecordingFriends : public zelk::WEXLA_TabsAndTableViewController,
+                         public zelk::WEXLA_FriendsScreenHooks {
 public:
     explicit RecordingFriends(ScreenLog& log) : mLog(log) { }
     void leftTabPressed() override
@@ -146,7 +147,10 @@ public:
 
     zelk::WEXLAUIMainViewController& main() { return *mpMain; }
     void giveFriends() { mStack.cache()->setCachedAllFriendsIds({"11", "12"}); }
-    void disableUi() { mStack.mSocial.mSwitches.updateIfNewer(zelk::ServerSwitch::UiDisabled, true, std::nullopt); }
+    void disableUi()
+    {
+        mStack.mSocial.mSwitches.updateIfNewer(zelk::ServerSwitch::UiDisabled, true, std::nullopt);
+    }
     // The game's events of the UI (122, 123, 125), in order.
     std::vector<int> uiEvents() const
     {
@@ -165,7 +169,8 @@ public:
         for (const fnd::Dictionary& row : t.store().selectEvents(1000)) {
             const int type = fnd::intValue(row["eventType"]);
             if (type >= 80000)
-                out.push_back({type, fnd::stringValue(row["eventValue01"]), fnd::stringValue(row["eventValue02"])});
+                out.push_back(
+                    {type, fnd::stringValue(row["eventValue01"]), fnd::stringValue(row["eventValue02"])});
         }
         return out;
     }

@@ -83,7 +83,8 @@ TEST_F(WEXLAUIMainViewControllerTest, TheSameScreenIsKeptUnlessForced)
     main().gotoScreen(Main::K_SCREEN_PROFILE);
     EXPECT_TRUE(calls().empty());
     main().gotoScreen(Main::K_SCREEN_PROFILE, fnd::Dictionary(), true);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"profile closingView", "profile viewWillAppear", "profile openingView"}));
+    EXPECT_EQ(calls(), (std::vector<std::string>{"profile closingView", "profile viewWillAppear",
+                                                 "profile openingView"}));
     EXPECT_TRUE(main().screenController(3)->view()->superview() != nullptr);
 
     main().gotoScreen(Main::K_SCREEN_NONE);
@@ -130,8 +131,11 @@ TEST_F(WEXLAUIMainViewControllerTest, LandingLinksAreDecodedAndComparedWhole)
     struct Row {
         const char* link;
         int screen;
-    } rows[] = {{"vypelmar://feeds/updates", 1}, {"vypelmar://profile/myprofile", 3},
-                {"vypelmar://friends/myfriends", 2}, {"vypelmar://login", 2}, {"vypelmar://%zz", 2}};
+    } rows[] = {{"vypelmar://feeds/updates", 1},
+                {"vypelmar://profile/myprofile", 3},
+                {"vypelmar://friends/myfriends", 2},
+                {"vypelmar://login", 2},
+                {"vypelmar://%zz", 2}};
     for (const Row& row : rows) {
         main().gotoScreen(Main::K_SCREEN_NONE);
         main().handleLandOnWEXLAScreen(row.link);
@@ -202,7 +206,8 @@ TEST_F(WEXLAUIMainViewControllerTest, TheLogoSideDecidesTheBarsSide)
     main().setLogoPosition(1);
     main().showWEXLAUI();
     EXPECT_TRUE(main().rightNavBar());
-    EXPECT_TRUE(main().navBar()->mNavImgView->transform().isIdentity()) << "phone portrait: the navigation bar";
+    EXPECT_TRUE(main().navBar()->mNavImgView->transform().isIdentity())
+        << "phone portrait: the navigation bar";
     EXPECT_EQ(main().navBar()->mLogoImgView->frame().origin.x, 270.0);
     main().exitAndGoToGamePlay();
     main().setLogoPosition(3);
