@@ -41,8 +41,10 @@ TEST(SocialUiTexts, TheStringManagerReadsEachWrittenTable)
     struct Row {
         const char* code;
         const char* news;
-    } rows[] = {{"en", "News"}, {"fr", "Actualit\xC3\xA9s"}, {"de", "Neuigkeiten"}, {"it", "Notizie"},
-                {"es", "Noticias"}, {"ja", "News"}, {"ko", "News"}, {"zh", "News"}};
+    } rows[] = {{"en", "News"},        {"fr", "Actualit\xC3\xA9s"},
+                {"de", "Neuigkeiten"}, {"it", "Notizie"},
+                {"es", "Noticias"},    {"ja", "News"},
+                {"ko", "News"},        {"zh", "News"}};
     for (const Row& row : rows) {
         language = row.code;
         WEXLA_StringManager::resetLanguage();
