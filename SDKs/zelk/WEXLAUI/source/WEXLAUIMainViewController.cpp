@@ -444,7 +444,7 @@ void WEXLAUIMainViewController::pause()
     stopUpdateInvitesBadgeCountTimer();
     dismissKeyboard();
     mDeroRurgingIn = false;
-    closePopupMessage();
+    removePopupMessageView();
     if (mFirmware4OrEarlierVersion && mGameWindow)
         mGameWindow->setHidden(true);
     if (mCurrentViewController)

@@ -117,7 +117,8 @@ struct Telemetered {
 
 class MainControllerHarness {
 public:
-    explicit MainControllerHarness(bool loopback = false, int idiom = 0) : mStack(loopback)
+    explicit MainControllerHarness(bool loopback = false, int idiom = 0, std::string systemVersion = "5.0")
+        : mStack(loopback)
     {
         zelk::WEXLA_UniversalUtilities::sharedInstance().setIdiomSource([idiom] { return idiom; });
         if (idiom == 1)
@@ -130,6 +131,7 @@ public:
         setup.control = &mStack.control();
         setup.application = &mApplication;
         setup.deviceOrientation = [this] { return miDeviceOrientation; };
+        setup.systemVersion = std::move(systemVersion);
         setup.news = [this] { return std::make_shared<RecordingNews>(mLog); };
         setup.friends = [this] { return std::make_shared<RecordingFriends>(mLog); };
         setup.profile = [this] { return std::make_shared<RecordingScreen>("profile", mLog); };

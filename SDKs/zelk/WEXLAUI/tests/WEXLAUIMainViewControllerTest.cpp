@@ -262,6 +262,39 @@ TEST_F(WEXLAUIMainViewControllerTest, ModeThreeRebuildsOnEachTurn)
     EXPECT_NE(main().navBar()->view()->superview(), nullptr);
 }
 
+TEST_F(WEXLAUIMainViewControllerTest, PauseAndResumeKeepTheUiOpenWithoutASecondOpeningEvent)
+{
+    mHarness.giveFriends();
+    main().gotoScreen(Main::K_SCREEN_PROFILE);
+    main().showWEXLAUI();
+    main().gotoScreen(Main::K_SCREEN_PROFILE);
+    main().pause();
+    EXPECT_EQ(mHarness.mLog.count("profile pausingView"), 1u);
+    mHarness.mpGameWindow->makeKeyAndVisible();
+    main().resume();
+    EXPECT_TRUE(main().mainWindow()->isKeyWindow());
+    EXPECT_EQ(mHarness.uiEvents(), std::vector<int>{122});
+    main().exitAndGoToGamePlay();
+    main().showWEXLAUI();
+    main().exitAndGoToGamePlay();
+    EXPECT_EQ(mHarness.uiEvents(), (std::vector<int>{122, 123, 122, 123}));
+    EXPECT_NE(main().mainWindow(), nullptr) << "the window is kept from version 5 on";
+}
+
+TEST(WEXLAUIMainViewControllerOldPlatform, BelowVersionFiveTheWindowIsMadeAgainAtEachShowing)
+{
+    uiTest::MainControllerHarness harness(false, 0, "4.3.3");
+    harness.giveFriends();
+    harness.main().showWEXLAUI();
+    EXPECT_TRUE(harness.main().mainWindow()->isKeyWindow());
+    harness.main().exitAndGoToGamePlay();
+    EXPECT_EQ(harness.main().mainWindow(), nullptr);
+    EXPECT_TRUE(harness.mpGameWindow->isKeyWindow());
+    harness.main().showWEXLAUI();
+    ASSERT_NE(harness.main().mainWindow(), nullptr);
+    EXPECT_TRUE(harness.main().mainWindow()->isKeyWindow());
+}
+
 TEST(WEXLAUIMainViewControllerStatic, SystemMajorVersion)
 {
     EXPECT_EQ(Main::getSystemMajorVersion("4.3.3"), 4);

@@ -194,10 +194,11 @@ protected:
     virtual void closeAllPopupMessages() { }
     virtual void closeReturnToGamePlayView() { }
     virtual bool hasPopupMessage() const { return false; }
-    // The signing-in pop-up of an automatic sign-in (with this controller as its delegate), and
-    // the pop-up manager's message pop-up closed.
+    // The signing-in pop-up of an automatic sign-in (with this controller as its delegate); the
+    // pop-up manager's message pop-up closed, or only taken off screen (pause).
     virtual void showSigningInPopup(const std::string&) { }
     virtual void closePopupMessage() { }
+    virtual void removePopupMessageView() { }
     virtual void updateNewsBadgeCounter() { }
     virtual void startUpdateInvitesBadgeCountTimer() { }
     virtual void stopUpdateInvitesBadgeCountTimer() { }
