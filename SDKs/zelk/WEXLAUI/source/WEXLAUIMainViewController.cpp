@@ -10,6 +10,7 @@
 #include "zelkui/WEXLA_StringManager.h"
 #include "zelkui/WEXLA_TabsAndTableViewController.h"
 #include "zelkui/WEXLA_UniversalUtilities.h"
+#include "zelkui/WEXLA_Utilities.h"
 
 namespace zelk {
 
@@ -38,6 +39,7 @@ WEXLAUIMainViewController::WEXLAUIMainViewController(WEXLAUIMainSetup setup) : m
     sources.bundle = core->setup().bundle;
     sources.log = [core](const std::string& line) { core->log().print(line); };
     WEXLA_StringManager::setSources(std::move(sources));
+    WEXLA_Utilities::sharedInstance().setLog([core](const std::string& line) { core->log().print(line); });
 
     mWEXLAUIMode = isDeviceTablet() ? K_PELMAR_UI_MODE_IPAD : K_PELMAR_UI_MODE_PORTRAIT;
     observe(K_DM_AUTO_LOGIN, &WEXLAUIMainViewController::handleDeroRurinDone);
@@ -54,6 +56,12 @@ WEXLAUIMainViewController::~WEXLAUIMainViewController()
     mCurrentViewController = nullptr;
     if (mMainWindow && isViewLoaded())
         view()->removeFromSuperview();
+    // The shared helpers outlive the controller; they must not keep calling into the core it was
+    // built on. The string table already read stays.
+    WEXLA_StringManager::Sources none;
+    none.currentLanguage = [] { return std::string("en"); };
+    WEXLA_StringManager::setSources(std::move(none));
+    WEXLA_Utilities::sharedInstance().setLog(nullptr);
 }
 
 WEXLA_DataManagerLink& WEXLAUIMainViewController::dataManager() const

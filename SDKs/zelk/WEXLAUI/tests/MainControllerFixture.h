@@ -87,6 +87,15 @@ public:
     ScreenLog& mLog;
 };
 
+class RecordingSettings : public RecordingScreen, public zelk::WEXLA_SettingsScreenHooks {
+public:
+    explicit RecordingSettings(ScreenLog& log) : RecordingScreen("settings", log) { }
+    void setMMyProfile(fnd::Value profile) override { mProfile = std::move(profile); }
+    bool hasProfile() const override { return !mProfile.isNull(); }
+
+    fnd::Value mProfile;
+};
+
 // The main controller with the hooks of the UI's other parts recorded.
 class RecordingMainController : public zelk::WEXLAUIMainViewController {
 public:
@@ -136,7 +145,7 @@ public:
         setup.friends = [this] { return std::make_shared<RecordingFriends>(mLog); };
         setup.profile = [this] { return std::make_shared<RecordingScreen>("profile", mLog); };
         setup.profileFriend = [this] { return std::make_shared<RecordingScreen>("friendProfile", mLog); };
-        setup.profileSettings = [this] { return std::make_shared<RecordingScreen>("settings", mLog); };
+        setup.profileSettings = [this] { return std::make_shared<RecordingSettings>(mLog); };
         setup.disabledDialog = [this] { return std::make_shared<RecordingScreen>("disabled", mLog); };
         mpMain = std::make_shared<RecordingMainController>(std::move(setup), mLog);
         mpMain->setGameWindow(mpGameWindow.get());
@@ -148,6 +157,7 @@ public:
     }
 
     zelk::WEXLAUIMainViewController& main() { return *mpMain; }
+    RecordingMainController& recording() { return *mpMain; }
     void giveFriends() { mStack.cache()->setCachedAllFriendsIds({"11", "12"}); }
     void disableUi()
     {

@@ -262,6 +262,25 @@ TEST_F(WEXLAUIMainViewControllerTest, ModeThreeRebuildsOnEachTurn)
     EXPECT_NE(main().navBar()->view()->superview(), nullptr);
 }
 
+TEST_F(WEXLAUIMainViewControllerTest, SettingsOpenOnlyWithAProfileAndNotOverTheAccountFlow)
+{
+    mHarness.giveFriends();
+    main().showWEXLAUI();
+    main().goToProfileSettings(std::nullopt);
+    EXPECT_EQ(main().getCurrentScreen(), Main::K_SCREEN_PROFILE) << "no profile: the own profile instead";
+    fnd::Dictionary profile;
+    profile.set("profile", std::string("x"));
+    main().goToProfileSettings(fnd::Value(profile));
+    EXPECT_EQ(main().getCurrentScreen(), Main::K_SCREEN_PROFILE_SETTINGS);
+    EXPECT_EQ(mHarness.navTitle(), "Profile");
+    EXPECT_EQ(main().catBar()->highlightedCat(), 3) << "the category bar is unchanged";
+
+    main().gotoScreen(Main::K_SCREEN_NEWS);
+    mHarness.recording().mbRegShowing = true;
+    main().goToProfileSettings(fnd::Value(profile));
+    EXPECT_EQ(main().getCurrentScreen(), Main::K_SCREEN_NEWS) << "nothing over the account flow";
+}
+
 TEST_F(WEXLAUIMainViewControllerTest, PauseAndResumeKeepTheUiOpenWithoutASecondOpeningEvent)
 {
     mHarness.giveFriends();
