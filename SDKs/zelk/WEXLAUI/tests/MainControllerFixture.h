@@ -1,7 +1,7 @@
 #pragma once
 // The main controller over a signed-in social stack (the operations harness: the in-memory
 // servers, or the loopback test server over libcurl), with recording screens and the hooks of
-// the UI's other parts recorded, a game window that is key, and the English text table in the
+// the UI's other components recorded, a game window that is key, and the English text table in the
 // core's bundle. The game's events come from the harness; telemetry is read back from the store.
 
 #include <memory>
@@ -96,7 +96,7 @@ public:
     fnd::Value mProfile;
 };
 
-// The main controller with the hooks of the UI's other parts recorded.
+// The main controller with the hooks of the UI's other components recorded.
 class RecordingMainController : public zelk::WEXLAUIMainViewController {
 public:
     RecordingMainController(zelk::WEXLAUIMainSetup setup, ScreenLog& log)

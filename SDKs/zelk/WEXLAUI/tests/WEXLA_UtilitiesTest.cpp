@@ -1,5 +1,5 @@
 // The UI utilities as tables: the character checks, phone formatting, the product id of a store
-// link, the back button's parts, the auto-size label's lines and frames, the underline, and the
+// link, the back button's pictures and label, the auto-size label's lines and frames, the underline, and the
 // universal utilities' orientation and screen size.
 
 #include <gtest/gtest.h>

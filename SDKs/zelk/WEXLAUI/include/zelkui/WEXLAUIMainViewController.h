@@ -14,7 +14,7 @@
 // Not owned: the core, the social control, the application, the data manager and the game
 // window, which the host keeps alive while the controller lives. The screens come from the
 // factories of the setup (plain framework screens when none is given). The logo button, logo
-// messages, the badge timer, pop-ups and the account flow belong to other parts of the UI: here
+// messages, the badge timer, pop-ups and the account flow belong to other components of the UI: here
 // they are the protected hooks below, which do nothing. Main thread only.
 
 #include <functional>
@@ -166,7 +166,7 @@ public:
     static int getSystemMajorVersion(const std::string& version);
     static uik::ImageRef imageFromLayer(const uik::View& view) { return uik::Image::fromView(view); }
 
-    // The parts, for the screens and tests.
+    // The bars, screens and backgrounds, for the screens and tests.
     const std::shared_ptr<WEXLA_NavBarViewController>& navBar() const { return mNavBar; }
     const std::shared_ptr<WEXLA_CatBarViewController>& catBar() const { return mCatBar; }
     const std::shared_ptr<WEXLAUIViewController>& screenController(int screen) const;
@@ -183,7 +183,7 @@ protected:
     void loadView() override;
     void viewDidLoad() override;
 
-    // Hooks of the parts built elsewhere; they do nothing here.
+    // Hooks of the components built elsewhere; they do nothing here.
     virtual void showRegistrationUI() { }
     virtual void closeRegistrationUI() { }
     virtual bool isRegUIShowing() const { return false; }
