@@ -6,11 +6,13 @@
 #include "zelk/ZelkCore.h"
 #include "zelkcore/CoreSdk.h"
 #include "zelkengine/Switchboard.h"
+#include "zelksocial/SocialControl.h"
 
 namespace {
 
 struct State {
     zelk::CoreSdk* mpCore = nullptr;
+    zelk::SocialControl* mpSocialControl = nullptr;
     MTX_EventHandler mHandler = nullptr;
     // The game asked for social sign-in when starting the platform.
     bool mbLoginSocialRequested = true;
@@ -76,6 +78,11 @@ void ZelkAttachCore(zelk::CoreSdk* core)
     RegisterWithCore();
 }
 
+void ZelkAttachSocialControl(zelk::SocialControl* control)
+{
+    GetState().mpSocialControl = control;
+}
+
 zelk::CoreSdk* ZelkAttachedCore()
 {
     return Core();
@@ -124,8 +131,10 @@ int StopPelmar()
     return Record("StopPelmar");
 }
 
-int SetGameWindow(void*)
+int SetGameWindow(void* window)
 {
+    if (zelk::SocialControl* control = GetState().mpSocialControl)
+        control->setGameWindow(window);
     return Record("SetGameWindow");
 }
 
@@ -187,6 +196,7 @@ int CleanZelk()
     if (zelk::CoreSdk* core = Core()) {
         core->clean();
         GetState().mpCore = nullptr;
+        GetState().mpSocialControl = nullptr;
     }
     return Record("CleanZelk");
 }
@@ -209,6 +219,19 @@ int HandleOpenURL(const char*)
 int GameOrientationChanged(int)
 {
     return Record("GameOrientationChanged");
+}
+
+int ShowPelmarUI(int position, int mode, const unsigned* textColor, bool showFull, const char* landingPage,
+                 int offsetX, int offsetY)
+{
+    GetState().mCalls.push_back("ShowPelmarUI " + std::to_string(position) + " " + std::to_string(mode) +
+                                (showFull ? " true" : " false"));
+    zelk::SocialControl* control = GetState().mpSocialControl;
+    if (control == nullptr || Core() == nullptr)
+        return 0;
+    return control->showPelmarUI(
+        position, mode, textColor ? std::optional<unsigned>(*textColor) : std::nullopt, showFull,
+        landingPage ? std::optional<std::string>(landingPage) : std::nullopt, offsetX, offsetY);
 }
 
 std::string GetProductBuyURL(DEVICE_BUILD_TYPE buildType)

@@ -14,6 +14,7 @@
 #include "DataBuilder/KeyValueFileWriter.h"
 #include "DataBuilder/LangWriter.h"
 #include "DataBuilder/StartUpStill.h"
+#include "DataBuilder/SocialUiTexts.h"
 #include "DataBuilder/TrackingTemplate.h"
 
 namespace DataBuilder {
@@ -71,6 +72,10 @@ const NamedStep kSteps[] = {
     {"telemetry store template",
      [](const BuildContext& context, std::string* error) {
          return WriteTrackingTemplate(context.bundle, error);
+     }},
+    {"social UI text tables",
+     [](const BuildContext& context, std::string* error) {
+         return WriteSocialUiTextTables(context.bundle, error);
      }},
     {"start-up still", [](const BuildContext& context,
                           std::string* error) { return WriteStartUpStill(context.DataRoot(), error); }},

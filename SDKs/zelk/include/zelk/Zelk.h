@@ -97,6 +97,13 @@ int RegisterDeviceToken(const std::vector<std::uint8_t>& token);
 int ZelkNotifyRemoteNotification(const ZelkDictionary& payload);
 int HandleOpenURL(const char* url);
 int GameOrientationChanged(int orientation);
+// Opens the SDK's social UI over the game (showFull, or a landing page such as
+// "vypelmar://friends/addfriends") or shows only its logo button at the position (0 top left,
+// 1 top right, 2 bottom right, 3 bottom left, 4 custom at the offsets). mode: 0 phone portrait,
+// 1 phone landscape, 2 tablet, 3 following the device. A null colour (0xRRGGBBAA) gives grey; a
+// null page none. 1, or 0 when the logo is refused (event 124) or no UI is attached.
+int ShowPelmarUI(int position, int mode, const unsigned* textColor, bool showFull, const char* landingPage,
+                 int offsetX, int offsetY);
 // The product's catalogue page; empty in this build unless a test sets one.
 std::string GetProductBuyURL(DEVICE_BUILD_TYPE buildType);
 // The signed-in user (a ZelkObject holding a SocialUser); null when nobody is signed in.

@@ -9,13 +9,18 @@
 
 namespace zelk {
 class CoreSdk;
-}
+class SocialControl;
+} // namespace zelk
 
 // The core the functions use from now on; null detaches. The registered handler, if any, is
 // registered with the attached core as the game's. The host keeps the core alive while attached;
 // CleanZelk detaches it after cleaning it.
 void ZelkAttachCore(zelk::CoreSdk* core);
 zelk::CoreSdk* ZelkAttachedCore();
+
+// The core's social UI control the UI functions (ShowPelmarUI) go to; null detaches. The host keeps
+// it alive while attached; CleanZelk detaches it with the core.
+void ZelkAttachSocialControl(zelk::SocialControl* control);
 
 // An event's data as the game receives it: texts stay texts, numbers and Booleans become their
 // decimal text ("1" / "0" for a Boolean), arrays and dictionaries are converted element by

@@ -92,6 +92,8 @@ public:
     DebugLog& log() { return mpEngine->debugLog(); }
 
     const CoreSdkSetup& setup() const { return mSetup; }
+    // The social UI, when the host makes it after the core (it is built on the core); null: none.
+    void setSocialUi(SocialUi* ui) { mSetup.socialUi = ui; }
     const std::string& serverEnvironment() const { return mServerEnvironment; }
     bool customServerEnvironment() const { return mbCustomServerEnvironment; }
     int cacheTime() const { return miCacheTime; }

@@ -1,0 +1,304 @@
+#pragma once
+// The root of the SDK's social UI, one per process, made by the host on the SDK's core and driven
+// by the core through the SocialUi interface (ShowPelmarUI, HidePelmarUI, the life cycle). It owns
+// the UI's own full-screen window, put above the game's window while the UI is open, the
+// navigation and category bars, the five screen controllers (news feed 1, friends 2, own profile
+// 3, a friend's profile 4, profile settings 5) and the service-disabled dialog (screen 6). It
+// tells the game only through the core's game events (122 opened, 123 closed, 125 destroyed) and
+// records the player's moves as telemetry.
+//
+// Layout: four modes (0 phone portrait, 1 phone landscape, 2 tablet, 3 phone following the
+// device; 3 on a tablet is kept as 2), the geometry in WEXLAUILayout; the bars' sides follow the
+// logo position; the tablet relays out and mode 3 rebuilds its bars on each turn.
+//
+// Not owned: the core, the social control, the application, the data manager and the game
+// window, which the host keeps alive while the controller lives. The screens come from the
+// factories of the setup (plain framework screens when none is given). The logo button, logo
+// messages, the badge timer, pop-ups and the account flow belong to other components of the UI: here
+// they are the protected hooks below, which do nothing. Main thread only.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "fnd/Device.h"
+#include "fnd/NotificationCenter.h"
+#include "uik/Image.h"
+#include "uik/Window.h"
+#include "zelkcore/SocialUi.h"
+#include "zelkui/WEXLAUILayout.h"
+#include "zelkui/WEXLAUIViewController.h"
+#include "zelkui/WEXLA_CatBarViewController.h"
+#include "zelkui/WEXLA_DataManagerLink.h"
+#include "zelkui/WEXLA_NavBarViewController.h"
+
+namespace zelk {
+
+class CoreSdk;
+class SocialControl;
+class SocialUser;
+
+using WEXLAUIScreenFactory = std::function<std::shared_ptr<WEXLAUIViewController>()>;
+
+struct WEXLAUIMainSetup {
+    CoreSdk* sdk = nullptr;
+    SocialControl* control = nullptr;
+    // The status-bar orientation; may be null.
+    fnd::Application* application = nullptr;
+    // May be null.
+    WEXLA_DataManagerLink* dataManager = nullptr;
+    // The device's orientation (0 unknown, 1 to 4, 5 and 6 face up and down); 0 when unset.
+    std::function<int()> deviceOrientation;
+    // The platform's version text ("5.1"); below 5 the old rotation and window branches run.
+    std::string systemVersion = "5.0";
+    // Screens; an empty factory gives a plain screen of the framework.
+    WEXLAUIScreenFactory news, friends, profile, profileFriend, profileSettings, disabledDialog;
+};
+
+class WEXLAUIMainViewController : public uik::ViewController, public SocialUi {
+public:
+    static constexpr int K_SCREEN_NONE = 0;
+    static constexpr int K_SCREEN_NEWS = 1;
+    static constexpr int K_SCREEN_FRIENDS = 2;
+    static constexpr int K_SCREEN_PROFILE = 3;
+    static constexpr int K_SCREEN_FRIEND_PROFILE = 4;
+    static constexpr int K_SCREEN_PROFILE_SETTINGS = 5;
+    static constexpr int K_SCREEN_DISABLED = 6;
+
+    explicit WEXLAUIMainViewController(WEXLAUIMainSetup setup);
+    ~WEXLAUIMainViewController() override;
+
+    // SocialUi: what the core sends.
+    void setGameWindow(void* window) override;
+    void setUiMode(int mode) override { setWEXLAUIMode(mode); }
+    void setCustomTextColor(unsigned rgba) override;
+    void setShowUiFirstTimeOrientation(int orientation) override;
+    void changeLogoOrientation(int, bool) override { }
+    void showLogoButton(int) override { }
+    void setLogoOffset(int, int offsetX, int offsetY) override;
+    void setLogoPosition(int corner) override;
+    void setShowUiFullExpand(bool expand) override;
+    // The core's press of the logo (the game or a link opens the UI).
+    void logoPressed() override { wexlaLogoPressed(); }
+    void landOnScreen(const std::string& link) override;
+    void exitAndGoToGamePlay() override;
+    void hideLogo() override { }
+    bool isUiShowing() const override { return isWEXLAUIShowing(); }
+    bool isLogoButtonShowing() const override { return false; }
+    bool isLogoMessageShowing() const override { return false; }
+    void closeLogoMessage() override { }
+    void triggerGlobalLogoMessage() override { }
+    void triggerLogoMessage(const std::string&, const fnd::Dictionary&) override { }
+    void pause() override;
+    void resume() override;
+    void fetchInvites() override { }
+    void resetUpdateDates() override { }
+    void resetLanguage() override;
+    std::string stringWithKey(int key) const override;
+    bool isDeviceTablet() const override;
+
+    // State.
+    void setWEXLAUIMode(int mode);
+    int getWEXLAUIMode() const { return mWEXLAUIMode; }
+    uik::Color getCustomTextColor() const { return mCustomTextColor; }
+    int getCurrentScreen() const { return mECurrentScreen; }
+    int getPreviousScreen() const { return mEPreviousScreen; }
+    WEXLAUIViewController* currentViewController() const { return mCurrentViewController; }
+    const std::string& getWexlaSource() const { return mWEXLASource; }
+    bool isWEXLAUIShowing() const;
+    uik::Window* mainWindow() const { return mMainWindow.get(); }
+
+    // Opening and leaving.
+    void wexlaLogoPressed();
+    void showWEXLAUI();
+    void exitFromPelmar();
+    // The back-to-game press of the navigation or category bar.
+    void logoPressedFromBars();
+
+    // Screens and navigation.
+    void gotoScreen(int screen, const fnd::Dictionary& parameters = fnd::Dictionary(), bool force = false);
+    void restoreCurrentSubViewControllerToScreen(int screen);
+    void goBackToPreviousScreen();
+    void goToNewsFeed();
+    void goToNewsFeedInvites();
+    void goToFriends();
+    void goToFriendsWithForceToMyFriends(bool force);
+    void goToAddFriends();
+    void goToProfile();
+    void goToProfileSettings(std::optional<fnd::Value> profile);
+    void goToFriendProfile(std::shared_ptr<SocialUser> user);
+    void landOnWEXLAScreen(const std::optional<std::string>& link);
+    void handleLandOnWEXLAScreen(const std::string& link);
+    const std::optional<std::string>& landingPageURL() const { return mLandingPageURL; }
+    void createSubViewControllers();
+    void destroySubViewControllers();
+    void enableCatBar(bool enable);
+    void showNavCatBar(bool show);
+    void dismissKeyboard();
+
+    // Data-manager notifications.
+    void handleDeroRurinDone(const fnd::Notification& notification);
+    void handleAvatarsLoaded(const fnd::Notification& notification);
+    void handleUserLoggedOut(const fnd::Notification& notification);
+    void removeObservers();
+
+    // Geometry.
+    WEXLAUILayout layout() const;
+    float getScreenWidth() const { return float(layout().screenSize().width); }
+    float getScreenHeight() const { return float(layout().screenSize().height); }
+    uik::Rect getMainRect() const { return layout().mainRect(); }
+    float getContentXOffset() const { return float(layout().contentXOffset()); }
+    float getNavBarHeight() const { return float(layout().navBarHeight()); }
+    float getCatBarHeight() const { return float(layout().catBarHeight()); }
+    uik::Rect getLoadingPopupRect(const uik::Rect& popup) const;
+    float resizeBGImage(float height);
+    // The platform's rotation query; it changes the UI's state (the layout follows the answer),
+    // so the const query of the view controller goes to rotationQuery.
+    bool shouldAutorotateToInterfaceOrientation(int orientation) const override;
+    bool rotationQuery(int orientation);
+    bool checkAutoRotation(int orientation);
+    void orientationChanged(int orientation);
+    void updateUniversalUI();
+    void viewWillAppear(bool animated) override;
+
+    // The integer before the first "." of the platform's version; -1 without a ".".
+    static int getSystemMajorVersion(const std::string& version);
+    static uik::ImageRef imageFromLayer(const uik::View& view) { return uik::Image::fromView(view); }
+
+    // The bars, screens and backgrounds, for the screens and tests.
+    const std::shared_ptr<WEXLA_NavBarViewController>& navBar() const { return mNavBar; }
+    const std::shared_ptr<WEXLA_CatBarViewController>& catBar() const { return mCatBar; }
+    const std::shared_ptr<WEXLAUIViewController>& screenController(int screen) const;
+    const std::shared_ptr<WEXLAUIViewController>& disabledDialog() const { return mDisabledDialog; }
+    const std::shared_ptr<uik::ImageView>& backgroundImage() const { return mBGImage; }
+    const std::shared_ptr<uik::ImageView>& contentBackground() const { return defaultBGImgView; }
+    int wexlaOrientation() const { return mWexlaOrientation; }
+    int windowOrientation() const { return mWindowOrientation; }
+    bool rightNavBar() const { return mRightNavBar; }
+    void setComposingMailOrSMS(bool composing) { composingMailorSMS = composing; }
+    bool needsToShowWelcome() const { return mNeedsToShowWelcome; }
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+
+    // Hooks of the components built elsewhere; they do nothing here.
+    virtual void showRegistrationUI() { }
+    virtual void closeRegistrationUI() { }
+    virtual bool isRegUIShowing() const { return false; }
+    // The account flow exists and is loading; its current screen.
+    virtual bool isRegLoading() const { return false; }
+    virtual int regCurrentScreen() const { return 0; }
+    virtual void cancelRegLoading() { }
+    virtual void closeAllPopupMessages() { }
+    virtual void closeReturnToGamePlayView() { }
+    virtual bool hasPopupMessage() const { return false; }
+    // The signing-in pop-up of an automatic sign-in (with this controller as its delegate); the
+    // pop-up manager's message pop-up closed, or only taken off screen (pause).
+    virtual void showSigningInPopup(const std::string&) { }
+    virtual void closePopupMessage() { }
+    virtual void removePopupMessageView() { }
+    virtual void updateNewsBadgeCounter() { }
+    virtual void startUpdateInvitesBadgeCountTimer() { }
+    virtual void stopUpdateInvitesBadgeCountTimer() { }
+    // The logo button's picture shows the data manager's invitation count.
+    virtual void setLogoBadge(int) { }
+    virtual void handleServerError(const fnd::Notification&) { }
+    virtual void handleCustomServerErrorMessage(const fnd::Notification&) { }
+
+    // The service-disabled dialog as the current screen, made on first need.
+    void showDisabledDialog();
+    void logTelemetry(int type, int keyType1, const std::string& value1, int keyType2 = 0,
+                      const std::optional<std::string>& value2 = std::nullopt);
+    void sendGameEvent(int event);
+    void printLog(const std::string& line) const;
+    CoreSdk& sdk() const { return *mSetup.sdk; }
+    SocialControl& control() const { return *mSetup.control; }
+    WEXLA_DataManagerLink& dataManager() const;
+
+private:
+    struct Observation {
+        std::string name;
+        fnd::NotificationCenter::ObserverId id = 0;
+    };
+
+    void observe(const std::string& name,
+                 void (WEXLAUIMainViewController::*handler)(const fnd::Notification&));
+    void stopObserving(const std::string& name);
+    // The controller of a screen number 1 to 5, else null.
+    std::shared_ptr<WEXLAUIViewController> pickController(int screen) const;
+    // Steps shared by a screen switch and a restore: the title, the delegate, the frame and the
+    // appearance.
+    void showCurrentController();
+    int navTitleKey(int screen) const;
+    std::string screenName(int screen) const;
+    std::string currentCategory() const;
+    bool navigationAllowed() const;
+    // Signed in: true. Not signed in: the account flow opens unless a sign-in runs; false.
+    bool ensureSignedIn();
+    // The screen's controller as the hooks it implements, else null.
+    template <class Hooks>
+    Hooks* hooksOf(int screen) const
+    {
+        return dynamic_cast<Hooks*>(screenController(screen).get());
+    }
+    bool isPhonePortrait() const;
+    void placeBars();
+    void updateCatLogoFrame();
+    void makeCatBar(const char* layoutName);
+    void forceStatusBarOrientation();
+    void flipBarImages();
+    void makeContentBackground(const uik::Rect& frame, const char* image);
+
+    WEXLAUIMainSetup mSetup;
+    std::vector<Observation> mObservers;
+
+    int mECurrentScreen = K_SCREEN_NONE;
+    int mEPreviousScreen = K_SCREEN_NONE;
+    WEXLAUIViewController* mCurrentViewController = nullptr;
+    std::shared_ptr<WEXLA_NavBarViewController> mNavBar;
+    std::shared_ptr<WEXLA_CatBarViewController> mCatBar;
+    std::shared_ptr<WEXLAUIViewController> mNewsViewController;
+    std::shared_ptr<WEXLAUIViewController> mFriendsViewController;
+    std::shared_ptr<WEXLAUIViewController> mProfileViewController;
+    std::shared_ptr<WEXLAUIViewController> mProfileFriendViewController;
+    std::shared_ptr<WEXLAUIViewController> mProfileSettingsViewController;
+    std::shared_ptr<WEXLAUIViewController> mDisabledDialog;
+    uik::Window* mGameWindow = nullptr;
+    std::shared_ptr<uik::Window> mMainWindow;
+    std::shared_ptr<uik::ImageView> mBGImage;
+    std::shared_ptr<uik::ImageView> defaultBGImgView;
+    uik::Color mCustomTextColor{0.5, 0.5, 0.5, 1.0};
+
+    int mWEXLAUIMode = K_PELMAR_UI_MODE_PORTRAIT;
+    int mLogoPosition = 0;
+    int originalLogoPos = 0;
+    int mLogoOffsetX = 10;
+    int mLogoOffsetY = 1;
+    int mLogoPositionExpanded = 0;
+    bool mLogoPositionExpandedAlreadySet = false;
+    int gameOrientation = 0;
+    int mWexlaOrientation = 0;
+    int mWindowOrientation = 0;
+    bool mOrientationLandscape = false;
+    bool mRightNavBar = false;
+    bool mShowUIFullExpand = false;
+    bool mWasLogoButtonShowingBeforeUIExpand = false;
+    bool composingMailorSMS = false;
+    std::string mWEXLASource;
+    uik::Rect mCatLogoFrame;
+    bool mNeedsToShowWelcome = true;
+    bool mLocalLogoMessage = false;
+    bool mDeroRurgingIn = false;
+    bool mDeroRurgingDone = false;
+    bool mDeroRurgingCancelled = false;
+    bool wexlaExited = false;
+    bool showPelmarUIFirstTimeCalled = false;
+    int showPelmarUIFirstTimeOrientation = 0;
+    std::optional<std::string> mLandingPageURL;
+    bool mFirmware4OrEarlierVersion = false;
+    bool mIsLandscapeModeCatBarFixChecked = false;
+};
+
+} // namespace zelk

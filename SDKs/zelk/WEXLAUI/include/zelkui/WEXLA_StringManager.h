@@ -1,0 +1,74 @@
+#pragma once
+// Every text of the social UI by key: the shared manager holds the text table of the current
+// language, read from the application bundle's "<Language> Text.plist" (key=value lines, the
+// stand-in's string-table format, see Platform/KeyValueFile.h), and answers lookups by key number
+// (WEXLA_StringKey). The language follows the SDK's language code: "zh" 1, "fr" 3, "de" 4, "it" 5,
+// "ja" 6, "ko" 7, "es" 8, any other code English (2). A table that is missing or refused leaves
+// every text empty until another language is chosen.
+//
+// The shared manager is made on first use (getSharedInstance), which reads the language at once;
+// resetLanguage never makes one. Where the language code and the bundle come from is set once by
+// the host (setSources). Main thread only.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "zelkui/WEXLA_StringKeys.h"
+
+namespace fnd {
+class Bundle;
+}
+
+namespace zelk {
+
+#define WEXLA_STRING_KEY_ENUM(name) name,
+enum WEXLA_StringKey : int { WEXLA_STRING_KEYS(WEXLA_STRING_KEY_ENUM) K_WEXLA_STRING_KEY_COUNT };
+#undef WEXLA_STRING_KEY_ENUM
+
+// The key's name; null outside 0 to 419.
+const char* WEXLA_StringKeyName(int key);
+
+class WEXLA_StringManager {
+public:
+    struct Sources {
+        // The SDK's language code ("en" when none is set).
+        std::function<std::string()> currentLanguage;
+        // The bundle the tables are read from; none reads nothing.
+        const fnd::Bundle* bundle = nullptr;
+        // The SDK's debug log.
+        std::function<void(const std::string&)> log;
+    };
+
+    static void setSources(Sources sources);
+    static WEXLA_StringManager& getSharedInstance();
+    // Reads the table of the SDK's language when it changed; nothing before the first
+    // getSharedInstance.
+    static void resetLanguage();
+    // Forgets the shared manager and the sources (tests).
+    static void destroySharedInstance();
+
+    // 1 to 8 as in the table above; nothing when it is the current one.
+    void setLanguage(int language);
+    int getLanguage() const { return mCurrentLanguage; }
+    // The text, or the empty string when the table has none.
+    std::string getStringWithKey(int key) const;
+    // The text with every placeholder replaced by the value (the empty string, logged, when the
+    // value is missing); nothing when the table has no text for the key.
+    std::optional<std::string> getStringWithKeyAndData(int key, const std::string& placeholder,
+                                                       const std::optional<std::string>& value) const;
+
+    // The bundle's table name of a language number.
+    static const char* tableName(int language);
+    static int languageNumber(const std::string& code);
+
+private:
+    WEXLA_StringManager() = default;
+
+    int mCurrentLanguage = 0;
+    std::map<std::string, std::string> mLanguageDic;
+};
+
+} // namespace zelk

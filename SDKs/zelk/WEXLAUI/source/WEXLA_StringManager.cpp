@@ -1,0 +1,148 @@
+#include "zelkui/WEXLA_StringManager.h"
+
+#include "Platform/KeyValueFile.h"
+#include "fnd/Bundle.h"
+
+namespace zelk {
+
+namespace {
+
+#define WEXLA_STRING_KEY_NAME(name) #name,
+const char* const kKeyNames[] = {WEXLA_STRING_KEYS(WEXLA_STRING_KEY_NAME)};
+#undef WEXLA_STRING_KEY_NAME
+static_assert(sizeof(kKeyNames) / sizeof(kKeyNames[0]) == K_WEXLA_STRING_KEY_COUNT);
+
+struct Shared {
+    WEXLA_StringManager::Sources sources;
+    std::unique_ptr<WEXLA_StringManager> manager;
+};
+
+Shared& GetShared()
+{
+    static Shared shared;
+    return shared;
+}
+
+} // namespace
+
+const char* WEXLA_StringKeyName(int key)
+{
+    return key >= 0 && key < K_WEXLA_STRING_KEY_COUNT ? kKeyNames[key] : nullptr;
+}
+
+void WEXLA_StringManager::setSources(Sources sources)
+{
+    GetShared().sources = std::move(sources);
+}
+
+WEXLA_StringManager& WEXLA_StringManager::getSharedInstance()
+{
+    Shared& shared = GetShared();
+    if (!shared.manager) {
+        shared.manager.reset(new WEXLA_StringManager());
+        resetLanguage();
+    }
+    return *shared.manager;
+}
+
+void WEXLA_StringManager::resetLanguage()
+{
+    Shared& shared = GetShared();
+    if (!shared.manager)
+        return;
+    const std::string code = shared.sources.currentLanguage ? shared.sources.currentLanguage() : "en";
+    shared.manager->setLanguage(languageNumber(code));
+}
+
+void WEXLA_StringManager::destroySharedInstance()
+{
+    GetShared() = Shared{};
+}
+
+int WEXLA_StringManager::languageNumber(const std::string& code)
+{
+    static const std::map<std::string, int> kNumbers = {{"fr", 3}, {"es", 8}, {"de", 4}, {"it", 5},
+                                                        {"ja", 6}, {"zh", 1}, {"ko", 7}};
+    const auto it = kNumbers.find(code);
+    return it == kNumbers.end() ? 2 : it->second;
+}
+
+const char* WEXLA_StringManager::tableName(int language)
+{
+    switch (language) {
+    case 1:
+        return "Chinese Simplified Text";
+    case 3:
+        return "French Text";
+    case 4:
+        return "German Text";
+    case 5:
+        return "Italian Text";
+    case 6:
+        return "Japanese Text";
+    case 7:
+        return "Korean Text";
+    case 8:
+        return "Spanish Text";
+    default:
+        return "English Text";
+    }
+}
+
+void WEXLA_StringManager::setLanguage(int language)
+{
+    if (language == mCurrentLanguage)
+        return;
+    mCurrentLanguage = language;
+    mLanguageDic.clear();
+    const Sources& sources = GetShared().sources;
+    if (!sources.bundle)
+        return;
+    const std::string path = sources.bundle->pathForResource(tableName(language), "plist");
+    Platform::KeyValueFile::Entries entries;
+    std::string reason;
+    if (path.empty() ||
+        Platform::KeyValueFile::Load(path, &entries, &reason) != Platform::KeyValueFile::ELoad::Loaded) {
+        if (sources.log)
+            sources.log(std::string("WEXLA_StringManager: no text table ") + tableName(language) +
+                        (reason.empty() ? std::string() : ": " + reason));
+        return;
+    }
+    // The first entry of a key wins, as a dictionary read from the file keeps one.
+    for (auto& [key, text] : entries)
+        mLanguageDic.emplace(std::move(key), std::move(text));
+}
+
+std::string WEXLA_StringManager::getStringWithKey(int key) const
+{
+    const char* name = WEXLA_StringKeyName(key);
+    if (!name)
+        return std::string();
+    const auto it = mLanguageDic.find(name);
+    return it == mLanguageDic.end() ? std::string() : it->second;
+}
+
+std::optional<std::string>
+WEXLA_StringManager::getStringWithKeyAndData(int key, const std::string& placeholder,
+                                             const std::optional<std::string>& value) const
+{
+    std::string replacement;
+    if (value) {
+        replacement = *value;
+    } else if (const auto& log = GetShared().sources.log) {
+        log("WEXLA_StringManager::getStringWithKeyAndData, value is nil! Using empty string.");
+    }
+    const char* name = WEXLA_StringKeyName(key);
+    const auto it = name ? mLanguageDic.find(name) : mLanguageDic.end();
+    if (it == mLanguageDic.end())
+        return std::nullopt;
+    std::string text = it->second;
+    if (placeholder.empty())
+        return text;
+    for (size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + replacement.size()))
+        text.replace(at, placeholder.size(), replacement);
+    return text;
+}
+
+} // namespace zelk

@@ -1,0 +1,50 @@
+#pragma once
+// What the social UI's tests share: a bundle with the English text table the tests read, and the
+// reset of the process-wide UI state (screen, windows, layouts, pictures, utilities, strings)
+// after each test.
+
+#include <string>
+
+#include "TestSupport/TempDir.h"
+#include "fnd/Bundle.h"
+#include "fnd/NotificationCenter.h"
+#include "uik/Image.h"
+#include "uik/Layout.h"
+#include "uik/Window.h"
+#include "zelkui/WEXLAUILayouts.h"
+#include "zelkui/WEXLA_StringManager.h"
+#include "zelkui/WEXLA_UniversalUtilities.h"
+#include "zelkui/WEXLA_Utilities.h"
+
+namespace uiTest {
+
+// The texts the tests look for.
+constexpr const char* K_ENGLISH_TABLE = "WEXLA_CAT_NEWS_STR=News\n"
+                                        "WEXLA_CAT_FRIENDS_STR=Friends\n"
+                                        "WEXLA_CAT_PROFILE_STR=Profile\n"
+                                        "WEXLA_NAV_WELCOME_STR=Welcome\n"
+                                        "WEXLA_NEWS_EDIT_STR=Edit\n"
+                                        "WEXLA_FRIENDS_BACK_STR=Back\n"
+                                        "WEXLA_NEWS_PULLDOWN_TO_UPDATE_STR=Pull down to update\n"
+                                        "WEXLA_NEWS_RELEASE_TO_UPDATE_STR=Release to update\n"
+                                        "WEXLA_PROFILE_SETTINGS_LOADING_STR=Loading...\n"
+                                        "WEXLA_NEWS_LAST_UPDATE_STR=Last update: %TIME%\n"
+                                        "WEXLA_NEWS_LASTUPDATE_NEVER_STR=Never updated\n"
+                                        "WEXLA_LOGIN_AUTO_LOGGING_IN_STR=Signing in...\n";
+
+inline void WriteEnglishTable(TestSupport::TempDir& folder, const std::string& bundleFolder)
+{
+    folder.WriteFile(bundleFolder + "English Text.plist", K_ENGLISH_TABLE);
+}
+
+inline void ResetUiState()
+{
+    zelk::WEXLA_StringManager::destroySharedInstance();
+    zelk::WEXLA_UniversalUtilities::sharedInstance().reset();
+    zelk::WEXLA_Utilities::sharedInstance().reset();
+    uik::LayoutRegistry::shared().clear();
+    uik::Image::clearNamed();
+    uik::Screen::main().reset();
+}
+
+} // namespace uiTest

@@ -1,0 +1,61 @@
+// The social UI's text tables as the UI reads them: every key has an English text, the eight
+// tables are written and accepted by the string manager, and a language without its own text for
+// a key shows the English one.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DataBuilder/SocialUiTexts.h"
+#include "TestSupport/TempDir.h"
+#include "fnd/Bundle.h"
+#include "zelkui/WEXLA_StringManager.h"
+
+namespace {
+
+using zelk::WEXLA_StringManager;
+
+TEST(SocialUiTexts, EveryKeyHasAnEnglishTextAndNoneIsMadeFromItsName)
+{
+    for (int key = 0; key < zelk::K_WEXLA_STRING_KEY_COUNT; ++key) {
+        const std::string text = DataBuilder::SocialUiText(2, key);
+        EXPECT_FALSE(text.empty()) << zelk::WEXLA_StringKeyName(key);
+        EXPECT_EQ(text.find("WEXLA_"), std::string::npos) << zelk::WEXLA_StringKeyName(key);
+    }
+    EXPECT_EQ(DataBuilder::SocialUiText(2, zelk::K_WEXLA_STRING_KEY_COUNT), "");
+}
+
+TEST(SocialUiTexts, TheStringManagerReadsEachWrittenTable)
+{
+    TestSupport::TempDir folder;
+    std::string error;
+    ASSERT_TRUE(DataBuilder::WriteSocialUiTextTables(folder.Path() / "bundle", &error)) << error;
+    const fnd::Bundle bundle((folder.Path() / "bundle").string());
+    std::string language = "en";
+    WEXLA_StringManager::Sources sources;
+    sources.bundle = &bundle;
+    sources.currentLanguage = [&language] { return language; };
+    WEXLA_StringManager::setSources(std::move(sources));
+    WEXLA_StringManager& strings = WEXLA_StringManager::getSharedInstance();
+
+    struct Row {
+        const char* code;
+        const char* news;
+    } rows[] = {{"en", "News"},        {"fr", "Actualit\xC3\xA9s"},
+                {"de", "Neuigkeiten"}, {"it", "Notizie"},
+                {"es", "Noticias"},    {"ja", "News"},
+                {"ko", "News"},        {"zh", "News"}};
+    for (const Row& row : rows) {
+        language = row.code;
+        WEXLA_StringManager::resetLanguage();
+        EXPECT_EQ(strings.getStringWithKey(zelk::WEXLA_CAT_NEWS_STR), row.news) << row.code;
+        EXPECT_EQ(strings.getStringWithKey(zelk::WEXLA_LOGO_PLAYER_STR), "Player") << row.code << ": English";
+    }
+    language = "en";
+    WEXLA_StringManager::resetLanguage();
+    EXPECT_EQ(strings.getStringWithKeyAndData(zelk::WEXLA_STRING_DAYS_AGO_STR, "%DAYS%", std::string("3")),
+              std::optional<std::string>("3 days ago"));
+    WEXLA_StringManager::destroySharedInstance();
+}
+
+} // namespace
