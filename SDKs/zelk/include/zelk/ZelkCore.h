@@ -9,13 +9,21 @@
 
 namespace zelk {
 class CoreSdk;
-}
+class PromoStack;
+} // namespace zelk
 
 // The core the functions use from now on; null detaches. The registered handler, if any, is
 // registered with the attached core as the game's. The host keeps the core alive while attached;
 // CleanZelk detaches it after cleaning it.
 void ZelkAttachCore(zelk::CoreSdk* core);
 zelk::CoreSdk* ZelkAttachedCore();
+
+// The promotion stack of the attached core (the catalogue, the picture cache, the in-app messages
+// and the launch links) the functions use from now on; null detaches. The host keeps it alive
+// while attached and attaches it after the core; attaching another core, and CleanZelk, detach it.
+// Pictures still awaited through GetImageFromCache are dropped when it is detached.
+void ZelkAttachPromotion(zelk::PromoStack* promotion);
+zelk::PromoStack* ZelkAttachedPromotion();
 
 // An event's data as the game receives it: texts stay texts, numbers and Booleans become their
 // decimal text ("1" / "0" for a Boolean), arrays and dictionaries are converted element by
