@@ -21,6 +21,7 @@
 #include "zelk/ZelkCore.h"
 #include "zelkcore/RequestBuilder.h"
 #include "zelkpromo/PromoStack.h"
+#include "uik/Window.h"
 #include "zelkpromo/Promotion.h"
 
 namespace {
@@ -263,4 +264,32 @@ TEST_F(ZelkPromotionLoopbackTest, AnOpeningAddressReachesTheFacebookAgentAndALau
     HandleOpenURL("vy123://?pelmarLaunch=true&pelmarLaunchSourceAppProdId=77&pelmarLaunchSourceUI=news");
     EXPECT_EQ(mHarness.sdk().telemetry().lastEventType(), zelk::K_TELEMETRY_LAUNCHED_BY_LINK);
     EXPECT_EQ(mHarness.mpClient->mOpenedUrls.size(), 2u);
+}
+
+TEST_F(ZelkPromotionLoopbackTest, TheLifeCycleReachesTheCatalogueAndCleaningDetachesTheStack)
+{
+    ShowMoreGames("menu");
+    zelk::Catalogue& catalogue = mpPromo->catalogue();
+    ASSERT_TRUE(catalogue.window());
+    uik::Window game(uik::Rect(0, 0, 320, 480));
+    game.makeKeyAndVisible();
+    EXPECT_FALSE(catalogue.window()->isKeyWindow());
+    PauseZelk();
+    ResumeZelk();
+    EXPECT_TRUE(catalogue.window()->isKeyWindow()) << "the open catalogue is back over the game";
+    EXPECT_EQ(SendZelkIntoBackground(), 1);
+
+    // A picture still awaited when the SDK is cleaned never reaches its target.
+    const std::vector<uint8_t> jpeg = promoTest::JpegBytes(3, 3);
+    server().route("GET", "/late.jpg", {200, {}, std::string(jpeg.begin(), jpeg.end())});
+    std::string late = "late";
+    GetImageFromCache(server().url("/late.jpg").c_str(), &late, &PictureArrived);
+    EXPECT_EQ(CleanZelk(), 1);
+    EXPECT_EQ(ZelkAttachedPromotion(), nullptr);
+    EXPECT_EQ(ZelkAttachedCore(), nullptr);
+    mHarness.run(1.0);
+    EXPECT_TRUE(gArrived.empty());
+    GetImageFromCache(server().url("/late.jpg").c_str(), &late, &PictureArrived);
+    mHarness.run(0.5);
+    EXPECT_TRUE(gArrived.empty()) << "without a stack the call only records";
 }

@@ -243,6 +243,8 @@ int ResumeZelk()
 {
     if (zelk::CoreSdk* core = Core())
         core->resume();
+    if (zelk::PromoStack* promo = Promo())
+        promo->catalogue().resume();
     return Record("ResumeZelk");
 }
 

@@ -547,6 +547,12 @@ bool Catalogue::exitMoreGames()
     return true;
 }
 
+void Catalogue::resume()
+{
+    if (mpWindow)
+        mpWindow->makeKeyAndVisible();
+}
+
 void Catalogue::updateIds()
 {
     if (mpPage)

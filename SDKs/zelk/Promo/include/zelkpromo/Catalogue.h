@@ -79,6 +79,8 @@ public:
     void startUp();
     void save(bool release);
     void enterBackground() { save(false); }
+    // Back from a pause: an open catalogue's window is made key and visible again.
+    void resume();
     void cleanUp() { save(true); }
 
     // The page request of the category (empty on a tablet).
