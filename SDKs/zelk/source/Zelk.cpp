@@ -1,5 +1,6 @@
 #include "zelk/Zelk.h"
 
+#include <memory>
 #include <optional>
 
 #include "fnd/Conversions.h"
@@ -7,8 +8,23 @@
 #include "zelkcore/CoreSdk.h"
 #include "zelkengine/Switchboard.h"
 #include "zelksocial/SocialControl.h"
+#include "zelkpromo/Picture.h"
+#include "zelkpromo/PromoStack.h"
 
 namespace {
+
+// One wait of a game's target for a picture: the SDK holds it until it is answered or cancelled
+// (the picture cache holds its waiters weakly).
+class ImageWait final : public zelk::PictureWaiter {
+public:
+    ImageWait(void* target, ZelkImageLoaded selector) : mpTarget(target), mpSelector(selector) { }
+    void* target() const { return mpTarget; }
+    void pictureReady(const fnd::Dictionary& answer) override;
+
+private:
+    void* mpTarget;
+    ZelkImageLoaded mpSelector;
+};
 
 struct State {
     zelk::CoreSdk* mpCore = nullptr;
@@ -21,6 +37,8 @@ struct State {
     std::vector<std::string> mCalls;
     ZelkObjectRef mCurrentUser;
     std::string mProductBuyURL;
+    zelk::PromoStack* mpPromo = nullptr;
+    std::vector<std::shared_ptr<ImageWait>> mImageWaits;
 };
 
 State& GetState()
@@ -50,6 +68,53 @@ zelk::CoreSdk* Core()
     return GetState().mpCore;
 }
 
+zelk::PromoStack* Promo()
+{
+    return GetState().mpPromo;
+}
+
+// A picture's RGBA pixels; false when the picture has none to give.
+bool ToZelkImage(const uik::ImageRef& picture, ZelkImage& out)
+{
+    if (!picture)
+        return false;
+    const std::optional<zelk::PixelPicture> pixels = zelk::decodePicture(picture->bytes());
+    if (!pixels)
+        return false;
+    out.miWidth = pixels->width;
+    out.miHeight = pixels->height;
+    out.maPixels.resize(pixels->rgb.size() / 3 * 4);
+    for (size_t from = 0, to = 0; from + 2 < pixels->rgb.size(); from += 3, to += 4) {
+        out.maPixels[to] = pixels->rgb[from];
+        out.maPixels[to + 1] = pixels->rgb[from + 1];
+        out.maPixels[to + 2] = pixels->rgb[from + 2];
+        out.maPixels[to + 3] = 255;
+    }
+    return true;
+}
+
+void ImageWait::pictureReady(const fnd::Dictionary& answer)
+{
+    ZelkImage image;
+    const bool hasImage = ToZelkImage(zelk::pictureOf(answer), image);
+    // Answered once: the wait is forgotten before the game hears of it (the cache keeps this
+    // object alive for the call).
+    std::erase_if(GetState().mImageWaits,
+                  [this](const std::shared_ptr<ImageWait>& wait) { return wait.get() == this; });
+    if (mpSelector != nullptr)
+        mpSelector(mpTarget, hasImage ? &image : nullptr);
+}
+
+// Detaches the promotion stack, dropping the pictures still awaited from it.
+void DetachPromotion()
+{
+    if (zelk::PromoStack* promo = Promo())
+        for (const std::shared_ptr<ImageWait>& wait : GetState().mImageWaits)
+            promo->pictures().cancel(wait.get());
+    GetState().mImageWaits.clear();
+    GetState().mpPromo = nullptr;
+}
+
 // The game's handler as the core's owner-0 handler: the data is converted for the call and lives
 // until it returns (or as long as the game keeps a reference).
 void RegisterWithCore()
@@ -74,6 +139,8 @@ void RegisterWithCore()
 
 void ZelkAttachCore(zelk::CoreSdk* core)
 {
+    if (core != GetState().mpCore)
+        DetachPromotion();
     GetState().mpCore = core;
     RegisterWithCore();
 }
@@ -86,6 +153,18 @@ void ZelkAttachSocialControl(zelk::SocialControl* control)
 zelk::CoreSdk* ZelkAttachedCore()
 {
     return Core();
+}
+
+void ZelkAttachPromotion(zelk::PromoStack* promotion)
+{
+    if (promotion != Promo())
+        DetachPromotion();
+    GetState().mpPromo = promotion;
+}
+
+zelk::PromoStack* ZelkAttachedPromotion()
+{
+    return Promo();
 }
 
 ZelkObjectRef ZelkObjectFromValue(const fnd::Value& value)
@@ -173,6 +252,8 @@ int ResumeZelk()
 {
     if (zelk::CoreSdk* core = Core())
         core->resume();
+    if (zelk::PromoStack* promo = Promo())
+        promo->catalogue().resume();
     return Record("ResumeZelk");
 }
 
@@ -180,6 +261,8 @@ int SendZelkIntoBackground()
 {
     if (zelk::CoreSdk* core = Core())
         core->sendIntoBackground();
+    if (zelk::PromoStack* promo = Promo())
+        promo->catalogue().enterBackground();
     return Record("SendZelkIntoBackground");
 }
 
@@ -192,7 +275,11 @@ int BringZelkIntoForeground()
 
 int CleanZelk()
 {
-    // Nothing may reach the core after its clean-up: it is detached at once.
+    // Nothing may reach the core after its clean-up: it is detached at once, and its promotion
+    // stack with it (the catalogue saves its copy first).
+    if (zelk::PromoStack* promo = Promo())
+        promo->catalogue().cleanUp();
+    DetachPromotion();
     if (zelk::CoreSdk* core = Core()) {
         core->clean();
         GetState().mpCore = nullptr;
@@ -211,8 +298,11 @@ int ZelkNotifyRemoteNotification(const ZelkDictionary&)
     return Record("ZelkNotifyRemoteNotification");
 }
 
-int HandleOpenURL(const char*)
+int HandleOpenURL(const char* url)
 {
+    // The address is not logged here: a returning login carries its token in it.
+    if (zelk::PromoStack* promo = Promo())
+        promo->links().handleOpenURL(url != nullptr ? url : "");
     return Record("HandleOpenURL");
 }
 
@@ -263,9 +353,11 @@ int TriggerGlobalPelmarMessage()
     return Record("TriggerGlobalPelmarMessage");
 }
 
-int GetMessage(int kind, bool cached)
+int GetMessage(int kind, bool show)
 {
-    GetState().mCalls.push_back("GetMessage " + std::to_string(kind) + (cached ? " true" : " false"));
+    GetState().mCalls.push_back("GetMessage " + std::to_string(kind) + (show ? " true" : " false"));
+    if (zelk::PromoStack* promo = Promo())
+        return promo->promotion().getMessage(kind, show);
     return 1;
 }
 
@@ -287,6 +379,43 @@ int SetLoggingDisable(bool disable)
     if (zelk::CoreSdk* core = Core())
         core->telemetry().setLoggingDisable(disable);
     return Record("SetLoggingDisable");
+}
+
+int ShowMoreGames(const char* context)
+{
+    const std::string text = context != nullptr ? context : "";
+    GetState().mCalls.push_back("ShowMoreGames " + text);
+    if (zelk::PromoStack* promo = Promo())
+        return promo->catalogue().showMoreGames(text);
+    return GetState().miNextRequestId++;
+}
+
+int GetImageFromCache(const char* url, void* target, ZelkImageLoaded selector)
+{
+    const std::string address = url != nullptr ? url : "";
+    GetState().mCalls.push_back("GetImageFromCache " + address);
+    zelk::PromoStack* promo = Promo();
+    if (promo == nullptr || address.empty())
+        return 1;
+    std::shared_ptr<ImageWait> wait;
+    if (target != nullptr || selector != nullptr) {
+        wait = std::make_shared<ImageWait>(target, selector);
+        GetState().mImageWaits.push_back(wait);
+    }
+    promo->pictures().getImage(wait, address);
+    return 1;
+}
+
+int CancelGetImageFromCache(void* target)
+{
+    State& state = GetState();
+    if (zelk::PromoStack* promo = Promo())
+        for (const std::shared_ptr<ImageWait>& wait : state.mImageWaits)
+            if (wait->target() == target)
+                promo->pictures().cancel(wait.get());
+    std::erase_if(state.mImageWaits,
+                  [target](const std::shared_ptr<ImageWait>& wait) { return wait->target() == target; });
+    return Record("CancelGetImageFromCache");
 }
 
 bool ZelkInjectEvent(MTX_EventID event, int requestId, void* data)

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "zelk/ZelkCore.h"
 #include "zelk/ZelkObject.h"
 
 namespace PelmarSdk {
@@ -104,12 +105,19 @@ int HidePelmarUI()
 
 int ShowMoreGames(const char* source)
 {
-    return Record(std::string("ShowMoreGames ") + Text(source));
+    const int id = Record(std::string("ShowMoreGames ") + Text(source));
+    if (ZelkAttachedPromotion() != nullptr)
+        return ::ShowMoreGames(source);
+    return id;
 }
 
 int GetImageFromCache(const char* url, void* target, ImageLoaded selector)
 {
     const int id = Record(std::string("GetImageFromCache ") + Text(url));
+    if (ZelkAttachedPromotion() != nullptr) {
+        ::GetImageFromCache(url, target, selector);
+        return id;
+    }
     GetState().mPending.push_back({Pending::EKind::Image, id, Text(url), target, selector});
     return id;
 }

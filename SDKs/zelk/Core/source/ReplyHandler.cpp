@@ -405,6 +405,8 @@ void ReplyHandler::director(const ResponseRecord& response, const fnd::Dictionar
     engine.debugLog().print("Director: hwId " + std::to_string(info.m_iHWID) + ", sellId " +
                             std::to_string(info.m_iAppSellId) + ", productId " +
                             std::to_string(info.m_iAppProdId));
+    if (directorAccepted)
+        directorAccepted();
     if (!info.m_VYUID && !controller.isUIDReqInQ()) {
         controller.setReturnState(K_STATE_GET_DIRECTION_BY_BUNDLE);
         controller.addState(K_STATE_REQUIRE_UID, id);

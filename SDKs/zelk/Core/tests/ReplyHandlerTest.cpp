@@ -109,6 +109,22 @@ TEST_F(ReplyHandlerTest, TheUpgradeNoticeChoosesTheEventAndFailuresTheirs)
     EXPECT_EQ(mEvents.at(0).data, fnd::Value("-1"));
 }
 
+TEST_F(ReplyHandlerTest, OnlyAnAcceptedDirectorReplyTellsItsListenerWithTheIdsStored)
+{
+    std::vector<int> seen;
+    mCore.sdk().replies().directorAccepted = [&] {
+        seen.push_back(mCore.sdk().userInfo().m_iDMGId);
+        EXPECT_TRUE(mEvents.empty()) << "before the reply's events";
+    };
+    for (const char* refused :
+         {R"({"resultCode":-70002,"DMGId":5})", R"({"resultCode":-3,"DMGId":5})", "not json"})
+        reply(8, refused);
+    EXPECT_TRUE(seen.empty());
+    mEvents.clear();
+    reply(8, std::string(K_DIRECTOR) + "}");
+    EXPECT_EQ(seen, (std::vector<int>{9}));
+}
+
 TEST_F(ReplyHandlerTest, UserIdRepliesByState)
 {
     reply(3, R"({"resultCode":0,"uid":"u1"})");

@@ -61,7 +61,11 @@ public:
         mExpiry.reset();
         later([](zelk::SocialNetworkClientDelegate& d) { d.clientDidLogout(); });
     }
-    bool handleOpenURL(const std::string&) override { return true; }
+    bool handleOpenURL(const std::string& url) override
+    {
+        mOpenedUrls.push_back(url);
+        return true;
+    }
     void authorize(const std::vector<std::string>& permissions) override
     {
         mAuthorized.push_back(permissions);
@@ -126,6 +130,8 @@ public:
     std::vector<Request> mRequests;
     std::vector<Request> mDialogs;
     std::vector<std::vector<std::string>> mAuthorized;
+    // The addresses handed over by handleOpenURL, in order.
+    std::vector<std::string> mOpenedUrls;
 
 private:
     void later(std::function<void(zelk::SocialNetworkClientDelegate&)> report)

@@ -19,7 +19,8 @@ namespace zelkTest {
 
 class NetworkHarness : public ServedSocialHarness {
 public:
-    explicit NetworkHarness(bool loopback = false) : ServedSocialHarness(loopback)
+    explicit NetworkHarness(bool loopback = false, const ExtraInfo& extraInfo = nullptr)
+        : ServedSocialHarness(loopback, extraInfo)
     {
         zelk::CoreSdk& sdk = mSocial.mCore.sdk();
         sdk.engine().reachability().setConnectionType('W');

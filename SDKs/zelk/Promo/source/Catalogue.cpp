@@ -1,5 +1,6 @@
 #include "zelkpromo/Catalogue.h"
 
+#include <array>
 #include <cstdio>
 #include <utility>
 
@@ -211,8 +212,12 @@ bool Catalogue::enterMoreGames(int requestId, const std::string& context)
     mContext = context;
     const fnd::DeviceInfo& device = sdk.setup().device;
     mpWindow = std::make_shared<uik::Window>(uik::Rect(0, 0, device.screenWidth, device.screenHeight));
+    mpWindow->setBackgroundColor(uik::Color::white());
     mpPage = std::make_shared<Page>(*this);
     loadTexts();
+    mpNavBar.reset();
+    mpCategoryBar.reset();
+    mpBackButton.reset();
     mbMustGoBack = false;
     mTargetUrl.reset();
     mbOpeningBrowser = false;
@@ -224,24 +229,114 @@ bool Catalogue::enterMoreGames(int requestId, const std::string& context)
         loadLocalPage();
     } else {
         mpPage->mbShowingLocalData = false;
+        if (!mSetup.tablet) {
+            std::array<std::string, CatalogueCategoryBar::K_CELLS> titles;
+            const char* keys[] = {"CatYouStr", "CatNewStr", "CatHotstr", "CatAllStr", "CatSoonStr"};
+            for (size_t i = 0; i < titles.size(); ++i)
+                titles[i] = text(keys[i]).value_or("");
+            const uik::Size screen = screenSize();
+            mpCategoryBar = std::make_shared<CatalogueCategoryBar>(
+                uik::Rect(0, screen.height - CatalogueCategoryBar::K_HEIGHT, screen.width,
+                          CatalogueCategoryBar::K_HEIGHT),
+                titles, [this, alive](int cell) {
+                    if (!alive.expired())
+                        selectCategory(cell);
+                });
+            mpWindow->addSubview(mpCategoryBar);
+        }
         loadWeb(mSetup.tablet ? std::string() : mCategory);
     }
+    layoutBars();
     mbExited = false;
     mpWindow->makeKeyAndVisible();
     logServer(K_TELEMETRY_CATALOGUE_OPENED, 4, context, 0, std::string());
     return true;
 }
 
-void Catalogue::loadWeb(const std::string& category)
+uik::Size Catalogue::screenSize() const
 {
     const fnd::DeviceInfo& device = mSetup.sdk->setup().device;
-    const double top = mSetup.tablet ? 0 : 45;
-    const double height = mSetup.tablet ? device.screenHeight : device.screenHeight - 44 - 50 - 2;
+    if (mSetup.tablet && (miOrientation == 3 || miOrientation == 4))
+        return uik::Size{device.screenHeight, device.screenWidth};
+    return uik::Size{device.screenWidth, device.screenHeight};
+}
+
+uik::Rect Catalogue::pageFrame() const
+{
+    const uik::Size screen = screenSize();
+    if (mSetup.tablet)
+        return uik::Rect(0, 0, screen.width, screen.height);
+    // Without a connection (the local page) there is no category bar: the page is 50 taller.
+    const bool local = mConnectionType == "N" || (mpPage && mpPage->mbShowingLocalData);
+    return uik::Rect(0, 45, screen.width, screen.height - 44 - 50 - 2 + (local ? 50 : 0));
+}
+
+void Catalogue::layoutBars()
+{
+    if (!mpPage)
+        return;
+    const uik::Size screen = screenSize();
+    std::weak_ptr<int> alive = mpAlive;
+    // The back buttons close the catalogue at the next turn: the button's own touch is over
+    // before its window goes.
+    auto back = [this, alive] {
+        mSetup.sdk->engine().runLoop().performOnMain([this, alive] {
+            if (!alive.expired())
+                backAction();
+        });
+    };
+    if (!mSetup.tablet) {
+        if (mpNavBar)
+            mpNavBar->removeFromSuperview();
+        mpNavBar = std::make_shared<CatalogueNavBar>(screen.width, mSetup.sdk->getLanguage(),
+                                                     text("MoreStr").value_or(""),
+                                                     text("GamesStr").value_or(""), back);
+        mpWindow->addSubview(mpNavBar);
+        if (mpCategoryBar)
+            mpCategoryBar->setFrame(uik::Rect(0, screen.height - CatalogueCategoryBar::K_HEIGHT, screen.width,
+                                              CatalogueCategoryBar::K_HEIGHT));
+        return;
+    }
+    if (mpBackButton)
+        return;
+    const uik::ImageRef normal = uik::Image::named("back_lo_ipad.png");
+    if (!normal)
+        return;
+    mpBackButton =
+        std::make_shared<uik::Button>(uik::Rect(5, 30, normal->size().width, normal->size().height));
+    mpBackButton->setImage(normal, uik::K_CONTROL_STATE_NORMAL);
+    mpBackButton->setImage(uik::Image::named("back_hi_ipad.png"), uik::K_CONTROL_STATE_HIGHLIGHTED);
+    mpBackButton->addTarget(uik::K_CONTROL_TOUCH_UP_INSIDE,
+                            [back](uik::Control&, uik::ControlEvent) { back(); });
+    mpWindow->addSubview(mpBackButton);
+}
+
+bool Catalogue::rotateTo(int orientation)
+{
+    if (!mpPage || orientation < 1 || orientation > 4 || (!mSetup.tablet && orientation > 2))
+        return false;
+    static const char* const kAngles[] = {"0", "180", "90", "-90"};
+    if (mpPage->mpWebView)
+        mpPage->mpWebView->evaluateJS(
+            std::string("window.__defineGetter__('orientation',function(){return ") +
+            kAngles[orientation - 1] + ";});window.onorientationchange();");
+    miOrientation = orientation;
+    const uik::Size screen = screenSize();
+    mpWindow->setFrame(uik::Rect(0, 0, screen.width, screen.height));
+    if (mpPage->mpWebView)
+        mpPage->mpWebView->setFrame(pageFrame());
+    layoutBars();
+    return true;
+}
+
+void Catalogue::loadWeb(const std::string& category)
+{
     if (mpPage->mpWebView)
         mpPage->mpWebView->removeFromSuperview();
-    mpPage->mpWebView = std::make_shared<uik::WebView>(uik::Rect(0, top, device.screenWidth, height));
+    mpPage->mpWebView = std::make_shared<uik::WebView>(pageFrame());
     mpPage->mpWebView->setDelegate(mpPage);
-    mpWindow->addSubview(mpPage->mpWebView);
+    // Under the bars and the back button.
+    mpWindow->insertSubviewAt(mpPage->mpWebView, 0);
     mpPage->mpIndicator->startAnimating();
     mpPage->mpWebView->loadRequest(pageUrl(category));
 }
@@ -249,14 +344,12 @@ void Catalogue::loadWeb(const std::string& category)
 void Catalogue::loadLocalPage()
 {
     mpPage->mbShowingLocalData = true;
-    const fnd::DeviceInfo& device = mSetup.sdk->setup().device;
     if (mpPage->mpWebView)
         mpPage->mpWebView->removeFromSuperview();
-    const double top = mSetup.tablet ? 0 : 45;
-    mpPage->mpWebView = std::make_shared<uik::WebView>(uik::Rect(
-        0, top, device.screenWidth, mSetup.tablet ? device.screenHeight : device.screenHeight - 46));
+    mpPage->mpWebView = std::make_shared<uik::WebView>(pageFrame());
     mpPage->mpWebView->setDelegate(mpPage);
-    mpWindow->addSubview(mpPage->mpWebView);
+    // Under the bars and the back button.
+    mpWindow->insertSubviewAt(mpPage->mpWebView, 0);
     if (!mCachedPage.empty()) {
         mpPage->mpWebView->loadHTMLString(
             mCachedPage, "file://" + mSetup.sdk->setup().files->sandbox().cachesDirectory() + "/");
@@ -355,12 +448,18 @@ void Catalogue::touchCategoryBar(double x)
 {
     if (!mpPage || mSetup.tablet)
         return;
-    const double cell = mSetup.sdk->setup().device.screenWidth / 5;
-    const int index = int(x / cell);
-    if (index < 0 || index > 4 || mCategory == K_CATEGORIES[index])
+    const double cell = screenSize().width / 5;
+    selectCategory(int(x / cell));
+}
+
+void Catalogue::selectCategory(int index)
+{
+    if (!mpPage || mSetup.tablet || index < 0 || index > 4 || mCategory == K_CATEGORIES[index])
         return;
     logServer(K_TELEMETRY_CATALOGUE_CATEGORY, 13, K_CATEGORIES[index], 4, mContext);
     mCategory = K_CATEGORIES[index];
+    if (mpCategoryBar)
+        mpCategoryBar->setSelected(index);
     loadWeb(mCategory);
 }
 
@@ -434,6 +533,9 @@ bool Catalogue::exitMoreGames()
     mbOpeningBrowser = false;
     if (mpPage->mpWebView)
         mpPage->mpWebView->setDelegate({});
+    mpNavBar.reset();
+    mpCategoryBar.reset();
+    mpBackButton.reset();
     mpWindow.reset();
     // The page may be the caller (a tapped "back()"): it goes at the next turn.
     std::shared_ptr<Page> page = std::move(mpPage);
@@ -443,6 +545,12 @@ bool Catalogue::exitMoreGames()
     sdk.engine().eventsSend(K_EVENT_CATALOGUE_CLOSED, requestId, fnd::Value());
     sdk.engine().controller().networkRequests().erase(requestId);
     return true;
+}
+
+void Catalogue::resume()
+{
+    if (mpWindow)
+        mpWindow->makeKeyAndVisible();
 }
 
 void Catalogue::updateIds()

@@ -189,7 +189,9 @@ void LaunchLinks::handleOpenURL(const std::string& url)
     mSdk.checkController();
     if (socialNetworkOpenUrl)
         socialNetworkOpenUrl(url);
-    mSdk.log().print("HandleOpenURL: URL(" + url + ")");
+    // Only the address before its query or fragment is logged: a login that returns through the
+    // address carries its access token there.
+    mSdk.log().print("HandleOpenURL: URL(" + url.substr(0, url.find_first_of("?#&")) + ")");
     const fnd::Dictionary parts = coreParseUrlToDictionary(url);
     if (!fnd::boolValue(parts["pelmarLaunch"]))
         return;

@@ -6,6 +6,7 @@
 // The requests the servers saw and the game's events (owner 0) are recorded. The sign-in and the
 // social-network harnesses build on it.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -88,11 +89,15 @@ public:
     };
 
     // Loopback: the servers, the friends and avatar services among them, are the loopback test
-    // server over libcurl.
-    explicit ServedSocialHarness(bool loopback)
+    // server over libcurl. extraInfo gives more info lines ("key=value\n") from the servers' base
+    // address (empty without the loopback server).
+    using ExtraInfo = std::function<std::string(const std::string& serverBase)>;
+    explicit ServedSocialHarness(bool loopback, const ExtraInfo& extraInfo = nullptr)
         : mbLoopback(loopback), mpServer(loopback ? std::make_unique<fndTest::LoopbackServer>() : nullptr),
           mSocial(loopback ? loopbackAddresses(*mpServer) : zelk::SocialServerAddresses(), makeFactory(),
-                  SocialHarness::K_INFO, true)
+                  std::string(SocialHarness::K_INFO) +
+                      (extraInfo ? extraInfo(mpServer ? mpServer->url("") : "") : ""),
+                  true)
     {
     }
 

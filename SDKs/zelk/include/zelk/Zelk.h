@@ -5,10 +5,12 @@
 // and its data.
 //
 // The calls go to the SDK's core that the host attaches (zelk/ZelkCore.h): start-up, the game's
-// name and language, the life cycle, the product link and the telemetry switch. Until one is
-// attached, and for the calls that no core service answers yet, every call answers neutrally: it
-// succeeds (1) and does nothing, no user is signed in, request ids count up from 1 and no event
-// arrives unless a test injects one. Every call is logged for tests either way.
+// name and language, the life cycle, the product link and the telemetry switch; the more-games
+// catalogue, the picture cache, the in-app messages and the addresses the application is opened
+// with go to the promotion stack attached with it. Until one is attached, and for the calls that
+// no core service answers yet, every call answers neutrally: it succeeds (1) and does nothing, no
+// user is signed in, request ids count up from 1, no picture arrives and no event arrives unless a
+// test injects one. Every call is logged for tests either way.
 
 #include <cstdint>
 #include <map>
@@ -95,6 +97,8 @@ int BringZelkIntoForeground();
 int CleanZelk();
 int RegisterDeviceToken(const std::vector<std::uint8_t>& token);
 int ZelkNotifyRemoteNotification(const ZelkDictionary& payload);
+// An address the application was opened with: a returning social-network login is finished, a
+// launch by another of the maker's games is recorded.
 int HandleOpenURL(const char* url);
 int GameOrientationChanged(int orientation);
 // Opens the SDK's social UI over the game (showFull, or a landing page such as
@@ -112,11 +116,33 @@ ZelkObjectRef GetCurrentUser();
 int IsAppUser(const std::vector<std::string>& mobileUserIds);
 int GetAvatarsByUserIds(const std::vector<std::string>& accountIds);
 int TriggerGlobalPelmarMessage();
-// kind: the message type; cached: a cached message may answer.
-int GetMessage(int kind, bool cached);
+// kind: the message type; show: messages already downloaded are shown (their request id then
+// gets no event).
+int GetMessage(int kind, bool show);
 int DismissPelmarMessage();
 bool GetLoggingDisable();
 int SetLoggingDisable(bool disable);
+
+// The more-games catalogue over the game; the context names where it was opened from. Answers the
+// request id that event 33 carries when the catalogue closes.
+int ShowMoreGames(const char* context);
+
+// A decoded picture as the picture cache hands it over: rows top to bottom, 4 bytes per pixel in
+// the order red, green, blue, alpha (always opaque).
+struct ZelkImage {
+    int miWidth = 0;
+    int miHeight = 0;
+    std::vector<uint8_t> maPixels;
+};
+// The answer of GetImageFromCache: the picture, or null when the address gave none. The picture
+// is valid for the call.
+using ZelkImageLoaded = void (*)(void* target, const ZelkImage* image);
+// The picture at the address, from memory, from the cache's file or loaded: handed to
+// selector(target, image) on a later turn of the main run loop, never inside this call. A target
+// may wait for several addresses; it gets one answer per call.
+int GetImageFromCache(const char* url, void* target, ZelkImageLoaded selector);
+// The target gets no answer for any of its waits from now on.
+int CancelGetImageFromCache(void* target);
 
 // For tests: deliver an event to the registered handler now (false when none is registered);
 // read the calls made so far (the name, then the arguments that matter: "SetLanguage en",

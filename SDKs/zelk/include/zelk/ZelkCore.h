@@ -10,6 +10,7 @@
 namespace zelk {
 class CoreSdk;
 class SocialControl;
+class PromoStack;
 } // namespace zelk
 
 // The core the functions use from now on; null detaches. The registered handler, if any, is
@@ -21,6 +22,13 @@ zelk::CoreSdk* ZelkAttachedCore();
 // The core's social UI control the UI functions (ShowPelmarUI) go to; null detaches. The host keeps
 // it alive while attached; CleanZelk detaches it with the core.
 void ZelkAttachSocialControl(zelk::SocialControl* control);
+
+// The promotion stack of the attached core (the catalogue, the picture cache, the in-app messages
+// and the launch links) the functions use from now on; null detaches. The host keeps it alive
+// while attached and attaches it after the core; attaching another core, and CleanZelk, detach it.
+// Pictures still awaited through GetImageFromCache are dropped when it is detached.
+void ZelkAttachPromotion(zelk::PromoStack* promotion);
+zelk::PromoStack* ZelkAttachedPromotion();
 
 // An event's data as the game receives it: texts stay texts, numbers and Booleans become their
 // decimal text ("1" / "0" for a Boolean), arrays and dictionaries are converted element by

@@ -6,8 +6,10 @@
 
 #include <cstddef>
 
+// The SDK's picture (zelk/Zelk.h), which the bridge hands over as it is.
+struct ZelkImage;
 namespace PelmarSdk {
-struct Image;
+using Image = ZelkImage;
 }
 
 namespace CSNetwork {

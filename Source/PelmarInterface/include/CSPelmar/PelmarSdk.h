@@ -1,7 +1,9 @@
 #pragma once
 // The mobile SDK's social calls that the bridge makes and the SDK here does not offer yet: the
-// sign-in state and auth token, the friends list, invitations, stories, logo messages, the SDK's
-// own UI, the more-games page and the image cache. Each is a plain function as the SDK has it;
+// sign-in state and auth token, the friends list, invitations, stories, logo messages and the
+// SDK's own UI; and the more-games page and the image cache, which go to the SDK's own functions
+// (zelk/Zelk.h) while the host has attached a promotion stack (zelk/ZelkCore.h) and stay with the
+// stand-in otherwise. Each is a plain function as the SDK has it;
 // behind them sits a stand-in that keeps what a test gives it (the token, the friends, the cached
 // images) and answers every asynchronous call later, when DeliverPending runs, by its request id:
 // friends and invitations as events through the handler registered with the SDK (zelk/Zelk.h),
@@ -19,14 +21,10 @@ namespace PelmarSdk {
 
 // A decoded image as the cache hands it over: rows top to bottom, 4 bytes per pixel in the order
 // red, green, blue, alpha, alpha not premultiplied.
-struct Image {
-    int miWidth = 0;
-    int miHeight = 0;
-    std::vector<uint8_t> maPixels;
-};
+using Image = ZelkImage;
 
 // What the image cache answers: the image, or null when it has none for the address.
-using ImageLoaded = void (*)(void* target, const Image* image);
+using ImageLoaded = ZelkImageLoaded;
 
 bool IsLoggedIn();
 // The signed-in user's auth token; null when there is none.

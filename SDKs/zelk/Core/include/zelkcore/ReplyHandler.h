@@ -75,6 +75,9 @@ public:
     // A Facebook login waited for the director's reply (the identity's waitingForLogin): the
     // social-network hub starts it with the Facebook application id the reply stored.
     std::function<void()> startPendingFacebookLogin;
+    // An accepted director reply stored the ids it carries: the more-games catalogue logs in and
+    // reloads when it is showing.
+    std::function<void()> directorAccepted;
 
     // The badge poll interval the director gave, in seconds (0 when none).
     int badgePollInterval() const { return miBadgePollInterval; }

@@ -107,6 +107,10 @@ public:
     std::optional<std::string> fbuid() const override;
     bool hasFacebookAgent() const override { return mpFacebookAgent != nullptr; }
     FacebookAgent* facebookAgent() { return mpFacebookAgent.get(); }
+    bool handleOpenURL(const std::string& url) override
+    {
+        return mpFacebookAgent != nullptr && mpFacebookAgent->handleOpenURL(url);
+    }
     void initSocial(const std::string& facebookAppId) override;
     void setExtPermissions(const fnd::Array& permissions) override;
     void setFbLoginRequestId(int requestId) override;

@@ -1,6 +1,7 @@
 #pragma once
 // The more-games catalogue: the catalogue server's page of the maker's other games in the SDK's
-// own window over the game, with a category bar on a phone. A tapped product is recorded as
+// own window over the game, between a top bar (CatalogueNavBar) and a category bar
+// (CatalogueCategoryBar) on a phone, under a floating back button on a tablet. A tapped product is recorded as
 // telemetry, a telemetry post is forced on behalf of owner 3, and the product link then leaves
 // through the link gate (LaunchLinks::openOutside) when the post ends (events 1 or 2 to owner 3)
 // or after 3 s, whichever comes first. A "back()" link or a back button closes the catalogue,
@@ -26,7 +27,9 @@
 #include "uik/AlertView.h"
 #include "uik/WebView.h"
 #include "uik/Window.h"
+#include "zelkpromo/CatalogueCategoryBar.h"
 #include "zelkpromo/CatalogueCopy.h"
+#include "zelkpromo/CatalogueNavBar.h"
 
 namespace zelk {
 
@@ -76,6 +79,8 @@ public:
     void startUp();
     void save(bool release);
     void enterBackground() { save(false); }
+    // Back from a pause: an open catalogue's window is made key and visible again.
+    void resume();
     void cleanUp() { save(true); }
 
     // The page request of the category (empty on a tablet).
@@ -90,6 +95,19 @@ public:
     const std::string& category() const { return mCategory; }
     // A touch at x on the category bar (phones): selects cell x / (width / 5).
     void touchCategoryBar(double x);
+    // The open catalogue's bars (null on a tablet, and the category bar without a connection)
+    // and the tablet's back button (null without its picture).
+    CatalogueNavBar* navBar() const { return mpNavBar.get(); }
+    CatalogueCategoryBar* categoryBar() const { return mpCategoryBar.get(); }
+    uik::Button* tabletBackButton() const { return mpBackButton.get(); }
+    // The device turned to the interface orientation (1 portrait, 2 upside down, 3 and 4
+    // landscape): a phone takes 1 and 2 only, a tablet all four. The page is told first (its
+    // orientation script), then the page and the bars are laid out again. False when refused
+    // or closed.
+    bool rotateTo(int orientation);
+    int orientation() const { return miOrientation; }
+    // The page's frame in the current orientation and connection.
+    uik::Rect pageFrame() const;
     bool showingLocalData() const;
     // The back buttons.
     void backAction();
@@ -106,6 +124,10 @@ private:
     friend class Page;
 
     void loadWeb(const std::string& category);
+    void selectCategory(int cell);
+    // The screen's size in the current orientation.
+    uik::Size screenSize() const;
+    void layoutBars();
     void loadLocalPage();
     void showAlert(const std::string& key);
     bool tappedLink(const std::string& url);
@@ -119,6 +141,10 @@ private:
     CatalogueSetup mSetup;
     std::shared_ptr<Page> mpPage;
     std::shared_ptr<uik::Window> mpWindow;
+    std::shared_ptr<CatalogueNavBar> mpNavBar;
+    std::shared_ptr<CatalogueCategoryBar> mpCategoryBar;
+    std::shared_ptr<uik::Button> mpBackButton;
+    int miOrientation = 1;
     fnd::Dictionary mTexts;
     int miRequestId = -1;
     std::string mContext;

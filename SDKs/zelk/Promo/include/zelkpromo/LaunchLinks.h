@@ -50,7 +50,8 @@ public:
     // whose ids are not decimal is refused (0, no event).
     int acceptChallenge(const std::string& metadataPath, int sellId, int productId,
                         const std::string& sourceUi);
-    // The address the application was opened with: a launch by another game is recorded.
+    // The address the application was opened with: the social networks see it first, then a launch
+    // by another game is recorded. The log gets the address without its query or fragment.
     void handleOpenURL(const std::string& url);
 
     // "pelmarLaunch=true&pelmarLaunchSourceAppProdId=<id>&pelmarLaunchSourceUI=<label>".
@@ -61,8 +62,8 @@ public:
     bool openOutside(const std::string& link);
     const LinkPolicy& policy() const { return mPolicy; }
 
-    // The social-network side's look at a returning login (the Facebook agent's handleOpenURL);
-    // unset while the social networks are not built.
+    // The social-network side's look at a returning login (the hub's Facebook agent, which
+    // PromoStack joins); unset while no hub is given.
     std::function<void(const std::string& url)> socialNetworkOpenUrl;
 
 private:

@@ -56,6 +56,9 @@ public:
     virtual std::optional<fnd::Array> fbFriendsArray() const { return std::nullopt; }
     virtual bool isFbFriendListFresh() const { return false; }
     virtual void getFacebookFriends() { }
+    // An address the application was opened with, handed to the Facebook agent (a login that
+    // returns through it is finished); whether the agent took it.
+    virtual bool handleOpenURL(const std::string& /*url*/) { return false; }
 
     // Google contacts: the agent is created on first need. The access token is used for the one
     // call and not kept.
