@@ -2,6 +2,8 @@
 // The results of a rivalry challenge, in the least form the flow needs until the online screens
 // are built: shown as a placeholder, it keeps the results type it is entered for.
 
+#include "VySTL/vector.h"
+#include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibScreens/PlaceholderScreen.h"
 
 namespace ZarvoLib {
@@ -24,9 +26,14 @@ public:
 
     void setResultsType(EResultsType type) { meResultsType = type; }
     EResultsType getResultsType() const { return meResultsType; }
+    // The challenges whose rivals' results have arrived, as a stack (the top is the back); the
+    // view-model manager owns them.
+    void setArrivedResults(const vystl::vector<Network::Challenge*>& results) { maArrivedResults = results; }
+    const vystl::vector<Network::Challenge*>& getArrivedResults() const { return maArrivedResults; }
 
 private:
     EResultsType meResultsType = E_RESULTS_NONE;
+    vystl::vector<Network::Challenge*> maArrivedResults;
 };
 
 } // namespace ZarvoLib
