@@ -239,6 +239,8 @@ void ChallengeScreen::Update()
 void ChallengeScreen::ShowTab(int tab)
 {
     miCurrentTab = tab;
+    // The page is there at once: a drag or a snap still under way would pull it back.
+    mScroller.StopMovement();
     mScroller.SetCurrentPosition(-static_cast<float>(tab - E_TAB_YOUR_TURN) * PageWidth());
 }
 

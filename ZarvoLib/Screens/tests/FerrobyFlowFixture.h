@@ -58,6 +58,9 @@ protected:
         State::mWasFriendsListActionSuccessDelegate = [] { return gWeb->friendActionSucceeded; };
         State::mGetNumFirstPartyFriendsWithThisGameDelegate = [] { return gWeb->friendsWithGame; };
         State::mHasFriendsEnumerationFinishedDelegate = [] { return gWeb->friendsEnumerated; };
+        // Connected and logged in to the online services: the web queue sends its queries.
+        State::mIsConnectedToCorvaDelegate = [] { return true; };
+        State::mIsLoggedInToCorvaDelegate = [] { return true; };
         State::mGetFriendNameDelegate = [](long long id) {
             return vystl::wstring(u"Rival") + vystl::wstring(1, char16_t(u'0' + id % 10));
         };
