@@ -58,6 +58,12 @@ protected:
         State::mWasFriendsListActionSuccessDelegate = [] { return gWeb->friendActionSucceeded; };
         State::mGetNumFirstPartyFriendsWithThisGameDelegate = [] { return gWeb->friendsWithGame; };
         State::mHasFriendsEnumerationFinishedDelegate = [] { return gWeb->friendsEnumerated; };
+        // The picture service takes requests and never finishes one: the lines keep their
+        // placeholder pictures.
+        Input::mGetGamerPicDelegate = [](int, vystl::wstring, int) {};
+        Input::mCancelPictureDownloadDelegate = [] {};
+        Input::mIsGamerPicDownloadedDelegate = [] { return false; };
+        Input::mDidGamerPicDownloadSucceedDelegate = [] { return false; };
         // Connected and logged in to the online services: the web queue sends its queries.
         State::mIsConnectedToCorvaDelegate = [] { return true; };
         State::mIsLoggedInToCorvaDelegate = [] { return true; };

@@ -165,6 +165,7 @@ TEST_F(FerrobyHubTest, PlayersNotSignedInOrStillEnumeratingAreNeverTakenAsFriend
         mWeb.friendsWithGame = 0;
         mWeb.friendsEnumerated = c.enumerated;
         View::mNetworkManager->setLoggedInToServers(c.signedIn);
+        View::mNetworkManager->SetLoggedInToFerroby(c.signedIn);
         ASSERT_TRUE(SnapTo(F::E_SCREEN_FERROBY));
         RunSeconds(0.5f);
         EXPECT_FALSE(TheHub()->getNoFriends());
