@@ -721,23 +721,16 @@ AnimbinSet MakeAwards()
     return set;
 }
 
-// The four Ferroby screens: the post their title plate hangs from (as the awards' post, from under
-// the heading to below the screen), the road along the foot of the screen, the texture pass and the
-// backdrop; the screens draw the road and the texture pass under their own frames.
+// The four Ferroby screens: the post their title plate hangs from, the road along the foot of the
+// screen and the texture pass. The screens draw the road and the texture pass under their own
+// frames, the lists under the layout's other layers.
 AnimbinSet MakeFerroby()
 {
-    AnimbinSet set = MakeMenuLayout({
-        {"UI\\ios_style\\POST.png", 130.0f, 470.0f, 16.0f, 768.0f},
+    return MakeMenuLayout({
+        {"UI\\ios_style\\POST.png", 130.0f, 470.0f, 16.0f, 128.0f},
         {"UI\\ios_style\\ROAD_BLACK.png", 640.0f, 740.0f, 1280.0f, 60.0f, true},
         {"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
-        {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
     });
-    const float T = KF_LAYOUT_LENGTH;
-    for (AnimbinLayer& layer : set.layers)
-        if (layer.source == "UI\\ios_style\\POST.png")
-            layer.scale = {V(0.0f, 0.6f, 3.6f), V(KF_LAYOUT_IDLE_IN * 0.5f, 1.0f, 6.0f),
-                           V(KF_LAYOUT_IDLE_OUT, 1.0f, 6.0f), V(T, 0.9f, 5.4f)};
-    return set;
 }
 
 // The event card: the junction's sign, the panel under the mode's name and how-to-play text, the
