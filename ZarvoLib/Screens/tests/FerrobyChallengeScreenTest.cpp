@@ -38,8 +38,9 @@ std::string List(const char* name, std::initializer_list<int> rivals, int played
 }
 
 // The reply of the three lists, each line of a list with the list's total played.
-std::u16string Reply(std::initializer_list<int> yourTurn, int yourPlayed, std::initializer_list<int> theirTurn,
-                     int theirPlayed, std::initializer_list<int> starts, int startsPlayed)
+std::u16string Reply(std::initializer_list<int> yourTurn, int yourPlayed,
+                     std::initializer_list<int> theirTurn, int theirPlayed, std::initializer_list<int> starts,
+                     int startsPlayed)
 {
     std::string text = "{";
     text += List("YourTurn", yourTurn, yourPlayed);
