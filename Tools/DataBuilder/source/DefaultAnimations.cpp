@@ -721,6 +721,18 @@ AnimbinSet MakeAwards()
     return set;
 }
 
+// The four Ferroby screens: the post their title plate hangs from, the road along the foot of the
+// screen and the texture pass. The screens draw the road and the texture pass under their own
+// frames, the lists under the layout's other layers.
+AnimbinSet MakeFerroby()
+{
+    return MakeMenuLayout({
+        {"UI\\ios_style\\POST.png", 130.0f, 470.0f, 16.0f, 128.0f},
+        {"UI\\ios_style\\ROAD_BLACK.png", 640.0f, 740.0f, 1280.0f, 60.0f, true},
+        {"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
+    });
+}
+
 // The event card: the junction's sign, the panel under the mode's name and how-to-play text, the
 // tip strip and the continue button's place, all at their own sizes, sliding up from below the
 // screen into the idle section and away to the top after it; the screen places the card 140 pixels
@@ -839,6 +851,8 @@ std::vector<NamedAnimbin> MakeDefaultAnimations()
             layouts.push_back({name, MakePause()});
         else if (file == "VEHICLE_SELECT.ANIMBIN")
             layouts.push_back({name, MakeVehicleSelect()});
+        else if (file.rfind("FERROBY_", 0) == 0)
+            layouts.push_back({name, MakeFerroby()});
         else if (file == "EVENT_instruction.ANIMBIN")
             layouts.push_back({name, MakeInstructionLayout()});
         else

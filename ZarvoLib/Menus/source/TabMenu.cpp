@@ -15,10 +15,17 @@ using Color = Microsoft::Xna::Framework::Graphics::Color;
 
 TabMenu::~TabMenu()
 {
+    DeleteTabs();
+}
+
+void TabMenu::DeleteTabs()
+{
     for (Button* tab : maTabs) {
         tab->RemoveFromTree();
+        tab->Destruct();
         delete tab;
     }
+    maTabs.clear();
 }
 
 void TabMenu::SetLook(Button& tab, bool highlighted)
@@ -32,7 +39,8 @@ void TabMenu::SetLook(Button& tab, bool highlighted)
 void TabMenu::Construct(const vystl::vector<StringId::EStringId>& ids)
 {
     miHighlightIndex = 0;
-    maTabs.clear();
+    // A screen builds its tabs again on every entry: the last entry's go first.
+    DeleteTabs();
     float widest = 0.0f;
     for (StringId::EStringId id : ids) {
         Button* tab = new Button();

@@ -118,6 +118,13 @@ HTTPServerOperation* NetworkViewModelManager::GeneratePageViewModels(EPageConten
     ClearPageLists();
     const vystl::wstring query = PageQuery(page);
     maPageRequests.push_back(query);
+    if (mbReplyTextStaged) {
+        mbReplyTextStaged = false;
+        ProcessPageResults(mStagedReplyText);
+        auto* operation = new HTTPServerOperation(query);
+        operation->Finish(true);
+        return operation;
+    }
     if (mbReplyStaged) {
         mbReplyStaged = false;
         for (const Recommendation& recommendation : maStagedRecommendations)
@@ -481,6 +488,12 @@ void NetworkViewModelManager::StagePageReply(const vystl::vector<Recommendation>
     mbReplyStaged = true;
     maStagedRecommendations = recommendations;
     maStagedYourTurn = yourTurn;
+}
+
+void NetworkViewModelManager::StagePageReplyText(const vystl::wstring& reply)
+{
+    mbReplyTextStaged = true;
+    mStagedReplyText = reply;
 }
 
 void NetworkViewModelManager::setChallengeLists(const vystl::vector<Challenge>& yourTurn,

@@ -58,6 +58,9 @@ void ChallengeTab::Construct()
 {
     const float width = static_cast<float>(View::getIOSWidth());
     const float height = static_cast<float>(View::getIOSHeight());
+    // A query still out from the last entry is let go of: its answer would come to a new list.
+    ReleaseRequest(mpOperation);
+    mpOperation = nullptr;
     // A tab entered again detaches its old menu first, so the menu is attached once.
     mMenu.RemoveFromTree();
     mMenu.Reset(3, 3);
@@ -201,7 +204,6 @@ ChallengeTabYourTurns::ChallengeTabYourTurns()
 void ChallengeTabYourTurns::Construct()
 {
     ChallengeTab::Construct();
-    mpOperation = nullptr;
     meState = E_STATE_BROWSING;
 }
 

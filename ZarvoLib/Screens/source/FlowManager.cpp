@@ -15,6 +15,7 @@
 #include "ZarvoLibScreens/CreditsScreen.h"
 #include "ZarvoLibScreens/BlankScreen.h"
 #include "ZarvoLibScreens/ChallengeCompleteScreen.h"
+#include "ZarvoLibScreens/ChallengeScreen.h"
 #include "ZarvoLibRewards/RewardScreen.h"
 #include "ZarvoLibScreens/FrontEndLoadScreen.h"
 #include "ZarvoLibScreens/HiScoresScreen.h"
@@ -24,7 +25,10 @@
 #include "ZarvoLibScreens/MainMenuScreen.h"
 #include "ZarvoLibScreens/AboutScreen.h"
 #include "ZarvoLibScreens/AboutScreenDetails.h"
+#include "ZarvoLibScreens/FerrobyScreen.h"
+#include "ZarvoLibScreens/FriendsRecommendationsScreen.h"
 #include "ZarvoLibScreens/PlaceholderScreen.h"
+#include "ZarvoLibScreens/RecommendsScreen.h"
 #include "ZarvoLibScreens/SettingsScreen.h"
 #include "ZarvoLibScreens/StartLoadScreen.h"
 #include "ZarvoLibScreens/VehicleSelectScreen.h"
@@ -152,7 +156,8 @@ void FlowManager::Initialize()
     maScreens.push_back(mCreditsScreen);
     mMenuScreen = new MainMenuScreen();
     maScreens.push_back(mMenuScreen);
-    CreatePlaceholder(mChallengeScreen, E_SCREEN_CHALLENGE_SCREEN);
+    mChallengeScreen = new ChallengeScreen();
+    maScreens.push_back(mChallengeScreen);
     Create(mChallengeCompleteScreen);
     Create(mWorldScreen);
     mSettingsScreen = new SettingsScreen();
@@ -180,7 +185,8 @@ void FlowManager::Initialize()
     mHiScoreScreen = new HiScoresScreen();
     maScreens.push_back(mHiScoreScreen);
     Create(mFrontEndLoadScreen);
-    CreatePlaceholder(mRecommendsScreen, E_SCREEN_RECOMMENDS);
+    mRecommendsScreen = new RecommendsScreen();
+    maScreens.push_back(mRecommendsScreen);
     mAutosaveScreen = new AutosaveScreen();
     maScreens.push_back(mAutosaveScreen);
     Create(mpBlankScreen1);
@@ -192,8 +198,10 @@ void FlowManager::Initialize()
     maScreens.push_back(mLocationSelectScreen);
     mpEventSelect = new EventSelectScreen();
     maScreens.push_back(mpEventSelect);
-    CreatePlaceholder(mFerrobyScreen, E_SCREEN_FERROBY);
-    CreatePlaceholder(mFriendsRecommendationsScreen, E_SCREEN_FRIENDS_RECOMMENDATIONS);
+    mFerrobyScreen = new FerrobyScreen();
+    maScreens.push_back(mFerrobyScreen);
+    mFriendsRecommendationsScreen = new FriendsRecommendationsScreen();
+    maScreens.push_back(mFriendsRecommendationsScreen);
     mAssociateAccountScreen = nullptr;
 
     mMainScreenFlow = new Flow(KAPC_ENUM_STRINGS, KI_NUM_SCREEN_STATES);

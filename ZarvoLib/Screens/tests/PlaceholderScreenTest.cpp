@@ -82,17 +82,17 @@ protected:
 
 TEST_F(PlaceholderScreenTest, TheNameOfAScreenEnteredAfterTheFontsLoadIsDrawnOverItsBackdrop)
 {
-    FlowManager::SnapToScreen(FlowManager::E_SCREEN_RECOMMENDS);
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_SHOW_TOS);
     Step();
     Recorded().events.clear();
     Step();
 
-    CGt2dFrame* screen = FlowManager::mRecommendsScreen;
+    CGt2dFrame* screen = FlowManager::mShowTOSScreen;
     ASSERT_EQ(screen->getParentFrame(), static_cast<CGt2dFrame*>(View::m2DScene));
     const std::vector<const CGt2dObjectText*> texts = Texts(*screen);
     ASSERT_EQ(texts.size(), 1u);
     const CGt2dObjectText& name = *texts.front();
-    EXPECT_EQ(name.getText(), u"E_SCREEN_RECOMMENDS");
+    EXPECT_EQ(name.getText(), u"E_SCREEN_SHOW_TOS");
     EXPECT_EQ(name.getParentFrame(), screen) << "the name is built before it joins the screen";
     EXPECT_EQ(name.getAbsoluteLayer(), PlaceholderScreen::KI_SCENE_LAYER + PlaceholderScreen::KI_NAME_LAYER)
         << "above the screen's layout, which draws one layer above the backdrop";
@@ -101,7 +101,7 @@ TEST_F(PlaceholderScreenTest, TheNameOfAScreenEnteredAfterTheFontsLoadIsDrawnOve
     const std::vector<std::string>& events = Recorded().events;
     const auto backdrop =
         std::find(events.begin(), events.end(), "sprite " + std::to_string(View::mDot->getHandle()));
-    const auto drawn = std::find(events.begin(), events.end(), "string E_SCREEN_RECOMMENDS");
+    const auto drawn = std::find(events.begin(), events.end(), "string E_SCREEN_SHOW_TOS");
     ASSERT_NE(backdrop, events.end());
     ASSERT_NE(drawn, events.end());
     EXPECT_GT(drawn - events.begin(), backdrop - events.begin()) << "the name is drawn over the backdrop";
@@ -109,7 +109,7 @@ TEST_F(PlaceholderScreenTest, TheNameOfAScreenEnteredAfterTheFontsLoadIsDrawnOve
     // Entering the screen again neither builds nor adds a second name.
     FlowManager::SnapToScreen(FlowManager::E_SCREEN_CREDITS);
     Step();
-    FlowManager::SnapToScreen(FlowManager::E_SCREEN_RECOMMENDS);
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_SHOW_TOS);
     Step();
     EXPECT_EQ(Texts(*screen).size(), 1u);
     EXPECT_EQ(std::count(screen->getChildren().begin(), screen->getChildren().end(), texts.front()), 1);
@@ -118,27 +118,25 @@ TEST_F(PlaceholderScreenTest, TheNameOfAScreenEnteredAfterTheFontsLoadIsDrawnOve
 TEST_F(PlaceholderScreenTest, AScreenEnteredBeforeTheFontsLoadIsNamedWhenEnteredAfterThem)
 {
     Fonts::m2dHelveticaStdMedCn = nullptr;
-    FlowManager::SnapToScreen(FlowManager::E_SCREEN_RECOMMENDS);
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_SHOW_TOS);
     Step();
     Recorded().events.clear();
     Step();
-    EXPECT_EQ(std::count(Recorded().events.begin(), Recorded().events.end(), "string E_SCREEN_RECOMMENDS"),
-              0);
+    EXPECT_EQ(std::count(Recorded().events.begin(), Recorded().events.end(), "string E_SCREEN_SHOW_TOS"), 0);
 
     FlowManager::SnapToScreen(FlowManager::E_SCREEN_CREDITS);
     Step();
     Fonts::m2dHelveticaStdMedCn = mFont.Get();
-    FlowManager::SnapToScreen(FlowManager::E_SCREEN_RECOMMENDS);
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_SHOW_TOS);
     Step();
-    const std::vector<const CGt2dObjectText*> texts = Texts(*FlowManager::mRecommendsScreen);
+    const std::vector<const CGt2dObjectText*> texts = Texts(*FlowManager::mShowTOSScreen);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts.front()->getParentFrame(), FlowManager::mRecommendsScreen);
+    EXPECT_EQ(texts.front()->getParentFrame(), FlowManager::mShowTOSScreen);
     EXPECT_EQ(texts.front()->getAbsoluteLayer(),
               PlaceholderScreen::KI_SCENE_LAYER + PlaceholderScreen::KI_NAME_LAYER);
     Recorded().events.clear();
     Step();
-    EXPECT_EQ(std::count(Recorded().events.begin(), Recorded().events.end(), "string E_SCREEN_RECOMMENDS"),
-              1);
+    EXPECT_EQ(std::count(Recorded().events.begin(), Recorded().events.end(), "string E_SCREEN_SHOW_TOS"), 1);
 }
 
 // Every placeholder answers B by going back where its own screen will: the sign-in entry where the sign-in flow
@@ -164,7 +162,7 @@ TEST_F(PlaceholderScreenTest, BLeadsBackWhereTheScreenCameFrom)
          InitialConnectScreen::E_CONNECTION_LOCATION_FERROBY, F::E_SCREEN_MAIN_MENU},
         {"sign-in entered from the settings", F::E_SCREEN_SETTINGS, F::E_SCREEN_INITIAL_CONNECT, false, N,
          InitialConnectScreen::E_CONNECTION_LOCATION_SETTINGS, F::E_SCREEN_SETTINGS},
-        {"recommendations, from the settings", F::E_SCREEN_SETTINGS, F::E_SCREEN_RECOMMENDS, false, N, none,
+        {"the terms, from the settings", F::E_SCREEN_SETTINGS, F::E_SCREEN_SHOW_TOS, false, N, none,
          F::E_SCREEN_SETTINGS},
     };
     for (const Case& c : cases) {

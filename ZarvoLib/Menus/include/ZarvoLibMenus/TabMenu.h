@@ -22,8 +22,8 @@ public:
     TabMenu& operator=(const TabMenu&) = delete;
 
     using CGt2dFrame::Construct;
-    // One plain tab per id (meant for a menu without tabs); the menu is three tabs wide and one tab
-    // high, or no size without ids.
+    // One plain tab per id (tabs of an earlier build are deleted first); the menu is three tabs
+    // wide and one tab high, or no size without ids.
     void Construct(const vystl::vector<StringId::EStringId>& ids);
     // The old tab gets the plain look, the tab at index the highlighted look; an index that names no
     // tab is ignored.
@@ -41,6 +41,7 @@ public:
     void OnRemoveFromTree() override;
 
 private:
+    void DeleteTabs();
     static void SetLook(Button& tab, bool highlighted);
 
     vystl::vector<Button*> maTabs;

@@ -182,6 +182,9 @@ public:
     // The next page request succeeds at once, without a query, and brings these records.
     void StagePageReply(const vystl::vector<Recommendation>& recommendations,
                         const vystl::vector<Challenge>& yourTurn);
+    // The next page request succeeds at once, without a query, with this reply text read as a
+    // page reply.
+    void StagePageReplyText(const vystl::wstring& reply);
     // The three challenge lists as a page reply would leave them (copies).
     void setChallengeLists(const vystl::vector<Challenge>& yourTurn,
                            const vystl::vector<Challenge>& theirTurn, const vystl::vector<Challenge>& starts);
@@ -247,6 +250,8 @@ private:
     bool mbReplyStaged = false;
     vystl::vector<Recommendation> maStagedRecommendations;
     vystl::vector<Challenge> maStagedYourTurn;
+    bool mbReplyTextStaged = false;
+    vystl::wstring mStagedReplyText;
     vystl::vector<ZudavWallRequest> maZudavWallRequests;
     vystl::map<OperationId, EOperationStatus> maOperations;
     OperationId miLastOperationId = 0;

@@ -1,0 +1,170 @@
+#pragma once
+// The headless game signed in to the online servers, for the Ferroby screens: the web components
+// are a stand-in that records every query and answers one only when the test says (with a reply
+// text or an error), the platform's friends list answers what the test sets, and every Ferroby
+// tutorial page can be marked seen.
+#include "MenuFlowFixture.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "TestSupport/TestStrings.h"
+#include "ZarvoLibInterfaces/NetworkInputInterface.h"
+#include "ZarvoLibInterfaces/NetworkManagerState.h"
+#include "ZarvoLibNetwork/NetworkManager.h"
+#include "ZarvoLibNetwork/ServerOperation.h"
+#include "ZarvoLibPopUps/PopUp.h"
+#include "ZarvoLibPopUps/PopUpManager.h"
+#include "ZarvoLibProfile/Profile.h"
+
+namespace FerrobyFlowTest {
+
+using namespace MenuFlowTest;
+using Input = ZarvoLib::Network::NetworkInputInterface;
+using State = ZarvoLib::Network::NetworkManagerState;
+
+struct FakeWeb {
+    std::vector<std::u16string> queries;
+    std::vector<int> ids;
+    std::map<int, int> results;
+    std::u16string reply;
+    std::vector<std::u16string> friendsAdded;
+    bool friendActionFinished = true;
+    bool friendActionSucceeded = true;
+    int friendsWithGame = 1;
+    bool friendsEnumerated = true;
+};
+inline FakeWeb* gWeb = nullptr;
+
+class FerrobyFlowFixture : public MenuFlowFixture {
+protected:
+    void SetUp() override
+    {
+        MenuFlowFixture::SetUp();
+        gWeb = &mWeb;
+        Input::mGetFerrobyViewModelDelegate = [](int id, vystl::wstring query) {
+            gWeb->queries.emplace_back(query.data(), query.size());
+            gWeb->ids.push_back(id);
+        };
+        Input::mAddFriend = [](vystl::wstring name) {
+            gWeb->friendsAdded.emplace_back(name.data(), name.size());
+        };
+        State::mIsServerOpFinishedDelegate = [](int id) { return gWeb->results.count(id) != 0; };
+        State::mGetServerOpErrorDelegate = [](int id) { return gWeb->results.at(id); };
+        State::mGetServerOpSDKErrorDelegate = [](int) { return 0; };
+        State::mGetHTTPRequestBufferDelegate = [] { return vystl::wstring(gWeb->reply.c_str()); };
+        State::mHasFriendsListActionFinishedDelegate = [] { return gWeb->friendActionFinished; };
+        State::mWasFriendsListActionSuccessDelegate = [] { return gWeb->friendActionSucceeded; };
+        State::mGetNumFirstPartyFriendsWithThisGameDelegate = [] { return gWeb->friendsWithGame; };
+        State::mHasFriendsEnumerationFinishedDelegate = [] { return gWeb->friendsEnumerated; };
+        // The picture service takes requests and never finishes one: the lines keep their
+        // placeholder pictures.
+        Input::mGetGamerPicDelegate = [](int, vystl::wstring, int) {};
+        Input::mCancelPictureDownloadDelegate = [] {};
+        Input::mIsGamerPicDownloadedDelegate = [] { return false; };
+        Input::mDidGamerPicDownloadSucceedDelegate = [] { return false; };
+        // Connected and logged in to the online services: the web queue sends its queries.
+        State::mIsConnectedToCorvaDelegate = [] { return true; };
+        State::mIsLoggedInToCorvaDelegate = [] { return true; };
+        State::mGetFriendNameDelegate = [](long long id) {
+            return vystl::wstring(u"Rival") + vystl::wstring(1, char16_t(u'0' + id % 10));
+        };
+        ZarvoLib::Network::ServerOperation::ResetIds();
+    }
+    void TearDown() override
+    {
+        mStrings.Restore();
+        MenuFlowFixture::TearDown();
+#define ZARVO_CLEAR(result, name, parameters) Input::name = nullptr;
+        ZARVO_NETWORK_INPUT_INTERFACE_DELEGATES(ZARVO_CLEAR)
+#undef ZARVO_CLEAR
+#define ZARVO_CLEAR(result, name, parameters) State::name = nullptr;
+        ZARVO_NETWORK_MANAGER_STATE_DELEGATES(ZARVO_CLEAR)
+#undef ZARVO_CLEAR
+        ZarvoLib::Network::ServerOperation::ResetIds();
+        gWeb = nullptr;
+    }
+    // A new game at its main menu, signed in to the online servers and the web components; the
+    // main menu's own page request is not made (the platform's first-party sign-in stays off).
+    void StartSignedIn(bool tutorialsSeen = true)
+    {
+        StartAtMainMenu();
+        Network::NetworkManager* network = View::mNetworkManager;
+        network->setLoggedInToServers(true);
+        network->SetLoggedInToFerroby(true);
+        network->GetSilentSignInManager()->setAttemptsBlocked(true);
+        network->FlagHasSignedInThisBoot();
+        if (tutorialsSeen)
+            for (int page = 0; page < 4; ++page)
+                Profile::SetHasSeenFerrobyTutorial(page);
+    }
+    // Snaps to the state and runs until the flow rests there.
+    bool SnapTo(int state)
+    {
+        F::SnapToScreen(static_cast<F::EScreenState>(state));
+        return RunToScreen(state, 10);
+    }
+    // The index of the last query naming the page or action; -1 when none did.
+    int QueryIndex(const std::u16string& action) const
+    {
+        for (int i = static_cast<int>(mWeb.queries.size()) - 1; i >= 0; --i)
+            if (mWeb.queries[static_cast<size_t>(i)].find(action) != std::u16string::npos)
+                return i;
+        return -1;
+    }
+    // The platform ends the last query naming the action with that reply (error 0) or error; the
+    // game reads it in the next frame.
+    void Answer(const std::u16string& action, const std::u16string& reply, int error = 0)
+    {
+        const int index = QueryIndex(action);
+        ASSERT_GE(index, 0) << "no query for the action";
+        mWeb.results[mWeb.ids[static_cast<size_t>(index)]] = error;
+        mWeb.reply = reply;
+    }
+    // Frames for that many seconds of game time (30 frames a second).
+    void RunSeconds(float seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 30.0f + 0.5f); ++i)
+            Frame();
+    }
+    // The open pop-up once it takes input; null when none came within a second.
+    PopUp* WaitForPopUp()
+    {
+        if (!RunUntil(
+                [] {
+                    return PopUpManager::getPopUp(0) != nullptr &&
+                           PopUpManager::getPopUp(0)->getState() == PopUp::E_STATE_WAITING;
+                },
+                30))
+            return nullptr;
+        return PopUpManager::getPopUp(0);
+    }
+    // Taps the open pop-up's item and runs until the pop-up has closed (and called back).
+    void Choose(const char16_t* id)
+    {
+        PopUp* popUp = WaitForPopUp();
+        ASSERT_NE(popUp, nullptr) << "no pop-up";
+        const BaseMenuEntry* entry = popUp->getBody().getMenu().GetEntry(id);
+        ASSERT_NE(entry, nullptr) << "no such item";
+        Tap(entry);
+        // Closed: none left, or the one its answer opened.
+        ASSERT_TRUE(RunUntil(
+            [popUp] {
+                return PopUpManager::getNumPopUps() == 0 || PopUpManager::getPopUp(0) != popUp ||
+                       PopUpManager::getPopUp(0)->getState() == PopUp::E_STATE_OPENING;
+            },
+            60));
+    }
+    // Whether the open pop-up has an item of that id.
+    static bool PopUpHas(const char16_t* id)
+    {
+        PopUp* popUp = PopUpManager::getPopUp(0);
+        return popUp != nullptr && popUp->getBody().getMenu().GetEntry(id) != nullptr;
+    }
+
+    FakeWeb mWeb;
+    TestSupport::TestStrings mStrings;
+};
+
+} // namespace FerrobyFlowTest
