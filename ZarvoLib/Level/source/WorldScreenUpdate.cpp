@@ -36,7 +36,7 @@
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibView/IPlayScreen.h"
-#include "ZarvoLibView/PerformanceMonitorScope.h"
+#include "ZarvoLibRendering/PerformanceMonitorScope.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
 

@@ -257,8 +257,8 @@ public:
     static void OnPlayerSmashbreaker(bool report);
     void UpdateBiggestExplosion();
 
-    // Coordinates and queries (the conversions through the camera are WorldScreenCamera's).
-    static Vector2 WorldToScreenRect(Vector3* centre, Vector2* size);
+    // Coordinates and queries (the conversions through the camera are WorldScreenCamera's, a
+    // world rectangle's WorldScreenScenery's).
     // A burst of sparks at the position; the three middle values carry nothing it uses.
     static void AddImpactEffect(Vector3 position, float size, bool strong, float layerDepth,
                                 Vector2 velocity);
