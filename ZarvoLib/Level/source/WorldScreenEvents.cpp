@@ -8,6 +8,7 @@
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibHUD/Aftermath.h"
+#include "ZarvoLibHUD/HUDOverlayRequests.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
@@ -22,6 +23,7 @@
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/GroundBodies.h"
+#include "ZarvoLibWorld/HUDRequests.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/PlayedStages.h"
 #include "ZarvoLibWorld/Object.h"
@@ -617,6 +619,11 @@ namespace {
 // starts, as the vehicles it asks last the program.
 [[maybe_unused]] const bool kbSkidRemovedHandlerGiven =
     (SetSkidRemovedHandler(&WorldScreen::RemoveSkidReference), true);
+
+// What the world's objects, the vehicles and the features ask of the HUD goes to the world
+// screen's HUD overlay, from the program's start, as the overlay lasts the program.
+HUDOverlayRequests gHUDOverlayRequests(WorldScreen::mHUDOverlay);
+[[maybe_unused]] const bool kbHUDRequestsGiven = (HUDRequests::SetHandler(&gHUDOverlayRequests), true);
 
 // The camera, the ground and the effects read the world screen's player, traffic, weather and
 // features, and have it make and remove the ground's bodies in its physics world.

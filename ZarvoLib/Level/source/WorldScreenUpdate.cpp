@@ -16,7 +16,7 @@
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibHUD/ArcadeEscapes.h"
 #include "ZarvoLibHUD/Countdown.h"
-#include "ZarvoLibHUD/HUDMessageData.h"
+#include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDPause.h"
 #include "ZarvoLibHUD/WheelOfFortune.h"

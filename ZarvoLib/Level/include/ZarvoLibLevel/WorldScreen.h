@@ -24,7 +24,7 @@
 #include "XnaGraphics/Color.h"
 #include "ZarvoLibFeatures/MoneyBag.h"
 #include "ZarvoLibFeatures/PropManager.h"
-#include "ZarvoLibHUD/HUDMessageID.h"
+#include "ZarvoLibWorld/HUDMessageID.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibRendering/LastVehicleZoom.h"
 #include "ZarvoLibRendering/Backdrop.h"

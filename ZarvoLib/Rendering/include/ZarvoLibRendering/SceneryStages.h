@@ -55,7 +55,10 @@ public:
     {
         return mSource.mpLevelStage != nullptr && mSource.mpLevelStage(index, scenery);
     }
-    static int getCurrentStageIndex() { return mSource.mpCurrentStageIndex ? mSource.mpCurrentStageIndex() : -1; }
+    static int getCurrentStageIndex()
+    {
+        return mSource.mpCurrentStageIndex ? mSource.mpCurrentStageIndex() : -1;
+    }
     static int getNextStageIndex() { return mSource.mpNextStageIndex ? mSource.mpNextStageIndex() : 0; }
     static int getLevelStageCount() { return mSource.mpLevelStageCount ? mSource.mpLevelStageCount() : 0; }
 
