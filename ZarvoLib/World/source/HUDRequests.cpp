@@ -5,8 +5,7 @@ namespace ZarvoLib {
 namespace {
 
 // A HUD that shows nothing: the requests' defaults.
-class NoHUDRequests final : public IHUDRequests {
-};
+class NoHUDRequests final : public IHUDRequests { };
 
 NoHUDRequests gNoHUDRequests;
 IHUDRequests* gpHUDRequests = nullptr;

@@ -39,7 +39,10 @@ public:
         return HUDMessageID(static_cast<int>(mapRequests.size()) + 1);
     }
     bool IsFinished(const HUDMessageID* id) const override { return id->miId == 2; }
-    void ShowHUDSet(const vystl::wstring& name) override { mLog += std::string(name.begin(), name.end()) + " "; }
+    void ShowHUDSet(const vystl::wstring& name) override
+    {
+        mLog += std::string(name.begin(), name.end()) + " ";
+    }
     void AddScore(int points) override { mLog += "score " + std::to_string(points) + " "; }
     bool TimeUp() const override { return true; }
 

@@ -35,7 +35,8 @@ public:
 
     void AddCountdown(float time, bool spoken, CountdownType::ECountdownType type) override;
     bool CountdownFinished(CountdownType::ECountdownType type) const override;
-    void AddFeature(EBonusScoreType type, ImageDictionary::EImage image, float iconScale, bool appearAtOnce) override;
+    void AddFeature(EBonusScoreType type, ImageDictionary::EImage image, float iconScale,
+                    bool appearAtOnce) override;
     void CancelFeatureScore(EBonusScoreType type) override;
 
     void OnSmashbreakerAvailable() override;
