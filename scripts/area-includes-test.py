@@ -153,6 +153,28 @@ class AreaIncludesCheck(unittest.TestCase):
         self.assertIn("World -> Screens: 1 files   (not declared)", done.stdout)
         self.assertIn("cycle of 2 areas: Screens World", done.stdout)
 
+    def test_update_removes_only_the_lines_that_are_mended(self):
+        areas = {
+            **GOOD,
+            "World": area("PRIVATE_DEPS ZarvoLibClock", {"source/World.cpp": WRONG_WAY}),
+        }
+        still = "ZarvoLib/World/source/World.cpp ZarvoLibScreens/Screen.h\n"
+        mended = "ZarvoLib/World/source/Gone.cpp ZarvoLibScreens/Screen.h\n"
+        with tempfile.TemporaryDirectory() as root:
+            lay_out(root, areas, LAYERS, still + mended)
+            done = subprocess.run(
+                [sys.executable, SCRIPT, "update", "--root", root], capture_output=True, text=True
+            )
+            with open(os.path.join(root, "ZarvoLib", "known-wrong-way-includes.txt")) as f:
+                known = f.read()
+            check = subprocess.run(
+                [sys.executable, SCRIPT, "check", "--root", root], capture_output=True, text=True
+            )
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("removed 1 lines, 1 known wrong-way includes left", done.stdout)
+        self.assertEqual(known, "# known\n" + still)
+        self.assertEqual(check.returncode, 0, check.stdout)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -23,7 +23,7 @@
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibHUD/HUDMessageData.h"
+#include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"

@@ -8,7 +8,7 @@
 #include "ZarvoLibScreens/FlowManager.h"
 #include "Z4Gt2d/CGt2dFrame.h"
 #include "ZarvoLibHUD/Aftermath.h"
-#include "ZarvoLibHUD/HUDMessageData.h"
+#include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/WheelOfFortune.h"

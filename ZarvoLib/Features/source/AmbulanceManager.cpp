@@ -1,11 +1,11 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
-#include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibWorld/WorldEvents.h"
+#include "ZarvoLibWorld/HUDRequests.h"
 
 namespace ZarvoLib {
 
@@ -179,7 +179,7 @@ void AmbulanceManager::Escaped()
 
 bool AmbulanceManager::getShouldZoom() const
 {
-    return !HUDMessageManager::getHasSeenAmbulanceMessage();
+    return !HUDRequests::Get().getHasSeenAmbulanceMessage();
 }
 
 void AmbulanceManager::TriggerZoom()

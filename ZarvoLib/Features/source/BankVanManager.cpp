@@ -2,12 +2,12 @@
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/MoneyBag.h"
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
-#include "ZarvoLibHUD/HUDMessageManager.h"
-#include "ZarvoLibHUD/HUDOverlay.h"
-#include "ZarvoLibHUD/HealthBubbleManager.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/HUDRequests.h"
+#include "ZarvoLibWorld/WorldEvents.h"
+#include "SingleVehicleCall.h"
 
 namespace ZarvoLib {
 
@@ -80,14 +80,14 @@ void BankVanManager::Update(StepTime step)
 
 void BankVanManager::OnSpawned(bool zoomed)
 {
-    HUDOverlay::mHealthBubbleManager.AddAndShowHealthBubble(&mCallInfo.mId);
+    WorldEvents::Tell(&IWorldEventsListener::OnSpecialVehicleHealthShown, &mCallInfo.mId);
     if (!zoomed && !Endless())
         mfMusicDelay = KF_MUSIC_DELAY;
 }
 
 bool BankVanManager::getShouldZoom() const
 {
-    return !Endless() && !HUDMessageManager::getHasSeenBankVanMessage();
+    return !Endless() && !HUDRequests::Get().getHasSeenBankVanMessage();
 }
 
 void BankVanManager::TriggerZoom()
@@ -110,7 +110,7 @@ void BankVanManager::OnVehicleExploded(VehicleType* /*type*/, const ObjectId* id
     // Only the serials are compared; a fresh record names no vehicle.
     if (id == nullptr || !mCallInfo.mId.IsValid() || id->miSerial != mCallInfo.mId.miSerial)
         return;
-    HUDOverlay::mHealthBubbleManager.DestroyHealthBubble(&mCallInfo.mId);
+    HideHealthBubble(mCallInfo);
     if (!mCallInfo.getIsPhysical())
         return;
     for (int i = 0; i < KI_MONEY_BAGS; ++i)

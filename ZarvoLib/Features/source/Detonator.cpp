@@ -1,9 +1,8 @@
 #include "FeatureMessages.h"
 #include "ZarvoLibFeatures/SpecialFeatures.h"
-#include "ZarvoLibHUD/FeatureCountdowns.h"
-#include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibWorld/HUDRequests.h"
 
 namespace ZarvoLib {
 
@@ -11,7 +10,7 @@ namespace {
 
 bool CountdownRunning()
 {
-    return !HUDOverlay::mCountdownQueue.CountdownFinished(DetonatorCountdown::E_COUNTDOWN_DETONATOR);
+    return !HUDRequests::Get().CountdownFinished(CountdownType::E_COUNTDOWN_DETONATOR);
 }
 
 } // namespace
@@ -36,8 +35,7 @@ void Detonator::Trigger()
                           StringId::HUDMESSAGE_DETONATOR_MAINLINE, StringId::HUDMESSAGE_DETONATOR_BOTTOMLINE,
                           AudioDictionary::E_HUD_MESSAGE_POSITIVE);
     mbHasDetonated = false;
-    HUDOverlay::mCountdownQueue.AddCountdown(KF_COUNTDOWN_TIME, true,
-                                             DetonatorCountdown::E_COUNTDOWN_DETONATOR);
+    HUDRequests::Get().AddCountdown(KF_COUNTDOWN_TIME, true, CountdownType::E_COUNTDOWN_DETONATOR);
 }
 
 void Detonator::Update(StepTime step)

@@ -3,11 +3,8 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFeatures/FeatureDefinition.h"
-#include "ZarvoLibHUD/FeatureScoreStack.h"
 #include "ZarvoLibHUD/HUDMessage.h"
-#include "ZarvoLibHUD/HUDMessageData.h"
-#include "ZarvoLibHUD/HUDOverlay.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibResults/Results.h"
@@ -15,6 +12,8 @@
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldEvents.h"
+#include "ZarvoLibWorld/HUDRequests.h"
+#include "ZarvoLibWorld/IHUDRequests.h"
 
 namespace ZarvoLib {
 
@@ -137,7 +136,7 @@ void Feature::UpdateHUDMessage(StepTime step)
         return;
     mfHUDMessageTimeRemaining -= step.mfGameTimestep;
     if (mfHUDMessageTimeRemaining <= 0.0f) {
-        WorldScreen::mHUDOverlay.ShowHUDSet(HUDOverlay::K_CURRENT_MODE);
+        HUDRequests::Get().ShowHUDSet(IHUDRequests::K_CURRENT_MODE);
         SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE);
     }
 }
@@ -154,8 +153,8 @@ void Feature::Trigger()
         Results::miScoringFeaturesTriggered += 1;
         if (mpDefinition->mbShowFeatureScore &&
             GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ENDLESS)
-            HUDOverlay::mFeatureScoreStack.AddFeature(mpDefinition->meBonusScoreType, mpDefinition->meImage,
-                                                      mpDefinition->mfScoreIconScale, false);
+            HUDRequests::Get().AddFeature(mpDefinition->meBonusScoreType, mpDefinition->meImage,
+                                          mpDefinition->mfScoreIconScale, false);
     }
     if (getShouldBaseFeatureHandleZoom())
         WorldScreenCamera::mCamera.StartBaseFeatureZoom(Duration());
@@ -169,10 +168,10 @@ void Feature::TriggerHUDMessage(HUDMessageData* request)
     }
     mfHUDMessageTimeRemaining = KF_HUD_MESSAGE_LENGTH;
     mfTimeSinceHUDMessage = 0.0f;
-    WorldScreen::RequestHUDMessage(request);
+    HUDRequests::Get().RequestHUDMessage(request);
     SimSpeedManager::PauseSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE);
-    WorldScreen::mHUDOverlay.ShowHUDSet(u"feature_hud_message");
-    WorldScreen::mHUDOverlay.ShowEscapedMeter();
+    HUDRequests::Get().ShowHUDSet(u"feature_hud_message");
+    HUDRequests::Get().ShowEscapedMeter();
 }
 
 void Feature::StopAndDestroyFeatureAudio()
@@ -184,7 +183,7 @@ void Feature::Cancel()
 {
     if (mpDefinition != nullptr && mpDefinition->meBonusScoreType != E_BONUS_NONE &&
         mpDefinition->mbShowFeatureScore)
-        HUDOverlay::mFeatureScoreStack.CancelFeatureScore(mpDefinition->meBonusScoreType);
+        HUDRequests::Get().CancelFeatureScore(mpDefinition->meBonusScoreType);
     StopAndDestroyFeatureAudio();
     Reset();
 }

@@ -8,7 +8,7 @@
 #include "ZarvoLibFeatures/Feature.h"
 #include "ZarvoLibFeatures/FeatureDefinition.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibHUD/HUDMessageData.h"
+#include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 
 namespace ZarvoLib {

@@ -1,6 +1,6 @@
 // The features' statics that the start-up gives values before any code of the game runs.
 #include "ZarvoLibFeatures/SpecialFeatures.h"
-#include "ZarvoLibHUD/HUDMessageID.h"
+#include "ZarvoLibWorld/HUDMessageID.h"
 
 namespace ZarvoLib {
 

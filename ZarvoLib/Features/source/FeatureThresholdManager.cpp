@@ -4,8 +4,6 @@
 #include "ZarvoLibFeatures/FeatureDefinition.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
-#include "ZarvoLibHUD/ArcadeMeter.h"
-#include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
@@ -15,6 +13,7 @@
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibWorld/HUDRequests.h"
 
 namespace ZarvoLib {
 
@@ -30,7 +29,7 @@ bool IsMode(GameModes::EGameMode mode)
 
 bool ArcadeMeterRefuses()
 {
-    return IsMode(GameModes::E_GAME_MODE_ARCADE) && !HUDOverlay::mArcadeMeter.getCanUpdateThresholds();
+    return IsMode(GameModes::E_GAME_MODE_ARCADE) && !HUDRequests::Get().getCanUpdateThresholds();
 }
 
 void TriggerSpecialVehicle(const char16_t* key)
@@ -144,13 +143,13 @@ void FeatureThresholdManager::Update(StepTime step)
     }
 
     if (meFeatureState == E_STATE_REACHED) {
-        WorldScreen::mHUDOverlay.ReachedThreshold();
+        HUDRequests::Get().ReachedThreshold();
         WorldScreen::GiveEscapeBack();
         SimSpeedManager::PauseSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD);
         meFeatureState = E_STATE_ANIMATING;
     }
     if (meFeatureState == E_STATE_ANIMATING) {
-        if (HUDOverlay::mArcadeMeter.getIsShown())
+        if (HUDRequests::Get().getArcadeMeterIsShown())
             mfTimeInAnimatingState += step.mfGameTimestep;
         if (mfTimeInAnimatingState <= KF_ANIMATING_TIME)
             return;
@@ -168,7 +167,7 @@ void FeatureThresholdManager::Update(StepTime step)
 void FeatureThresholdManager::StartPlayingThreshold()
 {
     if (getIsFinalThreshold()) {
-        WorldScreen::mHUDOverlay.ReachedFinalThreshold();
+        HUDRequests::Get().ReachedFinalThreshold();
         return;
     }
     if (meFeatureState == E_STATE_REACHED || meFeatureState == E_STATE_ANIMATING)
@@ -224,7 +223,7 @@ void SpecialVehicleThresholdManager::Update()
         const PizzaVanManager* pizzaVan = FeatureManager::mPizzaVanManager;
         if ((pizzaVan != nullptr && pizzaVan->getCallInfo().getIsValid()) ||
             FeatureManager::AreFeaturesActive() ||
-            !WorldScreen::mHUDOverlay.IsTimeRemaining(KF_PIZZA_VAN_TIME_NEEDED))
+            !HUDRequests::Get().IsTimeRemaining(KF_PIZZA_VAN_TIME_NEEDED))
             return;
         TriggerSpecialVehicle(u"pizza_van");
     } else if (IsMode(GameModes::E_GAME_MODE_ARCADE)) {

@@ -2,9 +2,9 @@
 
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibWorld/WorldEvents.h"
+#include "ZarvoLibWorld/HUDRequests.h"
 
 namespace ZarvoLib {
 
@@ -84,7 +84,7 @@ void GoldCarManager::ShowHUDMessage()
         HUDMessageData::E_SPECIAL_VEHICLE, ImageDictionary::E_IMAGE_VEHICLE_CAR, FeatureDefinition::E_GOOD,
         1.0f, StringId::HUDMESSAGE_GOLDCAR_TOPLINE, StringId::HUDMESSAGE_GOLDCAR_MAINLINE,
         StringId::HUDMESSAGE_GOLDCAR_BOTTOMLINE, AudioDictionary::E_GOLD_CAR_ZUDAV, false));
-    WorldScreen::mHUDOverlay.ShowHUDSet(u"hud_message");
+    HUDRequests::Get().ShowHUDSet(u"hud_message");
 }
 
 void GoldCarManager::OnVehicleCrashed(const VehicleType* type)

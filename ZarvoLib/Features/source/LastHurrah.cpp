@@ -2,10 +2,8 @@
 
 #include <box2d/b2_body.h>
 
-#include "ZarvoLibHUD/HUDMessageData.h"
-#include "ZarvoLibHUD/HUDMessageID.h"
-#include "ZarvoLibHUD/HUDMessageManager.h"
-#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibWorld/HUDMessageData.h"
+#include "ZarvoLibWorld/HUDMessageID.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibRendering/ZoomManager.h"
@@ -15,6 +13,7 @@
 #include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibWorld/HUDRequests.h"
 
 namespace ZarvoLib {
 
@@ -57,7 +56,7 @@ void LastHurrah::ResumeAndReset()
 
 bool LastHurrah::IsFinished()
 {
-    return WorldScreen::mHUDOverlay.TimeUp() && !mbInLastHurrah;
+    return HUDRequests::Get().TimeUp() && !mbInLastHurrah;
 }
 
 bool LastHurrah::IsJunctionActive()
@@ -78,9 +77,9 @@ bool LastHurrah::IsJunctionActive()
 void LastHurrah::FireFinale()
 {
     SetSpeed(1.0f);
-    WorldScreen::mHUDOverlay.ShowHUDSet(u"last_hurrah");
+    HUDRequests::Get().ShowHUDSet(u"last_hurrah");
     mHUDMessageID = HUDMessageID();
-    WorldScreen::mHUDOverlay.OnSmashbreakerUnavailable();
+    HUDRequests::Get().OnSmashbreakerUnavailable();
     Player& player = WorldScreenObjects::mPlayer;
     for (int i = 0; i < player.getCarCount(); ++i)
         if (BasePlayerVehicle* vehicle = player.GetVehicle(i))
@@ -102,8 +101,8 @@ void LastHurrah::Start()
         ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING, 1.0f, StringId::EMPTY_STRING,
         StringId::HUDMESSAGE_LASTHURRAH_MAINLINE, StringId::HUDMESSAGE_LASTHURRAH_BOTTOMLINE,
         HUDMessageData::Vector2(), AudioDictionary::E_HUD_MESSAGE_POSITIVE);
-    WorldScreen::mHUDOverlay.ShowHUDSet(u"hud_message");
-    mHUDMessageID = WorldScreen::RequestHUDMessage(request);
+    HUDRequests::Get().ShowHUDSet(u"hud_message");
+    mHUDMessageID = HUDRequests::Get().RequestHUDMessage(request);
     SetSpeed(0.0f);
     Camera& camera = WorldScreenCamera::mCamera;
     camera.StartZoom(
@@ -125,12 +124,12 @@ void LastHurrah::Update(StepTime step)
                 return;
             }
         }
-        if (HUDOverlay::mHUDMessageManager.IsFinished(&mHUDMessageID))
+        if (HUDRequests::Get().IsFinished(&mHUDMessageID))
             FireFinale();
         if (IsJunctionActive() && mfGracePeriodElapsed < KF_ACTIVE_GRACE_PERIOD)
             mfGracePeriodElapsed = KF_ACTIVE_GRACE_PERIOD;
     }
-    if (WorldScreen::mHUDOverlay.TimeUp() && !mbInLastActivatedThisStage)
+    if (HUDRequests::Get().TimeUp() && !mbInLastActivatedThisStage)
         Start();
     if (mfSafetyTimeout > 0.0f) {
         mfSafetyTimeout -= dt;

@@ -3,13 +3,13 @@
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
-#include "ZarvoLibHUD/HUDMessageManager.h"
-#include "ZarvoLibHUD/HUDOverlay.h"
-#include "ZarvoLibHUD/HealthBubbleManager.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibVehicles/Vehicle.h"
+#include "ZarvoLibWorld/HUDRequests.h"
+#include "ZarvoLibWorld/WorldEvents.h"
+#include "SingleVehicleCall.h"
 
 namespace ZarvoLib {
 
@@ -115,12 +115,12 @@ void PizzaVanManager::Escaped()
 
 void PizzaVanManager::OnSpawned(bool /*zoomed*/)
 {
-    HUDOverlay::mHealthBubbleManager.AddAndShowHealthBubble(&mCallInfo.mId);
+    WorldEvents::Tell(&IWorldEventsListener::OnSpecialVehicleHealthShown, &mCallInfo.mId);
 }
 
 bool PizzaVanManager::getShouldZoom() const
 {
-    return !HUDMessageManager::getHasSeenPizzaVanMessageMessage();
+    return !HUDRequests::Get().getHasSeenPizzaVanMessageMessage();
 }
 
 void PizzaVanManager::TriggerZoom()
@@ -151,7 +151,7 @@ void PizzaVanManager::OnVehicleExploded(VehicleType* /*type*/, const ObjectId* i
     } else {
         FeatureThresholdManager::setIsReadyToTriggerWheelOfFortune(true);
     }
-    HUDOverlay::mHealthBubbleManager.DestroyHealthBubble(&mCallInfo.mId);
+    HideHealthBubble(mCallInfo);
 }
 
 } // namespace ZarvoLib

@@ -1,10 +1,11 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
-#include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibWorld/HUDRequests.h"
+#include "ZarvoLibWorld/IHUDRequests.h"
 
 namespace ZarvoLib {
 
@@ -146,7 +147,7 @@ void SpecialVehicleFeature::UpdateZooming(StepTime step)
         WorldScreen::ResumeSimulation(GetSimSpeedReason());
         mbZoomPending = false;
         mfZoomTime = 0.0f;
-        WorldScreen::mHUDOverlay.ShowHUDSet(HUDOverlay::K_CURRENT_MODE);
+        HUDRequests::Get().ShowHUDSet(IHUDRequests::K_CURRENT_MODE);
     } else if (mfZoomTime > KF_ZOOM_START && !mbHasZoomed) {
         mbHasZoomed = true;
         // The vehicle went before its zoom: the zoom is abandoned and no pause starts.

@@ -5,10 +5,7 @@
 
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibHUD/ArcadeMeter.h"
-#include "ZarvoLibHUD/HUDMessageData.h"
-#include "ZarvoLibHUD/HUDMessageManager.h"
-#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"
@@ -21,6 +18,7 @@
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/WorldEvents.h"
+#include "ZarvoLibWorld/HUDRequests.h"
 
 namespace ZarvoLib {
 
@@ -265,15 +263,15 @@ void SuperFeatureManager::PlayStartHUDMessage(const vystl::wstring& /*name*/)
         ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING_PINK, 1.0f,
         StringId::HUDMESSAGE_SUPERFEATURE_TOPLINE, mStartHUDMessageLine[type],
         StringId::HUDMESSAGE_SUPERFEATURE_BOTTOMLINE, Vector2(), AD::E_HUD_MESSAGE_NEGATIVE);
-    mStartHUDMessageID = WorldScreen::RequestHUDMessage(request);
+    mStartHUDMessageID = HUDRequests::Get().RequestHUDMessage(request);
     mbPlayingStartHUD = true;
     SimSpeedManager::PauseSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE);
-    WorldScreen::mHUDOverlay.ShowHUDSet(u"super_feature_hud_message");
+    HUDRequests::Get().ShowHUDSet(u"super_feature_hud_message");
 }
 
 bool SuperFeatureManager::IsStartHudMessageFinished()
 {
-    return HUDOverlay::mHUDMessageManager.IsFinished(&mStartHUDMessageID);
+    return HUDRequests::Get().IsFinished(&mStartHUDMessageID);
 }
 
 void SuperFeatureManager::TriggerSuperFeature()
@@ -309,15 +307,15 @@ void SuperFeatureManager::Update(StepTime step)
     if (mbIsPlayingSuperFeature)
         WorldScreenCamera::mCamera.setLockingState(CameraInstance::E_UNLOCKED);
     if (mbPlayingStartHUD) {
-        if (HUDOverlay::mHUDMessageManager.IsFinished(&mStartHUDMessageID)) {
+        if (HUDRequests::Get().IsFinished(&mStartHUDMessageID)) {
             mbPlayingStartHUD = false;
             SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE);
-            WorldScreen::mHUDOverlay.ShowHUDSet(u"super_feature");
+            HUDRequests::Get().ShowHUDSet(u"super_feature");
             WorldEvents::Tell(&IWorldEventsListener::OnSuperFeaturePowerBar,
                               static_cast<int>(mfSuperFeaturePower * 100.0f));
         }
     } else if (mbPlayingEndHUD) {
-        if (HUDOverlay::mHUDMessageManager.IsFinished(&mEndHUDMessageID)) {
+        if (HUDRequests::Get().IsFinished(&mEndHUDMessageID)) {
             mbPlayingEndHUD = mbIsPlayingSuperFeature = false;
             SuperFeatureEffects::FadeOut();
             SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE);
@@ -332,7 +330,7 @@ void SuperFeatureManager::Update(StepTime step)
         const bool over = !mCurrentSuperFeature->getIsPlaying() && mCurrentSuperFeature->getHasTriggered();
         if (over)
             SuperFeatureEffects::FadeOut();
-        if (over && HUDOverlay::mArcadeMeter.getFinishedSuperFeatureScoreAnimationOut()) {
+        if (over && HUDRequests::Get().getFinishedSuperFeatureScoreAnimationOut()) {
             mfMusicFade = KF_MUSIC_FADE_TIME;
             mbFadingMusic = true;
         }
@@ -360,8 +358,8 @@ void SuperFeatureManager::UpdateEndHUDMessage()
                            ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING_PINK, 1.0f,
                            StringId::HUDMESSAGE_ENDSTAGE_TOPLINE, StringId::HUDMESSAGE_LEVELCOMPLETE,
                            StringId::EMPTY_STRING, Vector2(), AD::E_SUPER_FEATURE_HUD_MESSAGE);
-    mEndHUDMessageID = WorldScreen::RequestHUDMessage(request);
-    WorldScreen::mHUDOverlay.ShowHUDSet(u"hud_message");
+    mEndHUDMessageID = HUDRequests::Get().RequestHUDMessage(request);
+    HUDRequests::Get().ShowHUDSet(u"hud_message");
     if (PlayedStages::getIsLastStage())
         WorldScreen::setIsShoweringTickerTape(true);
     MusicManager::UnDuckMusic();

@@ -6,12 +6,11 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "FeatureMessages.h"
-#include "ZarvoLibHUD/FeatureCountdowns.h"
-#include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibWorld/HUDRequests.h"
 
 namespace ZarvoLib {
 
@@ -40,7 +39,7 @@ void AddTimeManager::Trigger()
     TriggerFeatureMessage(*this, DefinitionIcon(*this), FeatureDefinition::E_GOOD,
                           StringId::HUDMESSAGE_TIMEBONUS_MAINLINE, StringId::HUDMESSAGE_TIMEBONUS_BOTTOMLINE,
                           AudioDictionary::E_HUD_MESSAGE_POSITIVE);
-    WorldScreen::mHUDOverlay.AddTimeOn(KF_TIME_BONUS);
+    HUDRequests::Get().AddTimeOn(KF_TIME_BONUS);
 }
 
 void DriveInAgain::Reset()
@@ -95,8 +94,7 @@ void SuperMultiplierManager::Cancel()
 void SuperMultiplierManager::Trigger()
 {
     Feature::Trigger();
-    HUDOverlay::mCountdownQueue.AddCountdown(KF_COUNTDOWN_TIME, false,
-                                             DetonatorCountdown::E_COUNTDOWN_SUPER_MULTIPLIER);
+    HUDRequests::Get().AddCountdown(KF_COUNTDOWN_TIME, false, CountdownType::E_COUNTDOWN_SUPER_MULTIPLIER);
     HUDMessageData* message = FeatureMessage(
         DefinitionIcon(*this), FeatureDefinition::E_GOOD, StringId::HUDMESSAGE_SUPERMULTIPLIER_MAINLINE,
         StringId::HUDMESSAGE_SUPERMULTIPLIER_BOTTOMLINE, KE_NO_MESSAGE_SOUND);

@@ -14,7 +14,7 @@
 #include "ZarvoLibHUD/ClassicMeter.h"
 #include "ZarvoLibHUD/CrashedSegment.h"
 #include "ZarvoLibHUD/CrashedSegments.h"
-#include "ZarvoLibHUD/HUDMessageData.h"
+#include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"

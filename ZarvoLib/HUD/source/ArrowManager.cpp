@@ -132,12 +132,6 @@ ArrowManager::~ArrowManager()
     ReleaseLanes();
 }
 
-ArrowId ArrowManager::GetNextArrowId(bool special)
-{
-    mArrowId = ArrowId(mArrowId.getDEBUGValue() + 1, special);
-    return mArrowId;
-}
-
 bool ArrowManager::Compare(const Arrow* a, const Arrow* b)
 {
     const int seconds = WholeSeconds(b->mfTime - a->mfTime);

@@ -9,7 +9,7 @@
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibHUD/HUDMessageData.h"
+#include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibWorld/StageData.h"

@@ -8,7 +8,7 @@
 #include "HUDTestSupport.h"
 #include "ZarvoLibHUD/HUDMessage.h"
 #include "ZarvoLibHUD/HUDMessageAftermath.h"
-#include "ZarvoLibHUD/HUDMessageData.h"
+#include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDMessageSuperFeaturePower.h"
 #include "ZarvoLibHUD/HUDMessageTryAgain.h"

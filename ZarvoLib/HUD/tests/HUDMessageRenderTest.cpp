@@ -7,7 +7,7 @@
 
 #include "HUDRenderSupport.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibHUD/HUDMessageData.h"
+#include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 

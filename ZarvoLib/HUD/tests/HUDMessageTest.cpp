@@ -7,7 +7,7 @@
 #include "HUDTestSupport.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibHUD/HUDMessage.h"
-#include "ZarvoLibHUD/HUDMessageData.h"
+#include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"
 

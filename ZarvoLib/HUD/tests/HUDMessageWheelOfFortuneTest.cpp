@@ -5,7 +5,7 @@
 
 #include "HUDTestSupport.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibHUD/HUDMessageData.h"
+#include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDMessageWheelOfFortune.h"
 
 namespace {

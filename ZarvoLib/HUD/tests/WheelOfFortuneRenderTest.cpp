@@ -6,7 +6,7 @@
 
 #include "HUDRenderSupport.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibHUD/HUDMessageData.h"
+#include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/WheelOfFortune.h"
 #include "ZarvoLibLevel/Stage.h"

@@ -6,6 +6,7 @@
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProgression/Level.h"
+#include "ZarvoLibRendering/SceneryStages.h"
 #include "ZarvoLibWorld/PlayedStages.h"
 
 namespace ZarvoLib {
@@ -30,6 +31,36 @@ namespace {
                                       return nullptr;
                                   return level->maStages[static_cast<size_t>(index)].get();
                               }}),
+     true);
+
+// The scenery a stage shows, pointing into it.
+bool FillScenery(StageData* stage, SceneryStages::Scenery& scenery)
+{
+    if (stage == nullptr)
+        return false;
+    scenery.mpBackdrop = &stage->mBackdrop;
+    scenery.mpSkydome = &stage->mSkydome;
+    scenery.mpHorizon = &stage->mHorizon;
+    scenery.mpBackdropWall = &stage->mBackdropWall;
+    scenery.mpModels = &stage->maModels;
+    scenery.mSinkholePosition = stage->GetSinkholePosition();
+    scenery.maTrafficSplines.clear();
+    for (TrafficSpline& spline : stage->maTrafficSplines)
+        scenery.maTrafficSplines.push_back(&spline);
+    return true;
+}
+
+// The backdrop and the ground load what the same stages show, through SceneryStages, from the
+// start of every program that prepares stages.
+[[maybe_unused]] const bool kbSceneryStagesGiven =
+    (SceneryStages::SetSource({[](SceneryStages::Scenery& scenery) {
+                                   return FillScenery(PlayedStages::getCurrentStage(), scenery);
+                               },
+                               [](int index, SceneryStages::Scenery& scenery) {
+                                   return FillScenery(PlayedStages::getLevelStage(index), scenery);
+                               },
+                               &PlayedStages::getCurrentStageIndex, &PlayedStages::getNextStageIndex,
+                               &PlayedStages::getLevelStageCount}),
      true);
 
 } // namespace

@@ -20,18 +20,6 @@ using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Vector3;
 using Microsoft::Xna::Framework::Vector4;
 
-Vector2 WorldScreen::WorldToScreenRect(Vector3* centre, Vector2* size)
-{
-    const Vector2 position = WorldToScreenPosition(*centre, true);
-    if (mGround.Is3D()) {
-        const Vector3 half(size->X / 2.0f, size->Y / 2.0f, 0.0f);
-        *size = WorldToScreenPosition(*centre + half, true) - WorldToScreenPosition(*centre - half, true);
-    } else {
-        *size = *size * mCamera.getCameraScale();
-    }
-    return position;
-}
-
 void WorldScreen::AddImpactEffect(Vector3 position, float size, bool strong, float layerDepth,
                                   Vector2 velocity)
 {

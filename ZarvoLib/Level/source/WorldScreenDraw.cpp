@@ -15,7 +15,7 @@
 #include "ZarvoLibRendering/Rendering.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/PerformanceMonitorScope.h"
+#include "ZarvoLibRendering/PerformanceMonitorScope.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {

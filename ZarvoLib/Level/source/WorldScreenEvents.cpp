@@ -8,11 +8,13 @@
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibHUD/Aftermath.h"
+#include "ZarvoLibHUD/HUDOverlayRequests.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
+#include "ZarvoLibRendering/RenderedWorld.h"
 #include "ZarvoLibRendering/SkidRemoved.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/PropType.h"
@@ -20,7 +22,10 @@
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/GroundBodies.h"
+#include "ZarvoLibWorld/HUDRequests.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/PlayedStages.h"
 #include "ZarvoLibWorld/Object.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 
@@ -614,6 +619,46 @@ namespace {
 // starts, as the vehicles it asks last the program.
 [[maybe_unused]] const bool kbSkidRemovedHandlerGiven =
     (SetSkidRemovedHandler(&WorldScreen::RemoveSkidReference), true);
+
+// What the world's objects, the vehicles and the features ask of the HUD goes to the world
+// screen's HUD overlay, from the program's start, as the overlay lasts the program.
+HUDOverlayRequests gHUDOverlayRequests(WorldScreen::mHUDOverlay);
+[[maybe_unused]] const bool kbHUDRequestsGiven = (HUDRequests::SetHandler(&gHUDOverlayRequests), true);
+
+// The camera, the ground and the effects read the world screen's player, traffic, weather and
+// features, and have it make and remove the ground's bodies in its physics world.
+[[maybe_unused]] const bool kbRenderedWorldGiven =
+    (RenderedWorld::SetSource(
+         {[](Vector3& position, Vector3& velocity) {
+              if (!WorldScreen::mPlayer.getHasAVehicle())
+                  return false;
+              BasePlayerVehicle* vehicle = WorldScreen::mPlayer.getCurrentPlayerVehicle();
+              position = vehicle->getPosition();
+              velocity = vehicle->getVelocity();
+              return true;
+          },
+          []() -> Smoke* {
+              return WorldScreen::mPlayer.getHasAVehicle()
+                         ? WorldScreen::mPlayer.getCurrentPlayerVehicle()->getLandingSmoke()
+                         : nullptr;
+          },
+          [](const ObjectId* id, Vector3& position) {
+              Object* vehicle = WorldScreen::mTrafficManager.FindVehicle(id);
+              if (vehicle == nullptr)
+                  return false;
+              position = vehicle->getPosition();
+              return true;
+          },
+          &WorldScreen::getIsGroundWet, &WorldScreen::getIsSnowing, &FeatureManager::getIsQuaking,
+          &FeatureManager::getIsFadingOutQuake, [] { return FeatureManager::mManholeManager.getIsActive(); },
+          &FeatureManager::DrawOnGround, &SuperFeatureManager::ClearMonsterFootprints,
+          [](vystl::vector<b2Body*>& bodies) {
+              if (const StageData* stage = PlayedStages::getCurrentStage();
+                  stage != nullptr && WorldScreen::mPhysicsWorld != nullptr)
+                  GroundBodies::Make(*stage, *WorldScreen::mPhysicsWorld, bodies);
+          },
+          [](b2Body* body) { GroundBodies::Remove(WorldScreen::mPhysicsWorld, body); }}),
+     true);
 
 // What the world's objects, the vehicles and the features report and ask reaches the world
 // screen's statics of the same names.

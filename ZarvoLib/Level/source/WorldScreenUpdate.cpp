@@ -16,7 +16,7 @@
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibHUD/ArcadeEscapes.h"
 #include "ZarvoLibHUD/Countdown.h"
-#include "ZarvoLibHUD/HUDMessageData.h"
+#include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDPause.h"
 #include "ZarvoLibHUD/WheelOfFortune.h"
@@ -36,7 +36,7 @@
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibView/IPlayScreen.h"
-#include "ZarvoLibView/PerformanceMonitorScope.h"
+#include "ZarvoLibRendering/PerformanceMonitorScope.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
 

@@ -14,7 +14,7 @@
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibHUD/HUDMessageData.h"
+#include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDMessageLevelEnd.h"
 #include "ZarvoLibHUD/HUDPause.h"
 #include "ZarvoLibHUD/WheelOfFortune.h"

@@ -5,10 +5,9 @@
 #include "Vdl/Device.h"
 #include "XnaGraphics/RenderStateEnums.h"
 #include "XnaFramework/MathHelper.h"
-#include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
-#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibRendering/Rendering.h"
+#include "ZarvoLibRendering/SceneryStages.h"
 #include "ZarvoLibResources/Model3D.h"
 
 namespace ZarvoLib {
@@ -32,13 +31,13 @@ Backdrop::~Backdrop()
 
 void Backdrop::LoadStage()
 {
-    const Stage* stage = Progression::getCurrentStage();
-    if (stage == nullptr)
+    SceneryStages::Scenery stage;
+    if (!SceneryStages::getCurrentStage(stage))
         return;
-    const std::pair<Model3D*, const vystl::wstring*> models[] = {{mpModel, &stage->mBackdrop},
-                                                                 {mpSkydome, &stage->mSkydome},
-                                                                 {mpHorizon, &stage->mHorizon},
-                                                                 {mpWall, &stage->mBackdropWall}};
+    const std::pair<Model3D*, const vystl::wstring*> models[] = {{mpModel, stage.mpBackdrop},
+                                                                 {mpSkydome, stage.mpSkydome},
+                                                                 {mpHorizon, stage.mpHorizon},
+                                                                 {mpWall, stage.mpBackdropWall}};
     for (const auto& [model, name] : models)
         if (!name->empty())
             model->Load(*name);

@@ -1,8 +1,8 @@
 #include "EffectSprite.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "XnaDevice/GraphicsDevice.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/HostGraphics.h"
+#include "ZarvoLibRendering/WorldScreenScenery.h"
 
 namespace ZarvoLib {
 
@@ -16,9 +16,9 @@ void DrawEffectSprite(CGtTexture* texture, Vector3 point, Vector2 worldSize, Col
     if (texture == nullptr)
         return;
     Vector2 size = worldSize;
-    Vector2 screen = WorldScreen::WorldToScreenRect(&point, &size);
-    View::DrawSprite(texture, &screen, nullptr, &colour, rotation, &origin, &size, View::SpriteEffects::None,
-                     depth, true);
+    Vector2 screen = WorldScreenScenery::WorldToScreenRect(&point, &size);
+    HostGraphics::DrawSprite(texture, &screen, nullptr, &colour, rotation, &origin, &size,
+                             HostGraphics::SpriteEffects::None, depth, true);
 }
 
 void DrawScreenSprite(CGtTexture* texture, Vector2 position, Color colour, float rotation, Vector2 origin,
@@ -26,8 +26,8 @@ void DrawScreenSprite(CGtTexture* texture, Vector2 position, Color colour, float
 {
     if (texture == nullptr)
         return;
-    View::DrawSprite(texture, &position, nullptr, &colour, rotation, &origin, &size,
-                     View::SpriteEffects::None, depth, true);
+    HostGraphics::DrawSprite(texture, &position, nullptr, &colour, rotation, &origin, &size,
+                             HostGraphics::SpriteEffects::None, depth, true);
 }
 
 void DrawGroundSprite(CGtTexture* texture, Vector3 centre, Vector3 size, Color colour, float rotation,
@@ -42,7 +42,7 @@ void DrawGroundSprite(CGtTexture* texture, Vector3 centre, Vector3 size, Color c
 void DrawParticleQuads(const vystl::vector<Particle>& particles)
 {
     namespace Gfx = Microsoft::Xna::Framework::Graphics;
-    Gfx::GraphicsDevice* device = View::mGraphicsDevice;
+    Gfx::GraphicsDevice* device = HostGraphics::getDevice();
     if (device == nullptr)
         return;
     for (const Particle& particle : particles)

@@ -4,11 +4,10 @@
 #include "EffectSprite.h"
 #include "XnaFramework/Matrix.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibRendering/RenderedWorld.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/WheelSpinSmoke.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
@@ -168,10 +167,10 @@ void Smoke::Construct(Vector2 position, bool wheelSpin, float depth)
         mpTexture = ImageDictionary::GetTexture(KI_DUST_IMAGE);
         Vector2 velocity;
         // Without a player's vehicle (a landing before one exists) the puff stays where it starts.
-        if (WorldScreen::mPlayer.getHasAVehicle()) {
-            const Vector3 v = WorldScreen::mPlayer.getCurrentPlayerVehicle()->getVelocity();
+        Vector3 at;
+        Vector3 v;
+        if (RenderedWorld::getPlayerVehicle(at, v))
             velocity = Vector2(0.3f * v.X, 0.3f * v.Y);
-        }
         maItems.push_back(
             new SmokeItem(0.0f, position, Vector2(-0.1f, 0.0f), velocity, 0.6f, 120.0f, true, depth));
         return;

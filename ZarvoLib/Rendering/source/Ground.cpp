@@ -1,10 +1,5 @@
 #include "ZarvoLibRendering/Ground.h"
 
-#include <box2d/b2_body.h>
-#include <box2d/b2_fixture.h>
-#include <box2d/b2_polygon_shape.h>
-#include <box2d/b2_world.h>
-
 #include <algorithm>
 
 #include "XnaDevice/GraphicsDevice.h"
@@ -14,22 +9,17 @@
 #include "XnaEffects/EffectTechnique.h"
 #include "XnaFramework/Plane.h"
 #include "XnaHardware/HardwareInterface.h"
-#include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibGeometry/PolygonHelper.h"
-#include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibRendering/Camera.h"
 #include "ZarvoLibRendering/Effects.h"
 #include "ZarvoLibRendering/QuakeChunks.h"
 #include "ZarvoLibResources/Model3D.h"
-#include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/PerformanceMonitorScope.h"
-#include "ZarvoLibView/View.h"
-#include "ZarvoLibWorld/CollisionUserData.h"
-#include "ZarvoLibWorld/PhysicsShapes.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/HostGraphics.h"
+#include "ZarvoLibPulse/HostScreen.h"
+#include "ZarvoLibRendering/PerformanceMonitorScope.h"
+#include "ZarvoLibRendering/RenderedWorld.h"
+#include "ZarvoLibRendering/SceneryStages.h"
+#include "ZarvoLibRendering/Fire.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibRendering/WorldScreenScenery.h"
 
@@ -44,9 +34,6 @@ using Microsoft::Xna::Framework::Matrix;
 using XnaPlane = Microsoft::Xna::Framework::Plane;
 using Microsoft::Xna::Framework::Vector2;
 
-// The ground bodies' fixtures.
-constexpr float KF_GROUND_POLYGON_RADIUS = 0.01f;
-constexpr float KF_GROUND_FRICTION = 0.2f;
 // Sprite layer depths of the ground's 2D drawing.
 constexpr float KF_DUST_RING_DEPTH = 0.792f;
 constexpr float KF_TILED_EFFECT_DEPTH = 0.001f;
@@ -56,13 +43,13 @@ const Matrix kIdentity = Matrix::getIdentity();
 
 void BeginSpriteBatch(Graphics::SpriteSortMode::ESpriteSortMode sortMode)
 {
-    View::mSpriteBatch->Begin(Graphics::SpriteBlendMode::AlphaBlend, sortMode, Graphics::SaveStateMode::None,
-                              kIdentity);
+    HostGraphics::getSpriteBatch()->Begin(Graphics::SpriteBlendMode::AlphaBlend, sortMode,
+                                          Graphics::SaveStateMode::None, kIdentity);
 }
 
 Graphics::RenderState* DeviceState()
 {
-    return View::mGraphicsDevice != nullptr ? &View::mGraphicsDevice->getRenderState() : nullptr;
+    return HostGraphics::getDevice() != nullptr ? &HostGraphics::getDevice()->getRenderState() : nullptr;
 }
 
 void PlaceAt(Model3D* model, float z)
@@ -118,7 +105,7 @@ void Ground::Construct()
     miQuakeChunksMonitor = add("Quake Chunks");
     miPuddleManagerMonitor = add("Puddle Manager");
     miUpdate3dEffectsMonitor = add("Update 3D Effects");
-    mbLowPerformanceHardware = View::IsLowPerformanceHardware();
+    mbLowPerformanceHardware = HostScreen::IsLowPerformanceHardware();
 }
 
 void Ground::LoadGlobal()
@@ -132,9 +119,9 @@ void Ground::LoadLevel()
 {
     mResources.LoadCommonTextures();
     mResources.ClearBackgrounds();
-    if (const Level* level = Progression::getCurrentLevel())
-        for (int stage = 0; stage < level->getNumStages(); ++stage)
-            mResources.LoadBackgroundsForStage(stage);
+    const int stages = SceneryStages::getLevelStageCount();
+    for (int stage = 0; stage < stages; ++stage)
+        mResources.LoadBackgroundsForStage(stage);
 }
 
 void Ground::UnloadLevel()
@@ -148,48 +135,27 @@ void Ground::UnloadLevel()
 
 void Ground::LoadStage(bool keep)
 {
-    Stage* stage = Progression::getCurrentStage();
+    SceneryStages::Scenery stage;
+    const bool staged = SceneryStages::getCurrentStage(stage);
     if (!keep) {
         mResources.LoadStage();
         mTrafficSplines.clear();
-        if (stage != nullptr)
-            for (TrafficSpline& spline : stage->maTrafficSplines)
-                mTrafficSplines.push_back(&spline);
+        if (staged)
+            mTrafficSplines = stage.maTrafficSplines;
     }
     mfWidth = KF_STAGE_WIDTH_PIXELS / KF_GROUND_SCALE;
     mfHeight = KF_STAGE_HEIGHT_PIXELS / KF_GROUND_SCALE;
     MakeBodies();
-    if (mpQuakeChunks != nullptr && stage != nullptr)
-        mpQuakeChunks->LoadStage(stage->GetSinkholePosition());
+    if (mpQuakeChunks != nullptr && staged)
+        mpQuakeChunks->LoadStage(stage.mSinkholePosition);
     mPuddleManager.LoadStage();
     ResetFloorAndMarks();
 }
 
 void Ground::MakeBodies()
 {
-    b2World* world = WorldScreen::mPhysicsWorld;
-    const Stage* stage = Progression::getCurrentStage();
-    if (world == nullptr || stage == nullptr ||
-        stage->mCollisionLevels.size() <= static_cast<size_t>(Stage::KI_GROUND_COLLISION_LEVEL))
-        return;
-    using Box2D::XNA::Common::PolygonHelper;
-    for (const Polygon& outline : stage->mCollisionLevels[Stage::KI_GROUND_COLLISION_LEVEL].mPolygons) {
-        vystl::vector<PolygonHelper::Vector2> metres;
-        metres.reserve(outline.mPoints.size());
-        for (const Polygon::Vector2& point : outline.mPoints)
-            metres.push_back(point / KF_GROUND_SCALE);
-        for (const auto& piece : PolygonHelper::SplitIntoConvexPolys(metres)) {
-            b2PolygonShape shape;
-            // A piece Box2D cannot take (a sliver, a degenerate corner) makes no body.
-            if (!PhysicsShapes::SetConvexPiece(shape, piece))
-                continue;
-            shape.m_radius = KF_GROUND_POLYGON_RADIUS;
-            b2Body* body =
-                PhysicsShapes::CreateStaticBody(*world, shape, KF_GROUND_FRICTION, Vector2(0.0f, 0.0f));
-            CollisionUserData::SetOnBody(body, new CollisionUserData(&outline.mName));
-            maPhysicsBodies.push_back(body);
-        }
-    }
+    // The world makes them from the stage's ground outlines, in the physics world.
+    RenderedWorld::MakeGroundBodies(maPhysicsBodies);
 }
 
 void Ground::ResetFloorAndMarks()
@@ -211,7 +177,7 @@ void Ground::ResetFloorAndMarks()
     if (mpQuakeChunks != nullptr)
         mpQuakeChunks->Reset();
     mPuddleManager.Reset();
-    SuperFeatureManager::ClearMonsterFootprints();
+    RenderedWorld::ClearMonsterFootprints();
     mResources.Reset();
 }
 
@@ -235,12 +201,8 @@ void Ground::UnloadStage(bool keep)
 
 void Ground::RemovePhysics()
 {
-    for (b2Body* body : maPhysicsBodies) {
-        delete CollisionUserData::FromBody(body);
-        CollisionUserData::SetOnBody(body, nullptr);
-        if (WorldScreen::mPhysicsWorld != nullptr)
-            WorldScreen::mPhysicsWorld->DestroyBody(body);
-    }
+    for (b2Body* body : maPhysicsBodies)
+        RenderedWorld::RemoveGroundBody(body);
     maPhysicsBodies.clear();
 }
 
@@ -282,7 +244,7 @@ float Ground::GetEffectPhase() const
 
 void Ground::Update()
 {
-    const float step = View::GetGameTimestep();
+    const float step = FrameClock::GetGameTimestep();
     mDustRingAnimator.Update(step);
     if (mfFadeInTimeLeft > 0.0f)
         mfFadeInTimeLeft -= step;
@@ -299,7 +261,7 @@ void Ground::Update()
     {
         const PerformanceMonitorScope monitor(miTrailManagerMonitor);
         // Trails fade by the simulation step: they hold while the game is paused.
-        mTrailManager.Update(View::GetTimestep());
+        mTrailManager.Update(FrameClock::GetTimestep());
     }
     {
         const PerformanceMonitorScope monitor(miSnowSkidManagerMonitor);
@@ -308,11 +270,11 @@ void Ground::Update()
     {
         const PerformanceMonitorScope monitor(miQuakeChunksMonitor);
         if (mpQuakeChunks != nullptr)
-            mpQuakeChunks->Update(View::GetTimestep());
+            mpQuakeChunks->Update(FrameClock::GetTimestep());
     }
     {
         const PerformanceMonitorScope monitor(miPuddleManagerMonitor);
-        mPuddleManager.Update(View::GetTimestep(), WorldScreenCamera::mSpriteManager3d);
+        mPuddleManager.Update(FrameClock::GetTimestep(), WorldScreenCamera::mSpriteManager3d);
     }
     {
         const PerformanceMonitorScope monitor(miUpdate3dEffectsMonitor);
@@ -362,14 +324,14 @@ void Ground::BeginEnding()
 
 void Ground::DrawPreGroundEffect()
 {
-    if (WorldScreen::getIsGroundWet()) {
+    if (RenderedWorld::getIsGroundWet()) {
         OnRain();
-    } else if (WorldScreen::getIsSnowing()) {
+    } else if (RenderedWorld::getIsSnowing()) {
         if (!mbSnow) {
             mbSnow = true;
             StartFade(KF_SNOW_FADE, KF_SNOW_FADE);
         }
-    } else if (FeatureManager::getIsQuaking() && !FeatureManager::getIsFadingOutQuake()) {
+    } else if (RenderedWorld::getIsQuaking() && !RenderedWorld::getIsFadingOutQuake()) {
         if (mpQuakeChunks != nullptr)
             mpQuakeChunks->Draw(WorldScreenCamera::mCamera);
         if (!mbQuake) {
@@ -416,7 +378,7 @@ void Ground::Draw(Camera& camera)
 {
     BeginSpriteBatch(Graphics::SpriteSortMode::FrontToBack);
     DrawGround(camera);
-    View::mSpriteBatch->End();
+    HostGraphics::getSpriteBatch()->End();
 }
 
 void Ground::DrawGround(Camera& camera)
@@ -485,8 +447,8 @@ void Ground::DrawPostGroundEffect(float phase)
             WorldScreenCamera::GetScreenSizeAndPosition(mEffectPosition, size, position, screenSize);
             Color colour(Color::getWhite(), 1.0f - phase);
             Vector2 origin(0.5f, 0.5f);
-            View::DrawSprite(texture, &position, nullptr, &colour, 0.0f, &origin, &screenSize,
-                             Graphics::SpriteEffects::None, 0.0f, true);
+            HostGraphics::DrawSprite(texture, &position, nullptr, &colour, 0.0f, &origin, &screenSize,
+                                     Graphics::SpriteEffects::None, 0.0f, true);
         }
     }
     if (mbEffectEnding && phase >= 1.0f) {
@@ -505,11 +467,11 @@ void Ground::DrawTiledSprite(CGtTexture* texture, float alpha)
     Color colour(Color::getWhite(), alpha);
     Vector2 origin(0.0f, 0.0f);
     Vector2 size = texture->getSize();
-    for (int y = 0; y < View::getConsoleHeight(); y += height) {
-        for (int x = 0; x < View::getConsoleWidth(); x += width) {
+    for (int y = 0; y < HostScreen::getConsoleHeight(); y += height) {
+        for (int x = 0; x < HostScreen::getConsoleWidth(); x += width) {
             Vector2 position(static_cast<float>(x), static_cast<float>(y));
-            View::DrawSprite(texture, &position, nullptr, &colour, 0.0f, &origin, &size,
-                             Graphics::SpriteEffects::None, KF_TILED_EFFECT_DEPTH, true);
+            HostGraphics::DrawSprite(texture, &position, nullptr, &colour, 0.0f, &origin, &size,
+                                     Graphics::SpriteEffects::None, KF_TILED_EFFECT_DEPTH, true);
         }
     }
 }
@@ -517,16 +479,16 @@ void Ground::DrawTiledSprite(CGtTexture* texture, float alpha)
 void Ground::DrawEffectsOnTheGround()
 {
     DrawSkidsAndTrails();
-    WorldScreenScenery::mWipeManager.Draw(
-        WorldScreenCamera::mCamera,
-        {View::mGraphicsDevice, View::mNormalEffect, View::mNormalVertexDeclaration, View::mSpriteBatch});
+    WorldScreenScenery::mWipeManager.Draw(WorldScreenCamera::mCamera,
+                                          {HostGraphics::getDevice(), HostGraphics::getNormalEffect(),
+                                           HostGraphics::getNormalVertexDeclaration(),
+                                           HostGraphics::getSpriteBatch()});
     BeginSpriteBatch(Graphics::SpriteSortMode::BackToFront);
-    if (WorldScreen::mPlayer.getHasAVehicle())
-        if (Smoke* smoke = WorldScreen::mPlayer.getCurrentPlayerVehicle()->getLandingSmoke())
-            smoke->Draw(WorldScreenCamera::mCamera);
-    FeatureManager::DrawOnGround(WorldScreenCamera::mCamera);
+    if (Smoke* smoke = RenderedWorld::getPlayerLandingSmoke())
+        smoke->Draw(WorldScreenCamera::mCamera);
+    RenderedWorld::DrawFeaturesOnGround(WorldScreenCamera::mCamera);
     DrawDustRing();
-    View::mSpriteBatch->End();
+    HostGraphics::getSpriteBatch()->End();
 }
 
 void Ground::DrawSkidsAndTrails()
@@ -534,13 +496,13 @@ void Ground::DrawSkidsAndTrails()
     Graphics::RenderState* state = DeviceState();
     // The strips carry their colour and alpha per vertex: the textured effect over a plain white
     // texture draws them so (the untextured one draws white).
-    Graphics::BasicEffect* effect = View::mTexturedEffect;
-    if (state == nullptr || effect == nullptr || View::mDot == nullptr)
+    Graphics::BasicEffect* effect = HostGraphics::getTexturedEffect();
+    if (state == nullptr || effect == nullptr || HostGraphics::getDot() == nullptr)
         return;
     state->setAlphaBlendEnable(true);
-    View::mGraphicsDevice->setVertexDeclaration(View::mTexturedColouredVertexDeclaration);
+    HostGraphics::getDevice()->setVertexDeclaration(HostGraphics::getTexturedColouredVertexDeclaration());
     effect->setTextureEnabled(true);
-    effect->setTexture(View::mDot);
+    effect->setTexture(HostGraphics::getDot());
     // x mirrored, as the renderer mirrors it.
     effect->setWorld(Matrix::CreateReflection(XnaPlane(Vector3::getUnitX(), 0.0f)));
     effect->setView(WorldScreenCamera::mCamera.getViewMatrix());
@@ -554,9 +516,9 @@ void Ground::DrawSkidsAndTrails()
             const Graphics::Blend::EBlend destination = state->getDestinationBlend();
             state->setSourceBlend(Graphics::Blend::SourceAlpha);
             state->setDestinationBlend(Graphics::Blend::InverseSourceAlpha);
-            mSkidManager.Draw(*View::mGraphicsDevice);
-            mSnowSkidManager.Draw(*View::mGraphicsDevice);
-            mTrailManager.Draw(*View::mGraphicsDevice);
+            mSkidManager.Draw(*HostGraphics::getDevice());
+            mSnowSkidManager.Draw(*HostGraphics::getDevice());
+            mTrailManager.Draw(*HostGraphics::getDevice());
             state->setSourceBlend(source);
             state->setDestinationBlend(destination);
             pass->End();
@@ -571,19 +533,19 @@ void Ground::DrawDustRing()
     if (!mbQuake)
         return;
     CGtTexture* texture = GetStageTexture(u"dustring");
-    const Stage* stage = Progression::getCurrentStage();
-    if (texture == nullptr || stage == nullptr)
+    SceneryStages::Scenery stage;
+    if (texture == nullptr || !SceneryStages::getCurrentStage(stage))
         return;
     const float scale = mDustRingAnimator.GetFloat(miDustRingScaleTimeline);
     const Vector3 size = Vector3(texture->getSize().X, texture->getSize().Y, 0.0f) * scale / KF_GROUND_SCALE;
     Vector2 position;
     Vector2 screenSize;
-    WorldScreenCamera::GetScreenSizeAndPosition(stage->GetSinkholePosition(), size, position, screenSize);
+    WorldScreenCamera::GetScreenSizeAndPosition(stage.mSinkholePosition, size, position, screenSize);
     const float alpha = mDustRingAnimator.GetFloat(miDustRingAlphaTimeline);
     Color colour(255, 255, 255, static_cast<int>(alpha));
     Vector2 origin(0.5f, 0.5f);
-    View::DrawSprite(texture, &position, nullptr, &colour, 0.0f, &origin, &screenSize,
-                     Graphics::SpriteEffects::None, KF_DUST_RING_DEPTH, true);
+    HostGraphics::DrawSprite(texture, &position, nullptr, &colour, 0.0f, &origin, &screenSize,
+                             Graphics::SpriteEffects::None, KF_DUST_RING_DEPTH, true);
 }
 
 void Ground::DrawOverlay()
@@ -593,18 +555,18 @@ void Ground::DrawOverlay()
         return;
     Vector3 centre;
     Vector2 size(mfWidth, mfHeight);
-    Vector2 position = WorldScreen::WorldToScreenRect(&centre, &size);
+    Vector2 position = WorldScreenScenery::WorldToScreenRect(&centre, &size);
     Color colour = Color::getWhite();
     Vector2 origin(0.0f, 0.5f);
-    View::DrawSprite(texture, &position, nullptr, &colour, 0.0f, &origin, &size,
-                     Graphics::SpriteEffects::None, KF_OVERLAY_DEPTH, false);
+    HostGraphics::DrawSprite(texture, &position, nullptr, &colour, 0.0f, &origin, &size,
+                             Graphics::SpriteEffects::None, KF_OVERLAY_DEPTH, false);
 }
 
 void Ground::PlayQuakeChunks()
 {
-    const Stage* stage = Progression::getCurrentStage();
-    if (stage != nullptr)
-        mScorchMarkManager.RemoveScorchMarksWithinRadius(stage->GetSinkholePosition(),
+    SceneryStages::Scenery stage;
+    if (SceneryStages::getCurrentStage(stage))
+        mScorchMarkManager.RemoveScorchMarksWithinRadius(stage.mSinkholePosition,
                                                          KF_QUAKE_SCORCH_CLEAR_RADIUS);
     if (mpQuakeChunks != nullptr)
         mpQuakeChunks->PlayQuakeChunks();

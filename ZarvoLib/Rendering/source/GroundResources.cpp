@@ -1,8 +1,6 @@
 #include "ZarvoLibRendering/GroundResources.h"
 
-#include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibProgression/Level.h"
+#include "ZarvoLibRendering/SceneryStages.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibPulse/HostScreen.h"
@@ -27,15 +25,6 @@ const CommonTexture kCommonTextures[] = {
 // The water layers of weak hardware: see-through, and lifted towards white.
 constexpr float KF_LOW_PERFORMANCE_WATER_ALPHA = 0.4f;
 constexpr float KF_LOW_PERFORMANCE_WATER_FLASH = 0.35f;
-
-// The stage of the current level, or null outside its stages.
-const Stage* LevelStage(int index)
-{
-    const Level* level = Progression::getCurrentLevel();
-    if (level == nullptr || index < 0 || index >= level->getNumStages())
-        return nullptr;
-    return level->maStages[static_cast<size_t>(index)].get();
-}
 
 void BlendOneOver(Model3D* model)
 {
@@ -69,19 +58,19 @@ void GroundResources::ClearBackgrounds()
     }
     maStageTextures.clear();
     maStageModels.clear();
-    const Level* level = Progression::getCurrentLevel();
-    const int stages = level != nullptr ? level->getNumStages() : 0;
+    const int stages = SceneryStages::getLevelStageCount();
     maStageTextures.resize(static_cast<size_t>(stages));
     maStageModels.resize(static_cast<size_t>(stages));
 }
 
 void GroundResources::LoadBackgroundsForStage(int stage)
 {
-    const Stage* source = LevelStage(stage);
-    if (source == nullptr || static_cast<size_t>(stage) >= maStageModels.size())
+    SceneryStages::Scenery source;
+    if (!SceneryStages::getLevelStage(stage, source) || source.mpModels == nullptr ||
+        static_cast<size_t>(stage) >= maStageModels.size())
         return;
     ModelMap& models = maStageModels[static_cast<size_t>(stage)];
-    for (const auto& entry : source->maModels) {
+    for (const auto& entry : *source.mpModels) {
         // A role listed again replaces nothing: ClearBackgrounds emptied the map.
         if (models.count(entry.first) != 0)
             continue;
@@ -109,7 +98,7 @@ void GroundResources::LoadStage()
                    ? maStageModels[static_cast<size_t>(stage)]
                    : kNone;
     };
-    const ModelMap& current = models(Progression::getCurrentStageIndex());
+    const ModelMap& current = models(SceneryStages::getCurrentStageIndex());
     mpNormal = Find(current, u"normal");
     mpAmbientOcclusion = Find(current, u"ao");
     mpDecals = Find(current, u"decals");
@@ -118,7 +107,7 @@ void GroundResources::LoadStage()
     mpIceDecals = Find(current, u"ice_decals");
     mpHole = Find(current, u"hole");
     mpHoleDecals = Find(current, u"hole_decals");
-    const ModelMap& next = models(Progression::getNextStageIndex());
+    const ModelMap& next = models(SceneryStages::getNextStageIndex());
     mpNextNormal = Find(next, u"normal");
     mpNextDecals = Find(next, u"decals");
     mpNextPools = Find(next, u"pools");
@@ -159,7 +148,7 @@ void GroundResources::Reset()
 
 const GroundResources::TextureMap* GroundResources::CurrentTextures() const
 {
-    const int stage = Progression::getCurrentStageIndex();
+    const int stage = SceneryStages::getCurrentStageIndex();
     if (stage < 0 || static_cast<size_t>(stage) >= maStageTextures.size())
         return nullptr;
     return &maStageTextures[static_cast<size_t>(stage)];

@@ -7,7 +7,7 @@
 #include "XnaGraphics/Color.h"
 #include "Z4Gt2d/CGtTexture.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibRendering/RenderedWorld.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/LayerDepths.h"
@@ -273,7 +273,7 @@ void Manhole::Update()
         Restart(miBobTimeline);
         Restart(miStretchTimeline);
     }
-    if (mbIsSpraying && !FeatureManager::mManholeManager.getIsActive()) {
+    if (mbIsSpraying && !RenderedWorld::getIsManholeActive()) {
         mbIsSpraying = false;
         AudioMixer::DestroyInstance(mpLoopAudio);
         mPosition.Y = mStartPosition.Y + mAnimator.GetFloat(miRiseTimeline);

@@ -6,7 +6,8 @@
 #include "ZarvoLibRendering/Camera.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/HostScreen.h"
 
 namespace ZarvoLib {
 
@@ -128,7 +129,7 @@ void Particle::CheckColours()
 
 void Particle::Update(float speed, Camera& camera)
 {
-    const float dt = View::GetGameTimestep();
+    const float dt = FrameClock::GetGameTimestep();
     mQuad.mPosition += (mVelocityOffset + mVelocityDirection) * (speed * dt);
     mQuad.UpdateVerts();
     const Vector3 d = mQuad.mNormal * mSpin.X + mQuad.mUp * mSpin.Y + mQuad.mSide * mSpin.Z;
@@ -154,8 +155,8 @@ bool Particle::IsKillable() const
 {
     const Vector2 screen = WorldScreenCamera::WorldToScreenPosition(mQuad.mPosition, true);
     const Vector3& d = mVelocityDirection;
-    const float w = static_cast<float>(View::getConsoleWidth());
-    const float h = static_cast<float>(View::getConsoleHeight());
+    const float w = static_cast<float>(HostScreen::getConsoleWidth());
+    const float h = static_cast<float>(HostScreen::getConsoleHeight());
     return (d.X > 0.0f && screen.X >= w) || (d.X <= 0.0f && screen.X < 0.0f) ||
            (d.Y > 0.0f && screen.Y >= h) || (d.Y <= 0.0f && screen.Y < 0.0f);
 }
@@ -174,8 +175,8 @@ void Particles::Spawn(float width, float height)
     const int start = static_cast<int>(maParticles.size());
     if (miMaxCount - start < 1)
         return;
-    const float consoleWidth = static_cast<float>(View::getConsoleWidth());
-    const float consoleHeight = static_cast<float>(View::getConsoleHeight());
+    const float consoleWidth = static_cast<float>(HostScreen::getConsoleWidth());
+    const float consoleHeight = static_cast<float>(HostScreen::getConsoleHeight());
     const float ratio = mDirection.Y != 0.0f ? mDirection.X * consoleWidth / mDirection.Y : 0.0f;
     const float sw = mfSizeScale * width;
     const float sh = mfSizeScale * height;
@@ -237,7 +238,7 @@ void Effects::Spark::Update()
 {
     if (mfRemainingLife <= 0.0f)
         return;
-    const float dt = View::GetTimestep();
+    const float dt = FrameClock::GetTimestep();
     mForce = mVelocity * -0.1f;
     mAcceleration = mForce * (1.0f / mfMass) + Vector3(0.0f, 0.0f, -100.0f);
     mVelocity += mAcceleration * dt;
@@ -285,7 +286,7 @@ SprayParticle::SprayParticle(float turnDegrees, Vector3 position, Vector2 travel
 
 void SprayParticle::Update()
 {
-    mAnimator.Update(View::GetTimestep());
+    mAnimator.Update(FrameClock::GetTimestep());
     if (mAnimator.HasJustReachedKey(miDelayTimeline, "started")) {
         mAnimator.Play(miAlphaTimeline);
         mAnimator.Play(miTravelTimeline);
@@ -324,7 +325,8 @@ void SprayParticle::Draw()
     mPosition = mStartPosition + Vector3(mTravel.X, mTravel.Y, 0.0f) * travel;
     const Vector3 centre = mPosition + Vector3(0.0f, 0.0f, mfHeight);
     const Color colour(255, 255, 255, static_cast<int>(GetAlpha()));
-    const Vector3 direction = View::Vector3FromAngleRadians(mfTurnAngle);
+    // The direction the angle faces on the screen (as View::Vector3FromAngleRadians gives it).
+    const Vector3 direction(-std::sin(mfTurnAngle), -std::cos(mfTurnAngle), 0.0f);
     const float width = mpTexture != nullptr ? static_cast<float>(mpTexture->getWidth()) : 0.0f;
     const float size = width * mfScale * mAnimator.GetFloat(miShrinkTimeline) / Ground::getGroundScale();
     const Vector3 right = direction * size;

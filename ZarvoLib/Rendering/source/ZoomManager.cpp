@@ -4,14 +4,11 @@
 #include <cmath>
 
 #include "ZarvoLibPulse/SuperFeatureState.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/CameraInstance.h"
 #include "ZarvoLibRendering/ScreenShape.h"
-#include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibPulse/HostScreen.h"
-#include "ZarvoLibWorld/Object.h"
-#include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibRendering/RenderedWorld.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 
 namespace ZarvoLib {
@@ -157,7 +154,9 @@ void ZoomManager::UpdateState()
 void ZoomManager::UpdateDestinationPosition(const CameraInstance& camera)
 {
     const bool framesVehicles = meZoomType == E_ZOOM_SPECIAL_VEHICLE || meZoomType == E_ZOOM_LAST_ESCAPE;
-    Player& player = WorldScreen::mPlayer;
+    Vector3 own;
+    Vector3 ownVelocity;
+    const bool hasVehicle = RenderedWorld::getPlayerVehicle(own, ownVelocity);
     Vector3 target = camera.mDesiredLookAt;
     if (miZoomState != E_STATE_RETURN_MOVE) {
         switch (meZoomType) {
@@ -170,8 +169,7 @@ void ZoomManager::UpdateDestinationPosition(const CameraInstance& camera)
         case E_ZOOM_SPECIAL_VEHICLE:
         case E_ZOOM_LAST_ESCAPE:
             // Without a player vehicle there is nothing to follow: the destination stays.
-            target = player.getHasAVehicle() ? player.getCurrentPlayerVehicle()->getPosition()
-                                             : mDestination.mLookAt;
+            target = hasVehicle ? own : mDestination.mLookAt;
             break;
         default:
             break;
@@ -179,11 +177,9 @@ void ZoomManager::UpdateDestinationPosition(const CameraInstance& camera)
     }
 
     if (framesVehicles && (miZoomState == E_STATE_FIRST_MOVE || miZoomState == E_STATE_HOLD)) {
-        Object* vehicle = WorldScreen::mTrafficManager.FindVehicle(&mZoomTrafficId);
-        if (vehicle == nullptr || !player.getHasAVehicle())
+        Vector3 other;
+        if (!RenderedWorld::getTrafficVehicle(&mZoomTrafficId, other) || !hasVehicle)
             return;
-        const Vector3 own = player.getCurrentPlayerVehicle()->getPosition();
-        const Vector3 other = vehicle->getPosition();
         target = (own + other) * 0.5f;
         const float dx = std::fabs(own.X - other.X);
         const float dy = std::fabs(own.Y - other.Y);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ZarvoLibFeatures/SpecialFeatures.h"
-#include "ZarvoLibHUD/HUDMessageID.h"
+#include "ZarvoLibWorld/HUDMessageID.h"
 #include "ZarvoLibRendering/CameraPosition.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/Rendering.h"

@@ -26,6 +26,7 @@
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibRendering/WorldScreenScenery.h"
+#include "ZarvoLibWorld/HUDRequests.h"
 
 namespace ZarvoLib {
 
@@ -248,7 +249,7 @@ void PlayerVehicle::Update(StepTime step)
         }
         setHighlight(mpSmashbreaker != nullptr && mpSmashbreaker->getSmashbreakerTriggerable() &&
                      !SuperFeatureState::IsPlayingEndSequence() && !LastHurrah::mbInLastHurrah &&
-                     !WorldScreen::mHUDOverlay.IsHudMessagePlaying());
+                     !HUDRequests::Get().IsHudMessagePlaying());
     } else {
         setHighlight(false);
     }

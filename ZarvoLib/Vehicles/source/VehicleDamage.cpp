@@ -7,7 +7,6 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibRendering/FireGroup.h"
@@ -24,6 +23,7 @@
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibRendering/WorldScreenScenery.h"
 #include "ZarvoLibWorld/WorldEvents.h"
+#include "ZarvoLibWorld/HUDRequests.h"
 
 namespace ZarvoLib {
 
@@ -193,7 +193,7 @@ void Vehicle::Explode()
 
     const Vector3 position = getPosition();
     if (getDestroyedByMeteor())
-        WorldScreen::mHUDOverlay.AddZeroScoreHUDText(position, true);
+        HUDRequests::Get().AddZeroScoreHUDText(position, true);
     else
         PlayEvents::Get().OnVehicleExploded(mpType, &mId, mpType->miExplosionScore, miExplosionLevel,
                                             position, bonus);
@@ -246,7 +246,7 @@ void Vehicle::UpdateShattering(StepTime step)
 void Vehicle::OnStartFallingOut(bool quake)
 {
     Object::OnStartFallingOut(quake);
-    WorldScreen::mHUDOverlay.OnVehicleFallingDownHole();
+    HUDRequests::Get().OnVehicleFallingDownHole();
     if (!quake)
         return;
     if (meState == E_VEHICLE_STATE_DRIVING)

@@ -78,11 +78,13 @@ double TotalGameSeconds()
                             &View::IsLowPerformanceHardware, &View::IsAniPhone}),
      true);
 
-// The texture sheets and the 3D sprites draw with the view's device, white dot and textured
-// effect, wherever the view has them when they draw.
+// The texture sheets, the 3D sprites, the ground and the effects draw with the view's device,
+// white dot, effects, sprite batch and cell drawing, wherever the view has them when they draw.
 [[maybe_unused]] const bool kbHostGraphicsGiven =
     (HostGraphics::SetGraphics({&View::mGraphicsDevice, &View::mDot, &View::mTexturedEffect,
-                                &View::mTexturedColouredVertexDeclaration}),
+                                &View::mTexturedColouredVertexDeclaration, &View::mNormalEffect,
+                                &View::mNormalVertexDeclaration, &View::mSpriteBatch,
+                                static_cast<HostGraphics::DrawCell>(&View::DrawSprite)}),
      true);
 
 } // namespace

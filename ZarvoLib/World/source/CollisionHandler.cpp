@@ -5,7 +5,7 @@
 
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
-#include "ZarvoLibView/PerformanceMonitorScope.h"
+#include "ZarvoLibRendering/PerformanceMonitorScope.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
 #include "ZarvoLibWorld/Object.h"
 

@@ -1,7 +1,5 @@
 // The player's life cycle, per-frame update (taps, busted timer, vehicles), smashbreaker, flick
 // readings, camera follow point and per-vehicle queries.
-#include "ZarvoLibHUD/HUDScore.h"
-#include "ZarvoLibHUD/IOSDirectionalPrompt.h"
 #include "ZarvoLibWorld/Player.h"
 
 #include <box2d/b2_body.h>
@@ -16,7 +14,6 @@
 #include "ZarvoLibFeatures/SpecialFeatures.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibWorld/StageData.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibResults/Results.h"
@@ -32,6 +29,7 @@
 #include "ZarvoLibWorld/PlayedStages.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldEvents.h"
+#include "ZarvoLibWorld/HUDRequests.h"
 
 namespace ZarvoLib {
 
@@ -200,10 +198,10 @@ void Player::Update(StepTime step)
         Smashbreaker* smashbreaker = getCurrentPlayerVehicle()->getSmashbreaker();
         if (possible && smashbreaker != nullptr &&
             smashbreaker->getSmashbreakerPercentage() >= KF_FULL_CHARGE) {
-            WorldScreen::mHUDOverlay.mIOSDirectionalPrompt.OnSmashbreaker();
+            HUDRequests::Get().OnDirectionalPromptSmashbreaker();
             TriggerSmashbreaker(true);
         } else if (possible) {
-            WorldScreen::mHUDOverlay.mIOSDirectionalPrompt.OnNudge();
+            HUDRequests::Get().OnDirectionalPromptNudge();
             for (BasePlayerVehicle* vehicle : maVehicles)
                 vehicle->TriggerPlayerVehicleNudge();
         }
@@ -235,7 +233,7 @@ void Player::Update(StepTime step)
         mbSmashbreakerAvailable = false;
         mbDisabled = true;
         if (mfDisabledTime > KF_TIME_LENGTH_TO_DISABLE_PLAYER) {
-            WorldScreen::mHUDOverlay.OnPlayerReleased();
+            HUDRequests::Get().OnPlayerReleased();
             mfDisabledTime = -1.0f;
             mbSmashbreakerAvailable = true;
             mbDisabled = false;
@@ -254,7 +252,7 @@ void Player::TriggerVehicles(float radius, float force, bool ownBlast, bool repo
 {
     if (!LastHurrah::mbInLastHurrah && getHasAVehicle())
         WorldScreenCamera::mCamera.StartSmashbreakerZoom(getCurrentPlayerVehicle()->getPosition());
-    WorldScreen::mHUDOverlay.OnSmashbreakerUnavailable();
+    HUDRequests::Get().OnSmashbreakerUnavailable();
     for (size_t i = 0; i < maVehicles.size(); ++i) {
         BasePlayerVehicle* vehicle = maVehicles[i];
         if (ownBlast)
@@ -372,7 +370,7 @@ Player::Vector2 Player::GetCameraFollowPosition()
 void Player::AddScore(int points)
 {
     miScore += points;
-    WorldScreen::mHUDOverlay.mHUDScore.AddScore(points);
+    HUDRequests::Get().AddScore(points);
     WorldEvents::Tell(&IWorldEventsListener::OnScoreUpdated, miScore);
     StarAwardManager::OnScoreUpdated(miScore);
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "XnaGraphics/Color.h"
-#include "ZarvoLibHUD/SmashbreakerBar.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/ImageDictionary.h"
@@ -15,6 +14,7 @@
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibWorld/HUDRequests.h"
 
 namespace ZarvoLib {
 
@@ -118,7 +118,7 @@ void Smashbreaker::Update(Object* owner, bool isCurrentPlayerVehicle, StepTime s
     }
 
     if (!wasUsable && isCurrentPlayerVehicle && IsUsable())
-        WorldScreen::mHUDOverlay.OnSmashbreakerAvailable();
+        HUDRequests::Get().OnSmashbreakerAvailable();
 }
 
 void Smashbreaker::Trigger(Object* owner, float maximumRadius, float force, int level, bool start)
@@ -143,13 +143,13 @@ void Smashbreaker::AddPercentage(float amount)
     const float old = mfPercentage;
     mfPercentage = std::clamp(mfPercentage + amount, 0.0f, 100.0f);
     if (!wasUsable && IsUsable())
-        WorldScreen::mHUDOverlay.OnSmashbreakerAvailable();
-    WorldScreen::mHUDOverlay.mSmashbreakerBar.AddHighlight(old, mfPercentage);
+        HUDRequests::Get().OnSmashbreakerAvailable();
+    HUDRequests::Get().AddSmashbreakerHighlight(old, mfPercentage);
 }
 
 void Smashbreaker::ResetRefillMultiplier()
 {
-    if (!WorldScreen::mHUDOverlay.getIsInAftermath())
+    if (!HUDRequests::Get().getIsInAftermath())
         mfRefillMultiplier = 1.0f;
     else
         mfRefillMultiplier = View::mRNG.Next(0, 2) == 0 ? KF_AFTERMATH_REFILL_SLOW : KF_AFTERMATH_REFILL_FAST;

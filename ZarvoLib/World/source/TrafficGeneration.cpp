@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ZarvoLibHUD/ArrowManager.h"
 #include "ZarvoLibWorld/SplineInfo.h"
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibWorld/TrafficDefinition.h"
@@ -16,6 +15,7 @@
 #include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 #include "RandomRange.h"
+#include "ZarvoLibWorld/ArrowIds.h"
 
 namespace ZarvoLib {
 
@@ -163,7 +163,7 @@ void TrafficManager::GenerateAuthoredTrafficForWave(float waveStart, int wave)
         if (vehicle.mpType == nullptr || maTrafficSplines.empty())
             continue;
         const float toScreen = GetTimeToOnscreen(vehicle.mRoad, vehicle.mpType, speed);
-        const ArrowId arrow = ArrowManager::GetNextArrowId(false);
+        const ArrowId arrow = ArrowIds::GetNextArrowId(false);
         maPotentialVehicles.emplace_back(nullptr, arrow, wave, waveStart + vehicle.mfTime - toScreen,
                                          toScreen, speed, vehicle.mpType, vehicle.mRoad, false, false);
     }
@@ -312,7 +312,7 @@ void TrafficManager::GenerateProceduralVehicle(const Lane* lane, int wave, float
 
     const vystl::wstring& name = maTrafficSplines[static_cast<size_t>(splineIndex)]->mName;
     const float toScreen = GetTimeToOnscreen(name, type, speedMPH);
-    const ArrowId arrow = ArrowManager::GetNextArrowId(false);
+    const ArrowId arrow = ArrowIds::GetNextArrowId(false);
     maPotentialVehicles.emplace_back(nullptr, arrow, wave, waveStart + onScreenOffset - toScreen, toScreen,
                                      speedMPH, type, name, false, false);
 }

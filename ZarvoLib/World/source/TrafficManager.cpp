@@ -12,7 +12,6 @@
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibWorld/StageData.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibResources/ResourceManager.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
@@ -24,6 +23,7 @@
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibWorld/HUDRequests.h"
 
 namespace ZarvoLib {
 
@@ -426,8 +426,8 @@ void TrafficManager::UpdateRemoveOldVehicles()
                 if (state != Vehicle::E_VEHICLE_STATE_EXPLODED &&
                     state != Vehicle::E_VEHICLE_STATE_VANISHING &&
                     state != Vehicle::E_VEHICLE_STATE_VANISHED) {
-                    WorldScreen::mHUDOverlay.OnVehiclePushedOffScreen();
-                    WorldScreen::mHUDOverlay.AddZeroScoreHUDText(vehicle->getPosition(), true);
+                    HUDRequests::Get().OnVehiclePushedOffScreen();
+                    HUDRequests::Get().AddZeroScoreHUDText(vehicle->getPosition(), true);
                 }
             }
         }

@@ -6,7 +6,6 @@
 
 #include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibWorld/StageData.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
@@ -15,6 +14,7 @@
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibRendering/WorldScreenScenery.h"
+#include "ZarvoLibWorld/HUDRequests.h"
 
 namespace ZarvoLib {
 
@@ -73,7 +73,7 @@ void TrafficManager::UpdateSpawnNewVehicles()
     if (SuperFeatureState::IsPlayingEndSequence())
         return;
     if (GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ENDLESS &&
-        !WorldScreen::mHUDOverlay.IsTimeRemaining(KF_ENDLESS_NO_SPAWN_TIME))
+        !HUDRequests::Get().IsTimeRemaining(KF_ENDLESS_NO_SPAWN_TIME))
         return;
 
     for (size_t i = 0; i < maPotentialVehicles.size(); ++i) {

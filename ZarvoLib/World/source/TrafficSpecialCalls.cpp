@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "ZarvoLibHUD/ArrowManager.h"
-#include "ZarvoLibHUD/HUDOverlay.h"
-#include "ZarvoLibHUD/SpecialVehiclePointers.h"
 #include "ZarvoLibWorld/Lane.h"
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibWorld/TrafficDefinition.h"
@@ -17,6 +14,8 @@
 #include "ZarvoLibWorld/SpecialVehicleInfo.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 #include "RandomRange.h"
+#include "ZarvoLibWorld/HUDRequests.h"
+#include "ZarvoLibWorld/ArrowIds.h"
 
 namespace ZarvoLib {
 
@@ -135,7 +134,7 @@ bool TrafficManager::CallSpecialVehicle(const vystl::wstring& kind, const vystl:
     }
     if (!(best > 0.0f))
         return false;
-    info->mArrowId = ArrowManager::GetNextArrowId(true);
+    info->mArrowId = ArrowIds::GetNextArrowId(true);
     WorldScreenObjects::OnCallSpecialVehicle(info->mArrowId, delay, info->miLane, false);
     return true;
 }
@@ -162,7 +161,7 @@ bool TrafficManager::CallSpecialVehicle(const vystl::wstring& typeName, int lane
     if (choice.mfFactor < 0.0f)
         return false;
     TakeCall(info, choice, lane, road, delay, speed, kind, typeName);
-    info->mArrowId = ArrowManager::GetNextArrowId(true);
+    info->mArrowId = ArrowIds::GetNextArrowId(true);
     WorldScreenObjects::OnCallSpecialVehicle(info->mArrowId, delay, lane, reverse);
     return true;
 }
@@ -179,12 +178,12 @@ void TrafficManager::SpawnSpecialVehicle(const vystl::wstring& typeName, const v
     TrafficVehicleSplined* vehicle = NewSpecialVehicle(kind);
     vehicle->Construct(maSpecialSplines.back().get(), splineIndex, type, distance, speed, true, arrow);
     Spawn(vehicle, outId, arrow, type);
-    HUDOverlay::mSpecialVehiclePointers.AddPointer(&outId);
+    HUDRequests::Get().AddSpecialVehiclePointer(&outId);
 }
 
 ArrowId TrafficManager::AnnounceBadCopCar(float delay, int lane)
 {
-    const ArrowId arrow = ArrowManager::GetNextArrowId(true);
+    const ArrowId arrow = ArrowIds::GetNextArrowId(true);
     WorldScreenObjects::OnCallSpecialVehicle(arrow, delay, lane, false);
     return arrow;
 }
@@ -230,7 +229,7 @@ void TrafficManager::SpawnBadCopCar(Vector3 position, float heading, ObjectId& o
     auto* vehicle = new TrafficVehicleBadCop();
     vehicle->Construct(position, heading, type, arrow);
     Spawn(vehicle, outId, arrow, type);
-    HUDOverlay::mSpecialVehiclePointers.AddPointer(&outId);
+    HUDRequests::Get().AddSpecialVehiclePointer(&outId);
 }
 
 void TrafficManager::CreateListOfSpecialVehicles()

@@ -5,7 +5,7 @@
 #include "ZarvoLibWorld/CollisionTest.h"
 #include "ZarvoLibWorld/PhysicsShapes.h"
 #include "ZarvoLibWorld/Polygon.h"
-#include "ZarvoLibWorld/SplineHelper.h"
+#include "ZarvoLibRendering/SplineHelper.h"
 
 namespace {
 

@@ -40,7 +40,7 @@
 #include "ZarvoLibFeatures/TaxiManager.h"
 #include "ZarvoLibFeatures/TimedFeatures.h"
 #include "ZarvoLibFeatures/WeatherFeatures.h"
-#include "ZarvoLibHUD/HUDMessageData.h"
+#include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibWorld/BonusScoreType.h"

@@ -20,7 +20,7 @@
 #include "ZarvoLibRendering/TextureSet.h"
 #include "ZarvoLibWorld/Object.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
-#include "ZarvoLibWorld/SplineHelper.h"
+#include "ZarvoLibRendering/SplineHelper.h"
 #include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {

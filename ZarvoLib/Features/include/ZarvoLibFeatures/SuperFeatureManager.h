@@ -27,7 +27,7 @@
 #include "ZarvoLibFeatures/TidalWave.h"
 #include "ZarvoLibFeatures/Tornado.h"
 #include "ZarvoLibFeatures/UFO.h"
-#include "ZarvoLibHUD/HUDMessageID.h"
+#include "ZarvoLibWorld/HUDMessageID.h"
 #include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibPulse/ObjectId.h"

@@ -11,7 +11,7 @@
 #include "XnaFramework/Vector2.h"
 #include "Z4Animator/Animator.h"
 #include "ZarvoLibFeatures/SuperFeature.h"
-#include "ZarvoLibWorld/SplineHelper.h"
+#include "ZarvoLibRendering/SplineHelper.h"
 #include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {

@@ -20,6 +20,7 @@
 #include "XnaGraphics/Color.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "ZarvoLibWorld/ArrowId.h"
+#include "ZarvoLibWorld/ArrowIds.h"
 #include "ZarvoLibHUD/HUDComponent.h"
 
 namespace ZarvoLib {
@@ -78,7 +79,7 @@ public:
     vystl::vector<Arrow*> maArrows;
 };
 
-class ArrowManager : public HUDComponent {
+class ArrowManager : public HUDComponent, public ArrowIds {
 public:
     // The distances from the edge point to the start of a stack: tracked, untracked.
     static constexpr float KF_TRACKED_MARGIN = 8.0f;
@@ -88,8 +89,6 @@ public:
     // Frees every lane's arrows.
     ~ArrowManager() override;
 
-    // A new arrow id: the counter goes up first, so after Construct the first number is 2.
-    static ArrowId GetNextArrowId(bool special);
     // Whether a goes before b in its lane: a vehicle at least a whole second sooner, then the
     // lower wave, then the lower number.
     static bool Compare(const Arrow* a, const Arrow* b);
@@ -130,8 +129,7 @@ public:
     vystl::vector<ArrowLane>& getLanes() { return maLanes; }
     int getLastLoopedWave() const { return miLastLoopedWave; }
 
-    // The counter of arrow numbers (zero before Construct).
-    static inline ArrowId mArrowId;
+    // The counter of arrow numbers and GetNextArrowId are ArrowIds' (the traffic takes them).
     static inline int mUpdateMon = -1;
 
 private:

@@ -7,22 +7,16 @@
 
 #include "Z4Gt2d/CGt2dFrame.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
+#include "ZarvoLibWorld/CountdownType.h"
 
 namespace ZarvoLib {
 
 class MixerInstance;
 
-class DetonatorCountdown : public CGt2dFrame {
+// The kinds of countdown (ECountdownType: who starts one, and with how many seconds) are
+// CountdownType's, which the features name too.
+class DetonatorCountdown : public CGt2dFrame, public CountdownType {
 public:
-    // The kind of countdown: who starts it, and with how many seconds.
-    enum ECountdownType : int {
-        // The super multiplier feature, 9.75 s, silent.
-        E_COUNTDOWN_SUPER_MULTIPLIER = 0,
-        // The detonator feature, 10.2 s, spoken.
-        E_COUNTDOWN_DETONATOR = 1,
-        // The timed mode's clock at its last ten seconds, 10 s, spoken.
-        E_COUNTDOWN_TIMER = 2,
-    };
     static constexpr int KI_NUM_VOICES = 10;
 
     // The seconds to count, whether the last ten are spoken, and the kind; the number's text.

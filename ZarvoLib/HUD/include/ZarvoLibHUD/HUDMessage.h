@@ -17,7 +17,7 @@
 #include "Z4Gt2d/CGt2dFrame.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
-#include "ZarvoLibHUD/HUDMessageData.h"
+#include "ZarvoLibWorld/HUDMessageData.h"
 
 namespace ZarvoLib {
 

@@ -11,8 +11,8 @@
 
 #include "VySTL/vector.h"
 #include "ZarvoLibHUD/HUDComponent.h"
-#include "ZarvoLibHUD/HUDMessageData.h"
-#include "ZarvoLibHUD/HUDMessageID.h"
+#include "ZarvoLibWorld/HUDMessageData.h"
+#include "ZarvoLibWorld/HUDMessageID.h"
 
 namespace ZarvoLib {
 

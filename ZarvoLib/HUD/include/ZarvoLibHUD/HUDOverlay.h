@@ -23,7 +23,8 @@
 #include "XnaGraphics/Color.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibWorld/ArrowId.h"
-#include "ZarvoLibHUD/HUDMessageID.h"
+#include "ZarvoLibWorld/HUDMessageID.h"
+#include "ZarvoLibWorld/IHUDRequests.h"
 #include "ZarvoLibWorld/BonusScoreType.h"
 #include "ZarvoLibScreens/BaseScreen.h"
 
@@ -83,7 +84,7 @@ public:
     static constexpr int KI_NUM_COMPONENTS = 29;
     static constexpr int KI_NUM_HUD_SETS = 10;
     // The set name that stands for the current game mode's set.
-    static constexpr const char16_t* K_CURRENT_MODE = u"current_mode";
+    static constexpr const char16_t* K_CURRENT_MODE = IHUDRequests::K_CURRENT_MODE;
 
     HUDOverlay() = default;
     // Frees the maps and lists; neither destroys nor frees the components.

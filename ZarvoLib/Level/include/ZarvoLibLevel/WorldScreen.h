@@ -24,7 +24,7 @@
 #include "XnaGraphics/Color.h"
 #include "ZarvoLibFeatures/MoneyBag.h"
 #include "ZarvoLibFeatures/PropManager.h"
-#include "ZarvoLibHUD/HUDMessageID.h"
+#include "ZarvoLibWorld/HUDMessageID.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibRendering/LastVehicleZoom.h"
 #include "ZarvoLibRendering/Backdrop.h"
@@ -257,8 +257,8 @@ public:
     static void OnPlayerSmashbreaker(bool report);
     void UpdateBiggestExplosion();
 
-    // Coordinates and queries (the conversions through the camera are WorldScreenCamera's).
-    static Vector2 WorldToScreenRect(Vector3* centre, Vector2* size);
+    // Coordinates and queries (the conversions through the camera are WorldScreenCamera's, a
+    // world rectangle's WorldScreenScenery's).
     // A burst of sparks at the position; the three middle values carry nothing it uses.
     static void AddImpactEffect(Vector3 position, float size, bool strong, float layerDepth,
                                 Vector2 velocity);

@@ -1,18 +1,31 @@
 #pragma once
 // What the game draws with, as the view holds it: the graphics device, the one-pixel white
-// texture, and the textured effect with its position-colour-texture vertex declaration. The
-// texture sheets and the 3D sprites, which sit below the view, read them here; the view gives
-// where it keeps them once, when the program starts (SetGraphics), so each read sees what the view
-// holds then. Without them every one is null. Main thread only.
+// texture, the textured effect with its position-colour-texture vertex declaration, the untextured
+// effect with its vertex declaration, the sprite batch, and the view's drawing of a texture sheet's
+// cell into that batch. The texture sheets, the 3D sprites, the ground and the effects, which sit
+// below the view, read them here; the view gives where it keeps them once, when the program starts
+// (SetGraphics), so each read sees what the view holds then. Without them every one is null and a
+// cell draws nothing. Main thread only.
+
+#include "XnaGraphics/SpriteEffects.h"
+
+namespace Microsoft::Xna::Framework {
+struct Vector2;
+} // namespace Microsoft::Xna::Framework
 
 namespace Microsoft::Xna::Framework::Graphics {
 class BasicEffect;
+struct Color;
 class GraphicsDevice;
+struct Rectangle;
+class SpriteBatch;
 class Texture2D;
 class VertexDeclaration;
 } // namespace Microsoft::Xna::Framework::Graphics
 
 namespace ZarvoLib {
+
+class CGtTexture;
 
 class HostGraphics {
 public:
@@ -20,6 +33,15 @@ public:
     using Texture2D = Microsoft::Xna::Framework::Graphics::Texture2D;
     using BasicEffect = Microsoft::Xna::Framework::Graphics::BasicEffect;
     using VertexDeclaration = Microsoft::Xna::Framework::Graphics::VertexDeclaration;
+    using SpriteBatch = Microsoft::Xna::Framework::Graphics::SpriteBatch;
+    using Vector2 = Microsoft::Xna::Framework::Vector2;
+    using Color = Microsoft::Xna::Framework::Graphics::Color;
+    using Rectangle = Microsoft::Xna::Framework::Graphics::Rectangle;
+    using SpriteEffects = Microsoft::Xna::Framework::Graphics::SpriteEffects::ESpriteEffects;
+    // A cell of a texture sheet into the sprite batch, which the caller has begun (View::DrawSprite).
+    using DrawCell = void (*)(CGtTexture* texture, Vector2* position, Rectangle* source, Color* colour,
+                              float rotation, Vector2* origin, Vector2* size, SpriteEffects effects,
+                              float depth, bool applyGlobalScale);
 
     // Where the view keeps each.
     struct Graphics {
@@ -27,6 +49,10 @@ public:
         Texture2D* const* mppDot;
         BasicEffect* const* mppTexturedEffect;
         VertexDeclaration* const* mppTexturedColouredVertexDeclaration;
+        BasicEffect* const* mppNormalEffect;
+        VertexDeclaration* const* mppNormalVertexDeclaration;
+        SpriteBatch* const* mppSpriteBatch;
+        DrawCell mpDrawSprite;
     };
 
     // The places every reader below the view reads from now on.
@@ -38,6 +64,20 @@ public:
     static VertexDeclaration* getTexturedColouredVertexDeclaration()
     {
         return Read(mGraphics.mppTexturedColouredVertexDeclaration);
+    }
+    static BasicEffect* getNormalEffect() { return Read(mGraphics.mppNormalEffect); }
+    static VertexDeclaration* getNormalVertexDeclaration()
+    {
+        return Read(mGraphics.mppNormalVertexDeclaration);
+    }
+    static SpriteBatch* getSpriteBatch() { return Read(mGraphics.mppSpriteBatch); }
+    static void DrawSprite(CGtTexture* texture, Vector2* position, Rectangle* source, Color* colour,
+                           float rotation, Vector2* origin, Vector2* size, SpriteEffects effects, float depth,
+                           bool applyGlobalScale)
+    {
+        if (mGraphics.mpDrawSprite != nullptr)
+            mGraphics.mpDrawSprite(texture, position, source, colour, rotation, origin, size, effects, depth,
+                                   applyGlobalScale);
     }
 
 private:

@@ -6,7 +6,7 @@
 
 #include "XnaFramework/Vector3.h"
 #include "ZarvoLibRendering/CameraAnimation.h"
-#include "ZarvoLibWorld/SplineHelper.h"
+#include "ZarvoLibRendering/SplineHelper.h"
 
 namespace ZarvoLib {
 

@@ -4,6 +4,9 @@
 // escape glows and the wipes. The world screen takes them as its own (WorldScreen::mGround, ...);
 // the vehicles and the features, which sit below it, reach them here. Static; main thread only.
 
+#include "XnaFramework/Vector2.h"
+#include "XnaFramework/Vector3.h"
+
 #include "ZarvoLibRendering/Backdrop.h"
 #include "ZarvoLibRendering/EscapeGlowManager.h"
 #include "ZarvoLibRendering/Ground.h"
@@ -27,6 +30,11 @@ public:
     static inline EscapeGlowManager mEscapeGlowManager;
     static inline WipeManager mWipeManager;
     static inline BarrierImpact mBarrierImpact;
+
+    // The screen position of a world point, with the world size made the size on the screen
+    // (through the camera's projection when the ground is 3D, by its scale otherwise).
+    static Microsoft::Xna::Framework::Vector2 WorldToScreenRect(Microsoft::Xna::Framework::Vector3* centre,
+                                                                Microsoft::Xna::Framework::Vector2* size);
 };
 
 } // namespace ZarvoLib

@@ -1,4 +1,4 @@
-#include "ZarvoLibWorld/SplineHelper.h"
+#include "ZarvoLibRendering/SplineHelper.h"
 
 #include <cassert>
 #include <cmath>
