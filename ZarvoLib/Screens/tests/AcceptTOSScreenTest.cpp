@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "FerrobyPlatform.h"
 #include "TestSupport/TelemetryRecorder.h"
 #include "TestSupport/TestStrings.h"
 #include "WidgetTestSupport.h"
@@ -33,8 +36,9 @@ namespace {
 namespace Xna = Microsoft::Xna::Framework;
 using namespace ZarvoLib;
 using F = FlowManager;
-using Input = Network::NetworkInputInterface;
-using State = Network::NetworkManagerState;
+namespace ZN = ZarvoLib::Network;
+using Input = ZN::NetworkInputInterface;
+using State = ZN::NetworkManagerState;
 using Screen = AcceptTOSScreen;
 
 // What the stand-in platform saw, and the answers the test posted by operation id.
@@ -87,7 +91,7 @@ protected:
         State::mIsThirdPartyEmailAllowedDelegate = [] { return gFake->thirdPartyEmail; };
         State::mGetQuorvexEmailDelegate = [] { return vystl::wstring(u"player@example.test"); };
         State::mGetHTTPRequestBufferDelegate = [] { return vystl::wstring(u"{}"); };
-        Network::ServerOperation::ResetIds();
+        ZN::ServerOperation::ResetIds();
         mNetwork.SetLoggedInToFerroby(true);
         mNetwork.setLoggedInToServers(true);
         View::mNetworkManager = &mNetwork;
@@ -122,7 +126,7 @@ protected:
         State::mIsThirdPartyEmailAllowedDelegate = nullptr;
         State::mGetQuorvexEmailDelegate = nullptr;
         State::mGetHTTPRequestBufferDelegate = nullptr;
-        Network::ServerOperation::ResetIds();
+        ZN::ServerOperation::ResetIds();
         InputManager::maPadState[0] = Xna::Input::GamePadState();
         InputManager::maPreviousPadState[0] = Xna::Input::GamePadState();
         gFake = nullptr;
@@ -178,7 +182,7 @@ protected:
     }
 
     FakePlatform mFake;
-    Network::NetworkManager mNetwork;
+    ZN::NetworkManager mNetwork;
     TestSupport::TestStrings mStrings;
 };
 
@@ -270,7 +274,7 @@ TEST_F(AcceptTOSScreenTest, OnANewAccountTheOptInsGoFirstAndTheFollowUpIsPolledF
     Answer("AcceptTOS(true)");
     Frame();
     ASSERT_TRUE(Requested("FetchAccountInfo")) << "started from the success callback";
-    const Network::ServerOperation* followUp = Terms()->getCurrentOperation().mpOperation;
+    const ZN::ServerOperation* followUp = Terms()->getCurrentOperation().mpOperation;
     ASSERT_NE(followUp, nullptr) << "current at the end of the same update";
     EXPECT_EQ(Terms()->getNextOperation().mpOperation, nullptr);
     // Answered before its first poll: seen in the next frame, not this one.
@@ -418,6 +422,81 @@ TEST_F(AcceptTOSScreenTest, TwoReasonsToLeaveInOneFrameStartOneExitThatCancelsAL
     Frame();
     EXPECT_EQ(Terms()->getLeavingState(), QuorvexScreen::E_LEAVING_MENU_OUT) << "a refused cancel leaves too";
     EXPECT_EQ(RunUntilLeft(), F::E_SCREEN_AUTOSAVE);
+}
+
+} // namespace
+
+namespace {
+
+// The settings page against the platform network layer and the project's web-components test
+// server on loopback: the friend-recommendation choice leaves as the query the server logs; the
+// e-mail opt-ins' server write is answered by the stand-in.
+class AcceptTOSScreenOnLoopbackTest : public AcceptTOSScreenTest {
+protected:
+    void SetUp() override
+    {
+        AcceptTOSScreenTest::SetUp();
+        ASSERT_TRUE(mPlatform.Start()) << mPlatform.mServer.errors();
+        CSNetworkTest::FerrobyPlatform::BindGameDelegates();
+        // The platform answers its own operations; the stand-in those it was given.
+        spPlatformFinished = State::mIsServerOpFinishedDelegate;
+        spPlatformError = State::mGetServerOpErrorDelegate;
+        spPlatformSDKError = State::mGetServerOpSDKErrorDelegate;
+        State::mIsServerOpFinishedDelegate = [](int id) {
+            return gFake->results.count(id) != 0 || spPlatformFinished(id);
+        };
+        State::mGetServerOpErrorDelegate = [](int id) {
+            return gFake->results.count(id) != 0 ? gFake->results.at(id).first : spPlatformError(id);
+        };
+        State::mGetServerOpSDKErrorDelegate = [](int id) {
+            return gFake->results.count(id) != 0 ? gFake->results.at(id).second : spPlatformSDKError(id);
+        };
+    }
+    void TearDown() override
+    {
+        Input::mFixUpHTTPRequestResponseDelegate = nullptr;
+        Input::mSetIsLoggedInToFerroby = nullptr;
+        Input::mSetURLEncodedParam = nullptr;
+        State::mGetURLEncodedParamDelegate = nullptr;
+        mPlatform.Stop();
+        AcceptTOSScreenTest::TearDown();
+    }
+    // Game frames with the platform's steps until the condition holds, 30 s at most.
+    template <class Condition>
+    bool RunUntil(Condition condition)
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition() && std::chrono::steady_clock::now() < limit) {
+            mPlatform.Step();
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return condition();
+    }
+
+    inline static bool (*spPlatformFinished)(int) = nullptr;
+    inline static int (*spPlatformError)(int) = nullptr;
+    inline static int (*spPlatformSDKError)(int) = nullptr;
+    CSNetworkTest::FerrobyPlatform mPlatform;
+};
+
+TEST_F(AcceptTOSScreenOnLoopbackTest, TheFriendRecommendationChoiceReachesTheServerAsItsQuery)
+{
+    mNetwork.GetNetworkViewModelManager()->setPlayerAllowsFriendsRecommendation(true);
+    Enter(Screen::E_MODE_ACCOUNT_SETTINGS);
+    Choose(u"friendsRecommendations");
+    Choose(u"update");
+    ASSERT_EQ(Terms()->getState(), Screen::E_STATE_SENDING_SPAMMABLES);
+    Answer("UpdateSpammablesOnServer");
+    ASSERT_TRUE(RunUntil([] { return PopUpManager::getNumPopUps() == 1; })) << mPlatform.mServer.output();
+    EXPECT_EQ(mPlatform.CountServerLines(
+                  "&getComponent=friend_recommends&action=SetCanRecommendFriends&recommendFriends=false"),
+              1u)
+        << mPlatform.mServer.output();
+    EXPECT_FALSE(mNetwork.GetNetworkViewModelManager()->getPlayerAllowsFriendsRecommendation());
+    ASSERT_EQ(TelemetryTest::gRecorder.maEvents.size(), 2u);
+    EXPECT_EQ(TelemetryTest::gRecorder.maEvents[1].Value("opto"), "false");
+    EXPECT_EQ(Terms()->getState(), Screen::E_STATE_MENU_IDLE);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CSVirtualKeyboard/VirtualKeyboardManager.h"
+#include "TestSupport/OutputCapture.h"
 #include "TestSupport/TestStrings.h"
 #include "WidgetTestSupport.h"
 #include "XnaCustom/OnscreenKeyboard.h"
@@ -359,6 +360,35 @@ TEST_F(SignInMenuTest, TheStandInKeyboardWritesTheTypedTextIntoTheCurrentEditBox
     Frame();
     EXPECT_EQ(mMenu.GetEnteredText(u"Email"), u"player@example.test");
     EXPECT_EQ(EditBox(mMenu, 0)->getTicker().getFirstCopy().getText(), u"player@example.test");
+}
+
+} // namespace
+
+namespace {
+
+// Everything printed while a password is typed, shown, read back and the menu torn down: the
+// password itself is never among it.
+TEST_F(SignInMenuTest, ATypedPasswordNeverReachesALog)
+{
+    constexpr char16_t K_SECRET[] = u"Hunter-two-9";
+    TestSupport::OutputCapture capture;
+    mMenu.AddEditBoxEntry(StringId::SIGN_IN_CREATE_PASSWORD, u"Password", u"",
+                          StringId::SIGN_IN_CREATE_KEYBOARD_DESCRIPTION_PASSWORD,
+                          SignInEditBoxMenuEntry::KE_ENTRY_BOX_PASSWORD, 16);
+    mMenu.AnimateIn();
+    UpdateUntilIdle();
+    vystl::wstring selection;
+    mMenu.EntrySelected(selection);
+    Frame();
+    ASSERT_TRUE(mManager.Finish(K_SECRET));
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    EXPECT_EQ(mMenu.GetEnteredText(u"Password"), K_SECRET);
+    EXPECT_EQ(EditBox(mMenu, 0)->getTicker().getFirstCopy().getText(), vystl::wstring(12, u'X'));
+    mMenu.RemoveAllEntries();
+    const std::string captured = capture.take();
+    EXPECT_EQ(captured.find("Hunter-two-9"), std::string::npos);
+    EXPECT_EQ(captured.find("H\0u\0n\0t", 0, 7), std::string::npos) << "nor as UTF-16";
 }
 
 } // namespace
