@@ -62,3 +62,31 @@ TEST(VirtualKeyboardManager, OverLongTextsAreCutToTheirFields)
 }
 
 } // namespace
+
+// The scripted typing: only a showing request takes a text, cut to the request's maximum and to
+// the field; a cancel finishes without one; nothing is written past the fields.
+TEST(VirtualKeyboardManager, AScriptedTextFinishesOnlyAShowingRequestAndKeepsToItsMaximum)
+{
+    const struct {
+        int maximum;
+        size_t typed;
+        size_t kept;
+    } cases[] = {{16, 5, 5}, {16, 16, 16}, {16, 40, 16}, {256, 300, 256}, {0, 600, 511}, {9999, 600, 511}};
+    for (const auto& c : cases) {
+        auto guarded = std::make_unique<Guarded>();
+        VirtualKeyboardManager& manager = guarded->manager;
+        const std::u16string typed(c.typed, u'k');
+        EXPECT_FALSE(manager.Finish(typed.c_str())) << "nothing shows yet";
+        EXPECT_EQ(manager.GetStatus(), VirtualKeyboardManager::KI_STATUS_HIDDEN);
+        ASSERT_TRUE(manager.Show(0, u"E-mail", u"", false, true, c.maximum));
+        EXPECT_TRUE(manager.Finish(typed.c_str()));
+        EXPECT_EQ(manager.GetStatus(), VirtualKeyboardManager::KI_STATUS_FINISHED);
+        EXPECT_EQ(std::u16string(manager.GetResultText()), typed.substr(0, c.kept)) << c.maximum;
+        EXPECT_FALSE(manager.Cancel()) << "already finished";
+        EXPECT_TRUE(guarded->Intact()) << c.maximum;
+    }
+    VirtualKeyboardManager manager;
+    ASSERT_TRUE(manager.Show(0, u"Password", u"", true, false, 16));
+    EXPECT_TRUE(manager.Cancel());
+    EXPECT_EQ(manager.GetStatus(), VirtualKeyboardManager::KI_STATUS_CANCELLED);
+}

@@ -11,6 +11,7 @@
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
+#include "ZarvoLibScreens/AcceptTOSScreen.h"
 #include "ZarvoLibScreens/AutosaveScreen.h"
 #include "ZarvoLibScreens/CreditsScreen.h"
 #include "ZarvoLibScreens/BlankScreen.h"
@@ -99,7 +100,7 @@ BaseScreen* FlowManager::mLevelLoadScreen = nullptr;
 StartLoadScreen* FlowManager::mStartLoadScreen = nullptr;
 InitialConnectScreen* FlowManager::mInitialConnectScreen = nullptr;
 BaseScreen* FlowManager::mConnectToFerrobyScreen = nullptr;
-BaseScreen* FlowManager::mAcceptTOSScreen = nullptr;
+AcceptTOSScreen* FlowManager::mAcceptTOSScreen = nullptr;
 BaseScreen* FlowManager::mShowTOSScreen = nullptr;
 BaseScreen* FlowManager::mCreateAccountDescriptionScreen = nullptr;
 BaseScreen* FlowManager::mCreateAccountScreen = nullptr;
@@ -169,7 +170,8 @@ void FlowManager::Initialize()
     Create(mStartLoadScreen);
     Create(mInitialConnectScreen);
     CreatePlaceholder(mConnectToFerrobyScreen, E_SCREEN_CONNECT_TO_FERROBY);
-    CreatePlaceholder(mAcceptTOSScreen, E_SCREEN_ACCEPT_TOS);
+    mAcceptTOSScreen = new AcceptTOSScreen();
+    maScreens.push_back(mAcceptTOSScreen);
     CreatePlaceholder(mShowTOSScreen, E_SCREEN_SHOW_TOS);
     CreatePlaceholder(mCreateAccountDescriptionScreen, E_SCREEN_CREATE_ACCOUNT_DESCRIPTION);
     CreatePlaceholder(mCreateAccountScreen, E_SCREEN_CREATE_ACCOUNT);
@@ -253,7 +255,8 @@ void FlowManager::Release()
     mMainScreenFlow = nullptr;
     mCreditsScreen = mMenuScreen = mChallengeScreen = mSettingsScreen = mPauseScreen = mLevelLoadScreen =
         nullptr;
-    mConnectToFerrobyScreen = mAcceptTOSScreen = mShowTOSScreen = mCreateAccountDescriptionScreen = nullptr;
+    mAcceptTOSScreen = nullptr;
+    mConnectToFerrobyScreen = mShowTOSScreen = mCreateAccountDescriptionScreen = nullptr;
     mCreateAccountScreen = mAssociateAccountScreen = mRewardScreen = nullptr;
     mVehicleSelectScreen = nullptr;
     Profile::SetVehicleSelectionReset(nullptr);

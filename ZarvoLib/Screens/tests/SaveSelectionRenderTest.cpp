@@ -6,7 +6,7 @@
 
 #include "TestSupport/UIRender.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibMenus/SignInMenu.h"
+#include "ZarvoLibScreens/SignInMenu.h"
 #include "ZarvoLibScreens/AutoSaveComponent.h"
 #include "ZarvoLibScreens/ServerCommunicationComponent.h"
 #include "ZarvoLibView/View.h"
@@ -32,9 +32,13 @@ TEST_F(SaveSelectionRender, TheSaveListAndTheTwoOverlaysMatchTheirGoldens)
         menu.AddProfileEntry(u"GUEST", 3, u"0_25.SAV");
         scene.AddChild(&menu, 10);
         menu.AnimateIn();
+        // In place, then (the three tiles do not fit the panel) the list run back to its top.
         View::SetGameTimestep(SignInMenu::KF_IN_TIME);
         vystl::wstring selected, current;
         menu.Update(selected, current, false);
+        View::SetGameTimestep(1.0f);
+        for (int i = 0; i < 5 && !menu.getIsIdle(); ++i)
+            menu.Update(selected, current, false);
         ASSERT_TRUE(menu.getIsIdle());
         ExpectGolden(scene, "save_list.png");
         scene.RemoveFromTreeRecursively();

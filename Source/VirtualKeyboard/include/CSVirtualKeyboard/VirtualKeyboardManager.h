@@ -1,8 +1,9 @@
 #pragma once
 // The platform's side of text entry: the request (title and description) and its status, which
 // the game's keyboard object polls through the facade. Status -1 hidden, 0 showing, 1 finished
-// with a text, 2 finished without one. This platform has no surface to type on: nothing fills the
-// result text or sets status 1 or 2, so a shown request stays at 0 until it is hidden.
+// with a text, 2 finished without one. This platform has no surface to type on: the keyboard is a
+// scripted stand-in, and a shown request stays at 0 until a script (or a test) types a text with
+// Finish or cancels it, or the game hides it.
 //
 // Texts are UTF-16 in fixed fields; longer texts are cut to fit, the terminator included.
 
@@ -16,11 +17,20 @@ public:
     static constexpr int KI_STATUS_HIDDEN = -1;
     static constexpr int KI_STATUS_SHOWING = 0;
 
-    // Copies title and description (null counts as empty), sets the status to showing and
-    // returns true. The controller, the flags and the maximum are not used.
+    static constexpr int KI_STATUS_FINISHED = 1;
+    static constexpr int KI_STATUS_CANCELLED = 2;
+
+    // Copies title and description (null counts as empty), keeps the maximum, sets the status to
+    // showing and returns true. The controller and the flags are not used.
     bool Show(int controller, const char16_t* title, const char16_t* description, bool firstFlag,
               bool secondFlag, int maximumCharacters);
     void Hide() { miStatus = KI_STATUS_HIDDEN; }
+    // The scripted typing: while a request shows, the text (cut to the request's maximum, when it
+    // has one, and to the field) becomes the result and the status finished; false, and nothing
+    // changes, while none shows.
+    bool Finish(const char16_t* text);
+    // The player backs out of a showing request: finished without a text.
+    bool Cancel();
     int GetStatus() const { return miStatus; }
 
     const char16_t* GetTitle() const { return maTitle; }
@@ -32,6 +42,7 @@ private:
     char16_t maDescription[KI_TEXT_SIZE] = {};
     char16_t maResultText[KI_TEXT_SIZE] = {};
     int miStatus = KI_STATUS_HIDDEN;
+    int miMaximumCharacters = 0;
 };
 
 } // namespace CS

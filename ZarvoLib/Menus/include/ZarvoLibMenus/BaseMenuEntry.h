@@ -15,6 +15,12 @@ public:
         E_TYPE_CHALLENGE = 2,
         E_TYPE_FERROBY_LIST = 3,
         E_TYPE_POP_UP = 5,
+        // The sign-in menu's kinds: plain and save-profile entries, check boxes, edit boxes and
+        // separators.
+        E_SIGN_IN_ENTRY = 8,
+        E_SIGN_IN_CHECK_BOX = 9,
+        E_SIGN_IN_EDIT_BOX = 10,
+        E_SIGN_IN_SEPARATOR = 11,
     };
 
     // Press feedback is on: the entry is drawn pressed while a touch that went down in it is held.

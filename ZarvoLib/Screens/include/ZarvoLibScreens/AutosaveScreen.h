@@ -19,7 +19,7 @@
 #include "VySTL/string.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
-#include "ZarvoLibMenus/SignInMenu.h"
+#include "ZarvoLibScreens/SignInMenu.h"
 #include "ZarvoLibScreens/BaseScreen.h"
 #include "ZarvoLibWidgets/Button.h"
 

@@ -18,6 +18,7 @@
 
 namespace ZarvoLib {
 
+class AcceptTOSScreen;
 class BlankScreen;
 class ChallengeCompleteScreen;
 class FrontEndLoadScreen;
@@ -154,7 +155,7 @@ public:
     static StartLoadScreen* mStartLoadScreen;
     static InitialConnectScreen* mInitialConnectScreen;
     static BaseScreen* mConnectToFerrobyScreen;
-    static BaseScreen* mAcceptTOSScreen;
+    static AcceptTOSScreen* mAcceptTOSScreen;
     static BaseScreen* mShowTOSScreen;
     static BaseScreen* mCreateAccountDescriptionScreen;
     static BaseScreen* mCreateAccountScreen;
