@@ -16,7 +16,7 @@
 #include "XnaFramework/Vector2.h"
 #include "ZarvoLibMenus/PlacementDots.h"
 #include "ZarvoLibMenus/ScrollHelper.h"
-#include "ZarvoLibMenus/SignInMenu.h"
+#include "ZarvoLibScreens/SignInMenu.h"
 #include "ZarvoLibMenus/TabMenu.h"
 #include "ZarvoLibPopUps/PopUpItems.h"
 #include "ZarvoLibScreens/BaseScreen.h"

@@ -9,7 +9,7 @@
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "Z4Strings/StringId.h"
 #include "ZarvoLibAnimation/AnimationSetInstance.h"
-#include "ZarvoLibMenus/SignInMenu.h"
+#include "ZarvoLibScreens/SignInMenu.h"
 #include "ZarvoLibNetwork/FerrobyQueries.h"
 #include "ZarvoLibNetwork/HTTPServerOperation.h"
 #include "ZarvoLibPopUps/PopUpItems.h"

@@ -11,7 +11,7 @@
 #include "VySTL/string.h"
 #include "XnaFramework/Vector2.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
-#include "ZarvoLibMenus/SignInMenu.h"
+#include "ZarvoLibScreens/SignInMenu.h"
 #include "ZarvoLibScreens/BaseScreen.h"
 #include "ZarvoLibScreens/FerrobyMenu.h"
 #include "ZarvoLibScreens/FerrobyScreenParts.h"

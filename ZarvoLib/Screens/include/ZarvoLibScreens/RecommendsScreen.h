@@ -14,7 +14,7 @@
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
-#include "ZarvoLibMenus/SignInMenu.h"
+#include "ZarvoLibScreens/SignInMenu.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibScreens/BaseScreen.h"
 #include "ZarvoLibScreens/FerrobyMenu.h"
