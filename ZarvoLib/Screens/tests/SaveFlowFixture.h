@@ -35,6 +35,7 @@
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/PlayerListXMLData.h"
 #include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/SaveGameManager.h"
 #include "ZarvoLibScreens/AutosaveScreen.h"
 #include "ZarvoLibScreens/FlowManager.h"
@@ -190,6 +191,8 @@ protected:
         ZarvoLib::View::ResetStatics();
         ZarvoLib::SaveGameManager::Reset();
         ZarvoLib::Profile::Reset();
+        // The run's session (its players' vehicles and colours) and game mode go with it too.
+        ZarvoLib::Progression::Reset();
         ZarvoLib::View::mbLoadedSaveGame = false;
         ZarvoLib::View::mSelectedSaveGameFileName.clear();
         InputManager::mTouchInputState.AddTouchPoints({});
