@@ -153,7 +153,7 @@ TEST_F(PopUpRender, APopUpWithItsBackingAndBodyMatchesTheGolden)
         Put(StringId::POPUP_SERVER_NOT_AVAILABLE_ERROR_CODE, u"ERROR CODE {0}");
 
         View::meLoadState = View::E_LOAD_STATE_LOADED;
-        FlowManager::SnapToScreen(FlowManager::E_SCREEN_RECOMMENDS);
+        FlowManager::SnapToScreen(FlowManager::E_SCREEN_SHOW_TOS);
         PopUpManager::SetErrorCode(0x1A2B);
         PopUpManager::SpawnPopUp(u"LEAVE THE LEVEL?", u"YOUR SCORE SO FAR WILL NOT COUNT",
                                  {{u"KEEP PLAYING", u"keep"}, {u"QUIT", u"quit"}}, u"keep", 0, nullptr,
@@ -206,7 +206,7 @@ TEST_F(PopUpRender, ATutorialCardOnTheDefaultDataMatchesTheGolden)
         Put(StringId::BUTTONPROMPT_CONTINUE, u"CONTINUE");
 
         View::meLoadState = View::E_LOAD_STATE_LOADED;
-        FlowManager::SnapToScreen(FlowManager::E_SCREEN_RECOMMENDS);
+        FlowManager::SnapToScreen(FlowManager::E_SCREEN_SHOW_TOS);
         PopUpManager::SpawnTutorialPopUp(u"tutorial_flick_pop_up", StringId::TUTORIAL_IOS_TITLE_2,
                                          StringId::TUTORIAL_IOS_BODY_2);
 

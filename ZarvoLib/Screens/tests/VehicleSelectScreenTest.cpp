@@ -384,8 +384,9 @@ TEST_F(VehicleSelectScreenTest, ChoosingSavesOnceAndLeadsOnByHowTheEventWasReach
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         C challenge(0, static_cast<C::EChallengeType>(std::max(c.challenge, 0)));
-        P::SetCurrentChallengeData(c.challenge >= 0 ? &challenge : nullptr);
+        // Each run of the game starts with no challenge and no game mode: both are set on the way.
         EnterGarage();
+        P::SetCurrentChallengeData(c.challenge >= 0 ? &challenge : nullptr);
         P::SetCurrentGameModeType(c.type);
         Frame();
         EXPECT_EQ(Garage()->getBackButton().getVisible(), c.back);
