@@ -370,7 +370,11 @@ void NetworkInputInterface::AddFriend(vystl::wstring)
 {
     LogSignedOutOnce("AddFriend");
 }
-void NetworkInputInterface::SetURLEncodedParam(vystl::wstring) { }
+void NetworkInputInterface::SetURLEncodedParam(vystl::wstring parameter)
+{
+    if (NetworkManager* manager = Manager())
+        manager->SetURLEncodedParam(WideToUtf8(parameter.c_str(), parameter.size()).c_str());
+}
 void NetworkInputInterface::SetIsLoggedInToFerroby(bool loggedIn)
 {
     if (NetworkManager* manager = Manager())

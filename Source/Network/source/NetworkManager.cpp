@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "CSNetwork/CorvaServiceCollection.h"
+#include "GreltSDK/ProtoHttp.h"
 
 namespace CSNetwork {
 
@@ -129,6 +130,13 @@ void NetworkManager::Destruct()
     meEnvironment = E_NETWORK_ENVIRONMENT_NOT_SET;
     mQueued.clear();
     mTelemetryQueue.Clear();
+}
+
+void NetworkManager::SetURLEncodedParam(const char* text)
+{
+    macURLEncodedParam[0] = '\0';
+    ProtoHttpUrlEncodeStrParm(macURLEncodedParam, KI_URL_ENCODED_PARAM_BYTES, "",
+                              text != nullptr ? text : "");
 }
 
 } // namespace CSNetwork

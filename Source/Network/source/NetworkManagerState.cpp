@@ -227,7 +227,9 @@ bool NetworkManagerState::WasFriendsListActionSuccess()
 }
 vystl::wstring NetworkManagerState::GetURLEncodedParam()
 {
-    return vystl::wstring();
+    const NetworkManagerState* state = GetNetworkManagerState();
+    const NetworkManager* manager = state != nullptr ? state->GetNetworkManager() : nullptr;
+    return manager != nullptr ? Widen(manager->GetURLEncodedParam()) : vystl::wstring();
 }
 int NetworkManagerState::GetNumFirstPartyFriendsWithThisGame()
 {

@@ -230,4 +230,40 @@ TEST_F(FerrobyHttp, ResultsWaitForRoomAndNoneIsLost)
     EXPECT_EQ(refused, 15);
 }
 
+// The parameter the game has URL-encoded before it builds a query by hand: UTF-8, letters and
+// digits kept, every other byte "%" and two hex digits, cut at the last whole byte that fits in 63
+// characters; each text replaces the one before.
+TEST_F(FerrobyHttp, TheUrlEncodedParameterIsTheUtf8TextEncodedAndCutAt63Characters)
+{
+    const struct {
+        std::u16string text;
+        std::u16string encoded;
+    } cases[] = {
+        {u"Tailgater", u"Tailgater"},
+        {u"Tail gater&co", u"Tail%20gater%26co"},
+        {u"Zo\u00eb 7", u"Zo%C3%AB%207"},
+        {u"", u""},
+        {std::u16string(30, u' '),
+         [] {
+             std::u16string spaces;
+             for (int i = 0; i < 21; ++i)
+                 spaces += u"%20";
+             return spaces;
+         }()},
+        {u"x" + std::u16string(30, u' '),
+         [] {
+             std::u16string spaces = u"x";
+             for (int i = 0; i < 20; ++i)
+                 spaces += u"%20";
+             return spaces;
+         }()},
+    };
+    for (const auto& c : cases) {
+        NetworkInputInterface::SetURLEncodedParam(vystl::wstring(c.text.c_str()));
+        const vystl::wstring encoded = NetworkManagerState::GetURLEncodedParam();
+        EXPECT_EQ(std::u16string(encoded.data(), encoded.size()), c.encoded)
+            << std::string(c.text.begin(), c.text.end());
+    }
+}
+
 } // namespace

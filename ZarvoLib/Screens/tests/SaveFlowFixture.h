@@ -210,6 +210,8 @@ protected:
     // One frame: the pad (A held when pressA), the update, the draw.
     void Frame(bool pressA = false)
     {
+        if (mBeforeFrame)
+            mBeforeFrame();
         Xna::Input::GamePadState pad;
         if (pressA)
             pad.setButtons(Xna::Input::GamePadButtons(Xna::Input::Buttons::A));
@@ -260,6 +262,9 @@ protected:
     std::unique_ptr<ZarvoLib::View> mpView;
     Xna::GameTime mClock;
     int miFrame = 0;
+    // Run at the start of every frame, e.g. the platform's steps when a test runs a real network
+    // layer under the game.
+    std::function<void()> mBeforeFrame;
 
 private:
     static void BindPlatform()

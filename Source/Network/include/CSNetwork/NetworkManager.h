@@ -141,6 +141,12 @@ public:
     static constexpr int32_t KI_HTTP_REPLY_BYTES = 262144;
     char* GetHTTPReplyBuffer() { return mpHTTPReplyBuffer.get(); }
     const char* GetHTTPReplyBuffer() const { return mpHTTPReplyBuffer.get(); }
+    // The one URL-encoded parameter the game asks for before building a query by hand: the text
+    // (UTF-8) with letters and digits kept and every other byte written as "%" and two hex digits,
+    // cut where the 64 bytes end.
+    static constexpr int32_t KI_URL_ENCODED_PARAM_BYTES = 64;
+    void SetURLEncodedParam(const char* text);
+    const char* GetURLEncodedParam() const { return macURLEncodedParam; }
 
     // Connected to the online services (always false without their collection).
     bool IsConnected() const;
@@ -192,6 +198,7 @@ private:
     std::string mSessionKey;
     std::string mFerrobyLanguage = "en_US";
     std::unique_ptr<char[]> mpHTTPReplyBuffer{new char[KI_HTTP_REPLY_BYTES]()};
+    char macURLEncodedParam[KI_URL_ENCODED_PARAM_BYTES] = {};
     std::u16string mTestAccountEmail;
     std::u16string mTestAccountPassword;
     std::function<std::string()> mAuthTokenSource;
