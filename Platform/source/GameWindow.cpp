@@ -252,6 +252,8 @@ bool Open(const std::string& title, int width, int height, std::string* error)
     int mouseWidth = 0, mouseHeight = 0;
     SDL_GetWindowSize(window->mpWindow, &mouseWidth, &mouseHeight);
     window->mTranslator.SetSizes(mouseWidth, mouseHeight, width, height);
+    // SDL may start with text input on; the keyboard presses the pad until a request asks for text.
+    SDL_StopTextInput();
     GamePad::Reset();
     GetWindow() = window;
     return true;
@@ -304,6 +306,30 @@ void ForgetFrame(unsigned texture)
     }
 }
 
+void StartTextInput(int maximumUnits)
+{
+    WindowState* window = GetWindow();
+    if (!window)
+        return;
+    window->mTranslator.StartTyping(maximumUnits);
+    SDL_StartTextInput();
+}
+
+void StopTextInput()
+{
+    WindowState* window = GetWindow();
+    if (!window || !window->mTranslator.IsTyping())
+        return;
+    window->mTranslator.StopTyping();
+    SDL_StopTextInput();
+}
+
+bool IsTextInputOn()
+{
+    const WindowState* window = GetWindow();
+    return window && window->mTranslator.IsTyping();
+}
+
 std::vector<Event> PollEvents()
 {
     std::vector<Event> events;
@@ -311,6 +337,7 @@ std::vector<Event> PollEvents()
     if (!window)
         return events;
     bool redraw = false;
+    const bool typing = window->mTranslator.IsTyping();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -318,6 +345,9 @@ std::vector<Event> PollEvents()
             redraw = true;
         window->mTranslator.Translate(event, &events);
     }
+    // Return or Escape ended the typing.
+    if (typing && !window->mTranslator.IsTyping())
+        SDL_StopTextInput();
     if (redraw && window->muFrame != 0)
         Present(window->muFrame, window->miFrameWidth, window->miFrameHeight);
     return events;

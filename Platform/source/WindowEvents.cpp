@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "Platform/GamePad.h"
+#include "Platform/Utf8.h"
 
 namespace Platform {
 namespace {
@@ -11,6 +15,14 @@ namespace {
 using EKind = GameWindow::Event::EKind;
 using GamePad::EAxis;
 using GamePad::EButton;
+
+// An event that carries nothing but its kind.
+GameWindow::Event Plain(EKind kind)
+{
+    GameWindow::Event event;
+    event.meKind = kind;
+    return event;
+}
 
 // The controller's buttons on the pad; false for buttons the pad does not have.
 bool PadButtonFor(Uint8 button, EButton* out)
@@ -171,12 +183,12 @@ void WindowEventTranslator::Translate(const SDL_Event& event, std::vector<GameWi
 {
     switch (event.type) {
     case SDL_QUIT:
-        events->push_back({EKind::Close, 0.0f, 0.0f});
+        events->push_back(Plain(EKind::Close));
         break;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-            events->push_back({EKind::Close, 0.0f, 0.0f});
+            events->push_back(Plain(EKind::Close));
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             miWindowWidth = event.window.data1;
@@ -187,13 +199,13 @@ void WindowEventTranslator::Translate(const SDL_Event& event, std::vector<GameWi
             // while the focus went never come back up.
             if (mbMouseDown) {
                 mbMouseDown = false;
-                events->push_back({EKind::TouchCancelled, 0.0f, 0.0f});
+                events->push_back(Plain(EKind::TouchCancelled));
             }
             GamePad::ReleaseAll(GamePad::ESource::Keyboard);
-            events->push_back({EKind::FocusLost, 0.0f, 0.0f});
+            events->push_back(Plain(EKind::FocusLost));
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            events->push_back({EKind::FocusGained, 0.0f, 0.0f});
+            events->push_back(Plain(EKind::FocusGained));
             break;
         default:
             break;
@@ -244,8 +256,17 @@ void WindowEventTranslator::Translate(const SDL_Event& event, std::vector<GameWi
         }
         break;
     }
+    case SDL_TEXTINPUT:
+        if (mbTyping)
+            Type(event.text.text);
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+        if (mbTyping) {
+            if (event.type == SDL_KEYDOWN)
+                TypingKey(event.key, events);
+            break;
+        }
         EButton button;
         if (event.key.repeat == 0 && PadButtonForKey(event.key.keysym.sym, &button))
             GamePad::SetButton(GamePad::ESource::Keyboard, button, event.type == SDL_KEYDOWN);
@@ -273,6 +294,85 @@ void WindowEventTranslator::Translate(const SDL_Event& event, std::vector<GameWi
         if (mpController && event.caxis.which == miControllerId)
             SetPadAxis(event.caxis.axis, event.caxis.value);
         break;
+    default:
+        break;
+    }
+}
+
+void WindowEventTranslator::StartTyping(int maximumUnits)
+{
+    mbTyping = true;
+    miTypingLimit = maximumUnits > 0 ? maximumUnits : 0;
+    mTypedText.clear();
+    // Keys held as typing starts would never come up for the pad.
+    GamePad::ReleaseAll(GamePad::ESource::Keyboard);
+}
+
+void WindowEventTranslator::StopTyping()
+{
+    mbTyping = false;
+    mTypedText.clear();
+}
+
+void WindowEventTranslator::Type(const char* utf8)
+{
+    const std::string_view text(utf8, ::strnlen(utf8, SDL_TEXTINPUTEVENT_TEXT_SIZE));
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = Utf8SequenceLength(text, i);
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        // The code point: the lead byte's bits, then six from each continuation byte.
+        static const unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+        char32_t point = static_cast<unsigned char>(text[i]) & kLeadMask[length];
+        for (size_t k = 1; k < length; ++k)
+            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += length;
+        if (point < 0x20 || point == 0x7F)
+            continue;
+        const size_t units = point > 0xFFFF ? 2 : 1;
+        if (mTypedText.size() + units > static_cast<size_t>(miTypingLimit))
+            continue;
+        if (units == 1) {
+            mTypedText.push_back(static_cast<char16_t>(point));
+        } else {
+            point -= 0x10000;
+            mTypedText.push_back(static_cast<char16_t>(0xD800 + (point >> 10)));
+            mTypedText.push_back(static_cast<char16_t>(0xDC00 + (point & 0x3FF)));
+        }
+    }
+}
+
+void WindowEventTranslator::TypingKey(const SDL_KeyboardEvent& key, std::vector<GameWindow::Event>* events)
+{
+    switch (key.keysym.sym) {
+    case SDLK_BACKSPACE:
+        // A held Backspace goes on taking characters back; a surrogate pair is one character.
+        if (!mTypedText.empty()) {
+            const bool pair = mTypedText.size() >= 2 && mTypedText.back() >= 0xDC00 &&
+                              mTypedText.back() <= 0xDFFF && mTypedText[mTypedText.size() - 2] >= 0xD800 &&
+                              mTypedText[mTypedText.size() - 2] <= 0xDBFF;
+            mTypedText.resize(mTypedText.size() - (pair ? 2 : 1));
+        }
+        break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_ESCAPE: {
+        // The repeat of a key held from before the typing started ends nothing.
+        if (key.repeat != 0)
+            break;
+        GameWindow::Event event;
+        if (key.keysym.sym == SDLK_ESCAPE) {
+            event.meKind = EKind::TextCancelled;
+        } else {
+            event.meKind = EKind::TextEntered;
+            event.mText = mTypedText;
+        }
+        StopTyping();
+        events->push_back(std::move(event));
+        break;
+    }
     default:
         break;
     }

@@ -1,9 +1,11 @@
 #pragma once
 // What the window's SDL events mean to the game: the mouse's left button and drag as one touch,
 // touch-screen fingers as touches, the keyboard (Enter A, Escape B, P Start) and one game
-// controller as the game pad, focus changes and the close request. Touches are placed on the
+// controller as the game pad, focus changes and the close request. While typing, the keyboard's
+// text and its Backspace, Return and Escape go to the typed text instead of the pad. Touches are placed on the
 // game's picture, which fills the window's middle at its own aspect with bars beside or above it.
 
+#include <string>
 #include <vector>
 
 #include <SDL2/SDL.h>
@@ -39,6 +41,14 @@ public:
     void CloseController();
     bool HasController() const { return mpController != nullptr; }
 
+    // Typing: SDL's text input events add to an empty text of at most maximumUnits UTF-16 units;
+    // the keys that pressed pad buttons let go of them. Return (not a held key's repeat) ends the
+    // typing with a TextEntered event, Escape with a TextCancelled one.
+    void StartTyping(int maximumUnits);
+    void StopTyping();
+    bool IsTyping() const { return mbTyping; }
+    const std::u16string& GetTypedText() const { return mTypedText; }
+
 private:
     // Where the window point lies on the picture, 0 to 1 each way. Outside it: false, unless
     // clamp holds the point at the picture's edge.
@@ -47,6 +57,11 @@ private:
                std::vector<GameWindow::Event>* events) const;
     void OpenController(int deviceIndex);
     void OpenAnyController();
+    // Adds the characters of SDL's UTF-8 text that fit; broken sequences and control characters
+    // are dropped.
+    void Type(const char* utf8);
+    // A key while typing: Backspace, Return, Escape.
+    void TypingKey(const SDL_KeyboardEvent& key, std::vector<GameWindow::Event>* events);
 
     int miWindowWidth = 0;
     int miWindowHeight = 0;
@@ -57,6 +72,9 @@ private:
     std::vector<SDL_FingerID> mFingers;
     SDL_GameController* mpController = nullptr;
     SDL_JoystickID miControllerId = -1;
+    bool mbTyping = false;
+    int miTypingLimit = 0;
+    std::u16string mTypedText;
 };
 
 } // namespace Platform

@@ -225,6 +225,113 @@ TEST_F(WindowEventsTest, TheCloseButtonAndTheSessionsQuitAskToClose)
     EXPECT_EQ(events[1].meKind, EKind::Close);
 }
 
+SDL_Event Text(const char* utf8)
+{
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, utf8, sizeof event.text.text);
+    return event;
+}
+
+TEST_F(WindowEventsTest, TypingTakesTheKeyboardsTextUntilReturnInPlaceOfThePad)
+{
+    Translate({Text("lost")}); // no typing yet
+    mTranslator.StartTyping(64);
+    EXPECT_TRUE(mTranslator.GetTypedText().empty());
+    Events events = Translate({
+        Text("ab"),
+        Key(SDL_KEYDOWN, SDLK_p), // a letter, not Start
+        Text("p"),
+        Text("\xC3\xA9\xE2\x82\xAC"), // e acute, euro
+        Text("\xF0\x9F\x98\x80"), // outside the basic plane: a surrogate pair
+        Key(SDL_KEYDOWN, SDLK_BACKSPACE), // takes the pair back whole
+        Key(SDL_KEYDOWN, SDLK_BACKSPACE, 1), // held: the euro too
+        Key(SDL_KEYUP, SDLK_BACKSPACE),
+    });
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(mTranslator.GetTypedText(), u"ab"
+                                          u"p\u00E9");
+    for (bool down : Platform::GamePad::Read().mabButtons)
+        EXPECT_FALSE(down);
+
+    events = Translate({Key(SDL_KEYDOWN, SDLK_RETURN), Text("late")});
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].meKind, EKind::TextEntered);
+    EXPECT_EQ(events[0].mText, u"abp\u00E9");
+    EXPECT_FALSE(mTranslator.IsTyping());
+    EXPECT_FALSE(Platform::GamePad::Read().IsDown(EButton::A)) << "the Return that ended typing";
+    // Afterwards the keys press the pad again.
+    Translate({Key(SDL_KEYUP, SDLK_RETURN), Key(SDL_KEYDOWN, SDLK_RETURN)});
+    EXPECT_TRUE(Platform::GamePad::Read().IsDown(EButton::A));
+}
+
+TEST_F(WindowEventsTest, EscapeCancelsTypingAndANewRequestStartsEmpty)
+{
+    mTranslator.StartTyping(64);
+    Events events = Translate({Text("secret"), Key(SDL_KEYDOWN, SDLK_ESCAPE)});
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].meKind, EKind::TextCancelled);
+    EXPECT_TRUE(events[0].mText.empty());
+    EXPECT_FALSE(mTranslator.IsTyping());
+    EXPECT_TRUE(mTranslator.GetTypedText().empty());
+    EXPECT_FALSE(Platform::GamePad::Read().IsDown(EButton::B));
+
+    mTranslator.StartTyping(64);
+    events = Translate({Text("x"), Key(SDL_KEYDOWN, SDLK_KP_ENTER)});
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].meKind, EKind::TextEntered);
+    EXPECT_EQ(events[0].mText, u"x");
+    // Stopped from outside (the request went away), typing ends without an event.
+    mTranslator.StartTyping(64);
+    Translate({Text("half")});
+    mTranslator.StopTyping();
+    EXPECT_TRUE(Translate({Key(SDL_KEYDOWN, SDLK_RETURN)}).empty());
+    EXPECT_TRUE(Platform::GamePad::Read().IsDown(EButton::A));
+}
+
+TEST_F(WindowEventsTest, TypedTextKeepsToTheMaximumAndDropsWhatIsNotText)
+{
+    const struct {
+        int maximum;
+        std::vector<const char*> typed;
+        std::u16string expected;
+        const char* why;
+    } cases[] = {
+        {3, {"abcd", "e"}, u"abc", "characters past the maximum are not taken"},
+        {2, {"a\xF0\x9F\x98\x80", "b"}, u"ab", "a pair that does not fit whole is not taken"},
+        {3, {"a\xF0\x9F\x98\x80"}, u"a\U0001F600", "a pair that fits"},
+        {8,
+         {"a\xC3",
+          "\x80"
+          "b",
+          "\xED\xA0\x80"
+          "c"},
+         u"abc",
+         "broken UTF-8 and encoded surrogates are dropped"},
+        {8, {"a\tb\x7F"}, u"ab", "control characters are dropped"},
+        {0, {"a"}, u"", "no room"},
+    };
+    for (const auto& c : cases) {
+        mTranslator.StartTyping(c.maximum);
+        for (const char* text : c.typed)
+            Translate({Text(text)});
+        EXPECT_EQ(mTranslator.GetTypedText(), c.expected) << c.why;
+    }
+}
+
+TEST_F(WindowEventsTest, AKeyHeldAsTypingStartsNeitherEndsItNorStaysPressed)
+{
+    Translate({Key(SDL_KEYDOWN, SDLK_RETURN)});
+    mTranslator.StartTyping(16);
+    Platform::GamePad::Read(); // the press itself is still seen once
+    EXPECT_FALSE(Platform::GamePad::Read().IsDown(EButton::A));
+    // Its repeats end nothing and its coming up presses nothing.
+    EXPECT_TRUE(
+        Translate({Key(SDL_KEYDOWN, SDLK_RETURN, 1), Text("ok"), Key(SDL_KEYUP, SDLK_RETURN)}).empty());
+    EXPECT_TRUE(mTranslator.IsTyping());
+    EXPECT_EQ(mTranslator.GetTypedText(), u"ok");
+}
+
 // A virtual game controller with the standard layout: its buttons and axes in SDL's controller
 // order.
 class ControllerTest : public WindowEventsTest {

@@ -8,7 +8,8 @@
 //
 // Open the window before the first Platform::GLContext::Create: the context is then the window's.
 // Input comes back from PollEvents as touches and life-cycle events; the keyboard and a game
-// controller press Platform::GamePad's buttons. Main thread only.
+// controller press Platform::GamePad's buttons. While text input is on, the keyboard types text
+// instead (see StartTextInput). Main thread only.
 
 #include <string>
 #include <vector>
@@ -27,11 +28,16 @@ struct Event {
         FocusGained,
         // The person asked to close the window.
         Close,
+        // Text input ended: Return with the typed text in mText, or Escape without a text.
+        TextEntered,
+        TextCancelled,
     };
     EKind meKind = EKind::Close;
     // Touches: the point on the game's picture, from 0 (left, top) to 1 (right, bottom).
     float mfX = 0.0f;
     float mfY = 0.0f;
+    // TextEntered: the typed text, UTF-16.
+    std::u16string mText;
 };
 
 // Whether the session names a display ($DISPLAY or $WAYLAND_DISPLAY set and not empty).
@@ -55,6 +61,16 @@ bool MakeGameContextCurrent();
 bool Present(unsigned texture, int width, int height);
 // The texture is being deleted: the window no longer redraws it.
 void ForgetFrame(unsigned texture);
+
+// Text input for a request of the on-screen keyboard: from now on the keyboard types text (at
+// most maximumUnits UTF-16 units; a character that does not fit whole is not taken) in place of
+// pressing the pad: Backspace takes back the last character, Return ends the input with a
+// TextEntered event and Escape with a TextCancelled one. Starting anew forgets the text typed
+// before. Nothing happens while the window is not open.
+void StartTextInput(int maximumUnits);
+// Ends text input without an event.
+void StopTextInput();
+bool IsTextInputOn();
 
 // The events since the last call, in order.
 std::vector<Event> PollEvents();

@@ -25,6 +25,7 @@ bool VirtualKeyboardManager::Show(int /*controller*/, const char16_t* title, con
     CopyCut(maDescription, description);
     miMaximumCharacters = maximumCharacters;
     miStatus = KI_STATUS_SHOWING;
+    ++muRequestNumber;
     return true;
 }
 

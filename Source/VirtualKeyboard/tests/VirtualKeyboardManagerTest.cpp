@@ -38,10 +38,14 @@ TEST(VirtualKeyboardManager, ShowStoresTheRequestAndHideEndsIt)
     EXPECT_EQ(std::u16string(manager.GetTitle()), u"Name");
     EXPECT_EQ(std::u16string(manager.GetDescription()), u"Guest");
     EXPECT_EQ(std::u16string(manager.GetResultText()), u"");
+    EXPECT_EQ(manager.GetMaximumCharacters(), 16);
+    const unsigned first = manager.GetRequestNumber();
     manager.Hide();
     EXPECT_EQ(manager.GetStatus(), -1);
     EXPECT_TRUE(manager.Show(0, nullptr, nullptr, false, false, 0));
     EXPECT_EQ(std::u16string(manager.GetTitle()), u"");
+    EXPECT_EQ(manager.GetMaximumCharacters(), 0);
+    EXPECT_NE(manager.GetRequestNumber(), first) << "each request has its own number";
 }
 
 TEST(VirtualKeyboardManager, OverLongTextsAreCutToTheirFields)

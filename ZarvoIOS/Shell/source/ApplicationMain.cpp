@@ -29,6 +29,7 @@
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoShell/EAGLView.h"
 #include "ZarvoShell/ShellGlobals.h"
+#include "WindowKeyboard.h"
 #include "XnaSystem/Random.h"
 #include "ZarvoShell/ZarvoIOSAppDelegate.h"
 
@@ -388,6 +389,11 @@ void DispatchWindowEvent(const Platform::GameWindow::Event& event, ZarvoIOSAppDe
         }
         RequestQuit();
         break;
+    case EKind::TextEntered:
+    case EKind::TextCancelled:
+        if (gpMaingame != nullptr)
+            WindowKeyboard::EndRequest(event, gpMaingame->GetVirtualKeyboardManager());
+        break;
     }
 }
 
@@ -684,6 +690,7 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
         bool closing = false;
         // The view's landscape size in points, for the window's touches.
         const Platform::Device::ScreenFrame screen = Platform::Device::GetApplicationFrame();
+        WindowKeyboard windowKeyboard;
         int frame = 0;
         for (; options.miFrames < 0 || frame < options.miFrames; ++frame) {
             if (gStopSignal != 0) {
@@ -696,6 +703,9 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
             for (const Platform::EventScript::Event& event : events)
                 Dispatch(event, &delegate, &terminated, &active);
             if (windowed && !terminated) {
+                // A keyboard request that shows takes its text from the real keyboard.
+                if (gpMaingame != nullptr)
+                    windowKeyboard.FollowInWindow(*gpMaingame->GetVirtualKeyboardManager());
                 for (const Platform::GameWindow::Event& event : Platform::GameWindow::PollEvents())
                     DispatchWindowEvent(event, &delegate, screen.mfHeight, screen.mfWidth, &active, &closing);
             }

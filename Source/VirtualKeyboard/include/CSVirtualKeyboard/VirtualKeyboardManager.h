@@ -32,6 +32,11 @@ public:
     // The player backs out of a showing request: finished without a text.
     bool Cancel();
     int GetStatus() const { return miStatus; }
+    // The request's maximum number of characters; 0 for none.
+    int GetMaximumCharacters() const { return miMaximumCharacters; }
+    // How many requests were shown so far: a new request, even one shown again at once after a
+    // Hide, has a new number.
+    unsigned GetRequestNumber() const { return muRequestNumber; }
 
     const char16_t* GetTitle() const { return maTitle; }
     const char16_t* GetDescription() const { return maDescription; }
@@ -43,6 +48,7 @@ private:
     char16_t maResultText[KI_TEXT_SIZE] = {};
     int miStatus = KI_STATUS_HIDDEN;
     int miMaximumCharacters = 0;
+    unsigned muRequestNumber = 0;
 };
 
 } // namespace CS
