@@ -115,6 +115,17 @@ void WEXLAUIMainViewController::goBackToPreviousScreen()
     gotoScreen(mEPreviousScreen);
 }
 
+bool WEXLAUIMainViewController::enterCategory(int screen)
+{
+    closeAllPopupMessages();
+    if (!ensureSignedIn())
+        return false;
+    gotoScreen(screen);
+    if (mCatBar)
+        mCatBar->selectCat(screen);
+    return true;
+}
+
 bool WEXLAUIMainViewController::navigationAllowed() const
 {
     return !control().isPelmarUIDisabled() && !isRegUIShowing();
@@ -134,12 +145,8 @@ void WEXLAUIMainViewController::goToNewsFeed()
     if (!navigationAllowed())
         return;
     logTelemetry(80046, 15, currentCategory());
-    closeAllPopupMessages();
-    if (!ensureSignedIn())
+    if (!enterCategory(K_SCREEN_NEWS))
         return;
-    gotoScreen(K_SCREEN_NEWS);
-    if (mCatBar)
-        mCatBar->selectCat(K_SCREEN_NEWS);
     if (auto* news = hooksOf<WEXLA_TabsAndTableViewController>(K_SCREEN_NEWS))
         news->leftTabPressed();
 }
@@ -148,12 +155,8 @@ void WEXLAUIMainViewController::goToNewsFeedInvites()
 {
     if (!navigationAllowed())
         return;
-    closeAllPopupMessages();
-    if (!ensureSignedIn())
+    if (!enterCategory(K_SCREEN_NEWS))
         return;
-    gotoScreen(K_SCREEN_NEWS);
-    if (mCatBar)
-        mCatBar->selectCat(K_SCREEN_NEWS);
     if (auto* news = hooksOf<WEXLA_TabsAndTableViewController>(K_SCREEN_NEWS))
         news->rightTabPressed();
     updateNewsBadgeCounter();
@@ -171,12 +174,8 @@ void WEXLAUIMainViewController::goToFriendsWithForceToMyFriends(bool force)
     if (!navigationAllowed())
         return;
     logTelemetry(80042, 15, currentCategory());
-    closeAllPopupMessages();
-    if (!ensureSignedIn())
+    if (!enterCategory(K_SCREEN_FRIENDS))
         return;
-    gotoScreen(K_SCREEN_FRIENDS);
-    if (mCatBar)
-        mCatBar->selectCat(K_SCREEN_FRIENDS);
     if (!control().hasFriendsImmediate() && !force) {
         if (auto* friends = hooksOf<WEXLA_FriendsScreenHooks>(K_SCREEN_FRIENDS))
             friends->showFriendFinder();
@@ -192,12 +191,8 @@ void WEXLAUIMainViewController::goToAddFriends()
 {
     if (!navigationAllowed())
         return;
-    closeAllPopupMessages();
-    if (!ensureSignedIn())
+    if (!enterCategory(K_SCREEN_FRIENDS))
         return;
-    gotoScreen(K_SCREEN_FRIENDS);
-    if (mCatBar)
-        mCatBar->selectCat(K_SCREEN_FRIENDS);
     logTelemetry(80042, 15, "Default at Entrance");
     if (auto* friends = hooksOf<WEXLA_FriendsScreenHooks>(K_SCREEN_FRIENDS))
         friends->showFriendFinder();
@@ -208,12 +203,8 @@ void WEXLAUIMainViewController::goToProfile()
     if (!navigationAllowed())
         return;
     logTelemetry(80050, 15, currentCategory());
-    closeAllPopupMessages();
-    if (!ensureSignedIn())
+    if (!enterCategory(K_SCREEN_PROFILE))
         return;
-    gotoScreen(K_SCREEN_PROFILE);
-    if (mCatBar)
-        mCatBar->selectCat(K_SCREEN_PROFILE);
 }
 
 void WEXLAUIMainViewController::goToProfileSettings(std::optional<fnd::Value> profile)

@@ -237,6 +237,9 @@ private:
     bool navigationAllowed() const;
     // Signed in: true. Not signed in: the account flow opens unless a sign-in runs; false.
     bool ensureSignedIn();
+    // Closes the pop-ups and, when signed in, goes to the category's screen and selects it in the
+    // category bar; false when the account flow opened instead.
+    bool enterCategory(int screen);
     // The screen's controller as the hooks it implements, else null.
     template <class Hooks>
     Hooks* hooksOf(int screen) const
