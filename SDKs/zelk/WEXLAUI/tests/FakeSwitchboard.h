@@ -176,7 +176,13 @@ public:
     }
     int changePassword(const std::string& password) override { return add("changePassword " + password); }
     int logOut() override { return add("logOut"); }
-    int fbLogin(const fnd::Array& permissions) override { return add("fbLogin " + fnd::describe(fnd::Value(permissions))); }
+    int fbLogin(const fnd::Array& permissions) override
+    {
+        std::vector<std::string> names;
+        for (const fnd::Value& p : permissions)
+            names.push_back(fnd::stringValue(p));
+        return add("fbLogin " + list(names));
+    }
     int fbLogout() override { return add("fbLogout"); }
     int getFacebookFriends() override { return add("getFacebookFriends"); }
     int publishStreamPostFriend(const std::string& id, const std::string& key, const fnd::Dictionary& r) override
