@@ -68,12 +68,15 @@ protected:
             n += p.name == name;
         return n;
     }
+    // The last post of the name; a failure and an empty post when there is none.
     const Posted* last(const std::string& name) const
     {
         for (auto it = mPosted.rbegin(); it != mPosted.rend(); ++it)
             if (it->name == name)
                 return &*it;
-        return nullptr;
+        ADD_FAILURE() << "nothing posted as " << name;
+        static const Posted kNone;
+        return &kNone;
     }
     std::string requests() const
     {

@@ -114,6 +114,8 @@ TEST_F(DataManagerOperationsTest, FacebookAndGoogleSearchesAndAnUnknownSourceTha
 
 TEST_F(DataManagerOperationsTest, FacebookFriendsSplitByRegistrationAndSortRegardlessOfCase)
 {
+    mSwitchboard.mbLoggedIn = false;
+    mSwitchboard.mbFBLoggedIn = true;
     dm().fetchSearchFriendsResult(2, fnd::Dictionary());
     fnd::Array friends;
     for (const char* name : {"zoe", "Al", "bea"}) {
