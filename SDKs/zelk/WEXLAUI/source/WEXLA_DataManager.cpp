@@ -23,26 +23,46 @@ Sources& sources()
 
 // The catalogue of notification names by type.
 constexpr std::array<const char*, 40> kNotifications = {
-    "DM_NEWS_UPDATES_DATA_RETRIEVED",        "DM_NEWS_UPDATES_RETRIEVED",
-    "DM_BANNER_RETRIEVED",                   "DM_NEWS_INVITES_DATA_RETRIEVED",
-    "DM_NEWS_CHALLENGES_RETRIEVED",          "DM_FRIENDS_RECEIVED_INVITES_RETRIEVED",
-    "DM_MY_FRIENDS_DATA_RETRIEVED",          "DM_MY_FRIENDS_RETRIEVED",
-    "DM_FRIENDS_SENT_INVITES_RETRIEVED",     "DM_PROFILE_DATA_RETRIEVED",
-    "DM_USER_PROFILE_RETRIEVED",             "DM_OWNED_GAMES_RETRIEVED",
-    "DM_AVATAR_GALLERY_RETRIEVED",           "DM_PROFILE_PRIVACY_RETRIEVED",
-    "DM_EMAIL_DISCOVERABLE_RETRIEVED",       "DM_FACEBOOK_DISCOVERABLE_RETRIEVED",
-    "DM_NEWS_AUTOPOST_RETRIEVED",            "DM_SAVE_SETTINGS_RETRIEVED",
-    "DM_FRIENDS_SEARCH_RETRIEVED",           "DM_FRIENDS_GAMES_RETRIEVED",
-    "DM_GET_TEMPLATE_MESSAGE",               "DM_GET_LOGO_MESSAGE",
-    "DM_DELETE_FRIEND_FETCHED",              "DM_ADD_FRIEND_FETCHED",
-    "DM_ACCEPT_FRIEND_FETCHED",              "DM_REJECT_FRIEND_FETCHED",
-    "DM_NEWS_STORY_DELETED",                 "DM_FETCH_HTML_DOCUMENT",
-    "DM_USER_BLOCKED",                       "DM_USER_REPORTED",
-    "DM_AUTO_LOGIN",                         "DM_FB_LOGIN",
-    "DM_FB_LOGOUT",                          "DM_LOAD_AVATARS",
-    "DM_FACEBOOK_INVITE",                    "DM_USER_LOGOUT",
-    "DM_SERVER_ERROR",                       "DM_CUSTOM_SERVER_ERROR_MSG",
-    "DM_FETCH_REGISTRATION_MSG",             "DM_FETCH_PELMAR_DISABLED_MSG",
+    "DM_NEWS_UPDATES_DATA_RETRIEVED",
+    "DM_NEWS_UPDATES_RETRIEVED",
+    "DM_BANNER_RETRIEVED",
+    "DM_NEWS_INVITES_DATA_RETRIEVED",
+    "DM_NEWS_CHALLENGES_RETRIEVED",
+    "DM_FRIENDS_RECEIVED_INVITES_RETRIEVED",
+    "DM_MY_FRIENDS_DATA_RETRIEVED",
+    "DM_MY_FRIENDS_RETRIEVED",
+    "DM_FRIENDS_SENT_INVITES_RETRIEVED",
+    "DM_PROFILE_DATA_RETRIEVED",
+    "DM_USER_PROFILE_RETRIEVED",
+    "DM_OWNED_GAMES_RETRIEVED",
+    "DM_AVATAR_GALLERY_RETRIEVED",
+    "DM_PROFILE_PRIVACY_RETRIEVED",
+    "DM_EMAIL_DISCOVERABLE_RETRIEVED",
+    "DM_FACEBOOK_DISCOVERABLE_RETRIEVED",
+    "DM_NEWS_AUTOPOST_RETRIEVED",
+    "DM_SAVE_SETTINGS_RETRIEVED",
+    "DM_FRIENDS_SEARCH_RETRIEVED",
+    "DM_FRIENDS_GAMES_RETRIEVED",
+    "DM_GET_TEMPLATE_MESSAGE",
+    "DM_GET_LOGO_MESSAGE",
+    "DM_DELETE_FRIEND_FETCHED",
+    "DM_ADD_FRIEND_FETCHED",
+    "DM_ACCEPT_FRIEND_FETCHED",
+    "DM_REJECT_FRIEND_FETCHED",
+    "DM_NEWS_STORY_DELETED",
+    "DM_FETCH_HTML_DOCUMENT",
+    "DM_USER_BLOCKED",
+    "DM_USER_REPORTED",
+    "DM_AUTO_LOGIN",
+    "DM_FB_LOGIN",
+    "DM_FB_LOGOUT",
+    "DM_LOAD_AVATARS",
+    "DM_FACEBOOK_INVITE",
+    "DM_USER_LOGOUT",
+    "DM_SERVER_ERROR",
+    "DM_CUSTOM_SERVER_ERROR_MSG",
+    "DM_FETCH_REGISTRATION_MSG",
+    "DM_FETCH_PELMAR_DISABLED_MSG",
 };
 
 // Each data-layer result name and the one function name it completes.
@@ -147,7 +167,8 @@ std::string WEXLA_DataManager::getNotificationTypeAsString(int type)
     return kNotifications[size_t(type)];
 }
 
-std::optional<std::string> WEXLA_DataManager::getCallbackNameFromNotificationName(const std::string& resultName)
+std::optional<std::string>
+WEXLA_DataManager::getCallbackNameFromNotificationName(const std::string& resultName)
 {
     for (const auto& [result, function] : kResults)
         if (resultName == result)
@@ -213,14 +234,15 @@ void WEXLA_DataManager::dispatchEventIfBatchComplete(int batchId)
         return;
     log("Dispatching notification: " + notification + " ::: batch complete: 1");
     std::shared_ptr<WEXLA_DataManager> self = sources().instance.get() == this ? sources().instance : nullptr;
-    fnd::NotificationCenter::defaultCenter().post(notification, self ? fnd::Value(fnd::ObjectRef(self)) : fnd::Value(),
-                                                  results);
+    fnd::NotificationCenter::defaultCenter().post(
+        notification, self ? fnd::Value(fnd::ObjectRef(self)) : fnd::Value(), results);
     if (isStanding(notification))
         return;
     std::vector<std::shared_ptr<WEXLA_DataCall>> kept;
     for (const std::shared_ptr<WEXLA_DataCall>& call : mCalls) {
         if (call->mBatchId == batchId) {
-            log("Removing: Call: " + call->mFunctionName + " ::: Complete: " + (call->mIsComplete ? "1" : "0") +
+            log("Removing: Call: " + call->mFunctionName +
+                " ::: Complete: " + (call->mIsComplete ? "1" : "0") +
                 " ::: BatchId: " + std::to_string(batchId) + " Notification: " + call->mNotificationName);
             continue;
         }
@@ -245,7 +267,8 @@ void WEXLA_DataManager::checkAndRemoveNotification(const std::optional<std::stri
     }
 }
 
-void WEXLA_DataManager::standingCall(const char* resultName, const char* functionName, const char* notification)
+void WEXLA_DataManager::standingCall(const char* resultName, const char* functionName,
+                                     const char* notification)
 {
     checkAndRemoveNotification(std::string(resultName));
     startBatch({functionName}, notification);
@@ -268,7 +291,8 @@ void WEXLA_DataManager::notifyServerError()
 
 void WEXLA_DataManager::notifyCustomServerErrorMessage()
 {
-    standingCall("DL_CUSTOM_SERVER_ERROR_MSG", "notifyCustomServerErrorMessage", "DM_CUSTOM_SERVER_ERROR_MSG");
+    standingCall("DL_CUSTOM_SERVER_ERROR_MSG", "notifyCustomServerErrorMessage",
+                 "DM_CUSTOM_SERVER_ERROR_MSG");
 }
 
 void WEXLA_DataManager::cancelAllPendingNetworkRequests()

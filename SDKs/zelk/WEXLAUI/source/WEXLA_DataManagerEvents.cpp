@@ -40,7 +40,8 @@ std::vector<std::shared_ptr<T>> recordsUnder(const fnd::Dictionary& data, const 
 std::string lowered(const OptionalText& text)
 {
     std::string out = text.value_or("");
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return out;
 }
 
@@ -93,8 +94,8 @@ void WEXLA_DataManager::setFriendStatus(WEXLA_SocialUserSearchResult& result, co
     } else if (user.is_friend == K_FLAG_NO) {
         std::shared_ptr<SocialUser> current = mSwitchboard.getCurrentUser();
         const bool self = current && current->quorvexId == user.quorvexId;
-        result.mFriendStatus =
-            self ? WEXLA_SocialUserSearchResult::K_STATUS_SELF : WEXLA_SocialUserSearchResult::K_STATUS_NOT_FRIEND;
+        result.mFriendStatus = self ? WEXLA_SocialUserSearchResult::K_STATUS_SELF
+                                    : WEXLA_SocialUserSearchResult::K_STATUS_NOT_FRIEND;
     }
 }
 
@@ -111,13 +112,17 @@ void WEXLA_DataManager::completeSearch(ResultList in, ResultList notIn)
 void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& data)
 {
     const fnd::Dictionary* d = data.asDictionary();
-    auto done = [this](const char* result, const fnd::Value& value) { handleDataLayerCallCompleted(result, value); };
+    auto done = [this](const char* result, const fnd::Value& value) {
+        handleDataLayerCallCompleted(result, value);
+    };
     switch (event) {
     case 21:
         if (!data.isNull())
             done("DL_BANNER_RETRIEVED", fnd::Value(fnd::Array{data}));
         break;
-    case 22: done("DL_BANNER_RETRIEVED", kEmptyArray); break;
+    case 22:
+        done("DL_BANNER_RETRIEVED", kEmptyArray);
+        break;
     case 36: {
         done("DL_SERVER_ERROR", fnd::Value("0"));
         if (!mRequestIdCallbacks.empty()) {
@@ -130,12 +135,22 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
         if (d)
             handleNews(*d);
         break;
-    case 43: done("DL_NEWS_UPDATES_RETRIEVED", kEmptyArray); break;
-    case 47: done("DL_NEWS_STORY_DELETED", fnd::Value("1")); break;
-    case 48: done("DL_NEWS_STORY_DELETED", fnd::Value("0")); break;
-    case 67: done("DL_FB_LOGIN", fnd::Value("1")); break;
+    case 43:
+        done("DL_NEWS_UPDATES_RETRIEVED", kEmptyArray);
+        break;
+    case 47:
+        done("DL_NEWS_STORY_DELETED", fnd::Value("1"));
+        break;
+    case 48:
+        done("DL_NEWS_STORY_DELETED", fnd::Value("0"));
+        break;
+    case 67:
+        done("DL_FB_LOGIN", fnd::Value("1"));
+        break;
     case 68:
-    case 70: done("DL_FB_LOGIN", fnd::Value("0")); break;
+    case 70:
+        done("DL_FB_LOGIN", fnd::Value("0"));
+        break;
     case 69:
     case 71:
         done("DL_FB_LOGOUT", fnd::Value(event == 69 ? "1" : "0"));
@@ -146,21 +161,35 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
         if (d)
             handleFacebookFriends(*d);
         break;
-    case 79: done("DL_FRIENDS_SEARCH_RETRIEVED", kEmptyDictionary); break;
+    case 79:
+        done("DL_FRIENDS_SEARCH_RETRIEVED", kEmptyDictionary);
+        break;
     case 95:
         if (d)
             done("DL_GET_TEMPLATE_MESSAGE", textOr(d, "message", fnd::Value("")));
         break;
-    case 96: done("DL_GET_TEMPLATE_MESSAGE", fnd::Value("")); break;
-    case 100: done("DL_ADD_FRIEND_FETCHED", fnd::Value("1")); break;
-    case 101: done("DL_ADD_FRIEND_FETCHED", fnd::Value("0")); break;
-    case 102: done("DL_FRIENDS_RETRIEVED", kEmptyDictionary); break;
+    case 96:
+        done("DL_GET_TEMPLATE_MESSAGE", fnd::Value(""));
+        break;
+    case 100:
+        done("DL_ADD_FRIEND_FETCHED", fnd::Value("1"));
+        break;
+    case 101:
+        done("DL_ADD_FRIEND_FETCHED", fnd::Value("0"));
+        break;
+    case 102:
+        done("DL_FRIENDS_RETRIEVED", kEmptyDictionary);
+        break;
     case 103:
         if (d)
             handleFriendList(*d);
         break;
-    case 106: request(mSwitchboard.getFriendList(false), 102); break;
-    case 107: done("DL_FRIENDS_RETRIEVED", kEmptyDictionary); break;
+    case 106:
+        request(mSwitchboard.getFriendList(false), 102);
+        break;
+    case 107:
+        done("DL_FRIENDS_RETRIEVED", kEmptyDictionary);
+        break;
     case 108:
         if (d && mpMyProfile)
             for (const std::shared_ptr<SocialUser>& user : recordsUnder<SocialUser>(*d, "userInfo"))
@@ -170,7 +199,9 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
                 }
         done("DL_LOAD_AVATARS", fnd::Value("1"));
         break;
-    case 109: done("DL_LOAD_AVATARS", fnd::Value("0")); break;
+    case 109:
+        done("DL_LOAD_AVATARS", fnd::Value("0"));
+        break;
     case 111:
     case 112:
         done("DL_USER_LOGOUT", fnd::Value("1"));
@@ -182,15 +213,23 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
         mSwitchboard.getGameInfo(fnd::Array{fnd::Value(std::to_string(mSwitchboard.getAppSellId()))});
         break;
     case 120:
-    case 121: done("DL_AUTO_LOGIN", fnd::Value("0")); break;
-    case 143: done("DL_FACEBOOK_INVITE", fnd::Value("1")); break;
+    case 121:
+        done("DL_AUTO_LOGIN", fnd::Value("0"));
+        break;
+    case 143:
+        done("DL_FACEBOOK_INVITE", fnd::Value("1"));
+        break;
     case 144:
-    case 145: done("DL_FACEBOOK_INVITE", fnd::Value("0")); break;
+    case 145:
+        done("DL_FACEBOOK_INVITE", fnd::Value("0"));
+        break;
     case 155:
         if (d)
             handleChallenges(*d);
         break;
-    case 156: done("DL_NEWS_CHALLENGES_RETRIEVED", kEmptyArray); break;
+    case 156:
+        done("DL_NEWS_CHALLENGES_RETRIEVED", kEmptyArray);
+        break;
     case 167:
     case 168:
         if (d)
@@ -200,12 +239,16 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
         if (d)
             handleSentInvites(*d);
         break;
-    case 170: done("DL_FRIENDS_SENT_INVITES_RETRIEVED", kEmptyArray); break;
+    case 170:
+        done("DL_FRIENDS_SENT_INVITES_RETRIEVED", kEmptyArray);
+        break;
     case 171:
         if (d)
             handleReceivedInvites(*d);
         break;
-    case 172: done("DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", kEmptyArray); break;
+    case 172:
+        done("DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", kEmptyArray);
+        break;
     case 173:
         if (d) {
             if (auto status = (*d)["status"].asObjectOf<IdentityEmailOptInStatus>(); status && mpMyProfile)
@@ -213,12 +256,16 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
             done("DL_EMAIL_DISCOVERABLE_RETRIEVED", kEmptyArray);
         }
         break;
-    case 174: done("DL_EMAIL_DISCOVERABLE_RETRIEVED", kEmptyArray); break;
+    case 174:
+        done("DL_EMAIL_DISCOVERABLE_RETRIEVED", kEmptyArray);
+        break;
     case 175:
         if (d)
             handleOwnedGames(*d);
         break;
-    case 176: done("DL_OWNED_GAMES_RETRIEVED", kEmptyArray); break;
+    case 176:
+        done("DL_OWNED_GAMES_RETRIEVED", kEmptyArray);
+        break;
     case 179:
         if (d) {
             if (mpMyProfile)
@@ -226,12 +273,16 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
             done("DL_PROFILE_PRIVACY_RETRIEVED", kEmptyArray);
         }
         break;
-    case 180: done("DL_PROFILE_PRIVACY_RETRIEVED", kEmptyArray); break;
+    case 180:
+        done("DL_PROFILE_PRIVACY_RETRIEVED", kEmptyArray);
+        break;
     case 191:
         if (d)
             handleUserSearch(*d);
         break;
-    case 192: done("DL_FRIENDS_SEARCH_RETRIEVED", kEmptyDictionary); break;
+    case 192:
+        done("DL_FRIENDS_SEARCH_RETRIEVED", kEmptyDictionary);
+        break;
     case 195:
         done("DL_SAVE_SETTIGNS_RETRIEVED",
              data.isNull() ? kEmptyArray : fnd::Value(fnd::Array{fnd::Value("passwordFailure")}));
@@ -243,7 +294,9 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
     case 237:
     case 243:
     case 257:
-    case 287: done("DL_SAVE_SETTIGNS_RETRIEVED", kEmptyArray); break;
+    case 287:
+        done("DL_SAVE_SETTIGNS_RETRIEVED", kEmptyArray);
+        break;
     case 218:
     case 226:
     case 228:
@@ -257,7 +310,9 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
              code && !code->isNull() ? fnd::Value(fnd::Array{*code}) : kEmptyArray);
         break;
     }
-    case 197: done("DL_FETCH_HTML_DOCUMENT", fnd::Value("")); break;
+    case 197:
+        done("DL_FETCH_HTML_DOCUMENT", fnd::Value(""));
+        break;
     case 198:
         if (d)
             handleDocument(*d);
@@ -266,9 +321,15 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
         resetUpdateDates();
         done("DL_ACCEPT_FRIEND_FETCHED", fnd::Value("1"));
         break;
-    case 200: done("DL_ACCEPT_FRIEND_FETCHED", fnd::Value("0")); break;
-    case 201: done("DL_REJECT_FRIEND_FETCHED", fnd::Value("1")); break;
-    case 202: done("DL_REJECT_FRIEND_FETCHED", fnd::Value("0")); break;
+    case 200:
+        done("DL_ACCEPT_FRIEND_FETCHED", fnd::Value("0"));
+        break;
+    case 201:
+        done("DL_REJECT_FRIEND_FETCHED", fnd::Value("1"));
+        break;
+    case 202:
+        done("DL_REJECT_FRIEND_FETCHED", fnd::Value("0"));
+        break;
     case 203:
         if (mDeleteFriendHaldrim) {
             mSwitchboard.deleteNewsFeedsFromUser(*mDeleteFriendHaldrim);
@@ -280,8 +341,12 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
         mDeleteFriendHaldrim.reset();
         done("DL_DELETE_FRIEND_FETCHED", fnd::Value("0"));
         break;
-    case 207: done("DL_USER_BLOCKED", fnd::Value("1")); break;
-    case 208: done("DL_USER_BLOCKED", fnd::Value("0")); break;
+    case 207:
+        done("DL_USER_BLOCKED", fnd::Value("1"));
+        break;
+    case 208:
+        done("DL_USER_BLOCKED", fnd::Value("0"));
+        break;
     case 215:
         if (d) {
             if (mpMyProfile) {
@@ -302,27 +367,39 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
             done("DL_AVATAR_GALLERY_RETRIEVED", mAvatarGallery.isNull() ? kEmptyArray : mAvatarGallery);
         }
         break;
-    case 220: done("DL_AVATAR_GALLERY_RETRIEVED", kEmptyArray); break;
+    case 220:
+        done("DL_AVATAR_GALLERY_RETRIEVED", kEmptyArray);
+        break;
     case 229:
         if (d)
             handleEmailSearch(*d);
         break;
-    case 230: done("DL_FRIENDS_SEARCH_RETRIEVED", kEmptyDictionary); break;
+    case 230:
+        done("DL_FRIENDS_SEARCH_RETRIEVED", kEmptyDictionary);
+        break;
     case 231:
         if (d)
             handleGoogleContacts(*d);
         break;
     case 232:
-        done("DL_FRIENDS_SEARCH_RETRIEVED", fnd::Value(fnd::Dictionary{{"googleContactsError", fnd::Value("YES")}}));
+        done("DL_FRIENDS_SEARCH_RETRIEVED",
+             fnd::Value(fnd::Dictionary{{"googleContactsError", fnd::Value("YES")}}));
         break;
-    case 233: handleRegistrationMessages(d); break;
+    case 233:
+        handleRegistrationMessages(d);
+        break;
     case 234:
-        log("GetRegistrationMessagesError, resultCode(" + fnd::describe(d ? (*d)["errorCode"] : fnd::Value()) + ")");
+        log("GetRegistrationMessagesError, resultCode(" +
+            fnd::describe(d ? (*d)["errorCode"] : fnd::Value()) + ")");
         mSwitchboard.logVyServer(K_TELEMETRY_REGISTRATION_MESSAGES, 18, std::string(), 15, std::nullopt,
                                  mSwitchboard.now());
         break;
-    case 239: done("DL_USER_REPORTED", fnd::Value("1")); break;
-    case 240: done("DL_USER_REPORTED", fnd::Value("0")); break;
+    case 239:
+        done("DL_USER_REPORTED", fnd::Value("1"));
+        break;
+    case 240:
+        done("DL_USER_REPORTED", fnd::Value("0"));
+        break;
     case 241:
         if (d) {
             if (const fnd::Array* users = arrayUnder(*d, "userInfo"); users && !users->empty())
@@ -331,7 +408,9 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
             done("DL_USER_PROFILE_RETRIEVED", myProfile());
         }
         break;
-    case 242: done("DL_USER_PROFILE_RETRIEVED", myProfile()); break;
+    case 242:
+        done("DL_USER_PROFILE_RETRIEVED", myProfile());
+        break;
     case 285:
         if (d) {
             if (mpMyProfile) {
@@ -342,18 +421,20 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
             done("DL_NEWS_AUTOPOST_RETRIEVED", kEmptyArray);
         }
         break;
-    case 286: done("DL_NEWS_AUTOPOST_RETRIEVED", kEmptyArray); break;
+    case 286:
+        done("DL_NEWS_AUTOPOST_RETRIEVED", kEmptyArray);
+        break;
     case 291:
         if (d) {
             std::vector<std::shared_ptr<RegistrationMessage>> messages =
                 recordsUnder<RegistrationMessage>(*d, "registrationMessagesData");
             if (!messages.empty())
-                done("DL_FETCH_PELMAR_DISABLED_MSG", messages.front()->m_message.isNull()
-                                                         ? fnd::Value("")
-                                                         : messages.front()->m_message);
+                done("DL_FETCH_PELMAR_DISABLED_MSG",
+                     messages.front()->m_message.isNull() ? fnd::Value("") : messages.front()->m_message);
         }
         break;
-    default: break;
+    default:
+        break;
     }
     commonTail(requestId);
 }
@@ -374,7 +455,8 @@ void WEXLA_DataManager::handleNews(const fnd::Dictionary& data)
     const fnd::DateFormatter dates(WEXLA_NewsFeed::K_DATE_FORMAT, fnd::TimeZone::system());
     fnd::Array stories;
     std::vector<std::string> avatars;
-    for (const std::shared_ptr<NewsFeed_Content>& story : recordsUnder<NewsFeed_Content>(data, "newsFeedData")) {
+    for (const std::shared_ptr<NewsFeed_Content>& story :
+         recordsUnder<NewsFeed_Content>(data, "newsFeedData")) {
         std::shared_ptr<WEXLA_NewsFeed> row = WEXLA_NewsFeed::fromStory(*story, dates);
         stories.push_back(fnd::Value(fnd::ObjectRef(row)));
         if (!row->mHaldrimId)
@@ -430,9 +512,10 @@ void WEXLA_DataManager::handleFriendList(const fnd::Dictionary& data)
     if (!unknown.empty())
         request(mSwitchboard.isAppUser(unknown), 107);
     else
-        handleDataLayerCallCompleted("DL_FRIENDS_RETRIEVED",
-                                     fnd::Value(fnd::Dictionary{{"resultHas", fnd::Value(std::move(has))},
-                                                                {"resultDontHave", fnd::Value(std::move(dontHave))}}));
+        handleDataLayerCallCompleted(
+            "DL_FRIENDS_RETRIEVED",
+            fnd::Value(fnd::Dictionary{{"resultHas", fnd::Value(std::move(has))},
+                                       {"resultDontHave", fnd::Value(std::move(dontHave))}}));
     requestAvatars(avatars);
 }
 
@@ -465,7 +548,8 @@ void WEXLA_DataManager::handleSentInvites(const fnd::Dictionary& data)
 
 void WEXLA_DataManager::handleReceivedInvites(const fnd::Dictionary& data)
 {
-    const std::string message = WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_NEWS_FRIEND_REQUEST_BODY_STR);
+    const std::string message =
+        WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_NEWS_FRIEND_REQUEST_BODY_STR);
     fnd::Array rows;
     std::vector<std::string> avatars;
     for (const std::shared_ptr<IdentityInvite>& invite : recordsUnder<IdentityInvite>(data, "invitations")) {
@@ -550,7 +634,8 @@ void WEXLA_DataManager::handleEmailSearch(const fnd::Dictionary& data)
     if (mContactsList)
         for (const std::string& key : mContactOrder) {
             const std::shared_ptr<WEXLA_SocialUserSearchResult>& contact = (*mContactsList)[key];
-            (contact->mFriendStatus == WEXLA_SocialUserSearchResult::K_STATUS_NOT_USER ? notIn : in).push_back(contact);
+            (contact->mFriendStatus == WEXLA_SocialUserSearchResult::K_STATUS_NOT_USER ? notIn : in)
+                .push_back(contact);
         }
     completeSearch(std::move(in), std::move(notIn));
     requestAvatars(avatars);
@@ -583,8 +668,8 @@ void WEXLA_DataManager::handleRegistrationMessages(const fnd::Dictionary* data)
     const std::vector<std::shared_ptr<RegistrationMessage>> messages =
         data ? recordsUnder<RegistrationMessage>(*data, "registrationMessagesData")
              : std::vector<std::shared_ptr<RegistrationMessage>>();
-    log("Event_GetRegistrationMessagesDone, resultCode(" + fnd::describe(data ? (*data)["resultCode"] : fnd::Value()) +
-        ")");
+    log("Event_GetRegistrationMessagesDone, resultCode(" +
+        fnd::describe(data ? (*data)["resultCode"] : fnd::Value()) + ")");
     log("Event_GetRegistrationMessagesDone, messageArray(" + std::to_string(messages.size()) + ")");
     int messageId = -1;
     for (const std::shared_ptr<RegistrationMessage>& message : messages) {
@@ -594,8 +679,8 @@ void WEXLA_DataManager::handleRegistrationMessages(const fnd::Dictionary* data)
                                      message->m_message.isNull() ? fnd::Value("") : message->m_message);
         messageId = message->m_messageId;
     }
-    mSwitchboard.logVyServer(K_TELEMETRY_REGISTRATION_MESSAGES, 18, std::to_string(messageId), 15, std::nullopt,
-                             mSwitchboard.now());
+    mSwitchboard.logVyServer(K_TELEMETRY_REGISTRATION_MESSAGES, 18, std::to_string(messageId), 15,
+                             std::nullopt, mSwitchboard.now());
 }
 
 void WEXLA_DataManager::handleDocument(const fnd::Dictionary& data)

@@ -49,14 +49,16 @@ void WEXLA_DataManager::fetchNewsUpdatesBatch()
     startBatch({"fetchNewsUpdates", "fetchOwnedGames"}, "DM_NEWS_UPDATES_DATA_RETRIEVED");
     startUserFeeds();
     std::shared_ptr<SocialUser> current = mSwitchboard.getCurrentUser();
-    request(mSwitchboard.getGamesOwned({current ? current->vymobileUserId.value_or("") : std::string()}), 176);
+    request(mSwitchboard.getGamesOwned({current ? current->vymobileUserId.value_or("") : std::string()}),
+            176);
 }
 
 void WEXLA_DataManager::fetchOwnedGames()
 {
     startBatch({"fetchOwnedGames"}, "DM_OWNED_GAMES_RETRIEVED");
     std::shared_ptr<SocialUser> current = mSwitchboard.getCurrentUser();
-    request(mSwitchboard.getGamesOwned({current ? current->vymobileUserId.value_or("") : std::string()}), 176);
+    request(mSwitchboard.getGamesOwned({current ? current->vymobileUserId.value_or("") : std::string()}),
+            176);
 }
 
 void WEXLA_DataManager::fetchBanner(int bannerType)
@@ -81,11 +83,13 @@ void WEXLA_DataManager::fetchNewsChallenges()
 void WEXLA_DataManager::fetchNewsInvitesBatch(bool countersOnly)
 {
     mbBadgesOnlyRequest = countersOnly;
-    startBatch({"fetchNewsChallenges", "fetchReceivedInvites", "fetchMyFriends"}, "DM_NEWS_INVITES_DATA_RETRIEVED");
+    startBatch({"fetchNewsChallenges", "fetchReceivedInvites", "fetchMyFriends"},
+               "DM_NEWS_INVITES_DATA_RETRIEVED");
     request(mSwitchboard.getPendingReceivedInvites(), 172);
     request(mSwitchboard.getFriendList(!countersOnly), 102);
     std::shared_ptr<SocialUser> current = mSwitchboard.getCurrentUser();
-    request(mSwitchboard.getChallenges(current ? current->vymobileUserId : std::nullopt, true, -1, -1, std::nullopt),
+    request(mSwitchboard.getChallenges(current ? current->vymobileUserId : std::nullopt, true, -1, -1,
+                                       std::nullopt),
             156);
 }
 
@@ -123,9 +127,12 @@ void WEXLA_DataManager::fetchSearchFriendsResult(int source, const fnd::Dictiona
         request(mSwitchboard.getPendingSentInvites(), 170);
     }
     switch (source) {
-    case K_SEARCH_ADDRESS_BOOK: fetchLocalContacts(); break;
+    case K_SEARCH_ADDRESS_BOOK:
+        fetchLocalContacts();
+        break;
     case K_SEARCH_NAME_OR_EMAIL: {
-        const std::string text = parameters["username"].isNull() ? std::string() : fnd::stringValue(parameters["username"]);
+        const std::string text =
+            parameters["username"].isNull() ? std::string() : fnd::stringValue(parameters["username"]);
         if (text.find('@') != std::string::npos)
             request(mSwitchboard.searchUsersByEmail({text}), 230);
         else
@@ -143,7 +150,8 @@ void WEXLA_DataManager::fetchSearchFriendsResult(int source, const fnd::Dictiona
                                                fnd::stringValue(parameters["password"])),
                 232);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -200,9 +208,10 @@ void WEXLA_DataManager::fetchLocalContacts()
     fnd::Array contacts;
     for (const std::string& key : mContactOrder)
         contacts.push_back(fnd::Value(fnd::ObjectRef((*mContactsList)[key])));
-    handleDataLayerCallCompleted("DL_FRIENDS_SEARCH_RETRIEVED",
-                                 fnd::Value(fnd::Dictionary{{"resultInWexla", fnd::Value(fnd::Array())},
-                                                            {"resultNotInWexla", fnd::Value(std::move(contacts))}}));
+    handleDataLayerCallCompleted(
+        "DL_FRIENDS_SEARCH_RETRIEVED",
+        fnd::Value(fnd::Dictionary{{"resultInWexla", fnd::Value(fnd::Array())},
+                                   {"resultNotInWexla", fnd::Value(std::move(contacts))}}));
 }
 
 void WEXLA_DataManager::fetchProfileBatch(const SocialUser& user)
@@ -302,7 +311,9 @@ void WEXLA_DataManager::saveProfileSettings(int type, const fnd::Dictionary& val
         }
         request(mSwitchboard.changeUserProfile(*changed), 244);
         break;
-    case 3: request(mSwitchboard.changeUserProfile(*changed), 244); break;
+    case 3:
+        request(mSwitchboard.changeUserProfile(*changed), 244);
+        break;
     case 4:
         changed->gender = fnd::intValue(values["gender"]) != 0 ? 1 : 0;
         if (record) {
@@ -352,13 +363,14 @@ void WEXLA_DataManager::saveProfileSettings(int type, const fnd::Dictionary& val
             profile->achievementsNewsEnabled = fnd::boolValue(values["achievementsPosting"]);
             profile->gamesPlayedNewsEnabled = fnd::boolValue(values["gamesPlayedPosting"]);
         }
-        request(mSwitchboard.changePostStoryPrivacySettings(fnd::Dictionary{
-                    {"pelmar_score", values["scoresPosting"]},
-                    {"pelmar_achievement", values["achievementsPosting"]},
-                    {"pelmar_gameplay", values["gamesPlayedPosting"]}}),
+        request(mSwitchboard.changePostStoryPrivacySettings(
+                    fnd::Dictionary{{"pelmar_score", values["scoresPosting"]},
+                                    {"pelmar_achievement", values["achievementsPosting"]},
+                                    {"pelmar_gameplay", values["gamesPlayedPosting"]}}),
                 288);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -373,19 +385,21 @@ void WEXLA_DataManager::addFriend(const WEXLA_SocialUserSearchResult& result)
 {
     startBatch({"addFriend:"}, "DM_ADD_FRIEND_FETCHED");
     const int source = result.mGmailId ? 2 : result.mFacebookId ? 3 : 1;
-    request(mSwitchboard.inviteFriend(result.mQuorvexId.value_or(""), source, "pelmar_push_friendadd",
-                                      fnd::Dictionary{{"USERNAME", fnd::Value(currentDisplayName())}},
-                                      fnd::Dictionary{{"SOURCE", fnd::Value("Pelmar")},
-                                                      {"LANDING_PAGE", fnd::Value("vypelmar://feeds/invites")}}),
-            101);
+    request(
+        mSwitchboard.inviteFriend(result.mQuorvexId.value_or(""), source, "pelmar_push_friendadd",
+                                  fnd::Dictionary{{"USERNAME", fnd::Value(currentDisplayName())}},
+                                  fnd::Dictionary{{"SOURCE", fnd::Value("Pelmar")},
+                                                  {"LANDING_PAGE", fnd::Value("vypelmar://feeds/invites")}}),
+        101);
 }
 
 void WEXLA_DataManager::acceptFriend(const std::string& inviterId)
 {
     startBatch({"acceptFriend:"}, "DM_ACCEPT_FRIEND_FETCHED");
-    request(mSwitchboard.acceptInvite(inviterId, "pelmar_push_friendaccept",
-                                      fnd::Dictionary{{"USERNAME", fnd::Value(currentDisplayName())}},
-                                      fnd::Dictionary{{"LANDING_PAGE", fnd::Value("vypelmar://friends/myfriends")}}),
+    request(mSwitchboard.acceptInvite(
+                inviterId, "pelmar_push_friendaccept",
+                fnd::Dictionary{{"USERNAME", fnd::Value(currentDisplayName())}},
+                fnd::Dictionary{{"LANDING_PAGE", fnd::Value("vypelmar://friends/myfriends")}}),
             200);
 }
 
@@ -437,9 +451,10 @@ void WEXLA_DataManager::inviteFacebookFriend(const WEXLA_SocialUserSearchResult&
 {
     startBatch({"inviteFacebookFriend:"}, "DM_FACEBOOK_INVITE");
     const std::optional<std::string> game = mSwitchboard.getGameName();
-    request(mSwitchboard.publishStreamPostFriend(result.mFacebookId.value_or(""), "pelmar_invite_facebook",
-                                                 fnd::Dictionary{{"USERNAME", fnd::Value(currentDisplayName())},
-                                                                 {"GAMENAME", game ? fnd::Value(*game) : fnd::Value()}}),
+    request(mSwitchboard.publishStreamPostFriend(
+                result.mFacebookId.value_or(""), "pelmar_invite_facebook",
+                fnd::Dictionary{{"USERNAME", fnd::Value(currentDisplayName())},
+                                {"GAMENAME", game ? fnd::Value(*game) : fnd::Value()}}),
             144);
 }
 
@@ -447,17 +462,21 @@ void WEXLA_DataManager::userLogout()
 {
     startBatch({"userLogout"}, "DM_USER_LOGOUT");
     resetUpdateDates();
-    mSwitchboard.logVyServer(K_TELEMETRY_LOGOUT, 15, std::string("Manual"), 15, std::string(), mSwitchboard.now());
+    mSwitchboard.logVyServer(K_TELEMETRY_LOGOUT, 15, std::string("Manual"), 15, std::string(),
+                             mSwitchboard.now());
     sLogoutNetworkRequestId() = mSwitchboard.logOut();
 }
 
-void WEXLA_DataManager::fetchLogoMessage(const std::optional<std::string>& type, const fnd::Dictionary& overrideValues)
+void WEXLA_DataManager::fetchLogoMessage(const std::optional<std::string>& type,
+                                         const fnd::Dictionary& overrideValues)
 {
     startBatch({"fetchLogoMessage:overrideValues:"}, "DM_GET_LOGO_MESSAGE");
-    request(type ? mSwitchboard.getLogoMessages(*type, overrideValues) : mSwitchboard.getGlobalLogoMessage(), 168);
+    request(type ? mSwitchboard.getLogoMessages(*type, overrideValues) : mSwitchboard.getGlobalLogoMessage(),
+            168);
 }
 
-void WEXLA_DataManager::fetchTemplateMessage(const std::string& code, const std::optional<fnd::Dictionary>& parameters)
+void WEXLA_DataManager::fetchTemplateMessage(const std::string& code,
+                                             const std::optional<fnd::Dictionary>& parameters)
 {
     startBatch({"fetchTemplateMessage:parameters:"}, "DM_GET_TEMPLATE_MESSAGE");
     fnd::Dictionary replacements;

@@ -18,8 +18,8 @@ constexpr double K_SECONDS_PER_DAY = 86400.0;
 // Whole calendar days from the date to now in the zone (negative when the date is later).
 int64_t wholeDays(const fnd::Date& from, const fnd::Date& to, const fnd::TimeZone& zone)
 {
-    const double local = (to.secondsSince1970 + zone.secondsFromGMT(to)) -
-                         (from.secondsSince1970 + zone.secondsFromGMT(from));
+    const double local =
+        (to.secondsSince1970 + zone.secondsFromGMT(to)) - (from.secondsSince1970 + zone.secondsFromGMT(from));
     return int64_t(std::trunc(local / K_SECONDS_PER_DAY));
 }
 
@@ -27,7 +27,8 @@ int64_t wholeDays(const fnd::Date& from, const fnd::Date& to, const fnd::TimeZon
 
 std::string WEXLA_DataManager::getProductLink(int productId)
 {
-    std::string link = mSwitchboard.storeAddress() + "?ep=mg&p=%prodid%&mc=PELMAR_CH_NowPlaying&u1=Pelmar_NowPlaying";
+    std::string link =
+        mSwitchboard.storeAddress() + "?ep=mg&p=%prodid%&mc=PELMAR_CH_NowPlaying&u1=Pelmar_NowPlaying";
     const std::string placeholder = "%prodid%";
     link.replace(link.find(placeholder), placeholder.size(), std::to_string(productId));
     return link;
@@ -79,7 +80,8 @@ std::string WEXLA_DataManager::getLastLoginString(const std::optional<fnd::Date>
         return strings.getStringWithKeyAndData(key, placeholder, value).value_or(std::string());
     };
     if (days == 0)
-        return with(WEXLA_STRING_TODAY_WITH_DATE_STR, "%DATE%", fnd::DateFormatter::shortTime(zone).stringFromDate(*date));
+        return with(WEXLA_STRING_TODAY_WITH_DATE_STR, "%DATE%",
+                    fnd::DateFormatter::shortTime(zone).stringFromDate(*date));
     if (days == 1)
         return strings.getStringWithKey(WEXLA_STRING_ONE_DAY_AGO_STR);
     if (days < 7)

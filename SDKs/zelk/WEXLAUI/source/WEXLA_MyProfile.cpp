@@ -30,9 +30,10 @@ bool WEXLA_MyProfile::isEqual(const fnd::Object& other) const
     const auto* o = dynamic_cast<const WEXLA_MyProfile*>(&other);
     return o && SocialUser::isEqual(other) && mMyPrivacy == o->mMyPrivacy &&
            emailDiscoverable == o->emailDiscoverable && facebookDiscoverable == o->facebookDiscoverable &&
-           scoresNewsEnabled == o->scoresNewsEnabled && achievementsNewsEnabled == o->achievementsNewsEnabled &&
-           gamesPlayedNewsEnabled == o->gamesPlayedNewsEnabled && mPassword == o->mPassword && home == o->home &&
-           age == o->age;
+           scoresNewsEnabled == o->scoresNewsEnabled &&
+           achievementsNewsEnabled == o->achievementsNewsEnabled &&
+           gamesPlayedNewsEnabled == o->gamesPlayedNewsEnabled && mPassword == o->mPassword &&
+           home == o->home && age == o->age;
 }
 
 } // namespace zelk

@@ -62,7 +62,8 @@ std::shared_ptr<WEXLA_NewsFeed> WEXLA_NewsFeed::fromChallenge(const NewsFeed_Con
     return row;
 }
 
-std::shared_ptr<WEXLA_NewsFeed> WEXLA_NewsFeed::fromInvitation(const SocialUser& inviter, const std::string& message)
+std::shared_ptr<WEXLA_NewsFeed> WEXLA_NewsFeed::fromInvitation(const SocialUser& inviter,
+                                                               const std::string& message)
 {
     auto row = std::make_shared<WEXLA_NewsFeed>();
     if (inviter.isAvatarFetched())
@@ -77,11 +78,11 @@ std::shared_ptr<WEXLA_NewsFeed> WEXLA_NewsFeed::fromInvitation(const SocialUser&
 bool WEXLA_NewsFeed::isEqual(const fnd::Object& other) const
 {
     const auto* o = dynamic_cast<const WEXLA_NewsFeed*>(&other);
-    return o && mNewsFeedId == o->mNewsFeedId && mUserName == o->mUserName && mPictureLink == o->mPictureLink &&
-           mMessage == o->mMessage && mCreatedTime == o->mCreatedTime && mFeedType == o->mFeedType &&
-           mTargetLink == o->mTargetLink && mQuorvexId == o->mQuorvexId && mHaldrimId == o->mHaldrimId &&
-           mSellId == o->mSellId && mProductId == o->mProductId && mMetadata == o->mMetadata &&
-           mTitle == o->mTitle && mChallengeable == o->mChallengeable;
+    return o && mNewsFeedId == o->mNewsFeedId && mUserName == o->mUserName &&
+           mPictureLink == o->mPictureLink && mMessage == o->mMessage && mCreatedTime == o->mCreatedTime &&
+           mFeedType == o->mFeedType && mTargetLink == o->mTargetLink && mQuorvexId == o->mQuorvexId &&
+           mHaldrimId == o->mHaldrimId && mSellId == o->mSellId && mProductId == o->mProductId &&
+           mMetadata == o->mMetadata && mTitle == o->mTitle && mChallengeable == o->mChallengeable;
 }
 
 } // namespace zelk

@@ -42,10 +42,11 @@ protected:
         strings.bundle = mpBundle.get();
         zelk::WEXLA_StringManager::setSources(std::move(strings));
         zelk::WEXLA_DataManager::setSources(&mSwitchboard);
-        mObserver = fnd::NotificationCenter::defaultCenter().addObserver("", [this](const fnd::Notification& n) {
-            if (n.name.rfind("DM_", 0) == 0)
-                mPosted.push_back({n.name, n.userInfo});
-        });
+        mObserver =
+            fnd::NotificationCenter::defaultCenter().addObserver("", [this](const fnd::Notification& n) {
+                if (n.name.rfind("DM_", 0) == 0)
+                    mPosted.push_back({n.name, n.userInfo});
+            });
     }
     ~DataManagerTest() override
     {
@@ -85,7 +86,10 @@ protected:
             out += r + "\n";
         return out;
     }
-    static fnd::Value record(std::shared_ptr<fnd::Object> object) { return fnd::Value(fnd::ObjectRef(std::move(object))); }
+    static fnd::Value record(std::shared_ptr<fnd::Object> object)
+    {
+        return fnd::Value(fnd::ObjectRef(std::move(object)));
+    }
     static std::shared_ptr<zelk::SocialUser> user(const std::string& quorvexId, const std::string& haldrimId,
                                                   const std::string& name)
     {

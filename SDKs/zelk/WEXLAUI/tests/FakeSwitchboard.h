@@ -102,8 +102,14 @@ public:
     int getWexlaBadgesCount() override { return 3; }
     void resetWexlaBadgesCount() override { mRequests.push_back("resetWexlaBadgesCount"); }
     int getChallengesBadgeCount() override { return 2; }
-    void setChallengesBadgeCount(int count) override { mRequests.push_back("setChallengesBadgeCount " + std::to_string(count)); }
-    void deleteNewsFeedsFromUser(const std::string& haldrimId) override { mDeletedFeedsOf.push_back(haldrimId); }
+    void setChallengesBadgeCount(int count) override
+    {
+        mRequests.push_back("setChallengesBadgeCount " + std::to_string(count));
+    }
+    void deleteNewsFeedsFromUser(const std::string& haldrimId) override
+    {
+        mDeletedFeedsOf.push_back(haldrimId);
+    }
     std::string storeAddress() override { return "https://store.example/mg"; }
     void logVyServer(int eventType, int, const std::optional<std::string>& value1, int,
                      const std::optional<std::string>& value2, fnd::Date) override
@@ -113,19 +119,22 @@ public:
     void printLog(const std::string& line) override { mLog.push_back(line); }
     fnd::Date now() override { return mNow; }
 
-    int getFriendList(bool force) override { return add(std::string("getFriendList ") + (force ? "true" : "false")); }
-    int getUserFeeds(const std::optional<std::string>& ids, const std::optional<std::string>& categories, bool global,
-                     int page, int size, const std::optional<fnd::Date>& since) override
+    int getFriendList(bool force) override
     {
-        return add("getUserFeeds " + opt(ids) + " " + opt(categories) + " " + (global ? "true" : "false") + " " +
-                   std::to_string(page) + " " + std::to_string(size) + " " +
+        return add(std::string("getFriendList ") + (force ? "true" : "false"));
+    }
+    int getUserFeeds(const std::optional<std::string>& ids, const std::optional<std::string>& categories,
+                     bool global, int page, int size, const std::optional<fnd::Date>& since) override
+    {
+        return add("getUserFeeds " + opt(ids) + " " + opt(categories) + " " + (global ? "true" : "false") +
+                   " " + std::to_string(page) + " " + std::to_string(size) + " " +
                    (since ? std::to_string(int64_t(since->secondsSince1970)) : std::string("nil")));
     }
     int getChallenges(const std::optional<std::string>& ids, bool global, int page, int size,
                       const std::optional<fnd::Date>& since) override
     {
-        return add("getChallenges " + opt(ids) + " " + (global ? "true" : "false") + " " + std::to_string(page) + " " +
-                   std::to_string(size) + " " + (since ? "date" : "nil"));
+        return add("getChallenges " + opt(ids) + " " + (global ? "true" : "false") + " " +
+                   std::to_string(page) + " " + std::to_string(size) + " " + (since ? "date" : "nil"));
     }
     int deleteStory(const std::string& id) override { return add("deleteStory " + id); }
     int acceptInvite(const std::string& id, const std::string& key, const fnd::Dictionary& replacements,
@@ -135,8 +144,8 @@ public:
                    fnd::describe(fnd::Value(extras)));
     }
     int declineInvite(const std::string& id) override { return add("declineInvite " + id); }
-    int inviteFriend(const std::string& id, int source, const std::string& key, const fnd::Dictionary& replacements,
-                     const fnd::Dictionary& extras) override
+    int inviteFriend(const std::string& id, int source, const std::string& key,
+                     const fnd::Dictionary& replacements, const fnd::Dictionary& extras) override
     {
         return add("inviteFriend " + id + " " + std::to_string(source) + " " + key + " " +
                    fnd::describe(fnd::Value(replacements)) + " " + fnd::describe(fnd::Value(extras)));
@@ -147,23 +156,41 @@ public:
     {
         return add("reportUser " + id + " " + std::to_string(reason) + " " + text);
     }
-    int searchUser(const std::string& text, int page) override { return add("searchUser " + text + " " + std::to_string(page)); }
-    int searchUsersByEmail(const std::vector<std::string>& emails) override { return add("searchUsersByEmail " + list(emails)); }
+    int searchUser(const std::string& text, int page) override
+    {
+        return add("searchUser " + text + " " + std::to_string(page));
+    }
+    int searchUsersByEmail(const std::vector<std::string>& emails) override
+    {
+        return add("searchUsersByEmail " + list(emails));
+    }
     int isAppUser(const std::vector<std::string>& ids) override { return add("isAppUser " + list(ids)); }
-    int getAvatarsByUserIds(const std::vector<std::string>& ids) override { return add("getAvatarsByUserIds " + list(ids)); }
+    int getAvatarsByUserIds(const std::vector<std::string>& ids) override
+    {
+        return add("getAvatarsByUserIds " + list(ids));
+    }
     int getDefaultAvatarGallery() override { return add("getDefaultAvatarGallery"); }
     int setUserAvatar(int id) override { return add("setUserAvatar " + std::to_string(id)); }
     int getUserProfile(const std::string& id) override { return add("getUserProfile " + id); }
     int changeUserProfile(const zelk::IdentityUserProfile& p) override
     {
-        return add("changeUserProfile " + p.first_name.value_or("nil") + " " + p.last_name.value_or("nil") + " " +
-                   p.mobileNumber.value_or("nil") + " " + std::to_string(p.gender));
+        return add("changeUserProfile " + p.first_name.value_or("nil") + " " + p.last_name.value_or("nil") +
+                   " " + p.mobileNumber.value_or("nil") + " " + std::to_string(p.gender));
     }
     int getProfilePrivacy() override { return add("getProfilePrivacy"); }
-    int setProfilePrivacy(int relation) override { return add("setProfilePrivacy " + std::to_string(relation)); }
-    int changeEmailVisibility(int relation) override { return add("changeEmailVisibility " + std::to_string(relation)); }
+    int setProfilePrivacy(int relation) override
+    {
+        return add("setProfilePrivacy " + std::to_string(relation));
+    }
+    int changeEmailVisibility(int relation) override
+    {
+        return add("changeEmailVisibility " + std::to_string(relation));
+    }
     int getDiscoverableByEmail() override { return add("getDiscoverableByEmail"); }
-    int changeDiscoverableByEmail(bool d) override { return add(std::string("changeDiscoverableByEmail ") + (d ? "true" : "false")); }
+    int changeDiscoverableByEmail(bool d) override
+    {
+        return add(std::string("changeDiscoverableByEmail ") + (d ? "true" : "false"));
+    }
     int getDiscoverableByFacebookStatus() override { return add("getDiscoverableByFacebookStatus"); }
     int changeDiscoverableByFacebookStatus(bool d) override
     {
@@ -185,7 +212,8 @@ public:
     }
     int fbLogout() override { return add("fbLogout"); }
     int getFacebookFriends() override { return add("getFacebookFriends"); }
-    int publishStreamPostFriend(const std::string& id, const std::string& key, const fnd::Dictionary& r) override
+    int publishStreamPostFriend(const std::string& id, const std::string& key,
+                                const fnd::Dictionary& r) override
     {
         return add("publishStreamPostFriend " + id + " " + key + " " + fnd::describe(fnd::Value(r)));
     }
@@ -195,17 +223,29 @@ public:
     }
     int getPendingSentInvites() override { return add("getPendingSentInvites"); }
     int getPendingReceivedInvites() override { return add("getPendingReceivedInvites"); }
-    int getGamesOwned(const std::vector<std::string>& ids) override { return add("getGamesOwned " + list(ids)); }
-    int getGameInfo(const fnd::Array& ids) override { return add("getGameInfo " + fnd::describe(fnd::Value(ids))); }
+    int getGamesOwned(const std::vector<std::string>& ids) override
+    {
+        return add("getGamesOwned " + list(ids));
+    }
+    int getGameInfo(const fnd::Array& ids) override
+    {
+        return add("getGameInfo " + fnd::describe(fnd::Value(ids)));
+    }
     int getBanner(int type) override { return add("getBanner " + std::to_string(type)); }
-    int getLogoMessages(const std::string& type, const fnd::Dictionary&) override { return add("getLogoMessages " + type); }
+    int getLogoMessages(const std::string& type, const fnd::Dictionary&) override
+    {
+        return add("getLogoMessages " + type);
+    }
     int getGlobalLogoMessage() override { return add("getGlobalLogoMessage"); }
     int getMessageTemplate(const std::string& code, const fnd::Dictionary& r) override
     {
         return add("getMessageTemplate " + code + " " + fnd::describe(fnd::Value(r)));
     }
     int getDocument(const std::string& type) override { return add("getDocument " + type); }
-    int getRegistrationMessages(const std::string& types) override { return add("getRegistrationMessages " + types); }
+    int getRegistrationMessages(const std::string& types) override
+    {
+        return add("getRegistrationMessages " + types);
+    }
     int getPelmarDisabledMessages() override { return add("getPelmarDisabledMessages"); }
 
 private:

@@ -48,7 +48,8 @@ TEST_F(DataManagerTest, TwoReceivedInvitationsBecomeTwoFriendRequestRows)
     }
     deliver(171, 1, fnd::Value(Data({{"invitations", fnd::Value(invitations)}})));
     ASSERT_EQ(countOf("DM_FRIENDS_RECEIVED_INVITES_RETRIEVED"), 1u);
-    const fnd::Array* rows = last("DM_FRIENDS_RECEIVED_INVITES_RETRIEVED")->userInfo["fetchReceivedInvites"].asArray();
+    const fnd::Array* rows =
+        last("DM_FRIENDS_RECEIVED_INVITES_RETRIEVED")->userInfo["fetchReceivedInvites"].asArray();
     ASSERT_NE(rows, nullptr);
     ASSERT_EQ(rows->size(), 2u);
     for (size_t i = 0; i < 2; ++i) {
@@ -78,7 +79,8 @@ TEST_F(DataManagerTest, AFriendListOfUnknownAppUsersWaitsForTheCheckThenTheSecon
     bob2->is_app_user = 2;
     auto cy2 = user("712", "12", "Cy");
     cy2->is_app_user = 1;
-    deliver(103, mSwitchboard.miLastId, fnd::Value(Data({{"friendsList", fnd::Value(fnd::Array{record(bob2), record(cy2)})}})));
+    deliver(103, mSwitchboard.miLastId,
+            fnd::Value(Data({{"friendsList", fnd::Value(fnd::Array{record(bob2), record(cy2)})}})));
     ASSERT_EQ(countOf("DM_MY_FRIENDS_RETRIEVED"), 1u);
     const fnd::Value& friends = last("DM_MY_FRIENDS_RETRIEVED")->userInfo["fetchMyFriends"];
     EXPECT_EQ(names((*friends.asDictionary())["resultHas"]), std::vector<std::string>{"Bob"});
@@ -157,7 +159,8 @@ TEST_F(DataManagerTest, ACountersOnlyInvitesBatchBuildsNoChallengeRows)
         deliver(155, 1, data);
         deliver(171, 2, fnd::Value(Data({{"invitations", fnd::Value(fnd::Array())}})));
         deliver(102, 3);
-        const fnd::Array* rows = last("DM_NEWS_INVITES_DATA_RETRIEVED")->userInfo["fetchNewsChallenges"].asArray();
+        const fnd::Array* rows =
+            last("DM_NEWS_INVITES_DATA_RETRIEVED")->userInfo["fetchNewsChallenges"].asArray();
         ASSERT_NE(rows, nullptr);
         EXPECT_EQ(rows->size(), countersOnly ? 0u : 1u);
     }
@@ -174,7 +177,8 @@ TEST_F(DataManagerTest, AServerMessageOfTheRequestPostsAfterItsEventAndIsForgott
     EXPECT_EQ(mPosted[0].userInfo["blockUser:"], fnd::Value("0"));
     EXPECT_EQ(mPosted[1].name, "DM_CUSTOM_SERVER_ERROR_MSG");
     EXPECT_EQ(mPosted[1].userInfo["notifyCustomServerErrorMessage"],
-              fnd::Value(Data({{"userMessage", fnd::Value("You cannot block this user")}, {"requestId", fnd::Value(1)}})));
+              fnd::Value(Data({{"userMessage", fnd::Value("You cannot block this user")},
+                               {"requestId", fnd::Value(1)}})));
     EXPECT_TRUE(mSwitchboard.mErrorMessages.empty());
 }
 
@@ -186,16 +190,19 @@ TEST_F(DataManagerTest, SettingsFailuresCarryTheErrorCodeOrThePasswordFailure)
         fnd::Value expected;
     };
     const std::vector<Case> cases = {
-        {218, fnd::Value(Data({{"errorCode", fnd::Value("-20020")}})), fnd::Value(fnd::Array{fnd::Value("-20020")})},
+        {218, fnd::Value(Data({{"errorCode", fnd::Value("-20020")}})),
+         fnd::Value(fnd::Array{fnd::Value("-20020")})},
         {244, fnd::Value(Data({{"resultCode", fnd::Value(1)}})), fnd::Value(fnd::Array())},
-        {195, fnd::Value(Data({{"errorCode", fnd::Value("-3")}})), fnd::Value(fnd::Array{fnd::Value("passwordFailure")})},
+        {195, fnd::Value(Data({{"errorCode", fnd::Value("-3")}})),
+         fnd::Value(fnd::Array{fnd::Value("passwordFailure")})},
         {195, fnd::Value(), fnd::Value(fnd::Array())},
         {243, fnd::Value(), fnd::Value(fnd::Array())},
     };
     for (const Case& c : cases) {
         dm().saveProfileSettings(3, fnd::Dictionary());
         deliver(c.event, mSwitchboard.miLastId, c.data);
-        EXPECT_EQ(last("DM_SAVE_SETTINGS_RETRIEVED")->userInfo["saveProfileSettings:values:"], c.expected) << c.event;
+        EXPECT_EQ(last("DM_SAVE_SETTINGS_RETRIEVED")->userInfo["saveProfileSettings:values:"], c.expected)
+            << c.event;
     }
 }
 
@@ -216,7 +223,8 @@ TEST_F(DataManagerTest, NewsStoriesBecomeRowsStartTheOwnedGamesAndMoveTheDates)
     const fnd::Array* rows = last("DM_NEWS_UPDATES_RETRIEVED")->userInfo["fetchNewsUpdates"].asArray();
     ASSERT_EQ(rows->size(), 1u);
     EXPECT_EQ((*rows)[0].asObjectOf<zelk::WEXLA_NewsFeed>()->mFeedType, 8);
-    EXPECT_EQ(mSwitchboard.mRequests, (std::vector<std::string>{"getGamesOwned [500]", "getAvatarsByUserIds [8800]"}));
+    EXPECT_EQ(mSwitchboard.mRequests,
+              (std::vector<std::string>{"getGamesOwned [500]", "getAvatarsByUserIds [8800]"}));
     EXPECT_EQ(dm().newsFeedLastUpdateDate(), mSwitchboard.mNow);
     EXPECT_FALSE(dm().newsFeedLastUpdateDatePending());
 
@@ -241,7 +249,8 @@ TEST_F(DataManagerTest, ProfileAnswersFillTheProfileRecord)
     deliver(173, 3, fnd::Value(Data({{"status", record(status)}})));
     deliver(179, 2, fnd::Value(Data({{"privacySetting", fnd::Value(1)}})));
     deliver(215, 4, fnd::Value(Data({{"facebookOptin", fnd::Value("NO_ONE")}})));
-    deliver(285, 5, fnd::Value(Data({{"pelmar_score", fnd::Value(true)}, {"pelmar_gameplay", fnd::Value("1")}})));
+    deliver(285, 5,
+            fnd::Value(Data({{"pelmar_score", fnd::Value(true)}, {"pelmar_gameplay", fnd::Value("1")}})));
     auto gallery = std::make_shared<zelk::IdentityAvatarGallery>();
     deliver(219, 1, fnd::Value(Data({{"gallery", record(gallery)}})));
     auto withProfile = user("9001", "500", "Ann");

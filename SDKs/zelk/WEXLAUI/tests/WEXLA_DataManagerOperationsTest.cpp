@@ -25,13 +25,20 @@ TEST_F(DataManagerOperationsTest, BatchOperationsAskInOrderAndRegisterTheirFailu
     };
     const std::vector<Case> cases = {
         {[](auto& d) { d.fetchNewsUpdatesBatch(); },
-         {"getUserFeeds nil nil true -1 -1 nil", "getGamesOwned [500]"}, {43, 176}, "DM_NEWS_UPDATES_DATA_RETRIEVED"},
+         {"getUserFeeds nil nil true -1 -1 nil", "getGamesOwned [500]"},
+         {43, 176},
+         "DM_NEWS_UPDATES_DATA_RETRIEVED"},
         {[](auto& d) { d.fetchNewsChallenges(); },
-         {"getFriendList true", "getChallenges nil true -1 -1 nil"}, {102, 156}, "DM_NEWS_CHALLENGES_RETRIEVED"},
+         {"getFriendList true", "getChallenges nil true -1 -1 nil"},
+         {102, 156},
+         "DM_NEWS_CHALLENGES_RETRIEVED"},
         {[](auto& d) { d.fetchNewsInvitesBatch(false); },
-         {"getPendingReceivedInvites", "getFriendList true", "getChallenges 500 true -1 -1 nil"}, {172, 102, 156},
+         {"getPendingReceivedInvites", "getFriendList true", "getChallenges 500 true -1 -1 nil"},
+         {172, 102, 156},
          "DM_NEWS_INVITES_DATA_RETRIEVED"},
-        {[](auto& d) { d.fetchMyFriendsBatch(); }, {"getFriendList false", "getPendingSentInvites"}, {102, 170},
+        {[](auto& d) { d.fetchMyFriendsBatch(); },
+         {"getFriendList false", "getPendingSentInvites"},
+         {102, 170},
          "DM_MY_FRIENDS_DATA_RETRIEVED"},
         {[](auto& d) { d.fetchBanner(4); }, {"getBanner 4"}, {22}, "DM_BANNER_RETRIEVED"},
         {[](auto& d) { d.fetchUserProfile(); }, {"getUserProfile 9001"}, {242}, "DM_USER_PROFILE_RETRIEVED"},
@@ -40,14 +47,22 @@ TEST_F(DataManagerOperationsTest, BatchOperationsAskInOrderAndRegisterTheirFailu
         {[](auto& d) { d.reportUser("711", "rude"); }, {"reportUser 711 1 rude"}, {240}, "DM_USER_REPORTED"},
         {[](auto& d) { d.fetchDocument("tos"); }, {"getDocument tos"}, {197}, "DM_FETCH_HTML_DOCUMENT"},
         {[](auto& d) { d.fbLogin(); }, {"fbLogin [offline_access]"}, {68}, "DM_FB_LOGIN"},
-        {[](auto& d) { d.fetchRegistrationMessage(); }, {"getRegistrationMessages 10,11"}, {234},
+        {[](auto& d) { d.fetchRegistrationMessage(); },
+         {"getRegistrationMessages 10,11"},
+         {234},
          "DM_FETCH_REGISTRATION_MSG"},
-        {[](auto& d) { d.fetchPelmarDisabledMessage(); }, {"getPelmarDisabledMessages"}, {292},
+        {[](auto& d) { d.fetchPelmarDisabledMessage(); },
+         {"getPelmarDisabledMessages"},
+         {292},
          "DM_FETCH_PELMAR_DISABLED_MSG"},
-        {[](auto& d) { d.fetchLogoMessage(std::nullopt, fnd::Dictionary()); }, {"getGlobalLogoMessage"}, {168},
+        {[](auto& d) { d.fetchLogoMessage(std::nullopt, fnd::Dictionary()); },
+         {"getGlobalLogoMessage"},
+         {168},
          "DM_GET_LOGO_MESSAGE"},
         {[](auto& d) { d.fetchLogoMessage(std::string("pelmar_logo_x"), fnd::Dictionary()); },
-         {"getLogoMessages pelmar_logo_x"}, {168}, "DM_GET_LOGO_MESSAGE"},
+         {"getLogoMessages pelmar_logo_x"},
+         {168},
+         "DM_GET_LOGO_MESSAGE"},
     };
     for (const Case& c : cases) {
         zelk::WEXLA_DataManager::destroySharedInstance();
@@ -79,7 +94,9 @@ TEST_F(DataManagerOperationsTest, AFriendSearchGoesByTheTextAndCarriesThreeKeysW
     dm().fetchSearchFriendsResult(1, fnd::Dictionary{{"username", fnd::Value("bob")}});
     EXPECT_EQ(mSwitchboard.mRequests,
               (std::vector<std::string>{"getFriendList true", "getPendingSentInvites", "searchUser bob 1"}));
-    deliver(191, 3, fnd::Value(fnd::Dictionary{{"userInfo", fnd::Value(fnd::Array{record(user("711", "11", "bob"))})}}));
+    deliver(
+        191, 3,
+        fnd::Value(fnd::Dictionary{{"userInfo", fnd::Value(fnd::Array{record(user("711", "11", "bob"))})}}));
     deliver(102, 1);
     deliver(170, 2);
     ASSERT_EQ(countOf("DM_FRIENDS_SEARCH_RETRIEVED"), 1u);
@@ -100,7 +117,8 @@ TEST_F(DataManagerOperationsTest, FacebookAndGoogleSearchesAndAnUnknownSourceTha
     mSwitchboard.mbFBLoggedIn = true;
     dm().fetchSearchFriendsResult(2, fnd::Dictionary());
     EXPECT_TRUE(mSwitchboard.sent("getFacebookFriends"));
-    dm().fetchSearchFriendsResult(3, fnd::Dictionary{{"username", fnd::Value("ann")}, {"password", fnd::Value("tok")}});
+    dm().fetchSearchFriendsResult(
+        3, fnd::Dictionary{{"username", fnd::Value("ann")}, {"password", fnd::Value("tok")}});
     EXPECT_TRUE(mSwitchboard.sent("getGoogleContacts ann tok"));
     deliver(232, mSwitchboard.miLastId);
     EXPECT_EQ(last("DM_FRIENDS_SEARCH_RETRIEVED")->userInfo["fetchSearchFriendsResult:parameters:"],
@@ -151,7 +169,8 @@ TEST_F(DataManagerOperationsTest, AnAddressBookWithAddressesGoesToTheEmailSearch
     book.addPerson({"", "Dune", {}, {"555-0101"}, {}});
     book.addPerson({"Nobody", "", {""}, {}, {}});
     dm().fetchSearchFriendsResult(0, fnd::Dictionary());
-    EXPECT_EQ(mSwitchboard.mRequests.back(), "searchUsersByEmail [ann@example.com,bob@example.com,Cy@Example.com]")
+    EXPECT_EQ(mSwitchboard.mRequests.back(),
+              "searchUsersByEmail [ann@example.com,bob@example.com,Cy@Example.com]")
         << "sorted by first name: the empty one first, then Bob, then Cy; " << requests();
     ASSERT_NE(dm().contactsList(), nullptr);
     EXPECT_EQ(dm().contactsList()->size(), 4u) << "the person without address or number is left out";
@@ -166,12 +185,14 @@ TEST_F(DataManagerOperationsTest, AnAddressBookWithAddressesGoesToTheEmailSearch
     auto stranger = user("799", "99", "Stranger");
     stranger->email = "other@example.com";
     deliver(229, mSwitchboard.miLastId,
-            fnd::Value(fnd::Dictionary{{"registeredUsersData", fnd::Value(fnd::Array{record(cy), record(stranger)})}}));
+            fnd::Value(fnd::Dictionary{
+                {"registeredUsersData", fnd::Value(fnd::Array{record(cy), record(stranger)})}}));
     const fnd::Dictionary* result =
         last("DM_FRIENDS_SEARCH_RETRIEVED")->userInfo["fetchSearchFriendsResult:parameters:"].asDictionary();
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(names((*result)["resultInWexla"]), std::vector<std::string>{"CyM"});
-    EXPECT_EQ(names((*result)["resultNotInWexla"]), (std::vector<std::string>{" Dune", "ann@example.com", "Bob"}));
+    EXPECT_EQ(names((*result)["resultNotInWexla"]),
+              (std::vector<std::string>{" Dune", "ann@example.com", "Bob"}));
     EXPECT_TRUE(mSwitchboard.sent("getAvatarsByUserIds [712,799]")) << requests();
 }
 
@@ -210,7 +231,8 @@ TEST_F(DataManagerOperationsTest, SavingSettingsStoresLocallyAndPrivacyPostsOnce
     mSwitchboard.clear();
 
     dm().saveProfileSettings(8, fnd::Dictionary{{"privacy", fnd::Value("2")}});
-    EXPECT_EQ(mSwitchboard.mRequests, (std::vector<std::string>{"setProfilePrivacy 1", "changeEmailVisibility 1"}));
+    EXPECT_EQ(mSwitchboard.mRequests,
+              (std::vector<std::string>{"setProfilePrivacy 1", "changeEmailVisibility 1"}));
     EXPECT_EQ(dm().mMyProfile()->getPrivacy(), 2);
     deliver(257, mSwitchboard.miLastId - 1);
     deliver(227, mSwitchboard.miLastId);
@@ -235,7 +257,8 @@ TEST_F(DataManagerOperationsTest, SavingSettingsStoresLocallyAndPrivacyPostsOnce
         dm().saveProfileSettings(c.type, c.values);
         EXPECT_EQ(mSwitchboard.mRequests, std::vector<std::string>{c.request}) << c.type;
     }
-    EXPECT_EQ(dm().mMyProfile()->profile()->last_name, "") << "a first-name change without last name clears it";
+    EXPECT_EQ(dm().mMyProfile()->profile()->last_name, "")
+        << "a first-name change without last name clears it";
     EXPECT_TRUE(dm().mMyProfile()->emailDiscoverable);
     EXPECT_EQ(dm().mMyProfile()->facebookDiscoverable, 1);
     mSwitchboard.clear();
@@ -247,14 +270,16 @@ TEST_F(DataManagerOperationsTest, FriendActionsCarryTheirPushTemplatesAndTelemet
 {
     auto result = std::make_shared<zelk::WEXLA_SocialUserSearchResult>();
     result->mQuorvexId = "711";
-    for (const auto& [gmail, facebook, source] : std::vector<std::tuple<bool, bool, int>>{
-             {false, false, 1}, {true, true, 2}, {false, true, 3}}) {
+    for (const auto& [gmail, facebook, source] :
+         std::vector<std::tuple<bool, bool, int>>{{false, false, 1}, {true, true, 2}, {false, true, 3}}) {
         result->mGmailId = gmail ? std::optional<std::string>("g") : std::nullopt;
         result->mFacebookId = facebook ? std::optional<std::string>("f") : std::nullopt;
         mSwitchboard.clear();
         dm().addFriend(*result);
         ASSERT_EQ(mSwitchboard.mRequests.size(), 1u);
-        EXPECT_EQ(mSwitchboard.mRequests[0].rfind("inviteFriend 711 " + std::to_string(source) + " pelmar_push_friendadd", 0), 0u)
+        EXPECT_EQ(mSwitchboard.mRequests[0].rfind(
+                      "inviteFriend 711 " + std::to_string(source) + " pelmar_push_friendadd", 0),
+                  0u)
             << mSwitchboard.mRequests[0];
     }
     mSwitchboard.clear();
@@ -283,9 +308,9 @@ TEST_F(DataManagerOperationsTest, FriendActionsCarryTheirPushTemplatesAndTelemet
 TEST_F(DataManagerOperationsTest, LastSignInTextsFollowTheDayCount)
 {
     const std::vector<std::pair<int, std::string>> cases = {
-        {1, "Yesterday"},         {2, "2 days ago"},   {6, "6 days ago"},      {7, "A week ago"},
-        {13, "A week ago"},       {14, "2 weeks ago"}, {27, "3 weeks ago"},    {28, "A month ago"},
-        {59, "A month ago"},      {60, "2 months ago"}, {95, "3 months ago"},  {-2, ""},
+        {1, "Yesterday"},    {2, "2 days ago"},    {6, "6 days ago"},    {7, "A week ago"},
+        {13, "A week ago"},  {14, "2 weeks ago"},  {27, "3 weeks ago"},  {28, "A month ago"},
+        {59, "A month ago"}, {60, "2 months ago"}, {95, "3 months ago"}, {-2, ""},
     };
     for (const auto& [days, text] : cases) {
         const fnd::Date then = mSwitchboard.mNow.addingSeconds(-86400.0 * days - 60.0);
@@ -305,16 +330,16 @@ TEST_F(DataManagerOperationsTest, GameActionsFollowInstallOwnershipAndContext)
         int context, action;
     };
     const std::vector<Case> cases = {
-        {true, false, false, false, 0, 1}, {true, true, false, false, 0, 0}, {true, false, true, false, 1, 2},
-        {true, false, true, false, 0, 1},  {false, false, false, false, 1, 4}, {false, false, false, false, 0, 0},
-        {false, false, false, true, 2, 3}, {false, false, false, true, 1, 0},
+        {true, false, false, false, 0, 1},  {true, true, false, false, 0, 0},
+        {true, false, true, false, 1, 2},   {true, false, true, false, 0, 1},
+        {false, false, false, false, 1, 4}, {false, false, false, false, 0, 0},
+        {false, false, false, true, 2, 3},  {false, false, false, true, 1, 0},
     };
     for (const Case& c : cases) {
         mSwitchboard.mbLaunchable = c.launchable;
         mSwitchboard.mbCurrentApp = c.current;
         mSwitchboard.mGameInfo = c.challengeable ? record(info) : fnd::Value();
-        mSwitchboard.mpCurrentUser->gamesOwned =
-            c.owned ? fnd::Array{record(info)} : fnd::Array{};
+        mSwitchboard.mpCurrentUser->gamesOwned = c.owned ? fnd::Array{record(info)} : fnd::Array{};
         info->m_sellId = 4040;
         EXPECT_EQ(dm().getGameActionType(4040, 17, c.context), c.action)
             << c.launchable << c.current << c.challengeable << c.owned << c.context;

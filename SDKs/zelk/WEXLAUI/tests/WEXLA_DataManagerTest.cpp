@@ -21,15 +21,21 @@ TEST_F(DataManagerTest, CreationRegistersTheHandlerAndReadsTheDeviceType)
 TEST_F(DataManagerTest, CatalogueNamesAndResultNames)
 {
     const std::vector<std::pair<int, std::string>> names = {
-        {0, "DM_NEWS_UPDATES_DATA_RETRIEVED"}, {7, "DM_MY_FRIENDS_RETRIEVED"}, {17, "DM_SAVE_SETTINGS_RETRIEVED"},
-        {19, "DM_FRIENDS_GAMES_RETRIEVED"},    {36, "DM_SERVER_ERROR"},         {39, "DM_FETCH_PELMAR_DISABLED_MSG"},
-        {40, ""},                              {-1, ""},
+        {0, "DM_NEWS_UPDATES_DATA_RETRIEVED"},
+        {7, "DM_MY_FRIENDS_RETRIEVED"},
+        {17, "DM_SAVE_SETTINGS_RETRIEVED"},
+        {19, "DM_FRIENDS_GAMES_RETRIEVED"},
+        {36, "DM_SERVER_ERROR"},
+        {39, "DM_FETCH_PELMAR_DISABLED_MSG"},
+        {40, ""},
+        {-1, ""},
     };
     for (const auto& [type, name] : names)
         EXPECT_EQ(zelk::WEXLA_DataManager::getNotificationTypeAsString(type), name) << type;
     EXPECT_EQ(zelk::WEXLA_DataManager::getCallbackNameFromNotificationName("DL_SAVE_SETTIGNS_RETRIEVED"),
               "saveProfileSettings:values:");
-    EXPECT_EQ(zelk::WEXLA_DataManager::getCallbackNameFromNotificationName("DL_DELETE_FRIEND_FETCHED"), "deleteFriend:");
+    EXPECT_EQ(zelk::WEXLA_DataManager::getCallbackNameFromNotificationName("DL_DELETE_FRIEND_FETCHED"),
+              "deleteFriend:");
     EXPECT_FALSE(zelk::WEXLA_DataManager::getCallbackNameFromNotificationName("DM_SERVER_ERROR"));
 }
 
@@ -107,7 +113,8 @@ TEST_F(DataManagerTest, CancellingDropsOpenBatchesKeepsStandingOnesAndSparesTheS
     EXPECT_TRUE(mSwitchboard.sent("cancel 1"));
     EXPECT_TRUE(mSwitchboard.sent("cancel 2"));
     EXPECT_FALSE(mSwitchboard.sent("cancel " + std::to_string(fbLogoutId))) << requests();
-    EXPECT_FALSE(mSwitchboard.sent("cancel " + std::to_string(logoutId))) << "the sign-out is never registered";
+    EXPECT_FALSE(mSwitchboard.sent("cancel " + std::to_string(logoutId)))
+        << "the sign-out is never registered";
     EXPECT_TRUE(dm().pendingRequests().empty());
     EXPECT_EQ(countOf("DM_MY_FRIENDS_DATA_RETRIEVED"), 0u);
     ASSERT_EQ(dm().calls().size(), 2u);
@@ -148,7 +155,8 @@ TEST_F(DataManagerTest, AnAnswerDeliveredDuringTheCallStillFindsItsCall)
     immediate.mHandler = [&manager](int e, int r, const fnd::Value& d) { manager.handleEvent(e, r, d); };
     manager.fetchBanner(2);
     ASSERT_EQ(countOf("DM_BANNER_RETRIEVED"), 1u);
-    EXPECT_EQ(last("DM_BANNER_RETRIEVED")->userInfo["fetchBanner:"], fnd::Value(fnd::Array{fnd::Value("banner")}));
+    EXPECT_EQ(last("DM_BANNER_RETRIEVED")->userInfo["fetchBanner:"],
+              fnd::Value(fnd::Array{fnd::Value("banner")}));
 }
 
 } // namespace

@@ -45,23 +45,31 @@ std::shared_ptr<zelk::NewsFeed_Content> Story(const zelk::OptionalText& category
 TEST(WEXLA_NewsFeedTest, CategoryLabelsMatchExactlyAndEverythingElseIsKindZero)
 {
     const std::vector<std::pair<zelk::OptionalText, int>> cases = {
-        {std::string("pelmar_promotion"), 7}, {std::string("pelmar_score"), 8},
-        {std::string("pelmar_achievement"), 9}, {std::string("pelmar_news"), 10},
-        {std::string("pelmar_info"), 11}, {std::string("pelmar_gameplay"), 12},
-        {std::string("Pelmar_Score"), 0}, {std::string("PELMAR_NEWS"), 0},
-        {std::string("pelmar_challenge"), 0}, {std::string(""), 0},
-        {std::nullopt, 0}, {std::string("pelmar_score "), 0},
+        {std::string("pelmar_promotion"), 7},
+        {std::string("pelmar_score"), 8},
+        {std::string("pelmar_achievement"), 9},
+        {std::string("pelmar_news"), 10},
+        {std::string("pelmar_info"), 11},
+        {std::string("pelmar_gameplay"), 12},
+        {std::string("Pelmar_Score"), 0},
+        {std::string("PELMAR_NEWS"), 0},
+        {std::string("pelmar_challenge"), 0},
+        {std::string(""), 0},
+        {std::nullopt, 0},
+        {std::string("pelmar_score "), 0},
     };
     for (const auto& [label, type] : cases) {
         EXPECT_EQ(WEXLA_NewsFeed::feedTypeForCategory(label), type) << label.value_or("<none>");
-        EXPECT_EQ(WEXLA_NewsFeed::fromStory(*Story(label, false), fnd::DateFormatter("yyyy"))->mFeedType, type);
+        EXPECT_EQ(WEXLA_NewsFeed::fromStory(*Story(label, false), fnd::DateFormatter("yyyy"))->mFeedType,
+                  type);
     }
 }
 
 TEST(WEXLA_NewsFeedTest, AStoryCarriesEveryFieldAndItsFirstActionLink)
 {
     const fnd::DateFormatter dates(WEXLA_NewsFeed::K_DATE_FORMAT);
-    std::shared_ptr<WEXLA_NewsFeed> row = WEXLA_NewsFeed::fromStory(*Story(std::string("pelmar_news"), true), dates);
+    std::shared_ptr<WEXLA_NewsFeed> row =
+        WEXLA_NewsFeed::fromStory(*Story(std::string("pelmar_news"), true), dates);
     EXPECT_EQ(row->mUserName, "Top score");
     EXPECT_EQ(row->mTitle, "Top score");
     EXPECT_EQ(row->mMessage, "Ann scored 900");
@@ -77,7 +85,8 @@ TEST(WEXLA_NewsFeedTest, AStoryCarriesEveryFieldAndItsFirstActionLink)
     EXPECT_EQ(row->mHaldrimId, "500");
     EXPECT_FALSE(row->mQuorvexId);
 
-    std::shared_ptr<WEXLA_NewsFeed> plain = WEXLA_NewsFeed::fromStory(*Story(std::string("pelmar_news"), false), dates);
+    std::shared_ptr<WEXLA_NewsFeed> plain =
+        WEXLA_NewsFeed::fromStory(*Story(std::string("pelmar_news"), false), dates);
     EXPECT_FALSE(plain->mTargetLink) << "no action link, no target";
     zelk::NewsFeed_Content bare;
     std::shared_ptr<WEXLA_NewsFeed> none = WEXLA_NewsFeed::fromStory(bare, dates);
@@ -165,7 +174,8 @@ TEST(WEXLA_MyProfileTest, ARecordForAnotherUserKeepsTheFirstSettings)
     EXPECT_EQ(profile->getPrivacy(), 0);
     EXPECT_EQ(profile->facebookDiscoverable, 0);
     EXPECT_FALSE(profile->emailDiscoverable);
-    EXPECT_FALSE(profile->scoresNewsEnabled || profile->achievementsNewsEnabled || profile->gamesPlayedNewsEnabled);
+    EXPECT_FALSE(profile->scoresNewsEnabled || profile->achievementsNewsEnabled ||
+                 profile->gamesPlayedNewsEnabled);
     EXPECT_FALSE(profile->mPassword || profile->home || profile->age);
 }
 
@@ -256,7 +266,8 @@ TEST_F(WEXLA_SocialUserSearchResultTest, ALoadedPictureArrivesThroughTheCacheAns
     EXPECT_EQ(result->mPicture()->name(), "default_avatar_40x40.png");
     uik::Image::registerNamed("loaded", {40, 40});
     const uik::ImageRef loaded = uik::Image::named("loaded");
-    result->imageLoadingDone(fnd::Dictionary{{"image", fnd::Value(fnd::ObjectRef(std::make_shared<zelk::PictureObject>(loaded)))}});
+    result->imageLoadingDone(fnd::Dictionary{
+        {"image", fnd::Value(fnd::ObjectRef(std::make_shared<zelk::PictureObject>(loaded)))}});
     ASSERT_EQ(log->mPictures.size(), 1u);
     EXPECT_EQ(result->mPicture(), loaded);
 }

@@ -185,7 +185,10 @@ public:
     const std::optional<std::string>& mTOSText() const { return mTOS; }
     const std::optional<std::string>& mPrivacyText() const { return mPrivacy; }
     const std::optional<fnd::Date>& newsFeedLastUpdateDate() const { return mNewsFeedLastUpdateDate; }
-    const std::optional<fnd::Date>& newsFeedLastUpdateDatePending() const { return mNewsFeedLastUpdateDatePending; }
+    const std::optional<fnd::Date>& newsFeedLastUpdateDatePending() const
+    {
+        return mNewsFeedLastUpdateDatePending;
+    }
     const std::optional<std::string>& mDeleteFriendHaldrimId() const { return mDeleteFriendHaldrim; }
     bool mBadgesOnlyRequest() const { return mbBadgesOnlyRequest; }
     // Request ids of a running Facebook sign-out and sign-out; -1: none.

@@ -47,7 +47,8 @@ public:
                                                          const fnd::DateFormatter& dates);
     // A received invitation from the user: the user's avatar picture when known, Quorvex id,
     // display name, the message text, kind 6.
-    static std::shared_ptr<WEXLA_NewsFeed> fromInvitation(const SocialUser& inviter, const std::string& message);
+    static std::shared_ptr<WEXLA_NewsFeed> fromInvitation(const SocialUser& inviter,
+                                                          const std::string& message);
 
     std::string className() const override { return "WEXLA_NewsFeed"; }
     bool isEqual(const fnd::Object& other) const override;

@@ -54,7 +54,10 @@ public:
     {
         mpPictureDelegate = std::move(delegate);
     }
-    std::shared_ptr<WEXLA_SocialUserSearchResultDelegate> pictureDelegate() const { return mpPictureDelegate.lock(); }
+    std::shared_ptr<WEXLA_SocialUserSearchResultDelegate> pictureDelegate() const
+    {
+        return mpPictureDelegate.lock();
+    }
 
     // A held picture is told to the delegate again; otherwise the picture of the address from the
     // cache (at once when its file is there, later through imageLoadingDone), or the default
