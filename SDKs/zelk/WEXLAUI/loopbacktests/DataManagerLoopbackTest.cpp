@@ -51,10 +51,11 @@ protected:
                 zelk::VyMTX_EventHandler(event, requestId, data);
             },
             zelk::K_OWNER_SOCIAL_UI);
-        mObserver = fnd::NotificationCenter::defaultCenter().addObserver("", [this](const fnd::Notification& n) {
-            if (n.name.rfind("DM_", 0) == 0)
-                mPosted.push_back({n.name, n.userInfo});
-        });
+        mObserver =
+            fnd::NotificationCenter::defaultCenter().addObserver("", [this](const fnd::Notification& n) {
+                if (n.name.rfind("DM_", 0) == 0)
+                    mPosted.push_back({n.name, n.userInfo});
+            });
         mStack.cache()->updateIsAppUserCache({"711"}, {"712"});
     }
     ~DataManagerLoopbackTest() override
@@ -258,6 +259,23 @@ TEST_F(DataManagerLoopbackTest, AnAddressBookSearchSendsTheAddressesLowerCasedAn
     ASSERT_NE(lists, nullptr);
     EXPECT_EQ(names((*lists)["resultInWexla"]), std::vector<std::string>{"DoraX"});
     EXPECT_EQ(names((*lists)["resultNotInWexla"]), (std::vector<std::string>{"Eli", "Fay Moss"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DataManagerLoopbackTest, ADroppedFriendListPostsTheServerErrorThenTheEmptyFriendList)
+{
+    mStack.mpServer->routePath("GET", OperationsHarness::K_FRIEND_IDS, {{200, {}, "", 0, true}});
+    dm().notifyServerError();
+    dm().fetchMyFriends();
+    ASSERT_TRUE(mStack.runUntil([&] { return countOf("DM_MY_FRIENDS_RETRIEVED") > 0; }, 60.0));
+    EXPECT_EQ(mEvents, std::vector<int>{36});
+    ASSERT_EQ(mPosted.size(), 2u);
+    EXPECT_EQ(mPosted[0].name, "DM_SERVER_ERROR");
+    EXPECT_EQ(mPosted[1].name, "DM_MY_FRIENDS_RETRIEVED");
+    EXPECT_EQ(mPosted[1].userInfo["fetchMyFriends"], fnd::Value(fnd::Dictionary()));
 }
 
 } // namespace

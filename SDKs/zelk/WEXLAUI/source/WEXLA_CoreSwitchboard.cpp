@@ -131,9 +131,11 @@ std::string WEXLA_CoreSwitchboard::storeAddress()
 }
 
 void WEXLA_CoreSwitchboard::logVyServer(int eventType, int keyType1, const std::optional<std::string>& value1,
-                                        int keyType2, const std::optional<std::string>& value2, fnd::Date time)
+                                        int keyType2, const std::optional<std::string>& value2,
+                                        fnd::Date time)
 {
-    mSetup.sdk->telemetry().logVyServer(eventType, keyType1, value1.value_or(""), keyType2, value2.value_or(""), time);
+    mSetup.sdk->telemetry().logVyServer(eventType, keyType1, value1.value_or(""), keyType2,
+                                        value2.value_or(""), time);
 }
 
 void WEXLA_CoreSwitchboard::printLog(const std::string& line)
@@ -153,14 +155,15 @@ int WEXLA_CoreSwitchboard::getFriendList(bool forceRefresh)
 }
 
 int WEXLA_CoreSwitchboard::getUserFeeds(const std::optional<std::string>& haldrimIds,
-                                        const std::optional<std::string>& categories, bool includeGlobal, int page,
-                                        int pageSize, const std::optional<fnd::Date>& since)
+                                        const std::optional<std::string>& categories, bool includeGlobal,
+                                        int page, int pageSize, const std::optional<fnd::Date>& since)
 {
-    return owned(mSetup.functions->getUserFeeds(haldrimIds, categories, includeGlobal, page, pageSize, since));
+    return owned(
+        mSetup.functions->getUserFeeds(haldrimIds, categories, includeGlobal, page, pageSize, since));
 }
 
-int WEXLA_CoreSwitchboard::getChallenges(const std::optional<std::string>& haldrimIds, bool includeGlobal, int page,
-                                         int pageSize, const std::optional<fnd::Date>& since)
+int WEXLA_CoreSwitchboard::getChallenges(const std::optional<std::string>& haldrimIds, bool includeGlobal,
+                                         int page, int pageSize, const std::optional<fnd::Date>& since)
 {
     return owned(mSetup.functions->getChallenges(haldrimIds, includeGlobal, page, pageSize, since));
 }
@@ -184,7 +187,8 @@ int WEXLA_CoreSwitchboard::declineInvite(const std::string& inviterId)
 int WEXLA_CoreSwitchboard::inviteFriend(const std::string& quorvexId, int source, const std::string& pushKey,
                                         const fnd::Dictionary& replacements, const fnd::Dictionary& extras)
 {
-    return owned(mSetup.functions->inviteFriend(quorvexId, source, PushTemplate{pushKey, replacements, extras}));
+    return owned(
+        mSetup.functions->inviteFriend(quorvexId, source, PushTemplate{pushKey, replacements, extras}));
 }
 
 int WEXLA_CoreSwitchboard::deleteFriend(const std::string& quorvexId)
@@ -312,7 +316,8 @@ int WEXLA_CoreSwitchboard::getFacebookFriends()
     return owned(mSetup.functions->getFacebookFriends());
 }
 
-int WEXLA_CoreSwitchboard::publishStreamPostFriend(const std::string& facebookId, const std::string& templateKey,
+int WEXLA_CoreSwitchboard::publishStreamPostFriend(const std::string& facebookId,
+                                                   const std::string& templateKey,
                                                    const fnd::Dictionary& replacements)
 {
     return owned(mSetup.sdk->requests().publishStreamPostFriend(facebookId, templateKey, replacements));

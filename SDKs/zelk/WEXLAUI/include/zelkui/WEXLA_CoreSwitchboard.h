@@ -64,13 +64,14 @@ public:
     fnd::Date now() override;
 
     int getFriendList(bool forceRefresh) override;
-    int getUserFeeds(const std::optional<std::string>& haldrimIds, const std::optional<std::string>& categories,
-                     bool includeGlobal, int page, int pageSize, const std::optional<fnd::Date>& since) override;
-    int getChallenges(const std::optional<std::string>& haldrimIds, bool includeGlobal, int page, int pageSize,
-                      const std::optional<fnd::Date>& since) override;
+    int getUserFeeds(const std::optional<std::string>& haldrimIds,
+                     const std::optional<std::string>& categories, bool includeGlobal, int page, int pageSize,
+                     const std::optional<fnd::Date>& since) override;
+    int getChallenges(const std::optional<std::string>& haldrimIds, bool includeGlobal, int page,
+                      int pageSize, const std::optional<fnd::Date>& since) override;
     int deleteStory(const std::string& storyId) override;
-    int acceptInvite(const std::string& inviterId, const std::string& pushKey, const fnd::Dictionary& replacements,
-                     const fnd::Dictionary& extras) override;
+    int acceptInvite(const std::string& inviterId, const std::string& pushKey,
+                     const fnd::Dictionary& replacements, const fnd::Dictionary& extras) override;
     int declineInvite(const std::string& inviterId) override;
     int inviteFriend(const std::string& quorvexId, int source, const std::string& pushKey,
                      const fnd::Dictionary& replacements, const fnd::Dictionary& extras) override;

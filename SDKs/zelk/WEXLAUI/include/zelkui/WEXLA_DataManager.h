@@ -91,7 +91,7 @@ public:
     void notifyServerError() override;
     void notifyCustomServerErrorMessage() override;
     void cancelAllPendingNetworkRequests() override;
-    void resetUpdateDates();
+    void resetUpdateDates() override;
     void resetDeleteFriendHaldrimId() { mDeleteFriendHaldrim.reset(); }
     void setUser(const SocialUser& user);
     void setProfileData(std::shared_ptr<IdentityUserProfile> profile);
