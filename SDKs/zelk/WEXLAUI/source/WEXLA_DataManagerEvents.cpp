@@ -405,11 +405,11 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
             if (const fnd::Array* users = arrayUnder(*d, "userInfo"); users && !users->empty())
                 if (auto user = users->front().asObjectOf<SocialUser>())
                     setProfileData(user->profile());
-            done("DL_USER_PROFILE_RETRIEVED", myProfile());
+            done("DL_USER_PROFILE_RETRIEVED", profileResult());
         }
         break;
     case 242:
-        done("DL_USER_PROFILE_RETRIEVED", myProfile());
+        done("DL_USER_PROFILE_RETRIEVED", profileResult());
         break;
     case 285:
         if (d) {
@@ -437,6 +437,12 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
         break;
     }
     commonTail(requestId);
+}
+
+fnd::Value WEXLA_DataManager::profileResult()
+{
+    // Results are never null: without a profile record (no profile batch ran) an empty dictionary.
+    return mpMyProfile ? myProfile() : kEmptyDictionary;
 }
 
 void WEXLA_DataManager::commonTail(int requestId)

@@ -278,4 +278,12 @@ TEST_F(DataManagerTest, ProfileAnswersFillTheProfileRecord)
     EXPECT_EQ(profile->facebookDiscoverable, 0);
 }
 
+TEST_F(DataManagerTest, AProfileAnswerWithoutAProfileRecordGivesAnEmptyResult)
+{
+    dm().fetchUserProfile();
+    EXPECT_TRUE(mSwitchboard.sent("getUserProfile 9001"));
+    deliver(242, 1);
+    EXPECT_EQ(last("DM_USER_PROFILE_RETRIEVED")->userInfo["fetchUserProfile"], fnd::Value(fnd::Dictionary()));
+}
+
 } // namespace

@@ -225,6 +225,7 @@ private:
     void handleRegistrationMessages(const fnd::Dictionary* data);
     void handleDocument(const fnd::Dictionary& data);
     void commonTail(int requestId);
+    fnd::Value profileResult();
 
     WEXLA_Switchboard& mSwitchboard;
     int mBatchIncrementer = 0;
