@@ -14,6 +14,7 @@
 #include "uik/AddressBook.h"
 #include "zelkpromo/Promotion.h"
 #include "zelksocial/SocialCache.h"
+#include "zelksocial/SocialFunctions.h"
 #include "zelkui/WEXLA_CoreSwitchboard.h"
 #include "zelkui/WEXLA_DataManager.h"
 #include "zelkui/WEXLA_NewsFeed.h"
@@ -276,6 +277,22 @@ TEST_F(DataManagerLoopbackTest, ADroppedFriendListPostsTheServerErrorThenTheEmpt
     EXPECT_EQ(mPosted[0].name, "DM_SERVER_ERROR");
     EXPECT_EQ(mPosted[1].name, "DM_MY_FRIENDS_RETRIEVED");
     EXPECT_EQ(mPosted[1].userInfo["fetchMyFriends"], fnd::Value(fnd::Dictionary()));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DataManagerLoopbackTest, AProfileChangeTheCoreCannotMakeYetIsRefusedWithItsCode)
+{
+    dm().saveProfileSettings(3, fnd::Dictionary());
+    ASSERT_TRUE(mStack.runUntil([&] { return countOf("DM_SAVE_SETTINGS_RETRIEVED") > 0; }, 10.0));
+    EXPECT_EQ(mEvents, std::vector<int>{244});
+    const fnd::Array* result =
+        lastInfo("DM_SAVE_SETTINGS_RETRIEVED")["saveProfileSettings:values:"].asArray();
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(result->size(), 1u);
+    EXPECT_EQ(fnd::intValue(result->front()), zelk::K_ERROR_REFUSED);
 }
 
 } // namespace
