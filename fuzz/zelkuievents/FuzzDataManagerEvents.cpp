@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const fnd::NotificationCenter::ObserverId observer =
         fnd::NotificationCenter::defaultCenter().addObserver("", [&keysMissing](const fnd::Notification& n) {
             if (n.name == "DM_NEWS_UPDATES_DATA_RETRIEVED")
-                keysMissing |= !n.userInfo.contains("fetchNewsUpdates") || !n.userInfo.contains("fetchOwnedGames");
+                keysMissing |=
+                    !n.userInfo.contains("fetchNewsUpdates") || !n.userInfo.contains("fetchOwnedGames");
         });
     openEveryBatch(dm);
     switchboard.mErrorMessages[1] = "message";
