@@ -93,7 +93,8 @@ public:
     void pause() override;
     void resume() override;
     void fetchInvites() override { }
-    void resetUpdateDates() override { }
+    // The core's language change: the data manager's next news request asks for every story.
+    void resetUpdateDates() override { dataManager().resetUpdateDates(); }
     void resetLanguage() override;
     std::string stringWithKey(int key) const override;
     bool isDeviceTablet() const override;

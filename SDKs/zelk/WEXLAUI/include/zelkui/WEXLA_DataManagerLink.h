@@ -17,6 +17,8 @@ public:
     virtual void notifyCustomServerErrorMessage() { }
     virtual int fetchNewsInvitesBadgeCount() { return 0; }
     virtual void cancelAllPendingNetworkRequests() { }
+    // The next news request asks for every story (the news language changed).
+    virtual void resetUpdateDates() { }
     virtual fnd::Value myProfile() { return fnd::Value(); }
 };
 

@@ -1,0 +1,358 @@
+#include "zelkui/WEXLA_DataManager.h"
+
+#include <array>
+#include <utility>
+
+#include "fnd/NotificationCenter.h"
+#include "zelksocial/SocialUser.h"
+
+namespace zelk {
+
+namespace {
+
+struct Sources {
+    WEXLA_Switchboard* switchboard = nullptr;
+    std::shared_ptr<WEXLA_DataManager> instance;
+};
+
+Sources& sources()
+{
+    static Sources s;
+    return s;
+}
+
+// The catalogue of notification names by type.
+constexpr std::array<const char*, 40> kNotifications = {
+    "DM_NEWS_UPDATES_DATA_RETRIEVED",
+    "DM_NEWS_UPDATES_RETRIEVED",
+    "DM_BANNER_RETRIEVED",
+    "DM_NEWS_INVITES_DATA_RETRIEVED",
+    "DM_NEWS_CHALLENGES_RETRIEVED",
+    "DM_FRIENDS_RECEIVED_INVITES_RETRIEVED",
+    "DM_MY_FRIENDS_DATA_RETRIEVED",
+    "DM_MY_FRIENDS_RETRIEVED",
+    "DM_FRIENDS_SENT_INVITES_RETRIEVED",
+    "DM_PROFILE_DATA_RETRIEVED",
+    "DM_USER_PROFILE_RETRIEVED",
+    "DM_OWNED_GAMES_RETRIEVED",
+    "DM_AVATAR_GALLERY_RETRIEVED",
+    "DM_PROFILE_PRIVACY_RETRIEVED",
+    "DM_EMAIL_DISCOVERABLE_RETRIEVED",
+    "DM_FACEBOOK_DISCOVERABLE_RETRIEVED",
+    "DM_NEWS_AUTOPOST_RETRIEVED",
+    "DM_SAVE_SETTINGS_RETRIEVED",
+    "DM_FRIENDS_SEARCH_RETRIEVED",
+    "DM_FRIENDS_GAMES_RETRIEVED",
+    "DM_GET_TEMPLATE_MESSAGE",
+    "DM_GET_LOGO_MESSAGE",
+    "DM_DELETE_FRIEND_FETCHED",
+    "DM_ADD_FRIEND_FETCHED",
+    "DM_ACCEPT_FRIEND_FETCHED",
+    "DM_REJECT_FRIEND_FETCHED",
+    "DM_NEWS_STORY_DELETED",
+    "DM_FETCH_HTML_DOCUMENT",
+    "DM_USER_BLOCKED",
+    "DM_USER_REPORTED",
+    "DM_AUTO_LOGIN",
+    "DM_FB_LOGIN",
+    "DM_FB_LOGOUT",
+    "DM_LOAD_AVATARS",
+    "DM_FACEBOOK_INVITE",
+    "DM_USER_LOGOUT",
+    "DM_SERVER_ERROR",
+    "DM_CUSTOM_SERVER_ERROR_MSG",
+    "DM_FETCH_REGISTRATION_MSG",
+    "DM_FETCH_PELMAR_DISABLED_MSG",
+};
+
+// Each data-layer result name and the one function name it completes.
+constexpr std::array<std::pair<const char*, const char*>, 35> kResults = {{
+    {"DL_NEWS_UPDATES_RETRIEVED", "fetchNewsUpdates"},
+    {"DL_BANNER_RETRIEVED", "fetchBanner:"},
+    {"DL_NEWS_CHALLENGES_RETRIEVED", "fetchNewsChallenges"},
+    {"DL_FRIENDS_SENT_INVITES_RETRIEVED", "fetchSentInvites"},
+    {"DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", "fetchReceivedInvites"},
+    {"DL_FRIENDS_RETRIEVED", "fetchMyFriends"},
+    {"DL_FRIENDS_SEARCH_RETRIEVED", "fetchSearchFriendsResult:parameters:"},
+    {"DL_USER_PROFILE_RETRIEVED", "fetchUserProfile"},
+    {"DL_OWNED_GAMES_RETRIEVED", "fetchOwnedGames"},
+    {"DL_AVATAR_GALLERY_RETRIEVED", "fetchAvatarGallery"},
+    {"DL_SAVE_SETTIGNS_RETRIEVED", "saveProfileSettings:values:"},
+    {"DL_GET_TEMPLATE_MESSAGE", "fetchTemplateMessage:parameters:"},
+    {"DL_GET_LOGO_MESSAGE", "fetchLogoMessage:overrideValues:"},
+    {"DL_PROFILE_PRIVACY_RETRIEVED", "fetchProfilePrivacy"},
+    {"DL_EMAIL_DISCOVERABLE_RETRIEVED", "fetchEmailDiscoverable"},
+    {"DL_FACEBOOK_DISCOVERABLE_RETRIEVED", "fetchFBDiscoverable"},
+    {"DL_NEWS_AUTOPOST_RETRIEVED", "fetchPostStoryPrivacySettings"},
+    {"DL_ADD_FRIEND_FETCHED", "addFriend:"},
+    {"DL_ACCEPT_FRIEND_FETCHED", "acceptFriend:"},
+    {"DL_REJECT_FRIEND_FETCHED", "rejectFriend:"},
+    {"DL_NEWS_STORY_DELETED", "deleteStory:"},
+    {"DL_FETCH_HTML_DOCUMENT", "fetchDocument:"},
+    {"DL_USER_BLOCKED", "blockUser:"},
+    {"DL_USER_REPORTED", "reportUser:withMessage:"},
+    {"DL_AUTO_LOGIN", "notifyDeroRurinDone"},
+    {"DL_FB_LOGIN", "fbLogin"},
+    {"DL_FB_LOGOUT", "fbLogout"},
+    {"DL_LOAD_AVATARS", "notifyAvatarsLoaded"},
+    {"DL_FACEBOOK_INVITE", "inviteFacebookFriend:"},
+    {"DL_USER_LOGOUT", "userLogout"},
+    {"DL_SERVER_ERROR", "notifyServerError"},
+    {"DL_CUSTOM_SERVER_ERROR_MSG", "notifyCustomServerErrorMessage"},
+    {"DL_FETCH_REGISTRATION_MSG", "fetchRegistrationMessage"},
+    {"DL_FETCH_PELMAR_DISABLED_MSG", "fetchPelmarDisabledMessage"},
+    {"DL_DELETE_FRIEND_FETCHED", "deleteFriend:"},
+}};
+
+bool isStanding(const std::string& notification)
+{
+    return notification == "DM_AUTO_LOGIN" || notification == "DM_LOAD_AVATARS" ||
+           notification == "DM_SERVER_ERROR" || notification == "DM_CUSTOM_SERVER_ERROR_MSG";
+}
+
+} // namespace
+
+void VyMTX_EventHandler(int event, int requestId, const fnd::Value& data)
+{
+    WEXLA_DataManager::getSharedInstance().handleEvent(event, requestId, data);
+}
+
+void WEXLA_DataManager::setSources(WEXLA_Switchboard* switchboard)
+{
+    sources().switchboard = switchboard;
+}
+
+WEXLA_DataManager& WEXLA_DataManager::getSharedInstance()
+{
+    Sources& s = sources();
+    if (!s.instance)
+        s.instance = std::make_shared<WEXLA_DataManager>(*s.switchboard);
+    return *s.instance;
+}
+
+void WEXLA_DataManager::destroySharedInstance()
+{
+    sources() = Sources();
+    sLogoutFacebookNetworkRequestId() = -1;
+    sLogoutNetworkRequestId() = -1;
+}
+
+WEXLA_DataManager* WEXLA_DataManager::existingInstance()
+{
+    return sources().instance.get();
+}
+
+int& WEXLA_DataManager::sLogoutFacebookNetworkRequestId()
+{
+    static int id = -1;
+    return id;
+}
+
+int& WEXLA_DataManager::sLogoutNetworkRequestId()
+{
+    static int id = -1;
+    return id;
+}
+
+WEXLA_DataManager::WEXLA_DataManager(WEXLA_Switchboard& switchboard) : mSwitchboard(switchboard)
+{
+    mSwitchboard.registerHandler(&VyMTX_EventHandler);
+    mDeviceType = mSwitchboard.getHardwareVersion().find("iPad") != std::string::npos ? 1 : 0;
+}
+
+std::string WEXLA_DataManager::getNotificationTypeAsString(int type)
+{
+    if (type < 0 || type >= int(kNotifications.size()))
+        return std::string();
+    return kNotifications[size_t(type)];
+}
+
+std::optional<std::string>
+WEXLA_DataManager::getCallbackNameFromNotificationName(const std::string& resultName)
+{
+    for (const auto& [result, function] : kResults)
+        if (resultName == result)
+            return std::string(function);
+    return std::nullopt;
+}
+
+void WEXLA_DataManager::registerRequestWithErrorCallback(int requestId, int errorEvent)
+{
+    mPendingRequests.insert(requestId);
+    mRequestIdCallbacks[requestId] = errorEvent;
+}
+
+void WEXLA_DataManager::removePendingRequest(int requestId)
+{
+    mPendingRequests.erase(requestId);
+}
+
+void WEXLA_DataManager::startBatch(const std::vector<std::string>& functions, const std::string& notification)
+{
+    for (const std::string& function : functions)
+        mCalls.push_back(WEXLA_DataCall::dataCallForFunction(function, mBatchIncrementer, notification));
+    ++mBatchIncrementer;
+}
+
+void WEXLA_DataManager::handleDataLayerCallCompleted(const std::string& resultName, const fnd::Value& result)
+{
+    const std::optional<std::string> function = getCallbackNameFromNotificationName(resultName);
+    if (!function)
+        return;
+    std::vector<int> batches;
+    for (const std::shared_ptr<WEXLA_DataCall>& call : mCalls) {
+        if (call->mFunctionName != *function)
+            continue;
+        call->mIsComplete = true;
+        call->mData = result;
+        batches.push_back(call->mBatchId);
+        log("Handle: Call: " + call->mFunctionName + " ::: Complete: 1");
+    }
+    for (int batch : batches)
+        dispatchEventIfBatchComplete(batch);
+}
+
+void WEXLA_DataManager::dispatchEventIfBatchComplete(int batchId)
+{
+    // A copy: observers may start new batches (appending) while the notification is posted.
+    const std::vector<std::shared_ptr<WEXLA_DataCall>> calls = mCalls;
+    fnd::Dictionary results;
+    std::string notification;
+    bool any = false;
+    for (const std::shared_ptr<WEXLA_DataCall>& call : calls) {
+        if (call->mBatchId != batchId)
+            continue;
+        log("Dispatch: Call: " + call->mFunctionName + " ::: Complete: " + (call->mIsComplete ? "1" : "0") +
+            " ::: BatchId: " + std::to_string(batchId) + " Notification: " + call->mNotificationName);
+        if (!call->mIsComplete)
+            return;
+        results.set(call->mFunctionName, call->mData);
+        notification = call->mNotificationName;
+        any = true;
+    }
+    if (!any)
+        return;
+    log("Dispatching notification: " + notification + " ::: batch complete: 1");
+    std::shared_ptr<WEXLA_DataManager> self = sources().instance.get() == this ? sources().instance : nullptr;
+    fnd::NotificationCenter::defaultCenter().post(
+        notification, self ? fnd::Value(fnd::ObjectRef(self)) : fnd::Value(), results);
+    if (isStanding(notification))
+        return;
+    std::vector<std::shared_ptr<WEXLA_DataCall>> kept;
+    for (const std::shared_ptr<WEXLA_DataCall>& call : mCalls) {
+        if (call->mBatchId == batchId) {
+            log("Removing: Call: " + call->mFunctionName +
+                " ::: Complete: " + (call->mIsComplete ? "1" : "0") +
+                " ::: BatchId: " + std::to_string(batchId) + " Notification: " + call->mNotificationName);
+            continue;
+        }
+        kept.push_back(call);
+    }
+    mCalls = std::move(kept);
+}
+
+void WEXLA_DataManager::checkAndRemoveNotification(const std::optional<std::string>& resultName)
+{
+    if (!resultName)
+        return;
+    const std::optional<std::string> function = getCallbackNameFromNotificationName(*resultName);
+    if (!function)
+        return;
+    for (auto it = mCalls.begin(); it != mCalls.end(); ++it) {
+        if ((*it)->mFunctionName == *function) {
+            log("Removing Call: " + (*it)->mFunctionName + " ::: Function: " + *function);
+            mCalls.erase(it);
+            return;
+        }
+    }
+}
+
+void WEXLA_DataManager::standingCall(const char* resultName, const char* functionName,
+                                     const char* notification)
+{
+    checkAndRemoveNotification(std::string(resultName));
+    startBatch({functionName}, notification);
+}
+
+void WEXLA_DataManager::notifyDeroRurinDone()
+{
+    standingCall("DL_AUTO_LOGIN", "notifyDeroRurinDone", "DM_AUTO_LOGIN");
+}
+
+void WEXLA_DataManager::notifyAvatarsLoaded()
+{
+    standingCall("DL_LOAD_AVATARS", "notifyAvatarsLoaded", "DM_LOAD_AVATARS");
+}
+
+void WEXLA_DataManager::notifyServerError()
+{
+    standingCall("DL_SERVER_ERROR", "notifyServerError", "DM_SERVER_ERROR");
+}
+
+void WEXLA_DataManager::notifyCustomServerErrorMessage()
+{
+    standingCall("DL_CUSTOM_SERVER_ERROR_MSG", "notifyCustomServerErrorMessage",
+                 "DM_CUSTOM_SERVER_ERROR_MSG");
+}
+
+void WEXLA_DataManager::cancelAllPendingNetworkRequests()
+{
+    const std::set<int> pending = mPendingRequests;
+    for (int requestId : pending) {
+        if (sLogoutFacebookNetworkRequestId() != -1 && requestId == sLogoutFacebookNetworkRequestId())
+            continue;
+        if (sLogoutNetworkRequestId() != -1 && requestId == sLogoutNetworkRequestId())
+            continue;
+        mSwitchboard.cancelNetworkRequest(requestId);
+    }
+    mPendingRequests.clear();
+    std::vector<std::shared_ptr<WEXLA_DataCall>> kept;
+    for (const std::shared_ptr<WEXLA_DataCall>& call : mCalls)
+        if (isStanding(call->mNotificationName))
+            kept.push_back(call);
+    mCalls = std::move(kept);
+}
+
+void WEXLA_DataManager::resetUpdateDates()
+{
+    mNewsFeedLastUpdateDate.reset();
+    mNewsFeedLastUpdateDatePending.reset();
+}
+
+void WEXLA_DataManager::setUser(const SocialUser& user)
+{
+    mpMyProfile = WEXLA_MyProfile::initWithSocialUser(user);
+    if (!mpMyProfile->isAvatarFetched()) {
+        const int requestId = mSwitchboard.getAvatarsByUserIds({mpMyProfile->quorvexId.value_or("")});
+        request(requestId, 109);
+    }
+}
+
+void WEXLA_DataManager::setProfileData(std::shared_ptr<IdentityUserProfile> profile)
+{
+    if (mpMyProfile)
+        mpMyProfile->setProfile(std::move(profile));
+}
+
+void WEXLA_DataManager::setUserAvatar(std::shared_ptr<IdentityAvatar> avatar)
+{
+    if (mpMyProfile)
+        mpMyProfile->avatar = std::move(avatar);
+}
+
+fnd::Value WEXLA_DataManager::myProfile()
+{
+    return mpMyProfile ? fnd::Value(fnd::ObjectRef(mpMyProfile)) : fnd::Value();
+}
+
+std::shared_ptr<SocialUser> WEXLA_DataManager::getUserImmediate(const std::string& haldrimId)
+{
+    return mSwitchboard.getUserImmediate(haldrimId);
+}
+
+std::shared_ptr<SocialUser> WEXLA_DataManager::getUserImmediateByQuorvexId(const std::string& quorvexId)
+{
+    return mSwitchboard.getUserImmediateByQuorvexId(quorvexId);
+}
+
+} // namespace zelk

@@ -1,0 +1,704 @@
+// The data manager's event handler: every event of a request started as owner 2 becomes the UI's
+// records and completes one data-layer result; every event ends with the common tail.
+
+#include <algorithm>
+#include <cctype>
+
+#include "fnd/Conversions.h"
+#include "fnd/DateFormatter.h"
+#include "zelkpromo/PromotionRecords.h"
+#include "zelksocial/ContentReplies.h"
+#include "zelksocial/NewsFeed.h"
+#include "zelksocial/SocialPeople.h"
+#include "zelksocial/SocialUser.h"
+#include "zelkui/WEXLA_DataManager.h"
+#include "zelkui/WEXLA_NewsFeed.h"
+#include "zelkui/WEXLA_StringManager.h"
+
+namespace zelk {
+
+namespace {
+
+using ResultList = std::vector<std::shared_ptr<WEXLA_SocialUserSearchResult>>;
+
+const fnd::Array* arrayUnder(const fnd::Dictionary& data, const char* key)
+{
+    return data[key].asArray();
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> recordsUnder(const fnd::Dictionary& data, const char* key)
+{
+    std::vector<std::shared_ptr<T>> out;
+    if (const fnd::Array* list = arrayUnder(data, key))
+        for (const fnd::Value& item : *list)
+            if (std::shared_ptr<T> record = item.asObjectOf<T>())
+                out.push_back(record);
+    return out;
+}
+
+std::string lowered(const OptionalText& text)
+{
+    std::string out = text.value_or("");
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return out;
+}
+
+// By display name, ascending, regardless of case; equal names keep their order.
+void sortByName(ResultList& list)
+{
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        return lowered(a->mDisplayName) < lowered(b->mDisplayName);
+    });
+}
+
+fnd::Array asArray(const ResultList& list)
+{
+    fnd::Array out;
+    for (const auto& result : list)
+        out.push_back(fnd::Value(fnd::ObjectRef(result)));
+    return out;
+}
+
+void collectAvatar(const SocialUser& user, std::vector<std::string>& ids)
+{
+    if (!user.isAvatarFetched())
+        ids.push_back(user.quorvexId.value_or(""));
+}
+
+const fnd::Value kEmptyArray = fnd::Value(fnd::Array());
+const fnd::Value kEmptyDictionary = fnd::Value(fnd::Dictionary());
+
+// The value under the key, or the empty text when there is none.
+fnd::Value textOr(const fnd::Dictionary* data, const char* key, const fnd::Value& fallback)
+{
+    if (data && !(*data)[key].isNull())
+        return (*data)[key];
+    return fallback;
+}
+
+} // namespace
+
+void WEXLA_DataManager::requestAvatars(const std::vector<std::string>& quorvexIds)
+{
+    if (quorvexIds.empty())
+        return;
+    request(mSwitchboard.getAvatarsByUserIds(quorvexIds), 109);
+}
+
+void WEXLA_DataManager::setFriendStatus(WEXLA_SocialUserSearchResult& result, const SocialUser& user)
+{
+    if (user.is_friend == K_FLAG_YES) {
+        result.mFriendStatus = WEXLA_SocialUserSearchResult::K_STATUS_FRIEND;
+    } else if (user.is_friend == K_FLAG_NO) {
+        std::shared_ptr<SocialUser> current = mSwitchboard.getCurrentUser();
+        const bool self = current && current->quorvexId == user.quorvexId;
+        result.mFriendStatus = self ? WEXLA_SocialUserSearchResult::K_STATUS_SELF
+                                    : WEXLA_SocialUserSearchResult::K_STATUS_NOT_FRIEND;
+    }
+}
+
+void WEXLA_DataManager::completeSearch(ResultList in, ResultList notIn)
+{
+    sortByName(in);
+    sortByName(notIn);
+    handleDataLayerCallCompleted(
+        "DL_FRIENDS_SEARCH_RETRIEVED",
+        fnd::Value(fnd::Dictionary{{"resultInWexla", fnd::Value(asArray(in))},
+                                   {"resultNotInWexla", fnd::Value(asArray(notIn))}}));
+}
+
+void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& data)
+{
+    const fnd::Dictionary* d = data.asDictionary();
+    auto done = [this](const char* result, const fnd::Value& value) {
+        handleDataLayerCallCompleted(result, value);
+    };
+    switch (event) {
+    case 21:
+        if (!data.isNull())
+            done("DL_BANNER_RETRIEVED", fnd::Value(fnd::Array{data}));
+        break;
+    case 22:
+        done("DL_BANNER_RETRIEVED", kEmptyArray);
+        break;
+    case 36: {
+        done("DL_SERVER_ERROR", fnd::Value("0"));
+        if (!mRequestIdCallbacks.empty()) {
+            auto it = mRequestIdCallbacks.find(requestId);
+            handleEvent(it == mRequestIdCallbacks.end() ? 0 : it->second, requestId, fnd::Value());
+        }
+        break;
+    }
+    case 42:
+        if (d)
+            handleNews(*d);
+        break;
+    case 43:
+        done("DL_NEWS_UPDATES_RETRIEVED", kEmptyArray);
+        break;
+    case 47:
+        done("DL_NEWS_STORY_DELETED", fnd::Value("1"));
+        break;
+    case 48:
+        done("DL_NEWS_STORY_DELETED", fnd::Value("0"));
+        break;
+    case 67:
+        done("DL_FB_LOGIN", fnd::Value("1"));
+        break;
+    case 68:
+    case 70:
+        done("DL_FB_LOGIN", fnd::Value("0"));
+        break;
+    case 69:
+    case 71:
+        done("DL_FB_LOGOUT", fnd::Value(event == 69 ? "1" : "0"));
+        sLogoutFacebookNetworkRequestId() = -1;
+        break;
+    case 78:
+        log("FB FRiend Done");
+        if (d)
+            handleFacebookFriends(*d);
+        break;
+    case 79:
+        done("DL_FRIENDS_SEARCH_RETRIEVED", kEmptyDictionary);
+        break;
+    case 95:
+        if (d)
+            done("DL_GET_TEMPLATE_MESSAGE", textOr(d, "message", fnd::Value("")));
+        break;
+    case 96:
+        done("DL_GET_TEMPLATE_MESSAGE", fnd::Value(""));
+        break;
+    case 100:
+        done("DL_ADD_FRIEND_FETCHED", fnd::Value("1"));
+        break;
+    case 101:
+        done("DL_ADD_FRIEND_FETCHED", fnd::Value("0"));
+        break;
+    case 102:
+        done("DL_FRIENDS_RETRIEVED", kEmptyDictionary);
+        break;
+    case 103:
+        if (d)
+            handleFriendList(*d);
+        break;
+    case 106:
+        request(mSwitchboard.getFriendList(false), 102);
+        break;
+    case 107:
+        done("DL_FRIENDS_RETRIEVED", kEmptyDictionary);
+        break;
+    case 108:
+        if (d && mpMyProfile)
+            for (const std::shared_ptr<SocialUser>& user : recordsUnder<SocialUser>(*d, "userInfo"))
+                if (user->vymobileUserId == mpMyProfile->vymobileUserId) {
+                    setUserAvatar(user->avatar);
+                    break;
+                }
+        done("DL_LOAD_AVATARS", fnd::Value("1"));
+        break;
+    case 109:
+        done("DL_LOAD_AVATARS", fnd::Value("0"));
+        break;
+    case 111:
+    case 112:
+        done("DL_USER_LOGOUT", fnd::Value("1"));
+        sLogoutNetworkRequestId() = -1;
+        break;
+    case 118:
+    case 119:
+        done("DL_AUTO_LOGIN", fnd::Value(event == 118 ? "1" : "2"));
+        mSwitchboard.getGameInfo(fnd::Array{fnd::Value(std::to_string(mSwitchboard.getAppSellId()))});
+        break;
+    case 120:
+    case 121:
+        done("DL_AUTO_LOGIN", fnd::Value("0"));
+        break;
+    case 143:
+        done("DL_FACEBOOK_INVITE", fnd::Value("1"));
+        break;
+    case 144:
+    case 145:
+        done("DL_FACEBOOK_INVITE", fnd::Value("0"));
+        break;
+    case 155:
+        if (d)
+            handleChallenges(*d);
+        break;
+    case 156:
+        done("DL_NEWS_CHALLENGES_RETRIEVED", kEmptyArray);
+        break;
+    case 167:
+    case 168:
+        if (d)
+            done("DL_GET_LOGO_MESSAGE", textOr(d, "logoMessagesData", kEmptyArray));
+        break;
+    case 169:
+        if (d)
+            handleSentInvites(*d);
+        break;
+    case 170:
+        done("DL_FRIENDS_SENT_INVITES_RETRIEVED", kEmptyArray);
+        break;
+    case 171:
+        if (d)
+            handleReceivedInvites(*d);
+        break;
+    case 172:
+        done("DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", kEmptyArray);
+        break;
+    case 173:
+        if (d) {
+            if (auto status = (*d)["status"].asObjectOf<IdentityEmailOptInStatus>(); status && mpMyProfile)
+                mpMyProfile->emailDiscoverable = status->discoverableByEmail;
+            done("DL_EMAIL_DISCOVERABLE_RETRIEVED", kEmptyArray);
+        }
+        break;
+    case 174:
+        done("DL_EMAIL_DISCOVERABLE_RETRIEVED", kEmptyArray);
+        break;
+    case 175:
+        if (d)
+            handleOwnedGames(*d);
+        break;
+    case 176:
+        done("DL_OWNED_GAMES_RETRIEVED", kEmptyArray);
+        break;
+    case 179:
+        if (d) {
+            if (mpMyProfile)
+                mpMyProfile->setPrivacy(translatePrivacyFromDataLayer(fnd::intValue((*d)["privacySetting"])));
+            done("DL_PROFILE_PRIVACY_RETRIEVED", kEmptyArray);
+        }
+        break;
+    case 180:
+        done("DL_PROFILE_PRIVACY_RETRIEVED", kEmptyArray);
+        break;
+    case 191:
+        if (d)
+            handleUserSearch(*d);
+        break;
+    case 192:
+        done("DL_FRIENDS_SEARCH_RETRIEVED", kEmptyDictionary);
+        break;
+    case 195:
+        done("DL_SAVE_SETTIGNS_RETRIEVED",
+             data.isNull() ? kEmptyArray : fnd::Value(fnd::Array{fnd::Value("passwordFailure")}));
+        break;
+    case 196:
+    case 217:
+    case 225:
+    case 227:
+    case 237:
+    case 243:
+    case 257:
+    case 287:
+        done("DL_SAVE_SETTIGNS_RETRIEVED", kEmptyArray);
+        break;
+    case 218:
+    case 226:
+    case 228:
+    case 238:
+    case 244:
+    case 258:
+    case 288: {
+        log("Results: " + fnd::describe(data));
+        const fnd::Value* code = d ? d->find("errorCode") : nullptr;
+        done("DL_SAVE_SETTIGNS_RETRIEVED",
+             code && !code->isNull() ? fnd::Value(fnd::Array{*code}) : kEmptyArray);
+        break;
+    }
+    case 197:
+        done("DL_FETCH_HTML_DOCUMENT", fnd::Value(""));
+        break;
+    case 198:
+        if (d)
+            handleDocument(*d);
+        break;
+    case 199:
+        resetUpdateDates();
+        done("DL_ACCEPT_FRIEND_FETCHED", fnd::Value("1"));
+        break;
+    case 200:
+        done("DL_ACCEPT_FRIEND_FETCHED", fnd::Value("0"));
+        break;
+    case 201:
+        done("DL_REJECT_FRIEND_FETCHED", fnd::Value("1"));
+        break;
+    case 202:
+        done("DL_REJECT_FRIEND_FETCHED", fnd::Value("0"));
+        break;
+    case 203:
+        if (mDeleteFriendHaldrim) {
+            mSwitchboard.deleteNewsFeedsFromUser(*mDeleteFriendHaldrim);
+            mDeleteFriendHaldrim.reset();
+        }
+        done("DL_DELETE_FRIEND_FETCHED", fnd::Value("1"));
+        break;
+    case 204:
+        mDeleteFriendHaldrim.reset();
+        done("DL_DELETE_FRIEND_FETCHED", fnd::Value("0"));
+        break;
+    case 207:
+        done("DL_USER_BLOCKED", fnd::Value("1"));
+        break;
+    case 208:
+        done("DL_USER_BLOCKED", fnd::Value("0"));
+        break;
+    case 215:
+        if (d) {
+            if (mpMyProfile) {
+                const std::string optin = fnd::stringValue((*d)["facebookOptin"]);
+                mpMyProfile->facebookDiscoverable = optin == "EVERYONE" ? 2 : optin == "NO_ONE" ? 1 : 0;
+            }
+            done("DL_FACEBOOK_DISCOVERABLE_RETRIEVED", kEmptyArray);
+        }
+        break;
+    case 216:
+        if (mpMyProfile)
+            mpMyProfile->facebookDiscoverable = 0;
+        done("DL_FACEBOOK_DISCOVERABLE_RETRIEVED", kEmptyArray);
+        break;
+    case 219:
+        if (d) {
+            mAvatarGallery = (*d)["gallery"];
+            done("DL_AVATAR_GALLERY_RETRIEVED", mAvatarGallery.isNull() ? kEmptyArray : mAvatarGallery);
+        }
+        break;
+    case 220:
+        done("DL_AVATAR_GALLERY_RETRIEVED", kEmptyArray);
+        break;
+    case 229:
+        if (d)
+            handleEmailSearch(*d);
+        break;
+    case 230:
+        done("DL_FRIENDS_SEARCH_RETRIEVED", kEmptyDictionary);
+        break;
+    case 231:
+        if (d)
+            handleGoogleContacts(*d);
+        break;
+    case 232:
+        done("DL_FRIENDS_SEARCH_RETRIEVED",
+             fnd::Value(fnd::Dictionary{{"googleContactsError", fnd::Value("YES")}}));
+        break;
+    case 233:
+        handleRegistrationMessages(d);
+        break;
+    case 234:
+        log("GetRegistrationMessagesError, resultCode(" +
+            fnd::describe(d ? (*d)["errorCode"] : fnd::Value()) + ")");
+        mSwitchboard.logVyServer(K_TELEMETRY_REGISTRATION_MESSAGES, 18, std::string(), 15, std::nullopt,
+                                 mSwitchboard.now());
+        break;
+    case 239:
+        done("DL_USER_REPORTED", fnd::Value("1"));
+        break;
+    case 240:
+        done("DL_USER_REPORTED", fnd::Value("0"));
+        break;
+    case 241:
+        if (d) {
+            if (const fnd::Array* users = arrayUnder(*d, "userInfo"); users && !users->empty())
+                if (auto user = users->front().asObjectOf<SocialUser>())
+                    setProfileData(user->profile());
+            done("DL_USER_PROFILE_RETRIEVED", profileResult());
+        }
+        break;
+    case 242:
+        done("DL_USER_PROFILE_RETRIEVED", profileResult());
+        break;
+    case 285:
+        if (d) {
+            if (mpMyProfile) {
+                mpMyProfile->scoresNewsEnabled = fnd::boolValue((*d)["pelmar_score"]);
+                mpMyProfile->achievementsNewsEnabled = fnd::boolValue((*d)["pelmar_achievement"]);
+                mpMyProfile->gamesPlayedNewsEnabled = fnd::boolValue((*d)["pelmar_gameplay"]);
+            }
+            done("DL_NEWS_AUTOPOST_RETRIEVED", kEmptyArray);
+        }
+        break;
+    case 286:
+        done("DL_NEWS_AUTOPOST_RETRIEVED", kEmptyArray);
+        break;
+    case 291:
+        if (d) {
+            std::vector<std::shared_ptr<RegistrationMessage>> messages =
+                recordsUnder<RegistrationMessage>(*d, "registrationMessagesData");
+            if (!messages.empty())
+                done("DL_FETCH_PELMAR_DISABLED_MSG",
+                     messages.front()->m_message.isNull() ? fnd::Value("") : messages.front()->m_message);
+        }
+        break;
+    default:
+        break;
+    }
+    commonTail(requestId);
+}
+
+fnd::Value WEXLA_DataManager::profileResult()
+{
+    // Results are never null: without a profile record (no profile batch ran) an empty dictionary.
+    return mpMyProfile ? myProfile() : kEmptyDictionary;
+}
+
+void WEXLA_DataManager::commonTail(int requestId)
+{
+    removePendingRequest(requestId);
+    if (std::optional<std::string> message = mSwitchboard.errorMessage(requestId)) {
+        handleDataLayerCallCompleted("DL_CUSTOM_SERVER_ERROR_MSG",
+                                     fnd::Value(fnd::Dictionary{{"userMessage", fnd::Value(*message)},
+                                                                {"requestId", fnd::Value(requestId)}}));
+        mSwitchboard.removeErrorMessage(requestId);
+    }
+}
+
+void WEXLA_DataManager::handleNews(const fnd::Dictionary& data)
+{
+    const fnd::DateFormatter dates(WEXLA_NewsFeed::K_DATE_FORMAT, fnd::TimeZone::system());
+    fnd::Array stories;
+    std::vector<std::string> avatars;
+    for (const std::shared_ptr<NewsFeed_Content>& story :
+         recordsUnder<NewsFeed_Content>(data, "newsFeedData")) {
+        std::shared_ptr<WEXLA_NewsFeed> row = WEXLA_NewsFeed::fromStory(*story, dates);
+        stories.push_back(fnd::Value(fnd::ObjectRef(row)));
+        if (!row->mHaldrimId)
+            continue;
+        std::shared_ptr<SocialUser> user = mSwitchboard.getUserImmediate(*row->mHaldrimId);
+        if (user && !user->isAvatarFetched() && user->quorvexId && !user->quorvexId->empty())
+            avatars.push_back(*user->quorvexId);
+    }
+    handleDataLayerCallCompleted("DL_NEWS_UPDATES_RETRIEVED", fnd::Value(std::move(stories)));
+    fetchOwnedGames();
+    requestAvatars(avatars);
+    mNewsFeedLastUpdateDate = mNewsFeedLastUpdateDatePending;
+    mNewsFeedLastUpdateDatePending.reset();
+}
+
+void WEXLA_DataManager::handleFacebookFriends(const fnd::Dictionary& data)
+{
+    ResultList in, notIn;
+    for (const std::shared_ptr<FacebookUser>& person : recordsUnder<FacebookUser>(data, "friendsList")) {
+        auto result = std::make_shared<WEXLA_SocialUserSearchResult>();
+        result->mDisplayName = person->full_name;
+        result->mPictureUrl = person->pic_square;
+        result->mFacebookId = person->facebookId;
+        if (person->socialUser) {
+            setFriendStatus(*result, *person->socialUser);
+            result->mVyMobileId = person->socialUser->vymobileUserId;
+            result->mQuorvexId = person->socialUser->quorvexId;
+            in.push_back(result);
+        } else {
+            result->mFriendStatus = WEXLA_SocialUserSearchResult::K_STATUS_NOT_USER;
+            notIn.push_back(result);
+        }
+    }
+    completeSearch(std::move(in), std::move(notIn));
+}
+
+void WEXLA_DataManager::handleFriendList(const fnd::Dictionary& data)
+{
+    fnd::Array has, dontHave;
+    std::vector<std::string> avatars, unknown;
+    for (const std::shared_ptr<SocialUser>& user : recordsUnder<SocialUser>(data, "friendsList")) {
+        collectAvatar(*user, avatars);
+        const fnd::Value entry{fnd::ObjectRef(user)};
+        if (user->is_app_user == K_FLAG_YES)
+            has.push_back(entry);
+        else if (user->is_app_user != K_FLAG_NOT_FETCHED)
+            dontHave.push_back(entry);
+        else if (user->vymobileUserId)
+            unknown.push_back(*user->vymobileUserId);
+        else
+            dontHave.push_back(entry);
+    }
+    if (!unknown.empty())
+        request(mSwitchboard.isAppUser(unknown), 107);
+    else
+        handleDataLayerCallCompleted(
+            "DL_FRIENDS_RETRIEVED",
+            fnd::Value(fnd::Dictionary{{"resultHas", fnd::Value(std::move(has))},
+                                       {"resultDontHave", fnd::Value(std::move(dontHave))}}));
+    requestAvatars(avatars);
+}
+
+void WEXLA_DataManager::handleChallenges(const fnd::Dictionary& data)
+{
+    fnd::Array rows;
+    if (!mbBadgesOnlyRequest) {
+        const fnd::DateFormatter dates(WEXLA_NewsFeed::K_DATE_FORMAT, fnd::TimeZone::system());
+        for (const auto& challenge : recordsUnder<NewsFeed_Content>(data, "challengesFeedData"))
+            rows.push_back(fnd::Value(fnd::ObjectRef(WEXLA_NewsFeed::fromChallenge(*challenge, dates))));
+    }
+    handleDataLayerCallCompleted("DL_NEWS_CHALLENGES_RETRIEVED", fnd::Value(std::move(rows)));
+}
+
+void WEXLA_DataManager::handleSentInvites(const fnd::Dictionary& data)
+{
+    fnd::Array users;
+    std::vector<std::string> avatars;
+    for (const std::shared_ptr<IdentityInvite>& invite : recordsUnder<IdentityInvite>(data, "invitations")) {
+        if (!invite->user)
+            continue;
+        collectAvatar(*invite->user, avatars);
+        log("Sent Invites: Last Login: " + invite->user->displayname.value_or("(null)") + " :: " +
+            (invite->user->lastLogin ? getStringFromDate(invite->user->lastLogin) : std::string("(null)")));
+        users.push_back(fnd::Value(fnd::ObjectRef(invite->user)));
+    }
+    handleDataLayerCallCompleted("DL_FRIENDS_SENT_INVITES_RETRIEVED", fnd::Value(std::move(users)));
+    requestAvatars(avatars);
+}
+
+void WEXLA_DataManager::handleReceivedInvites(const fnd::Dictionary& data)
+{
+    const std::string message =
+        WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_NEWS_FRIEND_REQUEST_BODY_STR);
+    fnd::Array rows;
+    std::vector<std::string> avatars;
+    for (const std::shared_ptr<IdentityInvite>& invite : recordsUnder<IdentityInvite>(data, "invitations")) {
+        if (!invite->user)
+            continue;
+        collectAvatar(*invite->user, avatars);
+        rows.push_back(fnd::Value(fnd::ObjectRef(WEXLA_NewsFeed::fromInvitation(*invite->user, message))));
+    }
+    handleDataLayerCallCompleted("DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", fnd::Value(std::move(rows)));
+    requestAvatars(avatars);
+}
+
+void WEXLA_DataManager::handleOwnedGames(const fnd::Dictionary& data)
+{
+    const std::vector<std::shared_ptr<SocialUser>> users = recordsUnder<SocialUser>(data, "userInfo");
+    std::shared_ptr<SocialUser> current = mSwitchboard.getCurrentUser();
+    const OptionalText currentId = current ? current->vymobileUserId : std::nullopt;
+    for (const std::shared_ptr<SocialUser>& user : users) {
+        if (users.size() <= 1 || user->vymobileUserId != currentId) {
+            const bool any = user->gamesOwned && !user->gamesOwned->empty();
+            handleDataLayerCallCompleted("DL_OWNED_GAMES_RETRIEVED",
+                                         any ? fnd::Value(*user->gamesOwned) : kEmptyArray);
+            return;
+        }
+    }
+}
+
+void WEXLA_DataManager::handleUserSearch(const fnd::Dictionary& data)
+{
+    ResultList in;
+    std::vector<std::string> avatars;
+    for (const std::shared_ptr<SocialUser>& user : recordsUnder<SocialUser>(data, "userInfo")) {
+        auto result = std::make_shared<WEXLA_SocialUserSearchResult>();
+        result->mDisplayName = user->displayname;
+        setFriendStatus(*result, *user);
+        result->mVyMobileId = user->vymobileUserId;
+        result->mQuorvexId = user->quorvexId;
+        if (user->isAvatarFetched())
+            result->mPictureUrl = user->avatar->imageUrl;
+        else
+            avatars.push_back(user->quorvexId.value_or(""));
+        in.push_back(result);
+    }
+    completeSearch(std::move(in), ResultList());
+    requestAvatars(avatars);
+}
+
+void WEXLA_DataManager::handleEmailSearch(const fnd::Dictionary& data)
+{
+    ResultList in, notIn;
+    std::vector<std::string> avatars;
+    for (const std::shared_ptr<SocialUser>& user : recordsUnder<SocialUser>(data, "registeredUsersData")) {
+        std::shared_ptr<WEXLA_SocialUserSearchResult> result;
+        if (mContactsList) {
+            // The server answers with the addresses lower-cased; the contacts keep theirs as read.
+            auto it = mContactsList->find(user->email.value_or(""));
+            if (it == mContactsList->end())
+                for (auto candidate = mContactsList->begin(); candidate != mContactsList->end(); ++candidate)
+                    if (lowered(candidate->first) == lowered(user->email)) {
+                        it = candidate;
+                        break;
+                    }
+            if (it == mContactsList->end()) {
+                collectAvatar(*user, avatars);
+                continue;
+            }
+            result = it->second;
+        } else {
+            result = std::make_shared<WEXLA_SocialUserSearchResult>();
+        }
+        setFriendStatus(*result, *user);
+        result->mVyMobileId = user->vymobileUserId;
+        result->mDisplayName = user->displayname;
+        result->mQuorvexId = user->quorvexId;
+        if (!mContactsList)
+            in.push_back(result);
+        if (user->isAvatarFetched())
+            result->mPictureUrl = user->avatar->imageUrl;
+        else
+            avatars.push_back(user->quorvexId.value_or(""));
+    }
+    if (mContactsList)
+        for (const std::string& key : mContactOrder) {
+            const std::shared_ptr<WEXLA_SocialUserSearchResult>& contact = (*mContactsList)[key];
+            (contact->mFriendStatus == WEXLA_SocialUserSearchResult::K_STATUS_NOT_USER ? notIn : in)
+                .push_back(contact);
+        }
+    completeSearch(std::move(in), std::move(notIn));
+    requestAvatars(avatars);
+}
+
+void WEXLA_DataManager::handleGoogleContacts(const fnd::Dictionary& data)
+{
+    ResultList in, notIn;
+    for (const std::shared_ptr<GoogleUser>& contact : recordsUnder<GoogleUser>(data, "contactsList")) {
+        auto result = std::make_shared<WEXLA_SocialUserSearchResult>();
+        result->mDisplayName = contact->title && !contact->title->empty() ? contact->title : contact->email;
+        result->mPictureUrl = contact->profileIcon;
+        result->mEmail = contact->email;
+        result->mMobileNo = contact->mobileNumber;
+        if (contact->socialUser) {
+            setFriendStatus(*result, *contact->socialUser);
+            result->mVyMobileId = contact->socialUser->vymobileUserId;
+            result->mQuorvexId = contact->socialUser->quorvexId;
+            in.push_back(result);
+        } else {
+            result->mFriendStatus = WEXLA_SocialUserSearchResult::K_STATUS_NOT_USER;
+            notIn.push_back(result);
+        }
+    }
+    completeSearch(std::move(in), std::move(notIn));
+}
+
+void WEXLA_DataManager::handleRegistrationMessages(const fnd::Dictionary* data)
+{
+    const std::vector<std::shared_ptr<RegistrationMessage>> messages =
+        data ? recordsUnder<RegistrationMessage>(*data, "registrationMessagesData")
+             : std::vector<std::shared_ptr<RegistrationMessage>>();
+    log("Event_GetRegistrationMessagesDone, resultCode(" +
+        fnd::describe(data ? (*data)["resultCode"] : fnd::Value()) + ")");
+    log("Event_GetRegistrationMessagesDone, messageArray(" + std::to_string(messages.size()) + ")");
+    int messageId = -1;
+    for (const std::shared_ptr<RegistrationMessage>& message : messages) {
+        if (message->m_type != 10)
+            continue;
+        handleDataLayerCallCompleted("DL_FETCH_REGISTRATION_MSG",
+                                     message->m_message.isNull() ? fnd::Value("") : message->m_message);
+        messageId = message->m_messageId;
+    }
+    mSwitchboard.logVyServer(K_TELEMETRY_REGISTRATION_MESSAGES, 18, std::to_string(messageId), 15,
+                             std::nullopt, mSwitchboard.now());
+}
+
+void WEXLA_DataManager::handleDocument(const fnd::Dictionary& data)
+{
+    const fnd::Value content = textOr(&data, "content", fnd::Value(""));
+    const std::string version = fnd::stringValue(data["version"]);
+    const std::string kind = version.substr(0, version.find('/'));
+    if (kind == "termsandconditions" || kind == "webterms")
+        mTOS = fnd::stringValue(content);
+    else if (kind == "webprivacy")
+        mPrivacy = fnd::stringValue(content);
+    handleDataLayerCallCompleted("DL_FETCH_HTML_DOCUMENT", content);
+}
+
+} // namespace zelk
