@@ -306,8 +306,11 @@ int HandleOpenURL(const char* url)
     return Record("HandleOpenURL");
 }
 
-int GameOrientationChanged(int)
+int GameOrientationChanged(int orientation)
 {
+    // Remembered for the UI's next showing, and the logo button turns with the game.
+    if (zelk::SocialControl* control = GetState().mpSocialControl)
+        control->gameOrientationChanged(orientation);
     return Record("GameOrientationChanged");
 }
 

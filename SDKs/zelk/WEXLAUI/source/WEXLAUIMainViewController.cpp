@@ -53,6 +53,9 @@ WEXLAUIMainViewController::~WEXLAUIMainViewController()
     mObservers.clear();
     sendGameEvent(125);
     stopUpdateInvitesBadgeCountTimer();
+    // The button stays in the game's window otherwise, pressing into a controller that is gone.
+    if (mWEXLALogoIcon)
+        mWEXLALogoIcon->removeFromSuperview();
     mCurrentViewController = nullptr;
     if (mMainWindow && isViewLoaded())
         view()->removeFromSuperview();
@@ -123,26 +126,6 @@ void WEXLAUIMainViewController::setCustomTextColor(unsigned rgba)
 {
     const auto channel = [rgba](int shift) { return double((rgba >> shift) & 0xffu) / 255.0; };
     mCustomTextColor = uik::Color{channel(24), channel(16), channel(8), channel(0)};
-}
-
-void WEXLAUIMainViewController::setShowUiFirstTimeOrientation(int orientation)
-{
-    if (showPelmarUIFirstTimeCalled)
-        return;
-    showPelmarUIFirstTimeCalled = true;
-    showPelmarUIFirstTimeOrientation = orientation;
-}
-
-void WEXLAUIMainViewController::setLogoOffset(int, int offsetX, int offsetY)
-{
-    mLogoOffsetX = offsetX;
-    mLogoOffsetY = offsetY;
-}
-
-void WEXLAUIMainViewController::setLogoPosition(int corner)
-{
-    mLogoPosition = corner;
-    originalLogoPos = corner;
 }
 
 void WEXLAUIMainViewController::setShowUiFullExpand(bool expand)

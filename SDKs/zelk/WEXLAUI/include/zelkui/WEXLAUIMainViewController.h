@@ -13,9 +13,10 @@
 //
 // Not owned: the core, the social control, the application, the data manager and the game
 // window, which the host keeps alive while the controller lives. The screens come from the
-// factories of the setup (plain framework screens when none is given). The logo button, logo
-// messages, the badge timer, pop-ups and the account flow belong to other components of the UI: here
-// they are the protected hooks below, which do nothing. Main thread only.
+// factories of the setup (plain framework screens when none is given). The floating logo button
+// and the invitation badge's polling are here (source/WEXLAUIMainLogo.cpp, WEXLAUIMainBadge.cpp).
+// Logo messages, pop-ups and the account flow belong to other components of the UI: here they are
+// the protected hooks below, which do nothing. Main thread only.
 
 #include <functional>
 #include <memory>
@@ -24,12 +25,15 @@
 
 #include "fnd/Device.h"
 #include "fnd/NotificationCenter.h"
+#include "fnd/RunLoop.h"
+#include "uik/Button.h"
 #include "uik/Image.h"
 #include "uik/Window.h"
 #include "zelkcore/SocialUi.h"
 #include "zelkui/WEXLAUILayout.h"
 #include "zelkui/WEXLAUIViewController.h"
 #include "zelkui/WEXLA_CatBarViewController.h"
+#include "zelkui/WEXLA_CounterView.h"
 #include "zelkui/WEXLA_DataManagerLink.h"
 #include "zelkui/WEXLA_NavBarViewController.h"
 
@@ -74,8 +78,8 @@ public:
     void setUiMode(int mode) override { setWEXLAUIMode(mode); }
     void setCustomTextColor(unsigned rgba) override;
     void setShowUiFirstTimeOrientation(int orientation) override;
-    void changeLogoOrientation(int, bool) override { }
-    void showLogoButton(int) override { }
+    void changeLogoOrientation(int orientation, bool onlyLogo) override;
+    void showLogoButton(int position) override;
     void setLogoOffset(int, int offsetX, int offsetY) override;
     void setLogoPosition(int corner) override;
     void setShowUiFullExpand(bool expand) override;
@@ -83,16 +87,16 @@ public:
     void logoPressed() override { wexlaLogoPressed(); }
     void landOnScreen(const std::string& link) override;
     void exitAndGoToGamePlay() override;
-    void hideLogo() override { }
+    void hideLogo() override { hideWexlaLogo(); }
     bool isUiShowing() const override { return isWEXLAUIShowing(); }
-    bool isLogoButtonShowing() const override { return false; }
+    bool isLogoButtonShowing() const override;
     bool isLogoMessageShowing() const override { return false; }
     void closeLogoMessage() override { }
     void triggerGlobalLogoMessage() override { }
     void triggerLogoMessage(const std::string&, const fnd::Dictionary&) override { }
     void pause() override;
     void resume() override;
-    void fetchInvites() override { }
+    void fetchInvites() override;
     void resetUpdateDates() override { }
     void resetLanguage() override;
     std::string stringWithKey(int key) const override;
@@ -136,6 +140,27 @@ public:
     void enableCatBar(bool enable);
     void showNavCatBar(bool show);
     void dismissKeyboard();
+
+    // The floating logo button over the game's window while the UI is closed: made on first show,
+    // placed in a corner (or at a custom place) with its offsets, turned with the game, carrying
+    // the invitation badge; a press opens the UI.
+    void setLogoExpandedPosition(int position);
+    void resetLogoFrame(int turn, double angle, bool onlyLogo);
+    void setCustomLogoIcon(const std::string& normal, const std::string& highlighted);
+    void hideWexlaLogo();
+    std::string getLogoPositionName(int position) const;
+    float getLogoShadowXOffset() const;
+    float getLogoShadowYOffset() const;
+    const std::shared_ptr<uik::Button>& logoButton() const { return mWEXLALogoIcon; }
+    const std::shared_ptr<WEXLA_CounterView>& logoCounter() const { return mWEXLALogoCounter; }
+    int logoPosition() const { return mLogoPosition; }
+    int logoOffsetX() const { return mLogoOffsetX; }
+    int logoOffsetY() const { return mLogoOffsetY; }
+    int logoPositionExpanded() const { return mLogoPositionExpanded; }
+
+    // The invitation badge: fetched after sign-ins and openings, polled while it shows nothing.
+    void handleInvitesRetrieved(const fnd::Notification& notification);
+    const fnd::TimerRef& updateInvitesBadgeCountTimer() const { return mUpdateInvitesBadgeCountTimer; }
 
     // Data-manager notifications.
     void handleDeroRurinDone(const fnd::Notification& notification);
@@ -199,11 +224,11 @@ protected:
     virtual void showSigningInPopup(const std::string&) { }
     virtual void closePopupMessage() { }
     virtual void removePopupMessageView() { }
-    virtual void updateNewsBadgeCounter() { }
-    virtual void startUpdateInvitesBadgeCountTimer() { }
-    virtual void stopUpdateInvitesBadgeCountTimer() { }
-    // The logo button's picture shows the data manager's invitation count.
-    virtual void setLogoBadge(int) { }
+    virtual void updateNewsBadgeCounter();
+    virtual void startUpdateInvitesBadgeCountTimer();
+    virtual void stopUpdateInvitesBadgeCountTimer();
+    // The logo button's badge shows the data manager's invitation count.
+    virtual void setLogoBadge(int count);
     virtual void handleServerError(const fnd::Notification&) { }
     virtual void handleCustomServerErrorMessage(const fnd::Notification&) { }
 
@@ -275,6 +300,12 @@ private:
     uik::Color mCustomTextColor{0.5, 0.5, 0.5, 1.0};
 
     int mWEXLAUIMode = K_PELMAR_UI_MODE_PORTRAIT;
+    std::shared_ptr<uik::Button> mWEXLALogoIcon;
+    std::shared_ptr<WEXLA_CounterView> mWEXLALogoCounter;
+    std::string mLogoIconNormal = "logo_back_to_game_btn.png";
+    std::string mLogoIconHighlighted = "logo_back_to_game_pressed.png";
+    uik::Rect logoOriginalFrame;
+    fnd::TimerRef mUpdateInvitesBadgeCountTimer;
     int mLogoPosition = 0;
     int originalLogoPos = 0;
     int mLogoOffsetX = 10;
