@@ -135,6 +135,7 @@ void WEXLAUIMainViewController::changeLogoOrientation(int orientation, bool only
         return;
     const WEXLA_LogoTurn turn = WEXLA_LogoPlacement::turnFor(mWEXLAUIMode, orientation);
     resetLogoFrame(turn.index, turn.angle, onlyLogo);
+    placeLogoMessage(orientation, isWEXLAUIShowing());
 }
 
 void WEXLAUIMainViewController::resetLogoFrame(int turn, double angle, bool)

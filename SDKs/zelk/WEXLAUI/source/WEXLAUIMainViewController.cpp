@@ -4,6 +4,7 @@
 
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"
+#include "zelkpromo/PictureCache.h"
 #include "zelksocial/SocialControl.h"
 #include "zelkui/WEXLAUILayouts.h"
 #include "zelkui/WEXLA_ScreenHooks.h"
@@ -53,9 +54,16 @@ WEXLAUIMainViewController::~WEXLAUIMainViewController()
     mObservers.clear();
     sendGameEvent(125);
     stopUpdateInvitesBadgeCountTimer();
-    // The button stays in the game's window otherwise, pressing into a controller that is gone.
+    // The button and a bubble stay in the game's window otherwise, pressing into a controller that
+    // is gone; the bubble's timer and the greeting's picture would call into it.
     if (mWEXLALogoIcon)
         mWEXLALogoIcon->removeFromSuperview();
+    if (mLogoMessageViewController)
+        mLogoMessageViewController->view()->removeFromSuperview();
+    if (mLogoMessageTimer)
+        mLogoMessageTimer->invalidate();
+    if (mSetup.pictures && mpWelcomeBackPictureWait)
+        mSetup.pictures->cancel(mpWelcomeBackPictureWait.get());
     mCurrentViewController = nullptr;
     if (mMainWindow && isViewLoaded())
         view()->removeFromSuperview();
@@ -311,10 +319,18 @@ void WEXLAUIMainViewController::wexlaLogoPressed()
         mWEXLASource = "Pelmar UI Button";
         logTelemetry(80041, 15, "Pelmar Corner Button");
     }
-    if (dataManager().fetchNewsInvitesBadgeCount() > 0)
+    // A bubble with its action button takes the press as its own button's.
+    if (mLogoMessageViewController && mLogoMessageViewController->mButtonView &&
+        !mLogoMessageViewController->mButtonView->isHidden()) {
+        mLogoMessageViewController->button1Pressed();
+        return;
+    }
+    if (dataManager().fetchNewsInvitesBadgeCount() > 0) {
         landOnWEXLAScreen(std::string("vypelmar://feeds/invites"));
-    else
+    } else {
+        closeLogoMessage();
         showWEXLAUI();
+    }
 }
 
 void WEXLAUIMainViewController::showWEXLAUI()

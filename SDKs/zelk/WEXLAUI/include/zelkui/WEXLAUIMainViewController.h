@@ -14,9 +14,9 @@
 // Not owned: the core, the social control, the application, the data manager and the game
 // window, which the host keeps alive while the controller lives. The screens come from the
 // factories of the setup (plain framework screens when none is given). The floating logo button
-// and the invitation badge's polling are here (source/WEXLAUIMainLogo.cpp, WEXLAUIMainBadge.cpp).
-// Logo messages, pop-ups and the account flow belong to other components of the UI: here they are
-// the protected hooks below, which do nothing. Main thread only.
+// and the invitation badge's polling (source/WEXLAUIMainLogo.cpp, WEXLAUIMainBadge.cpp) and the
+// logo messages (WEXLAUIMainLogoMessage.cpp) are here. Pop-ups and the account flow belong to other
+// components of the UI: here they are the protected hooks below, which do nothing. Main thread only.
 
 #include <functional>
 #include <memory>
@@ -35,11 +35,14 @@
 #include "zelkui/WEXLA_CatBarViewController.h"
 #include "zelkui/WEXLA_CounterView.h"
 #include "zelkui/WEXLA_DataManagerLink.h"
+#include "zelkui/WEXLA_LogoMessageViewController.h"
 #include "zelkui/WEXLA_NavBarViewController.h"
 
 namespace zelk {
 
 class CoreSdk;
+class PictureCache;
+class PictureWaiter;
 class SocialControl;
 class SocialUser;
 
@@ -52,6 +55,8 @@ struct WEXLAUIMainSetup {
     fnd::Application* application = nullptr;
     // May be null.
     WEXLA_DataManagerLink* dataManager = nullptr;
+    // The pictures of logo messages and of the welcome-back greeting; may be null (none fetched).
+    PictureCache* pictures = nullptr;
     // The device's orientation (0 unknown, 1 to 4, 5 and 6 face up and down); 0 when unset.
     std::function<int()> deviceOrientation;
     // The platform's version text ("5.1"); below 5 the old rotation and window branches run.
@@ -60,7 +65,9 @@ struct WEXLAUIMainSetup {
     WEXLAUIScreenFactory news, friends, profile, profileFriend, profileSettings, disabledDialog;
 };
 
-class WEXLAUIMainViewController : public uik::ViewController, public SocialUi {
+class WEXLAUIMainViewController : public uik::ViewController,
+                                  public SocialUi,
+                                  public WEXLA_LogoMessageDelegate {
 public:
     static constexpr int K_SCREEN_NONE = 0;
     static constexpr int K_SCREEN_NEWS = 1;
@@ -90,10 +97,11 @@ public:
     void hideLogo() override { hideWexlaLogo(); }
     bool isUiShowing() const override { return isWEXLAUIShowing(); }
     bool isLogoButtonShowing() const override;
-    bool isLogoMessageShowing() const override { return false; }
-    void closeLogoMessage() override { }
-    void triggerGlobalLogoMessage() override { }
-    void triggerLogoMessage(const std::string&, const fnd::Dictionary&) override { }
+    bool isLogoMessageShowing() const override;
+    void closeLogoMessage() override;
+    void triggerGlobalLogoMessage() override;
+    // An empty type stands for none, which asks for the welcome-back greeting.
+    void triggerLogoMessage(const std::string& type, const fnd::Dictionary& overrideValues) override;
     void pause() override;
     void resume() override;
     void fetchInvites() override;
@@ -157,6 +165,32 @@ public:
     int logoOffsetX() const { return mLogoOffsetX; }
     int logoOffsetY() const { return mLogoOffsetY; }
     int logoPositionExpanded() const { return mLogoPositionExpanded; }
+
+    // Logo messages: the bubble pointing at the logo button while the UI is closed, or at the bars'
+    // logo while it is open; fetched messages, the welcome-back greeting, the signed-in hint and
+    // the password reminder. The game hears of them through events 131 (shown), 132 (not shown)
+    // and 133 (closed).
+    void handleLogoMessageRetrieved(const fnd::Notification& notification);
+    void showLogoMessage();
+    void logoMessageButtonPressed() override;
+    void logoMessageDismissed() override;
+    int logoMessageId() const;
+    void handleSetSocialUserForWelcomeBackMessage(const fnd::Notification& notification);
+    void getLogoMessageWelcomeBackIcon(const std::string& url);
+    void logoMessageWelcomBackIconUrlDoneLoading(const fnd::Dictionary& answer);
+    void showLogoMessageWelcomeBack(uik::ImageRef image);
+    void closeWelcomeBack();
+    void closeEnterPasswordLogoMessage();
+    void showLogoMessageLoggedIn();
+    void showLogoMessageEnterPassword();
+    uik::Point getLogoMessageAnchorPoint() const;
+    int convertToPortraitLogoMessagePosition() const;
+    const std::shared_ptr<WEXLA_LogoMessageViewController>& logoMessageViewController() const
+    {
+        return mLogoMessageViewController;
+    }
+    const fnd::Value& currentLogoMessage() const { return currLogoMessage; }
+    bool isLocalLogoMessage() const { return mLocalLogoMessage; }
 
     // The invitation badge: fetched after sign-ins and openings, polled while it shows nothing.
     void handleInvitesRetrieved(const fnd::Notification& notification);
@@ -256,6 +290,16 @@ private:
     // Steps shared by a screen switch and a restore: the title, the delegate, the frame and the
     // appearance.
     void showCurrentController();
+    // The arrow style and the parent of a bubble by the UI's state; false when neither the UI nor
+    // the logo button shows.
+    bool chooseLogoMessageParent(WEXLA_LogoMessageParams& params) const;
+    // Places the bubble on display at the logo's anchor.
+    void placeLogoMessage(int orientation, bool insidePelmarUI);
+    // The signed-in hint or the password reminder.
+    void showOwnLogoMessage(int textKey, bool reminder);
+    // "pelmar_logo_message" for the global type, else the message's type; null without one.
+    fnd::Value logoMessageTypeDatum() const;
+    void sendLogoMessageEvent(int event, bool delayed);
     int navTitleKey(int screen) const;
     std::string screenName(int screen) const;
     std::string currentCategory() const;
@@ -306,6 +350,12 @@ private:
     std::string mLogoIconHighlighted = "logo_back_to_game_pressed.png";
     uik::Rect logoOriginalFrame;
     fnd::TimerRef mUpdateInvitesBadgeCountTimer;
+    fnd::Value currLogoMessage;
+    std::optional<WEXLA_LogoMessageParams> mCurrLogoMessageParams;
+    std::shared_ptr<WEXLA_LogoMessageViewController> mLogoMessageViewController;
+    // The greeting's and the reminder's closing timer.
+    fnd::TimerRef mLogoMessageTimer;
+    std::shared_ptr<PictureWaiter> mpWelcomeBackPictureWait;
     int mLogoPosition = 0;
     int originalLogoPos = 0;
     int mLogoOffsetX = 10;

@@ -3,12 +3,15 @@
 // notifications, the invitation badge count and batch, cancelling the requests in flight and the
 // signed-in user's profile record. Without a data manager every call does nothing and the count is 0.
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "fnd/Value.h"
 
 namespace zelk {
+
+class SocialUser;
 
 // The fields of a challenge story that decide whether the player sees it: its author's user id,
 // whether it can be taken up, the game's sell id (decimal text) and the story's id.
@@ -41,6 +44,13 @@ public:
     // What the badge's filter reads of a challenge story (a news-feed record); none for a value
     // that is no story.
     virtual std::optional<WEXLA_ChallengeStory> challengeStory(const fnd::Value&) { return std::nullopt; }
+
+    // Logo messages: the message of a type (none: the global one) with its placeholders' values,
+    // answered by "DM_GET_LOGO_MESSAGE" with the message under "fetchLogoMessage:overrideValues:";
+    // the user whose avatar the welcome-back greeting shows.
+    virtual void fetchLogoMessage(const std::optional<std::string>&, const std::optional<fnd::Dictionary>&) {
+    }
+    virtual void setUser(std::shared_ptr<SocialUser>) { }
 };
 
 } // namespace zelk
