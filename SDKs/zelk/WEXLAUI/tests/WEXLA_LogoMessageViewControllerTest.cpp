@@ -9,7 +9,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "FakeHttp.h"
 #include "UiTestSupport.h"
+#include "fnd/FileManager.h"
+#include "fnd/OperationQueue.h"
+#include "zelkpromo/Picture.h"
 #include "zelkpromo/PictureCache.h"
 #include "zelkui/WEXLA_LogoMessageViewController.h"
 
@@ -290,6 +294,67 @@ TEST_F(WEXLA_LogoMessageViewControllerTest, TheWindowWinsOverTheViewAndTheBubble
     EXPECT_EQ(plain->layoutName(), "");
     EXPECT_EQ(plain->mBackgroundView, nullptr) << "no interface file, nothing to place";
     plain->placeLogoMessageAtAnchorPoint({1, 1}, 20.0, 0, 3, false);
+}
+
+// The picture cache on a virtual clock and the scripted HTTP client.
+class PictureCacheBubbleTest : public WEXLA_LogoMessageViewControllerTest {
+protected:
+    PictureCacheBubbleTest()
+    {
+        zelk::PictureCacheSetup setup;
+        setup.loop = &mLoop;
+        setup.http = &mHttp;
+        setup.files = &mFiles;
+        setup.executor = std::make_shared<fnd::InlineExecutor>();
+        mpCache = std::make_unique<zelk::PictureCache>(setup);
+        zelk::PixelPicture pixels;
+        pixels.width = 6;
+        pixels.height = 4;
+        pixels.rgb.assign(6 * 4 * 3, 90);
+        fnd::HttpResult reply;
+        reply.status = 200;
+        reply.body = zelk::encodeJpeg(pixels);
+        mHttp.scriptReply("GET", K_URL, reply, 1.0);
+    }
+
+    // The answers come on later turns of the loop, after the decoding's work is posted back.
+    void Pump(double seconds)
+    {
+        mLoop.advance(seconds);
+        for (int i = 0; i < 4; ++i)
+            mLoop.runDue();
+    }
+
+    static constexpr const char* K_URL = "https://pictures.zelk.example/cup.jpg";
+    TestSupport::TempDir mFolder;
+    std::shared_ptr<fnd::VirtualClock> mpClock = std::make_shared<fnd::VirtualClock>();
+    fnd::RunLoop mLoop{mpClock};
+    fndTest::FakeHttp mHttp{mLoop};
+    fnd::FileManager mFiles{fnd::Sandbox(mFolder.Path().string())};
+    std::unique_ptr<zelk::PictureCache> mpCache;
+};
+
+TEST_F(PictureCacheBubbleTest, TheAddressIsFetchedThroughTheCacheAndThePictureWidensTheBubble)
+{
+    WEXLA_LogoMessageParams params = Params(2);
+    params.mImageLinkUrl = K_URL;
+    auto bubble = WEXLA_LogoMessageViewController::createLogoMessageViewController(params, mpCache.get());
+    EXPECT_EQ(bubble->view()->bounds().size.width, 220.0);
+    Pump(2.0);
+    ASSERT_NE(bubble->mImageView->image(), nullptr);
+    EXPECT_EQ(bubble->mImageView->image()->size(), (uik::Size{6, 4}));
+    EXPECT_EQ(bubble->view()->bounds().size.width, 280.0);
+}
+
+TEST_F(PictureCacheBubbleTest, ABubbleThatGoesBeforeItsPictureIsNeverAnswered)
+{
+    WEXLA_LogoMessageParams params = Params(2);
+    params.mImageLinkUrl = K_URL;
+    auto bubble = WEXLA_LogoMessageViewController::createLogoMessageViewController(params, mpCache.get());
+    bubble->view()->removeFromSuperview();
+    bubble.reset();
+    Pump(2.0);
+    EXPECT_TRUE(mpCache->isReady(K_URL)) << "the load itself completes";
 }
 
 } // namespace
