@@ -344,6 +344,8 @@ void WEXLAUIMainViewController::showWEXLAUI()
     if (!isWEXLAUIShowing()) {
         sendGameEvent(122);
         mWasLogoButtonShowingBeforeUIExpand = isLogoButtonShowing();
+        if (mWEXLALogoIcon)
+            mWEXLALogoIcon->setHidden(true);
         if (!mMainWindow) {
             mMainWindow = uik::make<uik::Window>(uik::Screen::main().bounds());
             mMainWindow->setBackgroundColor(uik::Color::clear());
@@ -411,6 +413,8 @@ void WEXLAUIMainViewController::exitAndGoToGamePlay()
         mGameWindow->makeKeyAndVisible();
     }
     sendGameEvent(123);
+    if (mWEXLALogoIcon && !(mShowUIFullExpand && !mWasLogoButtonShowingBeforeUIExpand))
+        mWEXLALogoIcon->setHidden(false);
 }
 
 void WEXLAUIMainViewController::exitFromPelmar()

@@ -402,4 +402,26 @@ TEST_F(WEXLAUIMainLogoTest, WhileTheUiIsOpenTheCountGoesToTheCategoryBar)
     EXPECT_EQ(main().logoCounter()->mCounterLbl->text(), "4");
 }
 
+TEST_F(WEXLAUIMainLogoTest, TheLogoHidesWhileTheUiIsOpenAndComesBackAfter)
+{
+    mpHarness->giveFriends();
+    ShowLogo(0, 0, 0, 0);
+    uik::Screen::main().tap(logoCentre());
+    ASSERT_TRUE(main().isWEXLAUIShowing());
+    EXPECT_TRUE(main().logoButton()->isHidden());
+    EXPECT_FALSE(main().isLogoButtonShowing());
+    main().exitAndGoToGamePlay();
+    EXPECT_FALSE(main().logoButton()->isHidden());
+
+    // Opened full by the game while the logo was hidden: it stays hidden after.
+    control().showPelmarUI(0, 0, std::nullopt, true, std::nullopt, 0, 0);
+    ASSERT_TRUE(main().isWEXLAUIShowing());
+    main().exitAndGoToGamePlay();
+    EXPECT_FALSE(main().logoButton()->isHidden()) << "it was showing when the UI opened";
+    main().logoButton()->setHidden(true);
+    control().showPelmarUI(0, 0, std::nullopt, true, std::nullopt, 0, 0);
+    main().exitAndGoToGamePlay();
+    EXPECT_TRUE(main().logoButton()->isHidden());
+}
+
 } // namespace
