@@ -210,6 +210,10 @@ void WEXLAUIMainViewController::logoMessageDismissed()
 
 void WEXLAUIMainViewController::handleSetSocialUserForWelcomeBackMessage(const fnd::Notification&)
 {
+    // The avatars' notification comes again at every later load (and once per waiting trigger);
+    // once the greeting is out, another would only close it.
+    if (!mNeedsToShowWelcome)
+        return;
     const std::shared_ptr<SocialUser> user = control().getCurrentUser();
     if (user && user->avatar && user->avatar->imageUrl)
         getLogoMessageWelcomeBackIcon(*user->avatar->imageUrl);

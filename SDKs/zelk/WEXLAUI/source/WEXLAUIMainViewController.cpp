@@ -548,6 +548,19 @@ void WEXLAUIMainViewController::handleAvatarsLoaded(const fnd::Notification& not
         mCurrentViewController->updateView();
 }
 
+void WEXLAUIMainViewController::handleServerError(const fnd::Notification&)
+{
+    if (serverError)
+        return;
+    serverError = true;
+    logTelemetry(80055, 15, sdk().engine().isConnectedToNetwork() ? "Failed to Load" : "No connection", 15,
+                 screenName(mECurrentScreen));
+    const WEXLA_StringManager& strings = WEXLA_StringManager::getSharedInstance();
+    showErrorPopup(strings.getStringWithKey(WEXLA_ERROR_ERROR_TITLE_STR),
+                   strings.getStringWithKey(WEXLA_ERROR_Pelmar_NET_NOT_REACHED_STR),
+                   strings.getStringWithKey(WEXLA_NEWS_DISMISS_STR), 1);
+}
+
 void WEXLAUIMainViewController::handleUserLoggedOut(const fnd::Notification&)
 {
     mNeedsToShowWelcome = true;

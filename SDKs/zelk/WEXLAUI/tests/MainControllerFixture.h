@@ -113,6 +113,10 @@ protected:
     bool isRegUIShowing() const override { return mbRegShowing; }
     void showSigningInPopup(const std::string& text) override { mLog.add("main", "signingIn " + text); }
     void closeReturnToGamePlayView() override { mLog.add("main", "closeReturnToGamePlayView"); }
+    void showErrorPopup(const std::string&, const std::string&, const std::string&, int priority) override
+    {
+        mLog.add("main", "errorPopup " + std::to_string(priority));
+    }
 
 private:
     ScreenLog& mLog;

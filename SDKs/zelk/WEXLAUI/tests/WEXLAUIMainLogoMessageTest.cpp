@@ -237,6 +237,8 @@ TEST_F(WEXLAUIMainLogoMessageTest, TheWelcomeBackGreetingShowsOnceAndGoesAfterFi
     ASSERT_TRUE(main().isLogoMessageShowing());
     EXPECT_EQ(main().logoMessageViewController()->mImageView->image(), nullptr) << "no avatar picture";
     EXPECT_FALSE(main().needsToShowWelcome());
+    fnd::NotificationCenter::defaultCenter().post("DM_LOAD_AVATARS");
+    EXPECT_TRUE(main().isLogoMessageShowing()) << "a later avatar load leaves the greeting";
     mHarness.mStack.mSocial.mCore.mLoop.advance(5.0);
     EXPECT_FALSE(main().isLogoMessageShowing());
     EXPECT_EQ(Events(), std::vector<std::string>{"133 pelmar_logo_welcomeback"});
@@ -262,6 +264,27 @@ TEST_F(WEXLAUIMainLogoMessageTest, TheBubbleTurnsWithTheGameAndKeepsPointingAtTh
     EXPECT_EQ(logo, main().logoButton()->center());
     EXPECT_LT(bubble->view()->center().x, logo.x);
     EXPECT_GT(bubble->view()->center().y, logo.y);
+}
+
+TEST_F(WEXLAUIMainLogoMessageTest, TwoServerErrorsInARowGiveOnePopupAndOneRecord)
+{
+    mHarness.giveFriends();
+    main().showWEXLAUI();
+    const std::string state =
+        mHarness.mStack.sdk().engine().isConnectedToNetwork() ? "Failed to Load" : "No connection";
+    const size_t before = mHarness.telemetry().size();
+    fnd::NotificationCenter::defaultCenter().post("DM_SERVER_ERROR");
+    fnd::NotificationCenter::defaultCenter().post("DM_SERVER_ERROR");
+    EXPECT_EQ(mHarness.mLog.count("main errorPopup 1"), 1u);
+    std::vector<Telemetered> recorded = mHarness.telemetry();
+    ASSERT_EQ(recorded.size(), before + 1);
+    EXPECT_EQ(recorded.back(), (Telemetered{80055, state, "Newsfeed"}));
+    EXPECT_TRUE(main().isServerErrorShowing());
+
+    main().closePopupErrorMessage();
+    fnd::NotificationCenter::defaultCenter().post("DM_SERVER_ERROR");
+    EXPECT_EQ(mHarness.mLog.count("main errorPopup 1"), 2u) << "after the close the next one shows";
+    EXPECT_EQ(mHarness.telemetry().size(), before + 2);
 }
 
 } // namespace

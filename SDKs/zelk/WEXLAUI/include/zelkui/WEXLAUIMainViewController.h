@@ -201,6 +201,9 @@ public:
     void handleAvatarsLoaded(const fnd::Notification& notification);
     void handleUserLoggedOut(const fnd::Notification& notification);
     void removeObservers();
+    // The error pop-up was closed: the next server error shows again.
+    void closePopupErrorMessage() { serverError = false; }
+    bool isServerErrorShowing() const { return serverError; }
 
     // Geometry.
     WEXLAUILayout layout() const;
@@ -263,7 +266,11 @@ protected:
     virtual void stopUpdateInvitesBadgeCountTimer();
     // The logo button's badge shows the data manager's invitation count.
     virtual void setLogoBadge(int count);
-    virtual void handleServerError(const fnd::Notification&) { }
+    // At most one server-error pop-up is up, with one telemetry record (80055) each.
+    virtual void handleServerError(const fnd::Notification& notification);
+    // The pop-up manager's error pop-up: title, message, the cancel button's text and the
+    // priority; its close comes back through closePopupErrorMessage.
+    virtual void showErrorPopup(const std::string&, const std::string&, const std::string&, int) { }
     virtual void handleCustomServerErrorMessage(const fnd::Notification&) { }
 
     // The service-disabled dialog as the current screen, made on first need.
@@ -378,6 +385,7 @@ private:
     bool mDeroRurgingDone = false;
     bool mDeroRurgingCancelled = false;
     bool wexlaExited = false;
+    bool serverError = false;
     bool showPelmarUIFirstTimeCalled = false;
     int showPelmarUIFirstTimeOrientation = 0;
     std::optional<std::string> mLandingPageURL;
