@@ -287,4 +287,30 @@ TEST_F(WEXLAUIMainLogoMessageTest, TwoServerErrorsInARowGiveOnePopupAndOneRecord
     EXPECT_EQ(mHarness.telemetry().size(), before + 2);
 }
 
+TEST_F(WEXLAUIMainLogoMessageTest, InsideTheUiTheBubblePointsAtTheBarsLogoAndIsRemadeOnAUniversalTurn)
+{
+    mHarness.giveFriends();
+    main().setWEXLAUIMode(3);
+    main().showWEXLAUI();
+    EXPECT_TRUE(main().rotationQuery(1));
+    main().showLogoMessageLoggedIn();
+    ASSERT_TRUE(main().isLogoMessageShowing());
+    const auto first = main().logoMessageViewController();
+    EXPECT_EQ(first->arrowStyle(), 2);
+    EXPECT_EQ(first->view()->superview(), main().view().get());
+    const uik::Rect logo = main().navBar()->mLogoImgView->frame();
+    EXPECT_EQ(main().getLogoMessageAnchorPoint(), (uik::Point{logo.midX(), logo.midY()}))
+        << "the navigation bar's logo in portrait";
+    EXPECT_EQ(main().convertToPortraitLogoMessagePosition(), 0);
+
+    EXPECT_TRUE(main().rotationQuery(3));
+    ASSERT_TRUE(main().isLogoMessageShowing());
+    EXPECT_NE(main().logoMessageViewController(), first);
+    EXPECT_EQ(first->view()->superview(), nullptr);
+    EXPECT_EQ(main().logoMessageViewController()->arrowStyle(), 1);
+    EXPECT_EQ(main().logoMessageViewController()->mMessageLblView->text(), first->mMessageLblView->text());
+    EXPECT_EQ(main().view()->subviews().back(), main().logoMessageViewController()->view()) << "in front";
+    EXPECT_EQ(Events(), std::vector<std::string>{}) << "remade, not closed";
+}
+
 } // namespace
