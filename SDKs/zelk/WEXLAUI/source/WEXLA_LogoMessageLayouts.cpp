@@ -1,6 +1,6 @@
 // The logo-message bubble's two layouts, standing in for its interface files. The background is
 // three pictures (top, stretched middle, bottom) and the arrow, whose tip the anchor marker shows;
-// when the background is resized the pieces stretch, the arrow keeps its distance from the top
+// when the background is resized the slices stretch, the arrow keeps its distance from the top
 // edge and its horizontal place scales with the width. The content lies beside the background
 // (it is not mirrored with it).
 //
@@ -28,8 +28,8 @@ public:
         mpMiddle->setImage(uik::Image::named("logo_message_bkg_middle.png"));
         mpBottom = uik::make<uik::ImageView>(uik::Rect());
         mpBottom->setImage(uik::Image::named("logo_message_bkg_bottom.png"));
-        for (const auto& piece : {mpTop, mpMiddle, mpBottom})
-            addSubview(piece);
+        for (const auto& slice : {mpTop, mpMiddle, mpBottom})
+            addSubview(slice);
     }
 
     void setArrowTip(uik::ViewRef marker)
