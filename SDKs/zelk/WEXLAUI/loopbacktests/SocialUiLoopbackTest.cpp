@@ -112,6 +112,14 @@ TEST_F(SocialUiLoopbackTest, TheGamesLogoTurnsWithTheGameAndATapOnItOpensTheUi)
     EXPECT_EQ(ui.logoButton()->frame(), uik::Rect(253, 1, 57, 57));
     EXPECT_EQ(ui.logoButton()->superview(), mHarness.mpGameWindow.get());
 
+    // The game dismisses a bubble through the SDK and hears of it at once.
+    ui.showLogoMessageLoggedIn();
+    ASSERT_TRUE(ui.isLogoMessageShowing());
+    EXPECT_EQ(DismissPelmarMessage(), 1);
+    EXPECT_FALSE(ui.isLogoMessageShowing());
+    EXPECT_EQ(CountOf(133), 1);
+    EXPECT_EQ(DismissPelmarMessage(), 0) << "none left";
+
     GameOrientationChanged(3);
     const uik::AffineTransform quarter = uik::AffineTransform::rotation(1.5707963267948966);
     EXPECT_NEAR(ui.logoButton()->transform().b, quarter.b, 1e-9);
