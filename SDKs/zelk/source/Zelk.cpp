@@ -306,8 +306,11 @@ int HandleOpenURL(const char* url)
     return Record("HandleOpenURL");
 }
 
-int GameOrientationChanged(int)
+int GameOrientationChanged(int orientation)
 {
+    // Remembered for the UI's next showing, and the logo button turns with the game.
+    if (zelk::SocialControl* control = GetState().mpSocialControl)
+        control->gameOrientationChanged(orientation);
     return Record("GameOrientationChanged");
 }
 
@@ -350,7 +353,11 @@ int GetAvatarsByUserIds(const std::vector<std::string>& accountIds)
 
 int TriggerGlobalPelmarMessage()
 {
-    return Record("TriggerGlobalPelmarMessage");
+    Record("TriggerGlobalPelmarMessage");
+    zelk::SocialControl* control = GetState().mpSocialControl;
+    if (control == nullptr || Core() == nullptr)
+        return 1;
+    return control->triggerGlobalPelmarMessage();
 }
 
 int GetMessage(int kind, bool show)
@@ -363,7 +370,10 @@ int GetMessage(int kind, bool show)
 
 int DismissPelmarMessage()
 {
-    return Record("DismissPelmarMessage");
+    Record("DismissPelmarMessage");
+    // 1 when a logo message was showing and is closed now.
+    zelk::SocialControl* control = GetState().mpSocialControl;
+    return control != nullptr && Core() != nullptr && control->dismissPelmarMessage() ? 1 : 0;
 }
 
 bool GetLoggingDisable()

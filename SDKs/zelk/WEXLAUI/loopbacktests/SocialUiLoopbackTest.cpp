@@ -101,4 +101,40 @@ TEST_F(SocialUiLoopbackTest, TheGameOpensTheUiOnTheNewsSwitchesToFriendsByATapAn
     EXPECT_EQ(CountOf(122), 1);
 }
 
+TEST_F(SocialUiLoopbackTest, TheGamesLogoTurnsWithTheGameAndATapOnItOpensTheUi)
+{
+    ASSERT_TRUE(mbFriendsFetched);
+    uik::Image::registerNamed("logo_back_to_game_btn.png", {57, 57});
+    zelk::WEXLAUIMainViewController& ui = mHarness.main();
+
+    EXPECT_EQ(ShowPelmarUI(1, 3, nullptr, false, nullptr, 0, 0), 1);
+    ASSERT_NE(ui.logoButton(), nullptr);
+    EXPECT_EQ(ui.logoButton()->frame(), uik::Rect(253, 1, 57, 57));
+    EXPECT_EQ(ui.logoButton()->superview(), mHarness.mpGameWindow.get());
+
+    // The game dismisses a bubble through the SDK and hears of it at once.
+    ui.showLogoMessageLoggedIn();
+    ASSERT_TRUE(ui.isLogoMessageShowing());
+    EXPECT_EQ(DismissPelmarMessage(), 1);
+    EXPECT_FALSE(ui.isLogoMessageShowing());
+    EXPECT_EQ(CountOf(133), 1);
+    EXPECT_EQ(DismissPelmarMessage(), 0) << "none left";
+
+    GameOrientationChanged(3);
+    const uik::AffineTransform quarter = uik::AffineTransform::rotation(1.5707963267948966);
+    EXPECT_NEAR(ui.logoButton()->transform().b, quarter.b, 1e-9);
+    EXPECT_NEAR(ui.logoButton()->transform().a, quarter.a, 1e-9);
+    const uik::Rect turned = ui.logoButton()->frame();
+    EXPECT_NEAR(turned.origin.x, 262.0, 1e-6);
+    EXPECT_NEAR(turned.origin.y, 413.0, 1e-6);
+
+    uik::Screen::main().tap({turned.midX(), turned.midY()});
+    EXPECT_TRUE(ui.isWEXLAUIShowing());
+    EXPECT_EQ(CountOf(122), 1);
+    const std::vector<uiTest::Telemetered> recorded = mHarness.telemetry();
+    EXPECT_NE(
+        std::find(recorded.begin(), recorded.end(), uiTest::Telemetered{80041, "Pelmar Corner Button", ""}),
+        recorded.end());
+}
+
 } // namespace

@@ -179,7 +179,7 @@ bool WEXLAUIMainViewController::checkAutoRotation(int orientation)
     return true;
 }
 
-void WEXLAUIMainViewController::orientationChanged(int)
+void WEXLAUIMainViewController::orientationChanged(int orientation)
 {
     if (mWEXLAUIMode != K_PELMAR_UI_MODE_IPAD || !isViewLoaded())
         return;
@@ -196,6 +196,7 @@ void WEXLAUIMainViewController::orientationChanged(int)
         MoveToX(*defaultBGImgView, x);
     if (mCurrentViewController)
         MoveToX(*mCurrentViewController->view(), x);
+    placeLogoMessage(orientation, isWEXLAUIShowing());
 }
 
 void WEXLAUIMainViewController::updateUniversalUI()
@@ -245,6 +246,15 @@ void WEXLAUIMainViewController::updateUniversalUI()
     if (!control().isPelmarUIDisabled())
         mCatBar->selectCat(highlighted);
     updateNewsBadgeCounter();
+    // A bubble on display is made again in the art of the new orientation.
+    if (mLogoMessageViewController && mCurrLogoMessageParams) {
+        mCurrLogoMessageParams->mArrowStyle = landscape ? WEXLA_LogoMessageParams::K_ARROW_LANDSCAPE
+                                                        : WEXLA_LogoMessageParams::K_ARROW_PORTRAIT;
+        mLogoMessageViewController->view()->removeFromSuperview();
+        mLogoMessageViewController = WEXLA_LogoMessageViewController::createLogoMessageViewController(
+            *mCurrLogoMessageParams, mSetup.pictures);
+        placeLogoMessage(WEXLA_UniversalUtilities::sharedInstance().getOrientation(), isWEXLAUIShowing());
+    }
 }
 
 } // namespace zelk

@@ -103,6 +103,8 @@ void WEXLAUIMainViewController::showCurrentController()
         view()->addSubview(screenView);
     if (mCatBar)
         view()->bringSubviewToFront(mCatBar->view().get());
+    if (mLogoMessageViewController)
+        view()->bringSubviewToFront(mLogoMessageViewController->view().get());
     controller->viewWillAppear(false);
     controller->openingView();
 }

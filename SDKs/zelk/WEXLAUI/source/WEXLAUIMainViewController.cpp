@@ -4,6 +4,7 @@
 
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"
+#include "zelkpromo/PictureCache.h"
 #include "zelksocial/SocialControl.h"
 #include "zelkui/WEXLAUILayouts.h"
 #include "zelkui/WEXLA_ScreenHooks.h"
@@ -53,6 +54,16 @@ WEXLAUIMainViewController::~WEXLAUIMainViewController()
     mObservers.clear();
     sendGameEvent(125);
     stopUpdateInvitesBadgeCountTimer();
+    // The button and a bubble stay in the game's window otherwise, pressing into a controller that
+    // is gone; the bubble's timer and the greeting's picture would call into it.
+    if (mWEXLALogoIcon)
+        mWEXLALogoIcon->removeFromSuperview();
+    if (mLogoMessageViewController)
+        mLogoMessageViewController->view()->removeFromSuperview();
+    if (mLogoMessageTimer)
+        mLogoMessageTimer->invalidate();
+    if (mSetup.pictures && mpWelcomeBackPictureWait)
+        mSetup.pictures->cancel(mpWelcomeBackPictureWait.get());
     mCurrentViewController = nullptr;
     if (mMainWindow && isViewLoaded())
         view()->removeFromSuperview();
@@ -123,26 +134,6 @@ void WEXLAUIMainViewController::setCustomTextColor(unsigned rgba)
 {
     const auto channel = [rgba](int shift) { return double((rgba >> shift) & 0xffu) / 255.0; };
     mCustomTextColor = uik::Color{channel(24), channel(16), channel(8), channel(0)};
-}
-
-void WEXLAUIMainViewController::setShowUiFirstTimeOrientation(int orientation)
-{
-    if (showPelmarUIFirstTimeCalled)
-        return;
-    showPelmarUIFirstTimeCalled = true;
-    showPelmarUIFirstTimeOrientation = orientation;
-}
-
-void WEXLAUIMainViewController::setLogoOffset(int, int offsetX, int offsetY)
-{
-    mLogoOffsetX = offsetX;
-    mLogoOffsetY = offsetY;
-}
-
-void WEXLAUIMainViewController::setLogoPosition(int corner)
-{
-    mLogoPosition = corner;
-    originalLogoPos = corner;
 }
 
 void WEXLAUIMainViewController::setShowUiFullExpand(bool expand)
@@ -328,10 +319,18 @@ void WEXLAUIMainViewController::wexlaLogoPressed()
         mWEXLASource = "Pelmar UI Button";
         logTelemetry(80041, 15, "Pelmar Corner Button");
     }
-    if (dataManager().fetchNewsInvitesBadgeCount() > 0)
+    // A bubble with its action button takes the press as its own button's.
+    if (mLogoMessageViewController && mLogoMessageViewController->mButtonView &&
+        !mLogoMessageViewController->mButtonView->isHidden()) {
+        mLogoMessageViewController->button1Pressed();
+        return;
+    }
+    if (dataManager().fetchNewsInvitesBadgeCount() > 0) {
         landOnWEXLAScreen(std::string("vypelmar://feeds/invites"));
-    else
+    } else {
+        closeLogoMessage();
         showWEXLAUI();
+    }
 }
 
 void WEXLAUIMainViewController::showWEXLAUI()
@@ -345,6 +344,8 @@ void WEXLAUIMainViewController::showWEXLAUI()
     if (!isWEXLAUIShowing()) {
         sendGameEvent(122);
         mWasLogoButtonShowingBeforeUIExpand = isLogoButtonShowing();
+        if (mWEXLALogoIcon)
+            mWEXLALogoIcon->setHidden(true);
         if (!mMainWindow) {
             mMainWindow = uik::make<uik::Window>(uik::Screen::main().bounds());
             mMainWindow->setBackgroundColor(uik::Color::clear());
@@ -412,6 +413,8 @@ void WEXLAUIMainViewController::exitAndGoToGamePlay()
         mGameWindow->makeKeyAndVisible();
     }
     sendGameEvent(123);
+    if (mWEXLALogoIcon && !(mShowUIFullExpand && !mWasLogoButtonShowingBeforeUIExpand))
+        mWEXLALogoIcon->setHidden(false);
 }
 
 void WEXLAUIMainViewController::exitFromPelmar()
@@ -543,6 +546,19 @@ void WEXLAUIMainViewController::handleAvatarsLoaded(const fnd::Notification& not
 {
     if (fnd::boolValue(notification.userInfo["notifyAvatarsLoaded"]) && mCurrentViewController)
         mCurrentViewController->updateView();
+}
+
+void WEXLAUIMainViewController::handleServerError(const fnd::Notification&)
+{
+    if (serverError)
+        return;
+    serverError = true;
+    logTelemetry(80055, 15, sdk().engine().isConnectedToNetwork() ? "Failed to Load" : "No connection", 15,
+                 screenName(mECurrentScreen));
+    const WEXLA_StringManager& strings = WEXLA_StringManager::getSharedInstance();
+    showErrorPopup(strings.getStringWithKey(WEXLA_ERROR_ERROR_TITLE_STR),
+                   strings.getStringWithKey(WEXLA_ERROR_Pelmar_NET_NOT_REACHED_STR),
+                   strings.getStringWithKey(WEXLA_NEWS_DISMISS_STR), 1);
 }
 
 void WEXLAUIMainViewController::handleUserLoggedOut(const fnd::Notification&)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "fnd/NotificationCenter.h"
+#include "zelkui/WEXLA_NewsFeed.h"
 #include "zelksocial/SocialUser.h"
 
 namespace zelk {
@@ -338,6 +339,15 @@ void WEXLA_DataManager::setUserAvatar(std::shared_ptr<IdentityAvatar> avatar)
 {
     if (mpMyProfile)
         mpMyProfile->avatar = std::move(avatar);
+}
+
+std::optional<WEXLA_ChallengeStory> WEXLA_DataManager::challengeStory(const fnd::Value& value)
+{
+    const std::shared_ptr<WEXLA_NewsFeed> row = value.asObjectOf<WEXLA_NewsFeed>();
+    if (!row)
+        return std::nullopt;
+    return WEXLA_ChallengeStory{row->mHaldrimId.value_or(""), row->mChallengeable, row->mSellId.value_or(""),
+                                row->mNewsFeedId.value_or("")};
 }
 
 fnd::Value WEXLA_DataManager::myProfile()

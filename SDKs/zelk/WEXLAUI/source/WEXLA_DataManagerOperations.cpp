@@ -468,10 +468,11 @@ void WEXLA_DataManager::userLogout()
 }
 
 void WEXLA_DataManager::fetchLogoMessage(const std::optional<std::string>& type,
-                                         const fnd::Dictionary& overrideValues)
+                                         const std::optional<fnd::Dictionary>& overrideValues)
 {
     startBatch({"fetchLogoMessage:overrideValues:"}, "DM_GET_LOGO_MESSAGE");
-    request(type ? mSwitchboard.getLogoMessages(*type, overrideValues) : mSwitchboard.getGlobalLogoMessage(),
+    request(type ? mSwitchboard.getLogoMessages(*type, overrideValues.value_or(fnd::Dictionary()))
+                 : mSwitchboard.getGlobalLogoMessage(),
             168);
 }
 

@@ -113,6 +113,10 @@ protected:
     bool isRegUIShowing() const override { return mbRegShowing; }
     void showSigningInPopup(const std::string& text) override { mLog.add("main", "signingIn " + text); }
     void closeReturnToGamePlayView() override { mLog.add("main", "closeReturnToGamePlayView"); }
+    void showErrorPopup(const std::string&, const std::string&, const std::string&, int priority) override
+    {
+        mLog.add("main", "errorPopup " + std::to_string(priority));
+    }
 
 private:
     ScreenLog& mLog;
@@ -126,7 +130,9 @@ struct Telemetered {
 
 class MainControllerHarness {
 public:
-    explicit MainControllerHarness(bool loopback = false, int idiom = 0, std::string systemVersion = "5.0")
+    // The data manager may be null (none).
+    explicit MainControllerHarness(bool loopback = false, int idiom = 0, std::string systemVersion = "5.0",
+                                   zelk::WEXLA_DataManagerLink* dataManager = nullptr)
         : mStack(loopback)
     {
         zelk::WEXLA_UniversalUtilities::sharedInstance().setIdiomSource([idiom] { return idiom; });
@@ -139,6 +145,7 @@ public:
         setup.sdk = &mStack.sdk();
         setup.control = &mStack.control();
         setup.application = &mApplication;
+        setup.dataManager = dataManager;
         setup.deviceOrientation = [this] { return miDeviceOrientation; };
         setup.systemVersion = std::move(systemVersion);
         setup.news = [this] { return std::make_shared<RecordingNews>(mLog); };

@@ -2,6 +2,7 @@
 // across batches, standing notifications, cancellation, and the catalogue of names.
 
 #include "DataManagerFixture.h"
+#include "zelkui/WEXLA_NewsFeed.h"
 
 namespace {
 
@@ -157,6 +158,34 @@ TEST_F(DataManagerTest, AnAnswerDeliveredDuringTheCallStillFindsItsCall)
     ASSERT_EQ(countOf("DM_BANNER_RETRIEVED"), 1u);
     EXPECT_EQ(last("DM_BANNER_RETRIEVED")->userInfo["fetchBanner:"],
               fnd::Value(fnd::Array{fnd::Value("banner")}));
+}
+
+// The invitation badge's filter reads a challenge row's author, whether it can be taken up, its
+// game and its id; anything that is not a news row gives nothing.
+TEST_F(DataManagerTest, AChallengeRowGivesTheBadgeItsFieldsAndOtherValuesNothing)
+{
+    auto row = std::make_shared<zelk::WEXLA_NewsFeed>();
+    row->mHaldrimId = "h-77";
+    row->mChallengeable = true;
+    row->mSellId = "1234";
+    row->mNewsFeedId = "story-9";
+    const std::optional<zelk::WEXLA_ChallengeStory> story =
+        dm().challengeStory(fnd::Value(fnd::ObjectRef(row)));
+    ASSERT_TRUE(story);
+    EXPECT_EQ(story->mHaldrimId, "h-77");
+    EXPECT_TRUE(story->mChallengeable);
+    EXPECT_EQ(story->mSellId, "1234");
+    EXPECT_EQ(story->mNewsFeedId, "story-9");
+
+    // Fields the row does not hold read as empty texts.
+    const auto bare =
+        dm().challengeStory(fnd::Value(fnd::ObjectRef(std::make_shared<zelk::WEXLA_NewsFeed>())));
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->mHaldrimId, "");
+    EXPECT_FALSE(bare->mChallengeable);
+
+    EXPECT_FALSE(dm().challengeStory(fnd::Value(fnd::Dictionary())));
+    EXPECT_FALSE(dm().challengeStory(fnd::Value()));
 }
 
 } // namespace

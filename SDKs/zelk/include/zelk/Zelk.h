@@ -119,6 +119,7 @@ int TriggerGlobalPelmarMessage();
 // kind: the message type; show: messages already downloaded are shown (their request id then
 // gets no event).
 int GetMessage(int kind, bool show);
+// 1 when a logo message was showing and is closed now, else 0.
 int DismissPelmarMessage();
 bool GetLoggingDisable();
 int SetLoggingDisable(bool disable);

@@ -13,9 +13,10 @@
 //
 // Not owned: the core, the social control, the application, the data manager and the game
 // window, which the host keeps alive while the controller lives. The screens come from the
-// factories of the setup (plain framework screens when none is given). The logo button, logo
-// messages, the badge timer, pop-ups and the account flow belong to other components of the UI: here
-// they are the protected hooks below, which do nothing. Main thread only.
+// factories of the setup (plain framework screens when none is given). The floating logo button
+// and the invitation badge's polling (source/WEXLAUIMainLogo.cpp, WEXLAUIMainBadge.cpp) and the
+// logo messages (WEXLAUIMainLogoMessage.cpp) are here. Pop-ups and the account flow belong to other
+// components of the UI: here they are the protected hooks below, which do nothing. Main thread only.
 
 #include <functional>
 #include <memory>
@@ -24,18 +25,24 @@
 
 #include "fnd/Device.h"
 #include "fnd/NotificationCenter.h"
+#include "fnd/RunLoop.h"
+#include "uik/Button.h"
 #include "uik/Image.h"
 #include "uik/Window.h"
 #include "zelkcore/SocialUi.h"
 #include "zelkui/WEXLAUILayout.h"
 #include "zelkui/WEXLAUIViewController.h"
 #include "zelkui/WEXLA_CatBarViewController.h"
+#include "zelkui/WEXLA_CounterView.h"
 #include "zelkui/WEXLA_DataManagerLink.h"
+#include "zelkui/WEXLA_LogoMessageViewController.h"
 #include "zelkui/WEXLA_NavBarViewController.h"
 
 namespace zelk {
 
 class CoreSdk;
+class PictureCache;
+class PictureWaiter;
 class SocialControl;
 class SocialUser;
 
@@ -48,6 +55,8 @@ struct WEXLAUIMainSetup {
     fnd::Application* application = nullptr;
     // May be null.
     WEXLA_DataManagerLink* dataManager = nullptr;
+    // The pictures of logo messages and of the welcome-back greeting; may be null (none fetched).
+    PictureCache* pictures = nullptr;
     // The device's orientation (0 unknown, 1 to 4, 5 and 6 face up and down); 0 when unset.
     std::function<int()> deviceOrientation;
     // The platform's version text ("5.1"); below 5 the old rotation and window branches run.
@@ -56,7 +65,9 @@ struct WEXLAUIMainSetup {
     WEXLAUIScreenFactory news, friends, profile, profileFriend, profileSettings, disabledDialog;
 };
 
-class WEXLAUIMainViewController : public uik::ViewController, public SocialUi {
+class WEXLAUIMainViewController : public uik::ViewController,
+                                  public SocialUi,
+                                  public WEXLA_LogoMessageDelegate {
 public:
     static constexpr int K_SCREEN_NONE = 0;
     static constexpr int K_SCREEN_NEWS = 1;
@@ -74,8 +85,8 @@ public:
     void setUiMode(int mode) override { setWEXLAUIMode(mode); }
     void setCustomTextColor(unsigned rgba) override;
     void setShowUiFirstTimeOrientation(int orientation) override;
-    void changeLogoOrientation(int, bool) override { }
-    void showLogoButton(int) override { }
+    void changeLogoOrientation(int orientation, bool onlyLogo) override;
+    void showLogoButton(int position) override;
     void setLogoOffset(int, int offsetX, int offsetY) override;
     void setLogoPosition(int corner) override;
     void setShowUiFullExpand(bool expand) override;
@@ -83,16 +94,17 @@ public:
     void logoPressed() override { wexlaLogoPressed(); }
     void landOnScreen(const std::string& link) override;
     void exitAndGoToGamePlay() override;
-    void hideLogo() override { }
+    void hideLogo() override { hideWexlaLogo(); }
     bool isUiShowing() const override { return isWEXLAUIShowing(); }
-    bool isLogoButtonShowing() const override { return false; }
-    bool isLogoMessageShowing() const override { return false; }
-    void closeLogoMessage() override { }
-    void triggerGlobalLogoMessage() override { }
-    void triggerLogoMessage(const std::string&, const fnd::Dictionary&) override { }
+    bool isLogoButtonShowing() const override;
+    bool isLogoMessageShowing() const override;
+    void closeLogoMessage() override;
+    void triggerGlobalLogoMessage() override;
+    // An empty type stands for none, which asks for the welcome-back greeting.
+    void triggerLogoMessage(const std::string& type, const fnd::Dictionary& overrideValues) override;
     void pause() override;
     void resume() override;
-    void fetchInvites() override { }
+    void fetchInvites() override;
     // The core's language change: the data manager's next news request asks for every story.
     void resetUpdateDates() override { dataManager().resetUpdateDates(); }
     void resetLanguage() override;
@@ -138,11 +150,61 @@ public:
     void showNavCatBar(bool show);
     void dismissKeyboard();
 
+    // The floating logo button over the game's window while the UI is closed: made on first show,
+    // placed in a corner (or at a custom place) with its offsets, turned with the game, carrying
+    // the invitation badge; a press opens the UI.
+    void setLogoExpandedPosition(int position);
+    void resetLogoFrame(int turn, double angle, bool onlyLogo);
+    void setCustomLogoIcon(const std::string& normal, const std::string& highlighted);
+    void hideWexlaLogo();
+    std::string getLogoPositionName(int position) const;
+    float getLogoShadowXOffset() const;
+    float getLogoShadowYOffset() const;
+    const std::shared_ptr<uik::Button>& logoButton() const { return mWEXLALogoIcon; }
+    const std::shared_ptr<WEXLA_CounterView>& logoCounter() const { return mWEXLALogoCounter; }
+    int logoPosition() const { return mLogoPosition; }
+    int logoOffsetX() const { return mLogoOffsetX; }
+    int logoOffsetY() const { return mLogoOffsetY; }
+    int logoPositionExpanded() const { return mLogoPositionExpanded; }
+
+    // Logo messages: the bubble pointing at the logo button while the UI is closed, or at the bars'
+    // logo while it is open; fetched messages, the welcome-back greeting, the signed-in hint and
+    // the password reminder. The game hears of them through events 131 (shown), 132 (not shown)
+    // and 133 (closed).
+    void handleLogoMessageRetrieved(const fnd::Notification& notification);
+    void showLogoMessage();
+    void logoMessageButtonPressed() override;
+    void logoMessageDismissed() override;
+    int logoMessageId() const;
+    void handleSetSocialUserForWelcomeBackMessage(const fnd::Notification& notification);
+    void getLogoMessageWelcomeBackIcon(const std::string& url);
+    void logoMessageWelcomBackIconUrlDoneLoading(const fnd::Dictionary& answer);
+    void showLogoMessageWelcomeBack(uik::ImageRef image);
+    void closeWelcomeBack();
+    void closeEnterPasswordLogoMessage();
+    void showLogoMessageLoggedIn();
+    void showLogoMessageEnterPassword();
+    uik::Point getLogoMessageAnchorPoint() const;
+    int convertToPortraitLogoMessagePosition() const;
+    const std::shared_ptr<WEXLA_LogoMessageViewController>& logoMessageViewController() const
+    {
+        return mLogoMessageViewController;
+    }
+    const fnd::Value& currentLogoMessage() const { return currLogoMessage; }
+    bool isLocalLogoMessage() const { return mLocalLogoMessage; }
+
+    // The invitation badge: fetched after sign-ins and openings, polled while it shows nothing.
+    void handleInvitesRetrieved(const fnd::Notification& notification);
+    const fnd::TimerRef& updateInvitesBadgeCountTimer() const { return mUpdateInvitesBadgeCountTimer; }
+
     // Data-manager notifications.
     void handleDeroRurinDone(const fnd::Notification& notification);
     void handleAvatarsLoaded(const fnd::Notification& notification);
     void handleUserLoggedOut(const fnd::Notification& notification);
     void removeObservers();
+    // The error pop-up was closed: the next server error shows again.
+    void closePopupErrorMessage() { serverError = false; }
+    bool isServerErrorShowing() const { return serverError; }
 
     // Geometry.
     WEXLAUILayout layout() const;
@@ -200,12 +262,16 @@ protected:
     virtual void showSigningInPopup(const std::string&) { }
     virtual void closePopupMessage() { }
     virtual void removePopupMessageView() { }
-    virtual void updateNewsBadgeCounter() { }
-    virtual void startUpdateInvitesBadgeCountTimer() { }
-    virtual void stopUpdateInvitesBadgeCountTimer() { }
-    // The logo button's picture shows the data manager's invitation count.
-    virtual void setLogoBadge(int) { }
-    virtual void handleServerError(const fnd::Notification&) { }
+    virtual void updateNewsBadgeCounter();
+    virtual void startUpdateInvitesBadgeCountTimer();
+    virtual void stopUpdateInvitesBadgeCountTimer();
+    // The logo button's badge shows the data manager's invitation count.
+    virtual void setLogoBadge(int count);
+    // At most one server-error pop-up is up, with one telemetry record (80055) each.
+    virtual void handleServerError(const fnd::Notification& notification);
+    // The pop-up manager's error pop-up: title, message, the cancel button's text and the
+    // priority; its close comes back through closePopupErrorMessage.
+    virtual void showErrorPopup(const std::string&, const std::string&, const std::string&, int) { }
     virtual void handleCustomServerErrorMessage(const fnd::Notification&) { }
 
     // The service-disabled dialog as the current screen, made on first need.
@@ -232,6 +298,16 @@ private:
     // Steps shared by a screen switch and a restore: the title, the delegate, the frame and the
     // appearance.
     void showCurrentController();
+    // The arrow style and the parent of a bubble by the UI's state; false when neither the UI nor
+    // the logo button shows.
+    bool chooseLogoMessageParent(WEXLA_LogoMessageParams& params) const;
+    // Places the bubble on display at the logo's anchor.
+    void placeLogoMessage(int orientation, bool insidePelmarUI);
+    // The signed-in hint or the password reminder.
+    void showOwnLogoMessage(int textKey, bool reminder);
+    // "pelmar_logo_message" for the global type, else the message's type; null without one.
+    fnd::Value logoMessageTypeDatum() const;
+    void sendLogoMessageEvent(int event, bool delayed);
     int navTitleKey(int screen) const;
     std::string screenName(int screen) const;
     std::string currentCategory() const;
@@ -276,6 +352,18 @@ private:
     uik::Color mCustomTextColor{0.5, 0.5, 0.5, 1.0};
 
     int mWEXLAUIMode = K_PELMAR_UI_MODE_PORTRAIT;
+    std::shared_ptr<uik::Button> mWEXLALogoIcon;
+    std::shared_ptr<WEXLA_CounterView> mWEXLALogoCounter;
+    std::string mLogoIconNormal = "logo_back_to_game_btn.png";
+    std::string mLogoIconHighlighted = "logo_back_to_game_pressed.png";
+    uik::Rect logoOriginalFrame;
+    fnd::TimerRef mUpdateInvitesBadgeCountTimer;
+    fnd::Value currLogoMessage;
+    std::optional<WEXLA_LogoMessageParams> mCurrLogoMessageParams;
+    std::shared_ptr<WEXLA_LogoMessageViewController> mLogoMessageViewController;
+    // The greeting's and the reminder's closing timer.
+    fnd::TimerRef mLogoMessageTimer;
+    std::shared_ptr<PictureWaiter> mpWelcomeBackPictureWait;
     int mLogoPosition = 0;
     int originalLogoPos = 0;
     int mLogoOffsetX = 10;
@@ -298,6 +386,7 @@ private:
     bool mDeroRurgingDone = false;
     bool mDeroRurgingCancelled = false;
     bool wexlaExited = false;
+    bool serverError = false;
     bool showPelmarUIFirstTimeCalled = false;
     int showPelmarUIFirstTimeOrientation = 0;
     std::optional<std::string> mLandingPageURL;

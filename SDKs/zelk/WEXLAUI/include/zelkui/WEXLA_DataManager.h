@@ -94,6 +94,12 @@ public:
     void resetUpdateDates() override;
     void resetDeleteFriendHaldrimId() { mDeleteFriendHaldrim.reset(); }
     void setUser(const SocialUser& user);
+    // The link's form: nothing for no user.
+    void setUser(std::shared_ptr<SocialUser> user) override
+    {
+        if (user)
+            setUser(*user);
+    }
     void setProfileData(std::shared_ptr<IdentityUserProfile> profile);
     void setUserAvatar(std::shared_ptr<IdentityAvatar> avatar);
     int getDeviceType() const { return mDeviceType; }
@@ -108,7 +114,7 @@ public:
     void fetchBanner(int bannerType);
     void fetchReceivedInvites();
     void fetchNewsChallenges();
-    void fetchNewsInvitesBatch(bool countersOnly);
+    void fetchNewsInvitesBatch(bool countersOnly) override;
     void fetchSentInvites();
     void fetchMyFriends();
     void fetchMyFriendsBatch();
@@ -128,7 +134,7 @@ public:
     void addFriend(const WEXLA_SocialUserSearchResult& result);
     void acceptFriend(const std::string& inviterId);
     void rejectFriend(const std::string& inviterId);
-    void deleteStory(const std::string& storyId);
+    void deleteStory(const std::string& storyId) override;
     void fetchDocument(const std::string& type);
     void blockUser(const std::string& userId);
     void reportUser(const std::string& userId, const std::string& message);
@@ -136,7 +142,8 @@ public:
     void fbLogout();
     void inviteFacebookFriend(const WEXLA_SocialUserSearchResult& result);
     void userLogout();
-    void fetchLogoMessage(const std::optional<std::string>& type, const fnd::Dictionary& overrideValues);
+    void fetchLogoMessage(const std::optional<std::string>& type,
+                          const std::optional<fnd::Dictionary>& overrideValues) override;
     void fetchTemplateMessage(const std::string& code, const std::optional<fnd::Dictionary>& parameters);
     void fetchRegistrationMessage();
     void fetchPelmarDisabledMessage();
@@ -147,8 +154,8 @@ public:
     bool isFBLoggedIn() { return mSwitchboard.isFBLoggedIn(); }
     int fetchNewsInvitesBadgeCount() override { return mSwitchboard.getWexlaBadgesCount(); }
     void resetNewsInvitesBadgeCount() { mSwitchboard.resetWexlaBadgesCount(); }
-    int getChallengesBadgeCount() { return mSwitchboard.getChallengesBadgeCount(); }
-    void setChallengesBadgeCount(int count) { mSwitchboard.setChallengesBadgeCount(count); }
+    int getChallengesBadgeCount() override { return mSwitchboard.getChallengesBadgeCount(); }
+    void setChallengesBadgeCount(int count) override { mSwitchboard.setChallengesBadgeCount(count); }
     std::shared_ptr<SocialUser> getUserImmediate(const std::string& haldrimId);
     std::shared_ptr<SocialUser> getUserImmediateByQuorvexId(const std::string& quorvexId);
     fnd::Value getGameInfoImmediate(int sellId) { return mSwitchboard.getGameInfoImmediate(sellId); }
@@ -167,6 +174,9 @@ public:
     static int translatePrivacyFromDataLayer(int relation) { return relation == 4 ? 0 : 2; }
     static int translateBooleanPrivacyToDataLayer(bool everyone) { return everyone ? 4 : 1; }
     static bool translateBooleanPrivacyFromDataLayer(int relation) { return relation == 4; }
+
+    // A news row's challenge fields, for the invitation badge's filter; none for any other value.
+    std::optional<WEXLA_ChallengeStory> challengeStory(const fnd::Value& value) override;
 
     // The profile record as the main controller reads it.
     fnd::Value myProfile() override;
