@@ -74,9 +74,9 @@ std::vector<uik::ViewRef> LoadingPopupView(uik::LayoutOwner* owner)
     auto cancel = AddButton(bottom, uik::Rect(70, 2, 100, 30),
                             OnOwner(popup, &WEXLA_PopupResultsLoadingViewController::cancelPressed));
     cancel->setBackgroundImage(uik::Image::named("popup_cancel_button.png"), uik::K_CONTROL_STATE_NORMAL);
-    auto title = AddLabel(view, uik::Rect(20, 20, 200, 19), 16.0, 2);
+    auto title = AddLabel(view, uik::Rect(20, 20, 200, 18), 15.0, 2);
     title->setLineBreakMode(uik::LineBreakMode::WordWrap);
-    auto message = AddLabel(view, uik::Rect(20, 45, 200, 30), 12.0, 2);
+    auto message = AddLabel(view, uik::Rect(20, 45, 200, 29), 12.0, 2);
     std::shared_ptr<uik::ImageView> lights[3];
     for (int i = 0; i < 3; ++i)
         lights[i] = AddImage(view, uik::Rect(75 + 35.0 * i, 85, 20, 20), "loading_progress_grey.png");

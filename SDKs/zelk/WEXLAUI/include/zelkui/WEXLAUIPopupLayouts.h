@@ -6,8 +6,8 @@
 //   title (226 x 24 at 44, 12, 16 pt), the message (260 x 70 at 10, 44, any number of lines) and
 //   two buttons 110 x 36 at 20, 124 and 150, 124;
 // - the loading pop-up 240 x 150: the panel's top, middle (from y 20, 90 high) and bottom (from
-//   y 110, 40 high, holding the cancel button), the title (200 x 19 at 20, 20, 16 pt, two
-//   lines), the message (200 x 30 at 20, 45, 12 pt) and the three lights 20 x 20 at y 85;
+//   y 110, 40 high, holding the cancel button), the title (200 x 18 at 20, 20, 15 pt, one line
+//   high, two lines at most), the message (200 x 29 at 20, 45, 12 pt) and the three lights 20 x 20 at y 85;
 // - the message pop-up 200 x 100: message, spinner and close button;
 // - the document view 320 x 480: a 44-high bar with the Done button (60 x 30 at 250, 7) over the
 //   web view (320 x 436 at 0, 44).
