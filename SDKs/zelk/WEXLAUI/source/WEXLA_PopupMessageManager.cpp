@@ -27,6 +27,24 @@ std::string Text(int key)
     return WEXLA_StringManager::getSharedInstance().getStringWithKey(key);
 }
 
+// A new error pop-up of that priority, for the host.
+WEXLA_ErrorPopupRef MakeError(WEXLA_PopupHost& owner, int priority)
+{
+    auto popup = WEXLA_PopupErrorMessageViewController::create();
+    popup->setHost(&owner);
+    popup->mErrorPriority = priority;
+    return popup;
+}
+
+// On top of the host's view, with its delegate, centred.
+void PlaceError(WEXLA_PopupHost& owner, const WEXLA_ErrorPopupRef& popup,
+                std::weak_ptr<WEXLA_PopupErrorMessageDelegate> delegate)
+{
+    owner.popupParentView()->addSubview(popup->view());
+    popup->setDelegate(std::move(delegate));
+    popup->setFrame(owner.getLoadingPopupRect(popup->view()->frame()));
+}
+
 } // namespace
 
 int ComparePriorities(const WEXLA_PopupErrorMessageViewController& a,
@@ -76,18 +94,14 @@ WEXLA_PopupMessageManager::showPopupErrorMessage(const std::string& title, const
     if (!owner || !owner->popupParentView())
         return nullptr;
     const bool hide = prioritizePopupErrorMessage(priority);
-    auto popup = WEXLA_PopupErrorMessageViewController::create();
-    popup->setHost(owner);
-    popup->mErrorPriority = priority;
+    WEXLA_ErrorPopupRef popup = MakeError(*owner, priority);
     queueErrorViewController(popup);
     popup->setTitle(title);
     popup->setMessage(message);
     popup->setButton1Title(cancelButton);
     popup->setButton2Title(otherButton);
     popup->view()->setHidden(hide);
-    owner->popupParentView()->addSubview(popup->view());
-    popup->setDelegate(std::move(delegate));
-    popup->setFrame(owner->getLoadingPopupRect(popup->view()->frame()));
+    PlaceError(*owner, popup, std::move(delegate));
     return popup;
 }
 
@@ -113,15 +127,11 @@ WEXLA_ErrorPopupRef WEXLA_PopupMessageManager::showPopupErrorMessage(int priorit
     if (!owner || !owner->popupParentView())
         return nullptr;
     const bool hide = prioritizePopupErrorMessage(priority);
-    auto popup = WEXLA_PopupErrorMessageViewController::create();
-    popup->setHost(owner);
-    popup->mErrorPriority = priority;
+    WEXLA_ErrorPopupRef popup = MakeError(*owner, priority);
     popup->setGenericError();
     popup->view()->setHidden(hide);
     queueErrorViewController(popup);
-    owner->popupParentView()->addSubview(popup->view());
-    popup->setDelegate(owner->popupDelegate());
-    popup->setFrame(owner->getLoadingPopupRect(popup->view()->frame()));
+    PlaceError(*owner, popup, owner->popupDelegate());
     owner->disableButtonsWhileLoading();
     return popup;
 }
