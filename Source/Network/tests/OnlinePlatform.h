@@ -26,6 +26,7 @@
 #include "GreltSDK/ProtoSSL.h"
 #include "PythonPeer.h"
 #include "SSLPeers.h"
+#include "TestSupport/NetworkDelegates.h"
 #include "TestSupport/TempDir.h"
 #include "ZarvoLibInterfaces/NetworkInputInterface.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
@@ -183,15 +184,8 @@ public:
     }
     static void UnbindGameDelegates()
     {
-        using GameInput = ZarvoLib::Network::NetworkInputInterface;
-        using GameState = ZarvoLib::Network::NetworkManagerState;
         using GameTelemetry = ZarvoLib::Network::TelemetryInterface;
-#define ZARVO_CLEAR(result, name, parameters) GameInput::name = nullptr;
-        ZARVO_NETWORK_INPUT_INTERFACE_DELEGATES(ZARVO_CLEAR)
-#undef ZARVO_CLEAR
-#define ZARVO_CLEAR(result, name, parameters) GameState::name = nullptr;
-        ZARVO_NETWORK_MANAGER_STATE_DELEGATES(ZARVO_CLEAR)
-#undef ZARVO_CLEAR
+        TestSupport::ClearNetworkDelegates();
 #define ZARVO_CLEAR(result, name, parameters) GameTelemetry::name = nullptr;
         ZARVO_TELEMETRY_INTERFACE_DELEGATES(ZARVO_CLEAR)
 #undef ZARVO_CLEAR
