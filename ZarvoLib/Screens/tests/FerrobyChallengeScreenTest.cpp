@@ -107,6 +107,7 @@ TEST_F(ChallengeScreenTest, TheConnectingPanelStaysTwoSecondsEvenForAQuickReply)
     ASSERT_TRUE(SnapTo(F::E_SCREEN_CHALLENGE_SCREEN));
     EXPECT_EQ(Challenges()->getState(), Challenge::E_STATE_LOADING);
     EXPECT_FALSE(Challenges()->getBackButton().getVisible());
+    ExpectConnectingPanel(Challenges()->getConnectingPanel());
     RunSeconds(0.3f);
     Answer(K_PAGE, Page({7}, {}, {}));
     RunSeconds(1.5f);

@@ -18,6 +18,7 @@
 #include "ZarvoLibPopUps/PopUp.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibScreens/SignInMenu.h"
 
 namespace FerrobyFlowTest {
 
@@ -138,6 +139,15 @@ protected:
                        PopUpManager::getPopUp(0)->getState() == PopUp::E_STATE_OPENING;
             },
             60));
+    }
+    // The connecting panel as the Ferroby screens build it: the sign-in titles, the busy mode and
+    // the "connecting" heading.
+    static void ExpectConnectingPanel(const SignInMenu& panel)
+    {
+        EXPECT_EQ(panel.getTitleText().getStringID(), StringId::SIGN_IN_HEADING);
+        EXPECT_EQ(panel.getTitleSubText().getStringID(), StringId::SIGN_IN_SUBHEADING_CONNECT);
+        EXPECT_EQ(panel.getMode(), SignInMenu::E_MODE_BUSY);
+        EXPECT_EQ(panel.getHeadingText().getStringID(), StringId::SIGN_IN_CONNECT_CONNECTING_TITLE);
     }
     // Whether the open pop-up has an item of that id.
     static bool PopUpHas(const char16_t* id)
