@@ -84,12 +84,8 @@ protected:
         mRedirectorPort = GreltTest::FreePort();
         mMainPort = GreltTest::FreePort();
         ASSERT_TRUE(PrepareLayer());
-        mTelemetry.Construct(&mManager);
         mManager.SetTestAccount(K_EMAIL, K_PASSWORD);
-        mCorva.Construct(&mManager);
-        mCorva.SetRedirectorOverride("127.0.0.1", static_cast<uint16_t>(mRedirectorPort));
-        ASSERT_TRUE(mCorva.Prepare(&mHeap, E_NETWORK_ENVIRONMENT_PROD));
-        mManager.AttachCorvaCollection(&mCorva);
+        ASSERT_TRUE(PrepareCorva(mRedirectorPort));
         GameInput::mUploadGameReportDelegate = &NetworkInputInterface::UploadGameReport;
         GameState::mIsServerOpFinishedDelegate = &NetworkManagerState::IsServerOpFinished;
         GameState::mGetServerOpErrorDelegate = &NetworkManagerState::GetServerOpError;
@@ -106,12 +102,7 @@ protected:
         GameState::mIsServerOpFinishedDelegate = nullptr;
         GameState::mGetServerOpErrorDelegate = nullptr;
         GameState::mGetServerOpSDKErrorDelegate = nullptr;
-        mManager.AttachCorvaCollection(nullptr);
-        mCorva.Release();
-        mCorva.Destruct();
         ReleaseLayer();
-        Corva::Allocator::resetAll();
-        Corva::TdfDecoder::setNotificationDecoder(nullptr);
         ProtoSSLSetAuthorities(mpAuthorities);
         mpServer.reset();
         ::Network::ServerOperation::ResetOperationIds();
@@ -182,8 +173,6 @@ protected:
     const ProtoSSLCACertT* mpAuthorities = nullptr;
     int mRedirectorPort = 0;
     int mMainPort = 0;
-    CorvaServiceCollection mCorva;
-    TelemetryInterface mTelemetry;
     ZN::NetworkManager mGame;
     std::unique_ptr<GreltTest::PythonPeer> mpServer;
     std::map<int, Answer> mAnswers;

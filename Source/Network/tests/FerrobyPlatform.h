@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "NetworkLayer.h"
 #include "PythonPeer.h"
@@ -20,6 +21,12 @@ namespace CSNetworkTest {
 
 class FerrobyPlatform : public NetworkLayer {
 public:
+    // The server runs with these arguments added to its own (its key, a held answer).
+    explicit FerrobyPlatform(const std::vector<std::string>& serverArguments = {})
+        : mServer(ServerArguments(serverArguments))
+    {
+    }
+
     // False (with the server's errors in errors()) when the layer or the server did not come up.
     bool Start()
     {
@@ -72,6 +79,14 @@ public:
         GameState::mGetURLEncodedParamDelegate = &CSNetwork::NetworkManagerState::GetURLEncodedParam;
     }
 
+    static std::vector<std::string> ServerArguments(const std::vector<std::string>& more)
+    {
+        std::vector<std::string> arguments{ZARVO_SOURCE_DIR "/Source/Network/tests/peers/ferroby_server.py",
+                                           "--seconds", "120"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
+    }
+
     // The part of the server's log after prefix on its line, e.g. "key ".
     bool ReadServerLine(const std::string& prefix, std::string& out)
     {
@@ -94,8 +109,7 @@ public:
         return count;
     }
 
-    GreltTest::PythonPeer mServer{
-        {ZARVO_SOURCE_DIR "/Source/Network/tests/peers/ferroby_server.py", "--seconds", "120"}};
+    GreltTest::PythonPeer mServer;
     std::string mKey;
     std::string mPort;
     std::string mHost;

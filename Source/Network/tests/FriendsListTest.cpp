@@ -104,10 +104,7 @@ protected:
         mMainPort = GreltTest::FreePort();
         ASSERT_TRUE(PrepareLayer());
         mManager.SetTestAccount(u"player@example.test", u"Hunter-two-9");
-        mCorva.Construct(&mManager);
-        mCorva.SetRedirectorOverride("127.0.0.1", static_cast<uint16_t>(mRedirectorPort));
-        ASSERT_TRUE(mCorva.Prepare(&mHeap, E_NETWORK_ENVIRONMENT_PROD));
-        mManager.AttachCorvaCollection(&mCorva);
+        ASSERT_TRUE(PrepareCorva(mRedirectorPort));
         mBridge.Construct();
         ASSERT_TRUE(mBridge.Prepare());
         gpBridge = &mBridge;
@@ -125,12 +122,7 @@ protected:
         mPlayers.Destruct();
         mBridge.Release();
         mBridge.Destruct();
-        mManager.AttachCorvaCollection(nullptr);
-        mCorva.Release();
-        mCorva.Destruct();
         ReleaseLayer();
-        Corva::Allocator::resetAll();
-        Corva::TdfDecoder::setNotificationDecoder(nullptr);
         ProtoSSLSetAuthorities(mpAuthorities);
         mpServer.reset();
         ZelkReset();
@@ -223,7 +215,6 @@ protected:
     const ProtoSSLCACertT* mpAuthorities = nullptr;
     int mRedirectorPort = 0;
     int mMainPort = 0;
-    CorvaServiceCollection mCorva;
     CSGame::PelmarInterfaceIOS mBridge;
     std::unique_ptr<GreltTest::PythonPeer> mpServer;
     GreltTest::PythonPeer mFerroby{

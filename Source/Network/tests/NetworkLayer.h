@@ -1,15 +1,21 @@
 #pragma once
 // The platform network layer as the platform game object holds it, for the tests that run it
 // against loopback servers: the network heap, the manager with its state and request sides, the
-// player manager and the network SDK's collection, prepared on the heap and attached.
+// player manager and the network SDK's collection, prepared on the heap and attached; and, for the
+// tests against the online test server, the online services' collection and the telemetry.
 
+#include <cstdint>
 #include <memory>
 
+#include "CSNetwork/CorvaServiceCollection.h"
 #include "CSNetwork/GreltSDKServiceCollection.h"
 #include "CSNetwork/NetworkInputInterface.h"
 #include "CSNetwork/NetworkManager.h"
 #include "CSNetwork/NetworkManagerState.h"
 #include "CSNetwork/PlayerManager.h"
+#include "CSNetwork/TelemetryInterface.h"
+#include "CorvaSDK/Allocator.h"
+#include "CorvaSDK/TdfDecoder.h"
 #include "HgxMemory/HeapMalloc.h"
 
 namespace CSNetworkTest {
@@ -34,8 +40,30 @@ public:
         mManager.AttachCollection(CSNetwork::NetworkManager::E_COLLECTION_SDK, &mCollection);
         return true;
     }
+    // After PrepareLayer: the online services' collection prepared on the same heap and attached,
+    // its redirector on 127.0.0.1 at that port (the caller trusts the servers' authority), and
+    // the telemetry made; false when the collection could not be prepared. ReleaseLayer undoes it.
+    [[nodiscard]] bool PrepareCorva(int redirectorPort)
+    {
+        mTelemetry.Construct(&mManager);
+        mCorva.Construct(&mManager);
+        mbCorva = true;
+        mCorva.SetRedirectorOverride("127.0.0.1", static_cast<std::uint16_t>(redirectorPort));
+        if (!mCorva.Prepare(&mHeap, CSNetwork::E_NETWORK_ENVIRONMENT_PROD))
+            return false;
+        mManager.AttachCorvaCollection(&mCorva);
+        return true;
+    }
     void ReleaseLayer()
     {
+        if (mbCorva) {
+            mbCorva = false;
+            mManager.AttachCorvaCollection(nullptr);
+            mCorva.Release();
+            mCorva.Destruct();
+            Corva::Allocator::resetAll();
+            Corva::TdfDecoder::setNotificationDecoder(nullptr);
+        }
         if (!mbPrepared)
             return;
         mbPrepared = false;
@@ -53,7 +81,10 @@ public:
     CSNetwork::NetworkInputInterface mInput;
     CSPlayer::PlayerManager mPlayers;
     CSNetwork::GreltSDKServiceCollection mCollection;
+    CSNetwork::CorvaServiceCollection mCorva;
+    CSNetwork::TelemetryInterface mTelemetry;
     bool mbPrepared = false;
+    bool mbCorva = false;
 };
 
 } // namespace CSNetworkTest

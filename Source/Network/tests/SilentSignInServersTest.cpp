@@ -21,6 +21,7 @@
 #include "CSNetwork/ServerOperation.h"
 #include "CorvaSDK/Allocator.h"
 #include "CorvaSDK/TdfDecoder.h"
+#include "OnlinePlatform.h"
 #include "PythonPeer.h"
 #include "SSLPeers.h"
 #include "XnaHardware/HardwareInterface.h"
@@ -136,12 +137,7 @@ protected:
         ZN::SilentSignInManager::SetGame(mpSavedGame);
         HI::IsSignedInToFirstPartyOnline = nullptr;
         HI::GetCurrentQuorvexId = nullptr;
-#define ZARVO_CLEAR(result, name, parameters) GameInput::name = nullptr;
-        ZARVO_NETWORK_INPUT_INTERFACE_DELEGATES(ZARVO_CLEAR)
-#undef ZARVO_CLEAR
-#define ZARVO_CLEAR(result, name, parameters) GameState::name = nullptr;
-        ZARVO_NETWORK_MANAGER_STATE_DELEGATES(ZARVO_CLEAR)
-#undef ZARVO_CLEAR
+        CSNetworkTest::OnlinePlatform::UnbindGameDelegates();
         mOnline.Release();
         EXPECT_EQ(mManager.GetCorvaCollection(), nullptr);
         mManager.Release();
@@ -217,10 +213,7 @@ protected:
         peer.ReadAvailable();
         return peer.output().find(text) != std::string::npos;
     }
-    ZN::SilentSignInManager* SignIn()
-    {
-        return mpGame->GetSilentSignInManager();
-    }
+    ZN::SilentSignInManager* SignIn() { return mpGame->GetSilentSignInManager(); }
 
     static GreltTest::LoopbackServerDatabase* spDatabase;
     int mRedirectorPort = 0;

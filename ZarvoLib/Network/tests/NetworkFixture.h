@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TestSupport/NetworkDelegates.h"
 #include "ZarvoLibInterfaces/NetworkInputInterface.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
 #include "ZarvoLibNetwork/IConnectionErrorPopUp.h"
@@ -104,12 +105,7 @@ protected:
 
     void TearDown() override
     {
-#define ZARVO_CLEAR(result, name, parameters) Input::name = nullptr;
-        ZARVO_NETWORK_INPUT_INTERFACE_DELEGATES(ZARVO_CLEAR)
-#undef ZARVO_CLEAR
-#define ZARVO_CLEAR(result, name, parameters) State::name = nullptr;
-        ZARVO_NETWORK_MANAGER_STATE_DELEGATES(ZARVO_CLEAR)
-#undef ZARVO_CLEAR
+        TestSupport::ClearNetworkDelegates();
         ZarvoLib::Network::NetworkManager::SetConnectionErrorPopUp(nullptr);
         ZarvoLib::Network::ServerOperation::ResetIds();
         gPlatform = FakePlatform();
@@ -120,10 +116,7 @@ protected:
         gPlatform.mIds.push_back(id);
         gPlatform.mRequests.push_back(request);
     }
-    static std::string Narrow(const vystl::wstring& text)
-    {
-        return std::string(text.begin(), text.end());
-    }
+    static std::string Narrow(const vystl::wstring& text) { return std::string(text.begin(), text.end()); }
 
     RecordingPopUp mPopUp;
 };

@@ -50,6 +50,7 @@ void FerrobyScreenParts::BuildConnectingPanel(SignInMenu& panel, CGt2dFrame& scr
     panel.Construct();
     panel.RemoveFromTree();
     screen.AddChild(&panel, layer);
+    panel.SetTitleText(StringId::SIGN_IN_HEADING, StringId::SIGN_IN_SUBHEADING_CONNECT);
     panel.SetMode(SignInMenu::E_MODE_BUSY);
     panel.SetHeading(StringId::SIGN_IN_CONNECT_CONNECTING_TITLE);
     panel.AnimateIn();

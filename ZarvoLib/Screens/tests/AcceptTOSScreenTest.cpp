@@ -9,20 +9,24 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "FerrobyPlatform.h"
+#include "OnlinePlatform.h"
 #include "TestSupport/TelemetryRecorder.h"
 #include "TestSupport/TestStrings.h"
 #include "WidgetTestSupport.h"
+#include "XnaHardware/HardwareInterface.h"
 #include "XnaInput/Buttons.h"
 #include "XnaInput/GamePadState.h"
 #include "ZarvoLibInterfaces/NetworkInputInterface.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
+#include "ZarvoLibNetwork/NetworkViewModelManager.h"
 #include "ZarvoLibNetwork/ServerOperation.h"
+#include "ZarvoLibNetwork/SilentSignInManager.h"
 #include "ZarvoLibPopUps/PopUp.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
@@ -428,36 +432,46 @@ TEST_F(AcceptTOSScreenTest, TwoReasonsToLeaveInOneFrameStartOneExitThatCancelsAL
 
 namespace {
 
-// The settings page against the platform network layer and the project's web-components test
-// server on loopback: the friend-recommendation choice leaves as the query the server logs; the
-// e-mail opt-ins' server write is answered by the stand-in.
+// The terms screen signed in to the project's test servers on loopback (OnlinePlatform): the game
+// signs in by itself as the device's player; on the settings page the e-mail opt-ins are handed to
+// the platform and written to the account on the online server, the friend-recommendation choice
+// goes to the web components as its query, and the telemetry leaves for the telemetry server. The
+// game's step runs after the platform's two steps in every frame while a server is awaited.
 class AcceptTOSScreenOnLoopbackTest : public AcceptTOSScreenTest {
 protected:
+    using Platform = CSNetworkTest::OnlinePlatform;
+    using HI = Microsoft::Xna::Framework::HardwareInterface;
+
     void SetUp() override
     {
         AcceptTOSScreenTest::SetUp();
-        ASSERT_TRUE(mPlatform.Start()) << mPlatform.mServer.errors();
-        CSNetworkTest::FerrobyPlatform::BindGameDelegates();
-        // The platform answers its own operations; the stand-in those it was given.
-        spPlatformFinished = State::mIsServerOpFinishedDelegate;
-        spPlatformError = State::mGetServerOpErrorDelegate;
-        spPlatformSDKError = State::mGetServerOpSDKErrorDelegate;
-        State::mIsServerOpFinishedDelegate = [](int id) {
-            return gFake->results.count(id) != 0 || spPlatformFinished(id);
+        // Not signed in until the game has signed in itself (no frame has seen the flags yet).
+        mNetwork.setLoggedInToServers(false);
+        mNetwork.SetLoggedInToFerroby(false);
+        TelemetryTest::Unbind();
+        ASSERT_TRUE(mPlatform.Start()) << mPlatform.Errors();
+        Platform::BindGameDelegates();
+        // The operations of the two opt-in requests are noted on their way to the platform.
+        siAccountUpdate = -1;
+        siRecommendation = -1;
+        Input::mUpdateSpammablesOnServerDelegate = [](int id) {
+            siAccountUpdate = id;
+            CSNetwork::NetworkInputInterface::UpdateSpammablesOnServer(id);
         };
-        State::mGetServerOpErrorDelegate = [](int id) {
-            return gFake->results.count(id) != 0 ? gFake->results.at(id).first : spPlatformError(id);
+        Input::mGetFerrobyViewModelDelegate = [](int id, vystl::wstring query) {
+            if (std::u16string(query.c_str()).find(u"SetCanRecommendFriends") != std::u16string::npos)
+                siRecommendation = id;
+            CSNetwork::NetworkInputInterface::GetFerrobyViewModel(id, query);
         };
-        State::mGetServerOpSDKErrorDelegate = [](int id) {
-            return gFake->results.count(id) != 0 ? gFake->results.at(id).second : spPlatformSDKError(id);
-        };
+        HI::IsSignedInToFirstPartyOnline = [] { return true; };
+        mNetwork.GetSilentSignInManager()->AttemptSilentSignIn();
+        ASSERT_TRUE(RunUntil([this] { return mNetwork.HasEverSignedInThisBoot(); })) << mPlatform.OnlineLog();
+        ASSERT_TRUE(mNetwork.GetNetworkManagerState()->IsLoggedInToServers());
     }
     void TearDown() override
     {
-        Input::mFixUpHTTPRequestResponseDelegate = nullptr;
-        Input::mSetIsLoggedInToFerroby = nullptr;
-        Input::mSetURLEncodedParam = nullptr;
-        State::mGetURLEncodedParamDelegate = nullptr;
+        Platform::UnbindGameDelegates();
+        HI::IsSignedInToFirstPartyOnline = nullptr;
         mPlatform.Stop();
         AcceptTOSScreenTest::TearDown();
     }
@@ -467,36 +481,114 @@ protected:
     {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!condition() && std::chrono::steady_clock::now() < limit) {
-            mPlatform.Step();
-            Frame();
+            Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return condition();
     }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Step();
+    }
+    // The platform's steps, noting the opt-in requests that have an answer (the platform reports
+    // an answer in the update it came in only), then the game's frame.
+    void Step()
+    {
+        mPlatform.Step();
+        for (int operation : {siAccountUpdate, siRecommendation})
+            if (operation >= 0 && CSNetwork::NetworkManagerState::IsServerOpFinished(operation))
+                mAnswered.insert(operation);
+        Frame();
+    }
+    // Ticks or unticks the check box.
+    void Tick(const vystl::wstring& key, bool ticked)
+    {
+        if (Menu().GetCheckBoxIsTrue(key) != ticked)
+            Choose(key);
+        ASSERT_EQ(Menu().GetCheckBoxIsTrue(key), ticked);
+    }
+    // Whether the server has held a request so far.
+    bool Held(Platform::EServer server)
+    {
+        return server == Platform::E_SERVER_ONLINE
+                   ? mPlatform.CountOnlineLines("\"event\": \"held\"") != 0
+                   : mPlatform.CountServerLines("held action=SetCanRecommendFriends") != 0;
+    }
+    bool Finished(int operation) const { return mAnswered.count(operation) != 0; }
 
-    inline static bool (*spPlatformFinished)(int) = nullptr;
-    inline static int (*spPlatformError)(int) = nullptr;
-    inline static int (*spPlatformSDKError)(int) = nullptr;
-    CSNetworkTest::FerrobyPlatform mPlatform;
+    inline static int siAccountUpdate = -1;
+    inline static int siRecommendation = -1;
+    std::set<int> mAnswered;
+    Platform mPlatform;
 };
 
-TEST_F(AcceptTOSScreenOnLoopbackTest, TheFriendRecommendationChoiceReachesTheServerAsItsQuery)
+// "update" twice, each server answering first once: the answer that comes first is held by the
+// game until the other has come, then the settings-updated pop-up shows; the online server stores
+// the e-mail choices as the account's opt-ins, the web components log the query, the telemetry
+// server receives event 17 with "opto", and the stored preference follows the query.
+TEST_F(AcceptTOSScreenOnLoopbackTest, TheOptInsReachBothServersAndThePopUpWaitsForBothInEitherOrder)
 {
+    const struct {
+        Platform::EServer first;
+        bool vyEmail;
+        bool partnerEmail;
+        bool recommend;
+        const char* optIns;
+        const char* query;
+    } cases[] = {
+        {Platform::E_SERVER_ONLINE, false, true, false, "\"OPT1\": 0, \"OPT3\": 1,",
+         "&getComponent=friend_recommends&action=SetCanRecommendFriends&recommendFriends=false\n"},
+        {Platform::E_SERVER_WEB, true, false, true, "\"OPT1\": 1, \"OPT3\": 0,",
+         "&getComponent=friend_recommends&action=SetCanRecommendFriends&recommendFriends=true\n"},
+    };
     mNetwork.GetNetworkViewModelManager()->setPlayerAllowsFriendsRecommendation(true);
-    Enter(Screen::E_MODE_ACCOUNT_SETTINGS);
-    Choose(u"friendsRecommendations");
-    Choose(u"update");
-    ASSERT_EQ(Terms()->getState(), Screen::E_STATE_SENDING_SPAMMABLES);
-    Answer("UpdateSpammablesOnServer");
-    ASSERT_TRUE(RunUntil([] { return PopUpManager::getNumPopUps() == 1; })) << mPlatform.mServer.output();
-    EXPECT_EQ(mPlatform.CountServerLines(
-                  "&getComponent=friend_recommends&action=SetCanRecommendFriends&recommendFriends=false"),
-              1u)
-        << mPlatform.mServer.output();
-    EXPECT_FALSE(mNetwork.GetNetworkViewModelManager()->getPlayerAllowsFriendsRecommendation());
-    ASSERT_EQ(TelemetryTest::gRecorder.maEvents.size(), 2u);
-    EXPECT_EQ(TelemetryTest::gRecorder.maEvents[1].Value("opto"), "false");
-    EXPECT_EQ(Terms()->getState(), Screen::E_STATE_MENU_IDLE);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first == Platform::E_SERVER_ONLINE ? "online first" : "web first");
+        const Platform::EServer second =
+            c.first == Platform::E_SERVER_ONLINE ? Platform::E_SERVER_WEB : Platform::E_SERVER_ONLINE;
+        mPlatform.Hold(second);
+        Enter(Screen::E_MODE_ACCOUNT_SETTINGS);
+        Tick(u"vyemail", c.vyEmail);
+        Tick(u"3rdpartyemail", c.partnerEmail);
+        Tick(u"friendsRecommendations", c.recommend);
+        Choose(u"update");
+        ASSERT_EQ(Terms()->getState(), Screen::E_STATE_SENDING_SPAMMABLES);
+        const int firstOperation = c.first == Platform::E_SERVER_ONLINE ? siAccountUpdate : siRecommendation;
+        const int secondOperation = c.first == Platform::E_SERVER_ONLINE ? siRecommendation : siAccountUpdate;
+        // The first answer is in and the other request waits at its server.
+        ASSERT_TRUE(RunUntil([&] { return Finished(firstOperation) && Held(second); }))
+            << mPlatform.OnlineLog();
+        Frames(10);
+        EXPECT_FALSE(Finished(secondOperation));
+        EXPECT_EQ(PopUpManager::getNumPopUps(), 0) << "one answer is not enough";
+        EXPECT_EQ(Terms()->getState(), Screen::E_STATE_SENDING_SPAMMABLES);
+        mPlatform.Release(second);
+        ASSERT_TRUE(RunUntil([] { return PopUpManager::getNumPopUps() == 1; })) << mPlatform.OnlineLog();
+        EXPECT_EQ(PopUpManager::getPopUp(0)->getBody().getBody().getStringID(),
+                  StringId::POPUP_VY_ACCOUNT_SETTINGS_UPDATED);
+        EXPECT_EQ(Terms()->getState(), Screen::E_STATE_MENU_IDLE);
+        EXPECT_EQ(mPlatform.CountOnlineLines(c.optIns), 1u) << mPlatform.OnlineLog();
+        EXPECT_EQ(mPlatform.CountServerLines(c.query), 1u) << mPlatform.mServer.output();
+        EXPECT_EQ(mNetwork.GetNetworkViewModelManager()->getPlayerAllowsFriendsRecommendation(), c.recommend);
+        EXPECT_EQ(CSNetwork::NetworkManagerState::IsVyEmailAllowed(), c.vyEmail);
+        EXPECT_EQ(CSNetwork::NetworkManagerState::IsThirdPartyEmailAllowed(), c.partnerEmail);
+        const std::string opto = std::string("/opto=") + (c.recommend ? "true" : "false");
+        EXPECT_TRUE(RunUntil([&] {
+            for (const std::string& packet : mPlatform.TelemetryReceived())
+                if (packet.find(opto) != std::string::npos)
+                    return true;
+            return false;
+        })) << "event 17 with "
+            << opto;
+        PopUpManager::Release();
+        PopUpManager::Construct();
+        InputManager::setShowRealInput(true);
+        F::SnapToScreen(F::E_SCREEN_BLANK_1);
+        Frame();
+    }
+    EXPECT_EQ(mPlatform.CountOnlineLines("\"event\": \"held\""), 1u) << "the account update waited once";
+    EXPECT_EQ(mPlatform.CountServerLines("held action=SetCanRecommendFriends"), 1u) << "and the query once";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // line with the player's trophy.
 #include <gtest/gtest.h>
 
+#include "TestSupport/NetworkDelegates.h"
 #include "TestSupport/TestStrings.h"
 #include "TestSupport/UIRender.h"
 #include "Z4Gt2d/CGt2dScene.h"
@@ -77,12 +78,7 @@ protected:
     void TearDown() override
     {
         mScene.RemoveFromTreeRecursively();
-#define ZARVO_CLEAR(result, name, parameters) Input::name = nullptr;
-        ZARVO_NETWORK_INPUT_INTERFACE_DELEGATES(ZARVO_CLEAR)
-#undef ZARVO_CLEAR
-#define ZARVO_CLEAR(result, name, parameters) State::name = nullptr;
-        ZARVO_NETWORK_MANAGER_STATE_DELEGATES(ZARVO_CLEAR)
-#undef ZARVO_CLEAR
+        TestSupport::ClearNetworkDelegates();
         gQueryId = -1;
         ZarvoLib::Network::ServerOperation::ResetIds();
         View::mNetworkManager = mpSavedNetwork;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FerrobyPlatform.h"
+#include "FerrobyWebStandIn.h"
 #include "TestSupport/FakeSoundHooks.h"
 #include "TestSupport/TestStrings.h"
 #include "WidgetTestSupport.h"
@@ -65,13 +66,11 @@ const WidgetTest::SheetCell K_RESULT_CELLS[] = {
     {u"UI/ios_style/CHALLENGE_MESSAGE_BACKING", 1000, 80},
 };
 
-// The stand-in web platform: queries are recorded; each finishes when the test answers it.
-struct FakeWeb {
-    std::vector<std::u16string> queries;
-    std::vector<int> ids;
-    std::map<int, int> results;
+// The stand-in web platform (queries are recorded; each finishes when the test answers it), signed
+// in or not.
+struct FakeWeb : FerrobyWebTest::WebQueries {
+    FakeWeb() { reply = u"{}"; }
     bool loggedIn = false;
-    std::u16string reply = u"{}";
 };
 FakeWeb* gWeb = nullptr;
 
@@ -91,25 +90,13 @@ protected:
     void SetUp() override
     {
         WidgetFixture::SetUp();
-        for (const WidgetTest::SheetCell& cell : K_RESULT_CELLS)
-            TextureSheetManager::AddTexture(
-                cell.path, new CGtTexture(&mSheet, Gfx::Rectangle(0, 0, cell.width, cell.height),
-                                          Xna::Vector2(static_cast<float>(cell.width),
-                                                       static_cast<float>(cell.height))));
+        WidgetTest::AddCells(&mSheet, K_RESULT_CELLS);
         Fonts::m2dHelveticaStdBd = mFont.Get();
         Fonts::m2dHelveticaStdMedCn = mFont.Get();
         gWeb = &mWeb;
-        Input::mGetFerrobyViewModelDelegate = [](int id, vystl::wstring query) {
-            gWeb->queries.emplace_back(query.data(), query.size());
-            gWeb->ids.push_back(id);
-        };
-        State::mIsServerOpFinishedDelegate = [](int id) { return gWeb->results.count(id) != 0; };
-        State::mGetServerOpErrorDelegate = [](int id) { return gWeb->results.at(id); };
-        State::mGetServerOpSDKErrorDelegate = [](int) { return 0; };
-        State::mGetHTTPRequestBufferDelegate = [] { return vystl::wstring(gWeb->reply.c_str()); };
+        FerrobyWebTest::Bind(&mWeb);
         State::mIsConnectedToCorvaDelegate = [] { return gWeb->loggedIn; };
         State::mIsLoggedInToCorvaDelegate = [] { return gWeb->loggedIn; };
-        ZN::ServerOperation::ResetIds();
         mStrings.Put(StringId::FORMAT_CURRENCY, u"${0}");
         mStrings.Put(StringId::CHALLENGE_SENT, u"Challenge sent!");
         mStrings.Put(StringId::CHALLENGE_RESULT_DRAW, u"It's a draw!");
@@ -133,13 +120,7 @@ protected:
         VoiceOverQueue::Release();
         VoiceOverQueue::ClearRequested();
         View::mNetworkManager = nullptr;
-#define ZARVO_CLEAR(result, name, parameters) Input::name = nullptr;
-        ZARVO_NETWORK_INPUT_INTERFACE_DELEGATES(ZARVO_CLEAR)
-#undef ZARVO_CLEAR
-#define ZARVO_CLEAR(result, name, parameters) State::name = nullptr;
-        ZARVO_NETWORK_MANAGER_STATE_DELEGATES(ZARVO_CLEAR)
-#undef ZARVO_CLEAR
-        ZN::ServerOperation::ResetIds();
+        FerrobyWebTest::Unbind();
         InputManager::maPadState[0] = Xna::Input::GamePadState();
         InputManager::maPreviousPadState[0] = Xna::Input::GamePadState();
         gWeb = nullptr;
@@ -194,10 +175,7 @@ protected:
         Step();
         ASSERT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_CHALLENGE_COMPLETE);
     }
-    ChallengeCompleteScreen& Screen()
-    {
-        return *F::mChallengeCompleteScreen;
-    }
+    ChallengeCompleteScreen& Screen() { return *F::mChallengeCompleteScreen; }
 
     // Rival 42 on your turn: 3 games played, your streak 1, the rival's new score 500, event 103.
     ZN::FerrobyReplyContents mPage = ReadPage(u"{\"YourTurn\": [{\"TheirId\": \"42\", \"TotalPlayed\": "

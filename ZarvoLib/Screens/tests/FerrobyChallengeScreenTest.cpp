@@ -107,6 +107,7 @@ TEST_F(ChallengeScreenTest, TheConnectingPanelStaysTwoSecondsEvenForAQuickReply)
     ASSERT_TRUE(SnapTo(F::E_SCREEN_CHALLENGE_SCREEN));
     EXPECT_EQ(Challenges()->getState(), Challenge::E_STATE_LOADING);
     EXPECT_FALSE(Challenges()->getBackButton().getVisible());
+    ExpectConnectingPanel(Challenges()->getConnectingPanel());
     RunSeconds(0.3f);
     Answer(K_PAGE, Page({7}, {}, {}));
     RunSeconds(1.5f);
@@ -130,31 +131,45 @@ TEST_F(ChallengeScreenTest, SilentServersEndInTheMainMenu)
 
 TEST_F(ChallengeScreenTest, PadBAndTheTabsMoveOnlyWhileNoStartRequestWaitsButBackAlwaysLeaves)
 {
+    // "play" sends the compete request on the your-turn page and the start request on the starts
+    // page; either waits for its answer.
+    const struct {
+        int tab;
+        const char16_t* query;
+    } cases[] = {
+        {Challenge::E_TAB_YOUR_TURN, u"&action=CompeteWithRival"},
+        {Challenge::E_TAB_STARTS, u"&action=StartChallenge"},
+    };
     StartSignedIn();
-    EnterWith(Page({7}, {8}, {9}));
-    ASSERT_EQ(Challenges()->getCurrentTab(), Challenge::E_TAB_YOUR_TURN);
-    // The tabs pick a page at once.
-    Tap(Challenges()->getTabMenu().getTab(2));
-    Frame();
-    EXPECT_EQ(Challenges()->getCurrentTab(), Challenge::E_TAB_STARTS);
-    Tap(Challenges()->getTabMenu().getTab(0));
-    Frame();
-    ASSERT_EQ(Challenges()->getCurrentTab(), Challenge::E_TAB_YOUR_TURN);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        EnterWith(Page({7}, {8}, {9}));
+        ASSERT_EQ(Challenges()->getCurrentTab(), Challenge::E_TAB_YOUR_TURN);
+        // The tabs pick a page at once.
+        Tap(Challenges()->getTabMenu().getTab(2));
+        Frame();
+        EXPECT_EQ(Challenges()->getCurrentTab(), Challenge::E_TAB_STARTS);
+        Tap(Challenges()->getTabMenu().getTab(c.tab - Challenge::E_TAB_YOUR_TURN));
+        Frame();
+        ASSERT_EQ(Challenges()->getCurrentTab(), c.tab);
 
-    // "play" on the your-turn page sends the compete request, which waits.
-    Challenge::OnHistoryPopUpFinished(u"play", Challenges());
-    ASSERT_FALSE(Challenges()->getYourTurns().IsInputAllowed());
-    PressB();
-    Frame();
-    EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_CHALLENGE_SCREEN) << "pad B is ignored";
-    Tap(Challenges()->getTabMenu().getTab(1));
-    Frame();
-    EXPECT_EQ(Challenges()->getCurrentTab(), Challenge::E_TAB_YOUR_TURN) << "the tabs are ignored";
-    Tap(&Challenges()->getBackButton());
-    EXPECT_TRUE(RunToScreen(F::E_SCREEN_FERROBY, 5)) << "back still leaves";
-    // The request left behind ends; the next page can go out.
-    mWeb.results[mWeb.ids.back()] = 0;
-    mWeb.reply = u"{}";
+        Challenge::OnHistoryPopUpFinished(u"play", Challenges());
+        Frame();
+        ASSERT_GE(QueryIndex(c.query), 0) << "the request went out";
+        ASSERT_FALSE(c.tab == Challenge::E_TAB_STARTS ? Challenges()->getStarts().IsInputAllowed()
+                                                      : Challenges()->getYourTurns().IsInputAllowed());
+        PressB();
+        Frame();
+        EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_CHALLENGE_SCREEN) << "pad B is ignored";
+        Tap(Challenges()->getTabMenu().getTab(1));
+        Frame();
+        EXPECT_EQ(Challenges()->getCurrentTab(), c.tab) << "the tabs are ignored";
+        Tap(&Challenges()->getBackButton());
+        EXPECT_TRUE(RunToScreen(F::E_SCREEN_FERROBY, 5)) << "back still leaves";
+        // The request left behind ends; the next page can go out.
+        mWeb.results[mWeb.ids.back()] = 0;
+        mWeb.reply = u"{}";
+    }
 
     // Without a waiting request pad B leaves too.
     EnterWith(Page({7}, {8}, {9}));

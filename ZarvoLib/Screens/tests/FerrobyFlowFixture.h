@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FerrobyWebStandIn.h"
 #include "TestSupport/TestStrings.h"
 #include "ZarvoLibInterfaces/NetworkInputInterface.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
@@ -17,6 +18,7 @@
 #include "ZarvoLibPopUps/PopUp.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibScreens/SignInMenu.h"
 
 namespace FerrobyFlowTest {
 
@@ -24,11 +26,7 @@ using namespace MenuFlowTest;
 using Input = ZarvoLib::Network::NetworkInputInterface;
 using State = ZarvoLib::Network::NetworkManagerState;
 
-struct FakeWeb {
-    std::vector<std::u16string> queries;
-    std::vector<int> ids;
-    std::map<int, int> results;
-    std::u16string reply;
+struct FakeWeb : FerrobyWebTest::WebQueries {
     std::vector<std::u16string> friendsAdded;
     bool friendActionFinished = true;
     bool friendActionSucceeded = true;
@@ -43,17 +41,10 @@ protected:
     {
         MenuFlowFixture::SetUp();
         gWeb = &mWeb;
-        Input::mGetFerrobyViewModelDelegate = [](int id, vystl::wstring query) {
-            gWeb->queries.emplace_back(query.data(), query.size());
-            gWeb->ids.push_back(id);
-        };
+        FerrobyWebTest::Bind(&mWeb);
         Input::mAddFriend = [](vystl::wstring name) {
             gWeb->friendsAdded.emplace_back(name.data(), name.size());
         };
-        State::mIsServerOpFinishedDelegate = [](int id) { return gWeb->results.count(id) != 0; };
-        State::mGetServerOpErrorDelegate = [](int id) { return gWeb->results.at(id); };
-        State::mGetServerOpSDKErrorDelegate = [](int) { return 0; };
-        State::mGetHTTPRequestBufferDelegate = [] { return vystl::wstring(gWeb->reply.c_str()); };
         State::mHasFriendsListActionFinishedDelegate = [] { return gWeb->friendActionFinished; };
         State::mWasFriendsListActionSuccessDelegate = [] { return gWeb->friendActionSucceeded; };
         State::mGetNumFirstPartyFriendsWithThisGameDelegate = [] { return gWeb->friendsWithGame; };
@@ -70,19 +61,12 @@ protected:
         State::mGetFriendNameDelegate = [](long long id) {
             return vystl::wstring(u"Rival") + vystl::wstring(1, char16_t(u'0' + id % 10));
         };
-        ZarvoLib::Network::ServerOperation::ResetIds();
     }
     void TearDown() override
     {
         mStrings.Restore();
         MenuFlowFixture::TearDown();
-#define ZARVO_CLEAR(result, name, parameters) Input::name = nullptr;
-        ZARVO_NETWORK_INPUT_INTERFACE_DELEGATES(ZARVO_CLEAR)
-#undef ZARVO_CLEAR
-#define ZARVO_CLEAR(result, name, parameters) State::name = nullptr;
-        ZARVO_NETWORK_MANAGER_STATE_DELEGATES(ZARVO_CLEAR)
-#undef ZARVO_CLEAR
-        ZarvoLib::Network::ServerOperation::ResetIds();
+        FerrobyWebTest::Unbind();
         gWeb = nullptr;
     }
     // A new game at its main menu, signed in to the online servers and the web components; the
@@ -155,6 +139,15 @@ protected:
                        PopUpManager::getPopUp(0)->getState() == PopUp::E_STATE_OPENING;
             },
             60));
+    }
+    // The connecting panel as the Ferroby screens build it: the sign-in titles, the busy mode and
+    // the "connecting" heading.
+    static void ExpectConnectingPanel(const SignInMenu& panel)
+    {
+        EXPECT_EQ(panel.getTitleText().getStringID(), StringId::SIGN_IN_HEADING);
+        EXPECT_EQ(panel.getTitleSubText().getStringID(), StringId::SIGN_IN_SUBHEADING_CONNECT);
+        EXPECT_EQ(panel.getMode(), SignInMenu::E_MODE_BUSY);
+        EXPECT_EQ(panel.getHeadingText().getStringID(), StringId::SIGN_IN_CONNECT_CONNECTING_TITLE);
     }
     // Whether the open pop-up has an item of that id.
     static bool PopUpHas(const char16_t* id)

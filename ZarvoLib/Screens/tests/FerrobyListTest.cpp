@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "FerrobyPlatform.h"
+#include "FerrobyWebStandIn.h"
 #include "TestSupport/TestStrings.h"
 #include "WidgetTestSupport.h"
 #include "XnaHardware/HardwareInterface.h"
@@ -63,14 +64,10 @@ const WidgetTest::SheetCell K_FERROBY_CELLS[] = {
 
 // The stand-in picture service and web platform: requests are recorded; a picture download and a
 // web query finish only when the test says so.
-struct FakeServices {
+struct FakeServices : FerrobyWebTest::WebQueries {
     std::vector<std::u16string> pictureRequests;
     bool pictureDownloaded = false;
     bool pictureSucceeded = true;
-    std::vector<std::u16string> queries;
-    std::vector<int> queryIds;
-    std::map<int, int> results;
-    std::u16string reply;
 };
 FakeServices* gServices = nullptr;
 
@@ -79,11 +76,7 @@ protected:
     void SetUp() override
     {
         WidgetFixture::SetUp();
-        for (const WidgetTest::SheetCell& cell : K_FERROBY_CELLS)
-            TextureSheetManager::AddTexture(
-                cell.path, new CGtTexture(&mSheet, Gfx::Rectangle(0, 0, cell.width, cell.height),
-                                          Xna::Vector2(static_cast<float>(cell.width),
-                                                       static_cast<float>(cell.height))));
+        WidgetTest::AddCells(&mSheet, K_FERROBY_CELLS);
         Fonts::m2dHelveticaStdBd = mFont.Get();
         Fonts::m2dHelveticaStdMedCn = mFont.Get();
         gServices = &mServices;
@@ -97,14 +90,7 @@ protected:
         Input::mCancelPictureDownloadDelegate = [] {};
         Input::mIsGamerPicDownloadedDelegate = [] { return gServices->pictureDownloaded; };
         Input::mDidGamerPicDownloadSucceedDelegate = [] { return gServices->pictureSucceeded; };
-        Input::mGetFerrobyViewModelDelegate = [](int id, vystl::wstring query) {
-            gServices->queries.emplace_back(query.data(), query.size());
-            gServices->queryIds.push_back(id);
-        };
-        State::mIsServerOpFinishedDelegate = [](int id) { return gServices->results.count(id) != 0; };
-        State::mGetServerOpErrorDelegate = [](int id) { return gServices->results.at(id); };
-        State::mGetServerOpSDKErrorDelegate = [](int) { return 0; };
-        State::mGetHTTPRequestBufferDelegate = [] { return vystl::wstring(gServices->reply.c_str()); };
+        FerrobyWebTest::Bind(&mServices);
         State::mIsConnectedToCorvaDelegate = [] { return true; };
         State::mIsLoggedInToCorvaDelegate = [] { return true; };
         // Rivals are named by the friends list: id 7 is "Rival7".
@@ -112,7 +98,6 @@ protected:
             return id == 0 ? vystl::wstring()
                            : vystl::wstring(u"Rival") + vystl::wstring(1, char16_t(u'0' + id % 10));
         };
-        ZarvoLib::Network::ServerOperation::ResetIds();
         mNetwork.SetLoggedInToFerroby(true);
         mNetwork.setLoggedInToServers(true);
         SetString(StringId::FORMAT_CURRENCY, u"${0}");
@@ -129,13 +114,7 @@ protected:
         View::mGamerPicManager = nullptr;
         View::mDot = nullptr;
         Progression::SetCurrentChallengeData(nullptr);
-#define ZARVO_CLEAR(result, name, parameters) Input::name = nullptr;
-        ZARVO_NETWORK_INPUT_INTERFACE_DELEGATES(ZARVO_CLEAR)
-#undef ZARVO_CLEAR
-#define ZARVO_CLEAR(result, name, parameters) State::name = nullptr;
-        ZARVO_NETWORK_MANAGER_STATE_DELEGATES(ZARVO_CLEAR)
-#undef ZARVO_CLEAR
-        ZarvoLib::Network::ServerOperation::ResetIds();
+        FerrobyWebTest::Unbind();
         HI::TextureCreateWithNameFunction = nullptr;
         gServices = nullptr;
         Fonts::m2dHelveticaStdBd = nullptr;
@@ -144,10 +123,7 @@ protected:
         mParent.RemoveFromTreeRecursively();
         WidgetFixture::TearDown();
     }
-    void SetString(StringId::EStringId id, const vystl::wstring& text)
-    {
-        mStrings.Put(id, text);
-    }
+    void SetString(StringId::EStringId id, const vystl::wstring& text) { mStrings.Put(id, text); }
     // The running picture download ends, then the cache's step reports it.
     void FinishPicture(bool success)
     {
@@ -173,10 +149,7 @@ protected:
         reader.Destruct();
         return contents;
     }
-    static bool Same(Xna::Vector2 a, Xna::Vector2 b)
-    {
-        return a.X == b.X && a.Y == b.Y;
-    }
+    static bool Same(Xna::Vector2 a, Xna::Vector2 b) { return a.X == b.X && a.Y == b.Y; }
     static Xna::Vector2 Centre(const CGt2dFrame& frame)
     {
         return frame.getWorldBoundingBoxPosition() + frame.getWorldBoundingBoxSize() * 0.5f;
@@ -748,8 +721,8 @@ protected:
     // network layer's update reads it.
     void Answer(int error, const std::u16string& reply)
     {
-        ASSERT_FALSE(mServices.queryIds.empty());
-        mServices.results[mServices.queryIds.back()] = error;
+        ASSERT_FALSE(mServices.ids.empty());
+        mServices.results[mServices.ids.back()] = error;
         mServices.reply = reply;
         mNetwork.Update();
     }

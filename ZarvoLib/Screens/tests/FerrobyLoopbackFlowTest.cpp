@@ -1,17 +1,22 @@
-// The Ferroby screens in the headless game over the platform network layer and the project's
-// web-components test server on loopback, driven by touches only: from the main menu to the hub and
-// the challenge screen across its three pages and back; to the friend suggestions, adding one; and
-// to the score stories, the high-score table and a story started at the vehicle select with its
-// telemetry. Every frame runs the platform's two steps before the game's; game time moves by the
-// stepped clock alone, and waits for the server are bounded in real time only as a safety net.
+// The Ferroby screens in the headless game over the platform network layer, signed in by itself to
+// the project's online test server and its web-components test server on loopback, driven by
+// touches only: from the main menu to the hub and the challenge screen across its three pages and
+// back; to the friend suggestions, adding one; and to the score stories, the high-score table and
+// a story started at the vehicle select, whose telemetry the telemetry server the online server
+// names receives. Every frame runs the platform's two steps before the game's; game time moves by
+// the stepped clock alone, and waits for the servers are bounded in real time only as a safety net.
 #include "FerrobyFlowFixture.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "FerrobyPlatform.h"
+#include "OnlinePlatform.h"
 #include "TestSupport/TelemetryRecorder.h"
 #include "ZarvoLibNetwork/IViewModelProfile.h"
 #include "ZarvoLibNetwork/NetworkViewModelManager.h"
@@ -35,16 +40,16 @@ protected:
     void SetUp() override
     {
         FerrobyFlowFixture::SetUp();
-        ASSERT_TRUE(mPlatform.Start()) << mPlatform.mServer.errors();
-        // The web requests go to the platform; the first-party friends list and pictures stay the
-        // fixture's.
-        CSNetworkTest::FerrobyPlatform::BindGameDelegates();
+        ASSERT_TRUE(mPlatform.Start()) << mPlatform.Errors();
+        // The sign-in, the web requests and the telemetry go to the platform; the first-party
+        // friends list and pictures stay the fixture's.
+        CSNetworkTest::OnlinePlatform::BindGameDelegates();
         mBeforeFrame = [this] { mPlatform.Step(); };
     }
     void TearDown() override
     {
-        TelemetryTest::Unbind();
         FerrobyFlowFixture::TearDown();
+        CSNetworkTest::OnlinePlatform::UnbindGameDelegates();
         mBeforeFrame = nullptr;
         mPlatform.Stop();
     }
@@ -69,10 +74,28 @@ protected:
     }
     std::size_t Logged(const std::string& text) { return mPlatform.CountServerLines(text); }
 
-    // A new game signed in at the main menu; its FERROBY button leads to the hub.
+    // A new game at the main menu of a player signed in to the device's online service: the game
+    // signs in to the servers by itself (and syncs the new profile), then the main menu's page of
+    // numbers comes in; every tutorial is marked seen.
+    void StartSignedInToTheServers()
+    {
+        SaveFlowTest::State().mbSignedInOnline = true;
+        StartAtMainMenu();
+        ASSERT_TRUE(Served([this] {
+            return View::mNetworkManager->HasEverSignedInThisBoot() &&
+                   Logged("&action=GetIOSFerrobyNumbers\n") == 1 &&
+                   View::mNetworkManager->GetNetworkViewModelManager()->getPendingRequestCount() == 0;
+        })) << mPlatform.OnlineLog()
+            << mPlatform.mServer.output();
+        ASSERT_TRUE(View::mNetworkManager->GetNetworkManagerState()->IsLoggedInToServers());
+        EXPECT_EQ(mPlatform.CountOnlineLines("\"event\": \"user added\""), 1u) << "signed in once";
+        for (int page = 0; page < 4; ++page)
+            Profile::SetHasSeenFerrobyTutorial(page);
+    }
+    // Signed in at the main menu; its FERROBY button leads to the hub.
     void StartAtTheHub()
     {
-        StartSignedIn();
+        StartSignedInToTheServers();
         Tap(LayerOf(Menu(), MainMenuScreen::K_FERROBY_LAYER));
         ASSERT_TRUE(RunToScreen(F::E_SCREEN_FERROBY, 10));
     }
@@ -94,7 +117,17 @@ protected:
         return names;
     }
 
-    CSNetworkTest::FerrobyPlatform mPlatform;
+    // The telemetry packets the telemetry server received that hold the text.
+    std::vector<std::string> Received(const std::string& text)
+    {
+        std::vector<std::string> packets;
+        for (const std::string& packet : mPlatform.TelemetryReceived())
+            if (packet.find(text) != std::string::npos)
+                packets.push_back(packet);
+        return packets;
+    }
+
+    CSNetworkTest::OnlinePlatform mPlatform;
 };
 
 // The server's lists: one your-turn rival, one their-turn rival, four to challenge. The lists come
@@ -149,7 +182,8 @@ TEST_F(FerrobyLoopbackFlowTest, HubFriendSuggestionsAddAPlayer)
         << mPlatform.mServer.output();
     Frame();
     EXPECT_EQ(Logged("&getComponent=page_request_interface&action=GetIOSFriendRecommendations"), 1u);
-    ASSERT_EQ(Listed(), (std::vector<std::u16string>{u"Tailgater", u"Rustbucket"}));
+    ASSERT_EQ(Listed(), (std::vector<std::u16string>{u"Tailgater", u"Rustbucket"}))
+        << mPlatform.mServer.output();
     ASSERT_EQ(FriendsScreen()->getMenu().getNumEntries(), 2);
 
     Tap(FriendsScreen()->getMenu().GetEntryAt(0));
@@ -207,7 +241,6 @@ TEST_F(FerrobyLoopbackFlowTest, HubScoreStoriesHighScoreTableAndARecommendedEven
     ASSERT_TRUE(RunUntil([] { return StoriesScreen()->getPhase() == Stories::E_PHASE_IDLE; }, 30));
     EXPECT_FALSE(StoriesScreen()->getTable().getVisible());
 
-    TelemetryTest::Bind();
     // The story's text, away from its high-score button.
     const auto& space = StoriesScreen()->getMenu().GetEntryAt(0)->getHitSpace();
     TapAt(Vector2(space.mTopLeft.X + 20.0f, space.mTopLeft.Y + 20.0f));
@@ -215,16 +248,25 @@ TEST_F(FerrobyLoopbackFlowTest, HubScoreStoriesHighScoreTableAndARecommendedEven
     EXPECT_EQ(F::getLevelStartLocation(), Stories::KI_LEVEL_START_LOCATION);
     EXPECT_EQ(F::getLevelStartLocation(), 3);
     EXPECT_EQ(Progression::GetCurrentGameModeType(), Progression::E_GAME_MODE_TYPE_RECOMMENDATION);
-    ASSERT_EQ(TelemetryTest::gRecorder.Count("LNCH"), 1);
-    for (const TelemetryTest::Event& event : TelemetryTest::gRecorder.maEvents) {
-        if (event.mString != "LNCH")
-            continue;
-        EXPECT_EQ(event.mModule, "FRBY");
-        EXPECT_EQ(event.mGroup, "RECC");
-        EXPECT_EQ(event.Value("evid"), TelemetryTest::Narrow(levelName));
-        EXPECT_EQ(event.Value("gtag"), "Brakeless");
-        EXPECT_FALSE(event.Value("sctg").empty());
-    }
+    // The launch event as the telemetry server received it: module, group and event, then the
+    // parameters.
+    ASSERT_TRUE(Served([this] { return !Received("/FRBY/RECC/LNCH").empty(); })) << mPlatform.OnlineLog();
+    RunSeconds(0.5f);
+    const std::vector<std::string> launches = Received("/FRBY/RECC/LNCH");
+    ASSERT_EQ(launches.size(), 1u);
+    // "/FRBY/RECC/LNCH/" and the parameters, each "key=value", joined by "&", to the line's end.
+    const std::string& launch = launches[0];
+    const size_t from = launch.find("/FRBY/RECC/LNCH/") + 16;
+    std::map<std::string, std::string> values;
+    std::istringstream parameters(launch.substr(from, launch.find('\n', from) - from));
+    for (std::string parameter; std::getline(parameters, parameter, '&');)
+        values[parameter.substr(0, parameter.find('='))] = parameter.substr(parameter.find('=') + 1);
+    EXPECT_EQ(values["evid"], TelemetryTest::Narrow(levelName)) << launch;
+    EXPECT_EQ(values["gtag"], "Brakeless") << launch;
+    ASSERT_FALSE(values["sctg"].empty()) << launch;
+    EXPECT_TRUE(std::all_of(values["sctg"].begin(), values["sctg"].end(),
+                            [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+        << "a score: " << launch;
 }
 
 } // namespace

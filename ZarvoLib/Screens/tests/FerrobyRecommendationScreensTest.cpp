@@ -121,6 +121,7 @@ TEST_F(RecommendationScreensTest, AQuickFriendsReplyStillWaitsTwoSecondsAndLists
     StartSignedIn();
     ASSERT_TRUE(SnapTo(F::E_SCREEN_FRIENDS_RECOMMENDATIONS));
     EXPECT_EQ(FriendsScreen()->getListPhase(), Friends::E_LIST_WAITING);
+    ExpectConnectingPanel(FriendsScreen()->getConnectingPanel());
     RunSeconds(0.3f);
     Answer(K_FRIENDS_PAGE, FriendsReply({"Ann", "Bob", "Cat", "Dan", "Eve"}));
     RunSeconds(1.5f);
@@ -257,6 +258,7 @@ TEST_F(RecommendationScreensTest, AQuickStoriesReplyStillWaitsTwoSecondsAndAnEmp
 {
     StartSignedIn();
     ASSERT_TRUE(SnapTo(F::E_SCREEN_RECOMMENDS));
+    ExpectConnectingPanel(StoriesScreen()->getConnectingPanel());
     RunSeconds(0.3f);
     Answer(K_STORIES_PAGE, u"{\"Stories\": []}");
     RunSeconds(1.5f);

@@ -40,11 +40,7 @@ protected:
     {
         WidgetFixture::SetUp();
         Fonts::mVySSanConItaFont = mFont.Get();
-        for (const WidgetTest::SheetCell& cell : K_CELLS)
-            TextureSheetManager::AddTexture(
-                cell.path,
-                new CGtTexture(&mSheet, Gfx::Rectangle(0, 0, cell.width, cell.height),
-                               Vector2(static_cast<float>(cell.width), static_cast<float>(cell.height))));
+        WidgetTest::AddCells(&mSheet, K_CELLS);
         UIImageDictionary::maImagePaths.insert({u"profile_button", u"UI/ios_style/PROFILE_BUTTON"});
         UIImageDictionary::maImagePaths.insert({u"checkbox_tick", u"UI/ios_style/TICK"});
         UIImageDictionary::maImagePaths.insert({u"ios_vignette", u"UI/ios_style/VIGNETTE"});

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,17 @@ const std::pair<const char16_t*, const char16_t*> K_UI_NAMES[] = {
     {u"B", u"UI/ios_style/STAR"},
 };
 
+// Registers each cell under its path as the sheet's top-left corner at the cell's size.
+template <std::size_t N>
+void AddCells(Gfx::Texture2D* sheet, const SheetCell (&cells)[N])
+{
+    for (const SheetCell& cell : cells)
+        ZarvoLib::TextureSheetManager::AddTexture(
+            cell.path, new ZarvoLib::CGtTexture(
+                           sheet, Gfx::Rectangle(0, 0, cell.width, cell.height),
+                           Xna::Vector2(static_cast<float>(cell.width), static_cast<float>(cell.height))));
+}
+
 // Registers the cells above on the sheet in the first free texture slot, and the UI image names;
 // returns the slot.
 inline int AddWidgetCells(Gfx::Texture2D* sheet)
@@ -87,11 +99,7 @@ inline int AddWidgetCells(Gfx::Texture2D* sheet)
                          ? 0
                          : ZarvoLib::CGtTextureArray::maTextures.rbegin()->first + 1;
     ZarvoLib::CGtTextureArray::SetTexture(slot, sheet);
-    for (const SheetCell& cell : K_CELLS)
-        ZarvoLib::TextureSheetManager::AddTexture(
-            cell.path, new ZarvoLib::CGtTexture(
-                           sheet, Gfx::Rectangle(0, 0, cell.width, cell.height),
-                           Xna::Vector2(static_cast<float>(cell.width), static_cast<float>(cell.height))));
+    AddCells(sheet, K_CELLS);
     for (const auto& [name, path] : K_UI_NAMES)
         ZarvoLib::UIImageDictionary::maImagePaths.insert({name, path});
     return slot;

@@ -12,6 +12,11 @@ Prints "key K" (the session key it issued, or the one --key names), "port N" and
   /<anything>/friend_upload  a POST of a form (its body printed): answers {"Received": <bytes>}
   anything else            404
 
+A request whose path and query hold the --hold text is answered only once the file --release names
+exists (looked for every 10 ms, for as long as the server runs; "held TEXT" and "released TEXT" are
+printed when it had to wait): a test orders this server's answer against another server's by
+making the file.
+
 It stops by itself after --seconds (default 120) so a test that dies leaves nothing running.
 """
 import argparse
@@ -21,6 +26,7 @@ import secrets
 import socketserver
 import sys
 import threading
+import time
 from http.server import BaseHTTPRequestHandler
 from urllib.parse import parse_qs, urlsplit
 
@@ -77,8 +83,18 @@ class Handler(BaseHTTPRequestHandler):
         if "/" in name or not os.path.isfile(path):
             self.answer(404, b"{}")
             return
+        self.wait_for_release()
         with open(path, "rb") as fixture:
             self.answer(200, fixture.read())
+
+    def wait_for_release(self):
+        hold, release = self.server.hold, self.server.release
+        if not hold or hold not in self.path or os.path.exists(release):
+            return
+        say("held", hold)
+        while not os.path.exists(release) and time.monotonic() < self.server.deadline:
+            time.sleep(0.01)
+        say("released", hold)
 
     def do_POST(self):
         say("url", self.path)
@@ -102,9 +118,14 @@ def main():
     # The session key the requests must carry: by default a fresh one; the online test server's
     # web session key when both servers play together.
     parser.add_argument("--key", default=None)
+    parser.add_argument("--hold", default="")
+    parser.add_argument("--release", default="")
     args = parser.parse_args()
     server = Server(("127.0.0.1", 0), Handler)
     server.key = args.key or secrets.token_hex(16)
+    server.hold = args.hold if args.release else ""
+    server.release = args.release
+    server.deadline = time.monotonic() + args.seconds
     say("key", server.key)
     say("port", server.server_address[1])
     say("ready")

@@ -55,6 +55,9 @@ getAccount reporting the opt-ins an earlier updateAccount set (OptIns), and acco
 refused for their
 password: SHORT_PASSWORD with AUTH_ERR_INVALID_FIELD and the field error {PASSWORD, TOO_SHORT},
 WEAK_PASSWORD with AUTH_ERR_INVALID_PASSWORD and {PASSWORD, INVALID_VALUE}.
+When the environment variable ZARVO_ACCOUNT_UPDATE_RELEASE names a file, an updateAccount is
+answered only once that file exists (30 s at most); a wait is logged as the events "held" and
+"released".
 
 Usage: online_server.py DB REDIRECTOR_PORT MAIN_PORT MODE [LIFETIME_SECONDS [PING_PERIOD [TELEMETRY_PORT]]]
   DB     "sql:DIR", the NSS database holding the server certificate "server"
@@ -441,10 +444,23 @@ class OptIns:
     stored = {}
 
 
+def wait_for_release(path, seconds=30.0):
+    """Holds the answer until the file at path exists (a test orders this server's answer against
+    another server's that way); no path or the file there, no wait."""
+    if not path or os.path.exists(path):
+        return
+    log({"port": "main", "event": "held"})
+    deadline = time.monotonic() + seconds
+    while not os.path.exists(path) and time.monotonic() < deadline:
+        time.sleep(0.01)
+    log({"port": "main", "event": "released"})
+
+
 def answer_account_changes(command, request):
     """(error, reply record, whether the session is complete) for the requests only the game's
     sign-in service makes, or None."""
     if command == UPDATE_ACCOUNT:
+        wait_for_release(os.environ.get("ZARVO_ACCOUNT_UPDATE_RELEASE", ""))
         for tag, kept in (("OPT1", "GOPT"), ("OPT3", "TPOT")):
             if number_of(request, tag) != -1 and text_of(request, tag):
                 OptIns.stored[kept] = number_of(request, tag)
