@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -28,6 +29,7 @@
 #include "NetworkLayer.h"
 #include "PythonPeer.h"
 #include "SSLPeers.h"
+#include "TestSupport/TempDir.h"
 #include "zelk/Zelk.h"
 
 namespace {
@@ -282,7 +284,13 @@ TEST_F(FriendsList, AFriendListInStepNeedsNoOnlineChange)
 // initial sync is done.
 TEST_F(FriendsList, AFriendAddedWhileTheFirstBatchIsInFlightIsUploadedAfterTheSync)
 {
+    // The server holds its answer to the batch until the test has added the friend, so the batch
+    // is still on its way however fast the server is.
+    TestSupport::TempDir folder("friends");
+    const std::string release = folder / "release";
+    ::setenv("ZARVO_FRIEND_ADD_RELEASE", release.c_str(), 1);
     StartServer("");
+    ::unsetenv("ZARVO_FRIEND_ADD_RELEASE");
     PelmarSdk::SetFriends({kAnn, kBob});
     ConnectAndSignIn();
     ASSERT_TRUE(UpdateUntil([&] { return UploadState() == FriendsListBase::E_UPLOAD_ADDS_SENT; }))
@@ -291,7 +299,8 @@ TEST_F(FriendsList, AFriendAddedWhileTheFirstBatchIsInFlightIsUploadedAfterTheSy
     mBridge.FriendAdded(ZelkObject::MakeUser(kCy)->AsData());
     PelmarSdk::DeliverPending();
     Update();
-    ASSERT_EQ(UploadState(), FriendsListBase::E_UPLOAD_ADDS_SENT) << "the batch takes two round trips";
+    EXPECT_EQ(UploadState(), FriendsListBase::E_UPLOAD_ADDS_SENT) << "the batch is still on its way";
+    std::ofstream(release).put('\n');
     ASSERT_EQ(mPlayers.GetFriendsList().GetPendingCount(), 1);
     EXPECT_STREQ(mPlayers.GetFriendsList().GetPending(0).mName.macName, "cy");
     EXPECT_EQ(mPlayers.GetFriendsList().GetPending(0).miKind, FriendsListBase::E_CHANGE_ADDED);

@@ -57,7 +57,7 @@ password: SHORT_PASSWORD with AUTH_ERR_INVALID_FIELD and the field error {PASSWO
 WEAK_PASSWORD with AUTH_ERR_INVALID_PASSWORD and {PASSWORD, INVALID_VALUE}.
 When the environment variable ZARVO_ACCOUNT_UPDATE_RELEASE names a file, an updateAccount is
 answered only once that file exists (30 s at most); a wait is logged as the events "held" and
-"released".
+"released". ZARVO_FRIEND_ADD_RELEASE holds an addUsersToList the same way.
 
 Usage: online_server.py DB REDIRECTOR_PORT MAIN_PORT MODE [LIFETIME_SECONDS [PING_PERIOD [TELEMETRY_PORT]]]
   DB     "sql:DIR", the NSS database holding the server certificate "server"
@@ -648,6 +648,7 @@ def answer_friend_lists(conn, component, command, request, user, number):
         error, record = 0, friend_list_reply()
         log_friend_list()
     elif (component, command) == (ASSOCIATION_LISTS, ADD_USERS_TO_LIST):
+        wait_for_release(os.environ.get("ZARVO_FRIEND_ADD_RELEASE", ""))
         added = [uid for uid in listed_ids(request, "BIDL") if friend_name(uid)]
         for uid in added:
             if uid not in friend_members():
