@@ -21,7 +21,9 @@
 #include "FerrobyPlatform.h"
 #include "SaveFlowFixture.h"
 #include "SupportedCharactersScope.h"
+#include "TestSupport/TextTestFont.h"
 #include "XnaCustom/OnscreenKeyboard.h"
+#include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibInterfaces/NetworkInputInterface.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
@@ -105,6 +107,8 @@ protected:
     void TearDown() override
     {
         StopGame();
+        if (Fonts::mVySSanConItaFont == mFont.Get())
+            Fonts::mVySSanConItaFont = nullptr;
         mBeforeFrame = nullptr;
         View::mOnscreenKeyboard = nullptr;
         HI::ShowVirtualKeyboardFunction = nullptr;
@@ -199,9 +203,15 @@ protected:
             return F::GetCurrentMainScreen() == screen && !F::mMainScreenFlow->getLeavingScreen() && ready();
         });
     }
-    // Highlights the entry with the pad (one press a frame), then A.
+    // Highlights the entry with the pad (one press a frame, up to the top first), then A.
     void Choose(SignInMenu& menu, const vystl::wstring& key)
     {
+        for (int i = 0; i < 20 && menu.getHighlightIndex() > 0 &&
+                        menu.GetEntryAt(menu.getHighlightIndex())->getId() != key;
+             ++i) {
+            FrameWith(Xna::Input::Buttons::DPadUp);
+            Frame();
+        }
         for (int i = 0; i < 20 && menu.GetEntryAt(menu.getHighlightIndex())->getId() != key; ++i) {
             FrameWith(Xna::Input::Buttons::DPadDown);
             Frame();
@@ -243,6 +253,7 @@ protected:
     CSNetworkTest::FerrobyPlatform mPlatform;
     CS::VirtualKeyboardManager mKeyboardManager;
     OSKB::OnscreenKeyboard mKeyboard;
+    TestSupport::TextTestFont mFont;
     AccountFlowTest::SupportedCharactersScope mCharacters{AccountFlowTest::SupportedCharactersScope::K_PLAIN};
 };
 
@@ -252,6 +263,9 @@ TEST_F(AccountFlowJourneyTest, ANewPlayerCreatesAnAccountKeepsTheGuestSaveAndRet
     WriteFile(Document("0_25.SAV"), SaveBytes(u"", 4));
     StartGame();
     View::mOnscreenKeyboard = &mKeyboard;
+    // The default data set has no fonts: the account screens' texts are laid out in the test font.
+    if (Fonts::mVySSanConItaFont == nullptr)
+        Fonts::mVySSanConItaFont = mFont.Get();
     ASSERT_TRUE(RunToMainMenu());
     ASSERT_EQ(View::mSelectedSaveGameFileName, u"0_25.SAV");
     State().mbSignedInOnline = true;
