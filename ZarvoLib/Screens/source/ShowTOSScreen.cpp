@@ -62,7 +62,7 @@ void ShowTOSScreen::OnEnter()
     mTitleText.Construct(font, vystl::wstring(), KF_TITLE_HEIGHT, CGt2dObjectText::E_TEXT_EFFECT_NONE);
     mTitleText.setColour(Color::getOrange());
     mTitleText.setPosition(Vector2(KF_TITLE_X, KF_TITLE_Y));
-    mSignInMenu.AddChild(&mTitleText, 0);
+    mSignInMenu.AddChild(&mTitleText, KI_TEXT_LAYER);
 
     mBodyText.Construct(font, vystl::wstring(), KF_BODY_HEIGHT, CGt2dObjectText::E_TEXT_EFFECT_NONE);
     // The documents come from the online services: their text is shown as it is, never read as tags.
@@ -76,7 +76,7 @@ void ShowTOSScreen::OnEnter()
     mBodyText.setWordWrap(true);
     mBodyText.setColour(Color::getDarkGray());
     mBodyText.setIndent(KF_INDENT);
-    mSignInMenu.AddChild(&mBodyText, 0);
+    mSignInMenu.AddChild(&mBodyText, KI_TEXT_LAYER);
 
     const float boxHeight = mBodyText.getBoxHeight();
     mScrollMarker.setImageTexture(UIImageDictionary::GetTexture(u"TRAFFIC_LIGHT_BULBS_AMBER"));
@@ -84,7 +84,7 @@ void ShowTOSScreen::OnEnter()
     mScrollMarker.setAlpha(1.0f);
     mScrollMarker.setPosition(Vector2(bodyX + KF_MARKER_OFFSET_X, bodyY));
     mScrollMarker.setScaleFloat(0.1f);
-    mSignInMenu.AddChild(&mScrollMarker, 0);
+    mSignInMenu.AddChild(&mScrollMarker, KI_TEXT_LAYER);
 
     mUpArrow.setImageTexture(UIImageDictionary::GetTexture(u"vy_sign_in_arrow"));
     mUpArrow.setHandle(Vector2(0.5f, 1.0f));
@@ -93,7 +93,7 @@ void ShowTOSScreen::OnEnter()
     mUpArrow.setScaleFloat(0.8f);
     mUpArrow.setRotation(90.0f);
     mUpArrow.setVisible(false);
-    mSignInMenu.AddChild(&mUpArrow, 0);
+    mSignInMenu.AddChild(&mUpArrow, KI_TEXT_LAYER);
 
     mDownArrow.setImageTexture(UIImageDictionary::GetTexture(u"vy_sign_in_arrow"));
     mDownArrow.setHandle(Vector2(0.5f, 0.0f));
@@ -102,7 +102,7 @@ void ShowTOSScreen::OnEnter()
     mDownArrow.setScaleFloat(0.8f);
     mDownArrow.setRotation(-90.0f);
     mDownArrow.setVisible(true);
-    mSignInMenu.AddChild(&mDownArrow, 0);
+    mSignInMenu.AddChild(&mDownArrow, KI_TEXT_LAYER);
 
     mBackPrompt.Construct(u"B", StringId::BUTTONPROMPT_BACK, ButtonPrompt::E_IMAGE_FIRST);
     mBackPrompt.setPosition(Vector2(100.0f, 640.0f));

@@ -39,6 +39,9 @@ public:
     static constexpr float KF_INDENT = -75.0f;
     static constexpr float KF_TITLE_X = 98.0f;
     static constexpr float KF_TITLE_Y = 12.0f;
+    // The menu's layer of the texts, arrows and marker: over its backing, which the menu adds at 0
+    // when it joins the scene (after the screen has built them).
+    static constexpr int KI_TEXT_LAYER = 1;
     // The marker and the arrows sit left of the box.
     static constexpr float KF_MARKER_OFFSET_X = -16.0f;
     static constexpr float KF_ARROW_OFFSET_X = -6.0f;
