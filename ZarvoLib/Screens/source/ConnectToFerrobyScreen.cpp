@@ -81,8 +81,7 @@ void ConnectToFerrobyScreen::Update()
         mpFriendsOptInOperation = nullptr;
     }
     if (mState == E_STATE_ANIMATING_IN_SIGN) {
-        UpdateMenu();
-        if (mSignInMenu.getIsIdle())
+        if (StepSignIn())
             mState = E_STATE_WAITING;
     } else if (mState == E_STATE_WAITING) {
         UpdateWaiting();

@@ -1,6 +1,5 @@
 #include "ZarvoLibScreens/CreateAccountDescriptionScreen.h"
 
-#include "XnaCustom/OnscreenKeyboard.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibProfile/Profile.h"
@@ -75,8 +74,7 @@ void CreateAccountDescriptionScreen::Update()
 {
     if (mpAnimationSet)
         mpAnimationSet->Update();
-    const bool keyboardUp = View::mOnscreenKeyboard && View::mOnscreenKeyboard->getVisible();
-    if (!keyboardUp) {
+    if (!IsKeyboardVisible()) {
         switch (mState) {
         case E_STATE_ANIMATING_IN_BACKGROUND:
             UpdateAnimatingInBackground();
@@ -99,18 +97,13 @@ void CreateAccountDescriptionScreen::Update()
 
 void CreateAccountDescriptionScreen::UpdateAnimatingInBackground()
 {
-    UpdateMenu();
-    if (!IsAnimationSetIdling())
-        return;
-    mSignInMenu.AnimateIn();
-    mState = E_STATE_ANIMATING_IN_SIGN;
-    FlowManager::RemoveOldScreen();
+    if (StepBackgroundIn())
+        mState = E_STATE_ANIMATING_IN_SIGN;
 }
 
 void CreateAccountDescriptionScreen::UpdateAnimatingInSign()
 {
-    UpdateMenu();
-    if (mSignInMenu.getIsIdle())
+    if (StepSignIn())
         mState = E_STATE_IDLE;
 }
 
@@ -129,8 +122,7 @@ void CreateAccountDescriptionScreen::UpdateIdle()
 
 void CreateAccountDescriptionScreen::UpdateAnimatingOut()
 {
-    UpdateMenu();
-    if (mSignInMenu.getIsIdle())
+    if (StepSignIn())
         FlowManager::SnapToScreen(FlowManager::E_SCREEN_ACCEPT_TOS);
 }
 

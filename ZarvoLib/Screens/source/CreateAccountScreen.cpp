@@ -1,6 +1,5 @@
 #include "ZarvoLibScreens/CreateAccountScreen.h"
 
-#include "XnaCustom/OnscreenKeyboard.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
@@ -94,8 +93,7 @@ void CreateAccountScreen::Update()
 {
     if (mpAnimationSet)
         mpAnimationSet->Update();
-    const bool keyboardUp = View::mOnscreenKeyboard && View::mOnscreenKeyboard->getVisible();
-    if (!keyboardUp) {
+    if (!IsKeyboardVisible()) {
         switch (mState) {
         case E_STATE_ANIMATING_IN_BACKGROUND:
             UpdateAnimatingInBackground();
@@ -118,18 +116,13 @@ void CreateAccountScreen::Update()
 
 void CreateAccountScreen::UpdateAnimatingInBackground()
 {
-    UpdateMenu();
-    if (!IsAnimationSetIdling())
-        return;
-    mSignInMenu.AnimateIn();
-    mState = E_STATE_ANIMATING_IN_SIGN;
-    FlowManager::RemoveOldScreen();
+    if (StepBackgroundIn())
+        mState = E_STATE_ANIMATING_IN_SIGN;
 }
 
 void CreateAccountScreen::UpdateAnimatingInSign()
 {
-    UpdateMenu();
-    if (mSignInMenu.getIsIdle())
+    if (StepSignIn())
         mState = E_STATE_EDITING_FORM;
 }
 
@@ -167,8 +160,7 @@ void CreateAccountScreen::StartSubmit()
 
 void CreateAccountScreen::UpdateAnimatingOut()
 {
-    UpdateMenu();
-    if (mSignInMenu.getIsIdle())
+    if (StepSignIn())
         FlowManager::SnapToScreen(mNextScreen);
 }
 

@@ -116,25 +116,19 @@ void InitialConnectScreen::Update()
 
 void InitialConnectScreen::UpdateAnimatingInBackground()
 {
-    UpdateMenu();
-    if (!IsAnimationSetIdling())
-        return;
-    mState = E_STATE_ANIMATING_IN_SIGN;
-    mSignInMenu.AnimateIn();
-    FlowManager::RemoveOldScreen();
+    if (StepBackgroundIn())
+        mState = E_STATE_ANIMATING_IN_SIGN;
 }
 
 void InitialConnectScreen::UpdateAnimatingInSign()
 {
-    UpdateMenu();
-    if (mSignInMenu.getIsIdle())
+    if (StepSignIn())
         TryStartProcess();
 }
 
 void InitialConnectScreen::UpdateAnimatingOut()
 {
-    UpdateMenu();
-    if (mSignInMenu.getIsIdle())
+    if (StepSignIn())
         mState = E_STATE_LEAVING;
 }
 

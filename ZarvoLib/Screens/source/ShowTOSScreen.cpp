@@ -167,18 +167,13 @@ void ShowTOSScreen::Update()
 
 void ShowTOSScreen::UpdateAnimatingInBackground()
 {
-    UpdateMenu();
-    if (!IsAnimationSetIdling())
-        return;
-    mState = E_STATE_ANIMATING_IN_SIGN;
-    mSignInMenu.AnimateIn();
-    FlowManager::RemoveOldScreen();
+    if (StepBackgroundIn())
+        mState = E_STATE_ANIMATING_IN_SIGN;
 }
 
 void ShowTOSScreen::UpdateAnimatingInSign()
 {
-    UpdateMenu();
-    if (!mSignInMenu.getIsIdle())
+    if (!StepSignIn())
         return;
     mState = E_STATE_DISPLAYING_TEXT;
     FlowManager::RemoveOldScreen();
@@ -229,8 +224,7 @@ void ShowTOSScreen::UpdateDisplayingText()
 
 void ShowTOSScreen::UpdateLeaving()
 {
-    UpdateMenu();
-    if (!mSignInMenu.getIsIdle())
+    if (!StepSignIn())
         return;
     if (AcceptTOSScreen* terms = FlowManager::mAcceptTOSScreen)
         terms->mMode = terms->mLastMode;
