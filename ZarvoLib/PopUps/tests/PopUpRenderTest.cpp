@@ -31,6 +31,7 @@
 #include "ZarvoLibPopUps/TutorialPopUp.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibScreens/PlaceholderScreen.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoHarness/ZarvoHarness.h"
 
@@ -116,6 +117,17 @@ void Put(StringId::EStringId id, const vystl::wstring& text)
 
 // The game prepared on the GL view; its view stepped and drawn as the host does it, the menu
 // screen covering the frame.
+// The pop-ups are drawn over a placeholder screen (its backdrop and name), shown in the terms
+// display's place; the flow releases it with its own screens.
+void ShowPlaceholderBehind()
+{
+    using ZarvoLib::FlowManager;
+    auto* placeholder = new ZarvoLib::PlaceholderScreen(FlowManager::E_SCREEN_SHOW_TOS);
+    FlowManager::maScreens.push_back(placeholder);
+    FlowManager::mMainScreenFlow->AddScreen(FlowManager::E_SCREEN_SHOW_TOS, placeholder);
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_SHOW_TOS);
+}
+
 class PopUpRender : public TestSupport::GameViewRenderTest {
 protected:
     PopUpRender() { mbBackdrop = false; }
@@ -153,7 +165,7 @@ TEST_F(PopUpRender, APopUpWithItsBackingAndBodyMatchesTheGolden)
         Put(StringId::POPUP_SERVER_NOT_AVAILABLE_ERROR_CODE, u"ERROR CODE {0}");
 
         View::meLoadState = View::E_LOAD_STATE_LOADED;
-        FlowManager::SnapToScreen(FlowManager::E_SCREEN_SHOW_TOS);
+        ShowPlaceholderBehind();
         PopUpManager::SetErrorCode(0x1A2B);
         PopUpManager::SpawnPopUp(u"LEAVE THE LEVEL?", u"YOUR SCORE SO FAR WILL NOT COUNT",
                                  {{u"KEEP PLAYING", u"keep"}, {u"QUIT", u"quit"}}, u"keep", 0, nullptr,
@@ -206,7 +218,7 @@ TEST_F(PopUpRender, ATutorialCardOnTheDefaultDataMatchesTheGolden)
         Put(StringId::BUTTONPROMPT_CONTINUE, u"CONTINUE");
 
         View::meLoadState = View::E_LOAD_STATE_LOADED;
-        FlowManager::SnapToScreen(FlowManager::E_SCREEN_SHOW_TOS);
+        ShowPlaceholderBehind();
         PopUpManager::SpawnTutorialPopUp(u"tutorial_flick_pop_up", StringId::TUTORIAL_IOS_TITLE_2,
                                          StringId::TUTORIAL_IOS_BODY_2);
 

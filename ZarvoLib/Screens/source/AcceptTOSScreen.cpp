@@ -182,18 +182,13 @@ void AcceptTOSScreen::Update()
 
 void AcceptTOSScreen::UpdateAnimatingInBackground()
 {
-    UpdateMenu();
-    if (!IsAnimationSetIdling())
-        return;
-    mSignInMenu.AnimateIn();
-    mState = E_STATE_ANIMATING_IN_SIGN;
-    FlowManager::RemoveOldScreen();
+    if (StepBackgroundIn())
+        mState = E_STATE_ANIMATING_IN_SIGN;
 }
 
 void AcceptTOSScreen::UpdateAnimatingInSign()
 {
-    UpdateMenu();
-    if (mSignInMenu.getIsIdle())
+    if (StepSignIn())
         mState = E_STATE_MENU_IDLE;
 }
 

@@ -10,6 +10,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibInterfaces/NetworkManagerState.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/PlayerListXMLData.h"
@@ -585,7 +586,8 @@ void AutosaveScreen::UpdateLeaving()
     if (FlowManager::mMainScreenFlow->getPreviousState() == FlowManager::E_SCREEN_START_LOAD)
         FlowManager::TransitionToNextScreen(FlowManager::E_SCREEN_MAIN_MENU,
                                             ScreenTransitions::E_TRANSITION_SAVE_SELECT_TO_MAIN_MENU);
-    else if (View::mNetworkManager && View::mNetworkManager->IsLoggedInToServers())
+    else if (View::mNetworkManager && Network::NetworkManagerState::IsLoggedInToCorva())
+        // Signed in to the online services: the social service is opened next.
         FlowManager::SnapToScreen(FlowManager::E_SCREEN_CONNECT_TO_FERROBY);
     else
         FlowManager::LeaveSignInFlow();

@@ -20,7 +20,11 @@
 #include "ZarvoLibRewards/RewardScreen.h"
 #include "ZarvoLibScreens/FrontEndLoadScreen.h"
 #include "ZarvoLibScreens/HiScoresScreen.h"
+#include "ZarvoLibScreens/ConnectToFerrobyScreen.h"
+#include "ZarvoLibScreens/CreateAccountDescriptionScreen.h"
+#include "ZarvoLibScreens/CreateAccountScreen.h"
 #include "ZarvoLibScreens/InitialConnectScreen.h"
+#include "ZarvoLibScreens/ShowTOSScreen.h"
 #include "ZarvoLibScreens/EventSelectScreen.h"
 #include "ZarvoLibScreens/LocationSelectScreen.h"
 #include "ZarvoLibScreens/MainMenuScreen.h"
@@ -28,7 +32,6 @@
 #include "ZarvoLibScreens/AboutScreenDetails.h"
 #include "ZarvoLibScreens/FerrobyScreen.h"
 #include "ZarvoLibScreens/FriendsRecommendationsScreen.h"
-#include "ZarvoLibScreens/PlaceholderScreen.h"
 #include "ZarvoLibScreens/RecommendsScreen.h"
 #include "ZarvoLibScreens/SettingsScreen.h"
 #include "ZarvoLibScreens/StartLoadScreen.h"
@@ -99,11 +102,11 @@ BaseScreen* FlowManager::mPauseScreen = nullptr;
 BaseScreen* FlowManager::mLevelLoadScreen = nullptr;
 StartLoadScreen* FlowManager::mStartLoadScreen = nullptr;
 InitialConnectScreen* FlowManager::mInitialConnectScreen = nullptr;
-BaseScreen* FlowManager::mConnectToFerrobyScreen = nullptr;
+ConnectToFerrobyScreen* FlowManager::mConnectToFerrobyScreen = nullptr;
 AcceptTOSScreen* FlowManager::mAcceptTOSScreen = nullptr;
-BaseScreen* FlowManager::mShowTOSScreen = nullptr;
-BaseScreen* FlowManager::mCreateAccountDescriptionScreen = nullptr;
-BaseScreen* FlowManager::mCreateAccountScreen = nullptr;
+ShowTOSScreen* FlowManager::mShowTOSScreen = nullptr;
+CreateAccountDescriptionScreen* FlowManager::mCreateAccountDescriptionScreen = nullptr;
+CreateAccountScreen* FlowManager::mCreateAccountScreen = nullptr;
 BaseScreen* FlowManager::mAssociateAccountScreen = nullptr;
 VehicleSelectScreen* FlowManager::mVehicleSelectScreen = nullptr;
 BaseScreen* FlowManager::mRewardScreen = nullptr;
@@ -127,15 +130,6 @@ template <class Screen>
 Screen* Create(Screen*& member)
 {
     member = new Screen();
-    FlowManager::maScreens.push_back(member);
-    return member;
-}
-
-BaseScreen* CreatePlaceholder(BaseScreen*& member, FlowManager::EScreenState state,
-                              FlowManager::EScreenState next = FlowManager::E_SCREEN_NONE,
-                              int transition = -1)
-{
-    member = new PlaceholderScreen(state, next, transition);
     FlowManager::maScreens.push_back(member);
     return member;
 }
@@ -169,12 +163,12 @@ void FlowManager::Initialize()
     maScreens.push_back(mLevelLoadScreen);
     Create(mStartLoadScreen);
     Create(mInitialConnectScreen);
-    CreatePlaceholder(mConnectToFerrobyScreen, E_SCREEN_CONNECT_TO_FERROBY);
+    Create(mConnectToFerrobyScreen);
     mAcceptTOSScreen = new AcceptTOSScreen();
     maScreens.push_back(mAcceptTOSScreen);
-    CreatePlaceholder(mShowTOSScreen, E_SCREEN_SHOW_TOS);
-    CreatePlaceholder(mCreateAccountDescriptionScreen, E_SCREEN_CREATE_ACCOUNT_DESCRIPTION);
-    CreatePlaceholder(mCreateAccountScreen, E_SCREEN_CREATE_ACCOUNT);
+    Create(mShowTOSScreen);
+    Create(mCreateAccountDescriptionScreen);
+    Create(mCreateAccountScreen);
     Create(mVehicleSelectScreen);
     Profile::SetVehicleSelectionReset([] {
         if (mVehicleSelectScreen)
@@ -256,8 +250,11 @@ void FlowManager::Release()
     mCreditsScreen = mMenuScreen = mChallengeScreen = mSettingsScreen = mPauseScreen = mLevelLoadScreen =
         nullptr;
     mAcceptTOSScreen = nullptr;
-    mConnectToFerrobyScreen = mShowTOSScreen = mCreateAccountDescriptionScreen = nullptr;
-    mCreateAccountScreen = mAssociateAccountScreen = mRewardScreen = nullptr;
+    mConnectToFerrobyScreen = nullptr;
+    mShowTOSScreen = nullptr;
+    mCreateAccountDescriptionScreen = nullptr;
+    mCreateAccountScreen = nullptr;
+    mAssociateAccountScreen = mRewardScreen = nullptr;
     mVehicleSelectScreen = nullptr;
     Profile::SetVehicleSelectionReset(nullptr);
     mHiScoreScreen = mRecommendsScreen = mAutosaveScreen = mpAboutScreen = mAboutScreenDetails = nullptr;

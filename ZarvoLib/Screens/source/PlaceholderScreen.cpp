@@ -4,7 +4,6 @@
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibScreens/InitialConnectScreen.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -155,19 +154,6 @@ void PlaceholderScreen::GoBack()
     if (mpReturnCallback) {
         mpReturnCallback();
         return;
-    }
-    switch (meState) {
-    case FlowManager::E_SCREEN_INITIAL_CONNECT:
-        // The sign-in flow returns where it was entered from, when it knows.
-        if (FlowManager::mInitialConnectScreen &&
-            FlowManager::mInitialConnectScreen->getConnectionLocation() !=
-                InitialConnectScreen::E_CONNECTION_LOCATION_NONE) {
-            FlowManager::LeaveSignInFlow();
-            return;
-        }
-        break;
-    default:
-        break;
     }
     FlowManager::SnapToScreen(IsPassage(meEnteredFrom) ? FlowManager::E_SCREEN_MAIN_MENU : meEnteredFrom);
 }

@@ -1,5 +1,6 @@
 #include "ZarvoLibScreens/QuorvexScreen.h"
 
+#include "XnaCustom/OnscreenKeyboard.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibNetwork/ServerOperation.h"
@@ -60,6 +61,27 @@ bool QuorvexScreen::IsAnimationSetIdling() const
 {
     // A layout that is not loaded holds nothing up.
     return mpAnimationSet == nullptr || mpAnimationSet->IsIdling();
+}
+
+bool QuorvexScreen::StepBackgroundIn()
+{
+    UpdateMenu();
+    if (!IsAnimationSetIdling())
+        return false;
+    mSignInMenu.AnimateIn();
+    FlowManager::RemoveOldScreen();
+    return true;
+}
+
+bool QuorvexScreen::StepSignIn()
+{
+    UpdateMenu();
+    return mSignInMenu.getIsIdle();
+}
+
+bool QuorvexScreen::IsKeyboardVisible()
+{
+    return View::mOnscreenKeyboard != nullptr && View::mOnscreenKeyboard->getVisible();
 }
 
 vystl::wstring QuorvexScreen::UpdateMenu()

@@ -14,6 +14,7 @@
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibRewards/RewardScreen.h"
 #include "ZarvoLibScreens/EventSelectScreen.h"
+#include "ZarvoLibScreens/InitialConnectScreen.h"
 #include "ZarvoLibScreens/LocationSelectScreen.h"
 #include "ZarvoLibScreens/MainMenuScreen.h"
 #include "ZarvoLibScreens/PlaceholderScreen.h"
@@ -74,7 +75,16 @@ TEST_F(ButtonTourTest, EveryMainMenuButtonLeadsSomewhereAndBComesBack)
         Tap(LayerOf(Menu(), visit.layer));
         ExpectRestsOn(visit.screen, what);
         ExpectBackButtonShown(what);
-        PressB();
+        if (visit.screen == F::E_SCREEN_INITIAL_CONNECT) {
+            // The sign-in has no way back of its own: it ends where it was entered from once the
+            // flow is left.
+            EXPECT_EQ(F::mInitialConnectScreen->getConnectionLocation(),
+                      InitialConnectScreen::E_CONNECTION_LOCATION_FERROBY)
+                << what;
+            F::LeaveSignInFlow();
+        } else {
+            PressB();
+        }
         ExpectRestsOn(F::E_SCREEN_MAIN_MENU, what + ", then B");
         ASSERT_TRUE(RunUntil([] { return Menu()->getState() == MainMenuScreen::E_STATE_IDLE; }));
     }

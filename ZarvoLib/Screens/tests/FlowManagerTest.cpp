@@ -153,6 +153,9 @@ TEST_F(FlowManagerTest, ASnapToTheMainMenuUnderAFullSignInEndsOnTheInitialConnec
     F::SnapToScreen(F::E_SCREEN_SETTINGS);
     Step();
     F::mInitialConnectScreen->RetrieveConnectionLocation();
+    // Entering the sign-in screen counted as the full sign-in under way: it is required again.
+    EXPECT_FALSE(mNetwork.GetSilentSignInManager()->RequiresFullSignIn());
+    RequireFullSignIn(true);
     F::TransitionToNextScreen(F::E_SCREEN_MAIN_MENU,
                               ScreenTransitions::E_TRANSITION_SAVE_SELECT_TO_MAIN_MENU);
     EXPECT_EQ(recording.miTransitionOuts, 0);

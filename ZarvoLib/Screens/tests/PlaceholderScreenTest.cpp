@@ -38,6 +38,12 @@ protected:
         Fonts::m2dHelveticaStdMedCn = mFont.Get();
         View::meLoadState = View::E_LOAD_STATE_LOADED;
         mClock.setElapsedGameTime(System::TimeSpan(333333));
+        // Every screen of the flow has its own class now; the state no screen serves gets a
+        // placeholder, released with the flow's screens.
+        auto* placeholder = new PlaceholderScreen(FlowManager::E_SCREEN_ASSOCIATE_ACCOUNT);
+        FlowManager::maScreens.push_back(placeholder);
+        FlowManager::mAssociateAccountScreen = placeholder;
+        FlowManager::mMainScreenFlow->AddScreen(FlowManager::E_SCREEN_ASSOCIATE_ACCOUNT, placeholder);
     }
     void TearDown() override
     {
@@ -82,17 +88,17 @@ protected:
 
 TEST_F(PlaceholderScreenTest, TheNameOfAScreenEnteredAfterTheFontsLoadIsDrawnOverItsBackdrop)
 {
-    FlowManager::SnapToScreen(FlowManager::E_SCREEN_SHOW_TOS);
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_ASSOCIATE_ACCOUNT);
     Step();
     Recorded().events.clear();
     Step();
 
-    CGt2dFrame* screen = FlowManager::mShowTOSScreen;
+    CGt2dFrame* screen = FlowManager::mAssociateAccountScreen;
     ASSERT_EQ(screen->getParentFrame(), static_cast<CGt2dFrame*>(View::m2DScene));
     const std::vector<const CGt2dObjectText*> texts = Texts(*screen);
     ASSERT_EQ(texts.size(), 1u);
     const CGt2dObjectText& name = *texts.front();
-    EXPECT_EQ(name.getText(), u"E_SCREEN_SHOW_TOS");
+    EXPECT_EQ(name.getText(), u"E_SCREEN_ASSOCIATE_ACCOUNT");
     EXPECT_EQ(name.getParentFrame(), screen) << "the name is built before it joins the screen";
     EXPECT_EQ(name.getAbsoluteLayer(), PlaceholderScreen::KI_SCENE_LAYER + PlaceholderScreen::KI_NAME_LAYER)
         << "above the screen's layout, which draws one layer above the backdrop";
@@ -101,7 +107,7 @@ TEST_F(PlaceholderScreenTest, TheNameOfAScreenEnteredAfterTheFontsLoadIsDrawnOve
     const std::vector<std::string>& events = Recorded().events;
     const auto backdrop =
         std::find(events.begin(), events.end(), "sprite " + std::to_string(View::mDot->getHandle()));
-    const auto drawn = std::find(events.begin(), events.end(), "string E_SCREEN_SHOW_TOS");
+    const auto drawn = std::find(events.begin(), events.end(), "string E_SCREEN_ASSOCIATE_ACCOUNT");
     ASSERT_NE(backdrop, events.end());
     ASSERT_NE(drawn, events.end());
     EXPECT_GT(drawn - events.begin(), backdrop - events.begin()) << "the name is drawn over the backdrop";
@@ -109,7 +115,7 @@ TEST_F(PlaceholderScreenTest, TheNameOfAScreenEnteredAfterTheFontsLoadIsDrawnOve
     // Entering the screen again neither builds nor adds a second name.
     FlowManager::SnapToScreen(FlowManager::E_SCREEN_CREDITS);
     Step();
-    FlowManager::SnapToScreen(FlowManager::E_SCREEN_SHOW_TOS);
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_ASSOCIATE_ACCOUNT);
     Step();
     EXPECT_EQ(Texts(*screen).size(), 1u);
     EXPECT_EQ(std::count(screen->getChildren().begin(), screen->getChildren().end(), texts.front()), 1);
@@ -118,30 +124,33 @@ TEST_F(PlaceholderScreenTest, TheNameOfAScreenEnteredAfterTheFontsLoadIsDrawnOve
 TEST_F(PlaceholderScreenTest, AScreenEnteredBeforeTheFontsLoadIsNamedWhenEnteredAfterThem)
 {
     Fonts::m2dHelveticaStdMedCn = nullptr;
-    FlowManager::SnapToScreen(FlowManager::E_SCREEN_SHOW_TOS);
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_ASSOCIATE_ACCOUNT);
     Step();
     Recorded().events.clear();
     Step();
-    EXPECT_EQ(std::count(Recorded().events.begin(), Recorded().events.end(), "string E_SCREEN_SHOW_TOS"), 0);
+    EXPECT_EQ(
+        std::count(Recorded().events.begin(), Recorded().events.end(), "string E_SCREEN_ASSOCIATE_ACCOUNT"),
+        0);
 
     FlowManager::SnapToScreen(FlowManager::E_SCREEN_CREDITS);
     Step();
     Fonts::m2dHelveticaStdMedCn = mFont.Get();
-    FlowManager::SnapToScreen(FlowManager::E_SCREEN_SHOW_TOS);
+    FlowManager::SnapToScreen(FlowManager::E_SCREEN_ASSOCIATE_ACCOUNT);
     Step();
-    const std::vector<const CGt2dObjectText*> texts = Texts(*FlowManager::mShowTOSScreen);
+    const std::vector<const CGt2dObjectText*> texts = Texts(*FlowManager::mAssociateAccountScreen);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts.front()->getParentFrame(), FlowManager::mShowTOSScreen);
+    EXPECT_EQ(texts.front()->getParentFrame(), FlowManager::mAssociateAccountScreen);
     EXPECT_EQ(texts.front()->getAbsoluteLayer(),
               PlaceholderScreen::KI_SCENE_LAYER + PlaceholderScreen::KI_NAME_LAYER);
     Recorded().events.clear();
     Step();
-    EXPECT_EQ(std::count(Recorded().events.begin(), Recorded().events.end(), "string E_SCREEN_SHOW_TOS"), 1);
+    EXPECT_EQ(
+        std::count(Recorded().events.begin(), Recorded().events.end(), "string E_SCREEN_ASSOCIATE_ACCOUNT"),
+        1);
 }
 
-// Every placeholder answers B by going back where its own screen will: the sign-in entry where the sign-in flow
-// began, any other to the screen it was entered from, and to the main menu after a screen the flow
-// only passes through.
+// Every placeholder answers B by going back to the screen it was entered from, and to the main menu
+// after a screen the flow only passes through.
 TEST_F(PlaceholderScreenTest, BLeadsBackWhereTheScreenCameFrom)
 {
     using F = FlowManager;
@@ -156,14 +165,13 @@ TEST_F(PlaceholderScreenTest, BLeadsBackWhereTheScreenCameFrom)
     };
     const auto N = Progression::E_GAME_MODE_TYPE_NORMAL;
     const auto none = InitialConnectScreen::E_CONNECTION_LOCATION_NONE;
-    // The screens entered first are placeholders too: this game view has no data for the others.
     const Case cases[] = {
-        {"sign-in entered from the online button", F::E_SCREEN_CREDITS, F::E_SCREEN_INITIAL_CONNECT, false, N,
-         InitialConnectScreen::E_CONNECTION_LOCATION_FERROBY, F::E_SCREEN_MAIN_MENU},
-        {"sign-in entered from the settings", F::E_SCREEN_SETTINGS, F::E_SCREEN_INITIAL_CONNECT, false, N,
-         InitialConnectScreen::E_CONNECTION_LOCATION_SETTINGS, F::E_SCREEN_SETTINGS},
-        {"the terms, from the settings", F::E_SCREEN_SETTINGS, F::E_SCREEN_SHOW_TOS, false, N, none,
+        {"from the settings", F::E_SCREEN_SETTINGS, F::E_SCREEN_ASSOCIATE_ACCOUNT, false, N, none,
          F::E_SCREEN_SETTINGS},
+        {"from the credits", F::E_SCREEN_CREDITS, F::E_SCREEN_ASSOCIATE_ACCOUNT, false, N, none,
+         F::E_SCREEN_CREDITS},
+        {"after a screen passed through", F::E_SCREEN_BLANK_1, F::E_SCREEN_ASSOCIATE_ACCOUNT, false, N, none,
+         F::E_SCREEN_MAIN_MENU},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

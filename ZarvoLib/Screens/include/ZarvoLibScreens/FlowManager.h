@@ -20,9 +20,13 @@ namespace ZarvoLib {
 
 class AcceptTOSScreen;
 class BlankScreen;
+class ConnectToFerrobyScreen;
+class CreateAccountDescriptionScreen;
+class CreateAccountScreen;
 class ChallengeCompleteScreen;
 class FrontEndLoadScreen;
 class InitialConnectScreen;
+class ShowTOSScreen;
 class StartLoadScreen;
 class VehicleSelectScreen;
 class WorldScreen;
@@ -154,11 +158,11 @@ public:
     static BaseScreen* mLevelLoadScreen;
     static StartLoadScreen* mStartLoadScreen;
     static InitialConnectScreen* mInitialConnectScreen;
-    static BaseScreen* mConnectToFerrobyScreen;
+    static ConnectToFerrobyScreen* mConnectToFerrobyScreen;
     static AcceptTOSScreen* mAcceptTOSScreen;
-    static BaseScreen* mShowTOSScreen;
-    static BaseScreen* mCreateAccountDescriptionScreen;
-    static BaseScreen* mCreateAccountScreen;
+    static ShowTOSScreen* mShowTOSScreen;
+    static CreateAccountDescriptionScreen* mCreateAccountDescriptionScreen;
+    static CreateAccountScreen* mCreateAccountScreen;
     // Registered under its state but never created.
     static BaseScreen* mAssociateAccountScreen;
     static VehicleSelectScreen* mVehicleSelectScreen;

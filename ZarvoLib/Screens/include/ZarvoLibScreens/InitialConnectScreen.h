@@ -1,13 +1,22 @@
 #pragma once
-// The entry of the sign-in flow, in the least form the flow needs until the online screens are
-// built: shown as a placeholder, it keeps where the sign-in flow was entered from, which
-// FlowManager::LeaveSignInFlow returns to.
+// The entry of the account flow. It checks the platform's preconditions (no silent sign-in
+// running, the social platform's server available, the player signed in to the platform's online
+// service, online play allowed), then connects to the online services, downloads the terms
+// information, logs in and fetches the account information, and leaves to the save-game screen.
+// Log-in answers that need more go on to the terms acceptance screen (an existing account) or the
+// account description screen (none yet); account problems end in a pop-up after which the game
+// goes on offline.
+//
+// It also keeps where the flow was entered from (the connection location), which
+// FlowManager::LeaveSignInFlow reads back once when the flow ends. Created once by the flow
+// manager. Main thread only.
 
-#include "ZarvoLibScreens/PlaceholderScreen.h"
+#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibScreens/QuorvexScreen.h"
 
 namespace ZarvoLib {
 
-class InitialConnectScreen : public PlaceholderScreen {
+class InitialConnectScreen : public QuorvexScreen {
 public:
     // Where the sign-in flow was entered from. No screen sets 1, 3, 4 or 5 (3: the challenges,
     // 4: the recommends screen).
@@ -19,8 +28,39 @@ public:
         E_CONNECTION_LOCATION_SETTINGS = 6,
         E_CONNECTION_LOCATION_FERROBY = 7,
     };
+    enum EState : int {
+        E_STATE_CONSTRUCTED = 0,
+        E_STATE_ANIMATING_IN_BACKGROUND = 1,
+        E_STATE_ANIMATING_IN_SIGN = 2,
+        E_STATE_WAITING_FOR_SILENT_SIGN_IN = 3,
+        E_STATE_WAITING_FOR_SIGN_IN_OPEN = 4,
+        E_STATE_WAITING_FOR_SIGN_IN_CLOSE = 5,
+        E_STATE_POPUP = 6,
+        E_STATE_WAITING_FOR_SERVER = 7,
+        E_STATE_ANIMATING_OUT = 8,
+        E_STATE_LEAVING = 9,
+    };
+    // The log-in answers the screen acts on itself.
+    static constexpr int KI_ERROR_DISPLAY_LOGIN = 14;
+    static constexpr int KI_ERROR_NO_PERSONA = 17;
+    static constexpr int KI_ERROR_DISPLAY_TOS = 19;
+    static constexpr int KI_ERROR_DEACTIVATED = 20;
+    static constexpr int KI_ERROR_TOO_YOUNG = 27;
+    static constexpr int KI_ERROR_PERSONA_BANNED = 29;
+    static constexpr int KI_ERROR_PERSONA_INACTIVE = 30;
+    static constexpr int KI_ERROR_BANNED = 32;
+    static constexpr int KI_ERROR_DISABLED = 33;
 
-    InitialConnectScreen() : PlaceholderScreen(FlowManager::E_SCREEN_INITIAL_CONNECT) { }
+    InitialConnectScreen();
+    ~InitialConnectScreen() override;
+
+    void Construct() override;
+    void LoadContent() override { }
+    void UnloadContent() override { }
+    void OnTransitionIn(AnimationDictionary::EAnimation animation) override;
+    void OnEnter() override;
+    void OnLeave() override;
+    void Update() override;
 
     void SetConnectionLocation(EConnectionLocation location) { meConnectionLocation = location; }
     // The stored location, which becomes none.
@@ -30,11 +70,44 @@ public:
         meConnectionLocation = E_CONNECTION_LOCATION_NONE;
         return location;
     }
-    // Test aid: the stored location, kept.
+    // The stored location, kept (the connect-to-Ferroby screen tests it).
     EConnectionLocation getConnectionLocation() const { return meConnectionLocation; }
 
+    static void OnConnectingComplete(void* screen);
+    static void OnDownloadingTosInfoComplete(void* screen);
+    static void OnLogInComplete(void* screen);
+    static void OnLogInFailed(int error, int sdkError, void* screen);
+    static void StartAnimateOutNoHeader(void* screen);
+    static void OnPopupFinished_Quit(vystl::wstring item, void* screen);
+    static void OnPopupFinished_1stPartyLogin(vystl::wstring item, void* screen);
+
+    int getState() const { return mState; }
+    FlowManager::EScreenState getNextScreen() const { return mNextScreen; }
+
 private:
+    void TryStartProcess();
+    void StartProcess();
+    void UpdateWaitSignInClose();
+    void UpdateAnimatingInBackground();
+    void UpdateAnimatingInSign();
+    void UpdateAnimatingOut();
+    void StartNext(Network::ServerOperation* operation, OnSuccessCallback onSuccess,
+                   OnFailureCallback onFailure);
+    void StartLogIn(Network::ServerOperation* operation);
+    // Leaves to the save-game screen: the game goes on offline.
+    void AnimateOutTo(FlowManager::EScreenState next);
+    void SpawnQuitPopup(StringId::EStringId title, StringId::EStringId body);
+    void SpawnPopup_UserDisabled();
+    void SpawnPopup_UserBanned();
+    void SpawnPopup_TooYoung();
+    void SpawnPopup_OnlineNotAllowed();
+    void SpawnPopup_Deactivated();
+    void SpawnPopup_PelmarUnavailable();
+    void SpawnPopup_1stPartyLogin();
+
+    int mState = E_STATE_CONSTRUCTED;
     EConnectionLocation meConnectionLocation = E_CONNECTION_LOCATION_NONE;
+    FlowManager::EScreenState mNextScreen = FlowManager::E_SCREEN_INITIAL_CONNECT;
 };
 
 } // namespace ZarvoLib

@@ -94,6 +94,13 @@ protected:
     // One menu step with empty outputs; input while the animation set idles. The chosen id.
     vystl::wstring UpdateMenu();
     bool IsAnimationSetIdling() const;
+    // The background-in step: a menu step; once the animation set idles the menu animates in and
+    // the previous screen is ended (true).
+    bool StepBackgroundIn();
+    // The sign-in step: a menu step; true once the menu rests.
+    bool StepSignIn();
+    // The on-screen keyboard shows: the screens' own steps wait.
+    static bool IsKeyboardVisible();
     static void Empty(ServerOperationSlot& slot);
 
     ServerOperationSlot mCurrentOperation;

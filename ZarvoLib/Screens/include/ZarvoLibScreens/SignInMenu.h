@@ -60,6 +60,11 @@ public:
     // The options frame's x and its gap below the texts.
     static constexpr float KF_OPTIONS_X = 40.0f;
     static constexpr float KF_OPTIONS_GAP = 16.0f;
+    // Where the screens place texts of their own on the panel: the body's x as a share of its y,
+    // the width of a text box, the gap between a text and the entries below it.
+    static constexpr float KF_ITEM_X_OFFSET_RATIO = 0.0f;
+    static constexpr float KF_BOX_WIDTH = 740.0f;
+    static constexpr float KF_ITEM_Y_OFFSET = 9.0f;
 
     SignInMenu();
     // Deletes a backing that Destruct has not.
