@@ -7,18 +7,17 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibWorld/StageData.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibNetwork/TelemetryEvent.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibRendering/ZoomManager.h"
-#include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibWorld/PlayedStages.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 #include "ZarvoLibWorld/HUDRequests.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
 
 namespace ZarvoLib {
 
@@ -242,8 +241,7 @@ void SuperFeatureManager::EndWithoutFinale(const char* step)
         "ends\n",
         step);
     mbIsPlayingSuperFeature = mbPlayingStartHUD = false;
-    if (FlowManager::mWorldScreen != nullptr)
-        FlowManager::mWorldScreen->FinishedLevel();
+    PlayEvents::Get().FinishedLevel();
 }
 
 void SuperFeatureManager::PlayStartHUDMessage(const vystl::wstring& /*name*/)
@@ -361,7 +359,7 @@ void SuperFeatureManager::UpdateEndHUDMessage()
     mEndHUDMessageID = HUDRequests::Get().RequestHUDMessage(request);
     HUDRequests::Get().ShowHUDSet(u"hud_message");
     if (PlayedStages::getIsLastStage())
-        WorldScreen::setIsShoweringTickerTape(true);
+        WorldScreenObjects::setIsShoweringTickerTape(true);
     MusicManager::UnDuckMusic();
 }
 
