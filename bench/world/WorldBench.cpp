@@ -18,7 +18,7 @@
 
 #include "LevelPlay.h"
 #include "Ratio.h"
-#include "ZarvoLibFeatures/PropManager.h"
+#include "ZarvoLibTypes/PropManager.h"
 #include "ZarvoLibTypes/Prop.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"

@@ -3,11 +3,9 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFeatures/FeatureDefinition.h"
-#include "ZarvoLibHUD/HUDMessage.h"
 #include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibWorld/GameModes.h"
-#include "ZarvoLibResults/Results.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
@@ -44,7 +42,7 @@ void PlayInto(MixerInstance*& instance, AudioDictionary::EAudio id)
 
 } // namespace
 
-const float Feature::KF_HUD_MESSAGE_LENGTH = HUDMessage::KF_MESSAGE_DURATION;
+const float Feature::KF_HUD_MESSAGE_LENGTH = IHUDRequests::KF_MESSAGE_DURATION;
 
 Feature::~Feature()
 {
@@ -89,7 +87,8 @@ void Feature::Reset()
     // A cancelled or reset feature says nothing more of its end: its countdown goes quiet.
     meEndAudioState = E_END_AUDIO_IDLE;
     if (mpDefinition != nullptr)
-        Results::ResetFeatureScore(mpDefinition->meBonusScoreType);
+        WorldEvents::Tell(&IWorldEventsListener::OnFeatureScoreReset,
+                          static_cast<int>(mpDefinition->meBonusScoreType));
 }
 
 void Feature::Update(StepTime step)
@@ -150,7 +149,7 @@ void Feature::Trigger()
     mfHUDMessageTimeRemaining = KF_HUD_MESSAGE_LENGTH;
     mfTimeSinceHUDMessage = -1.0f;
     if (mpDefinition != nullptr && mpDefinition->meBonusScoreType != E_BONUS_NONE) {
-        Results::miScoringFeaturesTriggered += 1;
+        WorldEvents::Tell(&IWorldEventsListener::OnScoringFeatureTriggered);
         if (mpDefinition->mbShowFeatureScore &&
             GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ENDLESS)
             HUDRequests::Get().AddFeature(mpDefinition->meBonusScoreType, mpDefinition->meImage,

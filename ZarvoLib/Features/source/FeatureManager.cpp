@@ -7,13 +7,13 @@
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibFeatures/UnbuiltFeature.h"
 #include "ZarvoLibWorld/StageData.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibLighting/ILightingFeatureQuery.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibMusic/MusicManager.h"
-#include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibWorld/PlayedStages.h"
 #include "ZarvoLibWorld/GameModes.h"
+#include "ZarvoLibWorld/HUDRequests.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
 
 namespace ZarvoLib {
 
@@ -427,7 +427,7 @@ void FeatureManager::CancelCurrentFeature()
         if (feature.getIsActive())
             feature.Cancel();
     });
-    WorldScreen::ClearHUDMessages();
+    HUDRequests::Get().ClearHUDMessages();
     MusicManager::CancelDuckMusic();
 }
 
@@ -538,7 +538,7 @@ bool FeatureManager::ShouldShowFeatureScore(EBonusScoreType type)
 
 const FeatureDefinition* FeatureManager::TryGetFeatureNeedingDuckingDefinition()
 {
-    if (!FlowManager::IsInGame())
+    if (!PlayEvents::Get().IsInGame())
         return nullptr;
     for (auto& [key, feature] : maFeatures)
         if (feature->getIsDuckingNeeded())

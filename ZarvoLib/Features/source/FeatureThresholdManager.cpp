@@ -5,15 +5,13 @@
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibWorld/StageData.h"
-#include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/StarAwardManager.h"
-#include "ZarvoLibResults/Results.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibWorld/PlayedStages.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/HUDRequests.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -131,20 +129,20 @@ void FeatureThresholdManager::Update(StepTime step)
             StartPlayingThreshold();
     } else if (IsMode(GameModes::E_GAME_MODE_ENDLESS)) {
         if (mbReadyToTriggerWheelOfFortune && !PlayEvents::Get().IsZudavOverDetected()) {
-            Results::miWheelOfFortunesTriggered += 1;
-            WorldScreen::TriggerWheelOfFortune();
+            WorldEvents::Tell(&IWorldEventsListener::OnWheelOfFortuneTriggered);
+            PlayEvents::Get().TriggerWheelOfFortune();
             mbReadyToTriggerWheelOfFortune = false;
         }
-        if (WorldScreen::HasWheelOfFortuneJustFinished()) {
+        if (HUDRequests::Get().HasWheelOfFortuneJustFinished()) {
             meFeatureState = E_STATE_TRIGGER;
-            mFeatureToTrigger = WorldScreen::WheelOfFortuneChosenFeatureName();
-            WorldScreen::WheelOfFortuneFinish();
+            mFeatureToTrigger = HUDRequests::Get().WheelOfFortuneChosenFeatureName();
+            HUDRequests::Get().WheelOfFortuneFinish();
         }
     }
 
     if (meFeatureState == E_STATE_REACHED) {
         HUDRequests::Get().ReachedThreshold();
-        WorldScreen::GiveEscapeBack();
+        PlayEvents::Get().GiveEscapeBack();
         SimSpeedManager::PauseSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_THRESHOLD);
         meFeatureState = E_STATE_ANIMATING;
     }
@@ -177,7 +175,7 @@ void FeatureThresholdManager::StartPlayingThreshold()
     const FeatureDefinition* definition = FeatureManager::GetFeatureDefinition(mFeatureToTrigger);
     // A threshold key without a definition is no good feature.
     if (definition != nullptr && definition->meType != FeatureDefinition::E_BAD)
-        Results::miGoodFeaturesTriggeredByWheel += 1;
+        WorldEvents::Tell(&IWorldEventsListener::OnGoodFeatureTriggeredByWheel);
 }
 
 void FeatureThresholdManager::StartNextThreshold()
@@ -195,7 +193,7 @@ void FeatureThresholdManager::StartNextThreshold()
         const int size = stage != nullptr ? static_cast<int>(stage->maThresholds.size()) : 0;
         if (miThresholdIndex < size - 1) {
             miThresholdIndex += 1;
-            StarAwardManager::OnArcadeMeterFilled(miThresholdIndex);
+            WorldEvents::Tell(&IWorldEventsListener::OnArcadeMeterFilled, miThresholdIndex);
             mFeatureToTrigger = GetNextFeatureName();
         }
     }

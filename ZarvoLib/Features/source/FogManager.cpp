@@ -12,8 +12,9 @@
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/WorldEvents.h"
+#include "ZarvoLibPulse/HostGraphics.h"
+#include "ZarvoLibPulse/HostScreen.h"
 
 namespace ZarvoLib {
 
@@ -34,12 +35,12 @@ void PlayInto(MixerInstance*& instance, AudioDictionary::EAudio id)
 
 float ConsoleWidth()
 {
-    return static_cast<float>(View::getConsoleWidth());
+    return static_cast<float>(HostScreen::getConsoleWidth());
 }
 
 float ConsoleHeight()
 {
-    return static_cast<float>(View::getConsoleHeight());
+    return static_cast<float>(HostScreen::getConsoleHeight());
 }
 
 } // namespace
@@ -112,8 +113,8 @@ void FogManager::FogParticle::Draw()
     Vector2 position = mPosition;
     Vector2 pivot(0.5f, 0.5f);
     Color colour(255, 255, 255, static_cast<int>(std::clamp(mfAlpha, 0.0f, 1.0f) * 255.0f));
-    View::DrawSprite(mpTexture, &position, nullptr, &colour, 0.0f, &pivot, &scale,
-                     Microsoft::Xna::Framework::Graphics::SpriteEffects::None, mfLayerDepth, true);
+    HostGraphics::DrawSprite(mpTexture, &position, nullptr, &colour, 0.0f, &pivot, &scale,
+                             Microsoft::Xna::Framework::Graphics::SpriteEffects::None, mfLayerDepth, true);
 }
 
 FogManager::~FogManager()

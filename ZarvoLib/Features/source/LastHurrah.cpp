@@ -4,7 +4,7 @@
 
 #include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibWorld/HUDMessageID.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibTypes/WorldScreenProps.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibRendering/ZoomManager.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
@@ -61,7 +61,7 @@ bool LastHurrah::IsFinished()
 
 bool LastHurrah::IsJunctionActive()
 {
-    if (WorldScreen::mPropManager.AreAnyPropsOnFire())
+    if (WorldScreenProps::mPropManager.AreAnyPropsOnFire())
         return true;
     const TrafficManager& traffic = WorldScreenObjects::mTrafficManager;
     for (int i = 0; i < traffic.getCarCount(); ++i)

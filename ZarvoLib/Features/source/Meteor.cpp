@@ -11,7 +11,7 @@
 #include "XnaGraphics/Color.h"
 #include "Z4Gt2d/CGtTexture.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/ScreenSprite.h"
 #include "ZarvoLibResources/ImageDictionary.h"
@@ -249,7 +249,7 @@ bool Meteor::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* contact)
         struck->Destroy();
         return counts;
     }
-    WorldScreen::TriggerDriveInAgain(false);
+    PlayEvents::Get().TriggerDriveInAgain(false);
     const Explosion::AudioParams audio(Explosion::E_AUDIO_SIZE_MEDIUM,
                                        MixerInstance::E_PROXIMITY_VEHICLE_EXPLOSIONS, getId());
     mExplosion.Construct(struck->getLayerDepth() + KF_EXPLOSION_DEPTH_OFFSET, Explosion::E_STYLE_DEFAULT,

@@ -5,7 +5,7 @@
 #include "ZarvoLibFeatures/MoneyBag.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibWorld/StageData.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibTypes/WorldScreenProps.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibTypes/PropTypes.h"
 #include "ZarvoLibWorld/PlayedStages.h"
@@ -104,7 +104,7 @@ void MoneyBagManager::CreateNewMoneyBag(EMoneyBagType::EMoneyBagType type, const
     WorldEvents::Tell(&IWorldEventsListener::OnBankTruckSpawned);
     PropType* propType = PropTypes::FindPropType(KS_MONEY_BAG_TYPE);
     // Without the type, or without a stage whose prop list would own the bag, no bag.
-    if (propType == nullptr || !WorldScreen::mPropManager.HasCurrentStage())
+    if (propType == nullptr || !WorldScreenProps::mPropManager.HasCurrentStage())
         return;
     MoneyBag* bag = nullptr;
     bool made = false;
@@ -152,7 +152,7 @@ void MoneyBagManager::CreateNewMoneyBag(EMoneyBagType::EMoneyBagType type, const
     }
     maMoneyBags.push_back({bag, *bag->getId()});
     bag->InitializeForStage();
-    WorldScreen::mPropManager.GetCurrentProps().push_back(bag);
+    WorldScreenProps::mPropManager.GetCurrentProps().push_back(bag);
 }
 
 vystl::vector<MoneyBag*> MoneyBagManager::getMoneyBags() const

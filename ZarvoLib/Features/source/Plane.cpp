@@ -12,7 +12,7 @@
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibResources/ModelDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/HostGraphics.h"
 #include "ZarvoLibWorld/CollisionTest.h"
 
 namespace ZarvoLib {
@@ -180,9 +180,10 @@ void Plane::DrawImpact()
     Vector2 origin(0.5f, 0.5f);
     Vector2 size(static_cast<float>(mImpactTexture->getWidth()) * KF_IMPACT_SIZE * k / g,
                  static_cast<float>(mImpactTexture->getHeight()) * KF_IMPACT_SIZE * k / g);
-    View::DrawSprite(mImpactTexture, &position, nullptr, &colour, 0.0f, &origin, &size,
-                     Microsoft::Xna::Framework::Graphics::SpriteEffects::None,
-                     LayerDepths::KF_PLANE_LAYER_DEPTH + LayerDepths::KF_PLANE_DUST_DEPTH_OFFSET, true);
+    HostGraphics::DrawSprite(mImpactTexture, &position, nullptr, &colour, 0.0f, &origin, &size,
+                             Microsoft::Xna::Framework::Graphics::SpriteEffects::None,
+                             LayerDepths::KF_PLANE_LAYER_DEPTH + LayerDepths::KF_PLANE_DUST_DEPTH_OFFSET,
+                             true);
 }
 
 void Plane::DrawObjectsInWorld(Camera& camera)

@@ -1,6 +1,6 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
@@ -43,7 +43,7 @@ void SpecialVehicleFeature::TriggerZoom()
 {
     WorldScreenCamera::mCamera.StartBaseSpecialVehicleZoom(&mCallInfo.mId, KF_ZOOM_IN_TIME, KF_ZOOM_HOLD_TIME,
                                                            KF_ZOOM_RETURN_TIME);
-    WorldScreen::PauseSimulation(GetSimSpeedReason());
+    SimSpeedManager::PauseSimulation(GetSimSpeedReason());
 }
 
 void SpecialVehicleFeature::RenewCallInfo()
@@ -93,7 +93,7 @@ void SpecialVehicleFeature::Reset()
     mCallInfo.mfDelay = -1.0f;
     mbZoomPending = false;
     mfZoomTime = 0.0f;
-    WorldScreen::ResumeSimulation(GetSimSpeedReason());
+    SimSpeedManager::ResumeSimulation(GetSimSpeedReason());
     StopAndDestroyFeatureAudio();
 }
 
@@ -144,7 +144,7 @@ void SpecialVehicleFeature::UpdateZooming(StepTime step)
     if (!mbZoomPending)
         return;
     if (mfZoomTime > KF_ZOOM_END) {
-        WorldScreen::ResumeSimulation(GetSimSpeedReason());
+        SimSpeedManager::ResumeSimulation(GetSimSpeedReason());
         mbZoomPending = false;
         mfZoomTime = 0.0f;
         HUDRequests::Get().ShowHUDSet(IHUDRequests::K_CURRENT_MODE);

@@ -7,18 +7,20 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibWorld/StageData.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibNetwork/TelemetryEvent.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibRendering/ZoomManager.h"
-#include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibWorld/PlayedStages.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 #include "ZarvoLibWorld/HUDRequests.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
+#include "ZarvoLibWorld/FeatureQuery.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibFeatures/LastHurrah.h"
 
 namespace ZarvoLib {
 
@@ -242,8 +244,7 @@ void SuperFeatureManager::EndWithoutFinale(const char* step)
         "ends\n",
         step);
     mbIsPlayingSuperFeature = mbPlayingStartHUD = false;
-    if (FlowManager::mWorldScreen != nullptr)
-        FlowManager::mWorldScreen->FinishedLevel();
+    PlayEvents::Get().FinishedLevel();
 }
 
 void SuperFeatureManager::PlayStartHUDMessage(const vystl::wstring& /*name*/)
@@ -361,7 +362,7 @@ void SuperFeatureManager::UpdateEndHUDMessage()
     mEndHUDMessageID = HUDRequests::Get().RequestHUDMessage(request);
     HUDRequests::Get().ShowHUDSet(u"hud_message");
     if (PlayedStages::getIsLastStage())
-        WorldScreen::setIsShoweringTickerTape(true);
+        WorldScreenObjects::setIsShoweringTickerTape(true);
     MusicManager::UnDuckMusic();
 }
 
@@ -538,5 +539,47 @@ void SuperFeatureManager::ResetStandIn()
     UnbuiltSuperFeature::mbHitsEverywhere = false;
     mfSuperFeaturePower = 0.0f;
 }
+
+namespace {
+
+// What the world's objects and the props ask of the features: the managers' answers of the same
+// names. Given when the program starts, as the managers' statics last the program.
+class FeatureManagersQuery final : public IFeatureQuery {
+public:
+    bool getIsPlayingTornado() const override { return SuperFeatureManager::getIsPlayingTornado(); }
+    bool getIsPlayingUFO() const override { return SuperFeatureManager::getIsPlayingUFO(); }
+    bool getIsPlayingPlane() const override { return SuperFeatureManager::getIsPlayingPlane(); }
+    bool getIsPlayingMeteor() const override { return SuperFeatureManager::getIsPlayingMeteor(); }
+    bool getIsPlayingTidalWave() const override { return SuperFeatureManager::getIsPlayingTidalWave(); }
+    bool getIsPlayingMonster() const override { return SuperFeatureManager::getIsPlayingMonster(); }
+    bool HasHitPosition(const Vector3& position, ESuperFeature::ESuperFeature type) const override
+    {
+        return SuperFeatureManager::HasHitPosition(position, type);
+    }
+    bool getIsUFOLanding() const override { return SuperFeatureManager::getIsUFOLanding(); }
+    Vector3 getUFOPosition() const override { return SuperFeatureManager::getUFOPosition(); }
+    Vector3 GetTornadoPosition(float height) const override
+    {
+        return SuperFeatureManager::GetTornadoPosition(height);
+    }
+    Vector3 GetTornadoLayerPosition(const ObjectId* object) const override
+    {
+        return SuperFeatureManager::GetTornadoLayerPosition(object);
+    }
+    float GetTornadoLayerRadius(const ObjectId* object) const override
+    {
+        return SuperFeatureManager::GetTornadoLayerRadius(object);
+    }
+    float GetFeaturePower() const override { return SuperFeatureManager::GetFeaturePower(); }
+    bool getIsQuaking() const override { return FeatureManager::getIsQuaking(); }
+    bool getIsManholeActive() const override { return FeatureManager::mManholeManager.getIsActive(); }
+    bool getIsMagnetActive() const override { return FeatureManager::mMagnetManager.getIsActive(); }
+    bool getInLastHurrah() const override { return LastHurrah::getInLastHurrah(); }
+};
+
+const FeatureManagersQuery gFeatureManagersQuery;
+[[maybe_unused]] const bool kbFeatureQueryGiven = (FeatureQuery::SetHandler(&gFeatureManagersQuery), true);
+
+} // namespace
 
 } // namespace ZarvoLib

@@ -6,7 +6,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "FeatureMessages.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
@@ -67,7 +67,7 @@ void DriveInAgain::Update(StepTime step)
     Feature::Update(step);
     // The hand-over comes in the first frame after the delay has gone below 0.
     if (mfDriveInDelay < 0.0f && mbDriveInPending) {
-        WorldScreen::TriggerDriveInAgain(false);
+        PlayEvents::Get().TriggerDriveInAgain(false);
         mbDriveInPending = false;
     }
     if (mfDriveInDelay >= 0.0f)

@@ -8,7 +8,8 @@
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/HostGraphics.h"
+#include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibPulse/ObjectId.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibRendering/WorldScreenScenery.h"
@@ -46,7 +47,7 @@ constexpr float KF_WIPE_BOTTOM_MARGIN = 30.0f;
 
 Tornado::Tornado(ESuperFeature::ESuperFeature type, EBonusScoreType bonus, AudioDictionary::Range title,
                  AudioDictionary::Range comment)
-    : SuperFeature(type, bonus, title, comment), mbLowPerformance(View::IsLowPerformanceHardware())
+    : SuperFeature(type, bonus, title, comment), mbLowPerformance(HostScreen::IsLowPerformanceHardware())
 {
     miNumLayers = mbLowPerformance ? KI_LOW_PERFORMANCE_LAYERS : KI_LAYERS;
     miNumObjectLayers = miNumLayers;
@@ -98,7 +99,7 @@ void Tornado::Initialize()
         layer->miIndex = i;
         maLayers.push_back(layer);
     }
-    mfWipeBottomX = mfWipeTopX = static_cast<float>(View::getConsoleWidth());
+    mfWipeBottomX = mfWipeTopX = static_cast<float>(HostScreen::getConsoleWidth());
 }
 
 void Tornado::LoadLevel()
@@ -120,7 +121,7 @@ void Tornado::Clear()
     WorldScreenScenery::mWipeManager.Reset();
     mAnimator.Reset(miPositionTimeline);
     mAnimator.Reset(miDrawTimeline);
-    mfWipeBottomX = mfWipeTopX = static_cast<float>(View::getConsoleWidth());
+    mfWipeBottomX = mfWipeTopX = static_cast<float>(HostScreen::getConsoleWidth());
 }
 
 void Tornado::Trigger()
@@ -154,8 +155,8 @@ void Tornado::Update(StepTime step)
         mfWipeBottomX = std::min(mfWipeBottomX, foot.X + maLayers.front()->mCentre.X - KF_WIPE_BOTTOM_MARGIN);
         mfWipeTopX = std::min(mfWipeTopX, foot.X + maLayers.back()->mCentre.X);
     }
-    const float width = static_cast<float>(View::getConsoleWidth());
-    const float height = static_cast<float>(View::getConsoleHeight());
+    const float width = static_cast<float>(HostScreen::getConsoleWidth());
+    const float height = static_cast<float>(HostScreen::getConsoleHeight());
     if (mfWipeBottomX < width || mfWipeTopX < width) {
         WipeManager& wipe = WorldScreenScenery::mWipeManager;
         wipe.SetWipeVertex(0, Vector2(mfWipeTopX, 0.0f));
@@ -190,14 +191,14 @@ void Tornado::Layer::Draw(Vector2 foot) const
     if (mLayerTexture != nullptr) {
         Color colour(Color::getWhite(), KF_DISC_ALPHA);
         Vector2 size(mfRadius * KF_DISC_SIZE, mfRadius * KF_DISC_SIZE);
-        View::DrawSprite(mLayerTexture, &position, nullptr, &colour, 0.0f, &origin, &size, none, mfDepth,
-                         true);
+        HostGraphics::DrawSprite(mLayerTexture, &position, nullptr, &colour, 0.0f, &origin, &size, none,
+                                 mfDepth, true);
     }
     if (mLayerBitsTexture != nullptr) {
         Color colour(Color::getWhite(), KF_BITS_ALPHA);
         Vector2 size(mfRadius * KF_BITS_SIZE, mfRadius * KF_BITS_SIZE);
-        View::DrawSprite(mLayerBitsTexture, &position, nullptr, &colour, MathHelper::ToRadians(mfSpin),
-                         &origin, &size, none, mfDepth, true);
+        HostGraphics::DrawSprite(mLayerBitsTexture, &position, nullptr, &colour,
+                                 MathHelper::ToRadians(mfSpin), &origin, &size, none, mfDepth, true);
     }
 }
 
@@ -218,14 +219,14 @@ void Tornado::DrawWipe(const vystl::wstring& /*name*/, Vector3 /*position*/, uin
     float height = 0.0f;
     Microsoft::Xna::Framework::HardwareInterface::GetScreenWidthAndHeight(width, height);
     const bool layout = width <= 0.0f || height <= 0.0f;
-    Vector2 size = layout ? Vector2(static_cast<float>(View::getConsoleWidth()),
-                                    static_cast<float>(View::getConsoleHeight()))
+    Vector2 size = layout ? Vector2(static_cast<float>(HostScreen::getConsoleWidth()),
+                                    static_cast<float>(HostScreen::getConsoleHeight()))
                           : Vector2(width, height);
     Color colour = Color::getBlack();
     Vector2 position(0.0f, 0.0f);
     Vector2 origin(0.0f, 0.0f);
-    View::DrawSprite(View::mDot, &position, nullptr, &colour, 0.0f, &origin, &size,
-                     Microsoft::Xna::Framework::Graphics::SpriteEffects::None, 0.0f, layout);
+    HostGraphics::DrawSprite(HostGraphics::getDot(), &position, nullptr, &colour, 0.0f, &origin, &size,
+                             Microsoft::Xna::Framework::Graphics::SpriteEffects::None, 0.0f, layout);
 }
 
 bool Tornado::HasHitPosition(Vector3 position) const

@@ -4,7 +4,7 @@
 #include "FeatureFixture.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
-#include "ZarvoLibFeatures/PropManager.h"
+#include "ZarvoLibTypes/PropManager.h"
 #include "ZarvoLibTypes/Prop.h"
 
 namespace FeatureTest {

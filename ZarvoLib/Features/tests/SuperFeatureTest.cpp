@@ -5,6 +5,7 @@
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibHUD/ArcadeMeterEndPiece.h"
 #include "ZarvoLibProgression/Level.h"
+#include "ZarvoLibWorld/FeatureQuery.h"
 
 namespace FeatureTest {
 namespace {
@@ -237,6 +238,9 @@ TEST_F(SuperFeatureTest, TheHitTestReachesTenMetresBeyondThePlayArea)
     // The super meteor's blast reaches everything.
     SuperFeatureManager::SetPlaying(ESuperFeature::E_METEOR);
     SuperFeatureManager::mMeteor->mfHitRadius = 1.0e6f;
+    const IFeatureQuery& world = FeatureQuery::Get();
+    EXPECT_TRUE(world.getIsPlayingMeteor());
+    EXPECT_FALSE(world.getIsPlayingTornado());
     struct Case {
         V3 position;
         bool hit;
@@ -248,6 +252,8 @@ TEST_F(SuperFeatureTest, TheHitTestReachesTenMetresBeyondThePlayArea)
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(&c - cases));
         EXPECT_EQ(SuperFeatureManager::HasHitPosition(c.position, ESuperFeature::E_METEOR), c.hit);
+        EXPECT_EQ(world.HasHitPosition(c.position, ESuperFeature::E_METEOR), c.hit)
+            << "the world's objects and props are given the same answer";
     }
     EXPECT_FALSE(SuperFeatureManager::HasHitPosition(V3(80.0f, 80.0f, 0.0f), ESuperFeature::E_PLANE))
         << "another type";

@@ -9,7 +9,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/Songs.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
-#include "ZarvoLibFeatures/PropManager.h"
+#include "ZarvoLibTypes/PropManager.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/ClassicMeter.h"
 #include "ZarvoLibHUD/CrashedSegment.h"

@@ -42,6 +42,11 @@ bool HUDOverlayRequests::getHasSeenPizzaVanMessageMessage() const
     return HUDMessageManager::getHasSeenPizzaVanMessageMessage();
 }
 
+void HUDOverlayRequests::ClearHUDMessages()
+{
+    HUDOverlay::ClearHUDMessages();
+}
+
 void HUDOverlayRequests::ShowHUDSet(const vystl::wstring& name)
 {
     mOverlay.ShowHUDSet(name);
@@ -111,6 +116,21 @@ void HUDOverlayRequests::AddFeature(EBonusScoreType type, ImageDictionary::EImag
 void HUDOverlayRequests::CancelFeatureScore(EBonusScoreType type)
 {
     HUDOverlay::mFeatureScoreStack.CancelFeatureScore(type);
+}
+
+bool HUDOverlayRequests::HasWheelOfFortuneJustFinished() const
+{
+    return HUDOverlay::HasWheelOfFortuneJustFinished();
+}
+
+vystl::wstring HUDOverlayRequests::WheelOfFortuneChosenFeatureName() const
+{
+    return HUDOverlay::WheelOfFortuneChosenFeatureName();
+}
+
+void HUDOverlayRequests::WheelOfFortuneFinish()
+{
+    HUDOverlay::WheelOfFortuneFinish();
 }
 
 void HUDOverlayRequests::OnSmashbreakerAvailable()

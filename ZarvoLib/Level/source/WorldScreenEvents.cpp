@@ -16,6 +16,7 @@
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibRendering/RenderedWorld.h"
 #include "ZarvoLibRendering/SkidRemoved.h"
+#include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/PropType.h"
 #include "ZarvoLibTypes/VehicleType.h"
@@ -718,6 +719,15 @@ public:
     {
         WorldScreen::AddScorchMark(position, radius, image);
     }
+    void TriggerDriveInAgain(bool showMessage) override { WorldScreen::TriggerDriveInAgain(showMessage); }
+    void GiveEscapeBack() override { WorldScreen::GiveEscapeBack(); }
+    void TriggerWheelOfFortune() override { WorldScreen::TriggerWheelOfFortune(); }
+    // The level ends on the flow's world screen, when there is one.
+    void FinishedLevel() override
+    {
+        if (FlowManager::mWorldScreen != nullptr)
+            FlowManager::mWorldScreen->FinishedLevel();
+    }
     bool getIsSnowing() const override { return WorldScreen::getIsSnowing(); }
     int getRainingState() const override { return WorldScreen::getRainingState(); }
     bool getIsGroundWet() const override { return WorldScreen::getIsGroundWet(); }
@@ -725,6 +735,7 @@ public:
     bool IsZudavOverDetected() const override { return WorldScreen::IsZudavOverDetected(); }
     bool getDriveInAgainPending() const override { return WorldScreen::getDriveInAgainPending(); }
     bool IsSmashbreakerPossible() const override { return WorldScreen::IsSmashbreakerPossible(); }
+    bool IsInGame() const override { return FlowManager::IsInGame(); }
 };
 
 WorldScreenPlayEvents gWorldScreenPlayEvents;

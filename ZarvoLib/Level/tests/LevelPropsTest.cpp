@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LevelPlay.h"
-#include "ZarvoLibFeatures/PropManager.h"
+#include "ZarvoLibTypes/PropManager.h"
 #include "ZarvoLibHUD/BuildingHealthBarManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/Stage.h"

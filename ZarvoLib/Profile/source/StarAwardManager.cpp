@@ -11,6 +11,7 @@
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibProgression/StarDescription.h"
 #include "ZarvoLibResults/Results.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -156,6 +157,21 @@ void StarAwardManager::OnArcadeMeterFilled(int thresholds)
 {
     AwardReached(EStarAwardType::E_STAR_AWARD_FEATURE_THRESHOLDS, thresholds);
 }
+
+namespace {
+
+// The star awards hear of the moments the features tell the world's listeners; they listen from
+// the program's start, as their statics last the program.
+class StarAwardWorldEvents final : public IWorldEventsListener {
+public:
+    void OnArcadeMeterFilled(int thresholds) override { StarAwardManager::OnArcadeMeterFilled(thresholds); }
+};
+
+StarAwardWorldEvents gStarAwardWorldEvents;
+[[maybe_unused]] const bool kbStarAwardWorldEventsAdded =
+    (WorldEvents::AddListener(&gStarAwardWorldEvents), true);
+
+} // namespace
 
 void StarAwardManager::OnSuperFeaturePowerSet(int percentage)
 {

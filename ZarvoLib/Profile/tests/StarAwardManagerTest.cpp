@@ -11,6 +11,7 @@
 #include "ProgressionFixture.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibProgression/Level.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace {
 
@@ -74,7 +75,8 @@ TEST_F(StarAwardManagerTest, ArcadeScoreAndMeterThresholds)
     SAM::OnScoreUpdated(50000000);
     EXPECT_EQ(Won(), std::vector<int>({3}));
     SAM::OnArcadeMeterFilled(1);
-    SAM::OnArcadeMeterFilled(2);
+    // The features tell the world's listeners, the star awards among them.
+    WorldEvents::Tell(&IWorldEventsListener::OnArcadeMeterFilled, 2);
     EXPECT_EQ(Won(), std::vector<int>({3, 0, 1}));
     SAM::OnArcadeMeterFilled(3);
     EXPECT_EQ(Won(), std::vector<int>({3, 0, 1})) << "the third threshold wins nothing";

@@ -71,9 +71,8 @@ ResultsListener* Results::mpListener = nullptr;
 
 namespace {
 
-// The scoring record counts the distances, escapes, special vehicles and money bags the world
-// tells it of; it listens
-// from the program's start, as its statics last the program.
+// The scoring record counts the distances, escapes, special vehicles, money bags and features the
+// world tells it of; it listens from the program's start, as its statics last the program.
 class ResultsWorldEvents final : public IWorldEventsListener {
 public:
     void OnDistanceDriven(float metres) override { Results::mfDistanceDriven += metres; }
@@ -86,6 +85,10 @@ public:
     void OnAmbulanceCrashed() override { ++Results::miAmbulanceCrashes; }
     void OnAmbulanceEscaped() override { ++Results::miAmbulanceEscapes; }
     void OnMoneyBagCollected() override { ++Results::miMoneyBagsCollected; }
+    void OnFeatureScoreReset(int bonusType) override { Results::ResetFeatureScore(bonusType); }
+    void OnScoringFeatureTriggered() override { ++Results::miScoringFeaturesTriggered; }
+    void OnWheelOfFortuneTriggered() override { ++Results::miWheelOfFortunesTriggered; }
+    void OnGoodFeatureTriggeredByWheel() override { ++Results::miGoodFeaturesTriggeredByWheel; }
 };
 
 ResultsWorldEvents gResultsWorldEvents;

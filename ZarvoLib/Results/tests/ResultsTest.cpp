@@ -4,6 +4,7 @@
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace {
 
@@ -200,6 +201,24 @@ TEST_F(ResultsTest, FeatureRecordsAndTheTaxiBonus)
     EXPECT_EQ(Results::GetFeaturesScore(), 350) << "the level score stays";
     EXPECT_EQ(Results::GetTaxiBonusScore(), 4000);
     EXPECT_EQ(Results::GetSuperFeaturesScore(), 7);
+}
+
+TEST_F(ResultsTest, TheFeaturesMomentsTheWorldTellsAreCountedAndRestartTheirRecord)
+{
+    using ZarvoLib::IWorldEventsListener;
+    using ZarvoLib::WorldEvents;
+    Results::AddFeatureScore(Results::KI_TAXI_BONUS_SCORE_TYPE, 100);
+    WorldEvents::Tell(&IWorldEventsListener::OnFeatureScoreReset, Results::KI_TAXI_BONUS_SCORE_TYPE);
+    EXPECT_EQ(Results::GetTaxiBonusScore(), 4000) << "the taxi's record starts again";
+    EXPECT_EQ(Results::GetFeaturesScore(), 100) << "the level score stays";
+
+    WorldEvents::Tell(&IWorldEventsListener::OnScoringFeatureTriggered);
+    WorldEvents::Tell(&IWorldEventsListener::OnWheelOfFortuneTriggered);
+    WorldEvents::Tell(&IWorldEventsListener::OnWheelOfFortuneTriggered);
+    WorldEvents::Tell(&IWorldEventsListener::OnGoodFeatureTriggeredByWheel);
+    EXPECT_EQ(Results::miScoringFeaturesTriggered, 1);
+    EXPECT_EQ(Results::miWheelOfFortunesTriggered, 2);
+    EXPECT_EQ(Results::miGoodFeaturesTriggeredByWheel, 1);
 }
 
 TEST_F(ResultsTest, FeatureRecordsWithHitsGoToTelemetryAsTwoDigitNames)

@@ -6,8 +6,8 @@
 
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
-#include "ZarvoLibFeatures/LastHurrah.h"
-#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibWorld/FeatureQuery.h"
+#include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibRendering/FireGroup.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/LayerDepths.h"
@@ -217,7 +217,7 @@ void Prop::HitBySuperFeature()
 {
     Object::HitBySuperFeature();
     const int damage =
-        static_cast<int>(KF_SUPER_FEATURE_MIN_HITS + 4.0f * SuperFeatureManager::GetFeaturePower());
+        static_cast<int>(KF_SUPER_FEATURE_MIN_HITS + 4.0f * FeatureQuery::Get().GetFeaturePower());
     ImpactProp(damage, false, true);
 }
 
@@ -407,7 +407,8 @@ void Prop::Destroy()
 
 void Prop::PlaySpeechOnExplode()
 {
-    if (!getIsBuilding() || SuperFeatureManager::IsPlayingEndSequence() || LastHurrah::getInLastHurrah())
+    if (!getIsBuilding() || SuperFeatureState::IsPlayingEndSequence() ||
+        FeatureQuery::Get().getInLastHurrah())
         return;
     VoiceOverQueue::AddToQueue(new VoiceOverRequest(
         AudioDictionary::Range(AudioDictionary::E_VO_DEMOLITION_1, AudioDictionary::E_VO_DEMOLITION_4),

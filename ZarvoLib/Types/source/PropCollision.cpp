@@ -13,9 +13,9 @@
 
 #include "VyText/StringHelpers.h"
 #include "XnaFramework/MathHelper.h"
-#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibGeometry/PolygonHelper.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibTypes/WorldScreenProps.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/Model3D.h"
@@ -191,8 +191,8 @@ bool Prop::SphereBodyIntersection(Vector2 centre, float inner, float outer)
 
 void Prop::UpdateTornadoCollision()
 {
-    if (SuperFeatureManager::getIsPlayingTornado() && mpBody != nullptr && !mbHitBySuperFeature &&
-        SuperFeatureManager::HasHitPosition(getPosition(), ESuperFeature::E_TORNADO))
+    if (FeatureQuery::Get().getIsPlayingTornado() && mpBody != nullptr && !mbHitBySuperFeature &&
+        FeatureQuery::Get().HasHitPosition(getPosition(), ESuperFeature::E_TORNADO))
         HitBySuperFeature();
 }
 
@@ -213,7 +213,7 @@ Model3D* Prop::GetPropModel(PropType::EPropImage image)
     const auto entry = mpType->maPropModels.find(image);
     if (entry == mpType->maPropModels.end() || entry->second.mModelName.empty())
         return nullptr;
-    Model3D* model = WorldScreen::mPropManager.GetModel(entry->second.mModelName);
+    Model3D* model = WorldScreenProps::mPropManager.GetModel(entry->second.mModelName);
     if (model == nullptr)
         return nullptr;
     const vystl::wstring& name = mpType->mName;

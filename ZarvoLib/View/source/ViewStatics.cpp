@@ -84,7 +84,8 @@ double TotalGameSeconds()
     (HostGraphics::SetGraphics({&View::mGraphicsDevice, &View::mDot, &View::mTexturedEffect,
                                 &View::mTexturedColouredVertexDeclaration, &View::mNormalEffect,
                                 &View::mNormalVertexDeclaration, &View::mSpriteBatch,
-                                static_cast<HostGraphics::DrawCell>(&View::DrawSprite)}),
+                                static_cast<HostGraphics::DrawCell>(&View::DrawSprite),
+                                static_cast<HostGraphics::DrawTexture>(&View::DrawSprite)}),
      true);
 
 } // namespace

@@ -11,8 +11,7 @@
 
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibRendering/IceCubeManager.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibPulse/GameRandom.h"
@@ -490,28 +489,28 @@ void Object::Update(StepTime step)
     UpdateSplosh();
 
     StartMonitor(mUpdateFeaturesMon);
-    if (SuperFeatureManager::getIsPlayingTornado()) {
+    if (FeatureQuery::Get().getIsPlayingTornado()) {
         UpdateTornadoForces(step);
         UpdateTornadoCollision();
     }
-    if (SuperFeatureManager::getIsPlayingUFO())
+    if (FeatureQuery::Get().getIsPlayingUFO())
         UpdateUFO();
-    if (SuperFeatureManager::getIsPlayingPlane())
+    if (FeatureQuery::Get().getIsPlayingPlane())
         UpdatePlane();
-    if (SuperFeatureManager::getIsPlayingMeteor() && mpBody != nullptr && !mbHitBySuperFeature) {
+    if (FeatureQuery::Get().getIsPlayingMeteor() && mpBody != nullptr && !mbHitBySuperFeature) {
         getPosition();
-        if (SuperFeatureManager::HasHitPosition(mPosition, ESuperFeature::E_METEOR) && !getIsPlayerVehicle())
+        if (FeatureQuery::Get().HasHitPosition(mPosition, ESuperFeature::E_METEOR) && !getIsPlayerVehicle())
             HitBySuperFeature();
     }
-    if (SuperFeatureManager::getIsPlayingTidalWave())
+    if (FeatureQuery::Get().getIsPlayingTidalWave())
         UpdateTidalWave();
-    if (SuperFeatureManager::getIsPlayingMonster())
+    if (FeatureQuery::Get().getIsPlayingMonster())
         UpdateMonster();
     StopMonitor(mUpdateFeaturesMon);
 
-    if (FeatureManager::mManholeManager.getIsActive())
+    if (FeatureQuery::Get().getIsManholeActive())
         UpdateManholes(step);
-    if (FeatureManager::mMagnetManager.getIsActive())
+    if (FeatureQuery::Get().getIsMagnetActive())
         UpdateMagnet();
     UpdateTwinkles();
     UpdateRecentImpacts(step);

@@ -5,8 +5,7 @@
 
 #include "Z4Language/StringUtils.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
@@ -45,7 +44,7 @@ bool Object::IsSinkPolygon(const vystl::wstring& name)
 
 bool Object::IsPolygonActive(const vystl::wstring& name)
 {
-    return FeatureManager::getIsQuaking() || name != K_QUAKE_POLY_NAME;
+    return FeatureQuery::Get().getIsQuaking() || name != K_QUAKE_POLY_NAME;
 }
 
 const vystl::wstring& Object::getContactPolygonName() const
@@ -77,14 +76,14 @@ bool Object::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* /*contac
     }
 
     // While the tornado plays nothing collides.
-    if (SuperFeatureManager::getIsPlayingTornado())
+    if (FeatureQuery::Get().getIsPlayingTornado())
         return false;
 
     const vystl::wstring& name = getContactPolygonName();
     if (name.empty())
         return !getIsFallingOut() && getIsCollidableWithEnvironment();
 
-    if (mpContactPolygon->mbIsQuakeHole && !FeatureManager::getIsQuaking())
+    if (mpContactPolygon->mbIsQuakeHole && !FeatureQuery::Get().getIsQuaking())
         return false;
 
     if (miCollisionLayer == KI_LAYER_SUNK) {

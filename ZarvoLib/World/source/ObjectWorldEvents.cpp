@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "XnaFramework/MathHelper.h"
-#include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibWorld/Object.h"
@@ -54,33 +54,33 @@ void Object::UpdateSuperFeatureHit(bool playing, int feature)
     if (!playing || mpBody == nullptr || mbHitBySuperFeature)
         return;
     getPosition();
-    if (SuperFeatureManager::HasHitPosition(mPosition, static_cast<ESuperFeature::ESuperFeature>(feature)) &&
+    if (FeatureQuery::Get().HasHitPosition(mPosition, static_cast<ESuperFeature::ESuperFeature>(feature)) &&
         !getIsPlayerVehicle())
         HitBySuperFeature();
 }
 
 void Object::UpdatePlane()
 {
-    UpdateSuperFeatureHit(SuperFeatureManager::getIsPlayingPlane(), ESuperFeature::E_PLANE);
+    UpdateSuperFeatureHit(FeatureQuery::Get().getIsPlayingPlane(), ESuperFeature::E_PLANE);
 }
 
 void Object::UpdateTidalWave()
 {
-    UpdateSuperFeatureHit(SuperFeatureManager::getIsPlayingTidalWave(), ESuperFeature::E_TIDAL_WAVE);
+    UpdateSuperFeatureHit(FeatureQuery::Get().getIsPlayingTidalWave(), ESuperFeature::E_TIDAL_WAVE);
 }
 
 void Object::UpdateMonster()
 {
-    UpdateSuperFeatureHit(SuperFeatureManager::getIsPlayingMonster(), ESuperFeature::E_MONSTER);
+    UpdateSuperFeatureHit(FeatureQuery::Get().getIsPlayingMonster(), ESuperFeature::E_MONSTER);
 }
 
 void Object::UpdateUFO()
 {
     if (mpBody == nullptr || !getIsCurrentlyExplodable())
         return;
-    if (SuperFeatureManager::getIsUFOLanding()) {
+    if (FeatureQuery::Get().getIsUFOLanding()) {
         const Vector3 position = getPosition();
-        Vector2 direction = Flat(position) - Flat(SuperFeatureManager::getUFOPosition());
+        Vector2 direction = Flat(position) - Flat(FeatureQuery::Get().getUFOPosition());
         const float d = direction.Length();
         if (d > KF_SMALLEST_DIRECTION)
             direction /= d;
@@ -90,15 +90,15 @@ void Object::UpdateUFO()
             mpBody->ApplyForce(b2Vec2(force.X, force.Y), mpBody->GetWorldPoint(b2Vec2(1.0f, 1.0f)), true);
         }
     }
-    UpdateSuperFeatureHit(SuperFeatureManager::getIsPlayingUFO(), ESuperFeature::E_UFO);
+    UpdateSuperFeatureHit(FeatureQuery::Get().getIsPlayingUFO(), ESuperFeature::E_UFO);
 }
 
 void Object::UpdateTornadoForces(StepTime step)
 {
-    if (!SuperFeatureManager::getIsPlayingTornado() || mpBody == nullptr)
+    if (!FeatureQuery::Get().getIsPlayingTornado() || mpBody == nullptr)
         return;
-    const Vector3 tornado = SuperFeatureManager::GetTornadoPosition(0.0f);
-    const Vector3 layer = SuperFeatureManager::GetTornadoLayerPosition(&mId);
+    const Vector3 tornado = FeatureQuery::Get().GetTornadoPosition(0.0f);
+    const Vector3 layer = FeatureQuery::Get().GetTornadoLayerPosition(&mId);
     const Vector3 position = getPosition();
 
     Vector2 u = Flat(position) - Flat(tornado);
@@ -114,7 +114,7 @@ void Object::UpdateTornadoForces(StepTime step)
     swirl *=
         d < KF_TORNADO_SWIRL_RADIUS ? KF_TORNADO_SWIRL_FORCE * (1.0f - d / KF_TORNADO_SWIRL_RADIUS) : 0.0f;
 
-    const float r = d - KF_TORNADO_RING_SCALE * SuperFeatureManager::GetTornadoLayerRadius(&mId);
+    const float r = d - KF_TORNADO_RING_SCALE * FeatureQuery::Get().GetTornadoLayerRadius(&mId);
     float v = 0.0f;
     if (r > KF_TORNADO_RING_BAND) {
         const float k = 1.0f - (r - KF_TORNADO_RING_BAND) / KF_TORNADO_PULL_FADE;

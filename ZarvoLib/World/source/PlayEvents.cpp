@@ -27,6 +27,10 @@ public:
     void OnPlayerSmashbreaker(bool) override { }
     void AddImpactEffect(Vector3, float, bool, float, Vector2) override { }
     void AddScorchMark(Vector3, float, ImageDictionary::EImage) override { }
+    void TriggerDriveInAgain(bool) override { }
+    void GiveEscapeBack() override { }
+    void TriggerWheelOfFortune() override { }
+    void FinishedLevel() override { }
     bool getIsSnowing() const override { return false; }
     int getRainingState() const override { return 0; }
     bool getIsGroundWet() const override { return false; }
@@ -34,6 +38,7 @@ public:
     bool IsZudavOverDetected() const override { return false; }
     bool getDriveInAgainPending() const override { return false; }
     bool IsSmashbreakerPossible() const override { return false; }
+    bool IsInGame() const override { return false; }
 };
 
 NoPlayEvents gNoPlayEvents;

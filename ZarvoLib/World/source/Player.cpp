@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "XnaFramework/MathHelper.h"
-#include "ZarvoLibFeatures/SpecialFeatures.h"
+#include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibProfile/Progression.h"
@@ -250,7 +250,7 @@ void Player::UpdatePaused()
 
 void Player::TriggerVehicles(float radius, float force, bool ownBlast, bool report)
 {
-    if (!LastHurrah::mbInLastHurrah && getHasAVehicle())
+    if (!FeatureQuery::Get().getInLastHurrah() && getHasAVehicle())
         WorldScreenCamera::mCamera.StartSmashbreakerZoom(getCurrentPlayerVehicle()->getPosition());
     HUDRequests::Get().OnSmashbreakerUnavailable();
     for (size_t i = 0; i < maVehicles.size(); ++i) {

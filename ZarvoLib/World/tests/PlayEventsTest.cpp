@@ -46,6 +46,10 @@ public:
     void OnPlayerSmashbreaker(bool) override { }
     void AddImpactEffect(Vector3, float, bool, float, Vector2) override { }
     void AddScorchMark(Vector3, float, ZarvoLib::ImageDictionary::EImage) override { mLog += "scorch "; }
+    void TriggerDriveInAgain(bool showMessage) override { mLog += showMessage ? "drive-in+ " : "drive-in "; }
+    void GiveEscapeBack() override { mLog += "escape "; }
+    void TriggerWheelOfFortune() override { mLog += "wheel "; }
+    void FinishedLevel() override { mLog += "finished "; }
     bool getIsSnowing() const override { return true; }
     int getRainingState() const override { return miRain; }
     bool getIsGroundWet() const override { return true; }
@@ -53,6 +57,7 @@ public:
     bool IsZudavOverDetected() const override { return true; }
     bool getDriveInAgainPending() const override { return true; }
     bool IsSmashbreakerPossible() const override { return true; }
+    bool IsInGame() const override { return true; }
 
     std::string mLog;
     int miRain = 2;
@@ -81,6 +86,11 @@ TEST_F(PlayEventsTest, WithoutAHandlerNothingScoresAndPlayAnswersAsBeforeALevel)
     EXPECT_FALSE(events.IsZudavOverDetected());
     EXPECT_FALSE(events.getDriveInAgainPending());
     EXPECT_FALSE(events.IsSmashbreakerPossible());
+    EXPECT_FALSE(events.IsInGame()) << "no level plays without the world screen";
+    events.TriggerDriveInAgain(true);
+    events.GiveEscapeBack();
+    events.TriggerWheelOfFortune();
+    events.FinishedLevel();
 }
 
 TEST_F(PlayEventsTest, TheHandlerGivenHearsEveryEventAndAnswersUntilReplaced)
@@ -92,12 +102,17 @@ TEST_F(PlayEventsTest, TheHandlerGivenHearsEveryEventAndAnswersUntilReplaced)
     PlayEvents::Get().OnPropDamaged({}, 750, 0, true);
     EXPECT_TRUE(PlayEvents::Get().OnSlide(nullptr));
     EXPECT_TRUE(PlayEvents::Get().getIsRaining());
+    PlayEvents::Get().TriggerDriveInAgain(false);
+    PlayEvents::Get().GiveEscapeBack();
+    PlayEvents::Get().TriggerWheelOfFortune();
+    PlayEvents::Get().FinishedLevel();
+    EXPECT_TRUE(PlayEvents::Get().IsInGame());
     first.miRain = 0;
     EXPECT_FALSE(PlayEvents::Get().getIsRaining()) << "the raining answer follows the rain state";
 
     EXPECT_EQ(PlayEvents::SetHandler(&second), &first) << "the replaced handler is given back";
     PlayEvents::Get().AddScorchMark({}, 1.0f, ZarvoLib::ImageDictionary::EImage{});
-    EXPECT_EQ(first.mLog, "punt prop 750 ");
+    EXPECT_EQ(first.mLog, "punt prop 750 drive-in escape wheel finished ");
     EXPECT_EQ(second.mLog, "scorch ");
 }
 

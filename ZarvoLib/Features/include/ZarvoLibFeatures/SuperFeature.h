@@ -11,22 +11,12 @@
 #include "Z4Animator/Animator.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibWorld/BonusScoreType.h"
+#include "ZarvoLibWorld/ESuperFeature.h"
 #include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
 class Camera;
-
-namespace ESuperFeature {
-enum ESuperFeature : int {
-    E_UFO = 0,
-    E_TORNADO = 1,
-    E_PLANE = 2,
-    E_METEOR = 3,
-    E_TIDAL_WAVE = 4,
-    E_MONSTER = 5,
-};
-} // namespace ESuperFeature
 
 class SuperFeature {
 public:

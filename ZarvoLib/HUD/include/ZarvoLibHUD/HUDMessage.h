@@ -18,6 +18,7 @@
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibWorld/HUDMessageData.h"
+#include "ZarvoLibWorld/IHUDRequests.h"
 
 namespace ZarvoLib {
 
@@ -26,7 +27,7 @@ class MixerInstance;
 class HUDMessage : public CGt2dFrame {
 public:
     // How long a message shows, seconds.
-    static constexpr float KF_MESSAGE_DURATION = 3.0f;
+    static constexpr float KF_MESSAGE_DURATION = IHUDRequests::KF_MESSAGE_DURATION;
 
     // parent: the frame the message attaches to while shown (not owned). Nothing is loaded.
     explicit HUDMessage(CGt2dFrame* parent);

@@ -20,6 +20,7 @@ public:
     bool getHasSeenAmbulanceMessage() const override;
     bool getHasSeenBankVanMessage() const override;
     bool getHasSeenPizzaVanMessageMessage() const override;
+    void ClearHUDMessages() override;
 
     void ShowHUDSet(const vystl::wstring& name) override;
     bool ShowEscapedMeter() override;
@@ -38,6 +39,10 @@ public:
     void AddFeature(EBonusScoreType type, ImageDictionary::EImage image, float iconScale,
                     bool appearAtOnce) override;
     void CancelFeatureScore(EBonusScoreType type) override;
+
+    bool HasWheelOfFortuneJustFinished() const override;
+    vystl::wstring WheelOfFortuneChosenFeatureName() const override;
+    void WheelOfFortuneFinish() override;
 
     void OnSmashbreakerAvailable() override;
     void OnSmashbreakerUnavailable() override;

@@ -23,7 +23,7 @@
 #include "XnaFramework/Vector4.h"
 #include "XnaGraphics/Color.h"
 #include "ZarvoLibFeatures/MoneyBag.h"
-#include "ZarvoLibFeatures/PropManager.h"
+#include "ZarvoLibTypes/WorldScreenProps.h"
 #include "ZarvoLibWorld/HUDMessageID.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibRendering/LastVehicleZoom.h"
@@ -81,12 +81,14 @@ class MixerInstance;
 // the ground, the backdrop, the weather and the effect managers are WorldScreenScenery's; the
 // player, the traffic, the parked vehicles, the play area's tests, the focal area, the
 // wave-traffic queries, the escapes allowed, the special-vehicle calls and the flags the HUD and
-// the front end read are WorldScreenObjects'; so the areas below the world screen reach them there.
+// the front end read are WorldScreenObjects'; the prop manager is WorldScreenProps'; so the areas
+// below the world screen reach them there.
 // What the world objects report and ask reaches the world screen through IPlayEvents.
 class WorldScreen : public BaseScreen,
                     public WorldScreenCamera,
                     public WorldScreenScenery,
-                    public WorldScreenObjects {
+                    public WorldScreenObjects,
+                    public WorldScreenProps {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
@@ -268,8 +270,6 @@ public:
     static void RemoveSkidReference(Skid* skid);
     static HUDMessageID RequestHUDMessage(HUDMessageData* request);
     static void ClearHUDMessages();
-    static void setIsShoweringTickerTape(bool showing) { mbTickerTape = showing; }
-    static bool getIsShoweringTickerTape() { return mbTickerTape; }
     static bool getIsShoweringBanknotes() { return false; }
     static int getExplosionCount() { return miExplosionCount; }
     static int getNumCrashedTraffic();
@@ -291,7 +291,6 @@ public:
     const HUDMessageID& getZudavOverMessageId() const { return mZudavOverMessageId; }
 
     // The world, for the process.
-    static inline PropManager mPropManager;
     static inline MoneyBagManager& mMoneyBagManager = MoneyBagManager::mWorldMoneyBags;
     static inline HUDOverlay mHUDOverlay;
     static inline ScreenFlowManager<ELevelState>* mpOverlayFlow = nullptr;
@@ -311,7 +310,6 @@ public:
     static inline int miNumCrashedSpecialVehicles = 0;
     static inline bool mbTryingAgain = false;
     static inline bool mbDriveInAgainPending = false;
-    static inline bool mbTickerTape = false;
     static inline bool mbPauseLevel = false;
     static inline bool mbDoPause = false;
     static inline float mfPlayerSteerTimeout = -1.0f;

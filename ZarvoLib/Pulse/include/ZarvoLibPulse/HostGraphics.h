@@ -1,11 +1,11 @@
 #pragma once
 // What the game draws with, as the view holds it: the graphics device, the one-pixel white
 // texture, the textured effect with its position-colour-texture vertex declaration, the untextured
-// effect with its vertex declaration, the sprite batch, and the view's drawing of a texture sheet's
-// cell into that batch. The texture sheets, the 3D sprites, the ground and the effects, which sit
-// below the view, read them here; the view gives where it keeps them once, when the program starts
-// (SetGraphics), so each read sees what the view holds then. Without them every one is null and a
-// cell draws nothing. Main thread only.
+// effect with its vertex declaration, the sprite batch, and the view's drawing of a texture or a
+// texture sheet's cell into that batch. The texture sheets, the 3D sprites, the ground and the
+// effects, which sit below the view, read them here; the view gives where it keeps them once, when
+// the program starts (SetGraphics), so each read sees what the view holds then. Without them every one is null and a
+// texture or a cell draws nothing. Main thread only.
 
 #include "XnaGraphics/SpriteEffects.h"
 
@@ -38,7 +38,11 @@ public:
     using Color = Microsoft::Xna::Framework::Graphics::Color;
     using Rectangle = Microsoft::Xna::Framework::Graphics::Rectangle;
     using SpriteEffects = Microsoft::Xna::Framework::Graphics::SpriteEffects::ESpriteEffects;
-    // A cell of a texture sheet into the sprite batch, which the caller has begun (View::DrawSprite).
+    // A texture (DrawTexture) or a cell of a texture sheet (DrawCell) into the sprite batch, which
+    // the caller has begun (View::DrawSprite).
+    using DrawTexture = void (*)(Texture2D* texture, Vector2* position, Rectangle* source, Color* colour,
+                                 float rotation, Vector2* origin, Vector2* size, SpriteEffects effects,
+                                 float depth, bool applyGlobalScale);
     using DrawCell = void (*)(CGtTexture* texture, Vector2* position, Rectangle* source, Color* colour,
                               float rotation, Vector2* origin, Vector2* size, SpriteEffects effects,
                               float depth, bool applyGlobalScale);
@@ -53,6 +57,7 @@ public:
         VertexDeclaration* const* mppNormalVertexDeclaration;
         SpriteBatch* const* mppSpriteBatch;
         DrawCell mpDrawSprite;
+        DrawTexture mpDrawTexture;
     };
 
     // The places every reader below the view reads from now on.
@@ -71,6 +76,14 @@ public:
         return Read(mGraphics.mppNormalVertexDeclaration);
     }
     static SpriteBatch* getSpriteBatch() { return Read(mGraphics.mppSpriteBatch); }
+    static void DrawSprite(Texture2D* texture, Vector2* position, Rectangle* source, Color* colour,
+                           float rotation, Vector2* origin, Vector2* size, SpriteEffects effects, float depth,
+                           bool applyGlobalScale)
+    {
+        if (mGraphics.mpDrawTexture != nullptr)
+            mGraphics.mpDrawTexture(texture, position, source, colour, rotation, origin, size, effects, depth,
+                                    applyGlobalScale);
+    }
     static void DrawSprite(CGtTexture* texture, Vector2* position, Rectangle* source, Color* colour,
                            float rotation, Vector2* origin, Vector2* size, SpriteEffects effects, float depth,
                            bool applyGlobalScale)

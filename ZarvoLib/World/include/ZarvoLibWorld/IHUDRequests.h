@@ -25,6 +25,8 @@ public:
 
     // The set that shows the current game mode's pieces (HUDOverlay::K_CURRENT_MODE).
     static constexpr const char16_t* K_CURRENT_MODE = u"current_mode";
+    // Seconds a HUD message shows (HUDMessage::KF_MESSAGE_DURATION).
+    static constexpr float KF_MESSAGE_DURATION = 3.0f;
 
     IHUDRequests() = default;
     IHUDRequests(const IHUDRequests&) = delete;
@@ -41,6 +43,8 @@ public:
     virtual bool getHasSeenAmbulanceMessage() const { return false; }
     virtual bool getHasSeenBankVanMessage() const { return false; }
     virtual bool getHasSeenPizzaVanMessageMessage() const { return false; }
+    // Every message queued or showing goes.
+    virtual void ClearHUDMessages() { }
 
     // Sets and the level's clock.
     virtual void ShowHUDSet(const vystl::wstring& /*name*/) { }
@@ -64,6 +68,11 @@ public:
     {
     }
     virtual void CancelFeatureScore(EBonusScoreType /*type*/) { }
+
+    // The wheel of fortune: it has just finished, the feature it chose, and done with it.
+    virtual bool HasWheelOfFortuneJustFinished() const { return false; }
+    virtual vystl::wstring WheelOfFortuneChosenFeatureName() const { return vystl::wstring(); }
+    virtual void WheelOfFortuneFinish() { }
 
     // The smashbreaker bar, the aftermath, the pointers, the prompts and the score.
     virtual void OnSmashbreakerAvailable() { }

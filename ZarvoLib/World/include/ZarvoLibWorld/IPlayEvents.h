@@ -3,7 +3,8 @@
 // it goes on (crashes, explosions, traffic knocked about or escaping, props damaged, money bags,
 // sinking objects, impacts and scorch marks), and what they ask of its state (the weather, whether
 // the player may steer yet, the zudav-over, a drive-in again waiting, whether a smashbreaker may
-// start). The world screen, above them, implements both and gives its own (PlayEvents::SetHandler)
+// start), and what the features ask of the course of play (a drive-in again, an escape given back,
+// the wheel of fortune, the level's end). The world screen, above them, implements both and gives its own (PlayEvents::SetHandler)
 // when the program starts, so each event reaches the one handler it always reached
 // (WorldScreen::OnPunt, ...). Calls may come from inside the physics step. Main thread only.
 
@@ -54,6 +55,14 @@ public:
                                  Vector2 velocity) = 0;
     virtual void AddScorchMark(Vector3 position, float radius, ImageDictionary::EImage image) = 0;
 
+    // What the features ask of the course of play, as the world screen's of the same names: the
+    // player's vehicle drives in again (with its message, when asked), an escape is given back, the
+    // next wheel of fortune starts, and the level ends (the finale's data missing).
+    virtual void TriggerDriveInAgain(bool showMessage) = 0;
+    virtual void GiveEscapeBack() = 0;
+    virtual void TriggerWheelOfFortune() = 0;
+    virtual void FinishedLevel() = 0;
+
     // The state of play the world objects ask.
     virtual bool getIsSnowing() const = 0;
     // 0 when dry; otherwise the rain's state (a finale's before the rain feature's).
@@ -64,6 +73,8 @@ public:
     virtual bool IsZudavOverDetected() const = 0;
     virtual bool getDriveInAgainPending() const = 0;
     virtual bool IsSmashbreakerPossible() const = 0;
+    // Whether the game is in a level (the flow's in-game screens), not the front end.
+    virtual bool IsInGame() const = 0;
 
 protected:
     ~IPlayEvents() = default;
@@ -76,7 +87,7 @@ public:
     static IPlayEvents* SetHandler(IPlayEvents* handler);
     // The handler given; without one, one that does nothing and answers as play before a level:
     // no slide scores, dry weather, steering allowed, no zudav-over, no drive-in again, no
-    // smashbreaker.
+    // smashbreaker, not in a level; what is asked of the course of play does nothing.
     static IPlayEvents& Get();
 };
 

@@ -1,9 +1,10 @@
 #pragma once
 // What the world's objects and the features tell the game above them as play goes on: a building
-// whose health is to be shown or hidden, the distances, escapes, special vehicles and money
-// bags the scoring record counts, and the moments the achievements count. The HUD, the scoring
-// record and the achievements implement the events they need (the others do nothing) and add
-// themselves to WorldEvents, which the simulation, the HUD and the scoring record tell.
+// whose health is to be shown or hidden, the distances, escapes, special vehicles, money bags and
+// features the scoring record counts, and the moments the achievements and the star awards count.
+// The HUD, the scoring record, the achievements and the star awards implement the events they need
+// (the others do nothing) and add themselves to WorldEvents, which the simulation, the HUD and the
+// scoring record tell.
 
 #include "VySTL/string.h"
 
@@ -36,6 +37,13 @@ public:
     virtual void OnMoneyBagCollected() { }
     // The player's vehicle starts crashing (a zudav), each time it does.
     virtual void OnPlayerStartedCrashing() { }
+    // The features' moments the scoring record counts: a feature of that bonus kind starts its
+    // score again (it was reset), a scoring feature was triggered, a wheel of fortune started, and
+    // an arcade threshold was reached whose feature is a good one.
+    virtual void OnFeatureScoreReset(int /*bonusType*/) { }
+    virtual void OnScoringFeatureTriggered() { }
+    virtual void OnWheelOfFortuneTriggered() { }
+    virtual void OnGoodFeatureTriggeredByWheel() { }
 
     // The moments the achievements count, named as the achievements' handlers.
     virtual void OnPlayerSmashbreakerTriggered() { }
@@ -56,6 +64,9 @@ public:
     virtual void OnExplosionCombo(int /*count*/) { }
     // A traffic vehicle allowed to escape escaped.
     virtual void OnVehicleEscaped(const Vehicle* /*vehicle*/) { }
+
+    // The star awards' moments: the arcade meter filled up to the threshold of that number.
+    virtual void OnArcadeMeterFilled(int /*thresholds*/) { }
 
 protected:
     ~IWorldEventsListener() = default;

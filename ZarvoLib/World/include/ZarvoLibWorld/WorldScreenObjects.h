@@ -1,9 +1,9 @@
 #pragma once
 // The world screen's player, traffic, parked vehicles and physics world, for the process, with
-// the play area's tests, the escapes allowed, the time played, the traffic ambience and the flags the HUD
-// reads. The world screen takes them as its own (WorldScreen::mPlayer, WorldScreen::mTrafficManager,
-// ...); the world objects, the vehicles, the features, the HUD and the front end's screens, which
-// sit below it, reach them here. Static; main thread only.
+// the play area's tests, the escapes allowed, the time played, the traffic ambience, the ticker
+// tape and the flags the HUD reads. The world screen takes them as its own (WorldScreen::mPlayer,
+// WorldScreen::mTrafficManager, ...); the world objects, the vehicles, the features, the HUD and
+// the front end's screens, which sit below it, reach them here. Static; main thread only.
 
 #include "XnaFramework/Vector3.h"
 #include "XnaFramework/Vector4.h"
@@ -69,6 +69,10 @@ public:
     // stage.
     static Microsoft::Xna::Framework::Vector4 getFocalArea();
 
+    // The ticker tape a finale's end showers over the junction.
+    static void setIsShoweringTickerTape(bool showing) { mbTickerTape = showing; }
+    static bool getIsShoweringTickerTape() { return mbTickerTape; }
+
     static int getNumEscaped() { return mTrafficManager.getNumEscaped(); }
     static int getNumTotalTraffic() { return mTrafficManager.getNumTotal(); }
 
@@ -84,6 +88,7 @@ public:
     // The traffic ambience loop the world and the front end's screens play.
     static inline MixerInstance* mAmbienceAudioInstance = nullptr;
     static inline bool mbShowingTryAgainMessage = false;
+    static inline bool mbTickerTape = false;
     // Whether the start countdown speaks its numbers.
     static inline bool mbPlayCountdownAudio = true;
     // Test switch: the zudav-over counts as detected (the HUD's tests).

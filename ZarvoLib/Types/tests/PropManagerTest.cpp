@@ -5,7 +5,7 @@
 #include <box2d/b2_body.h>
 
 #include "PropScene.h"
-#include "ZarvoLibFeatures/PropManager.h"
+#include "ZarvoLibTypes/PropManager.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibTypes/PropTypes.h"

@@ -1,6 +1,6 @@
 // The prop manager: per-stage model lists, the stage's prop load over frames, the props' life and
 // the blasts that reach them.
-#include "ZarvoLibFeatures/PropManager.h"
+#include "ZarvoLibTypes/PropManager.h"
 
 #include <box2d/b2_body.h>
 

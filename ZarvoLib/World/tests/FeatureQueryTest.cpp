@@ -1,0 +1,79 @@
+// What the world's objects and the props ask of the features reaches the one set of answers
+// given; without them play goes on as with no feature.
+#include <gtest/gtest.h>
+
+#include "ZarvoLibWorld/FeatureQuery.h"
+
+namespace {
+
+using Microsoft::Xna::Framework::Vector3;
+using ZarvoLib::FeatureQuery;
+using ZarvoLib::IFeatureQuery;
+namespace ESuperFeature = ZarvoLib::ESuperFeature;
+
+// A tornado that reaches everything, a quake and the last hurrah.
+class TornadoEverywhere final : public IFeatureQuery {
+public:
+    bool getIsPlayingTornado() const override { return true; }
+    bool HasHitPosition(const Vector3& /*position*/, ESuperFeature::ESuperFeature type) const override
+    {
+        return type == ESuperFeature::E_TORNADO;
+    }
+    Vector3 GetTornadoPosition(float height) const override { return Vector3(1.0f, 2.0f, height); }
+    bool getIsQuaking() const override { return true; }
+    bool getInLastHurrah() const override { return true; }
+};
+
+// Each test gives its own answers (or none) and puts the program's back.
+class FeatureQueryTest : public testing::Test {
+protected:
+    void SetUp() override { mpGiven = FeatureQuery::SetHandler(nullptr); }
+    void TearDown() override { FeatureQuery::SetHandler(mpGiven); }
+
+    const IFeatureQuery* mpGiven = nullptr;
+};
+
+TEST_F(FeatureQueryTest, WithoutTheFeaturesNothingPlaysAndNothingIsHit)
+{
+    const IFeatureQuery& features = FeatureQuery::Get();
+    EXPECT_FALSE(features.getIsPlayingTornado());
+    EXPECT_FALSE(features.getIsPlayingUFO());
+    EXPECT_FALSE(features.getIsPlayingPlane());
+    EXPECT_FALSE(features.getIsPlayingMeteor());
+    EXPECT_FALSE(features.getIsPlayingTidalWave());
+    EXPECT_FALSE(features.getIsPlayingMonster());
+    EXPECT_FALSE(features.HasHitPosition(Vector3(1.0f, 1.0f, 0.0f), ESuperFeature::E_METEOR));
+    EXPECT_FALSE(features.getIsUFOLanding());
+    const Vector3 tornado = features.GetTornadoPosition(3.0f);
+    EXPECT_EQ(tornado.X, 0.0f);
+    EXPECT_EQ(tornado.Y, 0.0f);
+    EXPECT_EQ(tornado.Z, 0.0f);
+    EXPECT_EQ(features.GetTornadoLayerRadius(nullptr), 0.0f);
+    EXPECT_EQ(features.GetFeaturePower(), 0.0f);
+    EXPECT_FALSE(features.getIsQuaking());
+    EXPECT_FALSE(features.getIsManholeActive());
+    EXPECT_FALSE(features.getIsMagnetActive());
+    EXPECT_FALSE(features.getInLastHurrah());
+}
+
+TEST_F(FeatureQueryTest, TheAnswersGivenAreAskedUntilReplaced)
+{
+    const TornadoEverywhere tornado;
+    EXPECT_EQ(FeatureQuery::SetHandler(&tornado), nullptr);
+    const IFeatureQuery& features = FeatureQuery::Get();
+    EXPECT_TRUE(features.getIsPlayingTornado());
+    EXPECT_TRUE(features.HasHitPosition(Vector3(), ESuperFeature::E_TORNADO));
+    EXPECT_FALSE(features.HasHitPosition(Vector3(), ESuperFeature::E_UFO));
+    const Vector3 foot = features.GetTornadoPosition(4.0f);
+    EXPECT_EQ(foot.X, 1.0f);
+    EXPECT_EQ(foot.Y, 2.0f);
+    EXPECT_EQ(foot.Z, 4.0f);
+    EXPECT_TRUE(features.getIsQuaking());
+    EXPECT_TRUE(features.getInLastHurrah());
+    EXPECT_FALSE(features.getIsMagnetActive()) << "what it does not answer keeps the default";
+
+    EXPECT_EQ(FeatureQuery::SetHandler(nullptr), &tornado) << "the replaced answers are given back";
+    EXPECT_FALSE(FeatureQuery::Get().getIsPlayingTornado());
+}
+
+} // namespace
