@@ -1,15 +1,18 @@
 // Feeds reply texts of the social-content states to the core's reply handling, on a started,
 // signed-in social service whose cache is the social cache itself, so feed replies go into the
-// cache and out of it again. The first byte picks the state, or (the last choice) hands the rest
-// to the cache as its archive.
+// cache and out of it again. The first byte picks the state, or (the last two choices) hands the
+// rest to the cache as its archive, or reads it as an archive of the sign-up records, which must
+// write again and read back equal.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "Check.h"
 #include "FuzzTarget.h"
 #include "ZelkSandbox.h"
 #include "zelkcore/RequestBuilder.h"
+#include "fnd/KeyedArchiver.h"
 #include "zelkengine/CoreController.h"
 #include "zelksocial/ContentReplies.h"
 #include "zelksocial/SocialCache.h"
@@ -70,7 +73,26 @@ const int K_STATES[] = {
     zelk::K_STATE_GET_MESSAGE_TEMPLATE,
     // The cache's archive.
     -1,
+    // An archive of the sign-up records.
+    -2,
 };
+
+void SignUpRecordsArchive(const uint8_t* data, size_t size)
+{
+    static const fnd::ClassRegistry registry = [] {
+        fnd::ClassRegistry made;
+        made.registerClass<zelk::RegistrationMessage>();
+        made.registerClass<zelk::OptionalRegistrationField>();
+        return made;
+    }();
+    const auto value = fnd::KeyedUnarchiver::unarchive(data, size, registry);
+    if (!value)
+        return;
+    const auto again = fnd::KeyedArchiver::archivedData(*value);
+    FuzzSupport::Check(again.has_value(), "accepted sign-up records cannot be archived again");
+    const auto back = fnd::KeyedUnarchiver::unarchive(*again, registry);
+    FuzzSupport::Check(back.has_value() && *back == *value, "sign-up records read back differently");
+}
 
 } // namespace
 
@@ -80,6 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0)
         return 0;
     const int state = K_STATES[data[0] % (sizeof(K_STATES) / sizeof(K_STATES[0]))];
+    if (state == -2) {
+        SignUpRecordsArchive(data + 1, size - 1);
+        return 0;
+    }
     if (state < 0) {
         content.cache->loadFromData(fnd::Bytes(data + 1, data + size));
         content.cache->getNewsFeeds();

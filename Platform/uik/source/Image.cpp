@@ -48,6 +48,13 @@ ImageView::ImageView(ImageRef image) : mpImage(std::move(image))
         setFrame(Rect(0.0, 0.0, mpImage->size().width, mpImage->size().height));
 }
 
+void ImageView::setAnimationImages(std::vector<ImageRef> images)
+{
+    mAnimationImages = std::move(images);
+    if (mAnimationImages.empty())
+        mbAnimating = false;
+}
+
 void ImageView::draw(DrawRecorder& recorder) const
 {
     View::draw(recorder);

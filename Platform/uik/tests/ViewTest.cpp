@@ -360,5 +360,25 @@ TEST_F(ViewTest, AHiddenKeyWindowIsNoKeyWindow)
     EXPECT_EQ(Screen::main().tap({80, 80}), nullptr);
 }
 
+TEST_F(ViewTest, AnImageViewAnimatesOnlyWithPicturesToCycleThrough)
+{
+    auto light = make<ImageView>(Rect(0, 0, 20, 20));
+    light->startAnimating();
+    EXPECT_FALSE(light->isAnimating()) << "nothing to show";
+    Image::registerNamed("on.png", Size{20, 20});
+    light->setAnimationImages({Image::named("on.png"), nullptr});
+    light->setAnimationDuration(1.5);
+    light->startAnimating();
+    EXPECT_TRUE(light->isAnimating());
+    EXPECT_EQ(light->animationImages().size(), 2u);
+    EXPECT_EQ(light->animationDuration(), 1.5);
+    light->setAnimationImages({});
+    EXPECT_FALSE(light->isAnimating()) << "taking the pictures away stops it";
+    light->setAnimationImages({Image::named("on.png")});
+    light->startAnimating();
+    light->stopAnimating();
+    EXPECT_FALSE(light->isAnimating());
+}
+
 } // namespace
 } // namespace uik

@@ -46,7 +46,9 @@ private:
     std::vector<DrawCommand> mRecording;
 };
 
-// Shows a picture, sized to it by sizeToFit; takes no touch unless told to.
+// Shows a picture, sized to it by sizeToFit; takes no touch unless told to. A view may also be
+// given a sequence of pictures to cycle through: with no clock here, the animation is a state that
+// starts and stops (and draws the picture as usual); it starts only with pictures to show.
 class ImageView : public View {
 public:
     ImageView() { setUserInteractionEnabled(false); }
@@ -57,11 +59,23 @@ public:
     void setImage(ImageRef image) { mpImage = std::move(image); }
     Size sizeThatFits(Size size) const override { return mpImage ? mpImage->size() : size; }
 
+    const std::vector<ImageRef>& animationImages() const { return mAnimationImages; }
+    void setAnimationImages(std::vector<ImageRef> images);
+    // Seconds for one cycle through the pictures.
+    double animationDuration() const { return mfAnimationDuration; }
+    void setAnimationDuration(double seconds) { mfAnimationDuration = seconds; }
+    void startAnimating() { mbAnimating = !mAnimationImages.empty(); }
+    void stopAnimating() { mbAnimating = false; }
+    bool isAnimating() const { return mbAnimating; }
+
 protected:
     void draw(DrawRecorder& recorder) const override;
 
 private:
     ImageRef mpImage;
+    std::vector<ImageRef> mAnimationImages;
+    double mfAnimationDuration = 0.0;
+    bool mbAnimating = false;
 };
 
 } // namespace uik

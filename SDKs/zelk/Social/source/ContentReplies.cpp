@@ -71,49 +71,6 @@ fnd::Array recordsOf(const fnd::Dictionary& reply, const char* key)
 
 } // namespace
 
-std::shared_ptr<RegistrationMessage> RegistrationMessage::fromElement(const fnd::Dictionary& element)
-{
-    auto message = std::make_shared<RegistrationMessage>();
-    message->m_messageId = fnd::intValue(element["messageId"]);
-    message->m_title = element["title"];
-    message->m_message = element["message"];
-    message->m_URL = element["url"];
-    message->m_type = fnd::intValue(element["type"]);
-    return message;
-}
-
-void RegistrationMessage::encodeWithCoder(fnd::KeyedEncoder& coder) const
-{
-    coder.encode("messageId", m_messageId);
-    coder.encode("title", m_title);
-    coder.encode("message", m_message);
-    coder.encode("url", m_URL);
-    coder.encode("type", m_type);
-}
-
-bool RegistrationMessage::initWithCoder(const fnd::KeyedDecoder& coder)
-{
-    m_messageId = coder.decodeInt("messageId");
-    m_title = coder.decode("title");
-    m_message = coder.decode("message");
-    m_URL = coder.decode("url");
-    m_type = coder.decodeInt("type");
-    return true;
-}
-
-std::shared_ptr<OptionalRegistrationField>
-OptionalRegistrationField::fromElement(const fnd::Dictionary& element)
-{
-    auto field = std::make_shared<OptionalRegistrationField>();
-    field->m_fieldId = fnd::intValue(element["fieldId"]);
-    field->m_fieldType = fnd::intValue(element["fieldType"]);
-    field->m_label = element["label"];
-    field->m_textMsg = element["textMsg"];
-    field->m_position = fnd::intValue(element["position"]);
-    field->m_screenType = fnd::intValue(element["screenType"]);
-    return field;
-}
-
 void ContentReplies::install()
 {
     ReplyHandler& replies = mSdk.replies();

@@ -3,6 +3,8 @@
 #include "fnd/Conversions.h"
 #include "RecordLists.h"
 #include "zelksocial/NewsFeed.h"
+#include "zelksocial/OptionalRegistrationField.h"
+#include "zelksocial/RegistrationMessage.h"
 #include "zelksocial/SocialUser.h"
 
 namespace zelk {
@@ -165,6 +167,8 @@ void registerSocialRecordClasses(fnd::ClassRegistry& registry)
     registry.registerClass<NewsFeed_Content>();
     registry.registerClass<NewsFeed_ActionLink>();
     registry.registerClass<SocialUser>();
+    registry.registerClass<RegistrationMessage>();
+    registry.registerClass<OptionalRegistrationField>();
 }
 
 } // namespace zelk

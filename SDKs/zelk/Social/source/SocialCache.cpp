@@ -131,7 +131,6 @@ SocialCache::SocialCache(SocialCacheSetup setup)
         mSetup.now = [] { return fnd::Date::now(); };
     registerSocialRecordClasses(mClasses);
     mClasses.registerClass<WexlaCacheEntry>();
-    mClasses.registerClass<RegistrationMessage>();
     for (int orientation : {1, 2, 4, 3})
         supportsOrientation(orientation);
 }

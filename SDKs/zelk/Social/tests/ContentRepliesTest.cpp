@@ -161,3 +161,61 @@ TEST_F(ContentRepliesTest, OtherStatesGoOnToTheEarlierHook)
     handler.handle(response);
     EXPECT_EQ(seen, std::vector<int>{77});
 }
+
+TEST_F(ContentRepliesTest, OptionalFieldsComeInReplyOrderAndAReplyWithoutThemGivesNone)
+{
+    const fnd::Dictionary full = dict(reply(
+        K_STATE_GET_OPTIONAL_REGISTRATION_FIELDS,
+        R"({"resultCode":0,"optionalRegistrationFields":[)"
+        R"({"fieldId":"5","fieldType":3,"label":"Gender","textMsg":"Optional","position":2,"screenType":1},)"
+        R"({"fieldId":6,"fieldType":4,"label":"Other"}]})"));
+    EXPECT_EQ(full["resultCode"], fnd::Value("0"));
+    const fnd::Array* list = full["optionalRegistrationFieldsData"].asArray();
+    ASSERT_TRUE(list && list->size() == 2);
+    auto first = (*list)[0].asObjectOf<OptionalRegistrationField>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->m_fieldId, 5);
+    EXPECT_EQ(first->m_fieldType, 3);
+    EXPECT_EQ(first->m_label, fnd::Value("Gender"));
+    EXPECT_EQ(first->m_textMsg, fnd::Value("Optional"));
+    EXPECT_EQ(first->m_position, 2);
+    EXPECT_EQ(first->m_screenType, 1);
+    auto second = (*list)[1].asObjectOf<OptionalRegistrationField>();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->m_fieldType, 4) << "a kind the screen ignores is still carried";
+    EXPECT_TRUE(second->m_textMsg.isNull());
+
+    struct Case {
+        const char* reply;
+        const char* why;
+    };
+    const Case cases[] = {
+        {R"({"resultCode":0})", "no fields in the reply"},
+        {R"({"resultCode":0,"optionalRegistrationFields":"1,2"})", "fields that are no list"},
+        {R"({"resultCode":0,"optionalRegistrationFields":[3,"x",null]})", "elements that are no records"},
+        {R"({"resultCode":0,"optionalRegistrationFields":[]})", "an empty list"},
+    };
+    for (const Case& c : cases) {
+        const fnd::Dictionary data = dict(reply(K_STATE_GET_OPTIONAL_REGISTRATION_FIELDS, c.reply));
+        EXPECT_EQ(data["optionalRegistrationFieldsData"], fnd::Value(fnd::Array())) << c.why;
+    }
+}
+
+TEST_F(ContentRepliesTest, RegistrationMessagesKeepTheirTypesAndIds)
+{
+    const fnd::Dictionary data = dict(reply(
+        K_STATE_GET_REGISTRATION_MESSAGES,
+        R"({"resultCode":0,"registrationMessages":[{"messageId":"21","type":"10","message":"Hi",)"
+        R"("title":"T","url":"https://example.com"},{"messageId":22,"type":11,"message":"Consent"}]})"));
+    const fnd::Array* list = data["registrationMessagesData"].asArray();
+    ASSERT_TRUE(list && list->size() == 2);
+    auto welcome = (*list)[0].asObjectOf<RegistrationMessage>();
+    auto consent = (*list)[1].asObjectOf<RegistrationMessage>();
+    ASSERT_TRUE(welcome && consent);
+    EXPECT_EQ(welcome->m_messageId, 21);
+    EXPECT_EQ(welcome->m_type, 10);
+    EXPECT_EQ(welcome->m_URL, fnd::Value("https://example.com"));
+    EXPECT_EQ(consent->m_type, 11);
+    EXPECT_EQ(consent->m_message, fnd::Value("Consent"));
+    EXPECT_TRUE(consent->m_URL.isNull());
+}

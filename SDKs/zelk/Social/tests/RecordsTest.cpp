@@ -1,10 +1,13 @@
-// The social records: keyed-archive round trips of every archived model, the reading of profile,
-// user, Facebook and achievement maps, and the copying rules of users.
+// The social records: keyed-archive round trips of every archived model (the sign-up records'
+// numbers as decimal text), the reading of profile, user, Facebook and achievement maps, and the
+// copying rules of users.
 
 #include <gtest/gtest.h>
 
 #include "fnd/KeyedArchiver.h"
 #include "zelksocial/NewsFeed.h"
+#include "zelksocial/OptionalRegistrationField.h"
+#include "zelksocial/RegistrationMessage.h"
 #include "zelksocial/SocialPeople.h"
 #include "zelksocial/SocialUser.h"
 
@@ -414,6 +417,61 @@ TEST(SocialRecordsTest, AchievementIdsFollowTheUriPrefix)
         EXPECT_EQ(achievement->count, 0);
         EXPECT_FALSE(achievement->userHasAchievement);
     }
+}
+
+TEST(SocialRecordsTest, SignUpRecordsReadBackEqualWithTheirNumbersAsDecimalText)
+{
+    auto message = std::make_shared<zelk::RegistrationMessage>();
+    message->m_messageId = -2147483647 - 1;
+    message->m_title = "Welcome";
+    message->m_message = "<b>Hello</b> \xc3\xa9";
+    message->m_URL = "https://example.com/terms";
+    message->m_type = 11;
+    auto back = RoundTrip(message);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->isEqual(*message));
+    EXPECT_EQ(back->m_messageId, -2147483647 - 1);
+
+    auto field = std::make_shared<zelk::OptionalRegistrationField>();
+    field->m_fieldId = 7;
+    field->m_fieldType = 2;
+    field->m_label = "Mobile";
+    field->m_textMsg = "We text you a code";
+    field->m_position = -3;
+    field->m_screenType = 2147483647;
+    auto fieldBack = RoundTrip(field);
+    ASSERT_TRUE(fieldBack);
+    EXPECT_TRUE(fieldBack->isEqual(*field));
+    field->m_position = 4;
+    EXPECT_FALSE(fieldBack->isEqual(*field)) << "one field differing makes them differ";
+
+    // The numbers travel as their decimal text under the field names.
+    fnd::KeyedEncoder coder;
+    message->encodeWithCoder(coder);
+    EXPECT_EQ(coder.fields()["m_messageId"], fnd::Value("-2147483648"));
+    EXPECT_EQ(coder.fields()["m_type"], fnd::Value("11"));
+    EXPECT_EQ(coder.fields()["m_URL"], fnd::Value("https://example.com/terms"));
+    fnd::KeyedEncoder fieldCoder;
+    fieldBack->encodeWithCoder(fieldCoder);
+    EXPECT_EQ(fieldCoder.fields()["m_screenType"], fnd::Value("2147483647"));
+    EXPECT_EQ(fieldCoder.fields()["m_label"], fnd::Value("Mobile"));
+}
+
+TEST(SocialRecordsTest, SignUpRecordsKeepMissingTextsAndReadAbsentNumbersAsZero)
+{
+    auto empty = std::make_shared<zelk::OptionalRegistrationField>();
+    auto back = RoundTrip(empty);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->isEqual(*empty));
+    EXPECT_TRUE(back->m_label.isNull());
+
+    const fnd::Dictionary fields{{"m_messageId", "12abc"}, {"m_title", "t"}};
+    zelk::RegistrationMessage read;
+    ASSERT_TRUE(read.initWithCoder(fnd::KeyedDecoder(fields)));
+    EXPECT_EQ(read.m_messageId, 12) << "the integer value of the text";
+    EXPECT_EQ(read.m_type, 0);
+    EXPECT_EQ(read.m_title, fnd::Value("t"));
+    EXPECT_TRUE(read.m_message.isNull());
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "zelkui/WEXLAUILayouts.h"
 
+#include "zelkui/WEXLAUIPopupLayouts.h"
+
 #include "uik/ActivityIndicator.h"
 #include "uik/Layout.h"
+#include "WEXLAUILayoutParts.h"
 #include "zelkui/WEXLA_CatBarViewController.h"
 #include "zelkui/WEXLA_NavBarViewController.h"
 #include "zelkui/WEXLA_TabsAndTableViewController.h"
@@ -9,32 +12,6 @@
 namespace zelk {
 
 namespace {
-
-template <class T>
-std::shared_ptr<T> Add(const uik::ViewRef& parent, const uik::Rect& frame)
-{
-    auto view = uik::make<T>(frame);
-    parent->addSubview(view);
-    return view;
-}
-
-std::shared_ptr<uik::ImageView> AddImage(const uik::ViewRef& parent, const uik::Rect& frame, const char* name)
-{
-    auto view = Add<uik::ImageView>(parent, frame);
-    view->setImage(uik::Image::named(name));
-    return view;
-}
-
-// A button that calls the action on a tap (touch up inside).
-std::shared_ptr<uik::Button> AddButton(const uik::ViewRef& parent, const uik::Rect& frame,
-                                       std::function<void()> action)
-{
-    auto button = Add<uik::Button>(parent, frame);
-    if (action)
-        button->addTarget(uik::K_CONTROL_TOUCH_UP_INSIDE,
-                          [action](uik::Control&, uik::ControlEvent) { action(); });
-    return button;
-}
 
 std::shared_ptr<WEXLA_CounterView> MakeCounter(const uik::Rect& frame)
 {
@@ -201,6 +178,7 @@ void RegisterWEXLAUILayouts()
     });
     registry.registerLayout("WEXLA_UpdateTableHeaderView", UpdateHeaderView);
     registry.registerLayout("WEXLA_TabsAndTableViewController", TabsAndTableView);
+    RegisterWEXLAUIPopupLayouts();
 }
 
 } // namespace zelk

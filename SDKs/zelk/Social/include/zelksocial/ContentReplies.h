@@ -17,40 +17,13 @@
 #include "fnd/Value.h"
 #include "zelkengine/Records.h"
 #include "zelksocial/NewsFeed.h"
+#include "zelksocial/OptionalRegistrationField.h"
+#include "zelksocial/RegistrationMessage.h"
 
 namespace zelk {
 
 class CoreSdk;
 class SocialService;
-
-// A text of the sign-up screens.
-class RegistrationMessage : public fnd::Object {
-public:
-    static std::shared_ptr<RegistrationMessage> fromElement(const fnd::Dictionary& element);
-    std::string className() const override { return "RegistrationMessage"; }
-    void encodeWithCoder(fnd::KeyedEncoder& coder) const override;
-    bool initWithCoder(const fnd::KeyedDecoder& coder) override;
-
-    int32_t m_messageId = 0;
-    fnd::Value m_title;
-    fnd::Value m_message;
-    fnd::Value m_URL;
-    int32_t m_type = 0;
-};
-
-// An optional field of a sign-up screen.
-class OptionalRegistrationField : public fnd::Object {
-public:
-    static std::shared_ptr<OptionalRegistrationField> fromElement(const fnd::Dictionary& element);
-    std::string className() const override { return "OptionalRegistrationField"; }
-
-    int32_t m_fieldId = 0;
-    int32_t m_fieldType = 0;
-    fnd::Value m_label;
-    fnd::Value m_textMsg;
-    int32_t m_position = 0;
-    int32_t m_screenType = 0;
-};
 
 class ContentReplies {
 public:

@@ -136,7 +136,8 @@ public:
 // arrays and records give their "%@" text.
 OptionalText textOf(const fnd::Value& value);
 
-// Registers every archived record of the social service (identity, news feed and user records).
+// Registers every archived record of the social service (identity, news feed, user and sign-up
+// records).
 void registerSocialRecordClasses(fnd::ClassRegistry& registry);
 
 } // namespace zelk

@@ -1,0 +1,41 @@
+#pragma once
+// The small steps the social UI's layouts are built from: a view of a type at a frame in a
+// parent, a named picture, a button that runs an action on a tap. Main thread only.
+
+#include <functional>
+#include <memory>
+
+#include "uik/Button.h"
+#include "uik/Image.h"
+#include "uik/View.h"
+
+namespace zelk {
+
+template <class T>
+std::shared_ptr<T> Add(const uik::ViewRef& parent, const uik::Rect& frame)
+{
+    auto view = uik::make<T>(frame);
+    parent->addSubview(view);
+    return view;
+}
+
+inline std::shared_ptr<uik::ImageView> AddImage(const uik::ViewRef& parent, const uik::Rect& frame,
+                                                const char* name)
+{
+    auto view = Add<uik::ImageView>(parent, frame);
+    view->setImage(uik::Image::named(name));
+    return view;
+}
+
+// A button that calls the action on a tap (touch up inside).
+inline std::shared_ptr<uik::Button> AddButton(const uik::ViewRef& parent, const uik::Rect& frame,
+                                              std::function<void()> action)
+{
+    auto button = Add<uik::Button>(parent, frame);
+    if (action)
+        button->addTarget(uik::K_CONTROL_TOUCH_UP_INSIDE,
+                          [action](uik::Control&, uik::ControlEvent) { action(); });
+    return button;
+}
+
+} // namespace zelk
