@@ -74,8 +74,8 @@ void EnterEmailViewController::viewWillAppear(bool)
     setTexts();
     setScrollContentSize();
     if (rootControllerDelegate)
-        rootControllerDelegate->switchboard().getRegistrationMessages(std::to_string(K_WELCOME_MESSAGE) + "," +
-                                                                      std::to_string(K_REGISTRATION_MESSAGE));
+        rootControllerDelegate->switchboard().getRegistrationMessages(
+            std::to_string(K_WELCOME_MESSAGE) + "," + std::to_string(K_REGISTRATION_MESSAGE));
 }
 
 void EnterEmailViewController::setScrollContentSize()
@@ -83,7 +83,8 @@ void EnterEmailViewController::setScrollContentSize()
     if (!m_ScrollView)
         return;
     uik::Size size = mOriginalScrollViewContentSize;
-    RegistrationControllerDelegate* main = rootControllerDelegate ? rootControllerDelegate->delegate() : nullptr;
+    RegistrationControllerDelegate* main =
+        rootControllerDelegate ? rootControllerDelegate->delegate() : nullptr;
     const int mode = main ? main->getWEXLAUIMode() : 0;
     if (main && (mode == 1 || (mode == 3 && WEXLA_UniversalUtilities::sharedInstance().isLandscape()))) {
         const uik::Rect r = m_ScrollView->convertRectTo(m_ScrollView->bounds(), nullptr);
@@ -94,7 +95,8 @@ void EnterEmailViewController::setScrollContentSize()
 
 void EnterEmailViewController::orientationChanged()
 {
-    RegistrationControllerDelegate* main = rootControllerDelegate ? rootControllerDelegate->delegate() : nullptr;
+    RegistrationControllerDelegate* main =
+        rootControllerDelegate ? rootControllerDelegate->delegate() : nullptr;
     if (!main || main->getWEXLAUIMode() != 3 || !m_ScrollView)
         return;
     m_ScrollView->setFrame(uik::Rect(0, 32, 320, 331));
@@ -177,11 +179,13 @@ void EnterEmailViewController::handleEventCallBackWithEvent(int event, int, cons
     }
     case 233: {
         const fnd::Array* messages = Entry(data, "registrationMessagesData").asArray();
-        log("Event_GetRegistrationMessagesDone, resultCode(" + fnd::describe(Entry(data, "resultCode")) + ")");
-        log("Event_GetRegistrationMessagesDone, messageArray(" + std::to_string(messages ? messages->size() : 0) +
+        log("Event_GetRegistrationMessagesDone, resultCode(" + fnd::describe(Entry(data, "resultCode")) +
             ")");
+        log("Event_GetRegistrationMessagesDone, messageArray(" +
+            std::to_string(messages ? messages->size() : 0) + ")");
         showMessages(messages ? *messages : fnd::Array());
-        root->logTelemetry(K_TELEMETRY_MESSAGES, K_KEY_NUMBER, std::to_string(mMessageId), K_KEY_TEXT, source);
+        root->logTelemetry(K_TELEMETRY_MESSAGES, K_KEY_NUMBER, std::to_string(mMessageId), K_KEY_TEXT,
+                           source);
         break;
     }
     case 234:
@@ -201,7 +205,8 @@ void EnterEmailViewController::chooseNextScreen(const fnd::Array& users)
     parameters.set("email", fnd::Value(email));
     const std::shared_ptr<SocialUser> user = users.empty() ? nullptr : users.front().asObjectOf<SocialUser>();
     if (user) {
-        const bool quorvexOnly = !(user->vymobileUserId && fnd::longLongValue(fnd::Value(*user->vymobileUserId)) > 0);
+        const bool quorvexOnly =
+            !(user->vymobileUserId && fnd::longLongValue(fnd::Value(*user->vymobileUserId)) > 0);
         parameters.set("isQuorvexOnly", fnd::Value(quorvexOnly));
         parameters.set("displayname", fnd::Value(user->displayname.value_or("")));
         // The list ends at the first missing value.

@@ -31,7 +31,9 @@ RegistrationController* GetGlobalViewController()
     return gRegistrationController;
 }
 
-RegistrationController::RegistrationController(RegistrationControllerSetup setup) : mSetup(std::move(setup)) { }
+RegistrationController::RegistrationController(RegistrationControllerSetup setup) : mSetup(std::move(setup))
+{
+}
 
 RegistrationController::~RegistrationController()
 {
@@ -101,7 +103,8 @@ void RegistrationController::gotoScreen(int screen, const std::optional<fnd::Dic
         if (mSetup.switchboard->isLoggedIn()) {
             const fnd::Value* newUser = parameters ? parameters->find("newuser") : nullptr;
             if (mpDelegate) {
-                mpDelegate->authenticationDone(newUser && newUser->asString() && *newUser->asString() == "YES");
+                mpDelegate->authenticationDone(newUser && newUser->asString() &&
+                                               *newUser->asString() == "YES");
                 return;
             }
             built = -1;

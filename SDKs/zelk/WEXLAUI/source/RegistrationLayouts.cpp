@@ -26,7 +26,8 @@ std::shared_ptr<uik::TextField> AddField(const uik::ViewRef& parent, const uik::
     auto field = Add<uik::TextField>(parent, frame);
     field->setBackgroundColor(uik::Color::white());
     if (didStart)
-        field->addTarget(uik::K_CONTROL_EDITING_DID_BEGIN, [didStart](uik::Control&, uik::ControlEvent) { didStart(); });
+        field->addTarget(uik::K_CONTROL_EDITING_DID_BEGIN,
+                         [didStart](uik::Control&, uik::ControlEvent) { didStart(); });
     return field;
 }
 
@@ -110,11 +111,11 @@ std::vector<uik::ViewRef> SignInView(uik::LayoutOwner* owner)
 
     auto back = Add<uik::View>(view, uik::Rect(250, 10, 60, 30));
     auto backTap = AddButton(back, back->bounds(), OnOwner(screen, &C::actionBack));
-    backTap->addTarget(uik::K_CONTROL_TOUCH_DOWN, [down = OnOwner(screen, &C::backTouchDown)](
-                                                      uik::Control&, uik::ControlEvent) {
-        if (down)
-            down();
-    });
+    backTap->addTarget(uik::K_CONTROL_TOUCH_DOWN,
+                       [down = OnOwner(screen, &C::backTouchDown)](uik::Control&, uik::ControlEvent) {
+                           if (down)
+                               down();
+                       });
     if (screen) {
         screen->setView(view);
         screen->m_viewLogin = login;

@@ -89,8 +89,8 @@ void SignInViewController::viewWillAppear(bool)
     if (!m_lblPageTitle || !m_BackView)
         return;
     const uik::Rect loaded = mPageTitleOrigFrame;
-    const double t = uik::TextMetrics::sizeWithFont(m_lblPageTitle->text(), m_lblPageTitle->fontSize(), loaded.size,
-                                       m_lblPageTitle->lineBreakMode())
+    const double t = uik::TextMetrics::sizeWithFont(m_lblPageTitle->text(), m_lblPageTitle->fontSize(),
+                                                    loaded.size, m_lblPageTitle->lineBreakMode())
                          .width;
     const int textRight = int(loaded.origin.x + loaded.size.width / 2.0 + t / 2.0);
     const int backLeft = int(m_BackView->frame().origin.x);
@@ -106,8 +106,8 @@ void SignInViewController::rebuildBackButton(bool pressed)
         return;
     while (!m_BackView->subviews().empty())
         m_BackView->subviews().back()->removeFromSuperview();
-    m_BackView->addSubview(WEXLA_Utilities::sharedInstance().getBackButton(
-        Text(WEXLA_FRIENDS_BACK_STR), m_BackView->frame(), pressed));
+    m_BackView->addSubview(WEXLA_Utilities::sharedInstance().getBackButton(Text(WEXLA_FRIENDS_BACK_STR),
+                                                                           m_BackView->frame(), pressed));
 }
 
 void SignInViewController::showPanel(const std::shared_ptr<uik::View>& panel)
@@ -202,7 +202,8 @@ void SignInViewController::handleEventCallBackWithEvent(int event, int, const fn
         return;
     root->dismissLoadingAlert();
     if (event == 164) {
-        const fnd::Value* authenticated = data.asDictionary() ? data.asDictionary()->find("authenticated") : nullptr;
+        const fnd::Value* authenticated =
+            data.asDictionary() ? data.asDictionary()->find("authenticated") : nullptr;
         if (authenticated && !authenticated->isNull() && !fnd::boolValue(*authenticated)) {
             root->showAlert(Text(WEXLA_ERROR_LOGIN_FAILED_STR));
             return;

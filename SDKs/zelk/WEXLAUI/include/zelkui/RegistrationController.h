@@ -101,7 +101,10 @@ public:
     void resultsLoadingCancelled() override;
 
     // For tests.
-    const std::shared_ptr<WEXLA_PopupResultsLoadingViewController>& loadingView() const { return m_LoadingView; }
+    const std::shared_ptr<WEXLA_PopupResultsLoadingViewController>& loadingView() const
+    {
+        return m_LoadingView;
+    }
     const std::shared_ptr<WEXLA_PopupErrorMessageViewController>& errorView() const { return m_ErrorView; }
     int waitingRequestId() const { return m_WaitingRequestId; }
     bool networkError() const { return mbNetworkError; }

@@ -48,8 +48,8 @@ public:
     // Outlets of the layout.
     std::shared_ptr<uik::View> m_viewLogin, m_viewBadPassword, m_BackView;
     std::shared_ptr<uik::Label> m_lblPageTitle, m_lblPageTitleError, m_lblGreeting, m_lblEmail, m_lblEmailId,
-        m_lblEmailBadPassword, m_lblPassword, m_lblSomethingWrong, m_lblLoginFailedInfo, m_lblPasswordNotCorrect,
-        m_lblHavingTrouble, m_lblAllowText;
+        m_lblEmailBadPassword, m_lblPassword, m_lblSomethingWrong, m_lblLoginFailedInfo,
+        m_lblPasswordNotCorrect, m_lblHavingTrouble, m_lblAllowText;
     std::shared_ptr<uik::TextField> m_txfPassword;
     std::shared_ptr<uik::Button> m_btnLogin, m_btnTryAgain, m_btnHideKeyboard;
     std::shared_ptr<UnderlinedLabel> m_btnForgotPassword, m_btnRecoverPassword, m_btnCreateAccount;
