@@ -106,11 +106,11 @@ TEST_F(AccountFlowTest, AScreenWithoutAClassShowsNothing)
 TEST_F(AccountFlowTest, ValidateEmailTable)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"ann@example.com", true},       {"ann.b.c@example.co.uk", true}, {"ann@[192.168.0.1]", true},
-        {"\"a\\\"b\"@example.com", true}, {"\"a b\"@example.com", false},   {"", false},                     {"ann@localhost", false},
-        {"an n@example.com", false},     {"ann..b@example.com", false},   {"ann@example..com", false},
-        {".ann@example.com", false},     {"ann@[256.1.1.1]", false},      {" ann@example.com", false},
-        {"ann@-example.com", false},     {"ann@example.com.", false},
+        {"ann@example.com", true},        {"ann.b.c@example.co.uk", true}, {"ann@[192.168.0.1]", true},
+        {"\"a\\\"b\"@example.com", true}, {"\"a b\"@example.com", false},  {"", false},
+        {"ann@localhost", false},         {"an n@example.com", false},     {"ann..b@example.com", false},
+        {"ann@example..com", false},      {".ann@example.com", false},     {"ann@[256.1.1.1]", false},
+        {" ann@example.com", false},      {"ann@-example.com", false},     {"ann@example.com.", false},
     };
     for (const auto& [text, valid] : cases)
         EXPECT_EQ(RegistrationController::validateEmail(text), valid) << text;
@@ -190,8 +190,8 @@ TEST_F(AccountFlowTest, FunnelTelemetryInOrderWithTheWelcomeMessageId)
         seen.push_back(std::to_string(t.type) + " " + t.value1 + " " + t.value2);
     // The loading pop-up's cancel records nothing without a host: the flow gives it none.
     const std::vector<std::string> expected = {
-        "80033 0 Game", "80032 9 Game", "80033 9 Game", "80032 -1 Game", "80033 -1 Game",
-        "80037 1 - SignIn_Screen Game",
+        "80033 0 Game",  "80032 9 Game",  "80033 9 Game",
+        "80032 -1 Game", "80033 -1 Game", "80037 1 - SignIn_Screen Game",
     };
     EXPECT_EQ(seen, expected);
     EXPECT_TRUE(mSb.sent("cancel 2")) << "the cancel cancels the waited-for request";
@@ -347,12 +347,9 @@ std::vector<std::string> Drawn(const uik::View& view)
 TEST_F(AccountFlowTest, GoldenLayoutOfTheEnterEmailScreen)
 {
     const std::vector<std::string> golden = {
-        "text 20,14.2 69.3x21.6 Sign in 18pt",
-        "text 20,141.6 130.9x16.8 Enter your e-mail 14pt",
-        "text 20,181.6 46.2x16.8 E-mail 14pt",
-        "fill 20,204 280x31",
-        "text 20,211.1 115.5x16.8 you@example.com 14pt",
-        "text 127,261 66x18 Continue 15pt",
+        "text 20,14.2 69.3x21.6 Sign in 18pt",           "text 20,141.6 130.9x16.8 Enter your e-mail 14pt",
+        "text 20,181.6 46.2x16.8 E-mail 14pt",           "fill 20,204 280x31",
+        "text 20,211.1 115.5x16.8 you@example.com 14pt", "text 127,261 66x18 Continue 15pt",
     };
     EXPECT_EQ(Drawn(*enterEmail().view()), golden);
 }
@@ -394,7 +391,8 @@ TEST_F(AccountFlowTest, ATitleReachingUnderTheBackButtonMovesLeftByTheOverlapAnd
     EXPECT_EQ(s.m_lblPageTitle->frame(), uik::Rect(14, 10, 200, 30)) << "200 - 244 - 2 + 60";
     s.m_BackView->setFrame(uik::Rect(244, 10, 60, 30));
     s.viewWillAppear(false);
-    EXPECT_EQ(s.m_lblPageTitle->frame(), uik::Rect(60, 10, 200, 30)) << "ending exactly at the back view stays";
+    EXPECT_EQ(s.m_lblPageTitle->frame(), uik::Rect(60, 10, 200, 30))
+        << "ending exactly at the back view stays";
 }
 
 } // namespace

@@ -10,72 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeRegistrationSwitchboard.h"
 #include "UiTestSupport.h"
 #include "zelkui/RegistrationController.h"
 #include "zelkui/RegistrationLayouts.h"
 #include "zelkui/WEXLA_PopupMessageManager.h"
 
 namespace uiTest {
-
-class FakeRegistrationSwitchboard : public zelk::RegistrationSwitchboard {
-public:
-    struct Telemetry {
-        int type;
-        std::string value1, value2;
-    };
-
-    void registerHandler(zelk::EventHandler handler) override { mHandler = std::move(handler); }
-    void cancelNetworkRequest(int requestId) override { mRequests.push_back("cancel " + std::to_string(requestId)); }
-    bool isLoggedIn() override { return mbLoggedIn; }
-    bool isConnectedToNetwork() override { return mbConnected; }
-    bool isPelmarLoginDisabled() override { return mbLoginDisabled; }
-    int getRegisteredUsersByEmail(const std::vector<std::string>& emails) override
-    {
-        return add("getRegisteredUsersByEmail " + (emails.empty() ? std::string() : emails.front()));
-    }
-    int getRegistrationMessages(const std::string& types) override { return add("getRegistrationMessages " + types); }
-    int authenticateWexlaUser(const std::string& email, const std::string& password) override
-    {
-        mPasswords.push_back(password);
-        return add("authenticateWexlaUser " + email);
-    }
-    void logVyServer(int eventType, int, const std::optional<std::string>& value1, int,
-                     const std::optional<std::string>& value2, fnd::Date) override
-    {
-        mTelemetry.push_back({eventType, value1.value_or(""), value2.value_or("")});
-    }
-    void printLog(const std::string& line) override { mLog.push_back(line); }
-    fnd::Date now() override { return fnd::Date{1772712000.0}; }
-
-    // An answer of owner 4, as the core delivers it.
-    void deliver(int event, int requestId, const fnd::Value& data)
-    {
-        ASSERT_TRUE(mHandler);
-        mHandler(event, requestId, data);
-    }
-    int add(const std::string& line)
-    {
-        mRequests.push_back(line);
-        return ++miLastId;
-    }
-    bool sent(const std::string& prefix) const
-    {
-        for (const std::string& r : mRequests)
-            if (r.rfind(prefix, 0) == 0)
-                return true;
-        return false;
-    }
-
-    zelk::EventHandler mHandler;
-    std::vector<std::string> mRequests;
-    std::vector<std::string> mPasswords;
-    std::vector<Telemetry> mTelemetry;
-    std::vector<std::string> mLog;
-    int miLastId = 0;
-    bool mbLoggedIn = false;
-    bool mbConnected = true;
-    bool mbLoginDisabled = false;
-};
 
 class FakeRegistrationDelegate : public zelk::RegistrationControllerDelegate {
 public:
@@ -88,31 +29,32 @@ public:
     std::vector<std::string> mCalls;
 };
 
-constexpr const char* K_REGISTRATION_TABLE = "WEXLA_ERROR_ERROR_TITLE_STR=Error\n"
-                                             "WEXLA_ERROR_ENTER_VALID_EMAIL_STR=Enter a valid e-mail\n"
-                                             "WEXLA_ERROR_PELMAR_LOGIN_DISABLED=Sign-in is off\n"
-                                             "WEXLA_LOGIN_CHECKING_EMAIL_STR=Checking e-mail...\n"
-                                             "WEXLA_LOGIN_LOGGING_IN_STR=Signing in...\n"
-                                             "WEXLA_LOGIN_CONTINUE_STR=Continue\n"
-                                             "WEXLA_LOGIN_EMAIL_STR=E-mail\n"
-                                             "WEXLA_LOGIN_ACCOUNT_STR=Enter your e-mail\n"
-                                             "WEXLA_LOGIN_SIGN_IN_PELMAR_STR=Sign in\n"
-                                             "WEXLA_LOGIN_DUMMY_EMAIL_STR=you@example.com\n"
-                                             "WEXLA_LOGIN_SIGN_IN_PELMAR_PASSWORD_STR=Sign in with your password\n"
-                                             "WEXLA_LOGIN_WELCOME_BACK_STR=Welcome back\n"
-                                             "WEXLA_LOGIN_PASSWORD_STR=Password\n"
-                                             "WEXLA_LOGIN_LOGIN_STR=Sign in\n"
-                                             "WEXLA_LOGIN_TRY_AGAIN_STR=Try again\n"
-                                             "WEXLA_LOGIN_FORGOT_PASSWORD_STR=Forgot password?\n"
-                                             "WEXLA_LOGIN_CREATE_ACCOUNT_STR=Create an account\n"
-                                             "WEXLA_LOGIN_RECOVER_MY_PASSWORD_STR=Recover my password\n"
-                                             "WEXLA_ERROR_INCORRECT_LOGIN_INFO_STR=Incorrect sign-in\n"
-                                             "WEXLA_ERROR_PASSWORD_REQUIRED_STR=Password required\n"
-                                             "WEXLA_ERROR_PASSWORD_CONTAIN_SPACES_STR=No spaces\n"
-                                             "WEXLA_ERROR_PASSWORD_RESTRICTIONS_STR=4 to 16 characters\n"
-                                             "WEXLA_ERROR_LOGIN_FAILED_STR=Sign-in failed\n"
-                                             "WEXLA_ERROR_Pelmar_NET_NOT_REACHED_STR=No network\n"
-                                             "WEXLA_FRIENDS_BACK_STR=Back\n";
+constexpr const char* K_REGISTRATION_TABLE =
+    "WEXLA_ERROR_ERROR_TITLE_STR=Error\n"
+    "WEXLA_ERROR_ENTER_VALID_EMAIL_STR=Enter a valid e-mail\n"
+    "WEXLA_ERROR_PELMAR_LOGIN_DISABLED=Sign-in is off\n"
+    "WEXLA_LOGIN_CHECKING_EMAIL_STR=Checking e-mail...\n"
+    "WEXLA_LOGIN_LOGGING_IN_STR=Signing in...\n"
+    "WEXLA_LOGIN_CONTINUE_STR=Continue\n"
+    "WEXLA_LOGIN_EMAIL_STR=E-mail\n"
+    "WEXLA_LOGIN_ACCOUNT_STR=Enter your e-mail\n"
+    "WEXLA_LOGIN_SIGN_IN_PELMAR_STR=Sign in\n"
+    "WEXLA_LOGIN_DUMMY_EMAIL_STR=you@example.com\n"
+    "WEXLA_LOGIN_SIGN_IN_PELMAR_PASSWORD_STR=Sign in with your password\n"
+    "WEXLA_LOGIN_WELCOME_BACK_STR=Welcome back\n"
+    "WEXLA_LOGIN_PASSWORD_STR=Password\n"
+    "WEXLA_LOGIN_LOGIN_STR=Sign in\n"
+    "WEXLA_LOGIN_TRY_AGAIN_STR=Try again\n"
+    "WEXLA_LOGIN_FORGOT_PASSWORD_STR=Forgot password?\n"
+    "WEXLA_LOGIN_CREATE_ACCOUNT_STR=Create an account\n"
+    "WEXLA_LOGIN_RECOVER_MY_PASSWORD_STR=Recover my password\n"
+    "WEXLA_ERROR_INCORRECT_LOGIN_INFO_STR=Incorrect sign-in\n"
+    "WEXLA_ERROR_PASSWORD_REQUIRED_STR=Password required\n"
+    "WEXLA_ERROR_PASSWORD_CONTAIN_SPACES_STR=No spaces\n"
+    "WEXLA_ERROR_PASSWORD_RESTRICTIONS_STR=4 to 16 characters\n"
+    "WEXLA_ERROR_LOGIN_FAILED_STR=Sign-in failed\n"
+    "WEXLA_ERROR_Pelmar_NET_NOT_REACHED_STR=No network\n"
+    "WEXLA_FRIENDS_BACK_STR=Back\n";
 
 class RegistrationFixture : public testing::Test {
 protected:
