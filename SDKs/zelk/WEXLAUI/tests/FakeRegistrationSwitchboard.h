@@ -22,7 +22,10 @@ public:
     };
 
     void registerHandler(zelk::EventHandler handler) override { mHandler = std::move(handler); }
-    void cancelNetworkRequest(int requestId) override { mRequests.push_back("cancel " + std::to_string(requestId)); }
+    void cancelNetworkRequest(int requestId) override
+    {
+        mRequests.push_back("cancel " + std::to_string(requestId));
+    }
     bool isLoggedIn() override { return mbLoggedIn; }
     bool isConnectedToNetwork() override { return mbConnected; }
     bool isPelmarLoginDisabled() override { return mbLoginDisabled; }
@@ -30,7 +33,10 @@ public:
     {
         return add("getRegisteredUsersByEmail " + (emails.empty() ? std::string() : emails.front()));
     }
-    int getRegistrationMessages(const std::string& types) override { return add("getRegistrationMessages " + types); }
+    int getRegistrationMessages(const std::string& types) override
+    {
+        return add("getRegistrationMessages " + types);
+    }
     int authenticateWexlaUser(const std::string& email, const std::string& password) override
     {
         mPasswords.push_back(password);

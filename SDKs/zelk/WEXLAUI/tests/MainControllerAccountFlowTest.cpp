@@ -38,7 +38,8 @@ protected:
         found->vymobileUserId = std::string("500");
         mHarness.mAccountFlow.deliver(
             184, mHarness.mAccountFlow.miLastId,
-            fnd::Value(fnd::Dictionary{{"registeredUsersData", fnd::Value(fnd::Array{fnd::Value(fnd::ObjectRef(found))})}}));
+            fnd::Value(fnd::Dictionary{
+                {"registeredUsersData", fnd::Value(fnd::Array{fnd::Value(fnd::ObjectRef(found))})}}));
         auto* password = dynamic_cast<SignInViewController*>(flow().getSubState());
         ASSERT_NE(password, nullptr);
         password->m_txfPassword->setText("secret12");
@@ -48,8 +49,9 @@ protected:
         user->username = std::string(userName);
         mHarness.mStack.service().setLoggedIn(true);
         mHarness.mAccountFlow.mbLoggedIn = true;
-        mHarness.mAccountFlow.deliver(164, mHarness.mAccountFlow.miLastId,
-                                      fnd::Value(fnd::Dictionary{{"userInfo", fnd::Value(fnd::ObjectRef(user))}}));
+        mHarness.mAccountFlow.deliver(
+            164, mHarness.mAccountFlow.miLastId,
+            fnd::Value(fnd::Dictionary{{"userInfo", fnd::Value(fnd::ObjectRef(user))}}));
     }
 
     uiTest::MainControllerHarness mHarness;
