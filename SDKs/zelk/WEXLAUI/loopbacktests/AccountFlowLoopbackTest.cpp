@@ -57,7 +57,8 @@ TEST_F(AccountFlowLoopbackTest, AKnownAddressThenAWrongAndARightPasswordSignIn)
                  R"("displayName":"Ann","username":"ann"}})",
                  R"({"resultCode":0,"encryptedToken":"ENC-1","user":{"uid":"650","quorvexId":"9001",)"
                  R"("displayName":"Ann","username":"ann"}})"});
-    stack.route("GET", zelkTest::SignInHarness::K_AUTH_TOKEN, {zelkTest::SignInHarness::authToken("650", "AUTH")});
+    stack.route("GET", zelkTest::SignInHarness::K_AUTH_TOKEN,
+                {zelkTest::SignInHarness::authToken("650", "AUTH")});
 
     EXPECT_EQ(ShowPelmarUI(0, 0, nullptr, true, nullptr, 0, 0), 1);
     zelk::RegistrationController* flow = GetGlobalViewController();

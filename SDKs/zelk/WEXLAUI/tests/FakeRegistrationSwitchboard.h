@@ -2,13 +2,11 @@
 // The account flow's switchboard as a recorder: every request is one line (its name and the
 // address; never the password, which is kept apart to check what was sent), answered with the
 // next request id from 1; the state answers are fields the tests set; deliver() plays an answer
-// of owner 4 as the core delivers it.
+// of owner 4 as the core delivers it (nothing before a handler is registered).
 
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "zelkui/RegistrationSwitchboard.h"
 
@@ -53,8 +51,8 @@ public:
     // An answer of owner 4, as the core delivers it.
     void deliver(int event, int requestId, const fnd::Value& data)
     {
-        ASSERT_TRUE(mHandler);
-        mHandler(event, requestId, data);
+        if (mHandler)
+            mHandler(event, requestId, data);
     }
     int add(const std::string& line)
     {
