@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RegistrationFixture.h"
+#include "fnd/Conversions.h"
 #include "uik/DrawRecorder.h"
 #include "zelksocial/RegistrationMessage.h"
 #include "zelksocial/SocialUser.h"
@@ -156,6 +157,49 @@ TEST_F(AccountFlowTest, AnUnknownAddressGoesToRegistrationWithTheRegistrationMes
     mSb.deliver(184, mSb.miLastId, UsersReply(nullptr));
     EXPECT_EQ(mFlow->getCurrentScreen(), REG_SCREEN_REGISTER);
     EXPECT_EQ(mFlow->trackingFunnelType(), 80034);
+}
+
+TEST_F(AccountFlowTest, TheFoundUserDecidesTheSignInParameters)
+{
+    struct Case {
+        const char* mobileId;
+        bool displayName;
+        bool quorvexId;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"500", true, true, "email=ann@example.com isQuorvexOnly=0 displayname=Ann quorvexId=q77"},
+        {"0", true, true, "email=ann@example.com isQuorvexOnly=1 displayname=Ann quorvexId=q77"},
+        {nullptr, false, true, "email=ann@example.com isQuorvexOnly=1 displayname= quorvexId=q77"},
+        {"500", true, false, "email=ann@example.com isQuorvexOnly=0 displayname=Ann"},
+    };
+    for (const Case& c : cases) {
+        mFlow->gotoScreen(REG_SCREEN_ENTER_EMAIL, std::nullopt);
+        enterEmail().m_txfEmail->setText("ann@example.com");
+        enterEmail().actionOk();
+        auto user = User(c.mobileId, "ann");
+        if (!c.displayName)
+            user->displayname.reset();
+        if (!c.quorvexId)
+            user->quorvexId.reset();
+        mSb.deliver(184, mSb.miLastId, UsersReply(user));
+        ASSERT_EQ(mFlow->getCurrentScreen(), REG_SCREEN_SIGN_IN);
+        std::string got;
+        for (const auto& [key, value] : *mFlow->screenParameters())
+            got += (got.empty() ? "" : " ") + key + "=" + fnd::stringValue(value);
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+TEST_F(AccountFlowTest, TheRegistrationScreenGetsTheLastRegistrationMessage)
+{
+    mSb.deliver(233, 1, Messages({{11, 8}, {11, 12}}));
+    enterEmail().m_txfEmail->setText("new@example.com");
+    enterEmail().actionOk();
+    mSb.deliver(184, mSb.miLastId, UsersReply(nullptr));
+    ASSERT_EQ(mFlow->getCurrentScreen(), REG_SCREEN_REGISTER);
+    EXPECT_EQ((*mFlow->screenParameters())["regMessage"], fnd::Value("<p>message 12</p>"));
+    EXPECT_EQ((*mFlow->screenParameters())["email"], fnd::Value("new@example.com"));
 }
 
 TEST_F(AccountFlowTest, AnAnswerAfterTheFieldWasEmptiedIsIgnored)

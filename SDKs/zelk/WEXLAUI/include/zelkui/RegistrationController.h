@@ -65,6 +65,8 @@ public:
     void start(const std::string& source);
     bool isLoading() const { return m_LoadingView != nullptr; }
     int getCurrentScreen() const { return m_eCurrentScreen; }
+    // The parameters the screen on display was chosen with.
+    const std::optional<fnd::Dictionary>& screenParameters() const { return m_ScreenParameters; }
     void cancelLoading();
     void orientationChanged();
     void viewWillAppear(bool animated);
