@@ -10,6 +10,11 @@
 #include "zelksocial/SocialControl.h"
 #include "zelkpromo/Picture.h"
 #include "zelkpromo/PromoStack.h"
+#include "zelkui/RegistrationCoreSwitchboard.h"
+#include "zelkui/WEXLAUIMainViewController.h"
+#include "zelkui/WEXLA_CoreSwitchboard.h"
+#include "zelkui/WEXLA_DataManager.h"
+#include "zelkui/WEXLA_SocialUserSearchResult.h"
 
 namespace {
 
@@ -39,6 +44,10 @@ struct State {
     std::string mProductBuyURL;
     zelk::PromoStack* mpPromo = nullptr;
     std::vector<std::shared_ptr<ImageWait>> mImageWaits;
+    // The social UI the host attached, and the switchboards it is served by.
+    std::unique_ptr<zelk::WEXLA_CoreSwitchboard> mpUiSwitchboard;
+    std::unique_ptr<zelk::RegistrationCoreSwitchboard> mpAccountSwitchboard;
+    std::shared_ptr<zelk::WEXLAUIMainViewController> mpSocialUi;
 };
 
 State& GetState()
@@ -148,6 +157,51 @@ void ZelkAttachCore(zelk::CoreSdk* core)
 void ZelkAttachSocialControl(zelk::SocialControl* control)
 {
     GetState().mpSocialControl = control;
+}
+
+namespace {
+
+void DetachSocialUi()
+{
+    State& state = GetState();
+    if (!state.mpSocialUi)
+        return;
+    if (zelk::CoreSdk* core = Core())
+        core->setSocialUi(nullptr);
+    state.mpSocialUi.reset();
+    zelk::WEXLA_DataManager::destroySharedInstance();
+    zelk::WEXLA_DataManager::setSources(nullptr);
+    zelk::WEXLA_SocialUserSearchResult::setSharedPictureCache(nullptr);
+    state.mpAccountSwitchboard.reset();
+    state.mpUiSwitchboard.reset();
+}
+
+} // namespace
+
+void ZelkAttachSocialUi(zelk::SocialFunctions* functions, fnd::Application* application)
+{
+    DetachSocialUi();
+    State& state = GetState();
+    zelk::CoreSdk* core = Core();
+    if (functions == nullptr || core == nullptr || state.mpSocialControl == nullptr)
+        return;
+    zelk::WEXLA_CoreSwitchboardSetup sources;
+    sources.sdk = core;
+    sources.functions = functions;
+    sources.control = state.mpSocialControl;
+    state.mpUiSwitchboard = std::make_unique<zelk::WEXLA_CoreSwitchboard>(sources);
+    state.mpAccountSwitchboard = std::make_unique<zelk::RegistrationCoreSwitchboard>(sources);
+    zelk::WEXLA_DataManager::setSources(state.mpUiSwitchboard.get());
+    if (zelk::PromoStack* promo = Promo())
+        zelk::WEXLA_SocialUserSearchResult::setSharedPictureCache(&promo->pictures());
+    zelk::WEXLAUIMainSetup setup;
+    setup.sdk = core;
+    setup.control = state.mpSocialControl;
+    setup.application = application;
+    setup.dataManager = &zelk::WEXLA_DataManager::getSharedInstance();
+    setup.accountFlow = state.mpAccountSwitchboard.get();
+    state.mpSocialUi = std::make_shared<zelk::WEXLAUIMainViewController>(std::move(setup));
+    core->setSocialUi(state.mpSocialUi.get());
 }
 
 zelk::CoreSdk* ZelkAttachedCore()
@@ -280,6 +334,7 @@ int CleanZelk()
     if (zelk::PromoStack* promo = Promo())
         promo->catalogue().cleanUp();
     DetachPromotion();
+    DetachSocialUi();
     if (zelk::CoreSdk* core = Core()) {
         core->clean();
         GetState().mpCore = nullptr;

@@ -8,6 +8,7 @@
 #include "uik/Button.h"
 #include "uik/Image.h"
 #include "uik/View.h"
+#include "uik/ViewController.h"
 
 namespace zelk {
 
@@ -36,6 +37,19 @@ inline std::shared_ptr<uik::Button> AddButton(const uik::ViewRef& parent, const 
         button->addTarget(uik::K_CONTROL_TOUCH_UP_INSIDE,
                           [action](uik::Control&, uik::ControlEvent) { action(); });
     return button;
+}
+
+// The action on the owner of the load while it lives; nothing without one.
+template <class Owner>
+std::function<void()> OnOwner(Owner* owner, void (Owner::*action)())
+{
+    if (!owner)
+        return {};
+    std::weak_ptr<uik::ViewController> weak = owner->weak_from_this();
+    return [weak, action] {
+        if (const auto alive = weak.lock())
+            (static_cast<Owner*>(alive.get())->*action)();
+    };
 }
 
 } // namespace zelk

@@ -11,19 +11,6 @@ namespace zelk {
 
 namespace {
 
-// The action on the owner of the load while it lives; nothing without one.
-template <class Owner>
-std::function<void()> OnOwner(Owner* owner, void (Owner::*action)())
-{
-    if (!owner)
-        return {};
-    std::weak_ptr<uik::ViewController> weak = owner->weak_from_this();
-    return [weak, action] {
-        if (const auto alive = weak.lock())
-            (static_cast<Owner*>(alive.get())->*action)();
-    };
-}
-
 std::shared_ptr<uik::Label> AddLabel(const uik::ViewRef& parent, const uik::Rect& frame, double size,
                                      int lines)
 {

@@ -104,19 +104,6 @@ TEST_F(HTMLDocumentViewTest, DoneTakesTheViewAwayAndTheControllerStays)
     EXPECT_EQ(mOpener->subviews().size(), 1u);
 }
 
-std::string Describe(const uik::DrawCommand& command)
-{
-    static const char* const kinds[] = {"fill", "text", "image", "line"};
-    std::ostringstream out;
-    out << kinds[int(command.kind)] << " " << command.rect.minX() << "," << command.rect.minY() << " "
-        << command.rect.size.width << "x" << command.rect.size.height;
-    if (!command.text.empty())
-        out << " " << command.text;
-    if (command.kind == uik::DrawCommand::Kind::Text)
-        out << " " << command.fontSize << "pt";
-    return out.str();
-}
-
 TEST_F(HTMLDocumentViewTest, GoldenLayoutFromTheDrawRecorder)
 {
     mDocument->view()->setFrame(uik::Rect(0, 20, 320, 460));
@@ -124,7 +111,7 @@ TEST_F(HTMLDocumentViewTest, GoldenLayoutFromTheDrawRecorder)
     mOpener->drawHierarchy(recorder);
     std::vector<std::string> drawn;
     for (const uik::DrawCommand& command : recorder.commands())
-        drawn.push_back(Describe(command));
+        drawn.push_back(uiTest::Describe(command));
     const std::vector<std::string> golden = {
         "fill 0,20 320x460",
         "image 0,20 320x44 global_top_header_bar.png",

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FakeRegistrationSwitchboard.h"
 #include "OperationsFixture.h"
 #include "UiTestSupport.h"
 #include "zelkui/WEXLAUIMainViewController.h"
@@ -106,11 +107,26 @@ public:
     using zelk::WEXLAUIMainViewController::loadView;
 
     bool mbRegShowing = false;
+    // The real account flow in place of the recorded hooks.
+    bool mbRealAccountFlow = false;
 
 protected:
-    void showRegistrationUI() override { mLog.add("main", "showRegistrationUI"); }
-    void closeRegistrationUI() override { mLog.add("main", "closeRegistrationUI"); }
-    bool isRegUIShowing() const override { return mbRegShowing; }
+    void showRegistrationUI() override
+    {
+        mLog.add("main", "showRegistrationUI");
+        if (mbRealAccountFlow)
+            zelk::WEXLAUIMainViewController::showRegistrationUI();
+    }
+    void closeRegistrationUI() override
+    {
+        mLog.add("main", "closeRegistrationUI");
+        if (mbRealAccountFlow)
+            zelk::WEXLAUIMainViewController::closeRegistrationUI();
+    }
+    bool isRegUIShowing() const override
+    {
+        return mbRealAccountFlow ? zelk::WEXLAUIMainViewController::isRegUIShowing() : mbRegShowing;
+    }
     void showSigningInPopup(const std::string& text) override { mLog.add("main", "signingIn " + text); }
     void closeReturnToGamePlayView() override { mLog.add("main", "closeReturnToGamePlayView"); }
     void showErrorPopup(const std::string&, const std::string&, const std::string&, int priority) override
@@ -146,6 +162,7 @@ public:
         setup.control = &mStack.control();
         setup.application = &mApplication;
         setup.dataManager = dataManager;
+        setup.accountFlow = &mAccountFlow;
         setup.deviceOrientation = [this] { return miDeviceOrientation; };
         setup.systemVersion = std::move(systemVersion);
         setup.news = [this] { return std::make_shared<RecordingNews>(mLog); };
@@ -197,6 +214,7 @@ public:
 
     zelkTest::OperationsHarness mStack;
     fnd::Application mApplication;
+    FakeRegistrationSwitchboard mAccountFlow;
     int miDeviceOrientation = 0;
     ScreenLog mLog;
     std::shared_ptr<uik::Window> mpGameWindow;

@@ -3,11 +3,13 @@
 // reset of the process-wide UI state (screen, windows, layouts, pictures, utilities, strings)
 // after each test.
 
+#include <sstream>
 #include <string>
 
 #include "TestSupport/TempDir.h"
 #include "fnd/Bundle.h"
 #include "fnd/NotificationCenter.h"
+#include "uik/DrawRecorder.h"
 #include "uik/Image.h"
 #include "uik/Layout.h"
 #include "uik/Window.h"
@@ -35,6 +37,20 @@ constexpr const char* K_ENGLISH_TABLE = "WEXLA_CAT_NEWS_STR=News\n"
 inline void WriteEnglishTable(TestSupport::TempDir& folder, const std::string& bundleFolder)
 {
     folder.WriteFile(bundleFolder + "English Text.plist", K_ENGLISH_TABLE);
+}
+
+// One drawing command as a line of a golden layout.
+inline std::string Describe(const uik::DrawCommand& command)
+{
+    static const char* const kinds[] = {"fill", "text", "image", "line"};
+    std::ostringstream out;
+    out << kinds[int(command.kind)] << " " << command.rect.minX() << "," << command.rect.minY() << " "
+        << command.rect.size.width << "x" << command.rect.size.height;
+    if (!command.text.empty())
+        out << " " << command.text;
+    if (command.kind == uik::DrawCommand::Kind::Text)
+        out << " " << command.fontSize << "pt";
+    return out.str();
 }
 
 inline void ResetUiState()

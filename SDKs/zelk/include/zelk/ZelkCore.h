@@ -7,9 +7,14 @@
 #include "fnd/Value.h"
 #include "zelk/ZelkObject.h"
 
+namespace fnd {
+class Application;
+}
+
 namespace zelk {
 class CoreSdk;
 class SocialControl;
+class SocialFunctions;
 class PromoStack;
 } // namespace zelk
 
@@ -22,6 +27,13 @@ zelk::CoreSdk* ZelkAttachedCore();
 // The core's social UI control the UI functions (ShowPelmarUI) go to; null detaches. The host keeps
 // it alive while attached; CleanZelk detaches it with the core.
 void ZelkAttachSocialControl(zelk::SocialControl* control);
+
+// Builds the social UI over the attached core, social control and promotion stack: the data
+// manager's and the account flow's switchboards on the social functions, the data manager, the
+// search results' picture cache and the main controller the core drives. The application (may be
+// null) gives the status bar. Null functions, or CleanZelk, take the UI down. Call after
+// ZelkAttachCore and ZelkAttachSocialControl; the host keeps the functions alive meanwhile.
+void ZelkAttachSocialUi(zelk::SocialFunctions* functions, fnd::Application* application);
 
 // The promotion stack of the attached core (the catalogue, the picture cache, the in-app messages
 // and the launch links) the functions use from now on; null detaches. The host keeps it alive

@@ -31,6 +31,7 @@
 #include "uik/Window.h"
 #include "zelkcore/SocialUi.h"
 #include "zelkui/WEXLAUILayout.h"
+#include "zelkui/RegistrationController.h"
 #include "zelkui/WEXLAUIViewController.h"
 #include "zelkui/WEXLA_CatBarViewController.h"
 #include "zelkui/WEXLA_CounterView.h"
@@ -61,13 +62,18 @@ struct WEXLAUIMainSetup {
     std::function<int()> deviceOrientation;
     // The platform's version text ("5.1"); below 5 the old rotation and window branches run.
     std::string systemVersion = "5.0";
+    // The account flow's requests; without it the flow never opens.
+    RegistrationSwitchboard* accountFlow = nullptr;
+    // The account screens built elsewhere (registration, recover password, set up account).
+    RegistrationScreenFactory registration, recoverPassword, setupAccount;
     // Screens; an empty factory gives a plain screen of the framework.
     WEXLAUIScreenFactory news, friends, profile, profileFriend, profileSettings, disabledDialog;
 };
 
 class WEXLAUIMainViewController : public uik::ViewController,
                                   public SocialUi,
-                                  public WEXLA_LogoMessageDelegate {
+                                  public WEXLA_LogoMessageDelegate,
+                                  public RegistrationControllerDelegate {
 public:
     static constexpr int K_SCREEN_NONE = 0;
     static constexpr int K_SCREEN_NEWS = 1;
@@ -113,7 +119,7 @@ public:
 
     // State.
     void setWEXLAUIMode(int mode);
-    int getWEXLAUIMode() const { return mWEXLAUIMode; }
+    int getWEXLAUIMode() const override { return mWEXLAUIMode; }
     uik::Color getCustomTextColor() const { return mCustomTextColor; }
     int getCurrentScreen() const { return mECurrentScreen; }
     int getPreviousScreen() const { return mEPreviousScreen; }
@@ -125,7 +131,16 @@ public:
     // Opening and leaving.
     void wexlaLogoPressed();
     void showWEXLAUI();
-    void exitFromPelmar();
+    void exitFromPelmar() override;
+    // The account flow's hand-back: the flow closes and the social screens show.
+    void authenticationDone(bool newUser) override;
+    // The password reminder at the logo.
+    void showLogoMessageEnterPassword() override;
+    // The account flow while it exists.
+    const std::shared_ptr<RegistrationController>& registrationController() const
+    {
+        return mRegistrationController;
+    }
     // The back-to-game press of the navigation or category bar.
     void logoPressedFromBars();
 
@@ -183,7 +198,6 @@ public:
     void closeWelcomeBack();
     void closeEnterPasswordLogoMessage();
     void showLogoMessageLoggedIn();
-    void showLogoMessageEnterPassword();
     uik::Point getLogoMessageAnchorPoint() const;
     int convertToPortraitLogoMessagePosition() const;
     const std::shared_ptr<WEXLA_LogoMessageViewController>& logoMessageViewController() const
@@ -210,7 +224,7 @@ public:
     WEXLAUILayout layout() const;
     float getScreenWidth() const { return float(layout().screenSize().width); }
     float getScreenHeight() const { return float(layout().screenSize().height); }
-    uik::Rect getMainRect() const { return layout().mainRect(); }
+    uik::Rect getMainRect() const override { return layout().mainRect(); }
     float getContentXOffset() const { return float(layout().contentXOffset()); }
     float getNavBarHeight() const { return float(layout().navBarHeight()); }
     float getCatBarHeight() const { return float(layout().catBarHeight()); }
@@ -247,13 +261,24 @@ protected:
     void viewDidLoad() override;
 
     // Hooks of the components built elsewhere; they do nothing here.
-    virtual void showRegistrationUI() { }
-    virtual void closeRegistrationUI() { }
-    virtual bool isRegUIShowing() const { return false; }
+    // The account flow (made on the setup's switchboard; nothing without one).
+    virtual void showRegistrationUI();
+    virtual void closeRegistrationUI();
+    virtual bool isRegUIShowing() const;
     // The account flow exists and is loading; its current screen.
-    virtual bool isRegLoading() const { return false; }
-    virtual int regCurrentScreen() const { return 0; }
-    virtual void cancelRegLoading() { }
+    virtual bool isRegLoading() const
+    {
+        return mRegistrationController && mRegistrationController->isLoading();
+    }
+    virtual int regCurrentScreen() const
+    {
+        return mRegistrationController ? mRegistrationController->getCurrentScreen() : 0;
+    }
+    virtual void cancelRegLoading()
+    {
+        if (mRegistrationController)
+            mRegistrationController->cancelLoading();
+    }
     virtual void closeAllPopupMessages() { }
     virtual void closeReturnToGamePlayView() { }
     virtual bool hasPopupMessage() const { return false; }
@@ -345,6 +370,7 @@ private:
     std::shared_ptr<WEXLAUIViewController> mProfileFriendViewController;
     std::shared_ptr<WEXLAUIViewController> mProfileSettingsViewController;
     std::shared_ptr<WEXLAUIViewController> mDisabledDialog;
+    std::shared_ptr<RegistrationController> mRegistrationController;
     uik::Window* mGameWindow = nullptr;
     std::shared_ptr<uik::Window> mMainWindow;
     std::shared_ptr<uik::ImageView> mBGImage;

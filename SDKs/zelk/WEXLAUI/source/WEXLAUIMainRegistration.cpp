@@ -1,0 +1,71 @@
+// The main controller as the account flow's host: it opens the flow over the content area when
+// the player must sign in and takes control back when the flow reports a sign-in.
+
+#include "zelkui/WEXLAUIMainViewController.h"
+
+#include "zelksocial/SocialControl.h"
+#include "zelkui/RegistrationLayouts.h"
+#include "zelkui/WEXLA_ScreenHooks.h"
+#include "zelkui/WEXLA_StringManager.h"
+
+namespace zelk {
+
+void WEXLAUIMainViewController::showRegistrationUI()
+{
+    if (!mSetup.accountFlow || control().isPelmarUIDisabled() || isRegUIShowing())
+        return;
+    if (mCatBar)
+        mCatBar->setNewsBadgeCounter(0);
+    if (mRegistrationController && !mRegistrationController->superview()) {
+        view()->addSubview(mRegistrationController);
+        mRegistrationController->gotoScreen(REG_SCREEN_FINISH, std::nullopt);
+        if (mCatBar)
+            mCatBar->selectCat(0);
+        mRegistrationController->viewWillAppear(false);
+    } else {
+        RegisterRegistrationLayouts();
+        mRegistrationController = uik::make<RegistrationController>(RegistrationControllerSetup{
+            mSetup.accountFlow, mSetup.registration, mSetup.recoverPassword, mSetup.setupAccount});
+        mRegistrationController->setFrame(layout().accountFlowFrame());
+        mRegistrationController->setDelegate(this);
+        view()->addSubview(mRegistrationController);
+        mRegistrationController->start(mWEXLASource);
+        mRegistrationController->gotoScreen(REG_SCREEN_FINISH, std::nullopt);
+        if (mCatBar)
+            mCatBar->selectCat(0);
+    }
+    if (mNavBar)
+        mNavBar->setTitle(WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_NAV_WELCOME_STR));
+}
+
+void WEXLAUIMainViewController::closeRegistrationUI()
+{
+    if (!mRegistrationController)
+        return;
+    const std::shared_ptr<RegistrationController> closing = std::move(mRegistrationController);
+    closing->removeFromSuperview();
+}
+
+bool WEXLAUIMainViewController::isRegUIShowing() const
+{
+    return mRegistrationController && mRegistrationController->superview();
+}
+
+void WEXLAUIMainViewController::authenticationDone(bool)
+{
+    // The flow calls this from its own screen's answer: it stays alive until the answer ends.
+    const std::shared_ptr<RegistrationController> flow = mRegistrationController;
+    closeRegistrationUI();
+    closePopupMessage();
+    if (auto* friends = hooksOf<WEXLA_FriendsScreenHooks>(K_SCREEN_FRIENDS))
+        friends->resetInfoForPrivacy();
+    if (control().hasFriendsImmediate())
+        goToNewsFeed();
+    else
+        goToAddFriends();
+    fetchInvites();
+    startUpdateInvitesBadgeCountTimer();
+    wexlaExited = false;
+}
+
+} // namespace zelk

@@ -1,0 +1,81 @@
+#pragma once
+// The account flow's switchboard as a recorder: every request is one line (its name and the
+// address; never the password, which is kept apart to check what was sent), answered with the
+// next request id from 1; the state answers are fields the tests set; deliver() plays an answer
+// of owner 4 as the core delivers it (nothing before a handler is registered).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zelkui/RegistrationSwitchboard.h"
+
+namespace uiTest {
+
+class FakeRegistrationSwitchboard : public zelk::RegistrationSwitchboard {
+public:
+    struct Telemetry {
+        int type;
+        std::string value1, value2;
+    };
+
+    void registerHandler(zelk::EventHandler handler) override { mHandler = std::move(handler); }
+    void cancelNetworkRequest(int requestId) override
+    {
+        mRequests.push_back("cancel " + std::to_string(requestId));
+    }
+    bool isLoggedIn() override { return mbLoggedIn; }
+    bool isConnectedToNetwork() override { return mbConnected; }
+    bool isPelmarLoginDisabled() override { return mbLoginDisabled; }
+    int getRegisteredUsersByEmail(const std::vector<std::string>& emails) override
+    {
+        return add("getRegisteredUsersByEmail " + (emails.empty() ? std::string() : emails.front()));
+    }
+    int getRegistrationMessages(const std::string& types) override
+    {
+        return add("getRegistrationMessages " + types);
+    }
+    int authenticateWexlaUser(const std::string& email, const std::string& password) override
+    {
+        mPasswords.push_back(password);
+        return add("authenticateWexlaUser " + email);
+    }
+    void logVyServer(int eventType, int, const std::optional<std::string>& value1, int,
+                     const std::optional<std::string>& value2, fnd::Date) override
+    {
+        mTelemetry.push_back({eventType, value1.value_or(""), value2.value_or("")});
+    }
+    void printLog(const std::string& line) override { mLog.push_back(line); }
+    fnd::Date now() override { return fnd::Date{1772712000.0}; }
+
+    // An answer of owner 4, as the core delivers it.
+    void deliver(int event, int requestId, const fnd::Value& data)
+    {
+        if (mHandler)
+            mHandler(event, requestId, data);
+    }
+    int add(const std::string& line)
+    {
+        mRequests.push_back(line);
+        return ++miLastId;
+    }
+    bool sent(const std::string& prefix) const
+    {
+        for (const std::string& r : mRequests)
+            if (r.rfind(prefix, 0) == 0)
+                return true;
+        return false;
+    }
+
+    zelk::EventHandler mHandler;
+    std::vector<std::string> mRequests;
+    std::vector<std::string> mPasswords;
+    std::vector<Telemetry> mTelemetry;
+    std::vector<std::string> mLog;
+    int miLastId = 0;
+    bool mbLoggedIn = false;
+    bool mbConnected = true;
+    bool mbLoginDisabled = false;
+};
+
+} // namespace uiTest

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "MainControllerFixture.h"
+#include "zelksocial/SocialUser.h"
+#include "zelkui/EnterEmailViewController.h"
+#include "zelkui/RegistrationLayouts.h"
+#include "zelkui/SignInViewController.h"
+
+using namespace zelk;
+using Main = WEXLAUIMainViewController;
+
+namespace {
+
+// The main controller hosting the real account flow over the in-memory social stack, signed out.
+class MainControllerAccountFlowTest : public testing::Test {
+protected:
+    MainControllerAccountFlowTest()
+    {
+        mHarness.recording().mbRealAccountFlow = true;
+        mHarness.mStack.service().setLoggedIn(false);
+    }
+    Main& main() { return mHarness.main(); }
+    RegistrationController& flow()
+    {
+        EXPECT_NE(main().registrationController(), nullptr);
+        return *main().registrationController();
+    }
+    // Opens the UI, enters a known address and a password, and answers the sign-in for a user
+    // with that mobile id and user name.
+    void signIn(const char* mobileId, const char* userName)
+    {
+        main().showWEXLAUI();
+        auto* enter = dynamic_cast<EnterEmailViewController*>(flow().getSubState());
+        ASSERT_NE(enter, nullptr);
+        enter->m_txfEmail->setText("ann@example.com");
+        enter->actionOk();
+        auto found = std::make_shared<SocialUser>();
+        found->vymobileUserId = std::string("500");
+        mHarness.mAccountFlow.deliver(
+            184, mHarness.mAccountFlow.miLastId,
+            fnd::Value(fnd::Dictionary{
+                {"registeredUsersData", fnd::Value(fnd::Array{fnd::Value(fnd::ObjectRef(found))})}}));
+        auto* password = dynamic_cast<SignInViewController*>(flow().getSubState());
+        ASSERT_NE(password, nullptr);
+        password->m_txfPassword->setText("secret12");
+        password->actionContinue();
+        auto user = std::make_shared<SocialUser>();
+        user->vymobileUserId = std::string(mobileId);
+        user->username = std::string(userName);
+        mHarness.mStack.service().setLoggedIn(true);
+        mHarness.mAccountFlow.mbLoggedIn = true;
+        mHarness.mAccountFlow.deliver(
+            164, mHarness.mAccountFlow.miLastId,
+            fnd::Value(fnd::Dictionary{{"userInfo", fnd::Value(fnd::ObjectRef(user))}}));
+    }
+
+    uiTest::MainControllerHarness mHarness;
+};
+
+TEST_F(MainControllerAccountFlowTest, OpeningSignedOutShowsTheEnterEmailScreen)
+{
+    main().showWEXLAUI();
+    ASSERT_NE(main().registrationController(), nullptr);
+    EXPECT_EQ(flow().getCurrentScreen(), 0);
+    EXPECT_NE(dynamic_cast<EnterEmailViewController*>(flow().getSubState()), nullptr);
+    EXPECT_EQ(flow().superview(), main().view().get());
+    EXPECT_EQ(flow().frame(), main().layout().accountFlowFrame());
+    EXPECT_EQ(mHarness.navTitle(), "Welcome");
+    EXPECT_EQ(flow().getWexlaSource(), main().getWexlaSource());
+}
+
+TEST_F(MainControllerAccountFlowTest, SigningInWithFriendsClosesTheFlowForTheNews)
+{
+    mHarness.giveFriends();
+    signIn("500", "ann");
+    EXPECT_EQ(main().registrationController(), nullptr);
+    EXPECT_EQ(GetGlobalViewController(), nullptr);
+    EXPECT_EQ(main().getCurrentScreen(), Main::K_SCREEN_NEWS);
+}
+
+TEST_F(MainControllerAccountFlowTest, SigningInWithoutFriendsOpensTheFriendFinder)
+{
+    signIn("500", "ann");
+    EXPECT_EQ(main().registrationController(), nullptr);
+    EXPECT_EQ(main().getCurrentScreen(), Main::K_SCREEN_FRIENDS);
+    EXPECT_EQ(mHarness.mLog.count("friends showFriendFinder"), 1u);
+}
+
+TEST_F(MainControllerAccountFlowTest, AnAccountWithoutAUserNameGoesToSetUpAccount)
+{
+    signIn("500", "");
+    ASSERT_NE(main().registrationController(), nullptr);
+    EXPECT_EQ(flow().getCurrentScreen(), REG_SCREEN_SETUP_ACCOUNT);
+    EXPECT_EQ(main().getCurrentScreen(), Main::K_SCREEN_NONE);
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+#pragma once
+// The account flow's tests: a recording switchboard of owner 4, a recording main controller as
+// the flow's delegate, the texts the flow shows in the English table, the layouts, and the flow
+// started over a 320 x 416 content area.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "FakeRegistrationSwitchboard.h"
+#include "UiTestSupport.h"
+#include "zelkui/RegistrationController.h"
+#include "zelkui/RegistrationLayouts.h"
+#include "zelkui/WEXLA_PopupMessageManager.h"
+
+namespace uiTest {
+
+class FakeRegistrationDelegate : public zelk::RegistrationControllerDelegate {
+public:
+    virtual ~FakeRegistrationDelegate() = default;
+    void authenticationDone(bool newUser) override { mCalls.push_back(newUser ? "done new" : "done"); }
+    void exitFromPelmar() override { mCalls.push_back("exit"); }
+    void showLogoMessageEnterPassword() override { mCalls.push_back("password reminder"); }
+    int getWEXLAUIMode() const override { return 0; }
+    uik::Rect getMainRect() const override { return uik::Rect(0, 0, 320, 480); }
+    std::vector<std::string> mCalls;
+};
+
+constexpr const char* K_REGISTRATION_TABLE =
+    "WEXLA_ERROR_ERROR_TITLE_STR=Error\n"
+    "WEXLA_ERROR_ENTER_VALID_EMAIL_STR=Enter a valid e-mail\n"
+    "WEXLA_ERROR_PELMAR_LOGIN_DISABLED=Sign-in is off\n"
+    "WEXLA_LOGIN_CHECKING_EMAIL_STR=Checking e-mail...\n"
+    "WEXLA_LOGIN_LOGGING_IN_STR=Signing in...\n"
+    "WEXLA_LOGIN_CONTINUE_STR=Continue\n"
+    "WEXLA_LOGIN_EMAIL_STR=E-mail\n"
+    "WEXLA_LOGIN_ACCOUNT_STR=Enter your e-mail\n"
+    "WEXLA_LOGIN_SIGN_IN_PELMAR_STR=Sign in\n"
+    "WEXLA_LOGIN_DUMMY_EMAIL_STR=you@example.com\n"
+    "WEXLA_LOGIN_SIGN_IN_PELMAR_PASSWORD_STR=Sign in with your password\n"
+    "WEXLA_LOGIN_WELCOME_BACK_STR=Welcome back\n"
+    "WEXLA_LOGIN_PASSWORD_STR=Password\n"
+    "WEXLA_LOGIN_LOGIN_STR=Sign in\n"
+    "WEXLA_LOGIN_TRY_AGAIN_STR=Try again\n"
+    "WEXLA_LOGIN_FORGOT_PASSWORD_STR=Forgot password?\n"
+    "WEXLA_LOGIN_CREATE_ACCOUNT_STR=Create an account\n"
+    "WEXLA_LOGIN_RECOVER_MY_PASSWORD_STR=Recover my password\n"
+    "WEXLA_ERROR_INCORRECT_LOGIN_INFO_STR=Incorrect sign-in\n"
+    "WEXLA_ERROR_PASSWORD_REQUIRED_STR=Password required\n"
+    "WEXLA_ERROR_PASSWORD_CONTAIN_SPACES_STR=No spaces\n"
+    "WEXLA_ERROR_PASSWORD_RESTRICTIONS_STR=4 to 16 characters\n"
+    "WEXLA_ERROR_LOGIN_FAILED_STR=Sign-in failed\n"
+    "WEXLA_ERROR_Pelmar_NET_NOT_REACHED_STR=No network\n"
+    "WEXLA_FRIENDS_BACK_STR=Back\n";
+
+class RegistrationFixture : public testing::Test {
+protected:
+    RegistrationFixture()
+    {
+        mFolder.WriteFile("English Text.plist", K_REGISTRATION_TABLE);
+        mpBundle = std::make_unique<fnd::Bundle>(mFolder.Path().string());
+        zelk::WEXLA_StringManager::Sources sources;
+        sources.currentLanguage = [] { return std::string("en"); };
+        sources.bundle = mpBundle.get();
+        zelk::WEXLA_StringManager::setSources(std::move(sources));
+        zelk::RegisterWEXLAUILayouts();
+        zelk::RegisterRegistrationLayouts();
+        mFlow = uik::make<zelk::RegistrationController>(zelk::RegistrationControllerSetup{&mSb, {}, {}, {}});
+        mFlow->setFrame(uik::Rect(0, 44, 320, 416));
+        mFlow->setDelegate(&mDelegate);
+        mFlow->start("Game");
+    }
+    ~RegistrationFixture() override
+    {
+        mFlow.reset();
+        zelk::WEXLA_PopupMessageManager::freeSharedInstance();
+        ResetUiState();
+    }
+
+    template <class Screen>
+    Screen* screen() const
+    {
+        return dynamic_cast<Screen*>(mFlow->getSubState());
+    }
+    std::string alertText() const
+    {
+        return mFlow->errorView() ? mFlow->errorView()->mMessageLblView->text() : std::string("(none)");
+    }
+
+    TestSupport::TempDir mFolder;
+    std::unique_ptr<fnd::Bundle> mpBundle;
+    FakeRegistrationSwitchboard mSb;
+    FakeRegistrationDelegate mDelegate;
+    std::shared_ptr<zelk::RegistrationController> mFlow;
+};
+
+} // namespace uiTest
