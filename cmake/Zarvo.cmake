@@ -34,6 +34,12 @@ if(ZARVO_UNITY)
   # share a batch with the others is kept out with the SKIP_UNITY_BUILD_INCLUSION source property.
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ZARVO_UNITY_BATCH_SIZE})
+  # A batch includes its sources as GCC includes headers, so GCC would warn of every class in them
+  # with a member of a file-local type, a warning meant for headers that several files include.
+  # The build without batches still checks it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-subobject-linkage)
+  endif()
   # cmake/UnitySkip.txt: the sources compiled on their own, one path a line (from the top of the
   # source tree): those that define at file scope a name that another source of their batch defines
   # too, where each file's own copy is the design (the same table or constant in every module).
