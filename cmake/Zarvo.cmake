@@ -29,6 +29,37 @@ if(ZARVO_FUZZ)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
+if(ZARVO_UNITY)
+  # Every target made after this point is a unity build (CMake's UNITY_BUILD). A source that cannot
+  # share a batch with the others is kept out with the SKIP_UNITY_BUILD_INCLUSION source property.
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${ZARVO_UNITY_BATCH_SIZE})
+  # A batch includes its sources as GCC includes headers, so GCC would warn of every class in them
+  # with a member of a file-local type, a warning meant for headers that several files include.
+  # The build without batches still checks it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-subobject-linkage)
+  endif()
+  # cmake/UnitySkip.txt: the sources compiled on their own, one path a line (from the top of the
+  # source tree): those that define at file scope a name that another source of their batch defines
+  # too, where each file's own copy is the design (the same table or constant in every module).
+  file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/UnitySkip.txt ZARVO_UNITY_SKIP REGEX "^[^#]")
+endif()
+
+# zarvo_unity_skip(<target> <sources...>): keeps the listed sources of <target> out of its batches.
+function(zarvo_unity_skip target)
+  if(NOT ZARVO_UNITY)
+    return()
+  endif()
+  foreach(src IN LISTS ARGN)
+    get_filename_component(src ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
+    if(rel IN_LIST ZARVO_UNITY_SKIP)
+      set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 find_program(ZARVO_CCACHE ccache)
 if(ZARVO_CCACHE)
   # Paths under the source tree are hashed relative to it, so another checkout of the same code
@@ -50,6 +81,7 @@ function(zarvo_package name)
        ${CMAKE_CURRENT_SOURCE_DIR}/source/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/source/*.c)
   if(srcs)
     add_library(${name} STATIC ${srcs})
+    zarvo_unity_skip(${name} ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
                                        PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/source)
     target_compile_options(${name} PRIVATE ${ZARVO_WARNINGS})
@@ -154,6 +186,7 @@ function(zarvo_game_area area)
   zarvo_area_own_library(${area} own)
   if(own)
     add_library(ZarvoLib${area} STATIC ${srcs})
+    zarvo_unity_skip(ZarvoLib${area} ${srcs})
     target_include_directories(ZarvoLib${area} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
                                                PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/source)
     target_compile_options(ZarvoLib${area} PRIVATE ${ZARVO_WARNINGS})
@@ -179,6 +212,7 @@ function(zarvo_game_area area)
       set(${list} ${kept})
     endforeach()
     target_sources(ZarvoLib PRIVATE ${srcs})
+    zarvo_unity_skip(ZarvoLib ${srcs})
     target_include_directories(ZarvoLib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
                                         PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/source)
     target_link_libraries(ZarvoLib PUBLIC ${P_DEPS} PRIVATE ${P_PRIVATE_DEPS})
@@ -222,6 +256,7 @@ endfunction()
 function(zarvo_test target)
   cmake_parse_arguments(T "NOT_UNIT" "WHOLE_SHARDS" "SOURCES;DEPS;INCLUDES;LABELS" ${ARGN})
   add_executable(${target} ${T_SOURCES})
+  zarvo_unity_skip(${target} ${T_SOURCES})
   target_include_directories(${target} PRIVATE ${T_INCLUDES})
   target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
   # In the sanitizer builds a test program's own sources are compiled at -O1 (the code they test
@@ -304,11 +339,13 @@ function(zarvo_fuzz name)
     add_test(NAME fuzz.${name}.corpus COMMAND ${target} ${CMAKE_CURRENT_SOURCE_DIR}/corpus)
     set_tests_properties(fuzz.${name}.corpus PROPERTIES LABELS "fuzz")
   endif()
+  zarvo_unity_skip(${target} ${F_SOURCES})
   target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
   target_link_libraries(${target} PRIVATE ${F_DEPS})
   if(F_GAME_SOURCES)
     list(TRANSFORM F_GAME_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ZarvoLib/)
     target_sources(${target} PRIVATE ${F_GAME_SOURCES})
+    zarvo_unity_skip(${target} ${F_GAME_SOURCES})
     get_target_property(game_includes ZarvoLib INCLUDE_DIRECTORIES)
     get_target_property(game_deps ZarvoLib LINK_LIBRARIES)
     target_include_directories(${target} PRIVATE ${game_includes})
@@ -327,6 +364,7 @@ function(zarvo_bench name)
   cmake_parse_arguments(B "" "" "SOURCES;DEPS;SMOKE_ARGS" ${ARGN})
   set(target bench_${name})
   add_executable(${target} ${B_SOURCES})
+  zarvo_unity_skip(${target} ${B_SOURCES})
   target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
   target_link_libraries(${target} PRIVATE ${B_DEPS} benchmark::benchmark Threads::Threads)
   # bench/common: Ratio.h, the ours-against-reference timing every benchmark reports with, and

@@ -13,6 +13,7 @@
 
 #include "AudioTestScope.h"
 #include "HUDRenderSupport.h"
+#include "HUDTestSupport.h"
 #include "TestSupport/PreparedGame.h"
 #include "TestSupport/SceneRenderSupport.h"
 #include "TestSupport/SpriteTestSupport.h"
@@ -38,7 +39,7 @@ namespace {
 using Microsoft::Xna::Framework::HardwareInterface;
 using namespace ZarvoLib;
 
-constexpr float KF_STEP = 1.0f / 32.0f;
+using HUDTest::KF_STEP;
 
 std::vector<std::string> Pictures()
 {

@@ -12,6 +12,7 @@
 #include "AudioTestScope.h"
 #include "CSResources/CsResources.h"
 #include "HUDRenderSupport.h"
+#include "HUDTestSupport.h"
 #include "Platform/GoldenImage.h"
 #include "TestSupport/PreparedGame.h"
 #include "TestSupport/SceneRenderSupport.h"
@@ -47,7 +48,7 @@ using Microsoft::Xna::Framework::HardwareInterface;
 using Microsoft::Xna::Framework::Vector2;
 using namespace ZarvoLib;
 
-constexpr float KF_STEP = 1.0f / 32.0f;
+using HUDTest::KF_STEP;
 
 // The game set up for drawing: the default sheets and UI pictures, the data set's fonts bound to
 // the game's font slots; build(scene) makes what is to be drawn under the scene, which is then

@@ -275,7 +275,7 @@ TEST_F(ScoreDisplayTest, TheProfilesOwnTableOfTheLevelGivesTheTargets)
         EXPECT_EQ(Targets(), c.targets);
     }
     // A recommended player's score is read from the same table.
-    Network::Recommendation recommendation(101, u"Q");
+    ZarvoLib::Network::Recommendation recommendation(101, u"Q");
     Progression::SetCurrentRecommendationData(&recommendation);
     Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_RECOMMENDATION);
     mScore.LoadContent();
@@ -309,7 +309,7 @@ TEST_F(ScoreDisplayTest, ScoresAlreadyPastSeveralTargetsPassThemInOneFrame)
 TEST_F(ScoreDisplayTest, ARecommendedEventShowsBeatUntilTheScoreReachesTheRecommendedPlayer)
 {
     Table() = {{u"Ann", 500}, {u"Bob", 400}};
-    Network::Recommendation recommendation(101, u"Bob");
+    ZarvoLib::Network::Recommendation recommendation(101, u"Bob");
     Progression::SetCurrentRecommendationData(&recommendation);
     Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_RECOMMENDATION);
     mScore.LoadContent();
@@ -326,10 +326,10 @@ TEST_F(ScoreDisplayTest, ARecommendedEventShowsBeatUntilTheScoreReachesTheRecomm
 
 TEST_F(ScoreDisplayTest, ARivalChallengeShowsTheRivalAndAnEmptyBarWhenThePlayerStartsIt)
 {
-    Network::Challenge challenge(101);
+    ZarvoLib::Network::Challenge challenge(101);
     challenge.setTheirName(u"Rival");
     challenge.setNewScore(1000);
-    challenge.setChallengeType(Network::Challenge::E_CHALLENGE_TYPE_NEW);
+    challenge.setChallengeType(ZarvoLib::Network::Challenge::E_CHALLENGE_TYPE_NEW);
     Progression::SetCurrentChallengeData(&challenge);
     Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_CHALLENGE);
     mScore.LoadContent();
@@ -340,7 +340,7 @@ TEST_F(ScoreDisplayTest, ARivalChallengeShowsTheRivalAndAnEmptyBarWhenThePlayerS
     EXPECT_EQ(Fill(), 0.0f);
 
     // On the player's turn the rival's score fills the bar.
-    challenge.setChallengeType(Network::Challenge::E_CHALLENGE_TYPE_HEAD_TO_HEAD);
+    challenge.setChallengeType(ZarvoLib::Network::Challenge::E_CHALLENGE_TYPE_HEAD_TO_HEAD);
     mScore.Reset();
     ScoreTo(250);
     mScore.Update();

@@ -193,7 +193,7 @@ TEST_F(SubtitleComponentTest, TheWrapBoxIsTheSafeAreaOfTheScreenShown)
     EXPECT_FALSE(mSubtitles.getText().getVisible());
     EXPECT_FLOAT_EQ(mSubtitles.getText().getPosition().X, 96.0f + 475.0f);
 
-    Network::NetworkManager network;
+    ZarvoLib::Network::NetworkManager network;
     View::mNetworkManager = &network;
     ScreenTransitions::Construct();
     FlowManager::Initialize();

@@ -12,6 +12,8 @@
 
 namespace ZarvoLib {
 
+using Microsoft::Xna::Framework::Graphics::Color;
+
 namespace {
 
 PuddleManager::Vector3 FromAngleDegrees(float degrees)
@@ -39,7 +41,6 @@ PuddleManager::Puddle::Puddle(Vector3 position)
 
 void PuddleManager::Puddle::Update(float step, SpriteManager3d& sprites)
 {
-    using Color = Microsoft::Xna::Framework::Graphics::Color;
     mAnimator.Update(step);
     const Color colour(Color::getWhite(), GetAlpha());
     const float scale = GetScale() / Ground::getGroundScale();

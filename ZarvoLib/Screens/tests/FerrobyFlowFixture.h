@@ -74,7 +74,7 @@ protected:
     void StartSignedIn(bool tutorialsSeen = true)
     {
         StartAtMainMenu();
-        Network::NetworkManager* network = View::mNetworkManager;
+        ZarvoLib::Network::NetworkManager* network = View::mNetworkManager;
         network->setLoggedInToServers(true);
         network->SetLoggedInToFerroby(true);
         network->GetSilentSignInManager()->setAttemptsBlocked(true);

@@ -110,11 +110,11 @@ private:
     void PostCorvaChange(int32_t type, const HgxNetwork::PlayerName& name);
     bool IsSyncAllowed() const;
     // Finishes the operation; 0 when it succeeded, its error otherwise.
-    static int32_t FinishOperation(Network::ServerOperation& operation);
+    static int32_t FinishOperation(::Network::ServerOperation& operation);
 
     char macUploadBody[KI_UPLOAD_BODY_BYTES] = {};
-    Network::ServerOperation mFerrobyOperation;
-    Network::ServerOperation mCorvaOperation;
+    ::Network::ServerOperation mFerrobyOperation;
+    ::Network::ServerOperation mCorvaOperation;
     HgxNetwork::PlayerName maFriends[KI_MAX_FRIENDS];
     int32_t miFriendCount = 0;
     PendingChange maPending[KI_MAX_PENDING_CHANGES] = {};

@@ -66,7 +66,7 @@ private:
     int32_t miPendingRequestCount = 0;
     char maFirstPartyIds[KI_MAX_FRIENDS][KI_ID_BYTES] = {};
     int32_t miFirstPartyCount = 0;
-    Network::ServerOperation mRequestOperation;
+    ::Network::ServerOperation mRequestOperation;
     int miFirstPartyOverride = -1;
     int miSpammableOverride = -1;
 };

@@ -76,7 +76,7 @@ private:
     int32_t miTextureId = -1;
     int32_t miStatus = E_STATUS_NONE;
     NetworkManager* mpOwner = nullptr;
-    Network::ServerOperation mLookUpOperation;
+    ::Network::ServerOperation mLookUpOperation;
     HgxMemory::HeapMalloc* mpHeap = nullptr;
     int32_t miControllerIndex = -1;
     uint8_t mStep = E_STEP_IDLE;

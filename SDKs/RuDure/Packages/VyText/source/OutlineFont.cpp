@@ -19,8 +19,6 @@ namespace Text {
 
 namespace {
 
-using Vy::Thread::FutexLock;
-
 constexpr int kFontHandlerBlocks = 96;
 constexpr int kFaceHandlerBlocks = 16;
 constexpr uint16_t kLanguageEnglishUS = 0x409;
@@ -207,7 +205,7 @@ bool OutlineFont::OpenWith(FaceData* faceData, Vy::IO::IStream* stream, const vo
     }
     bool ok;
     {
-        FutexLock lock(mpFaceData->mFutex);
+        Vy::Thread::FutexLock lock(mpFaceData->mFutex);
         ok = OpenInternal(faceIndex);
         if (ok && mbLoadOpenTypeTables && !mOTF.IsLoaded()) {
             LoadLayoutTables(stream, data, size);
@@ -431,7 +429,7 @@ bool OutlineFont::GetFontMetrics(FontMetrics& metrics)
     if (!mbOpen)
         return false;
     if (HasEffect() && !mbMetricsAdjusted && mpFaceData != nullptr) {
-        FutexLock lock(mpFaceData->mFutex);
+        Vy::Thread::FutexLock lock(mpFaceData->mFutex);
         InitEffectsProcessor();
         mpEffectsProcessor->AdjustFontMetrics(mFontMetrics);
         mbMetricsAdjusted = true;
@@ -449,7 +447,7 @@ bool OutlineFont::SetTransform(float xx, float xy, float yx, float yy)
 {
     if (mpFaceData == nullptr)
         return false;
-    FutexLock lock(mpFaceData->mFutex);
+    Vy::Thread::FutexLock lock(mpFaceData->mFutex);
     if (mpT2K == nullptr)
         return false;
     const Fontara::Fix16Dot16 matrix[4] = {
@@ -499,7 +497,7 @@ bool OutlineFont::SetTransform(float size, float, float)
 {
     if (mpFaceData == nullptr)
         return false;
-    FutexLock lock(mpFaceData->mFutex);
+    Vy::Thread::FutexLock lock(mpFaceData->mFutex);
     if (!SetTransform(size, 0.0f, 0.0f, size))
         return false;
     mFontDescription.mfSize = size;
@@ -581,7 +579,7 @@ bool OutlineFont::GetGlyphMetrics(uint16_t glyphId, GlyphMetrics& metrics)
 {
     if (mpFaceData == nullptr)
         return false;
-    FutexLock lock(mpFaceData->mFutex);
+    Vy::Thread::FutexLock lock(mpFaceData->mFutex);
     const auto found = mGlyphMetricsMap.find(glyphId);
     if (found != mGlyphMetricsMap.end()) {
         metrics = found->second;
@@ -701,7 +699,7 @@ unsigned OutlineFont::GetGlyphIds(const char16_t* text, unsigned length, uint16_
 {
     if (mpFaceData == nullptr)
         return 0;
-    FutexLock lock(mpFaceData->mFutex);
+    Vy::Thread::FutexLock lock(mpFaceData->mFutex);
     if (mpT2K == nullptr)
         return 0;
     return WriteGlyphIds(text, length, glyphIds, useReplacementGlyph, strideBytes, writeInvalidGlyphs,
@@ -739,7 +737,7 @@ bool OutlineFont::GetKerning(uint16_t firstGlyphId, uint16_t secondGlyphId, Kern
 {
     if (mpFaceData == nullptr)
         return false;
-    FutexLock lock(mpFaceData->mFutex);
+    Vy::Thread::FutexLock lock(mpFaceData->mFutex);
     if (mpT2K == nullptr)
         return false;
     if (mpSfntClass->kern && mFontMetrics.mPitch != 1) {
