@@ -1,6 +1,5 @@
 #include "zelkui/WEXLA_PelmarDisabledDialog.h"
 
-#include "fnd/Conversions.h"
 #include "zelkui/HTMLDocumentViewController.h"
 #include "zelkui/WEXLA_DataManagerLink.h"
 #include "zelkui/WEXLA_PopupMessageManager.h"
@@ -59,9 +58,9 @@ void WEXLA_PelmarDisabledDialog::viewWillAppear(bool animated)
 
 void WEXLA_PelmarDisabledDialog::handleMessageReceived(const fnd::Notification& notification)
 {
-    const std::string html = fnd::stringValue(notification.userInfo["fetchPelmarDisabledMessage"]);
-    if (!html.empty() && mUserFeedbackText)
-        mUserFeedbackText->loadHTMLString(html, baseURL());
+    const std::string* html = notification.userInfo["fetchPelmarDisabledMessage"].asString();
+    if (html && !html->empty() && mUserFeedbackText)
+        mUserFeedbackText->loadHTMLString(*html, baseURL());
     removeDataManagerObservers();
 }
 

@@ -26,10 +26,8 @@ class WEXLA_DataManagerLink;
 
 class WEXLA_PelmarDisabledDialogDelegate {
 public:
+    virtual ~WEXLA_PelmarDisabledDialogDelegate() = default;
     virtual void backToGamePressed() = 0;
-
-protected:
-    ~WEXLA_PelmarDisabledDialogDelegate() = default;
 };
 
 struct WEXLA_PelmarDisabledDialogSetup {

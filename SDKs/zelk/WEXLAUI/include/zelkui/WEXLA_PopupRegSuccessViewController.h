@@ -10,10 +10,8 @@ namespace zelk {
 
 class WEXLA_PopupRegSuccessDelegate {
 public:
+    virtual ~WEXLA_PopupRegSuccessDelegate() = default;
     virtual bool regSuccessPopupDismissed() { return false; }
-
-protected:
-    ~WEXLA_PopupRegSuccessDelegate() = default;
 };
 
 class WEXLA_PopupRegSuccessViewController : public WEXLA_PopupDialogViewController {

@@ -10,11 +10,9 @@ namespace zelk {
 
 class WEXLA_PopupRequiredSignInDelegate {
 public:
+    virtual ~WEXLA_PopupRequiredSignInDelegate() = default;
     virtual bool signInButtonPressed() { return false; }
     virtual bool popupDismissed() { return false; }
-
-protected:
-    ~WEXLA_PopupRequiredSignInDelegate() = default;
 };
 
 class WEXLA_PopupRequiredSignInViewController : public WEXLA_PopupDialogViewController {
