@@ -1,7 +1,8 @@
 // The data manager over the SDK's core, against the loopback test server over libcurl: the news
 // batch posting once with both results in either order, or with empty results when both fail;
 // one friend list completing two batches; nothing posted after a cancel; and the address-book
-// search reaching the e-mail search with the addresses lower-cased.
+// search reaching the e-mail search with the addresses lower-cased; the service-disabled screen
+// showing the server's message.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include "zelkui/WEXLA_CoreSwitchboard.h"
 #include "zelkui/WEXLA_DataManager.h"
 #include "zelkui/WEXLA_NewsFeed.h"
+#include "zelkui/WEXLA_PelmarDisabledDialog.h"
+#include "UiTestSupport.h"
 
 namespace {
 
@@ -293,6 +296,27 @@ TEST_F(DataManagerLoopbackTest, AProfileChangeTheCoreCannotMakeYetIsRefusedWithI
     ASSERT_NE(result, nullptr);
     ASSERT_EQ(result->size(), 1u);
     EXPECT_EQ(fnd::intValue(result->front()), zelk::K_ERROR_REFUSED);
+}
+
+TEST_F(DataManagerLoopbackTest, TheDisabledScreenShowsTheServersMessageWithTheBundleAsBase)
+{
+    zelk::RegisterWEXLAUILayouts();
+    routeReply("GET", "/m2u/api/core/getRegistrationMessages", 200,
+               R"({"resultCode":0,"registrationMessages":[{"messageId":5,)"
+               R"("message":"<p>Back soon</p><img src=\"closed.png\">","type":13}]})");
+    zelk::WEXLA_PelmarDisabledDialogSetup setup;
+    setup.dataManager = &dm();
+    setup.bundlePath = "/app/bundle";
+    auto dialog = zelk::WEXLA_PelmarDisabledDialog::initFromNib(std::move(setup));
+    dialog->viewWillAppear(false);
+    ASSERT_TRUE(mStack.runUntil([&] { return countOf("DM_FETCH_PELMAR_DISABLED_MSG") > 0; }, 10.0));
+    EXPECT_EQ(dialog->mUserFeedbackText->html(), "<p>Back soon</p><img src=\"closed.png\">");
+    EXPECT_EQ(dialog->mUserFeedbackText->url(), "file:///app/bundle/");
+    EXPECT_FALSE(dialog->isWaitingForMessage());
+    const std::vector<std::string> paths = mStack.paths();
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "/m2u/api/core/getRegistrationMessages"), paths.end());
+    dialog.reset();
+    uiTest::ResetUiState();
 }
 
 } // namespace

@@ -49,13 +49,19 @@ void HTMLDocumentViewController::actionOk()
 bool HTMLDocumentViewController::shouldStartLoad(uik::WebView&, const std::string& url,
                                                  uik::NavigationType type)
 {
+    return decideNavigation(&mApplication, mPolicy, url, type);
+}
+
+bool HTMLDocumentViewController::decideNavigation(fnd::Application* application, const LinkPolicy& policy,
+                                                  const std::string& url, uik::NavigationType type)
+{
     if (type != uik::NavigationType::LinkClicked)
         return true;
     const std::optional<fnd::Url> link = fnd::Url::parse(url);
     const bool web = link && (link->scheme() == "http" || link->scheme() == "https");
     // A web link leaves through the allow-list; nothing a player taps loads in the view.
-    if (web && mPolicy.allows(url))
-        mApplication.openURL(url);
+    if (web && application && policy.allows(url))
+        application->openURL(url);
     return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "zelksocial/SocialControl.h"
 #include "zelkui/RegistrationLayouts.h"
+#include "zelkui/WEXLA_PopupMessageManager.h"
 #include "zelkui/WEXLA_ScreenHooks.h"
 #include "zelkui/WEXLA_StringManager.h"
 
@@ -51,19 +52,26 @@ bool WEXLAUIMainViewController::isRegUIShowing() const
     return mRegistrationController && mRegistrationController->superview();
 }
 
-void WEXLAUIMainViewController::authenticationDone(bool)
+void WEXLAUIMainViewController::authenticationDone(bool newUser)
 {
     // The flow calls this from its own screen's answer: it stays alive until the answer ends.
     const std::shared_ptr<RegistrationController> flow = mRegistrationController;
     closeRegistrationUI();
-    closePopupMessage();
+    WEXLA_PopupMessageManager::getSharedInstance().closePopupMessage();
     if (auto* friends = hooksOf<WEXLA_FriendsScreenHooks>(K_SCREEN_FRIENDS))
         friends->resetInfoForPrivacy();
     if (control().hasFriendsImmediate())
         goToNewsFeed();
     else
         goToAddFriends();
-    fetchInvites();
+    // A new account is welcomed with the success dialog (whose close shows the signed-in hint); a
+    // returning player gets the hint at once.
+    if (newUser) {
+        showPopupRegSuccess();
+    } else {
+        showLogoMessageLoggedIn();
+        fetchInvites();
+    }
     startUpdateInvitesBadgeCountTimer();
     wexlaExited = false;
 }

@@ -7,6 +7,7 @@
 #include "zelkpromo/PictureCache.h"
 #include "zelksocial/SocialControl.h"
 #include "zelkui/WEXLAUILayouts.h"
+#include "zelkui/WEXLA_PopupMessageManager.h"
 #include "zelkui/WEXLA_ScreenHooks.h"
 #include "zelkui/WEXLA_StringManager.h"
 #include "zelkui/WEXLA_TabsAndTableViewController.h"
@@ -45,6 +46,10 @@ WEXLAUIMainViewController::WEXLAUIMainViewController(WEXLAUIMainSetup setup) : m
     mWEXLAUIMode = isDeviceTablet() ? K_PELMAR_UI_MODE_IPAD : K_PELMAR_UI_MODE_PORTRAIT;
     observe(K_DM_AUTO_LOGIN, &WEXLAUIMainViewController::handleDeroRurinDone);
     dataManager().notifyDeroRurinDone();
+    // The pop-ups open over this controller; cancelling a loading pop-up abandons the requests.
+    WEXLA_PopupMessageManager::setHost(this);
+    WEXLA_DataManagerLink* link = &dataManager();
+    WEXLA_PopupMessageManager::setCancelHook([link] { link->cancelAllPendingNetworkRequests(); });
 }
 
 WEXLAUIMainViewController::~WEXLAUIMainViewController()
@@ -52,6 +57,11 @@ WEXLAUIMainViewController::~WEXLAUIMainViewController()
     for (const Observation& observation : mObservers)
         fnd::NotificationCenter::defaultCenter().removeObserver(observation.id);
     mObservers.clear();
+    if (WEXLA_PopupMessageManager::host() == this) {
+        WEXLA_PopupMessageManager::setHost(nullptr);
+        WEXLA_PopupMessageManager::setCancelHook({});
+        WEXLA_PopupMessageManager::freeSharedInstance();
+    }
     sendGameEvent(125);
     stopUpdateInvitesBadgeCountTimer();
     // The button and a bubble stay in the game's window otherwise, pressing into a controller that
@@ -401,6 +411,8 @@ void WEXLAUIMainViewController::exitAndGoToGamePlay()
     dataManager().cancelAllPendingNetworkRequests();
     closeReturnToGamePlayView();
     closeRegistrationUI();
+    if (auto* dialog = dynamic_cast<WEXLA_PelmarDisabledDialog*>(mDisabledDialog.get()))
+        dialog->resetDialogContent();
     removeObservers();
     wexlaExited = true;
     view()->removeFromSuperview();
@@ -436,16 +448,6 @@ void WEXLAUIMainViewController::logoPressedFromBars()
         control().hidePelmarUI();
     else
         exitAndGoToGamePlay();
-}
-
-void WEXLAUIMainViewController::showDisabledDialog()
-{
-    if (mDisabledDialog)
-        return;
-    enableCatBar(false);
-    mDisabledDialog =
-        mSetup.disabledDialog ? mSetup.disabledDialog() : std::make_shared<WEXLAUIViewController>();
-    gotoScreen(K_SCREEN_DISABLED, fnd::Dictionary(), true);
 }
 
 // Pause and resume.
@@ -507,7 +509,7 @@ void WEXLAUIMainViewController::handleDeroRurinDone(const fnd::Notification& not
 {
     const int result = int(fnd::intValue(notification.userInfo["notifyDeroRurinDone"]));
     mDeroRurgingDone = true;
-    closePopupMessage();
+    WEXLA_PopupMessageManager::getSharedInstance().closePopupMessage();
     const bool signedIn = result != 0 && control().isLoggedIn();
     if (!isWEXLAUIShowing()) {
         if (signedIn) {

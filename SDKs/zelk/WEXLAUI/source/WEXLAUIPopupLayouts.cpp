@@ -3,6 +3,8 @@
 #include "WEXLAUILayoutParts.h"
 #include "uik/Layout.h"
 #include "zelkui/HTMLDocumentViewController.h"
+#include "zelkui/WEXLA_PelmarDisabledDialog.h"
+#include "zelkui/WEXLA_PopupDialogViewController.h"
 #include "zelkui/WEXLA_PopupErrorMessageViewController.h"
 #include "zelkui/WEXLA_PopupMessageViewController.h"
 #include "zelkui/WEXLA_PopupResultsLoadingViewController.h"
@@ -119,6 +121,48 @@ std::vector<uik::ViewRef> DocumentView(uik::LayoutOwner* owner)
     return {view};
 }
 
+// The sign-in-required and account-created dialogs: title, message, the one button, and a close
+// button in the corner for the dismissal.
+std::vector<uik::ViewRef> DialogPopupView(uik::LayoutOwner* owner)
+{
+    auto* popup = dynamic_cast<WEXLA_PopupDialogViewController*>(owner);
+    auto view = uik::make<uik::View>(uik::Rect(0, 0, 280, 160));
+    view->setBackgroundColor(uik::Color::black());
+    auto title = AddLabel(view, uik::Rect(10, 12, 230, 24), 16.0, 1);
+    auto message = AddLabel(view, uik::Rect(10, 44, 260, 60), 12.0, 0);
+    auto button1 = AddButton(view, uik::Rect(85, 114, 110, 36),
+                             OnOwner(popup, &WEXLA_PopupDialogViewController::button1Pressed));
+    button1->setBackgroundImage(uik::Image::named("popup_button.png"), uik::K_CONTROL_STATE_NORMAL);
+    auto close = AddButton(view, uik::Rect(246, 4, 30, 30),
+                           OnOwner(popup, &WEXLA_PopupDialogViewController::dismissPopup));
+    close->setBackgroundImage(uik::Image::named("popup_close_button.png"), uik::K_CONTROL_STATE_NORMAL);
+    if (popup) {
+        popup->setView(view);
+        popup->mTitleLblView = title;
+        popup->mMessageLblView = message;
+        popup->mButton1View = button1;
+    }
+    return {view};
+}
+
+// The service-disabled screen: the message over the content, the way back under it.
+std::vector<uik::ViewRef> DisabledDialogView(uik::LayoutOwner* owner)
+{
+    auto* dialog = dynamic_cast<WEXLA_PelmarDisabledDialog*>(owner);
+    auto view = uik::make<uik::View>(uik::Rect(0, 0, 320, 380));
+    auto web = Add<uik::WebView>(view, uik::Rect(10, 10, 300, 300));
+    web->setBackgroundColor(uik::Color::clear());
+    auto back = AddButton(view, uik::Rect(60, 322, 200, 44),
+                          OnOwner(dialog, &WEXLA_PelmarDisabledDialog::backToGamePressed));
+    back->setBackgroundImage(uik::Image::named("popup_button.png"), uik::K_CONTROL_STATE_NORMAL);
+    if (dialog) {
+        dialog->setView(view);
+        dialog->mUserFeedbackText = web;
+        dialog->mBackToGame = back;
+    }
+    return {view};
+}
+
 } // namespace
 
 void RegisterWEXLAUIPopupLayouts()
@@ -128,6 +172,9 @@ void RegisterWEXLAUIPopupLayouts()
     registry.registerLayout(WEXLA_PopupResultsLoadingViewController::getNibName(), LoadingPopupView);
     registry.registerLayout(WEXLA_PopupMessageViewController::getNibName(), MessagePopupView);
     registry.registerLayout(HTMLDocumentViewController::getNibName(), DocumentView);
+    registry.registerLayout("WEXLA_PopupRequiredSignInViewController", DialogPopupView);
+    registry.registerLayout("WEXLA_PopupRegSuccessViewController", DialogPopupView);
+    registry.registerLayout(WEXLA_PelmarDisabledDialog::getNibName(), DisabledDialogView);
 }
 
 } // namespace zelk

@@ -127,11 +127,21 @@ protected:
     {
         return mbRealAccountFlow ? zelk::WEXLAUIMainViewController::isRegUIShowing() : mbRegShowing;
     }
-    void showSigningInPopup(const std::string& text) override { mLog.add("main", "signingIn " + text); }
-    void closeReturnToGamePlayView() override { mLog.add("main", "closeReturnToGamePlayView"); }
-    void showErrorPopup(const std::string&, const std::string&, const std::string&, int priority) override
+    void showSigningInPopup(const std::string& text) override
+    {
+        mLog.add("main", "signingIn " + text);
+        zelk::WEXLAUIMainViewController::showSigningInPopup(text);
+    }
+    void closeReturnToGamePlayView() override
+    {
+        mLog.add("main", "closeReturnToGamePlayView");
+        zelk::WEXLAUIMainViewController::closeReturnToGamePlayView();
+    }
+    void showErrorPopup(const std::string& title, const std::string& message, const std::string& cancel,
+                        int priority) override
     {
         mLog.add("main", "errorPopup " + std::to_string(priority));
+        zelk::WEXLAUIMainViewController::showErrorPopup(title, message, cancel, priority);
     }
 
 private:
@@ -146,9 +156,11 @@ struct Telemetered {
 
 class MainControllerHarness {
 public:
-    // The data manager may be null (none).
+    // The data manager may be null (none). Without a recording disabled dialog the controller makes
+    // the real one.
     explicit MainControllerHarness(bool loopback = false, int idiom = 0, std::string systemVersion = "5.0",
-                                   zelk::WEXLA_DataManagerLink* dataManager = nullptr)
+                                   zelk::WEXLA_DataManagerLink* dataManager = nullptr,
+                                   bool recordingDisabledDialog = true)
         : mStack(loopback)
     {
         zelk::WEXLA_UniversalUtilities::sharedInstance().setIdiomSource([idiom] { return idiom; });
@@ -170,7 +182,8 @@ public:
         setup.profile = [this] { return std::make_shared<RecordingScreen>("profile", mLog); };
         setup.profileFriend = [this] { return std::make_shared<RecordingScreen>("friendProfile", mLog); };
         setup.profileSettings = [this] { return std::make_shared<RecordingSettings>(mLog); };
-        setup.disabledDialog = [this] { return std::make_shared<RecordingScreen>("disabled", mLog); };
+        if (recordingDisabledDialog)
+            setup.disabledDialog = [this] { return std::make_shared<RecordingScreen>("disabled", mLog); };
         mpMain = std::make_shared<RecordingMainController>(std::move(setup), mLog);
         mpMain->setGameWindow(mpGameWindow.get());
     }

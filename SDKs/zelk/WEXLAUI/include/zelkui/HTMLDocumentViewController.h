@@ -36,6 +36,11 @@ public:
     void setM_isVisible(bool visible) { mIsVisible = visible; }
 
     bool shouldStartLoad(uik::WebView& webView, const std::string& url, uik::NavigationType type) override;
+    // The navigation rule of the web views that show server HTML: loads that are not taps go
+    // ahead; a tapped link never loads, and an allowed web link is handed to the application
+    // (none when it is null).
+    static bool decideNavigation(fnd::Application* application, const LinkPolicy& policy,
+                                 const std::string& url, uik::NavigationType type);
 
     // Outlets of the layout.
     std::shared_ptr<uik::WebView> m_wbvWebView;

@@ -15,8 +15,10 @@
 // window, which the host keeps alive while the controller lives. The screens come from the
 // factories of the setup (plain framework screens when none is given). The floating logo button
 // and the invitation badge's polling (source/WEXLAUIMainLogo.cpp, WEXLAUIMainBadge.cpp) and the
-// logo messages (WEXLAUIMainLogoMessage.cpp) are here. Pop-ups and the account flow belong to other
-// components of the UI: here they are the protected hooks below, which do nothing. Main thread only.
+// logo messages (WEXLAUIMainLogoMessage.cpp) are here, and so are its own dialogs and its side of
+// the pop-ups (WEXLAUIMainDialogs.cpp): the controller is the pop-up manager's host from creation
+// to destruction. The account flow belongs to another component of the UI: here it is the
+// protected hooks below, which do nothing. Main thread only.
 
 #include <functional>
 #include <memory>
@@ -38,6 +40,12 @@
 #include "zelkui/WEXLA_DataManagerLink.h"
 #include "zelkui/WEXLA_LogoMessageViewController.h"
 #include "zelkui/WEXLA_NavBarViewController.h"
+#include "zelkui/WEXLA_PelmarDisabledDialog.h"
+#include "zelkui/WEXLA_PopupErrorMessageViewController.h"
+#include "zelkui/WEXLA_PopupHost.h"
+#include "zelkui/WEXLA_PopupRegSuccessViewController.h"
+#include "zelkui/WEXLA_PopupRequiredSignInViewController.h"
+#include "zelkui/WEXLA_PopupResultsLoadingViewController.h"
 
 namespace zelk {
 
@@ -66,14 +74,21 @@ struct WEXLAUIMainSetup {
     RegistrationSwitchboard* accountFlow = nullptr;
     // The account screens built elsewhere (registration, recover password, set up account).
     RegistrationScreenFactory registration, recoverPassword, setupAccount;
-    // Screens; an empty factory gives a plain screen of the framework.
+    // Screens; an empty factory gives a plain screen of the framework (for the service-disabled
+    // dialog: the real dialog, with the bundle's link allow-list).
     WEXLAUIScreenFactory news, friends, profile, profileFriend, profileSettings, disabledDialog;
 };
 
 class WEXLAUIMainViewController : public uik::ViewController,
                                   public SocialUi,
                                   public WEXLA_LogoMessageDelegate,
-                                  public RegistrationControllerDelegate {
+                                  public RegistrationControllerDelegate,
+                                  public WEXLA_PopupHost,
+                                  public WEXLA_PopupErrorMessageDelegate,
+                                  public WEXLA_PopupResultsLoadingDelegate,
+                                  public WEXLA_PopupRequiredSignInDelegate,
+                                  public WEXLA_PopupRegSuccessDelegate,
+                                  public WEXLA_PelmarDisabledDialogDelegate {
 public:
     static constexpr int K_SCREEN_NONE = 0;
     static constexpr int K_SCREEN_NEWS = 1;
@@ -121,7 +136,7 @@ public:
     void setWEXLAUIMode(int mode);
     int getWEXLAUIMode() const override { return mWEXLAUIMode; }
     uik::Color getCustomTextColor() const { return mCustomTextColor; }
-    int getCurrentScreen() const { return mECurrentScreen; }
+    int getCurrentScreen() const override { return mECurrentScreen; }
     int getPreviousScreen() const { return mEPreviousScreen; }
     WEXLAUIViewController* currentViewController() const { return mCurrentViewController; }
     const std::string& getWexlaSource() const { return mWEXLASource; }
@@ -216,9 +231,44 @@ public:
     void handleAvatarsLoaded(const fnd::Notification& notification);
     void handleUserLoggedOut(const fnd::Notification& notification);
     void removeObservers();
-    // The error pop-up was closed: the next server error shows again.
-    void closePopupErrorMessage() { serverError = false; }
     bool isServerErrorShowing() const { return serverError; }
+
+    // Its own dialogs and its side of the pop-ups. While a dialog or a pop-up is up the screen
+    // behind and the category bar take no touches.
+    void showPopupRequiredSignIn();
+    void closePopupRequiredSignIn();
+    bool signInButtonPressed() override;
+    bool popupDismissed() override;
+    // The account-created dialog; its close shows the signed-in hint.
+    void showPopupRegSuccess();
+    void closePopupRegSuccess();
+    bool regSuccessPopupDismissed() override;
+    const std::shared_ptr<WEXLA_PopupRequiredSignInViewController>& popupRequiredSignIn() const
+    {
+        return mPopupRequiredSignViewController;
+    }
+    const std::shared_ptr<WEXLA_PopupRegSuccessViewController>& popupRegSuccess() const
+    {
+        return mPopupRegSuccessViewController;
+    }
+    // Adds the view to the main view, below the pop-up manager's visible error pop-up.
+    void addSubview(const uik::ViewRef& subview);
+    void disableButtonsWhileLoading() override;
+    void enableButtonsAfterLoading();
+    // The service-disabled dialog's way back: the UI is left.
+    void backToGamePressed() override;
+    void hideDisabledDialog();
+    // WEXLA_PopupHost.
+    uik::View* popupParentView() override;
+    // The error pop-up was closed: the next server error shows again.
+    void closePopupErrorMessage() override;
+    void closePopupMessage() override;
+    bool isPelmarLogoDisabled() const override;
+    std::weak_ptr<WEXLA_PopupErrorMessageDelegate> popupDelegate() override;
+    // Any button of an error pop-up closes the error pop-ups.
+    bool errorPopupClickedButtonAtIndex(int index) override;
+    // The loading pop-up was cancelled: an automatic sign-in it covered ends the visit.
+    void resultsLoadingCancelled() override;
 
     // Geometry.
     WEXLAUILayout layout() const;
@@ -228,7 +278,7 @@ public:
     float getContentXOffset() const { return float(layout().contentXOffset()); }
     float getNavBarHeight() const { return float(layout().navBarHeight()); }
     float getCatBarHeight() const { return float(layout().catBarHeight()); }
-    uik::Rect getLoadingPopupRect(const uik::Rect& popup) const;
+    uik::Rect getLoadingPopupRect(const uik::Rect& popup) const override;
     float resizeBGImage(float height);
     // The platform's rotation query; it changes the UI's state (the layout follows the answer),
     // so the const query of the view controller goes to rotationQuery.
@@ -264,13 +314,13 @@ protected:
     // The account flow (made on the setup's switchboard; nothing without one).
     virtual void showRegistrationUI();
     virtual void closeRegistrationUI();
-    virtual bool isRegUIShowing() const;
+    bool isRegUIShowing() const override;
     // The account flow exists and is loading; its current screen.
     virtual bool isRegLoading() const
     {
         return mRegistrationController && mRegistrationController->isLoading();
     }
-    virtual int regCurrentScreen() const
+    int regCurrentScreen() const override
     {
         return mRegistrationController ? mRegistrationController->getCurrentScreen() : 0;
     }
@@ -279,14 +329,15 @@ protected:
         if (mRegistrationController)
             mRegistrationController->cancelLoading();
     }
-    virtual void closeAllPopupMessages() { }
-    virtual void closeReturnToGamePlayView() { }
-    virtual bool hasPopupMessage() const { return false; }
+    // The owned dialogs and the error pop-ups; and the pop-up manager's loading pop-up as well.
+    virtual void closeAllPopupMessages();
+    virtual void closeReturnToGamePlayView();
+    // The pop-up manager's loading pop-up is up.
+    virtual bool hasPopupMessage() const;
     // The signing-in pop-up of an automatic sign-in (with this controller as its delegate); the
-    // pop-up manager's message pop-up closed, or only taken off screen (pause).
-    virtual void showSigningInPopup(const std::string&) { }
-    virtual void closePopupMessage() { }
-    virtual void removePopupMessageView() { }
+    // loading pop-up only taken off screen (pause).
+    virtual void showSigningInPopup(const std::string& text);
+    virtual void removePopupMessageView();
     virtual void updateNewsBadgeCounter();
     virtual void startUpdateInvitesBadgeCountTimer();
     virtual void stopUpdateInvitesBadgeCountTimer();
@@ -296,15 +347,17 @@ protected:
     virtual void handleServerError(const fnd::Notification& notification);
     // The pop-up manager's error pop-up: title, message, the cancel button's text and the
     // priority; its close comes back through closePopupErrorMessage.
-    virtual void showErrorPopup(const std::string&, const std::string&, const std::string&, int) { }
-    virtual void handleCustomServerErrorMessage(const fnd::Notification&) { }
+    virtual void showErrorPopup(const std::string& title, const std::string& message,
+                                const std::string& cancel, int priority);
+    // A server's message for the player, queued with the pop-up manager.
+    virtual void handleCustomServerErrorMessage(const fnd::Notification& notification);
 
     // The service-disabled dialog as the current screen, made on first need.
     void showDisabledDialog();
     void logTelemetry(int type, int keyType1, const std::string& value1, int keyType2 = 0,
-                      const std::optional<std::string>& value2 = std::nullopt);
+                      const std::optional<std::string>& value2 = std::nullopt) override;
     void sendGameEvent(int event);
-    void printLog(const std::string& line) const;
+    void printLog(const std::string& line) const override;
     CoreSdk& sdk() const { return *mSetup.sdk; }
     SocialControl& control() const { return *mSetup.control; }
     WEXLA_DataManagerLink& dataManager() const;
@@ -371,6 +424,8 @@ private:
     std::shared_ptr<WEXLAUIViewController> mProfileSettingsViewController;
     std::shared_ptr<WEXLAUIViewController> mDisabledDialog;
     std::shared_ptr<RegistrationController> mRegistrationController;
+    std::shared_ptr<WEXLA_PopupRequiredSignInViewController> mPopupRequiredSignViewController;
+    std::shared_ptr<WEXLA_PopupRegSuccessViewController> mPopupRegSuccessViewController;
     uik::Window* mGameWindow = nullptr;
     std::shared_ptr<uik::Window> mMainWindow;
     std::shared_ptr<uik::ImageView> mBGImage;

@@ -10,7 +10,11 @@
 //   high, two lines at most), the message (200 x 29 at 20, 45, 12 pt) and the three lights 20 x 20 at y 85;
 // - the message pop-up 200 x 100: message, spinner and close button;
 // - the document view 320 x 480: a 44-high bar with the Done button (60 x 30 at 250, 7) over the
-//   web view (320 x 436 at 0, 44).
+//   web view (320 x 436 at 0, 44);
+// - the sign-in-required and account-created dialogs 280 x 160: title, message, the button
+//   (110 x 36 at 85, 114) and a close button (30 x 30 at 246, 4) for the dismissal;
+// - the service-disabled screen 320 x 380: the message's web view (300 x 300 at 10, 10) over the
+//   back-to-game button (200 x 44 at 60, 322).
 // Main thread only.
 
 namespace zelk {

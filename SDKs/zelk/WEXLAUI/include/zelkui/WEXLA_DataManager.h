@@ -146,7 +146,7 @@ public:
                           const std::optional<fnd::Dictionary>& overrideValues) override;
     void fetchTemplateMessage(const std::string& code, const std::optional<fnd::Dictionary>& parameters);
     void fetchRegistrationMessage();
-    void fetchPelmarDisabledMessage();
+    void fetchPelmarDisabledMessage() override;
     void handleGoogleContactsSearchRetrieved();
 
     // Immediate operations.

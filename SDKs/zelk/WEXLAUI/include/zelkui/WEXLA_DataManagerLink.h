@@ -53,6 +53,9 @@ public:
     virtual void fetchLogoMessage(const std::optional<std::string>&, const std::optional<fnd::Dictionary>&) {
     }
     virtual void setUser(std::shared_ptr<SocialUser>) { }
+    // The server's HTML message while the social UI is switched off, answered by
+    // "DM_FETCH_PELMAR_DISABLED_MSG" with the text under "fetchPelmarDisabledMessage".
+    virtual void fetchPelmarDisabledMessage() { }
 };
 
 } // namespace zelk
