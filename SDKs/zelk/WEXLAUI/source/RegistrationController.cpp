@@ -1,8 +1,8 @@
 #include "zelkui/RegistrationController.h"
 
 #include <cmath>
-#include <regex>
 
+#include "EmailPattern.h"
 #include "fnd/Conversions.h"
 #include "zelkui/EnterEmailViewController.h"
 #include "zelkui/SignInViewController.h"
@@ -230,15 +230,7 @@ void RegistrationController::cancelRegistration()
 
 bool RegistrationController::validateEmail(const std::string& text)
 {
-    static const std::regex pattern(
-        "(?:[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(?:\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
-        "|\"(?:[\\x01-\\x08\\x0b\\x0c\\x0e-\\x1f\\x21\\x23-\\x5b\\x5d-\\x7f]"
-        "|\\\\[\\x01-\\x09\\x0b\\x0c\\x0e-\\x7f])*\")"
-        "@(?:(?:[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?\\.)+[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?"
-        "|\\[(?:(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\\.){3}"
-        "(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?|[A-Za-z0-9-]*[A-Za-z0-9]:"
-        "(?:[\\x01-\\x08\\x0b\\x0c\\x0e-\\x1f\\x21-\\x7f]|\\\\[\\x01-\\x09\\x0b\\x0c\\x0e-\\x7f])+)\\])");
-    return text.size() <= K_MAX_EMAIL_LENGTH && std::regex_match(text, pattern);
+    return text.size() <= K_MAX_EMAIL_LENGTH && MatchesEmailPattern(text);
 }
 
 void RegistrationController::logTelemetry(int type, int keyType1, const std::string& value1, int keyType2,
