@@ -76,7 +76,7 @@ void WEXLA_PopupResultsLoadingViewController::setTitle(const std::string& title)
         return;
     uik::Rect frame = mTitleLblView->frame();
     const int lines = mTitleLblView->numberOfLines();
-    const uik::Size box(frame.size.width, frame.size.height * (lines > 0 ? lines : 1));
+    const uik::Size box{frame.size.width, frame.size.height * (lines > 0 ? lines : 1)};
     const double height = uik::TextMetrics::sizeWithFont(title, mTitleLblView->fontSize(), box,
                                                          uik::LineBreakMode::WordWrap, lines)
                               .height;
