@@ -35,12 +35,7 @@ class DataManagerTest : public testing::Test {
 protected:
     DataManagerTest()
     {
-        mFolder.WriteFile("English Text.plist", K_DATA_TEXTS);
-        mpBundle = std::make_unique<fnd::Bundle>(mFolder.Path().string());
-        zelk::WEXLA_StringManager::Sources strings;
-        strings.currentLanguage = [] { return std::string("en"); };
-        strings.bundle = mpBundle.get();
-        zelk::WEXLA_StringManager::setSources(std::move(strings));
+        mpBundle = uiTest::UseEnglishStrings(mFolder, K_DATA_TEXTS);
         zelk::WEXLA_DataManager::setSources(&mSwitchboard);
         mObserver =
             fnd::NotificationCenter::defaultCenter().addObserver("", [this](const fnd::Notification& n) {

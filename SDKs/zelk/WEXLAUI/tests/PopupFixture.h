@@ -77,12 +77,7 @@ class PopupFixture : public testing::Test {
 protected:
     PopupFixture()
     {
-        mFolder.WriteFile("English Text.plist", K_POPUP_TABLE);
-        mpBundle = std::make_unique<fnd::Bundle>(mFolder.Path().string());
-        zelk::WEXLA_StringManager::Sources sources;
-        sources.currentLanguage = [] { return std::string("en"); };
-        sources.bundle = mpBundle.get();
-        zelk::WEXLA_StringManager::setSources(std::move(sources));
+        mpBundle = uiTest::UseEnglishStrings(mFolder, K_POPUP_TABLE);
         zelk::RegisterWEXLAUILayouts();
         uik::Image::registerNamed("loading_progress_blue.png", uik::Size(20, 20));
         uik::Image::registerNamed("loading_progress_grey.png", uik::Size(20, 20));

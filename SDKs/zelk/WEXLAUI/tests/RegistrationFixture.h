@@ -60,12 +60,7 @@ class RegistrationFixture : public testing::Test {
 protected:
     RegistrationFixture()
     {
-        mFolder.WriteFile("English Text.plist", K_REGISTRATION_TABLE);
-        mpBundle = std::make_unique<fnd::Bundle>(mFolder.Path().string());
-        zelk::WEXLA_StringManager::Sources sources;
-        sources.currentLanguage = [] { return std::string("en"); };
-        sources.bundle = mpBundle.get();
-        zelk::WEXLA_StringManager::setSources(std::move(sources));
+        mpBundle = uiTest::UseEnglishStrings(mFolder, K_REGISTRATION_TABLE);
         zelk::RegisterWEXLAUILayouts();
         zelk::RegisterRegistrationLayouts();
         mFlow = uik::make<zelk::RegistrationController>(zelk::RegistrationControllerSetup{&mSb, {}, {}, {}});

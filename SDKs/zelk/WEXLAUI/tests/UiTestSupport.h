@@ -3,6 +3,7 @@
 // reset of the process-wide UI state (screen, windows, layouts, pictures, utilities, strings)
 // after each test.
 
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -48,6 +49,19 @@ constexpr const char* K_ENGLISH_TABLE =
 inline void WriteEnglishTable(TestSupport::TempDir& folder, const std::string& bundleFolder)
 {
     folder.WriteFile(bundleFolder + "English Text.plist", K_ENGLISH_TABLE);
+}
+
+// A bundle in the folder holding the English text table given, made the string manager's source
+// with English as the current language; the bundle must outlive the strings' use.
+inline std::unique_ptr<fnd::Bundle> UseEnglishStrings(TestSupport::TempDir& folder, const char* table)
+{
+    folder.WriteFile("English Text.plist", table);
+    auto bundle = std::make_unique<fnd::Bundle>(folder.Path().string());
+    zelk::WEXLA_StringManager::Sources sources;
+    sources.currentLanguage = [] { return std::string("en"); };
+    sources.bundle = bundle.get();
+    zelk::WEXLA_StringManager::setSources(std::move(sources));
+    return bundle;
 }
 
 // One drawing command as a line of a golden layout.
