@@ -2,6 +2,7 @@
 
 #include "zelkui/WEXLAUIPopupLayouts.h"
 #include "zelkui/WEXLA_FriendCellLayouts.h"
+#include "zelkui/WEXLA_NewsCellLayouts.h"
 
 #include "uik/ActivityIndicator.h"
 #include "uik/Layout.h"
@@ -181,6 +182,7 @@ void RegisterWEXLAUILayouts()
     registry.registerLayout("WEXLA_TabsAndTableViewController", TabsAndTableView);
     RegisterWEXLAUIPopupLayouts();
     RegisterWEXLAFriendCellLayouts();
+    RegisterWEXLANewsCellLayouts();
 }
 
 } // namespace zelk
