@@ -109,6 +109,22 @@ void TableView::reloadData()
     layoutCells();
 }
 
+void TableView::reloadRows(const std::vector<IndexPath>& paths)
+{
+    if (!mbLoaded) {
+        reloadData();
+        return;
+    }
+    for (const IndexPath& path : paths) {
+        auto found = mVisible.find(path);
+        if (found == mVisible.end())
+            continue;
+        recycle(found->second);
+        mVisible.erase(found);
+    }
+    layoutCells();
+}
+
 void TableView::layoutCells()
 {
     if (mbLayingOut)

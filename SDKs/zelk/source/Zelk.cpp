@@ -12,6 +12,7 @@
 #include "zelkpromo/PromoStack.h"
 #include "zelkui/RegistrationCoreSwitchboard.h"
 #include "zelkui/WEXLAUIMainViewController.h"
+#include "zelkui/WEXLA_CoreNewsGameLinks.h"
 #include "zelkui/WEXLA_CoreSwitchboard.h"
 #include "zelkui/WEXLA_DataManager.h"
 #include "zelkui/WEXLA_SocialUserSearchResult.h"
@@ -47,6 +48,7 @@ struct State {
     // The social UI the host attached, and the switchboards it is served by.
     std::unique_ptr<zelk::WEXLA_CoreSwitchboard> mpUiSwitchboard;
     std::unique_ptr<zelk::RegistrationCoreSwitchboard> mpAccountSwitchboard;
+    std::unique_ptr<zelk::WEXLA_CoreNewsGameLinks> mpNewsLinks;
     std::shared_ptr<zelk::WEXLAUIMainViewController> mpSocialUi;
 };
 
@@ -174,6 +176,7 @@ void DetachSocialUi()
     zelk::WEXLA_SocialUserSearchResult::setSharedPictureCache(nullptr);
     state.mpAccountSwitchboard.reset();
     state.mpUiSwitchboard.reset();
+    state.mpNewsLinks.reset();
 }
 
 } // namespace
@@ -200,6 +203,10 @@ void ZelkAttachSocialUi(zelk::SocialFunctions* functions, fnd::Application* appl
     setup.application = application;
     setup.dataManager = &zelk::WEXLA_DataManager::getSharedInstance();
     setup.accountFlow = state.mpAccountSwitchboard.get();
+    zelk::PromoStack* promo = Promo();
+    state.mpNewsLinks = std::make_unique<zelk::WEXLA_CoreNewsGameLinks>(state.mpSocialControl,
+                                                                        promo ? &promo->links() : nullptr);
+    setup.newsLinks = state.mpNewsLinks.get();
     state.mpSocialUi = std::make_shared<zelk::WEXLAUIMainViewController>(std::move(setup));
     core->setSocialUi(state.mpSocialUi.get());
 }

@@ -89,6 +89,9 @@ public:
     // Every visible cell to the pool, the layout and cells asked anew; the selection is cleared.
     void reloadData();
     // After the data source has changed; the table here reloads.
+    // The rows' cells are asked of the data source again (the visible ones; the others when they
+    // come into view); row heights and the other rows' cells stay as they are.
+    void reloadRows(const std::vector<IndexPath>& paths);
     void insertRows(const std::vector<IndexPath>&) { reloadData(); }
     void deleteRows(const std::vector<IndexPath>&) { reloadData(); }
 

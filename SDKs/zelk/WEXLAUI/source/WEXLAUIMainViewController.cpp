@@ -11,6 +11,8 @@
 #include "zelkui/WEXLA_ScreenHooks.h"
 #include "zelkui/WEXLA_StringManager.h"
 #include "zelkui/WEXLA_TabsAndTableViewController.h"
+#include "zelkui/WEXLA_DataManager.h"
+#include "zelkui/WEXLA_NewsViewController.h"
 #include "zelkui/WEXLA_UniversalUtilities.h"
 #include "zelkui/WEXLA_Utilities.h"
 
@@ -274,6 +276,15 @@ void WEXLAUIMainViewController::createSubViewControllers()
         else
             field = std::make_shared<WEXLAUIViewController>(layoutName);
     };
+    if (!mNewsViewController && !mSetup.news) {
+        if (auto* manager = dynamic_cast<WEXLA_DataManager*>(mSetup.dataManager)) {
+            WEXLA_NewsViewControllerSetup news;
+            news.dataManager = manager;
+            news.links = mSetup.newsLinks;
+            news.loop = sdk().setup().loop;
+            mNewsViewController = std::make_shared<WEXLA_NewsViewController>(news);
+        }
+    }
     make(mSetup.news, mNewsViewController, "WEXLA_TabsAndTableViewController", true);
     make(mSetup.friends, mFriendsViewController, "WEXLA_TabsAndTableViewController", true);
     make(mSetup.profile, mProfileViewController, "WEXLA_ProfileViewController", false);

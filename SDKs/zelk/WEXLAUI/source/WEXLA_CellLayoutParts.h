@@ -41,13 +41,13 @@ inline std::shared_ptr<uik::Label> AddCellLabel(const std::shared_ptr<uik::Table
     return label;
 }
 
-// A person cell of class T (320 x 66): selection background, picture, name, two-line
-// description, time and the disclosure mark.
+// A person cell of class T (320 x 66) with the reuse identifier: selection background, picture,
+// name, two-line description, time and the disclosure mark.
 template <class T>
-std::shared_ptr<T> MakePersonCell()
+std::shared_ptr<T> MakePersonCell(const std::string& reuseIdentifier = std::string())
 {
     const uik::Rect bounds(0, 0, 320, 66);
-    auto cell = uik::make<T>();
+    auto cell = uik::make<T>(reuseIdentifier);
     cell->setFrame(bounds);
     const uik::ViewRef content = ContentOf(cell);
     cell->mSelBGImgView = AddImage(content, bounds, "cell_selected_bg.png");

@@ -16,17 +16,22 @@ namespace {
 
 const uik::Rect K_CELL(0, 0, 320, 66);
 
-template <class T>
-std::vector<uik::ViewRef> PersonCell(uik::LayoutOwner*)
+std::vector<uik::ViewRef> FriendCell(uik::LayoutOwner*)
 {
-    return {MakePersonCell<T>()};
+    return {MakePersonCell<WEXLA_FriendCell>()};
+}
+
+// The news screen reuses its request rows under this identifier.
+std::vector<uik::ViewRef> FriendRequestCell(uik::LayoutOwner*)
+{
+    return {MakePersonCell<WEXLA_FriendRequestCell>("CellFriendRequest")};
 }
 
 // The two-button cell's outlets in a cell of class T.
 template <class T>
-std::shared_ptr<T> TwoButtonCell()
+std::shared_ptr<T> TwoButtonCell(const std::string& reuseIdentifier = std::string())
 {
-    auto cell = uik::make<T>();
+    auto cell = uik::make<T>(reuseIdentifier);
     cell->setFrame(K_CELL);
     const uik::ViewRef content = ContentOf(cell);
     cell->mUserNameLblView = AddCellLabel(cell, uik::Rect(10, 6, 120, 20), 15.0);
@@ -43,7 +48,7 @@ std::shared_ptr<T> TwoButtonCell()
 
 std::vector<uik::ViewRef> FriendReqAcceptCell(uik::LayoutOwner*)
 {
-    auto cell = TwoButtonCell<WEXLA_FriendReqAcceptCell>();
+    auto cell = TwoButtonCell<WEXLA_FriendReqAcceptCell>("CellFriendReqAcceptCell");
     cell->mProfileButton = AddButton(ContentOf(cell), uik::Rect(210, 30, 90, 30),
                                      OnCell(cell, &WEXLA_FriendReqAcceptCell::profilePressed));
     return {cell};
@@ -82,7 +87,7 @@ std::vector<uik::ViewRef> AddInviteCell(uik::LayoutOwner*)
 
 std::vector<uik::ViewRef> BlankCell(uik::LayoutOwner*)
 {
-    auto cell = uik::make<WEXLA_FriendsBlankCell>();
+    auto cell = uik::make<WEXLA_FriendsBlankCell>("CellFriendsBlank");
     cell->setFrame(K_CELL);
     const uik::ViewRef content = ContentOf(cell);
     cell->mImageView = AddImage(content, uik::Rect(10, 10, 46, 46), "no_friends_icon.png");
@@ -100,14 +105,15 @@ std::vector<uik::ViewRef> BlankCell(uik::LayoutOwner*)
 void RegisterWEXLAFriendCellLayouts()
 {
     uik::LayoutRegistry& layouts = uik::LayoutRegistry::shared();
-    layouts.registerLayout(WEXLA_FriendCell::getNibName(), PersonCell<WEXLA_FriendCell>);
-    layouts.registerLayout(WEXLA_FriendRequestCell::getNibName(), PersonCell<WEXLA_FriendRequestCell>);
+    layouts.registerLayout(WEXLA_FriendCell::getNibName(), FriendCell);
+    layouts.registerLayout(WEXLA_FriendRequestCell::getNibName(), FriendRequestCell);
     layouts.registerLayout(WEXLA_TwoBtnUserDescriptionCell::getNibName(), [](uik::LayoutOwner*) {
         return std::vector<uik::ViewRef>{TwoButtonCell<WEXLA_TwoBtnUserDescriptionCell>()};
     });
     layouts.registerLayout(WEXLA_FriendReqAcceptCell::getNibName(), FriendReqAcceptCell);
     layouts.registerLayout(WEXLA_FriendChallengeAcceptCell::getNibName(), [](uik::LayoutOwner*) {
-        return std::vector<uik::ViewRef>{TwoButtonCell<WEXLA_FriendChallengeAcceptCell>()};
+        return std::vector<uik::ViewRef>{
+            TwoButtonCell<WEXLA_FriendChallengeAcceptCell>("CellFriendChallengeCell")};
     });
     layouts.registerLayout(WEXLA_FriendSectionHeaderCell::getNibName(), SectionHeaderCell);
     layouts.registerLayout(WEXLA_FriendAddInviteCell::getNibName(), AddInviteCell);

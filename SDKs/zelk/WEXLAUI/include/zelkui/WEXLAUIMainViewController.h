@@ -54,6 +54,7 @@ class PictureCache;
 class PictureWaiter;
 class SocialControl;
 class SocialUser;
+class WEXLA_NewsGameLinks;
 
 using WEXLAUIScreenFactory = std::function<std::shared_ptr<WEXLAUIViewController>()>;
 
@@ -70,12 +71,15 @@ struct WEXLAUIMainSetup {
     std::function<int()> deviceOrientation;
     // The platform's version text ("5.1"); below 5 the old rotation and window branches run.
     std::string systemVersion = "5.0";
+    // The news screen's launches, challenges and links; may be null (nothing launched or opened).
+    WEXLA_NewsGameLinks* newsLinks = nullptr;
     // The account flow's requests; without it the flow never opens.
     RegistrationSwitchboard* accountFlow = nullptr;
     // The account screens built elsewhere (registration, recover password, set up account).
     RegistrationScreenFactory registration, recoverPassword, setupAccount;
-    // Screens; an empty factory gives a plain screen of the framework (for the service-disabled
-    // dialog: the real dialog, with the bundle's link allow-list).
+    // Screens; an empty factory gives a plain screen of the framework (for the news screen: the
+    // real screen when the data manager is the real one; for the service-disabled dialog: the real
+    // dialog, with the bundle's link allow-list).
     WEXLAUIScreenFactory news, friends, profile, profileFriend, profileSettings, disabledDialog;
 };
 
@@ -224,6 +228,9 @@ public:
 
     // The invitation badge: fetched after sign-ins and openings, polled while it shows nothing.
     void handleInvitesRetrieved(const fnd::Notification& notification);
+    // The category bar's and the logo's badges show the data manager's counts again (the news
+    // screen asks after its invitations change).
+    virtual void updateNewsBadgeCounter();
     const fnd::TimerRef& updateInvitesBadgeCountTimer() const { return mUpdateInvitesBadgeCountTimer; }
 
     // Data-manager notifications.
@@ -338,7 +345,6 @@ protected:
     // loading pop-up only taken off screen (pause).
     virtual void showSigningInPopup(const std::string& text);
     virtual void removePopupMessageView();
-    virtual void updateNewsBadgeCounter();
     virtual void startUpdateInvitesBadgeCountTimer();
     virtual void stopUpdateInvitesBadgeCountTimer();
     // The logo button's badge shows the data manager's invitation count.
