@@ -24,9 +24,13 @@ constexpr const char* K_DM_UPDATES = "DM_NEWS_UPDATES_DATA_RETRIEVED";
 constexpr const char* K_DM_BANNER = "DM_BANNER_RETRIEVED";
 constexpr const char* K_DM_INVITES = "DM_NEWS_INVITES_DATA_RETRIEVED";
 // The change requests' answers (removeDataManagerObservers drops these and the two fetches).
-constexpr const char* const K_REQUEST_NOTIFICATIONS[] = {
-    K_DM_UPDATES,          K_DM_INVITES,          "DM_ACCEPT_FRIEND_FETCHED", "DM_REJECT_FRIEND_FETCHED",
-    "DM_NEWS_STORY_DELETED", "DM_USER_BLOCKED", "DM_USER_REPORTED"};
+constexpr const char* const K_REQUEST_NOTIFICATIONS[] = {K_DM_UPDATES,
+                                                         K_DM_INVITES,
+                                                         "DM_ACCEPT_FRIEND_FETCHED",
+                                                         "DM_REJECT_FRIEND_FETCHED",
+                                                         "DM_NEWS_STORY_DELETED",
+                                                         "DM_USER_BLOCKED",
+                                                         "DM_USER_REPORTED"};
 
 std::string Text(int key)
 {
@@ -112,7 +116,8 @@ void WEXLA_NewsViewController::viewDidLoad()
     const int mode = mRootControllerDelegate ? mRootControllerDelegate->getWEXLAUIMode() : 0;
     const bool landscape =
         mRootControllerDelegate && WEXLA_UniversalUtilities::sharedInstance().isLandscape();
-    if (mContentView && (mode == K_PELMAR_UI_MODE_LANDSCAPE || (mode == K_PELMAR_UI_MODE_UNIVERSAL && landscape))) {
+    if (mContentView &&
+        (mode == K_PELMAR_UI_MODE_LANDSCAPE || (mode == K_PELMAR_UI_MODE_UNIVERSAL && landscape))) {
         uik::Rect frame = mContentView->frame();
         frame.size.height -= 58.0;
         mContentView->setFrame(frame);
@@ -269,7 +274,8 @@ void WEXLA_NewsViewController::observe(const std::string& name,
 {
     stopObserving(name);
     const fnd::NotificationCenter::ObserverId id = fnd::NotificationCenter::defaultCenter().addObserver(
-        name, weak_from_this(), [this, handler](const fnd::Notification& notification) { (this->*handler)(notification); });
+        name, weak_from_this(),
+        [this, handler](const fnd::Notification& notification) { (this->*handler)(notification); });
     mObservers.push_back({name, id});
 }
 
@@ -319,7 +325,8 @@ void WEXLA_NewsViewController::closeLoading()
 
 void WEXLA_NewsViewController::showGenericError()
 {
-    WEXLA_PopupMessageManager::getSharedInstance().showPopupErrorMessage(WEXLA_PopupMessageManager::K_PRIORITY_DEFAULT);
+    WEXLA_PopupMessageManager::getSharedInstance().showPopupErrorMessage(
+        WEXLA_PopupMessageManager::K_PRIORITY_DEFAULT);
 }
 
 bool WEXLA_NewsViewController::isGameOwned(const std::string& sellId) const
@@ -340,7 +347,8 @@ std::shared_ptr<SocialUser> WEXLA_NewsViewController::userOf(const WEXLA_NewsFee
     return mSetup.dataManager->getUserImmediate(*record.mHaldrimId);
 }
 
-std::optional<std::string> WEXLA_NewsViewController::pictureOf(const SocialUser* user, const WEXLA_NewsFeed& record)
+std::optional<std::string> WEXLA_NewsViewController::pictureOf(const SocialUser* user,
+                                                               const WEXLA_NewsFeed& record)
 {
     if (user && user->avatar && user->avatar->imageUrl)
         return user->avatar->imageUrl;
@@ -363,7 +371,8 @@ void WEXLA_NewsViewController::handleUpdatesRetrieved(const fnd::Notification& n
 void WEXLA_NewsViewController::handleNewsBannerRetrieved(const fnd::Notification& notification)
 {
     synchingDone();
-    if (const fnd::Array* banners = notification.userInfo["fetchBanner:"].asArray(); banners && !banners->empty())
+    if (const fnd::Array* banners = notification.userInfo["fetchBanner:"].asArray();
+        banners && !banners->empty())
         showFeedBanner(banners->front().asObjectOf<Banner>());
     stopObserving(K_DM_BANNER);
 }
@@ -375,7 +384,8 @@ void WEXLA_NewsViewController::handleInvitesRetrieved(const fnd::Notification& n
     int badge = mSetup.dataManager ? mSetup.dataManager->getChallengesBadgeCount() : 0;
     int deleted = 0;
     std::shared_ptr<SocialUser> current = currentUser();
-    for (const std::shared_ptr<WEXLA_NewsFeed>& challenge : Records(notification.userInfo["fetchNewsChallenges"])) {
+    for (const std::shared_ptr<WEXLA_NewsFeed>& challenge :
+         Records(notification.userInfo["fetchNewsChallenges"])) {
         std::shared_ptr<SocialUser> sender = userOf(*challenge);
         const bool owned = current && current->ownsSellId(IdOf(challenge->mSellId)) == K_FLAG_YES;
         if (sender && sender->is_friend == K_FLAG_YES && (challenge->mChallengeable || !owned)) {
@@ -408,7 +418,8 @@ int WEXLA_NewsViewController::numberOfRows(uik::TableView&, int)
 }
 
 template <class T>
-std::shared_ptr<T> WEXLA_NewsViewController::dequeueOrCreate(uik::TableView& table, const std::string& identifier)
+std::shared_ptr<T> WEXLA_NewsViewController::dequeueOrCreate(uik::TableView& table,
+                                                             const std::string& identifier)
 {
     std::shared_ptr<T> cell;
     if (!identifier.empty()) {
@@ -425,7 +436,8 @@ std::shared_ptr<T> WEXLA_NewsViewController::dequeueOrCreate(uik::TableView& tab
 
 uik::TableViewCellRef WEXLA_NewsViewController::cellForRow(uik::TableView& table, uik::IndexPath path)
 {
-    uik::TableViewCellRef cell = mFeedTab == K_TAB_INVITES ? invitesCell(table, path) : updatesCell(table, path);
+    uik::TableViewCellRef cell =
+        mFeedTab == K_TAB_INVITES ? invitesCell(table, path) : updatesCell(table, path);
     return cell;
 }
 
@@ -448,7 +460,8 @@ uik::TableViewCellRef WEXLA_NewsViewController::updatesCell(uik::TableView& tabl
     };
     const bool selected = isSelected(path);
     if (type == WEXLA_NewsFeed::K_FEED_PROMOTION) {
-        auto cell = dequeueOrCreate<WEXLA_NewsFeedPromotionCell>(table, WEXLA_NewsFeedPromotionCell::getIBIdentifier());
+        auto cell = dequeueOrCreate<WEXLA_NewsFeedPromotionCell>(
+            table, WEXLA_NewsFeedPromotionCell::getIBIdentifier());
         if (!cell)
             return nullptr;
         cell->setTitle(record->mTitle.value_or(std::string()));
@@ -463,11 +476,14 @@ uik::TableViewCellRef WEXLA_NewsViewController::updatesCell(uik::TableView& tabl
                      type == WEXLA_NewsFeed::K_FEED_GAMEPLAY)) {
         std::shared_ptr<WEXLA_NewsFeedGameCell> cell;
         if (type == WEXLA_NewsFeed::K_FEED_ACHIEVEMENT)
-            cell = dequeueOrCreate<WEXLA_NewsFeedAchievementCell>(table, WEXLA_NewsFeedAchievementCell::getIBIdentifier());
+            cell = dequeueOrCreate<WEXLA_NewsFeedAchievementCell>(
+                table, WEXLA_NewsFeedAchievementCell::getIBIdentifier());
         else if (type == WEXLA_NewsFeed::K_FEED_SCORE)
-            cell = dequeueOrCreate<WEXLA_NewsFeedScoreCell>(table, WEXLA_NewsFeedScoreCell::getIBIdentifier());
+            cell =
+                dequeueOrCreate<WEXLA_NewsFeedScoreCell>(table, WEXLA_NewsFeedScoreCell::getIBIdentifier());
         else
-            cell = dequeueOrCreate<WEXLA_NewsFeedGameplayCell>(table, WEXLA_NewsFeedGameplayCell::getIBIdentifier());
+            cell = dequeueOrCreate<WEXLA_NewsFeedGameplayCell>(table,
+                                                               WEXLA_NewsFeedGameplayCell::getIBIdentifier());
         if (!cell)
             return nullptr;
         cell->setTitle(DisplayName(user.get()));
@@ -653,8 +669,11 @@ void WEXLA_NewsViewController::showFeedBanner(const std::shared_ptr<Banner>& ban
     if (const std::string* url = banner->m_URL.asString())
         mBanner->mBannerUrl = *url;
     mBanner->mDelegate = this;
-    if (!mRootControllerDelegate)
+    if (!mRootControllerDelegate) {
+        // Nothing to place it by: it stays where its layout put it, the table still makes room.
+        placeBanner(bannerView->frame().origin);
         return;
+    }
     const uik::Rect main = mRootControllerDelegate->getMainRect();
     const uik::Rect own = view()->frame();
     const uik::Size size = bannerView->frame().size;
@@ -663,7 +682,8 @@ void WEXLA_NewsViewController::showFeedBanner(const std::shared_ptr<Banner>& ban
     if (mode == K_PELMAR_UI_MODE_LANDSCAPE || (mode == K_PELMAR_UI_MODE_UNIVERSAL && landscape))
         placeBanner({own.minX(), main.size.height - size.height});
     else if (mode == K_PELMAR_UI_MODE_IPAD)
-        placeBanner({own.minX(), own.size.height - size.height + mRootControllerDelegate->getNavBarHeight() + 8.0});
+        placeBanner(
+            {own.minX(), own.size.height - size.height + mRootControllerDelegate->getNavBarHeight() + 8.0});
     else
         placeBanner({(main.size.width - size.width) / 2.0,
                      main.size.height - mRootControllerDelegate->getCatBarHeight() - size.height - 2.0});
@@ -725,7 +745,8 @@ void WEXLA_NewsViewController::relayoutTablet()
     if (!mContentView || !mMainTableView)
         return;
     const double base = mRootControllerDelegate->getNavBarHeight() + mContentView->frame().minY() - 22.0;
-    const double height = mRootControllerDelegate->resizeBGImage(float(base + mMainTableView->contentSize().height));
+    const double height =
+        mRootControllerDelegate->resizeBGImage(float(base + mMainTableView->contentSize().height));
     uik::Rect content = mContentView->frame();
     content.size.height = height - base;
     mContentView->setFrame(content);
@@ -739,7 +760,8 @@ void WEXLA_NewsViewController::relayoutTablet()
                                      mRootControllerDelegate->getNavBarHeight() + 8.0});
 }
 
-std::shared_ptr<WEXLA_NewsFeed> WEXLA_NewsViewController::recordAt(const std::optional<NewsList>& list, int row)
+std::shared_ptr<WEXLA_NewsFeed> WEXLA_NewsViewController::recordAt(const std::optional<NewsList>& list,
+                                                                   int row)
 {
     if (!list || row < 0 || row >= int(list->size()))
         return nullptr;

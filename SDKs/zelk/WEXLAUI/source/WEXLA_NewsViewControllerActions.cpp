@@ -42,8 +42,8 @@ int IdOf(const OptionalText& text)
 
 } // namespace
 
-void WEXLA_NewsViewController::logTelemetry(int type, int key1, const std::optional<std::string>& value1, int key2,
-                                            const std::optional<std::string>& value2)
+void WEXLA_NewsViewController::logTelemetry(int type, int key1, const std::optional<std::string>& value1,
+                                            int key2, const std::optional<std::string>& value2)
 {
     if (!mSetup.dataManager)
         return;
@@ -130,8 +130,8 @@ void WEXLA_NewsViewController::handleChangeAnswer(const fnd::Notification& notif
     mbNetworkOpInProgress = false;
 }
 
-void WEXLA_NewsViewController::handleReportOrBlockAnswer(const fnd::Notification& notification, const char* name,
-                                                         const char* key)
+void WEXLA_NewsViewController::handleReportOrBlockAnswer(const fnd::Notification& notification,
+                                                         const char* name, const char* key)
 {
     closeLoading();
     if (!fnd::boolValue(notification.userInfo[key]))
@@ -186,7 +186,8 @@ void WEXLA_NewsViewController::launchFriendChallenge(uik::IndexPath path)
     const bool launchable = switchboard.isAppLaunchableOnDevice(sellId, productId);
     std::shared_ptr<SocialUser> user = currentUser();
     const bool owned = user && user->ownsSellId(sellId) == K_FLAG_YES;
-    const std::shared_ptr<GameInfo> own = switchboard.getGameInfoImmediate(switchboard.getAppSellId()).asObjectOf<GameInfo>();
+    const std::shared_ptr<GameInfo> own =
+        switchboard.getGameInfoImmediate(switchboard.getAppSellId()).asObjectOf<GameInfo>();
     const bool challengeable = own && own->m_isChallengeable;
     if (!owned && !current) {
         buyAction(path.row);
@@ -362,13 +363,14 @@ void WEXLA_NewsViewController::showLaunchErrorPopup(uik::IndexPath path)
     if (auto info = mSetup.dataManager->getGameInfoImmediate(IdOf(record->mSellId)).asObjectOf<GameInfo>())
         if (const std::string* title = info->m_title.asString())
             gameName = *title;
-    const std::string message = WEXLA_StringManager::getSharedInstance()
-                                    .getStringWithKeyAndData(WEXLA_FRIENDS_LAUNCH_MANUALLY_STR, "%GAMENAME%", gameName)
-                                    .value_or(std::string());
+    const std::string message =
+        WEXLA_StringManager::getSharedInstance()
+            .getStringWithKeyAndData(WEXLA_FRIENDS_LAUNCH_MANUALLY_STR, "%GAMENAME%", gameName)
+            .value_or(std::string());
     WEXLA_PopupMessageManager::getSharedInstance().showPopupErrorMessage(
         Text(WEXLA_ERROR_ERROR_TITLE_STR), message,
-        std::dynamic_pointer_cast<WEXLA_PopupErrorMessageDelegate>(shared_from_this()), Text(WEXLA_NEWS_GET_IT_STR),
-        std::nullopt, WEXLA_PopupMessageManager::K_PRIORITY_DEFAULT);
+        std::dynamic_pointer_cast<WEXLA_PopupErrorMessageDelegate>(shared_from_this()),
+        Text(WEXLA_NEWS_GET_IT_STR), std::nullopt, WEXLA_PopupMessageManager::K_PRIORITY_DEFAULT);
 }
 
 bool WEXLA_NewsViewController::errorPopupClickedButtonAtIndex(int index)

@@ -13,14 +13,17 @@ class SocialControl;
 
 class WEXLA_CoreNewsGameLinks : public WEXLA_NewsGameLinks {
 public:
-    WEXLA_CoreNewsGameLinks(SocialControl* control, LaunchLinks* links) : mpControl(control), mpLinks(links) { }
+    WEXLA_CoreNewsGameLinks(SocialControl* control, LaunchLinks* links) : mpControl(control), mpLinks(links)
+    {
+    }
 
     void clearReceivedInvites() override;
     void exitWexlaUI() override;
-    int acceptChallenge(const std::string& metadata, int sellId, int productId, const std::string& sourceUi) override;
+    int acceptChallenge(const std::string& metadata, int sellId, int productId,
+                        const std::string& sourceUi) override;
     int launchGame(int sellId, int productId, const std::string& sourceUi) override;
-    int initiateChallenge(const std::string& initiatorUid, const std::string& targetUid, int sellId, int productId,
-                          const std::string& sourceUi) override;
+    int initiateChallenge(const std::string& initiatorUid, const std::string& targetUid, int sellId,
+                          int productId, const std::string& sourceUi) override;
     int initiateAppLaunch(int sellId, int productId, const std::string& sourceUi) override;
     int openURLFromZelk(const std::optional<std::string>& link) override;
 

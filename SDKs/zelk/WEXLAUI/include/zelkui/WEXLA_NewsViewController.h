@@ -188,14 +188,21 @@ private:
         fnd::NotificationCenter::ObserverId id = 0;
     };
 
-    void observe(const std::string& name, void (WEXLA_NewsViewController::*handler)(const fnd::Notification&));
+    void observe(const std::string& name,
+                 void (WEXLA_NewsViewController::*handler)(const fnd::Notification&));
     void stopObserving(const std::string& name);
     void collapse(uik::IndexPath path);
     void refreshRightTab(bool highlighted);
     // The record at the row of the list, or null.
     static std::shared_ptr<WEXLA_NewsFeed> recordAt(const std::optional<NewsList>& list, int row);
-    std::shared_ptr<WEXLA_NewsFeed> updateAt(uik::IndexPath path) const { return recordAt(mUpdates, path.row); }
-    std::shared_ptr<WEXLA_NewsFeed> inviteAt(uik::IndexPath path) const { return recordAt(mInvites, path.row); }
+    std::shared_ptr<WEXLA_NewsFeed> updateAt(uik::IndexPath path) const
+    {
+        return recordAt(mUpdates, path.row);
+    }
+    std::shared_ptr<WEXLA_NewsFeed> inviteAt(uik::IndexPath path) const
+    {
+        return recordAt(mInvites, path.row);
+    }
     std::shared_ptr<WEXLA_NewsFeed> currentAt(int row) const
     {
         return recordAt(mFeedTab == K_TAB_INVITES ? mInvites : mUpdates, row);
