@@ -26,30 +26,30 @@ namespace {
 
 using namespace zelk;
 
-constexpr const char* K_NEWS_TEXTS =
-    "WEXLA_CAT_NEWS_STR=News\n"
-    "WEXLA_NEWS_UPDATES_STR=Updates\n"
-    "WEXLA_NEWS_INVITES_STR=Invites\n"
-    "WEXLA_PROFILE_SETTINGS_LOADING_STR=Loading...\n"
-    "WEXLA_NEWS_NO_INVITES_STR=No invites\n"
-    "WEXLA_NEWS_NO_INVITES_DESCRIPTION_STR=Nobody has invited you yet.\n"
-    "WEXLA_NEWS_ACCEPT_STR=Accept\n"
-    "WEXLA_NEWS_REJECT_STR=Reject\n"
-    "WEXLA_NEWS_IGNORE_STR=Ignore\n"
-    "WEXLA_NEWS_GET_IT_STR=Get It\n"
-    "WEXLA_NEWS_FRIEND_REQUEST_STR=wants to be your friend\n"
-    "WEXLA_FRIEND_ACCEPTING_REQUEST_STR=Accepting...\n"
-    "WEXLA_ERROR_ERROR_TITLE_STR=Error\n"
-    "WEXLA_FRIENDS_LAUNCH_MANUALLY_STR=Start %GAMENAME% yourself.\n"
-    "WEXLA_LOGIN_SOMETHING_WENT_WRONG_STR=Something went wrong\n"
-    "WEXLA_LOGIN_OK_STR=OK\n";
+constexpr const char* K_NEWS_TEXTS = "WEXLA_CAT_NEWS_STR=News\n"
+                                     "WEXLA_NEWS_UPDATES_STR=Updates\n"
+                                     "WEXLA_NEWS_INVITES_STR=Invites\n"
+                                     "WEXLA_PROFILE_SETTINGS_LOADING_STR=Loading...\n"
+                                     "WEXLA_NEWS_NO_INVITES_STR=No invites\n"
+                                     "WEXLA_NEWS_NO_INVITES_DESCRIPTION_STR=Nobody has invited you yet.\n"
+                                     "WEXLA_NEWS_ACCEPT_STR=Accept\n"
+                                     "WEXLA_NEWS_REJECT_STR=Reject\n"
+                                     "WEXLA_NEWS_IGNORE_STR=Ignore\n"
+                                     "WEXLA_NEWS_GET_IT_STR=Get It\n"
+                                     "WEXLA_NEWS_FRIEND_REQUEST_STR=wants to be your friend\n"
+                                     "WEXLA_FRIEND_ACCEPTING_REQUEST_STR=Accepting...\n"
+                                     "WEXLA_ERROR_ERROR_TITLE_STR=Error\n"
+                                     "WEXLA_FRIENDS_LAUNCH_MANUALLY_STR=Start %GAMENAME% yourself.\n"
+                                     "WEXLA_LOGIN_SOMETHING_WENT_WRONG_STR=Something went wrong\n"
+                                     "WEXLA_LOGIN_OK_STR=OK\n";
 
 // The game links as a recorder; links are refused when told to.
 class RecordingLinks : public WEXLA_NewsGameLinks {
 public:
     void clearReceivedInvites() override { mCalls.push_back("clearReceivedInvites"); }
     void exitWexlaUI() override { mCalls.push_back("exitWexlaUI"); }
-    int acceptChallenge(const std::string& metadata, int sellId, int productId, const std::string& source) override
+    int acceptChallenge(const std::string& metadata, int sellId, int productId,
+                        const std::string& source) override
     {
         mCalls.push_back("acceptChallenge " + metadata + " " + std::to_string(sellId) + " " +
                          std::to_string(productId) + " " + source);
@@ -57,20 +57,21 @@ public:
     }
     int launchGame(int sellId, int productId, const std::string& source) override
     {
-        mCalls.push_back("launchGame " + std::to_string(sellId) + " " + std::to_string(productId) + " " + source);
+        mCalls.push_back("launchGame " + std::to_string(sellId) + " " + std::to_string(productId) + " " +
+                         source);
         return 1;
     }
     int initiateChallenge(const std::string& initiator, const std::string& target, int sellId, int productId,
                           const std::string& source) override
     {
-        mCalls.push_back("initiateChallenge " + initiator + " " + target + " " + std::to_string(sellId) + " " +
-                         std::to_string(productId) + " " + source);
+        mCalls.push_back("initiateChallenge " + initiator + " " + target + " " + std::to_string(sellId) +
+                         " " + std::to_string(productId) + " " + source);
         return 1;
     }
     int initiateAppLaunch(int sellId, int productId, const std::string& source) override
     {
-        mCalls.push_back("initiateAppLaunch " + std::to_string(sellId) + " " + std::to_string(productId) + " " +
-                         source);
+        mCalls.push_back("initiateAppLaunch " + std::to_string(sellId) + " " + std::to_string(productId) +
+                         " " + source);
         return 1;
     }
     int openURLFromZelk(const std::optional<std::string>& link) override
@@ -80,8 +81,9 @@ public:
     }
     size_t count(const std::string& prefix) const
     {
-        return size_t(std::count_if(mCalls.begin(), mCalls.end(),
-                                    [&prefix](const std::string& call) { return call.rfind(prefix, 0) == 0; }));
+        return size_t(std::count_if(mCalls.begin(), mCalls.end(), [&prefix](const std::string& call) {
+            return call.rfind(prefix, 0) == 0;
+        }));
     }
 
     std::vector<std::string> mCalls;
@@ -146,7 +148,8 @@ protected:
     void showUpdates(const std::vector<std::shared_ptr<WEXLA_NewsFeed>>& rows)
     {
         screen().leftTabPressed();
-        post("DM_NEWS_UPDATES_DATA_RETRIEVED", {{"fetchNewsUpdates", List(rows)}, {"fetchOwnedGames", fnd::Value()}});
+        post("DM_NEWS_UPDATES_DATA_RETRIEVED",
+             {{"fetchNewsUpdates", List(rows)}, {"fetchOwnedGames", fnd::Value()}});
     }
     // The invites tab with these invitations and challenges.
     void showInvites(const std::vector<std::shared_ptr<WEXLA_NewsFeed>>& invitations,
@@ -166,8 +169,8 @@ protected:
         mSwitchboard.mUsers[haldrimId] = user;
         return user;
     }
-    std::shared_ptr<WEXLA_NewsFeed> challenge(const std::string& id, const std::string& from, bool challengeable,
-                                              int sellId = 77)
+    std::shared_ptr<WEXLA_NewsFeed> challenge(const std::string& id, const std::string& from,
+                                              bool challengeable, int sellId = 77)
     {
         auto row = Row(WEXLA_NewsFeed::K_FEED_CHALLENGE, id);
         row->mHaldrimId = from;
@@ -222,8 +225,8 @@ TEST_F(NewsViewControllerTest, InvitationsComeBeforeChallengesAndUnwantedChallen
     ownGame(88);
     auto invitation = Row(WEXLA_NewsFeed::K_FEED_FRIEND_REQUEST, "", "Dora");
     invitation->mQuorvexId = "q7";
-    auto kept = challenge("c1", "31", false, 77);   // a friend's, for a game not owned: kept
-    auto stranger = challenge("c2", "99", true);   // sender not cached: deleted
+    auto kept = challenge("c1", "31", false, 77); // a friend's, for a game not owned: kept
+    auto stranger = challenge("c2", "99", true); // sender not cached: deleted
     auto ownedDull = challenge("c3", "31", false, 88); // owned and not challengeable: deleted
     showInvites({invitation}, {kept, stranger, ownedDull});
 
@@ -314,7 +317,8 @@ TEST_F(NewsViewControllerTest, PressingAcceptTwiceSendsOneRequestAndAYesReloadsT
     EXPECT_FALSE(screen().isObserving("DM_ACCEPT_FRIEND_FETCHED"));
     EXPECT_TRUE(mSwitchboard.sent("getPendingReceivedInvites")) << "the invites tab reloads";
     EXPECT_TRUE(screen().isObserving("DM_NEWS_INVITES_DATA_RETRIEVED"));
-    post("DM_NEWS_INVITES_DATA_RETRIEVED", {{"fetchReceivedInvites", List({})}, {"fetchNewsChallenges", List({})}});
+    post("DM_NEWS_INVITES_DATA_RETRIEVED",
+         {{"fetchReceivedInvites", List({})}, {"fetchNewsChallenges", List({})}});
     EXPECT_NE(std::dynamic_pointer_cast<WEXLA_FriendsBlankCell>(table().cellForRow({0, 0})), nullptr)
         << "the accepted row is gone";
     EXPECT_EQ(WEXLA_PopupMessageManager::getSharedInstance().current(), nullptr) << "no error";
@@ -352,8 +356,9 @@ TEST_F(NewsViewControllerTest, AcceptingAChallengeFollowsOwnershipAndTheDevice)
         const char* expected;
     };
     const Case cases[] = {
-        {true, false, true, "acceptChallenge pelmar/acceptChallenge/?targetUid=500&initiatorUid=31&metadata=lap 77 "
-                            "1077 Challenge_NewsFeed"},
+        {true, false, true,
+         "acceptChallenge pelmar/acceptChallenge/?targetUid=500&initiatorUid=31&metadata=lap 77 "
+         "1077 Challenge_NewsFeed"},
         {false, true, true, "acceptChallenge"},
         {false, false, true, "open https://store.example/mg?ep=mg&p=1077"},
         {true, false, false, "<launch error>"},
@@ -414,9 +419,10 @@ TEST_F(NewsViewControllerTest, StoreLinksAreChosenByProductAndTelemetered)
     showUpdates({mine, other});
     screen().buyAction(0);
     screen().buyAction(1);
-    EXPECT_EQ(mLinks.mCalls, (std::vector<std::string>{"open https://store.example/mg?p=40722&mc=PELMAR-CH-P1",
-                                                        "open https://store.example/mg?ep=mg&p=6&mc=PELMAR_CH_"
-                                                        "NowPlaying&u1=Pelmar_NowPlaying"}));
+    EXPECT_EQ(mLinks.mCalls,
+              (std::vector<std::string>{"open https://store.example/mg?p=40722&mc=PELMAR-CH-P1",
+                                        "open https://store.example/mg?ep=mg&p=6&mc=PELMAR_CH_"
+                                        "NowPlaying&u1=Pelmar_NowPlaying"}));
     ASSERT_GE(mSwitchboard.mTelemetry.size(), 2u);
     const auto& last = mSwitchboard.mTelemetry;
     EXPECT_EQ(last[last.size() - 2].type, 30001);
@@ -458,8 +464,9 @@ TEST_F(NewsViewControllerTest, ScoreRowsChallengeAndLaunchWithTheirSourceAndTele
     showUpdates({score, achievement});
     screen().newsFeedScoreChallenge({0, 0});
     screen().newsFeedAchievementLaunch({0, 1});
-    EXPECT_EQ(mLinks.mCalls, (std::vector<std::string>{"exitWexlaUI", "initiateChallenge 500 31 5 6 Score_NewsFeed",
-                                                        "initiateAppLaunch 5 6 Achievement_NewsFeed"}));
+    EXPECT_EQ(mLinks.mCalls,
+              (std::vector<std::string>{"exitWexlaUI", "initiateChallenge 500 31 5 6 Score_NewsFeed",
+                                        "initiateAppLaunch 5 6 Achievement_NewsFeed"}));
     ASSERT_GE(mSwitchboard.mTelemetry.size(), 2u);
     EXPECT_EQ(mSwitchboard.mTelemetry[mSwitchboard.mTelemetry.size() - 2].value1, "Challenge");
     EXPECT_EQ(mSwitchboard.mTelemetry.back().value1, "Launch");
