@@ -48,12 +48,15 @@ protected:
         zelk::WEXLA_DataManager::setSources(mpSwitchboard.get());
         zelk::WEXLA_DataManager::getSharedInstance();
         mStack.sdk().engine().switchboard().registerHandler(
-            [](int event, int requestId, const fnd::Value& data) { zelk::VyMTX_EventHandler(event, requestId, data); },
+            [](int event, int requestId, const fnd::Value& data) {
+                zelk::VyMTX_EventHandler(event, requestId, data);
+            },
             zelk::K_OWNER_SOCIAL_UI);
-        mObserver = fnd::NotificationCenter::defaultCenter().addObserver("", [this](const fnd::Notification& n) {
-            if (n.name.rfind("DM_", 0) == 0)
-                mPosted.push_back(n.name);
-        });
+        mObserver =
+            fnd::NotificationCenter::defaultCenter().addObserver("", [this](const fnd::Notification& n) {
+                if (n.name.rfind("DM_", 0) == 0)
+                    mPosted.push_back(n.name);
+            });
         mpLinks = std::make_unique<zelk::LaunchLinks>(mStack.sdk(), &mStack.control(), mApplication,
                                                       zelk::LinkPolicy({"store.example"}));
         mpGameLinks = std::make_unique<zelk::WEXLA_CoreNewsGameLinks>(&mStack.control(), mpLinks.get());
@@ -95,7 +98,8 @@ protected:
     bool showInvites()
     {
         mpScreen->rightTabPressed();
-        return mStack.runUntil([&] { return !mpScreen->isObserving("DM_NEWS_INVITES_DATA_RETRIEVED"); }, 60.0);
+        return mStack.runUntil([&] { return !mpScreen->isObserving("DM_NEWS_INVITES_DATA_RETRIEVED"); },
+                               60.0);
     }
 
     OperationsHarness mStack{true};
@@ -114,9 +118,10 @@ protected:
 
 TEST_F(NewsScreenLoopbackTest, TheInvitesTabFillsFromTheServerAndAnAcceptedInvitationGoes)
 {
-    mStack.route("GET", OperationsHarness::K_RECEIVED,
-                 {R"(<?xml version="1.0"?><invitations><invitation><inviter><userId>41</userId></inviter></invitation></invitations>)",
-                  R"(<?xml version="1.0"?><invitations/>)"});
+    mStack.route(
+        "GET", OperationsHarness::K_RECEIVED,
+        {R"(<?xml version="1.0"?><invitations><invitation><inviter><userId>41</userId></inviter></invitation></invitations>)",
+         R"(<?xml version="1.0"?><invitations/>)"});
     mStack.route("GET", K_FEEDS, {challengeFeed(123)});
     mStack.route("GET", OperationsHarness::K_CONFIRM, {OperationsHarness::xmlOk()});
     mStack.route("GET", "/avatar/user/9001/avatars", {OperationsHarness::userAvatars("9001", 5)});
@@ -137,7 +142,8 @@ TEST_F(NewsScreenLoopbackTest, TheInvitesTabFillsFromTheServerAndAnAcceptedInvit
     for (const std::string& path : mStack.paths())
         trace += path + " ";
     ASSERT_TRUE(accepted) << trace;
-    ASSERT_TRUE(mStack.runUntil([&] { return !mpScreen->isObserving("DM_NEWS_INVITES_DATA_RETRIEVED"); }, 60.0));
+    ASSERT_TRUE(
+        mStack.runUntil([&] { return !mpScreen->isObserving("DM_NEWS_INVITES_DATA_RETRIEVED"); }, 60.0));
     mStack.run(1.0);
     EXPECT_EQ(countOf("DM_ACCEPT_FRIEND_FETCHED"), 1u);
     EXPECT_EQ(mStack.countOf(OperationsHarness::K_CONFIRM), 1u) << "one request for two presses";

@@ -10,6 +10,7 @@
 #include "CellFixture.h"
 #include "zelkui/WEXLA_FRAFeedCell.h"
 #include "zelkui/WEXLA_FeedBannerViewController.h"
+#include "zelkui/WEXLA_FriendChallengeAcceptCell.h"
 #include "zelkui/WEXLA_FriendActionCell.h"
 #include "zelkui/WEXLA_NewsFeedAchievementCell.h"
 #include "zelkui/WEXLA_NewsFeedCell.h"
@@ -324,6 +325,48 @@ TEST_F(NewsCellsTest, TheBannerTellsItsLinkAndIdOnlyToAListeningScreen)
     banner.mDelegate = &mScreen;
     banner.bannerClicked();
     EXPECT_EQ(mScreen.mCalls, (std::vector<std::string>{"banner https://store.zelk.example/p?prodId=77 12"}));
+}
+
+} // namespace
+
+namespace {
+
+using namespace zelk;
+
+std::vector<std::string> Drawn(uik::View& view)
+{
+    uik::DrawRecorder recorder;
+    view.drawHierarchy(recorder);
+    std::vector<std::string> drawn;
+    for (const uik::DrawCommand& command : recorder.commands())
+        drawn.push_back(uiTest::Describe(command));
+    return drawn;
+}
+
+class CellGoldenTest : public cellTest::CellTest { };
+
+TEST_F(CellGoldenTest, AnExpandedChallengeRowDrawsTheNameTheDateAfterItAndItsButtons)
+{
+    auto cell = WEXLA_TableViewCell::createCell<WEXLA_FriendChallengeAcceptCell>();
+    ASSERT_NE(cell, nullptr);
+    cell->layoutSubviews();
+    cell->setUserName("Bob");
+    cell->setMessage("Mar 05, 2026");
+    cell->showGetIt(true);
+    const std::vector<std::string> golden = {
+        // "Bob" at 15 points: 24.75 wide, centred in the 20-high label at y 6.
+        "text 10,7 24.75x18 Bob 15pt",
+        // The gap of 10 kept after the name: the shift is trunc(10 + 24.75 + 10 - 140) = -95.
+        "text 45,8.2 85.8x15.6 Mar 05, 2026 13pt",
+        // Titles centred on the 90 x 30 buttons at 10,30 and 110,30.
+        "text 30.25,36 49.5x18 Get It 15pt",
+        "text 130.25,36 49.5x18 Ignore 15pt",
+    };
+    std::vector<std::string> texts;
+    for (const std::string& line : Drawn(*cell))
+        if (line.rfind("text", 0) == 0)
+            texts.push_back(line);
+    EXPECT_EQ(texts, golden);
 }
 
 } // namespace
