@@ -15,6 +15,7 @@
 #include "fnd/NotificationCenter.h"
 #include "zelkpromo/LaunchLinks.h"
 #include "zelkpromo/Promotion.h"
+#include "zelkpromo/PromotionRecords.h"
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialControl.h"
 #include "zelkui/WEXLA_CoreNewsGameLinks.h"
@@ -30,6 +31,8 @@ using zelkTest::OperationsHarness;
 
 constexpr const char* K_FEEDS = "/m2u/api/core/getUserFeedsForAllGames";
 constexpr const char* K_STORE = "https://store.example/mg";
+// A game of the maker other than this one.
+constexpr int K_OTHER_GAME = 321;
 
 class NewsScreenLoopbackTest : public testing::Test {
 protected:
@@ -39,10 +42,13 @@ protected:
                                                       "WEXLA_ERROR_ERROR_TITLE_STR=Error\n");
         zelk::RegisterWEXLAUILayouts();
         zelk::WEXLA_PopupMessageManager::setHost(&mHost);
+        // A social control that sees the games this application can open.
+        mpControl = std::make_unique<zelk::SocialControl>(mStack.sdk(), mStack.service(),
+                                                          mStack.mSocial.mSwitches, &mApplication);
         zelk::WEXLA_CoreSwitchboardSetup setup;
         setup.sdk = &mStack.sdk();
         setup.functions = &mStack.functions();
-        setup.control = &mStack.control();
+        setup.control = mpControl.get();
         setup.storeAddress = K_STORE;
         mpSwitchboard = std::make_unique<zelk::WEXLA_CoreSwitchboard>(std::move(setup));
         zelk::WEXLA_DataManager::setSources(mpSwitchboard.get());
@@ -57,9 +63,9 @@ protected:
                 if (n.name.rfind("DM_", 0) == 0)
                     mPosted.push_back(n.name);
             });
-        mpLinks = std::make_unique<zelk::LaunchLinks>(mStack.sdk(), &mStack.control(), mApplication,
+        mpLinks = std::make_unique<zelk::LaunchLinks>(mStack.sdk(), mpControl.get(), mApplication,
                                                       zelk::LinkPolicy({"store.example"}));
-        mpGameLinks = std::make_unique<zelk::WEXLA_CoreNewsGameLinks>(&mStack.control(), mpLinks.get());
+        mpGameLinks = std::make_unique<zelk::WEXLA_CoreNewsGameLinks>(mpControl.get(), mpLinks.get());
         zelk::WEXLA_NewsViewControllerSetup news;
         news.dataManager = &zelk::WEXLA_DataManager::getSharedInstance();
         news.links = mpGameLinks.get();
@@ -108,6 +114,7 @@ protected:
     std::unique_ptr<fnd::Bundle> mpBundle;
     uiTest::FakePopupHost mHost;
     fnd::Application mApplication;
+    std::unique_ptr<zelk::SocialControl> mpControl;
     std::unique_ptr<zelk::WEXLA_CoreSwitchboard> mpSwitchboard;
     std::unique_ptr<zelk::LaunchLinks> mpLinks;
     std::unique_ptr<zelk::WEXLA_CoreNewsGameLinks> mpGameLinks;
@@ -122,7 +129,7 @@ TEST_F(NewsScreenLoopbackTest, TheInvitesTabFillsFromTheServerAndAnAcceptedInvit
         "GET", OperationsHarness::K_RECEIVED,
         {R"(<?xml version="1.0"?><invitations><invitation><inviter><userId>41</userId></inviter></invitation></invitations>)",
          R"(<?xml version="1.0"?><invitations/>)"});
-    mStack.route("GET", K_FEEDS, {challengeFeed(123)});
+    mStack.route("GET", K_FEEDS, {challengeFeed(K_OTHER_GAME)});
     mStack.route("GET", OperationsHarness::K_CONFIRM, {OperationsHarness::xmlOk()});
     mStack.route("GET", "/avatar/user/9001/avatars", {OperationsHarness::userAvatars("9001", 5)});
     mStack.route("POST", OperationsHarness::K_POST_STORY, {R"({"resultCode":0})"});
@@ -156,14 +163,70 @@ TEST_F(NewsScreenLoopbackTest, TheInvitesTabFillsFromTheServerAndAnAcceptedInvit
 TEST_F(NewsScreenLoopbackTest, AChallengeForAGameNeitherOwnedNorThisOneOpensItsStorePage)
 {
     mStack.route("GET", OperationsHarness::K_RECEIVED, {R"(<?xml version="1.0"?><invitations/>)"});
-    mStack.route("GET", K_FEEDS, {challengeFeed(123)});
+    mStack.route("GET", K_FEEDS, {challengeFeed(K_OTHER_GAME)});
+    // Installed, but neither owned nor this game: the store all the same.
+    mApplication.registerScheme("vy" + std::to_string(K_OTHER_GAME));
     ASSERT_TRUE(showInvites());
     ASSERT_TRUE(mpScreen->mInvitesList());
     ASSERT_EQ(mpScreen->mInvitesList()->size(), 1u);
     mpScreen->launchFriendChallenge({0, 0});
     ASSERT_EQ(mApplication.openedURLs().size(), 1u);
-    EXPECT_EQ(mApplication.openedURLs().front().rfind(std::string(K_STORE) + "?ep=mg&p=1123", 0), 0u)
+    EXPECT_EQ(mApplication.openedURLs().front().rfind(std::string(K_STORE) + "?ep=mg&p=1321", 0), 0u)
         << mApplication.openedURLs().front();
+}
+
+TEST_F(NewsScreenLoopbackTest, AcceptingAChallengeForThisGameGivesTheGameItsRebuiltLinkAsEvent141)
+{
+    const int sellId = mStack.sdk().userInfo().m_iAppSellId;
+    ASSERT_GT(sellId, 0);
+    ASSERT_NE(sellId, K_OTHER_GAME);
+    mApplication.registerScheme("vy" + std::to_string(sellId));
+    // This game takes challenges.
+    auto game = std::make_shared<zelk::GameInfo>();
+    game->m_sellId = sellId;
+    game->m_isChallengeable = true;
+    mStack.cache()->updateGameInfo(fnd::Value(fnd::ObjectRef(game)));
+    mStack.route("GET", OperationsHarness::K_RECEIVED, {R"(<?xml version="1.0"?><invitations/>)"});
+    mStack.route("GET", K_FEEDS, {challengeFeed(sellId)});
+    ASSERT_TRUE(showInvites());
+    ASSERT_TRUE(mpScreen->mInvitesList());
+    ASSERT_EQ(mpScreen->mInvitesList()->size(), 1u);
+    mpScreen->launchFriendChallenge({0, 0});
+    const zelkTest::GameEvent* event = mStack.gameEvent(141);
+    ASSERT_NE(event, nullptr);
+    const std::string* link = event->data.asString();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(
+        link->rfind(
+            "vy" + std::to_string(sellId) +
+                "://pelmar/acceptChallenge/?targetUid=500&initiatorUid=711&metadata=lap&pelmarLaunch=true",
+            0),
+        0u)
+        << *link;
+    EXPECT_TRUE(mApplication.openedURLs().empty()) << "this game's link is not opened";
+    EXPECT_TRUE(mpScreen->isObserving("DM_NEWS_STORY_DELETED")) << "the story is deleted on the server";
+}
+
+TEST_F(NewsScreenLoopbackTest, AcceptingAChallengeForAnOwnedGameOpensItsLaunchLink)
+{
+    // The player owns game 321 (another game, installed here); this game takes no challenges.
+    std::shared_ptr<zelk::SocialUser> me = mpControl->getCurrentUser();
+    ASSERT_TRUE(me && me->vymobileUserId);
+    auto owned = std::make_shared<zelk::GameInfo>();
+    owned->m_sellId = K_OTHER_GAME;
+    mStack.cache()->updateGameInfo(fnd::Value(fnd::ObjectRef(owned)));
+    mStack.cache()->updateGamesOwned(me->vymobileUserId, fnd::Array{fnd::Value(K_OTHER_GAME)});
+    ASSERT_EQ(mpControl->getCurrentUser()->ownsSellId(K_OTHER_GAME), zelk::K_FLAG_YES);
+    mApplication.registerScheme("vy" + std::to_string(K_OTHER_GAME));
+    mStack.route("GET", OperationsHarness::K_RECEIVED, {R"(<?xml version="1.0"?><invitations/>)"});
+    mStack.route("GET", K_FEEDS, {challengeFeed(K_OTHER_GAME)});
+    ASSERT_TRUE(showInvites());
+    ASSERT_TRUE(mpScreen->mInvitesList());
+    ASSERT_EQ(mpScreen->mInvitesList()->size(), 1u);
+    mpScreen->launchFriendChallenge({0, 0});
+    ASSERT_EQ(mApplication.openedURLs().size(), 1u);
+    const std::string& link = mApplication.openedURLs().front();
+    EXPECT_EQ(link.rfind("vy" + std::to_string(K_OTHER_GAME) + "://?pelmarLaunch=true", 0), 0u) << link;
 }
 
 TEST_F(NewsScreenLoopbackTest, AServerLinkOffTheAllowListIsRefusedWithTheErrorPopup)
