@@ -95,6 +95,18 @@ TEST_F(TableViewTest, OnlyTheVisibleRowsGetCells)
     EXPECT_EQ(mpTable->indexPathsForVisibleRows().front(), (IndexPath{0, 0}));
 }
 
+TEST_F(TableViewTest, ReloadingRowsAsksOnlyForThoseAndKeepsTheOtherCells)
+{
+    mpTable->reloadData();
+    const TableViewCellRef kept = mpTable->cellForRow({0, 2});
+    mpSource->asked.clear();
+    mpTable->reloadRows({{0, 3}, {0, 1}, {0, 20}});
+    EXPECT_EQ(mpSource->asked, (std::vector<IndexPath>{{0, 1}, {0, 3}})) << "the visible ones, once each";
+    EXPECT_EQ(mpTable->cellForRow({0, 2}), kept);
+    EXPECT_EQ(mpSource->made, 5) << "the reloaded rows reuse their own cells";
+    EXPECT_EQ(shownTexts(), (std::vector<std::string>{"0.0", "0.1", "0.2", "0.3", "0.4"}));
+}
+
 TEST_F(TableViewTest, ScrollingReusesTheCellsOfRowsThatLeft)
 {
     mpTable->reloadData();
