@@ -115,8 +115,8 @@ protected:
     {
         WEXLA_DataManager::setSources(&mSwitchboard);
         WEXLA_PopupMessageManager::setHost(&mHost);
-        uik::Image::registerNamed("loading_progress_blue.png", uik::Size(20, 20));
-        uik::Image::registerNamed("loading_progress_grey.png", uik::Size(20, 20));
+        uik::Image::registerNamed("loading_progress_blue.png", uik::Size{20, 20});
+        uik::Image::registerNamed("loading_progress_grey.png", uik::Size{20, 20});
         WEXLA_NewsViewControllerSetup setup;
         setup.dataManager = &WEXLA_DataManager::getSharedInstance();
         setup.links = &mLinks;
