@@ -72,8 +72,6 @@ struct WEXLAUIMainSetup {
     std::string systemVersion = "5.0";
     // The account flow's requests; without it the flow never opens.
     RegistrationSwitchboard* accountFlow = nullptr;
-    // The account screens built elsewhere (registration, recover password, set up account).
-    RegistrationScreenFactory registration, recoverPassword, setupAccount;
     // Screens; an empty factory gives a plain screen of the framework (for the service-disabled
     // dialog: the real dialog, with the bundle's link allow-list).
     WEXLAUIScreenFactory news, friends, profile, profileFriend, profileSettings, disabledDialog;
