@@ -201,6 +201,7 @@ void RegistrationViewController::viewWillAppear(bool)
     SetText(m_lblConfirm, WEXLA_LOGIN_CONFIRM_STR);
     SetText(m_lblBirthDate, WEXLA_LOGIN_AGE_STR);
     SetText(m_lblAllowText, WEXLA_STRING_AGREE_TO_BE_SEARCHABLE_STR);
+    SetText(m_LblCancel, WEXLA_GMAIL_CANCEL_STR);
     if (m_BtnSignUp)
         m_BtnSignUp->setTitle(Text(WEXLA_LOGIN_SIGN_UP_BUTTON_STR), uik::K_CONTROL_STATE_NORMAL);
     if (m_lblVyUpdates)

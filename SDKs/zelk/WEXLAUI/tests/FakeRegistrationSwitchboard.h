@@ -25,6 +25,7 @@ public:
     void cancelNetworkRequest(int requestId) override
     {
         mRequests.push_back("cancel " + std::to_string(requestId));
+        mIds.push_back(0);
     }
     bool isLoggedIn() override { return mbLoggedIn; }
     bool isConnectedToNetwork() override { return mbConnected; }
@@ -100,7 +101,8 @@ public:
     int add(const std::string& line)
     {
         mRequests.push_back(line);
-        return ++miLastId;
+        mIds.push_back(++miLastId);
+        return miLastId;
     }
     bool sent(const std::string& prefix) const
     {
@@ -112,6 +114,8 @@ public:
 
     zelk::EventHandler mHandler;
     std::vector<std::string> mRequests;
+    // The id each request was answered with (0 for a cancel).
+    std::vector<int> mIds;
     std::vector<std::string> mPasswords;
     std::vector<std::shared_ptr<zelk::IdentityUserProfile>> mProfiles;
     std::optional<std::string> mCountry;
