@@ -122,7 +122,16 @@ TEST_F(RecoverPasswordTest, BadAddressesFailuresAndCancel)
 TEST_F(RecoverPasswordTest, GoldenLayoutOfTheEntryPanel)
 {
     RecoverPasswordViewController& s = open();
-    const std::vector<std::string> golden = {};
+    const std::vector<std::string> golden = {
+        "text 20,14.2 188.1x21.6 Recover my password 18pt",
+        "text 20,61.6 254.1x16.8 Enter the address of your account 14pt",
+        "text 20,101.6 46.2x16.8 E-mail 14pt",
+        "fill 20,124 280x31",
+        "text 20,131.1 115.5x16.8 ann@example.com 14pt",
+        "text 127,181 66x18 Continue 15pt",
+        "line 138.55,237 42.9x0",
+        "text 138.55,222.2 42.9x15.6 Cancel 13pt",
+    };
     EXPECT_EQ(Drawn(*s.view()), golden);
 }
 
@@ -282,7 +291,18 @@ TEST_F(SetupAccountTest, GoldenLayoutOfTheScreen)
 {
     SetupAccountViewController& s = open();
     mSb.deliver(189, lastRequest("getAvailableUsername").second, Availability(true, {"annie"}));
-    const std::vector<std::string> golden = {};
+    const std::vector<std::string> golden = {
+        "text 20,14.2 188.1x21.6 Set up your account 18pt",
+        "text 20,61.6 138.6x16.8 Choose a user name 14pt",
+        "text 20,101.6 69.3x16.8 User name 14pt",
+        "fill 20,124 250x31",
+        "text 20,131.1 38.5x16.8 annie 14pt",
+        "image 278,129 20x20 confirm_verify.png",
+        "image 20,175 25x21 checked.png",
+        "text 20,218.4 114.95x13.2 Others can find you 11pt",
+        "text 127,261 66x18 Continue 15pt",
+        "text 20,306.8 260.15x26.4 You can change your user name later in your profile settings. 11pt",
+    };
     EXPECT_EQ(Drawn(*s.view()), golden);
 }
 
