@@ -1,5 +1,6 @@
 #include "zelkui/RecoverPasswordViewController.h"
 
+#include "AccountScreenParts.h"
 #include "fnd/Conversions.h"
 #include "zelkui/RegistrationController.h"
 #include "zelkui/WEXLA_StringManager.h"
@@ -8,28 +9,14 @@ namespace zelk {
 
 namespace {
 
-std::string Text(int key)
-{
-    return WEXLA_StringManager::getSharedInstance().getStringWithKey(key);
-}
-
-void SetText(const std::shared_ptr<uik::Label>& label, int key)
-{
-    if (label)
-        label->setText(Text(key));
-}
+using accountscreen::Entry;
+using accountscreen::SetText;
+using accountscreen::Text;
 
 void SetTitle(const std::shared_ptr<uik::Button>& button, int key)
 {
     if (button)
         button->setTitle(Text(key), uik::K_CONTROL_STATE_NORMAL);
-}
-
-const fnd::Value& Entry(const fnd::Value& data, const char* key)
-{
-    static const fnd::Value none;
-    const fnd::Dictionary* d = data.asDictionary();
-    return d ? (*d)[key] : none;
 }
 
 std::string SentText(const std::string& address)

@@ -1,5 +1,6 @@
 #include "zelkui/RegistrationViewController.h"
 
+#include "AccountScreenParts.h"
 #include "fnd/Conversions.h"
 #include "uik/TextMetrics.h"
 #include "zelksocial/IdentityRecords.h"
@@ -17,33 +18,10 @@ constexpr int K_KEY_FIELD = 24;
 // The relation the new account's profile and e-mail are visible to.
 constexpr int K_DEFAULT_PRIVACY = 4;
 
-std::string Text(int key)
-{
-    return WEXLA_StringManager::getSharedInstance().getStringWithKey(key);
-}
-
-void SetText(const std::shared_ptr<uik::Label>& label, int key)
-{
-    if (label)
-        label->setText(Text(key));
-}
-
-const fnd::Value& Entry(const fnd::Value& data, const char* key)
-{
-    static const fnd::Value none;
-    const fnd::Dictionary* d = data.asDictionary();
-    return d ? (*d)[key] : none;
-}
-
-std::vector<std::string> Texts(const fnd::Value& list)
-{
-    std::vector<std::string> out;
-    if (const fnd::Array* items = list.asArray())
-        for (const fnd::Value& item : *items)
-            if (const std::string* text = item.asString())
-                out.push_back(*text);
-    return out;
-}
+using accountscreen::Entry;
+using accountscreen::SetText;
+using accountscreen::Text;
+using accountscreen::Texts;
 
 const uik::Color K_RED{1.0, 0.0, 0.0, 1.0};
 
@@ -520,7 +498,8 @@ void RegistrationViewController::actionLicense()
         requestDocument("license");
 }
 
-bool RegistrationViewController::shouldStartLoad(uik::WebView&, const std::string& url, uik::NavigationType)
+bool RegistrationViewController::shouldStartLoad(uik::WebView&, const std::string& url,
+                                                 uik::NavigationType type)
 {
     if (url.find(K_PRIVACY_MARKER) != std::string::npos) {
         actionPrivacy();
@@ -534,7 +513,11 @@ bool RegistrationViewController::shouldStartLoad(uik::WebView&, const std::strin
         actionLicense();
         return false;
     }
-    return true;
+    // Any other link follows the document view's rule: a tap never loads here, and only an
+    // allowed web link leaves for the system.
+    RegistrationController* flow = root();
+    return HTMLDocumentViewController::decideNavigation(
+        flow ? &flow->application() : nullptr, flow ? flow->documentLinks() : LinkPolicy(), url, type);
 }
 
 void RegistrationViewController::handleDocument(int requestId, const fnd::Value& data)

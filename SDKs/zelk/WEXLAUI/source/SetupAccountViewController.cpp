@@ -1,5 +1,6 @@
 #include "zelkui/SetupAccountViewController.h"
 
+#include "AccountScreenParts.h"
 #include "fnd/Conversions.h"
 #include "zelkui/RegistrationController.h"
 #include "zelkui/RegistrationViewController.h"
@@ -12,33 +13,10 @@ namespace {
 
 constexpr int K_USERNAME_NOT_ALLOWED = -20052;
 
-std::string Text(int key)
-{
-    return WEXLA_StringManager::getSharedInstance().getStringWithKey(key);
-}
-
-void SetText(const std::shared_ptr<uik::Label>& label, int key)
-{
-    if (label)
-        label->setText(Text(key));
-}
-
-const fnd::Value& Entry(const fnd::Value& data, const char* key)
-{
-    static const fnd::Value none;
-    const fnd::Dictionary* d = data.asDictionary();
-    return d ? (*d)[key] : none;
-}
-
-std::vector<std::string> Texts(const fnd::Value& list)
-{
-    std::vector<std::string> out;
-    if (const fnd::Array* items = list.asArray())
-        for (const fnd::Value& item : *items)
-            if (const std::string* text = item.asString())
-                out.push_back(*text);
-    return out;
-}
+using accountscreen::Entry;
+using accountscreen::SetText;
+using accountscreen::Text;
+using accountscreen::Texts;
 
 } // namespace
 
@@ -153,12 +131,18 @@ void SetupAccountViewController::actionLicense()
     }
 }
 
-bool SetupAccountViewController::shouldStartLoad(uik::WebView&, const std::string& url, uik::NavigationType)
+bool SetupAccountViewController::shouldStartLoad(uik::WebView&, const std::string& url,
+                                                 uik::NavigationType type)
 {
-    if (url != RegistrationViewController::K_LICENSE_MARKER)
-        return true;
-    actionLicense();
-    return false;
+    if (url == RegistrationViewController::K_LICENSE_MARKER) {
+        actionLicense();
+        return false;
+    }
+    // Any other link follows the document view's rule: a tap never loads here, and only an
+    // allowed web link leaves for the system.
+    RegistrationController* root = rootControllerDelegate;
+    return HTMLDocumentViewController::decideNavigation(
+        root ? &root->application() : nullptr, root ? root->documentLinks() : LinkPolicy(), url, type);
 }
 
 void SetupAccountViewController::actionSetupAccount()

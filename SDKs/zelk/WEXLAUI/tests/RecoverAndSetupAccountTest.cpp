@@ -234,8 +234,12 @@ TEST_F(SetupAccountTest, TheLicenceIsFetchedOnTheFirstTapOnly)
     EXPECT_EQ(countOf("getDocument license"), 1u);
     EXPECT_FALSE(mFlow->isLoading());
     EXPECT_EQ(s.documentView()->m_wbvWebView->html(), "<p>licence</p>");
-    // Other addresses load as asked.
-    EXPECT_TRUE(s.m_TOSWebView->simulateLinkTap("zelk-doc://license/other"));
+    // Any other tapped link never loads here; an allowed web link leaves for the system.
+    EXPECT_FALSE(s.m_TOSWebView->simulateLinkTap("zelk-doc://license/other"));
+    EXPECT_FALSE(s.m_TOSWebView->simulateLinkTap("file:///etc/passwd"));
+    EXPECT_FALSE(s.m_TOSWebView->simulateLinkTap("https://example.com/help"));
+    EXPECT_EQ(mApplication.openedURLs(), std::vector<std::string>{"https://example.com/help"});
+    EXPECT_EQ(countOf("getDocument license"), 1u);
 }
 
 TEST_F(SetupAccountTest, TheCheckBoxMustBeOnToCompleteAndTheAnswersFinishOrExplain)

@@ -495,8 +495,11 @@ TEST_F(RegistrationScreenTest, TheAgreementLinksOpenTheDocumentsFetchedOnce)
     s.actionLicense();
     mSb.deliver(197, lastRequest("getDocument").second, Error(-1));
     EXPECT_EQ(alertText(), "No network");
-    // Any other address loads as asked.
-    EXPECT_TRUE(s.m_TOSWebView->simulateLinkTap("https://example.com/"));
+    // Any other tapped link never loads here; an allowed web link leaves for the system.
+    EXPECT_FALSE(s.m_TOSWebView->simulateLinkTap("https://example.com/"));
+    EXPECT_FALSE(s.m_TOSWebView->simulateLinkTap("javascript:alert(1)"));
+    EXPECT_FALSE(s.m_TOSWebView->simulateLinkTap("https://elsewhere.example/"));
+    EXPECT_EQ(mApplication.openedURLs(), std::vector<std::string>{"https://example.com/"});
 }
 
 TEST_F(RegistrationScreenTest, ThePasswordReachesOnlyTheRegistrationRequest)

@@ -1,0 +1,44 @@
+#pragma once
+// What the account screens share to read their texts and the SDK's answers: a text by its key,
+// a label filled by key, an entry of an answer's dictionary (null when the answer is no
+// dictionary or lacks it), and the texts of a list (other elements skipped).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fnd/Value.h"
+#include "uik/Label.h"
+#include "zelkui/WEXLA_StringManager.h"
+
+namespace zelk::accountscreen {
+
+inline std::string Text(int key)
+{
+    return WEXLA_StringManager::getSharedInstance().getStringWithKey(key);
+}
+
+inline void SetText(const std::shared_ptr<uik::Label>& label, int key)
+{
+    if (label)
+        label->setText(Text(key));
+}
+
+inline const fnd::Value& Entry(const fnd::Value& data, const char* key)
+{
+    static const fnd::Value none;
+    const fnd::Dictionary* d = data.asDictionary();
+    return d ? (*d)[key] : none;
+}
+
+inline std::vector<std::string> Texts(const fnd::Value& list)
+{
+    std::vector<std::string> out;
+    if (const fnd::Array* items = list.asArray())
+        for (const fnd::Value& item : *items)
+            if (const std::string* text = item.asString())
+                out.push_back(*text);
+    return out;
+}
+
+} // namespace zelk::accountscreen
