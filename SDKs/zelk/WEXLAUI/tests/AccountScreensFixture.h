@@ -63,9 +63,9 @@ protected:
         zelk::WEXLA_StringManager::destroySharedInstance();
         mpBundle = UseEnglishStrings(mFolder, table.c_str());
         for (const char* icon : {"confirm_verify.png", "error.png"})
-            uik::Image::registerNamed(icon, uik::Size(20, 20));
+            uik::Image::registerNamed(icon, uik::Size{20, 20});
         for (const char* box : {"checkbox.png", "checked.png", "form_selected.png", "form_deselected.png"})
-            uik::Image::registerNamed(box, uik::Size(25, 21));
+            uik::Image::registerNamed(box, uik::Size{25, 21});
     }
 
     // The last request whose line starts with the prefix, and its id; "" and 0 when none.
