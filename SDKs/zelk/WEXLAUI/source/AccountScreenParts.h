@@ -1,7 +1,8 @@
 #pragma once
 // What the account screens share to read their texts and the SDK's answers: a text by its key,
 // a label filled by key, an entry of an answer's dictionary (null when the answer is no
-// dictionary or lacks it), and the texts of a list (other elements skipped).
+// dictionary or lacks it), the texts of a list (other elements skipped), and the back button
+// drawn again into its view.
 
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "fnd/Value.h"
 #include "uik/Label.h"
 #include "zelkui/WEXLA_StringManager.h"
+#include "zelkui/WEXLA_Utilities.h"
 
 namespace zelk::accountscreen {
 
@@ -39,6 +41,17 @@ inline std::vector<std::string> Texts(const fnd::Value& list)
             if (const std::string* text = item.asString())
                 out.push_back(*text);
     return out;
+}
+
+// The back view holds only the back button, drawn pressed or not.
+inline void RebuildBackButton(const std::shared_ptr<uik::View>& backView, bool pressed)
+{
+    if (!backView)
+        return;
+    while (!backView->subviews().empty())
+        backView->subviews().back()->removeFromSuperview();
+    backView->addSubview(WEXLA_Utilities::sharedInstance().getBackButton(Text(WEXLA_FRIENDS_BACK_STR),
+                                                                         backView->frame(), pressed));
 }
 
 } // namespace zelk::accountscreen

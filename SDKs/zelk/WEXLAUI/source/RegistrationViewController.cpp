@@ -203,12 +203,7 @@ void RegistrationViewController::sizeUpdatesLabel()
 
 void RegistrationViewController::rebuildBackButton(bool pressed)
 {
-    if (!m_BackView)
-        return;
-    while (!m_BackView->subviews().empty())
-        m_BackView->subviews().back()->removeFromSuperview();
-    m_BackView->addSubview(WEXLA_Utilities::sharedInstance().getBackButton(Text(WEXLA_FRIENDS_BACK_STR),
-                                                                           m_BackView->frame(), pressed));
+    accountscreen::RebuildBackButton(m_BackView, pressed);
 }
 
 void RegistrationViewController::backTouchDown()
