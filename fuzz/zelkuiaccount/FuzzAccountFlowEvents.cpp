@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     switchboard.mbLoggedIn = data[1] & 2;
     {
         auto flow = uik::make<zelk::RegistrationController>(
-            zelk::RegistrationControllerSetup{&switchboard, {}, {}, {}});
+            zelk::RegistrationControllerSetup{&switchboard, nullptr, zelk::LinkPolicy()});
         flow->setFrame(uik::Rect(0, 0, 320, 416));
         flow->start("Game");
         flow->gotoScreen(screen, fnd::Dictionary{{"email", "ann@example.com"}});

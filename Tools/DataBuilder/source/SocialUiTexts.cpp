@@ -365,7 +365,7 @@ constexpr Text kEnglish[] = {
     {zelk::WEXLA_FRIENDS_W_GAME_CHALLENGE_IN_APP_MSG_STR, "Play the challenge in the game."},
     {zelk::WEXLA_ERROR_CONN_TIMED_OUT_STR, "The connection timed out."},
     {zelk::WEXLA_ERROR_EMAIL_PASSWORD_NOT_MATCH_STR, "The e-mail address and password do not match."},
-    {zelk::WEXLA_LOGIN_NEW_PASSWORD_SENT_STR, "A new password has been sent."},
+    {zelk::WEXLA_LOGIN_NEW_PASSWORD_SENT_STR, "A new password has been sent to %USERNAME%."},
     {zelk::WEXLA_LOGIN_ACCOUNT_SUCCESFULLY_CREATED_STR, "Your account was created."},
     {zelk::WEXLA_ERROR_SEARCH_NO_RESULTS_STR, "The search found nothing."},
     {zelk::WEXLA_LOGIN_DUMMY_DATE_OF_BIRTH_STR, "01/01/2000"},
@@ -403,7 +403,11 @@ constexpr Text kEnglish[] = {
     {zelk::WEXLA_STRING_MONTHS_AGO_STR, "%MONTHS% months ago"},
     {zelk::WEXLA_LOGIN_USE_SUGGESTION_OR_CHOOSE_OWN_STR, "Use this suggestion or choose your own."},
     {zelk::WEXLA_LOGIN_MOBILE_STR, "Mobile number"},
-    {zelk::WEXLA_LOGIN_TOS_AGREE_LABEL_STR, "I agree to the terms of service"},
+    // The registration screen turns each pair of "@" into "<" and ">": the links carry the
+    // addresses the screen answers by showing the document.
+    {zelk::WEXLA_LOGIN_TOS_AGREE_LABEL_STR,
+     "I agree to the @a href=\"zelk-doc://terms\"@terms of service@/a@ and the "
+     "@a href=\"zelk-doc://privacy\"@privacy policy@/a@"},
     {zelk::WEXLA_ERROR_REGISTRATION_MISSING_MULTIPLE_ITEMS_STR, "Several items are missing."},
     {zelk::WEXLA_FRIENDS_NO_FRIENDS_TITLE_STR, "No friends yet"},
     {zelk::WEXLA_FRIENDS_NO_FRIENDS_DESCRIPTION_STR,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "AccountScreenParts.h"
 #include "fnd/Conversions.h"
 #include "zelksocial/RegistrationMessage.h"
 #include "zelksocial/SocialUser.h"
@@ -20,17 +21,8 @@ constexpr int K_KEY_TEXT = 15;
 constexpr int K_WELCOME_MESSAGE = 10;
 constexpr int K_REGISTRATION_MESSAGE = 11;
 
-std::string Text(int key)
-{
-    return WEXLA_StringManager::getSharedInstance().getStringWithKey(key);
-}
-
-const fnd::Value& Entry(const fnd::Value& data, const char* key)
-{
-    static const fnd::Value none;
-    const fnd::Dictionary* d = data.asDictionary();
-    return d ? (*d)[key] : none;
-}
+using accountscreen::Entry;
+using accountscreen::Text;
 
 } // namespace
 

@@ -5,6 +5,9 @@
 #include "EmailPattern.h"
 #include "fnd/Conversions.h"
 #include "zelkui/EnterEmailViewController.h"
+#include "zelkui/RecoverPasswordViewController.h"
+#include "zelkui/RegistrationViewController.h"
+#include "zelkui/SetupAccountViewController.h"
 #include "zelkui/SignInViewController.h"
 #include "zelkui/WEXLA_StringManager.h"
 #include "zelkui/WEXLA_UniversalUtilities.h"
@@ -69,20 +72,17 @@ RegistrationProtocol* RegistrationController::currentScreen() const
 
 std::shared_ptr<uik::ViewController> RegistrationController::makeScreen(int screen)
 {
-    const auto made = [](const RegistrationScreenFactory& factory) {
-        return factory ? factory() : std::shared_ptr<uik::ViewController>();
-    };
     switch (screen) {
     case REG_SCREEN_ENTER_EMAIL:
         return std::make_shared<EnterEmailViewController>();
     case REG_SCREEN_REGISTER:
-        return made(mSetup.registration);
+        return std::make_shared<RegistrationViewController>();
     case REG_SCREEN_SIGN_IN:
         return std::make_shared<SignInViewController>();
     case REG_SCREEN_RECOVER_PASSWORD:
-        return made(mSetup.recoverPassword);
+        return std::make_shared<RecoverPasswordViewController>();
     case REG_SCREEN_SETUP_ACCOUNT:
-        return made(mSetup.setupAccount);
+        return std::make_shared<SetupAccountViewController>();
     default:
         return nullptr;
     }

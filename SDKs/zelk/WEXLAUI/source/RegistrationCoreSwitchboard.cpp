@@ -1,6 +1,8 @@
 #include "zelkui/RegistrationCoreSwitchboard.h"
 
+#include "fnd/UserDefaults.h"
 #include "zelkcore/CoreSdk.h"
+#include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialControl.h"
 #include "zelksocial/SocialFunctions.h"
 
@@ -9,6 +11,12 @@ namespace zelk {
 int RegistrationCoreSwitchboard::owned(int requestId)
 {
     mSetup.sdk->engine().switchboard().setOwnerRequestId(K_OWNER_ACCOUNT_FLOW, requestId);
+    return requestId;
+}
+
+int RegistrationCoreSwitchboard::ownedBySocialUi(int requestId)
+{
+    mSetup.sdk->engine().switchboard().setOwnerRequestId(K_OWNER_SOCIAL_UI, requestId);
     return requestId;
 }
 
@@ -53,6 +61,92 @@ int RegistrationCoreSwitchboard::getRegistrationMessages(const std::string& type
 int RegistrationCoreSwitchboard::authenticateWexlaUser(const std::string& email, const std::string& password)
 {
     return owned(mSetup.functions->authenticateWexlaUser(email, password));
+}
+
+int RegistrationCoreSwitchboard::isUsernameAvailable(const std::string& name)
+{
+    return owned(mSetup.functions->isUsernameAvailable(name));
+}
+
+int RegistrationCoreSwitchboard::getAvailableUsername(const std::string& quorvexId)
+{
+    return owned(mSetup.functions->getAvailableUsername(quorvexId));
+}
+
+int RegistrationCoreSwitchboard::getDocument(const std::string& type)
+{
+    return owned(mSetup.functions->getDocument(type));
+}
+
+int RegistrationCoreSwitchboard::getOptionalRegistrationFields(const std::string& screenTypes)
+{
+    return owned(mSetup.sdk->requests().getOptionalRegistrationFields(screenTypes));
+}
+
+int RegistrationCoreSwitchboard::getIPLocation()
+{
+    return owned(mSetup.sdk->requests().getIPLocation());
+}
+
+int RegistrationCoreSwitchboard::registerWexlaUser(const std::string& userName, const std::string& email,
+                                                   const std::string& password, const std::string& birthDate,
+                                                   const std::string& tosVersion, const std::string& status,
+                                                   bool globalOptIn, bool thirdPartyOptIn)
+{
+    return owned(mSetup.functions->registerWexlaUser(userName, email, password, birthDate, tosVersion, status,
+                                                     globalOptIn, thirdPartyOptIn));
+}
+
+int RegistrationCoreSwitchboard::changeUserProfile(const IdentityUserProfile&)
+{
+    // The core has no profile-change operation yet: the refusal comes as the failure event.
+    return owned(mSetup.sdk->engine().sendImmediateErrorEvent(244, K_ERROR_REFUSED));
+}
+
+int RegistrationCoreSwitchboard::forgotPassword(const std::string& email)
+{
+    return owned(mSetup.functions->forgotPassword(email));
+}
+
+int RegistrationCoreSwitchboard::authenticateQuorvexOnlyUser(const std::string& email,
+                                                             const std::string& password,
+                                                             const std::string& userName)
+{
+    return owned(mSetup.functions->authenticateQuorvexOnlyUser(email, password, userName));
+}
+
+int RegistrationCoreSwitchboard::setProfilePrivacy(int relation)
+{
+    return ownedBySocialUi(mSetup.functions->setProfilePrivacy(relation));
+}
+
+int RegistrationCoreSwitchboard::changeEmailVisibility(int relation)
+{
+    return ownedBySocialUi(mSetup.functions->changeEmailVisibility(relation));
+}
+
+std::optional<std::string> RegistrationCoreSwitchboard::registrationCountry()
+{
+    SocialCache* cache = mSetup.functions->cache();
+    if (!cache)
+        return std::nullopt;
+    const fnd::Value country = cache->getRegistrationCountry();
+    if (const std::string* text = country.asString())
+        return *text;
+    return std::nullopt;
+}
+
+std::vector<std::string> RegistrationCoreSwitchboard::preferredLanguages()
+{
+    std::vector<std::string> languages;
+    if (!mSetup.sdk->setup().files)
+        return languages;
+    const fnd::UserDefaults defaults(*mSetup.sdk->setup().files);
+    if (const fnd::Array* list = defaults.objectForKey("AppleLanguages").asArray())
+        for (const fnd::Value& language : *list)
+            if (const std::string* text = language.asString())
+                languages.push_back(*text);
+    return languages;
 }
 
 void RegistrationCoreSwitchboard::logVyServer(int eventType, int keyType1,

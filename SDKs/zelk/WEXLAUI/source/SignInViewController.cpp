@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "AccountScreenParts.h"
 #include "fnd/Conversions.h"
 #include "uik/TextMetrics.h"
 #include "zelksocial/SocialUser.h"
@@ -18,23 +19,9 @@ constexpr int K_KEY_TEXT = 15;
 constexpr size_t K_MIN_PASSWORD = 4;
 constexpr size_t K_MAX_PASSWORD = 16;
 
-std::string Text(int key)
-{
-    return WEXLA_StringManager::getSharedInstance().getStringWithKey(key);
-}
-
-void SetText(const std::shared_ptr<uik::Label>& label, int key)
-{
-    if (label)
-        label->setText(Text(key));
-}
-
-const fnd::Value& Entry(const fnd::Value& data, const char* key)
-{
-    static const fnd::Value none;
-    const fnd::Dictionary* d = data.asDictionary();
-    return d ? (*d)[key] : none;
-}
+using accountscreen::Entry;
+using accountscreen::SetText;
+using accountscreen::Text;
 
 } // namespace
 
@@ -102,12 +89,7 @@ void SignInViewController::viewWillAppear(bool)
 
 void SignInViewController::rebuildBackButton(bool pressed)
 {
-    if (!m_BackView)
-        return;
-    while (!m_BackView->subviews().empty())
-        m_BackView->subviews().back()->removeFromSuperview();
-    m_BackView->addSubview(WEXLA_Utilities::sharedInstance().getBackButton(Text(WEXLA_FRIENDS_BACK_STR),
-                                                                           m_BackView->frame(), pressed));
+    accountscreen::RebuildBackButton(m_BackView, pressed);
 }
 
 void SignInViewController::showPanel(const std::shared_ptr<uik::View>& panel)

@@ -3,6 +3,8 @@
 
 #include "zelkui/WEXLAUIMainViewController.h"
 
+#include "fnd/Bundle.h"
+#include "zelkcore/CoreSdk.h"
 #include "zelksocial/SocialControl.h"
 #include "zelkui/RegistrationLayouts.h"
 #include "zelkui/WEXLA_PopupMessageManager.h"
@@ -25,8 +27,9 @@ void WEXLAUIMainViewController::showRegistrationUI()
         mRegistrationController->viewWillAppear(false);
     } else {
         RegisterRegistrationLayouts();
+        const fnd::Bundle bundle = sdk().setup().bundle ? *sdk().setup().bundle : fnd::Bundle::mainBundle();
         mRegistrationController = uik::make<RegistrationController>(RegistrationControllerSetup{
-            mSetup.accountFlow, mSetup.registration, mSetup.recoverPassword, mSetup.setupAccount});
+            mSetup.accountFlow, mSetup.application, LinkPolicy::fromBundle(bundle)});
         mRegistrationController->setFrame(layout().accountFlowFrame());
         mRegistrationController->setDelegate(this);
         view()->addSubview(mRegistrationController);

@@ -4,10 +4,12 @@
 // next request id from 1; the state answers are fields the tests set; deliver() plays an answer
 // of owner 4 as the core delivers it (nothing before a handler is registered).
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "zelksocial/IdentityRecords.h"
 #include "zelkui/RegistrationSwitchboard.h"
 
 namespace uiTest {
@@ -23,6 +25,7 @@ public:
     void cancelNetworkRequest(int requestId) override
     {
         mRequests.push_back("cancel " + std::to_string(requestId));
+        mIds.push_back(0);
     }
     bool isLoggedIn() override { return mbLoggedIn; }
     bool isConnectedToNetwork() override { return mbConnected; }
@@ -40,6 +43,47 @@ public:
         mPasswords.push_back(password);
         return add("authenticateWexlaUser " + email);
     }
+    int isUsernameAvailable(const std::string& name) override { return add("isUsernameAvailable " + name); }
+    int getAvailableUsername(const std::string& quorvexId) override
+    {
+        return add("getAvailableUsername " + quorvexId);
+    }
+    int getDocument(const std::string& type) override { return add("getDocument " + type); }
+    int getOptionalRegistrationFields(const std::string& screenTypes) override
+    {
+        return add("getOptionalRegistrationFields " + screenTypes);
+    }
+    int getIPLocation() override { return add("getIPLocation"); }
+    int registerWexlaUser(const std::string& userName, const std::string& email, const std::string& password,
+                          const std::string& birthDate, const std::string& tosVersion,
+                          const std::string& status, bool globalOptIn, bool thirdPartyOptIn) override
+    {
+        mPasswords.push_back(password);
+        return add("registerWexlaUser " + userName + " " + email + " " + birthDate + " " + tosVersion + " " +
+                   status + " " + (globalOptIn ? "1" : "0") + (thirdPartyOptIn ? "1" : "0"));
+    }
+    int changeUserProfile(const zelk::IdentityUserProfile& profile) override
+    {
+        mProfiles.push_back(profile.copy());
+        return add("changeUserProfile");
+    }
+    int forgotPassword(const std::string& email) override { return add("forgotPassword " + email); }
+    int authenticateQuorvexOnlyUser(const std::string& email, const std::string& password,
+                                    const std::string& userName) override
+    {
+        mPasswords.push_back(password);
+        return add("authenticateQuorvexOnlyUser " + email + " " + userName);
+    }
+    int setProfilePrivacy(int relation) override
+    {
+        return add("setProfilePrivacy " + std::to_string(relation));
+    }
+    int changeEmailVisibility(int relation) override
+    {
+        return add("changeEmailVisibility " + std::to_string(relation));
+    }
+    std::optional<std::string> registrationCountry() override { return mCountry; }
+    std::vector<std::string> preferredLanguages() override { return mLanguages; }
     void logVyServer(int eventType, int, const std::optional<std::string>& value1, int,
                      const std::optional<std::string>& value2, fnd::Date) override
     {
@@ -57,7 +101,8 @@ public:
     int add(const std::string& line)
     {
         mRequests.push_back(line);
-        return ++miLastId;
+        mIds.push_back(++miLastId);
+        return miLastId;
     }
     bool sent(const std::string& prefix) const
     {
@@ -69,7 +114,12 @@ public:
 
     zelk::EventHandler mHandler;
     std::vector<std::string> mRequests;
+    // The id each request was answered with (0 for a cancel).
+    std::vector<int> mIds;
     std::vector<std::string> mPasswords;
+    std::vector<std::shared_ptr<zelk::IdentityUserProfile>> mProfiles;
+    std::optional<std::string> mCountry;
+    std::vector<std::string> mLanguages;
     std::vector<Telemetry> mTelemetry;
     std::vector<std::string> mLog;
     int miLastId = 0;

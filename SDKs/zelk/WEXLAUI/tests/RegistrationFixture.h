@@ -63,7 +63,8 @@ protected:
         mpBundle = uiTest::UseEnglishStrings(mFolder, K_REGISTRATION_TABLE);
         zelk::RegisterWEXLAUILayouts();
         zelk::RegisterRegistrationLayouts();
-        mFlow = uik::make<zelk::RegistrationController>(zelk::RegistrationControllerSetup{&mSb, {}, {}, {}});
+        mFlow = uik::make<zelk::RegistrationController>(
+            zelk::RegistrationControllerSetup{&mSb, &mApplication, zelk::LinkPolicy({"example.com"})});
         mFlow->setFrame(uik::Rect(0, 44, 320, 416));
         mFlow->setDelegate(&mDelegate);
         mFlow->start("Game");
@@ -87,6 +88,7 @@ protected:
 
     TestSupport::TempDir mFolder;
     std::unique_ptr<fnd::Bundle> mpBundle;
+    fnd::Application mApplication;
     FakeRegistrationSwitchboard mSb;
     FakeRegistrationDelegate mDelegate;
     std::shared_ptr<zelk::RegistrationController> mFlow;

@@ -10,18 +10,19 @@
 //
 // One controller lives at a time: start() makes it the one GetGlobalViewController answers, and
 // its destruction forgets it, after which owner-4 events are dropped. Not owned: the switchboard
-// and the delegate (the main controller), which outlive it. Screens not built in this package come
-// from the setup's factories; without one the screen number is taken and nothing is shown. Main
-// thread only.
+// and the delegate (the main controller), which outlive it.
+// Main thread only.
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "fnd/Device.h"
 #include "fnd/Value.h"
 #include "uik/View.h"
 #include "uik/ViewController.h"
+#include "zelkpromo/LinkPolicy.h"
 #include "zelkui/RegistrationProtocol.h"
 #include "zelkui/RegistrationSwitchboard.h"
 #include "zelkui/WEXLA_PopupErrorMessageViewController.h"
@@ -38,11 +39,12 @@ enum {
     REG_SCREEN_SETUP_ACCOUNT = 6,
 };
 
-using RegistrationScreenFactory = std::function<std::shared_ptr<uik::ViewController>()>;
-
 struct RegistrationControllerSetup {
     RegistrationSwitchboard* switchboard = nullptr;
-    RegistrationScreenFactory registration, recoverPassword, setupAccount;
+    // Where the legal documents' allowed web links open; may be null (they go nowhere).
+    fnd::Application* application = nullptr;
+    // The web links a legal document may hand to the application.
+    LinkPolicy documentLinks;
 };
 
 class RegistrationController : public uik::View,
@@ -88,6 +90,9 @@ public:
     void logWEXLATrackingFunnelEvent(const std::string& event, int stepNumber, const std::string& stepLabel);
     uik::ViewController* getSubState() const { return m_CurrentViewController.get(); }
     RegistrationSwitchboard& switchboard() const { return *mSetup.switchboard; }
+    // What the legal-document views open links with.
+    fnd::Application& application() { return mSetup.application ? *mSetup.application : mNoApplication; }
+    const LinkPolicy& documentLinks() const { return mSetup.documentLinks; }
     // Telemetry dated now.
     void logTelemetry(int type, int keyType1, const std::string& value1, int keyType2,
                       const std::string& value2) const;
@@ -129,6 +134,8 @@ private:
     std::string mWEXLAUISource;
     int mWEXLATrackingFunnelType = 0;
     uik::Rect mOriginalLoadingViewRect;
+    // Stands in when the host gives no application: it records and opens nothing.
+    fnd::Application mNoApplication;
 };
 
 // The live account-flow controller, or null.

@@ -75,8 +75,6 @@ struct WEXLAUIMainSetup {
     WEXLA_NewsGameLinks* newsLinks = nullptr;
     // The account flow's requests; without it the flow never opens.
     RegistrationSwitchboard* accountFlow = nullptr;
-    // The account screens built elsewhere (registration, recover password, set up account).
-    RegistrationScreenFactory registration, recoverPassword, setupAccount;
     // Screens; an empty factory gives a plain screen of the framework (for the news screen: the
     // real screen when the data manager is the real one; for the service-disabled dialog: the real
     // dialog, with the bundle's link allow-list).

@@ -1,0 +1,57 @@
+#pragma once
+// What the account screens share to read their texts and the SDK's answers: a text by its key,
+// a label filled by key, an entry of an answer's dictionary (null when the answer is no
+// dictionary or lacks it), the texts of a list (other elements skipped), and the back button
+// drawn again into its view.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fnd/Value.h"
+#include "uik/Label.h"
+#include "zelkui/WEXLA_StringManager.h"
+#include "zelkui/WEXLA_Utilities.h"
+
+namespace zelk::accountscreen {
+
+inline std::string Text(int key)
+{
+    return WEXLA_StringManager::getSharedInstance().getStringWithKey(key);
+}
+
+inline void SetText(const std::shared_ptr<uik::Label>& label, int key)
+{
+    if (label)
+        label->setText(Text(key));
+}
+
+inline const fnd::Value& Entry(const fnd::Value& data, const char* key)
+{
+    static const fnd::Value none;
+    const fnd::Dictionary* d = data.asDictionary();
+    return d ? (*d)[key] : none;
+}
+
+inline std::vector<std::string> Texts(const fnd::Value& list)
+{
+    std::vector<std::string> out;
+    if (const fnd::Array* items = list.asArray())
+        for (const fnd::Value& item : *items)
+            if (const std::string* text = item.asString())
+                out.push_back(*text);
+    return out;
+}
+
+// The back view holds only the back button, drawn pressed or not.
+inline void RebuildBackButton(const std::shared_ptr<uik::View>& backView, bool pressed)
+{
+    if (!backView)
+        return;
+    while (!backView->subviews().empty())
+        backView->subviews().back()->removeFromSuperview();
+    backView->addSubview(WEXLA_Utilities::sharedInstance().getBackButton(Text(WEXLA_FRIENDS_BACK_STR),
+                                                                         backView->frame(), pressed));
+}
+
+} // namespace zelk::accountscreen
