@@ -2,9 +2,9 @@
 // the main menu (a guest save loaded) into the account flow, through the account description, the
 // terms (their text read to the end on the terms display) and the account creation form (two
 // passwords refused by the online services, then one taken), to the save-game screen, which moves
-// the guest save to the new account and hands over to the connect-to-Ferroby screen; that one asks
-// the web components for the friend-recommendation opt-in and leaves the flow back to the main
-// menu.
+// the guest save to the new account and hands over to the connect-to-Ferroby screen; that one syncs
+// the profile (the guest's high score goes up as the new account's), asks the web components for
+// the friend-recommendation opt-in and leaves the flow back to the main menu.
 //
 // Every request the game makes goes through the platform network layer to the project's test
 // servers on loopback: the online test server (which keeps the account the game creates), the
@@ -59,7 +59,8 @@ using Platform = CSNetwork::NetworkManagerState;
 
 // The device's token: the online services know no account for it.
 constexpr const char* K_UNLINKED_DEVICE_TOKEN = "pelmar-unlinked-31";
-constexpr const char* K_NEW_EMAIL = "new@example.test";
+// The guest's score on the first level, not yet uploaded.
+constexpr int K_GUEST_HIGH_SCORE = 73519;
 
 CS::VirtualKeyboardManager* gJourneyKeyboard = nullptr;
 std::function<void(int)> gPlatformSignIn;
@@ -284,7 +285,7 @@ protected:
 TEST_F(AccountFlowJourneyTest, ANewPlayerCreatesAnAccountKeepsTheGuestSaveAndReturnsToTheMainMenu)
 {
     // A guest's progress from earlier runs; the device is signed in to its online service.
-    WriteFile(Document("0_25.SAV"), SaveBytes(u"", 4));
+    WriteFile(Document("0_25.SAV"), SaveBytes(u"", 4, 0, K_GUEST_HIGH_SCORE));
     StartGame();
     View::mOnscreenKeyboard = &mKeyboard;
     // The default data set has no fonts: the account screens' texts are laid out in the test font.
@@ -350,6 +351,7 @@ TEST_F(AccountFlowJourneyTest, ANewPlayerCreatesAnAccountKeepsTheGuestSaveAndRet
     ASSERT_TRUE(RunToScreen(F::E_SCREEN_CREATE_ACCOUNT, [create] {
         return create->getState() == CreateAccountScreen::E_STATE_EDITING_FORM;
     }));
+    EXPECT_EQ(Online("\"command\": 241, \"component\": 1,"), 1u) << "the documents accepted";
     SignInMenu& form = create->getSignInMenu();
     Type(form, u"Email", u"new@example.test");
     const struct {
@@ -403,6 +405,12 @@ TEST_F(AccountFlowJourneyTest, ANewPlayerCreatesAnAccountKeepsTheGuestSaveAndRet
         << mPlatform.mServer.output();
     EXPECT_TRUE(View::mNetworkManager->HasEverSignedInThisBoot());
     EXPECT_TRUE(Profile::getSeenConnectToFerrobyMessage());
+    // The profile sync uploaded the guest's high score as the new account's (the server logs the
+    // request and then its report).
+    EXPECT_EQ(Online("\"event\": \"game report\""), 1u) << mPlatform.OnlineLog();
+    EXPECT_EQ(Online("\"GAME\": {\"RES\": [[902, {"), 1u) << mPlatform.OnlineLog();
+    EXPECT_EQ(Online("\"SCRE\": " + std::to_string(K_GUEST_HIGH_SCORE)), 2u);
+    EXPECT_EQ(Profile::GetNextPlayerLevelRequiringSync(), nullptr);
 
     // The guest's progress is the account's now; the guest file went only once that was written.
     EXPECT_TRUE(accountReadWhenGuestDeleted);

@@ -113,7 +113,10 @@ inline bool Parses(const std::vector<uint8_t>& bytes, ZarvoLib::PlayerListXMLDat
 
 // A save of one player with that login name, id and the first `stars` star flags of its first
 // levels set.
-inline std::vector<uint8_t> SaveBytes(const vystl::wstring& loginName, int stars, int64_t quorvexId = 0)
+// A save of one player with that many stars over the first arcade levels; a high score, when given,
+// is the first level's, not yet uploaded.
+inline std::vector<uint8_t> SaveBytes(const vystl::wstring& loginName, int stars, int64_t quorvexId = 0,
+                                      int highScore = 0)
 {
     ZarvoLib::PlayerListXMLData list;
     ZarvoLib::PlayerXMLData player(u"Someone");
@@ -127,6 +130,8 @@ inline std::vector<uint8_t> SaveBytes(const vystl::wstring& loginName, int stars
             star = stars > 0;
             stars -= star ? 1 : 0;
         }
+        if (level == 0)
+            data.miHighScore = highScore;
         player.maLevels.push_back(data);
     }
     list.mPlayersData.push_back(player);
