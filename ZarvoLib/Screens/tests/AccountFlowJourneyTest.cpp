@@ -204,23 +204,10 @@ protected:
         mpView->Draw(&mClock);
         ++miFrame;
     }
-    // Frames until the condition holds, for a wait on the servers: the frames give the replies
-    // their chance to arrive, the limit (30 real seconds) only stops a test whose server is gone.
-    bool Await(const std::function<bool()>& condition)
-    {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::chrono::steady_clock::now() < limit) {
-            Frame();
-            if (condition())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
     bool RunToScreen(
         F::EScreenState screen, const std::function<bool()>& ready = [] { return true; })
     {
-        return Await([&] {
+        return Served([&] {
             return F::GetCurrentMainScreen() == screen && !F::mMainScreenFlow->getLeavingScreen() && ready();
         });
     }
@@ -374,7 +361,7 @@ TEST_F(AccountFlowJourneyTest, ANewPlayerCreatesAnAccountKeepsTheGuestSaveAndRet
 
     // The account is created on the server without a persona; the creation screen adds one, which
     // signs the new account in, and stores the opt-ins on it.
-    ASSERT_TRUE(Await([] {
+    ASSERT_TRUE(Served([] {
         return F::GetCurrentMainScreen() == F::E_SCREEN_AUTOSAVE && PopUpManager::getPopUpActive();
     })) << F::GetCurrentMainScreen()
         << "\n"
@@ -394,9 +381,9 @@ TEST_F(AccountFlowJourneyTest, ANewPlayerCreatesAnAccountKeepsTheGuestSaveAndRet
     AutosaveScreen::OnPopupFinished_UseGuestSaveGame(u"guest", Screen());
 
     // Connect to Ferroby: the opt-in query goes to the server, then the flow returns to the menu.
-    ASSERT_TRUE(Await([] { return F::GetCurrentMainScreen() == F::E_SCREEN_CONNECT_TO_FERROBY; }))
+    ASSERT_TRUE(Served([] { return F::GetCurrentMainScreen() == F::E_SCREEN_CONNECT_TO_FERROBY; }))
         << F::GetCurrentMainScreen();
-    ASSERT_TRUE(Await([] {
+    ASSERT_TRUE(Served([] {
         return F::GetCurrentMainScreen() == F::E_SCREEN_MAIN_MENU && !F::mMainScreenFlow->getLeavingScreen();
     })) << F::GetCurrentMainScreen()
         << "\n"

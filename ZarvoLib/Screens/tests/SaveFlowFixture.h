@@ -6,6 +6,7 @@
 // folder to see what a second run finds.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AnimationTestSupport.h"
@@ -233,6 +235,19 @@ protected:
             Frame();
             if (condition())
                 return true;
+        }
+        return false;
+    }
+    // Frames until the condition holds, for a wait on a server: the frames give the replies their
+    // chance to arrive, the limit (30 real seconds) only stops a test whose server is gone.
+    bool Served(const std::function<bool()>& condition)
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < limit) {
+            Frame();
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return false;
     }
