@@ -210,10 +210,16 @@ TEST_F(CorvaAccounts, AnAccountIsCreatedAfterItsPasswordIsRefusedTwice)
     EXPECT_EQ(Count("\"LANG\": \"en\", \"MAIL\": \"new@example.test\", \"OPT1\": 1, \"OPT3\": 1,"), 3u)
         << mpServer->output();
     EXPECT_EQ(NetworkManagerState::GetSuggestedLanguage(), vystl::wstring(u"en"));
+    EXPECT_EQ(Count("\"event\": \"account created\", \"mail\": \"new@example.test\""), 1u)
+        << mpServer->output();
     NetworkInputInterface::AddPersona(53);
     EXPECT_EQ(Result(53), std::make_pair(0, -1));
     EXPECT_TRUE(NetworkManagerState::IsLoggedInToCorva());
     EXPECT_EQ(NetworkManagerState::GetSessionKeyForLocalPlayer(), CSNetworkTest::K_WAL_KEY);
+    // The session is the new account's, with the persona the game named.
+    EXPECT_EQ(NetworkManagerState::GetCorvaId(), 902);
+    EXPECT_EQ(Count("\"event\": \"persona created\""), 1u);
+    EXPECT_EQ(Count("\"PNAM\": \"ZarvoDriver01\""), 2u) << "created, then signed in with";
     ExpectNoSecret(capture.take());
 }
 

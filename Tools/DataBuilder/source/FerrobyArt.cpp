@@ -1,8 +1,8 @@
 // The Ferroby lists' images: the player picture's placeholder and frame, the recommendation box with
 // the band an event's colour tints and the friend suggestion's green block, the challenge line's
-// trophy slots and boxes, the challenge history card with its tint, and the results screen's
-// headline strips. The boxes are 640 x 140 so that three lines and the window's margin fit
-// the page; pictures that the game tints are painted white.
+// trophy slots and boxes, the challenge history card with its tint, the results screen's headline
+// strips, and the sign-in screens' scroll arrow and marker. The boxes are 640 x 140 so that three
+// lines and the window's margin fit the page; pictures that the game tints are painted white.
 
 #include <iterator>
 
@@ -118,6 +118,21 @@ const Picture K_FERROBY[] = {
      [](ImageCanvas& c) {
          c.Fill(Polygon({{6, 6}, {1040, 6}, {1094, 55}, {1040, 104}, {6, 104}}),
                 VerticalGradient(K_WHITE, Bytes(200, 200, 200), 6, 104), 0.6f);
+     }},
+    // The sign-in screens' scroll arrow, pointing right (the terms display turns it a quarter
+    // turn either way to point up or down), orange with a dark rim.
+    {"UI/ios_style/SIGN_IN_ARROW", 48, 48,
+     [](ImageCanvas& c) {
+         c.Fill(Polygon({{45, 24}, {8, 3}, {8, 45}}), K_OUTLINE, 0.6f);
+         c.Fill(Polygon({{38, 24}, {12, 9}, {12, 39}}), Bytes(245, 140, 30), 0.6f);
+     }},
+    // An amber traffic-light bulb, drawn large: the terms display's scroll marker shows it at a
+    // tenth of its size.
+    {"UI/ios_style/TRAFFIC_LIGHT_BULBS_AMBER", 160, 160,
+     [](ImageCanvas& c) {
+         c.Fill(Circle(80, 80, 78), Bytes(60, 50, 30), 0.6f);
+         c.Fill(Circle(80, 80, 66), RadialGradient(Bytes(255, 236, 150), Bytes(240, 150, 20), 64, 60, 70),
+                0.6f);
      }},
 };
 

@@ -112,6 +112,9 @@ const ImagePath K_SHARED_IMAGES[] = {
     {u"checkbox_tick", u"UI/ios_style/TICK"},
     {u"ios_Ferroby_logo_large_off", u"UI/ios_style/Ferroby_logo_large_off"},
     {u"ios_Ferroby_logo_large_on", u"UI/ios_style/Ferroby_logo_large_on"},
+    // The terms display's scroll arrows and marker.
+    {u"vy_sign_in_arrow", u"UI/ios_style/SIGN_IN_ARROW"},
+    {u"TRAFFIC_LIGHT_BULBS_AMBER", u"UI/ios_style/TRAFFIC_LIGHT_BULBS_AMBER"},
 };
 
 template <size_t N>

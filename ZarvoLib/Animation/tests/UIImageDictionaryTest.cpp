@@ -8,11 +8,15 @@ using Microsoft::Xna::Framework::HardwareInterface;
 using ZarvoLib::TextureSheetManager;
 using ZarvoLib::UIImageDictionary;
 
-TEST(UIImageDictionary, ThePhoneHasEightyThreeNamesOtherPlatformsSeventyFour)
+// The 83 and 74 names of the game's table, and the terms display's arrow and marker after them.
+TEST(UIImageDictionary, ThePhoneHasEightyFiveNamesOtherPlatformsSeventySix)
 {
     AnimationTest::DataRoot root;
     UIImageDictionary::LoadContent();
-    EXPECT_EQ(UIImageDictionary::maImagePaths.size(), 83u);
+    EXPECT_EQ(UIImageDictionary::maImagePaths.size(), 85u);
+    EXPECT_EQ(UIImageDictionary::maImagePaths.at(u"vy_sign_in_arrow"), u"UI/ios_style/SIGN_IN_ARROW");
+    EXPECT_EQ(UIImageDictionary::maImagePaths.at(u"TRAFFIC_LIGHT_BULBS_AMBER"),
+              u"UI/ios_style/TRAFFIC_LIGHT_BULBS_AMBER");
     EXPECT_EQ(UIImageDictionary::maImagePaths.at(u"HUDPAUSE"), u"UI/ios_style/hud/PAUSE");
     EXPECT_EQ(UIImageDictionary::maImagePaths.at(u"TELLAFRIEND"), u"UI/ios_style/STAR");
     EXPECT_EQ(UIImageDictionary::maImagePaths.at(u"new_name_end"), u"UI/ios_style/NEW_NAME_ENDpng");
@@ -24,7 +28,7 @@ TEST(UIImageDictionary, ThePhoneHasEightyThreeNamesOtherPlatformsSeventyFour)
     UIImageDictionary::maImagePaths.clear();
     HardwareInterface::GetPlatform = [] { return vystl::string("X360"); };
     UIImageDictionary::LoadContent();
-    EXPECT_EQ(UIImageDictionary::maImagePaths.size(), 74u);
+    EXPECT_EQ(UIImageDictionary::maImagePaths.size(), 76u);
     EXPECT_EQ(UIImageDictionary::maImagePaths.count(u"HUDPAUSE"), 0u);
     EXPECT_EQ(UIImageDictionary::GetTexture(u"HUDPAUSE"), nullptr);
 }

@@ -195,6 +195,13 @@ void CreateAccountScreen::OnSubmitError(int error, int sdkError, void* screen)
     case KI_ERROR_PASSWORD_INVALID:
         self->SpawnPopup_PasswordTooShort();
         break;
+    case KI_ERROR_NO_PERSONA:
+        // The account exists: it gets its first persona, and the sign-in goes on into the same
+        // callbacks, as the initial connect screen does for a log-in.
+        if (Network())
+            Start(self->mNextOperation, Network()->GetNetworkInputInterface()->AddPersona(),
+                  &OnSubmitComplete, &OnSubmitError, self);
+        break;
     case KI_ERROR_DISCONNECTED:
         // The base's lost-connection rule reports it.
         break;

@@ -2,25 +2,37 @@
 // the main menu (a guest save loaded) into the account flow, through the account description, the
 // terms (their text read to the end on the terms display) and the account creation form (two
 // passwords refused by the online services, then one taken), to the save-game screen, which moves
-// the guest save to the new account and hands over to the connect-to-Ferroby screen; that one asks
-// the project's web-components test server on loopback for the friend-recommendation opt-in and
-// leaves the flow back to the main menu.
+// the guest save to the new account and hands over to the connect-to-Ferroby screen; that one syncs
+// the profile (the guest's high score goes up as the new account's), asks the web components for
+// the friend-recommendation opt-in and leaves the flow back to the main menu.
 //
-// The online services' sign-in is a scripted stand-in answering as the online test server does
-// (the log-in asks for the terms without an account, accepting them asks for the account, the
-// field rules refuse "abc" as too short and "password" as invalid); the web components are the
-// real platform layer and server. Typing goes through the host's scripted keyboard.
+// Every request the game makes goes through the platform network layer to the project's test
+// servers on loopback: the online test server (which keeps the account the game creates), the
+// web-components server, the telemetry server, and a plain HTTP server holding the legal
+// documents. Only the social platform's own sign-in for a device whose player has no account is a
+// stand-in: it sends the device's token (which the server refuses), then takes the online
+// services' account road as the platform's account screens do (create an account, the country and
+// birth date) and reports the terms the sign-in then shows. The device's account id is the one
+// the online services signed in to. Typing goes through the host's scripted keyboard.
 #include <chrono>
-#include <map>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "AccountFlowFixture.h"
+#include "CSNetwork/NetworkManagerState.h"
 #include "CSVirtualKeyboard/VirtualKeyboardManager.h"
-#include "FerrobyPlatform.h"
+#include "CorvaSDK/CorvaHub.h"
+#include "CorvaSDK/LoginManager.h"
+#include "CorvaSDK/LoginStateMachine.h"
+#include "CorvaSDK/gen/AuthenticationRecords.h"
+#include "OnlinePlatform.h"
 #include "SaveFlowFixture.h"
 #include "SupportedCharactersScope.h"
+#include "TestSupport/TempDir.h"
 #include "TestSupport/TextTestFont.h"
 #include "XnaCustom/OnscreenKeyboard.h"
 #include "ZarvoLibFonts/Fonts.h"
@@ -43,48 +55,35 @@ using F = FlowManager;
 using Input = ZarvoLib::Network::NetworkInputInterface;
 using GameState = ZarvoLib::Network::NetworkManagerState;
 
-// The online services as the scripted sign-in leaves them, and every request the game made.
-struct OnlineServices {
-    std::vector<std::string> requests;
-    std::map<int, std::pair<int, int>> results;
-    std::vector<std::u16string> passwordsTried;
-    bool connected = false;
-    bool tosInfo = false;
-    bool loggedIn = false;
-    std::u16string terms;
-};
-OnlineServices* gOnline = nullptr;
-CS::VirtualKeyboardManager* gJourneyKeyboard = nullptr;
+using Platform = CSNetwork::NetworkManagerState;
 
-// Records the request and answers it at once (seen by the game's next poll).
-void Serve(const std::string& request, int id, int error = 0, int sdkError = 0)
-{
-    gOnline->requests.push_back(request);
-    gOnline->results[id] = {error, sdkError};
-}
+// The device's token: the online services know no account for it.
+constexpr const char* K_UNLINKED_DEVICE_TOKEN = "pelmar-unlinked-31";
+// The guest's score on the first level, not yet uploaded.
+constexpr int K_GUEST_HIGH_SCORE = 73519;
+
+CS::VirtualKeyboardManager* gJourneyKeyboard = nullptr;
+std::function<void(int)> gPlatformSignIn;
 
 class AccountFlowJourneyTest : public SaveFlowFixture {
 protected:
     void SetUp() override
     {
         SaveFlowFixture::SetUp();
-        gOnline = &mOnline;
         gJourneyKeyboard = &mKeyboardManager;
-        ASSERT_TRUE(mPlatform.Start()) << mPlatform.mServer.errors();
-        CSNetworkTest::FerrobyPlatform::BindGameDelegates();
-        spPlatformFinished = GameState::mIsServerOpFinishedDelegate;
-        spPlatformError = GameState::mGetServerOpErrorDelegate;
-        spPlatformSDKError = GameState::mGetServerOpSDKErrorDelegate;
-        GameState::mIsServerOpFinishedDelegate = [](int id) {
-            return gOnline->results.count(id) != 0 || spPlatformFinished(id);
-        };
-        GameState::mGetServerOpErrorDelegate = [](int id) {
-            return gOnline->results.count(id) != 0 ? gOnline->results.at(id).first : spPlatformError(id);
-        };
-        GameState::mGetServerOpSDKErrorDelegate = [](int id) {
-            return gOnline->results.count(id) != 0 ? gOnline->results.at(id).second : spPlatformSDKError(id);
-        };
-        BindOnlineServices();
+        std::ofstream(mLegalFolder.Path() / "tos.txt", std::ios::binary) << Terms();
+        std::ofstream(mLegalFolder.Path() / "privacy.txt", std::ios::binary) << "Privacy from the host.";
+        ASSERT_TRUE(mLegalHost.WaitForText("Serving HTTP")) << mLegalHost.errors();
+        const std::string host = "http://127.0.0.1:" + std::to_string(mLegalPort);
+        ::setenv("ZARVO_LEGAL_DOC_HOST", host.c_str(), 1);
+        const bool started = mPlatform.Start();
+        ::unsetenv("ZARVO_LEGAL_DOC_HOST");
+        ASSERT_TRUE(started) << mPlatform.Errors();
+        mPlatform.mManager.SetAuthTokenSource([] { return std::string(K_UNLINKED_DEVICE_TOKEN); });
+        CSNetworkTest::OnlinePlatform::BindGameDelegates();
+        BindTheRestAsTheHostDoes();
+        gPlatformSignIn = [this](int operation) { StartPlatformSignIn(operation); };
+        Input::mPelmarLogInDelegate = [](int operation) { gPlatformSignIn(operation); };
         mSaved = {HI::IsPelmarServerUnavailableFunction, HI::IsOnlineAllowed, HI::SystemUIOpen};
         HI::IsPelmarServerUnavailableFunction = [] { return false; };
         HI::IsOnlineAllowed = [] { return true; };
@@ -99,8 +98,11 @@ protected:
         HI::GetVirtualKeyboardTextFunction = [] { return vystl::wstring(gJourneyKeyboard->GetResultText()); };
         mBeforeFrame = [this] {
             mPlatform.Step();
+            StepPlatformSignIn();
+            // The device's account is the one the online services signed in to.
+            State().miQuorvexId = Platform::IsLoggedInToCorva() ? Platform::GetCorvaId() : 0;
             mKeyboard.Update();
-            // The server's answers take real time to arrive; the game's own time is the stepped clock.
+            // The servers' answers take real time to arrive; the game's own time is the stepped clock.
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         };
     }
@@ -118,71 +120,77 @@ protected:
         HI::IsPelmarServerUnavailableFunction = mSaved.pelmarUnavailable;
         HI::IsOnlineAllowed = mSaved.onlineAllowed;
         HI::SystemUIOpen = mSaved.systemUIOpen;
-#define JOURNEY_CLEAR_INPUT(result, name, parameters) Input::name = nullptr;
-        ZARVO_NETWORK_INPUT_INTERFACE_DELEGATES(JOURNEY_CLEAR_INPUT)
-#undef JOURNEY_CLEAR_INPUT
-#define JOURNEY_CLEAR_STATE(result, name, parameters) GameState::name = nullptr;
-        ZARVO_NETWORK_MANAGER_STATE_DELEGATES(JOURNEY_CLEAR_STATE)
-#undef JOURNEY_CLEAR_STATE
+        CSNetworkTest::OnlinePlatform::UnbindGameDelegates();
         mPlatform.Stop();
-        gOnline = nullptr;
+        gPlatformSignIn = nullptr;
         gJourneyKeyboard = nullptr;
         SaveFlowFixture::TearDown();
     }
 
-    // The stand-in of the online services' sign-in: a new player's e-mail has no account yet.
-    static void BindOnlineServices()
+    // The platform's requests and state queries the account screens use beyond those the
+    // platform fixture binds, bound as the host binds them.
+    static void BindTheRestAsTheHostDoes()
     {
-        Input::mConnectDelegate = [](int id, bool) {
-            gOnline->connected = true;
-            Serve("Connect", id);
-        };
-        Input::mFetchTosInfoDelegate = [](int id) {
-            gOnline->tosInfo = true;
-            Serve("FetchTosInfo", id);
-        };
-        // The terms are to be accepted and no account signed in.
-        Input::mLogInDelegate = [](int id) {
-            Serve("LogIn", id, InitialConnectScreen::KI_ERROR_DISPLAY_TOS);
-        };
-        Input::mAcceptTOSDelegate = [](int id, bool) {
-            Serve("AcceptTOS", id, AcceptTOSScreen::KI_ERROR_ACCOUNT_REQUIRED, -1);
-        };
-        Input::mUpdateStoredSpammablesDelegate = [](bool, bool) {
-            gOnline->requests.push_back("UpdateStoredSpammables");
-        };
-        Input::mCreateAccountDelegate = [](int id, vystl::wstring, vystl::wstring password, vystl::wstring) {
-            gOnline->passwordsTried.emplace_back(password.c_str());
-            if (password == vystl::wstring(u"abc")) {
-                Serve("CreateAccount", id, CreateAccountScreen::KI_ERROR_PASSWORD_TOO_SHORT, 0x00150001);
-            } else if (password == vystl::wstring(u"password")) {
-                Serve("CreateAccount", id, CreateAccountScreen::KI_ERROR_PASSWORD_INVALID, 0x000C0001);
-            } else {
-                // The account exists and is signed in; the device account is now that one.
-                gOnline->loggedIn = true;
-                State().miQuorvexId = 42;
-                State().mUserName = u"Sam";
-                Serve("CreateAccount", id);
-            }
-        };
-        Input::mUpdateSpammablesOnServerDelegate = [](int id) { Serve("UpdateSpammablesOnServer", id); };
-        Input::mFetchAccountInfoDelegate = [](int id) { Serve("FetchAccountInfo", id); };
-        Input::mCancelLoginDelegate = [](int id) { Serve("CancelLogin", id); };
-        Input::mUploadGameReportDelegate = [](int id, int, int, int, int, int, bool) {
-            Serve("UploadGameReport", id);
-        };
-        GameState::mIsConnectedToCorvaDelegate = [] { return gOnline->connected; };
-        GameState::mHasDownloadedTosInfoDelegate = [] { return gOnline->tosInfo; };
-        GameState::mIsLoggedInToCorvaDelegate = [] { return gOnline->loggedIn; };
-        GameState::mDidLoginSucceedDelegate = [] { return false; };
-        GameState::mHasDisconnectedDelegate = [] { return false; };
-        GameState::mIsVyEmailAllowedDelegate = [] { return true; };
-        GameState::mIsThirdPartyEmailAllowedDelegate = [] { return false; };
-        GameState::mGetTosUtf16StringDelegate = [] { return gOnline->terms.c_str(); };
-        GameState::mGetPpUtf16StringDelegate = [] { return u""; };
-        GameState::mGetSuggestedAccountEmailDelegate = [] { return vystl::wstring(); };
-        GameState::mGetSuggestedLanguageDelegate = [] { return vystl::wstring(u"en"); };
-        GameState::mGetQuorvexEmailDelegate = [] { return vystl::wstring(u"new@example.test"); };
+        using PlatformInput = CSNetwork::NetworkInputInterface;
+        Input::mFetchTosInfoDelegate = &PlatformInput::FetchTosInfo;
+        Input::mAcceptTOSDelegate = &PlatformInput::AcceptTOS;
+        Input::mCreateAccountDelegate = &PlatformInput::CreateAccount;
+        Input::mAddPersonaDelegate = &PlatformInput::AddPersona;
+        GameState::mDidLoginSucceedDelegate = &Platform::DidLoginSucceed;
+        GameState::mHasDownloadedTosInfoDelegate = &Platform::HasDownloadedTosInfo;
+        GameState::mGetTosUtf16StringDelegate = &Platform::GetTosUtf16String;
+        GameState::mGetPpUtf16StringDelegate = &Platform::GetPpUtf16String;
+        GameState::mGetSuggestedAccountEmailDelegate = &Platform::GetSuggestedAccountEmail;
+        GameState::mGetSuggestedLanguageDelegate = &Platform::GetSuggestedLanguage;
+        GameState::mGetConnectionErrorMessageDelegate = &Platform::GetConnectionErrorMessage;
+        GameState::mGetCorvaIdDelegate = &Platform::GetCorvaId;
+    }
+
+    // The legal host's terms: sixty lines, far more than the terms display's box holds.
+    static std::string Terms()
+    {
+        std::string terms;
+        for (int i = 0; i < 60; ++i)
+            terms += "Clause " + std::string(1, static_cast<char>('a' + i % 26)) + " applies.\n";
+        return terms;
+    }
+
+    std::size_t Online(const std::string& text) { return mPlatform.CountOnlineLines(text); }
+
+    Corva::LoginManager::LoginManager* Login() const
+    {
+        return mPlatform.mCorva.GetHub() != nullptr ? mPlatform.mCorva.GetHub()->getLoginManager(0) : nullptr;
+    }
+    bool InState(Corva::LoginManager::LoginStateId state) const
+    {
+        return Login() != nullptr && Login()->getStateMachine() != nullptr &&
+               Login()->getStateMachine()->getStateId() == state;
+    }
+
+    // The social platform's sign-in of a device whose player has no account: the device's token
+    // goes to the online services, which refuse it; the platform's account screens then choose to
+    // create an account and give the country and birth date; once the sign-in shows the terms, the
+    // game's log-in is answered with them (19).
+    void StartPlatformSignIn(int operation)
+    {
+        mSignInOperation = operation;
+        mSignInStep = 1;
+        ++mPlatformSignIns;
+        Login()->login(nullptr, nullptr, K_UNLINKED_DEVICE_TOKEN, Corva::Authentication::AUTHTOKEN);
+    }
+    void StepPlatformSignIn()
+    {
+        if (mSignInStep == 1 && Login()->getLastLoginError() != 0) {
+            Login()->prepareForCreateAccount();
+            mSignInStep = 2;
+        } else if (mSignInStep == 2 && InState(Corva::LoginManager::LOGIN_STATE_COUNTRY_SELECTION)) {
+            Login()->setCreateAccountInfo("US", 3, 4, 1990);
+            mSignInStep = 3;
+        } else if (mSignInStep == 3 && Platform::GetTosUtf16String() != nullptr &&
+                   Platform::GetTosUtf16String()[0] != u'\0') {
+            mPlatform.mManager.PostLocalResult(mSignInOperation, InitialConnectScreen::KI_ERROR_DISPLAY_TOS);
+            mSignInStep = 0;
+        }
     }
 
     // One frame with the pad's buttons held.
@@ -199,7 +207,7 @@ protected:
     bool RunToScreen(
         F::EScreenState screen, const std::function<bool()>& ready = [] { return true; })
     {
-        return RunUntil([&] {
+        return Served([&] {
             return F::GetCurrentMainScreen() == screen && !F::mMainScreenFlow->getLeavingScreen() && ready();
         });
     }
@@ -244,13 +252,17 @@ protected:
         decltype(HI::IsOnlineAllowed) onlineAllowed;
         decltype(HI::SystemUIOpen) systemUIOpen;
     };
-    inline static bool (*spPlatformFinished)(int) = nullptr;
-    inline static int (*spPlatformError)(int) = nullptr;
-    inline static int (*spPlatformSDKError)(int) = nullptr;
-
-    OnlineServices mOnline;
     SavedHardware mSaved{};
-    CSNetworkTest::FerrobyPlatform mPlatform;
+    TestSupport::TempDir mLegalFolder{"legal"};
+    int mLegalPort = GreltTest::FreePort();
+    GreltTest::PythonPeer mLegalHost{{"-m", "http.server", std::to_string(mLegalPort), "--bind", "127.0.0.1",
+                                      "--directory", mLegalFolder.Path().string()}};
+    CSNetworkTest::OnlinePlatform mPlatform;
+    int mSignInOperation = 0;
+    int mSignInStep = 0;
+    int mPlatformSignIns = 0;
+    // The save file of the account the server creates first.
+    const std::string mAccountSave = "902_25.SAV";
     CS::VirtualKeyboardManager mKeyboardManager;
     OSKB::OnscreenKeyboard mKeyboard;
     TestSupport::TextTestFont mFont;
@@ -260,7 +272,7 @@ protected:
 TEST_F(AccountFlowJourneyTest, ANewPlayerCreatesAnAccountKeepsTheGuestSaveAndReturnsToTheMainMenu)
 {
     // A guest's progress from earlier runs; the device is signed in to its online service.
-    WriteFile(Document("0_25.SAV"), SaveBytes(u"", 4));
+    WriteFile(Document("0_25.SAV"), SaveBytes(u"", 4, 0, K_GUEST_HIGH_SCORE));
     StartGame();
     View::mOnscreenKeyboard = &mKeyboard;
     // The default data set has no fonts: the account screens' texts are laid out in the test font.
@@ -273,20 +285,25 @@ TEST_F(AccountFlowJourneyTest, ANewPlayerCreatesAnAccountKeepsTheGuestSaveAndRet
     bool accountReadWhenGuestDeleted = false;
     State().mOnDelete = [&](const std::string& name) {
         if (name == "0_25.SAV")
-            accountReadWhenGuestDeleted = Parses(ReadFile(Document("42_25.SAV")));
+            accountReadWhenGuestDeleted = Parses(ReadFile(Document(mAccountSave)));
     };
-    std::u16string terms;
-    for (int i = 0; i < 60; ++i)
-        terms += u"Clause " + std::u16string(1, static_cast<char16_t>(u'a' + i % 26)) + u" applies.\n";
-    mOnline.terms = terms;
 
-    // Initial connect: connect, terms information, log-in, which asks for terms without an account.
+    // Initial connect: connect, terms information and the log-in, which asks for the device's
+    // sign-in; the device has no account, so the sign-in shows the terms for a new one.
     F::mInitialConnectScreen->SetConnectionLocation(InitialConnectScreen::E_CONNECTION_LOCATION_MAIN_MENU);
     F::SnapToScreen(F::E_SCREEN_INITIAL_CONNECT);
-    ASSERT_TRUE(RunToScreen(F::E_SCREEN_CREATE_ACCOUNT_DESCRIPTION, [] {
-        return F::mCreateAccountDescriptionScreen->getState() == CreateAccountDescriptionScreen::E_STATE_IDLE;
-    })) << F::GetCurrentMainScreen();
-    EXPECT_EQ(mOnline.requests, (std::vector<std::string>{"Connect", "FetchTosInfo", "LogIn"}));
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_CREATE_ACCOUNT_DESCRIPTION,
+                            [] {
+                                return F::mCreateAccountDescriptionScreen->getState() ==
+                                       CreateAccountDescriptionScreen::E_STATE_IDLE;
+                            }))
+        << F::GetCurrentMainScreen() << "\n"
+        << mPlatform.OnlineLog();
+    EXPECT_EQ(mPlatformSignIns, 1);
+    EXPECT_FALSE(Platform::DidLoginSucceed()) << "the device's token was refused";
+    EXPECT_EQ(Online("\"command\": 42, \"component\": 1,"), 1u) << "the terms information";
+    EXPECT_EQ(Online("\"command\": 51, \"component\": 1,"), 1u) << "the age check";
+    EXPECT_EQ(std::u16string(Platform::GetTosUtf16String()).substr(0, 17), u"Clause a applies.");
 
     // Account description: create.
     Choose(F::mCreateAccountDescriptionScreen->getSignInMenu(), u"create_account");
@@ -321,6 +338,7 @@ TEST_F(AccountFlowJourneyTest, ANewPlayerCreatesAnAccountKeepsTheGuestSaveAndRet
     ASSERT_TRUE(RunToScreen(F::E_SCREEN_CREATE_ACCOUNT, [create] {
         return create->getState() == CreateAccountScreen::E_STATE_EDITING_FORM;
     }));
+    EXPECT_EQ(Online("\"command\": 241, \"component\": 1,"), 1u) << "the documents accepted";
     SignInMenu& form = create->getSignInMenu();
     Type(form, u"Email", u"new@example.test");
     const struct {
@@ -341,35 +359,54 @@ TEST_F(AccountFlowJourneyTest, ANewPlayerCreatesAnAccountKeepsTheGuestSaveAndRet
     Type(form, u"Confirm Password", u"Brand-new-7");
     Choose(form, u"Submit");
 
-    // The save-game screen: the account has no save yet, and the guest's is offered.
-    ASSERT_TRUE(RunUntil([] {
+    // The account is created on the server without a persona; the creation screen adds one, which
+    // signs the new account in, and stores the opt-ins on it.
+    ASSERT_TRUE(Served([] {
         return F::GetCurrentMainScreen() == F::E_SCREEN_AUTOSAVE && PopUpManager::getPopUpActive();
-    })) << F::GetCurrentMainScreen();
-    EXPECT_EQ(mOnline.passwordsTried, (std::vector<std::u16string>{u"abc", u"password", u"Brand-new-7"}));
+    })) << F::GetCurrentMainScreen()
+        << "\n"
+        << mPlatform.OnlineLog();
+    EXPECT_EQ(Online("\"command\": 10, \"component\": 1,"), 3u) << "three creations asked for";
+    EXPECT_EQ(Online("\"event\": \"account created\", \"mail\": \"new@example.test\", \"port\": \"main\", "
+                     "\"user\": 902"),
+              1u);
+    EXPECT_EQ(Online("\"command\": 80, \"component\": 1,"), 1u) << "one persona added";
+    EXPECT_EQ(Online("\"event\": \"user added\", \"port\": \"main\", \"user\": 902"), 1u);
+    EXPECT_EQ(Online("\"command\": 20, \"component\": 1,"), 1u) << "the opt-ins stored on the account";
+    EXPECT_TRUE(Platform::IsLoggedInToCorva());
+    EXPECT_EQ(Platform::GetCorvaId(), 902);
+    EXPECT_EQ(Online("Brand-new-7"), 0u) << "no password in the server's log";
     PopUpManager::Release();
     InputManager::setShowRealInput(true);
     AutosaveScreen::OnPopupFinished_UseGuestSaveGame(u"guest", Screen());
 
     // Connect to Ferroby: the opt-in query goes to the server, then the flow returns to the menu.
-    ASSERT_TRUE(RunUntil([] { return F::GetCurrentMainScreen() == F::E_SCREEN_CONNECT_TO_FERROBY; }))
+    ASSERT_TRUE(Served([] { return F::GetCurrentMainScreen() == F::E_SCREEN_CONNECT_TO_FERROBY; }))
         << F::GetCurrentMainScreen();
-    ASSERT_TRUE(RunToMainMenu()) << F::GetCurrentMainScreen() << "\n" << mPlatform.mServer.output();
+    ASSERT_TRUE(Served([] {
+        return F::GetCurrentMainScreen() == F::E_SCREEN_MAIN_MENU && !F::mMainScreenFlow->getLeavingScreen();
+    })) << F::GetCurrentMainScreen()
+        << "\n"
+        << mPlatform.mServer.output();
     EXPECT_EQ(mPlatform.CountServerLines("&getComponent=friend_recommends&action=GetCanRecommendFriends"), 1u)
         << mPlatform.mServer.output();
     EXPECT_TRUE(View::mNetworkManager->HasEverSignedInThisBoot());
     EXPECT_TRUE(Profile::getSeenConnectToFerrobyMessage());
+    // The profile sync uploaded the guest's high score as the new account's (the server logs the
+    // request and then its report).
+    EXPECT_EQ(Online("\"event\": \"game report\""), 1u) << mPlatform.OnlineLog();
+    EXPECT_EQ(Online("\"GAME\": {\"RES\": [[902, {"), 1u) << mPlatform.OnlineLog();
+    EXPECT_EQ(Online("\"SCRE\": " + std::to_string(K_GUEST_HIGH_SCORE)), 2u);
+    EXPECT_EQ(Profile::GetNextPlayerLevelRequiringSync(), nullptr);
 
     // The guest's progress is the account's now; the guest file went only once that was written.
     EXPECT_TRUE(accountReadWhenGuestDeleted);
     EXPECT_FALSE(fs::exists(Document("0_25.SAV")));
     PlayerListXMLData account;
-    ASSERT_TRUE(Parses(ReadFile(Document("42_25.SAV")), &account));
-    EXPECT_EQ(account.mPlayersData[0].QuorvexId, 42);
-    EXPECT_EQ(View::mSelectedSaveGameFileName, u"42_25.SAV");
+    ASSERT_TRUE(Parses(ReadFile(Document(mAccountSave)), &account));
+    EXPECT_EQ(account.mPlayersData[0].QuorvexId, 902);
+    EXPECT_EQ(View::mSelectedSaveGameFileName, u"902_25.SAV");
     EXPECT_EQ(Profile::AmountOfStarsWon(u"arcade1"), 4);
-    const std::vector<std::string> signIn(mOnline.requests.begin(), mOnline.requests.begin() + 6);
-    EXPECT_EQ(signIn, (std::vector<std::string>{"Connect", "FetchTosInfo", "LogIn", "UpdateStoredSpammables",
-                                                "AcceptTOS", "CreateAccount"}));
 }
 
 } // namespace

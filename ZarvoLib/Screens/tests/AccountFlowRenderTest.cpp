@@ -2,13 +2,15 @@
 // renderer on a headless GL context, 640 x 360 with the canvas scaled by half, the data builder's
 // default texture sheets, the dot-pattern test font), each compared with a golden image: initial
 // connect and connect to Ferroby waiting on the server, the account description, the account
-// creation form with typed texts, and the terms display at the top of its text.
+// creation form with typed texts, and the terms display at the top of its text (its down arrow
+// under the box) and held down to its end (its up arrow above the box, the marker at the bottom).
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <utility>
 
+#include "AccountFlowFixture.h"
 #include "SupportedCharactersScope.h"
 #include "TestSupport/TestStrings.h"
 #include "TestSupport/UIRender.h"
@@ -100,8 +102,12 @@ protected:
         mStrings.Restore();
         UIRender::TearDown();
     }
-    // Snaps to the screen and steps the flow until it is ready, then draws it.
-    void ExpectScreen(F::EScreenState screen, const std::function<bool()>& ready, const char* golden)
+    // Snaps to the screen and steps the flow until it is ready (then until the second condition
+    // holds, with the pad as held), then draws it.
+    void ExpectScreen(
+        F::EScreenState screen, const std::function<bool()>& ready, const char* golden,
+        const Microsoft::Xna::Framework::Input::GamePadState& held = {},
+        const std::function<bool()>& then = [] { return true; })
     {
         SCOPED_TRACE(golden);
         F::SnapToScreen(screen);
@@ -109,6 +115,14 @@ protected:
         for (int i = 0; i < 300 && !ready(); ++i)
             F::mMainScreenFlow->Update();
         ASSERT_TRUE(ready());
+        const bool realInput = InputManager::getShowRealInput();
+        InputManager::setShowRealInput(true);
+        InputManager::maPadState[0] = held;
+        for (int i = 0; i < 300 && !then(); ++i)
+            F::mMainScreenFlow->Update();
+        InputManager::maPadState[0] = Microsoft::Xna::Framework::Input::GamePadState();
+        InputManager::setShowRealInput(realInput);
+        ASSERT_TRUE(then());
         View::m2DScene->UpdateAnimation(0.0f);
         ExpectGolden(*View::m2DScene, golden);
         F::SnapToScreen(F::E_SCREEN_BLANK_1);
@@ -155,6 +169,15 @@ TEST_F(AccountFlowRender, EachAccountScreenAtRestMatchesItsGolden)
         F::E_SCREEN_SHOW_TOS,
         [] { return F::mShowTOSScreen->getState() == ShowTOSScreen::E_STATE_DISPLAYING_TEXT; },
         "show_tos.png");
+    F::mShowTOSScreen->mDocument = ShowTOSScreen::E_DOCUMENT_TERMS_OF_SERVICE;
+    ExpectScreen(
+        F::E_SCREEN_SHOW_TOS,
+        [] { return F::mShowTOSScreen->getState() == ShowTOSScreen::E_STATE_DISPLAYING_TEXT; },
+        "show_tos_end.png", AccountFlowTest::Pad(Microsoft::Xna::Framework::Input::Buttons::DPadDown),
+        [] {
+            return !F::mShowTOSScreen->getDownArrow().getVisible() &&
+                   F::mShowTOSScreen->getUpArrow().getVisible();
+        });
 }
 
 } // namespace

@@ -332,6 +332,53 @@ TEST_F(CreateAccountScreenTest, RefusalsShowTheirPopUpsAndOkReturnsToTheFormAsTy
     EXPECT_EQ(mFake.createdAccounts.size(), 4u) << "each submit sent again";
 }
 
+// A created account without a persona yet (17) gets one: the persona request answers into the
+// same callbacks, so its success goes on to the opt-ins and the save-game screen, a repeated 17
+// asks again, and its refusal is a refusal of the submission.
+TEST_F(CreateAccountScreenTest, ACreatedAccountWithoutAPersonaGetsOneAndTheSignInGoesOn)
+{
+    const struct {
+        std::vector<int> answers; // to CreateAccount, then to each AddPersona
+        bool signedIn;
+    } cases[] = {{{17, 0}, true}, {{17, 17, 0}, true}, {{17, 99}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers.size() * 100 + c.answers.back());
+        mFake.requests.clear();
+        mFake.ids.clear();
+        Enter();
+        Choose(Menu(), u"Submit");
+        Frame();
+        std::string last = "CreateAccount";
+        for (int answer : c.answers) {
+            Answer(last, answer, answer == 0 ? 0 : 0x120001);
+            mFake.ids.erase("AddPersona");
+            Frame();
+            if (answer != 17)
+                break;
+            ASSERT_TRUE(Requested("AddPersona"));
+            EXPECT_EQ(mFake.requests.back(), "AddPersona");
+            EXPECT_EQ(PopUpManager::getNumPopUps(), 0);
+            EXPECT_FALSE(Screen()->getIsLeavingFlow());
+            last = "AddPersona";
+        }
+        if (!c.signedIn) {
+            EXPECT_TRUE(Screen()->getIsLeavingFlow());
+            EXPECT_FALSE(Requested("UpdateSpammablesOnServer"));
+            Frame();
+            ASSERT_TRUE(Requested("CancelLogin"));
+            Answer("CancelLogin");
+            EXPECT_EQ(RunWhileOn(F::E_SCREEN_CREATE_ACCOUNT), F::E_SCREEN_AUTOSAVE);
+            continue;
+        }
+        ASSERT_TRUE(Requested("UpdateSpammablesOnServer"));
+        EXPECT_EQ(mFake.createdAccounts.size(), 1u) << "the account is not asked for again";
+        mFake.createdAccounts.clear();
+        Answer("UpdateSpammablesOnServer");
+        Frame();
+        EXPECT_EQ(RunWhileOn(F::E_SCREEN_CREATE_ACCOUNT), F::E_SCREEN_AUTOSAVE);
+    }
+}
+
 TEST_F(CreateAccountScreenTest, ALostConnectionShowsNoPopUpOfItsOwnAndOtherErrorsLeaveTheFlow)
 {
     Enter();

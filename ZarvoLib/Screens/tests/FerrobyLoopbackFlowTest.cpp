@@ -9,11 +9,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "OnlinePlatform.h"
@@ -59,19 +57,6 @@ protected:
     static Friends* FriendsScreen() { return static_cast<Friends*>(F::mFriendsRecommendationsScreen); }
     static Stories* StoriesScreen() { return static_cast<Stories*>(F::mRecommendsScreen); }
 
-    // Frames until the condition holds, for a wait on the server: the frames give the replies
-    // their chance to arrive, the limit (30 real seconds) only stops a test whose server is gone.
-    bool Served(const std::function<bool()>& condition)
-    {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::chrono::steady_clock::now() < limit) {
-            Frame();
-            if (condition())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
     std::size_t Logged(const std::string& text) { return mPlatform.CountServerLines(text); }
 
     // A new game at the main menu of a player signed in to the device's online service: the game

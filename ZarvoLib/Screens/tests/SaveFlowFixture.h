@@ -6,6 +6,7 @@
 // folder to see what a second run finds.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AnimationTestSupport.h"
@@ -113,7 +115,10 @@ inline bool Parses(const std::vector<uint8_t>& bytes, ZarvoLib::PlayerListXMLDat
 
 // A save of one player with that login name, id and the first `stars` star flags of its first
 // levels set.
-inline std::vector<uint8_t> SaveBytes(const vystl::wstring& loginName, int stars, int64_t quorvexId = 0)
+// A save of one player with that many stars over the first arcade levels; a high score, when given,
+// is the first level's, not yet uploaded.
+inline std::vector<uint8_t> SaveBytes(const vystl::wstring& loginName, int stars, int64_t quorvexId = 0,
+                                      int highScore = 0)
 {
     ZarvoLib::PlayerListXMLData list;
     ZarvoLib::PlayerXMLData player(u"Someone");
@@ -127,6 +132,8 @@ inline std::vector<uint8_t> SaveBytes(const vystl::wstring& loginName, int stars
             star = stars > 0;
             stars -= star ? 1 : 0;
         }
+        if (level == 0)
+            data.miHighScore = highScore;
         player.maLevels.push_back(data);
     }
     list.mPlayersData.push_back(player);
@@ -228,6 +235,19 @@ protected:
             Frame();
             if (condition())
                 return true;
+        }
+        return false;
+    }
+    // Frames until the condition holds, for a wait on a server: the frames give the replies their
+    // chance to arrive, the limit (30 real seconds) only stops a test whose server is gone.
+    bool Served(const std::function<bool()>& condition)
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < limit) {
+            Frame();
+            if (condition())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return false;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Short UI image names (used by screens, HUD elements and {KEY} layers of animated layouts) to
-// texture paths in the texture sheets: 83 names on the phone, 74 elsewhere. Filled once at
+// texture paths in the texture sheets: 85 names on the phone, 76 elsewhere. Filled once at
 // start-up, after the texture sheets. Update thread only.
 
 #include "VySTL/map.h"

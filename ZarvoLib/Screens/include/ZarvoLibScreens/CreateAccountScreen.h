@@ -44,6 +44,8 @@ public:
     static constexpr int KI_ERROR_EMAIL_INVALID = 37;
     static constexpr int KI_ERROR_PASSWORD_TOO_SHORT = 38;
     static constexpr int KI_ERROR_PASSWORD_INVALID = 42;
+    // The account was created but has no persona to sign in with yet.
+    static constexpr int KI_ERROR_NO_PERSONA = 17;
 
     CreateAccountScreen();
     ~CreateAccountScreen() override;

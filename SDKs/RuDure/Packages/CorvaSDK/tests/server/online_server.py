@@ -49,8 +49,16 @@ is sent a path the host does not have, an empty one or "NO" no host at all. A bi
 under age; a persona name TAKEN_NAME is refused with a field error; a guest device GUEST_DEVICE
 signs in only once its account is created.
 
+A player's createAccount (an e-mail, not a guest) creates the account: it is kept with new ids
+(the first online id FIRST_CREATED_BUID) and no persona, and logged as an "account created" event;
+the next createPersona gives it the persona named in the request ("persona created"), and a
+loginPersona of that name signs in to the new account, whose ids and e-mail the session then
+carries. A login with a mobile-platform token that starts with UNLINKED_TOKEN_MARK (a device whose
+player has no account) is refused with AUTH_ERR_INVALID_USER (11).
+
 Account changes of the game's sign-in service (answer_account_changes): the terms-and-conditions
-content (getTermsAndConditionsContent, TC_CONTENT), createPersona (the persona "hero"), and
+content (getTermsAndConditionsContent, TC_CONTENT), createPersona (the persona "hero" while no
+account was created here), and
 getAccount reporting the opt-ins an earlier updateAccount set (OptIns), and account creations
 refused for their
 password: SHORT_PASSWORD with AUTH_ERR_INVALID_FIELD and the field error {PASSWORD, TOO_SHORT},
@@ -263,9 +271,22 @@ def persona(name, pid):
 
 
 def session_info(persona_index=0):
+    created = Accounts.created.get(Accounts.signed_in) if Accounts.signed_in else None
+    if created is not None:
+        # A session of an account created here: its own ids, e-mail and persona.
+        name, pid = created["personas"][persona_index]
+        return heat2.Record([integer("BUID", created["buid"]), string_member("KEY", SESSION_KEY),
+                             string_member("MAIL", Accounts.signed_in),
+                             heat2.Member.of("PDTL", heat2.RECORD, persona(name, pid)), integer("UID", created["uid"])])
     name, pid = PERSONAS[persona_index]
     return heat2.Record([integer("BUID", CORVA_ID), string_member("KEY", SESSION_KEY), string_member("MAIL", ACCOUNT_EMAIL),
                          heat2.Member.of("PDTL", heat2.RECORD, persona(name, pid)), integer("UID", USER_ID)])
+
+
+def signed_in_id():
+    """The online id of the account the session signs in to."""
+    created = Accounts.created.get(Accounts.signed_in) if Accounts.signed_in else None
+    return created["buid"] if created is not None else CORVA_ID
 
 
 def full_login_reply(with_token):
@@ -276,7 +297,7 @@ def full_login_reply(with_token):
 
 
 def user_added():
-    user = heat2.Record([integer("ID", CORVA_ID), string_member("NAME", PERSONAS[0][0])])
+    user = heat2.Record([integer("ID", signed_in_id()), string_member("NAME", PERSONAS[0][0])])
     return heat2.Record([heat2.Member.of("DATA", heat2.RECORD, heat2.Record([])),
                          heat2.Member.of("USER", heat2.RECORD, user)])
 
@@ -351,6 +372,26 @@ FIELD_DISPLAY_NAME, CAUSE_DUPLICATE_VALUE = 4, 4
 
 class Accounts:
     guest_devices = set()
+    # The accounts created here, by e-mail: {"uid", "buid", "personas" [(name, persona id)]};
+    # signed_in names the one the session signed in to, if any.
+    created = {}
+    signed_in = None
+
+
+# The first ids of the accounts created here; a device token with UNLINKED_TOKEN_MARK names a
+# device whose player has no account yet.
+FIRST_CREATED_BUID, FIRST_CREATED_PERSONA_ID = 902, 601
+UNLINKED_TOKEN_MARK = "pelmar-unlinked"
+INVALID_USER = 11
+
+
+def create_account(mail):
+    """Keeps a new account with no persona yet and logs it; returns its user id."""
+    count = len(Accounts.created)
+    Accounts.created[mail] = {"uid": CREATED_USER_ID + count, "buid": FIRST_CREATED_BUID + count,
+                              "personas": []}
+    log({"port": "main", "event": "account created", "mail": mail, "user": FIRST_CREATED_BUID + count})
+    return CREATED_USER_ID + count
 
 
 def legal_host():
@@ -379,6 +420,8 @@ def answer_accounts(command, request):
     """(error, reply record, whether the session is complete) for an account or legal-document
     request, or None when the command is not one of them."""
     mail = text_of(request, "MAIL")
+    if command == LOGIN and text_of(request, "TOKN").startswith(UNLINKED_TOKEN_MARK) and not mail:
+        return INVALID_USER, heat2.Record([]), False
     if command == LOGIN and mail in (TERMS_EMAIL, HUGE_TERMS_EMAIL, CONTENT_EMAIL):
         path = LEGAL_PATHS["huge"] if mail == HUGE_TERMS_EMAIL else LEGAL_PATHS["tos"]
         return 0, legal_login_reply(path, mail != CONTENT_EMAIL), False
@@ -423,6 +466,11 @@ def answer_accounts(command, request):
             return PENDING, heat2.Record([]), False
         if text_of(request, "GEST") not in ("", "0"):
             Accounts.guest_devices.add(number_of(request, "DVID"))
+        if mail and text_of(request, "GEST") in ("", "0"):
+            # A player's account: kept, without a persona until the client creates one.
+            Accounts.signed_in = None
+            return 0, heat2.Record([string_member("PNAM", text_of(request, "PNAM")),
+                                    integer("UID", create_account(mail))]), False
         name = text_of(request, "PNAM") or "guest-777"
         return 0, heat2.Record([string_member("PNAM", name), integer("UID", CREATED_USER_ID)]), False
     return None
@@ -472,9 +520,23 @@ def answer_account_changes(command, request):
         version, text = TC_CONTENT
         return 0, heat2.Record([string_member("LDVC", version), integer("TCOL", len(text.encode())),
                                 string_member("TCOT", text)]), False
+    if command == CREATE_PERSONA and Accounts.created:
+        # The persona of the account created last, which the client signs in with next.
+        mail, account = list(Accounts.created.items())[-1]
+        pid = FIRST_CREATED_PERSONA_ID + sum(len(a["personas"]) for a in Accounts.created.values())
+        account["personas"].append((text_of(request, "PNAM"), pid))
+        log({"port": "main", "event": "persona created", "mail": mail, "persona": pid})
+        return 0, persona(text_of(request, "PNAM"), pid), False
     if command == CREATE_PERSONA:
         # A new account's first persona is the account's usual one.
         return 0, persona(*PERSONAS[0]), False
+    if command == LOGIN_PERSONA:
+        name = text_of(request, "PNAM")
+        for mail, account in Accounts.created.items():
+            names = [n for n, _ in account["personas"]]
+            if name in names:
+                Accounts.signed_in = mail
+                return 0, session_info(names.index(name)), True
     if command == CREATE_ACCOUNT and text_of(request, "PASS") == SHORT_PASSWORD:
         return INVALID_FIELD, field_errors(FIELD_PASSWORD, CAUSE_TOO_SHORT), False
     if command == CREATE_ACCOUNT and text_of(request, "PASS") == WEAK_PASSWORD:
@@ -701,10 +763,10 @@ def answer_main(conn, fields, mode, ping_period, request=None):
             # The user joins the session: the gate's other half.
             note = heat2.encode_record(user_added())
             conn.send(frame_header(len(note), USER_SESSIONS, NOTIFY_USER_ADDED, 0, NOTIFICATION, user, 0) + note)
-            log({"port": "main", "event": "user added", "user": CORVA_ID})
+            log({"port": "main", "event": "user added", "user": signed_in_id()})
         elif command == LOGOUT:
             # The user leaves the session (a later login announces it again).
-            note = heat2.encode_record(heat2.Record([integer("BUID", CORVA_ID)]))
+            note = heat2.encode_record(heat2.Record([integer("BUID", signed_in_id())]))
             conn.send(frame_header(len(note), USER_SESSIONS, NOTIFY_USER_REMOVED, 0, NOTIFICATION, user, 0) + note)
         return True
     if (component, command) == (UTIL, FILTER_FOR_PROFANITY):
