@@ -1,5 +1,6 @@
 #include "zelkui/WEXLAUILayouts.h"
 
+#include "zelkui/FriendsLayouts.h"
 #include "zelkui/WEXLAUIPopupLayouts.h"
 
 #include "uik/ActivityIndicator.h"
@@ -179,6 +180,7 @@ void RegisterWEXLAUILayouts()
     registry.registerLayout("WEXLA_UpdateTableHeaderView", UpdateHeaderView);
     registry.registerLayout("WEXLA_TabsAndTableViewController", TabsAndTableView);
     RegisterWEXLAUIPopupLayouts();
+    RegisterFriendsLayouts();
 }
 
 } // namespace zelk

@@ -462,6 +462,8 @@ void WEXLAUIMainViewController::pause()
         mGameWindow->setHidden(true);
     if (mCurrentViewController)
         mCurrentViewController->pausingView();
+    if (mGmailLoginView)
+        mGmailLoginView->moveDown();
     cancelRegLoading();
     printLog("Pelmar UI Paused");
 }
