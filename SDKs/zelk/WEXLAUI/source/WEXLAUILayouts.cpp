@@ -2,6 +2,7 @@
 
 #include "zelkui/FriendsLayouts.h"
 #include "zelkui/WEXLAUIPopupLayouts.h"
+#include "zelkui/WEXLA_FriendCellLayouts.h"
 
 #include "uik/ActivityIndicator.h"
 #include "uik/Layout.h"
@@ -180,6 +181,7 @@ void RegisterWEXLAUILayouts()
     registry.registerLayout("WEXLA_UpdateTableHeaderView", UpdateHeaderView);
     registry.registerLayout("WEXLA_TabsAndTableViewController", TabsAndTableView);
     RegisterWEXLAUIPopupLayouts();
+    RegisterWEXLAFriendCellLayouts();
     RegisterFriendsLayouts();
 }
 

@@ -4,7 +4,7 @@ namespace zelk {
 
 namespace {
 
-PictureCache*& sharedPictureCache()
+PictureCache*& sharedCacheSlot()
 {
     static PictureCache* cache = nullptr;
     return cache;
@@ -14,7 +14,12 @@ PictureCache*& sharedPictureCache()
 
 void WEXLA_SocialUserSearchResult::setSharedPictureCache(PictureCache* cache)
 {
-    sharedPictureCache() = cache;
+    sharedCacheSlot() = cache;
+}
+
+PictureCache* WEXLA_SocialUserSearchResult::sharedPictureCache()
+{
+    return sharedCacheSlot();
 }
 
 uik::ImageRef WEXLA_SocialUserSearchResult::mPicture() const

@@ -43,6 +43,8 @@ public:
     // The picture cache the records load from; null (the default): none, so a record with an
     // address keeps the default picture.
     static void setSharedPictureCache(PictureCache* cache);
+    // The cache set there (the table cells load from it as well), or null.
+    static PictureCache* sharedPictureCache();
 
     std::string className() const override { return "WEXLA_SocialUserSearchResult"; }
 

@@ -38,6 +38,16 @@ public:
     WEXLAUIViewController* mDelegate = nullptr;
     std::optional<uik::IndexPath> mIndexPath;
     bool mIsSelectable = false;
+
+protected:
+    // The delegate as the interface T, or null when it does not implement it.
+    template <class T>
+    T* delegateAs() const
+    {
+        return dynamic_cast<T*>(mDelegate);
+    }
+    // The index path the screen gave, or row 0 of section 0 before it gave one.
+    uik::IndexPath indexPath() const { return mIndexPath.value_or(uik::IndexPath{}); }
 };
 
 } // namespace zelk

@@ -1,0 +1,37 @@
+#pragma once
+// A cell's outstanding picture request to the shared picture cache (the one the social records
+// load from, WEXLA_SocialUserSearchResult::setSharedPictureCache): a new request cancels the one
+// before it, so a reused cell never shows the picture of the row it showed last, and destruction
+// cancels what is still outstanding. The answer comes on a later turn of the main run loop, never
+// inside the call that asked. Without a shared cache nothing is asked and no answer comes. Main
+// thread only.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "fnd/Value.h"
+
+namespace zelk {
+
+class PictureWaiter;
+
+class WEXLA_CellPictureLoad {
+public:
+    using Answer = std::function<void(const fnd::Dictionary& answer)>;
+
+    WEXLA_CellPictureLoad() = default;
+    ~WEXLA_CellPictureLoad() { cancel(); }
+    WEXLA_CellPictureLoad(const WEXLA_CellPictureLoad&) = delete;
+    WEXLA_CellPictureLoad& operator=(const WEXLA_CellPictureLoad&) = delete;
+
+    // Cancels the outstanding request, then asks for the address's picture.
+    void get(const std::string& url, Answer answer);
+    void cancel();
+    bool isWaiting() const { return mpWaiter != nullptr; }
+
+private:
+    std::shared_ptr<PictureWaiter> mpWaiter;
+};
+
+} // namespace zelk
