@@ -3,6 +3,7 @@
 #include "zelkui/FriendsLayouts.h"
 #include "zelkui/WEXLAUIPopupLayouts.h"
 #include "zelkui/WEXLA_FriendCellLayouts.h"
+#include "zelkui/WEXLA_NewsCellLayouts.h"
 
 #include "uik/ActivityIndicator.h"
 #include "uik/Layout.h"
@@ -182,6 +183,7 @@ void RegisterWEXLAUILayouts()
     registry.registerLayout("WEXLA_TabsAndTableViewController", TabsAndTableView);
     RegisterWEXLAUIPopupLayouts();
     RegisterWEXLAFriendCellLayouts();
+    RegisterWEXLANewsCellLayouts();
     RegisterFriendsLayouts();
 }
 

@@ -20,7 +20,8 @@ void FitLabelHeightToText(uik::Label* label, const uik::Size& box, const std::st
 {
     if (!label)
         return;
-    const uik::Size size = uik::TextMetrics::sizeWithFont(text, label->fontSize(), box, label->lineBreakMode());
+    const uik::Size size =
+        uik::TextMetrics::sizeWithFont(text, label->fontSize(), box, label->lineBreakMode());
     uik::Rect frame = label->frame();
     frame.size.width = box.width;
     frame.size.height = size.height;
@@ -34,7 +35,8 @@ void FollowUserName(uik::Label* name, uik::Label* message, uik::Label* decoratio
     if (!name)
         return;
     const double gap =
-        message ? std::trunc(message->frame().minX() - (name->frame().minX() + name->frame().size.width)) : 0.0;
+        message ? std::trunc(message->frame().minX() - (name->frame().minX() + name->frame().size.width))
+                : 0.0;
     name->setText(text);
     uik::Rect nameFrame = name->frame();
     nameFrame.size.width = std::min(uik::TextMetrics::sizeOfLine(text, name->fontSize()).width, maxWidth);

@@ -9,6 +9,7 @@
 #include "WEXLAUILayoutParts.h"
 #include "uik/TableView.h"
 #include "uik/Label.h"
+#include "zelkui/WEXLA_CommonUserCell.h"
 
 namespace zelk {
 
@@ -29,8 +30,8 @@ inline uik::ViewRef ContentOf(const std::shared_ptr<uik::TableViewCell>& cell)
 }
 
 // A label in the content view with a font size, a line count and a line-break mode.
-inline std::shared_ptr<uik::Label> AddCellLabel(const std::shared_ptr<uik::TableViewCell>& cell, const uik::Rect& frame,
-                                                double fontSize, int lines = 1,
+inline std::shared_ptr<uik::Label> AddCellLabel(const std::shared_ptr<uik::TableViewCell>& cell,
+                                                const uik::Rect& frame, double fontSize, int lines = 1,
                                                 uik::LineBreakMode mode = uik::LineBreakMode::TruncateTail)
 {
     auto label = Add<uik::Label>(ContentOf(cell), frame);
@@ -38,6 +39,27 @@ inline std::shared_ptr<uik::Label> AddCellLabel(const std::shared_ptr<uik::Table
     label->setNumberOfLines(lines);
     label->setLineBreakMode(mode);
     return label;
+}
+
+// A person cell of class T (320 x 66): selection background, picture, name, two-line
+// description, time and the disclosure mark.
+template <class T>
+std::shared_ptr<T> MakePersonCell()
+{
+    const uik::Rect bounds(0, 0, 320, 66);
+    auto cell = uik::make<T>();
+    cell->setFrame(bounds);
+    const uik::ViewRef content = ContentOf(cell);
+    cell->mSelBGImgView = AddImage(content, bounds, "cell_selected_bg.png");
+    cell->mSelBGImgView->setHidden(true);
+    cell->mIconImgView =
+        AddImage(content, uik::Rect(10, 10, 46, 46), WEXLA_CommonUserCell::K_DEFAULT_PICTURE);
+    cell->mNameLblView = AddCellLabel(cell, uik::Rect(66, 6, 200, 20), 15.0);
+    cell->mDescLblView =
+        AddCellLabel(cell, uik::Rect(66, 24, 200, 30), 12.0, 2, uik::LineBreakMode::WordWrap);
+    cell->mTimeLblView = AddCellLabel(cell, uik::Rect(66, 48, 200, 14), 10.0);
+    cell->mMoreImgView = AddImage(content, uik::Rect(295, 25, 15, 16), "arrow_more.png");
+    return cell;
 }
 
 } // namespace zelk

@@ -24,6 +24,14 @@ private:
 
 } // namespace
 
+void ShowPictureOrDefault(uik::ImageView* view, const fnd::Dictionary& answer)
+{
+    if (!view)
+        return;
+    uik::ImageRef image = pictureOf(answer);
+    view->setImage(image ? image : uik::Image::named(K_CELL_DEFAULT_PICTURE));
+}
+
 void WEXLA_CellPictureLoad::get(const std::string& url, Answer answer)
 {
     cancel();

@@ -1,6 +1,5 @@
 #include "zelkui/WEXLA_CommonUserCell.h"
 
-#include "zelkpromo/PictureCache.h"
 #include "zelkui/WEXLA_CellLayout.h"
 #include "zelkui/WEXLA_PopupHost.h"
 #include "zelkui/WEXLA_PopupMessageManager.h"
@@ -50,10 +49,7 @@ void WEXLA_CommonUserCell::setIconUrl(const std::string& url)
 
 void WEXLA_CommonUserCell::iconUrlDoneLoading(const fnd::Dictionary& answer)
 {
-    uik::ImageRef image = pictureOf(answer);
-    if (!mIconImgView)
-        return;
-    mIconImgView->setImage(image ? image : uik::Image::named(K_DEFAULT_PICTURE));
+    ShowPictureOrDefault(mIconImgView.get(), answer);
 }
 
 void WEXLA_CommonUserCell::setIconDefault()

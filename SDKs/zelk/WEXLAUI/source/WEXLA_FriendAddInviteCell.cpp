@@ -37,13 +37,15 @@ void WEXLA_FriendAddInviteCell::setType(int status)
     if (mAddInviteBtnView) {
         mAddInviteBtnView->setHidden(!addOrInvite);
         if (addOrInvite)
-            mAddInviteBtnView->setTitle(strings.getStringWithKey(status == WEXLA_SocialUserSearchResult::K_STATUS_NOT_FRIEND
-                                                                     ? WEXLA_FRIENDS_ADD_STR
-                                                                     : WEXLA_FRIENDS_INVITE_STR),
-                                        uik::K_CONTROL_STATE_NORMAL);
+            mAddInviteBtnView->setTitle(
+                strings.getStringWithKey(status == WEXLA_SocialUserSearchResult::K_STATUS_NOT_FRIEND
+                                             ? WEXLA_FRIENDS_ADD_STR
+                                             : WEXLA_FRIENDS_INVITE_STR),
+                uik::K_CONTROL_STATE_NORMAL);
     }
     if (mPendingBtnView && status == WEXLA_SocialUserSearchResult::K_STATUS_PENDING)
-        mPendingBtnView->setTitle(strings.getStringWithKey(WEXLA_FRIENDS_PENDING_STR), uik::K_CONTROL_STATE_NORMAL);
+        mPendingBtnView->setTitle(strings.getStringWithKey(WEXLA_FRIENDS_PENDING_STR),
+                                  uik::K_CONTROL_STATE_NORMAL);
     if (mMessageLblView) {
         mMessageLblView->setHidden(status != WEXLA_SocialUserSearchResult::K_STATUS_FRIEND);
         if (!addOrInvite && status != WEXLA_SocialUserSearchResult::K_STATUS_PENDING)

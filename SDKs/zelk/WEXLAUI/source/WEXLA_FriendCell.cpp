@@ -19,7 +19,8 @@ void WEXLA_FriendCell::viewWillAppear(bool animated)
 void WEXLA_FriendCell::showDefaults()
 {
     if (mDescLblView)
-        mDescLblView->setText(WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_FRIENDS_LAST_LOGIN_STR));
+        mDescLblView->setText(
+            WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_FRIENDS_LAST_LOGIN_STR));
     setIconDefault();
 }
 

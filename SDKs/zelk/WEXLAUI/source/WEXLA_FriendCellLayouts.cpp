@@ -16,21 +16,10 @@ namespace {
 
 const uik::Rect K_CELL(0, 0, 320, 66);
 
-// The person cell's outlets in a cell of class T.
 template <class T>
 std::vector<uik::ViewRef> PersonCell(uik::LayoutOwner*)
 {
-    auto cell = uik::make<T>();
-    cell->setFrame(K_CELL);
-    const uik::ViewRef content = ContentOf(cell);
-    cell->mSelBGImgView = AddImage(content, K_CELL, "cell_selected_bg.png");
-    cell->mSelBGImgView->setHidden(true);
-    cell->mIconImgView = AddImage(content, uik::Rect(10, 10, 46, 46), WEXLA_CommonUserCell::K_DEFAULT_PICTURE);
-    cell->mNameLblView = AddCellLabel(cell, uik::Rect(66, 6, 200, 20), 15.0);
-    cell->mDescLblView = AddCellLabel(cell, uik::Rect(66, 24, 200, 30), 12.0, 2, uik::LineBreakMode::WordWrap);
-    cell->mTimeLblView = AddCellLabel(cell, uik::Rect(66, 48, 200, 14), 10.0);
-    cell->mMoreImgView = AddImage(content, uik::Rect(295, 25, 15, 16), "arrow_more.png");
-    return {cell};
+    return {MakePersonCell<T>()};
 }
 
 // The two-button cell's outlets in a cell of class T.
@@ -55,8 +44,8 @@ std::shared_ptr<T> TwoButtonCell()
 std::vector<uik::ViewRef> FriendReqAcceptCell(uik::LayoutOwner*)
 {
     auto cell = TwoButtonCell<WEXLA_FriendReqAcceptCell>();
-    cell->mProfileButton =
-        AddButton(ContentOf(cell), uik::Rect(210, 30, 90, 30), OnCell(cell, &WEXLA_FriendReqAcceptCell::profilePressed));
+    cell->mProfileButton = AddButton(ContentOf(cell), uik::Rect(210, 30, 90, 30),
+                                     OnCell(cell, &WEXLA_FriendReqAcceptCell::profilePressed));
     return {cell};
 }
 
@@ -81,7 +70,8 @@ std::vector<uik::ViewRef> AddInviteCell(uik::LayoutOwner*)
     auto cell = uik::make<WEXLA_FriendAddInviteCell>();
     cell->setFrame(K_CELL);
     const uik::ViewRef content = ContentOf(cell);
-    cell->mIconImgView = AddImage(content, uik::Rect(10, 10, 46, 46), WEXLA_CommonUserCell::K_DEFAULT_PICTURE);
+    cell->mIconImgView =
+        AddImage(content, uik::Rect(10, 10, 46, 46), WEXLA_CommonUserCell::K_DEFAULT_PICTURE);
     cell->mUserNameLblView = AddCellLabel(cell, uik::Rect(66, 10, 150, 20), 15.0);
     cell->mMessageLblView = AddCellLabel(cell, uik::Rect(66, 34, 150, 16), 12.0);
     cell->mAddInviteBtnView = AddButton(content, uik::Rect(230, 18, 80, 30),
@@ -98,8 +88,10 @@ std::vector<uik::ViewRef> BlankCell(uik::LayoutOwner*)
     cell->mImageView = AddImage(content, uik::Rect(10, 10, 46, 46), "no_friends_icon.png");
     cell->mNameLongLblView = AddCellLabel(cell, uik::Rect(66, 8, 240, 20), 15.0);
     cell->mNameLblView = AddCellLabel(cell, uik::Rect(66, 8, 160, 20), 15.0);
-    cell->mDescriptionLblView = AddCellLabel(cell, uik::Rect(66, 30, 160, 30), 12.0, 2, uik::LineBreakMode::WordWrap);
-    cell->mGoBtnView = AddButton(content, uik::Rect(235, 18, 75, 30), OnCell(cell, &WEXLA_FriendsBlankCell::goPressed));
+    cell->mDescriptionLblView =
+        AddCellLabel(cell, uik::Rect(66, 30, 160, 30), 12.0, 2, uik::LineBreakMode::WordWrap);
+    cell->mGoBtnView =
+        AddButton(content, uik::Rect(235, 18, 75, 30), OnCell(cell, &WEXLA_FriendsBlankCell::goPressed));
     return {cell};
 }
 

@@ -20,8 +20,8 @@ void WEXLA_FriendChallengeAcceptCell::viewWillAppear(bool animated)
 
 void WEXLA_FriendChallengeAcceptCell::showGetIt(bool getIt)
 {
-    setFirstBtnTitle(
-        WEXLA_StringManager::getSharedInstance().getStringWithKey(getIt ? WEXLA_NEWS_GET_IT_STR : WEXLA_NEWS_ACCEPT_STR));
+    setFirstBtnTitle(WEXLA_StringManager::getSharedInstance().getStringWithKey(
+        getIt ? WEXLA_NEWS_GET_IT_STR : WEXLA_NEWS_ACCEPT_STR));
 }
 
 void WEXLA_FriendChallengeAcceptCell::firstBtnPressed()

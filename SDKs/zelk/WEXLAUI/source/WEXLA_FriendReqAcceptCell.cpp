@@ -23,7 +23,8 @@ void WEXLA_FriendReqAcceptCell::setButtonTitles()
     setFirstBtnTitle(strings.getStringWithKey(WEXLA_NEWS_ACCEPT_STR));
     setSecondBtnTitle(strings.getStringWithKey(WEXLA_NEWS_REJECT_STR));
     if (mProfileButton)
-        mProfileButton->setTitle(strings.getStringWithKey(WEXLA_NEWS_PROFILE_STR), uik::K_CONTROL_STATE_NORMAL);
+        mProfileButton->setTitle(strings.getStringWithKey(WEXLA_NEWS_PROFILE_STR),
+                                 uik::K_CONTROL_STATE_NORMAL);
 }
 
 void WEXLA_FriendReqAcceptCell::firstBtnPressed()

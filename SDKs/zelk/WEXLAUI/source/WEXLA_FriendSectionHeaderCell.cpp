@@ -27,8 +27,9 @@ void WEXLA_FriendSectionHeaderCell::setIconImg(int network)
     if (!mIconImgView)
         return;
     mIconImgView->setHidden(false);
-    static const char* const pictures[] = {"icon_mini_contact.png", "icon_mini_wexla.png", "icon_mini_facebook.png",
-                                           "btn_gmail.png", "icon_mini_twitter.png"};
+    static const char* const pictures[] = {"icon_mini_contact.png", "icon_mini_wexla.png",
+                                           "icon_mini_facebook.png", "btn_gmail.png",
+                                           "icon_mini_twitter.png"};
     if (network >= 0 && network < int(std::size(pictures)))
         mIconImgView->setImage(uik::Image::named(pictures[network]));
 }

@@ -19,25 +19,24 @@
 
 namespace cellTest {
 
-constexpr const char* K_CELL_TEXTS =
-    "WEXLA_FRIENDS_LAST_LOGIN_STR=Last login\n"
-    "WEXLA_NEWS_ACCEPT_STR=Accept\n"
-    "WEXLA_NEWS_REJECT_STR=Reject\n"
-    "WEXLA_NEWS_IGNORE_STR=Ignore\n"
-    "WEXLA_NEWS_PROFILE_STR=Profile\n"
-    "WEXLA_NEWS_FRIEND_REQUEST_STR=wants to be your friend\n"
-    "WEXLA_NEWS_GET_IT_STR=Get It\n"
-    "WEXLA_FRIENDS_BUY_STR=Buy\n"
-    "WEXLA_FRIENDS_ADD_STR=Add\n"
-    "WEXLA_FRIENDS_INVITE_STR=Invite\n"
-    "WEXLA_FRIENDS_PENDING_STR=Pending\n"
-    "WEXLA_FRIENDS_ALREADY_ADDED_STR=Already added\n"
-    "WEXLA_NEWS_CHALLENGE_STR=Challenge\n"
-    "WEXLA_NEWS_LAUNCH_STR=Launch\n"
-    "WEXLA_CAT_PROFILE_STR=Profile\n"
-    "WEXLA_NEWS_GO_TO_STR=Go To\n"
-    "WEXLA_NEWS_DISMISS_STR=Dismiss\n"
-    "WEXLA_FRIENDS_REMOVE_FRIEND_STR=Remove Friend\n";
+constexpr const char* K_CELL_TEXTS = "WEXLA_FRIENDS_LAST_LOGIN_STR=Last login\n"
+                                     "WEXLA_NEWS_ACCEPT_STR=Accept\n"
+                                     "WEXLA_NEWS_REJECT_STR=Reject\n"
+                                     "WEXLA_NEWS_IGNORE_STR=Ignore\n"
+                                     "WEXLA_NEWS_PROFILE_STR=Profile\n"
+                                     "WEXLA_NEWS_FRIEND_REQUEST_STR=wants to be your friend\n"
+                                     "WEXLA_NEWS_GET_IT_STR=Get It\n"
+                                     "WEXLA_FRIENDS_BUY_STR=Buy\n"
+                                     "WEXLA_FRIENDS_ADD_STR=Add\n"
+                                     "WEXLA_FRIENDS_INVITE_STR=Invite\n"
+                                     "WEXLA_FRIENDS_PENDING_STR=Pending\n"
+                                     "WEXLA_FRIENDS_ALREADY_ADDED_STR=Already added\n"
+                                     "WEXLA_NEWS_CHALLENGE_STR=Challenge\n"
+                                     "WEXLA_NEWS_LAUNCH_STR=Launch\n"
+                                     "WEXLA_CAT_PROFILE_STR=Profile\n"
+                                     "WEXLA_NEWS_GO_TO_STR=Go To\n"
+                                     "WEXLA_NEWS_DISMISS_STR=Dismiss\n"
+                                     "WEXLA_FRIENDS_REMOVE_FRIEND_STR=Remove Friend\n";
 
 class CellTest : public testing::Test {
 protected:

@@ -187,8 +187,8 @@ TEST_F(FriendCellsTest, AFriendRequestRowReportsEachButtonWithItsIndexPath)
     cell->mCloseBtnView->simulateTap();
     cell->reportUserWithMessage("spam");
     cell->blockUser();
-    EXPECT_EQ(mScreen.mCalls, (std::vector<std::string>{"accept 0,2", "reject 0,2", "profile 0,2", "closed 0,2",
-                                                         "report 0,2 spam", "block 0,2"}));
+    EXPECT_EQ(mScreen.mCalls, (std::vector<std::string>{"accept 0,2", "reject 0,2", "profile 0,2",
+                                                        "closed 0,2", "report 0,2 spam", "block 0,2"}));
 }
 
 TEST_F(FriendCellsTest, AChallengeRowOffersTheGameOrTheAcceptance)
@@ -309,7 +309,8 @@ TEST_F(FriendCellsTest, AReusedAddInviteCellLeavesTheOldResultsPictureNotificati
 
     uik::Image::registerNamed("old.png", {9, 9});
     first->setMPicture(uik::Image::named("old.png"));
-    EXPECT_EQ(cell->mIconImgView->image()->name(), "default_avatar_40x40.png") << "the old result is not shown";
+    EXPECT_EQ(cell->mIconImgView->image()->name(), "default_avatar_40x40.png")
+        << "the old result is not shown";
     uik::Image::registerNamed("new.png", {9, 9});
     second->setMPicture(uik::Image::named("new.png"));
     EXPECT_EQ(cell->mIconImgView->image()->name(), "new.png");

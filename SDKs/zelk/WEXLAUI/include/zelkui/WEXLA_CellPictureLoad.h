@@ -11,10 +11,16 @@
 #include <string>
 
 #include "fnd/Value.h"
+#include "uik/Image.h"
 
 namespace zelk {
 
 class PictureWaiter;
+
+// The picture of the cells that show a person or a story until theirs arrives, and when none does.
+constexpr const char* K_CELL_DEFAULT_PICTURE = "default_avatar_40x40.png";
+// Shows the answer's picture in the view (which may be null), or the default picture without one.
+void ShowPictureOrDefault(uik::ImageView* view, const fnd::Dictionary& answer);
 
 class WEXLA_CellPictureLoad {
 public:

@@ -18,7 +18,7 @@ namespace zelk {
 
 class WEXLA_CommonUserCell : public WEXLA_TableViewCell {
 public:
-    static constexpr const char* K_DEFAULT_PICTURE = "default_avatar_40x40.png";
+    static constexpr const char* K_DEFAULT_PICTURE = K_CELL_DEFAULT_PICTURE;
 
     using WEXLA_TableViewCell::WEXLA_TableViewCell;
 

@@ -18,8 +18,10 @@ namespace zelk {
 class WEXLA_FriendAddInviteDelegate {
 public:
     virtual ~WEXLA_FriendAddInviteDelegate() = default;
-    virtual void addFriend(uik::IndexPath path, const std::shared_ptr<WEXLA_SocialUserSearchResult>& user) = 0;
-    virtual void inviteFriend(uik::IndexPath path, const std::shared_ptr<WEXLA_SocialUserSearchResult>& user) = 0;
+    virtual void addFriend(uik::IndexPath path,
+                           const std::shared_ptr<WEXLA_SocialUserSearchResult>& user) = 0;
+    virtual void inviteFriend(uik::IndexPath path,
+                              const std::shared_ptr<WEXLA_SocialUserSearchResult>& user) = 0;
 };
 
 class WEXLA_FriendAddInviteCell : public WEXLA_TableViewCell, public WEXLA_SocialUserSearchResultDelegate {

@@ -47,7 +47,6 @@ public:
     std::shared_ptr<uik::Button> mCloseBtnView;
     std::shared_ptr<uik::Button> mFirstBtnView;
     std::shared_ptr<uik::Button> mSecondBtnView;
-
 };
 
 } // namespace zelk

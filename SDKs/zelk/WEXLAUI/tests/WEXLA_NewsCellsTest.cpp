@@ -1,0 +1,328 @@
+// The news screen's story rows, the banner and the friend action rows on their stand-in layouts:
+// the button state table of the game rows, title layout, font fitting, pictures through the
+// shared cache, and the presses that reach the screen.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CellFixture.h"
+#include "zelkui/WEXLA_FRAFeedCell.h"
+#include "zelkui/WEXLA_FeedBannerViewController.h"
+#include "zelkui/WEXLA_FriendActionCell.h"
+#include "zelkui/WEXLA_NewsFeedAchievementCell.h"
+#include "zelkui/WEXLA_NewsFeedCell.h"
+#include "zelkui/WEXLA_NewsFeedGameplayCell.h"
+#include "zelkui/WEXLA_NewsFeedInfoCell.h"
+#include "zelkui/WEXLA_NewsFeedNewsCell.h"
+#include "zelkui/WEXLA_NewsFeedPromotionCell.h"
+#include "zelkui/WEXLA_NewsFeedScoreCell.h"
+
+namespace {
+
+using namespace zelk;
+using cellTest::TitleOf;
+
+class RecordingScreen : public WEXLAUIViewController,
+                        public WEXLA_NewsFeedSuperCellDelegate,
+                        public WEXLA_NewsFeedGameActionDelegate,
+                        public WEXLA_NewsFeedScoreCellDelegate,
+                        public WEXLA_NewsFeedAchievementCellDelegate,
+                        public WEXLA_NewsFeedGameplayCellDelegate,
+                        public WEXLA_NewsFeedPromotionCellDelegate,
+                        public WEXLA_NewsFeedNewsCellDelegate,
+                        public WEXLA_FRAFeedDelegate,
+                        public WEXLA_FeedBannerDelegate {
+public:
+    void newsFeedSuperAlternate(uik::IndexPath p) override { record("alternate", p); }
+    void newsFeedSuperClose(uik::IndexPath p) override { record("close", p); }
+    void showLaunchErrorPopup(uik::IndexPath p) override { record("launchError", p); }
+    void buyAction(int row) override { mCalls.push_back("buy " + std::to_string(row)); }
+    void newsFeedScoreProfile(uik::IndexPath p) override { record("scoreProfile", p); }
+    void newsFeedScoreChallenge(uik::IndexPath p) override { record("scoreChallenge", p); }
+    void newsFeedScoreLaunch(uik::IndexPath p) override { record("scoreLaunch", p); }
+    void newsFeedAchievementProfile(uik::IndexPath p) override { record("achievementProfile", p); }
+    void newsFeedAchievementLaunch(uik::IndexPath p) override { record("achievementLaunch", p); }
+    void newsFeedAchievementChallenge(uik::IndexPath p) override { record("achievementChallenge", p); }
+    void newsFeedGameplayLaunch(uik::IndexPath p) override { record("gameplayLaunch", p); }
+    void newsFeedGameplayChallenge(uik::IndexPath p) override { record("gameplayChallenge", p); }
+    void newsFeedGameplayProfile(uik::IndexPath p) override { record("gameplayProfile", p); }
+    void newsFeedPromotionLaunch(uik::IndexPath p) override { record("promotionLaunch", p); }
+    void newsFeedPromotionGetIt(uik::IndexPath p) override { record("promotionGetIt", p); }
+    void newsFeedNewsGoTo(uik::IndexPath p) override { record("goTo", p); }
+    void profilePressed(uik::IndexPath p) override { record("profile", p); }
+    void dismissPressed(uik::IndexPath p) override { record("dismiss", p); }
+    void challengePressed(uik::IndexPath p) override { record("challenge", p); }
+    void feedClosed(uik::IndexPath p) override { record("closed", p); }
+    void bannerSelectedWithUrl(const std::string& url, int bannerId) override
+    {
+        mCalls.push_back("banner " + url + " " + std::to_string(bannerId));
+    }
+
+    void record(const std::string& what, uik::IndexPath path)
+    {
+        mCalls.push_back(what + " " + std::to_string(path.row));
+    }
+    std::vector<std::string> mCalls;
+};
+
+class NewsCellsTest : public cellTest::CellTest {
+protected:
+    explicit NewsCellsTest(const char* texts = cellTest::K_CELL_TEXTS) : cellTest::CellTest(texts) { }
+
+    template <class T>
+    std::shared_ptr<T> make(int row = 4)
+    {
+        auto cell = WEXLA_TableViewCell::createCell<T>();
+        EXPECT_NE(cell, nullptr) << T::getNibName();
+        cell->mDelegate = &mScreen;
+        cell->mIndexPath = uik::IndexPath{0, row};
+        return cell;
+    }
+
+    RecordingScreen mScreen;
+};
+
+// The game rows by state: the action button's title, and where its press goes.
+TEST_F(NewsCellsTest, TheGameRowsFollowTheButtonStateTable)
+{
+    struct Case {
+        int state;
+        const char* scoreTitle;
+        const char* achievementTitle;
+        const char* scorePress;
+        const char* achievementPress;
+    };
+    const Case cases[] = {{1, "Challenge", "Challenge", "scoreChallenge 4", "achievementChallenge 4"},
+                          {2, "Launch", "Launch", "scoreLaunch 4", "achievementLaunch 4"},
+                          {3, "Launch", "Launch", "launchError 4", "launchError 4"},
+                          {4, "Get It", "Buy", "buy 4", "buy 4"},
+                          {0, nullptr, nullptr, nullptr, nullptr},
+                          {7, nullptr, nullptr, nullptr, nullptr}};
+    for (const Case& c : cases) {
+        mScreen.mCalls.clear();
+        auto score = make<WEXLA_NewsFeedScoreCell>();
+        auto achievement = make<WEXLA_NewsFeedAchievementCell>();
+        score->setButtonState(c.state);
+        achievement->setButtonState(c.state);
+        EXPECT_EQ(score->mChallengeLaunchBtnView->isHidden(), c.scoreTitle == nullptr) << c.state;
+        EXPECT_EQ(achievement->mLaunchChallengeBtnView->isHidden(), c.scoreTitle == nullptr) << c.state;
+        if (c.scoreTitle) {
+            EXPECT_EQ(TitleOf(score->mChallengeLaunchBtnView), c.scoreTitle);
+            EXPECT_EQ(TitleOf(achievement->mLaunchChallengeBtnView), c.achievementTitle);
+        }
+        score->challengeLaunchPressed();
+        achievement->launchChallengePressed();
+        std::vector<std::string> expected;
+        if (c.scorePress)
+            expected = {c.scorePress, c.achievementPress};
+        EXPECT_EQ(mScreen.mCalls, expected) << c.state;
+        EXPECT_FALSE(score->mIsSelectable) << "score rows never select once their state is set";
+        EXPECT_TRUE(achievement->mIsSelectable);
+    }
+}
+
+TEST_F(NewsCellsTest, WithoutAnActionTheProfileButtonTakesItsPlaceUntilAStateHasOne)
+{
+    auto cell = make<WEXLA_NewsFeedGameplayCell>();
+    EXPECT_EQ(TitleOf(cell->mProfileBtnView), "Profile");
+    cell->setGamePlayButtonState(0);
+    EXPECT_EQ(cell->mProfileBtnView->frame(), uik::Rect(140, 34, 80, 28));
+    cell->setGamePlayButtonState(1);
+    EXPECT_EQ(cell->mProfileBtnView->frame(), uik::Rect(230, 34, 80, 28));
+    EXPECT_FALSE(cell->mChallengeLaunchBtnView->isHidden());
+    cell->profilePressed();
+    cell->challengeLaunchPressed();
+    EXPECT_EQ(mScreen.mCalls, (std::vector<std::string>{"gameplayProfile 4", "gameplayChallenge 4"}));
+}
+
+TEST_F(NewsCellsTest, AReusedAchievementRowWithoutAnActionMovesTheProfileButtonAgain)
+{
+    auto cell = make<WEXLA_NewsFeedAchievementCell>();
+    cell->setButtonState(0);
+    cell->viewWillAppear(false);
+    EXPECT_TRUE(cell->mLaunchChallengeBtnView->isHidden());
+    EXPECT_EQ(cell->mProfileBtnView->frame(), uik::Rect(140, 34, 80, 28));
+    cell->setButtonState(4);
+    cell->viewWillAppear(false);
+    EXPECT_EQ(TitleOf(cell->mLaunchChallengeBtnView), "Buy");
+}
+
+TEST_F(NewsCellsTest, TheFriendsNameIsFollowedByTheSeparatorAndTheDescription)
+{
+    auto cell = make<WEXLA_NewsFeedScoreCell>();
+    cell->setTitle("Dora"); // 4 x 8.25 = 33
+    EXPECT_DOUBLE_EQ(cell->mNameLblView->frame().size.width, 33.0);
+    EXPECT_DOUBLE_EQ(cell->mSeparator->frame().minX(), 66.0 + 33.0 + 3.0);
+    EXPECT_FALSE(cell->mSeparator->isHidden());
+    EXPECT_DOUBLE_EQ(cell->mDescriptionLblView->frame().minX(), 108.0);
+    EXPECT_DOUBLE_EQ(cell->mDescriptionLblView->frame().maxX(), 285.0) << "its layout right edge";
+
+    cell->mNameLblView.reset();
+    cell->setTitle("Dora");
+    EXPECT_TRUE(cell->mSeparator->isHidden());
+    EXPECT_DOUBLE_EQ(cell->mDescriptionLblView->frame().minX(), 66.0);
+    EXPECT_DOUBLE_EQ(cell->mDescriptionLblView->frame().maxX(), 285.0);
+}
+
+TEST_F(NewsCellsTest, ShortButtonTextsUseTwelvePoints)
+{
+    auto cell = make<WEXLA_NewsFeedScoreCell>();
+    cell->setButtonState(1);
+    cell->viewWillAppear(false);
+    EXPECT_EQ(cell->mChallengeLaunchBtnView->titleLabel().fontName(), "Arial");
+    EXPECT_DOUBLE_EQ(cell->mChallengeLaunchBtnView->titleLabel().fontSize(), 12.0);
+    EXPECT_DOUBLE_EQ(cell->mProfileBtnView->titleLabel().fontSize(), 12.0);
+    EXPECT_EQ(TitleOf(cell->mChallengeLaunchBtnView), "Challenge");
+}
+
+class LongTextNewsCellsTest : public NewsCellsTest {
+protected:
+    LongTextNewsCellsTest()
+        : NewsCellsTest("WEXLA_NEWS_CHALLENGE_STR=Herausforderung\n"
+                        "WEXLA_CAT_PROFILE_STR=Profilansicht\n"
+                        "WEXLA_NEWS_LAUNCH_STR=Starten\n"
+                        "WEXLA_NEWS_DISMISS_STR=Ok\n")
+    {
+    }
+};
+
+TEST_F(LongTextNewsCellsTest, LongTextsSwitchTheScoreRowsButtonsToSmallerArial)
+{
+    auto cell = make<WEXLA_NewsFeedScoreCell>();
+    cell->setButtonState(2);
+    cell->viewWillAppear(false);
+    // 15 characters at 15 points: 123.75 wide, over the 80-point button.
+    EXPECT_DOUBLE_EQ(cell->mChallengeLaunchBtnView->titleLabel().fontSize(), 11.0);
+    EXPECT_DOUBLE_EQ(cell->mProfileBtnView->titleLabel().fontSize(), 10.0);
+    EXPECT_EQ(TitleOf(cell->mChallengeLaunchBtnView), "Starten") << "state 2 keeps the launch title";
+    EXPECT_EQ(TitleOf(cell->mProfileBtnView), "Profilansicht");
+}
+
+TEST_F(LongTextNewsCellsTest, AProfileTitleThatFitsWithoutTenPointsToSpareIsDrawnInArialTen)
+{
+    auto cell = make<WEXLA_FRAFeedCell>();
+    // At 12 points (the size chosen by the challenge title before): 13 x 6.6 = 85.8, within the
+    // 90-point button but not within 80.
+    cell->mProfileBtnView->titleLabel().setFontSize(12.0);
+    cell->setProfileText("Profilansicht");
+    EXPECT_DOUBLE_EQ(cell->mProfileBtnView->titleLabel().fontSize(), 10.0);
+    cell->mDismissBtnView->titleLabel().setFontSize(12.0);
+    cell->setDismissText("Profilansicht");
+    EXPECT_DOUBLE_EQ(cell->mDismissBtnView->titleLabel().fontSize(), 12.0) << "no spare needed there";
+}
+
+TEST_F(NewsCellsTest, AFailedStoryPictureLeavesTheDefaultAndAReusedRowCancelsItsOldLoad)
+{
+    auto cell = make<WEXLA_NewsFeedNewsCell>();
+    cell->setIconUrl(K_MISSING);
+    pump();
+    EXPECT_EQ(cell->mImageView->image()->name(), "default_avatar_40x40.png");
+
+    mHttp.scriptHang("GET", K_PICTURE_B);
+    cell->setIconUrl(K_PICTURE_A);
+    cell->setIconUrl(K_PICTURE_B);
+    pump();
+    EXPECT_EQ(cell->mImageView->image()->name(), "default_avatar_40x40.png");
+    EXPECT_TRUE(cell->pictureLoad().isWaiting());
+}
+
+TEST_F(NewsCellsTest, APromotionRowHasOneButtonByStateAndNoneInStateTwo)
+{
+    auto cell = make<WEXLA_NewsFeedPromotionCell>();
+    cell->setButtonState(2);
+    EXPECT_TRUE(cell->mGetItLaunchBtnView->isHidden());
+    cell->setButtonState(0);
+    EXPECT_EQ(TitleOf(cell->mGetItLaunchBtnView), "Get It");
+    cell->getItLaunchPressed();
+    cell->setButtonState(1);
+    EXPECT_EQ(TitleOf(cell->mGetItLaunchBtnView), "Launch");
+    cell->mGetItLaunchBtnView->simulateTap();
+    EXPECT_FALSE(cell->mIsSelectable);
+    EXPECT_EQ(mScreen.mCalls, (std::vector<std::string>{"promotionGetIt 4", "promotionLaunch 4"}));
+}
+
+TEST_F(NewsCellsTest, NewsAndInfoRowsShowTheirStory)
+{
+    auto news = make<WEXLA_NewsFeedNewsCell>(2);
+    EXPECT_EQ(TitleOf(news->mGoToBtnView), "Go To");
+    EXPECT_TRUE(news->mAlternateBtnView->isHidden());
+    news->mGoToBtnView->simulateTap();
+    news->mCloseBtnView->simulateTap();
+    EXPECT_EQ(mScreen.mCalls, (std::vector<std::string>{"goTo 2", "close 2"}));
+
+    auto info = make<WEXLA_NewsFeedInfoCell>();
+    info->setDescText(std::string(300, 'x'));
+    EXPECT_DOUBLE_EQ(info->mDescriptionLblView->frame().size.height, 2 * 12 * 1.2) << "two lines fit in 30";
+    info->setDescText("one");
+    EXPECT_DOUBLE_EQ(info->mDescriptionLblView->frame().size.height, 12 * 1.2);
+}
+
+TEST_F(NewsCellsTest, TheCompactRowIsSelectableOnlyWithItsMark)
+{
+    auto cell = make<WEXLA_NewsFeedCell>();
+    cell->setMoreButton(1);
+    EXPECT_TRUE(cell->mIsSelectable);
+    EXPECT_FALSE(cell->mMoreImgView->isHidden());
+    EXPECT_TRUE(cell->mGetItBtnView->isHidden());
+    cell->showGetIt();
+    EXPECT_FALSE(cell->mIsSelectable);
+    EXPECT_TRUE(cell->mMoreImgView->isHidden());
+    EXPECT_EQ(TitleOf(cell->mGetItBtnView), "Get It");
+    cell->setMoreButton(0);
+    EXPECT_FALSE(cell->mIsSelectable);
+    EXPECT_TRUE(cell->mMoreImgView->isHidden());
+}
+
+TEST_F(NewsCellsTest, ALongUserNameIsCutToTheLabelsWidthAndTheMessageFollowsAtTheSameGap)
+{
+    auto cell = make<WEXLA_FRAFeedCell>();
+    EXPECT_DOUBLE_EQ(cell->userNameOriginalWidth, 120.0);
+    cell->setUserName("Bartholomew Longname-Smythe");
+    EXPECT_DOUBLE_EQ(cell->mUserNameLblView->frame().size.width, 120.0);
+    EXPECT_EQ(cell->mMessageLblView->frame(), uik::Rect(140, 6, 170, 20)) << "the gap of 10 stays";
+    cell->setUserName("Al"); // 16.5 wide: 103 points saved, truncated from 103.5
+    EXPECT_DOUBLE_EQ(cell->mUserNameLblView->frame().size.width, 16.5);
+    EXPECT_EQ(cell->mMessageLblView->frame(), uik::Rect(37, 6, 273, 20));
+    EXPECT_EQ(cell->mDecorationLblView->frame(), uik::Rect(37, 26, 170, 14));
+}
+
+TEST_F(NewsCellsTest, TheActionRowsButtonsAndChallengeability)
+{
+    auto plain = make<WEXLA_FRAFeedCell>(1);
+    auto friendRow = make<WEXLA_FriendActionCell>(1);
+    EXPECT_EQ(TitleOf(plain->mDismissBtnView), "Dismiss");
+    EXPECT_EQ(TitleOf(friendRow->mDismissBtnView), "Remove Friend");
+    EXPECT_EQ(TitleOf(plain->mChallengeBtnView), "Challenge");
+
+    friendRow->setMIsAppUser(2);
+    EXPECT_EQ(friendRow->mProfileBtnView->frame(), uik::Rect(110, 34, 90, 28));
+    friendRow->setMIsChallengeable(false);
+    EXPECT_TRUE(friendRow->mChallengeBtnView->isHidden());
+    EXPECT_EQ(friendRow->mProfileBtnView->frame(), uik::Rect(10, 34, 90, 28));
+
+    for (const auto& button : {plain->mCloseBtnView, plain->mChallengeBtnView, plain->mDismissBtnView,
+                               plain->mProfileBtnView})
+        button->simulateTap();
+    EXPECT_EQ(mScreen.mCalls, (std::vector<std::string>{"closed 1", "challenge 1", "dismiss 1", "profile 1"}));
+}
+
+TEST_F(NewsCellsTest, TheBannerTellsItsLinkAndIdOnlyToAListeningScreen)
+{
+    WEXLA_FeedBannerViewController banner;
+    banner.view();
+    banner.mBannerUrl = "https://store.zelk.example/p?prodId=77";
+    banner.mBannerId = 12;
+    WEXLAUIViewController deaf;
+    banner.mDelegate = &deaf;
+    banner.bannerClicked();
+    banner.mDelegate = nullptr;
+    banner.bannerClicked();
+    EXPECT_TRUE(mScreen.mCalls.empty());
+    banner.mDelegate = &mScreen;
+    banner.bannerClicked();
+    EXPECT_EQ(mScreen.mCalls, (std::vector<std::string>{"banner https://store.zelk.example/p?prodId=77 12"}));
+}
+
+} // namespace
