@@ -16,7 +16,8 @@ namespace {
 
 constexpr double K_ROW_HEIGHT = 70.0;
 
-std::shared_ptr<uik::Label> AddText(const uik::ViewRef& parent, const uik::Rect& frame, double size, int lines = 1)
+std::shared_ptr<uik::Label> AddText(const uik::ViewRef& parent, const uik::Rect& frame, double size,
+                                    int lines = 1)
 {
     auto label = Add<uik::Label>(parent, frame);
     label->setFontSize(size);
@@ -56,8 +57,8 @@ std::vector<uik::ViewRef> NetworkCell(uik::LayoutOwner*)
     auto cell = MakeCell<WEXLA_FriendsNetworkCell>();
     AddIconAndName(cell, 8);
     cell->mNetworkDescriptionLblView = AddText(cell, uik::Rect(64, 30, 190, 36), 11.0, 0);
-    cell->mNetworkBtnView =
-        AddButton(cell, uik::Rect(262, 20, 50, 30), OnCell(cell, &WEXLA_FriendsNetworkCell::networkBtnPressed));
+    cell->mNetworkBtnView = AddButton(cell, uik::Rect(262, 20, 50, 30),
+                                      OnCell(cell, &WEXLA_FriendsNetworkCell::networkBtnPressed));
     cell->mMoreIconImgView = AddImage(cell, uik::Rect(300, 28, 10, 14), "icon_more.png");
     return {cell};
 }
@@ -70,10 +71,11 @@ std::vector<uik::ViewRef> PelmarCell(uik::LayoutOwner*)
     auto field = Add<uik::TextField>(cell, uik::Rect(64, 32, 180, 30));
     field->setFontSize(14.0);
     field->setBackgroundColor(uik::Color::white());
-    field->addTarget(uik::K_CONTROL_EDITING_DID_BEGIN,
-                     [started = OnCell(cell, &C::searchEditingStarted)](uik::Control&, uik::ControlEvent) { started(); });
-    field->addTarget(uik::K_CONTROL_EDITING_DID_END_ON_EXIT,
-                     [search = OnCell(cell, &C::searchBtnPressed)](uik::Control&, uik::ControlEvent) { search(); });
+    field->addTarget(uik::K_CONTROL_EDITING_DID_BEGIN, [started = OnCell(cell, &C::searchEditingStarted)](
+                                                           uik::Control&, uik::ControlEvent) { started(); });
+    field->addTarget(
+        uik::K_CONTROL_EDITING_DID_END_ON_EXIT,
+        [search = OnCell(cell, &C::searchBtnPressed)](uik::Control&, uik::ControlEvent) { search(); });
     cell->mSearchTextView = field;
     cell->mSearchBtnView = AddButton(cell, uik::Rect(256, 32, 54, 30), OnCell(cell, &C::searchBtnPressed));
     cell->mPelmarSearchLblView = AddText(cell, uik::Rect(64, 62, 190, 8), 6.0);

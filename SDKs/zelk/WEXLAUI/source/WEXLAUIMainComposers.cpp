@@ -77,7 +77,8 @@ void WEXLAUIMainViewController::openEmailClient(const std::optional<std::string>
         return;
     }
     composer->setMailComposeDelegate(selfAs<uik::MailComposerDelegate>());
-    composer->setSubject(WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_EMAIL_INVITE_SUBJECT_STR));
+    composer->setSubject(
+        WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_EMAIL_INVITE_SUBJECT_STR));
     if (recipient && !recipient->empty())
         composer->setToRecipients({*recipient});
     composer->setMessageBody(body ? *body : GetHTMLMessage(), true);

@@ -7,7 +7,8 @@ namespace zelk {
 void WEXLA_FriendActionCell::initialize()
 {
     WEXLA_FRAFeedCell::initialize();
-    setDismissText(WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_FRIENDS_REMOVE_FRIEND_STR));
+    setDismissText(
+        WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_FRIENDS_REMOVE_FRIEND_STR));
 }
 
 } // namespace zelk

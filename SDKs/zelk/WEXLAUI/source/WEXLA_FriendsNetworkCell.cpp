@@ -13,8 +13,9 @@ void WEXLA_FriendsNetworkCell::initialize()
 void WEXLA_FriendsNetworkCell::initializeNetworkCell()
 {
     if (mNetworkBtnView)
-        mNetworkBtnView->setTitle(WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_FRIENDS_GO_STR),
-                                  uik::K_CONTROL_STATE_NORMAL);
+        mNetworkBtnView->setTitle(
+            WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_FRIENDS_GO_STR),
+            uik::K_CONTROL_STATE_NORMAL);
     if (!once && mNetworkDescriptionLblView) {
         mOriginalDescLabelRect = mNetworkDescriptionLblView->frame();
         once = true;

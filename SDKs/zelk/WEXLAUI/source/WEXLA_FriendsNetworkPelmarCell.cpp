@@ -18,8 +18,9 @@ void WEXLA_FriendsNetworkPelmarCell::viewWillAppear(bool)
 void WEXLA_FriendsNetworkPelmarCell::setSearchTitle()
 {
     if (mSearchBtnView)
-        mSearchBtnView->setTitle(WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_FRIENDS_GO_STR),
-                                 uik::K_CONTROL_STATE_NORMAL);
+        mSearchBtnView->setTitle(
+            WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_FRIENDS_GO_STR),
+            uik::K_CONTROL_STATE_NORMAL);
 }
 
 void WEXLA_FriendsNetworkPelmarCell::searchEditingStarted()

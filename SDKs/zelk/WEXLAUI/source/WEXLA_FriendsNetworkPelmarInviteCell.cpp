@@ -49,7 +49,8 @@ void WEXLA_FriendsNetworkPelmarInviteCell::inviteBtnPressed()
         return;
     const bool sms = mSMSBtnView && mSMSBtnView->isSelected();
     delegate->controlHasBeenInteractedWithBegin(mIndexPath);
-    delegate->networkSelectionPressed(mIndexPath, fnd::Dictionary{{"selection", fnd::Value(sms ? "1" : "0")}});
+    delegate->networkSelectionPressed(mIndexPath,
+                                      fnd::Dictionary{{"selection", fnd::Value(sms ? "1" : "0")}});
     delegate->controlHasBeenInteractedWithEnd(mIndexPath);
 }
 

@@ -112,7 +112,8 @@ std::shared_ptr<Cell> WEXLA_FriendsNetworkSelectionTableView::dequeue(uik::Table
     return WEXLA_TableViewCell::createCell<Cell>();
 }
 
-uik::TableViewCellRef WEXLA_FriendsNetworkSelectionTableView::cellForRow(uik::TableView& table, uik::IndexPath path)
+uik::TableViewCellRef WEXLA_FriendsNetworkSelectionTableView::cellForRow(uik::TableView& table,
+                                                                         uik::IndexPath path)
 {
     const int r = logicalRow(path.row);
     if (r == K_ROW_NO_RESULTS) {
@@ -164,8 +165,8 @@ uik::TableViewCellRef WEXLA_FriendsNetworkSelectionTableView::cellForRow(uik::Ta
     return cell;
 }
 
-void WEXLA_FriendsNetworkSelectionTableView::networkSelectionPressed(const std::optional<uik::IndexPath>& indexPath,
-                                                                     const std::optional<fnd::Dictionary>& parameters)
+void WEXLA_FriendsNetworkSelectionTableView::networkSelectionPressed(
+    const std::optional<uik::IndexPath>& indexPath, const std::optional<fnd::Dictionary>& parameters)
 {
     // The picker may be released by what its delegate does.
     const std::shared_ptr<uik::ViewController> keep = weak_from_this().lock();
@@ -175,7 +176,8 @@ void WEXLA_FriendsNetworkSelectionTableView::networkSelectionPressed(const std::
     if (mDelegate) {
         switch (r) {
         case K_ROW_SEARCH:
-            mDelegate->searchFriend(values["searchStr"].isNull() ? std::string() : fnd::stringValue(values["searchStr"]));
+            mDelegate->searchFriend(values["searchStr"].isNull() ? std::string()
+                                                                 : fnd::stringValue(values["searchStr"]));
             break;
         case K_ROW_FACEBOOK:
             mDelegate->connectToNetwork(2);
@@ -201,7 +203,8 @@ void WEXLA_FriendsNetworkSelectionTableView::networkSelectionPressed(const std::
         mPelmarSearchCell->hideKeyboard();
 }
 
-void WEXLA_FriendsNetworkSelectionTableView::controlHasBeenInteractedWithBegin(const std::optional<uik::IndexPath>&)
+void WEXLA_FriendsNetworkSelectionTableView::controlHasBeenInteractedWithBegin(
+    const std::optional<uik::IndexPath>&)
 {
     if (!mShowNoResults)
         return;
@@ -211,7 +214,8 @@ void WEXLA_FriendsNetworkSelectionTableView::controlHasBeenInteractedWithBegin(c
         table->deleteRows({uik::IndexPath{0, 0}});
 }
 
-void WEXLA_FriendsNetworkSelectionTableView::controlHasBeenInteractedWithEnd(const std::optional<uik::IndexPath>&)
+void WEXLA_FriendsNetworkSelectionTableView::controlHasBeenInteractedWithEnd(
+    const std::optional<uik::IndexPath>&)
 {
     if (!mShowNoResults)
         return;

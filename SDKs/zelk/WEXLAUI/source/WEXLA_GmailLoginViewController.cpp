@@ -18,7 +18,8 @@ void WEXLA_GmailLoginViewController::viewDidLoad()
     if (mUsernameTxfView)
         mUsernameTxfView->setPlaceholder(strings.getStringWithKey(WEXLA_GMAIL_GMAILPLACEHOLDER_STR));
     if (mCancelBtnView)
-        mCancelBtnView->setTitle(strings.getStringWithKey(WEXLA_GMAIL_CANCEL_STR), uik::K_CONTROL_STATE_NORMAL);
+        mCancelBtnView->setTitle(strings.getStringWithKey(WEXLA_GMAIL_CANCEL_STR),
+                                 uik::K_CONTROL_STATE_NORMAL);
     if (mDoneBtnView)
         mDoneBtnView->setTitle(strings.getStringWithKey(WEXLA_GMAIL_DONE_STR), uik::K_CONTROL_STATE_NORMAL);
     const std::weak_ptr<uik::TextFieldDelegate> self =

@@ -28,9 +28,10 @@ std::shared_ptr<T> StoryCell()
     auto cell = uik::make<T>();
     cell->setFrame(K_CELL);
     const uik::ViewRef content = ContentOf(cell);
-    cell->mCloseBtnView = AddButton(content, uik::Rect(290, 4, 26, 26), OnCell(cell, &WEXLA_NewsFeedSuperCell::closePressed));
-    cell->mAlternateBtnView =
-        AddButton(content, uik::Rect(260, 4, 26, 26), OnCell(cell, &WEXLA_NewsFeedSuperCell::alternatePressed));
+    cell->mCloseBtnView =
+        AddButton(content, uik::Rect(290, 4, 26, 26), OnCell(cell, &WEXLA_NewsFeedSuperCell::closePressed));
+    cell->mAlternateBtnView = AddButton(content, uik::Rect(260, 4, 26, 26),
+                                        OnCell(cell, &WEXLA_NewsFeedSuperCell::alternatePressed));
     cell->mImageView = AddImage(content, uik::Rect(10, 10, 46, 46), K_CELL_DEFAULT_PICTURE);
     cell->mNameLblView = AddCellLabel(cell, uik::Rect(66, 6, 200, 20), 15.0);
     cell->mDescriptionLblView = AddCellLabel(cell, uik::Rect(66, 26, 220, 20), 12.0);
@@ -49,22 +50,24 @@ std::vector<uik::ViewRef> GameCell(uik::LayoutOwner*)
     cell->mDateView->setFrame(uik::Rect(66, 26, 200, 14));
     cell->mChallengeLaunchBtnView = AddButton(ContentOf(cell), uik::Rect(140, 34, 80, 28),
                                               OnCell(cell, &WEXLA_NewsFeedGameCell::challengeLaunchPressed));
-    cell->mProfileBtnView = AddButton(ContentOf(cell), K_RIGHT_BUTTON, OnCell(cell, &WEXLA_NewsFeedGameCell::profilePressed));
+    cell->mProfileBtnView =
+        AddButton(ContentOf(cell), K_RIGHT_BUTTON, OnCell(cell, &WEXLA_NewsFeedGameCell::profilePressed));
     return {cell};
 }
 
 std::vector<uik::ViewRef> PromotionCell(uik::LayoutOwner*)
 {
     auto cell = StoryCell<WEXLA_NewsFeedPromotionCell>();
-    cell->mGetItLaunchBtnView =
-        AddButton(ContentOf(cell), K_RIGHT_BUTTON, OnCell(cell, &WEXLA_NewsFeedPromotionCell::getItLaunchPressed));
+    cell->mGetItLaunchBtnView = AddButton(ContentOf(cell), K_RIGHT_BUTTON,
+                                          OnCell(cell, &WEXLA_NewsFeedPromotionCell::getItLaunchPressed));
     return {cell};
 }
 
 std::vector<uik::ViewRef> NewsCell(uik::LayoutOwner*)
 {
     auto cell = StoryCell<WEXLA_NewsFeedNewsCell>();
-    cell->mGoToBtnView = AddButton(ContentOf(cell), K_RIGHT_BUTTON, OnCell(cell, &WEXLA_NewsFeedNewsCell::goToPressed));
+    cell->mGoToBtnView =
+        AddButton(ContentOf(cell), K_RIGHT_BUTTON, OnCell(cell, &WEXLA_NewsFeedNewsCell::goToPressed));
     return {cell};
 }
 
@@ -81,7 +84,8 @@ std::vector<uik::ViewRef> InfoCell(uik::LayoutOwner*)
 std::vector<uik::ViewRef> CompactCell(uik::LayoutOwner*)
 {
     auto cell = MakePersonCell<WEXLA_NewsFeedCell>();
-    cell->mGetItBtnView = AddButton(ContentOf(cell), uik::Rect(230, 18, 80, 30), OnCell(cell, &WEXLA_NewsFeedCell::getItPressed));
+    cell->mGetItBtnView = AddButton(ContentOf(cell), uik::Rect(230, 18, 80, 30),
+                                    OnCell(cell, &WEXLA_NewsFeedCell::getItPressed));
     cell->mGetItBtnView->setHidden(true);
     return {cell};
 }
@@ -117,10 +121,14 @@ std::vector<uik::ViewRef> ActionCell(uik::LayoutOwner*)
     cell->mUserNameLblView = AddCellLabel(cell, uik::Rect(10, 6, 120, 20), 15.0);
     cell->mMessageLblView = AddCellLabel(cell, uik::Rect(140, 6, 170, 20), 13.0);
     cell->mDecorationLblView = AddCellLabel(cell, uik::Rect(140, 26, 170, 14), 10.0);
-    cell->mCloseBtnView = AddButton(content, uik::Rect(290, 4, 26, 26), OnCell(cell, &WEXLA_FRAFeedCell::feedCloseAction));
-    cell->mChallengeBtnView = AddButton(content, uik::Rect(10, 34, 90, 28), OnCell(cell, &WEXLA_FRAFeedCell::challengeAction));
-    cell->mDismissBtnView = AddButton(content, uik::Rect(110, 34, 90, 28), OnCell(cell, &WEXLA_FRAFeedCell::dismissAction));
-    cell->mProfileBtnView = AddButton(content, uik::Rect(210, 34, 90, 28), OnCell(cell, &WEXLA_FRAFeedCell::profileAction));
+    cell->mCloseBtnView =
+        AddButton(content, uik::Rect(290, 4, 26, 26), OnCell(cell, &WEXLA_FRAFeedCell::feedCloseAction));
+    cell->mChallengeBtnView =
+        AddButton(content, uik::Rect(10, 34, 90, 28), OnCell(cell, &WEXLA_FRAFeedCell::challengeAction));
+    cell->mDismissBtnView =
+        AddButton(content, uik::Rect(110, 34, 90, 28), OnCell(cell, &WEXLA_FRAFeedCell::dismissAction));
+    cell->mProfileBtnView =
+        AddButton(content, uik::Rect(210, 34, 90, 28), OnCell(cell, &WEXLA_FRAFeedCell::profileAction));
     return {cell};
 }
 
@@ -132,7 +140,8 @@ void RegisterWEXLANewsCellLayouts()
     layouts.registerLayout(WEXLA_NewsFeedSuperCell::getNibName(), [](uik::LayoutOwner*) {
         return std::vector<uik::ViewRef>{StoryCell<WEXLA_NewsFeedSuperCell>()};
     });
-    layouts.registerLayout(WEXLA_NewsFeedAchievementCell::getNibName(), GameCell<WEXLA_NewsFeedAchievementCell>);
+    layouts.registerLayout(WEXLA_NewsFeedAchievementCell::getNibName(),
+                           GameCell<WEXLA_NewsFeedAchievementCell>);
     layouts.registerLayout(WEXLA_NewsFeedScoreCell::getNibName(), GameCell<WEXLA_NewsFeedScoreCell>);
     layouts.registerLayout(WEXLA_NewsFeedGameplayCell::getNibName(), GameCell<WEXLA_NewsFeedGameplayCell>);
     layouts.registerLayout(WEXLA_NewsFeedPromotionCell::getNibName(), PromotionCell);

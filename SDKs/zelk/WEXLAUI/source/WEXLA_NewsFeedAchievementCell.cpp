@@ -8,8 +8,9 @@ void WEXLA_NewsFeedAchievementCell::viewWillAppear(bool animated)
 {
     WEXLA_NewsFeedGameCell::viewWillAppear(animated);
     if (mProfileBtnView)
-        mProfileBtnView->setTitle(WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_CAT_PROFILE_STR),
-                                  uik::K_CONTROL_STATE_NORMAL);
+        mProfileBtnView->setTitle(
+            WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_CAT_PROFILE_STR),
+            uik::K_CONTROL_STATE_NORMAL);
     if (!titleForState(state))
         showProfileOnly();
 }

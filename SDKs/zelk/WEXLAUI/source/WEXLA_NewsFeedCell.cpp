@@ -19,8 +19,9 @@ void WEXLA_NewsFeedCell::showGetIt()
         mMoreImgView->setHidden(true);
     if (mGetItBtnView) {
         mGetItBtnView->setHidden(false);
-        mGetItBtnView->setTitle(WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_NEWS_GET_IT_STR),
-                                uik::K_CONTROL_STATE_NORMAL);
+        mGetItBtnView->setTitle(
+            WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_NEWS_GET_IT_STR),
+            uik::K_CONTROL_STATE_NORMAL);
     }
     mIsSelectable = false;
 }
@@ -29,8 +30,9 @@ void WEXLA_NewsFeedCell::viewWillAppear(bool animated)
 {
     WEXLA_CommonUserCell::viewWillAppear(animated);
     if (mGetItBtnView)
-        mGetItBtnView->setTitle(WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_NEWS_GET_IT_STR),
-                                uik::K_CONTROL_STATE_NORMAL);
+        mGetItBtnView->setTitle(
+            WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_NEWS_GET_IT_STR),
+            uik::K_CONTROL_STATE_NORMAL);
 }
 
 } // namespace zelk

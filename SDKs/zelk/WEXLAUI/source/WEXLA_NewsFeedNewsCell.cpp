@@ -19,8 +19,9 @@ void WEXLA_NewsFeedNewsCell::viewWillAppear(bool animated)
 void WEXLA_NewsFeedNewsCell::titleButton()
 {
     if (mGoToBtnView)
-        mGoToBtnView->setTitle(WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_NEWS_GO_TO_STR),
-                               uik::K_CONTROL_STATE_NORMAL);
+        mGoToBtnView->setTitle(
+            WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_NEWS_GO_TO_STR),
+            uik::K_CONTROL_STATE_NORMAL);
 }
 
 void WEXLA_NewsFeedNewsCell::goToPressed()

@@ -302,10 +302,11 @@ TEST_F(NewsCellsTest, TheActionRowsButtonsAndChallengeability)
     EXPECT_TRUE(friendRow->mChallengeBtnView->isHidden());
     EXPECT_EQ(friendRow->mProfileBtnView->frame(), uik::Rect(10, 34, 90, 28));
 
-    for (const auto& button : {plain->mCloseBtnView, plain->mChallengeBtnView, plain->mDismissBtnView,
-                               plain->mProfileBtnView})
+    for (const auto& button :
+         {plain->mCloseBtnView, plain->mChallengeBtnView, plain->mDismissBtnView, plain->mProfileBtnView})
         button->simulateTap();
-    EXPECT_EQ(mScreen.mCalls, (std::vector<std::string>{"closed 1", "challenge 1", "dismiss 1", "profile 1"}));
+    EXPECT_EQ(mScreen.mCalls,
+              (std::vector<std::string>{"closed 1", "challenge 1", "dismiss 1", "profile 1"}));
 }
 
 TEST_F(NewsCellsTest, TheBannerTellsItsLinkAndIdOnlyToAListeningScreen)

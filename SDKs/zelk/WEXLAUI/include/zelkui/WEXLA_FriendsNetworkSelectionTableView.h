@@ -66,7 +66,10 @@ public:
     uik::Color getCustomTextColor() const { return customTextColor; }
     bool isShowingNoResults() const { return mShowNoResults; }
     bool isNoResultsRowDeleted() const { return mNRRowDeleted; }
-    const std::shared_ptr<WEXLA_FriendsNetworkPelmarCell>& pelmarSearchCell() const { return mPelmarSearchCell; }
+    const std::shared_ptr<WEXLA_FriendsNetworkPelmarCell>& pelmarSearchCell() const
+    {
+        return mPelmarSearchCell;
+    }
     // The picker's view, as a table.
     std::shared_ptr<uik::TableView> tableView();
 

@@ -20,7 +20,10 @@ namespace zelk {
 class WEXLA_GmailLoginViewControllerDelegate {
 public:
     virtual ~WEXLA_GmailLoginViewControllerDelegate() = default;
-    virtual bool gmailLoginDoneSelected(const std::string& /*user*/, const std::string& /*token*/) { return false; }
+    virtual bool gmailLoginDoneSelected(const std::string& /*user*/, const std::string& /*token*/)
+    {
+        return false;
+    }
     virtual bool gmailLoginCancelSelected() { return false; }
 };
 

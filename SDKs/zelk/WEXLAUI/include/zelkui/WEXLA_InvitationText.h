@@ -8,7 +8,8 @@
 namespace zelk {
 
 // Where the invitation's logo picture is served from.
-inline constexpr const char* K_INVITATION_LOGO_URL = "http://www.vymobile.example:89/prodsearch/images/logo.gif";
+inline constexpr const char* K_INVITATION_LOGO_URL =
+    "http://www.vymobile.example:89/prodsearch/images/logo.gif";
 
 // The whole text starts and ends with one space.
 std::string GetHTMLMessage();
