@@ -12,6 +12,7 @@
 #include "zelkpromo/PromoStack.h"
 #include "zelkui/RegistrationCoreSwitchboard.h"
 #include "zelkui/WEXLAUIMainViewController.h"
+#include "zelkui/WEXLA_FriendsViewController.h"
 #include "zelkui/WEXLA_CoreSwitchboard.h"
 #include "zelkui/WEXLA_DataManager.h"
 #include "zelkui/WEXLA_SocialUserSearchResult.h"
@@ -200,6 +201,16 @@ void ZelkAttachSocialUi(zelk::SocialFunctions* functions, fnd::Application* appl
     setup.application = application;
     setup.dataManager = &zelk::WEXLA_DataManager::getSharedInstance();
     setup.accountFlow = state.mpAccountSwitchboard.get();
+    zelk::SocialControl* control = state.mpSocialControl;
+    zelk::WEXLA_FriendsSetup friends;
+    friends.clearCachedFriendsList = [control] { control->clearCachedFriendsList(); };
+    friends.exitWexlaUI = [control] { control->exitWexlaUI(); };
+    friends.initiateChallenge = [](const std::string& initiator, const std::string& target, int sellId,
+                                   int productId, const std::string& source) {
+        if (zelk::PromoStack* promo = Promo())
+            promo->links().initiateChallenge(initiator, target, sellId, productId, source);
+    };
+    setup.friends = [friends] { return std::make_shared<zelk::WEXLA_FriendsViewController>(friends); };
     state.mpSocialUi = std::make_shared<zelk::WEXLAUIMainViewController>(std::move(setup));
     core->setSocialUi(state.mpSocialUi.get());
 }

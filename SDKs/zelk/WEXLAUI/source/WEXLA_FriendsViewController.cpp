@@ -121,7 +121,8 @@ void WEXLA_FriendsViewController::viewDidLoad()
     mNetworkView->initialize();
     mNetworkView->setMDelegate(this);
     const uik::ViewRef& picker = mNetworkView->view();
-    const int mode = mRootControllerDelegate ? mRootControllerDelegate->getWEXLAUIMode() : K_PELMAR_UI_MODE_PORTRAIT;
+    const int mode =
+        mRootControllerDelegate ? mRootControllerDelegate->getWEXLAUIMode() : K_PELMAR_UI_MODE_PORTRAIT;
     if (mode == K_PELMAR_UI_MODE_LANDSCAPE ||
         (mode == K_PELMAR_UI_MODE_UNIVERSAL && WEXLA_UniversalUtilities::sharedInstance().isLandscape())) {
         SetHeight(picker, picker->frame().size.height - 58.0);
@@ -206,7 +207,8 @@ void WEXLA_FriendsViewController::observe(const std::string& name, Handler handl
 {
     stopObserving(name);
     mObservers[name] = fnd::NotificationCenter::defaultCenter().addObserver(
-        name, weak_from_this(), [this, handler](const fnd::Notification& notification) { (this->*handler)(notification); });
+        name, weak_from_this(),
+        [this, handler](const fnd::Notification& notification) { (this->*handler)(notification); });
 }
 
 void WEXLA_FriendsViewController::stopObserving(const std::string& name)
@@ -220,8 +222,9 @@ void WEXLA_FriendsViewController::stopObserving(const std::string& name)
 
 void WEXLA_FriendsViewController::removeDataManagerObservers()
 {
-    for (const char* name : {K_DM_MY_FRIENDS_RETRIEVED, K_DM_GET_TEMPLATE_MESSAGE, K_DM_FACEBOOK_INVITE,
-                             K_DM_MY_FRIENDS_DATA_RETRIEVED, K_DM_FRIENDS_SEARCH_RETRIEVED, K_DM_DELETE_FRIEND_FETCHED})
+    for (const char* name :
+         {K_DM_MY_FRIENDS_RETRIEVED, K_DM_GET_TEMPLATE_MESSAGE, K_DM_FACEBOOK_INVITE,
+          K_DM_MY_FRIENDS_DATA_RETRIEVED, K_DM_FRIENDS_SEARCH_RETRIEVED, K_DM_DELETE_FRIEND_FETCHED})
         stopObserving(name);
 }
 
@@ -251,10 +254,12 @@ void WEXLA_FriendsViewController::closeLoading()
 void WEXLA_FriendsViewController::showError(int messageKey, int buttonKey)
 {
     Popups().showPopupErrorMessage(Text(WEXLA_ERROR_ERROR_TITLE_STR), Text(messageKey),
-                                   selfAs<WEXLA_PopupErrorMessageDelegate>(), Text(buttonKey), std::nullopt, 1);
+                                   selfAs<WEXLA_PopupErrorMessageDelegate>(), Text(buttonKey), std::nullopt,
+                                   1);
 }
 
-void WEXLA_FriendsViewController::logTelemetry(int type, const std::string& value1, std::optional<std::string> value2)
+void WEXLA_FriendsViewController::logTelemetry(int type, const std::string& value1,
+                                               std::optional<std::string> value2)
 {
     WEXLA_Switchboard& switchboard = dataManager().switchboard();
     const int keyType2 = value2 ? 15 : 0;
@@ -285,7 +290,8 @@ bool WEXLA_FriendsViewController::isCurrentGameChallengeable()
 
 bool WEXLA_FriendsViewController::isSectionCollapsed(int listSection) const
 {
-    return listSection >= 0 && listSection < int(mSectionIsCollapsed.size()) && mSectionIsCollapsed[size_t(listSection)] != 0;
+    return listSection >= 0 && listSection < int(mSectionIsCollapsed.size()) &&
+           mSectionIsCollapsed[size_t(listSection)] != 0;
 }
 
 void WEXLA_FriendsViewController::clearData()
@@ -348,8 +354,8 @@ void WEXLA_FriendsViewController::fitHeightOnTablet()
         if (mContentView) {
             SetHeight(mContentView, h - t + 22.0);
             if (mMainTableView)
-                mMainTableView->setFrame(uik::Rect(mContentView->frame().minX(), 0, mContentView->frame().size.width,
-                                                   h - t + 22.0));
+                mMainTableView->setFrame(uik::Rect(mContentView->frame().minX(), 0,
+                                                   mContentView->frame().size.width, h - t + 22.0));
         }
     }
     SetHeight(view(), h - n);
@@ -509,12 +515,14 @@ std::string WEXLA_FriendsViewController::lastLoginLine(const SocialUser& user)
 std::shared_ptr<SocialUser> WEXLA_FriendsViewController::friendAt(uik::IndexPath path) const
 {
     const int group = path.section / 2;
-    if (group < 0 || group >= K_GROUPS_OF_MY_FRIENDS || path.row < 0 || path.row >= int(mMyFriends[size_t(group)].size()))
+    if (group < 0 || group >= K_GROUPS_OF_MY_FRIENDS || path.row < 0 ||
+        path.row >= int(mMyFriends[size_t(group)].size()))
         return nullptr;
     return mMyFriends[size_t(group)][size_t(path.row)];
 }
 
-uik::TableViewCellRef WEXLA_FriendsViewController::loadMyFriendsTableView(uik::TableView& table, uik::IndexPath path)
+uik::TableViewCellRef WEXLA_FriendsViewController::loadMyFriendsTableView(uik::TableView& table,
+                                                                          uik::IndexPath path)
 {
     if (mEmptyFriendsList) {
         auto blank = Dequeue<WEXLA_FriendsBlankCell>(table, "CellFriendsBlank");
@@ -574,8 +582,9 @@ uik::TableViewCellRef WEXLA_FriendsViewController::loadMyFriendsTableView(uik::T
         auto header = Dequeue<WEXLA_FriendSectionHeaderCell>(table, "CellFriendHeader");
         if (!header)
             return nullptr;
-        static constexpr int K_TITLES[K_GROUPS_OF_MY_FRIENDS] = {
-            WEXLA_FRIENDS_FRIENDS_WHO_HAVE_STR, WEXLA_FRIENDS_FRIENDS_WHO_DONT_HAVE_STR, WEXLA_FRIENDS_PENDINGINVITES_STR};
+        static constexpr int K_TITLES[K_GROUPS_OF_MY_FRIENDS] = {WEXLA_FRIENDS_FRIENDS_WHO_HAVE_STR,
+                                                                 WEXLA_FRIENDS_FRIENDS_WHO_DONT_HAVE_STR,
+                                                                 WEXLA_FRIENDS_PENDINGINVITES_STR};
         const int group = path.section / 2;
         const WEXLA_StringManager& strings = WEXLA_StringManager::getSharedInstance();
         std::string title = strings.getStringWithKey(K_TITLES[group]);
@@ -594,13 +603,15 @@ uik::TableViewCellRef WEXLA_FriendsViewController::loadMyFriendsTableView(uik::T
 }
 
 uik::TableViewCellRef WEXLA_FriendsViewController::loadFriendsSearchResultTableView(uik::TableView& table,
-                                                                                   uik::IndexPath path)
+                                                                                    uik::IndexPath path)
 {
     const int group = path.section / 2;
     if (path.section % 2 == 1) {
-        if (group >= K_GROUPS_OF_RESULTS || path.row < 0 || path.row >= int(mSearchResults[size_t(group)].size()))
+        if (group >= K_GROUPS_OF_RESULTS || path.row < 0 ||
+            path.row >= int(mSearchResults[size_t(group)].size()))
             return nullptr;
-        const std::shared_ptr<WEXLA_SocialUserSearchResult>& result = mSearchResults[size_t(group)][size_t(path.row)];
+        const std::shared_ptr<WEXLA_SocialUserSearchResult>& result =
+            mSearchResults[size_t(group)][size_t(path.row)];
         auto cell = Dequeue<WEXLA_FriendAddInviteCell>(table, "CellAddInviteFriend");
         if (!cell)
             return nullptr;
@@ -714,7 +725,8 @@ void WEXLA_FriendsViewController::feedClosed(uik::IndexPath path)
 
 // Adding and inviting.
 
-void WEXLA_FriendsViewController::addFriend(uik::IndexPath, const std::shared_ptr<WEXLA_SocialUserSearchResult>& user)
+void WEXLA_FriendsViewController::addFriend(uik::IndexPath,
+                                            const std::shared_ptr<WEXLA_SocialUserSearchResult>& user)
 {
     if (!isSignedIn()) {
         askToSignIn();
@@ -723,7 +735,8 @@ void WEXLA_FriendsViewController::addFriend(uik::IndexPath, const std::shared_pt
     if (!user)
         return;
     mCurrentUser = user;
-    logTelemetry(K_TELEMETRY_INVITE, getSearchNetworkString(mSearchNetwork), std::string("Pelmar User Invite"));
+    logTelemetry(K_TELEMETRY_INVITE, getSearchNetworkString(mSearchNetwork),
+                 std::string("Pelmar User Invite"));
     showLoading(WEXLA_FRIENDS_SENDING_FRIEND_REQUEST_STR);
     observe(K_DM_ADD_FRIEND_FETCHED, &WEXLA_FriendsViewController::handleFriendAdded);
     dataManager().addFriend(*user);
@@ -750,7 +763,8 @@ void WEXLA_FriendsViewController::inviteFriend(uik::IndexPath,
         askToSignIn();
         return;
     }
-    logTelemetry(K_TELEMETRY_INVITE, getSearchNetworkString(mSearchNetwork), std::string("Other User Invite"));
+    logTelemetry(K_TELEMETRY_INVITE, getSearchNetworkString(mSearchNetwork),
+                 std::string("Other User Invite"));
     if (!user)
         return;
     switch (mSearchNetwork) {
@@ -788,11 +802,13 @@ void WEXLA_FriendsViewController::inviteByEmail(const std::shared_ptr<WEXLA_Soci
     invite(result, false);
 }
 
-void WEXLA_FriendsViewController::invite(const std::shared_ptr<WEXLA_SocialUserSearchResult>& result, bool sms)
+void WEXLA_FriendsViewController::invite(const std::shared_ptr<WEXLA_SocialUserSearchResult>& result,
+                                         bool sms)
 {
     const uik::ComposerRegistry& composers = uik::ComposerRegistry::shared();
     if (sms ? !composers.canSendText() : !composers.canSendMail()) {
-        showError(sms ? WEXLA_FRIENDS_DEVICE_DOESNT_SUPPORT_TEXT_MSG_STR : WEXLA_FRIENDS_EMAIL_ACCOUNT_NOT_SETUP_ON_DEVICE_STR,
+        showError(sms ? WEXLA_FRIENDS_DEVICE_DOESNT_SUPPORT_TEXT_MSG_STR
+                      : WEXLA_FRIENDS_EMAIL_ACCOUNT_NOT_SETUP_ON_DEVICE_STR,
                   WEXLA_NEWS_DISMISS_STR);
         return;
     }
@@ -808,8 +824,8 @@ void WEXLA_FriendsViewController::invite(const std::shared_ptr<WEXLA_SocialUserS
     WEXLA_DataManager& dm = dataManager();
     const std::optional<std::string> game = dm.gameName();
     if (!game) {
-        dm.switchboard().printLog(
-            "************** SetGameName has not been called before action requiring game name! **************");
+        dm.switchboard().printLog("************** SetGameName has not been called before action requiring "
+                                  "game name! **************");
         return;
     }
     const std::shared_ptr<SocialUser> me = dm.switchboard().getCurrentUser();
@@ -818,8 +834,8 @@ void WEXLA_FriendsViewController::invite(const std::shared_ptr<WEXLA_SocialUserS
         {"GAMENAME", fnd::Value(*game)}};
     if (sms)
         showLoading(WEXLA_PROFILE_SETTINGS_LOADING_STR);
-    observe(K_DM_GET_TEMPLATE_MESSAGE,
-            sms ? &WEXLA_FriendsViewController::smsMessageReceived : &WEXLA_FriendsViewController::emailMessageReceived);
+    observe(K_DM_GET_TEMPLATE_MESSAGE, sms ? &WEXLA_FriendsViewController::smsMessageReceived
+                                           : &WEXLA_FriendsViewController::emailMessageReceived);
     dm.fetchTemplateMessage(sms ? "pelmar_invite_sms" : "pelmar_invite_email", values);
 }
 
@@ -843,11 +859,11 @@ void WEXLA_FriendsViewController::templateReceived(const fnd::Notification& noti
     if (text.empty() || !mRootControllerDelegate)
         return;
     if (sms)
-        mRootControllerDelegate->openSMSClient(mCurrentUser ? mCurrentUser->mMobileNo.value_or(std::string()) : std::string(),
-                                               text);
+        mRootControllerDelegate->openSMSClient(
+            mCurrentUser ? mCurrentUser->mMobileNo.value_or(std::string()) : std::string(), text);
     else
-        mRootControllerDelegate->openEmailClient(mCurrentUser ? mCurrentUser->mEmail.value_or(std::string()) : std::string(),
-                                                 text);
+        mRootControllerDelegate->openEmailClient(
+            mCurrentUser ? mCurrentUser->mEmail.value_or(std::string()) : std::string(), text);
 }
 
 // Searches.
@@ -933,7 +949,8 @@ void WEXLA_FriendsViewController::handleSearchResultsRetrieved(const fnd::Notifi
             mSearchResults[1] = RecordsIn<WEXLA_SocialUserSearchResult>((*lists)["resultNotInWexla"]);
         }
         const bool bothEmpty = mSearchResults[0].empty() && mSearchResults[1].empty();
-        if (bothEmpty && mSearchNetwork == K_NETWORK_GOOGLE && lists && lists->contains("googleContactsError")) {
+        if (bothEmpty && mSearchNetwork == K_NETWORK_GOOGLE && lists &&
+            lists->contains("googleContactsError")) {
             showError(WEXLA_STRING_GMAIL_AUTH_FAILED_STR, WEXLA_NEWS_DISMISS_STR);
             mSearchState = 0;
         } else {
@@ -994,7 +1011,8 @@ bool WEXLA_FriendsViewController::errorPopupClickedButtonAtIndex(int index)
         if (mRootControllerDelegate)
             mRootControllerDelegate->openEmailClient(std::nullopt, std::nullopt);
     } else if (index == 0) {
-        const bool pickerNetwork = mSearchNetwork == K_NETWORK_CONTACTS || mSearchNetwork == K_NETWORK_SERVICE ||
+        const bool pickerNetwork = mSearchNetwork == K_NETWORK_CONTACTS ||
+                                   mSearchNetwork == K_NETWORK_SERVICE ||
                                    mSearchNetwork == K_NETWORK_GOOGLE || mSearchNetwork == K_NETWORK_INVITE;
         if (mCurrentTab == K_TAB_ADD_FRIENDS && mSearchState == 0 && pickerNetwork) {
             Popups().closePopupErrorMessage();

@@ -14,13 +14,14 @@ namespace {
 
 using Main = zelk::WEXLAUIMainViewController;
 
-constexpr const char* K_COMPOSER_TEXTS = "WEXLA_ERROR_ERROR_TITLE_STR=Error\n"
-                                         "WEXLA_NEWS_DISMISS_STR=Dismiss\n"
-                                         "WEXLA_STRING_JOIN_WEXLA_TITLE_STR=Join us\n"
-                                         "WEXLA_STRING_JOIN_WEXLA_STR=Play with your friends.\n"
-                                         "WEXLA_EMAIL_INVITE_SUBJECT_STR=Come and play\n"
-                                         "WEXLA_FRIENDS_DEVICE_DOESNT_SUPPORT_TEXT_MSG_STR=No text messages here\n"
-                                         "WEXLA_FRIENDS_EMAIL_ACCOUNT_NOT_SETUP_ON_DEVICE_STR=No mail account\n";
+constexpr const char* K_COMPOSER_TEXTS =
+    "WEXLA_ERROR_ERROR_TITLE_STR=Error\n"
+    "WEXLA_NEWS_DISMISS_STR=Dismiss\n"
+    "WEXLA_STRING_JOIN_WEXLA_TITLE_STR=Join us\n"
+    "WEXLA_STRING_JOIN_WEXLA_STR=Play with your friends.\n"
+    "WEXLA_EMAIL_INVITE_SUBJECT_STR=Come and play\n"
+    "WEXLA_FRIENDS_DEVICE_DOESNT_SUPPORT_TEXT_MSG_STR=No text messages here\n"
+    "WEXLA_FRIENDS_EMAIL_ACCOUNT_NOT_SETUP_ON_DEVICE_STR=No mail account\n";
 
 class WEXLAUIMainComposersTest : public testing::Test {
 protected:
@@ -38,7 +39,10 @@ protected:
 
     Main& main() { return mHarness.main(); }
     static uik::ComposerRegistry& composers() { return uik::ComposerRegistry::shared(); }
-    static zelk::WEXLA_PopupMessageManager& popups() { return zelk::WEXLA_PopupMessageManager::getSharedInstance(); }
+    static zelk::WEXLA_PopupMessageManager& popups()
+    {
+        return zelk::WEXLA_PopupMessageManager::getSharedInstance();
+    }
     std::string errorMessage()
     {
         const auto error = popups().current();
@@ -113,8 +117,9 @@ TEST_F(WEXLAUIMainComposersTest, ADeviceThatCannotSendGetsTheErrorPopupAndNoComp
         bool classThere;
         const char* message;
     };
-    for (const Case& c : {Case{true, true, "No text messages here"}, Case{true, false, "No text messages here"},
-                          Case{false, true, "No mail account"}, Case{false, false, "No mail account"}}) {
+    for (const Case& c :
+         {Case{true, true, "No text messages here"}, Case{true, false, "No text messages here"},
+          Case{false, true, "No mail account"}, Case{false, false, "No mail account"}}) {
         composers().reset();
         popups().closePopupErrorMessage();
         // A class that is there cannot send; a missing one fails although sending is allowed.

@@ -50,7 +50,10 @@ public:
     std::vector<std::string> mCalls;
     void searchFriend(const std::string& text) override { mCalls.push_back("search " + text); }
     void connectToNetwork(int network) override { mCalls.push_back("connect " + std::to_string(network)); }
-    void setSearchNetworkType(int network) override { mCalls.push_back("network " + std::to_string(network)); }
+    void setSearchNetworkType(int network) override
+    {
+        mCalls.push_back("network " + std::to_string(network));
+    }
     void inviteBySMS(const std::shared_ptr<zelk::WEXLA_SocialUserSearchResult>& r) override
     {
         mCalls.push_back(r ? "sms someone" : "sms nobody");
@@ -84,8 +87,8 @@ protected:
     {
         mpBundle = uiTest::UseEnglishStrings(mFolder, K_PICKER_TEXTS);
         zelk::RegisterWEXLAUILayouts();
-        for (const char* picture : {"btn_facebook.png", "alert.png", "logo_back_to_game_btn.png", "btn_gmail.png",
-                                    "btn_contacts.png", "btn_sms.png"})
+        for (const char* picture : {"btn_facebook.png", "alert.png", "logo_back_to_game_btn.png",
+                                    "btn_gmail.png", "btn_contacts.png", "btn_sms.png"})
             uik::Image::registerNamed(picture, uik::Size{44, 44});
         mPicker = std::make_shared<WEXLA_FriendsNetworkSelectionTableView>();
         mPicker->initialize();
@@ -151,8 +154,8 @@ TEST_F(FriendsPickerTest, FiveRowsWithTheSearchFirstAndSixWithTheNoResultsRowOnT
     mPicker->setCustomTextColor(uik::Color{1, 0, 0, 1});
     mPicker->showNoResultsFound(true);
     EXPECT_EQ(table().numberOfRows(0), 6);
-    EXPECT_EQ(names(),
-              (std::vector<std::string>{"[Nobody found]", "Find players", "Facebook", "Gmail", "Contacts", "Invite"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"[Nobody found]", "Find players", "Facebook", "Gmail",
+                                                 "Contacts", "Invite"}));
     EXPECT_NE(cellAt<WEXLA_FriendsNetworkPelmarCell>(1), nullptr) << "the search row is row 1";
     EXPECT_EQ(cellAt<WEXLA_FriendsNetworkNoResultsCell>(0)->mNoResultsTextLabelView->textColor(),
               (uik::Color{1, 0, 0, 1}));
@@ -191,9 +194,8 @@ TEST_F(FriendsPickerTest, EachRowMakesItsOwnChoiceAndTheInvitationFollowsTheTwoW
     Tap(invite->mSMSBtnView);
     EXPECT_TRUE(invite->mSMSBtnView->isSelected());
     EXPECT_FALSE(invite->mEmailBtnView->isSelected());
-    EXPECT_EQ(mDelegate.mCalls,
-              (std::vector<std::string>{"connect 2", "connect 3", "connect 0", "network 5", "sms nobody", "network 5",
-                                        "email nobody"}));
+    EXPECT_EQ(mDelegate.mCalls, (std::vector<std::string>{"connect 2", "connect 3", "connect 0", "network 5",
+                                                          "sms nobody", "network 5", "email nobody"}));
     EXPECT_EQ(invite->mPelmarInviteLblView->text(), "Send an invitation");
     EXPECT_EQ(invite->mSMSLabelView->text(), "SMS");
     EXPECT_EQ(invite->mEmailLabelView->text(), "E-mail");
@@ -333,16 +335,19 @@ TEST_F(GmailLoginViewTest, ABareAccountNameLongerThanThreeCharactersGetsTheSuffi
         const char* typed;
         const char* handed;
     };
-    for (const Case& c : {Case{"anna", "anna@gmail.com"}, Case{"ann", "ann"}, Case{"", ""},
-                          Case{"ann@gmail.com", "ann@gmail.com"}, Case{"x@gmail.com.example", "x@gmail.com.example"},
-                          Case{"bo@example.com", "bo@example.com@gmail.com"}}) {
+    for (const Case& c :
+         {Case{"anna", "anna@gmail.com"}, Case{"ann", "ann"}, Case{"", ""},
+          Case{"ann@gmail.com", "ann@gmail.com"}, Case{"x@gmail.com.example", "x@gmail.com.example"},
+          Case{"bo@example.com", "bo@example.com@gmail.com"}}) {
         mpDelegate->mCalls.clear();
         done(c.typed, "tok-1");
-        EXPECT_EQ(mpDelegate->mCalls, std::vector<std::string>{std::string("done ") + c.handed + " tok-1"}) << c.typed;
+        EXPECT_EQ(mpDelegate->mCalls, std::vector<std::string>{std::string("done ") + c.handed + " tok-1"})
+            << c.typed;
     }
     mpDelegate->mCalls.clear();
     done("", "");
-    EXPECT_EQ(mpDelegate->mCalls, std::vector<std::string>{"done  "}) << "empty fields still reach the delegate";
+    EXPECT_EQ(mpDelegate->mCalls, std::vector<std::string>{"done  "})
+        << "empty fields still reach the delegate";
 }
 
 TEST_F(GmailLoginViewTest, TheViewLiftsOnceForTheKeyboardAndComesBackDown)

@@ -91,8 +91,8 @@ protected:
     FriendsScreenTest()
     {
         zelk::WEXLA_DataManager::setSources(&mSwitchboard);
-        mpHarness = std::make_unique<uiTest::MainControllerHarness>(false, 0, "5.0",
-                                                                    &zelk::WEXLA_DataManager::getSharedInstance());
+        mpHarness = std::make_unique<uiTest::MainControllerHarness>(
+            false, 0, "5.0", &zelk::WEXLA_DataManager::getSharedInstance());
         zelk::WEXLA_StringManager::destroySharedInstance();
         mpBundle = uiTest::UseEnglishStrings(mFolder, K_FRIENDS_TEXTS);
         uik::ComposerRegistry::shared().setCanSendText(true);
@@ -100,8 +100,8 @@ protected:
         zelk::WEXLA_FriendsSetup setup;
         setup.clearCachedFriendsList = [this] { mHooks.push_back("clearCachedFriendsList"); };
         setup.exitWexlaUI = [this] { mHooks.push_back("exit"); };
-        setup.initiateChallenge = [this](const std::string& from, const std::string& to, int sell, int product,
-                                         const std::string& source) {
+        setup.initiateChallenge = [this](const std::string& from, const std::string& to, int sell,
+                                         int product, const std::string& source) {
             mHooks.push_back("challenge " + from + " " + to + " " + std::to_string(sell) + " " +
                              std::to_string(product) + " " + source);
         };
@@ -124,7 +124,10 @@ protected:
     }
 
     zelk::WEXLAUIMainViewController& main() { return mpHarness->main(); }
-    static zelk::WEXLA_PopupMessageManager& popups() { return zelk::WEXLA_PopupMessageManager::getSharedInstance(); }
+    static zelk::WEXLA_PopupMessageManager& popups()
+    {
+        return zelk::WEXLA_PopupMessageManager::getSharedInstance();
+    }
     zelk::WEXLA_DataManager& dm() { return zelk::WEXLA_DataManager::getSharedInstance(); }
     uik::TableView& table() { return *mScreen->mMainTableView; }
     void deliver(int event, int requestId, const fnd::Value& data = fnd::Value())
@@ -160,7 +163,8 @@ protected:
     std::string errorText()
     {
         const auto error = popups().current();
-        return error ? error->mMessageLblView->text() + " / " + error->mButton1View->currentTitle() : "<none>";
+        return error ? error->mMessageLblView->text() + " / " + error->mButton1View->currentTitle()
+                     : "<none>";
     }
     // The my-friends tab, answered with the three lists.
     void showFriends(fnd::Value has, fnd::Value dontHave, fnd::Value sent)
@@ -168,7 +172,8 @@ protected:
         clearRequests();
         mScreen->leftTabPressed();
         EXPECT_EQ(loadingText(), "Loading...");
-        EXPECT_EQ(mSwitchboard.mRequests, (std::vector<std::string>{"getFriendList false", "getPendingSentInvites"}));
+        EXPECT_EQ(mSwitchboard.mRequests,
+                  (std::vector<std::string>{"getFriendList false", "getPendingSentInvites"}));
         fnd::Array all;
         for (const fnd::Value* list : {&has, &dontHave})
             if (const fnd::Array* items = list->asArray())
@@ -304,7 +309,8 @@ TEST_F(FriendsScreenTest, ANameSearchFillsOnlyTheServiceGroupAndASentInvitationS
     auto sameBlank = std::make_shared<zelk::IdentityInvite>();
     sameBlank->user = User("", "Someone");
     deliver(169, idOf("getPendingSentInvites"),
-            fnd::Value(fnd::Dictionary{{"invitations", fnd::Value(fnd::Array{Record(invite), Record(sameBlank)})}}));
+            fnd::Value(
+                fnd::Dictionary{{"invitations", fnd::Value(fnd::Array{Record(invite), Record(sameBlank)})}}));
     EXPECT_EQ(resultNames(0), (std::vector<std::string>{"Bob", "Bob X", "Bobby"}));
     EXPECT_TRUE(resultNames(1).empty());
     EXPECT_EQ(mScreen->searchResults(0)[2]->mFriendStatus, 2) << "a sent invitation shows as pending";
@@ -425,7 +431,8 @@ TEST_F(FriendsScreenTest, ATextMessageInvitationOpensTheComposerWithTheTemplateT
     EXPECT_TRUE(sentPrefix("getMessageTemplate pelmar_invite_sms")) << mSwitchboard.mRequests[0];
     EXPECT_NE(mSwitchboard.mRequests[0].find("Ann"), std::string::npos);
     EXPECT_NE(mSwitchboard.mRequests[0].find("Racer"), std::string::npos);
-    deliver(95, idOf("getMessageTemplate"), fnd::Value(fnd::Dictionary{{"message", fnd::Value("Play Racer with Ann")}}));
+    deliver(95, idOf("getMessageTemplate"),
+            fnd::Value(fnd::Dictionary{{"message", fnd::Value("Play Racer with Ann")}}));
     EXPECT_EQ(loadingText(), "<none>");
     ASSERT_EQ(uik::ComposerRegistry::shared().messageComposers().size(), 1u);
     const auto& composer = uik::ComposerRegistry::shared().messageComposers()[0];
@@ -464,8 +471,8 @@ TEST_F(FriendsScreenTest, AContactWithBothAnAddressAndANumberIsInvitedByEmail)
     };
     for (const Case& c : {Case{0, "cy@example.com", "555", "getMessageTemplate pelmar_invite_email"},
                           Case{3, "cy@example.com", "555", "getMessageTemplate pelmar_invite_email"},
-                          Case{0, "", "555", "getMessageTemplate pelmar_invite_sms"},
-                          Case{0, "", "", ""}, Case{1, "cy@example.com", "555", ""}}) {
+                          Case{0, "", "555", "getMessageTemplate pelmar_invite_sms"}, Case{0, "", "", ""},
+                          Case{1, "cy@example.com", "555", ""}}) {
         clearRequests();
         mSwitchboard.mTelemetry.clear();
         mScreen->setSearchNetworkType(c.network);
@@ -479,7 +486,8 @@ TEST_F(FriendsScreenTest, AContactWithBothAnAddressAndANumberIsInvitedByEmail)
         if (*c.request) {
             ASSERT_EQ(mSwitchboard.mRequests.size(), 1u) << c.network;
             EXPECT_TRUE(sentPrefix(c.request)) << mSwitchboard.mRequests[0];
-            deliver(95, idOf("getMessageTemplate"), fnd::Value(fnd::Dictionary{{"message", fnd::Value("Hi")}}));
+            deliver(95, idOf("getMessageTemplate"),
+                    fnd::Value(fnd::Dictionary{{"message", fnd::Value("Hi")}}));
         } else {
             EXPECT_TRUE(mSwitchboard.mRequests.empty()) << c.network;
         }
@@ -489,7 +497,8 @@ TEST_F(FriendsScreenTest, AContactWithBothAnAddressAndANumberIsInvitedByEmail)
     ASSERT_EQ(mails.size(), 2u);
     EXPECT_EQ(mails[0]->toRecipients(), std::vector<std::string>{"cy@example.com"});
     ASSERT_EQ(uik::ComposerRegistry::shared().messageComposers().size(), 1u);
-    EXPECT_EQ(uik::ComposerRegistry::shared().messageComposers()[0]->recipients(), std::vector<std::string>{"555"});
+    EXPECT_EQ(uik::ComposerRegistry::shared().messageComposers()[0]->recipients(),
+              std::vector<std::string>{"555"});
 }
 
 TEST_F(FriendsScreenTest, TheContactsCredentialGoesOnceAndARefreshAsksForItAgain)
@@ -512,7 +521,8 @@ TEST_F(FriendsScreenTest, TheContactsCredentialGoesOnceAndARefreshAsksForItAgain
     EXPECT_EQ(main().gmailLoginView(), nullptr);
     EXPECT_TRUE(mSwitchboard.sent("getGoogleContacts anna@gmail.com opaque-token-7"));
     ASSERT_TRUE(mScreen->previousSearchParameters());
-    EXPECT_EQ(*mScreen->previousSearchParameters(), (fnd::Dictionary{{"username", fnd::Value("anna@gmail.com")}}))
+    EXPECT_EQ(*mScreen->previousSearchParameters(),
+              (fnd::Dictionary{{"username", fnd::Value("anna@gmail.com")}}))
         << "the credential is not kept";
     auto contact = std::make_shared<zelk::GoogleUser>();
     contact->title = "Eve";

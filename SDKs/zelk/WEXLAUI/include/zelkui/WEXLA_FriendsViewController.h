@@ -48,7 +48,8 @@ struct WEXLA_FriendsSetup {
     // The social UI closes (before a challenge of this game is handed to it).
     std::function<void()> exitWexlaUI;
     // initiator's user id, target's user id, sell id, product id, the source.
-    std::function<void(const std::string&, const std::string&, int, int, const std::string&)> initiateChallenge;
+    std::function<void(const std::string&, const std::string&, int, int, const std::string&)>
+        initiateChallenge;
     // A challenge story to the friend's user id.
     std::function<void(const std::string&)> sendChallenge;
 };
@@ -115,7 +116,8 @@ public:
     void feedClosed(uik::IndexPath path) override;
     // The search results' rows.
     void addFriend(uik::IndexPath path, const std::shared_ptr<WEXLA_SocialUserSearchResult>& user) override;
-    void inviteFriend(uik::IndexPath path, const std::shared_ptr<WEXLA_SocialUserSearchResult>& user) override;
+    void inviteFriend(uik::IndexPath path,
+                      const std::shared_ptr<WEXLA_SocialUserSearchResult>& user) override;
     // The picker.
     void searchFriend(const std::string& text) override;
     void connectToNetwork(int network) override;
@@ -145,9 +147,18 @@ public:
     bool isEmptyFriendsList() const { return mEmptyFriendsList; }
     bool isSectionCollapsed(int listSection) const;
     const std::optional<uik::IndexPath>& currSelRow() const { return mCurrSelRow; }
-    const std::optional<fnd::Dictionary>& previousSearchParameters() const { return mPreviousSearchParameters; }
-    const std::shared_ptr<WEXLA_FriendsNetworkSelectionTableView>& networkView() const { return mNetworkView; }
-    const std::vector<std::shared_ptr<SocialUser>>& myFriends(int group) const { return mMyFriends[size_t(group)]; }
+    const std::optional<fnd::Dictionary>& previousSearchParameters() const
+    {
+        return mPreviousSearchParameters;
+    }
+    const std::shared_ptr<WEXLA_FriendsNetworkSelectionTableView>& networkView() const
+    {
+        return mNetworkView;
+    }
+    const std::vector<std::shared_ptr<SocialUser>>& myFriends(int group) const
+    {
+        return mMyFriends[size_t(group)];
+    }
     const std::vector<std::shared_ptr<WEXLA_SocialUserSearchResult>>& searchResults(int group) const
     {
         return mSearchResults[size_t(group)];
