@@ -107,9 +107,12 @@ TEST_F(FriendsLoopbackTest, TheFriendListSplitsByTheGameAndAnAddressBookSearchFi
 
     mHarness.mStack.mpServer->routePath(
         "POST", K_EMAIL_SEARCH,
-        {{200, {}, R"({"resultCode":0,"bulkEmailSearchResults":[)"
-                   R"({"userId":"713","emailAddress":"dora@example.com","displayName":"DoraX"}]})",
-          0, false}});
+        {{200,
+          {},
+          R"({"resultCode":0,"bulkEmailSearchResults":[)"
+          R"({"userId":"713","emailAddress":"dora@example.com","displayName":"DoraX"}]})",
+          0,
+          false}});
     uik::AddressBook& book = uik::AddressBook::shared();
     book.addPerson({"Dora", "Vale", {"Dora@Example.COM"}, {}, {}});
     book.addPerson({"Eli", "", {"eli@example.com"}, {"555-0101"}, {}});

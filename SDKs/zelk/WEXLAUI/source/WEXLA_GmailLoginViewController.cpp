@@ -44,7 +44,9 @@ void WEXLA_GmailLoginViewController::cancelPressed()
 
 std::string WEXLA_GmailLoginViewController::fullAccountName(const std::string& user)
 {
-    if (user.size() > 3 && user.find(K_MAIL_SUFFIX) == std::string::npos)
+    // An address of another domain is already full: a second "@" would only break it.
+    if (user.size() > 3 && user.find(K_MAIL_SUFFIX) == std::string::npos &&
+        user.find('@') == std::string::npos)
         return user + K_MAIL_SUFFIX;
     return user;
 }

@@ -338,7 +338,7 @@ TEST_F(GmailLoginViewTest, ABareAccountNameLongerThanThreeCharactersGetsTheSuffi
     for (const Case& c :
          {Case{"anna", "anna@gmail.com"}, Case{"ann", "ann"}, Case{"", ""},
           Case{"ann@gmail.com", "ann@gmail.com"}, Case{"x@gmail.com.example", "x@gmail.com.example"},
-          Case{"bo@example.com", "bo@example.com@gmail.com"}}) {
+          Case{"bo@example.com", "bo@example.com"}, Case{"a@b", "a@b"}}) {
         mpDelegate->mCalls.clear();
         done(c.typed, "tok-1");
         EXPECT_EQ(mpDelegate->mCalls, std::vector<std::string>{std::string("done ") + c.handed + " tok-1"})

@@ -605,6 +605,41 @@ TEST_F(FriendsScreenTest, RemovingAFriendFetchesTheListAgain)
     EXPECT_TRUE(sentPrefix("getFriendList"));
 }
 
+TEST_F(FriendsScreenTest, TheEmailInvitationKeepsTheSearchingText)
+{
+    mScreen->inviteByEmail(nullptr);
+    EXPECT_EQ(loadingText(), "Searching...");
+    EXPECT_TRUE(sentPrefix("getMessageTemplate pelmar_invite_email"));
+    deliver(95, idOf("getMessageTemplate"),
+            fnd::Value(fnd::Dictionary{{"message", fnd::Value("<p>Join</p>")}}));
+    ASSERT_EQ(uik::ComposerRegistry::shared().mailComposers().size(), 1u);
+    EXPECT_TRUE(uik::ComposerRegistry::shared().mailComposers()[0]->toRecipients().empty());
+    EXPECT_EQ(uik::ComposerRegistry::shared().mailComposers()[0]->body(), "<p>Join</p>");
+}
+
+TEST_F(FriendsScreenTest, EveryEndOfADragOnTheFriendsListClearsTheCachedListFirst)
+{
+    showFriends(Users({User("1", "Ann")}), Users({}), Users({}));
+    mScreen->scrollViewDidEndDragging(table(), false);
+    EXPECT_EQ(mHooks, std::vector<std::string>{"clearCachedFriendsList"});
+    mScreen->rightTabPressed();
+    mScreen->scrollViewDidEndDragging(table(), false);
+    EXPECT_EQ(mHooks.size(), 1u) << "the add-friends tab has no pull-to-refresh";
+}
+
+TEST_F(FriendsScreenTest, ATurnInTheFollowingModeClosesTheSignInViewAndPlacesTheViews)
+{
+    main().setWEXLAUIMode(3);
+    mScreen->rightTabPressed();
+    mScreen->connectToNetwork(Screen::K_NETWORK_GOOGLE);
+    ASSERT_NE(main().gmailLoginView(), nullptr);
+    mScreen->orientationChanged();
+    EXPECT_EQ(main().gmailLoginView(), nullptr);
+    EXPECT_EQ(mScreen->searchNetwork(), Screen::K_NETWORK_SERVICE);
+    EXPECT_EQ(mScreen->mContentView->frame(), uik::Rect(0, 53, 320, 354));
+    EXPECT_EQ(mScreen->networkView()->view()->frame(), uik::Rect(0, 0, 320, 339));
+}
+
 std::vector<std::string> Drawn(const uik::View& view)
 {
     uik::DrawRecorder recorder;

@@ -48,7 +48,8 @@ public:
     // Lowers the view when it is lifted (the UI is paused).
     void moveDown();
     bool isMovedUp() const { return movedUp; }
-    // The account name as it is handed on: the suffix added to a bare name longer than 3 characters.
+    // The account name as it is handed on: the suffix added to a bare name (no "@") longer than 3
+    // characters.
     static std::string fullAccountName(const std::string& user);
 
     // Outlets.
