@@ -1,5 +1,6 @@
 #include "zelkui/FriendsLayouts.h"
 
+#include "WEXLA_CellLayoutParts.h"
 #include "WEXLAUILayoutParts.h"
 #include "uik/Layout.h"
 #include "uik/TableView.h"
@@ -23,17 +24,6 @@ std::shared_ptr<uik::Label> AddText(const uik::ViewRef& parent, const uik::Rect&
     label->setFontSize(size);
     label->setNumberOfLines(lines);
     return label;
-}
-
-// The action on a cell while it lives.
-template <class Cell>
-std::function<void()> OnCell(const std::shared_ptr<Cell>& cell, void (Cell::*action)())
-{
-    std::weak_ptr<Cell> weak = cell;
-    return [weak, action] {
-        if (const auto alive = weak.lock())
-            ((*alive).*action)();
-    };
 }
 
 template <class Cell>

@@ -65,15 +65,7 @@ public:
     void networkSearchPelmarError() override { mCalls.push_back("search error"); }
 };
 
-std::vector<std::string> Drawn(const uik::View& view)
-{
-    uik::DrawRecorder recorder;
-    view.drawHierarchy(recorder);
-    std::vector<std::string> lines;
-    for (const auto& c : recorder.commands())
-        lines.push_back(uiTest::Describe(c));
-    return lines;
-}
+using uiTest::Drawn;
 
 void Tap(const std::shared_ptr<uik::Button>& button)
 {

@@ -640,15 +640,7 @@ TEST_F(FriendsScreenTest, ATurnInTheFollowingModeClosesTheSignInViewAndPlacesThe
     EXPECT_EQ(mScreen->networkView()->view()->frame(), uik::Rect(0, 0, 320, 339));
 }
 
-std::vector<std::string> Drawn(const uik::View& view)
-{
-    uik::DrawRecorder recorder;
-    view.drawHierarchy(recorder);
-    std::vector<std::string> lines;
-    for (const auto& c : recorder.commands())
-        lines.push_back(uiTest::Describe(c));
-    return lines;
-}
+using uiTest::Drawn;
 
 TEST_F(FriendsScreenTest, GoldenLayoutOfTheThreeGroups)
 {
