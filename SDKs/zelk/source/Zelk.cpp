@@ -15,6 +15,7 @@
 #include "zelkui/WEXLA_CoreNewsGameLinks.h"
 #include "zelkui/WEXLA_CoreSwitchboard.h"
 #include "zelkui/WEXLA_DataManager.h"
+#include "zelkui/WEXLA_FriendsViewController.h"
 #include "zelkui/WEXLA_SocialUserSearchResult.h"
 
 namespace {
@@ -207,6 +208,16 @@ void ZelkAttachSocialUi(zelk::SocialFunctions* functions, fnd::Application* appl
     state.mpNewsLinks = std::make_unique<zelk::WEXLA_CoreNewsGameLinks>(state.mpSocialControl,
                                                                         promo ? &promo->links() : nullptr);
     setup.newsLinks = state.mpNewsLinks.get();
+    zelk::SocialControl* control = state.mpSocialControl;
+    zelk::WEXLA_FriendsSetup friends;
+    friends.clearCachedFriendsList = [control] { control->clearCachedFriendsList(); };
+    friends.exitWexlaUI = [control] { control->exitWexlaUI(); };
+    friends.initiateChallenge = [](const std::string& initiator, const std::string& target, int sellId,
+                                   int productId, const std::string& source) {
+        if (zelk::PromoStack* promo = Promo())
+            promo->links().initiateChallenge(initiator, target, sellId, productId, source);
+    };
+    setup.friends = [friends] { return std::make_shared<zelk::WEXLA_FriendsViewController>(friends); };
     state.mpSocialUi = std::make_shared<zelk::WEXLAUIMainViewController>(std::move(setup));
     core->setSocialUi(state.mpSocialUi.get());
 }

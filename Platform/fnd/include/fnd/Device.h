@@ -70,11 +70,15 @@ public:
     // 1 portrait, 2 upside down, 3 landscape right, 4 landscape left (the platform's numbers).
     int statusBarOrientation() const { return miOrientation; }
     void setStatusBarOrientation(int orientation) { miOrientation = orientation; }
+    // Whether the status bar is hidden; there is no bar here, only the state.
+    bool isStatusBarHidden() const { return mbStatusBarHidden; }
+    void setStatusBarHidden(bool hidden) { mbStatusBarHidden = hidden; }
 
 private:
     std::set<std::string> mSchemes;
     std::vector<std::string> mOpened;
     int miOrientation = 1;
+    bool mbStatusBarHidden = true;
 };
 
 } // namespace fnd

@@ -1,5 +1,6 @@
 #include "zelkui/WEXLAUILayouts.h"
 
+#include "zelkui/FriendsLayouts.h"
 #include "zelkui/WEXLAUIPopupLayouts.h"
 #include "zelkui/WEXLA_FriendCellLayouts.h"
 #include "zelkui/WEXLA_NewsCellLayouts.h"
@@ -183,6 +184,7 @@ void RegisterWEXLAUILayouts()
     RegisterWEXLAUIPopupLayouts();
     RegisterWEXLAFriendCellLayouts();
     RegisterWEXLANewsCellLayouts();
+    RegisterFriendsLayouts();
 }
 
 } // namespace zelk

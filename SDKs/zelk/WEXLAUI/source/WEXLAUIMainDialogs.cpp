@@ -98,10 +98,28 @@ bool WEXLAUIMainViewController::regSuccessPopupDismissed()
 
 void WEXLAUIMainViewController::closeAllPopupMessages()
 {
+    closeGmailLoginView();
     closePopupRegSuccess();
     closePopupRequiredSignIn();
     Popups().closePopupErrorMessage();
     closePopupRegSuccess();
+}
+
+void WEXLAUIMainViewController::showGmailLoginView(
+    std::weak_ptr<WEXLA_GmailLoginViewControllerDelegate> delegate)
+{
+    CloseDialog(mGmailLoginView);
+    mGmailLoginView = std::make_shared<WEXLA_GmailLoginViewController>();
+    view()->addSubview(mGmailLoginView->view());
+    mGmailLoginView->setDelegate(std::move(delegate));
+    mGmailLoginView->view()->setFrame(getLoadingPopupRect(mGmailLoginView->view()->frame()));
+    disableButtonsWhileLoading();
+}
+
+void WEXLAUIMainViewController::closeGmailLoginView()
+{
+    CloseDialog(mGmailLoginView);
+    enableButtonsAfterLoading();
 }
 
 void WEXLAUIMainViewController::closeReturnToGamePlayView()

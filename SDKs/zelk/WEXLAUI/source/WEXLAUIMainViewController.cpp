@@ -473,6 +473,8 @@ void WEXLAUIMainViewController::pause()
         mGameWindow->setHidden(true);
     if (mCurrentViewController)
         mCurrentViewController->pausingView();
+    if (mGmailLoginView)
+        mGmailLoginView->moveDown();
     cancelRegLoading();
     printLog("Pelmar UI Paused");
 }

@@ -378,15 +378,7 @@ TEST_F(AccountFlowTest, EventsAreDroppedOnceTheFlowIsGone)
     handler(184, 1, UsersReply(User("500", "ann")));
 }
 
-std::vector<std::string> Drawn(const uik::View& view)
-{
-    uik::DrawRecorder recorder;
-    view.drawHierarchy(recorder);
-    std::vector<std::string> lines;
-    for (const auto& c : recorder.commands())
-        lines.push_back(uiTest::Describe(c));
-    return lines;
-}
+using uiTest::Drawn;
 
 TEST_F(AccountFlowTest, GoldenLayoutOfTheEnterEmailScreen)
 {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "TestSupport/TempDir.h"
 #include "fnd/Bundle.h"
@@ -76,6 +77,17 @@ inline std::string Describe(const uik::DrawCommand& command)
     if (command.kind == uik::DrawCommand::Kind::Text)
         out << " " << command.fontSize << "pt";
     return out.str();
+}
+
+// What the view's tree draws, one golden line a command.
+inline std::vector<std::string> Drawn(const uik::View& view)
+{
+    uik::DrawRecorder recorder;
+    view.drawHierarchy(recorder);
+    std::vector<std::string> lines;
+    for (const uik::DrawCommand& command : recorder.commands())
+        lines.push_back(Describe(command));
+    return lines;
 }
 
 inline void ResetUiState()

@@ -29,6 +29,7 @@
 #include "fnd/NotificationCenter.h"
 #include "fnd/RunLoop.h"
 #include "uik/Button.h"
+#include "uik/Composers.h"
 #include "uik/Image.h"
 #include "uik/Window.h"
 #include "zelkcore/SocialUi.h"
@@ -38,6 +39,7 @@
 #include "zelkui/WEXLA_CatBarViewController.h"
 #include "zelkui/WEXLA_CounterView.h"
 #include "zelkui/WEXLA_DataManagerLink.h"
+#include "zelkui/WEXLA_GmailLoginViewController.h"
 #include "zelkui/WEXLA_LogoMessageViewController.h"
 #include "zelkui/WEXLA_NavBarViewController.h"
 #include "zelkui/WEXLA_PelmarDisabledDialog.h"
@@ -90,7 +92,9 @@ class WEXLAUIMainViewController : public uik::ViewController,
                                   public WEXLA_PopupResultsLoadingDelegate,
                                   public WEXLA_PopupRequiredSignInDelegate,
                                   public WEXLA_PopupRegSuccessDelegate,
-                                  public WEXLA_PelmarDisabledDialogDelegate {
+                                  public WEXLA_PelmarDisabledDialogDelegate,
+                                  public uik::MailComposerDelegate,
+                                  public uik::MessageComposerDelegate {
 public:
     static constexpr int K_SCREEN_NONE = 0;
     static constexpr int K_SCREEN_NEWS = 1;
@@ -275,6 +279,21 @@ public:
     // The loading pop-up was cancelled: an automatic sign-in it covered ends the visit.
     void resultsLoadingCancelled() override;
 
+    // The composers over the UI (source/WEXLAUIMainComposers.cpp): a device that cannot send gets
+    // an error pop-up; without a body the default invitation goes. A failed send ends with the
+    // generic error pop-up. The link about the game hands control back to the game (event 127).
+    void openSMSClient(const std::optional<std::string>& recipient, const std::optional<std::string>& body);
+    void openEmailClient(const std::optional<std::string>& recipient, const std::optional<std::string>& body);
+    void messageComposerDidFinish(uik::MessageComposer& composer, uik::ComposeResult result) override;
+    void mailComposerDidFinish(uik::MailComposer& composer, uik::ComposeResult result) override;
+    void gameAboutLinkPressed();
+    bool isComposingMailOrSMS() const { return composingMailorSMS; }
+
+    // The contacts sign-in view over the UI, for the friends screen (WEXLAUIMainDialogs.cpp).
+    void showGmailLoginView(std::weak_ptr<WEXLA_GmailLoginViewControllerDelegate> delegate);
+    void closeGmailLoginView();
+    const std::shared_ptr<WEXLA_GmailLoginViewController>& gmailLoginView() const { return mGmailLoginView; }
+
     // Geometry.
     WEXLAUILayout layout() const;
     float getScreenWidth() const { return float(layout().screenSize().width); }
@@ -406,6 +425,11 @@ private:
         return dynamic_cast<Hooks*>(screenController(screen).get());
     }
     bool isPhonePortrait() const;
+    // This controller as one of the delegates it implements; empty while it is not shared.
+    template <class Delegate>
+    std::weak_ptr<Delegate> selfAs();
+    void setStatusBarHidden(bool hidden);
+    void presentComposer(std::shared_ptr<uik::ViewController> composer);
     void placeBars();
     void updateCatLogoFrame();
     void makeCatBar(const char* layoutName);
@@ -430,6 +454,7 @@ private:
     std::shared_ptr<RegistrationController> mRegistrationController;
     std::shared_ptr<WEXLA_PopupRequiredSignInViewController> mPopupRequiredSignViewController;
     std::shared_ptr<WEXLA_PopupRegSuccessViewController> mPopupRegSuccessViewController;
+    std::shared_ptr<WEXLA_GmailLoginViewController> mGmailLoginView;
     uik::Window* mGameWindow = nullptr;
     std::shared_ptr<uik::Window> mMainWindow;
     std::shared_ptr<uik::ImageView> mBGImage;
