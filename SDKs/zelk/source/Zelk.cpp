@@ -214,8 +214,8 @@ void ZelkAttachSocialUi(zelk::SocialFunctions* functions, fnd::Application* appl
     friends.exitWexlaUI = [control] { control->exitWexlaUI(); };
     friends.initiateChallenge = [](const std::string& initiator, const std::string& target, int sellId,
                                    int productId, const std::string& source) {
-        if (zelk::PromoStack* promo = Promo())
-            promo->links().initiateChallenge(initiator, target, sellId, productId, source);
+        if (zelk::PromoStack* stack = Promo())
+            stack->links().initiateChallenge(initiator, target, sellId, productId, source);
     };
     setup.friends = [friends] { return std::make_shared<zelk::WEXLA_FriendsViewController>(friends); };
     state.mpSocialUi = std::make_shared<zelk::WEXLAUIMainViewController>(std::move(setup));
