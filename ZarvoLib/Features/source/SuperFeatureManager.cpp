@@ -21,6 +21,7 @@
 #include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
+#include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
 
 namespace ZarvoLib {
 
@@ -542,8 +543,8 @@ void SuperFeatureManager::ResetStandIn()
 
 namespace {
 
-// What the world's objects and the props ask of the features: the managers' answers of the same
-// names. Given when the program starts, as the managers' statics last the program.
+// What the world's objects, the traffic and the props ask of the features: the managers' answers
+// of the same names. Given when the program starts, as the managers' statics last the program.
 class FeatureManagersQuery final : public IFeatureQuery {
 public:
     bool getIsPlayingTornado() const override { return SuperFeatureManager::getIsPlayingTornado(); }
@@ -575,6 +576,10 @@ public:
     bool getIsManholeActive() const override { return FeatureManager::mManholeManager.getIsActive(); }
     bool getIsMagnetActive() const override { return FeatureManager::mMagnetManager.getIsActive(); }
     bool getInLastHurrah() const override { return LastHurrah::getInLastHurrah(); }
+    bool AreScoringFeaturesActive() const override { return FeatureManager::AreScoringFeaturesActive(); }
+    const VehicleType* GetAmbulanceType() const override { return AmbulanceManager::GetAmbulanceType(); }
+    const VehicleType* GetPizzaVanType() const override { return PizzaVanManager::GetPizzaVanType(); }
+    const VehicleType* GetBankVanType() const override { return BankVanManager::GetBankVanType(); }
 };
 
 const FeatureManagersQuery gFeatureManagersQuery;

@@ -54,6 +54,10 @@ TEST_F(FeatureQueryTest, WithoutTheFeaturesNothingPlaysAndNothingIsHit)
     EXPECT_FALSE(features.getIsManholeActive());
     EXPECT_FALSE(features.getIsMagnetActive());
     EXPECT_FALSE(features.getInLastHurrah());
+    EXPECT_FALSE(features.AreScoringFeaturesActive()) << "every escape counts";
+    EXPECT_EQ(features.GetAmbulanceType(), nullptr);
+    EXPECT_EQ(features.GetPizzaVanType(), nullptr);
+    EXPECT_EQ(features.GetBankVanType(), nullptr);
 }
 
 TEST_F(FeatureQueryTest, TheAnswersGivenAreAskedUntilReplaced)

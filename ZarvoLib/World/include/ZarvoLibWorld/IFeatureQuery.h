@@ -1,11 +1,12 @@
 #pragma once
-// What the world's objects and the props ask of the features above them as play goes on: which
-// finale plays and where it reaches (whether a position was hit, the landing UFO, the tornado and
-// its layers, the finale's power), whether the quake, the manholes or the magnet are on, and
-// whether the last hurrah runs. Every question keeps the name of the feature managers' own
+// What the world's objects, the traffic and the props ask of the features above them as play goes
+// on: which finale plays and where it reaches (whether a position was hit, the landing UFO, the
+// tornado and its layers, the finale's power), whether the quake, the manholes or the magnet are
+// on, whether the last hurrah runs, whether a scoring feature runs, and which vehicle types the
+// called special vehicles drive. Every question keeps the name of the feature managers' own
 // (SuperFeatureManager::getIsPlayingTornado, FeatureManager::getIsQuaking, ...). The features give
 // their answers (FeatureQuery::SetHandler); without them these defaults answer, as play with no
-// feature: nothing plays, nothing is hit, every position is the origin.
+// feature: nothing plays, nothing is hit, every position is the origin, no vehicle type is called.
 
 #include "XnaFramework/Vector3.h"
 #include "ZarvoLibWorld/ESuperFeature.h"
@@ -13,6 +14,7 @@
 namespace ZarvoLib {
 
 class ObjectId;
+class VehicleType;
 
 class IFeatureQuery {
 public:
@@ -48,6 +50,13 @@ public:
     virtual bool getIsManholeActive() const { return false; }
     virtual bool getIsMagnetActive() const { return false; }
     virtual bool getInLastHurrah() const { return false; }
+
+    // Whether a feature that shows its own score runs (the traffic's escapes do not count then).
+    virtual bool AreScoringFeaturesActive() const { return false; }
+    // The vehicle types the ambulance, the pizza van and the bank van drive (null: none loaded).
+    virtual const VehicleType* GetAmbulanceType() const { return nullptr; }
+    virtual const VehicleType* GetPizzaVanType() const { return nullptr; }
+    virtual const VehicleType* GetBankVanType() const { return nullptr; }
 
 protected:
     ~IFeatureQuery() = default;
