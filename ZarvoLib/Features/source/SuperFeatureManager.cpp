@@ -572,6 +572,14 @@ public:
         return SuperFeatureManager::GetTornadoLayerRadius(object);
     }
     float GetFeaturePower() const override { return SuperFeatureManager::GetFeaturePower(); }
+    Vector2 GetMonsterFootForce(const Vector3& position) const override
+    {
+        return SuperFeatureManager::GetMonsterFootForce(position);
+    }
+    Vector2 GetTidalWaveForce(const Vector3& position) const override
+    {
+        return SuperFeatureManager::GetTidalWaveForce(position);
+    }
     bool getIsQuaking() const override { return FeatureManager::getIsQuaking(); }
     bool getIsManholeActive() const override { return FeatureManager::mManholeManager.getIsActive(); }
     bool getIsMagnetActive() const override { return FeatureManager::mMagnetManager.getIsActive(); }
@@ -580,6 +588,59 @@ public:
     const VehicleType* GetAmbulanceType() const override { return AmbulanceManager::GetAmbulanceType(); }
     const VehicleType* GetPizzaVanType() const override { return PizzaVanManager::GetPizzaVanType(); }
     const VehicleType* GetBankVanType() const override { return BankVanManager::GetBankVanType(); }
+    bool IsFeatureActive(const vystl::wstring& key) const override
+    {
+        return FeatureManager::IsFeatureActive(key);
+    }
+    bool getIsInSuperMultiplier() const override { return FeatureManager::getIsInSuperMultiplier(); }
+    bool getIsTrafficSpedUp() const override { return FeatureManager::getIsTrafficSpedUp(); }
+    bool getIsTrafficSlowed() const override { return FeatureManager::getIsTrafficSlowed(); }
+    bool getIsRaining() const override { return FeatureManager::getIsRaining(); }
+    bool getIsMagnetTurnedOn() const override { return FeatureManager::mMagnetManager.getIsMagnetTurnedOn(); }
+    const vystl::vector<Manhole*>& getManholes() const override
+    {
+        return FeatureManager::mManholeManager.getManholes();
+    }
+    bool getIsFreezingTraffic() const override
+    {
+        return FeatureManager::mIceCreamVanManager.getIsFreezingTraffic();
+    }
+    bool InsideFreezingRadius(Vector3 position) const override
+    {
+        return FeatureManager::mIceCreamVanManager.InsideFreezingRadius(position);
+    }
+    const VehicleType* GetGasTankerType() const override { return GasTankManager::GetGasTankerType(); }
+    const ObjectId* GetMissileID() const override { return MissileTruckManager::GetMissileID(); }
+    bool getIsDetonatedSource(const Object* source) const override
+    {
+        return Detonator::getIsDetonatedSource(source);
+    }
+    float GetGasTankerExplosionTime(Vector3 from, Vector3 to) const override
+    {
+        return GasTankManager::GetExplosionTime(from, to);
+    }
+    float GetDetonatorExplosionTime(Vector3 from, Vector3 to) const override
+    {
+        return Detonator::GetExplosionTime(from, to);
+    }
+    float GetMissileExplosionTime(Vector3 from, Vector3 to) const override
+    {
+        return MissileTruckManager::GetExplosionTime(from, to);
+    }
+    float GetLastHurrahExplosionTime(Vector3 from, Vector3 to) const override
+    {
+        return LastHurrah::GetExplosionTime(from, to);
+    }
+    int GetMeteorCount() const override { return static_cast<int>(MeteorManager::GetMeteors().size()); }
+    Object* GetMeteor(int index) const override
+    {
+        return MeteorManager::GetMeteors()[static_cast<size_t>(index)];
+    }
+    int GetTaxiIndex(const ObjectId* id) const override { return TaxiManager::GetTaxiIndex(id); }
+    RandomAudio* getTaxiVoRandomAudio() const override
+    {
+        return FeatureManager::mTaxiManager.getVoRandomAudio();
+    }
 };
 
 const FeatureManagersQuery gFeatureManagersQuery;
