@@ -1,11 +1,13 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/HUDRequests.h"
 #include "ZarvoLibWorld/IHUDRequests.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
 
@@ -13,6 +15,24 @@ namespace {
 
 // A new zoom may start only over a camera zoom of a lower priority than this type.
 constexpr int KI_LEAST_ZOOM_TYPE_TO_REPLACE = 6;
+
+// The feature filed under the key hears that a vehicle of its type got away.
+void TellSpecialVehicleFeatureEscaped(const char16_t* key)
+{
+    if (auto* feature = dynamic_cast<SpecialVehicleFeature*>(FeatureManager::GetFeature(key)))
+        feature->Escaped();
+}
+
+// The called vans' escapes, which the traffic tells as it removes them, reach their features.
+class SpecialVehicleEscapes final : public IWorldEventsListener {
+public:
+    void OnPizzaVanEscaped() override { TellSpecialVehicleFeatureEscaped(u"pizza_van"); }
+    void OnBankVanEscaped() override { TellSpecialVehicleFeatureEscaped(u"bank_van"); }
+};
+
+SpecialVehicleEscapes gSpecialVehicleEscapes;
+[[maybe_unused]] const bool kbSpecialVehicleEscapesAdded =
+    (WorldEvents::AddListener(&gSpecialVehicleEscapes), true);
 
 } // namespace
 

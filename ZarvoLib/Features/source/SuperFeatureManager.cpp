@@ -21,6 +21,7 @@
 #include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
+#include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
 
 namespace ZarvoLib {
 
@@ -542,8 +543,8 @@ void SuperFeatureManager::ResetStandIn()
 
 namespace {
 
-// What the world's objects and the props ask of the features: the managers' answers of the same
-// names. Given when the program starts, as the managers' statics last the program.
+// What the world's objects, the traffic and the props ask of the features: the managers' answers
+// of the same names. Given when the program starts, as the managers' statics last the program.
 class FeatureManagersQuery final : public IFeatureQuery {
 public:
     bool getIsPlayingTornado() const override { return SuperFeatureManager::getIsPlayingTornado(); }
@@ -571,10 +572,75 @@ public:
         return SuperFeatureManager::GetTornadoLayerRadius(object);
     }
     float GetFeaturePower() const override { return SuperFeatureManager::GetFeaturePower(); }
+    Vector2 GetMonsterFootForce(const Vector3& position) const override
+    {
+        return SuperFeatureManager::GetMonsterFootForce(position);
+    }
+    Vector2 GetTidalWaveForce(const Vector3& position) const override
+    {
+        return SuperFeatureManager::GetTidalWaveForce(position);
+    }
     bool getIsQuaking() const override { return FeatureManager::getIsQuaking(); }
     bool getIsManholeActive() const override { return FeatureManager::mManholeManager.getIsActive(); }
     bool getIsMagnetActive() const override { return FeatureManager::mMagnetManager.getIsActive(); }
     bool getInLastHurrah() const override { return LastHurrah::getInLastHurrah(); }
+    bool AreScoringFeaturesActive() const override { return FeatureManager::AreScoringFeaturesActive(); }
+    const VehicleType* GetAmbulanceType() const override { return AmbulanceManager::GetAmbulanceType(); }
+    const VehicleType* GetPizzaVanType() const override { return PizzaVanManager::GetPizzaVanType(); }
+    const VehicleType* GetBankVanType() const override { return BankVanManager::GetBankVanType(); }
+    bool IsFeatureActive(const vystl::wstring& key) const override
+    {
+        return FeatureManager::IsFeatureActive(key);
+    }
+    bool getIsInSuperMultiplier() const override { return FeatureManager::getIsInSuperMultiplier(); }
+    bool getIsTrafficSpedUp() const override { return FeatureManager::getIsTrafficSpedUp(); }
+    bool getIsTrafficSlowed() const override { return FeatureManager::getIsTrafficSlowed(); }
+    bool getIsRaining() const override { return FeatureManager::getIsRaining(); }
+    bool getIsMagnetTurnedOn() const override { return FeatureManager::mMagnetManager.getIsMagnetTurnedOn(); }
+    const vystl::vector<Manhole*>& getManholes() const override
+    {
+        return FeatureManager::mManholeManager.getManholes();
+    }
+    bool getIsFreezingTraffic() const override
+    {
+        return FeatureManager::mIceCreamVanManager.getIsFreezingTraffic();
+    }
+    bool InsideFreezingRadius(Vector3 position) const override
+    {
+        return FeatureManager::mIceCreamVanManager.InsideFreezingRadius(position);
+    }
+    const VehicleType* GetGasTankerType() const override { return GasTankManager::GetGasTankerType(); }
+    const ObjectId* GetMissileID() const override { return MissileTruckManager::GetMissileID(); }
+    bool getIsDetonatedSource(const Object* source) const override
+    {
+        return Detonator::getIsDetonatedSource(source);
+    }
+    float GetGasTankerExplosionTime(Vector3 from, Vector3 to) const override
+    {
+        return GasTankManager::GetExplosionTime(from, to);
+    }
+    float GetDetonatorExplosionTime(Vector3 from, Vector3 to) const override
+    {
+        return Detonator::GetExplosionTime(from, to);
+    }
+    float GetMissileExplosionTime(Vector3 from, Vector3 to) const override
+    {
+        return MissileTruckManager::GetExplosionTime(from, to);
+    }
+    float GetLastHurrahExplosionTime(Vector3 from, Vector3 to) const override
+    {
+        return LastHurrah::GetExplosionTime(from, to);
+    }
+    int GetMeteorCount() const override { return static_cast<int>(MeteorManager::GetMeteors().size()); }
+    Object* GetMeteor(int index) const override
+    {
+        return MeteorManager::GetMeteors()[static_cast<size_t>(index)];
+    }
+    int GetTaxiIndex(const ObjectId* id) const override { return TaxiManager::GetTaxiIndex(id); }
+    RandomAudio* getTaxiVoRandomAudio() const override
+    {
+        return FeatureManager::mTaxiManager.getVoRandomAudio();
+    }
 };
 
 const FeatureManagersQuery gFeatureManagersQuery;

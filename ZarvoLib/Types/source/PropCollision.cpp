@@ -20,7 +20,6 @@
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibTypes/Prop.h"
-#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
 #include "ZarvoLibWorld/PhysicsLock.h"
 #include "ZarvoLibWorld/PhysicsShapes.h"
@@ -134,11 +133,9 @@ bool Prop::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* contact)
             return true;
         const Vector3 velocity = hitter->getVelocity();
         mImpactVelocity = Vector2(velocity.X, velocity.Y);
-        if ((hitter->getType() & E_TYPE_PLAYER_VEHICLE) != 0) {
-            const BasePlayerVehicle* current = WorldScreenObjects::mPlayer.getCurrentPlayerVehicle();
-            if (current != nullptr && !current->getIsCrashing())
-                mbHitByDrivingPlayer = true;
-        }
+        if ((hitter->getType() & E_TYPE_PLAYER_VEHICLE) != 0 &&
+            WorldScreenObjects::mPlayer.getIsCurrentVehicleDriving())
+            mbHitByDrivingPlayer = true;
         if (!getIsFallingOut() && contact != nullptr) {
             b2WorldManifold manifold;
             const b2Fixture* a = contact->GetFixtureA();

@@ -11,10 +11,10 @@
 
 #include "XnaFramework/MathHelper.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
+#include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
@@ -104,7 +104,7 @@ void BasePlayerVehicle::TriggerPlayerVehicleSmashbreaker(float radius, float for
     }
     if (mpSmashbreaker != nullptr)
         mpSmashbreaker->Trigger(this, radius, force, 1, true);
-    const bool plain = detonated || LastHurrah::mbInLastHurrah;
+    const bool plain = detonated || FeatureQuery::Get().getInLastHurrah();
     Explosion::AudioParams audio(plain ? Explosion::E_AUDIO_SIZE_HUGE
                                        : static_cast<Explosion::EAudioSize>(4));
     StartExplosion(GetScorchMarkRadius(), &audio,
@@ -121,7 +121,7 @@ void BasePlayerVehicle::OnSmashbreakerImpact(Vector3 push, float intensity, bool
 
 bool BasePlayerVehicle::IsManholeFeatureActive()
 {
-    return FeatureManager::IsFeatureActive(u"manhole");
+    return FeatureQuery::Get().IsFeatureActive(u"manhole");
 }
 
 float BasePlayerVehicle::GetSmashbreakerRadius()
@@ -165,7 +165,7 @@ void BasePlayerVehicle::Update(StepTime step)
         mfThrottle = mfBrake = mfSteer = 0.0f;
         mfStopBrake = mfTimeInState > KF_STOP_BRAKE_TIME ? 1.0f : 0.0f;
     }
-    setDoesTwinkle(FeatureManager::getIsInSuperMultiplier());
+    setDoesTwinkle(FeatureQuery::Get().getIsInSuperMultiplier());
     CheckHaveImpactedWithForcefields(step);
     Vehicle::Update(step);
 }

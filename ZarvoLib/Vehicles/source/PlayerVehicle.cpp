@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibFeatures/SpecialFeatures.h"
 #include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibWorld/StageData.h"
+#include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/Fire.h"
 #include "ZarvoLibRendering/LayerDepths.h"
@@ -248,14 +248,14 @@ void PlayerVehicle::Update(StepTime step)
             UpdateAfterflick(step);
         }
         setHighlight(mpSmashbreaker != nullptr && mpSmashbreaker->getSmashbreakerTriggerable() &&
-                     !SuperFeatureState::IsPlayingEndSequence() && !LastHurrah::mbInLastHurrah &&
+                     !SuperFeatureState::IsPlayingEndSequence() && !FeatureQuery::Get().getInLastHurrah() &&
                      !HUDRequests::Get().IsHudMessagePlaying());
     } else {
         setHighlight(false);
     }
 
     UpdateAirSound();
-    if (mbWasInAir && !getInAir() && !LastHurrah::mbInLastHurrah)
+    if (mbWasInAir && !getInAir() && !FeatureQuery::Get().getInLastHurrah())
         PlayLanding();
     UpdateTrail();
     UpdateDriveOff();
@@ -382,7 +382,7 @@ void PlayerVehicle::TriggerPlayerVehicleSmashbreaker(float radius, float force, 
     mpFire = nullptr;
     delete mpSmokeTrail;
     mpSmokeTrail = nullptr;
-    if (!LastHurrah::mbInLastHurrah) {
+    if (!FeatureQuery::Get().getInLastHurrah()) {
         mpFire = new Fire();
         mpFire->Construct(Vector2(), 0, 1.0f, 0.1f, 0.0f, static_cast<AudioDictionary::EMixerType>(17),
                           nullptr, static_cast<MixerInstance::EProximityType>(0), false);

@@ -7,7 +7,7 @@
 #include "Z4Gt2d/CGtTexture.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
-#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibWorld/SplineInfo.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/ImageDictionary.h"
@@ -284,12 +284,12 @@ void TrafficTaxi::Update(Vector4 focalArea, StepTime step)
 {
     TrafficSpecialVehicle::Update(focalArea, step);
     if (mpHornSound == nullptr && mpVoiceSound == nullptr) {
-        TaxiManager& fleet = FeatureManager::mTaxiManager;
-        const int index = TaxiManager::GetTaxiIndex(getId());
+        const IFeatureQuery& features = FeatureQuery::Get();
+        const int index = features.GetTaxiIndex(getId());
         AudioMixer::CreateInstance(mpHornSound,
                                    static_cast<AudioDictionary::EAudio>(AudioDictionary::E_HORN1 + index),
                                    getId(), MixerInstance::E_PROXIMITY_VEHICLES);
-        AudioMixer::CreateLocalisedInstance(mpVoiceSound, fleet.getVoRandomAudio()->getNext());
+        AudioMixer::CreateLocalisedInstance(mpVoiceSound, features.getTaxiVoRandomAudio()->getNext());
         const float first = KF_VOICE_STAGGER * static_cast<float>(index);
         mfVoiceTimer = Rand(first, first + KF_VOICE_SPREAD);
     }

@@ -10,11 +10,11 @@
 #include <cmath>
 
 #include "XnaFramework/MathHelper.h"
-#include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/VehicleType.h"
 #include "ZarvoLibTypes/VehicleTypes.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
+#include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibWorld/ParkedVehicleManager.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
@@ -102,7 +102,7 @@ bool TrafficVehicle::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* 
     Player& player = WorldScreenObjects::mPlayer;
     Object* playerVehicle = player.getHasAVehicle() ? player.getCurrentPlayerVehicle() : nullptr;
     const b2Body* playerBody = playerVehicle != nullptr ? playerVehicle->getBody() : nullptr;
-    if (FeatureManager::mMagnetManager.getIsMagnetTurnedOn() && playerVehicle != nullptr)
+    if (FeatureQuery::Get().getIsMagnetTurnedOn() && playerVehicle != nullptr)
         factor = std::min(1.0f, (playerVehicle->getPosition() - me->getPosition()).Length() /
                                     KF_MAGNET_DAMAGE_DISTANCE);
     if (otherBody != playerBody && me->meState != E_VEHICLE_STATE_DRIVING)
@@ -227,7 +227,9 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
                 consider(player.CarMatrix(i), Vector3(), player.CarDimensions(i), true);
         }
     }
-    for (Object* meteor : MeteorManager::GetMeteors()) {
+    const IFeatureQuery& features = FeatureQuery::Get();
+    for (int i = 0; i < features.GetMeteorCount(); ++i) {
+        Object* meteor = features.GetMeteor(i);
         if (meteor != nullptr && meteor->getIsPhysical())
             consider(meteor->getMatrix(), Vector3(), meteor->getDimensions2D(), false);
     }

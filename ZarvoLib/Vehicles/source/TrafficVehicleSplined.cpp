@@ -6,7 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibWorld/SplineInfo.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
@@ -108,9 +108,9 @@ float TrafficVehicleSplined::GetVehicleDirectionBias()
 
 float TrafficVehicleSplined::getGetDesiredSpeedMPH()
 {
-    if (FeatureManager::getIsTrafficSpedUp())
+    if (FeatureQuery::Get().getIsTrafficSpedUp())
         return mfDesiredSpeed + KF_SPEED_FEATURE_CHANGE;
-    if (FeatureManager::getIsTrafficSlowed())
+    if (FeatureQuery::Get().getIsTrafficSlowed())
         return mfDesiredSpeed - KF_SPEED_FEATURE_CHANGE;
     return mfDesiredSpeed;
 }

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibWorld/GameModes.h"
+#include "ZarvoLibPulse/SuperFeatureState.h"
+#include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibRendering/FireGroup.h"
 #include "ZarvoLibRendering/LayerDepths.h"
@@ -57,7 +57,7 @@ const Microsoft::Xna::Framework::Vector2 K_BLAST_IMPACT_VELOCITY(40.0f, 40.0f);
 void Vehicle::ImpactVehicle(EImpactReason reason, int damage, Vector3 position, int level,
                             float timeToExplode, Object* other, bool byPlayer, bool strong, Vector2 velocity)
 {
-    if (SuperFeatureManager::IsPlayingEndSequence())
+    if (SuperFeatureState::IsPlayingEndSequence())
         return;
     if (mfFrozenTime > 0.0f) {
         Shatter();
@@ -104,8 +104,9 @@ void Vehicle::ImpactVehicle(EImpactReason reason, int damage, Vector3 position, 
             if (meState == E_VEHICLE_STATE_DRIVING)
                 StartCrashing(position, other);
             miHealth = 0;
-            const float seconds =
-                mbQuickExplode || LastHurrah::getInLastHurrah() ? KF_QUICK_EXPLODE_TIME : timeToExplode;
+            const float seconds = mbQuickExplode || FeatureQuery::Get().getInLastHurrah()
+                                      ? KF_QUICK_EXPLODE_TIME
+                                      : timeToExplode;
             Ignite(seconds);
             miExplosionLevel = level;
         }
@@ -139,7 +140,7 @@ void Vehicle::Ignite(float seconds)
     if (mpFireGroup == nullptr)
         mpFireGroup = new FireGroup();
     mpFireGroup->AddVehicleFire(mfLayerDepth + LayerDepths::KF_FIRE_LAYER_DEPTH_OFFSET, &mId);
-    if (FeatureManager::getIsRaining())
+    if (FeatureQuery::Get().getIsRaining())
         WorldScreenScenery::mLightningManager.PlayThunder();
 }
 
@@ -177,7 +178,7 @@ void Vehicle::Explode()
     EBonusScoreType bonus = E_BONUS_NONE;
     if (getDestroyedByManholePoweredUpPlayer()) {
         bonus = E_BONUS_MANHOLE;
-    } else if (getDestroyedByGasTanker() && FeatureManager::IsFeatureActive(ksGasFeatureName)) {
+    } else if (getDestroyedByGasTanker() && FeatureQuery::Get().IsFeatureActive(ksGasFeatureName)) {
         bonus = E_BONUS_GAS_TANKER;
     } else if (getDestroyedByDetonator()) {
         bonus = E_BONUS_DETONATOR;
@@ -187,7 +188,7 @@ void Vehicle::Explode()
         bonus = E_BONUS_NONE;
         Results::miVehiclesBlownUpByLastHurrah += 1;
         StarAwardManager::OnVehicleBlownUpByLastHurrah(Results::miVehiclesBlownUpByLastHurrah);
-    } else if (FeatureManager::getIsRaining()) {
+    } else if (FeatureQuery::Get().getIsRaining()) {
         bonus = E_BONUS_RAIN;
     }
 
@@ -212,7 +213,7 @@ void Vehicle::TriggerSmashbreaker(int level)
 void Vehicle::HitBySuperFeature()
 {
     Object::HitBySuperFeature();
-    miHealth -= static_cast<int>(SuperFeatureManager::GetFeaturePower() * KF_SUPER_FEATURE_DAMAGE +
+    miHealth -= static_cast<int>(FeatureQuery::Get().GetFeaturePower() * KF_SUPER_FEATURE_DAMAGE +
                                  KF_SUPER_FEATURE_BASE_DAMAGE);
     if (miHealth < 1)
         Explode();
@@ -293,22 +294,23 @@ bool Vehicle::OnSmashbreakerImpact(int damage, int level, float timeToExplode, b
     Object* sourceObject = Object::Find(source);
     const Vector3 position = getPosition();
     const Vector3 from = sourceObject != nullptr ? sourceObject->getPosition() : position;
-    const ObjectId* missile = MissileTruckManager::GetMissileID();
-    if (sourceType != nullptr && sourceType == GasTankManager::GetGasTankerType()) {
+    const IFeatureQuery& features = FeatureQuery::Get();
+    const ObjectId* missile = features.GetMissileID();
+    if (sourceType != nullptr && sourceType == features.GetGasTankerType()) {
         setDestroyedByGasTanker(miHealth > 0);
-        Ignite(GasTankManager::GetExplosionTime(position, from));
-    } else if (byPlayer && Detonator::getIsDetonatedSource(sourceObject)) {
+        Ignite(features.GetGasTankerExplosionTime(position, from));
+    } else if (byPlayer && features.getIsDetonatedSource(sourceObject)) {
         setDestroyedByDetonator(miHealth > 0);
-        Ignite(Detonator::GetExplosionTime(position, from));
+        Ignite(features.GetDetonatorExplosionTime(position, from));
     } else if (sourceObject != nullptr &&
-               ((byPlayer && LastHurrah::getInLastHurrah()) ||
+               ((byPlayer && features.getInLastHurrah()) ||
                 (sourceObject->getDestroyedByLastHurrah() && !getDestroyedByLastHurrah()))) {
         setDestroyedByLastHurrah(true);
-        Ignite(LastHurrah::GetExplosionTime(position, from));
+        Ignite(features.GetLastHurrahExplosionTime(position, from));
     } else if (source != nullptr && missile != nullptr && missile->IsValid() &&
                missile->miSerial == source->miSerial) {
         setDestroyedByMissile(miHealth > 0);
-        Ignite(MissileTruckManager::GetExplosionTime(position, from));
+        Ignite(features.GetMissileExplosionTime(position, from));
     }
     ImpactVehicle(E_IMPACT_REASON_SMASHBREAKER, damage, position, level, timeToExplode, nullptr, byPlayer,
                   false, K_BLAST_IMPACT_VELOCITY);

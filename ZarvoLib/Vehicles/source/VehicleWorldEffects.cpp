@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibRendering/Ground.h"
+#include "ZarvoLibRendering/Manhole.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibRendering/WorldScreenScenery.h"
@@ -107,7 +107,7 @@ void Vehicle::ApplyForceAtBodyPoint(Vector2 force, float localX, float localY)
 
 void Vehicle::UpdateTornadoForces(StepTime step)
 {
-    if (SuperFeatureManager::getIsPlayingTornado() && mfTornadoTimer > 0.0f) {
+    if (FeatureQuery::Get().getIsPlayingTornado() && mfTornadoTimer > 0.0f) {
         mfTornadoTimer -= step.mfSimTimestep;
         if (mfTornadoTimer <= 0.0f) {
             mfTornadoTimer = -1.0f;
@@ -119,25 +119,26 @@ void Vehicle::UpdateTornadoForces(StepTime step)
 
 void Vehicle::UpdateMonster()
 {
-    if (!SuperFeatureManager::getIsPlayingMonster() || mpBody == nullptr)
+    if (!FeatureQuery::Get().getIsPlayingMonster() || mpBody == nullptr)
         return;
     Object::UpdateMonster();
-    ApplyForceAtBodyPoint(SuperFeatureManager::GetMonsterFootForce(getPosition()), 1.0f, 1.0f);
+    ApplyForceAtBodyPoint(FeatureQuery::Get().GetMonsterFootForce(getPosition()), 1.0f, 1.0f);
 }
 
 void Vehicle::UpdateTidalWave()
 {
     Object::UpdateTidalWave();
     if (mpBody != nullptr)
-        ApplyForceAtBodyPoint(SuperFeatureManager::GetTidalWaveForce(getPosition()), 1.0f, 1.0f);
+        ApplyForceAtBodyPoint(FeatureQuery::Get().GetTidalWaveForce(getPosition()), 1.0f, 1.0f);
 }
 
 void Vehicle::UpdateManholes(StepTime step)
 {
     mfManholeTimer += step.mfSimTimestep;
-    if (!FeatureManager::mManholeManager.getIsActive() || mpBody == nullptr)
+    const IFeatureQuery& features = FeatureQuery::Get();
+    if (!features.getIsManholeActive() || mpBody == nullptr)
         return;
-    for (Manhole* manhole : FeatureManager::mManholeManager.getManholes()) {
+    for (Manhole* manhole : features.getManholes()) {
         if (!manhole->getIsActive())
             continue;
         const Vector3 position = getPosition();
@@ -168,8 +169,7 @@ void Vehicle::UpdateManholes(StepTime step)
 void Vehicle::UpdateMagnet()
 {
     const Player& player = WorldScreenObjects::mPlayer;
-    if (!FeatureManager::mMagnetManager.getIsMagnetTurnedOn() || !player.getHasAVehicle() ||
-        mpBody == nullptr)
+    if (!FeatureQuery::Get().getIsMagnetTurnedOn() || !player.getHasAVehicle() || mpBody == nullptr)
         return;
     Object* target = player.getCurrentPlayerVehicle();
     const Vector3 position = getPosition();
@@ -192,7 +192,7 @@ void Vehicle::UpdateMagnet()
 void Vehicle::UpdateFreezing(StepTime step)
 {
     const float dt = step.mfSimTimestep;
-    const IceCreamVanManager& van = FeatureManager::mIceCreamVanManager;
+    const IFeatureQuery& van = FeatureQuery::Get();
     if (van.getIsFreezingTraffic() && mfFrozenTime <= 0.0f && van.InsideFreezingRadius(getPosition())) {
         meStateBeforeFreezing = meState;
         meState = E_VEHICLE_STATE_FROZEN;

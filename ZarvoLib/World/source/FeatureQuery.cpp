@@ -12,6 +12,12 @@ const IFeatureQuery* gpFeatureQuery = nullptr;
 
 } // namespace
 
+const vystl::vector<Manhole*>& IFeatureQuery::getManholes() const
+{
+    static const vystl::vector<Manhole*> kNone;
+    return kNone;
+}
+
 const IFeatureQuery* FeatureQuery::SetHandler(const IFeatureQuery* handler)
 {
     const IFeatureQuery* replaced = gpFeatureQuery;

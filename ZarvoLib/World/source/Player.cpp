@@ -224,7 +224,7 @@ void Player::Update(StepTime step)
             for (size_t i = 0; i < maVehicles.size(); ++i)
                 maVehicles[i]->Update(step);
         }
-        if (!getCurrentPlayerVehicle()->getIsCrashing())
+        if (getIsCurrentVehicleDriving())
             mfInactiveTime = 0.0f;
     }
 
@@ -402,6 +402,12 @@ void Player::AdoptVehicle(BasePlayerVehicle* vehicle)
     vehicle->setUnderPlayerControl(true);
     maVehicles.push_back(vehicle);
     miCurrentVehicle = static_cast<int>(maVehicles.size()) - 1;
+}
+
+bool Player::getIsCurrentVehicleDriving() const
+{
+    const BasePlayerVehicle* current = getHasAVehicle() ? getCurrentPlayerVehicle() : nullptr;
+    return current != nullptr && !current->getIsCrashing();
 }
 
 bool Player::getIsAfterflickActive() const

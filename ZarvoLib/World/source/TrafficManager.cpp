@@ -9,7 +9,6 @@
 #include <cfloat>
 
 #include "XnaHardware/HardwareInterface.h"
-#include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibResources/ResourceManager.h"
@@ -24,6 +23,8 @@
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/HUDRequests.h"
+#include "ZarvoLibWorld/FeatureQuery.h"
+#include "ZarvoLibRendering/Ground.h"
 
 namespace ZarvoLib {
 
@@ -34,13 +35,6 @@ const vystl::wstring TrafficManager::ksModelFolder = u"Vehicles\\Models\\";
 namespace {
 
 constexpr float KF_MONITOR_BUDGET = 50.0f;
-
-// The feature filed under the key hears that a vehicle of its type got away.
-void TellSpecialVehicleFeatureEscaped(const char16_t* key)
-{
-    if (auto* feature = dynamic_cast<SpecialVehicleFeature*>(FeatureManager::GetFeature(key)))
-        feature->Escaped();
-}
 
 } // namespace
 
@@ -396,24 +390,25 @@ void TrafficManager::UpdateRemoveOldVehicles()
             continue;
         }
         if (!endSequence) {
+            const IFeatureQuery& features = FeatureQuery::Get();
             const VehicleType* type = vehicle->getVehicleType();
-            const VehicleType* ambulance = AmbulanceManager::GetAmbulanceType();
+            const VehicleType* ambulance = features.GetAmbulanceType();
             const bool crashing = vehicle->getIsCrashing();
             const bool shattered = vehicle->getIsShatteredState();
             if (!crashing && ambulance != nullptr && type == ambulance) {
                 PlayEvents::Get().OnAmbulanceEscaped(vehicle);
                 if (miNumEscaped > 0)
                     --miNumEscaped;
-            } else if (!crashing && PizzaVanManager::GetPizzaVanType() != nullptr &&
-                       type == PizzaVanManager::GetPizzaVanType()) {
-                TellSpecialVehicleFeatureEscaped(u"pizza_van");
-            } else if (!crashing && BankVanManager::GetBankVanType() != nullptr &&
-                       type == BankVanManager::GetBankVanType()) {
-                TellSpecialVehicleFeatureEscaped(u"bank_van");
+            } else if (!crashing && features.GetPizzaVanType() != nullptr &&
+                       type == features.GetPizzaVanType()) {
+                WorldEvents::Tell(&IWorldEventsListener::OnPizzaVanEscaped);
+            } else if (!crashing && features.GetBankVanType() != nullptr &&
+                       type == features.GetBankVanType()) {
+                WorldEvents::Tell(&IWorldEventsListener::OnBankVanEscaped);
             } else if (!crashing) {
                 if (vehicle->getIsAllowedEscape() && !shattered) {
                     WorldEvents::Tell(&IWorldEventsListener::OnVehicleEscaped, vehicle);
-                    if ((!FeatureManager::AreScoringFeaturesActive() ||
+                    if ((!features.AreScoringFeaturesActive() ||
                          WorldScreenCamera::mbDEBUGEscapesCountDuringFeatures) &&
                         type->mbCountsAsEscape) {
                         ++miNumEscaped;

@@ -54,6 +54,29 @@ TEST_F(FeatureQueryTest, WithoutTheFeaturesNothingPlaysAndNothingIsHit)
     EXPECT_FALSE(features.getIsManholeActive());
     EXPECT_FALSE(features.getIsMagnetActive());
     EXPECT_FALSE(features.getInLastHurrah());
+    EXPECT_FALSE(features.AreScoringFeaturesActive()) << "every escape counts";
+    EXPECT_EQ(features.GetAmbulanceType(), nullptr);
+    EXPECT_EQ(features.GetPizzaVanType(), nullptr);
+    EXPECT_EQ(features.GetBankVanType(), nullptr);
+    EXPECT_FALSE(features.IsFeatureActive(u"manhole"));
+    EXPECT_FALSE(features.getIsInSuperMultiplier());
+    EXPECT_FALSE(features.getIsTrafficSpedUp());
+    EXPECT_FALSE(features.getIsTrafficSlowed());
+    EXPECT_FALSE(features.getIsRaining());
+    EXPECT_FALSE(features.getIsMagnetTurnedOn());
+    EXPECT_TRUE(features.getManholes().empty());
+    EXPECT_FALSE(features.getIsFreezingTraffic());
+    EXPECT_FALSE(features.InsideFreezingRadius(Vector3()));
+    const Microsoft::Xna::Framework::Vector2 push = features.GetMonsterFootForce(Vector3(1.0f, 1.0f, 0.0f));
+    EXPECT_EQ(push.X, 0.0f);
+    EXPECT_EQ(push.Y, 0.0f);
+    EXPECT_EQ(features.GetTidalWaveForce(Vector3(1.0f, 1.0f, 0.0f)).Length(), 0.0f);
+    EXPECT_EQ(features.GetGasTankerType(), nullptr);
+    EXPECT_EQ(features.GetMissileID(), nullptr);
+    EXPECT_FALSE(features.getIsDetonatedSource(nullptr));
+    EXPECT_EQ(features.GetMeteorCount(), 0);
+    EXPECT_EQ(features.GetTaxiIndex(nullptr), 0);
+    EXPECT_EQ(features.getTaxiVoRandomAudio(), nullptr);
 }
 
 TEST_F(FeatureQueryTest, TheAnswersGivenAreAskedUntilReplaced)

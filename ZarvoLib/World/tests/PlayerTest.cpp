@@ -238,6 +238,16 @@ TEST_F(PlayerTest, AHoldSixMetresOrMoreAheadWithinSixtyDegreesBecomesTheTargetAn
     SetUp();
 }
 
+// The player drives while its current car is not crashing; a player without a car does not drive.
+TEST_F(PlayerTest, ThePlayerDrivesUntilItsCarCrashes)
+{
+    EXPECT_FALSE(Player().getIsCurrentVehicleDriving());
+    EXPECT_TRUE(WorldScreen::mPlayer.getIsCurrentVehicleDriving());
+    ScriptedTouches none("");
+    CrashIntoTraffic(none);
+    EXPECT_FALSE(WorldScreen::mPlayer.getIsCurrentVehicleDriving());
+}
+
 TEST_F(PlayerTest, TheFirstCrashIntoTrafficUnlocksAFullSmashbreakerThatATapFires)
 {
     ScriptedTouches none("");

@@ -276,6 +276,21 @@ TEST_F(BankVanTest, ABagShrinksInStepsAndGoesAfterTwentyAndAHalfSeconds)
     EXPECT_FALSE(live()) << "gone at 20.5 s";
 }
 
+// A van that drives off the junction uncrashed is gone from the traffic, its feature hears that it
+// escaped, and it counts as no escape of the traffic's.
+TEST_F(BankVanTest, AVanThatDrivesOffIsToldItEscapedAndCountsAsNoEscape)
+{
+    const int escaped = Traffic().getNumEscaped();
+    ASSERT_NE(CallAndSpawn(), nullptr);
+    EXPECT_FALSE(mpBank->getIsEscaping());
+    const ObjectId id = mpBank->getCallInfo().mId;
+    for (int i = 0; i < 60 * 32 && Traffic().FindVehicle(&id) != nullptr; ++i)
+        Frame();
+    ASSERT_EQ(Traffic().FindVehicle(&id), nullptr) << "the van left the junction";
+    EXPECT_TRUE(mpBank->getIsEscaping());
+    EXPECT_EQ(Traffic().getNumEscaped(), escaped);
+}
+
 // Whether the van's music plays or its zoom holds the simulation, a try-again and a restart hand
 // every sound of the call back to the mixer, end the pauses of the zoom and of its message, and
 // leave a fresh record.

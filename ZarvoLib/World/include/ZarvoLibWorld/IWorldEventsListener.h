@@ -1,10 +1,10 @@
 #pragma once
 // What the world's objects and the features tell the game above them as play goes on: a building
 // whose health is to be shown or hidden, the distances, escapes, special vehicles, money bags and
-// features the scoring record counts, and the moments the achievements and the star awards count.
-// The HUD, the scoring record, the achievements and the star awards implement the events they need
-// (the others do nothing) and add themselves to WorldEvents, which the simulation, the HUD and the
-// scoring record tell.
+// features the scoring record counts, the moments the achievements and the star awards count, and
+// the called vans' escapes their features hear. The HUD, the scoring record, the achievements, the
+// star awards and the features implement the events they need (the others do nothing) and add
+// themselves to WorldEvents, which the simulation, the HUD and the scoring record tell.
 
 #include "VySTL/string.h"
 
@@ -34,6 +34,9 @@ public:
     virtual void OnGoldCarExploded() { }
     virtual void OnAmbulanceCrashed() { }
     virtual void OnAmbulanceEscaped() { }
+    // The pizza van or the bank van a feature called got away (the traffic removed it uncrashed).
+    virtual void OnPizzaVanEscaped() { }
+    virtual void OnBankVanEscaped() { }
     virtual void OnMoneyBagCollected() { }
     // The player's vehicle starts crashing (a zudav), each time it does.
     virtual void OnPlayerStartedCrashing() { }

@@ -101,6 +101,8 @@ public:
         return maVehicles[static_cast<size_t>(miCurrentVehicle)];
     }
     bool getHasAVehicle() const { return !maVehicles.empty(); }
+    // Whether there is a vehicle under control and it drives (is not crashing).
+    bool getIsCurrentVehicleDriving() const;
     // The player's vehicle at the index (current or retired); null out of range.
     BasePlayerVehicle* GetVehicle(int index) const { return VehicleAt(index); }
     // False while the afterflick is disabled (the timed mode's finale disables it for the stage).

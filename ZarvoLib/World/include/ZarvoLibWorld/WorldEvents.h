@@ -10,7 +10,7 @@ namespace ZarvoLib {
 
 class WorldEvents {
 public:
-    static constexpr int KI_MAX_LISTENERS = 8;
+    static constexpr int KI_MAX_LISTENERS = 12;
 
     // Adds a listener not yet added; asserts that there is room.
     static void AddListener(IWorldEventsListener* listener);
