@@ -1,6 +1,7 @@
 #include "zelkui/WEXLAUILayouts.h"
 
 #include "zelkui/WEXLAUIPopupLayouts.h"
+#include "zelkui/WEXLA_ProfileLayouts.h"
 
 #include "uik/ActivityIndicator.h"
 #include "uik/Layout.h"
@@ -179,6 +180,7 @@ void RegisterWEXLAUILayouts()
     registry.registerLayout("WEXLA_UpdateTableHeaderView", UpdateHeaderView);
     registry.registerLayout("WEXLA_TabsAndTableViewController", TabsAndTableView);
     RegisterWEXLAUIPopupLayouts();
+    RegisterWEXLAProfileLayouts();
 }
 
 } // namespace zelk

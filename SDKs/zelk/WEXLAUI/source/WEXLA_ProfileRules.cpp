@@ -114,7 +114,8 @@ std::optional<int> WEXLA_ProfileRules::realNameError(const std::string& first, c
 {
     if (characterCount(first) > K_MAX_NAME_CHARACTERS || characterCount(last) > K_MAX_NAME_CHARACTERS)
         return WEXLA_ERROR_REAL_NAME_TOO_LONG;
-    if (!WEXLA_Utilities::isValidRealnameCharacters(first) || !WEXLA_Utilities::isValidRealnameCharacters(last))
+    if (!WEXLA_Utilities::isValidRealnameCharacters(first) ||
+        !WEXLA_Utilities::isValidRealnameCharacters(last))
         return WEXLA_ERROR_REAL_NAME_INVALID_CHARACTERS;
     return std::nullopt;
 }

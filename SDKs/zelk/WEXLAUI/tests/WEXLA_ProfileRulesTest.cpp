@@ -20,13 +20,15 @@ TEST(ProfileRulesTest, GameTilesSitFourToARowUnderTheTitle)
         int index;
         double x, y;
     };
-    const Case cases[] = {{0, 22, 33}, {1, 90, 33}, {3, 226, 33}, {4, 22, 33 + 90 + 4}, {7, 226, 127}, {8, 22, 221}};
+    const Case cases[] = {{0, 22, 33},          {1, 90, 33},   {3, 226, 33},
+                          {4, 22, 33 + 90 + 4}, {7, 226, 127}, {8, 22, 221}};
     for (const Case& c : cases) {
         const uik::Point at = R::gameTileOrigin(c.index, tile);
         EXPECT_EQ(at.x, c.x) << c.index;
         EXPECT_EQ(at.y, c.y) << c.index;
     }
-    const std::vector<std::pair<int, double>> heights = {{0, 45}, {1, 139}, {4, 139}, {5, 233}, {8, 233}, {9, 327}};
+    const std::vector<std::pair<int, double>> heights = {{0, 45},  {1, 139}, {4, 139},
+                                                         {5, 233}, {8, 233}, {9, 327}};
     for (const auto& [tiles, height] : heights)
         EXPECT_EQ(R::gamesCellHeight(tiles), height) << tiles;
 }
@@ -65,7 +67,8 @@ TEST(ProfileRulesTest, LaunchableGamesComeFirstEachGroupInTheGivenOrder)
 
 TEST(ProfileRulesTest, AvatarRowsAreFiveToALine)
 {
-    const std::vector<std::pair<int, double>> heights = {{0, 55}, {1, 118}, {5, 118}, {6, 181}, {10, 181}, {11, 244}};
+    const std::vector<std::pair<int, double>> heights = {{0, 55},  {1, 118},  {5, 118},
+                                                         {6, 181}, {10, 181}, {11, 244}};
     for (const auto& [count, height] : heights)
         EXPECT_EQ(R::avatarRowHeight(count), height) << count;
     const uik::Size view(50, 59);
@@ -149,11 +152,11 @@ TEST(ProfileRulesTest, TextFieldsStopAtTheirKindsLimitAndAlwaysTakeAReturn)
         bool accepted;
     };
     const Case cases[] = {
-        {R::K_TEXT_MOBILE, 20, 0, "1", true},       {R::K_TEXT_MOBILE, 21, 0, "1", false},
-        {R::K_TEXT_PASSWORD, 15, 0, "a", true},     {R::K_TEXT_PASSWORD, 16, 0, "a", false},
-        {R::K_TEXT_PASSWORD, 16, 1, "a", true},     {R::K_TEXT_PASSWORD, 16, 0, "\n", true},
-        {R::K_TEXT_REAL_NAME, 149, 0, "a", true},   {R::K_TEXT_REAL_NAME, 150, 0, "a", false},
-        {R::K_TEXT_NONE, 150, 0, "a", false},       {R::K_TEXT_MOBILE, 0, 0, std::string(22, '1'), false},
+        {R::K_TEXT_MOBILE, 20, 0, "1", true},     {R::K_TEXT_MOBILE, 21, 0, "1", false},
+        {R::K_TEXT_PASSWORD, 15, 0, "a", true},   {R::K_TEXT_PASSWORD, 16, 0, "a", false},
+        {R::K_TEXT_PASSWORD, 16, 1, "a", true},   {R::K_TEXT_PASSWORD, 16, 0, "\n", true},
+        {R::K_TEXT_REAL_NAME, 149, 0, "a", true}, {R::K_TEXT_REAL_NAME, 150, 0, "a", false},
+        {R::K_TEXT_NONE, 150, 0, "a", false},     {R::K_TEXT_MOBILE, 0, 0, std::string(22, '1'), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(R::acceptsChange(c.kind, c.current, c.replaced, c.replacement), c.accepted)
