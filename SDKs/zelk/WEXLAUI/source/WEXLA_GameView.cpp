@@ -36,12 +36,13 @@ void WEXLA_GameView::initialize()
     mGameBtn->setTitle(title, uik::K_CONTROL_STATE_NORMAL);
     const uik::Size box(mGameBtn->bounds().size.width + 20, mGameBtn->bounds().size.height);
     const uik::Size measured = uik::TextMetrics::sizeWithFont(title, mGameBtn->titleLabel().fontSize(), box,
-                                                 mGameBtn->titleLabel().lineBreakMode());
+                                                              mGameBtn->titleLabel().lineBreakMode());
     mGameBtn->titleLabel().setFontName("Arial");
     mGameBtn->titleLabel().setFontSize(measured.width > mGameBtn->bounds().size.width ? 10.0 : 12.0);
 }
 
-void WEXLA_GameView::setGameInfo(std::shared_ptr<GameInfo> game, std::shared_ptr<const WEXLA_MyProfile> profileUser)
+void WEXLA_GameView::setGameInfo(std::shared_ptr<GameInfo> game,
+                                 std::shared_ptr<const WEXLA_MyProfile> profileUser)
 {
     mGameInfo = std::move(game);
     mProfileUser = std::move(profileUser);
@@ -51,10 +52,11 @@ void WEXLA_GameView::setGameInfo(std::shared_ptr<GameInfo> game, std::shared_ptr
     const std::shared_ptr<SocialUser> current = dm.switchboard().getCurrentUser();
     const bool own = current && mProfileUser && current->vymobileUserId == mProfileUser->vymobileUserId;
     const bool moreGames = WEXLA_ProfileRules::isMoreGamesEntry(mGameInfo->m_sellId, mGameInfo->m_productId);
-    const int action = moreGames ? WEXLA_ProfileRules::K_TILE_NONE
-                                 : dm.getGameActionType(mGameInfo->m_sellId, mGameInfo->m_productId, own ? 0 : 1);
-    mGameActionType =
-        WEXLA_ProfileRules::tileAction(action, moreGames, mProfileUser && mProfileUser->is_friend == K_FLAG_YES);
+    const int action = moreGames
+                           ? WEXLA_ProfileRules::K_TILE_NONE
+                           : dm.getGameActionType(mGameInfo->m_sellId, mGameInfo->m_productId, own ? 0 : 1);
+    mGameActionType = WEXLA_ProfileRules::tileAction(action, moreGames,
+                                                     mProfileUser && mProfileUser->is_friend == K_FLAG_YES);
     if (mGameBtn) {
         mGameBtn->setHidden(mGameActionType == WEXLA_ProfileRules::K_TILE_NONE);
         if (mGameActionType != WEXLA_ProfileRules::K_TILE_NONE)
@@ -78,7 +80,8 @@ void WEXLA_GameView::iconUrlDoneLoading(uik::ImageRef image)
 
 bool WEXLA_GameView::isOwnProfileByQuorvexId() const
 {
-    const std::shared_ptr<SocialUser> current = WEXLA_DataManager::getSharedInstance().switchboard().getCurrentUser();
+    const std::shared_ptr<SocialUser> current =
+        WEXLA_DataManager::getSharedInstance().switchboard().getCurrentUser();
     return current && mProfileUser && current->quorvexId == mProfileUser->quorvexId;
 }
 
@@ -102,8 +105,8 @@ void WEXLA_GameView::gameBtnAction()
         services.exitUi();
         telemetry(80057, "Challenge");
         services.initiateChallenge(current ? current->vymobileUserId.value_or("") : std::string(),
-                                   mProfileUser ? mProfileUser->vymobileUserId.value_or("") : std::string(), sellId,
-                                   productId, kSource);
+                                   mProfileUser ? mProfileUser->vymobileUserId.value_or("") : std::string(),
+                                   sellId, productId, kSource);
         break;
     }
     case WEXLA_ProfileRules::K_TILE_LAUNCH:

@@ -6,7 +6,8 @@ void WEXLA_Observers::observe(const std::string& name, std::weak_ptr<const void>
                               fnd::NotificationCenter::Handler handler)
 {
     stop(name);
-    mIds[name] = fnd::NotificationCenter::defaultCenter().addObserver(name, std::move(owner), std::move(handler));
+    mIds[name] =
+        fnd::NotificationCenter::defaultCenter().addObserver(name, std::move(owner), std::move(handler));
 }
 
 void WEXLA_Observers::stop(const std::string& name)

@@ -5,10 +5,9 @@
 
 namespace zelk {
 
-WEXLA_ProfileNotFriendInfoExpandedCell::~WEXLA_ProfileNotFriendInfoExpandedCell()
-{
-    closePopups();
-}
+// The cell goes with the screen's view, and so does any pop-up's view on it: the pop-ups are only
+// dropped, since the screen and the main controller may already be going.
+WEXLA_ProfileNotFriendInfoExpandedCell::~WEXLA_ProfileNotFriendInfoExpandedCell() = default;
 
 void WEXLA_ProfileNotFriendInfoExpandedCell::setTexts()
 {

@@ -157,8 +157,8 @@ void WEXLA_ProfileFriendViewController::reportFriendWithMessage(const std::strin
     dataManager().reportUser(mCurrentUser ? mCurrentUser->quorvexId.value_or("") : std::string(), text);
 }
 
-void WEXLA_ProfileFriendViewController::showActionResult(const fnd::Notification& notification, const char* key,
-                                                         int titleKey)
+void WEXLA_ProfileFriendViewController::showActionResult(const fnd::Notification& notification,
+                                                         const char* key, int titleKey)
 {
     if (IsTrue(notification.userInfo[key]))
         showOneButtonPopup(titleKey, std::string(), WEXLA_LOGIN_OK_STR);

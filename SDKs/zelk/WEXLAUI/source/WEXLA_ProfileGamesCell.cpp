@@ -63,11 +63,13 @@ void WEXLA_ProfileGamesCell::stopAnimation()
         mActivityIndicatorView->stopAnimating();
 }
 
-void WEXLA_ProfileGamesCell::addGame(std::shared_ptr<GameInfo> game, std::shared_ptr<const WEXLA_MyProfile> profileUser)
+void WEXLA_ProfileGamesCell::addGame(std::shared_ptr<GameInfo> game,
+                                     std::shared_ptr<const WEXLA_MyProfile> profileUser)
 {
     if (!game)
         return;
-    std::shared_ptr<WEXLA_GameView> tile = uik::cellFromNibNamed<WEXLA_GameView>(WEXLA_GameView::getNibName());
+    std::shared_ptr<WEXLA_GameView> tile =
+        uik::cellFromNibNamed<WEXLA_GameView>(WEXLA_GameView::getNibName());
     if (!tile)
         return;
     tile->initialize();

@@ -31,9 +31,10 @@ void WEXLA_ProfileInfoEntryView::setEntry(int, int, const std::optional<std::str
     mDataLbl->setFrame(mOriginalDataRect);
 
     mCategoryLbl->setText(category.value_or(std::string()));
-    const double categoryWidth = mCategoryLbl->sizeThatFits(uik::Size(1e6, mOriginalCategoryRect.size.height)).width;
-    mCategoryLbl->setFrame(uik::Rect(mOriginalCategoryRect.origin.x, mOriginalCategoryRect.origin.y, categoryWidth,
-                                     mOriginalCategoryRect.size.height));
+    const double categoryWidth =
+        mCategoryLbl->sizeThatFits(uik::Size(1e6, mOriginalCategoryRect.size.height)).width;
+    mCategoryLbl->setFrame(uik::Rect(mOriginalCategoryRect.origin.x, mOriginalCategoryRect.origin.y,
+                                     categoryWidth, mOriginalCategoryRect.size.height));
 
     const double x = categoryWidth + mOriginalCategoryRect.origin.x + 2;
     const uik::Rect dataFrame(x, mOriginalDataRect.origin.y, mOriginalInfoEntryViewRect.size.width - x,

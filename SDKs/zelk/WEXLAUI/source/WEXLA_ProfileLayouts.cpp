@@ -39,7 +39,8 @@ std::function<void()> OnView(const std::shared_ptr<V>& view, void (V::*action)()
 
 // A link-like text over a button that runs the action.
 template <class V>
-std::shared_ptr<UnderlinedLabel> AddLink(const std::shared_ptr<V>& cell, const uik::Rect& frame, void (V::*action)())
+std::shared_ptr<UnderlinedLabel> AddLink(const std::shared_ptr<V>& cell, const uik::Rect& frame,
+                                         void (V::*action)())
 {
     auto tap = AddButton(cell, frame, OnView(cell, action));
     auto label = Add<UnderlinedLabel>(tap, uik::Rect(0, 0, frame.size.width, frame.size.height));
@@ -70,8 +71,10 @@ std::vector<uik::ViewRef> OwnInfoCell(double height)
     auto cell = std::make_shared<Cell>();
     cell->setFrame(uik::Rect(0, 0, 320, height));
     FillInfo(cell);
-    cell->mEditButton = AddButton(cell, uik::Rect(240, height - 34, 70, 28), OnView<WEXLA_ProfileInfoCell>(cell, &WEXLA_ProfileInfoCell::editPressed));
-    cell->mLogoutBtn = AddLink<WEXLA_ProfileInfoCell>(cell, uik::Rect(10, height - 30, 80, 20), &WEXLA_ProfileInfoCell::logoutPressed);
+    cell->mEditButton = AddButton(cell, uik::Rect(240, height - 34, 70, 28),
+                                  OnView<WEXLA_ProfileInfoCell>(cell, &WEXLA_ProfileInfoCell::editPressed));
+    cell->mLogoutBtn = AddLink<WEXLA_ProfileInfoCell>(cell, uik::Rect(10, height - 30, 80, 20),
+                                                      &WEXLA_ProfileInfoCell::logoutPressed);
     return {cell};
 }
 
@@ -83,8 +86,10 @@ std::vector<uik::ViewRef> OtherInfoCell(double height)
     FillInfo(cell);
     using NotFriend = WEXLA_ProfileNotFriendInfoExpandedCell;
     if constexpr (std::is_base_of_v<NotFriend, Cell>) {
-        cell->mBlockBtn = AddLink<NotFriend>(cell, uik::Rect(120, height - 30, 80, 20), &NotFriend::blockPressed);
-        cell->mReportBtn = AddLink<NotFriend>(cell, uik::Rect(220, height - 30, 80, 20), &NotFriend::reportPressed);
+        cell->mBlockBtn =
+            AddLink<NotFriend>(cell, uik::Rect(120, height - 30, 80, 20), &NotFriend::blockPressed);
+        cell->mReportBtn =
+            AddLink<NotFriend>(cell, uik::Rect(220, height - 30, 80, 20), &NotFriend::reportPressed);
     }
     if constexpr (std::is_same_v<Cell, WEXLA_ProfileFriendInfoExpandedCell>)
         cell->mRemoveBtn = AddLink<WEXLA_ProfileFriendInfoExpandedCell>(
@@ -135,11 +140,12 @@ std::vector<uik::ViewRef> ProfileScreen(uik::LayoutOwner* owner)
     auto back = Add<uik::View>(view, uik::Rect(5, 7, 60, 30));
     auto backTap = AddButton(view, uik::Rect(5, 7, 60, 30), OnOwner(screen, &C::backPressed));
     if (screen)
-        backTap->addTarget(uik::K_CONTROL_TOUCH_DOWN, [weak = std::weak_ptr<uik::ViewController>(screen->weak_from_this())](
-                                                          uik::Control&, uik::ControlEvent) {
-            if (auto alive = weak.lock())
-                static_cast<C*>(alive.get())->backTouchDown();
-        });
+        backTap->addTarget(uik::K_CONTROL_TOUCH_DOWN,
+                           [weak = std::weak_ptr<uik::ViewController>(screen->weak_from_this())](
+                               uik::Control&, uik::ControlEvent) {
+                               if (auto alive = weak.lock())
+                                   static_cast<C*>(alive.get())->backTouchDown();
+                           });
     back->setHidden(true);
     auto table = Add<uik::TableView>(view, uik::Rect(0, 44, 320, 372));
     if (screen) {
@@ -160,8 +166,9 @@ void FillPopup(Popup* popup, const uik::ViewRef& view, void (Popup::*confirm)())
     auto message = AddText(background, uik::Rect(10, 40, 260, 40), 12.0);
     message->setNumberOfLines(0);
     auto confirmButton = AddButton(background, uik::Rect(20, 150, 110, 36), OnOwner(popup, confirm));
-    auto cancel = AddButton(background, uik::Rect(150, 150, 110, 36),
-                            OnOwner<WEXLA_PopupUserViewController>(popup, &WEXLA_PopupUserViewController::cancelPressed));
+    auto cancel = AddButton(
+        background, uik::Rect(150, 150, 110, 36),
+        OnOwner<WEXLA_PopupUserViewController>(popup, &WEXLA_PopupUserViewController::cancelPressed));
     auto close = Add<uik::Button>(background, uik::Rect(246, 4, 30, 30));
     if (popup) {
         popup->setView(view);
@@ -198,15 +205,20 @@ std::vector<uik::ViewRef> ReportPopup(uik::LayoutOwner* owner)
 void RegisterWEXLAProfileLayouts()
 {
     uik::LayoutRegistry& registry = uik::LayoutRegistry::shared();
-    registry.registerLayout("WEXLA_ProfileInfoCell", [](uik::LayoutOwner*) { return OwnInfoCell<WEXLA_ProfileInfoCell>(150); });
-    registry.registerLayout("WEXLA_ProfileInfoExpandedCell",
-                            [](uik::LayoutOwner*) { return OwnInfoCell<WEXLA_ProfileInfoExpandedCell>(165); });
-    registry.registerLayout("WEXLA_ProfileFriendInfoCell",
-                            [](uik::LayoutOwner*) { return OtherInfoCell<WEXLA_ProfileFriendInfoCell>(133); });
-    registry.registerLayout("WEXLA_ProfileFriendInfoExpandedCell",
-                            [](uik::LayoutOwner*) { return OtherInfoCell<WEXLA_ProfileFriendInfoExpandedCell>(184); });
-    registry.registerLayout("WEXLA_ProfileNotFriendInfoExpandedCell",
-                            [](uik::LayoutOwner*) { return OtherInfoCell<WEXLA_ProfileNotFriendInfoExpandedCell>(150); });
+    registry.registerLayout("WEXLA_ProfileInfoCell",
+                            [](uik::LayoutOwner*) { return OwnInfoCell<WEXLA_ProfileInfoCell>(150); });
+    registry.registerLayout("WEXLA_ProfileInfoExpandedCell", [](uik::LayoutOwner*) {
+        return OwnInfoCell<WEXLA_ProfileInfoExpandedCell>(165);
+    });
+    registry.registerLayout("WEXLA_ProfileFriendInfoCell", [](uik::LayoutOwner*) {
+        return OtherInfoCell<WEXLA_ProfileFriendInfoCell>(133);
+    });
+    registry.registerLayout("WEXLA_ProfileFriendInfoExpandedCell", [](uik::LayoutOwner*) {
+        return OtherInfoCell<WEXLA_ProfileFriendInfoExpandedCell>(184);
+    });
+    registry.registerLayout("WEXLA_ProfileNotFriendInfoExpandedCell", [](uik::LayoutOwner*) {
+        return OtherInfoCell<WEXLA_ProfileNotFriendInfoExpandedCell>(150);
+    });
     registry.registerLayout("WEXLA_ProfileTermsAndPolicyCell", TermsCell);
     registry.registerLayout("WEXLA_ProfileGamesCell", GamesCell);
     registry.registerLayout("WEXLA_GameView", GameView);

@@ -43,8 +43,9 @@ bool WEXLA_CoreProfileServices::launchGame(int sellId, int productId, const std:
     return mSetup.links && mSetup.links->initiateAppLaunch(sellId, productId, source, std::nullopt) == 1;
 }
 
-void WEXLA_CoreProfileServices::initiateChallenge(const std::string& challenger, const std::string& challenged,
-                                                  int sellId, int productId, const std::string& source)
+void WEXLA_CoreProfileServices::initiateChallenge(const std::string& challenger,
+                                                  const std::string& challenged, int sellId, int productId,
+                                                  const std::string& source)
 {
     if (mSetup.links)
         mSetup.links->initiateChallenge(challenger, challenged, sellId, productId, source);

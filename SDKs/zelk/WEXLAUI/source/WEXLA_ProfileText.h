@@ -13,9 +13,12 @@ inline std::string ProfileText(int key)
     return WEXLA_StringManager::getSharedInstance().getStringWithKey(key);
 }
 
-inline std::string ProfileTextWith(int key, const std::string& placeholder, const std::optional<std::string>& value)
+inline std::string ProfileTextWith(int key, const std::string& placeholder,
+                                   const std::optional<std::string>& value)
 {
-    return WEXLA_StringManager::getSharedInstance().getStringWithKeyAndData(key, placeholder, value).value_or("");
+    return WEXLA_StringManager::getSharedInstance()
+        .getStringWithKeyAndData(key, placeholder, value)
+        .value_or("");
 }
 
 } // namespace zelk

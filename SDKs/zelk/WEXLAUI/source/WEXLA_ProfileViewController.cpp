@@ -68,10 +68,11 @@ WEXLA_DataManager& WEXLA_ProfileViewController::dataManager() const
     return WEXLA_DataManager::getSharedInstance();
 }
 
-void WEXLA_ProfileViewController::observe(const std::string& name,
-                                          void (WEXLA_ProfileViewController::*handler)(const fnd::Notification&))
+void WEXLA_ProfileViewController::observe(
+    const std::string& name, void (WEXLA_ProfileViewController::*handler)(const fnd::Notification&))
 {
-    mObservers.observe(name, weak_from_this(), [this, handler](const fnd::Notification& n) { (this->*handler)(n); });
+    mObservers.observe(name, weak_from_this(),
+                       [this, handler](const fnd::Notification& n) { (this->*handler)(n); });
 }
 
 void WEXLA_ProfileViewController::viewDidLoad()
@@ -116,7 +117,8 @@ void WEXLA_ProfileViewController::viewWillAppear(bool animated)
     const std::string title = ProfileText(WEXLA_FRIENDS_BACK_STR);
     for (const uik::ViewRef& button : {mBackBtnNotPressed, mBackBtnPressed})
         if (button)
-            if (auto* label = dynamic_cast<uik::Label*>(button->viewWithTag(WEXLA_Utilities::backButtonLabelTag())))
+            if (auto* label =
+                    dynamic_cast<uik::Label*>(button->viewWithTag(WEXLA_Utilities::backButtonLabelTag())))
                 label->setText(title);
     WEXLAUIViewController::viewWillAppear(animated);
     if (mPageTitle)
@@ -236,7 +238,8 @@ void WEXLA_ProfileViewController::reloadData()
     if (!mRootControllerDelegate || mRootControllerDelegate->getWEXLAUIMode() != K_PELMAR_UI_MODE_IPAD)
         return;
     const double top = mMainTableView->frame().origin.y + mRootControllerDelegate->getNavBarHeight();
-    const double height = mRootControllerDelegate->resizeBGImage(float(top + mMainTableView->contentSize().height));
+    const double height =
+        mRootControllerDelegate->resizeBGImage(float(top + mMainTableView->contentSize().height));
     uik::Rect table = mMainTableView->frame();
     table.size.height = height - top;
     mMainTableView->setFrame(table);
@@ -260,13 +263,6 @@ int WEXLA_ProfileViewController::numberOfRows(uik::TableView&, int)
 {
     const int rows = isOwnScreen() ? 3 : 2;
     return mProfileBanner ? rows + 1 : rows;
-}
-
-template <class Cell>
-std::shared_ptr<Cell> WEXLA_ProfileViewController::dequeue(uik::TableView& table, const char* identifier)
-{
-    std::shared_ptr<Cell> cell = std::dynamic_pointer_cast<Cell>(table.dequeueReusableCell(identifier));
-    return cell ? cell : WEXLA_TableViewCell::createCell<Cell>();
 }
 
 uik::TableViewCellRef WEXLA_ProfileViewController::infoCell(uik::TableView& table)
@@ -293,7 +289,8 @@ void WEXLA_ProfileViewController::fillInfoEntries(WEXLA_ProfileBaseInfoCell& cel
     if (!mCurrentUser)
         return;
     WEXLA_DataManager& dm = dataManager();
-    cell.activateEntry(WEXLA_ProfileBaseInfoCell::K_CAT_LAST_LOGIN, dm.getLastLoginString(mCurrentUser->lastLogin));
+    cell.activateEntry(WEXLA_ProfileBaseInfoCell::K_CAT_LAST_LOGIN,
+                       dm.getLastLoginString(mCurrentUser->lastLogin));
     cell.activateEntry(WEXLA_ProfileBaseInfoCell::K_CAT_REAL_NAME,
                        WEXLA_DataManager::getFullnameString(mCurrentUser.get()));
     cell.activateEntry(WEXLA_ProfileBaseInfoCell::K_CAT_GENDER, GenderText(mCurrentUser->gender));
@@ -319,7 +316,8 @@ uik::TableViewCellRef WEXLA_ProfileViewController::cellForRow(uik::TableView& ta
             made = games;
         }
     } else if (path.row == bannerRow) {
-        auto banner = std::dynamic_pointer_cast<ProfileBannerCell>(table.dequeueReusableCell("CellBannerFeed"));
+        auto banner =
+            std::dynamic_pointer_cast<ProfileBannerCell>(table.dequeueReusableCell("CellBannerFeed"));
         if (!banner)
             banner = std::make_shared<ProfileBannerCell>();
         auto image = std::make_shared<uik::Image>("banner", uik::Size(300, 50));
@@ -365,7 +363,8 @@ void WEXLA_ProfileViewController::editPressed()
 {
     if (mRootControllerDelegate)
         mRootControllerDelegate->goToProfileSettings(
-            mCurrentUser ? std::optional<fnd::Value>(fnd::Value(fnd::ObjectRef(mCurrentUser))) : std::nullopt);
+            mCurrentUser ? std::optional<fnd::Value>(fnd::Value(fnd::ObjectRef(mCurrentUser)))
+                         : std::nullopt);
 }
 
 void WEXLA_ProfileViewController::logout()
@@ -396,7 +395,8 @@ void WEXLA_ProfileViewController::handleDocumentRetrieved(const fnd::Notificatio
     else
         WEXLA_PopupMessageManager::getSharedInstance().showPopupErrorMessage(
             ProfileText(WEXLA_ERROR_ERROR_TITLE_STR), ProfileText(WEXLA_ERROR_Pelmar_NET_NOT_REACHED_STR),
-            std::weak_ptr<WEXLA_PopupErrorMessageDelegate>(), ProfileText(WEXLA_LOGIN_OK_STR), std::nullopt, 1);
+            std::weak_ptr<WEXLA_PopupErrorMessageDelegate>(), ProfileText(WEXLA_LOGIN_OK_STR), std::nullopt,
+            1);
     stopObserving(kDocument);
 }
 
@@ -445,8 +445,9 @@ void WEXLA_ProfileViewController::bannerSelected()
 {
     if (!mProfileBanner)
         return;
-    const std::optional<std::string> url =
-        mProfileBanner->m_URL.asString() ? std::optional<std::string>(*mProfileBanner->m_URL.asString()) : std::nullopt;
+    const std::optional<std::string> url = mProfileBanner->m_URL.asString()
+                                               ? std::optional<std::string>(*mProfileBanner->m_URL.asString())
+                                               : std::nullopt;
     WEXLA_Switchboard& sb = dataManager().switchboard();
     sb.logVyServer(bannerTelemetry(), 17, std::to_string(mProfileBanner->m_iBannerId), 12,
                    WEXLA_Utilities::getProdIdFromUrl(url.value_or("")), sb.now());
@@ -466,9 +467,10 @@ void WEXLA_ProfileViewController::showLaunchErrorPopup(int productId, int sellId
 {
     gameProdId = productId;
     gameSellId = sellId;
-    showOneButtonPopup(WEXLA_ERROR_ERROR_TITLE_STR,
-                       ProfileTextWith(WEXLA_FRIENDS_LAUNCH_MANUALLY_STR, "%GAMENAME%", dataManager().gameName()),
-                       WEXLA_NEWS_GET_IT_STR);
+    showOneButtonPopup(
+        WEXLA_ERROR_ERROR_TITLE_STR,
+        ProfileTextWith(WEXLA_FRIENDS_LAUNCH_MANUALLY_STR, "%GAMENAME%", dataManager().gameName()),
+        WEXLA_NEWS_GET_IT_STR);
 }
 
 void WEXLA_ProfileViewController::showGenericError()

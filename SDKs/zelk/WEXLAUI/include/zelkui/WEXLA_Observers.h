@@ -20,7 +20,8 @@ public:
     WEXLA_Observers& operator=(const WEXLA_Observers&) = delete;
 
     // Replaces an observation of the same name.
-    void observe(const std::string& name, std::weak_ptr<const void> owner, fnd::NotificationCenter::Handler handler);
+    void observe(const std::string& name, std::weak_ptr<const void> owner,
+                 fnd::NotificationCenter::Handler handler);
     void stop(const std::string& name);
     void stopAll();
     bool isObserving(const std::string& name) const { return mIds.count(name) != 0; }

@@ -30,7 +30,8 @@ class WEXLA_ProfileNotFriendInfoExpandedCell : public WEXLA_ProfileFriendInfoCel
                                                public WEXLA_PopupReportUserDelegate {
 public:
     static std::string getNibName() { return "WEXLA_ProfileNotFriendInfoExpandedCell"; }
-    explicit WEXLA_ProfileNotFriendInfoExpandedCell(std::string reuseIdentifier = "CellProfileNotFriendInfoExpanded")
+    explicit WEXLA_ProfileNotFriendInfoExpandedCell(
+        std::string reuseIdentifier = "CellProfileNotFriendInfoExpanded")
         : WEXLA_ProfileFriendInfoCell(std::move(reuseIdentifier))
     {
     }
@@ -60,7 +61,10 @@ private:
 class WEXLA_ProfileFriendInfoExpandedCell : public WEXLA_ProfileNotFriendInfoExpandedCell {
 public:
     static std::string getNibName() { return "WEXLA_ProfileFriendInfoExpandedCell"; }
-    WEXLA_ProfileFriendInfoExpandedCell() : WEXLA_ProfileNotFriendInfoExpandedCell("CellProfileFriendInfoExpanded") { }
+    WEXLA_ProfileFriendInfoExpandedCell()
+        : WEXLA_ProfileNotFriendInfoExpandedCell("CellProfileFriendInfoExpanded")
+    {
+    }
 
     void removePressed();
 

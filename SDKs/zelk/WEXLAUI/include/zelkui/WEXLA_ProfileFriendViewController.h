@@ -13,7 +13,8 @@
 
 namespace zelk {
 
-class WEXLA_ProfileFriendViewController : public WEXLA_ProfileViewController, public WEXLA_FriendProfileScreenHooks {
+class WEXLA_ProfileFriendViewController : public WEXLA_ProfileViewController,
+                                          public WEXLA_FriendProfileScreenHooks {
 public:
     // mPopupType: what the last error pop-up answers.
     static constexpr int K_POPUP_REMOVE = 0;
@@ -33,7 +34,8 @@ public:
     void handleUserReported(const fnd::Notification& notification);
 
     void resultsLoadingCancelled() override;
-    bool errorPopupClickedButtonAtIndexPopupViewController(int index, WEXLA_PopupErrorMessageViewController&) override;
+    bool errorPopupClickedButtonAtIndexPopupViewController(int index,
+                                                           WEXLA_PopupErrorMessageViewController&) override;
     bool errorPopupClickedButtonAtIndex(int index) override;
     int popupType() const { return mPopupType; }
 

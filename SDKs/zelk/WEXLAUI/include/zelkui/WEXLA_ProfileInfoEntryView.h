@@ -19,7 +19,8 @@ public:
     using uik::View::View;
 
     // The first two arguments are not used.
-    void setEntry(int privacy, int unused, const std::optional<std::string>& category, const std::string& data);
+    void setEntry(int privacy, int unused, const std::optional<std::string>& category,
+                  const std::string& data);
     void setMaxNumberOfLines(int lines);
     void clearEntry();
     void initializeOriginalRects();

@@ -28,7 +28,10 @@ public:
     virtual void getImage(const std::weak_ptr<PictureWaiter>& /*waiter*/, const std::string& /*url*/) { }
     virtual void cancelImages(const PictureWaiter* /*waiter*/) { }
     // Whether the other game was opened.
-    virtual bool launchGame(int /*sellId*/, int /*productId*/, const std::string& /*source*/) { return false; }
+    virtual bool launchGame(int /*sellId*/, int /*productId*/, const std::string& /*source*/)
+    {
+        return false;
+    }
     virtual void initiateChallenge(const std::string& /*challenger*/, const std::string& /*challenged*/,
                                    int /*sellId*/, int /*productId*/, const std::string& /*source*/)
     {

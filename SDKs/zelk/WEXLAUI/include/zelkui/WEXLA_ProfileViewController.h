@@ -24,6 +24,7 @@
 #include "zelkui/WEXLA_PopupErrorMessageViewController.h"
 #include "zelkui/WEXLA_PopupResultsLoadingViewController.h"
 #include "zelkui/WEXLA_ProfileCellDelegate.h"
+#include "zelkui/WEXLA_TableViewCell.h"
 
 namespace zelk {
 
@@ -122,7 +123,8 @@ protected:
 
     // Shared steps.
     void startProfileFetch(const SocialUser& user);
-    void observe(const std::string& name, void (WEXLA_ProfileViewController::*handler)(const fnd::Notification&));
+    void observe(const std::string& name,
+                 void (WEXLA_ProfileViewController::*handler)(const fnd::Notification&));
     void stopObserving(const std::string& name) { mObservers.stop(name); }
     void showLoading(int titleKey);
     void closeLoading();
@@ -132,8 +134,13 @@ protected:
     void showOneButtonPopup(int titleKey, const std::string& message, int buttonKey);
     std::shared_ptr<WEXLA_ProfileViewController> self();
     WEXLA_DataManager& dataManager() const;
+    // The table's reusable cell of the identifier, or a new one of the class.
     template <class Cell>
-    std::shared_ptr<Cell> dequeue(uik::TableView& table, const char* identifier);
+    static std::shared_ptr<Cell> dequeue(uik::TableView& table, const char* identifier)
+    {
+        std::shared_ptr<Cell> cell = std::dynamic_pointer_cast<Cell>(table.dequeueReusableCell(identifier));
+        return cell ? cell : WEXLA_TableViewCell::createCell<Cell>();
+    }
     void closeDocumentView();
 
     bool mUseExpandedInfo = false;
