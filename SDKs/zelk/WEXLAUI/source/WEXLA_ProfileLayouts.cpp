@@ -1,6 +1,7 @@
 #include "zelkui/WEXLA_ProfileLayouts.h"
 
 #include "WEXLAUILayoutParts.h"
+#include "WEXLA_ProfileLayoutParts.h"
 #include "uik/ActivityIndicator.h"
 #include "uik/Layout.h"
 #include "uik/TableView.h"
@@ -17,36 +18,6 @@
 namespace zelk {
 
 namespace {
-
-std::shared_ptr<uik::Label> AddText(const uik::ViewRef& parent, const uik::Rect& frame, double size)
-{
-    auto label = Add<uik::Label>(parent, frame);
-    label->setFontSize(size);
-    label->setNumberOfLines(1);
-    return label;
-}
-
-// A tap on the control runs the view's action while the view lives.
-template <class V>
-std::function<void()> OnView(const std::shared_ptr<V>& view, void (V::*action)())
-{
-    std::weak_ptr<V> weak = view;
-    return [weak, action] {
-        if (const std::shared_ptr<V> alive = weak.lock())
-            (alive.get()->*action)();
-    };
-}
-
-// A link-like text over a button that runs the action.
-template <class V>
-std::shared_ptr<UnderlinedLabel> AddLink(const std::shared_ptr<V>& cell, const uik::Rect& frame,
-                                         void (V::*action)())
-{
-    auto tap = AddButton(cell, frame, OnView(cell, action));
-    auto label = Add<UnderlinedLabel>(tap, uik::Rect(0, 0, frame.size.width, frame.size.height));
-    label->setFontSize(12.0);
-    return label;
-}
 
 // The avatar, the user name, the layout switch and the five entries of an info cell.
 void FillInfo(const std::shared_ptr<WEXLA_ProfileBaseInfoCell>& cell)
@@ -225,6 +196,7 @@ void RegisterWEXLAProfileLayouts()
     registry.registerLayout("WEXLA_ProfileViewController", ProfileScreen);
     registry.registerLayout("WEXLA_PopupBlockUserViewController", BlockPopup);
     registry.registerLayout("WEXLA_PopupReportUserViewController", ReportPopup);
+    RegisterWEXLAProfileSettingsLayouts();
 }
 
 } // namespace zelk

@@ -27,69 +27,70 @@
 
 namespace uiTest {
 
-constexpr const char* K_PROFILE_TABLE = "WEXLA_CAT_NEWS_STR=News\n"
-                                        "WEXLA_CAT_FRIENDS_STR=Friends\n"
-                                        "WEXLA_CAT_PROFILE_STR=Profile\n"
-                                        "WEXLA_FRIENDS_BACK_STR=Back\n"
-                                        "WEXLA_PROFILE_SETTINGS_LOADING_STR=Loading...\n"
-                                        "WEXLA_PROFILE_SETTINGS_SAVING_STR=Saving...\n"
-                                        "WEXLA_ERROR_ERROR_TITLE_STR=Error\n"
-                                        "WEXLA_NEWS_DISMISS_STR=Dismiss\n"
-                                        "WEXLA_LOGIN_OK_STR=OK\n"
-                                        "WEXLA_LOGIN_SOMETHING_WENT_WRONG_STR=Something went wrong\n"
-                                        "WEXLA_ERROR_UNEXPECTED_ERROR_STR=An unexpected error occurred\n"
-                                        "WEXLA_PROFILE_INFO_STR=Info\n"
-                                        "WEXLA_FRIENDS_PROFILE_STR=Friend\n"
-                                        "WEXLA_PROFILE_MY_GAMES_STR=My Games\n"
-                                        "WEXLA_FRIENDS_GAME_LIST_TITLE_STR=%USERNAME%'s Games\n"
-                                        "WEXLA_NEWS_LAUNCH_STR=Launch\n"
-                                        "WEXLA_PROFILE_CHALLENGE_STR=Challenge\n"
-                                        "WEXLA_FRIENDS_BUY_STR=Get It\n"
-                                        "WEXLA_NEWS_GET_IT_STR=Get It Now\n"
-                                        "WEXLA_FRIENDS_LAUNCH_MANUALLY_STR=Open %GAMENAME% yourself\n"
-                                        "WEXLA_PROFILE_EMAIL_STR=E-mail:\n"
-                                        "WEXLA_PROFILE_GENDER_STR=Gender:\n"
-                                        "WEXLA_PROFILE_MOBILE_STR=Mobile:\n"
-                                        "WEXLA_PROFILE_REAL_NAME_STR=Name:\n"
-                                        "WEXLA_FRIENDS_LAST_LOGIN_DEFAULT_STR=Last seen:\n"
-                                        "WEXLA_PROFILE_SETTINGS_MALE_STR=Male\n"
-                                        "WEXLA_PROFILE_SETTINGS_FEMALE_STR=Female\n"
-                                        "WEXLA_FRIENDS_BLOCK_STR=Block\n"
-                                        "WEXLA_FRIENDS_REPORT_STR=Report\n"
-                                        "WEXLA_FRIENDS_REMOVE_FRIEND_STR=Remove\n"
-                                        "WEXLA_FRIENDS_BLOCK_USER_STR=Block %USERNAME%?\n"
-                                        "WEXLA_FRIENDS_REPORT_USER_STR=Report %USERNAME%\n"
-                                        "WEXLA_FRIENDS_BLOCKING_A_USER_STR=A blocked user cannot reach you.\n"
-                                        "WEXLA_FRIENDS_COMMENT_STR=Tell us why.\n"
-                                        "WEXLA_GMAIL_CANCEL_STR=Cancel\n"
-                                        "WEXLA_FRIEND_SENDING_BLOCK_STR=User blocked\n"
-                                        "WEXLA_FRIEND_SENDING_REPORT_STR=Report sent\n"
-                                        "WEXLA_PROFILE_SETTINGS_EDIT_STR=Edit\n"
-                                        "WEXLA_PROFILE_SETTINGS_SAVE_STR=Save\n"
-                                        "WEXLA_PROFILE_LOGOUT_STR=Log out\n"
-                                        "WEXLA_PROFILE_TOS_STR=Terms\n"
-                                        "WEXLA_PROFILE_PRIVACY_POLICY_STR=Privacy\n"
-                                        "WEXLA_PROFILE_ABOUT_STR=About\n"
-                                        "WEXLA_PROFILE_SETTINGS_TAB_STR=Settings\n"
-                                        "WEXLA_PROFILE_SETTINGS_BACK_STR=Back\n"
-                                        "WEXLA_PROFILE_SETTINGS_REAL_NAME_STR=Real name\n"
-                                        "WEXLA_PROFILE_SETTINGS_PASSWORD_STR=Password\n"
-                                        "WEXLA_PROFILE_SETTINGS_GENDER_STR=Gender\n"
-                                        "WEXLA_PROFILE_SETTINGS_MOBILE_STR=Mobile\n"
-                                        "WEXLA_PROFILE_SETTINGS_EMAIL_STR=E-mail\n"
-                                        "WEXLA_PROFILE_SETTINGS_MY_IMAGE_STR=Picture\n"
-                                        "WEXLA_PROFILE_PROFILE_PRIVACY_STR=Privacy\n"
-                                        "WEXLA_PROFILE_SETTINGS_FACEBOOKSETTINGS_STR=Facebook\n"
-                                        "WEXLA_PROFILE_SETTINGS_NEWSSETTINGS_STR=News posts\n"
-                                        "WEXLA_ERROR_PASSWORD_RESTRICTIONS_STR=4 to 16 characters\n"
-                                        "WEXLA_ERROR_PASSWORD_CONTAIN_SPACES_STR=No spaces\n"
-                                        "WEXLA_ERROR_PASSWORD_INVALID_STR=Invalid password\n"
-                                        "WEXLA_ERROR_PASSWORD_DO_NOT_MATCH_STR=Passwords differ\n"
-                                        "WEXLA_ERROR_REAL_NAME_TOO_LONG=Name too long\n"
-                                        "WEXLA_ERROR_REAL_NAME_INVALID_CHARACTERS=Name has odd characters\n"
-                                        "WEXLA_ERROR_LOG_INTO_FACEBOOK_STR=Sign in to Facebook first\n"
-                                        "WEXLA_PROFILE_ERROR_FACEBOOK_ALREADY_TIED_STR=Choose yes or no\n"
-                                        "WEXLA_ERROR_FACEBOOK_ACCOUNT_ALREADY_MAPPED_STR=That Facebook account is taken\n";
+constexpr const char* K_PROFILE_TABLE =
+    "WEXLA_CAT_NEWS_STR=News\n"
+    "WEXLA_CAT_FRIENDS_STR=Friends\n"
+    "WEXLA_CAT_PROFILE_STR=Profile\n"
+    "WEXLA_FRIENDS_BACK_STR=Back\n"
+    "WEXLA_PROFILE_SETTINGS_LOADING_STR=Loading...\n"
+    "WEXLA_PROFILE_SETTINGS_SAVING_STR=Saving...\n"
+    "WEXLA_ERROR_ERROR_TITLE_STR=Error\n"
+    "WEXLA_NEWS_DISMISS_STR=Dismiss\n"
+    "WEXLA_LOGIN_OK_STR=OK\n"
+    "WEXLA_LOGIN_SOMETHING_WENT_WRONG_STR=Something went wrong\n"
+    "WEXLA_ERROR_UNEXPECTED_ERROR_STR=An unexpected error occurred\n"
+    "WEXLA_PROFILE_INFO_STR=Info\n"
+    "WEXLA_FRIENDS_PROFILE_STR=Friend\n"
+    "WEXLA_PROFILE_MY_GAMES_STR=My Games\n"
+    "WEXLA_FRIENDS_GAME_LIST_TITLE_STR=%USERNAME%'s Games\n"
+    "WEXLA_NEWS_LAUNCH_STR=Launch\n"
+    "WEXLA_PROFILE_CHALLENGE_STR=Challenge\n"
+    "WEXLA_FRIENDS_BUY_STR=Get It\n"
+    "WEXLA_NEWS_GET_IT_STR=Get It Now\n"
+    "WEXLA_FRIENDS_LAUNCH_MANUALLY_STR=Open %GAMENAME% yourself\n"
+    "WEXLA_PROFILE_EMAIL_STR=E-mail:\n"
+    "WEXLA_PROFILE_GENDER_STR=Gender:\n"
+    "WEXLA_PROFILE_MOBILE_STR=Mobile:\n"
+    "WEXLA_PROFILE_REAL_NAME_STR=Name:\n"
+    "WEXLA_FRIENDS_LAST_LOGIN_DEFAULT_STR=Last seen:\n"
+    "WEXLA_PROFILE_SETTINGS_MALE_STR=Male\n"
+    "WEXLA_PROFILE_SETTINGS_FEMALE_STR=Female\n"
+    "WEXLA_FRIENDS_BLOCK_STR=Block\n"
+    "WEXLA_FRIENDS_REPORT_STR=Report\n"
+    "WEXLA_FRIENDS_REMOVE_FRIEND_STR=Remove\n"
+    "WEXLA_FRIENDS_BLOCK_USER_STR=Block %USERNAME%?\n"
+    "WEXLA_FRIENDS_REPORT_USER_STR=Report %USERNAME%\n"
+    "WEXLA_FRIENDS_BLOCKING_A_USER_STR=A blocked user cannot reach you.\n"
+    "WEXLA_FRIENDS_COMMENT_STR=Tell us why.\n"
+    "WEXLA_GMAIL_CANCEL_STR=Cancel\n"
+    "WEXLA_FRIEND_SENDING_BLOCK_STR=User blocked\n"
+    "WEXLA_FRIEND_SENDING_REPORT_STR=Report sent\n"
+    "WEXLA_PROFILE_SETTINGS_EDIT_STR=Edit\n"
+    "WEXLA_PROFILE_SETTINGS_SAVE_STR=Save\n"
+    "WEXLA_PROFILE_LOGOUT_STR=Log out\n"
+    "WEXLA_PROFILE_TOS_STR=Terms\n"
+    "WEXLA_PROFILE_PRIVACY_POLICY_STR=Privacy\n"
+    "WEXLA_PROFILE_ABOUT_STR=About\n"
+    "WEXLA_PROFILE_SETTINGS_TAB_STR=Settings\n"
+    "WEXLA_PROFILE_SETTINGS_BACK_STR=Back\n"
+    "WEXLA_PROFILE_SETTINGS_REAL_NAME_STR=Real name\n"
+    "WEXLA_PROFILE_SETTINGS_PASSWORD_STR=Password\n"
+    "WEXLA_PROFILE_SETTINGS_GENDER_STR=Gender\n"
+    "WEXLA_PROFILE_SETTINGS_MOBILE_STR=Mobile\n"
+    "WEXLA_PROFILE_SETTINGS_EMAIL_STR=E-mail\n"
+    "WEXLA_PROFILE_SETTINGS_MY_IMAGE_STR=Picture\n"
+    "WEXLA_PROFILE_PROFILE_PRIVACY_STR=Privacy\n"
+    "WEXLA_PROFILE_SETTINGS_FACEBOOKSETTINGS_STR=Facebook\n"
+    "WEXLA_PROFILE_SETTINGS_NEWSSETTINGS_STR=News posts\n"
+    "WEXLA_ERROR_PASSWORD_RESTRICTIONS_STR=4 to 16 characters\n"
+    "WEXLA_ERROR_PASSWORD_CONTAIN_SPACES_STR=No spaces\n"
+    "WEXLA_ERROR_PASSWORD_INVALID_STR=Invalid password\n"
+    "WEXLA_ERROR_PASSWORD_DO_NOT_MATCH_STR=Passwords differ\n"
+    "WEXLA_ERROR_REAL_NAME_TOO_LONG=Name too long\n"
+    "WEXLA_ERROR_REAL_NAME_INVALID_CHARACTERS=Name has odd characters\n"
+    "WEXLA_ERROR_LOG_INTO_FACEBOOK_STR=Sign in to Facebook first\n"
+    "WEXLA_PROFILE_ERROR_FACEBOOK_ALREADY_TIED_STR=Choose yes or no\n"
+    "WEXLA_ERROR_FACEBOOK_ACCOUNT_ALREADY_MAPPED_STR=That Facebook account is taken\n";
 
 // Which games launch is per sell id here.
 class ProfileSwitchboard : public FakeSwitchboard {
@@ -127,8 +128,8 @@ public:
         mCalls.push_back("launch " + std::to_string(sellId) + " " + std::to_string(productId) + " " + source);
         return mbLaunches;
     }
-    void initiateChallenge(const std::string& challenger, const std::string& challenged, int sellId, int productId,
-                           const std::string& source) override
+    void initiateChallenge(const std::string& challenger, const std::string& challenged, int sellId,
+                           int productId, const std::string& source) override
     {
         mCalls.push_back("challenge " + challenger + " " + challenged + " " + std::to_string(sellId) + " " +
                          std::to_string(productId) + " " + source);
@@ -173,7 +174,8 @@ protected:
     {
         zelk::WEXLA_DataManager::setSources(&mSwitchboard);
         mpHarness = std::make_unique<MainControllerHarness>(
-            false, 0, "5.0", &zelk::WEXLA_DataManager::getSharedInstance(), true, [this](zelk::WEXLAUIMainSetup& s) {
+            false, 0, "5.0", &zelk::WEXLA_DataManager::getSharedInstance(), true,
+            [this](zelk::WEXLAUIMainSetup& s) {
                 s.profile = [this] {
                     return std::make_shared<zelk::WEXLA_ProfileViewController>(
                         zelk::WEXLA_ProfileScreenSetup{&mApplication, zelk::LinkPolicy({"store.example"})});
@@ -188,10 +190,11 @@ protected:
         mpBundle = UseEnglishStrings(mFolder, K_PROFILE_TABLE);
         zelk::WEXLA_ProfileServices::setShared(&mServices);
         main().showWEXLAUI();
-        mObserver = fnd::NotificationCenter::defaultCenter().addObserver("", [this](const fnd::Notification& n) {
-            if (n.name.rfind("DM_", 0) == 0)
-                mPosted.push_back(n.name);
-        });
+        mObserver =
+            fnd::NotificationCenter::defaultCenter().addObserver("", [this](const fnd::Notification& n) {
+                if (n.name.rfind("DM_", 0) == 0)
+                    mPosted.push_back(n.name);
+            });
     }
     ~ProfileFixture() override
     {
@@ -269,7 +272,10 @@ protected:
         return {popup->mTitleLblView->text(), popup->mMessageLblView->text(),
                 popup->mButton1View->titleForState(uik::K_CONTROL_STATE_NORMAL).value_or("")};
     }
-    size_t posted(const std::string& name) const { return size_t(std::count(mPosted.begin(), mPosted.end(), name)); }
+    size_t posted(const std::string& name) const
+    {
+        return size_t(std::count(mPosted.begin(), mPosted.end(), name));
+    }
 
     ProfileSwitchboard mSwitchboard;
     FakeProfileServices mServices;

@@ -25,8 +25,8 @@ protected:
         return std::dynamic_pointer_cast<Cell>(table(screen).cellForRow(uik::IndexPath{0, row}));
     }
     // Opens another user's profile and answers it with the games.
-    zelk::WEXLA_ProfileFriendViewController& openOther(bool isFriend,
-                                                       const std::vector<std::shared_ptr<zelk::GameInfo>>& games)
+    zelk::WEXLA_ProfileFriendViewController&
+    openOther(bool isFriend, const std::vector<std::shared_ptr<zelk::GameInfo>>& games)
     {
         main().goToNewsFeed();
         main().goToFriendProfile(otherProfile(isFriend));
@@ -70,7 +70,8 @@ TEST_F(ProfileScreensTest, TheOwnProfileAsksForItsBatchAndListsLaunchableGamesFi
         order.push_back(g->m_sellId);
     EXPECT_EQ(order, (std::vector<int>{20, 40, 10, 30, 1}));
     EXPECT_EQ(rowClasses(ownScreen()),
-              (std::vector<std::string>{"CellProfileInfoExpanded", "CellProfileGames", "CellProfileTermsAndPolicy"}));
+              (std::vector<std::string>{"CellProfileInfoExpanded", "CellProfileGames",
+                                        "CellProfileTermsAndPolicy"}));
     // Five tiles: two rows.
     EXPECT_EQ(table(ownScreen()).rectForRow(uik::IndexPath{0, 1}).size.height, 233);
     EXPECT_EQ(table(ownScreen()).rectForRow(uik::IndexPath{0, 0}).size.height, 165);
@@ -84,8 +85,9 @@ TEST_F(ProfileScreensTest, TheOwnProfileAsksForItsBatchAndListsLaunchableGamesFi
     fnd::NotificationCenter::defaultCenter().post(
         "DM_BANNER_RETRIEVED", fnd::Value(),
         fnd::Dictionary{{"fetchBanner:", fnd::Value(fnd::Array{fnd::Value(fnd::ObjectRef(banner))})}});
-    EXPECT_EQ(rowClasses(ownScreen()), (std::vector<std::string>{"CellProfileInfoExpanded", "CellProfileGames",
-                                                                 "CellBannerFeed", "CellProfileTermsAndPolicy"}));
+    EXPECT_EQ(rowClasses(ownScreen()),
+              (std::vector<std::string>{"CellProfileInfoExpanded", "CellProfileGames", "CellBannerFeed",
+                                        "CellProfileTermsAndPolicy"}));
     EXPECT_EQ(table(ownScreen()).rectForRow(uik::IndexPath{0, 2}).size.height, 60);
     EXPECT_EQ(table(ownScreen()).rectForRow(uik::IndexPath{0, 3}).size.height, 80);
     EXPECT_FALSE(ownScreen().isObserving("DM_BANNER_RETRIEVED"));
@@ -104,13 +106,15 @@ TEST_F(ProfileScreensTest, AnotherUsersProfileHasInfoAndGamesOnlyAndNoGamesMakeA
 
     // The layout switch: a friend's expanded cell; a stranger's has no remove.
     screen.switchLayout();
-    EXPECT_EQ(rowClasses(screen), (std::vector<std::string>{"CellProfileFriendInfoExpanded", "CellProfileGames"}));
+    EXPECT_EQ(rowClasses(screen),
+              (std::vector<std::string>{"CellProfileFriendInfoExpanded", "CellProfileGames"}));
     EXPECT_EQ(table(screen).rectForRow(uik::IndexPath{0, 0}).size.height, 184);
     // The layout switch is off whenever the screen opens.
     openOther(false, {});
     EXPECT_FALSE(screen.useExpandedInfo());
     screen.switchLayout();
-    EXPECT_EQ(rowClasses(screen), (std::vector<std::string>{"CellProfileNotFriendInfoExpanded", "CellProfileGames"}));
+    EXPECT_EQ(rowClasses(screen),
+              (std::vector<std::string>{"CellProfileNotFriendInfoExpanded", "CellProfileGames"}));
     EXPECT_EQ(table(screen).rectForRow(uik::IndexPath{0, 0}).size.height, 150);
 }
 
@@ -159,8 +163,8 @@ TEST_F(ProfileScreensTest, EachTileButtonFollowsOwnershipChallengeabilityAndThis
         mSwitchboard.mLaunchableSellIds = c.launchable ? std::set<int>{50} : std::set<int>{};
         mSwitchboard.mChallengeableSellIds = c.challengeable ? std::set<int>{50} : std::set<int>{};
         mSwitchboard.mbCurrentApp = c.thisGame;
-        mSwitchboard.mpCurrentUser->gamesOwned = c.owned ? fnd::Array{fnd::Value(fnd::ObjectRef(game(50, 150)))}
-                                                         : fnd::Array{};
+        mSwitchboard.mpCurrentUser->gamesOwned =
+            c.owned ? fnd::Array{fnd::Value(fnd::ObjectRef(game(50, 150)))} : fnd::Array{};
         zelk::WEXLA_ProfileViewController* screen = nullptr;
         if (c.own) {
             screen = &openOwn({game(50, 150)});
@@ -186,8 +190,7 @@ TEST_F(ProfileScreensTest, TileTapsChallengeLaunchOrBuyAndAFailedLaunchOffersThe
     ASSERT_EQ(tiles.size(), 3u);
 
     tiles[0]->mGameBtn->simulateTap();
-    EXPECT_EQ(mServices.mCalls,
-              (std::vector<std::string>{"exit", "challenge 500 700 50 150 Profile_Page"}));
+    EXPECT_EQ(mServices.mCalls, (std::vector<std::string>{"exit", "challenge 500 700 50 150 Profile_Page"}));
     ASSERT_FALSE(mSwitchboard.mTelemetry.empty());
     EXPECT_EQ(mSwitchboard.mTelemetry.back().type, 80057);
     EXPECT_EQ(mSwitchboard.mTelemetry.back().value1, "Challenge");
@@ -314,7 +317,8 @@ TEST_F(ProfileScreensTest, OnATabletTheNavigationBarLooksDisabledWhileAPopupIsOp
     ASSERT_TRUE(cell && main().navBar()->mDisabledImgView);
     cell->blockPressed();
     EXPECT_FALSE(main().navBar()->mDisabledImgView->isHidden());
-    EXPECT_EQ(cell->popupBlockUserViewController->view()->frame().size.height, screen.view()->bounds().size.height);
+    EXPECT_EQ(cell->popupBlockUserViewController->view()->frame().size.height,
+              screen.view()->bounds().size.height);
     cell->closePopups();
     EXPECT_TRUE(main().navBar()->mDisabledImgView->isHidden());
 }
@@ -376,7 +380,8 @@ TEST_F(ProfileScreensTest, CancellingTheLoadingLeavesTheProfileButNotWhileADocum
 
     ownScreen().showPrivacyPolicy();
     fnd::NotificationCenter::defaultCenter().post(
-        "DM_FETCH_HTML_DOCUMENT", fnd::Value(), fnd::Dictionary{{"fetchDocument:", fnd::Value(std::string("<p>Hi</p>"))}});
+        "DM_FETCH_HTML_DOCUMENT", fnd::Value(),
+        fnd::Dictionary{{"fetchDocument:", fnd::Value(std::string("<p>Hi</p>"))}});
     ASSERT_TRUE(ownScreen().documentView());
     EXPECT_TRUE(ownScreen().documentView()->view()->superview());
 
