@@ -9,7 +9,8 @@ void WEXLA_AvatarView::setAvatarInfo(std::shared_ptr<IdentityAvatar> avatar)
     mAvatarInfo = std::move(avatar);
     mRequest.cancel();
     if (mAvatarInfo && mAvatarInfo->imageUrl)
-        mRequest.request(*mAvatarInfo->imageUrl, [this](uik::ImageRef image) { iconUrlDoneLoading(std::move(image)); });
+        mRequest.request(*mAvatarInfo->imageUrl,
+                         [this](uik::ImageRef image) { iconUrlDoneLoading(std::move(image)); });
 }
 
 void WEXLA_AvatarView::iconUrlDoneLoading(uik::ImageRef image)
@@ -22,7 +23,8 @@ void WEXLA_AvatarView::gameBtnAction()
 {
     if (!mpDelegate)
         return;
-    mpDelegate->avatarSelected(*this, mAvatarImg ? mAvatarImg->imageForState(uik::K_CONTROL_STATE_NORMAL) : nullptr);
+    mpDelegate->avatarSelected(*this,
+                               mAvatarImg ? mAvatarImg->imageForState(uik::K_CONTROL_STATE_NORMAL) : nullptr);
     selectAvatar();
 }
 

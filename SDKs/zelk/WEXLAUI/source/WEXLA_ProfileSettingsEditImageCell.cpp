@@ -42,7 +42,8 @@ void WEXLA_ProfileSettingsEditingImageCell::removeAvatars()
 
 void WEXLA_ProfileSettingsEditingImageCell::addAvatar(std::shared_ptr<IdentityAvatar> avatar)
 {
-    std::shared_ptr<WEXLA_AvatarView> view = uik::cellFromNibNamed<WEXLA_AvatarView>(WEXLA_AvatarView::getNibName());
+    std::shared_ptr<WEXLA_AvatarView> view =
+        uik::cellFromNibNamed<WEXLA_AvatarView>(WEXLA_AvatarView::getNibName());
     if (!view)
         return;
     view->initialize();

@@ -68,10 +68,12 @@ void WEXLA_ProfileSettingsEditingFacebookCell::toggleLoginState()
 {
     WEXLA_DataManager& dm = WEXLA_DataManager::getSharedInstance();
     if (mLoggedIn) {
-        mObservers.observe(kLogout, weak_from_this(), [this](const fnd::Notification& n) { handleFBLogout(n); });
+        mObservers.observe(kLogout, weak_from_this(),
+                           [this](const fnd::Notification& n) { handleFBLogout(n); });
         dm.fbLogout();
     } else {
-        mObservers.observe(kLogin, weak_from_this(), [this](const fnd::Notification& n) { handleFBLogin(n); });
+        mObservers.observe(kLogin, weak_from_this(),
+                           [this](const fnd::Notification& n) { handleFBLogin(n); });
         dm.fbLogin();
     }
 }

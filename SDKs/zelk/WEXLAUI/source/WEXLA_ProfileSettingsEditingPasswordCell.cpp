@@ -91,9 +91,9 @@ void WEXLA_ProfileSettingsEditingPasswordCell::setConfirmPasswordValidImage(int 
 
 void WEXLA_ProfileSettingsEditingPasswordCell::hideValidImages()
 {
-    for (uik::View* view : std::initializer_list<uik::View*>{mPasswordValidImgView.get(),
-                                                             mConfirmationPasswordValidImgView.get(),
-                                                             mPasswordDescLblView.get(), mPasswordMatchingLblView.get()})
+    for (uik::View* view : std::initializer_list<uik::View*>{
+             mPasswordValidImgView.get(), mConfirmationPasswordValidImgView.get(), mPasswordDescLblView.get(),
+             mPasswordMatchingLblView.get()})
         if (view)
             view->setHidden(true);
 }

@@ -47,8 +47,9 @@ void WEXLA_ProfileSettingsEditingEmailCell::setTexts()
 {
     for (uik::Label* label : {mPublicLabel.get(), mPrivateLabel.get()})
         if (label) {
-            label->setText(ProfileText(label == mPublicLabel.get() ? WEXLA_PROFILE_SETTINGS_SEACHABLEOK_STR
-                                                                   : WEXLA_PROFILE_SETTINGS_SEARCHABLENOTOK_STR));
+            label->setText(ProfileText(label == mPublicLabel.get()
+                                           ? WEXLA_PROFILE_SETTINGS_SEACHABLEOK_STR
+                                           : WEXLA_PROFILE_SETTINGS_SEARCHABLENOTOK_STR));
             fitHeight(*label);
         }
 }

@@ -26,7 +26,8 @@ void WEXLA_ProfileSettingsEditingTextCell::hideKeyboard(uik::View*)
     WEXLA_ProfileSettingsEditCell::hideKeyboard();
 }
 
-void WEXLA_ProfileSettingsEditingTextCell::setTextFieldDelegate(const std::weak_ptr<uik::TextFieldDelegate>& delegate)
+void WEXLA_ProfileSettingsEditingTextCell::setTextFieldDelegate(
+    const std::weak_ptr<uik::TextFieldDelegate>& delegate)
 {
     if (mTextFieldView)
         mTextFieldView->setDelegate(delegate);

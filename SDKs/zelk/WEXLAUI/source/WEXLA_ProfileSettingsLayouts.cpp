@@ -24,8 +24,9 @@ std::shared_ptr<Cell> MakeRow(double height)
     cell->setFrame(uik::Rect(0, 0, 320, height));
     cell->mTitleLblView = AddText(cell, uik::Rect(10, 12, 100, 20), 14.0);
     cell->mValueLblView = AddText(cell, uik::Rect(120, 12, 120, 20), 14.0);
-    cell->mEditBtnView = AddButton(cell, uik::Rect(250, 8, 60, 28),
-                                   OnView<WEXLA_ProfileSettingsEditCell>(cell, &WEXLA_ProfileSettingsEditCell::editBtnPressed));
+    cell->mEditBtnView = AddButton(
+        cell, uik::Rect(250, 8, 60, 28),
+        OnView<WEXLA_ProfileSettingsEditCell>(cell, &WEXLA_ProfileSettingsEditCell::editBtnPressed));
     if constexpr (std::is_base_of_v<WEXLA_ProfileSettingsEditingCell, Cell>) {
         cell->mEditBtnView->setHidden(true);
         cell->mSaveBtnView = AddButton(cell, uik::Rect(250, height - 36, 60, 28),
@@ -36,7 +37,8 @@ std::shared_ptr<Cell> MakeRow(double height)
 }
 
 template <class Cell>
-std::shared_ptr<uik::Button> Choice(const std::shared_ptr<Cell>& cell, double x, double y, void (Cell::*action)())
+std::shared_ptr<uik::Button> Choice(const std::shared_ptr<Cell>& cell, double x, double y,
+                                    void (Cell::*action)())
 {
     return AddButton(cell, uik::Rect(x, y, 24, 24), OnView(cell, action));
 }
@@ -71,11 +73,13 @@ std::vector<uik::ViewRef> EditingImageCell(uik::LayoutOwner*)
 std::vector<uik::ViewRef> AvatarView(uik::LayoutOwner*)
 {
     auto view = uik::make<WEXLA_AvatarView>(uik::Rect(0, 0, 55, 59));
-    view->mAvatarImg = AddButton(view, uik::Rect(5, 2, 45, 45), OnView(view, &WEXLA_AvatarView::gameBtnAction));
+    view->mAvatarImg =
+        AddButton(view, uik::Rect(5, 2, 45, 45), OnView(view, &WEXLA_AvatarView::gameBtnAction));
     view->mAvatarImg->setImage(uik::Image::named("avatar_placeholder.png"), uik::K_CONTROL_STATE_NORMAL);
     view->mAvatarBtn = Add<uik::Button>(view, uik::Rect(0, 0, 55, 59));
     view->mAvatarBtn->setUserInteractionEnabled(false);
-    view->mAvatarBtn->setBackgroundImage(uik::Image::named("avatar_selected.png"), uik::K_CONTROL_STATE_SELECTED);
+    view->mAvatarBtn->setBackgroundImage(uik::Image::named("avatar_selected.png"),
+                                         uik::K_CONTROL_STATE_SELECTED);
     return {view};
 }
 
@@ -147,7 +151,8 @@ std::vector<uik::ViewRef> PasswordCell(uik::LayoutOwner*)
     cell->mPasswordDescLblView->setNumberOfLines(0);
     cell->mPasswordConfirmLabel = AddText(cell, uik::Rect(10, 100, 200, 16), 12.0);
     cell->mConfirmPasswordTxtFieldView = Field(cell, uik::Rect(10, 118, 200, 28), true);
-    cell->mConfirmationPasswordValidImgView = AddImage(cell, uik::Rect(216, 122, 20, 20), "password_invalid.png");
+    cell->mConfirmationPasswordValidImgView =
+        AddImage(cell, uik::Rect(216, 122, 20, 20), "password_invalid.png");
     cell->mPasswordMatchingLblView = AddText(cell, uik::Rect(10, 150, 230, 14), 10.0);
     return {cell};
 }
@@ -163,8 +168,8 @@ std::vector<uik::ViewRef> SettingsScreen(uik::LayoutOwner* owner)
     auto backTap = AddButton(view, uik::Rect(5, 7, 60, 30), OnOwner(screen, &C::backBtnPressed));
     if (screen)
         backTap->addTarget(uik::K_CONTROL_TOUCH_DOWN,
-                           [weak = std::weak_ptr<uik::ViewController>(screen->weak_from_this())](uik::Control&,
-                                                                                                 uik::ControlEvent) {
+                           [weak = std::weak_ptr<uik::ViewController>(screen->weak_from_this())](
+                               uik::Control&, uik::ControlEvent) {
                                if (auto alive = weak.lock())
                                    static_cast<C*>(alive.get())->backTouchDown();
                            });
@@ -190,10 +195,12 @@ void RegisterWEXLAProfileSettingsLayouts()
     registry.registerLayout("WEXLA_ProfileSettingsEditingImageCell", EditingImageCell);
     registry.registerLayout("WEXLA_AvatarView", AvatarView);
     registry.registerLayout("WEXLA_ProfileSettingsEditingTextCell", TextCell);
-    registry.registerLayout("WEXLA_ProfileSettingsEditingPrivacyCell",
-                            [](uik::LayoutOwner*) { return PrivacyCell<WEXLA_ProfileSettingsEditingPrivacyCell>(106); });
-    registry.registerLayout("WEXLA_ProfileSettingsEditingEmailCell",
-                            [](uik::LayoutOwner*) { return PrivacyCell<WEXLA_ProfileSettingsEditingEmailCell>(111); });
+    registry.registerLayout("WEXLA_ProfileSettingsEditingPrivacyCell", [](uik::LayoutOwner*) {
+        return PrivacyCell<WEXLA_ProfileSettingsEditingPrivacyCell>(106);
+    });
+    registry.registerLayout("WEXLA_ProfileSettingsEditingEmailCell", [](uik::LayoutOwner*) {
+        return PrivacyCell<WEXLA_ProfileSettingsEditingEmailCell>(111);
+    });
     registry.registerLayout("WEXLA_ProfileSettingsEditingGenderCell", GenderCell);
     registry.registerLayout("WEXLA_ProfileSettingsEditingFacebookCell", FacebookCell);
     registry.registerLayout("WEXLA_ProfileSettingsEditingAutoPostingCell", AutoPostCell);

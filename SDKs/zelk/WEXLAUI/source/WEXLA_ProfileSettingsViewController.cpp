@@ -52,7 +52,10 @@ std::shared_ptr<Cell> Dequeue(uik::TableView& table, const char* identifier)
 
 } // namespace
 
-WEXLA_ProfileSettingsViewController::WEXLA_ProfileSettingsViewController() : WEXLAUIViewController(getNibName()) { }
+WEXLA_ProfileSettingsViewController::WEXLA_ProfileSettingsViewController()
+    : WEXLAUIViewController(getNibName())
+{
+}
 
 WEXLA_ProfileSettingsViewController::~WEXLA_ProfileSettingsViewController() = default;
 
@@ -171,8 +174,9 @@ void WEXLA_ProfileSettingsViewController::resetFrames()
         const uik::Rect f = mMainTableView->frame();
         WEXLA_Switchboard& sb = WEXLA_DataManager::getSharedInstance().switchboard();
         sb.printLog("==============================");
-        sb.printLog("Table frame: " + fnd::describe(fnd::Value(f.origin.x)) + ", " + fnd::describe(fnd::Value(f.origin.y)) +
-                    ", " + fnd::describe(fnd::Value(f.size.width)) + ", " + fnd::describe(fnd::Value(f.size.height)));
+        sb.printLog("Table frame: " + fnd::describe(fnd::Value(f.origin.x)) + ", " +
+                    fnd::describe(fnd::Value(f.origin.y)) + ", " + fnd::describe(fnd::Value(f.size.width)) +
+                    ", " + fnd::describe(fnd::Value(f.size.height)));
         sb.printLog("==============================");
     }
 }
@@ -185,7 +189,8 @@ void WEXLA_ProfileSettingsViewController::reloadData()
     if (uiMode() != K_PELMAR_UI_MODE_IPAD || !mRootControllerDelegate || !mContentView)
         return;
     const double top = mContentView->frame().origin.y + mRootControllerDelegate->getNavBarHeight();
-    const double height = mRootControllerDelegate->resizeBGImage(float(top + mMainTableView->contentSize().height));
+    const double height =
+        mRootControllerDelegate->resizeBGImage(float(top + mMainTableView->contentSize().height));
     uik::Rect content = mContentView->frame();
     content.size.height = height - top;
     mContentView->setFrame(content);
@@ -195,13 +200,14 @@ void WEXLA_ProfileSettingsViewController::reloadData()
     view()->setFrame(own);
 }
 
-std::shared_ptr<WEXLA_ProfileSettingsEditCell> WEXLA_ProfileSettingsViewController::makeCell(uik::TableView& table,
-                                                                                           int row, bool open)
+std::shared_ptr<WEXLA_ProfileSettingsEditCell>
+WEXLA_ProfileSettingsViewController::makeCell(uik::TableView& table, int row, bool open)
 {
     if (!open)
-        return row == K_ROW_AVATAR ? std::shared_ptr<WEXLA_ProfileSettingsEditCell>(
-                                         Dequeue<WEXLA_ProfileSettingsEditImageCell>(table, "CellProfileImageEdit"))
-                                   : Dequeue<WEXLA_ProfileSettingsEditCell>(table, "CellProfileEdit");
+        return row == K_ROW_AVATAR
+                   ? std::shared_ptr<WEXLA_ProfileSettingsEditCell>(
+                         Dequeue<WEXLA_ProfileSettingsEditImageCell>(table, "CellProfileImageEdit"))
+                   : Dequeue<WEXLA_ProfileSettingsEditCell>(table, "CellProfileEdit");
     switch (row) {
     case K_ROW_PRIVACY:
         return Dequeue<WEXLA_ProfileSettingsEditingPrivacyCell>(table, "CellEditPrivacy");
@@ -222,7 +228,8 @@ std::shared_ptr<WEXLA_ProfileSettingsEditCell> WEXLA_ProfileSettingsViewControll
     }
 }
 
-uik::TableViewCellRef WEXLA_ProfileSettingsViewController::cellForRow(uik::TableView& table, uik::IndexPath path)
+uik::TableViewCellRef WEXLA_ProfileSettingsViewController::cellForRow(uik::TableView& table,
+                                                                      uik::IndexPath path)
 {
     const bool open = mCurrentEditingRow && mCurrentEditingRow->row == path.row;
     if (!mCurrentEditingRow)
@@ -248,10 +255,12 @@ void WEXLA_ProfileSettingsViewController::setUpCell(WEXLA_ProfileSettingsEditCel
                 resetPassword = false;
                 password->resetCell();
             } else if (!password->password().empty()) {
-                password->setPasswordValidity(WEXLA_ProfileRules::redrawPasswordValidity(password->password()));
+                password->setPasswordValidity(
+                    WEXLA_ProfileRules::redrawPasswordValidity(password->password()));
                 const std::string confirmation = password->confirmation();
                 const size_t length = WEXLA_ProfileRules::characterCount(confirmation);
-                int mark = length < 4 || length > 16 ? WEXLA_ProfileRules::K_MARK_LENGTH : WEXLA_ProfileRules::K_MARK_PLAIN;
+                int mark = length < 4 || length > 16 ? WEXLA_ProfileRules::K_MARK_LENGTH
+                                                     : WEXLA_ProfileRules::K_MARK_PLAIN;
                 if (confirmation != password->password())
                     mark = WEXLA_ProfileRules::K_MARK_DIFFERENT;
                 password->setConfirmPasswordValidImage(mark);
@@ -325,8 +334,8 @@ void WEXLA_ProfileSettingsViewController::setUpCell(WEXLA_ProfileSettingsEditCel
         if (auto* facebook = dynamic_cast<WEXLA_ProfileSettingsEditingFacebookCell*>(&cell)) {
             facebook->checkLogInState();
             facebook->setSearchableFetched(profile->facebookDiscoverable);
-            facebook->setSearchable(WEXLA_DataManager::getSharedInstance().isFBLoggedIn() ? profile->facebookDiscoverable
-                                                                                          : 0);
+            facebook->setSearchable(
+                WEXLA_DataManager::getSharedInstance().isFBLoggedIn() ? profile->facebookDiscoverable : 0);
         }
         break;
     case K_ROW_NEWS_POSTS:
@@ -353,7 +362,8 @@ std::optional<double> WEXLA_ProfileSettingsViewController::heightForRow(uik::Tab
         return path.row == K_ROW_AVATAR ? 63.0 : 45.0;
     if (path.row == K_ROW_AVATAR) {
         const auto gallery = mAvatarGallery.asObjectOf<IdentityAvatarGallery>();
-        return WEXLA_ProfileSettingsEditingImageCell::getNewHeight(gallery ? int(gallery->avatars.size()) : 0);
+        return WEXLA_ProfileSettingsEditingImageCell::getNewHeight(gallery ? int(gallery->avatars.size())
+                                                                           : 0);
     }
     return kRows[path.row].openHeight;
 }
@@ -404,8 +414,9 @@ void WEXLA_ProfileSettingsViewController::cellModified(WEXLA_ProfileSettingsEdit
         break;
     case K_ROW_MOBILE:
         if (auto* text = dynamic_cast<WEXLA_ProfileSettingsEditingTextCell*>(&cell))
-            profile->mobileNumber =
-                WEXLA_Utilities::sharedInstance().formatPhoneNumber(text->getValue()).value_or(text->getValue());
+            profile->mobileNumber = WEXLA_Utilities::sharedInstance()
+                                        .formatPhoneNumber(text->getValue())
+                                        .value_or(text->getValue());
         break;
     case K_ROW_PASSWORD:
         if (auto* password = dynamic_cast<WEXLA_ProfileSettingsEditingPasswordCell*>(&cell))
@@ -418,7 +429,8 @@ void WEXLA_ProfileSettingsViewController::cellModified(WEXLA_ProfileSettingsEdit
     case K_ROW_NEWS_POSTS:
         if (auto* posts = dynamic_cast<WEXLA_ProfileSettingsEditingAutoPostingCell*>(&cell)) {
             profile->scoresNewsEnabled = posts->mButScores && posts->mButScores->isSelected();
-            profile->achievementsNewsEnabled = posts->mButAchievements && posts->mButAchievements->isSelected();
+            profile->achievementsNewsEnabled =
+                posts->mButAchievements && posts->mButAchievements->isSelected();
             profile->gamesPlayedNewsEnabled = posts->mButGamesPlayed && posts->mButGamesPlayed->isSelected();
         }
         break;
@@ -431,7 +443,8 @@ void WEXLA_ProfileSettingsViewController::showCheckError(int messageKey)
 {
     WEXLA_PopupMessageManager::getSharedInstance().showPopupErrorMessage(
         ProfileText(WEXLA_ERROR_ERROR_TITLE_STR), ProfileText(messageKey),
-        std::weak_ptr<WEXLA_PopupErrorMessageDelegate>(self()), ProfileText(WEXLA_LOGIN_OK_STR), std::nullopt, 1);
+        std::weak_ptr<WEXLA_PopupErrorMessageDelegate>(self()), ProfileText(WEXLA_LOGIN_OK_STR), std::nullopt,
+        1);
 }
 
 void WEXLA_ProfileSettingsViewController::showAnswerError(int messageKey)
@@ -447,7 +460,8 @@ void WEXLA_ProfileSettingsViewController::startSave(int type, const fnd::Diction
                        [this](const fnd::Notification& n) { handleSaveProfileRetrieved(n); });
     WEXLA_DataManager::getSharedInstance().saveProfileSettings(type, values);
     WEXLA_PopupMessageManager::getSharedInstance().showPopupLoadingMessage(
-        ProfileText(WEXLA_PROFILE_SETTINGS_SAVING_STR), std::weak_ptr<WEXLA_PopupResultsLoadingDelegate>(self()));
+        ProfileText(WEXLA_PROFILE_SETTINGS_SAVING_STR),
+        std::weak_ptr<WEXLA_PopupResultsLoadingDelegate>(self()));
 }
 
 void WEXLA_ProfileSettingsViewController::saveCell(uik::IndexPath path)
@@ -460,7 +474,8 @@ void WEXLA_ProfileSettingsViewController::saveCell(uik::IndexPath path)
         startSave(8, fnd::Dictionary{{"privacy", fnd::Value(Decimal(profile->getPrivacy()))}});
         break;
     case K_ROW_EMAIL:
-        startSave(6, fnd::Dictionary{{"emailDiscoverable", fnd::Value(Decimal(profile->emailDiscoverable ? 1 : 0))}});
+        startSave(6, fnd::Dictionary{
+                         {"emailDiscoverable", fnd::Value(Decimal(profile->emailDiscoverable ? 1 : 0))}});
         break;
     case K_ROW_AVATAR:
         startSave(1, fnd::Dictionary{{"avatar", profile->avatar ? fnd::Value(fnd::ObjectRef(profile->avatar))
@@ -507,9 +522,11 @@ void WEXLA_ProfileSettingsViewController::saveCell(uik::IndexPath path)
         startSave(9, fnd::Dictionary{{"fbDiscoverable", fnd::Value(Decimal(profile->facebookDiscoverable))}});
         break;
     case K_ROW_NEWS_POSTS:
-        startSave(12, fnd::Dictionary{{"scoresPosting", fnd::Value(Decimal(profile->scoresNewsEnabled ? 1 : 0))},
-                                      {"achievementsPosting", fnd::Value(Decimal(profile->achievementsNewsEnabled ? 1 : 0))},
-                                      {"gamesPlayedPosting", fnd::Value(Decimal(profile->gamesPlayedNewsEnabled ? 1 : 0))}});
+        startSave(12,
+                  fnd::Dictionary{
+                      {"scoresPosting", fnd::Value(Decimal(profile->scoresNewsEnabled ? 1 : 0))},
+                      {"achievementsPosting", fnd::Value(Decimal(profile->achievementsNewsEnabled ? 1 : 0))},
+                      {"gamesPlayedPosting", fnd::Value(Decimal(profile->gamesPlayedNewsEnabled ? 1 : 0))}});
         break;
     default:
         break;
@@ -532,7 +549,8 @@ void WEXLA_ProfileSettingsViewController::handleSaveProfileRetrieved(const fnd::
     if (mTempModificationProfile)
         mTempModificationProfile->mPassword.reset();
     if (mMyProfile && mTempModificationProfile) {
-        const std::shared_ptr<WEXLA_MyProfile> saved = WEXLA_MyProfile::initFromOtherProfile(*mTempModificationProfile);
+        const std::shared_ptr<WEXLA_MyProfile> saved =
+            WEXLA_MyProfile::initFromOtherProfile(*mTempModificationProfile);
         *mMyProfile = *saved;
     }
     if (row == K_ROW_PASSWORD)
@@ -621,8 +639,9 @@ void WEXLA_ProfileSettingsViewController::textFieldDidBeginEditing(uik::TextFiel
         if (orientation == 3)
             lift = R.origin.x < 165 ? 165 - R.origin.x : 0.0;
         else if (orientation == 4)
-            lift = std::max(0.0, field.convertRectTo(field.bounds(), nullptr).origin.x -
-                                     mContentView->convertRectTo(mContentView->bounds(), nullptr).origin.x - 15);
+            lift =
+                std::max(0.0, field.convertRectTo(field.bounds(), nullptr).origin.x -
+                                  mContentView->convertRectTo(mContentView->bounds(), nullptr).origin.x - 15);
     } else if (mode == K_PELMAR_UI_MODE_PORTRAIT || mode == K_PELMAR_UI_MODE_UNIVERSAL) {
         const double y = parent ? parent->convertRectTo(parent->bounds(), nullptr).origin.y : 0.0;
         lift = std::min(165.0, y - mContentView->convertRectTo(mContentView->bounds(), nullptr).origin.y);
@@ -641,7 +660,8 @@ void WEXLA_ProfileSettingsViewController::hideKeyboard()
         return;
     mMainTableView->setScrollEnabled(true);
     if (mJumpToContentOffset)
-        mMainTableView->setContentOffset(uiMode() == K_PELMAR_UI_MODE_IPAD ? uik::Point(0, 0) : mContentOffset, true);
+        mMainTableView->setContentOffset(
+            uiMode() == K_PELMAR_UI_MODE_IPAD ? uik::Point(0, 0) : mContentOffset, true);
     mJumpToContentOffset = false;
 }
 
@@ -656,10 +676,12 @@ float WEXLA_ProfileSettingsViewController::keyboardOffsetSize() const
             return 0.0f;
         const uik::View* parent = mMainTableView->superview();
         const uik::Rect S = parent->convertRectTo(parent->bounds(), nullptr);
-        const double value = S.origin.x + S.size.width - (mRootControllerDelegate->getMainRect().size.width - 352);
+        const double value =
+            S.origin.x + S.size.width - (mRootControllerDelegate->getMainRect().size.width - 352);
         return value > 0 ? float(value) : 0.0f;
     }
-    if (mode == K_PELMAR_UI_MODE_PORTRAIT || mode == K_PELMAR_UI_MODE_LANDSCAPE || mode == K_PELMAR_UI_MODE_UNIVERSAL)
+    if (mode == K_PELMAR_UI_MODE_PORTRAIT || mode == K_PELMAR_UI_MODE_LANDSCAPE ||
+        mode == K_PELMAR_UI_MODE_UNIVERSAL)
         return 165.0f;
     return 0.0f;
 }
@@ -679,7 +701,8 @@ void WEXLA_ProfileSettingsViewController::keyboardOffsetScrollViewContent(bool a
     mAddedKeyboardScrollViewOffset = add;
 }
 
-std::optional<std::string> WEXLA_ProfileSettingsViewController::formatPhoneNumber(const std::string& text) const
+std::optional<std::string>
+WEXLA_ProfileSettingsViewController::formatPhoneNumber(const std::string& text) const
 {
     return WEXLA_Utilities::sharedInstance().formatPhoneNumber(text);
 }

@@ -23,6 +23,7 @@
 #include "zelkui/WEXLA_PopupMessageManager.h"
 #include "zelkui/WEXLA_ProfileFriendViewController.h"
 #include "zelkui/WEXLA_ProfileServices.h"
+#include "zelkui/WEXLA_ProfileSettingsViewController.h"
 #include "zelkui/WEXLA_ProfileViewController.h"
 
 namespace uiTest {
@@ -184,8 +185,9 @@ protected:
                     return std::make_shared<zelk::WEXLA_ProfileFriendViewController>(
                         zelk::WEXLA_ProfileScreenSetup{&mApplication, zelk::LinkPolicy({"store.example"})});
                 };
-                if (mSettingsFactory)
-                    s.profileSettings = mSettingsFactory;
+                s.profileSettings = [] {
+                    return std::make_shared<zelk::WEXLA_ProfileSettingsViewController>();
+                };
             });
         mpBundle = UseEnglishStrings(mFolder, K_PROFILE_TABLE);
         zelk::WEXLA_ProfileServices::setShared(&mServices);
@@ -280,7 +282,6 @@ protected:
     ProfileSwitchboard mSwitchboard;
     FakeProfileServices mServices;
     fnd::Application mApplication;
-    zelk::WEXLAUIScreenFactory mSettingsFactory;
     std::unique_ptr<MainControllerHarness> mpHarness;
     TestSupport::TempDir mFolder;
     std::unique_ptr<fnd::Bundle> mpBundle;

@@ -42,7 +42,8 @@ private:
     WEXLA_ProfileSettingsIcon mIcon;
 };
 
-class WEXLA_ProfileSettingsEditingImageCell : public WEXLA_ProfileSettingsEditingCell, public WEXLA_AvatarViewDelegate {
+class WEXLA_ProfileSettingsEditingImageCell : public WEXLA_ProfileSettingsEditingCell,
+                                              public WEXLA_AvatarViewDelegate {
 public:
     static std::string getNibName() { return "WEXLA_ProfileSettingsEditingImageCell"; }
     static double getNewHeight(int avatars);

@@ -39,7 +39,10 @@ public:
 
     bool isPasswordMarkHighlighted() const { return mPasswordMarkHighlighted; }
     bool isConfirmMarkHighlighted() const { return mConfirmMarkHighlighted; }
-    std::string password() const { return mPasswordTxtFieldView ? mPasswordTxtFieldView->text() : std::string(); }
+    std::string password() const
+    {
+        return mPasswordTxtFieldView ? mPasswordTxtFieldView->text() : std::string();
+    }
     std::string confirmation() const
     {
         return mConfirmPasswordTxtFieldView ? mConfirmPasswordTxtFieldView->text() : std::string();
