@@ -62,7 +62,10 @@ protected:
             field.typeText(std::string(1, c));
         field.resignFirstResponder();
     }
-    double rowHeight(int row) { return screen().mMainTableView->rectForRow(uik::IndexPath{0, row}).size.height; }
+    double rowHeight(int row)
+    {
+        return screen().mMainTableView->rectForRow(uik::IndexPath{0, row}).size.height;
+    }
     size_t requestsStartingWith(const std::string& prefix) const
     {
         size_t n = 0;
@@ -294,7 +297,8 @@ TEST_F(ProfileSettingsTest, AvatarRowsGrowFiveToALineAndTheLastTouchedAvatarIsSa
         const auto views = cell->avatarViews();
         ASSERT_EQ(views.size(), 6u);
         const double w = views[0]->frame().size.width;
-        EXPECT_EQ(views[0]->frame().origin.x + views[0]->mAvatarImg->frame().origin.x, cell->mIconImgView->frame().origin.x);
+        EXPECT_EQ(views[0]->frame().origin.x + views[0]->mAvatarImg->frame().origin.x,
+                  cell->mIconImgView->frame().origin.x);
         EXPECT_EQ(views[4]->frame().origin.x, views[0]->frame().origin.x + 4 * (w + 4));
         EXPECT_EQ(views[5]->frame().origin.x, views[0]->frame().origin.x);
         EXPECT_EQ(views[5]->frame().origin.y, 55 + views[0]->frame().size.height + 4);
