@@ -40,10 +40,11 @@ protected:
         mpSwitchboard = std::make_unique<SignedInToFacebook>(std::move(setup));
         zelk::WEXLA_DataManager::setSources(mpSwitchboard.get());
         zelk::WEXLA_DataManager::getSharedInstance();
-        mObserver = fnd::NotificationCenter::defaultCenter().addObserver("", [this](const fnd::Notification& n) {
-            if (n.name.rfind("DM_", 0) == 0)
-                mPosted.push_back(n.name);
-        });
+        mObserver =
+            fnd::NotificationCenter::defaultCenter().addObserver("", [this](const fnd::Notification& n) {
+                if (n.name.rfind("DM_", 0) == 0)
+                    mPosted.push_back(n.name);
+            });
         mpBundle = uiTest::UseEnglishStrings(mFolder, uiTest::K_PROFILE_TABLE);
         zelk::RegisterWEXLAUILayouts();
         zelk::WEXLA_PopupMessageManager::setHost(&mHost);
@@ -105,7 +106,8 @@ TEST_F(ProfileLoopbackTest, ABlockReachesTheFriendsServiceAndItsAnswerShowsTheBl
     auto screen = otherUser();
     screen->blockFriend();
     ASSERT_TRUE(waitFor("DM_USER_BLOCKED"));
-    EXPECT_NE(mStack.queryOf("/friends/blockUser").find("4242"), std::string::npos) << mStack.queryOf("/friends/blockUser");
+    EXPECT_NE(mStack.queryOf("/friends/blockUser").find("4242"), std::string::npos)
+        << mStack.queryOf("/friends/blockUser");
     EXPECT_EQ(screen->popupType(), zelk::WEXLA_ProfileFriendViewController::K_POPUP_BLOCKED);
     EXPECT_EQ(popupTexts(), (std::vector<std::string>{"User blocked", ""}));
     EXPECT_FALSE(screen->isObserving("DM_USER_BLOCKED"));
