@@ -368,6 +368,15 @@ std::optional<double> WEXLA_ProfileSettingsViewController::heightForRow(uik::Tab
     return kRows[path.row].openHeight;
 }
 
+void WEXLA_ProfileSettingsViewController::didSelectRow(uik::TableView& table, uik::IndexPath path)
+{
+    if (table.isScrollEnabled())
+        return;
+    table.deselectRow(path);
+    if (mCurrentEditingCell)
+        mCurrentEditingCell->hideKeyboard(&table);
+}
+
 void WEXLA_ProfileSettingsViewController::editSetting(uik::IndexPath path)
 {
     mCurrentEditingRow = path;
@@ -545,9 +554,12 @@ void WEXLA_ProfileSettingsViewController::handleSaveProfileRetrieved(const fnd::
         showAnswerError(WEXLA_ERROR_FACEBOOK_ACCOUNT_ALREADY_MAPPED_STR);
     else if (row == K_ROW_REAL_NAME && !first.isNull() && fnd::intValue(first) == -20086)
         showAnswerError(WEXLA_ERROR_REAL_NAME_TOO_LONG);
-    // The new password has been sent: neither profile keeps it, and its row starts empty.
+    // The new password has been sent: no profile keeps it (the data manager's record held it while
+    // it was saved), and its row starts empty.
     if (mTempModificationProfile)
         mTempModificationProfile->mPassword.reset();
+    if (const std::shared_ptr<WEXLA_MyProfile>& record = WEXLA_DataManager::getSharedInstance().mMyProfile())
+        record->mPassword.reset();
     if (mMyProfile && mTempModificationProfile) {
         const std::shared_ptr<WEXLA_MyProfile> saved =
             WEXLA_MyProfile::initFromOtherProfile(*mTempModificationProfile);

@@ -45,18 +45,12 @@ TEST_F(ProfileGoldenTest, TheGamesRowWithASecondRowOfTiles)
     ASSERT_TRUE(cell);
     cell->setFrame(uik::Rect(0, 0, 320, cell->frame().size.height));
     const std::vector<std::string> golden = {
-        "text 22,9.6 61.6x16.8 My Games 14pt",
-        "text 288.7,10.8 6.6x14.4 4 12pt",
-        "image 22,33 64x64 game_placeholder.png",
-        "text 34.2,103.8 39.6x14.4 Launch 12pt",
-        "image 90,33 64x64 game_placeholder.png",
-        "text 102.2,103.8 39.6x14.4 Launch 12pt",
-        "image 158,33 64x64 game_placeholder.png",
-        "text 170.2,103.8 39.6x14.4 Launch 12pt",
-        "image 226,33 64x64 game_placeholder.png",
-        "text 238.2,103.8 39.6x14.4 Launch 12pt",
-        "image 22,127 64x64 more_games.png",
-        "text 34.2,197.8 39.6x14.4 Launch 12pt",
+        "text 22,9.6 61.6x16.8 My Games 14pt",     "text 288.7,10.8 6.6x14.4 4 12pt",
+        "image 22,33 64x64 game_placeholder.png",  "text 34.2,103.8 39.6x14.4 Launch 12pt",
+        "image 90,33 64x64 game_placeholder.png",  "text 102.2,103.8 39.6x14.4 Launch 12pt",
+        "image 158,33 64x64 game_placeholder.png", "text 170.2,103.8 39.6x14.4 Launch 12pt",
+        "image 226,33 64x64 game_placeholder.png", "text 238.2,103.8 39.6x14.4 Launch 12pt",
+        "image 22,127 64x64 more_games.png",       "text 34.2,197.8 39.6x14.4 Launch 12pt",
     };
     EXPECT_EQ(drawn(*cell), golden);
 }
@@ -96,16 +90,11 @@ TEST_F(ProfileGoldenTest, TheOpenPasswordRowAfterTyping)
     cell->checkConfirmValidity();
     cell->setFrame(uik::Rect(0, 0, 320, 170));
     const std::vector<std::string> golden = {
-        "text 10,13.6 61.6x16.8 Password 14pt",
-        "text 82,13.6 46.2x16.8 ****** 14pt",
-        "text 263.5,139 33x18 Save 15pt",
-        "fill 10,54 200x28",
-        "text 10,57.8 46.75x20.4 ••••• 17pt",
-        "image 216,58 20x20 password_invalid.png",
-        "text 10,84 49.5x12 No spaces 10pt",
-        "fill 10,118 200x28",
-        "text 10,121.8 46.75x20.4 ••••• 17pt",
-        "image 216,122 20x20 password_valid.png",
+        "text 10,13.6 61.6x16.8 Password 14pt", "text 82,13.6 46.2x16.8 ****** 14pt",
+        "text 263.5,139 33x18 Save 15pt",       "fill 10,54 200x28",
+        "text 10,57.8 46.75x20.4 ••••• 17pt",   "image 216,58 20x20 password_invalid.png",
+        "text 10,84 49.5x12 No spaces 10pt",    "fill 10,118 200x28",
+        "text 10,121.8 46.75x20.4 ••••• 17pt",  "image 216,122 20x20 password_valid.png",
     };
     EXPECT_EQ(drawn(*cell), golden);
 }

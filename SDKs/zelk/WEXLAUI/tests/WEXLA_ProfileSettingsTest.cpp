@@ -214,7 +214,11 @@ TEST_F(ProfileSettingsTest, PasswordMarksFollowTheTextsAndSaveWaitsForBothToBePl
 TEST_F(ProfileSettingsTest, ASavedPasswordIsNeitherLoggedNorKeptNorShownAgain)
 {
     const std::string secret = "Zq9pass!";
-    openSettings();
+    // The settings edit the data manager's own record, as from a landing link.
+    dm().setUser(*mpProfile);
+    main().goToProfileSettings(std::nullopt);
+    ASSERT_EQ(main().getCurrentScreen(), zelk::WEXLAUIMainViewController::K_SCREEN_PROFILE_SETTINGS);
+    ASSERT_EQ(screen().myProfile(), dm().mMyProfile());
     auto cell = open<zelk::WEXLA_ProfileSettingsEditingPasswordCell>(S::K_ROW_PASSWORD);
     ASSERT_TRUE(cell);
     type(*cell->mPasswordTxtFieldView, secret);
@@ -229,9 +233,7 @@ TEST_F(ProfileSettingsTest, ASavedPasswordIsNeitherLoggedNorKeptNorShownAgain)
     EXPECT_EQ(closed(S::K_ROW_PASSWORD)->mValueLblView->text(), "******");
     EXPECT_FALSE(screen().myProfile()->mPassword.has_value());
     EXPECT_FALSE(screen().workingProfile()->mPassword.has_value());
-    if (dm().mMyProfile()) {
-        EXPECT_EQ(dm().mMyProfile()->mPassword.value_or("").find(secret), std::string::npos);
-    }
+    EXPECT_FALSE(dm().mMyProfile()->mPassword.has_value());
 
     // Reopened, the row is empty, and nothing drawn or logged holds the password.
     auto again = open<zelk::WEXLA_ProfileSettingsEditingPasswordCell>(S::K_ROW_PASSWORD);
@@ -340,6 +342,28 @@ TEST_F(ProfileSettingsTest, TextFieldsStopAtTheirLimitsAndPhoneNumbersAreFormatt
     EXPECT_EQ(screen().currentTextFieldType(), 4);
     type(*name->mTextFieldView, std::string(160, 'a'));
     EXPECT_EQ(name->mTextFieldView->text().size(), 150u);
+}
+
+TEST_F(ProfileSettingsTest, TheTypedFieldIsLiftedAboveTheKeyboardAndATouchOnARowLetsItGo)
+{
+    openSettings();
+    auto name = open<zelk::WEXLA_ProfileSettingsEditingTextCell>(S::K_ROW_REAL_NAME);
+    ASSERT_TRUE(name);
+    const uik::Point before = screen().mMainTableView->contentOffset();
+    name->mTextFieldView->becomeFirstResponder();
+    EXPECT_FALSE(screen().mMainTableView->isScrollEnabled());
+    const double lift = screen().mMainTableView->contentOffset().y - before.y;
+    EXPECT_GT(lift, 0.0);
+    EXPECT_LE(lift, 165.0);
+    // A second field's start keeps the first lift.
+    name->mTextFieldView->becomeFirstResponder();
+    EXPECT_EQ(screen().mMainTableView->contentOffset().y - before.y, lift);
+
+    screen().didSelectRow(*screen().mMainTableView, uik::IndexPath{0, S::K_ROW_GENDER});
+    EXPECT_TRUE(screen().mMainTableView->isScrollEnabled());
+    EXPECT_EQ(screen().mMainTableView->contentOffset(), before);
+    EXPECT_FALSE(name->mTextFieldView->isEditing());
+    EXPECT_EQ(screen().currentEditingRow()->row, S::K_ROW_REAL_NAME);
 }
 
 } // namespace

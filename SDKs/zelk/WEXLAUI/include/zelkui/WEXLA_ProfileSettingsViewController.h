@@ -74,6 +74,9 @@ public:
     int numberOfRows(uik::TableView&, int) override { return K_ROWS; }
     uik::TableViewCellRef cellForRow(uik::TableView& table, uik::IndexPath path) override;
     std::optional<double> heightForRow(uik::TableView&, uik::IndexPath path) override;
+    // Selecting a row does nothing; while the table is held for the keyboard a touch on a row only
+    // makes the open cell give up the keyboard.
+    void didSelectRow(uik::TableView& table, uik::IndexPath path) override;
 
     // Cells.
     void editSetting(uik::IndexPath path) override;
