@@ -1,5 +1,6 @@
 #include "zelkui/WEXLA_ProfileGamesCell.h"
 
+#include "WEXLA_ProfileScreenParts.h"
 #include "WEXLA_ProfileText.h"
 #include "uik/Layout.h"
 #include "zelkpromo/PromotionRecords.h"
@@ -40,11 +41,7 @@ void WEXLA_ProfileGamesCell::setTitle(const std::string& title)
 
 std::vector<std::shared_ptr<WEXLA_GameView>> WEXLA_ProfileGamesCell::gameViews() const
 {
-    std::vector<std::shared_ptr<WEXLA_GameView>> views;
-    for (const uik::ViewRef& view : subviews())
-        if (auto game = std::dynamic_pointer_cast<WEXLA_GameView>(view))
-            views.push_back(game);
-    return views;
+    return SubviewsOf<WEXLA_GameView>(*this);
 }
 
 void WEXLA_ProfileGamesCell::removeGames()

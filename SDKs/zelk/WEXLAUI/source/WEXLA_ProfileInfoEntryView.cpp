@@ -32,7 +32,7 @@ void WEXLA_ProfileInfoEntryView::setEntry(int, int, const std::optional<std::str
 
     mCategoryLbl->setText(category.value_or(std::string()));
     const double categoryWidth =
-        mCategoryLbl->sizeThatFits(uik::Size(1e6, mOriginalCategoryRect.size.height)).width;
+        mCategoryLbl->sizeThatFits(uik::Size{1e6, mOriginalCategoryRect.size.height}).width;
     mCategoryLbl->setFrame(uik::Rect(mOriginalCategoryRect.origin.x, mOriginalCategoryRect.origin.y,
                                      categoryWidth, mOriginalCategoryRect.size.height));
 

@@ -41,4 +41,25 @@ std::shared_ptr<UnderlinedLabel> AddLink(const std::shared_ptr<V>& cell, const u
     return label;
 }
 
+// A screen's view (320 x 416) with its centred title and its back button's holder (60 x 30 at
+// 5,7), over which a tap area sends the press (touch down shows the pressed look) to the screen.
+struct WEXLA_ScreenHeader {
+    uik::ViewRef view;
+    std::shared_ptr<uik::Label> title;
+    uik::ViewRef back;
+};
+
+template <class C>
+WEXLA_ScreenHeader AddScreenHeader(C* screen, void (C::*pressed)(), void (C::*touchDown)())
+{
+    auto view = uik::make<uik::View>(uik::Rect(0, 0, 320, 416));
+    auto title = AddText(view, uik::Rect(70, 10, 180, 24), 18.0);
+    title->setTextAlignment(uik::TextAlignment::Center);
+    auto back = Add<uik::View>(view, uik::Rect(5, 7, 60, 30));
+    auto tap = AddButton(view, uik::Rect(5, 7, 60, 30), OnOwner(screen, pressed));
+    if (std::function<void()> down = OnOwner(screen, touchDown))
+        tap->addTarget(uik::K_CONTROL_TOUCH_DOWN, [down](uik::Control&, uik::ControlEvent) { down(); });
+    return {view, title, back};
+}
+
 } // namespace zelk

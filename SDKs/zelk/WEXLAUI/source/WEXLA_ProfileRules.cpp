@@ -7,8 +7,8 @@ namespace zelk {
 
 uik::Point WEXLA_ProfileRules::gameTileOrigin(int index, uik::Size tile)
 {
-    return uik::Point((index % K_TILES_PER_ROW) * (tile.width + 4) + 22,
-                      (index / K_TILES_PER_ROW) * (tile.height + 4) + 33);
+    return uik::Point{(index % K_TILES_PER_ROW) * (tile.width + 4) + 22,
+                      (index / K_TILES_PER_ROW) * (tile.height + 4) + 33};
 }
 
 double WEXLA_ProfileRules::gamesCellHeight(int tiles)
@@ -43,8 +43,8 @@ double WEXLA_ProfileRules::avatarRowHeight(int avatars)
 
 uik::Point WEXLA_ProfileRules::avatarOrigin(int index, uik::Size view, double pictureX, double pictureInView)
 {
-    return uik::Point(pictureX - pictureInView + (index % K_AVATARS_PER_LINE) * (view.width + 4),
-                      (index / K_AVATARS_PER_LINE) * (view.height + 4) + 55);
+    return uik::Point{pictureX - pictureInView + (index % K_AVATARS_PER_LINE) * (view.width + 4),
+                      (index / K_AVATARS_PER_LINE) * (view.height + 4) + 55};
 }
 
 size_t WEXLA_ProfileRules::characterCount(std::string_view text)

@@ -35,7 +35,7 @@ void WEXLA_ProfileSettingsEditCell::setTitle(const std::string& title)
     uik::Rect titleFrame = mTitleLblView->frame();
     uik::Rect valueFrame = mValueLblView->frame();
     const double gap = std::trunc(valueFrame.minX() - titleFrame.maxX());
-    titleFrame.size.width = mTitleLblView->sizeThatFits(uik::Size(1e6, titleFrame.size.height)).width;
+    titleFrame.size.width = mTitleLblView->sizeThatFits(uik::Size{1e6, titleFrame.size.height}).width;
     mTitleLblView->setFrame(titleFrame);
     const double shift = std::trunc(titleFrame.maxX() + gap - valueFrame.minX());
     valueFrame.origin.x += shift;

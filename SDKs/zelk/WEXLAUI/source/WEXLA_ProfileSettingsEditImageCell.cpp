@@ -1,5 +1,6 @@
 #include "zelkui/WEXLA_ProfileSettingsEditImageCell.h"
 
+#include "WEXLA_ProfileScreenParts.h"
 #include "uik/Layout.h"
 #include "zelkui/WEXLA_ProfileRules.h"
 
@@ -25,11 +26,7 @@ double WEXLA_ProfileSettingsEditingImageCell::getNewHeight(int avatars)
 
 std::vector<std::shared_ptr<WEXLA_AvatarView>> WEXLA_ProfileSettingsEditingImageCell::avatarViews() const
 {
-    std::vector<std::shared_ptr<WEXLA_AvatarView>> views;
-    for (const uik::ViewRef& view : subviews())
-        if (auto avatar = std::dynamic_pointer_cast<WEXLA_AvatarView>(view))
-            views.push_back(avatar);
-    return views;
+    return SubviewsOf<WEXLA_AvatarView>(*this);
 }
 
 void WEXLA_ProfileSettingsEditingImageCell::removeAvatars()

@@ -7,7 +7,7 @@ namespace zelk {
 void WEXLA_ProfileSettingsEditingPrivacyCell::fitHeight(uik::Label& label)
 {
     uik::Rect frame = label.frame();
-    frame.size.height = label.sizeThatFits(uik::Size(frame.size.width, 1e6)).height;
+    frame.size.height = label.sizeThatFits(uik::Size{frame.size.width, 1e6}).height;
     label.setFrame(frame);
 }
 

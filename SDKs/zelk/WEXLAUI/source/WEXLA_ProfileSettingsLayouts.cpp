@@ -161,18 +161,10 @@ std::vector<uik::ViewRef> SettingsScreen(uik::LayoutOwner* owner)
 {
     auto* screen = dynamic_cast<WEXLA_ProfileSettingsViewController*>(owner);
     using C = WEXLA_ProfileSettingsViewController;
-    auto view = uik::make<uik::View>(uik::Rect(0, 0, 320, 416));
-    auto title = AddText(view, uik::Rect(70, 10, 180, 24), 18.0);
-    title->setTextAlignment(uik::TextAlignment::Center);
-    auto back = Add<uik::View>(view, uik::Rect(5, 7, 60, 30));
-    auto backTap = AddButton(view, uik::Rect(5, 7, 60, 30), OnOwner(screen, &C::backBtnPressed));
-    if (screen)
-        backTap->addTarget(uik::K_CONTROL_TOUCH_DOWN,
-                           [weak = std::weak_ptr<uik::ViewController>(screen->weak_from_this())](
-                               uik::Control&, uik::ControlEvent) {
-                               if (auto alive = weak.lock())
-                                   static_cast<C*>(alive.get())->backTouchDown();
-                           });
+    const WEXLA_ScreenHeader header = AddScreenHeader(screen, &C::backBtnPressed, &C::backTouchDown);
+    const uik::ViewRef& view = header.view;
+    const auto& title = header.title;
+    const uik::ViewRef& back = header.back;
     auto content = Add<uik::View>(view, uik::Rect(0, 44, 320, 372));
     auto table = Add<uik::TableView>(content, content->bounds());
     if (screen) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "WEXLA_ProfileScreenParts.h"
 #include "WEXLA_ProfileText.h"
 #include "fnd/Conversions.h"
 #include "zelksocial/IdentityRecords.h"
@@ -82,14 +83,7 @@ void WEXLA_ProfileSettingsViewController::viewDidLoad()
         mMainTableView->setDataSource(self());
         mMainTableView->setDelegate(self());
     }
-    const int mode = uiMode();
-    if (mMainTableView &&
-        (mode == K_PELMAR_UI_MODE_LANDSCAPE ||
-         (mode == K_PELMAR_UI_MODE_UNIVERSAL && WEXLA_UniversalUtilities::sharedInstance().isLandscape()))) {
-        uik::Rect frame = mMainTableView->frame();
-        frame.size.height -= 58;
-        mMainTableView->setFrame(frame);
-    }
+    ShortenTableInPhoneLandscape(mMainTableView.get(), uiMode());
 }
 
 std::string WEXLA_ProfileSettingsViewController::getNavTitle()
@@ -136,7 +130,7 @@ void WEXLA_ProfileSettingsViewController::openingView()
     mCurrentEditingRow.reset();
     reloadData();
     if (mMainTableView && mMainTableView->contentOffset().y > 0)
-        mMainTableView->setContentOffset(uik::Point(0, -6), false);
+        mMainTableView->setContentOffset(uik::Point{0, -6}, false);
 }
 
 void WEXLA_ProfileSettingsViewController::closingView()
@@ -188,16 +182,12 @@ void WEXLA_ProfileSettingsViewController::reloadData()
     mMainTableView->reloadData();
     if (uiMode() != K_PELMAR_UI_MODE_IPAD || !mRootControllerDelegate || !mContentView)
         return;
-    const double top = mContentView->frame().origin.y + mRootControllerDelegate->getNavBarHeight();
-    const double height =
-        mRootControllerDelegate->resizeBGImage(float(top + mMainTableView->contentSize().height));
+    const double height = FitTabletPage(*mRootControllerDelegate, *view(), mContentView->frame().origin.y,
+                                        mMainTableView->contentSize().height);
     uik::Rect content = mContentView->frame();
-    content.size.height = height - top;
+    content.size.height = height;
     mContentView->setFrame(content);
-    mMainTableView->setFrame(uik::Rect(content.origin.x, 0, content.size.width, height - top));
-    uik::Rect own = view()->frame();
-    own.size.height = height - mRootControllerDelegate->getNavBarHeight();
-    view()->setFrame(own);
+    mMainTableView->setFrame(uik::Rect(content.origin.x, 0, content.size.width, height));
 }
 
 std::shared_ptr<WEXLA_ProfileSettingsEditCell>
@@ -636,7 +626,6 @@ void WEXLA_ProfileSettingsViewController::textFieldDidBeginEditing(uik::TextFiel
         return;
     const int mode = uiMode();
     const int orientation = WEXLA_UniversalUtilities::sharedInstance().getOrientation();
-    const bool landscape = orientation == 3 || orientation == 4;
     uik::View* parent = field.superview();
     const uik::Rect R = parent && parent->superview()
                             ? parent->superview()->convertRectTo(parent->frame(), nullptr)
@@ -647,7 +636,7 @@ void WEXLA_ProfileSettingsViewController::textFieldDidBeginEditing(uik::TextFiel
             lift = R.origin.x < 352 ? 352 - R.origin.x : 0.0;
         else if (orientation == 4)
             lift = std::max(0.0, R.origin.x + R.size.width - 352);
-    } else if (mode == K_PELMAR_UI_MODE_LANDSCAPE || (mode == K_PELMAR_UI_MODE_UNIVERSAL && landscape)) {
+    } else if (IsPhoneLandscape(mode)) {
         if (orientation == 3)
             lift = R.origin.x < 165 ? 165 - R.origin.x : 0.0;
         else if (orientation == 4)
@@ -660,7 +649,7 @@ void WEXLA_ProfileSettingsViewController::textFieldDidBeginEditing(uik::TextFiel
     }
     if (!mJumpToContentOffset) {
         mContentOffset = mMainTableView->contentOffset();
-        mMainTableView->setContentOffset(uik::Point(mContentOffset.x, mContentOffset.y + lift), true);
+        mMainTableView->setContentOffset(uik::Point{mContentOffset.x, mContentOffset.y + lift}, true);
         mJumpToContentOffset = true;
     }
     mMainTableView->setScrollEnabled(false);
@@ -673,7 +662,7 @@ void WEXLA_ProfileSettingsViewController::hideKeyboard()
     mMainTableView->setScrollEnabled(true);
     if (mJumpToContentOffset)
         mMainTableView->setContentOffset(
-            uiMode() == K_PELMAR_UI_MODE_IPAD ? uik::Point(0, 0) : mContentOffset, true);
+            uiMode() == K_PELMAR_UI_MODE_IPAD ? uik::Point{0, 0} : mContentOffset, true);
     mJumpToContentOffset = false;
 }
 

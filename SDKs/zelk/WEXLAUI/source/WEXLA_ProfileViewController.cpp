@@ -1,5 +1,6 @@
 #include "zelkui/WEXLA_ProfileViewController.h"
 
+#include "WEXLA_ProfileScreenParts.h"
 #include "WEXLA_ProfileText.h"
 #include "uik/Image.h"
 #include "zelkpromo/PromotionRecords.h"
@@ -87,14 +88,8 @@ void WEXLA_ProfileViewController::viewDidLoad()
         mMainTableView->setDataSource(self());
         mMainTableView->setDelegate(self());
     }
-    const int mode = mRootControllerDelegate ? mRootControllerDelegate->getWEXLAUIMode() : 0;
-    if (mMainTableView &&
-        (mode == K_PELMAR_UI_MODE_LANDSCAPE ||
-         (mode == K_PELMAR_UI_MODE_UNIVERSAL && WEXLA_UniversalUtilities::sharedInstance().isLandscape()))) {
-        uik::Rect frame = mMainTableView->frame();
-        frame.size.height -= 58;
-        mMainTableView->setFrame(frame);
-    }
+    ShortenTableInPhoneLandscape(mMainTableView.get(),
+                                 mRootControllerDelegate ? mRootControllerDelegate->getWEXLAUIMode() : 0);
 }
 
 void WEXLA_ProfileViewController::makeBackButton()
@@ -237,15 +232,10 @@ void WEXLA_ProfileViewController::reloadData()
     mMainTableView->reloadData();
     if (!mRootControllerDelegate || mRootControllerDelegate->getWEXLAUIMode() != K_PELMAR_UI_MODE_IPAD)
         return;
-    const double top = mMainTableView->frame().origin.y + mRootControllerDelegate->getNavBarHeight();
-    const double height =
-        mRootControllerDelegate->resizeBGImage(float(top + mMainTableView->contentSize().height));
     uik::Rect table = mMainTableView->frame();
-    table.size.height = height - top;
+    table.size.height = FitTabletPage(*mRootControllerDelegate, *view(), table.origin.y,
+                                      mMainTableView->contentSize().height);
     mMainTableView->setFrame(table);
-    uik::Rect own = view()->frame();
-    own.size.height = height - mRootControllerDelegate->getNavBarHeight();
-    view()->setFrame(own);
     if (webViewController && webViewController->isViewLoaded()) {
         uik::Rect web = webViewController->view()->frame();
         web.origin.x = view()->frame().origin.x;
@@ -320,7 +310,7 @@ uik::TableViewCellRef WEXLA_ProfileViewController::cellForRow(uik::TableView& ta
             std::dynamic_pointer_cast<ProfileBannerCell>(table.dequeueReusableCell("CellBannerFeed"));
         if (!banner)
             banner = std::make_shared<ProfileBannerCell>();
-        auto image = std::make_shared<uik::Image>("banner", uik::Size(300, 50));
+        auto image = std::make_shared<uik::Image>("banner", uik::Size{300, 50});
         image->setBytes(mProfileBanner->m_ImgData);
         banner->setImage(image);
         made = banner;
@@ -429,8 +419,7 @@ void WEXLA_ProfileViewController::placeWebViewController()
         return;
     const int mode = mRootControllerDelegate->getWEXLAUIMode();
     uik::Rect frame = mWebViewOriginalRect;
-    if (mode == K_PELMAR_UI_MODE_LANDSCAPE || mode == K_PELMAR_UI_MODE_IPAD ||
-        (mode == K_PELMAR_UI_MODE_UNIVERSAL && WEXLA_UniversalUtilities::sharedInstance().isLandscape())) {
+    if (mode == K_PELMAR_UI_MODE_IPAD || IsPhoneLandscape(mode)) {
         frame.origin.x = mWebViewOriginalRect.origin.x + view()->frame().origin.x;
         frame.size.height = mRootControllerDelegate->getMainRect().size.height;
         if (mode == K_PELMAR_UI_MODE_IPAD) {

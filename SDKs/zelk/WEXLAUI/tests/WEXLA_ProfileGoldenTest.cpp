@@ -20,9 +20,9 @@ protected:
     ProfileGoldenTest()
     {
         for (const char* name : {"game_placeholder.png", "more_games.png"})
-            uik::Image::registerNamed(name, uik::Size(64, 64));
+            uik::Image::registerNamed(name, uik::Size{64, 64});
         for (const char* name : {"password_invalid.png", "password_valid.png"})
-            uik::Image::registerNamed(name, uik::Size(20, 20));
+            uik::Image::registerNamed(name, uik::Size{20, 20});
     }
     static std::vector<std::string> drawn(const uik::View& view)
     {

@@ -120,7 +120,7 @@ TEST_F(ProfileScreensTest, AnotherUsersProfileHasInfoAndGamesOnlyAndNoGamesMakeA
 
 TEST_F(ProfileScreensTest, TilesSitFourToARowAndTheMoreGamesTileIsNotCounted)
 {
-    uik::Image::registerNamed("more_games.png", uik::Size(64, 64));
+    uik::Image::registerNamed("more_games.png", uik::Size{64, 64});
     main().goToProfile();
     postProfile(ownProfile(), {game(10, 110), game(20, 120), game(30, 130), game(40, 140)});
     auto games = cellAt<zelk::WEXLA_ProfileGamesCell>(ownScreen(), 1);
@@ -128,9 +128,9 @@ TEST_F(ProfileScreensTest, TilesSitFourToARowAndTheMoreGamesTileIsNotCounted)
     const auto tiles = games->gameViews();
     ASSERT_EQ(tiles.size(), 5u);
     const double h = tiles[0]->frame().size.height;
-    EXPECT_EQ(tiles[0]->frame().origin, uik::Point(22, 33));
+    EXPECT_EQ(tiles[0]->frame().origin, (uik::Point{22, 33}));
     EXPECT_EQ(tiles[3]->frame().origin.x, 22 + 3 * (tiles[0]->frame().size.width + 4));
-    EXPECT_EQ(tiles[4]->frame().origin, uik::Point(22, 33 + h + 4));
+    EXPECT_EQ(tiles[4]->frame().origin, (uik::Point{22, 33 + h + 4}));
     EXPECT_EQ(games->numGameEntries(), 5);
     EXPECT_EQ(games->numGames(), 4);
     EXPECT_EQ(games->mCounter->mCounterLbl->text(), "4");
@@ -254,7 +254,7 @@ TEST_F(ProfileScreensTest, InfoEntriesStackRefuseASixthOrBlankOneAndTheAvatarIsA
                      cell->mEntries[0]->mCategoryLbl->frame().size.width + 2);
     EXPECT_EQ(zelk::WEXLA_ProfileBaseInfoCell::getCatString(9), std::nullopt);
 
-    uik::Image::registerNamed("default_avatar.png", uik::Size(60, 60));
+    uik::Image::registerNamed("default_avatar.png", uik::Size{60, 60});
     cell->setAvatarImg(std::string("https://pics.example/a.png"));
     cell->setAvatarImg(std::string("https://pics.example/a.png"));
     ASSERT_TRUE(cell->mAvatarImg->image());
@@ -264,7 +264,7 @@ TEST_F(ProfileScreensTest, InfoEntriesStackRefuseASixthOrBlankOneAndTheAvatarIsA
     mServices.answer("https://pics.example/a.png", nullptr);
     EXPECT_EQ(cell->mAvatarImg->image()->name(), "default_avatar.png");
     cell->setAvatarImg(std::string("https://pics.example/b.png"));
-    auto picture = std::make_shared<uik::Image>("b", uik::Size(60, 60));
+    auto picture = std::make_shared<uik::Image>("b", uik::Size{60, 60});
     mServices.answer("https://pics.example/b.png", picture);
     EXPECT_EQ(cell->mAvatarImg->image(), picture);
     // A cell that goes cancels its request.

@@ -17,7 +17,8 @@
 
 namespace {
 
-class RecordingSettingsScreen : public zelk::WEXLAUIViewController, public zelk::WEXLA_ProfileSettingsCellDelegate {
+class RecordingSettingsScreen : public zelk::WEXLAUIViewController,
+                                public zelk::WEXLA_ProfileSettingsCellDelegate {
 public:
     void editSetting(uik::IndexPath path) override { mCalls.push_back("edit " + std::to_string(path.row)); }
     void hideKeyboard() override { mCalls.push_back("hideKeyboard"); }
@@ -148,7 +149,8 @@ TEST_F(ProfileSettingsCellsTest, APasswordCellSavesOnlyWithBothMarksPlain)
     EXPECT_EQ(mScreen.mCalls, (std::vector<std::string>{"hideKeyboard"}));
     cell->checkPasswordValidity();
     cell->mSaveBtnView->simulateTap();
-    EXPECT_EQ(mScreen.mCalls, (std::vector<std::string>{"hideKeyboard", "modified", "save 6", "hideKeyboard"}));
+    EXPECT_EQ(mScreen.mCalls,
+              (std::vector<std::string>{"hideKeyboard", "modified", "save 6", "hideKeyboard"}));
     cell->resetCell();
     EXPECT_EQ(cell->password(), "");
     EXPECT_TRUE(cell->mPasswordValidImgView->isHidden());

@@ -153,8 +153,8 @@ TEST_F(ProfileSettingsTest, ARealNameIsTrimmedSplitAtItsFirstSpaceAndCheckedBefo
 
 TEST_F(ProfileSettingsTest, PasswordMarksFollowTheTextsAndSaveWaitsForBothToBePlain)
 {
-    uik::Image::registerNamed("password_invalid.png", uik::Size(20, 20));
-    uik::Image::registerNamed("password_valid.png", uik::Size(20, 20));
+    uik::Image::registerNamed("password_invalid.png", uik::Size{20, 20});
+    uik::Image::registerNamed("password_valid.png", uik::Size{20, 20});
     openSettings();
     auto cell = open<zelk::WEXLA_ProfileSettingsEditingPasswordCell>(S::K_ROW_PASSWORD);
     ASSERT_TRUE(cell);
@@ -308,7 +308,7 @@ TEST_F(ProfileSettingsTest, AvatarRowsGrowFiveToALineAndTheLastTouchedAvatarIsSa
         const uik::ImageRef before = views[1]->mAvatarImg->imageForState(uik::K_CONTROL_STATE_NORMAL);
         mServices.answer("https://pics.example/av1.png", nullptr);
         EXPECT_EQ(views[1]->mAvatarImg->imageForState(uik::K_CONTROL_STATE_NORMAL), before);
-        auto picture = std::make_shared<uik::Image>("av2", uik::Size(45, 45));
+        auto picture = std::make_shared<uik::Image>("av2", uik::Size{45, 45});
         mServices.answer("https://pics.example/av2.png", picture);
 
         views[1]->mAvatarImg->simulateTap();
