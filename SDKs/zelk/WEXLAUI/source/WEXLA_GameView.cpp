@@ -34,7 +34,7 @@ void WEXLA_GameView::initialize()
         return;
     const std::string title = ProfileText(WEXLA_PROFILE_CHALLENGE_STR);
     mGameBtn->setTitle(title, uik::K_CONTROL_STATE_NORMAL);
-    const uik::Size box(mGameBtn->bounds().size.width + 20, mGameBtn->bounds().size.height);
+    const uik::Size box{mGameBtn->bounds().size.width + 20, mGameBtn->bounds().size.height};
     const uik::Size measured = uik::TextMetrics::sizeWithFont(title, mGameBtn->titleLabel().fontSize(), box,
                                                               mGameBtn->titleLabel().lineBreakMode());
     mGameBtn->titleLabel().setFontName("Arial");

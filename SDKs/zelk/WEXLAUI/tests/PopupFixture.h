@@ -79,8 +79,8 @@ protected:
     {
         mpBundle = uiTest::UseEnglishStrings(mFolder, K_POPUP_TABLE);
         zelk::RegisterWEXLAUILayouts();
-        uik::Image::registerNamed("loading_progress_blue.png", uik::Size(20, 20));
-        uik::Image::registerNamed("loading_progress_grey.png", uik::Size(20, 20));
+        uik::Image::registerNamed("loading_progress_blue.png", uik::Size{20, 20});
+        uik::Image::registerNamed("loading_progress_grey.png", uik::Size{20, 20});
         zelk::WEXLA_PopupMessageManager::setHost(&mHost);
     }
     ~PopupFixture() override

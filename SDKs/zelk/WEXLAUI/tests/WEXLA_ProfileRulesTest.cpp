@@ -15,7 +15,7 @@ using R = WEXLA_ProfileRules;
 
 TEST(ProfileRulesTest, GameTilesSitFourToARowUnderTheTitle)
 {
-    const uik::Size tile(64, 90);
+    const uik::Size tile{64, 90};
     struct Case {
         int index;
         double x, y;
@@ -71,7 +71,7 @@ TEST(ProfileRulesTest, AvatarRowsAreFiveToALine)
                                                          {6, 181}, {10, 181}, {11, 244}};
     for (const auto& [count, height] : heights)
         EXPECT_EQ(R::avatarRowHeight(count), height) << count;
-    const uik::Size view(50, 59);
+    const uik::Size view{50, 59};
     // The first column's pictures line up with the current picture at x 20 (picture at 5 inside).
     EXPECT_EQ(R::avatarOrigin(0, view, 20, 5).x, 15);
     EXPECT_EQ(R::avatarOrigin(0, view, 20, 5).y, 55);
