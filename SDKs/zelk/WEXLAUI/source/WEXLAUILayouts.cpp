@@ -4,6 +4,7 @@
 #include "zelkui/WEXLAUIPopupLayouts.h"
 #include "zelkui/WEXLA_FriendCellLayouts.h"
 #include "zelkui/WEXLA_NewsCellLayouts.h"
+#include "zelkui/WEXLA_ProfileLayouts.h"
 
 #include "uik/ActivityIndicator.h"
 #include "uik/Layout.h"
@@ -185,6 +186,7 @@ void RegisterWEXLAUILayouts()
     RegisterWEXLAFriendCellLayouts();
     RegisterWEXLANewsCellLayouts();
     RegisterFriendsLayouts();
+    RegisterWEXLAProfileLayouts();
 }
 
 } // namespace zelk

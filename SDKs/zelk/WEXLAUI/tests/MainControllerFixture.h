@@ -4,6 +4,7 @@
 // the UI's other components recorded, a game window that is key, and the English text table in the
 // core's bundle. The game's events come from the harness; telemetry is read back from the store.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,10 +158,11 @@ struct Telemetered {
 class MainControllerHarness {
 public:
     // The data manager may be null (none). Without a recording disabled dialog the controller makes
-    // the real one.
+    // the real one. adjust may change the setup last (other screens).
     explicit MainControllerHarness(bool loopback = false, int idiom = 0, std::string systemVersion = "5.0",
                                    zelk::WEXLA_DataManagerLink* dataManager = nullptr,
-                                   bool recordingDisabledDialog = true)
+                                   bool recordingDisabledDialog = true,
+                                   const std::function<void(zelk::WEXLAUIMainSetup&)>& adjust = {})
         : mStack(loopback)
     {
         zelk::WEXLA_UniversalUtilities::sharedInstance().setIdiomSource([idiom] { return idiom; });
@@ -184,6 +186,8 @@ public:
         setup.profileSettings = [this] { return std::make_shared<RecordingSettings>(mLog); };
         if (recordingDisabledDialog)
             setup.disabledDialog = [this] { return std::make_shared<RecordingScreen>("disabled", mLog); };
+        if (adjust)
+            adjust(setup);
         mpMain = std::make_shared<RecordingMainController>(std::move(setup), mLog);
         mpMain->setGameWindow(mpGameWindow.get());
     }
