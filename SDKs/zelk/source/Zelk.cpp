@@ -16,6 +16,10 @@
 #include "zelkui/WEXLA_CoreSwitchboard.h"
 #include "zelkui/WEXLA_DataManager.h"
 #include "zelkui/WEXLA_FriendsViewController.h"
+#include "zelkui/WEXLA_ProfileFriendViewController.h"
+#include "zelkui/WEXLA_ProfileServices.h"
+#include "zelkui/WEXLA_ProfileSettingsViewController.h"
+#include "zelkui/WEXLA_ProfileViewController.h"
 #include "zelkui/WEXLA_SocialUserSearchResult.h"
 
 namespace {
@@ -50,6 +54,7 @@ struct State {
     std::unique_ptr<zelk::WEXLA_CoreSwitchboard> mpUiSwitchboard;
     std::unique_ptr<zelk::RegistrationCoreSwitchboard> mpAccountSwitchboard;
     std::unique_ptr<zelk::WEXLA_CoreNewsGameLinks> mpNewsLinks;
+    std::unique_ptr<zelk::WEXLA_CoreProfileServices> mpProfileServices;
     std::shared_ptr<zelk::WEXLAUIMainViewController> mpSocialUi;
 };
 
@@ -178,6 +183,8 @@ void DetachSocialUi()
     state.mpAccountSwitchboard.reset();
     state.mpUiSwitchboard.reset();
     state.mpNewsLinks.reset();
+    zelk::WEXLA_ProfileServices::setShared(nullptr);
+    state.mpProfileServices.reset();
 }
 
 } // namespace
@@ -218,6 +225,22 @@ void ZelkAttachSocialUi(zelk::SocialFunctions* functions, fnd::Application* appl
             stack->links().initiateChallenge(initiator, target, sellId, productId, source);
     };
     setup.friends = [friends] { return std::make_shared<zelk::WEXLA_FriendsViewController>(friends); };
+    zelk::WEXLA_CoreProfileServices::Setup services;
+    services.pictures = promo ? &promo->pictures() : nullptr;
+    services.links = promo ? &promo->links() : nullptr;
+    services.exitUi = [control] { control->exitWexlaUI(); };
+    services.isConnectedToNetwork = [core] { return core->engine().isConnectedToNetwork(); };
+    state.mpProfileServices = std::make_unique<zelk::WEXLA_CoreProfileServices>(std::move(services));
+    zelk::WEXLA_ProfileServices::setShared(state.mpProfileServices.get());
+    zelk::WEXLA_ProfileScreenSetup profile;
+    profile.application = application;
+    profile.policy = zelk::LinkPolicy::fromBundle(core->setup().bundle ? *core->setup().bundle
+                                                                       : fnd::Bundle::mainBundle());
+    setup.profile = [profile] { return std::make_shared<zelk::WEXLA_ProfileViewController>(profile); };
+    setup.profileFriend = [profile] {
+        return std::make_shared<zelk::WEXLA_ProfileFriendViewController>(profile);
+    };
+    setup.profileSettings = [] { return std::make_shared<zelk::WEXLA_ProfileSettingsViewController>(); };
     state.mpSocialUi = std::make_shared<zelk::WEXLAUIMainViewController>(std::move(setup));
     core->setSocialUi(state.mpSocialUi.get());
 }
