@@ -5,6 +5,9 @@
 // a story started at the vehicle select, whose telemetry the telemetry server the online server
 // names receives. Every frame runs the platform's two steps before the game's; game time moves by
 // the stepped clock alone, and waits for the servers are bounded in real time only as a safety net.
+// The game draws for real, and each screen the journeys pass (the hub, the challenge screen on each
+// of its pages, the suggestions, the stories, the high-score table and the vehicle select) is
+// compared with a golden image once it has rested.
 #include "FerrobyFlowFixture.h"
 
 #include <algorithm>
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "FlowFrames.h"
 #include "OnlinePlatform.h"
 #include "TestSupport/TelemetryRecorder.h"
 #include "ZarvoLibNetwork/IViewModelProfile.h"
@@ -37,7 +41,13 @@ class FerrobyLoopbackFlowTest : public FerrobyFlowFixture {
 protected:
     void SetUp() override
     {
+        std::string error;
+        ASSERT_TRUE(mFrames.Prepare(mRoot.Path(), &error)) << error;
+        miViewWidth = SpriteTest::K_WIDTH;
+        miViewHeight = SpriteTest::K_HEIGHT;
+        mpViewDevice = ZarvoHarness::ZarvoHarness::mGraphicsDevice;
         FerrobyFlowFixture::SetUp();
+        mFrames.BindDrawing();
         ASSERT_TRUE(mPlatform.Start()) << mPlatform.Errors();
         // The sign-in, the web requests and the telemetry go to the platform; the first-party
         // friends list and pictures stay the fixture's.
@@ -50,7 +60,9 @@ protected:
         CSNetworkTest::OnlinePlatform::UnbindGameDelegates();
         mBeforeFrame = nullptr;
         mPlatform.Stop();
+        mFrames.Release();
     }
+    void DrawFrame() override { mFrames.Draw(*mpView, &mClock); }
 
     static Hub* TheHub() { return static_cast<Hub*>(F::mFerrobyScreen); }
     static Challenge* Challenges() { return static_cast<Challenge*>(F::mChallengeScreen); }
@@ -58,6 +70,18 @@ protected:
     static Stories* StoriesScreen() { return static_cast<Stories*>(F::mRecommendsScreen); }
 
     std::size_t Logged(const std::string& text) { return mPlatform.CountServerLines(text); }
+    // The screen as the player sees it once it has rested a second, compared with its golden. The
+    // waits on the servers take as many frames as the replies need.
+    void ExpectScreenMatches(const char* golden)
+    {
+        // What pulses beats with the total game time, which those waits leave different from run to
+        // run: it moves on to the next whole minute first (each frame still a thirtieth).
+        const int64_t minute = 60 * System::TimeSpan::TicksPerSecond;
+        mClock.setTotalGameTime(
+            System::TimeSpan((mClock.getTotalGameTime().getTicks() / minute + 1) * minute));
+        RunSeconds(1.0f);
+        mFrames.ExpectGolden(golden);
+    }
 
     // A new game at the main menu of a player signed in to the device's online service: the game
     // signs in to the servers by itself (and syncs the new profile), then the main menu's page of
@@ -113,6 +137,7 @@ protected:
     }
 
     CSNetworkTest::OnlinePlatform mPlatform;
+    FlowFramesTest::FlowFrames mFrames;
 };
 
 // The server's lists: one your-turn rival, one their-turn rival, four to challenge. The lists come
@@ -121,6 +146,7 @@ protected:
 TEST_F(FerrobyLoopbackFlowTest, MainMenuHubChallengeScreenAcrossItsThreePagesAndBack)
 {
     StartAtTheHub();
+    ExpectScreenMatches("ferroby_loopback_hub.png");
     FromTheHub(TheHub()->getChallengesButton(), F::E_SCREEN_CHALLENGE_SCREEN);
     ASSERT_TRUE(Served([] { return Challenges()->getState() == Challenge::E_STATE_BROWSING; }))
         << mPlatform.mServer.output();
@@ -131,6 +157,7 @@ TEST_F(FerrobyLoopbackFlowTest, MainMenuHubChallengeScreenAcrossItsThreePagesAnd
     EXPECT_EQ(Challenges()->getTheirTurns().getMenu().getNumEntries(), 1);
     EXPECT_EQ(Challenges()->getStarts().getMenu().getNumEntries(), 4);
     ASSERT_EQ(Challenges()->getCurrentTab(), Challenge::E_TAB_YOUR_TURN);
+    ExpectScreenMatches("ferroby_loopback_challenge_your_turn.png");
 
     const float width = static_cast<float>(View::getIOSWidth());
     for (int tab : {Challenge::E_TAB_THEIR_TURN, Challenge::E_TAB_STARTS, Challenge::E_TAB_YOUR_TURN}) {
@@ -146,6 +173,10 @@ TEST_F(FerrobyLoopbackFlowTest, MainMenuHubChallengeScreenAcrossItsThreePagesAnd
                 return Challenges()->getScroller().GetCurrentPosition() == -width * static_cast<float>(index);
             },
             60));
+        if (tab == Challenge::E_TAB_THEIR_TURN)
+            ExpectScreenMatches("ferroby_loopback_challenge_their_turn.png");
+        else if (tab == Challenge::E_TAB_STARTS)
+            ExpectScreenMatches("ferroby_loopback_challenge_starts.png");
     }
     EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_CHALLENGE_SCREEN);
 
@@ -170,6 +201,7 @@ TEST_F(FerrobyLoopbackFlowTest, HubFriendSuggestionsAddAPlayer)
     ASSERT_EQ(Listed(), (std::vector<std::u16string>{u"Tailgater", u"Rustbucket"}))
         << mPlatform.mServer.output();
     ASSERT_EQ(FriendsScreen()->getMenu().getNumEntries(), 2);
+    ExpectScreenMatches("ferroby_loopback_friend_recommendations.png");
 
     Tap(FriendsScreen()->getMenu().GetEntryAt(0));
     ASSERT_NE(WaitForPopUp(), nullptr);
@@ -210,6 +242,7 @@ TEST_F(FerrobyLoopbackFlowTest, HubScoreStoriesHighScoreTableAndARecommendedEven
         ZarvoLib::Network::NetworkViewModelManager::GetProfile();
     ASSERT_NE(profile, nullptr);
     ASSERT_TRUE(profile->IsLevelOpened(101)) << "the stories' event is open on a new profile";
+    ExpectScreenMatches("ferroby_loopback_score_recommendations.png");
 
     const auto* entry =
         dynamic_cast<const FerrobyRecommendsMenuEntry*>(StoriesScreen()->getMenu().GetEntryAt(0));
@@ -220,19 +253,26 @@ TEST_F(FerrobyLoopbackFlowTest, HubScoreStoriesHighScoreTableAndARecommendedEven
     const vystl::wstring levelName = StoriesScreen()->getTable().getLevelName();
     EXPECT_FALSE(levelName.empty());
     ASSERT_TRUE(RunUntil([] { return StoriesScreen()->getPhase() == Stories::E_PHASE_TABLE_SHOWN; }, 30));
-    Frame();
+    ExpectScreenMatches("ferroby_loopback_high_score_table.png");
     ASSERT_TRUE(StoriesScreen()->getTableBackButton().getVisible());
     Tap(&StoriesScreen()->getTableBackButton());
     ASSERT_TRUE(RunUntil([] { return StoriesScreen()->getPhase() == Stories::E_PHASE_IDLE; }, 30));
     EXPECT_FALSE(StoriesScreen()->getTable().getVisible());
 
     // The story's text, away from its high-score button.
-    const auto& space = StoriesScreen()->getMenu().GetEntryAt(0)->getHitSpace();
-    TapAt(Vector2(space.mTopLeft.X + 20.0f, space.mTopLeft.Y + 20.0f));
+    const BaseMenuEntry* story = StoriesScreen()->getMenu().GetEntryAt(0);
+    const auto& space = story->getHitSpace();
+    Vector2 point(space.mTopLeft.X + 20.0f, space.mTopLeft.Y + 20.0f);
+    // A touch reports screen pixels: the point on the canvas, scaled as Centre scales it.
+    if (!story->IsPointInsideBounds(point))
+        SaveFlowTest::HI::ApplyGlobalScaleToPoint(point.X, point.Y);
+    ASSERT_TRUE(story->IsPointInsideBounds(point));
+    TapAt(point);
     ASSERT_TRUE(RunToScreen(F::E_SCREEN_VEHICLE_SELECT, 10));
     EXPECT_EQ(F::getLevelStartLocation(), Stories::KI_LEVEL_START_LOCATION);
     EXPECT_EQ(F::getLevelStartLocation(), 3);
     EXPECT_EQ(Progression::GetCurrentGameModeType(), Progression::E_GAME_MODE_TYPE_RECOMMENDATION);
+    ExpectScreenMatches("ferroby_loopback_vehicle_select.png");
     // The launch event as the telemetry server received it: module, group and event, then the
     // parameters.
     ASSERT_TRUE(Served([this] { return !Received("/FRBY/RECC/LNCH").empty(); })) << mPlatform.OnlineLog();

@@ -7,9 +7,14 @@
 // silent.
 #include "FerrobyFlowFixture.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
+#include "DataBuilder/DefaultFonts.h"
 #include "TestSupport/TelemetryRecorder.h"
+#include "XnaContent/ContentManager.h"
+#include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibNetwork/IViewModelProfile.h"
 #include "ZarvoLibNetwork/NetworkViewModelManager.h"
 #include "ZarvoLibScreens/FerrobyRecommendsMenuEntry.h"
@@ -40,12 +45,39 @@ std::u16string FriendsReply(std::initializer_list<const char*> names)
     return std::u16string(text.begin(), text.end());
 }
 
+// The content manager the data set's fonts load through, while a test uses them.
+Microsoft::Xna::Framework::Content::ContentManager* gFontContent = nullptr;
+
 class RecommendationScreensTest : public FerrobyFlowFixture {
 protected:
     void TearDown() override
     {
         TelemetryTest::Unbind();
         FerrobyFlowFixture::TearDown();
+        Fonts::SetLoader(nullptr);
+        gFontContent = nullptr;
+    }
+    // The game about to start loads the data set's fonts, so texts take their sizes (and a scale
+    // can be read from them).
+    void UseDataSetFonts()
+    {
+        std::string error;
+        ASSERT_TRUE(DataBuilder::WriteDefaultFonts(mRoot.Path(), &error)) << error;
+        gFontContent = &mFontContent;
+        Fonts::SetLoader(
+            [](CGt2dFont* font, const vystl::wstring& path) { font->LoadContent(gFontContent, path); });
+    }
+    // The text's scale on its first axis over 40 frames (1.6 beats of a pulse at 1.2 a second):
+    // its least and its greatest.
+    std::pair<float, float> ScaleRange(const CGt2dObjectText& text)
+    {
+        float low = 10.0f, high = 0.0f;
+        for (int i = 0; i < 40; ++i) {
+            Frame();
+            low = std::min(low, text.getScale().X);
+            high = std::max(high, text.getScale().X);
+        }
+        return {low, high};
     }
     static Friends* FriendsScreen() { return static_cast<Friends*>(F::mFriendsRecommendationsScreen); }
     static Stories* StoriesScreen() { return static_cast<Stories*>(F::mRecommendsScreen); }
@@ -114,6 +146,8 @@ protected:
         text += "]}";
         return std::u16string(text.begin(), text.end());
     }
+
+    Microsoft::Xna::Framework::Content::ContentManager mFontContent;
 };
 
 TEST_F(RecommendationScreensTest, AQuickFriendsReplyStillWaitsTwoSecondsAndListsInReplyOrder)
@@ -138,18 +172,17 @@ TEST_F(RecommendationScreensTest, AQuickFriendsReplyStillWaitsTwoSecondsAndLists
 
 TEST_F(RecommendationScreensTest, AnEmptyFriendsListShowsItsTextAndBackLeavesForTheHub)
 {
+    UseDataSetFonts();
     StartSignedIn();
     EnterFriends(FriendsReply({}));
     EXPECT_TRUE(FriendsScreen()->getEmptyText().getVisible());
-    float low = 10.0f, high = 0.0f;
-    for (int i = 0; i < 40; ++i) {
-        Frame();
-        low = std::min(low, FriendsScreen()->getEmptyText().getScale().X);
-        high = std::max(high, FriendsScreen()->getEmptyText().getScale().X);
-    }
-    // The pulse keeps between full and 105 % size.
+    ASSERT_GT(FriendsScreen()->getEmptyText().getOriginalSize().X, 0.0f) << "the text has a size";
+    const auto [low, high] = ScaleRange(FriendsScreen()->getEmptyText());
+    // The pulse keeps between full and 105 % size and comes close to both.
     EXPECT_GE(low, 1.0f - 1e-4f);
     EXPECT_LE(high, 1.05f + 1e-4f);
+    EXPECT_LT(low, 1.005f);
+    EXPECT_GT(high, 1.045f);
     ASSERT_TRUE(FriendsScreen()->getBackButton().getVisible());
     Tap(&FriendsScreen()->getBackButton());
     EXPECT_TRUE(RunToScreen(F::E_SCREEN_FERROBY, 5));
@@ -256,6 +289,7 @@ TEST_F(RecommendationScreensTest, TheTutorialsComeFirstAndTheListIsAskedForOnlyO
 
 TEST_F(RecommendationScreensTest, AQuickStoriesReplyStillWaitsTwoSecondsAndAnEmptyListPulses)
 {
+    UseDataSetFonts();
     StartSignedIn();
     ASSERT_TRUE(SnapTo(F::E_SCREEN_RECOMMENDS));
     ExpectConnectingPanel(StoriesScreen()->getConnectingPanel());
@@ -269,6 +303,13 @@ TEST_F(RecommendationScreensTest, AQuickStoriesReplyStillWaitsTwoSecondsAndAnEmp
     Frame();
     EXPECT_TRUE(StoriesScreen()->getEmptyText().getVisible());
     EXPECT_TRUE(StoriesScreen()->getBackButton().getVisible());
+    // The text pulses between full and 105 % size.
+    ASSERT_GT(StoriesScreen()->getEmptyText().getOriginalSize().X, 0.0f) << "the text has a size";
+    const auto [low, high] = ScaleRange(StoriesScreen()->getEmptyText());
+    EXPECT_GE(low, 1.0f - 1e-4f);
+    EXPECT_LE(high, 1.05f + 1e-4f);
+    EXPECT_LT(low, 1.005f);
+    EXPECT_GT(high, 1.045f);
 }
 
 TEST_F(RecommendationScreensTest, TheHighScoreTableSlidesInOverAListThatIgnoresTouchesAndOutAgain)

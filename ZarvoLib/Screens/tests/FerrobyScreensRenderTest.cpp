@@ -2,9 +2,12 @@
 // 640 x 360 with the canvas scaled by half, the data builder's default texture sheets and layouts,
 // the dot-pattern test font), each entered with its page already answered and run until its list
 // shows: the hub with both badges, the challenge screen on its your-turn page, the friend
-// suggestions and the score stories. Each is compared with a golden image.
+// suggestions and the score stories. The challenge screen is also drawn on its their-turn and
+// starts pages, each shown first by lists that have no your-turn game. Each is compared with a
+// golden image.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "AudioTestScope.h"
@@ -77,7 +80,7 @@ protected:
     ZarvoLib::Network::NetworkViewModelManager& Models() { return *mNetwork.GetNetworkViewModelManager(); }
     // Enters the screen, runs three seconds (the connecting panel's wait and its slide out) as drawn
     // frames are placed, compares the frame with the golden, and leaves.
-    void ExpectScreen(BaseScreen& screen, const char* golden)
+    void ExpectScreen(BaseScreen& screen, const char* golden, const std::function<void()>& atRest = nullptr)
     {
         AudioTest::AudioTestScope sounds;
         screen.Construct();
@@ -87,6 +90,8 @@ protected:
             mNetwork.GetNetworkViewModelManager()->Update();
             mScene.Sync();
         }
+        if (atRest)
+            atRest();
         ExpectGolden(mScene, golden);
         screen.OnLeave();
         screen.Destruct();
@@ -119,6 +124,36 @@ TEST_F(FerrobyScreensRender, TheChallengeScreenOnItsYourTurnPageMatchesItsGolden
         u" \"Starts\": [{\"TheirId\": \"9\", \"LastCompleteTime\": \"2 days ago\"}]}");
     ChallengeScreen screen;
     ExpectScreen(screen, "ferroby_challenge_screen.png");
+}
+
+// The page shown first follows the lists: with no your-turn game and nobody to start against, the
+// their-turn page; with no your-turn game and players to start against, the starts page.
+TEST_F(FerrobyScreensRender, TheChallengeScreenOnItsTheirTurnAndStartsPagesMatchesItsGoldens)
+{
+    const struct {
+        const char16_t* reply;
+        int page;
+        const char* golden;
+    } cases[] = {
+        {u"{\"YourTurn\": [], \"Starts\": [],"
+         u" \"TheirTurn\": [{\"TheirId\": \"8\", \"YourStreak\": \"0\", \"TheirStreak\": \"2\","
+         u" \"NewScore\": \"98000\", \"EventId\": \"202\"},"
+         u" {\"TheirId\": \"7\", \"YourStreak\": \"1\", \"TheirStreak\": \"1\","
+         u" \"NewScore\": \"5000\", \"EventId\": \"101\"}]}",
+         ChallengeScreen::E_TAB_THEIR_TURN, "ferroby_challenge_screen_their_turn.png"},
+        {u"{\"YourTurn\": [],"
+         u" \"TheirTurn\": [{\"TheirId\": \"8\", \"YourStreak\": \"0\", \"TheirStreak\": \"2\","
+         u" \"NewScore\": \"98000\", \"EventId\": \"202\"}],"
+         u" \"Starts\": [{\"TheirId\": \"9\", \"LastCompleteTime\": \"2 days ago\"},"
+         u" {\"TheirId\": \"7\"}]}",
+         ChallengeScreen::E_TAB_STARTS, "ferroby_challenge_screen_starts.png"},
+    };
+    for (const auto& page : cases) {
+        SCOPED_TRACE(page.golden);
+        Models().StagePageReplyText(page.reply);
+        ChallengeScreen screen;
+        ExpectScreen(screen, page.golden, [&] { EXPECT_EQ(screen.getCurrentTab(), page.page); });
+    }
 }
 
 TEST_F(FerrobyScreensRender, TheFriendSuggestionsMatchTheirGolden)

@@ -58,7 +58,7 @@ protected:
         SaveFlowTest::HI::mGamePadStates[0] = pad;
         mClock.setTotalGameTime(mClock.getTotalGameTime().Add(System::TimeSpan(333333)));
         mpView->Update(&mClock);
-        mpView->Draw(&mClock);
+        DrawFrame();
         Frame();
     }
     // One frame with a touch at the point, then one without.

@@ -182,7 +182,8 @@ protected:
         Files() = mFiles.get();
         CSSystem::SaveGameManager2::setDeserialiseFunction(&HandHeldBytesToTheGame);
         bool fullScreen = false;
-        mpView = std::make_unique<ZarvoLib::View>(mHooks.GetDevice(), nullptr, nullptr, 960, 640, fullScreen,
+        mpView = std::make_unique<ZarvoLib::View>(mpViewDevice != nullptr ? mpViewDevice : mHooks.GetDevice(),
+                                                  nullptr, nullptr, miViewWidth, miViewHeight, fullScreen,
                                                   mLanguage, vystl::vector<vystl::wstring>());
         mpView->Initialize();
         mClock.setElapsedGameTime(System::TimeSpan(333333));
@@ -225,9 +226,11 @@ protected:
         HI::mGamePadStates[0] = pad;
         mClock.setTotalGameTime(mClock.getTotalGameTime().Add(System::TimeSpan(333333)));
         mpView->Update(&mClock);
-        mpView->Draw(&mClock);
+        DrawFrame();
         ++miFrame;
     }
+    // The game's draw of the frame; a fixture that draws for real puts its frame around it.
+    virtual void DrawFrame() { mpView->Draw(&mClock); }
     // Frames until the condition holds (checked after each); false when it never did.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames = 1000)
     {
@@ -271,6 +274,11 @@ protected:
     }
     fs::path Document(const std::string& name) const { return mDocuments / name; }
 
+    // The screen size the next game starts with, in pixels, and its graphics device (null: the
+    // hooks' own).
+    int miViewWidth = 960;
+    int miViewHeight = 640;
+    Microsoft::Xna::Framework::Graphics::GraphicsDevice* mpViewDevice = nullptr;
     // The language code the next game starts in.
     vystl::wstring mLanguage = u"en";
     AnimationTest::DataRoot mRoot;
