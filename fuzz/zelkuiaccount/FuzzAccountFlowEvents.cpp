@@ -44,8 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         switchboard.deliver(event, 1, parsed ? *parsed : fnd::Value());
         switchboard.deliver(event, 2, fnd::Value());
         const int now = flow->getCurrentScreen();
-        Check(now == zelk::REG_SCREEN_ENTER_EMAIL || now == zelk::REG_SCREEN_SIGN_IN ||
-                  now == zelk::REG_SCREEN_SETUP_ACCOUNT || now == zelk::REG_SCREEN_REGISTER,
+        // Any screen of the flow may follow, the finish included: a sign-in answered for an
+        // account without a name goes on to the set-up screen, whose own answer ends the flow.
+        Check(now == zelk::REG_SCREEN_FINISH || now == zelk::REG_SCREEN_ENTER_EMAIL ||
+                  now == zelk::REG_SCREEN_SIGN_IN || now == zelk::REG_SCREEN_REGISTER ||
+                  now == zelk::REG_SCREEN_RECOVER_PASSWORD || now == zelk::REG_SCREEN_SETUP_ACCOUNT,
               "the flow left for a screen it does not know");
     }
     Check(zelk::GetGlobalViewController() == nullptr, "a destroyed flow is still the live one");

@@ -1,1 +1,5 @@
-int main() { return 0; }
+// A source that the example build compiles.
+int main()
+{
+    return 0;
+}
