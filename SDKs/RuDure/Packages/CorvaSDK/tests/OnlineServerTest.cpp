@@ -96,10 +96,7 @@ public:
         mpServer = std::make_unique<GreltTest::PythonPeer>(std::vector<std::string>{
             std::string(ZARVO_TEST_DIR) + "/server/online_server.py", spDatabase->database(),
             std::to_string(mRedirectorPort), std::to_string(mMainPort), mode, "60", pingPeriod});
-        const bool listening = mpServer->WaitForText("listening");
-        if (!listening)
-            mpServer->WaitForText("never printed", true);
-        ASSERT_TRUE(listening) << mpServer->errors();
+        ASSERT_TRUE(mpServer->WaitForText("listening")) << mpServer->errors();
     }
     void build()
     {

@@ -76,8 +76,13 @@ public:
                 continue;
             char piece[512];
             const ssize_t n = ::read(fd, piece, sizeof(piece));
-            if (n <= 0)
+            if (n <= 0) {
+                // The peer ended: keep what it said on its error output, so that the failure
+                // shows why (a traceback, a port already taken).
+                if (!fromError)
+                    ReadAllErrors();
                 return false;
+            }
             seen.append(piece, static_cast<size_t>(n));
         }
         return true;
@@ -113,6 +118,23 @@ public:
     }
 
 private:
+    // Reads the error output to its end, a minute at most; called once the peer closed its
+    // standard output.
+    void ReadAllErrors()
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < limit) {
+            pollfd entry{mErr, POLLIN, 0};
+            if (::poll(&entry, 1, 1000) <= 0)
+                continue;
+            char piece[512];
+            const ssize_t n = ::read(mErr, piece, sizeof(piece));
+            if (n <= 0)
+                return;
+            mErrText.append(piece, static_cast<size_t>(n));
+        }
+    }
+
     pid_t mPid = -1;
     int mOut = -1;
     int mErr = -1;

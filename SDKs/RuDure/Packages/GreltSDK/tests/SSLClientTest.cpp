@@ -179,10 +179,7 @@ TEST_F(SSLClient, APythonNssServerSeesSsl3AndTheSuite)
         GreltTest::PythonPeer server({"-X", "faulthandler",
                                       std::string(ZARVO_TEST_DIR) + "/peers/nss_ssl3_server.py",
                                       database.database(), std::to_string(database.port())});
-        const bool listening = server.WaitForText("listening");
-        if (!listening)
-            server.WaitForText("never printed", true);
-        ASSERT_TRUE(listening) << server.errors();
+        ASSERT_TRUE(server.WaitForText("listening")) << server.errors();
         Connection connection;
         ProtoSSLControl(connection.ref, GRELT_CODE('c', 'i', 'p', 'h'), c.mask, 0, nullptr);
         ASSERT_EQ(ProtoSSLConnect(connection.ref, 1, "localhost", 0, database.port()), 0);
