@@ -1,5 +1,5 @@
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/PlayerColourList.h"
 

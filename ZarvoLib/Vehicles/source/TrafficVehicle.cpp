@@ -11,7 +11,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibWorld/StageData.h"
-#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 #include "ZarvoLibWorld/PlayedStages.h"
 #include "ZarvoLibWorld/GameModes.h"

@@ -7,7 +7,7 @@
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibWorld/TrafficDefinition.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibVehicles/TrafficSpecialVehicles.h"
 #include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibWorld/Road.h"

@@ -121,4 +121,4 @@ public:
 } // namespace ZarvoLib
 
 // The record the table holds; included last because it names the table's vehicle ids.
-#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibWorld/VehicleType.h"

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "TypesTestSupport.h"
+#include "TestSupport/NarrowText.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/Session.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace {
 
-using TypesTest::Narrow;
+using TestSupport::Narrow;
 using ZarvoLib::AudioDictionary;
 using ZarvoLib::VehicleType;
 using ZarvoLib::VehicleTypes;
