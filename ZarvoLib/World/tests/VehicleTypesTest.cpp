@@ -272,6 +272,23 @@ TEST_F(VehicleTypesTest, TheColouredVehicleIsTheOneTheCurrentPlayerChose)
     *session = ZarvoLib::Session();
 }
 
+TEST_F(VehicleTypesTest, WithoutAColourQueryEveryPlayerVehicleKeepsItsDefaultColour)
+{
+    const VehicleTypes::PlayerColourQuery given = VehicleTypes::mpPlayerColourQuery;
+    ASSERT_NE(given, nullptr) << "the progression gives its query when the program starts";
+    VehicleTypes::SetPlayerColourQuery(nullptr);
+    EXPECT_EQ(VehicleTypes::FindColouredVehicle(u"heavy_player_black")->mName, u"heavy_player_red");
+    // The query is asked about the class, the name without its colour.
+    static vystl::wstring asked;
+    VehicleTypes::SetPlayerColourQuery([](const vystl::wstring& vehicleClass) {
+        asked = vehicleClass;
+        return vystl::wstring(u"green");
+    });
+    EXPECT_EQ(VehicleTypes::FindColouredVehicle(u"heavy_player_black")->mName, u"heavy_player_green");
+    EXPECT_EQ(asked, u"heavy_player");
+    VehicleTypes::SetPlayerColourQuery(given);
+}
+
 TEST_F(VehicleTypesTest, OnlyTheRedMediumPlayerVehicleIsAStartVehicle)
 {
     EXPECT_TRUE(VehicleTypes::IsStartVehicle(u"medium_player_red"));
