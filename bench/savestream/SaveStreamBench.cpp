@@ -15,7 +15,7 @@
 #include "TestSupport/SavedPlayers.h"
 #include "ZarvoLibProfile/PlayerListXMLData.h"
 #include "ZarvoLibProgression/Levels.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "DataBuilder/VehicleModels.h"
 #include "Ratio.h"
 #include "ZarvoLibTypes/PropTypes.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/GameModes.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 #include "ZarvoLibWorld/HUDRequests.h"
 

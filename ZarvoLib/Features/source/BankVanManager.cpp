@@ -4,7 +4,7 @@
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/GameModes.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibWorld/HUDRequests.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 #include "SingleVehicleCall.h"

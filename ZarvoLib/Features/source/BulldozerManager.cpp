@@ -3,7 +3,7 @@
 #include "FeatureMessages.h"
 #include "SingleVehicleCall.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {

@@ -4,7 +4,7 @@
 #include "SingleVehicleCall.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {

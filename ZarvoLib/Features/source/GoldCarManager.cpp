@@ -2,7 +2,7 @@
 
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 #include "ZarvoLibWorld/HUDRequests.h"
 

@@ -2,7 +2,7 @@
 
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibWorld/Object.h"
 #include "ZarvoLibWorld/WorldEvents.h"

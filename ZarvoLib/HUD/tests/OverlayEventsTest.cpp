@@ -19,7 +19,7 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/HUDScoring.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibWorld/Player.h"
 

@@ -7,7 +7,7 @@
 
 #include "StageFileReader.h"
 #include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace ZarvoLib {
 

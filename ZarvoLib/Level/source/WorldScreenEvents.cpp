@@ -19,7 +19,7 @@
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/PropType.h"
-#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibView/View.h"

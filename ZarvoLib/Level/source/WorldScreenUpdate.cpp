@@ -32,7 +32,7 @@
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibView/IPlayScreen.h"

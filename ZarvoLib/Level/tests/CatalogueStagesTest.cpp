@@ -31,7 +31,7 @@
 #include "ZarvoLibLevel/EndlessLevels.h"
 #include "ZarvoLibTypes/PropType.h"
 #include "ZarvoLibTypes/PropTypes.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "StageFiles.h"
 #include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace {
 

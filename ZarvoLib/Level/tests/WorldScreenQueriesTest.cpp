@@ -14,7 +14,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/PlayedStages.h"
 

@@ -15,8 +15,8 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibTypes/VehicleType.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleType.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/PlayerColourList.h"
 

@@ -18,8 +18,8 @@
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProgression/Levels.h"
-#include "ZarvoLibTypes/VehicleType.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleType.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibNetwork/NetworkHTTPRequestManager.h"
 #include "ZarvoLibView/View.h"
 

@@ -10,6 +10,8 @@
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibWorld/PlayerColourList.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace ZarvoLib {
 
@@ -42,6 +44,17 @@ std::int32_t StarsOf(const vystl::wstring& levelName)
 // A stage's lighting is its location's preset, from the program's start.
 [[maybe_unused]] const bool kbLightingLocationGiven =
     (LightingMixer::SetLocationQuery(&Progression::getCurrentLocationIndex), true);
+
+// A player vehicle is found in the colour the player in turn chose for it, from the program's
+// start; without a player in turn (no round started) it keeps its default colour.
+vystl::wstring CurrentPlayerColour(const vystl::wstring& vehicleClass)
+{
+    const SessionPlayer* player = Progression::getCurrentSession()->GetCurrentPlayer();
+    return player ? player->GetColourName(vehicleClass) : PlayerColourList::K_DEFAULT_COLOUR;
+}
+
+[[maybe_unused]] const bool kbPlayerColourGiven =
+    (VehicleTypes::SetPlayerColourQuery(&CurrentPlayerColour), true);
 
 } // namespace
 

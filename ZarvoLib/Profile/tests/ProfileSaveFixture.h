@@ -28,7 +28,7 @@
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/SaveGameManager.h"
 #include "ZarvoLibProgression/Levels.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
 
 namespace ProfileSave {

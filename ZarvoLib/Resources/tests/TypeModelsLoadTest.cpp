@@ -12,7 +12,7 @@
 #include "XnaEffects/ModelMesh.h"
 #include "ZarvoLibResources/GameResourceList.h"
 #include "ZarvoLibTypes/PropTypes.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace {
 

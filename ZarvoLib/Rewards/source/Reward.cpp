@@ -7,8 +7,8 @@
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
-#include "ZarvoLibTypes/VehicleType.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleType.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {

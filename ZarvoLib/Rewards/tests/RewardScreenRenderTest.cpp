@@ -24,8 +24,8 @@
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibRewards/RewardScreen.h"
-#include "ZarvoLibTypes/VehicleType.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleType.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
 
 namespace {

@@ -23,8 +23,8 @@
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibScreens/MainMenuScreen.h"
 #include "ZarvoLibScreens/VehicleSelectScreen.h"
-#include "ZarvoLibTypes/VehicleType.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleType.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {

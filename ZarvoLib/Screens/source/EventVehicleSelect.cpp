@@ -1,7 +1,7 @@
 #include "ZarvoLibScreens/EventVehicleSelect.h"
 
 #include "ZarvoLibScreens/BaseScreen.h"
-#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {

@@ -7,7 +7,7 @@
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibProfile/PlayerVehicleData.h"
 #include "ZarvoLibProfile/Profile.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {

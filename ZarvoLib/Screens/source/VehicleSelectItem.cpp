@@ -12,8 +12,8 @@
 #include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
-#include "ZarvoLibTypes/VehicleType.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleType.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/PlayerColourList.h"
 

@@ -8,7 +8,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibScreens/FlowManager.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/PlayerColourList.h"
 

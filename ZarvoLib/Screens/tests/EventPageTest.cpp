@@ -16,7 +16,7 @@
 #include "ZarvoLibProfile/PlayerXMLData.h"
 #include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibProgression/Level.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "TestSupport/Gt2dTestHooks.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/EventSelectScreen.h"

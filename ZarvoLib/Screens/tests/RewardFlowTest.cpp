@@ -12,9 +12,9 @@
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibRewards/RewardScreen.h"
-#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibScreens/ChallengeCompleteScreen.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/VehicleSelectScreen.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "TestSupport/NarrowText.h"
 #include "VySTL/string.h"
 #include "ZarvoLibTypes/PropTypes.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
 
 namespace TypesTest {

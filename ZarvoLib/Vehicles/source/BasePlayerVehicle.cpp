@@ -11,7 +11,7 @@
 
 #include "XnaFramework/MathHelper.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
 #include "ZarvoLibWorld/FeatureQuery.h"

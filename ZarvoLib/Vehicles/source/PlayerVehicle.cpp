@@ -15,7 +15,7 @@
 #include "ZarvoLibRendering/Fire.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibRendering/MeteorSmokeTrail.h"
-#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibWorld/PlayerGlowManager.h"

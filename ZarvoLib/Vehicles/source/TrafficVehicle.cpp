@@ -11,7 +11,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibWorld/StageData.h"
-#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 #include "ZarvoLibWorld/PlayedStages.h"
 #include "ZarvoLibWorld/GameModes.h"
@@ -19,6 +19,8 @@
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibRendering/WorldScreenScenery.h"
+#include "ZarvoLibWorld/TrafficVehicles.h"
+#include "TrafficVehicleCalls.h"
 
 namespace ZarvoLib {
 
@@ -30,6 +32,11 @@ CollisionTest::OBB2D TrafficVehicle::mObject1;
 CollisionTest::OBB2D TrafficVehicle::mObject2;
 
 namespace {
+
+// The traffic manager makes and asks its vehicles through the vehicles' answers, from the
+// program's start.
+[[maybe_unused]] const bool kbTrafficVehiclesGiven =
+    (TrafficVehicles::SetHandler(&TrafficVehicleCalls()), true);
 
 // The swerve screech and its cue: one of the skids and one of the horns (each end is one past
 // the last row).

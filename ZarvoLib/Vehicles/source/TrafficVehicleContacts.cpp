@@ -11,8 +11,8 @@
 
 #include "XnaFramework/MathHelper.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibTypes/VehicleType.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleType.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibWorld/ParkedVehicleManager.h"

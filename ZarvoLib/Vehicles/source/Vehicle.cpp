@@ -18,7 +18,7 @@
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResources/Model3D.h"
-#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibWorld/CollisionTest.h"
 #include "ZarvoLibWorld/PhysicsLock.h"

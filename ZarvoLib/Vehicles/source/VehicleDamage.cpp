@@ -12,7 +12,7 @@
 #include "ZarvoLibRendering/FireGroup.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibWorld/PhysicsLock.h"

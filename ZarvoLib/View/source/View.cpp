@@ -47,7 +47,7 @@
 #include "ZarvoLibScreens/TouchComponent.h"
 #include "ZarvoLibScreens/ScreenTransitions.h"
 #include "ZarvoLibTypes/PropTypes.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
 #include "ZarvoLibWorld/Object.h"
 

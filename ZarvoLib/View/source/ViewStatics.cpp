@@ -19,6 +19,7 @@
 #include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/ColouredVehicleIds.h"
 
 namespace ZarvoLib {
 
@@ -165,20 +166,15 @@ View::Vector2 View::Vector2FromAngleDegrees(float degrees)
     return Vector2(-std::sin(radians), -std::cos(radians));
 }
 
+// The packing lives with the vehicle type table, whose pictures count through it.
 int View::PackColouredVehicleId(int vehicleType, int colour)
 {
-    return vehicleType == -1 ? -1 : vehicleType + colour * 7;
+    return ColouredVehicleIds::PackColouredVehicleId(vehicleType, colour);
 }
 
 void View::UnpackColouredVehicleId(int id, int& vehicleType, int& colour)
 {
-    if (id == -1) {
-        vehicleType = -1;
-        colour = 0;
-        return;
-    }
-    colour = id / 7;
-    vehicleType = id - colour * 7;
+    ColouredVehicleIds::UnpackColouredVehicleId(id, vehicleType, colour);
 }
 
 vystl::wstring View::FormatTime(float seconds)

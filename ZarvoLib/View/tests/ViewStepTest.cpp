@@ -35,7 +35,7 @@
 #include "ZarvoLibTypes/PropTypes.h"
 #include "ZarvoLibInterfaces/NetworkInputInterface.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibView/IPlayScreen.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"

@@ -6,7 +6,7 @@
 
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibWorld/StageData.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibVehicles/ParkedVehicle.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 #include "ZarvoLibWorld/PlayedStages.h"

@@ -7,9 +7,9 @@
 #include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibWorld/GameModes.h"
-#include "ZarvoLibTypes/VehicleType.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
-#include "ZarvoLibVehicles/TrafficVehicleSplined.h"
+#include "ZarvoLibWorld/VehicleType.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
+#include "ZarvoLibWorld/TrafficVehicles.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
@@ -103,12 +103,15 @@ void TrafficManager::UpdateSpawnNewVehicles()
         const float start = entry.getSpawnOnEdgeOfScreen()
                                 ? GetSplineDistanceJustOffPlayArea(entry.getSplineNameRef(), type, false)
                                 : 0.0f;
-        TrafficVehicleSplined* vehicle = special ? new TrafficSpecial() : new TrafficVehicleSplined();
-        vehicle->Construct(maTrafficSplines[static_cast<size_t>(splineIndex)], splineIndex, type, start,
-                           special ? std::max(KF_MIN_SPECIAL_SPEED, speed) : speed, false,
-                           entry.getArrowId());
-        maVehicles.push_back(vehicle);
-        entry.setId(vehicle->getId());
+        ITrafficVehicles& vehicles = TrafficVehicles::Get();
+        TrafficVehicle* vehicle = vehicles.NewTrafficVehicleSplined(
+            special, maTrafficSplines[static_cast<size_t>(splineIndex)], splineIndex, type, start,
+            special ? std::max(KF_MIN_SPECIAL_SPEED, speed) : speed, false, entry.getArrowId());
+        // Without the vehicles' classes nothing is made, and the entry counts as spawned and gone.
+        if (vehicle != nullptr) {
+            maVehicles.push_back(vehicle);
+            entry.setId(vehicles.getId(vehicle));
+        }
         entry.setHasSpawned(true);
     }
 
@@ -129,10 +132,11 @@ void TrafficManager::UpdateSpawnNewVehicles()
 
 void TrafficManager::Spawn(TrafficVehicle* vehicle, ObjectId& outId, ArrowId arrow, VehicleType* type)
 {
+    ITrafficVehicles& vehicles = TrafficVehicles::Get();
     maVehicles.push_back(vehicle);
-    maPotentialVehicles.emplace_back(vehicle->getId(), arrow, -1, 0.0f, 0.0f, getCurrentWaveSpeed(), type,
-                                     vystl::wstring(), true, true);
-    outId = *vehicle->getId();
+    maPotentialVehicles.emplace_back(vehicles.getId(vehicle), arrow, -1, 0.0f, 0.0f, getCurrentWaveSpeed(),
+                                     type, vystl::wstring(), true, true);
+    outId = *vehicles.getId(vehicle);
 }
 
 float TrafficManager::GetEmptynessFactor(const Lane* lane, int /*unused*/, float /*unused2*/,
@@ -168,7 +172,7 @@ float TrafficManager::GetEmptynessFactor(const Lane* lane, int /*unused*/, float
         float occupied = straight ? 0.0f : 1.0f;
         const float length = candidate.getTotalLength();
         for (TrafficVehicle* vehicle : maVehicles) {
-            const Vector3 p = vehicle->getPosition();
+            const Vector3 p = TrafficVehicles::Get().getPosition(vehicle);
             for (float s = 0.0f; s < length; s += KF_EMPTINESS_STEP) {
                 const Vector3 q = candidate.PositionAlongSpline(s);
                 const float dx = q.X - p.X;
@@ -196,17 +200,17 @@ float TrafficManager::GetEmptynessFactor(const Lane* lane, int /*unused*/, float
 float TrafficManager::GetEarliestDistanceOfVehicleOnLane(int lane)
 {
     float best = FLT_MAX;
+    ITrafficVehicles& vehicles = TrafficVehicles::Get();
     for (TrafficVehicle* vehicle : maVehicles) {
-        if ((vehicle->getType() & Object::E_TYPE_SPLINED_TRAFFIC) == 0)
+        if ((vehicles.getType(vehicle) & Object::E_TYPE_SPLINED_TRAFFIC) == 0)
             continue;
-        auto* splined = static_cast<TrafficVehicleSplined*>(vehicle);
         float distance = FLT_MAX;
         float entry = FLT_MAX;
-        if (vehicle->getIsCrashing()) {
-            distance = splined->GetVehiclesDistanceAlongLane(lane, true, entry);
-        } else if (splined->getTrafficSpline()->miStartLane == lane) {
-            distance = splined->getSplineDistance();
-            if (!splined->getTrafficSpline()->GetNextInPlayAreaPoint(0.0f, &mPlayAreaRectangle, entry))
+        if (vehicles.getIsCrashing(vehicle)) {
+            distance = vehicles.GetVehiclesDistanceAlongLane(vehicle, lane, true, entry);
+        } else if (vehicles.getTrafficSpline(vehicle)->miStartLane == lane) {
+            distance = vehicles.getSplineDistance(vehicle);
+            if (!vehicles.getTrafficSpline(vehicle)->GetNextInPlayAreaPoint(0.0f, &mPlayAreaRectangle, entry))
                 entry = FLT_MAX;
         } else {
             continue;
@@ -220,24 +224,24 @@ float TrafficManager::GetEarliestDistanceOfVehicleOnLane(int lane)
 float TrafficManager::GetEarliestDistanceOfVehicleOnLaneFromEnd(int lane)
 {
     float best = FLT_MAX;
+    ITrafficVehicles& vehicles = TrafficVehicles::Get();
     for (TrafficVehicle* vehicle : maVehicles) {
-        if ((vehicle->getType() & Object::E_TYPE_SPLINED_TRAFFIC) == 0)
+        if ((vehicles.getType(vehicle) & Object::E_TYPE_SPLINED_TRAFFIC) == 0)
             continue;
-        auto* splined = static_cast<TrafficVehicleSplined*>(vehicle);
-        const TrafficSpline* spline = splined->getTrafficSpline();
-        if (vehicle->getIsCrashing()) {
+        const TrafficSpline* spline = vehicles.getTrafficSpline(vehicle);
+        if (vehicles.getIsCrashing(vehicle)) {
             float entry = FLT_MAX;
-            const float distance = splined->GetVehiclesDistanceAlongLane(lane, false, entry);
+            const float distance = vehicles.GetVehiclesDistanceAlongLane(vehicle, lane, false, entry);
             if (distance < FLT_MAX)
                 best = std::min(best, entry - distance);
         } else if (spline->miEndLane == lane) {
             float edge = 0.0f;
-            if ((vehicle->getType() & Object::E_TYPE_GOOD_COP) != 0) {
+            if ((vehicles.getType(vehicle) & Object::E_TYPE_GOOD_COP) != 0) {
                 spline->GetNextInPlayAreaPoint(0.0f, &mPlayAreaRectangle, edge);
-                best = std::min(best, splined->getSplineDistance() - edge);
+                best = std::min(best, vehicles.getSplineDistance(vehicle) - edge);
             } else {
                 spline->GetPreviousInPlayAreaPoint(spline->getTotalLength(), false, edge);
-                best = std::min(best, edge - splined->getSplineDistance());
+                best = std::min(best, edge - vehicles.getSplineDistance(vehicle));
             }
         }
     }
@@ -276,23 +280,24 @@ bool TrafficManager::GetLastVehicleEscapeInfo(Vehicle*& vehicle, float& time)
         return false;
 
     maCandidates.clear();
+    ITrafficVehicles& vehicles = TrafficVehicles::Get();
     for (TrafficVehicle* traffic : maVehicles) {
-        const float t = traffic->TimeUntilEscaped();
+        const float t = vehicles.TimeUntilEscaped(traffic);
         if (!(t < KF_ESCAPE_CANDIDATE_TIME))
             continue;
-        if (traffic->getVehicleType()->mbCountsAsEscape) {
-            WorldScreenScenery::mEscapeGlowManager.AddEscapeGlow(traffic->getId(), false);
-            maCandidates.push_back({t, traffic});
+        if (vehicles.getVehicleType(traffic)->mbCountsAsEscape) {
+            WorldScreenScenery::mEscapeGlowManager.AddEscapeGlow(vehicles.getId(traffic), false);
+            maCandidates.push_back({t, vehicles.GetVehicle(traffic)});
             continue;
         }
-        if (IsAmbulance(traffic->getVehicleType()))
-            WorldScreenScenery::mEscapeGlowManager.AddEscapeGlow(traffic->getId(), true);
+        if (IsAmbulance(vehicles.getVehicleType(traffic)))
+            WorldScreenScenery::mEscapeGlowManager.AddEscapeGlow(vehicles.getId(traffic), true);
     }
 
     maEscapingIds.clear();
     for (const EscapingVehicle& candidate : maCandidates) {
         if (candidate.time < KF_ESCAPING_TIME)
-            maEscapingIds.push_back(*candidate.vehicle->getId());
+            maEscapingIds.push_back(*vehicles.getId(candidate.vehicle));
     }
 
     const int allowed = WorldScreenObjects::getMaxEscapingVehicles() - miNumEscaped;
@@ -311,11 +316,12 @@ void TrafficManager::PointCameraAt(const Vehicle* vehicle)
     Camera& camera = WorldScreenCamera::mCamera;
     const ZoomManager& zoom = camera.mZoomManager;
     const int type = camera.getGetCurrentZoomType();
-    const bool following = ZoomManager::mZoomTrafficId.miSerial == vehicle->getId()->miSerial;
+    const ObjectId* id = TrafficVehicles::Get().getId(vehicle);
+    const bool following = ZoomManager::mZoomTrafficId.miSerial == id->miSerial;
     if (type == KI_LAST_VEHICLE_ZOOM ||
         (type == KI_LAST_ESCAPE_ZOOM && (zoom.miZoomState == ZoomManager::E_STATE_FIRST_MOVE || following)))
         return;
-    ZoomManager::mZoomTrafficId = *vehicle->getId();
+    ZoomManager::mZoomTrafficId = *id;
     if (type >= KI_LAST_ESCAPE_ZOOM && (camera.getIsLocked() || SuperFeatureState::IsPlayingEndSequence()))
         camera.StartLastEscapeZoom();
 }
@@ -323,9 +329,10 @@ void TrafficManager::PointCameraAt(const Vehicle* vehicle)
 bool TrafficManager::GetAmbulanceEscapeInfo(Vehicle*& vehicle)
 {
     vehicle = nullptr;
+    ITrafficVehicles& vehicles = TrafficVehicles::Get();
     for (TrafficVehicle* traffic : maVehicles) {
-        if (IsAmbulance(traffic->getVehicleType()) && traffic->TimeUntilEscaped() < FLT_MAX) {
-            vehicle = traffic;
+        if (IsAmbulance(vehicles.getVehicleType(traffic)) && vehicles.TimeUntilEscaped(traffic) < FLT_MAX) {
+            vehicle = vehicles.GetVehicle(traffic);
             return true;
         }
     }
@@ -337,7 +344,8 @@ bool TrafficManager::CompareEscaping(const EscapingVehicle& a, const EscapingVeh
     const float d = std::trunc(a.time - b.time);
     if (d > 0.0f)
         return true;
-    return d == 0.0f && a.vehicle->getId()->miSerial > b.vehicle->getId()->miSerial;
+    ITrafficVehicles& vehicles = TrafficVehicles::Get();
+    return d == 0.0f && vehicles.getId(a.vehicle)->miSerial > vehicles.getId(b.vehicle)->miSerial;
 }
 
 } // namespace ZarvoLib

@@ -7,8 +7,8 @@
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibWorld/TrafficDefinition.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
-#include "ZarvoLibVehicles/TrafficSpecialVehicles.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
+#include "ZarvoLibWorld/TrafficVehicles.h"
 #include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibWorld/Road.h"
 #include "ZarvoLibWorld/SpecialVehicleInfo.h"
@@ -20,40 +20,6 @@
 namespace ZarvoLib {
 
 namespace {
-
-// The class of each kind name (exact comparison); plain splined traffic for any other kind.
-template <class T>
-TrafficVehicleSplined* Make()
-{
-    return new T();
-}
-
-struct SpecialClass {
-    const char16_t* mpKind;
-    TrafficVehicleSplined* (*mpMake)();
-};
-
-constexpr SpecialClass KA_SPECIAL_CLASSES[] = {
-    {u"good_cops", &Make<TrafficGoodCop>},
-    {u"ambulance", &Make<TrafficAmbulance>},
-    {u"taxi", &Make<TrafficTaxi>},
-    {u"bank", &Make<TrafficBankVan>},
-    {u"gas", &Make<TrafficGasTanker>},
-    {u"bulldozer", &Make<TrafficBulldozer>},
-    {u"limo", &Make<TrafficLimo>},
-    {u"pizza", &Make<TrafficPizzaVan>},
-    {u"ice_cream", &Make<TrafficIceCreamVan>},
-    {u"missile", &Make<TrafficMissileTruck>},
-};
-
-TrafficVehicleSplined* NewSpecialVehicle(const vystl::wstring& kind)
-{
-    for (const SpecialClass& row : KA_SPECIAL_CLASSES) {
-        if (kind == row.mpKind)
-            return row.mpMake();
-    }
-    return new TrafficVehicleSplined();
-}
 
 using Vector3 = TrafficManager::Vector3;
 
@@ -175,8 +141,11 @@ void TrafficManager::SpawnSpecialVehicle(const vystl::wstring& typeName, const v
         splineIndex >= static_cast<int>(maTrafficSplines.size()))
         return;
     maSpecialSplines.push_back(std::make_unique<TrafficSpline>(*spline));
-    TrafficVehicleSplined* vehicle = NewSpecialVehicle(kind);
-    vehicle->Construct(maSpecialSplines.back().get(), splineIndex, type, distance, speed, true, arrow);
+    TrafficVehicle* vehicle = TrafficVehicles::Get().NewSpecialVehicle(
+        kind, maSpecialSplines.back().get(), splineIndex, type, distance, speed, true, arrow);
+    // Without the vehicles' classes nothing is made, and nothing is pointed at.
+    if (vehicle == nullptr)
+        return;
     Spawn(vehicle, outId, arrow, type);
     HUDRequests::Get().AddSpecialVehiclePointer(&outId);
 }
@@ -226,8 +195,9 @@ void TrafficManager::SpawnBadCopCar(Vector3 position, float heading, ObjectId& o
     VehicleType* type = VehicleTypes::FindVehicle(KS_BAD_COP_TYPE);
     if (type == nullptr)
         return;
-    auto* vehicle = new TrafficVehicleBadCop();
-    vehicle->Construct(position, heading, type, arrow);
+    TrafficVehicle* vehicle = TrafficVehicles::Get().NewTrafficVehicleBadCop(position, heading, type, arrow);
+    if (vehicle == nullptr)
+        return;
     Spawn(vehicle, outId, arrow, type);
     HUDRequests::Get().AddSpecialVehiclePointer(&outId);
 }

@@ -22,7 +22,7 @@
 #include "ZarvoLibRendering/SkidManager.h"
 #include "ZarvoLibRendering/TrailManager.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibVehicles/PlayerVehicle.h"
 #include "ZarvoLibWorld/Player.h"
 #include "ZarvoLibWorld/IPauseButtonQuery.h"

@@ -8,7 +8,7 @@
 #include "VehicleScene.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibLevel/Stage.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace SpecialVehicleTest {
 

@@ -11,6 +11,7 @@
 #include "TrafficScene.h"
 #include "ZarvoLibWorld/SplineInfo.h"
 #include "ZarvoLibVehicles/ParkedVehicle.h"
+#include "ZarvoLibWorld/TrafficVehicles.h"
 
 namespace {
 
@@ -122,6 +123,29 @@ TEST_F(TrafficRun, ATwoWaveStageSpawnsOnItsSplinesFollowsThemAndCountsEscapes)
     for (const PotentialTrafficVehicle& entry : schedule) {
         EXPECT_TRUE(entry.getHasSpawned());
         EXPECT_EQ(entry.getId(), nullptr) << "removed vehicles leave their entries";
+    }
+}
+
+// Without the vehicles' classes (no handler given) the schedule runs its course but makes no
+// vehicle: every entry counts as spawned and gone, and no car drives or escapes.
+TEST_F(TrafficRun, WithoutTheVehicleClassesTheScheduleRunsOutAndNoCarIsMade)
+{
+    Plan(TwoWaves);
+    struct NoVehicleClasses {
+        ZarvoLib::ITrafficVehicles* given = ZarvoLib::TrafficVehicles::SetHandler(nullptr);
+        ~NoVehicleClasses() { ZarvoLib::TrafficVehicles::SetHandler(given); }
+    } noClasses;
+    ASSERT_NE(noClasses.given, nullptr) << "the traffic vehicle gives its handler when the program starts";
+    for (int step = 0; step < 600; ++step) {
+        WorldStep();
+        ASSERT_EQ(Traffic().getCarCount(), 0);
+    }
+    EXPECT_TRUE(Traffic().getAllSpawned());
+    EXPECT_EQ(Traffic().getNumEscaped(), 0);
+    EXPECT_EQ(WorldScreen::CountTrafficReports(WorldScreen::E_REPORT_ESCAPED), 0);
+    for (const PotentialTrafficVehicle& entry : Traffic().getPotentialVehicles()) {
+        EXPECT_TRUE(entry.getHasSpawned());
+        EXPECT_EQ(entry.getId(), nullptr);
     }
 }
 

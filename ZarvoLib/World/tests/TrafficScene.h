@@ -19,7 +19,7 @@
 #include "ZarvoLibHUD/ArrowManager.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibRendering/Ground.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibVehicles/TrafficVehicleSplined.h"
 #include "ZarvoLibWorld/ParkedVehicleManager.h"
 #include "ZarvoLibWorld/TrafficManager.h"

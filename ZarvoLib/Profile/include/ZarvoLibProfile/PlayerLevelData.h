@@ -13,7 +13,7 @@
 #include <string>
 
 #include "VySTL/string.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace ZarvoLib {
 

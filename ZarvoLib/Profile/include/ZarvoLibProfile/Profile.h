@@ -23,7 +23,7 @@
 #include "ZarvoLibProfile/PlayerLevelData.h"
 #include "ZarvoLibProfile/PlayerVehicleData.h"
 #include "Z4Gt2d/CGtTexture.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace ZarvoLib {
 

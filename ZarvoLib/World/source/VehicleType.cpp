@@ -1,4 +1,4 @@
-#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibWorld/VehicleType.h"
 
 namespace ZarvoLib {
 

@@ -1,7 +1,6 @@
-#include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/ColouredVehicleIds.h"
 #include "ZarvoLibWorld/PlayerColourList.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace ZarvoLib {
 
@@ -156,9 +155,9 @@ VehicleType* VehicleTypes::FindColouredVehicle(const vystl::wstring& name)
 {
     const vystl::wstring baseName = GetBaseName(name);
     // Without a player in turn (no round started) the vehicle keeps its default colour.
-    const SessionPlayer* player = Progression::getCurrentSession()->GetCurrentPlayer();
-    return FindVehicle(baseName + u"_" +
-                       (player ? player->GetColourName(baseName) : PlayerColourList::K_DEFAULT_COLOUR));
+    return FindVehicle(
+        baseName + u"_" +
+        (mpPlayerColourQuery ? mpPlayerColourQuery(baseName) : PlayerColourList::K_DEFAULT_COLOUR));
 }
 
 ImageDictionary::EImage VehicleTypes::GetVehicleImage(const vystl::wstring& name)
@@ -167,7 +166,7 @@ ImageDictionary::EImage VehicleTypes::GetVehicleImage(const vystl::wstring& name
     const VehicleType* red = FindVehicle(GetBaseName(name) + u"_" + PlayerColourList::K_DEFAULT_COLOUR);
     const int id = red ? red->meVehicleID : 0;
     return static_cast<ImageDictionary::EImage>(ImageDictionary::E_IMAGE_PLAYER_BUGGY +
-                                                View::PackColouredVehicleId(id, colour));
+                                                ColouredVehicleIds::PackColouredVehicleId(id, colour));
 }
 
 bool VehicleTypes::IsStartVehicle(const vystl::wstring& name)

@@ -2,7 +2,7 @@
 
 #include "VySTL/map.h"
 #include "VyStdC/Strlcpy3Class.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace ZarvoLib {
 

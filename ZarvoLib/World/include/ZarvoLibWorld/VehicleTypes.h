@@ -80,6 +80,12 @@ public:
     // The named player vehicle in the colour the session's current player chose for it; the
     // colour part of name is ignored. Falls back as FindVehicle does.
     static VehicleType* FindColouredVehicle(const vystl::wstring& name);
+    // The name of the colour the session's current player chose for a player vehicle class (a
+    // player vehicle name without its colour, "medium_player"); the default colour ("red") when
+    // no player is in turn. The progression gives its own when the program starts; without one
+    // (null), every player vehicle keeps the default colour.
+    using PlayerColourQuery = vystl::wstring (*)(const vystl::wstring& vehicleClass);
+    static void SetPlayerColourQuery(PlayerColourQuery query) { mpPlayerColourQuery = query; }
 
     // The part of name before its last "_"; all of it when it has none.
     static vystl::wstring GetBaseName(const vystl::wstring& name);
@@ -98,6 +104,7 @@ public:
     // Whether every profile has this vehicle from the start (exact name).
     static bool IsStartVehicle(const vystl::wstring& name);
 
+    static inline PlayerColourQuery mpPlayerColourQuery = nullptr;
     // The rows, in the order they were added.
     static vystl::vector<VehicleType> maTypes;
     // The names of the player vehicles in red, lightest first.
@@ -121,4 +128,4 @@ public:
 } // namespace ZarvoLib
 
 // The record the table holds; included last because it names the table's vehicle ids.
-#include "ZarvoLibTypes/VehicleType.h"
+#include "ZarvoLibWorld/VehicleType.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "TypesTestSupport.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "TestSupport/NarrowText.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace {
 
-using TypesTest::Narrow;
+using TestSupport::Narrow;
 using ZarvoLib::AudioDictionary;
 using ZarvoLib::VehicleType;
 using ZarvoLib::VehicleTypes;

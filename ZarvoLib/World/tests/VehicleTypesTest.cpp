@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "TypesTestSupport.h"
+#include "TestSupport/NarrowText.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/Session.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace {
 
-using TypesTest::Narrow;
+using TestSupport::Narrow;
 using ZarvoLib::AudioDictionary;
 using ZarvoLib::VehicleType;
 using ZarvoLib::VehicleTypes;
@@ -270,6 +270,23 @@ TEST_F(VehicleTypesTest, TheColouredVehicleIsTheOneTheCurrentPlayerChose)
     player->SetColourIndex(u"heavy_player", u"black");
     EXPECT_EQ(VehicleTypes::FindColouredVehicle(u"heavy_player_red")->mName, u"heavy_player_black");
     *session = ZarvoLib::Session();
+}
+
+TEST_F(VehicleTypesTest, WithoutAColourQueryEveryPlayerVehicleKeepsItsDefaultColour)
+{
+    const VehicleTypes::PlayerColourQuery given = VehicleTypes::mpPlayerColourQuery;
+    ASSERT_NE(given, nullptr) << "the progression gives its query when the program starts";
+    VehicleTypes::SetPlayerColourQuery(nullptr);
+    EXPECT_EQ(VehicleTypes::FindColouredVehicle(u"heavy_player_black")->mName, u"heavy_player_red");
+    // The query is asked about the class, the name without its colour.
+    static vystl::wstring asked;
+    VehicleTypes::SetPlayerColourQuery([](const vystl::wstring& vehicleClass) {
+        asked = vehicleClass;
+        return vystl::wstring(u"green");
+    });
+    EXPECT_EQ(VehicleTypes::FindColouredVehicle(u"heavy_player_black")->mName, u"heavy_player_green");
+    EXPECT_EQ(asked, u"heavy_player");
+    VehicleTypes::SetPlayerColourQuery(given);
 }
 
 TEST_F(VehicleTypesTest, OnlyTheRedMediumPlayerVehicleIsAStartVehicle)

@@ -11,7 +11,7 @@
 #include "Z4Strings/StringId.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibRendering/Effects.h"
-#include "ZarvoLibTypes/VehicleTypes.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace ZarvoLib {
 
