@@ -10,6 +10,7 @@
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibWorld/PlayerSession.h"
 
 namespace ZarvoLib {
 
@@ -42,6 +43,25 @@ std::int32_t StarsOf(const vystl::wstring& levelName)
 // A stage's lighting is its location's preset, from the program's start.
 [[maybe_unused]] const bool kbLightingLocationGiven =
     (LightingMixer::SetLocationQuery(&Progression::getCurrentLocationIndex), true);
+
+// The player's side of the world asks the current session, from the program's start.
+class CurrentSessionAnswers final : public IPlayerSession {
+public:
+    bool getIsInParty() const override { return Progression::getCurrentSession()->getIsInParty(); }
+    const vystl::wstring* GetCurrentPartyTeamVehicle() const override
+    {
+        Session* session = Progression::getCurrentSession();
+        const SessionPlayer* team = session->getIsInParty() ? session->GetCurrentPartyTeam() : nullptr;
+        return team != nullptr ? &team->mVehicle : nullptr;
+    }
+    vystl::wstring GetCurrentPlayerVehicle() const override
+    {
+        return Progression::getCurrentSession()->GetCurrentPlayerVehicle();
+    }
+};
+
+const CurrentSessionAnswers gCurrentSessionAnswers;
+[[maybe_unused]] const bool kbPlayerSessionGiven = (PlayerSession::SetHandler(&gCurrentSessionAnswers), true);
 
 } // namespace
 

@@ -26,6 +26,9 @@
 #include "ZarvoLibVehicles/PlayerVehicle.h"
 #include "ZarvoLibWorld/Player.h"
 #include "ZarvoLibWorld/IPauseButtonQuery.h"
+#include "ZarvoLibWorld/PlayerSession.h"
+#include "ZarvoLibWorld/PlayerVehicleCalls.h"
+#include "ZarvoLibResults/Results.h"
 
 namespace VehicleTest {
 namespace {
@@ -697,6 +700,74 @@ TEST_F(PlayerTest, APartyDrivesTheCurrentTeamsVehicle)
     session->mbIsInParty = wasInParty;
     session->mpCurrentPartyTeam = wasTeam;
     VehicleTypes::maTypes = savedTypes;
+}
+
+// Starting the stage tells the scoring record which vehicle the player drives.
+TEST_F(PlayerTest, StartingTheStageTellsTheScoringRecordTheVehicle)
+{
+    Results::meVehicleID = -1;
+    mType.meVehicleID = static_cast<VehicleTypes::eVehicleID>(3);
+    WorldScreen::mPlayer = Player(Vector3(80.0f, 150.0f, 0.0f));
+    WorldScreen::mPlayer.setVehicleType(&mType);
+    WorldScreen::mPlayer.StartPlayingStage();
+    EXPECT_EQ(Results::meVehicleID, 3);
+}
+
+// Without the progression's answers the player is one player with no vehicle chosen: no party
+// (whatever the session says), so the start vehicle is driven.
+TEST_F(PlayerTest, WithoutTheProgressionThePlayerDrivesTheStartVehicle)
+{
+    Session* session = Progression::getCurrentSession();
+    const vystl::vector<VehicleType> savedTypes = VehicleTypes::maTypes;
+    const vystl::vector<vystl::wstring> savedStart = VehicleTypes::maStartPlayerVehicles;
+    const bool wasInParty = session->mbIsInParty;
+    SessionPlayer* const wasTeam = session->mpCurrentPartyTeam;
+    VehicleTypes::maTypes.clear();
+    TypeSettings start;
+    start.mpName = u"start_car";
+    TypeSettings party;
+    party.mpName = u"party_team_car";
+    VehicleTypes::maTypes.push_back(MakeType(start));
+    VehicleTypes::maTypes.push_back(MakeType(party));
+    VehicleTypes::maStartPlayerVehicles = {u"start_car"};
+    SessionPlayer team;
+    team.mVehicle = u"party_team_car";
+    session->mbIsInParty = true;
+    session->mpCurrentPartyTeam = &team;
+
+    const IPlayerSession* given = PlayerSession::SetHandler(nullptr);
+    ASSERT_NE(given, nullptr) << "the progression gives its answers when the program starts";
+    EXPECT_FALSE(PlayerSession::Get().getIsInParty());
+    EXPECT_EQ(PlayerSession::Get().GetCurrentPartyTeamVehicle(), nullptr);
+    EXPECT_TRUE(PlayerSession::Get().GetCurrentPlayerVehicle().empty());
+    Player player;
+    player.StartLoadingPlayerVehicle();
+    PlayerSession::SetHandler(given);
+    ASSERT_NE(player.getVehicleType(), nullptr);
+    EXPECT_TRUE(player.getVehicleType()->mName == vystl::wstring(u"start_car"));
+
+    session->mbIsInParty = wasInParty;
+    session->mpCurrentPartyTeam = wasTeam;
+    VehicleTypes::maStartPlayerVehicles = savedStart;
+    VehicleTypes::maTypes = savedTypes;
+}
+
+// Without the vehicles' calls no car can be made: starting the stage leaves the player without a
+// vehicle (and asks nothing of one), and the player's readings answer as for no vehicle.
+TEST_F(PlayerTest, WithoutTheVehiclesNoCarIsMade)
+{
+    const IPlayerVehicleCalls* given = PlayerVehicleCalls::SetHandler(nullptr);
+    ASSERT_NE(given, nullptr) << "the vehicles give their calls when the program starts";
+    Player player(Vector3(80.0f, 150.0f, 0.0f));
+    player.setVehicleType(&mType);
+    player.StartPlayingStage();
+    const bool hasAVehicle = player.getHasAVehicle();
+    const bool driving = player.getIsCurrentVehicleDriving();
+    const bool afterflick = player.getIsAfterflickActive();
+    PlayerVehicleCalls::SetHandler(given);
+    EXPECT_FALSE(hasAVehicle);
+    EXPECT_FALSE(driving);
+    EXPECT_FALSE(afterflick);
 }
 
 } // namespace
