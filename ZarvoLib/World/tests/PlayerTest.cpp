@@ -658,7 +658,8 @@ TEST_F(PlayerSoundTest, ASteerHeldPastFourTenthsOfASecondSkidsWithOneLoopUntilTh
 }
 
 // In a party the team whose turn it is drives its own vehicle; otherwise the player's chosen
-// coloured vehicle. A party without a current team falls back to the player's choice.
+// coloured vehicle. A party without a current team falls back to the player's choice, and so
+// does a player whose session nobody answers for (no progression: no party).
 TEST_F(PlayerTest, APartyDrivesTheCurrentTeamsVehicle)
 {
     Session* session = Progression::getCurrentSession();
@@ -681,18 +682,29 @@ TEST_F(PlayerTest, APartyDrivesTheCurrentTeamsVehicle)
         bool inParty;
         SessionPlayer* team;
         const char16_t* vehicle;
+        bool progressionAnswers = true;
     };
     const Case cases[] = {
         {"a party: the current team's vehicle", true, &team, u"party_team_car"},
         {"a party with no current team: the player's own choice", true, nullptr, u"own_car"},
         {"no party: the player's own choice", false, &team, u"own_car"},
+        {"without the progression's answers: no party, whatever the session says", true, &team, u"own_car",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         session->mbIsInParty = c.inParty;
         session->mpCurrentPartyTeam = c.team;
+        const IPlayerSession* given = c.progressionAnswers ? nullptr : PlayerSession::SetHandler(nullptr);
         Player player;
         player.StartLoadingPlayerVehicle();
+        if (!c.progressionAnswers) {
+            EXPECT_FALSE(PlayerSession::Get().getIsInParty());
+            EXPECT_EQ(PlayerSession::Get().GetCurrentPartyTeamVehicle(), nullptr);
+            EXPECT_TRUE(PlayerSession::Get().GetCurrentPlayerVehicle().empty());
+            PlayerSession::SetHandler(given);
+            EXPECT_NE(given, nullptr) << "the progression gives its answers at start";
+        }
         ASSERT_NE(player.getVehicleType(), nullptr);
         EXPECT_TRUE(player.getVehicleType()->mName == vystl::wstring(c.vehicle));
     }
@@ -711,45 +723,6 @@ TEST_F(PlayerTest, StartingTheStageTellsTheScoringRecordTheVehicle)
     WorldScreen::mPlayer.setVehicleType(&mType);
     WorldScreen::mPlayer.StartPlayingStage();
     EXPECT_EQ(Results::meVehicleID, 3);
-}
-
-// Without the progression's answers the player is one player with no vehicle chosen: no party
-// (whatever the session says), so the start vehicle is driven.
-TEST_F(PlayerTest, WithoutTheProgressionThePlayerDrivesTheStartVehicle)
-{
-    Session* session = Progression::getCurrentSession();
-    const vystl::vector<VehicleType> savedTypes = VehicleTypes::maTypes;
-    const vystl::vector<vystl::wstring> savedStart = VehicleTypes::maStartPlayerVehicles;
-    const bool wasInParty = session->mbIsInParty;
-    SessionPlayer* const wasTeam = session->mpCurrentPartyTeam;
-    VehicleTypes::maTypes.clear();
-    TypeSettings start;
-    start.mpName = u"start_car";
-    TypeSettings party;
-    party.mpName = u"party_team_car";
-    VehicleTypes::maTypes.push_back(MakeType(start));
-    VehicleTypes::maTypes.push_back(MakeType(party));
-    VehicleTypes::maStartPlayerVehicles = {u"start_car"};
-    SessionPlayer team;
-    team.mVehicle = u"party_team_car";
-    session->mbIsInParty = true;
-    session->mpCurrentPartyTeam = &team;
-
-    const IPlayerSession* given = PlayerSession::SetHandler(nullptr);
-    ASSERT_NE(given, nullptr) << "the progression gives its answers when the program starts";
-    EXPECT_FALSE(PlayerSession::Get().getIsInParty());
-    EXPECT_EQ(PlayerSession::Get().GetCurrentPartyTeamVehicle(), nullptr);
-    EXPECT_TRUE(PlayerSession::Get().GetCurrentPlayerVehicle().empty());
-    Player player;
-    player.StartLoadingPlayerVehicle();
-    PlayerSession::SetHandler(given);
-    ASSERT_NE(player.getVehicleType(), nullptr);
-    EXPECT_TRUE(player.getVehicleType()->mName == vystl::wstring(u"start_car"));
-
-    session->mbIsInParty = wasInParty;
-    session->mpCurrentPartyTeam = wasTeam;
-    VehicleTypes::maStartPlayerVehicles = savedStart;
-    VehicleTypes::maTypes = savedTypes;
 }
 
 // Without the vehicles' calls no car can be made: starting the stage leaves the player without a
