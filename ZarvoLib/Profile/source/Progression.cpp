@@ -12,6 +12,7 @@
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibWorld/PlayerColourList.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
+#include "ZarvoLibWorld/PlayerSession.h"
 
 namespace ZarvoLib {
 
@@ -55,6 +56,24 @@ vystl::wstring CurrentPlayerColour(const vystl::wstring& vehicleClass)
 
 [[maybe_unused]] const bool kbPlayerColourGiven =
     (VehicleTypes::SetPlayerColourQuery(&CurrentPlayerColour), true);
+// The player's side of the world asks the current session, from the program's start.
+class CurrentSessionAnswers final : public IPlayerSession {
+public:
+    bool getIsInParty() const override { return Progression::getCurrentSession()->getIsInParty(); }
+    const vystl::wstring* GetCurrentPartyTeamVehicle() const override
+    {
+        Session* session = Progression::getCurrentSession();
+        const SessionPlayer* team = session->getIsInParty() ? session->GetCurrentPartyTeam() : nullptr;
+        return team != nullptr ? &team->mVehicle : nullptr;
+    }
+    vystl::wstring GetCurrentPlayerVehicle() const override
+    {
+        return Progression::getCurrentSession()->GetCurrentPlayerVehicle();
+    }
+};
+
+const CurrentSessionAnswers gCurrentSessionAnswers;
+[[maybe_unused]] const bool kbPlayerSessionGiven = (PlayerSession::SetHandler(&gCurrentSessionAnswers), true);
 
 } // namespace
 

@@ -160,10 +160,13 @@ void StarAwardManager::OnArcadeMeterFilled(int thresholds)
 
 namespace {
 
-// The star awards hear of the moments the features tell the world's listeners; they listen from
-// the program's start, as their statics last the program.
+// The star awards hear of the player's score and the moments the features tell the world's
+// listeners; they listen from the program's start, as their statics last the program.
 class StarAwardWorldEvents final : public IWorldEventsListener {
 public:
+    // The achievements hear the score too; neither reads what the other changes, so the order in
+    // which the two listen does not matter.
+    void OnScoreUpdated(int score) override { StarAwardManager::OnScoreUpdated(score); }
     void OnArcadeMeterFilled(int thresholds) override { StarAwardManager::OnArcadeMeterFilled(thresholds); }
 };
 

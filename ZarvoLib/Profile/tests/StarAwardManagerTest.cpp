@@ -72,7 +72,8 @@ TEST_F(StarAwardManagerTest, ArcadeScoreAndMeterThresholds)
     Start(u"arcade1"); // meter 1, meter 2, power 20, score 50,000,000, then the level's own
     SAM::OnScoreUpdated(49999999);
     EXPECT_TRUE(Won().empty());
-    SAM::OnScoreUpdated(50000000);
+    // The player's score reaches the star awards as the world tells its listeners.
+    WorldEvents::Tell(&IWorldEventsListener::OnScoreUpdated, 50000000);
     EXPECT_EQ(Won(), std::vector<int>({3}));
     SAM::OnArcadeMeterFilled(1);
     // The features tell the world's listeners, the star awards among them.

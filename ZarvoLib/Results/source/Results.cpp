@@ -72,7 +72,8 @@ ResultsListener* Results::mpListener = nullptr;
 namespace {
 
 // The scoring record counts the distances, escapes, special vehicles, money bags and features the
-// world tells it of; it listens from the program's start, as its statics last the program.
+// world tells it of, and keeps the number of the vehicle the player starts with; it listens from
+// the program's start, as its statics last the program.
 class ResultsWorldEvents final : public IWorldEventsListener {
 public:
     void OnDistanceDriven(float metres) override { Results::mfDistanceDriven += metres; }
@@ -89,6 +90,7 @@ public:
     void OnScoringFeatureTriggered() override { ++Results::miScoringFeaturesTriggered; }
     void OnWheelOfFortuneTriggered() override { ++Results::miWheelOfFortunesTriggered; }
     void OnGoodFeatureTriggeredByWheel() override { ++Results::miGoodFeaturesTriggeredByWheel; }
+    void OnPlayerVehicleStarted(int vehicleID) override { Results::meVehicleID = vehicleID; }
 };
 
 ResultsWorldEvents gResultsWorldEvents;

@@ -19,6 +19,8 @@
 #include "ZarvoLibWorld/TrafficManager.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibWorld/PlayerVehicleCalls.h"
+#include "ZarvoLibVehicles/PlayerVehicle.h"
 
 namespace ZarvoLib {
 
@@ -211,5 +213,87 @@ void BasePlayerVehicle::StartCrashing(Vector3 position, Object* other)
 {
     Vehicle::StartCrashing(position, other);
 }
+
+namespace {
+
+// The player's side of the world makes and drives the player's cars through these, from the
+// program's start: this file holds every player vehicle's base, so whatever program holds a
+// player's vehicle holds them too.
+class VehiclePlayerCalls final : public IPlayerVehicleCalls {
+public:
+    BasePlayerVehicle* CreatePlayerVehicle(VehicleType* type, Vector3 position) const override
+    {
+        auto* vehicle = new PlayerVehicle();
+        vehicle->Construct(type, position);
+        vehicle->Load();
+        return vehicle;
+    }
+    Object* AsObject(BasePlayerVehicle* vehicle) const override { return vehicle; }
+    void setStartPosition(BasePlayerVehicle* vehicle, Vector3 position) const override
+    {
+        vehicle->setStartPosition(position);
+    }
+    void setUnderPlayerControl(BasePlayerVehicle* vehicle, bool control) const override
+    {
+        vehicle->setUnderPlayerControl(control);
+    }
+    Smashbreaker* getSmashbreaker(BasePlayerVehicle* vehicle) const override
+    {
+        return vehicle->getSmashbreaker();
+    }
+    bool getIsCrashing(BasePlayerVehicle* vehicle) const override { return vehicle->getIsCrashing(); }
+    void SetStateExploded(BasePlayerVehicle* vehicle) const override
+    {
+        vehicle->SetState(Vehicle::E_VEHICLE_STATE_EXPLODED);
+    }
+    bool getIsVanished(BasePlayerVehicle* vehicle) const override
+    {
+        return vehicle->getCurrentState() == Vehicle::E_VEHICLE_STATE_VANISHED;
+    }
+    void UpdateLeaving(BasePlayerVehicle* vehicle, StepTime step) const override
+    {
+        vehicle->UpdateLeaving(step);
+    }
+    void UpdatePaused(BasePlayerVehicle* vehicle) const override { vehicle->UpdatePaused(); }
+    void TriggerPlayerVehicleNudge(BasePlayerVehicle* vehicle) const override
+    {
+        vehicle->TriggerPlayerVehicleNudge();
+    }
+    void TriggerPlayerVehicleSmashbreaker(BasePlayerVehicle* vehicle, float radius, float force,
+                                          bool detonated, bool report) const override
+    {
+        vehicle->TriggerPlayerVehicleSmashbreaker(radius, force, detonated, report);
+    }
+    void OnSmashbreakerImpact(BasePlayerVehicle* vehicle, Vector3 push, float intensity,
+                              bool fromPlayer) const override
+    {
+        vehicle->OnSmashbreakerImpact(push, intensity, fromPlayer);
+    }
+    bool getImpactingWithBarrier(BasePlayerVehicle* vehicle) const override
+    {
+        return vehicle->getImpactingWithBarrier();
+    }
+    bool getIsAfterflickActive(BasePlayerVehicle* vehicle) const override
+    {
+        return vehicle->getIsAfterflickActive();
+    }
+    bool getIsSmashbreakerAfterflickActive(BasePlayerVehicle* vehicle) const override
+    {
+        return vehicle->getIsSmashbreakerAfterflickActive();
+    }
+    bool getIsLeaving(BasePlayerVehicle* vehicle) const override { return vehicle->getIsLeaving(); }
+    void Draw(BasePlayerVehicle* vehicle, Camera& camera) const override { vehicle->Draw(camera); }
+    void AddBlobbyShadow(BasePlayerVehicle* vehicle) const override { vehicle->AddBlobbyShadow(); }
+    void DrawSmashbreaker(BasePlayerVehicle* vehicle, Camera& camera) const override
+    {
+        vehicle->DrawSmashbreaker(camera);
+    }
+};
+
+const VehiclePlayerCalls gVehiclePlayerCalls;
+[[maybe_unused]] const bool kbPlayerVehicleCallsGiven =
+    (PlayerVehicleCalls::SetHandler(&gVehiclePlayerCalls), true);
+
+} // namespace
 
 } // namespace ZarvoLib

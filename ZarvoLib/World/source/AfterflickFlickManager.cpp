@@ -5,7 +5,6 @@
 
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
-#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibWorld/IPauseButtonQuery.h"
 
 namespace ZarvoLib {
@@ -47,8 +46,7 @@ void AfterflickFlickManager::Update(StepTime step)
     const float timestep = step.mfSimTimestep;
     if (timestep == 0.0f)
         return;
-    Player& player = WorldScreenObjects::mPlayer;
-    if (player.getHasAVehicle() && !player.getCurrentPlayerVehicle()->getIsCrashing()) {
+    if (WorldScreenObjects::mPlayer.getIsCurrentVehicleDriving()) {
         mbWaitingForNewTouch = true;
         return;
     }

@@ -15,9 +15,10 @@
 #include "ZarvoLibRendering/Camera.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
-#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibWorld/IPauseButtonQuery.h"
+#include "ZarvoLibWorld/Object.h"
+#include "ZarvoLibWorld/PlayerVehicleCalls.h"
 
 namespace ZarvoLib {
 
@@ -58,6 +59,12 @@ Microsoft::Xna::Framework::Vector2 Flat(Microsoft::Xna::Framework::Vector3 v)
     return Microsoft::Xna::Framework::Vector2(v.X, v.Y);
 }
 
+// The world object the player's current vehicle is; the player must have one.
+Object* CurrentVehicle(const Player& player)
+{
+    return PlayerVehicleCalls::Get().AsObject(player.getCurrentPlayerVehicle());
+}
+
 } // namespace
 
 DriveInTouchSplineManager::Vector3 DriveInTouchSplineManager::GetWorldHoldPoint()
@@ -85,7 +92,7 @@ bool DriveInTouchSplineManager::IsValidPoint(Vector3 point) const
     Player& player = WorldScreenObjects::mPlayer;
     if (!player.getHasAVehicle())
         return false;
-    BasePlayerVehicle* vehicle = player.getCurrentPlayerVehicle();
+    Object* vehicle = CurrentVehicle(player);
     const Vector2 offset = Flat(point) - Flat(vehicle->getPosition());
     const float distance = offset.Length();
     if (distance < KF_MIN_TARGET_DISTANCE)
@@ -101,7 +108,7 @@ bool DriveInTouchSplineManager::IsValidPoint(Vector3 point) const
 void DriveInTouchSplineManager::Update(StepTime step)
 {
     Player& player = WorldScreenObjects::mPlayer;
-    if (!player.getHasAVehicle() || player.getCurrentPlayerVehicle()->getIsCrashing())
+    if (!player.getIsCurrentVehicleDriving())
         return;
     if (mfInputDelay > 0.0f)
         mfInputDelay -= step.mfSimTimestep;
@@ -127,7 +134,7 @@ void DriveInTouchSplineManager::Update(StepTime step)
     }
 
     if (!mbTargetReached && mTarget.X >= 0.0f && mTarget.Y >= 0.0f) {
-        const Vector3 p = player.getCurrentPlayerVehicle()->getPosition();
+        const Vector3 p = CurrentVehicle(player)->getPosition();
         Vector3 u = mTarget - p;
         const float length = u.Length();
         if (length > 0.0f)
@@ -144,10 +151,10 @@ float DriveInTouchSplineManager::GetDirectionAngleRelativeToPlayer() const
     Player& player = WorldScreenObjects::mPlayer;
     if (!player.getHasAVehicle())
         return 0.0f;
-    BasePlayerVehicle* vehicle = player.getCurrentPlayerVehicle();
+    Object* vehicle = CurrentVehicle(player);
     const Vector3 position = vehicle->getPosition();
-    if (vehicle->getIsLeaving() || position.Y > KF_NO_STEER_Y || (mTarget.X < 0.0f && mTarget.Y < 0.0f) ||
-        mbTargetReached)
+    if (PlayerVehicleCalls::Get().getIsLeaving(player.getCurrentPlayerVehicle()) ||
+        position.Y > KF_NO_STEER_Y || (mTarget.X < 0.0f && mTarget.Y < 0.0f) || mbTargetReached)
         return 0.0f;
     Vector2 t = Flat(mTarget) - Flat(position);
     const float length = t.Length();
@@ -160,11 +167,10 @@ float DriveInTouchSplineManager::GetDirectionAngleRelativeToPlayer() const
 bool DriveInTouchSplineManager::BuildPath(Vector3 strip[4], Vector3 arrow[3]) const
 {
     Player& player = WorldScreenObjects::mPlayer;
-    if (!player.getHasAVehicle() || player.getCurrentPlayerVehicle()->getIsCrashing() ||
-        SuperFeatureState::IsPlayingEndSequence() || mbTargetReached || mTarget.X <= 0.0f ||
-        mTarget.Y <= 0.0f)
+    if (!player.getIsCurrentVehicleDriving() || SuperFeatureState::IsPlayingEndSequence() ||
+        mbTargetReached || mTarget.X <= 0.0f || mTarget.Y <= 0.0f)
         return false;
-    const Vector3 p = player.getCurrentPlayerVehicle()->getPosition();
+    const Vector3 p = CurrentVehicle(player)->getPosition();
     const Vector3 toTarget = mTarget - p;
     const float length = toTarget.Length();
     const Vector3 u = length > 0.0f ? toTarget / length : Vector3(1.0f, 0.0f, 0.0f);

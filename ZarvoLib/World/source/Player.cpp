@@ -14,12 +14,8 @@
 #include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibWorld/StageData.h"
-#include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibProfile/StarAwardManager.h"
-#include "ZarvoLibResults/Results.h"
 #include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
-#include "ZarvoLibVehicles/PlayerVehicle.h"
 #include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibWorld/IPauseButtonQuery.h"
 #include "ZarvoLibWorld/ISnapshotTaker.h"
@@ -30,6 +26,9 @@
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 #include "ZarvoLibWorld/HUDRequests.h"
+#include "ZarvoLibWorld/PlayerSession.h"
+#include "ZarvoLibWorld/Object.h"
+#include "ZarvoLibWorld/PlayerVehicleCalls.h"
 
 namespace ZarvoLib {
 
@@ -54,6 +53,12 @@ constexpr float KF_FOLLOW_Y = 50.0f;
 constexpr float KF_BLAST_CENTRE = 0.01f;
 constexpr float KF_FULL_CHARGE = 100.0f;
 
+// The world object the player's vehicle is.
+Object* AsObject(BasePlayerVehicle* vehicle)
+{
+    return PlayerVehicleCalls::Get().AsObject(vehicle);
+}
+
 } // namespace
 
 // Beside the player, whose vehicle's position it follows.
@@ -62,7 +67,7 @@ Microsoft::Xna::Framework::Vector4 WorldScreenObjects::GetPlayAreaRectangle(bool
     if (fixed || WorldScreenCamera::mCamera.getIsLocked() || !mPlayer.getHasAVehicle())
         return WorldScreenCamera::K_PLAY_RECTANGLE;
     Microsoft::Xna::Framework::Vector4 rectangle = WorldScreenCamera::K_PLAY_RECTANGLE;
-    rectangle.W = mPlayer.getCurrentPlayerVehicle()->getPosition().Y + 50.0f;
+    rectangle.W = AsObject(mPlayer.getCurrentPlayerVehicle())->getPosition().Y + 50.0f;
     return rectangle;
 }
 
@@ -100,8 +105,9 @@ Player& Player::operator=(Player&& other) noexcept
 void Player::DeleteVehicles()
 {
     for (BasePlayerVehicle* vehicle : maVehicles) {
-        vehicle->Unload();
-        delete vehicle;
+        Object* object = AsObject(vehicle);
+        object->Unload();
+        delete object;
     }
     maVehicles.clear();
 }
@@ -146,15 +152,14 @@ void Player::OnStageTryAgain()
 
 void Player::StartLoadingPlayerVehicle()
 {
-    Session* session = Progression::getCurrentSession();
-    SessionPlayer* team = session->getIsInParty() ? session->GetCurrentPartyTeam() : nullptr;
-    if (team != nullptr) {
+    const IPlayerSession& session = PlayerSession::Get();
+    if (const vystl::wstring* teamVehicle = session.GetCurrentPartyTeamVehicle()) {
         // A party drives the vehicle of the team whose turn it is.
-        mpVehicleType = VehicleTypes::FindVehicle(team->mVehicle);
+        mpVehicleType = VehicleTypes::FindVehicle(*teamVehicle);
     } else {
         // Until a vehicle has been chosen for the player in turn, the player drives the start
         // vehicle.
-        vystl::wstring vehicle = session->GetCurrentPlayerVehicle();
+        vystl::wstring vehicle = session.GetCurrentPlayerVehicle();
         if (vehicle.empty() && !VehicleTypes::maStartPlayerVehicles.empty())
             vehicle = VehicleTypes::maStartPlayerVehicles.front();
         mpVehicleType = VehicleTypes::FindColouredVehicle(vehicle);
@@ -166,11 +171,16 @@ void Player::StartLoadingPlayerVehicle()
 void Player::StartPlayingStage()
 {
     AddVehicle(mpVehicleType, mStartPosition);
-    Results::meVehicleID = static_cast<int>(mpVehicleType->meVehicleID);
-    BasePlayerVehicle* vehicle = getCurrentPlayerVehicle();
-    if (PlayedStages::getCurrentStage() != nullptr)
-        vehicle->setStartPosition(PlayedStages::getCurrentStage()->mStartPosition);
-    vehicle->Reset();
+    WorldEvents::Tell(&IWorldEventsListener::OnPlayerVehicleStarted,
+                      static_cast<int>(mpVehicleType->meVehicleID));
+    // Without the vehicles no car was made.
+    if (getHasAVehicle()) {
+        BasePlayerVehicle* vehicle = getCurrentPlayerVehicle();
+        if (PlayedStages::getCurrentStage() != nullptr)
+            PlayerVehicleCalls::Get().setStartPosition(vehicle,
+                                                       PlayedStages::getCurrentStage()->mStartPosition);
+        AsObject(vehicle)->Reset();
+    }
     mbSmashbreakerAvailable = false;
     mDriveInTouchSplineManager.Restart();
 }
@@ -178,13 +188,15 @@ void Player::StartPlayingStage()
 void Player::RemovePhysics()
 {
     for (BasePlayerVehicle* vehicle : maVehicles) {
-        if (vehicle->getBody() != nullptr)
-            vehicle->RemovePhysics();
+        Object* object = AsObject(vehicle);
+        if (object->getBody() != nullptr)
+            object->RemovePhysics();
     }
 }
 
 void Player::Update(StepTime step)
 {
+    const IPlayerVehicleCalls& calls = PlayerVehicleCalls::Get();
     mAfterflickFlickManager.Update(step);
     const float timestep = step.mfSimTimestep;
     const float gameTimestep = step.mfGameTimestep;
@@ -195,7 +207,7 @@ void Player::Update(StepTime step)
         InputManager::mTouchInputState.GetNumTouchDownPoints() >= 1;
     if (mbSmashbreakerAvailable && tapped && timestep > 0.0f && !pauseHeld && getHasAVehicle()) {
         const bool possible = PlayEvents::Get().IsSmashbreakerPossible();
-        Smashbreaker* smashbreaker = getCurrentPlayerVehicle()->getSmashbreaker();
+        Smashbreaker* smashbreaker = calls.getSmashbreaker(getCurrentPlayerVehicle());
         if (possible && smashbreaker != nullptr &&
             smashbreaker->getSmashbreakerPercentage() >= KF_FULL_CHARGE) {
             HUDRequests::Get().OnDirectionalPromptSmashbreaker();
@@ -203,7 +215,7 @@ void Player::Update(StepTime step)
         } else if (possible) {
             HUDRequests::Get().OnDirectionalPromptNudge();
             for (BasePlayerVehicle* vehicle : maVehicles)
-                vehicle->TriggerPlayerVehicleNudge();
+                calls.TriggerPlayerVehicleNudge(vehicle);
         }
         if (possible) {
             // A tap never also counts as a flick.
@@ -217,12 +229,12 @@ void Player::Update(StepTime step)
     assert(getHasAVehicle() && "the world updates the player only once the stage has its vehicle");
     if (getHasAVehicle()) {
         BasePlayerVehicle* current = getCurrentPlayerVehicle();
-        current->UpdateLeaving(step);
-        current->AdvanceFades(gameTimestep);
+        calls.UpdateLeaving(current, step);
+        AsObject(current)->AdvanceFades(gameTimestep);
         if (timestep > 0.0f) {
             // A vehicle's update may add none and remove none: iterate by index all the same.
             for (size_t i = 0; i < maVehicles.size(); ++i)
-                maVehicles[i]->Update(step);
+                AsObject(maVehicles[i])->Update(step);
         }
         if (getIsCurrentVehicleDriving())
             mfInactiveTime = 0.0f;
@@ -245,21 +257,23 @@ void Player::Update(StepTime step)
 void Player::UpdatePaused()
 {
     for (BasePlayerVehicle* vehicle : maVehicles)
-        vehicle->UpdatePaused();
+        PlayerVehicleCalls::Get().UpdatePaused(vehicle);
 }
 
 void Player::TriggerVehicles(float radius, float force, bool ownBlast, bool report)
 {
     if (!FeatureQuery::Get().getInLastHurrah() && getHasAVehicle())
-        WorldScreenCamera::mCamera.StartSmashbreakerZoom(getCurrentPlayerVehicle()->getPosition());
+        WorldScreenCamera::mCamera.StartSmashbreakerZoom(AsObject(getCurrentPlayerVehicle())->getPosition());
     HUDRequests::Get().OnSmashbreakerUnavailable();
+    const IPlayerVehicleCalls& calls = PlayerVehicleCalls::Get();
     for (size_t i = 0; i < maVehicles.size(); ++i) {
         BasePlayerVehicle* vehicle = maVehicles[i];
+        Object* object = AsObject(vehicle);
         if (ownBlast)
-            vehicle->TriggerPlayerVehicleSmashbreaker(vehicle->GetSmashbreakerRadius(),
-                                                      vehicle->GetSmashbreakerForce(), false, report);
+            calls.TriggerPlayerVehicleSmashbreaker(vehicle, object->GetSmashbreakerRadius(),
+                                                   object->GetSmashbreakerForce(), false, report);
         else
-            vehicle->TriggerPlayerVehicleSmashbreaker(radius, force, report, false);
+            calls.TriggerPlayerVehicleSmashbreaker(vehicle, radius, force, report, false);
     }
 }
 
@@ -267,7 +281,7 @@ void Player::TriggerSmashbreaker(bool report)
 {
     TriggerVehicles(0.0f, 0.0f, true, report);
     // In party play each team's smashbreaker is photographed for the awards.
-    if (Progression::getCurrentSession()->getIsInParty())
+    if (PlayerSession::Get().getIsInParty())
         TakeSnapshot();
 }
 
@@ -287,17 +301,19 @@ void Player::UpdateSmashbreaker(Object* source, float innerRadius, float outerRa
     if (source == nullptr)
         return;
     const Vector3 centre = source->getPosition();
-    const bool fromPlayer = getHasAVehicle() && source == getCurrentPlayerVehicle();
+    const bool fromPlayer = getHasAVehicle() && source == AsObject(getCurrentPlayerVehicle());
     for (size_t i = 0; i < maVehicles.size(); ++i) {
         BasePlayerVehicle* vehicle = maVehicles[i];
-        if (vehicle == source)
+        Object* object = AsObject(vehicle);
+        if (object == source)
             continue;
-        const Vector3 d = vehicle->getPosition() - centre;
+        const Vector3 d = object->getPosition() - centre;
         const float length = d.Length();
         if (length <= KF_BLAST_CENTRE || length <= innerRadius || length >= outerRadius)
             continue;
         const float k = 1.0f - 0.25f * length / outerRadius;
-        vehicle->OnSmashbreakerImpact(d * (k * force / length), 2.0f * k, fromPlayer);
+        PlayerVehicleCalls::Get().OnSmashbreakerImpact(vehicle, d * (k * force / length), 2.0f * k,
+                                                       fromPlayer);
     }
 }
 
@@ -360,7 +376,7 @@ float Player::GetSteering()
 
 Player::Vector2 Player::GetCameraFollowPosition()
 {
-    const Vector3 p = getHasAVehicle() ? getCurrentPlayerVehicle()->getPosition() : mStartPosition;
+    const Vector3 p = getHasAVehicle() ? AsObject(getCurrentPlayerVehicle())->getPosition() : mStartPosition;
     const Vector3 c = WorldScreenCamera::K_SCREEN_CENTRE;
     const float tx = std::clamp(std::fabs(c.X - p.X) / KF_FOLLOW_X, 0.0f, 1.0f);
     const float ty = std::clamp(std::fabs(c.Y - p.Y) / KF_FOLLOW_Y, 0.0f, 1.0f);
@@ -372,72 +388,76 @@ void Player::AddScore(int points)
     miScore += points;
     HUDRequests::Get().AddScore(points);
     WorldEvents::Tell(&IWorldEventsListener::OnScoreUpdated, miScore);
-    StarAwardManager::OnScoreUpdated(miScore);
 }
 
 void Player::AddVehicle(VehicleType* type, Vector3 position)
 {
+    const IPlayerVehicleCalls& calls = PlayerVehicleCalls::Get();
     float charge = 0.0f;
     if (miCurrentVehicle >= 0) {
         BasePlayerVehicle* previous = getCurrentPlayerVehicle();
-        previous->setUnderPlayerControl(false);
-        previous->setHighlight(false);
-        previous->SetState(Vehicle::E_VEHICLE_STATE_EXPLODED);
-        if (previous->getSmashbreaker() != nullptr)
-            charge = previous->getSmashbreaker()->getSmashbreakerPercentage();
+        calls.setUnderPlayerControl(previous, false);
+        AsObject(previous)->setHighlight(false);
+        calls.SetStateExploded(previous);
+        if (calls.getSmashbreaker(previous) != nullptr)
+            charge = calls.getSmashbreaker(previous)->getSmashbreakerPercentage();
     }
-    auto* vehicle = new PlayerVehicle();
-    vehicle->Construct(type, position);
-    vehicle->Load();
-    vehicle->Reset();
-    vehicle->setUnderPlayerControl(true);
-    if (vehicle->getSmashbreaker() != nullptr)
-        vehicle->getSmashbreaker()->setSmashbreakerPercentage(std::clamp(charge, 0.0f, KF_FULL_CHARGE));
+    BasePlayerVehicle* vehicle = calls.CreatePlayerVehicle(type, position);
+    // Without the vehicles there is no car to add.
+    if (vehicle == nullptr)
+        return;
+    AsObject(vehicle)->Reset();
+    calls.setUnderPlayerControl(vehicle, true);
+    if (calls.getSmashbreaker(vehicle) != nullptr)
+        calls.getSmashbreaker(vehicle)->setSmashbreakerPercentage(std::clamp(charge, 0.0f, KF_FULL_CHARGE));
     maVehicles.push_back(vehicle);
     miCurrentVehicle = static_cast<int>(maVehicles.size()) - 1;
 }
 
 void Player::AdoptVehicle(BasePlayerVehicle* vehicle)
 {
-    vehicle->setUnderPlayerControl(true);
+    PlayerVehicleCalls::Get().setUnderPlayerControl(vehicle, true);
     maVehicles.push_back(vehicle);
     miCurrentVehicle = static_cast<int>(maVehicles.size()) - 1;
 }
 
 bool Player::getIsCurrentVehicleDriving() const
 {
-    const BasePlayerVehicle* current = getHasAVehicle() ? getCurrentPlayerVehicle() : nullptr;
-    return current != nullptr && !current->getIsCrashing();
+    BasePlayerVehicle* current = getHasAVehicle() ? getCurrentPlayerVehicle() : nullptr;
+    return current != nullptr && !PlayerVehicleCalls::Get().getIsCrashing(current);
 }
 
 bool Player::getIsAfterflickActive() const
 {
     if (mbDisabled || mbAfterflickDisabled || !getHasAVehicle())
         return false;
+    const IPlayerVehicleCalls& calls = PlayerVehicleCalls::Get();
     BasePlayerVehicle* vehicle = getCurrentPlayerVehicle();
-    return !vehicle->getImpactingWithBarrier() && vehicle->getIsAfterflickActive();
+    return !calls.getImpactingWithBarrier(vehicle) && calls.getIsAfterflickActive(vehicle);
 }
 
 bool Player::getIsSmashbreakerAfterflickActive() const
 {
     if (mbDisabled || !getHasAVehicle())
         return false;
+    const IPlayerVehicleCalls& calls = PlayerVehicleCalls::Get();
     BasePlayerVehicle* vehicle = getCurrentPlayerVehicle();
-    return !vehicle->getImpactingWithBarrier() && vehicle->getIsSmashbreakerAfterflickActive();
+    return !calls.getImpactingWithBarrier(vehicle) && calls.getIsSmashbreakerAfterflickActive(vehicle);
 }
 
 void Player::UpdateRemoveVehicles()
 {
     for (size_t i = 0; i < maVehicles.size();) {
         BasePlayerVehicle* vehicle = maVehicles[i];
-        if (vehicle->getCurrentState() != Vehicle::E_VEHICLE_STATE_VANISHED) {
+        if (!PlayerVehicleCalls::Get().getIsVanished(vehicle)) {
             ++i;
             continue;
         }
         if (static_cast<int>(i) < miCurrentVehicle)
             --miCurrentVehicle;
-        vehicle->Unload();
-        delete vehicle;
+        Object* object = AsObject(vehicle);
+        object->Unload();
+        delete object;
         maVehicles.erase(maVehicles.begin() + static_cast<std::ptrdiff_t>(i));
     }
     // With the current vehicle itself gone, the last one left is under control (or none).
@@ -447,44 +467,44 @@ void Player::UpdateRemoveVehicles()
 
 bool Player::IsKilled(int index) const
 {
-    const BasePlayerVehicle* vehicle = VehicleAt(index);
-    return vehicle != nullptr && vehicle->getIsUnloaded();
+    BasePlayerVehicle* vehicle = VehicleAt(index);
+    return vehicle != nullptr && AsObject(vehicle)->getIsUnloaded();
 }
 
 Player::Vector2 Player::CarDimensions(int index) const
 {
-    const BasePlayerVehicle* vehicle = VehicleAt(index);
-    return vehicle != nullptr ? vehicle->getDimensions2D() : Vector2();
+    BasePlayerVehicle* vehicle = VehicleAt(index);
+    return vehicle != nullptr ? AsObject(vehicle)->getDimensions2D() : Vector2();
 }
 
 Matrix Player::CarMatrix(int index) const
 {
     BasePlayerVehicle* vehicle = VehicleAt(index);
-    if (vehicle == nullptr || vehicle->getBody() == nullptr)
+    if (vehicle == nullptr || AsObject(vehicle)->getBody() == nullptr)
         return Matrix::getIdentity();
-    return vehicle->getMatrix();
+    return AsObject(vehicle)->getMatrix();
 }
 
 void Player::Draw(Camera& camera)
 {
     for (BasePlayerVehicle* vehicle : maVehicles) {
-        if (vehicle->getBody() != nullptr)
-            vehicle->Draw(camera);
+        if (AsObject(vehicle)->getBody() != nullptr)
+            PlayerVehicleCalls::Get().Draw(vehicle, camera);
     }
 }
 
 void Player::AddBlobbyShadow()
 {
     for (BasePlayerVehicle* vehicle : maVehicles) {
-        if (vehicle->getBody() != nullptr)
-            vehicle->AddBlobbyShadow();
+        if (AsObject(vehicle)->getBody() != nullptr)
+            PlayerVehicleCalls::Get().AddBlobbyShadow(vehicle);
     }
 }
 
 void Player::DrawSmashbreaker(Camera& camera)
 {
     for (BasePlayerVehicle* vehicle : maVehicles)
-        vehicle->DrawSmashbreaker(camera);
+        PlayerVehicleCalls::Get().DrawSmashbreaker(vehicle, camera);
 }
 
 } // namespace ZarvoLib

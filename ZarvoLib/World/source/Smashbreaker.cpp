@@ -9,12 +9,13 @@
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/ParkedVehicle.h"
 #include "ZarvoLibVehicles/Vehicle.h"
-#include "ZarvoLibView/View.h"
-#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/HUDRequests.h"
+#include "ZarvoLibPulse/GameRandom.h"
+#include "ZarvoLibPulse/HostGraphics.h"
+#include "ZarvoLibWorld/PlayerVehicleCalls.h"
 
 namespace ZarvoLib {
 
@@ -94,7 +95,8 @@ void Smashbreaker::Update(Object* owner, bool isCurrentPlayerVehicle, StepTime s
             mbTriggered = false;
         }
         Player& player = WorldScreenObjects::mPlayer;
-        const bool isPlayer = player.getHasAVehicle() && player.getCurrentPlayerVehicle() == owner;
+        const bool isPlayer = player.getHasAVehicle() &&
+                              PlayerVehicleCalls::Get().AsObject(player.getCurrentPlayerVehicle()) == owner;
         const bool doesDamage = owner->getDoesSmashbreakerDamage();
         const Vector3 position = owner->getPosition();
         const float inner = mfRadius - KF_PUSH_BAND;
@@ -152,7 +154,8 @@ void Smashbreaker::ResetRefillMultiplier()
     if (!HUDRequests::Get().getIsInAftermath())
         mfRefillMultiplier = 1.0f;
     else
-        mfRefillMultiplier = View::mRNG.Next(0, 2) == 0 ? KF_AFTERMATH_REFILL_SLOW : KF_AFTERMATH_REFILL_FAST;
+        mfRefillMultiplier =
+            GameRandom::Get().Next(0, 2) == 0 ? KF_AFTERMATH_REFILL_SLOW : KF_AFTERMATH_REFILL_FAST;
 }
 
 float Smashbreaker::GetSmashbreakerForceAndIntensity(Vector3 offset, float radius, float force, Vector3& push)
@@ -174,12 +177,12 @@ void Smashbreaker::Draw(Camera& /*camera*/)
     Vector2 pivot(0.5f, 0.5f);
     Color outer(255, 255, 255, static_cast<int>(fade * KF_OUTER_ALPHA));
     Vector2 outerSize(KF_OUTER_SCALE * r, KF_OUTER_SCALE * r);
-    View::DrawSprite(mpRingTexture, &position, nullptr, &outer, 0.0f, &pivot, &outerSize,
-                     Microsoft::Xna::Framework::Graphics::SpriteEffects::None, mfLayerDepth, true);
+    HostGraphics::DrawSprite(mpRingTexture, &position, nullptr, &outer, 0.0f, &pivot, &outerSize,
+                             Microsoft::Xna::Framework::Graphics::SpriteEffects::None, mfLayerDepth, true);
     Color inner(255, 255, 255, static_cast<int>(fade * KF_INNER_ALPHA));
     Vector2 innerSize(KF_INNER_SCALE * r, KF_INNER_SCALE * r);
-    View::DrawSprite(mpRingTexture, &position, nullptr, &inner, 0.0f, &pivot, &innerSize,
-                     Microsoft::Xna::Framework::Graphics::SpriteEffects::None, mfLayerDepth, true);
+    HostGraphics::DrawSprite(mpRingTexture, &position, nullptr, &inner, 0.0f, &pivot, &innerSize,
+                             Microsoft::Xna::Framework::Graphics::SpriteEffects::None, mfLayerDepth, true);
 }
 
 } // namespace ZarvoLib

@@ -26,6 +26,9 @@
 #include "ZarvoLibVehicles/PlayerVehicle.h"
 #include "ZarvoLibWorld/Player.h"
 #include "ZarvoLibWorld/IPauseButtonQuery.h"
+#include "ZarvoLibWorld/PlayerSession.h"
+#include "ZarvoLibWorld/PlayerVehicleCalls.h"
+#include "ZarvoLibResults/Results.h"
 
 namespace VehicleTest {
 namespace {
@@ -655,7 +658,8 @@ TEST_F(PlayerSoundTest, ASteerHeldPastFourTenthsOfASecondSkidsWithOneLoopUntilTh
 }
 
 // In a party the team whose turn it is drives its own vehicle; otherwise the player's chosen
-// coloured vehicle. A party without a current team falls back to the player's choice.
+// coloured vehicle. A party without a current team falls back to the player's choice, and so
+// does a player whose session nobody answers for (no progression: no party).
 TEST_F(PlayerTest, APartyDrivesTheCurrentTeamsVehicle)
 {
     Session* session = Progression::getCurrentSession();
@@ -678,18 +682,29 @@ TEST_F(PlayerTest, APartyDrivesTheCurrentTeamsVehicle)
         bool inParty;
         SessionPlayer* team;
         const char16_t* vehicle;
+        bool progressionAnswers = true;
     };
     const Case cases[] = {
         {"a party: the current team's vehicle", true, &team, u"party_team_car"},
         {"a party with no current team: the player's own choice", true, nullptr, u"own_car"},
         {"no party: the player's own choice", false, &team, u"own_car"},
+        {"without the progression's answers: no party, whatever the session says", true, &team, u"own_car",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         session->mbIsInParty = c.inParty;
         session->mpCurrentPartyTeam = c.team;
+        const IPlayerSession* given = c.progressionAnswers ? nullptr : PlayerSession::SetHandler(nullptr);
         Player player;
         player.StartLoadingPlayerVehicle();
+        if (!c.progressionAnswers) {
+            EXPECT_FALSE(PlayerSession::Get().getIsInParty());
+            EXPECT_EQ(PlayerSession::Get().GetCurrentPartyTeamVehicle(), nullptr);
+            EXPECT_TRUE(PlayerSession::Get().GetCurrentPlayerVehicle().empty());
+            PlayerSession::SetHandler(given);
+            EXPECT_NE(given, nullptr) << "the progression gives its answers at start";
+        }
         ASSERT_NE(player.getVehicleType(), nullptr);
         EXPECT_TRUE(player.getVehicleType()->mName == vystl::wstring(c.vehicle));
     }
@@ -697,6 +712,35 @@ TEST_F(PlayerTest, APartyDrivesTheCurrentTeamsVehicle)
     session->mbIsInParty = wasInParty;
     session->mpCurrentPartyTeam = wasTeam;
     VehicleTypes::maTypes = savedTypes;
+}
+
+// Starting the stage tells the scoring record which vehicle the player drives.
+TEST_F(PlayerTest, StartingTheStageTellsTheScoringRecordTheVehicle)
+{
+    Results::meVehicleID = -1;
+    mType.meVehicleID = static_cast<VehicleTypes::eVehicleID>(3);
+    WorldScreen::mPlayer = Player(Vector3(80.0f, 150.0f, 0.0f));
+    WorldScreen::mPlayer.setVehicleType(&mType);
+    WorldScreen::mPlayer.StartPlayingStage();
+    EXPECT_EQ(Results::meVehicleID, 3);
+}
+
+// Without the vehicles' calls no car can be made: starting the stage leaves the player without a
+// vehicle (and asks nothing of one), and the player's readings answer as for no vehicle.
+TEST_F(PlayerTest, WithoutTheVehiclesNoCarIsMade)
+{
+    const IPlayerVehicleCalls* given = PlayerVehicleCalls::SetHandler(nullptr);
+    ASSERT_NE(given, nullptr) << "the vehicles give their calls when the program starts";
+    Player player(Vector3(80.0f, 150.0f, 0.0f));
+    player.setVehicleType(&mType);
+    player.StartPlayingStage();
+    const bool hasAVehicle = player.getHasAVehicle();
+    const bool driving = player.getIsCurrentVehicleDriving();
+    const bool afterflick = player.getIsAfterflickActive();
+    PlayerVehicleCalls::SetHandler(given);
+    EXPECT_FALSE(hasAVehicle);
+    EXPECT_FALSE(driving);
+    EXPECT_FALSE(afterflick);
 }
 
 } // namespace

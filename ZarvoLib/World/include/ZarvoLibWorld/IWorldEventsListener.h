@@ -47,6 +47,8 @@ public:
     virtual void OnScoringFeatureTriggered() { }
     virtual void OnWheelOfFortuneTriggered() { }
     virtual void OnGoodFeatureTriggeredByWheel() { }
+    // The player's vehicle starts the stage: its vehicle number, which the scoring record keeps.
+    virtual void OnPlayerVehicleStarted(int /*vehicleID*/) { }
 
     // The moments the achievements count, named as the achievements' handlers.
     virtual void OnPlayerSmashbreakerTriggered() { }
@@ -60,6 +62,7 @@ public:
     virtual void OnSuperFeaturePowerBar(int /*percent*/) { }
     virtual void OnZudavOver() { }
     virtual void OnAftermath(int /*multiplier*/) { }
+    // The player's score changed to this (the star awards count it too).
     virtual void OnScoreUpdated(int /*score*/) { }
     virtual void OnZudavBreakerFired(int /*count*/) { }
     // The level's longest prop chain so far.
