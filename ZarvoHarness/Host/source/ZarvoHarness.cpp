@@ -11,6 +11,7 @@
 #include "XnaSystem/TimeSpan.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibScreens/GameFlow.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoHarness {
@@ -58,6 +59,8 @@ void ZarvoHarness::InitialiseZarvo(int width, int height, const vystl::vector<vy
     ZarvoLib::LanguageManager::Prepare();
     const vystl::wstring language = CSPS3Interface::GetHardwareLanguage();
     bool flag = false;
+    // The game above the view, which the host names nowhere else.
+    ZarvoLib::GameFlow::Give();
     mZarvoGame = new ZarvoLib::View(mGraphicsDevice, mContentManager, mOnscreenKeyboard, width, height, flag,
                                     language, arguments);
     mZarvoGame->Initialize();

@@ -235,6 +235,7 @@ public:
     void ResetSyncPulse() const override { WorldScreen::OnResetSyncPulse(); }
     bool IsDuringGameplay() const override { return WorldScreen::IsDuringGameplay(); }
     bool IsDuringGameplayOrZudavOver() const override { return WorldScreen::IsDuringGameplayOrZudavOver(); }
+    std::uint64_t GetWorldStateHash() const override { return WorldScreen::GetWorldStateHash(); }
 };
 
 const PlayScreen kPlayScreen;

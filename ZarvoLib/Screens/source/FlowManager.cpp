@@ -19,6 +19,7 @@
 #include "ZarvoLibScreens/ChallengeScreen.h"
 #include "ZarvoLibRewards/RewardScreen.h"
 #include "ZarvoLibScreens/FrontEndLoadScreen.h"
+#include "ZarvoLibScreens/GameFlow.h"
 #include "ZarvoLibScreens/HiScoresScreen.h"
 #include "ZarvoLibScreens/ConnectToFerrobyScreen.h"
 #include "ZarvoLibScreens/CreateAccountDescriptionScreen.h"
@@ -40,6 +41,14 @@
 #include "Z4Strings/StringId.h"
 
 namespace ZarvoLib {
+
+namespace {
+
+// The view creates, updates, draws and tears down the flow through the game flow, which every
+// program holding the main screen flow gives it when it starts.
+[[maybe_unused]] const bool kbGameFlowGiven = GameFlow::Give();
+
+} // namespace
 
 const char16_t* const FlowManager::KAPC_ENUM_STRINGS[KI_NUM_SCREEN_STATES] = {
     u"E_SCREEN_NONE",

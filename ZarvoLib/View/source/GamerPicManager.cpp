@@ -5,7 +5,8 @@
 #include "XnaDevice/Texture2D.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibInterfaces/NetworkInputInterface.h"
-#include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibView/IViewFlow.h"
+#include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
@@ -132,8 +133,9 @@ void GamerPicManager::Update()
         if (!mpDownloading)
             DownloadNextWaiting();
     }
-    if (Profile::CurrentPlayerIsAProfilePlayer() && HI::ProfileSettingsChanged()) {
-        GamerPicEntry* entry = FindEntry(Profile::GetCurrentPlayerName());
+    const IViewFlow& flow = View::getFlow();
+    if (flow.CurrentPlayerIsAProfilePlayer() && HI::ProfileSettingsChanged()) {
+        GamerPicEntry* entry = FindEntry(flow.GetCurrentPlayerName());
         if (entry) {
             entry->meState = GamerPicEntry::E_WAITING;
             if (!mpDownloading)

@@ -4,8 +4,7 @@
 
 #include "XnaDevice/Texture2D.h"
 #include "XnaHardware/HardwareInterface.h"
-#include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibProfile/Session.h"
+#include "ZarvoLibView/IViewFlow.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/ISnapshotTaker.h"
 
@@ -36,13 +35,13 @@ SnapshotManager::SnapshotEntry::SnapshotEntry(int handle, Session* session)
     : miHandle(handle), mpTexture(new Texture2D(nullptr, KI_SNAPSHOT_WIDTH, KI_SNAPSHOT_HEIGHT, handle))
 {
     // The photo belongs to the party team whose turn it is; outside party play there is none.
-    SessionPlayer* team = session ? session->GetCurrentPartyTeam() : nullptr;
-    if (!team)
+    IViewFlow::PartyTeam team;
+    if (!session || !View::getFlow().GetCurrentPartyTeam(session, &team))
         return;
-    mPartyColour = team->GetPartyColour();
-    msPartyName = team->mName;
-    miPartyTeam = team->GetPartyTeam();
-    meGesture = static_cast<NaturalInputState::EGesture>(session->getPartyCrashbreakGesture());
+    mPartyColour = team.mColour;
+    msPartyName = team.msName;
+    miPartyTeam = team.miTeam;
+    meGesture = static_cast<NaturalInputState::EGesture>(team.meGesture);
 }
 
 SnapshotManager::SnapshotEntry::~SnapshotEntry()
@@ -127,7 +126,7 @@ void SnapshotManager::CreateSnapShot()
         return;
     }
     HI::CreateSnapShot(handle);
-    maSnapshots.push_back(new SnapshotEntry(handle, Progression::getCurrentSession()));
+    maSnapshots.push_back(new SnapshotEntry(handle, View::getFlow().getCurrentSession()));
 }
 
 } // namespace ZarvoLib

@@ -26,26 +26,14 @@
 #include "ZarvoLibInterfaces/NetworkInputInterface.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibView/IPlayScreen.h"
+#include "ZarvoLibView/IViewFlow.h"
 #include "ZarvoLibHUD/ComponentPositioning.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibView/GamerPicManager.h"
 #include "ZarvoLibView/SnapshotManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
-#include "ZarvoLibPopUps/PopUpManager.h"
-#include "ZarvoLibPopUps/TutorialPopUpManager.h"
-#include "ZarvoLibProfile/SaveGameManager.h"
-#include "ZarvoLibProfile/AchievementManager.h"
-#include "ZarvoLibProgression/CreditsContent.h"
-#include "ZarvoLibProgression/Tips.h"
-#include "ZarvoLibProfile/Profile.h"
-#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibResources/ResourceManager.h"
-#include "ZarvoLibScreens/AutoSaveComponent.h"
-#include "ZarvoLibScreens/FlowManager.h"
-#include "ZarvoLibScreens/ServerCommunicationComponent.h"
-#include "ZarvoLibScreens/TouchComponent.h"
-#include "ZarvoLibScreens/ScreenTransitions.h"
 #include "ZarvoLibTypes/PropTypes.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
@@ -64,17 +52,6 @@ namespace {
 constexpr int K_SCALING_WORLD_CENTRED = 1;
 constexpr int K_SCALING_MENUS = 2;
 constexpr int K_SCALING_WORLD = 3;
-
-// The gestures that choose the player-gone pop-up's entries.
-constexpr int K_GESTURE_RESUME = 2;
-constexpr int K_GESTURE_TUNER = 7;
-
-template <class F>
-void ForEachScreen(F action)
-{
-    for (BaseScreen* screen : FlowManager::maScreens)
-        action(screen);
-}
 
 } // namespace
 
@@ -110,7 +87,7 @@ View::View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboa
     mNetworkManager = new Network::NetworkManager();
     mGamerPicManager = new GamerPicManager(KI_GAMER_PIC_SIZE, KI_GAMER_PIC_SIZE);
     mSnapshotManager = new SnapshotManager();
-    FlowManager::Initialize();
+    getFlow().Initialize();
     MusicManager::mDynamicMusicPlayer.Construct();
     meLoadState = E_LOAD_STATE_CONSTRUCTED;
 
@@ -121,14 +98,7 @@ View::View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboa
         Vector2(static_cast<float>(width) / static_cast<float>(KI_CONSOLE_WIDTH),
                 static_cast<float>(height) / static_cast<float>(KI_CONSOLE_HEIGHT)));
     // The overlays join the scene in the deferred load.
-    mServerCommunicationComponent = new ServerCommunicationComponent();
-    mServerCommunicationComponent->Construct(false);
-    mServerCommunicationComponent->setPosition(mStatusIconPosition);
-    mAutoSaveComponent = new AutoSaveComponent();
-    mAutoSaveComponent->Construct(true);
-    mAutoSaveComponent->setPosition(mStatusIconPosition);
-    mTouchComponent = new TouchComponent();
-    mTouchComponent->Construct();
+    getFlow().ConstructOverlays(mStatusIconPosition);
     mAudioDeck = new AudioDeck();
     mLightingDeck = new LightingDeck();
     // No finale's rain or screen effect is left from an earlier view.
@@ -142,7 +112,7 @@ View::View(GraphicsDevice* device, ContentManager* content, OSKB::OnscreenKeyboa
 View::~View()
 {
     // A run that played a level, with the menus skipped or through them, ends with its summary.
-    if (!msSkipMenusLevel.empty() || !Progression::getCurrentLevelName().empty())
+    if (!msSkipMenusLevel.empty() || !getFlow().getCurrentLevelName().empty())
         PrintLevelSummary();
     for (MixerInstance** slot : {&mMenuNavigate, &mMenuMove, &mMenuPaint, &mMenuTransition})
         AudioMixer::DestroyInstance(*slot);
@@ -153,14 +123,7 @@ View::~View()
     if (CGt2dObjectText::GetTagCallback() == &View::TagCallback)
         CGt2dObjectText::SetTagCallback(nullptr);
     LanguageManager::setLanguageChangedCallback(nullptr);
-    FlowManager::Release();
-    PopUpManager::Release();
-    delete mServerCommunicationComponent;
-    mServerCommunicationComponent = nullptr;
-    delete mAutoSaveComponent;
-    mAutoSaveComponent = nullptr;
-    delete mTouchComponent;
-    mTouchComponent = nullptr;
+    getFlow().Release();
     delete m2DScene;
     m2DScene = nullptr;
     CGt2dRenderer::Release();
@@ -204,14 +167,11 @@ void View::Initialize()
         0.0f, static_cast<float>(mGraphicsDevice->getScreenWidth()),
         static_cast<float>(mGraphicsDevice->getScreenHeight()), 0.0f, 1.0f, 1000.0f);
     InitializeEffect();
-    Tips::Construct();
+    getFlow().ConstructTips();
     VehicleTypes::SetPlayerVehicles();
-    Progression::Construct();
-    CreditsContent::Construct();
-    ScreenTransitions::Construct();
+    getFlow().ConstructProgression();
     InputManager::setShowRealInput(true);
-    PopUpManager::Construct();
-    TutorialPopUpManager::Construct();
+    getFlow().ConstructPopUps();
     SupportedCharacterSet::Construct();
     PropTypes::Construct();
     Object::Construct();
@@ -240,7 +200,7 @@ void View::Update(GameTime* time)
     ++Frame;
     // Models requested during the last step load first, before anything of this step runs.
     ResourceManager::Update();
-    SaveGameManager::Update();
+    getFlow().UpdateSaveGame();
     ++Microsoft::Xna::Framework::Audio::SoundEffectInstance::Frame;
     for (MixerInstance** slot : {&mMenuNavigate, &mMenuMove, &mMenuPaint, &mMenuTransition})
         AudioMixer::UpdatePlayOnceThenDestroy(*slot);
@@ -249,8 +209,7 @@ void View::Update(GameTime* time)
         mGameTime = *time;
         InputManager::maPadState[Xna::PlayerIndex::One] =
             Xna::Input::GamePad::GetState(Xna::PlayerIndex::One);
-        PopUpManager::Update();
-        TutorialPopUpManager::Update();
+        getFlow().UpdatePopUps();
         mAudioDeck->Update();
         MusicManager::Update();
         VoiceOverQueue::Update();
@@ -267,15 +226,14 @@ void View::Update(GameTime* time)
         HI::NaturalInputShowGuideUi != nullptr)
         HI::NaturalInputShowGuideUi();
     mGamerPicManager->Update();
-    FlowManager::mMainScreenFlow->Update();
+    getFlow().UpdateMainScreenFlow();
     AudioMixer::Update();
     m2DScene->UpdateAnimation(mfGameTimestep);
     // The saving indicator makes way for the server-communication badge.
-    mAutoSaveComponent->setPosition(mServerCommunicationComponent->getVisible() ? mRaisedStatusIconPosition
-                                                                                : mStatusIconPosition);
+    getFlow().PlaceAutoSaveComponent(mStatusIconPosition, mRaisedStatusIconPosition);
     mSimAnimator.Update(mfSimTimestep);
     mNetworkManager->Update();
-    AchievementManager::Update();
+    getFlow().UpdateAchievements();
     InputManager::maPreviousPadState[Xna::PlayerIndex::One] = InputManager::maPadState[Xna::PlayerIndex::One];
     // The game leaves its servers when the player has signed out of the platform's online service.
     const bool signedIn = HI::IsSignedInToFirstPartyOnline != nullptr && HI::IsSignedInToFirstPartyOnline();
@@ -288,25 +246,21 @@ void View::DeferredLoad()
 {
     Microsoft::Xna::Custom::WebCam::SetAlphaMaskFromFile("UI/WEBCAMMASK.DDS");
     Microsoft::Xna::Custom::WebCam::setDenoise(true);
-    m2DScene->AddChild(mServerCommunicationComponent, KI_SERVER_COMMUNICATION_LAYER);
-    m2DScene->AddChild(mAutoSaveComponent, KI_AUTO_SAVE_LAYER);
+    getFlow().AddStatusOverlays(*m2DScene);
     AudioMixer::Construct();
     AudioMixer::Load();
     LightingMixer::Construct();
     for (auto& preset : LightingMixer::maLightingList)
         preset.second.Load();
-    Progression::Prepare();
-    Profile::Construct();
-    AchievementManager::Construct();
-    ForEachScreen([](BaseScreen* screen) { screen->Construct(); });
+    getFlow().Prepare();
     mAudioDeck->setPosition(Vector2(50.0f, 400.0f));
     AudioMixer::Update();
     mLightingDeck->setPosition(Vector2(50.0f, 400.0f));
     // Rounded backgrounds draw their corners with the dictionary's first image.
     CGt2dRenderer::SetCornerTexture(ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_CORNER));
-    ForEachScreen([](BaseScreen* screen) { screen->LoadContent(); });
+    getFlow().LoadContent();
     VoiceOverQueue::Construct();
-    m2DScene->AddChild(mTouchComponent, KI_TOUCH_LAYER);
+    getFlow().AddTouchOverlay(*m2DScene);
     meLoadState = E_LOAD_STATE_LOADED;
 }
 
@@ -318,30 +272,22 @@ void View::UpdateCheckController()
         return;
     const Xna::Input::GamePadState pad = Xna::Input::GamePad::GetState(Xna::PlayerIndex::One);
     const bool padGone = pad.getIsBound() && !pad.getIsConnected();
-    const bool naturalInput = Progression::getIsUsingNaturalInput();
+    const IViewFlow& flow = getFlow();
+    const bool naturalInput = flow.getIsUsingNaturalInput();
     if (padGone && !naturalInput && !mbShowingControllerDisconnected) {
         mbShowingControllerDisconnected = true;
-        PopUpManager::SpawnPopUp(StringId::POPUP_CONTROLLER_DISCONNECTED_TITLE,
-                                 StringId::POPUP_CONTROLLER_DISCONNECTED_COMMENT, PopUpReplacements(),
-                                 &View::ControllerDisconnectPopupCallback, this);
+        flow.SpawnControllerDisconnectedPopUp(&View::ControllerDisconnectPopupCallback, this);
     } else if (!padGone) {
         mbShowingControllerDisconnected = false;
     }
 
     const bool playerBound = InputManager::GetNaturalInputState().getIsPlayerBound();
     const bool inPlay = mpPlayScreen != nullptr && mpPlayScreen->IsDuringGameplayOrZudavOver();
-    if (naturalInput && inPlay && !FlowManager::mbIsLeavingZudavOver &&
-        !FlowManager::mbIsShowingRaiseArmsPopUp && !playerBound && !mbShowingPlayerGone) {
+    if (naturalInput && inPlay && !flow.getIsLeavingZudavOver() && !flow.getIsShowingRaiseArmsPopUp() &&
+        !playerBound && !mbShowingPlayerGone) {
         mbShowingPlayerGone = true;
-        const vystl::vector<MotionOption> options = {
-            {u"resume", static_cast<NaturalInputState::EGesture>(K_GESTURE_RESUME)},
-            {u"tuner", static_cast<NaturalInputState::EGesture>(K_GESTURE_TUNER)}};
-        const vystl::vector<PopupMenuItem> items = {{u"resume", StringId::PAUSEMENU_RESUME},
-                                                    {u"tuner", StringId::BUTTONPROMPT_MOTION_TUNER}};
-        PopUpManager::SpawnPopUp(StringId::POPUP_MOTION_PLAYER_GONE_TITLE,
-                                 StringId::POPUP_MOTION_PLAYER_GONE_COMMENT, options, items, u"tuner",
-                                 u"resume", &View::OnNaturalInputUnboundPopupFinished,
-                                 &View::NaturalInputUnboundPopupCallback, this);
+        flow.SpawnPlayerGonePopUp(&View::OnNaturalInputUnboundPopupFinished,
+                                  &View::NaturalInputUnboundPopupCallback, this);
     }
     if (playerBound)
         mbShowingPlayerGone = false;
@@ -386,20 +332,15 @@ void View::UpdateTimesteps(const GameTime& time)
 
 void View::Draw(GameTime* time)
 {
-    const ScreenFlowManager<FlowManager::EScreenState>& flow = *FlowManager::mMainScreenFlow;
+    const IViewFlow& flow = getFlow();
     int scaling = K_SCALING_MENUS;
-    if (flow.getCurrentState() == FlowManager::E_SCREEN_WORLD)
-        scaling = flow.getLeavingScreen() ? K_SCALING_WORLD_CENTRED : K_SCALING_WORLD;
+    if (flow.getIsWorldScreen())
+        scaling = flow.getHasLeavingScreen() ? K_SCALING_WORLD_CENTRED : K_SCALING_WORLD;
     HI::SetScalingBehaviour(scaling);
 
     mGameTime = *time;
     mGraphicsDevice->setVertexDeclaration(mNormalVertexDeclaration);
-    if (!flow.getDrawDisabled()) {
-        if (flow.getLeavingScreen())
-            flow.getLeavingScreen()->Draw();
-        if (flow.getCurrentScreen())
-            flow.getCurrentScreen()->Draw();
-    }
+    flow.Draw();
     for (BasicEffect* effect : {mNormalEffect, mTexturedEffect}) {
         if (effect == mTexturedEffect)
             effect->setTextureEnabled(true);
@@ -428,7 +369,7 @@ const CGt2dObjectText* View::getAchievementText()
 void View::DrawAchievementLine()
 {
     using Vector2 = Microsoft::Xna::Framework::Vector2;
-    if (!AchievementManager::getIsShowingAchievement()) {
+    if (!getFlow().getIsShowingAchievement()) {
         if (gAchievementText) {
             gAchievementText->Destruct();
             gAchievementText.reset();
@@ -456,7 +397,7 @@ void View::DrawAchievementLine()
     }
     CGt2dObjectText& text = *gAchievementText;
     text.setText(LanguageManager::FindString(StringId::ACHIEVEMENT_LOCKED) +
-                 AchievementManager::getCurrentAchievement());
+                 getFlow().getCurrentAchievement());
     text.setIsLocalised(true);
     text.Sync();
     CGt2dRenderer::Begin();
@@ -466,7 +407,7 @@ void View::DrawAchievementLine()
 
 void View::UnloadContent()
 {
-    ForEachScreen([](BaseScreen* screen) { screen->UnloadContent(); });
+    getFlow().UnloadContent();
 }
 
 } // namespace ZarvoLib

@@ -2,18 +2,16 @@
 // generator), and the summary line a run that played a level prints at its end. The line reads the
 // level's tallies from Results, which keep them until the next level starts (the traffic manager
 // forgets its own when the level is unloaded).
-#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <string>
 
-#include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibProfile/StarAwardManager.h"
-#include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibView/IPlayScreen.h"
+#include "ZarvoLibView/IViewFlow.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/GameModes.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {
 
@@ -34,14 +32,8 @@ std::string StarsWon()
 {
     std::string places;
     int count = 0;
-    if (const Level* level = Progression::getCurrentLevel()) {
-        const auto& won = StarAwardManager::getCurrentLevelStarsWon();
-        for (size_t i = 0; i < level->maStarAwards.size(); ++i) {
-            if (std::find(won.begin(), won.end(), level->maStarAwards[i].get()) == won.end())
-                continue;
-            places.append(count++ == 0 ? "" : " ").append(std::to_string(i + 1));
-        }
-    }
+    for (int place : View::getFlow().getCurrentLevelStarsWon())
+        places.append(count++ == 0 ? "" : " ").append(std::to_string(place));
     return std::to_string(count).append(" (").append(places).append(")");
 }
 
@@ -81,20 +73,18 @@ void View::StartLevelRandom()
 
 void View::PrintLevelSummary()
 {
-    const vystl::wstring name =
-        msSkipMenusLevel.empty() ? Progression::getCurrentLevelName() : msSkipMenusLevel;
+    const vystl::wstring name = msSkipMenusLevel.empty() ? getFlow().getCurrentLevelName() : msSkipMenusLevel;
     // A level the run left before its end has not reported its points yet.
-    Results::ReportScoreBreakdown(name, WorldScreen::mPlayer.getScore());
+    Results::ReportScoreBreakdown(name, WorldScreenObjects::mPlayer.getScore());
     std::string level;
     for (char16_t c : name)
         level += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
     std::printf("zarvo: level summary: frames %d, level %s, game mode %d, score %d, crashed %d, escaped %d, "
                 "stars %s, screen %d, state %016" PRIx64 ", seed %" PRIu32 "\n",
-                Frame, level.c_str(), static_cast<int>(Progression::getCurrentGameMode()),
-                WorldScreen::mPlayer.getScore(), Results::miNumCrashedVehicles,
-                Results::miTotalNumEscapedTraffic, StarsWon().c_str(),
-                static_cast<int>(FlowManager::GetCurrentMainScreen()), WorldScreen::GetWorldStateHash(),
-                muSeed);
+                Frame, level.c_str(), static_cast<int>(GameModes::getCurrentGameMode()),
+                WorldScreenObjects::mPlayer.getScore(), Results::miNumCrashedVehicles,
+                Results::miTotalNumEscapedTraffic, StarsWon().c_str(), getFlow().GetCurrentMainScreen(),
+                mpPlayScreen != nullptr ? mpPlayScreen->GetWorldStateHash() : 0, muSeed);
     std::fflush(stdout);
 }
 

@@ -2,9 +2,9 @@
 // Apart from ViewStatics.cpp, whose members the game's readers use without the managers.
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibScreens/ScreenTransitions.h"
-#include "ZarvoLibWorld/SimSpeedManager.h"
+#include "ZarvoLibView/IViewFlow.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/SimSpeedManager.h"
 
 namespace ZarvoLib {
 
@@ -27,7 +27,7 @@ void View::ResetStatics()
     ResetStopwatch();
     SimSpeedManager::Reset();
     InputManager::setShowRealInput(false);
-    ScreenTransitions::maTransitions.clear();
+    getFlow().ResetScreenTransitions();
     Results::Reset();
 }
 

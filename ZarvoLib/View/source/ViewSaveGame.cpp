@@ -1,14 +1,11 @@
+// The saved player list the save-game manager hands the view, and the player the front end
+// chooses. The lists themselves are the profile's: the flow above the view reads and keeps them.
 #include <cstdio>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibMusic/MusicManager.h"
-#include "ZarvoLibProfile/PlayerListXMLData.h"
-#include "ZarvoLibProfile/Profile.h"
-#include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibProfile/Session.h"
+#include "ZarvoLibView/IViewFlow.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -17,23 +14,11 @@ vystl::wstring View::mSelectedSaveGameFileName;
 bool View::mbLoadedSaveGame = false;
 bool View::mbSaveGameUnreadable = false;
 
-namespace {
-
-// Every list that was ever loaded, the current one last. Lists are kept after a later load: the
-// profile store may still point at their records until it loads the players again.
-std::vector<std::unique_ptr<PlayerListXMLData>>& LoadedLists()
-{
-    static std::vector<std::unique_ptr<PlayerListXMLData>> lists;
-    return lists;
-}
-
-} // namespace
-
 bool View::DeserialiseSaveGame(uint8_t* bytes, int32_t length)
 {
-    auto list = std::make_unique<PlayerListXMLData>();
     std::string reason;
-    const bool read = PlayerListXMLData::TryReadFromBytes(bytes, length, *list, &reason);
+    bool hasPlayers = false;
+    const bool read = getFlow().TryReadFromBytes(bytes, length, &hasPlayers, &reason);
     delete[] bytes;
     if (!read) {
         mbLoadedSaveGame = false;
@@ -45,18 +30,17 @@ bool View::DeserialiseSaveGame(uint8_t* bytes, int32_t length)
         }
         return false;
     }
-    // A list without players is as good as no save: a new player is made in its place.
-    mbLoadedSaveGame = !list->mPlayersData.empty();
-    if (mbLoadedSaveGame)
-        LoadedLists().push_back(std::move(list));
+    // A list without players is as good as no save: a new player is made in its place (the flow
+    // keeps only a list with players).
+    mbLoadedSaveGame = hasPlayers;
     return true;
 }
 
 PlayerListXMLData* View::getLoadedSaveGame()
 {
-    if (!mbLoadedSaveGame || LoadedLists().empty())
+    if (!mbLoadedSaveGame)
         return nullptr;
-    return LoadedLists().back().get();
+    return getFlow().getNewestPlayerList();
 }
 
 void View::setLoadedSaveGame(PlayerListXMLData* list)
@@ -65,24 +49,22 @@ void View::setLoadedSaveGame(PlayerListXMLData* list)
         mbLoadedSaveGame = false;
         return;
     }
-    LoadedLists().push_back(std::unique_ptr<PlayerListXMLData>(list));
+    getFlow().KeepPlayerList(list);
     mbLoadedSaveGame = true;
 }
 
 void View::ChoosePlayer(const PlayerID& player)
 {
-    // A different player starts a session of their own.
-    Session* session = Progression::getCurrentSession();
-    if (session && session->getSessionLeaderID() != player)
-        session->ClearSession();
-    Progression::AddPlayerToSession(player);
-    Profile::SetPlayerProfile(player);
-    if (session)
-        session->setSessionLeaderID(player);
+    getFlow().ChoosePlayer(player);
     // The player's own volumes.
-    AudioMixer::setVoVolume(Profile::getCurrentPlayerVoVolume());
-    AudioMixer::setEffectsVolume(Profile::getCurrentPlayerEffectsVolume());
-    MusicManager::mfMusicVolume = Profile::getCurrentPlayerMusicVolume();
+    float vo = 0.0f;
+    float effects = 0.0f;
+    float music = 0.0f;
+    if (!getFlow().getCurrentPlayerVolumes(&vo, &effects, &music))
+        return;
+    AudioMixer::setVoVolume(vo);
+    AudioMixer::setEffectsVolume(effects);
+    MusicManager::mfMusicVolume = music;
     MusicManager::SetMusicVolume();
 }
 

@@ -64,6 +64,7 @@ public:
     void ResetSyncPulse() const override { ++miPulseResets; }
     bool IsDuringGameplay() const override { return mbGameplay; }
     bool IsDuringGameplayOrZudavOver() const override { return mbGameplay || mbZudavOver; }
+    std::uint64_t GetWorldStateHash() const override { return 0; }
     mutable int miPauseRequests = 0;
     mutable int miPulseResets = 0;
     bool mbGameplay = false;

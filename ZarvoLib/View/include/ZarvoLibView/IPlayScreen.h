@@ -1,8 +1,10 @@
 #pragma once
 // What the view asks of the in-game screen, which sits above it: a pause of play at the host's
-// request, the pulse colours started again in step, and whether play (with or without its
-// zudav-over) is on. The level's world screen implements it and gives it to the view when the
+// request, the pulse colours started again in step, whether play (with or without its
+// zudav-over) is on, and the hash of the world's state that the level summary prints. The level's world screen implements it and gives it to the view when the
 // program starts (View::SetPlayScreen).
+
+#include <cstdint>
 
 namespace ZarvoLib {
 
@@ -16,6 +18,8 @@ public:
     virtual bool IsDuringGameplay() const = 0;
     // As IsDuringGameplay, also while the zudav-over plays.
     virtual bool IsDuringGameplayOrZudavOver() const = 0;
+    // WorldScreen::GetWorldStateHash.
+    virtual std::uint64_t GetWorldStateHash() const = 0;
 
 protected:
     ~IPlayScreen() = default;

@@ -52,6 +52,7 @@ namespace ZarvoLib {
 class AutoSaveComponent;
 class GamerPicManager;
 class IPlayScreen;
+class IViewFlow;
 struct PlayerID;
 class ServerCommunicationComponent;
 class SnapshotManager;
@@ -217,6 +218,13 @@ public:
     // has no play: pause requests are dropped and play never runs. The screen's query lasts the
     // program. Main thread only.
     static const IPlayScreen* SetPlayScreen(const IPlayScreen* screen);
+    // The game above the view that it creates, updates, draws, saves and tears down from now on;
+    // returns the one it replaces. Null (the start) has nothing above the view: IViewFlow's
+    // defaults answer. The screens' side gives its own when the program starts; it lasts the
+    // program. Main thread only.
+    static const IViewFlow* SetFlow(const IViewFlow* flow);
+    // The flow given, or the defaults without one.
+    static const IViewFlow& getFlow();
     // Does nothing.
     static void ShowFreeMemory(const vystl::wstring&) { }
 
@@ -412,6 +420,7 @@ private:
     bool mbShowingControllerDisconnected = false;
     bool mbShowingPlayerGone = false;
     static inline const IPlayScreen* mpPlayScreen = nullptr;
+    static inline const IViewFlow* mpFlow = nullptr;
 };
 
 } // namespace ZarvoLib
