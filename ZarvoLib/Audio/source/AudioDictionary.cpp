@@ -4,8 +4,8 @@
 
 #include "XnaContent/ContentManager.h"
 #include "XnaSound/SoundEffect.h"
+#include "ZarvoLibAudio/InitLanguage.h"
 #include "ZarvoLibResources/LoadBudget.h"
-#include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
@@ -61,7 +61,7 @@ bool AudioDictionary::LoadContent(ELoadStage stage)
 {
     LoadBudget budget;
     budget.Start();
-    const Language language = View::mInitLanguage;
+    const Language language = InitLanguage::mInitLanguage;
     for (AudioData& row : maAudioData) {
         // The party mode's speech and sounds are never played, so never loaded.
         if (row.mPath.find(u"Motion") != vystl::wstring::npos)

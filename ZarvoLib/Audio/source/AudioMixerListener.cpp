@@ -1,21 +1,12 @@
-// The listener of positioned sounds: the player's vehicle.
+// The listener of positioned sounds: the player's vehicle, as the world screen gives it.
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibLevel/WorldScreen.h"
-#include "ZarvoLibWorld/Object.h"
-#include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibAudio/SoundPositions.h"
 
 namespace ZarvoLib {
 
 bool AudioMixer::FindListener(Vector3& position)
 {
-    Player& player = WorldScreen::mPlayer;
-    if (!player.getHasAVehicle())
-        return false;
-    Object* vehicle = player.getCurrentPlayerVehicle();
-    if (!vehicle || !vehicle->getIsPhysical())
-        return false;
-    position = vehicle->getPosition();
-    return true;
+    return SoundPositions::FindListener(position);
 }
 
 float AudioMixer::GetListenerTimeSinceStill()

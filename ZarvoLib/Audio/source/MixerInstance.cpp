@@ -6,9 +6,9 @@
 #include "VySTL/slot_pool.h"
 #include "XnaSound/SoundEffectInstance.h"
 #include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibAudio/SoundPositions.h"
 #include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibPulse/FrameClock.h"
-#include "ZarvoLibWorld/Object.h"
 
 namespace ZarvoLib {
 
@@ -110,8 +110,8 @@ float MixerInstance::GetProximityVolume() const
 void MixerInstance::Update(Vector3 listener)
 {
     mfTimeSincePlayed += FrameClock::GetGameTimestep();
-    if (Object* object = Object::Find(&mObjectId); object && object->getIsPhysical())
-        mPosition = object->getPosition();
+    if (Vector3 position; SoundPositions::FindObject(&mObjectId, position))
+        mPosition = position;
     mfDistance = (mPosition - listener).Length();
     mfSidewaysOffset = mPosition.X - listener.X;
     if (mpSound) {

@@ -2,18 +2,35 @@
 
 #include <utility>
 
-#include "XnaGraphics/Color.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/MixerInstance.h"
-#include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibProfile/Profile.h"
-#include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
 VoiceOverQueue::Counters VoiceOverQueue::mCounters;
+
+namespace {
+
+// The subtitles without any given: off, and nothing shows.
+class NoSubtitles final : public IVoiceOverSubtitles { };
+
+NoSubtitles gNoSubtitles;
+
+} // namespace
+
+IVoiceOverSubtitles* VoiceOverQueue::SetSubtitles(IVoiceOverSubtitles* subtitles)
+{
+    IVoiceOverSubtitles* replaced = mpSubtitles;
+    mpSubtitles = subtitles;
+    return replaced;
+}
+
+IVoiceOverSubtitles& VoiceOverQueue::GetSubtitles()
+{
+    return mpSubtitles != nullptr ? *mpSubtitles : gNoSubtitles;
+}
 
 void VoiceOverQueue::Construct()
 {
@@ -24,8 +41,7 @@ void VoiceOverQueue::Construct()
     maRequestQueue.reserve(1);
     maRequested.reserve(KI_MAX_KEPT);
     mCounters.maStarted.reserve(KI_MAX_KEPT);
-    mSubtitleComponent.Construct(Fonts::m2dHelveticaStdBd, KF_SUBTITLE_TEXT_HEIGHT,
-                                 SubtitleComponent::E_CENTRE);
+    GetSubtitles().Construct();
     privateVoiceOverGroup = -1;
 }
 
@@ -63,8 +79,8 @@ void VoiceOverQueue::EndLine()
     AudioMixer::DestroyInstance(mVoiceOver);
     mPlayingRequest.reset();
     mbInterrupt = false;
-    if (mSubtitleComponent.getIsPlaying())
-        mSubtitleComponent.Stop();
+    if (GetSubtitles().getIsPlaying())
+        GetSubtitles().Stop();
     privateVoiceOverGroup = -1;
 }
 
@@ -87,7 +103,7 @@ void VoiceOverQueue::Update()
         maRequestQueue.erase(maRequestQueue.begin());
         StartRequest(std::move(request));
     }
-    mSubtitleComponent.Update(step);
+    GetSubtitles().Update(step);
 }
 
 void VoiceOverQueue::StartRequest(std::unique_ptr<VoiceOverRequest> request)
@@ -104,11 +120,11 @@ void VoiceOverQueue::StartRequest(std::unique_ptr<VoiceOverRequest> request)
         record.miPlayCount += 1;
     }
     record.mfTimeSinceTrigger = 0.0f;
-    if (mSubtitleComponent.getIsPlaying())
-        mSubtitleComponent.Stop();
+    if (GetSubtitles().getIsPlaying())
+        GetSubtitles().Stop();
     const AudioDictionary::AudioData* row = AudioDictionary::FindRow(id);
     privateVoiceOverGroup = row != nullptr ? row->miVoiceOverGroup : -1;
-    if (Profile::GetPlayerUsesSubtitles() || Profile::mbForceSubtitles)
+    if (GetSubtitles().GetPlayerUsesSubtitles())
         SetupSubtitles(id);
     // A row whose sound is not loaded gives an instance without a sound: the line ends at the
     // next update, as one whose sound does not play.
@@ -132,29 +148,10 @@ void VoiceOverQueue::ResetCounters()
 
 void VoiceOverQueue::SetupSubtitles(int soundId)
 {
-    const SubtitleComponent::Vector4 area =
-        FlowManager::IsIOSStyleScreen() ? SubtitleComponent::SafeAreaMenus : SubtitleComponent::SafeArea;
     const AudioDictionary::AudioData* row = AudioDictionary::FindRow(soundId);
     if (row == nullptr || row->meSubtitle == StringId::EMPTY_STRING)
         return;
-    SimpleQueue<Subtitle> lines(1);
-    lines.Push(new Subtitle(0.0f, FLT_MAX, LanguageManager::FindString(row->meSubtitle)));
-    const SubtitleComponent::Color black = SubtitleComponent::Color::getBlack();
-    switch (privateVoiceOverGroup) {
-    case 0:
-    case 1:
-        mSubtitleComponent.SetPosition(privateVoiceOverGroup == 0 ? SubtitleComponent::E_BOTTOM_LEFT
-                                                                  : SubtitleComponent::E_BOTTOM_RIGHT,
-                                       area);
-        mSubtitleComponent.SetSize(SubtitleComponent::Vector2(KF_SUBTITLE_BOX_WIDTH, KF_SUBTITLE_BOX_HEIGHT));
-        mSubtitleComponent.SetBackground(black, KF_SUBTITLE_BACKGROUND_ALPHA, KF_SUBTITLE_MARGIN);
-        break;
-    default:
-        mSubtitleComponent.SetPosition(SubtitleComponent::E_BOTTOM_CENTRE, area);
-        mSubtitleComponent.SetBackground(black, 0.0f, 0.0f);
-        break;
-    }
-    mSubtitleComponent.Play(&lines);
+    GetSubtitles().Play(privateVoiceOverGroup, LanguageManager::FindString(row->meSubtitle));
 }
 
 void VoiceOverQueue::Release()

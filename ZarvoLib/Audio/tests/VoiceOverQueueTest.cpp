@@ -10,6 +10,7 @@
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibScreens/VoiceOverSubtitles.h"
 #include "ZarvoLibView/View.h"
 
 namespace {
@@ -197,7 +198,7 @@ TEST_F(VoiceOverQueueTest, ASeparationDiscardsARequestTooSoonAfterTheRangeLastSt
 // The subtitle of a line: placed by the line's voice-over group, only with subtitles on.
 TEST_F(VoiceOverQueueTest, ALinesSubtitleIsPlacedByItsVoiceOverGroup)
 {
-    const SubtitleComponent& subtitles = VoiceOverQueue::mSubtitleComponent;
+    const SubtitleComponent& subtitles = ZarvoLib::VoiceOverSubtitles::mSubtitleComponent;
     const auto& text = subtitles.getText();
 
     // Subtitles off: the line plays without one.
@@ -258,6 +259,30 @@ TEST_F(VoiceOverQueueTest, ALinesSubtitleIsPlacedByItsVoiceOverGroup)
     EXPECT_EQ(text.getBackgroundColour().A, 0);
     EXPECT_EQ(text.getTopLeftMargin().X, 0.0f);
     EXPECT_EQ(text.getBoxWidth(), 600.0f);
+}
+
+// The flow gives the queue its subtitles when the program starts; without any, the lines play on
+// and no subtitle shows, even when a test forces them.
+TEST_F(VoiceOverQueueTest, WithoutTheFlowsSubtitlesALinePlaysWithoutOne)
+{
+    EXPECT_EQ(&VoiceOverQueue::GetSubtitles(), &ZarvoLib::VoiceOverSubtitles::Get());
+
+    ZarvoLib::IVoiceOverSubtitles* given = VoiceOverQueue::SetSubtitles(nullptr);
+    EXPECT_EQ(given, &ZarvoLib::VoiceOverSubtitles::Get());
+    ZarvoLib::Profile::mbForceSubtitles = true;
+    VoiceOverQueue::Construct();
+    EXPECT_FALSE(VoiceOverQueue::GetSubtitles().GetPlayerUsesSubtitles());
+    Offer(KI_COMPLETE, KI_COMPLETE, 0);
+    VoiceOverQueue::Update();
+    const bool playing = Playing() == KI_COMPLETE;
+    const bool showing = VoiceOverQueue::getShowingSubtitles();
+    const bool shownByTheFlows = ZarvoLib::VoiceOverSubtitles::mSubtitleComponent.getIsPlaying();
+    EndLine();
+    EXPECT_EQ(VoiceOverQueue::SetSubtitles(given), nullptr);
+
+    EXPECT_TRUE(playing);
+    EXPECT_FALSE(showing);
+    EXPECT_FALSE(shownByTheFlows);
 }
 
 TEST_F(VoiceOverQueueTest, AZudavOverStopsOnlyAGoodCopsLineAndAnUnloadStopsAnyButKeepsTheCache)

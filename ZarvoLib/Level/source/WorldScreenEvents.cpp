@@ -2,6 +2,7 @@
 // props, money bags, escapes; and the last-vehicle zoom.
 #include <algorithm>
 
+#include "ZarvoLibAudio/SoundPositions.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/SpecialFeatures.h"
@@ -620,6 +621,21 @@ namespace {
 // starts, as the vehicles it asks last the program.
 [[maybe_unused]] const bool kbSkidRemovedHandlerGiven =
     (SetSkidRemovedHandler(&WorldScreen::RemoveSkidReference), true);
+
+// The positioned sounds are heard from the player's vehicle while it has a body.
+bool FindPlayerVehicleListener(Vector3& position)
+{
+    Player& player = WorldScreen::mPlayer;
+    if (!player.getHasAVehicle())
+        return false;
+    Object* vehicle = player.getCurrentPlayerVehicle();
+    if (!vehicle || !vehicle->getIsPhysical())
+        return false;
+    position = vehicle->getPosition();
+    return true;
+}
+[[maybe_unused]] const bool kbSoundListenerSourceGiven =
+    (SoundPositions::SetListenerSource(&FindPlayerVehicleListener), true);
 
 // What the world's objects, the vehicles and the features ask of the HUD goes to the world
 // screen's HUD overlay, from the program's start, as the overlay lasts the program.

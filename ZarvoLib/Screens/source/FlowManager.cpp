@@ -2,6 +2,7 @@
 
 #include "SignInGame.h"
 #include "ZarvoLibAudio/MixerInstance.h"
+#include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibLevel/LevelLoadScreen.h"
 #include "ZarvoLibLevel/PauseScreen.h"
 #include "ZarvoLibLevel/WorldScreen.h"
@@ -37,6 +38,7 @@
 #include "ZarvoLibScreens/SettingsScreen.h"
 #include "ZarvoLibScreens/StartLoadScreen.h"
 #include "ZarvoLibScreens/VehicleSelectScreen.h"
+#include "ZarvoLibScreens/VoiceOverSubtitles.h"
 #include "ZarvoLibView/View.h"
 #include "Z4Strings/StringId.h"
 
@@ -132,6 +134,11 @@ BaseScreen* FlowManager::mFerrobyScreen = nullptr;
 BaseScreen* FlowManager::mFriendsRecommendationsScreen = nullptr;
 
 namespace {
+
+// The voice-over queue shows its subtitles in the screen that is up, as the player's profile asks,
+// from the program's start.
+[[maybe_unused]] const bool kbVoiceOverSubtitlesGiven =
+    (VoiceOverQueue::SetSubtitles(&VoiceOverSubtitles::Get()), true);
 
 using Flow = ScreenFlowManager<FlowManager::EScreenState>;
 

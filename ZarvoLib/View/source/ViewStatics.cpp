@@ -101,7 +101,6 @@ int View::Frame = 0;
 int View::miDrawCount = 0;
 int View::miScreenWidth = 0;
 int View::miScreenHeight = 0;
-Language View::mInitLanguage = LANGUAGE_ENGLISH_US;
 MixerInstance* View::mMenuNavigate = nullptr;
 MixerInstance* View::mMenuMove = nullptr;
 MixerInstance* View::mMenuPaint = nullptr;

@@ -11,6 +11,7 @@
 
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibAudio/SoundPositions.h"
 #include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibRendering/IceCubeManager.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
@@ -62,6 +63,18 @@ public:
 const IceCubeObjectQuery kIceCubeObjectQuery;
 [[maybe_unused]] const bool kbIceCubeObjectQueryGiven =
     (IceCubeManager::SetObjectQuery(&kIceCubeObjectQuery), true);
+
+// The sounds that follow an object find it the same way: where it is while it has a body.
+bool FindSoundObject(const ObjectId* id, SoundPositions::Vector3& position)
+{
+    Object* object = Object::Find(id);
+    if (object == nullptr || !object->getIsPhysical())
+        return false;
+    position = object->getPosition();
+    return true;
+}
+[[maybe_unused]] const bool kbSoundObjectSourceGiven =
+    (SoundPositions::SetObjectSource(&FindSoundObject), true);
 
 } // namespace
 

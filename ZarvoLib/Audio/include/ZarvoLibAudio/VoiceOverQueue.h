@@ -3,7 +3,8 @@
 // a range of sound ids (the variants of one line) with a priority, and the queue plays one line at
 // a time, lets a more important line wait for (or cut short) the one that plays, remembers per
 // range when a line last started and which variant comes next, and shows the line's subtitle
-// through its own subtitle component when the player has subtitles on. Static; main thread only.
+// through the subtitles the flow gives (SetSubtitles) when the player has subtitles on. Static;
+// main thread only.
 
 #include <cfloat>
 #include <cstdint>
@@ -13,7 +14,7 @@
 #include "VySTL/vector.h"
 #include "VySTL/vector_map.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
-#include "ZarvoLibHUD/SubtitleComponent.h"
+#include "ZarvoLibAudio/IVoiceOverSubtitles.h"
 
 namespace ZarvoLib {
 
@@ -83,7 +84,12 @@ public:
     static constexpr float KF_SUBTITLE_BACKGROUND_ALPHA = 0.6f;
     static constexpr float KF_SUBTITLE_MARGIN = 15.0f;
 
-    // No line plays, the cache is emptied and the subtitle component is built; waiting requests
+    // The subtitles that show the lines from now on (null: none); returns the ones they replace.
+    static IVoiceOverSubtitles* SetSubtitles(IVoiceOverSubtitles* subtitles);
+    // The subtitles given, or, without any, subtitles that are off and show nothing.
+    static IVoiceOverSubtitles& GetSubtitles();
+
+    // No line plays, the cache is emptied and the subtitles are built; waiting requests
     // stay. The cache, the waiting list and the logs take their full size here, so play adds to
     // them without a heap call.
     static void Construct();
@@ -103,8 +109,8 @@ public:
     static bool getIsQueuing() { return !maRequestQueue.empty() || mbIsQueuing; }
     // A request waits or a line plays.
     static bool getIsPlaying() { return !maRequestQueue.empty() || mVoiceOver != nullptr; }
-    // The subtitle component plays (or a test forces the answer).
-    static bool getShowingSubtitles() { return mSubtitleComponent.getIsPlaying() || mbShowingSubtitles; }
+    // The subtitles play (or a test forces the answer).
+    static bool getShowingSubtitles() { return GetSubtitles().getIsPlaying() || mbShowingSubtitles; }
     // Builds and starts the subtitle of the line with this sound id (Update calls it).
     static void SetupSubtitles(int soundId);
 
@@ -114,8 +120,6 @@ public:
     static bool getInterrupt() { return mbInterrupt; }
     // The record of the range's first id; null when none of its lines has started.
     static const VoiceOver::CacheRecord* FindCacheRecord(AudioDictionary::EAudio first);
-
-    static inline SubtitleComponent mSubtitleComponent;
 
     // Test aids: answers forced true, and a log of the latest requests offered (copies, oldest
     // first, at most KI_MAX_KEPT), whatever the queue then did with them.
@@ -150,6 +154,7 @@ private:
     // Keyed by the range's first sound id alone; ordered by it.
     static inline vystl::vector_map<int, VoiceOver::CacheRecord> mCachedVoiceOver;
     static inline int privateVoiceOverGroup = -1;
+    static inline IVoiceOverSubtitles* mpSubtitles = nullptr;
 
     static Counters mCounters;
     static inline vystl::vector<VoiceOverRequest> maRequested;

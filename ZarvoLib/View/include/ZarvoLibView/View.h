@@ -35,6 +35,7 @@
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "Z4Language/Language.h"
+#include "ZarvoLibAudio/InitLanguage.h"
 
 namespace Microsoft {
 namespace Xna {
@@ -70,7 +71,7 @@ class PlayerListXMLData;
 class LightingDeck;
 class MixerInstance;
 
-class View {
+class View : public InitLanguage {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
@@ -371,7 +372,6 @@ public:
     static void DrawAchievementLine();
     static int miScreenWidth;
     static int miScreenHeight;
-    static Language mInitLanguage;
     static MixerInstance* mMenuNavigate;
     static MixerInstance* mMenuMove;
     static MixerInstance* mMenuPaint;
