@@ -10,22 +10,22 @@
 #include "ZarvoLibAudio/Songs.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibTypes/PropManager.h"
+#include "ZarvoLibTypes/WorldScreenProps.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/ClassicMeter.h"
 #include "ZarvoLibHUD/CrashedSegment.h"
 #include "ZarvoLibHUD/CrashedSegments.h"
 #include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
-#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibHUD/PlayerProgressQuery.h"
 #include "ZarvoLibMusic/MusicManager.h"
-#include "ZarvoLibProfile/Profile.h"
-#include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibWorld/HUDRequests.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
+#include "ZarvoLibWorld/StarAwardEvents.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
@@ -390,13 +390,13 @@ void Aftermath::ResetClock()
 void Aftermath::TriggerAftermath()
 {
     WorldEvents::Tell(&IWorldEventsListener::OnAftermath, miMultiplier);
-    StarAwardManager::OnAftermath(miMultiplier);
-    WorldScreen::RequestHUDMessage(new HUDMessageData(
+    StarAwardEvents::Get().OnAftermath(miMultiplier);
+    HUDOverlay::RequestHUDMessage(new HUDMessageData(
         HUDMessageData::E_AFTERMATH, KI_MESSAGE_PRIORITY, ImageDictionary::E_IMAGE_TOURISTTRAP_HOLE,
         ImageDictionary::E_IMAGE_HUDMESSAGE_AFTERMATH_BACKING, 1.0f, StringId::HUDMESSAGE_AFTERMATH_TOPLINE,
         StringId::HUDMESSAGE_AFTERMATH_MAINLINE, StringId::HUDMESSAGE_AFTERMATH_BOTTOMLINE,
         Vector2(0.0f, 0.0f), K_MESSAGE_SOUND));
-    WorldScreen::mHUDOverlay.ShowHUDSet(u"hud_message");
+    HUDRequests::Get().ShowHUDSet(u"hud_message");
     Results::miAftermathMultiplier = miMultiplier;
     mbTriggered = true;
     SimSpeedManager::PauseSimulation(SimSpeedManager::E_SIM_SPEED_AFTERMATH);
@@ -422,13 +422,13 @@ void Aftermath::Update()
             if (mfAftermathTime > KF_TRIGGER_PAUSE && !mbInAftermath) {
                 mbInAftermath = true;
                 SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_AFTERMATH);
-                WorldScreen::mHUDOverlay.ShowHUDSet(HUDOverlay::K_CURRENT_MODE);
+                HUDRequests::Get().ShowHUDSet(HUDOverlay::K_CURRENT_MODE);
                 Show();
             }
             if (!mbVoiceOverQueued && mfAftermathTime > KF_SECOND_VO_TIME) {
                 // The stars are the profile player's; a play without one (the menus skipped) has none.
-                const int stars =
-                    Profile::CurrentPlayerIsAProfilePlayer() ? Progression::GetTotalStarsWon() : 0;
+                const IPlayerProgressQuery& progress = PlayerProgressQuery::Get();
+                const int stars = progress.CurrentPlayerIsAProfilePlayer() ? progress.GetTotalStarsWon() : 0;
                 const int last = stars > KI_SECOND_VO_STARS ? KI_SECOND_VO_LAST : KI_SECOND_VO_FIRST;
                 VoiceOverQueue::AddToQueue(
                     new VoiceOverRequest(AudioDictionary::Range(Sound(KI_SECOND_VO_FIRST), Sound(last))));
@@ -460,7 +460,7 @@ void Aftermath::UpdateShouldCountdown()
 {
     const bool burning = WorldScreenObjects::mTrafficManager.AnyVehiclesOnFire() ||
                          WorldScreenObjects::mParkedVehicleManager.AnyVehiclesOnFire() ||
-                         WorldScreen::mPropManager.AreAnyPropsOnFire();
+                         WorldScreenProps::mPropManager.AreAnyPropsOnFire();
     const bool should = mfAftermathTime > KF_COUNTDOWN_GRACE_PERIOD && !PlayerIsBusy() && !burning;
     if (!mbCountingDown && should) {
         mfCountdownTime = 0.0f;

@@ -4,11 +4,12 @@
 #include "VyStdC/Integer.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibHUD/ClassicEscapedSegment.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/MeterGameState.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibWorld/GameModes.h"
+#include "ZarvoLibWorld/HUDRequests.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibPulse/FrameClock.h"
 
@@ -198,7 +199,7 @@ void ClassicMeter::OnRemoveFromTree()
 bool ClassicMeter::getShowable() const
 {
     return GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_CLASSIC &&
-           !WorldScreen::mHUDOverlay.getIsInAftermath();
+           !HUDRequests::Get().getIsInAftermath();
 }
 
 void ClassicMeter::Pause()
@@ -314,7 +315,7 @@ void ClassicMeter::UpdateEscapeSegments()
 
 void ClassicMeter::UpdateMultiplier()
 {
-    const int multiplier = WorldScreen::mHUDOverlay.getGetAftermathMultiplier();
+    const int multiplier = HUDOverlay::mAftermath.GetMultiplier();
     if (multiplier != 0 && multiplier != miMultiplier && !mbMultiplierAnimating) {
         miMultiplier = multiplier;
         mfMultiplierDelay = KF_MULTIPLIER_DELAY;

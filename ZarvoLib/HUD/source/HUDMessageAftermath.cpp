@@ -1,8 +1,8 @@
 #include "ZarvoLibHUD/HUDMessageAftermath.h"
 
 #include "VyStdC/Integer.h"
+#include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
@@ -50,7 +50,7 @@ void HUDMessageAftermath::LoadContent()
 void HUDMessageAftermath::ShowMessage(HUDMessageData* request)
 {
     HUDMessage::ShowMessage(request);
-    const int multiplier = WorldScreen::mHUDOverlay.getGetAftermathMultiplier();
+    const int multiplier = HUDOverlay::mAftermath.GetMultiplier();
     mIconImage.setVisible(false);
 
     StyleMultiplierText(mExtraText1, mBackingImage.getPosition() + K_CAPTION_OFFSET);

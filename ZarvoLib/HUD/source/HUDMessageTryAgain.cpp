@@ -2,9 +2,9 @@
 
 #include "XnaInput/Buttons.h"
 #include "XnaInput/PlayerIndex.h"
+#include "ZarvoLibHUD/PlayerProgressQuery.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
-#include "ZarvoLibProfile/Progression.h"
 
 namespace ZarvoLib {
 
@@ -25,8 +25,8 @@ bool HUDMessageTryAgain::UpdateAnimation(float elapsedSeconds)
     if (!wasFinished && IsFinished())
         WorldScreenObjects::setShowingTryAgainMessage(false);
 
-    const bool jump =
-        Progression::getIsUsingNaturalInput() && InputManager::GetNaturalInputState().getIsJumping();
+    const bool jump = PlayerProgressQuery::Get().getIsUsingNaturalInput() &&
+                      InputManager::GetNaturalInputState().getIsJumping();
     if (HasReachedMessageIn() && !mbLeaving) {
         // Any finger on the screen counts, held or new.
         const bool tap = InputManager::ButtonJustPressed(One, A) || jump ||

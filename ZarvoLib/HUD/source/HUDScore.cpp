@@ -10,12 +10,10 @@
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibHUD/PlayerProgressQuery.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/Recommendation.h"
-#include "ZarvoLibProfile/HighScoreList.h"
-#include "ZarvoLibProfile/Profile.h"
-#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/Player.h"
@@ -66,11 +64,12 @@ bool IsNewChallenge(const Network::Challenge* challenge)
 // of the level (a level played outside the catalogue), where the profile has no best to give.
 std::int32_t PersonalBest()
 {
-    const vystl::wstring level = Progression::getCurrentLevelName();
-    if (!Profile::CurrentPlayerIsAProfilePlayer() ||
-        Profile::GetCurrentProfilePlayerLevelData(level) == nullptr)
+    const IPlayerProgressQuery& progress = PlayerProgressQuery::Get();
+    const vystl::wstring level = progress.getCurrentLevelName();
+    if (!progress.CurrentPlayerIsAProfilePlayer() ||
+        progress.GetCurrentProfilePlayerLevelData(level) == nullptr)
         return 0;
-    return Profile::GetCurrentPlayerPersonalBest(level);
+    return progress.GetCurrentPlayerPersonalBest(level);
 }
 
 // The current level's local table, best first: the hook's when bound, else the profile's.
@@ -78,18 +77,14 @@ vystl::vector<HUDScore::HighScoreRow> LevelHighScores()
 {
     if (HUDScore::mpGetCurrentLevelHighScores != nullptr)
         return HUDScore::mpGetCurrentLevelHighScores();
-    vystl::vector<HUDScore::HighScoreRow> rows;
-    if (const HighScoreList* table = Profile::GetCurrentLevelHighScores())
-        for (std::int32_t i = 0; i < table->size(); ++i)
-            rows.push_back({table->GetEntry(i).mName, table->GetEntry(i).miScore});
-    return rows;
+    return PlayerProgressQuery::Get().GetCurrentLevelHighScores();
 }
 
 std::int32_t LevelScore(const vystl::wstring& name)
 {
     if (HUDScore::mpGetCurrentLevelScore != nullptr)
         return HUDScore::mpGetCurrentLevelScore(name);
-    return Profile::GetCurrentLevelScore(name);
+    return PlayerProgressQuery::Get().GetCurrentLevelScore(name);
 }
 
 } // namespace
@@ -288,18 +283,19 @@ bool HUDScore::CompareThresholds(const HUDScoreThreshold* a, const HUDScoreThres
 
 void HUDScore::GatherThresholds()
 {
-    switch (Progression::GetCurrentGameModeType()) {
+    switch (PlayerProgressQuery::Get().GetCurrentGameModeType()) {
     case GameModes::E_GAME_MODE_TYPE_CHALLENGE: {
         ClearThresholds();
         // Without the challenge's data there is nothing to beat.
-        if (const Network::Challenge* challenge = Progression::getCurrentChallengeData())
+        if (const Network::Challenge* challenge = PlayerProgressQuery::Get().getCurrentChallengeData())
             mThresholds.push_back(
                 new HUDScoreThreshold(true, challenge->getTheirName(), K_WHITE, challenge->getNewScore()));
         break;
     }
     case GameModes::E_GAME_MODE_TYPE_RECOMMENDATION: {
         ClearThresholds();
-        if (const Network::Recommendation* recommendation = Progression::getCurrentReccomendationData()) {
+        if (const Network::Recommendation* recommendation =
+                PlayerProgressQuery::Get().getCurrentReccomendationData()) {
             const vystl::wstring gamertag = recommendation->getGamertag();
             const std::int32_t score = LevelScore(gamertag);
             mThresholds.push_back(new HUDScoreThreshold(true, gamertag, K_WHITE, score));
@@ -346,8 +342,8 @@ void HUDScore::ShowNextScoreThreshold(int index)
     }
     const HUDScoreThreshold& threshold = *mThresholds[static_cast<size_t>(index)];
     SetThresholdDisplayVisible(true);
-    const GameModes::EGameModeType type = Progression::GetCurrentGameModeType();
-    const Network::Challenge* challenge = Progression::getCurrentChallengeData();
+    const GameModes::EGameModeType type = PlayerProgressQuery::Get().GetCurrentGameModeType();
+    const Network::Challenge* challenge = PlayerProgressQuery::Get().getCurrentChallengeData();
     if (type == GameModes::E_GAME_MODE_TYPE_NORMAL) {
         mThresholdText.setText(threshold.mName);
     } else if (type == GameModes::E_GAME_MODE_TYPE_CHALLENGE && IsNewChallenge(challenge)) {
@@ -384,7 +380,7 @@ float HUDScore::UpdateStandardThresholds()
 
 float HUDScore::UpdateChallengeThresholds()
 {
-    if (IsNewChallenge(Progression::getCurrentChallengeData()))
+    if (IsNewChallenge(PlayerProgressQuery::Get().getCurrentChallengeData()))
         return 0.0f;
     return UpdateRecommendationThresholds();
 }
@@ -411,7 +407,7 @@ void HUDScore::UpdateProgress()
         ShowNextScoreThreshold(0);
     }
     float progress = 0.0f;
-    switch (Progression::GetCurrentGameModeType()) {
+    switch (PlayerProgressQuery::Get().GetCurrentGameModeType()) {
     case GameModes::E_GAME_MODE_TYPE_CHALLENGE:
         progress = UpdateChallengeThresholds();
         break;

@@ -4,7 +4,7 @@
 
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibHUD/PlayerProgressQuery.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibPulse/FrameClock.h"
@@ -47,7 +47,8 @@ ImageDictionary::EImage TabImage()
 // game) none does.
 bool StarWon(int index)
 {
-    return Profile::CurrentPlayerIsAProfilePlayer() && Profile::DoesPlayerHaveStarAward(index);
+    const IPlayerProgressQuery& progress = PlayerProgressQuery::Get();
+    return progress.CurrentPlayerIsAProfilePlayer() && progress.DoesPlayerHaveStarAward(index);
 }
 
 } // namespace

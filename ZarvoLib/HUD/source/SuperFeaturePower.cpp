@@ -13,9 +13,9 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/SuperFeaturePowerBar.h"
 #include "ZarvoLibWorld/StageData.h"
+#include "ZarvoLibWorld/StarAwardEvents.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibLighting/LightingMixer.h"
-#include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibPulse/FrameClock.h"
@@ -191,7 +191,7 @@ void SuperFeaturePowerBar::Update()
         if (mpFillSound != nullptr)
             mpFillSound->Stop();
         SuperFeatureManager::SetSuperFeaturePower(mfTargetFraction);
-        StarAwardManager::OnSuperFeaturePowerSet(miTargetPercentage);
+        StarAwardEvents::Get().OnSuperFeaturePowerSet(miTargetPercentage);
         const EBonusScoreType bonus = SuperFeatureManager::GetCurrentBonusType();
         const int points = static_cast<int>(mfTargetFraction * static_cast<float>(KI_FULL_POWER_SCORE));
         Results::AddSuperFeatureScore(bonus, points);

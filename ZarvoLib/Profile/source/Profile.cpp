@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "PlayerProgressAnswers.h"
 #include "RecordStream.h"
 #include "XnaCustom/WebCam.h"
 #include "XnaDevice/Texture2D.h"
@@ -16,6 +17,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/SaveGameManager.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
+#include "ZarvoLibHUD/PlayerProgressQuery.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibWorld/VehicleType.h"
@@ -798,5 +800,14 @@ std::uint32_t Profile::getMaximumSerialisedSize()
     muMaximumSerialisedSize = static_cast<std::uint32_t>(size);
     return muMaximumSerialisedSize;
 }
+
+namespace {
+
+// The HUD asks the player's progress here from the program's start, as these statics last the
+// program.
+[[maybe_unused]] const bool kbPlayerProgressGiven =
+    (PlayerProgressQuery::SetHandler(&PlayerProgressAnswers()), true);
+
+} // namespace
 
 } // namespace ZarvoLib

@@ -11,6 +11,7 @@
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibProgression/StarDescription.h"
 #include "ZarvoLibResults/Results.h"
+#include "ZarvoLibWorld/StarAwardEvents.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
@@ -173,6 +174,20 @@ public:
 StarAwardWorldEvents gStarAwardWorldEvents;
 [[maybe_unused]] const bool kbStarAwardWorldEventsAdded =
     (WorldEvents::AddListener(&gStarAwardWorldEvents), true);
+
+// The moments the HUD tells the star awards, from the program's start likewise.
+class StarAwardHUDEvents final : public IStarAwardEvents {
+public:
+    void OnAftermath(int multiplier) override { StarAwardManager::OnAftermath(multiplier); }
+    void OnSuperFeaturePowerSet(int percentage) override
+    {
+        StarAwardManager::OnSuperFeaturePowerSet(percentage);
+    }
+};
+
+StarAwardHUDEvents gStarAwardHUDEvents;
+[[maybe_unused]] const bool kbStarAwardHUDEventsGiven =
+    (StarAwardEvents::SetHandler(&gStarAwardHUDEvents), true);
 
 } // namespace
 

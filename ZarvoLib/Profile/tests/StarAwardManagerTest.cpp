@@ -11,6 +11,7 @@
 #include "ProgressionFixture.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibProgression/Level.h"
+#include "ZarvoLibWorld/StarAwardEvents.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 
 namespace {
@@ -83,6 +84,22 @@ TEST_F(StarAwardManagerTest, ArcadeScoreAndMeterThresholds)
     EXPECT_EQ(Won(), std::vector<int>({3, 0, 1})) << "the third threshold wins nothing";
     SAM::OnSuperFeaturePowerSet(19);
     EXPECT_EQ(ToWin(), std::vector<int>({2, 4}));
+}
+
+// The HUD tells the aftermath's multiplier and the power bar's percentage; the star awards hear.
+TEST_F(StarAwardManagerTest, TheHUDsAftermathAndPowerBarWinTheirAwards)
+{
+    Start(u"classic2"); // three scores, an aftermath multiplier of 3, an explosion chain of 3
+    StarAwardEvents::Get().OnAftermath(2);
+    EXPECT_TRUE(Won().empty());
+    StarAwardEvents::Get().OnAftermath(3);
+    EXPECT_EQ(Won(), std::vector<int>({3}));
+
+    Start(u"arcade1"); // meter 1, meter 2, power 20, score 50,000,000, then the level's own
+    StarAwardEvents::Get().OnSuperFeaturePowerSet(19);
+    EXPECT_TRUE(Won().empty());
+    StarAwardEvents::Get().OnSuperFeaturePowerSet(20);
+    EXPECT_EQ(Won(), std::vector<int>({2}));
 }
 
 TEST_F(StarAwardManagerTest, TheSkillShotSetNeedsEveryCount)

@@ -20,6 +20,7 @@
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibHUD/HUDComponent.h"
 #include "ZarvoLibHUD/HUDStars.h"
+#include "ZarvoLibHUD/IPlayerProgressQuery.h"
 
 namespace ZarvoLib {
 
@@ -65,10 +66,7 @@ private:
 class HUDScore : public HUDComponent {
 public:
     // One row of a level's local high-score table as the targets read it.
-    struct HighScoreRow {
-        vystl::wstring mName;
-        std::int32_t miScore = 0;
-    };
+    using HighScoreRow = IPlayerProgressQuery::HighScoreRow;
     // The current level's local high-score table, best first, and a player's score in it (0 when
     // the name is not in the table). Unbound, the profile's tables answer; tests bind their own.
     using LevelHighScoresFunction = vystl::vector<HighScoreRow> (*)();
