@@ -160,11 +160,17 @@ void StarAwardManager::OnArcadeMeterFilled(int thresholds)
 
 namespace {
 
-// The star awards hear of the moments the features tell the world's listeners; they listen from
-// the program's start, as their statics last the program.
+// The star awards hear of the moments the features tell the world's listeners, and of the
+// last-hurrah count the scoring record tells once it has counted; they listen from the program's
+// start, as their statics last the program.
 class StarAwardWorldEvents final : public IWorldEventsListener {
 public:
     void OnArcadeMeterFilled(int thresholds) override { StarAwardManager::OnArcadeMeterFilled(thresholds); }
+    // Told by the scoring record once it has counted the vehicle.
+    void OnVehiclesBlownUpByLastHurrah(int count) override
+    {
+        StarAwardManager::OnVehicleBlownUpByLastHurrah(count);
+    }
 };
 
 StarAwardWorldEvents gStarAwardWorldEvents;

@@ -71,8 +71,8 @@ ResultsListener* Results::mpListener = nullptr;
 
 namespace {
 
-// The scoring record counts the distances, escapes, special vehicles, money bags and features the
-// world tells it of; it listens from the program's start, as its statics last the program.
+// The scoring record counts the distances, escapes, special vehicles, money bags, features and
+// last-hurrah explosions the world tells it of; it listens from the program's start, as its statics last the program.
 class ResultsWorldEvents final : public IWorldEventsListener {
 public:
     void OnDistanceDriven(float metres) override { Results::mfDistanceDriven += metres; }
@@ -89,6 +89,13 @@ public:
     void OnScoringFeatureTriggered() override { ++Results::miScoringFeaturesTriggered; }
     void OnWheelOfFortuneTriggered() override { ++Results::miWheelOfFortunesTriggered; }
     void OnGoodFeatureTriggeredByWheel() override { ++Results::miGoodFeaturesTriggeredByWheel; }
+    // The count is told on from here, so that whoever hears it hears it counted.
+    void OnVehicleBlownUpByLastHurrah() override
+    {
+        Results::miVehiclesBlownUpByLastHurrah += 1;
+        WorldEvents::Tell(&IWorldEventsListener::OnVehiclesBlownUpByLastHurrah,
+                          Results::miVehiclesBlownUpByLastHurrah);
+    }
 };
 
 ResultsWorldEvents gResultsWorldEvents;
