@@ -35,6 +35,7 @@
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "Z4Language/Language.h"
+#include "ZarvoLibPulse/NumberText.h"
 
 namespace Microsoft {
 namespace Xna {
@@ -69,7 +70,7 @@ class PlayerListXMLData;
 class LightingDeck;
 class MixerInstance;
 
-class View {
+class View : public NumberText {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
@@ -234,8 +235,7 @@ public:
     // Text.
     // Whole minutes, ":", whole seconds with two digits: 75.9 gives "1:15".
     static vystl::wstring FormatTime(float seconds);
-    // Two decimals at most.
-    static vystl::wstring FormatFloat(float value);
+    // FormatFloat (two decimals at most) is NumberText's.
     // prefix occurs at the start of text, compared in lower case; an empty prefix matches.
     static bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix);
 
