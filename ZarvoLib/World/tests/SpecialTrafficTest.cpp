@@ -46,6 +46,12 @@ void QuietStage(Stage& stage)
     stage.AddRoadData(u"east", 2.0, 2.0, 0);
 }
 
+// An ambulance whose age tests set.
+class AgedAmbulance : public TrafficAmbulance {
+public:
+    void SetAge(float age) { mfTimeSinceSpawned = age; }
+};
+
 class SpecialTraffic : public ::testing::Test, public TrafficJunction {
 protected:
     void SetUp() override
@@ -73,6 +79,16 @@ protected:
         TrafficSpline* s = &GetStage().maTrafficSplines[static_cast<size_t>(spline)];
         Traffic().SpawnSpecialVehicle(u"car_b", kind, s, spline, distance, 30.0f, mId, ArrowId());
         return Traffic().FindVehicle(&mId);
+    }
+
+    // An ambulance on the stage's first spline at 30 mph, which the traffic takes.
+    AgedAmbulance* SpawnAgedAmbulance()
+    {
+        auto* ambulance = new AgedAmbulance();
+        ambulance->Construct(&GetStage().maTrafficSplines[0], 0, TypeB(), 0.0f, 30.0f, true, ArrowId());
+        ObjectId id;
+        Traffic().Spawn(ambulance, id, ArrowId(), TypeB());
+        return ambulance;
     }
 
     // The splines' entry lanes that come from the north (or not).
@@ -348,14 +364,7 @@ TEST(SpecialTrafficCalls, NoStageGivesNoBadCopPoint)
 // dark; none once the vehicle no longer drives.
 TEST_F(SpecialTraffic, RoofLightsAlternateSidesWhileDriving)
 {
-    class AgedAmbulance : public TrafficAmbulance {
-    public:
-        void SetAge(float age) { mfTimeSinceSpawned = age; }
-    };
-    auto* ambulance = new AgedAmbulance();
-    ambulance->Construct(&GetStage().maTrafficSplines[0], 0, TypeB(), 0.0f, 30.0f, true, ArrowId());
-    ObjectId id;
-    Traffic().Spawn(ambulance, id, ArrowId(), TypeB());
+    AgedAmbulance* ambulance = SpawnAgedAmbulance();
     const Vector3 along(0.0f, 1.0f, 0.0f);
     const Vector3 right = ambulance->getMatrix().getRight();
     const struct {
@@ -386,14 +395,7 @@ TEST_F(SpecialTraffic, RoofLightsAlternateSidesWhileDriving)
 // its point; a dark one, or one without its texture, draws nothing.
 TEST_F(SpecialTraffic, ALitRoofLightIsDrawnInFrontOfItsVehicle)
 {
-    class AgedAmbulance : public TrafficAmbulance {
-    public:
-        void SetAge(float age) { mfTimeSinceSpawned = age; }
-    };
-    auto* ambulance = new AgedAmbulance();
-    ambulance->Construct(&GetStage().maTrafficSplines[0], 0, TypeB(), 0.0f, 30.0f, true, ArrowId());
-    ObjectId id;
-    Traffic().Spawn(ambulance, id, ArrowId(), TypeB());
+    AgedAmbulance* ambulance = SpawnAgedAmbulance();
 
     namespace Gfx = Microsoft::Xna::Framework::Graphics;
     TestSupport::Gt2dTestHooks hooks;
