@@ -21,6 +21,7 @@
 #include "ZarvoLibRendering/IceRing.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "Z4Gt2d/CGtTexture.h"
+#include "Z4Gt2d/CGtTextureArray.h"
 #include "ZarvoLibVehicles/TrafficSpecialVehicles.h"
 #include "ZarvoLibWorld/Lane.h"
 #include "ZarvoLibWorld/Road.h"
@@ -402,6 +403,8 @@ TEST_F(SpecialTraffic, ALitRoofLightIsDrawnInFrontOfItsVehicle)
     Gfx::SpriteBatch batch(hooks.GetDevice());
     View::mSpriteBatch = &batch;
     Gfx::Texture2D texture(hooks.GetDevice(), 16, 8, 1, Gfx::TextureUsage::None, Gfx::SurfaceFormat::Color);
+    // A cell of a sheet the texture array holds, as the light's sheet is held.
+    CGtTextureArray::SetTexture(77, &texture);
     CGtTexture light(&texture, Gfx::Rectangle(0, 0, 8, 8), Vector2(8.0f, 8.0f));
     const Vector3 along(0.0f, 1.0f, 0.0f);
     batch.Begin();
@@ -412,6 +415,7 @@ TEST_F(SpecialTraffic, ALitRoofLightIsDrawnInFrontOfItsVehicle)
     RoofLights::Draw(*ambulance, &light, along, 2.5f);
     batch.End();
     View::mSpriteBatch = nullptr;
+    CGtTextureArray::maTextures.erase(77);
 
     const auto& sprites = TestSupport::Recorded().sprites;
     ASSERT_EQ(sprites.size(), 1u) << "only the lit light with its texture";
