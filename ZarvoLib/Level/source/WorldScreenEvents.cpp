@@ -744,6 +744,7 @@ public:
         if (FlowManager::mWorldScreen != nullptr)
             FlowManager::mWorldScreen->FinishedLevel();
     }
+    void ShowTryAgainMessage() override { WorldScreen::ShowTryAgainMessage(); }
     bool getIsSnowing() const override { return WorldScreen::getIsSnowing(); }
     int getRainingState() const override { return WorldScreen::getRainingState(); }
     bool getIsGroundWet() const override { return WorldScreen::getIsGroundWet(); }

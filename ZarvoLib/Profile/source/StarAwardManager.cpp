@@ -161,14 +161,20 @@ void StarAwardManager::OnArcadeMeterFilled(int thresholds)
 
 namespace {
 
-// The star awards hear of the player's score and the moments the features tell the world's
-// listeners; they listen from the program's start, as their statics last the program.
+// The star awards hear of the player's score, the moments the features tell the world's
+// listeners, and the last-hurrah count the scoring record tells once it has counted; they listen
+// from the program's start, as their statics last the program.
 class StarAwardWorldEvents final : public IWorldEventsListener {
 public:
     // The achievements hear the score too; neither reads what the other changes, so the order in
     // which the two listen does not matter.
     void OnScoreUpdated(int score) override { StarAwardManager::OnScoreUpdated(score); }
     void OnArcadeMeterFilled(int thresholds) override { StarAwardManager::OnArcadeMeterFilled(thresholds); }
+    // Told by the scoring record once it has counted the vehicle.
+    void OnVehiclesBlownUpByLastHurrah(int count) override
+    {
+        StarAwardManager::OnVehicleBlownUpByLastHurrah(count);
+    }
 };
 
 StarAwardWorldEvents gStarAwardWorldEvents;

@@ -102,6 +102,23 @@ TEST_F(StarAwardManagerTest, TheHUDsAftermathAndPowerBarWinTheirAwards)
     EXPECT_EQ(Won(), std::vector<int>({2}));
 }
 
+// The vehicles tell each last-hurrah explosion to the world's listeners; the scoring record counts
+// it and only then tells the star awards the count, so the fifth vehicle wins the award for five,
+// whichever of the two listeners the program added first.
+TEST_F(StarAwardManagerTest, TheLastHurrahAwardIsWonByTheVehicleThatMakesTheCount)
+{
+    Start(u"endless1"); // index 4: 5 vehicles blown up by the last hurrah
+    Results::miVehiclesBlownUpByLastHurrah = 0;
+    for (int i = 0; i < 4; ++i)
+        WorldEvents::Tell(&IWorldEventsListener::OnVehicleBlownUpByLastHurrah);
+    EXPECT_EQ(Results::miVehiclesBlownUpByLastHurrah, 4);
+    EXPECT_TRUE(Won().empty());
+    WorldEvents::Tell(&IWorldEventsListener::OnVehicleBlownUpByLastHurrah);
+    EXPECT_EQ(Results::miVehiclesBlownUpByLastHurrah, 5);
+    EXPECT_EQ(Won(), std::vector<int>({4}));
+    Results::miVehiclesBlownUpByLastHurrah = 0;
+}
+
 TEST_F(StarAwardManagerTest, TheSkillShotSetNeedsEveryCount)
 {
     Start(u"classic16"); // index 4: 2 punts, 2 shunts and 2 dunks

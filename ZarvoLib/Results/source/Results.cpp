@@ -71,9 +71,9 @@ ResultsListener* Results::mpListener = nullptr;
 
 namespace {
 
-// The scoring record counts the distances, escapes, special vehicles, money bags and features the
-// world tells it of, and keeps the number of the vehicle the player starts with; it listens from
-// the program's start, as its statics last the program.
+// The scoring record counts the distances, escapes, special vehicles, money bags, features and
+// last-hurrah explosions the world tells it of, and keeps the number of the vehicle the player
+// starts with; it listens from the program's start, as its statics last the program.
 class ResultsWorldEvents final : public IWorldEventsListener {
 public:
     void OnDistanceDriven(float metres) override { Results::mfDistanceDriven += metres; }
@@ -91,6 +91,14 @@ public:
     void OnWheelOfFortuneTriggered() override { ++Results::miWheelOfFortunesTriggered; }
     void OnGoodFeatureTriggeredByWheel() override { ++Results::miGoodFeaturesTriggeredByWheel; }
     void OnPlayerVehicleStarted(int vehicleID) override { Results::meVehicleID = vehicleID; }
+
+    // The count is told on from here, so that whoever hears it hears it counted.
+    void OnVehicleBlownUpByLastHurrah() override
+    {
+        Results::miVehiclesBlownUpByLastHurrah += 1;
+        WorldEvents::Tell(&IWorldEventsListener::OnVehiclesBlownUpByLastHurrah,
+                          Results::miVehiclesBlownUpByLastHurrah);
+    }
 };
 
 ResultsWorldEvents gResultsWorldEvents;

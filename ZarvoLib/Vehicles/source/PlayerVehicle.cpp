@@ -11,7 +11,6 @@
 #include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibWorld/FeatureQuery.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/Fire.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibRendering/MeteorSmokeTrail.h"
@@ -281,7 +280,7 @@ void PlayerVehicle::StartCrashing(Vector3 position, Object* other)
             if (mpSmashbreaker != nullptr)
                 mpSmashbreaker->AddPercentage(100.0f);
         } else {
-            WorldScreen::ShowTryAgainMessage();
+            PlayEvents::Get().ShowTryAgainMessage();
         }
     }
     player.ResetLastTouchPoint();

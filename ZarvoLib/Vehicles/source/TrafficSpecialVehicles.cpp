@@ -7,12 +7,12 @@
 #include "Z4Gt2d/CGtTexture.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
+#include "ZarvoLibPulse/HostGraphics.h"
 #include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibWorld/SplineInfo.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
-#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/TrafficSpline.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
@@ -101,8 +101,9 @@ void RoofLights::Draw(Vehicle& vehicle, CGtTexture* light, Vector3 along, float 
     Vector2 origin(0.5f, 0.5f);
     Vector2 size(static_cast<float>(light->getWidth()), static_cast<float>(light->getHeight()));
     Color white = Color::getWhite();
-    View::DrawSprite(light, &screen, nullptr, &white, 0.0f, &origin, &size, View::SpriteEffects::None,
-                     vehicle.getLayerDepth() + KF_LIGHTS_ON_ROOF_LAYER_DEPTH_OFFSET, true);
+    HostGraphics::DrawSprite(light, &screen, nullptr, &white, 0.0f, &origin, &size,
+                             HostGraphics::SpriteEffects::None,
+                             vehicle.getLayerDepth() + KF_LIGHTS_ON_ROOF_LAYER_DEPTH_OFFSET, true);
 }
 
 void TrafficSpecialVehicle::Construct(TrafficSpline* spline, int splineIndex, VehicleType* type,

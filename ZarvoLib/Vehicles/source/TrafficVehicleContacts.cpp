@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "XnaFramework/MathHelper.h"
-#include "ZarvoLibResults/Results.h"
 #include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
@@ -20,6 +19,7 @@
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibWorld/SkillShotGrades.h"
 
 namespace ZarvoLib {
 
@@ -116,7 +116,7 @@ bool TrafficVehicle::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* 
     } else if ((otherVehicle->getType() & E_TYPE_PARKED_VEHICLE) != 0 && !snowing &&
                (otherVehicle->getJustCrashed() || otherVehicle->meState == E_VEHICLE_STATE_DRIVING)) {
         PlayEvents::Get().OnShunt(me);
-        punt = me->getDistanceMoved() > Results::KF_PUNT_1_DISTANCE;
+        punt = me->getDistanceMoved() > SkillShotGrades::KF_PUNT_1_DISTANCE;
     } else if (otherVehicle->getJustCrashed() || otherVehicle->meState == E_VEHICLE_STATE_DRIVING ||
                (otherVehicle->mbHitByPlayerSmashbreaker &&
                 otherVehicle->mfTimeSinceSmashbreakerHit < KF_PUNT_WINDOW)) {
@@ -124,7 +124,7 @@ bool TrafficVehicle::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* 
             PlayEvents::Get().OnSnowPunt(me);
         else
             PlayEvents::Get().OnPunt(me);
-        punt = me->getDistanceMoved() > Results::KF_PUNT_1_DISTANCE;
+        punt = me->getDistanceMoved() > SkillShotGrades::KF_PUNT_1_DISTANCE;
     } else if (snowing && !otherVehicle->getIsUnloaded()) {
         PlayEvents::Get().OnSnowShunt(me);
         punt = false;

@@ -8,10 +8,8 @@
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibWorld/FeatureQuery.h"
-#include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibRendering/FireGroup.h"
 #include "ZarvoLibRendering/LayerDepths.h"
-#include "ZarvoLibResults/Results.h"
 #include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"
@@ -186,8 +184,7 @@ void Vehicle::Explode()
         bonus = E_BONUS_MISSILE_TRUCK;
     } else if (getDestroyedByLastHurrah()) {
         bonus = E_BONUS_NONE;
-        Results::miVehiclesBlownUpByLastHurrah += 1;
-        StarAwardManager::OnVehicleBlownUpByLastHurrah(Results::miVehiclesBlownUpByLastHurrah);
+        WorldEvents::Tell(&IWorldEventsListener::OnVehicleBlownUpByLastHurrah);
     } else if (FeatureQuery::Get().getIsRaining()) {
         bonus = E_BONUS_RAIN;
     }

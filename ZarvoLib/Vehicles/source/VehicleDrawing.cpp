@@ -6,12 +6,13 @@
 #include "VyStdC/Integer.h"
 #include "XnaDevice/SpriteBatch.h"
 #include "XnaDevice/SpriteFont.h"
+#include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibPulse/HostGraphics.h"
+#include "ZarvoLibPulse/NumberText.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibRendering/Rendering.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibRendering/FireGroup.h"
-#include "ZarvoLibView/Fonts.h"
-#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 
 namespace ZarvoLib {
@@ -36,7 +37,7 @@ constexpr float KF_LABEL_DEPTH = 0.5f;
 void DrawLabel(const vystl::wstring& text, Microsoft::Xna::Framework::Vector2 at, Object::Color colour)
 {
     auto* font = Fonts::mMenuFont;
-    auto* batch = View::mSpriteBatch;
+    auto* batch = HostGraphics::getSpriteBatch();
     if (font == nullptr || batch == nullptr)
         return;
     const Microsoft::Xna::Framework::Vector2 pivot = font->MeasureString(text) * 0.5f;
@@ -136,7 +137,8 @@ void Vehicle::DrawHealth(Camera& /*camera*/)
 
 void Vehicle::DrawPuntDistance(Camera& /*camera*/)
 {
-    const vystl::wstring text = mbPuntTracking ? View::FormatFloat(getDistanceMoved()) : vystl::wstring(u"-");
+    const vystl::wstring text =
+        mbPuntTracking ? NumberText::FormatFloat(getDistanceMoved()) : vystl::wstring(u"-");
     DrawLabel(text, WorldScreenCamera::WorldToScreenPosition(getPosition(), true), Color::getRed());
 }
 

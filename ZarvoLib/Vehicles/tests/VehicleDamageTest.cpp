@@ -8,6 +8,7 @@
 
 #include "VehicleTestScene.h"
 #include "ZarvoLibRendering/FireGroup.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace VehicleTest {
 namespace {
@@ -294,6 +295,46 @@ TEST_F(DamageTest, BlastImpactsCountOncePerFifthOfASecondAndSpecialSourcesMarkTh
     Vehicle* rained = Add(&type, Vector3(90.0f, 0.0f, 0.0f));
     rained->Explode();
     EXPECT_EQ(WorldScreen::maExplosionReports[2].meBonus, E_BONUS_RAIN);
+}
+
+// Each vehicle the last hurrah set off counts once in the scoring record, with no bonus (before
+// the rain's); whoever hears the count hears it with that vehicle counted.
+TEST_F(DamageTest, EachVehicleTheLastHurrahBlowsUpIsCountedBeforeTheCountIsTold)
+{
+    struct CountHeard final : IWorldEventsListener {
+        void OnVehiclesBlownUpByLastHurrah(int count) override
+        {
+            maHeard.push_back(count);
+            maRecorded.push_back(Results::miVehiclesBlownUpByLastHurrah);
+        }
+        std::vector<int> maHeard;
+        std::vector<int> maRecorded;
+    };
+    struct Listening {
+        explicit Listening(IWorldEventsListener* listener) : mpListener(listener)
+        {
+            WorldEvents::AddListener(listener);
+        }
+        ~Listening() { WorldEvents::RemoveListener(mpListener); }
+        IWorldEventsListener* mpListener;
+    };
+    CountHeard heard;
+    const Listening listening(&heard);
+    VehicleType type = MakeType(TypeSettings());
+    FeatureManager::SetFeatureActive(u"rain", true);
+    for (int i = 0; i < 2; ++i) {
+        Vehicle* car = Add(&type, Vector3(30.0f * static_cast<float>(i), 0.0f, 0.0f));
+        car->setDestroyedByLastHurrah(true);
+        car->Explode();
+        EXPECT_EQ(Results::miVehiclesBlownUpByLastHurrah, i + 1);
+        ASSERT_EQ(WorldScreen::maExplosionReports.size(), static_cast<size_t>(i + 1));
+        EXPECT_EQ(WorldScreen::maExplosionReports.back().meBonus, E_BONUS_NONE) << "no rain bonus";
+    }
+    Add(&type, Vector3(90.0f, 0.0f, 0.0f))->Explode();
+    EXPECT_EQ(Results::miVehiclesBlownUpByLastHurrah, 2) << "another explosion is not the last hurrah's";
+    EXPECT_EQ(WorldScreen::maExplosionReports.back().meBonus, E_BONUS_RAIN);
+    EXPECT_EQ(heard.maHeard, std::vector<int>({1, 2}));
+    EXPECT_EQ(heard.maRecorded, std::vector<int>({1, 2})) << "told after the record counted";
 }
 
 TEST_F(DamageTest, AFrozenVehicleShattersOnItsNextImpactAndIsShatteredHalfASecondLater)

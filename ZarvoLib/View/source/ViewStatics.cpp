@@ -186,11 +186,6 @@ vystl::wstring View::FormatTime(float seconds)
     return text;
 }
 
-vystl::wstring View::FormatFloat(float value)
-{
-    return System::StringUtils::wToString(value, 2u);
-}
-
 bool View::StartsWithNoCase(std::u16string_view text, std::u16string_view prefix)
 {
     if (prefix.size() > text.size())

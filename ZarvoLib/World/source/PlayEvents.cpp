@@ -31,6 +31,7 @@ public:
     void GiveEscapeBack() override { }
     void TriggerWheelOfFortune() override { }
     void FinishedLevel() override { }
+    void ShowTryAgainMessage() override { }
     bool getIsSnowing() const override { return false; }
     int getRainingState() const override { return 0; }
     bool getIsGroundWet() const override { return false; }

@@ -50,6 +50,7 @@ public:
     void GiveEscapeBack() override { mLog += "escape "; }
     void TriggerWheelOfFortune() override { mLog += "wheel "; }
     void FinishedLevel() override { mLog += "finished "; }
+    void ShowTryAgainMessage() override { mLog += "try-again "; }
     bool getIsSnowing() const override { return true; }
     int getRainingState() const override { return miRain; }
     bool getIsGroundWet() const override { return true; }
@@ -91,6 +92,7 @@ TEST_F(PlayEventsTest, WithoutAHandlerNothingScoresAndPlayAnswersAsBeforeALevel)
     events.GiveEscapeBack();
     events.TriggerWheelOfFortune();
     events.FinishedLevel();
+    events.ShowTryAgainMessage();
 }
 
 TEST_F(PlayEventsTest, TheHandlerGivenHearsEveryEventAndAnswersUntilReplaced)
@@ -106,13 +108,14 @@ TEST_F(PlayEventsTest, TheHandlerGivenHearsEveryEventAndAnswersUntilReplaced)
     PlayEvents::Get().GiveEscapeBack();
     PlayEvents::Get().TriggerWheelOfFortune();
     PlayEvents::Get().FinishedLevel();
+    PlayEvents::Get().ShowTryAgainMessage();
     EXPECT_TRUE(PlayEvents::Get().IsInGame());
     first.miRain = 0;
     EXPECT_FALSE(PlayEvents::Get().getIsRaining()) << "the raining answer follows the rain state";
 
     EXPECT_EQ(PlayEvents::SetHandler(&second), &first) << "the replaced handler is given back";
     PlayEvents::Get().AddScorchMark({}, 1.0f, ZarvoLib::ImageDictionary::EImage{});
-    EXPECT_EQ(first.mLog, "punt prop 750 drive-in escape wheel finished ");
+    EXPECT_EQ(first.mLog, "punt prop 750 drive-in escape wheel finished try-again ");
     EXPECT_EQ(second.mLog, "scorch ");
 }
 

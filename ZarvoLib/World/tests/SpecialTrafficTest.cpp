@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "TestSupport/Gt2dTestHooks.h"
 #include "TestSupport/TempDir.h"
 #include "TrafficScene.h"
 #include "ZarvoLibAudio/AudioMixer.h"
@@ -15,9 +16,12 @@
 #include "ZarvoLibFeatures/TaxiManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/SpecialVehiclePointers.h"
+#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/SplineInfo.h"
 #include "ZarvoLibRendering/IceRing.h"
 #include "ZarvoLibRendering/LayerDepths.h"
+#include "Z4Gt2d/CGtTexture.h"
+#include "Z4Gt2d/CGtTextureArray.h"
 #include "ZarvoLibVehicles/TrafficSpecialVehicles.h"
 #include "ZarvoLibWorld/Lane.h"
 #include "ZarvoLibWorld/Road.h"
@@ -42,6 +46,12 @@ void QuietStage(Stage& stage)
     stage.StartWave();
     stage.AddRoadData(u"east", 2.0, 2.0, 0);
 }
+
+// An ambulance whose age tests set.
+class AgedAmbulance : public TrafficAmbulance {
+public:
+    void SetAge(float age) { mfTimeSinceSpawned = age; }
+};
 
 class SpecialTraffic : public ::testing::Test, public TrafficJunction {
 protected:
@@ -70,6 +80,16 @@ protected:
         TrafficSpline* s = &GetStage().maTrafficSplines[static_cast<size_t>(spline)];
         Traffic().SpawnSpecialVehicle(u"car_b", kind, s, spline, distance, 30.0f, mId, ArrowId());
         return Traffic().FindVehicle(&mId);
+    }
+
+    // An ambulance on the stage's first spline at 30 mph, which the traffic takes.
+    AgedAmbulance* SpawnAgedAmbulance()
+    {
+        auto* ambulance = new AgedAmbulance();
+        ambulance->Construct(&GetStage().maTrafficSplines[0], 0, TypeB(), 0.0f, 30.0f, true, ArrowId());
+        ObjectId id;
+        Traffic().Spawn(ambulance, id, ArrowId(), TypeB());
+        return ambulance;
     }
 
     // The splines' entry lanes that come from the north (or not).
@@ -345,14 +365,7 @@ TEST(SpecialTrafficCalls, NoStageGivesNoBadCopPoint)
 // dark; none once the vehicle no longer drives.
 TEST_F(SpecialTraffic, RoofLightsAlternateSidesWhileDriving)
 {
-    class AgedAmbulance : public TrafficAmbulance {
-    public:
-        void SetAge(float age) { mfTimeSinceSpawned = age; }
-    };
-    auto* ambulance = new AgedAmbulance();
-    ambulance->Construct(&GetStage().maTrafficSplines[0], 0, TypeB(), 0.0f, 30.0f, true, ArrowId());
-    ObjectId id;
-    Traffic().Spawn(ambulance, id, ArrowId(), TypeB());
+    AgedAmbulance* ambulance = SpawnAgedAmbulance();
     const Vector3 along(0.0f, 1.0f, 0.0f);
     const Vector3 right = ambulance->getMatrix().getRight();
     const struct {
@@ -377,6 +390,39 @@ TEST_F(SpecialTraffic, RoofLightsAlternateSidesWhileDriving)
     ambulance->SetState(Vehicle::E_VEHICLE_STATE_CRASHED);
     Vector3 light;
     EXPECT_FALSE(RoofLights::GetLightPosition(*ambulance, along, 2.5f, &light)) << "dark once crashed";
+}
+
+// A lit roof light is drawn into the view's sprite batch, just in front of its vehicle, centred on
+// its point; a dark one, or one without its texture, draws nothing.
+TEST_F(SpecialTraffic, ALitRoofLightIsDrawnInFrontOfItsVehicle)
+{
+    AgedAmbulance* ambulance = SpawnAgedAmbulance();
+
+    namespace Gfx = Microsoft::Xna::Framework::Graphics;
+    TestSupport::Gt2dTestHooks hooks;
+    Gfx::SpriteBatch batch(hooks.GetDevice());
+    View::mSpriteBatch = &batch;
+    Gfx::Texture2D texture(hooks.GetDevice(), 16, 8, 1, Gfx::TextureUsage::None, Gfx::SurfaceFormat::Color);
+    // A cell of a sheet the texture array holds, as the light's sheet is held.
+    CGtTextureArray::SetTexture(77, &texture);
+    CGtTexture light(&texture, Gfx::Rectangle(0, 0, 8, 8), Vector2(8.0f, 8.0f));
+    const Vector3 along(0.0f, 1.0f, 0.0f);
+    batch.Begin();
+    ambulance->SetAge(0.05f);
+    RoofLights::Draw(*ambulance, &light, along, 2.5f);
+    RoofLights::Draw(*ambulance, nullptr, along, 2.5f);
+    ambulance->SetAge(0.15f);
+    RoofLights::Draw(*ambulance, &light, along, 2.5f);
+    batch.End();
+    View::mSpriteBatch = nullptr;
+    CGtTextureArray::maTextures.erase(77);
+
+    const auto& sprites = TestSupport::Recorded().sprites;
+    ASSERT_EQ(sprites.size(), 1u) << "only the lit light with its texture";
+    EXPECT_NEAR(sprites[0].depth,
+                ambulance->getLayerDepth() + LayerDepths::KF_LIGHTS_ON_ROOF_LAYER_DEPTH_OFFSET, 1e-6f);
+    EXPECT_EQ(sprites[0].origin.X, 4.0f) << "centred";
+    EXPECT_EQ(sprites[0].origin.Y, 4.0f);
 }
 
 // The ice-cream van fires a frost ring instead of a blast (each trigger restarts it) and never

@@ -15,6 +15,7 @@
 #include "Z4Strings/StringId.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibResults/Prompts.h"
+#include "ZarvoLibWorld/SkillShotGrades.h"
 
 namespace ZarvoLib {
 
@@ -41,7 +42,8 @@ protected:
     ~ResultsListener() = default;
 };
 
-class Results {
+// The lowest skill-shot grade distance is SkillShotGrades' (KF_PUNT_1_DISTANCE).
+class Results : public SkillShotGrades {
 public:
     using Color = Microsoft::Xna::Framework::Graphics::Color;
     using EStringId = StringId::EStringId;
@@ -50,8 +52,6 @@ public:
     // The kinds of feature score record, 0 to 17; 7 is the taxi feature.
     static constexpr int KI_NUM_BONUS_SCORE_TYPES = 18;
     static constexpr int KI_TAXI_BONUS_SCORE_TYPE = 7;
-    // The lowest skill-shot grade distance.
-    static constexpr float KF_PUNT_1_DISTANCE = 6.0f;
     static constexpr float KF_EXPLOSION_COMBO_TIMER = 0.67f;
     // Seconds after the last destroyed prop before its chain is scored.
     static constexpr float KF_PROP_CHAIN_TIMEOUT = 0.75f;

@@ -36,6 +36,7 @@
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "Z4Language/Language.h"
 #include "ZarvoLibAudio/InitLanguage.h"
+#include "ZarvoLibPulse/NumberText.h"
 
 namespace Microsoft {
 namespace Xna {
@@ -71,7 +72,7 @@ class PlayerListXMLData;
 class LightingDeck;
 class MixerInstance;
 
-class View : public InitLanguage {
+class View : public InitLanguage, public NumberText {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
@@ -243,8 +244,7 @@ public:
     // Text.
     // Whole minutes, ":", whole seconds with two digits: 75.9 gives "1:15".
     static vystl::wstring FormatTime(float seconds);
-    // Two decimals at most.
-    static vystl::wstring FormatFloat(float value);
+    // FormatFloat (two decimals at most) is NumberText's.
     // prefix occurs at the start of text, compared in lower case; an empty prefix matches.
     static bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix);
 

@@ -4,8 +4,9 @@
 // sinking objects, impacts and scorch marks), and what they ask of its state (the weather, whether
 // the player may steer yet, the zudav-over, a drive-in again waiting, whether a smashbreaker may
 // start), and what the features ask of the course of play (a drive-in again, an escape given back,
-// the wheel of fortune, the level's end). The world screen, above them, implements both and gives its own (PlayEvents::SetHandler)
-// when the program starts, so each event reaches the one handler it always reached
+// the wheel of fortune, the level's end), and the try-again message the player's vehicle asks for.
+// The world screen, above them, implements both and gives its own (PlayEvents::SetHandler) when
+// the program starts, so each event reaches the one handler it always reached
 // (WorldScreen::OnPunt, ...). Calls may come from inside the physics step. Main thread only.
 
 #include "XnaFramework/Vector2.h"
@@ -62,6 +63,9 @@ public:
     virtual void GiveEscapeBack() = 0;
     virtual void TriggerWheelOfFortune() = 0;
     virtual void FinishedLevel() = 0;
+    // The player's vehicle crashed into no traffic: the try-again message shows and play pauses
+    // for it.
+    virtual void ShowTryAgainMessage() = 0;
 
     // The state of play the world objects ask.
     virtual bool getIsSnowing() const = 0;
@@ -87,7 +91,8 @@ public:
     static IPlayEvents* SetHandler(IPlayEvents* handler);
     // The handler given; without one, one that does nothing and answers as play before a level:
     // no slide scores, dry weather, steering allowed, no zudav-over, no drive-in again, no
-    // smashbreaker, not in a level; what is asked of the course of play does nothing.
+    // smashbreaker, not in a level; what is asked of the course of play (the try-again message
+    // too) does nothing.
     static IPlayEvents& Get();
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the world's objects and the features tell the game above them as play goes on: a building
-// whose health is to be shown or hidden, the distances, escapes, special vehicles, money bags and
-// features the scoring record counts, the moments the achievements and the star awards count, and
-// the called vans' escapes their features hear. The HUD, the scoring record, the achievements, the
+// whose health is to be shown or hidden, the distances, escapes, special vehicles, money bags,
+// features and last-hurrah explosions the scoring record counts, the moments the achievements and
+// the star awards count, and the called vans' escapes their features hear. The HUD, the scoring record, the achievements, the
 // star awards and the features implement the events they need (the others do nothing) and add
 // themselves to WorldEvents, which the simulation, the HUD and the scoring record tell.
 
@@ -73,6 +73,12 @@ public:
 
     // The star awards' moments: the arcade meter filled up to the threshold of that number.
     virtual void OnArcadeMeterFilled(int /*thresholds*/) { }
+
+    // A vehicle the last hurrah set off exploded. The scoring record counts it, then tells the
+    // count (OnVehiclesBlownUpByLastHurrah), which the star awards hear: they hear the count only
+    // once it includes this vehicle, whatever order the listeners were added in.
+    virtual void OnVehicleBlownUpByLastHurrah() { }
+    virtual void OnVehiclesBlownUpByLastHurrah(int /*count*/) { }
 
 protected:
     ~IWorldEventsListener() = default;
