@@ -36,6 +36,8 @@
 #include "ZarvoLibResources/ResourceManager.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibResults/Results.h"
+#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibScreens/WorldScreenRequests.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
 
@@ -84,6 +86,20 @@ constexpr SimSpeedManager::ESimSpeedReason KA_LEVEL_START_REASONS[] = {
     SimSpeedManager::E_SIM_SPEED_SLOW_MOTION,    SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE,
     SimSpeedManager::E_SIM_SPEED_ZUDAV_OVER,     SimSpeedManager::E_SIM_SPEED_SPARE_8,
     SimSpeedManager::E_SIM_SPEED_DRIVE_IN_AGAIN, SimSpeedManager::E_SIM_SPEED_LEVEL_PAUSE};
+
+// The front-end load asks the flow's world screen to unload its level.
+class FlowWorldScreenRequests final : public IWorldScreenRequests {
+public:
+    void UnloadLevel() override
+    {
+        if (FlowManager::mWorldScreen)
+            FlowManager::mWorldScreen->UnloadLevel();
+    }
+};
+
+FlowWorldScreenRequests gFlowWorldScreenRequests;
+[[maybe_unused]] const bool kbWorldScreenRequestsGiven =
+    (WorldScreenRequests::SetHandler(&gFlowWorldScreenRequests), true);
 
 } // namespace
 

@@ -369,19 +369,6 @@ void WorldScreen::UpdateWheels()
         wheel.Click();
 }
 
-void WorldScreen::PlayCarSelectSound(const VehicleType* type)
-{
-    ++miPlayCarSelectSoundCalls;
-    mpLastCarSelectSoundType = type;
-    if (type == nullptr)
-        return;
-    AudioMixer::CreateInstance(mCarSelectedInstance, type->meCarSelectAudio);
-    if (mCarSelectedInstance == nullptr)
-        return;
-    mCarSelectedInstance->Play();
-    mCarSelectedInstance->setVolume(0.65f * mCarSelectedInstance->getVolume());
-}
-
 void WorldScreen::UpdateWarningSound(StepTime step)
 {
     if (Progression::getCurrentGameMode() != Progression::E_GAME_MODE_ARCADE)

@@ -1,7 +1,7 @@
 #include "ZarvoLibPopUps/PopUp.h"
 
 #include "ZarvoLibHUD/ComponentPositioning.h"
-#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibView/MainScreenFlow.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -121,7 +121,7 @@ PopUp::~PopUp()
 
 void PopUp::SetupAnimator()
 {
-    const float alpha = FlowManager::IsInMenus() ? KF_MENU_BACKING_ALPHA : KF_PLAY_BACKING_ALPHA;
+    const float alpha = MainScreenFlow::Get().IsInMenus() ? KF_MENU_BACKING_ALPHA : KF_PLAY_BACKING_ALPHA;
     const float height = static_cast<float>(View::getConsoleHeight());
     mAnimator.ClearAllTimelines();
     mAnimator.CreateTimeline(miFadeInTimeline);
@@ -149,7 +149,7 @@ void PopUp::SetupBacking()
 
 void PopUp::SetupOriginalPosition()
 {
-    const bool menus = FlowManager::IsIOSStyleScreen();
+    const bool menus = MainScreenFlow::Get().IsIOSStyleScreen();
     const int width = menus ? View::getIOSWidth() : View::getConsoleWidth();
     const int height = menus ? View::getIOSHeight() : View::getConsoleHeight();
     mCentrePosition = Vector2(static_cast<float>(width / 2), static_cast<float>(height / 2));
@@ -217,7 +217,7 @@ void PopUp::OnAddToTree()
     AddChild(&mBacking, 0);
     if (mbHasBody)
         AddChild(&mBody, 0);
-    if (!FlowManager::IsInMenus())
+    if (!MainScreenFlow::Get().IsInMenus())
         setPosition(ComponentPositioning::GetHardwareOffset(ComponentPositioning::E_COMPONENT_POPUP));
 }
 

@@ -8,7 +8,6 @@
 #include "Z4Language/StringUtils.h"
 #include "Z4Strings/StringId.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibNetwork/TelemetryEvent.h"
 #include "ZarvoLibProfile/PlayerXMLData.h"
 #include "ZarvoLibProfile/Profile.h"
@@ -16,11 +15,13 @@
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/Prop.h"
 #include "ZarvoLibTypes/PropType.h"
-#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibTypes/WorldScreenProps.h"
 #include "ZarvoLibVehicles/Vehicle.h"
+#include "ZarvoLibView/MainScreenFlow.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
 #include "ZarvoLibWorld/WorldEvents.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {
 
@@ -89,7 +90,7 @@ bool InRange(int n)
 // Saves now, or at the end of the level while one is played.
 void SaveOrDefer()
 {
-    if (FlowManager::IsInGame())
+    if (MainScreenFlow::Get().IsInGame())
         Profile::mbSaveOnFinishedLevel = true;
     else
         Profile::SavePlayerProfiles();
@@ -225,7 +226,7 @@ bool AchievementManager::AreAllBuildingsDestroyed(const vystl::vector<PropState>
 bool AchievementManager::AreAllBuildingsDestroyed()
 {
     vystl::vector<PropState> props;
-    for (const Prop* prop : WorldScreen::mPropManager.GetCurrentProps()) {
+    for (const Prop* prop : WorldScreenProps::mPropManager.GetCurrentProps()) {
         if (!prop || !prop->getPropType())
             continue;
         props.push_back(PropState{prop->getPropType()->getCommonName(),
@@ -326,7 +327,7 @@ void AchievementManager::OnAftermath(int multiplier)
 void AchievementManager::OnScoreUpdated(int score)
 {
     if (Progression::getCurrentGameMode() == Progression::E_GAME_MODE_CLASSIC &&
-        WorldScreen::mPlayer.getSmashbreakersFired() <= C::KI_VOVA_RA_MAX_NUMBER_OF_SMASHBREAKERS &&
+        WorldScreenObjects::mPlayer.getSmashbreakersFired() <= C::KI_VOVA_RA_MAX_NUMBER_OF_SMASHBREAKERS &&
         score > C::KI_VOVA_RA_NO_SMASHBREAKER_SCORE)
         AwardAchievement(E_ACHIEVEMENT_SET_EM_UP,
                          LanguageManager::FormatCurrency(C::KI_VOVA_RA_NO_SMASHBREAKER_SCORE));

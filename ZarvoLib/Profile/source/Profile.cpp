@@ -20,6 +20,7 @@
 #include "ZarvoLibHUD/PlayerProgressQuery.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProgression/Levels.h"
+#include "ZarvoLibProgression/Tips.h"
 #include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibNetwork/NetworkHTTPRequestManager.h"
@@ -377,6 +378,21 @@ public:
 };
 const ProfileTutorialRecord kTutorialRecord;
 [[maybe_unused]] const bool kbTutorialRecordGiven = (TutorialPopUpManager::SetRecord(&kTutorialRecord), true);
+
+// The tips held back behind a level are offered once the level is open for the current profile
+// player.
+class ProfileTipsLevels final : public ITipsProfile {
+public:
+    bool IsLevelOpen(const vystl::wstring& levelName) const override
+    {
+        if (!Profile::CurrentPlayerIsAProfilePlayer())
+            return false;
+        const PlayerLevelData* record = Profile::GetCurrentProfilePlayerLevelData(levelName);
+        return record && record->meLevelState != PlayerLevelData::E_LEVEL_STATE_LOCKED;
+    }
+};
+const ProfileTipsLevels kTipsLevels;
+[[maybe_unused]] const bool kbTipsLevelsGiven = (Tips::SetProfile(&kTipsLevels), true);
 
 } // namespace
 

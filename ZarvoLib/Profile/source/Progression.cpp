@@ -9,7 +9,7 @@
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibProgression/Levels.h"
-#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibView/MainScreenFlow.h"
 #include "ZarvoLibWorld/PlayerColourList.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibWorld/PlayerSession.h"
@@ -248,7 +248,7 @@ bool Progression::SnapToEvent(EGameModeType type, int eventId)
     StarAwardManager::SetStarsForCurrentLevel();
     meGameModeType = type;
     mCurrentSession.StartRound();
-    FlowManager::SnapToScreen(FlowManager::E_SCREEN_VEHICLE_SELECT);
+    MainScreenFlow::Get().SnapToScreen(ScreenStates::E_SCREEN_VEHICLE_SELECT);
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibNetwork/Challenge.h"
 
 namespace ZarvoLib {
@@ -24,6 +23,8 @@ vystl::vector<Intersection> Levels::maIntersections;
 vystl::vector<std::unique_ptr<Level>> Levels::maOwnedLevels;
 
 namespace {
+
+Levels::StagePreparation gpPrepareStage = nullptr;
 
 std::int32_t CompleteId(const Level& level)
 {
@@ -61,11 +62,20 @@ void Register(vystl::vector<Level*>& modeLevels, vystl::wstring name, vystl::wst
 
 } // namespace
 
+Levels::StagePreparation Levels::SetStagePreparation(StagePreparation prepare)
+{
+    const StagePreparation replaced = gpPrepareStage;
+    gpPrepareStage = prepare;
+    return replaced;
+}
+
 void Levels::Prepare()
 {
+    if (gpPrepareStage == nullptr)
+        return;
     for (const auto& [name, level] : maAllLevels) {
         for (const Level::StagePointer& stage : level->maStages)
-            stage->Prepare();
+            gpPrepareStage(*stage);
     }
 }
 

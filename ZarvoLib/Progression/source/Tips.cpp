@@ -1,7 +1,5 @@
 #include "ZarvoLibProgression/Tips.h"
 
-#include "ZarvoLibProfile/PlayerLevelData.h"
-#include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -69,17 +67,22 @@ constexpr TipRun KA_RUNS[] = {
 
 static_assert(S::TIPS_ZIDIZUDI_11 - S::TIPS_MISC_01 + 1 == 120, "the tip texts run without gaps");
 
-// Whether the gate's level is open for the current profile player. A level the player has no
-// record of counts as locked.
+const ITipsProfile* gpProfile = nullptr;
+
+// Whether the gate's level is open for the current profile player (never without the profile).
 bool IsOpen(const vystl::wstring& level)
 {
-    if (!Profile::CurrentPlayerIsAProfilePlayer())
-        return false;
-    const PlayerLevelData* record = Profile::GetCurrentProfilePlayerLevelData(level);
-    return record && record->meLevelState != PlayerLevelData::E_LEVEL_STATE_LOCKED;
+    return gpProfile != nullptr && gpProfile->IsLevelOpen(level);
 }
 
 } // namespace
+
+const ITipsProfile* Tips::SetProfile(const ITipsProfile* profile)
+{
+    const ITipsProfile* replaced = gpProfile;
+    gpProfile = profile;
+    return replaced;
+}
 
 void Tips::AddTip(ETipType type, StringId::EStringId text, vystl::wstring levelName)
 {

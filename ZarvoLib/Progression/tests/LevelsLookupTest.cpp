@@ -149,3 +149,25 @@ TEST(LevelsPrepare, PreparesEveryStageInTheOrderOfTheNames)
 }
 
 } // namespace
+
+namespace {
+
+TEST(LevelsPrepare, WithoutTheStagesPreparationEveryStageIsLeftAsItIs)
+{
+    Levels::Clear();
+    TestLevel level(1);
+    Levels::AddEndlessLevel(u"a", u"", 1, &level);
+    const Levels::StagePreparation given = Levels::SetStagePreparation(nullptr);
+    ASSERT_NE(given, nullptr) << "the stage gives its own when the program starts";
+    testing::internal::CaptureStderr();
+    Levels::Prepare();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "no stage read its files";
+
+    EXPECT_EQ(Levels::SetStagePreparation(given), nullptr);
+    testing::internal::CaptureStderr();
+    Levels::Prepare();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("has no wave speeds"), std::string::npos);
+    Levels::Clear();
+}
+
+} // namespace

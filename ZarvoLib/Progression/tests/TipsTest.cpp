@@ -139,3 +139,22 @@ TEST_F(TipsTest, ADrawReturnsACandidateAndNoCandidateGivesNull)
 }
 
 } // namespace
+
+TEST_F(TipsTest, WithoutTheProfileOnlyTheTipsBehindNoLevelAreOffered)
+{
+    for (const char16_t* level : {u"arcade4", u"arcade7", u"arcade10"})
+        Open(level, PlayerLevelData::E_LEVEL_STATE_PLAYED);
+    const std::set<int> opened = Texts(Tips::E_TIP_VOVARA);
+
+    const ZarvoLib::ITipsProfile* given = Tips::SetProfile(nullptr);
+    ASSERT_NE(given, nullptr) << "the profile gives its own when the program starts";
+    std::set<int> ungated = Range(S::TIPS_MISC_01, S::TIPS_MISC_15);
+    ungated.insert(S::TIPS_MISC_56);
+    for (int id : Range(S::TIPS_VOVARA_01, S::TIPS_VOVARA_02))
+        ungated.insert(id);
+    EXPECT_EQ(Texts(Tips::E_TIP_VOVARA), ungated) << "every gate stays shut, whatever the records";
+
+    EXPECT_EQ(Tips::SetProfile(given), nullptr);
+    EXPECT_EQ(Texts(Tips::E_TIP_VOVARA), opened);
+    EXPECT_GT(opened.size(), ungated.size());
+}

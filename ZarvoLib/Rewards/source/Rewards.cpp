@@ -8,11 +8,12 @@
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
+#include "ZarvoLibTypes/WorldScreenCarSelect.h"
 #include "ZarvoLibView/View.h"
+#include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "VyStdC/Integer.h"
 
 namespace ZarvoLib {
@@ -92,9 +93,10 @@ void Rewards::Construct(AnimationSetInstance* layout)
     mTotalStarAmount.Construct(Progression::GetTotalStarsWon() - miNewStars, miNewStars, KF_STAR_INTERVAL,
                                KF_START_DELAY_PER_STAR * static_cast<float>(miNewStars), KF_END_DELAY);
     SetupRewards();
-    mScoreText.Construct(Fonts::m2dHelveticaStdBd,
-                         LanguageManager::FormatNumber(WorldScreen::mPlayer.getScore(), true, 0, false),
-                         K_SCORE_HEIGHT, CGt2dObjectText::E_TEXT_EFFECT_NONE);
+    mScoreText.Construct(
+        Fonts::m2dHelveticaStdBd,
+        LanguageManager::FormatNumber(WorldScreenObjects::mPlayer.getScore(), true, 0, false), K_SCORE_HEIGHT,
+        CGt2dObjectText::E_TEXT_EFFECT_NONE);
     mbSignFollows = Follow(&mIntersectionSign, K_BLOCK_BACKING_LAYER);
     mbScoreFollows = Follow(&mScoreText, K_BLOCK_BACKING_LAYER);
     mbHeadingFollows = Follow(&mHeading, K_POST_LAYER);
@@ -163,7 +165,7 @@ void Rewards::PlayRewardAudio(Reward* reward)
         if (mpRewardSound)
             mpRewardSound->Play();
     } else if (reward->mType == Reward::E_TYPE_VEHICLE) {
-        WorldScreen::PlayCarSelectSound(reward->mpVehicleType);
+        WorldScreenCarSelect::PlayCarSelectSound(reward->mpVehicleType);
     }
 }
 

@@ -17,7 +17,7 @@
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibResults/Results.h"
 #include "Z4Gt2d/CGtTexture.h"
-#include "ZarvoLibRewards/RewardScreen.h"
+#include "ZarvoLibScreens/RewardScreen.h"
 #include "ZarvoLibRewards/TotalStarAmount.h"
 #include "ZarvoLibView/View.h"
 

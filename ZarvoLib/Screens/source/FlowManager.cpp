@@ -18,7 +18,7 @@
 #include "ZarvoLibScreens/BlankScreen.h"
 #include "ZarvoLibScreens/ChallengeCompleteScreen.h"
 #include "ZarvoLibScreens/ChallengeScreen.h"
-#include "ZarvoLibRewards/RewardScreen.h"
+#include "ZarvoLibScreens/RewardScreen.h"
 #include "ZarvoLibScreens/FrontEndLoadScreen.h"
 #include "ZarvoLibScreens/GameFlow.h"
 #include "ZarvoLibScreens/HiScoresScreen.h"
@@ -39,6 +39,7 @@
 #include "ZarvoLibScreens/StartLoadScreen.h"
 #include "ZarvoLibScreens/VehicleSelectScreen.h"
 #include "ZarvoLibScreens/VoiceOverSubtitles.h"
+#include "ZarvoLibView/MainScreenFlow.h"
 #include "ZarvoLibView/View.h"
 #include "Z4Strings/StringId.h"
 
@@ -153,6 +154,19 @@ Screen* Create(Screen*& member)
 // The silent sign-in asks the flow what screen shows and the profile whose account it is.
 [[maybe_unused]] const bool kbSignInGameGiven =
     (Network::SilentSignInManager::SetGame(GetSignInGame()), true);
+
+// The pop-ups and the profile ask the flow through the main screen flow.
+class FlowManagerScreenFlow final : public IMainScreenFlow {
+public:
+    bool IsInGame() const override { return FlowManager::IsInGame(); }
+    bool IsInMenus() const override { return FlowManager::IsInMenus(); }
+    bool IsIOSStyleScreen() const override { return FlowManager::IsIOSStyleScreen(); }
+    void SnapToScreen(ScreenStates::EScreenState state) override { FlowManager::SnapToScreen(state); }
+};
+
+FlowManagerScreenFlow gFlowManagerScreenFlow;
+[[maybe_unused]] const bool kbMainScreenFlowGiven =
+    (MainScreenFlow::SetHandler(&gFlowManagerScreenFlow), true);
 
 } // namespace
 

@@ -4,10 +4,10 @@
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibInterfaces/RichPresenceInterface.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
+#include "ZarvoLibScreens/WorldScreenRequests.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -104,7 +104,7 @@ void FrontEndLoadScreen::UpdateIdle()
     }
     if (!mbLevelUnloaded) {
         if (FlowManager::mWorldScreen)
-            FlowManager::mWorldScreen->UnloadLevel();
+            WorldScreenRequests::Get().UnloadLevel();
         mbLevelUnloaded = true;
     }
     if (!mbFrontEndSheetsLoaded && TextureSheetManager::LoadFrontEndTextureSheets())

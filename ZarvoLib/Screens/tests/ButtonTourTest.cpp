@@ -12,7 +12,7 @@
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibRewards/RewardScreen.h"
+#include "ZarvoLibScreens/RewardScreen.h"
 #include "ZarvoLibScreens/EventSelectScreen.h"
 #include "ZarvoLibScreens/InitialConnectScreen.h"
 #include "ZarvoLibScreens/LocationSelectScreen.h"

@@ -26,6 +26,8 @@
 #include "ZarvoLibScreens/FrontEndLoadScreen.h"
 #include "ZarvoLibScreens/InitialConnectScreen.h"
 #include "ZarvoLibScreens/StartLoadScreen.h"
+#include "ZarvoLibScreens/WorldScreenRequests.h"
+#include "ZarvoLibView/MainScreenFlow.h"
 #include "ZarvoLibView/View.h"
 
 namespace {
@@ -43,6 +45,13 @@ public:
     int miTransitionOuts = 0;
     int miEnters = 0;
     int miLeaves = 0;
+};
+
+// The world screen's requests, counted.
+class CountingWorldScreen final : public IWorldScreenRequests {
+public:
+    void UnloadLevel() override { ++miUnloads; }
+    int miUnloads = 0;
 };
 
 class FlowManagerTest : public testing::Test {
@@ -327,6 +336,33 @@ TEST_F(FlowManagerTest, TheGameCountsAsInTheMenusWhileTheWorldWaitsForTheMenuToL
     EXPECT_FALSE(F::IsInMenus());
 }
 
+// The pop-ups and the profile ask through the main screen flow: the flow manager's own answers
+// and moves, the sign-in redirect included.
+TEST_F(FlowManagerTest, TheMainScreenFlowAnswersAndMovesAsTheFlowManager)
+{
+    IMainScreenFlow& flow = MainScreenFlow::Get();
+    Step();
+    EXPECT_TRUE(flow.IsInMenus());
+    EXPECT_TRUE(flow.IsIOSStyleScreen());
+    EXPECT_FALSE(flow.IsInGame());
+
+    RecordingScreen world;
+    F::mMainScreenFlow->AddScreen(F::E_SCREEN_WORLD, &world);
+    flow.SnapToScreen(ScreenStates::E_SCREEN_WORLD);
+    Step();
+    EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_WORLD);
+    EXPECT_FALSE(flow.IsIOSStyleScreen());
+    EXPECT_FALSE(flow.IsInMenus()) << "a snap leaves no screen behind";
+    F::mbInGame = true;
+    EXPECT_TRUE(flow.IsInGame());
+    F::mbInGame = false;
+
+    RequireFullSignIn(true);
+    flow.SnapToScreen(ScreenStates::E_SCREEN_MAIN_MENU);
+    Step();
+    EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_INITIAL_CONNECT) << "the main menu's redirect";
+}
+
 TEST_F(FlowManagerTest, TheBlankScreenEndsTheLeavingScreenAndOpensTheSettingsOnA)
 {
     Xna::Input::GamePadState pressed;
@@ -381,6 +417,10 @@ TEST_F(FlowManagerTest, TheFrontEndLoadUnloadsOnceAfterADrawnFrameAndLeaves)
     // The load leaves for the rewards, which read the player's record: a player as after a level.
     Profile::DisableSaving(true);
     Profile::AddPlayerProfile(u"Sam");
+    // The unload reaches the world screen through its requests.
+    CountingWorldScreen counting;
+    IWorldScreenRequests* const world = WorldScreenRequests::SetHandler(&counting);
+    ASSERT_NE(world, nullptr) << "the world screen gives its own when the program starts";
     F::StartFrontEndLoad();
     Step();
     ASSERT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_FRONT_END_LOAD);
@@ -395,6 +435,7 @@ TEST_F(FlowManagerTest, TheFrontEndLoadUnloadsOnceAfterADrawnFrameAndLeaves)
     ++View::miDrawCount;
     Step();
     EXPECT_FALSE(screen->getLevelUnloaded()) << "waits under the platform's UI";
+    EXPECT_EQ(counting.miUnloads, 0);
     gbPopUpUp = false;
     Step();
     EXPECT_TRUE(screen->getLevelUnloaded());
@@ -405,6 +446,8 @@ TEST_F(FlowManagerTest, TheFrontEndLoadUnloadsOnceAfterADrawnFrameAndLeaves)
     Step();
     EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_REWARDS);
     EXPECT_EQ(giBrowsingCalls, 1);
+    EXPECT_EQ(counting.miUnloads, 1) << "one unload, the world screen's";
+    WorldScreenRequests::SetHandler(world);
     HI::SystemUIOpen = nullptr;
     RichPresenceInterface::mSetBrowsingMenusDelegate = nullptr;
     Profile::Reset();

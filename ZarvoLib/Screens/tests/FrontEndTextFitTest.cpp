@@ -26,7 +26,7 @@
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibRewards/RewardScreen.h"
+#include "ZarvoLibScreens/RewardScreen.h"
 #include "ZarvoLibRewards/RewardStars.h"
 #include "ZarvoLibRewards/TotalStarAmount.h"
 #include "ZarvoLibScreens/EventSelectScreen.h"

@@ -15,7 +15,7 @@
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibRewards/RewardScreen.h"
+#include "ZarvoLibScreens/RewardScreen.h"
 #include "ZarvoLibScreens/EventSelectScreen.h"
 #include "ZarvoLibScreens/HiScoresScreen.h"
 #include "ZarvoLibScreens/PlaceholderScreen.h"

@@ -11,7 +11,7 @@
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibRewards/RewardScreen.h"
+#include "ZarvoLibScreens/RewardScreen.h"
 #include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibScreens/ChallengeCompleteScreen.h"
 #include "ZarvoLibWorld/VehicleTypes.h"

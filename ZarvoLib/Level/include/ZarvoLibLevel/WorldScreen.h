@@ -23,6 +23,7 @@
 #include "XnaFramework/Vector4.h"
 #include "XnaGraphics/Color.h"
 #include "ZarvoLibFeatures/MoneyBag.h"
+#include "ZarvoLibTypes/WorldScreenCarSelect.h"
 #include "ZarvoLibTypes/WorldScreenProps.h"
 #include "ZarvoLibWorld/HUDMessageID.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
@@ -81,14 +82,15 @@ class MixerInstance;
 // the ground, the backdrop, the weather and the effect managers are WorldScreenScenery's; the
 // player, the traffic, the parked vehicles, the play area's tests, the focal area, the
 // wave-traffic queries, the escapes allowed, the special-vehicle calls and the flags the HUD and
-// the front end read are WorldScreenObjects'; the prop manager is WorldScreenProps'; so the areas
-// below the world screen reach them there.
+// the front end read are WorldScreenObjects'; the prop manager is WorldScreenProps'; the
+// car-select sound is WorldScreenCarSelect's; so the areas below the world screen reach them there.
 // What the world objects report and ask reaches the world screen through IPlayEvents.
 class WorldScreen : public BaseScreen,
                     public WorldScreenCamera,
                     public WorldScreenScenery,
                     public WorldScreenObjects,
-                    public WorldScreenProps {
+                    public WorldScreenProps,
+                    public WorldScreenCarSelect {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
@@ -182,11 +184,6 @@ public:
     void InitializeLevel();
     void UnloadStage();
     bool UnloadLevel();
-    // Plays the select sound of the vehicle type in the car-selected slot, at 0.65 of its volume
-    // (the calls are counted for tests).
-    static void PlayCarSelectSound(const VehicleType* type);
-    static inline int miPlayCarSelectSoundCalls = 0;
-    static inline const VehicleType* mpLastCarSelectSoundType = nullptr;
     static void CreatePhysicsWorld();
 
     // Pausing and resuming.
@@ -303,7 +300,6 @@ public:
     static inline MixerInstance* mZudavBackAudioInstance = nullptr;
     static inline MixerInstance* mWarningAudioInstance = nullptr;
     static inline MixerInstance* mZudavOverInstance = nullptr;
-    static inline MixerInstance* mCarSelectedInstance = nullptr;
     static inline int miExplosionCount = 0;
     static inline int miBiggestExplosion = 0;
     static inline int miBiggestExplosionScore = 0;

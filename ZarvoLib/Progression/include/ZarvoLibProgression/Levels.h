@@ -48,6 +48,11 @@ public:
     static vystl::wstring DescribeCatalogueLevelNames();
     // Prepares every stage of every level, levels in the order of maAllLevels.
     static void Prepare();
+    // What prepares one stage (Stage::Prepare: it reads the stage's files once). The stage gives
+    // it when the program starts, so every program that makes a stage has it; returns the one it
+    // replaces. Null: Prepare leaves the stages as they are.
+    using StagePreparation = void (*)(Stage& stage);
+    static StagePreparation SetStagePreparation(StagePreparation prepare);
 
     // Each stores the name, the intersection number and the display name in the level, appends
     // it to its mode's list and files it under its name; a name already filed keeps its first

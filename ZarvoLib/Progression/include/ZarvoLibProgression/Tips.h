@@ -6,6 +6,7 @@
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
 #include "Z4Strings/StringId.h"
+#include "ZarvoLibProgression/ITipsProfile.h"
 
 namespace ZarvoLib {
 
@@ -39,6 +40,10 @@ public:
     static const Tip* GetRandomTip(ETipType type);
     // The indexes of the tips GetRandomTip chooses among, in table order.
     static vystl::vector<int> GetCandidates(ETipType type);
+
+    // The profile asked whether a tip's level is open, from now on (null: none, so only the tips
+    // behind no level are offered); returns the one it replaces. The profile gives its own.
+    static const ITipsProfile* SetProfile(const ITipsProfile* profile);
 
     static vystl::vector<Tip> maTips;
 };

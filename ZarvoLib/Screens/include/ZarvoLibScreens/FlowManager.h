@@ -15,6 +15,7 @@
 #include "ZarvoLibScreens/BaseScreen.h"
 #include "ZarvoLibScreens/ScreenFlowManager.h"
 #include "ZarvoLibScreens/ScreenTransitions.h"
+#include "ZarvoLibView/ScreenStates.h"
 
 namespace ZarvoLib {
 
@@ -31,53 +32,10 @@ class StartLoadScreen;
 class VehicleSelectScreen;
 class WorldScreen;
 
-class FlowManager {
+// The main screen states (EScreenState, E_SCREEN_...) are ScreenStates', so the areas below the
+// screens name them there.
+class FlowManager : public ScreenStates {
 public:
-    // The main screen states; 29 is not used.
-    enum EScreenState : int {
-        E_SCREEN_NONE = 0,
-        E_SCREEN_CREDITS = 1,
-        E_SCREEN_CHOOSE_PROFILE = 2,
-        E_SCREEN_TAKE_PICTURE = 3,
-        E_SCREEN_MAIN_MENU = 4,
-        E_SCREEN_CHALLENGE_SCREEN = 5,
-        E_SCREEN_CHALLENGE_COMPLETE = 6,
-        E_SCREEN_SETTINGS = 7,
-        E_SCREEN_PAUSE = 8,
-        E_SCREEN_LEVEL_LOAD = 9,
-        E_SCREEN_NATURAL_INPUT_HOLD = 10,
-        E_SCREEN_START_LOAD = 11,
-        E_SCREEN_WORLD = 12,
-        E_SCREEN_LEVEL_SELECT = 13,
-        E_SCREEN_INTERSECTION_SELECT = 14,
-        E_SCREEN_INITIAL_CONNECT = 15,
-        E_SCREEN_CONNECT_TO_FERROBY = 16,
-        E_SCREEN_ACCEPT_TOS = 17,
-        E_SCREEN_SHOW_TOS = 18,
-        E_SCREEN_CREATE_ACCOUNT_DESCRIPTION = 19,
-        E_SCREEN_CREATE_ACCOUNT = 20,
-        E_SCREEN_ASSOCIATE_ACCOUNT = 21,
-        E_SCREEN_QUORVEX_SETTINGS = 22,
-        E_SCREEN_LEVEL_INTRO = 23,
-        E_SCREEN_VEHICLE_SELECT = 24,
-        E_SCREEN_BREAKDOWN = 25,
-        E_SCREEN_REWARDS = 26,
-        E_SCREEN_HISCORES = 27,
-        E_SCREEN_FRONT_END_LOAD = 28,
-        E_SCREEN_RECOMMENDS = 30,
-        E_SCREEN_AUTOSAVE = 31,
-        E_SCREEN_RATING = 32,
-        E_SCREEN_ACHIEVEMENTS = 33,
-        E_SCREEN_BLANK_1 = 34,
-        E_SCREEN_ABOUT = 35,
-        E_SCREEN_ABOUT_DETAILS = 36,
-        E_SCREEN_LOCATION_SELECT = 37,
-        E_SCREEN_EVENT_SELECT = 38,
-        E_SCREEN_FERROBY = 39,
-        E_SCREEN_FRIENDS_RECOMMENDATIONS = 40,
-    };
-    static constexpr int KI_NUM_SCREEN_STATES = 41;
-
     // Where the next level start was made from; no decision of the flow depends on it. The values
     // callers pass: 0 main menu (and the high scores moving on), 1 high scores, 3 recommends, 4 the
     // challenge tabs, 6 event and vehicle select.

@@ -1,4 +1,4 @@
-#include "ZarvoLibRewards/RewardScreen.h"
+#include "ZarvoLibScreens/RewardScreen.h"
 
 #include "XnaInput/Buttons.h"
 #include "Z4Gt2d/CGt2dScene.h"
