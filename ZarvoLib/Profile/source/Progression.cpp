@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ZarvoLibHUD/LevelEndSession.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/Recommendation.h"
 #include "ZarvoLibProfile/PlayerRanks.h"
@@ -42,6 +43,14 @@ std::int32_t StarsOf(const vystl::wstring& levelName)
 // A stage's lighting is its location's preset, from the program's start.
 [[maybe_unused]] const bool kbLightingLocationGiven =
     (LightingMixer::SetLocationQuery(&Progression::getCurrentLocationIndex), true);
+
+// The level-end message asks the current session, the mode's type and the input here, from the
+// program's start.
+[[maybe_unused]] const bool kbLevelEndSessionGiven =
+    (LevelEndSession::SetSession({[] { return Progression::getCurrentSession()->getIsInParty(); },
+                                  &Progression::GetCurrentGameModeType,
+                                  &Progression::getIsUsingNaturalInput}),
+     true);
 
 } // namespace
 

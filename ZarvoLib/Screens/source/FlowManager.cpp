@@ -2,6 +2,7 @@
 
 #include "SignInGame.h"
 #include "ZarvoLibAudio/MixerInstance.h"
+#include "ZarvoLibHUD/HUDScreenFlow.h"
 #include "ZarvoLibLevel/LevelLoadScreen.h"
 #include "ZarvoLibLevel/PauseScreen.h"
 #include "ZarvoLibLevel/WorldScreen.h"
@@ -137,6 +138,13 @@ Screen* Create(Screen*& member)
 // The silent sign-in asks the flow what screen shows and the profile whose account it is.
 [[maybe_unused]] const bool kbSignInGameGiven =
     (Network::SilentSignInManager::SetGame(GetSignInGame()), true);
+
+// The HUD asks where the flow is and makes the level-end moves here, from the program's start.
+[[maybe_unused]] const bool kbHUDScreenFlowGiven =
+    (HUDScreenFlow::SetFlow({&FlowManager::IsIOSStyleScreen, &FlowManager::IsInGame,
+                             &FlowManager::SetIsLeavingZudavOver, &FlowManager::SpawnPadRequiredPopUp,
+                             &FlowManager::RestartLevel}),
+     true);
 
 } // namespace
 

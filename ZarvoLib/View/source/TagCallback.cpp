@@ -9,7 +9,7 @@
 #include "Z4Gt2d/CGtTexture.h"
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"
-#include "ZarvoLibMenus/HighScoreTableBase.h"
+#include "ZarvoLibHUD/HighScoreTableBase.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/PlayerColourList.h"

@@ -1,0 +1,15 @@
+#pragma once
+// The view's text formatting that the areas below the view use: the view takes it as its own
+// (View derives from ViewText, so View::FormatTime names it).
+
+#include "VySTL/string.h"
+
+namespace ZarvoLib {
+
+class ViewText {
+public:
+    // Whole minutes, ":", whole seconds with two digits: 75.9 gives "1:15".
+    static vystl::wstring FormatTime(float seconds);
+};
+
+} // namespace ZarvoLib
