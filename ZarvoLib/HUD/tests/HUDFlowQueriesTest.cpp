@@ -31,8 +31,8 @@ TEST(HUDFlowQueriesTest, WithoutThemNoPopUpIsUpNoMenuOrLevelShowsAndTheRequestsD
 
     EXPECT_FALSE(HUDPopUps::getPopUpActive());
     HUDPopUps::SpawnPopUp(StringId::CONFIRM_RESTART_LOSE_PROGRESS, StringId::EMPTY_STRING,
-                          {PopupMenuItem{u"restart", StringId::MENU_YES}}, u"restart", u"restart", &CountChoice,
-                          nullptr, {});
+                          {PopupMenuItem{u"restart", StringId::MENU_YES}}, u"restart", u"restart",
+                          &CountChoice, nullptr, {});
     EXPECT_FALSE(HUDScreenFlow::IsIOSStyleScreen());
     EXPECT_FALSE(HUDScreenFlow::IsInGame());
     HUDScreenFlow::SetIsLeavingZudavOver(true);

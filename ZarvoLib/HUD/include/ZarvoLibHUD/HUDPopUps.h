@@ -16,8 +16,8 @@ class HUDPopUps {
 public:
     using SpawnWithOptions = void (*)(StringId::EStringId title, StringId::EStringId body,
                                       const vystl::vector<PopupMenuItem>& items, const vystl::wstring& backId,
-                                      const vystl::wstring& highlightId, PopUpCallback callback, void* userData,
-                                      const vystl::vector<MotionOption>& options);
+                                      const vystl::wstring& highlightId, PopUpCallback callback,
+                                      void* userData, const vystl::vector<MotionOption>& options);
     struct PopUps {
         bool (*mGetPopUpActive)();
         SpawnWithOptions mSpawnPopUp;
