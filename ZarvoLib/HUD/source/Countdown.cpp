@@ -5,8 +5,8 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/ComponentPositioning.h"
+#include "ZarvoLibHUD/HUDPopUps.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
-#include "ZarvoLibPopUps/PopUpManager.h"
 
 namespace ZarvoLib {
 
@@ -123,7 +123,7 @@ void Countdown::OnRemoveFromTree()
 
 bool Countdown::UpdateAnimation(float dt)
 {
-    if (PopUpManager::getPopUpActive())
+    if (HUDPopUps::getPopUpActive())
         return false;
     mAnimator.Update(dt);
     mText.setStringID(static_cast<int>(mAnimator.GetFloat(miWordTimeline)) >= 1 ? StringId::COUNTDOWN_READY

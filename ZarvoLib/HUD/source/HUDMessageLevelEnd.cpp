@@ -4,16 +4,18 @@
 
 #include "XnaInput/Buttons.h"
 #include "XnaInput/PlayerIndex.h"
+#include "ZarvoLibAudio/MenuSounds.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibHUD/HUDMessageZeruReziComplete.h"
+#include "ZarvoLibHUD/HUDPopUps.h"
+#include "ZarvoLibHUD/HUDScreenFlow.h"
 #include "ZarvoLibHUD/HUDMessageZudavOver.h"
+#include "ZarvoLibHUD/LevelEndSession.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibNetwork/TelemetryEvent.h"
-#include "ZarvoLibPopUps/PopUpManager.h"
-#include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibScreens/FlowManager.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/HostScreen.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 
@@ -43,12 +45,12 @@ constexpr float KF_MAIN_LINE_DROP = 60.0f;
 
 bool IsInParty()
 {
-    return Progression::getCurrentSession()->getIsInParty();
+    return LevelEndSession::getIsInParty();
 }
 
 bool IsChallenge()
 {
-    return Progression::GetCurrentGameModeType() == GameModes::E_GAME_MODE_TYPE_CHALLENGE;
+    return LevelEndSession::GetCurrentGameModeType() == GameModes::E_GAME_MODE_TYPE_CHALLENGE;
 }
 
 // A finger is on the screen and the first one lies inside the shown button (the menu-select
@@ -59,7 +61,7 @@ bool IsTouchingButton(const Button& button)
     if (touches.GetNumTouchPoints() <= 0 || !button.getVisible() ||
         !button.IsPointInsideBounds(touches.GetTouchPoint(0)))
         return false;
-    View::PlayMenuSelect();
+    MenuSounds::PlayMenuSelect();
     return true;
 }
 
@@ -102,8 +104,8 @@ bool HUDMessageLevelEnd::IsFinished()
 
 void HUDMessageLevelEnd::PlaceButtons()
 {
-    const float x = static_cast<float>(View::getConsoleWidth()) * 0.5f;
-    const float middle = static_cast<float>(View::getConsoleHeight()) * 0.5f;
+    const float x = static_cast<float>(HostScreen::getConsoleWidth()) * 0.5f;
+    const float middle = static_cast<float>(HostScreen::getConsoleHeight()) * 0.5f;
     if (mZudavAgainButton.getVisible()) {
         mZudavAgainButton.setPosition(Vector2(x, middle + KF_UPPER_BUTTON_DROP));
         mContinueButton.setPosition(Vector2(x, middle + KF_LOWER_BUTTON_DROP));
@@ -125,15 +127,15 @@ void HUDMessageLevelEnd::Update()
 {
     if (!getAllowInput())
         return;
-    const bool natural = Progression::getIsUsingNaturalInput();
+    const bool natural = LevelEndSession::getIsUsingNaturalInput();
     const NaturalInputState& gestures = InputManager::GetNaturalInputState();
     const bool handsAboveHead = natural && gestures.getJustHandsAboveHead();
     const bool jump = natural && gestures.getJustJumping();
 
     if (InputManager::ButtonJustPressed(One, A) || handsAboveHead || IsTouchingButton(mContinueButton)) {
         if (natural && !IsInParty()) {
-            FlowManager::SetIsLeavingZudavOver(true);
-            FlowManager::SpawnPadRequiredPopUp(&HUDMessageLevelEnd::OnPadRequiredPopUpFinished, this);
+            HUDScreenFlow::SetIsLeavingZudavOver(true);
+            HUDScreenFlow::SpawnPadRequiredPopUp(&HUDMessageLevelEnd::OnPadRequiredPopUpFinished, this);
         } else {
             OnPadRequiredPopUpFinished(u"ok", this);
         }
@@ -151,13 +153,12 @@ void HUDMessageLevelEnd::SpawnRestartPopUp()
     items.push_back(PopupMenuItem{u"restart", StringId::MENU_YES});
     items.push_back(PopupMenuItem{u"cancel", StringId::MENU_NO});
     vystl::vector<MotionOption> options;
-    if (Progression::getIsUsingNaturalInput()) {
+    if (LevelEndSession::getIsUsingNaturalInput()) {
         options.push_back(MotionOption{u"restart", NaturalInputState::E_GESTURE_JUMP});
         options.push_back(MotionOption{u"cancel", NaturalInputState::E_GESTURE_HANDS_ABOVE_HEAD});
     }
-    PopUpManager::SpawnPopUp(StringId::CONFIRM_RESTART_LOSE_PROGRESS, StringId::EMPTY_STRING, items,
-                             u"cancel", u"cancel", &HUDMessageLevelEnd::OnRestartPopUpFinished, this,
-                             options);
+    HUDPopUps::SpawnPopUp(StringId::CONFIRM_RESTART_LOSE_PROGRESS, StringId::EMPTY_STRING, items, u"cancel",
+                          u"cancel", &HUDMessageLevelEnd::OnRestartPopUpFinished, this, options);
 }
 
 void HUDMessageLevelEnd::OnRestartPopUpFinished(vystl::wstring choice, void* message)
@@ -171,7 +172,7 @@ void HUDMessageLevelEnd::OnRestartPopUpFinished(vystl::wstring choice, void* mes
     event.AddFloatParameter(u"time", WorldScreenObjects::mfTimeSinceStartedPlaying);
     event.Send();
     event.Destruct();
-    FlowManager::RestartLevel();
+    HUDScreenFlow::RestartLevel();
 }
 
 void HUDMessageLevelEnd::OnPadRequiredPopUpFinished(vystl::wstring /*choice*/, void* message)
@@ -219,8 +220,8 @@ void HUDMessageZudavOver::ShowMessage(HUDMessageData* request)
     mMainLineText.setHandle(K_CENTRE_HANDLE);
     mIconImage.setVisible(false);
     mBackingImage.setVisible(false);
-    const int width = View::getConsoleWidth();
-    const int height = View::getConsoleHeight();
+    const int width = HostScreen::getConsoleWidth();
+    const int height = HostScreen::getConsoleHeight();
     mContent.setPosition(Vector2(static_cast<float>(width / 2), static_cast<float>(height / 2)));
     mBackground.setPosition(Vector2(0.0f, static_cast<float>(height) * 0.5f));
 
@@ -249,7 +250,7 @@ void HUDMessageZudavOver::ShowMessage(HUDMessageData* request)
 
 bool HUDMessageZudavOver::UpdateAnimation(float /*elapsedSeconds*/)
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     UpdateWhooshOutAudio();
     const float scale = mAnimator.GetFloat(miScaleTimeline);
     mBackground.setScale(Vector2(1.0f, mAnimator.GetFloat(miBackgroundTimeline)));
@@ -260,7 +261,7 @@ bool HUDMessageZudavOver::UpdateAnimation(float /*elapsedSeconds*/)
 
 bool HUDMessageZudavOver::getAllowInput()
 {
-    return IsWaiting() && !PopUpManager::getPopUpActive();
+    return IsWaiting() && !HUDPopUps::getPopUpActive();
 }
 
 // The arcade level-complete message.

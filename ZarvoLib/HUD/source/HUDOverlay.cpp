@@ -41,7 +41,7 @@
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "Z4Gt2d/CGt2dScene.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/ViewLayout.h"
 #include "ZarvoLibWorld/IPauseButtonQuery.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 #include "ZarvoLibWorld/Player.h"
@@ -462,8 +462,8 @@ bool HUDOverlay::TimeUp() const
 
 void HUDOverlay::AddTimeOn(float seconds)
 {
-    Vector2 from(static_cast<float>(View::KI_CONSOLE_WIDTH) / 2.0f,
-                 static_cast<float>(View::KI_CONSOLE_HEIGHT) / 2.0f);
+    Vector2 from(static_cast<float>(ViewLayout::KI_CONSOLE_WIDTH) / 2.0f,
+                 static_cast<float>(ViewLayout::KI_CONSOLE_HEIGHT) / 2.0f);
     if (WorldScreenObjects::mPlayer.getHasAVehicle())
         from = WorldScreenCamera::WorldToScreenPosition(
             WorldScreenObjects::mPlayer.getCurrentPlayerVehicle()->getPosition(), true);
@@ -684,7 +684,7 @@ void HUDOverlay::OnEnter()
 {
     MeasureSizes();
     Arrange();
-    View::m2DScene->AddChild(this, 0);
+    ViewLayout::m2DScene->AddChild(this, 0);
 }
 
 void HUDOverlay::OnLeave()

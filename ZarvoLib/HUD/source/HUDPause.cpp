@@ -3,9 +3,9 @@
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibHUD/ComponentPositioning.h"
+#include "ZarvoLibHUD/HUDPopUps.h"
 #include "ZarvoLibHUD/HUDRadio.h"
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibPulse/FrameClock.h"
@@ -38,7 +38,7 @@ bool HUDPause::IsHolding() const
 
 bool HUDPause::getShowable() const
 {
-    return !PopUpManager::getPopUpActive();
+    return !HUDPopUps::getPopUpActive();
 }
 
 void HUDPause::LoadContent()

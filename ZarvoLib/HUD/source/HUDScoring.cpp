@@ -10,10 +10,12 @@
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibPulse/Pulse.h"
+#include "ZarvoLibPulse/ViewLayout.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Player.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 
@@ -83,7 +85,7 @@ void BulletPointedScore::Initialize(const vystl::wstring& text, bool pulse, floa
     mbLowPerformance = lowPerformance;
     mPulseColour = Color(255, 255, 255, 255);
     mColour = colour;
-    const float height = size * View::getSDFontSizeMultiplier();
+    const float height = size * ViewLayout::getSDFontSizeMultiplier();
     mText.Construct(Fonts::m2dHelveticaStdMedCnItalic, text, height,
                     lowPerformance ? CGt2dObjectText::E_TEXT_EFFECT_DROP_SHADOW
                                    : CGt2dObjectText::E_TEXT_EFFECT_OUTLINE_AND_DROP_SHADOW);
@@ -231,7 +233,7 @@ void HUDScoring::AddScore(BaseScore* text)
         return;
     }
     maScores.push_back(text);
-    if (View::IsLowPerformanceHardware()) {
+    if (HostScreen::IsLowPerformanceHardware()) {
         AddChild(text, 0);
         return;
     }
@@ -264,7 +266,7 @@ void HUDScoring::Update()
 
 BaseScore::BaseScore(Color /*colour*/, int fullScore)
     : mpScoreDefinition(HUDScoring::ChooseDefinition(fullScore)),
-      mbLowPerformance(View::IsLowPerformanceHardware())
+      mbLowPerformance(HostScreen::IsLowPerformanceHardware())
 {
     const float duration = mpScoreDefinition->mfDuration;
     const float distance = mpScoreDefinition->mfTravelDistance;
@@ -295,7 +297,7 @@ void BaseScore::OnRemoveFromTree()
 
 bool BaseScore::UpdateAnimation(float /*elapsedSeconds*/)
 {
-    mAnimator.Update(View::GetTimestep());
+    mAnimator.Update(FrameClock::GetTimestep());
     mBulletPointedScore.UpdateShimmer();
     const Vector2 toCorner = K_SCORE_CORNER - mStartPosition;
     const float length = toCorner.Length();
@@ -367,8 +369,8 @@ AnimatedHUDText::AnimatedHUDText(int score, int multiplier, const ObjectId* obje
 {
     HUDOverlay::PulseCollidingScore(bonusType, score * multiplier);
     miFullScore = score * multiplier;
-    mStartPosition = ClampToScreen(position, static_cast<float>(View::getConsoleWidth()),
-                                   static_cast<float>(View::getConsoleHeight()));
+    mStartPosition = ClampToScreen(position, static_cast<float>(HostScreen::getConsoleWidth()),
+                                   static_cast<float>(HostScreen::getConsoleHeight()));
     mBulletPointedScore.Initialize(ScoreText(score, multiplier), mpScoreDefinition->mbIsBig,
                                    mpScoreDefinition->mfTextSize, colour, mpScoreDefinition->mfOutlineOffset,
                                    mbLowPerformance);

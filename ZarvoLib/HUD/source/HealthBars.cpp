@@ -8,13 +8,14 @@
 #include "ZarvoLibHUD/HealthBar.h"
 #include "ZarvoLibHUD/HealthBubble.h"
 #include "ZarvoLibHUD/HealthBubbleManager.h"
+#include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibPulse/SyncPulse.h"
+#include "ZarvoLibPulse/ViewLayout.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibTypes/Prop.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
-#include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
 
@@ -141,7 +142,7 @@ void BuildingHealthBar::ClampPositionToSafe()
     Vector2 topLeft;
     Vector2 size;
     Vector2 bottomRight;
-    View::CalculateSafeArea(KF_SAFE_AREA_FRACTION, topLeft, size, bottomRight);
+    ViewLayout::CalculateSafeArea(KF_SAFE_AREA_FRACTION, topLeft, size, bottomRight);
     Vector2 position = getPosition();
     const Vector2 inner = getInnerSize();
     if (position.X < topLeft.X)
@@ -157,7 +158,7 @@ void BuildingHealthBar::ClampPositionToSafe()
 
 void BuildingHealthBar::Update()
 {
-    mAnimator.Update(View::GetTimestep());
+    mAnimator.Update(FrameClock::GetTimestep());
     auto* prop = dynamic_cast<Prop*>(Object::Find(&mId));
     if (prop != nullptr) {
         setPosition(WorldScreenCamera::WorldToScreenPosition(prop->getPosition(), true));
@@ -167,7 +168,7 @@ void BuildingHealthBar::Update()
             mAnimator.Reset(miFlashTimeline);
             mAnimator.Play(miFlashTimeline);
         }
-        mBar.Grow(View::GetGameTimestep());
+        mBar.Grow(FrameClock::GetGameTimestep());
         const PropType* type = prop->getPropType();
         mBar.SetFill(health, type != nullptr ? type->getTotalHealth() : 0);
         miLastHealth = health;
@@ -312,7 +313,7 @@ bool HealthBubble::UpdateAnimation(float elapsedSeconds)
     }
     setVisible(!vehicle->getIsFallingOut());
     if (vehicle->getHealth() < vehicle->getOriginalHealth()) {
-        const float step = View::GetGameTimestep();
+        const float step = FrameClock::GetGameTimestep();
         mAnimator.Play(miGrowTimeline);
         mAnimator.Update(step);
         const Vector3 position = vehicle->getPosition();

@@ -9,7 +9,7 @@
 #include "ZarvoLibHUD/MeterGameState.h"
 #include "ZarvoLibHUD/MeterStartPiece.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
-#include "ZarvoLibMenus/HighScoreTableBase.h"
+#include "ZarvoLibHUD/HighScoreTableBase.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibPulse/FrameClock.h"

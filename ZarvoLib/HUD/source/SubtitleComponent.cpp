@@ -2,8 +2,8 @@
 
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibHUD/ComponentPositioning.h"
-#include "ZarvoLibScreens/FlowManager.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibHUD/HUDScreenFlow.h"
+#include "ZarvoLibPulse/ViewLayout.h"
 
 namespace ZarvoLib {
 
@@ -40,7 +40,7 @@ void SubtitleComponent::Construct(CGt2dFont* font, float textHeight, EPosition p
     mText.Construct(font, vystl::wstring(), true, textHeight, CGt2dObjectText::E_TEXT_EFFECT_OUTLINE);
     mText.setWordWrap(true);
     mText.setVisible(false);
-    const Vector4 area = FlowManager::IsIOSStyleScreen() ? SafeAreaMenus : SafeArea;
+    const Vector4 area = HUDScreenFlow::IsIOSStyleScreen() ? SafeAreaMenus : SafeArea;
     SetPosition(position, area);
     mText.setBoxWidth(area.Z);
     mText.setBoxHeight(area.W);
@@ -52,7 +52,7 @@ void SubtitleComponent::SetPosition(EPosition position, Vector4 area)
         return;
     const Anchor& anchor = KA_ANCHORS[position];
     Vector2 place(area.X + area.Z * anchor.mfX, area.Y + area.W * anchor.mfY);
-    if (anchor.mbHardwareOffset && FlowManager::IsInGame())
+    if (anchor.mbHardwareOffset && HUDScreenFlow::IsInGame())
         place = place + ComponentPositioning::GetHardwareOffset(ComponentPositioning::E_COMPONENT_SUBTITLE);
     mText.setPosition(place);
     mText.setHandle(Vector2(anchor.mfX, anchor.mfY));
@@ -78,8 +78,8 @@ void SubtitleComponent::Play(SimpleQueue<Subtitle>* lines)
     // The lines taken leave the caller's queue, so that each has one owner.
     while (lines != nullptr && !lines->IsEmpty() && mQueue.getCount() < mQueue.getCapacity())
         mQueue.Push(lines->Pop());
-    if (!mText.IsInTree() && View::m2DScene != nullptr)
-        View::m2DScene->AddChild(&mText, KI_SCENE_LAYER);
+    if (!mText.IsInTree() && ViewLayout::m2DScene != nullptr)
+        ViewLayout::m2DScene->AddChild(&mText, KI_SCENE_LAYER);
     mbPlaying = true;
 }
 

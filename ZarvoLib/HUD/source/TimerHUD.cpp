@@ -14,9 +14,12 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibMusic/MusicManager.h"
+#include "ZarvoLibPulse/FrameClock.h"
+#include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/ViewLayout.h"
+#include "ZarvoLibPulse/ViewText.h"
 #include "ZarvoLibWorld/PlayedStages.h"
 #include "ZarvoLibWorld/GameModes.h"
 
@@ -215,7 +218,7 @@ bool TimerHUD::UpdateAnimation(float /*elapsedSeconds*/)
     mTimeText.setPosition(K_TIME_POSITION);
     mUnitText.setTextHeight(KF_UNIT_HEIGHT);
     mUnitText.setPosition(K_UNIT_POSITION);
-    const float step = View::GetTimestep();
+    const float step = FrameClock::GetTimestep();
     mAnimator.Update(step);
 
     if (mfTimeRemaining > 0.0f) {
@@ -250,9 +253,10 @@ void TimerHUD::OnSecondShown(int shown)
 {
     switch (shown) {
     case 90:
-        AudioMixer::CreateLocalisedInstance(mpVoice90, static_cast<AudioDictionary::EAudio>(View::mRNG.Next(
-                                                           AudioDictionary::E_VO_ZIDI_ZUDI_COUNTDOWN_90_1,
-                                                           AudioDictionary::E_VO_ZIDI_ZUDI_COUNTDOWN_90_2)));
+        AudioMixer::CreateLocalisedInstance(
+            mpVoice90, static_cast<AudioDictionary::EAudio>(
+                           GameRandom::Get().Next(AudioDictionary::E_VO_ZIDI_ZUDI_COUNTDOWN_90_1,
+                                                  AudioDictionary::E_VO_ZIDI_ZUDI_COUNTDOWN_90_2)));
         mpVoice90->Play();
         break;
     case 60:
@@ -260,9 +264,10 @@ void TimerHUD::OnSecondShown(int shown)
         mpVoice60->Play();
         break;
     case 30:
-        AudioMixer::CreateLocalisedInstance(mpVoice30, static_cast<AudioDictionary::EAudio>(View::mRNG.Next(
-                                                           AudioDictionary::E_VO_ZIDI_ZUDI_COUNTDOWN_30_1,
-                                                           AudioDictionary::E_VO_ZIDI_ZUDI_COUNTDOWN_30_2)));
+        AudioMixer::CreateLocalisedInstance(
+            mpVoice30, static_cast<AudioDictionary::EAudio>(
+                           GameRandom::Get().Next(AudioDictionary::E_VO_ZIDI_ZUDI_COUNTDOWN_30_1,
+                                                  AudioDictionary::E_VO_ZIDI_ZUDI_COUNTDOWN_30_2)));
         mpVoice30->Play();
         break;
     case 10:
@@ -272,8 +277,8 @@ void TimerHUD::OnSecondShown(int shown)
     case 0:
         AudioMixer::CreateLocalisedInstance(
             mpVoice0, static_cast<AudioDictionary::EAudio>(
-                          View::mRNG.Next(AudioDictionary::E_VO_ZIDI_ZUDI_COUNTDOWN_0_1,
-                                          AudioDictionary::E_VO_ZIDI_ZUDI_COUNTDOWN_0_2 + 1)));
+                          GameRandom::Get().Next(AudioDictionary::E_VO_ZIDI_ZUDI_COUNTDOWN_0_1,
+                                                 AudioDictionary::E_VO_ZIDI_ZUDI_COUNTDOWN_0_2 + 1)));
         mpVoice0->Play();
         break;
     default:
@@ -293,14 +298,15 @@ void TimerHUD::AddTime(float seconds, Vector2 from)
     // A bonus still flying is not lost: the new one carries both amounts.
     mfPendingBonus += seconds;
     mBonusText.setVisible(true);
-    mBonusText.setText(u"+" + View::FormatTime(mfPendingBonus));
+    mBonusText.setText(u"+" + ViewText::FormatTime(mfPendingBonus));
 }
 
 void TimerHUD::SetAndPlayMoveAnimation(Vector2 from)
 {
-    const Vector2 start(
-        std::clamp(from.X, KF_BONUS_MARGIN, static_cast<float>(View::KI_CONSOLE_WIDTH) - KF_BONUS_MARGIN),
-        std::clamp(from.Y, KF_BONUS_MARGIN, static_cast<float>(View::KI_CONSOLE_HEIGHT) - KF_BONUS_MARGIN));
+    const Vector2 start(std::clamp(from.X, KF_BONUS_MARGIN,
+                                   static_cast<float>(ViewLayout::KI_CONSOLE_WIDTH) - KF_BONUS_MARGIN),
+                        std::clamp(from.Y, KF_BONUS_MARGIN,
+                                   static_cast<float>(ViewLayout::KI_CONSOLE_HEIGHT) - KF_BONUS_MARGIN));
     mAnimator.ClearKeyframesSafe(miBonusMoveTimeline);
     mAnimator.AddKey(miBonusMoveTimeline, KF_BONUS_MOVE_START, start);
     mAnimator.AddKey(miBonusMoveTimeline, KF_BONUS_LANDING,

@@ -24,7 +24,7 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/MeterGameState.h"
 #include "ZarvoLibHUD/MeterStartPiece.h"
-#include "ZarvoLibMenus/HighScoreTableBase.h"
+#include "ZarvoLibHUD/HighScoreTableBase.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ZarvoLibHUD/LevelEndSession.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/Recommendation.h"
 #include "ZarvoLibProfile/PlayerRanks.h"
@@ -74,6 +75,14 @@ public:
 
 const CurrentSessionAnswers gCurrentSessionAnswers;
 [[maybe_unused]] const bool kbPlayerSessionGiven = (PlayerSession::SetHandler(&gCurrentSessionAnswers), true);
+
+// The level-end message asks the current session, the mode's type and the input here, from the
+// program's start.
+[[maybe_unused]] const bool kbLevelEndSessionGiven =
+    (LevelEndSession::SetSession({[] { return Progression::getCurrentSession()->getIsInParty(); },
+                                  &Progression::GetCurrentGameModeType,
+                                  &Progression::getIsUsingNaturalInput}),
+     true);
 
 } // namespace
 

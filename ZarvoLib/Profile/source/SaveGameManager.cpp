@@ -8,7 +8,7 @@
 #include "Z4Language/LanguageManager.h"
 #include "Z4Strings/StringId.h"
 #include "ZarvoLibInterfaces/SaveGameInterface.h"
-#include "ZarvoLibPopUps/PopUpItems.h"
+#include "ZarvoLibWidgets/PopUpItems.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibView/View.h"

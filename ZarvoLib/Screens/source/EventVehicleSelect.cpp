@@ -1,6 +1,6 @@
 #include "ZarvoLibScreens/EventVehicleSelect.h"
 
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibView/View.h"
 

@@ -3,6 +3,7 @@
 #include "SignInGame.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
+#include "ZarvoLibHUD/HUDScreenFlow.h"
 #include "ZarvoLibLevel/LevelLoadScreen.h"
 #include "ZarvoLibLevel/PauseScreen.h"
 #include "ZarvoLibLevel/WorldScreen.h"
@@ -167,6 +168,13 @@ public:
 FlowManagerScreenFlow gFlowManagerScreenFlow;
 [[maybe_unused]] const bool kbMainScreenFlowGiven =
     (MainScreenFlow::SetHandler(&gFlowManagerScreenFlow), true);
+
+// The HUD asks where the flow is and makes the level-end moves here, from the program's start.
+[[maybe_unused]] const bool kbHUDScreenFlowGiven =
+    (HUDScreenFlow::SetFlow({&FlowManager::IsIOSStyleScreen, &FlowManager::IsInGame,
+                             &FlowManager::SetIsLeavingZudavOver, &FlowManager::SpawnPadRequiredPopUp,
+                             &FlowManager::RestartLevel}),
+     true);
 
 } // namespace
 

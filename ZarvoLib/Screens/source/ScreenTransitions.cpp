@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 
 namespace ZarvoLib {
 

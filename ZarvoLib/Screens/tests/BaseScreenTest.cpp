@@ -6,7 +6,7 @@
 #include "AnimationTestSupport.h"
 #include "AudioTestScope.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibScreens/ScreenTransitions.h"
 #include "ZarvoLibView/View.h"
 

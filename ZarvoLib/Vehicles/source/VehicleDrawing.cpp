@@ -8,7 +8,7 @@
 #include "XnaDevice/SpriteFont.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibPulse/HostGraphics.h"
-#include "ZarvoLibPulse/NumberText.h"
+#include "ZarvoLibPulse/ViewText.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibRendering/Rendering.h"
 #include "ZarvoLibVehicles/Vehicle.h"
@@ -138,7 +138,7 @@ void Vehicle::DrawHealth(Camera& /*camera*/)
 void Vehicle::DrawPuntDistance(Camera& /*camera*/)
 {
     const vystl::wstring text =
-        mbPuntTracking ? NumberText::FormatFloat(getDistanceMoved()) : vystl::wstring(u"-");
+        mbPuntTracking ? ViewText::FormatFloat(getDistanceMoved()) : vystl::wstring(u"-");
     DrawLabel(text, WorldScreenCamera::WorldToScreenPosition(getPosition(), true), Color::getRed());
 }
 

@@ -9,8 +9,8 @@
 #include "Z4Gt2d/CGtTexture.h"
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"
+#include "ZarvoLibHUD/HighScoreTableBase.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibView/HighScoreTableColours.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/PlayerColourList.h"
 
@@ -107,10 +107,10 @@ void View::TagCallback(const vystl::wstring& tag, bool draw, CGt2dObjectText::St
                        Vector2 /*dropShadowOffset*/, Color /*dropShadowColour*/)
 {
     static const ColourTag sColours[] = {
-        {u"colour orange", HighScoreTableColours::K_HIGHLIGHT_COLOUR},
-        {u"colour dark orange", HighScoreTableColours::K_HIGHLIGHT_COLOUR_DARK},
-        {u"colour grey", HighScoreTableColours::K_ROW_COLOUR},
-        {u"colour dark grey", HighScoreTableColours::K_ROW_COLOUR_DARK},
+        {u"colour orange", HighScoreTableBase::K_HIGHLIGHT_COLOUR},
+        {u"colour dark orange", HighScoreTableBase::K_HIGHLIGHT_COLOUR_DARK},
+        {u"colour grey", HighScoreTableBase::K_ROW_COLOUR},
+        {u"colour dark grey", HighScoreTableBase::K_ROW_COLOUR_DARK},
         {u"colour red", Color::getRed()},
         {u"colour white", Color::getWhite()},
         {u"colour black", Color::getBlack()},

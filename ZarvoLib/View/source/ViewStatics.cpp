@@ -27,7 +27,6 @@ namespace Xna = Microsoft::Xna::Framework;
 namespace Gfx = Microsoft::Xna::Framework::Graphics;
 using HI = Microsoft::Xna::Framework::HardwareInterface;
 
-CGt2dScene* View::m2DScene = nullptr;
 View::SpriteBatch* View::mSpriteBatch = nullptr;
 View::GraphicsDevice* View::mGraphicsDevice = nullptr;
 View::ContentManager* View::mContent = nullptr;
@@ -101,10 +100,6 @@ int View::Frame = 0;
 int View::miDrawCount = 0;
 int View::miScreenWidth = 0;
 int View::miScreenHeight = 0;
-MixerInstance* View::mMenuNavigate = nullptr;
-MixerInstance* View::mMenuMove = nullptr;
-MixerInstance* View::mMenuPaint = nullptr;
-MixerInstance* View::mMenuTransition = nullptr;
 
 bool View::mbSkipMenusPreference = false;
 bool View::mbDrawShadowsPreference = false;
@@ -115,20 +110,6 @@ bool View::mbSignedIntoGamecentre = false;
 bool View::mbWantToShowAchievements = false;
 char View::mIOSPlatformString[KI_HARDWARE_STRING_SIZE] = "unknown";
 bool View::privateSignInChanged = false;
-
-void View::CalculateSafeArea(float fraction, Vector2& topLeft, Vector2& size, Vector2& bottomRight)
-{
-    const float width = static_cast<float>(KI_CONSOLE_WIDTH);
-    const float height = static_cast<float>(KI_CONSOLE_HEIGHT);
-    topLeft = Vector2(fraction * 0.5f * width, fraction * 0.5f * height);
-    size = Vector2((1.0f - fraction) * width, (1.0f - fraction) * height);
-    bottomRight = topLeft + size;
-}
-
-float View::getSDFontSizeMultiplier()
-{
-    return HI::IsInSD() ? 1.5f : 1.0f;
-}
 
 void View::SetIOSHardwareString(const char* hardware)
 {
@@ -174,16 +155,6 @@ int View::PackColouredVehicleId(int vehicleType, int colour)
 void View::UnpackColouredVehicleId(int id, int& vehicleType, int& colour)
 {
     ColouredVehicleIds::UnpackColouredVehicleId(id, vehicleType, colour);
-}
-
-vystl::wstring View::FormatTime(float seconds)
-{
-    const int minutes = static_cast<int>(seconds / 60.0f);
-    const int wholeSeconds = static_cast<int>(std::fmod(seconds, 60.0f));
-    vystl::wstring text = System::StringUtils::wToString(minutes);
-    text.push_back(u':');
-    text.append(System::StringUtils::wToString(wholeSeconds, 2));
-    return text;
 }
 
 bool View::StartsWithNoCase(std::u16string_view text, std::u16string_view prefix)

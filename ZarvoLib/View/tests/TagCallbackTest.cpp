@@ -7,7 +7,7 @@
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "Z4Gt2d/CGtTexture.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"
-#include "ZarvoLibMenus/HighScoreTableBase.h"
+#include "ZarvoLibHUD/HighScoreTableBase.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"

@@ -2,7 +2,9 @@
 
 #include "ZarvoLibWidgets/WidgetTap.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibAudio/MenuSounds.h"
+#include "ZarvoLibPulse/HostScreen.h"
+#include "ZarvoLibPulse/ViewLayout.h"
 
 namespace ZarvoLib {
 
@@ -10,8 +12,8 @@ void BackButton::Construct()
 {
     mImage = CGt2dObjectImage(TextureSheetManager::GetTexture(K_IMAGE));
     setHandle({0.0f, 1.0f});
-    const float bottom = static_cast<float>(View::getIOSHeight());
-    setPosition({View::IsAniPhone() ? 0.0f : KF_NON_PHONE_X, bottom});
+    const float bottom = static_cast<float>(ViewLayout::getIOSHeight());
+    setPosition({HostScreen::IsAniPhone() ? 0.0f : KF_NON_PHONE_X, bottom});
     setInnerSize(mImage.getInnerSize());
     setOriginalSize(mImage.getInnerSize());
     setPressFeedback(true);
@@ -31,7 +33,7 @@ bool BackButton::HasTouched()
 {
     if (!IsFirstTapInside(*this))
         return false;
-    View::PlayMenuBack();
+    MenuSounds::PlayMenuBack();
     return true;
 }
 

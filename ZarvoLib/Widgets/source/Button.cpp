@@ -7,7 +7,8 @@
 #include "ZarvoLibAnimation/AnimationSetInstance.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibAudio/MenuSounds.h"
+#include "ZarvoLibPulse/GameRandom.h"
 
 namespace ZarvoLib {
 
@@ -134,7 +135,7 @@ void Button::SetStyle(EStyle style, bool showSheen)
             if (!mpAnimationSetInstance)
                 AnimationDictionary::CreateInstance(&mpAnimationSetInstance,
                                                     AnimationDictionary::E_ANIM_GLINT);
-            mfAnimationDelay = View::mRNG.NextFloat(0.0f, KF_GLINT_MAX_DELAY);
+            mfAnimationDelay = GameRandom::Get().NextFloat(0.0f, KF_GLINT_MAX_DELAY);
         }
     }
     mText.setColour(caption);
@@ -171,7 +172,7 @@ bool Button::HasTouched()
 {
     if (!IsFirstTapInside(*this))
         return false;
-    View::PlayMenuSelect();
+    MenuSounds::PlayMenuSelect();
     return true;
 }
 

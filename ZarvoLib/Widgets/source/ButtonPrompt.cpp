@@ -5,7 +5,7 @@
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -115,7 +115,7 @@ void ButtonPrompt::ArrangePrompt()
 
 void ButtonPrompt::Update()
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     if (!mAnimator.IsPlaying(miPulseTimeline)) {
         // Loop without losing the time that ran past the end.
         const float time = mAnimator.GetTime(miPulseTimeline);

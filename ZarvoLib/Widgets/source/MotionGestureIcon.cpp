@@ -2,7 +2,7 @@
 
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -97,7 +97,7 @@ void MotionGestureIcon::Construct(NaturalInputState::EGesture gesture, float sca
 
 int MotionGestureIcon::GetAnimationFrame(NaturalInputState::EGesture gesture, float time)
 {
-    const float step = View::GetGameTimestep();
+    const float step = FrameClock::GetGameTimestep();
     const float reached = time + step * KF_STEP_TOLERANCE;
     for (const TimeToFrame& entry : mAnimationFrameTimings[static_cast<int>(gesture)])
         if (entry.mfEnd * step > reached)
@@ -116,7 +116,7 @@ void MotionGestureIcon::Update()
         maFrameTextures[index].mpFrames)
         mImage.setImageTexture(maFrameTextures[index].mpFrames[frame]);
     mImage.setScaleFloat(mfScale);
-    const float step = View::GetGameTimestep();
+    const float step = FrameClock::GetGameTimestep();
     mfAnimationTime += step;
     const vystl::vector<TimeToFrame>& timings = mAnimationFrameTimings[index];
     if (!timings.empty() && mfAnimationTime + step * KF_STEP_TOLERANCE >= timings.back().mfEnd * step)

@@ -2,7 +2,7 @@
 
 #include "ZarvoLibWidgets/WidgetTap.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/FrameClock.h"
 
 namespace ZarvoLib {
 
@@ -73,7 +73,7 @@ void PaintButton::AnimOut()
 
 void PaintButton::Update()
 {
-    mAnimator.Update(View::GetGameTimestep());
+    mAnimator.Update(FrameClock::GetGameTimestep());
     switch (meState) {
     case E_STATE_FADING_IN:
         // The fade-in overshoots to 1.2; an alpha is kept within 0 to 1 by the frame.

@@ -26,7 +26,7 @@
 #include "ZarvoLibWorld/HUDMessageID.h"
 #include "ZarvoLibWorld/IHUDRequests.h"
 #include "ZarvoLibWorld/BonusScoreType.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 
 namespace ZarvoLib {
 

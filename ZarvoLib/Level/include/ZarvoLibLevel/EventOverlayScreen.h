@@ -14,7 +14,7 @@
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "Z4Strings/StringId.h"
 #include "ZarvoLibMenus/TickerText.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibWidgets/Button.h"
 
 namespace ZarvoLib {

@@ -4,7 +4,7 @@
 // the camera's "intro" move. It draws nothing and never ends its state by itself; the player cannot
 // steer while the flow is in it. The world screen owns the one instance for the process.
 
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 
 namespace ZarvoLib {
 

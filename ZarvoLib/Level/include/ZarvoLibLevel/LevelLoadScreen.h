@@ -14,7 +14,7 @@
 #include "XnaSystem/TimeSpan.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibScreens/LoadingStarThresholds.h"
 #include "ZarvoLibWidgets/Button.h"
 

@@ -14,7 +14,7 @@
 #include "XnaFramework/Vector2.h"
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibScreens/LoadingStarThresholds.h"
 #include "ZarvoLibWidgets/BackButton.h"
 #include "ZarvoLibWidgets/Button.h"

@@ -42,7 +42,7 @@
 #include "ZarvoLibRendering/WipeManager.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibWorld/BonusScoreType.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibScreens/ScreenFlowManager.h"
 #include "ZarvoLibWorld/SimSpeedManager.h"

@@ -15,7 +15,7 @@
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "ZarvoLibPopUps/PopUpBody.h"
-#include "ZarvoLibPopUps/PopUpItems.h"
+#include "ZarvoLibWidgets/PopUpItems.h"
 
 namespace ZarvoLib {
 

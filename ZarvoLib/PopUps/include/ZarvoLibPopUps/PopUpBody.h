@@ -15,7 +15,7 @@
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibMenus/PopUpMenu.h"
 #include "ZarvoLibPopUps/PopUpBodyBacking.h"
-#include "ZarvoLibPopUps/PopUpItems.h"
+#include "ZarvoLibWidgets/PopUpItems.h"
 
 namespace ZarvoLib {
 

@@ -17,7 +17,7 @@
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
 #include "XnaGraphics/Color.h"
-#include "ZarvoLibPopUps/PopUpItems.h"
+#include "ZarvoLibWidgets/PopUpItems.h"
 
 namespace ZarvoLib {
 

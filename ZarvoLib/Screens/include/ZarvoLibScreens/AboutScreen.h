@@ -13,7 +13,7 @@
 #include "VySTL/string.h"
 #include "XnaFramework/Vector2.h"
 #include "Z4Animator/Animator.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibWidgets/BackButton.h"
 #include "ZarvoLibWidgets/Button.h"
 

@@ -6,7 +6,7 @@
 // transition. Created once by the flow manager. Main thread only.
 
 #include "Z4Gt2d/CGt2dObjectText.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibWidgets/BackButton.h"
 
 namespace ZarvoLib {

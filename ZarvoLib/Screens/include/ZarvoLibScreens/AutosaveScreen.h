@@ -20,7 +20,7 @@
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibScreens/SignInMenu.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibWidgets/Button.h"
 
 namespace ZarvoLib {

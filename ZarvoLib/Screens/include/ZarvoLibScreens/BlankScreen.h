@@ -3,7 +3,7 @@
 // blank screen's first update; while it is the main flow's current screen the pad's A button
 // snaps to the settings.
 
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 
 namespace ZarvoLib {
 

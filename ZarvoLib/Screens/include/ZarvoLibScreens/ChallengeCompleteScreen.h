@@ -20,7 +20,7 @@
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "ZarvoLibMenus/TickerText.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibScreens/ChallengeCompleteLine.h"
 #include "ZarvoLibScreens/ChallengeOutcome.h"
 #include "ZarvoLibScreens/FlowManager.h"

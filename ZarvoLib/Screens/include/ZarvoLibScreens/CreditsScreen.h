@@ -5,7 +5,7 @@
 // Created once by the flow manager. Main thread only.
 
 #include "Z4Gt2d/CGt2dObjectImage.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibScreens/Credits.h"
 #include "ZarvoLibScreens/FlowManager.h"
 

@@ -16,7 +16,7 @@
 #include "ZarvoLibMenus/PlacementDots.h"
 #include "ZarvoLibMenus/ScrollHelper.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibScreens/EventSelectIntersection.h"
 #include "ZarvoLibScreens/IOSHighScoreTable.h"
 #include "ZarvoLibScreens/VehicleSelectItem.h"

@@ -14,7 +14,7 @@
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "VySTL/string.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibWidgets/BackButton.h"
 #include "ZarvoLibWidgets/Button.h"
 

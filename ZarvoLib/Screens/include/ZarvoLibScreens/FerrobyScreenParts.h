@@ -12,7 +12,7 @@
 #include "ZarvoLibScreens/SignInMenu.h"
 #include "ZarvoLibNetwork/FerrobyQueries.h"
 #include "ZarvoLibNetwork/HTTPServerOperation.h"
-#include "ZarvoLibPopUps/PopUpItems.h"
+#include "ZarvoLibWidgets/PopUpItems.h"
 #include "ZarvoLibWidgets/Button.h"
 
 namespace ZarvoLib {

@@ -11,8 +11,8 @@
 
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
-#include "ZarvoLibPopUps/PopUpItems.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/PopUpItems.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibScreens/ScreenFlowManager.h"
 #include "ZarvoLibScreens/ScreenTransitions.h"
 #include "ZarvoLibView/ScreenStates.h"

@@ -12,7 +12,7 @@
 #include "XnaFramework/Vector2.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibScreens/SignInMenu.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibScreens/FerrobyMenu.h"
 #include "ZarvoLibScreens/FerrobyScreenParts.h"
 #include "ZarvoLibWidgets/BackButton.h"

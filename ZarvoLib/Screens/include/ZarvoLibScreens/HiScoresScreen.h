@@ -5,7 +5,7 @@
 // a finished game completes a mode's last level, else back to the recommendations or the event
 // selection; crash again (pad X or its button) loads the same level once more. Main thread only.
 #include "ZarvoLibAudio/AudioDictionary.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibScreens/IOSHighScoreTable.h"
 #include "ZarvoLibWidgets/Button.h"
 

@@ -15,7 +15,7 @@
 #include "ZarvoLibMenus/PlacementDots.h"
 #include "ZarvoLibMenus/ScrollHelper.h"
 #include "ZarvoLibRewards/TotalStarAmount.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibScreens/LocationCards.h"
 #include "ZarvoLibWidgets/BackButton.h"
 #include "ZarvoLibWidgets/ButtonSheen.h"

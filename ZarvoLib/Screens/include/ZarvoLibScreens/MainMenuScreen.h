@@ -15,7 +15,7 @@
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibMenus/MoreGamesButton.h"
 #include "ZarvoLibNetwork/HTTPServerOperation.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibWidgets/ButtonSheen.h"
 
 namespace ZarvoLib {

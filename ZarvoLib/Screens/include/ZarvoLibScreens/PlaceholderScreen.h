@@ -13,7 +13,7 @@
 
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibWidgets/BackButton.h"
 

@@ -13,7 +13,7 @@
 // a slot; the base deletes it after its callback. Created once by the flow manager; main thread
 // only.
 
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibScreens/SignInMenu.h"
 
 namespace ZarvoLib {

@@ -16,7 +16,7 @@
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibScreens/SignInMenu.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibScreens/FerrobyMenu.h"
 #include "ZarvoLibScreens/FerrobyScreenParts.h"
 #include "ZarvoLibScreens/IOSHighScoreTable.h"

@@ -8,7 +8,7 @@
 
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibRewards/Rewards.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibWidgets/Button.h"
 
 namespace ZarvoLib {

@@ -16,7 +16,7 @@
 #include <cstdio>
 
 #include "VySTL/map.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibScreens/ScreenTransitions.h"
 
 namespace ZarvoLib {

@@ -15,7 +15,7 @@
 #include "XnaFramework/Vector2.h"
 #include "ZarvoLibMenus/PlacementDots.h"
 #include "ZarvoLibMenus/ScrollHelper.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibScreens/SettingsScreenPage1.h"
 #include "ZarvoLibScreens/SettingsScreenPage2.h"
 #include "ZarvoLibWidgets/BackButton.h"

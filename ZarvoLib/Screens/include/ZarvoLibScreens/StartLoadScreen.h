@@ -10,7 +10,7 @@
 
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 
 namespace ZarvoLib {
 

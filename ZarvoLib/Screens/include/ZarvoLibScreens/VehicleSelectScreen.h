@@ -14,7 +14,7 @@
 
 #include "VySTL/string.h"
 #include "ZarvoLibRewards/TotalStarAmount.h"
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibScreens/EventVehicleSelect.h"
 #include "ZarvoLibWidgets/BackButton.h"
 #include "ZarvoLibWidgets/PaintButton.h"

@@ -11,7 +11,10 @@
 // effects, and the host's preference flags. Nothing in the game holds the instance itself.
 //
 // Times are in seconds unless a name says ticks (100 ns). 2D layout is authored for a virtual
-// screen of 1280 x 720 pixels. Main thread only.
+// screen of 1280 x 720 pixels. The layout's sizes, safe area and 2D scene (ViewLayout), the time
+// and number formats (ViewText), the menu sounds (MenuSounds) and the language the game started in
+// (InitLanguage) live in bases below the view, so that the areas under it reach them without it;
+// they are the view's all the same. Main thread only.
 
 #include <cstdint>
 #include <string_view>
@@ -36,7 +39,9 @@
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "Z4Language/Language.h"
 #include "ZarvoLibAudio/InitLanguage.h"
-#include "ZarvoLibPulse/NumberText.h"
+#include "ZarvoLibAudio/MenuSounds.h"
+#include "ZarvoLibPulse/ViewLayout.h"
+#include "ZarvoLibPulse/ViewText.h"
 
 namespace Microsoft {
 namespace Xna {
@@ -72,7 +77,7 @@ class PlayerListXMLData;
 class LightingDeck;
 class MixerInstance;
 
-class View : public InitLanguage, public NumberText {
+class View : public InitLanguage, public MenuSounds, public ViewLayout, public ViewText {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
@@ -103,12 +108,6 @@ public:
     static constexpr int KI_HARDWARE_STRING_SIZE = 64;
     // Layers of the 2D scene.
     static constexpr int KI_SCENE_LAYERS = 70;
-    // The virtual screen that 2D layout is authored for, in pixels.
-    static constexpr int KI_CONSOLE_WIDTH = 1280;
-    static constexpr int KI_CONSOLE_HEIGHT = 720;
-    // The menu layout area, in pixels.
-    static constexpr int KI_IOS_WIDTH = 1150;
-    static constexpr int KI_IOS_HEIGHT = 768;
     // The save format's version, part of every save-game file name.
     static constexpr int KI_SAVE_GAME_VERSION = 25;
     // The players' pictures are square, of this side in pixels.
@@ -169,13 +168,6 @@ public:
     // Sizes.
     static int getConsoleWidth() { return mRectangle.Width; }
     static int getConsoleHeight() { return mRectangle.Height; }
-    static int getIOSWidth() { return KI_IOS_WIDTH; }
-    static int getIOSHeight() { return KI_IOS_HEIGHT; }
-    // The title-safe area inside the 1280 x 720 virtual screen that leaves fraction of each
-    // dimension outside it, half on each side: topLeft, size and bottomRight in pixels.
-    static void CalculateSafeArea(float fraction, Vector2& topLeft, Vector2& size, Vector2& bottomRight);
-    // 1.5 on a standard-definition screen, else 1.
-    static float getSDFontSizeMultiplier();
 
     // Hardware and host flags.
     // Copies the device's hardware model string (cut to fit).
@@ -242,9 +234,6 @@ public:
     static void UnpackColouredVehicleId(int id, int& vehicleType, int& colour);
 
     // Text.
-    // Whole minutes, ":", whole seconds with two digits: 75.9 gives "1:15".
-    static vystl::wstring FormatTime(float seconds);
-    // FormatFloat (two decimals at most) is NumberText's.
     // prefix occurs at the start of text, compared in lower case; an empty prefix matches.
     static bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix);
 
@@ -257,14 +246,6 @@ public:
     static void DrawSprite(CGtTexture* texture, Vector2* position, Rectangle* source, Color* colour,
                            float rotation, Vector2* origin, Vector2* size, SpriteEffects effects, float depth,
                            bool applyGlobalScale);
-
-    // Menu sounds: each creates a one-shot mixer instance of its sound-table row and plays it;
-    // Update destroys the instance once it has finished.
-    static void PlayMenuSelect();
-    static void PlayMenuBack();
-    static void PlayMenuMove(bool up);
-    static void PlayMenuPaint();
-    static void PlayMenuTransition();
 
     // Save-game file names: "_25.SAV" after the signed-in account id in decimal; "0_25.SAV" for
     // a guest.
@@ -308,7 +289,6 @@ public:
     static void ResetStatics();
 
     // The 2D scene (70 layers), the game's sprite batch and the host's handles (not owned).
-    static CGt2dScene* m2DScene;
     static SpriteBatch* mSpriteBatch;
     static GraphicsDevice* mGraphicsDevice;
     static ContentManager* mContent;
@@ -372,10 +352,6 @@ public:
     static void DrawAchievementLine();
     static int miScreenWidth;
     static int miScreenHeight;
-    static MixerInstance* mMenuNavigate;
-    static MixerInstance* mMenuMove;
-    static MixerInstance* mMenuPaint;
-    static MixerInstance* mMenuTransition;
 
     static bool mbSkipMenusPreference;
     static bool mbDrawShadowsPreference;

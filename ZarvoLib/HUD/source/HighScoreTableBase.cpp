@@ -1,4 +1,4 @@
-#include "ZarvoLibMenus/HighScoreTableBase.h"
+#include "ZarvoLibHUD/HighScoreTableBase.h"
 
 namespace ZarvoLib {
 

@@ -1,6 +1,7 @@
-// The menu sounds: one-shot mixer instances that View::Update destroys once they have finished.
+#include "ZarvoLibAudio/MenuSounds.h"
+
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibPulse/GameRandom.h"
 
 namespace ZarvoLib {
 
@@ -14,30 +15,30 @@ void PlayOnce(MixerInstance*& slot, AudioDictionary::EAudio audio)
 
 } // namespace
 
-void View::PlayMenuSelect()
+void MenuSounds::PlayMenuSelect()
 {
     PlayOnce(mMenuNavigate, AudioDictionary::E_AUDIO_BUTTON_PRESS_ACCEPT);
 }
 
-void View::PlayMenuBack()
+void MenuSounds::PlayMenuBack()
 {
     PlayOnce(mMenuNavigate, AudioDictionary::E_AUDIO_BUTTON_PRESS_CANCEL);
 }
 
-void View::PlayMenuMove(bool up)
+void MenuSounds::PlayMenuMove(bool up)
 {
     PlayOnce(mMenuMove, up ? AudioDictionary::E_AUDIO_MENU_UP : AudioDictionary::E_AUDIO_MENU_DOWN);
 }
 
-void View::PlayMenuPaint()
+void MenuSounds::PlayMenuPaint()
 {
     PlayOnce(mMenuPaint, AudioDictionary::E_AUDIO_SPRAYCAN);
 }
 
-void View::PlayMenuTransition()
+void MenuSounds::PlayMenuTransition()
 {
     // One of the two traffic transitions, chosen by the game's random generator.
-    const int row = AudioDictionary::E_AUDIO_TRANSITION_TRAFFIC + mRNG.Next(2);
+    const int row = AudioDictionary::E_AUDIO_TRANSITION_TRAFFIC + GameRandom::Get().Next(2);
     PlayOnce(mMenuTransition, static_cast<AudioDictionary::EAudio>(row));
 }
 

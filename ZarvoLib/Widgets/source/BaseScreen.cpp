@@ -1,6 +1,7 @@
-#include "ZarvoLibScreens/BaseScreen.h"
+#include "ZarvoLibWidgets/BaseScreen.h"
 
-#include "ZarvoLibView/View.h"
+#include "ZarvoLibAudio/MenuSounds.h"
+#include "ZarvoLibPulse/HostScreen.h"
 
 namespace ZarvoLib {
 
@@ -59,7 +60,7 @@ void BaseScreen::SwitchAnimsets(AnimationSetInstance*& slot, AnimationDictionary
     // the dictionary has said): the screen then shows no layout rather than a stale one.
     delete slot;
     slot = instance;
-    if (View::IsLowPerformanceHardware()) {
+    if (HostScreen::IsLowPerformanceHardware()) {
         maTexturePassLayers.clear();
         if (instance)
             maTexturePassLayers = instance->GetAllLayersWithSourceName(K_TEXTURE_PASS_SOURCE);
@@ -87,7 +88,7 @@ void BaseScreen::OnTransitionIn(AnimationDictionary::EAnimation animation)
 void BaseScreen::OnEnter()
 {
     if (mbPlayMenuTransition)
-        View::PlayMenuTransition();
+        MenuSounds::PlayMenuTransition();
 }
 
 void BaseScreen::OnLeave()

@@ -4,13 +4,15 @@
 
 #include "VySTL/string.h"
 #include "XnaGraphics/Color.h"
-#include "ZarvoLibView/HighScoreTableColours.h"
 
 namespace ZarvoLib {
 
-// The colours (K_HIGHLIGHT_COLOUR, K_ROW_COLOUR and their dark forms) are the view's, below the menus.
-struct HighScoreTableBase : HighScoreTableColours {
+struct HighScoreTableBase {
     using Color = Microsoft::Xna::Framework::Graphics::Color;
+    static inline const Color K_HIGHLIGHT_COLOUR = Color::getOrange();
+    static inline const Color K_HIGHLIGHT_COLOUR_DARK = Color(255, 140, 0);
+    static inline const Color K_ROW_COLOUR = Color::getGray();
+    static inline const Color K_ROW_COLOUR_DARK = Color::getDarkGray();
 
     // The score with a dark colour tag before its first leading zero and a light one before its
     // first significant digit ("<colour dark orange>" and "<colour orange>", or the grey pair when
