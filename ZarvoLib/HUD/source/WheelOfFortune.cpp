@@ -131,6 +131,9 @@ void WheelOfFortune::DestroySounds()
 {
     for (MixerInstance*& sound : maSounds)
         AudioMixer::DestroyInstance(sound);
+    // The disc's appear sound too: the wheel lives as long as the process, the mixer that made
+    // the sound may not.
+    mPizza.DestroySounds();
 }
 
 void WheelOfFortune::Construct(CGt2dFrame* parent)

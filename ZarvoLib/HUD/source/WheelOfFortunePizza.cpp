@@ -153,6 +153,11 @@ void WheelOfFortunePizza::Destruct()
     }
     maSegments.clear();
     mfVoiceOverDelay = -1.0f;
+    DestroySounds();
+}
+
+void WheelOfFortunePizza::DestroySounds()
+{
     AudioMixer::DestroyInstance(mpAppearSound);
 }
 

@@ -209,6 +209,10 @@ protected:
     }
     void TearDown() override
     {
+        // The world screen's overlay is a static that a test may have loaded: its components'
+        // sounds go while this test's sound platform still lives, so that no later test finds
+        // one the platform has already freed.
+        ZarvoLib::WorldScreen::mHUDOverlay.Destruct();
         TestSupport::GameViewRenderTest::TearDown();
         ResetStatics();
     }

@@ -73,6 +73,8 @@ public:
     void Play();
     // No slices, no sound, no voice-over pending, neither index set.
     void Destruct();
+    // The appear sound handed back to the mixer (the disc keeps its slices).
+    void DestroySounds();
     // The disc is 484 square.
     void MeasureSizes() override;
     void OnAddToTree() override;
