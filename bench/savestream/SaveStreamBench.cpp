@@ -13,6 +13,7 @@
 
 #include "Ratio.h"
 #include "TestSupport/SavedPlayers.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibProfile/PlayerListXMLData.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
@@ -23,6 +24,7 @@ using namespace ZarvoLib;
 
 PlayerListXMLData LargestSave()
 {
+    ZarvoLib::LevelMakers::GiveCatalogue();
     Levels::Setup();
     VehicleTypes::SetPlayerVehicles();
     SaveTest::RandomFields random(1);

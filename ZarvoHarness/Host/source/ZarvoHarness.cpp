@@ -11,6 +11,7 @@
 #include "XnaSystem/TimeSpan.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibScreens/GameFlow.h"
 #include "ZarvoLibView/View.h"
 
@@ -59,8 +60,10 @@ void ZarvoHarness::InitialiseZarvo(int width, int height, const vystl::vector<vy
     ZarvoLib::LanguageManager::Prepare();
     const vystl::wstring language = CSPS3Interface::GetHardwareLanguage();
     bool flag = false;
-    // The game above the view, which the host names nowhere else.
+    // The game above the view, and the level's screens and catalogue levels under it, which the
+    // host names nowhere else.
     ZarvoLib::GameFlow::Give();
+    ZarvoLib::LevelMakers::Give();
     mZarvoGame = new ZarvoLib::View(mGraphicsDevice, mContentManager, mOnscreenKeyboard, width, height, flag,
                                     language, arguments);
     mZarvoGame->Initialize();

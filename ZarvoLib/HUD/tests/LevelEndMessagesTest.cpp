@@ -16,6 +16,7 @@
 #include "ZarvoLibHUD/HUDMessageZudavOver.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibInterfaces/TelemetryInterface.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibNetwork/TelemetryEvent.h"
 #include "ZarvoLibPopUps/PopUp.h"
@@ -399,6 +400,7 @@ protected:
         LevelEndMessagesTest::SetUp();
         View::mNetworkManager = &mNetwork;
         ScreenTransitions::Construct();
+        ZarvoLib::LevelMakers::Give();
         FlowManager::Initialize();
         TelemetryTest::Bind();
         using TI = Network::TelemetryInterface;

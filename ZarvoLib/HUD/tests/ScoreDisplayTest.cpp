@@ -15,6 +15,7 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/HUDScore.h"
 #include "ZarvoLibHUD/HeadingSign.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/Recommendation.h"
 #include "ZarvoLibProfile/Profile.h"
@@ -96,6 +97,7 @@ protected:
     static PlayerLevelData* SamOnTheFirstClassicLevel()
     {
         testing::internal::CaptureStderr();
+        ZarvoLib::LevelMakers::GiveCatalogue();
         Progression::Construct();
         Profile::DisableSaving(true);
         Profile::AddPlayerProfile(u"Sam");

@@ -8,6 +8,7 @@
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibHUD/ComponentPositioning.h"
 #include "ZarvoLibHUD/SubtitleComponent.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibScreens/ScreenTransitions.h"
@@ -196,6 +197,7 @@ TEST_F(SubtitleComponentTest, TheWrapBoxIsTheSafeAreaOfTheScreenShown)
     ZarvoLib::Network::NetworkManager network;
     View::mNetworkManager = &network;
     ScreenTransitions::Construct();
+    ZarvoLib::LevelMakers::Give();
     FlowManager::Initialize();
     FlowManager::mMainScreenFlow->SnapToScreen(FlowManager::E_SCREEN_WORLD);
     FlowManager::mMainScreenFlow->Update();

@@ -87,13 +87,36 @@ constexpr SimSpeedManager::ESimSpeedReason KA_LEVEL_START_REASONS[] = {
     SimSpeedManager::E_SIM_SPEED_ZUDAV_OVER,     SimSpeedManager::E_SIM_SPEED_SPARE_8,
     SimSpeedManager::E_SIM_SPEED_DRIVE_IN_AGAIN, SimSpeedManager::E_SIM_SPEED_LEVEL_PAUSE};
 
-// The front-end load asks the flow's world screen to unload its level.
+// The front-end load asks the flow's world screen to unload its level; the flow manager's moves
+// go to the same screen. Without a world screen (a flow made with no level) nothing is asked.
 class FlowWorldScreenRequests final : public IWorldScreenRequests {
 public:
     void UnloadLevel() override
     {
         if (FlowManager::mWorldScreen)
             FlowManager::mWorldScreen->UnloadLevel();
+    }
+    void OnStageTryAgain() override { Ask(&WorldScreen::OnStageTryAgain); }
+    void StartPlayingStage(bool showCurrentMode) override
+    {
+        if (FlowManager::mWorldScreen)
+            FlowManager::mWorldScreen->StartPlayingStage(showCurrentMode);
+    }
+    void PauseLevel() override { Ask(&WorldScreen::PauseLevel); }
+    void ResumeLevel() override { Ask(&WorldScreen::ResumeLevel); }
+    void RestartLevel() override
+    {
+        if (FlowManager::mWorldScreen)
+            FlowManager::mWorldScreen->RestartLevel();
+    }
+    void StartPlayingLevel() override { Ask(&WorldScreen::StartPlayingLevel); }
+    void StartEventOverlay() override { Ask(&WorldScreen::StartEventOverlay); }
+
+private:
+    static void Ask(void (WorldScreen::*request)())
+    {
+        if (FlowManager::mWorldScreen)
+            (FlowManager::mWorldScreen->*request)();
     }
 };
 

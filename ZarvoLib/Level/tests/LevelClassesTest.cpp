@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 
 #include "ZarvoLibLevel/ArcadeLevels.h"
 #include "ZarvoLibLevel/ClassicLevels.h"
 #include "ZarvoLibLevel/EndlessLevels.h"
+#include "ZarvoLibLevel/LevelMakers.h"
+#include "ZarvoLibProgression/Levels.h"
+#include "ZarvoLibScreens/LevelScreens.h"
 
 namespace {
 
@@ -71,6 +75,48 @@ TEST(LevelClasses, EachAwardHoldsOnlyItsOwnParameters)
     ASSERT_EQ(fourth.size(), 2u);
     EXPECT_EQ(fourth[0].miValue, 3);
     EXPECT_EQ(fourth[1].mText, u"car_sports");
+}
+
+template <std::int32_t TypeId, std::int32_t N>
+void CheckMadeLevel()
+{
+    SCOPED_TRACE(TypeId + N);
+    const std::unique_ptr<Level> level = ZarvoLib::LevelMakers::MakeCatalogueLevel(TypeId, N);
+    using LevelClass = CatalogueLevel<TypeId, N>;
+    EXPECT_NE(dynamic_cast<const LevelClass*>(level.get()), nullptr);
+}
+
+template <std::int32_t TypeId, std::int32_t... Indexes>
+void CheckMadeMode(std::integer_sequence<std::int32_t, Indexes...>)
+{
+    (CheckMadeLevel<TypeId, Indexes + 1>(), ...);
+}
+
+TEST(LevelClasses, TheCatalogueMakerMakesEachLevelAsItsOwnClassAndNothingElse)
+{
+    const auto numbers = std::make_integer_sequence<std::int32_t, ZarvoLib::KI_LEVELS_PER_MODE>();
+    CheckMadeMode<Level::KI_ARCADE_TYPE_ID>(numbers);
+    CheckMadeMode<Level::KI_CLASSIC_TYPE_ID>(numbers);
+    CheckMadeMode<Level::KI_ENDLESS_TYPE_ID>(numbers);
+    const std::pair<std::int32_t, std::int32_t> unknown[] = {{Level::KI_ARCADE_TYPE_ID, 0},
+                                                             {Level::KI_CLASSIC_TYPE_ID, 19},
+                                                             {Level::KI_ENDLESS_TYPE_ID, -1},
+                                                             {400, 1},
+                                                             {0, 1}};
+    for (const auto& [typeId, number] : unknown)
+        EXPECT_EQ(ZarvoLib::LevelMakers::MakeCatalogueLevel(typeId, number), nullptr)
+            << typeId << " " << number;
+}
+
+TEST(LevelClasses, TheLevelGivesItsMakersToTheCatalogueAndTheFlow)
+{
+    using ZarvoLib::Levels;
+    using ZarvoLib::LevelScreens;
+    const Levels::CatalogueLevelMaker catalogue = Levels::SetCatalogueLevelMaker(nullptr);
+    ZarvoLib::ILevelScreens* const screens = LevelScreens::SetMaker(nullptr);
+    EXPECT_TRUE(ZarvoLib::LevelMakers::Give());
+    EXPECT_EQ(Levels::SetCatalogueLevelMaker(catalogue), &ZarvoLib::LevelMakers::MakeCatalogueLevel);
+    EXPECT_NE(LevelScreens::SetMaker(screens), nullptr);
 }
 
 } // namespace

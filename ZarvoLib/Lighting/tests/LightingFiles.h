@@ -12,6 +12,7 @@
 #include "XnaSystem/FileStream.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProgression/Levels.h"
@@ -27,6 +28,7 @@ protected:
         System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
         CleanStatics();
         // The locations' stage presets follow the current intersection's location.
+        ZarvoLib::LevelMakers::GiveCatalogue();
         ZarvoLib::Levels::Setup();
     }
     void TearDown() override

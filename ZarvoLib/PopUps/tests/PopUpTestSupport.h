@@ -17,6 +17,7 @@
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibPopUps/PopUp.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibScreens/FlowManager.h"
@@ -36,6 +37,7 @@ protected:
     {
         HI::SetScalingBehaviour = [](int) {};
         bool fullScreen = false;
+        ZarvoLib::LevelMakers::Give();
         mpView = std::make_unique<ZarvoLib::View>(mHooks.GetDevice(), nullptr, nullptr, 1280, 720, fullScreen,
                                                   u"en", vystl::vector<vystl::wstring>());
         mpView->Initialize();

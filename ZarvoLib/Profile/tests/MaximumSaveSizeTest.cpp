@@ -8,6 +8,7 @@
 
 #include "SaveStreamTestSupport.h"
 #include "TestSupport/SavedPlayers.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibProfile/PlayerListXMLData.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProgression/Levels.h"
@@ -25,6 +26,7 @@ class MaximumSaveSize : public testing::Test {
 protected:
     void SetUp() override
     {
+        ZarvoLib::LevelMakers::GiveCatalogue();
         Levels::Setup();
         VehicleTypes::SetPlayerVehicles();
         Profile::muMaximumSerialisedSize = 0;

@@ -23,6 +23,7 @@
 #include "TestSupport/TempDir.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibInterfaces/SaveGameInterface.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/PlayerListXMLData.h"
 #include "ZarvoLibProfile/Profile.h"
@@ -97,6 +98,7 @@ protected:
         Save::WantsToShowMessage = [] { return false; };
         Save::IsSaveFileCorrupt = [] { return gFiles->IsSaveFileCorrupt(); };
 
+        ZarvoLib::LevelMakers::GiveCatalogue();
         Levels::Setup();
         VehicleTypes::SetPlayerVehicles();
         HI::GetCurrentUserName = [] { return vystl::wstring(u"Sam"); };

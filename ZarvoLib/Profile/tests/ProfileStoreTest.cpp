@@ -9,6 +9,7 @@
 #include "FakeSaveHooks.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "Z4Language/LanguageManager.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/PlayerListXMLData.h"
 #include "ZarvoLibProfile/Profile.h"
@@ -31,6 +32,7 @@ class ProfileStoreTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        ZarvoLib::LevelMakers::GiveCatalogue();
         Levels::Setup();
         VehicleTypes::SetPlayerVehicles();
         SaveTest::BindFakePlatform();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgressionFixture.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/Recommendation.h"
 #include "ZarvoLibProfile/PlayerRanks.h"
@@ -18,6 +19,7 @@ using Microsoft::Xna::Framework::Graphics::Color;
 TEST(ProgressionConstruct, BuildsTheLevelCatalogueOnce)
 {
     Levels::Clear();
+    ZarvoLib::LevelMakers::GiveCatalogue();
     Progression::Construct();
     EXPECT_EQ(Levels::maAllLevels.size(), 54u);
     EXPECT_EQ(Levels::maIntersections.size(), 18u);

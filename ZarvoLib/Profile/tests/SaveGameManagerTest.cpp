@@ -7,6 +7,7 @@
 #include <string>
 
 #include "FakeSaveHooks.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/SaveGameManager.h"
@@ -285,6 +286,7 @@ TEST_F(SaveGameManagerTest, ADeviceRemovalWaitsForTheRunningRequestAndShowsOnePo
 
 TEST_F(SaveGameManagerTest, TheDeviceRemovedFlowChoosesADeviceAsksBeforeOverwritingAndSavesAgain)
 {
+    ZarvoLib::LevelMakers::GiveCatalogue();
     Levels::Setup();
     VehicleTypes::SetPlayerVehicles();
     Start();

@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "Z4Language/StringUtils.h"
-#include "ZarvoLibLevel/EndlessLevels.h"
 #include "ZarvoLibProgression/Levels.h"
 
 namespace ZarvoLib {
@@ -64,38 +63,48 @@ vystl::wstring DisplayName(std::int32_t levelNumber, const char16_t* modeWord)
 
 using AddLevelFunction = void (*)(vystl::wstring, vystl::wstring, std::int32_t, Level*);
 
-// Constructs level N of a mode (its awards and its stage) and registers it.
-template <class LevelClass>
-void CreateLevel(vystl::vector<std::unique_ptr<Level>>& owned, AddLevelFunction add,
+Levels::CatalogueLevelMaker gpMakeCatalogueLevel = nullptr;
+
+// Constructs level N of a mode (its awards and its stage) and registers it; a number the maker
+// does not know is left out.
+void CreateLevel(vystl::vector<std::unique_ptr<Level>>& owned, AddLevelFunction add, std::int32_t typeId,
                  const vystl::wstring& modeWord, const char16_t* displayWord, std::int32_t number)
 {
-    owned.push_back(std::make_unique<LevelClass>());
+    std::unique_ptr<Level> level = gpMakeCatalogueLevel(typeId, number);
+    if (!level)
+        return;
+    owned.push_back(std::move(level));
     add(LevelName(modeWord, number), DisplayName(number, displayWord), IntersectionNumber(number),
         owned.back().get());
 }
 
 // The levels 1 to 18 of one mode, in number order.
-template <std::int32_t TypeId, std::int32_t... Indexes>
-void CreateModeLevels(vystl::vector<std::unique_ptr<Level>>& owned, AddLevelFunction add,
-                      const vystl::wstring& modeWord, const char16_t* displayWord,
-                      std::integer_sequence<std::int32_t, Indexes...>)
+void CreateModeLevels(vystl::vector<std::unique_ptr<Level>>& owned, AddLevelFunction add, std::int32_t typeId,
+                      const vystl::wstring& modeWord, const char16_t* displayWord)
 {
-    (CreateLevel<CatalogueLevel<TypeId, Indexes + 1>>(owned, add, modeWord, displayWord, Indexes + 1), ...);
+    for (std::int32_t number = 1; number <= KI_LEVELS_PER_MODE; ++number)
+        CreateLevel(owned, add, typeId, modeWord, displayWord, number);
 }
 
 } // namespace
 
+Levels::CatalogueLevelMaker Levels::SetCatalogueLevelMaker(CatalogueLevelMaker maker)
+{
+    const CatalogueLevelMaker replaced = gpMakeCatalogueLevel;
+    gpMakeCatalogueLevel = maker;
+    return replaced;
+}
+
 void Levels::Setup()
 {
-    if (!maOwnedLevels.empty())
+    if (!maOwnedLevels.empty() || !gpMakeCatalogueLevel)
         return;
-    const auto numbers = std::make_integer_sequence<std::int32_t, KI_LEVELS_PER_MODE>();
-    CreateModeLevels<Level::KI_ARCADE_TYPE_ID>(maOwnedLevels, &AddArcadeLevel, K_ARCADE_STRING, u" ZERU REZI",
-                                               numbers);
-    CreateModeLevels<Level::KI_ENDLESS_TYPE_ID>(maOwnedLevels, &AddEndlessLevel, K_ENDLESS_STRING,
-                                                u" ZIDI ZUDI", numbers);
-    CreateModeLevels<Level::KI_CLASSIC_TYPE_ID>(maOwnedLevels, &AddClassicLevel, K_CLASSIC_STRING,
-                                                u" VOVA RA", numbers);
+    CreateModeLevels(maOwnedLevels, &AddArcadeLevel, Level::KI_ARCADE_TYPE_ID, K_ARCADE_STRING,
+                     u" ZERU REZI");
+    CreateModeLevels(maOwnedLevels, &AddEndlessLevel, Level::KI_ENDLESS_TYPE_ID, K_ENDLESS_STRING,
+                     u" ZIDI ZUDI");
+    CreateModeLevels(maOwnedLevels, &AddClassicLevel, Level::KI_CLASSIC_TYPE_ID, K_CLASSIC_STRING,
+                     u" VOVA RA");
     maStartsUnlocked.push_back(LevelName(K_ARCADE_STRING, 1));
     maStartsUnlocked.push_back(LevelName(K_ENDLESS_STRING, 1));
     maStartsUnlocked.push_back(LevelName(K_CLASSIC_STRING, 1));

@@ -8,6 +8,7 @@
 
 #include "TestSupport/NarrowText.h"
 #include "Z4Strings/StringMap.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibProgression/Levels.h"
 
 class CatalogueTest : public ::testing::Test {
@@ -15,6 +16,7 @@ protected:
     void SetUp() override
     {
         ZarvoLib::Levels::Clear();
+        ZarvoLib::LevelMakers::GiveCatalogue();
         ZarvoLib::Levels::Setup();
     }
     void TearDown() override { ZarvoLib::Levels::Clear(); }

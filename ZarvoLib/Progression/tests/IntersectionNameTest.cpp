@@ -7,6 +7,7 @@
 #include "CatalogueFixture.h"
 #include "LanguageTexts.h"
 #include "Z4Language/LanguageManager.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ TEST(IntersectionNames, TheDataBuildersTextsGiveEachLevelItsDisplayNameInEveryLa
         SCOPED_TRACE(language);
         // Names are kept once built: a fresh catalogue for each language.
         Levels::Clear();
+        ZarvoLib::LevelMakers::GiveCatalogue();
         Levels::Setup();
         LanguageTexts::UseDefaultLanguage(language);
         std::set<vystl::wstring> names;

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibProgression/Tips.h"
@@ -20,6 +21,7 @@ class TipsTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        ZarvoLib::LevelMakers::GiveCatalogue();
         ZarvoLib::Levels::Setup();
         ZarvoLib::VehicleTypes::SetPlayerVehicles();
         Profile::Reset();

@@ -4,9 +4,6 @@
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibHUD/HUDScreenFlow.h"
-#include "ZarvoLibLevel/LevelLoadScreen.h"
-#include "ZarvoLibLevel/PauseScreen.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
@@ -27,6 +24,7 @@
 #include "ZarvoLibScreens/CreateAccountDescriptionScreen.h"
 #include "ZarvoLibScreens/CreateAccountScreen.h"
 #include "ZarvoLibScreens/InitialConnectScreen.h"
+#include "ZarvoLibScreens/LevelScreens.h"
 #include "ZarvoLibScreens/ShowTOSScreen.h"
 #include "ZarvoLibScreens/EventSelectScreen.h"
 #include "ZarvoLibScreens/LocationSelectScreen.h"
@@ -40,6 +38,7 @@
 #include "ZarvoLibScreens/StartLoadScreen.h"
 #include "ZarvoLibScreens/VehicleSelectScreen.h"
 #include "ZarvoLibScreens/VoiceOverSubtitles.h"
+#include "ZarvoLibScreens/WorldScreenRequests.h"
 #include "ZarvoLibView/MainScreenFlow.h"
 #include "ZarvoLibView/View.h"
 #include "Z4Strings/StringId.h"
@@ -152,6 +151,14 @@ Screen* Create(Screen*& member)
     return member;
 }
 
+// A screen the level made, listed with the others; none without a level.
+BaseScreen* Listed(BaseScreen* screen)
+{
+    if (screen)
+        FlowManager::maScreens.push_back(screen);
+    return screen;
+}
+
 // The silent sign-in asks the flow what screen shows and the profile whose account it is.
 [[maybe_unused]] const bool kbSignInGameGiven =
     (Network::SilentSignInManager::SetGame(GetSignInGame()), true);
@@ -192,13 +199,12 @@ void FlowManager::Initialize()
     mChallengeScreen = new ChallengeScreen();
     maScreens.push_back(mChallengeScreen);
     Create(mChallengeCompleteScreen);
-    Create(mWorldScreen);
+    ILevelScreens& level = LevelScreens::Get();
+    BaseScreen* const worldScreen = Listed(level.NewWorldScreen(mWorldScreen));
     mSettingsScreen = new SettingsScreen();
     maScreens.push_back(mSettingsScreen);
-    mPauseScreen = new PauseScreen();
-    maScreens.push_back(mPauseScreen);
-    mLevelLoadScreen = new LevelLoadScreen();
-    maScreens.push_back(mLevelLoadScreen);
+    mPauseScreen = Listed(level.NewPauseScreen());
+    mLevelLoadScreen = Listed(level.NewLevelLoadScreen());
     Create(mStartLoadScreen);
     Create(mInitialConnectScreen);
     Create(mConnectToFerrobyScreen);
@@ -245,7 +251,7 @@ void FlowManager::Initialize()
     flow.AddScreen(E_SCREEN_MAIN_MENU, mMenuScreen);
     flow.AddScreen(E_SCREEN_CHALLENGE_SCREEN, mChallengeScreen);
     flow.AddScreen(E_SCREEN_CHALLENGE_COMPLETE, mChallengeCompleteScreen);
-    flow.AddScreen(E_SCREEN_WORLD, mWorldScreen);
+    flow.AddScreen(E_SCREEN_WORLD, worldScreen);
     flow.AddScreen(E_SCREEN_SETTINGS, mSettingsScreen);
     flow.AddScreen(E_SCREEN_PAUSE, mPauseScreen);
     flow.AddScreen(E_SCREEN_LEVEL_LOAD, mLevelLoadScreen);
@@ -374,13 +380,13 @@ void FlowManager::ResumeMusic()
 
 void FlowManager::StageTryAgain()
 {
-    mWorldScreen->OnStageTryAgain();
-    mWorldScreen->StartPlayingStage(false);
+    WorldScreenRequests::Get().OnStageTryAgain();
+    WorldScreenRequests::Get().StartPlayingStage(false);
 }
 
 void FlowManager::StartPause()
 {
-    mWorldScreen->PauseLevel();
+    WorldScreenRequests::Get().PauseLevel();
     mMainScreenFlow->SnapToScreen(E_SCREEN_PAUSE);
     if (MusicManager::mMusicInstance)
         MusicManager::mMusicInstance->Pause();
@@ -390,13 +396,13 @@ void FlowManager::StartPause()
 void FlowManager::ResumeLevel()
 {
     ResumeMusic();
-    mWorldScreen->ResumeLevel();
+    WorldScreenRequests::Get().ResumeLevel();
 }
 
 void FlowManager::RestartLevel()
 {
     Progression::RestartLevel();
-    mWorldScreen->RestartLevel();
+    WorldScreenRequests::Get().RestartLevel();
     ResumeMusic();
     mMainScreenFlow->SnapToScreen(E_SCREEN_WORLD);
     mbIsLeavingZudavOver = false;
@@ -404,7 +410,7 @@ void FlowManager::RestartLevel()
 
 void FlowManager::StartPlayingLevel()
 {
-    mWorldScreen->StartPlayingLevel();
+    WorldScreenRequests::Get().StartPlayingLevel();
     mbInGame = true;
     mbIsLeavingZudavOver = false;
 }
@@ -413,7 +419,7 @@ void FlowManager::StartEventOverlay()
 {
     ResumeMusic();
     mMainScreenFlow->SnapToScreen(E_SCREEN_WORLD);
-    mWorldScreen->StartEventOverlay();
+    WorldScreenRequests::Get().StartEventOverlay();
     mbInGame = true;
     mbIsLeavingZudavOver = false;
 }

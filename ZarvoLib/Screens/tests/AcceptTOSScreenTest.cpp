@@ -23,6 +23,7 @@
 #include "XnaInput/GamePadState.h"
 #include "ZarvoLibInterfaces/NetworkInputInterface.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibNetwork/NetworkViewModelManager.h"
 #include "ZarvoLibNetwork/ServerOperation.h"
@@ -103,6 +104,7 @@ protected:
         TelemetryTest::Bind();
         PopUpManager::Construct();
         ScreenTransitions::Construct();
+        LevelMakers::Give();
         F::Initialize();
         F::mMainScreenFlow->Update();
     }

@@ -20,6 +20,7 @@
 #include "ZarvoLibInterfaces/NetworkInputInterface.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
 #include "ZarvoLibInterfaces/TelemetryInterface.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibNetwork/ServerOperation.h"
 #include "ZarvoLibPopUps/PopUp.h"
@@ -168,6 +169,7 @@ protected:
         ZarvoLib::Profile::AddPlayerProfile(u"Sam");
         ZarvoLib::PopUpManager::Construct();
         ZarvoLib::ScreenTransitions::Construct();
+        ZarvoLib::LevelMakers::Give();
         F::Initialize();
         F::mMainScreenFlow->Update();
         ZarvoLib::InputManager::setShowRealInput(true);

@@ -12,6 +12,7 @@
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibInterfaces/NetworkInputInterface.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibNetwork/ServerOperation.h"
 #include "ZarvoLibProfile/PlayerLevelData.h"
@@ -55,6 +56,7 @@ protected:
         mStrings.Put(StringId::OPTIONMENU_PLAY, u"PLAY");
         mStrings.Put(StringId::FORFEIT, u"FORFEIT");
         mStrings.Put(StringId::FORMAT_CURRENCY, u"${0}");
+        ZarvoLib::LevelMakers::GiveCatalogue();
         Levels::Setup();
         Profile::DisableSaving(true);
         Profile::AddPlayerProfile(u"Sam");

@@ -23,6 +23,7 @@
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibInterfaces/NetworkInputInterface.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/FerrobyReply.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
@@ -104,6 +105,7 @@ protected:
         Profile::DisableSaving(true);
         Profile::AddPlayerProfile(u"Sam");
         ScreenTransitions::Construct();
+        LevelMakers::Give();
         F::Initialize();
         F::mMainScreenFlow->Update();
         VoiceOverQueue::ClearRequested();

@@ -4,12 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "TestSupport/FakeSoundHooks.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "XnaInput/GamePadState.h"
 #include "XnaSound/SoundEffect.h"
 #include "Z4Language/LanguageManager.h"
+#include "ZarvoLibLevel/LevelLoadScreen.h"
+#include "ZarvoLibLevel/LevelMakers.h"
+#include "ZarvoLibLevel/PauseScreen.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibInterfaces/RichPresenceInterface.h"
@@ -25,6 +30,7 @@
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibScreens/FrontEndLoadScreen.h"
 #include "ZarvoLibScreens/InitialConnectScreen.h"
+#include "ZarvoLibScreens/LevelScreens.h"
 #include "ZarvoLibScreens/StartLoadScreen.h"
 #include "ZarvoLibScreens/WorldScreenRequests.h"
 #include "ZarvoLibView/MainScreenFlow.h"
@@ -54,6 +60,22 @@ public:
     int miUnloads = 0;
 };
 
+// The world screen's moves, named in the order they are asked.
+class RecordingWorldScreen final : public IWorldScreenRequests {
+public:
+    void OnStageTryAgain() override { maMoves.push_back("OnStageTryAgain"); }
+    void StartPlayingStage(bool showCurrentMode) override
+    {
+        maMoves.push_back(showCurrentMode ? "StartPlayingStage(true)" : "StartPlayingStage(false)");
+    }
+    void PauseLevel() override { maMoves.push_back("PauseLevel"); }
+    void ResumeLevel() override { maMoves.push_back("ResumeLevel"); }
+    void RestartLevel() override { maMoves.push_back("RestartLevel"); }
+    void StartPlayingLevel() override { maMoves.push_back("StartPlayingLevel"); }
+    void StartEventOverlay() override { maMoves.push_back("StartEventOverlay"); }
+    std::vector<std::string> maMoves;
+};
+
 class FlowManagerTest : public testing::Test {
 protected:
     void SetUp() override
@@ -61,6 +83,7 @@ protected:
         View::mNetworkManager = &mNetwork;
         Progression::ResetCounters();
         ScreenTransitions::Construct();
+        LevelMakers::Give();
         F::Initialize();
         F::mMainScreenFlow->Update();
     }
@@ -145,6 +168,77 @@ TEST_F(FlowManagerTest, InitializeRegistersEveryScreenAndRequestsTheStartLoad)
     EXPECT_TRUE(F::IsIOSStyleScreen());
     EXPECT_TRUE(F::IsInMenus());
     EXPECT_FALSE(F::IsInGame());
+}
+
+TEST_F(FlowManagerTest, TheLevelsMakersGiveItsOwnScreensInTheirPlaceInTheCreationOrder)
+{
+    ASSERT_NE(F::mWorldScreen, nullptr);
+    EXPECT_EQ(F::maScreens[4], static_cast<BaseScreen*>(F::mWorldScreen)) << "after the challenge results";
+    EXPECT_NE(dynamic_cast<PauseScreen*>(F::mPauseScreen), nullptr);
+    EXPECT_EQ(F::maScreens[6], F::mPauseScreen);
+    EXPECT_NE(dynamic_cast<LevelLoadScreen*>(F::mLevelLoadScreen), nullptr);
+    EXPECT_EQ(F::maScreens[7], F::mLevelLoadScreen);
+    EXPECT_EQ(F::mMainScreenFlow->GetScreen(F::E_SCREEN_PAUSE), F::mPauseScreen);
+    EXPECT_EQ(F::mMainScreenFlow->GetScreen(F::E_SCREEN_LEVEL_LOAD), F::mLevelLoadScreen);
+}
+
+TEST_F(FlowManagerTest, WithoutTheLevelTheFlowHasNoLevelScreensAndItsMovesAskNothing)
+{
+    F::Release();
+    ILevelScreens* const level = LevelScreens::SetMaker(nullptr);
+    IWorldScreenRequests* const world = WorldScreenRequests::SetHandler(nullptr);
+    F::Initialize();
+    EXPECT_EQ(F::mWorldScreen, nullptr);
+    EXPECT_EQ(F::mPauseScreen, nullptr);
+    EXPECT_EQ(F::mLevelLoadScreen, nullptr);
+    EXPECT_EQ(F::maScreens.size(), 25u) << "the other screens, none missing";
+    for (BaseScreen* screen : F::maScreens)
+        EXPECT_NE(screen, nullptr);
+    for (F::EScreenState state : {F::E_SCREEN_WORLD, F::E_SCREEN_PAUSE, F::E_SCREEN_LEVEL_LOAD})
+        EXPECT_EQ(F::mMainScreenFlow->GetScreen(state), nullptr) << state;
+    Step();
+    ASSERT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_START_LOAD);
+
+    // The moves into the level keep the flow where it is: there is no screen to enter.
+    testing::internal::CaptureStderr();
+    F::StartEventOverlay();
+    F::StartPause();
+    F::ResumeLevel();
+    F::RestartLevel();
+    F::StageTryAgain();
+    Step();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_START_LOAD);
+    EXPECT_NE(log.find("no screen for state"), std::string::npos) << log;
+
+    // The flow made without a level asks the level's world screen nothing, even where the world
+    // screen's requests are there.
+    WorldScreenRequests::SetHandler(world);
+    F::StartPlayingLevel();
+    F::StageTryAgain();
+    EXPECT_EQ(F::mWorldScreen, nullptr);
+
+    F::Release();
+    EXPECT_EQ(LevelScreens::SetMaker(level), nullptr);
+    F::Initialize();
+    EXPECT_NE(F::mWorldScreen, nullptr) << "the level's maker back";
+}
+
+TEST_F(FlowManagerTest, TheLevelMovesAskTheWorldScreenInTheFlowManagersOrder)
+{
+    RecordingWorldScreen recording;
+    IWorldScreenRequests* const world = WorldScreenRequests::SetHandler(&recording);
+    F::StageTryAgain();
+    F::StartPause();
+    F::ResumeLevel();
+    F::RestartLevel();
+    F::StartPlayingLevel();
+    F::StartEventOverlay();
+    WorldScreenRequests::SetHandler(world);
+    const std::vector<std::string> expected = {
+        "OnStageTryAgain", "StartPlayingStage(false)", "PauseLevel",       "ResumeLevel",
+        "RestartLevel",    "StartPlayingLevel",        "StartEventOverlay"};
+    EXPECT_EQ(recording.maMoves, expected);
 }
 
 TEST_F(FlowManagerTest, ASnapToTheMainMenuUnderAFullSignInEndsOnTheInitialConnectScreen)

@@ -12,6 +12,7 @@
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibScreens/InitialConnectScreen.h"
@@ -31,6 +32,7 @@ protected:
     {
         HI::SetScalingBehaviour = [](int) {};
         bool fullScreen = false;
+        ZarvoLib::LevelMakers::Give();
         mpView = std::make_unique<View>(mHooks.GetDevice(), nullptr, nullptr, 1280, 720, fullScreen, u"en",
                                         vystl::vector<vystl::wstring>());
         mpView->Initialize();

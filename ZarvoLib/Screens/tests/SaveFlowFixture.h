@@ -32,6 +32,7 @@
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibInterfaces/SaveGameInterface.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
@@ -181,6 +182,7 @@ protected:
         mFiles->Initialise(0, u"", u"", u"", u"");
         Files() = mFiles.get();
         CSSystem::SaveGameManager2::setDeserialiseFunction(&HandHeldBytesToTheGame);
+        ZarvoLib::LevelMakers::Give();
         bool fullScreen = false;
         mpView = std::make_unique<ZarvoLib::View>(mpViewDevice != nullptr ? mpViewDevice : mHooks.GetDevice(),
                                                   nullptr, nullptr, miViewWidth, miViewHeight, fullScreen,

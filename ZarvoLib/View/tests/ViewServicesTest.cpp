@@ -12,6 +12,7 @@
 #include "Z4Gt2d/CGtTexture.h"
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
@@ -242,6 +243,7 @@ TEST(ViewChoosePlayer, StartsTheChosenPlayersOwnSessionAndAppliesTheirVolumes)
 {
     Profile::Reset();
     Profile::DisableSaving(true);
+    ZarvoLib::LevelMakers::GiveCatalogue();
     Progression::Construct();
     testing::internal::CaptureStderr();
     Profile::AddPlayerProfile(u"Sam");

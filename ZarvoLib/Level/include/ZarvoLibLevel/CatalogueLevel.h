@@ -13,8 +13,6 @@
 
 namespace ZarvoLib {
 
-inline constexpr std::int32_t KI_LEVELS_PER_MODE = 18;
-
 template <std::int32_t TypeId, std::int32_t N>
 class CatalogueStage : public Stage {
 public:

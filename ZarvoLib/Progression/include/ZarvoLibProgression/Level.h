@@ -21,6 +21,9 @@ namespace ZarvoLib {
 
 class Stage;
 
+// Each mode has levels 1 to 18.
+inline constexpr std::int32_t KI_LEVELS_PER_MODE = 18;
+
 class Level {
 public:
     static constexpr std::int32_t KI_CLASSIC_TYPE_ID = 100;

@@ -34,12 +34,19 @@ public:
     // No level carries it.
     static const vystl::wstring K_TUTORIAL_STRING;
 
-    // Creates the 54 levels (arcade 1 to 18, endless 1 to 18, classic 1 to 18, each constructed
-    // and registered in turn), opens "arcade1", "endless1" and "classic1" in a new profile and
+    // Creates the 54 levels (arcade 1 to 18, endless 1 to 18, classic 1 to 18, each made by the
+    // catalogue level maker and registered in turn), opens "arcade1", "endless1" and "classic1" in a new profile and
     // adds the locations. The catalogue keeps the levels it creates for the process. A second call
     // changes nothing (the catalogue is built once per process, however many times the game's view
     // is set up).
     static void Setup();
+    // What makes catalogue level number (1 to 18) of the mode with type id typeId: the level's own
+    // class, with its awards and its stage; null for a mode or number it does not know. The level
+    // gives it (LevelMakers::Give or GiveCatalogue), which every program that builds the catalogue
+    // calls when it starts; returns the one it replaces. Null: Setup makes nothing and the
+    // catalogue stays empty (a later Setup with a maker builds it).
+    using CatalogueLevelMaker = std::unique_ptr<Level> (*)(std::int32_t typeId, std::int32_t number);
+    static CatalogueLevelMaker SetCatalogueLevelMaker(CatalogueLevelMaker maker);
     // Whether name is the internal name of one of the catalogue's levels, known before Setup (a
     // command line is checked before the game starts).
     static bool IsCatalogueLevelName(const vystl::wstring& name);
