@@ -11,6 +11,8 @@
 #include "ZarvoLibTypes/Prop.h"
 #include "ZarvoLibTypes/PropTypes.h"
 #include "ZarvoLibWorld/PlayedStages.h"
+#include "ZarvoLibTypes/WorldScreenProps.h"
+#include "ZarvoLibWorld/WorldProps.h"
 
 namespace ZarvoLib {
 
@@ -23,6 +25,20 @@ using Microsoft::Xna::Framework::Vector3;
 // 1 - 0.25 x its distance over the ring's radius.
 constexpr float KF_BLAST_PUSH_SCALE = 3.0f;
 constexpr float KF_BLAST_EDGE_FALL_OFF = 0.25f;
+
+// The world's objects reach the world screen's props through these calls, from the program's
+// start.
+class WorldScreenPropCalls final : public IWorldProps {
+public:
+    void UpdateSmashbreaker(const ObjectId* source, Vector3 centre, float inner, float outer, float force,
+                            bool byPlayer) const override
+    {
+        WorldScreenProps::mPropManager.UpdateSmashbreaker(source, centre, inner, outer, force, byPlayer);
+    }
+};
+
+const WorldScreenPropCalls gWorldScreenPropCalls;
+[[maybe_unused]] const bool kbWorldPropsGiven = (WorldProps::SetHandler(&gWorldScreenPropCalls), true);
 
 bool Contains(const vystl::vector<vystl::wstring>& list, const vystl::wstring& path)
 {

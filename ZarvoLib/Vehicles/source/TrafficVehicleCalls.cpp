@@ -1,5 +1,6 @@
 #include "TrafficVehicleCalls.h"
 
+#include "ZarvoLibVehicles/ParkedVehicle.h"
 #include "ZarvoLibVehicles/TrafficSpecialVehicles.h"
 #include "ZarvoLibVehicles/TrafficVehicleSplined.h"
 
@@ -79,7 +80,15 @@ public:
         return vehicle;
     }
 
+    ParkedVehicle* NewParkedVehicle(VehicleType* type, bool unused, Vector2 position, float degrees) override
+    {
+        auto* vehicle = new ParkedVehicle();
+        vehicle->Construct(type, unused, position, degrees);
+        return vehicle;
+    }
+
     Vehicle* GetVehicle(TrafficVehicle* vehicle) override { return vehicle; }
+    TrafficVehicle* GetTrafficVehicle(ParkedVehicle* vehicle) override { return vehicle; }
     const ObjectId* getId(const TrafficVehicle* vehicle) override { return vehicle->getId(); }
     const ObjectId* getId(const Vehicle* vehicle) override { return vehicle->getId(); }
     Vector3 getPosition(TrafficVehicle* vehicle) override { return vehicle->getPosition(); }
@@ -87,6 +96,15 @@ public:
     bool getIsCrashing(const TrafficVehicle* vehicle) override { return vehicle->getIsCrashing(); }
     VehicleType* getVehicleType(const TrafficVehicle* vehicle) override { return vehicle->getVehicleType(); }
     float TimeUntilEscaped(TrafficVehicle* vehicle) override { return vehicle->TimeUntilEscaped(); }
+    void Update(TrafficVehicle* vehicle, Vector4 focalArea, StepTime step) override
+    {
+        vehicle->Update(focalArea, step);
+    }
+    void StopSnowSkids(TrafficVehicle* vehicle) override { vehicle->StopSnowSkids(); }
+    bool getIsCurrentlyFollowingPath(TrafficVehicle* vehicle) override
+    {
+        return vehicle->getIsCurrentlyFollowingPath();
+    }
 
     float GetVehiclesDistanceAlongLane(TrafficVehicle* splined, int lane, bool startLane,
                                        float& entry) override

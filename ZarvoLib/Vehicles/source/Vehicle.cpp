@@ -28,6 +28,8 @@
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibWorld/VehicleCalls.h"
+#include "VehicleWorldCalls.h"
 
 namespace ZarvoLib {
 
@@ -42,6 +44,9 @@ int Vehicle::mSlidingMon = -1;
 int Vehicle::mBaseObjectUpdateMon = -1;
 
 namespace {
+
+// The world asks its vehicles through the vehicles' answers, from the program's start.
+[[maybe_unused]] const bool kbVehicleCallsGiven = (VehicleCalls::SetHandler(&VehicleWorldCalls()), true);
 
 // The body-roll spring's mass, stiffness and damping, and how far it may lean per axis.
 constexpr float KF_ROLL_SPRING_MASS = 20.0f;

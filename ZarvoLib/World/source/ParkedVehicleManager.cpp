@@ -7,10 +7,11 @@
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
-#include "ZarvoLibVehicles/ParkedVehicle.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 #include "ZarvoLibWorld/PlayedStages.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
+#include "ZarvoLibWorld/TrafficVehicles.h"
+#include "ZarvoLibWorld/VehicleCalls.h"
 
 namespace ZarvoLib {
 
@@ -30,6 +31,23 @@ void StopMonitor(int monitor)
 {
     if (monitor >= 0)
         HardwareInterface::StopPerformanceMonitor(monitor);
+}
+
+// A parked vehicle as the traffic vehicle, the vehicle and the world object it is: its class sits
+// with the vehicles, above the world, which asks it through their calls.
+TrafficVehicle* AsTrafficVehicle(ParkedVehicle* parked)
+{
+    return TrafficVehicles::Get().GetTrafficVehicle(parked);
+}
+
+Vehicle* AsVehicle(ParkedVehicle* parked)
+{
+    return TrafficVehicles::Get().GetVehicle(AsTrafficVehicle(parked));
+}
+
+Object* AsObject(ParkedVehicle* parked)
+{
+    return VehicleCalls::Get().AsObject(AsVehicle(parked));
 }
 
 } // namespace
@@ -87,26 +105,33 @@ void ParkedVehicleManager::LoadStage()
         VehicleType* type = VehicleTypes::FindVehicle(record.mName);
         if (type == nullptr)
             continue;
-        auto* vehicle = new ParkedVehicle();
-        vehicle->Construct(type, false, record.mPosition, record.mfRotation);
-        maVehicles.push_back(vehicle);
-        if (vehicle->IsGoldCar()) {
-            if (!vehicle->getDoesTwinkle())
-                vehicle->setDoesTwinkle(true);
-        } else if (vehicle->IsGasTanker()) {
-            vehicle->setQuickExplode(true);
-        } else if (vehicle->IsDumpster()) {
-            vehicle->setTreatLikeProp(true);
+        ParkedVehicle* parked =
+            TrafficVehicles::Get().NewParkedVehicle(type, false, record.mPosition, record.mfRotation);
+        if (parked == nullptr)
+            continue;
+        maVehicles.push_back(parked);
+        const IVehicleCalls& calls = VehicleCalls::Get();
+        Vehicle* vehicle = AsVehicle(parked);
+        if (calls.IsGoldCar(vehicle)) {
+            Object* object = calls.AsObject(vehicle);
+            if (!object->getDoesTwinkle())
+                object->setDoesTwinkle(true);
+        } else if (calls.IsGasTanker(vehicle)) {
+            calls.setQuickExplode(vehicle, true);
+        } else if (calls.IsDumpster(vehicle)) {
+            calls.setTreatLikeProp(vehicle, true);
         }
     }
 }
 
 void ParkedVehicleManager::DeleteVehicleAt(size_t index)
 {
-    ParkedVehicle* vehicle = maVehicles[index];
-    vehicle->Unload();
+    Vehicle* vehicle = AsVehicle(maVehicles[index]);
+    Object* object = VehicleCalls::Get().AsObject(vehicle);
+    object->Unload();
     WorldScreenObjects::mTrafficManager.RemoveVehicleFromAboutToExplodeList(vehicle);
-    delete vehicle;
+    // The object's virtual destructor frees the parked vehicle.
+    delete object;
     maVehicles.erase(maVehicles.begin() + static_cast<ptrdiff_t>(index));
 }
 
@@ -119,7 +144,7 @@ void ParkedVehicleManager::UnloadStage()
 void ParkedVehicleManager::RemovePhysics()
 {
     for (ParkedVehicle* vehicle : maVehicles)
-        vehicle->RemovePhysics();
+        AsObject(vehicle)->RemovePhysics();
 }
 
 void ParkedVehicleManager::Update(StepTime step)
@@ -127,7 +152,7 @@ void ParkedVehicleManager::Update(StepTime step)
     StartMonitor(mUpdateFadesMon);
     const float gameDt = step.mfGameTimestep;
     for (ParkedVehicle* vehicle : maVehicles)
-        vehicle->AdvanceFades(gameDt);
+        AsObject(vehicle)->AdvanceFades(gameDt);
     StopMonitor(mUpdateFadesMon);
     if (step.mfSimTimestep <= 0.0f)
         return;
@@ -135,7 +160,7 @@ void ParkedVehicleManager::Update(StepTime step)
     StartMonitor(mUpdateVehiclesMon);
     const auto focalArea = WorldScreenObjects::getFocalArea();
     for (size_t i = 0; i < maVehicles.size(); ++i)
-        maVehicles[i]->Update(focalArea, step);
+        TrafficVehicles::Get().Update(AsTrafficVehicle(maVehicles[i]), focalArea, step);
     StopMonitor(mUpdateVehiclesMon);
 
     StartMonitor(mRemoveVehiclesMon);
@@ -146,8 +171,10 @@ void ParkedVehicleManager::Update(StepTime step)
 void ParkedVehicleManager::UpdateRemoveOldVehicles()
 {
     for (size_t i = 0; i < maVehicles.size();) {
-        ParkedVehicle* vehicle = maVehicles[i];
-        if (vehicle->getIsUnloaded() || vehicle->getIsUnloadable() || vehicle->getIsFadedOut()) {
+        Vehicle* vehicle = AsVehicle(maVehicles[i]);
+        Object* object = VehicleCalls::Get().AsObject(vehicle);
+        if (object->getIsUnloaded() || VehicleCalls::Get().getIsUnloadable(vehicle) ||
+            object->getIsFadedOut()) {
             DeleteVehicleAt(i);
             continue;
         }
@@ -158,43 +185,44 @@ void ParkedVehicleManager::UpdateRemoveOldVehicles()
 void ParkedVehicleManager::Draw(Camera& camera)
 {
     for (ParkedVehicle* vehicle : maVehicles)
-        vehicle->Draw(camera);
+        VehicleCalls::Get().Draw(AsVehicle(vehicle), camera);
 }
 
 void ParkedVehicleManager::AddBlobbyShadows()
 {
     for (ParkedVehicle* vehicle : maVehicles)
-        vehicle->AddBlobbyShadow();
+        VehicleCalls::Get().AddBlobbyShadow(AsVehicle(vehicle));
 }
 
 void ParkedVehicleManager::DrawSmashbreakers(Camera& camera)
 {
     for (ParkedVehicle* vehicle : maVehicles)
-        vehicle->DrawSmashbreaker(camera);
+        VehicleCalls::Get().DrawSmashbreaker(AsVehicle(vehicle), camera);
 }
 
 void ParkedVehicleManager::StopAllVehicleSnowSkids()
 {
     for (ParkedVehicle* vehicle : maVehicles)
-        vehicle->StopSnowSkids();
+        TrafficVehicles::Get().StopSnowSkids(AsTrafficVehicle(vehicle));
 }
 
 void ParkedVehicleManager::RemoveSkidReference(Skid* skid)
 {
     for (ParkedVehicle* vehicle : maVehicles)
-        vehicle->RemoveSkidReference(skid);
+        VehicleCalls::Get().RemoveSkidReference(AsVehicle(vehicle), skid);
 }
 
 void ParkedVehicleManager::PrepareVehiclesForEndSequence()
 {
     for (ParkedVehicle* vehicle : maVehicles)
-        vehicle->PrepareForEndSequence();
+        VehicleCalls::Get().PrepareForEndSequence(AsVehicle(vehicle));
 }
 
 bool ParkedVehicleManager::AnyVehiclesOnFire() const
 {
-    return std::any_of(maVehicles.begin(), maVehicles.end(), [](const ParkedVehicle* vehicle) {
-        return vehicle->getCurrentState() == Vehicle::E_VEHICLE_STATE_BURNING;
+    return std::any_of(maVehicles.begin(), maVehicles.end(), [](ParkedVehicle* vehicle) {
+        return VehicleCalls::Get().getCurrentState(AsVehicle(vehicle)) ==
+               VehicleStates::E_VEHICLE_STATE_BURNING;
     });
 }
 
@@ -203,7 +231,7 @@ ParkedVehicle* ParkedVehicleManager::Find(const b2Body* body) const
     if (body == nullptr)
         return nullptr;
     for (ParkedVehicle* vehicle : maVehicles) {
-        if (vehicle->getBody() == body)
+        if (AsObject(vehicle)->getBody() == body)
             return vehicle;
     }
     return nullptr;
@@ -216,37 +244,38 @@ ParkedVehicle* ParkedVehicleManager::GetVehicle(int index) const
 
 bool ParkedVehicleManager::IsKilled(int index) const
 {
-    const ParkedVehicle* vehicle = GetVehicle(index);
-    return vehicle != nullptr && vehicle->getIsUnloaded();
+    ParkedVehicle* vehicle = GetVehicle(index);
+    return vehicle != nullptr && AsObject(vehicle)->getIsUnloaded();
 }
 
 bool ParkedVehicleManager::IsCrashed(int index) const
 {
-    const ParkedVehicle* vehicle = GetVehicle(index);
-    return vehicle != nullptr && vehicle->getIsCrashing();
+    ParkedVehicle* vehicle = GetVehicle(index);
+    return vehicle != nullptr && VehicleCalls::Get().getIsCrashing(AsVehicle(vehicle));
 }
 
 ParkedVehicleManager::Vector2 ParkedVehicleManager::CarDimensions(int index) const
 {
-    const ParkedVehicle* vehicle = GetVehicle(index);
-    return vehicle != nullptr && !vehicle->getIsUnloaded() ? vehicle->getDimensions2D() : Vector2();
+    ParkedVehicle* vehicle = GetVehicle(index);
+    return vehicle != nullptr && !AsObject(vehicle)->getIsUnloaded() ? AsObject(vehicle)->getDimensions2D()
+                                                                     : Vector2();
 }
 
 ParkedVehicleManager::Vector3 ParkedVehicleManager::CarVelocity(int index) const
 {
-    const ParkedVehicle* vehicle = GetVehicle(index);
-    if (vehicle == nullptr || vehicle->getIsUnloaded() || vehicle->getBody() == nullptr)
+    ParkedVehicle* vehicle = GetVehicle(index);
+    if (vehicle == nullptr || AsObject(vehicle)->getIsUnloaded() || AsObject(vehicle)->getBody() == nullptr)
         return Vector3();
-    const b2Vec2 v = vehicle->getBody()->GetLinearVelocity();
+    const b2Vec2 v = AsObject(vehicle)->getBody()->GetLinearVelocity();
     return Vector3(v.x, v.y, 0.0f);
 }
 
 ParkedVehicleManager::Matrix ParkedVehicleManager::CarMatrix(int index) const
 {
     ParkedVehicle* vehicle = GetVehicle(index);
-    if (vehicle == nullptr || vehicle->getIsUnloaded() || vehicle->getBody() == nullptr)
+    if (vehicle == nullptr || AsObject(vehicle)->getIsUnloaded() || AsObject(vehicle)->getBody() == nullptr)
         return Matrix::getIdentity();
-    return vehicle->getMatrix();
+    return AsObject(vehicle)->getMatrix();
 }
 
 } // namespace ZarvoLib

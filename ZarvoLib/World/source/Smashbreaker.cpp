@@ -4,11 +4,8 @@
 #include <cmath>
 
 #include "XnaGraphics/Color.h"
-#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/LayerDepths.h"
 #include "ZarvoLibResources/ImageDictionary.h"
-#include "ZarvoLibVehicles/ParkedVehicle.h"
-#include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
@@ -16,6 +13,9 @@
 #include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibPulse/HostGraphics.h"
 #include "ZarvoLibWorld/PlayerVehicleCalls.h"
+#include "ZarvoLibWorld/TrafficVehicles.h"
+#include "ZarvoLibWorld/VehicleCalls.h"
+#include "ZarvoLibWorld/WorldProps.h"
 
 namespace ZarvoLib {
 
@@ -42,7 +42,7 @@ Smashbreaker::Smashbreaker(Object* owner)
 {
     mfSmashbreakerTime = -1.0f;
     if ((owner->getType() & Object::E_TYPE_VEHICLE) != 0)
-        mpOwnerType = static_cast<Vehicle*>(owner)->getVehicleType();
+        mpOwnerType = VehicleCalls::Get().getVehicleType(VehicleCalls::Get().AsVehicle(owner));
     mfLayerDepth = owner->getLayerDepth() + LayerDepths::KF_SMASHBREAKER_LAYER_DEPTH_OFFSET;
 }
 
@@ -100,23 +100,21 @@ void Smashbreaker::Update(Object* owner, bool isCurrentPlayerVehicle, StepTime s
         const bool doesDamage = owner->getDoesSmashbreakerDamage();
         const Vector3 position = owner->getPosition();
         const float inner = mfRadius - KF_PUSH_BAND;
+        ITrafficVehicles& vehicles = TrafficVehicles::Get();
+        const IVehicleCalls& calls = VehicleCalls::Get();
+        const auto push = [&](Vehicle* vehicle) {
+            if (!calls.AsObject(vehicle)->getIsUnloaded())
+                calls.UpdateSmashbreakerForces(vehicle, position, inner, mfRadius, mfForce, miLevel, isPlayer,
+                                               mpOwnerType, doesDamage, owner->getId());
+        };
         TrafficManager& traffic = WorldScreenObjects::mTrafficManager;
-        for (int i = 0; i < traffic.getCarCount(); ++i) {
-            Vehicle* vehicle = traffic.GetVehicle(i);
-            if (!vehicle->getIsUnloaded())
-                vehicle->UpdateSmashbreakerForces(position, inner, mfRadius, mfForce, miLevel, isPlayer,
-                                                  mpOwnerType, doesDamage, owner->getId());
-        }
+        for (int i = 0; i < traffic.getCarCount(); ++i)
+            push(vehicles.GetVehicle(traffic.GetVehicle(i)));
         ParkedVehicleManager& parked = WorldScreenObjects::mParkedVehicleManager;
-        for (int i = 0; i < parked.getCarCount(); ++i) {
-            Vehicle* vehicle = parked.GetVehicle(i);
-            if (!vehicle->getIsUnloaded())
-                vehicle->UpdateSmashbreakerForces(position, inner, mfRadius, mfForce, miLevel, isPlayer,
-                                                  mpOwnerType, doesDamage, owner->getId());
-        }
+        for (int i = 0; i < parked.getCarCount(); ++i)
+            push(vehicles.GetVehicle(vehicles.GetTrafficVehicle(parked.GetVehicle(i))));
         player.UpdateSmashbreaker(owner, inner, mfRadius, mfForce);
-        WorldScreen::mPropManager.UpdateSmashbreaker(owner->getId(), position, inner, mfRadius, mfForce,
-                                                     isPlayer);
+        WorldProps::Get().UpdateSmashbreaker(owner->getId(), position, inner, mfRadius, mfForce, isPlayer);
     }
 
     if (!wasUsable && isCurrentPlayerVehicle && IsUsable())

@@ -14,9 +14,7 @@
 #include "ZarvoLibResources/ResourceManager.h"
 #include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
-#include "ZarvoLibVehicles/TrafficVehicle.h"
 #include "ZarvoLibWorld/PhysicsLock.h"
-#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 #include "ZarvoLibWorld/PlayedStages.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
@@ -25,6 +23,9 @@
 #include "ZarvoLibWorld/HUDRequests.h"
 #include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibRendering/Ground.h"
+#include "ZarvoLibWorld/PlayerVehicleCalls.h"
+#include "ZarvoLibWorld/TrafficVehicles.h"
+#include "ZarvoLibWorld/VehicleCalls.h"
 
 namespace ZarvoLib {
 
@@ -35,6 +36,23 @@ const vystl::wstring TrafficManager::ksModelFolder = u"Vehicles\\Models\\";
 namespace {
 
 constexpr float KF_MONITOR_BUDGET = 50.0f;
+
+// A traffic vehicle as the vehicle and the world object it is: the vehicles' classes sit above the
+// world, which asks them through their calls.
+Vehicle* AsVehicle(TrafficVehicle* vehicle)
+{
+    return TrafficVehicles::Get().GetVehicle(vehicle);
+}
+
+Object* AsObject(Vehicle* vehicle)
+{
+    return VehicleCalls::Get().AsObject(vehicle);
+}
+
+Object* AsObject(TrafficVehicle* vehicle)
+{
+    return AsObject(AsVehicle(vehicle));
+}
 
 } // namespace
 
@@ -172,9 +190,11 @@ void TrafficManager::DeleteAllVehicles()
 {
     // Deleting a vehicle takes it out of the queue too.
     for (TrafficVehicle* vehicle : maVehicles) {
-        vehicle->Unload();
-        RemoveVehicleFromAboutToExplodeList(vehicle);
-        delete vehicle;
+        Object* object = AsObject(vehicle);
+        object->Unload();
+        RemoveVehicleFromAboutToExplodeList(AsVehicle(vehicle));
+        // The object's virtual destructor frees the vehicle (into the traffic vehicles' pool).
+        delete object;
     }
     maVehicles.clear();
     maSpecialSplines.clear();
@@ -185,14 +205,15 @@ void TrafficManager::RemoveVehicleAt(size_t index)
     TrafficVehicle* vehicle = maVehicles[index];
     for (PotentialTrafficVehicle& entry : maPotentialVehicles) {
         const ObjectId* id = entry.getId();
-        if (id != nullptr && id->miSerial == vehicle->getId()->miSerial) {
+        if (id != nullptr && id->miSerial == TrafficVehicles::Get().getId(vehicle)->miSerial) {
             entry.setId(nullptr);
             break;
         }
     }
-    vehicle->Unload();
-    RemoveVehicleFromAboutToExplodeList(vehicle);
-    delete vehicle;
+    Object* object = AsObject(vehicle);
+    object->Unload();
+    RemoveVehicleFromAboutToExplodeList(AsVehicle(vehicle));
+    delete object;
     maVehicles.erase(maVehicles.begin() + static_cast<ptrdiff_t>(index));
 }
 
@@ -275,19 +296,19 @@ void TrafficManager::UnloadStage()
 void TrafficManager::RemovePhysics()
 {
     for (TrafficVehicle* vehicle : maVehicles)
-        vehicle->RemovePhysics();
+        AsObject(vehicle)->RemovePhysics();
 }
 
 void TrafficManager::StopAudio()
 {
     for (TrafficVehicle* vehicle : maVehicles)
-        vehicle->StopAudio();
+        AsObject(vehicle)->StopAudio();
 }
 
 void TrafficManager::PrepareVehiclesForEndSequence()
 {
     for (TrafficVehicle* vehicle : maVehicles)
-        vehicle->PrepareForEndSequence();
+        VehicleCalls::Get().PrepareForEndSequence(AsVehicle(vehicle));
     maVehiclesAboutToExplode.clear();
 }
 
@@ -297,7 +318,7 @@ void TrafficManager::Update(StepTime step)
 {
     const float gameDt = step.mfGameTimestep;
     for (TrafficVehicle* vehicle : maVehicles)
-        vehicle->AdvanceFades(gameDt);
+        AsObject(vehicle)->AdvanceFades(gameDt);
 
     const float dt = step.mfSimTimestep;
     if (dt <= 0.0f)
@@ -306,8 +327,12 @@ void TrafficManager::Update(StepTime step)
     if (mfPreRollRemaining > 0.0f) {
         StartMonitor(mPreRollMon);
         Player& player = WorldScreenObjects::mPlayer;
-        if (player.getHasAVehicle() && player.getCurrentPlayerVehicle()->getBody() != nullptr)
-            player.getCurrentPlayerVehicle()->getBody()->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
+        const IPlayerVehicleCalls& playerVehicles = PlayerVehicleCalls::Get();
+        if (player.getHasAVehicle() &&
+            playerVehicles.AsObject(player.getCurrentPlayerVehicle())->getBody() != nullptr)
+            playerVehicles.AsObject(player.getCurrentPlayerVehicle())
+                ->getBody()
+                ->SetLinearVelocity(b2Vec2(0.0f, 0.0f));
         do {
             // Each pre-roll step is a simulation step of its own: per-step caches (the
             // objects' matrices) must not keep the transform of the frame's first step.
@@ -339,7 +364,7 @@ void TrafficManager::UpdateStep(StepTime step)
     const Vector4 focalArea = WorldScreenObjects::getFocalArea();
     // Indexed: a vehicle's update may queue explosions but never adds or removes vehicles.
     for (size_t i = 0; i < maVehicles.size(); ++i)
-        maVehicles[i]->Update(focalArea, step);
+        TrafficVehicles::Get().Update(maVehicles[i], focalArea, step);
     StopMonitor(mUpdateVehiclesMon);
 
     StartMonitor(mRemoveMon);
@@ -351,14 +376,15 @@ void TrafficManager::UpdateStep(StepTime step)
         Vehicle* vehicle = nullptr;
         float time = FLT_MAX;
         if (GetLastVehicleEscapeInfo(vehicle, time)) {
-            mLastVehicleEscapingId = *vehicle->getId();
+            mLastVehicleEscapingId = *TrafficVehicles::Get().getId(vehicle);
             mfTimeUntilLastVehicleEscaped = time;
         } else {
             mLastVehicleEscapingId = ObjectId();
             mfTimeUntilLastVehicleEscaped = -1.0f;
         }
         Vehicle* ambulance = nullptr;
-        mEscapingAmbulanceId = GetAmbulanceEscapeInfo(ambulance) ? *ambulance->getId() : ObjectId();
+        mEscapingAmbulanceId =
+            GetAmbulanceEscapeInfo(ambulance) ? *TrafficVehicles::Get().getId(ambulance) : ObjectId();
     }
     StopMonitor(mLastEscapeMon);
 
@@ -379,22 +405,24 @@ float TrafficManager::getTimeUntilLastVehicleEscaped() const
 void TrafficManager::UpdateRemoveOldVehicles()
 {
     const bool endSequence = SuperFeatureState::IsPlayingEndSequence();
+    ITrafficVehicles& vehicles = TrafficVehicles::Get();
+    const IVehicleCalls& calls = VehicleCalls::Get();
     for (size_t i = 0; i < maVehicles.size();) {
         TrafficVehicle* vehicle = maVehicles[i];
-        if (vehicle->getIsUnloaded() || vehicle->getIsFadedOut()) {
+        if (AsObject(vehicle)->getIsUnloaded() || AsObject(vehicle)->getIsFadedOut()) {
             RemoveVehicleAt(i);
             continue;
         }
-        if (!vehicle->getIsUnloadable()) {
+        if (!calls.getIsUnloadable(AsVehicle(vehicle))) {
             ++i;
             continue;
         }
         if (!endSequence) {
             const IFeatureQuery& features = FeatureQuery::Get();
-            const VehicleType* type = vehicle->getVehicleType();
+            const VehicleType* type = vehicles.getVehicleType(vehicle);
             const VehicleType* ambulance = features.GetAmbulanceType();
-            const bool crashing = vehicle->getIsCrashing();
-            const bool shattered = vehicle->getIsShatteredState();
+            const bool crashing = vehicles.getIsCrashing(vehicle);
+            const bool shattered = calls.getIsShatteredState(AsVehicle(vehicle));
             if (!crashing && ambulance != nullptr && type == ambulance) {
                 PlayEvents::Get().OnAmbulanceEscaped(vehicle);
                 if (miNumEscaped > 0)
@@ -406,8 +434,8 @@ void TrafficManager::UpdateRemoveOldVehicles()
                        type == features.GetBankVanType()) {
                 WorldEvents::Tell(&IWorldEventsListener::OnBankVanEscaped);
             } else if (!crashing) {
-                if (vehicle->getIsAllowedEscape() && !shattered) {
-                    WorldEvents::Tell(&IWorldEventsListener::OnVehicleEscaped, vehicle);
+                if (calls.getIsAllowedEscape(AsVehicle(vehicle)) && !shattered) {
+                    WorldEvents::Tell(&IWorldEventsListener::OnVehicleEscaped, AsVehicle(vehicle));
                     if ((!features.AreScoringFeaturesActive() ||
                          WorldScreenCamera::mbDEBUGEscapesCountDuringFeatures) &&
                         type->mbCountsAsEscape) {
@@ -417,12 +445,12 @@ void TrafficManager::UpdateRemoveOldVehicles()
                     }
                 }
             } else if (!shattered) {
-                const Vehicle::EVehicleState state = vehicle->getCurrentState();
-                if (state != Vehicle::E_VEHICLE_STATE_EXPLODED &&
-                    state != Vehicle::E_VEHICLE_STATE_VANISHING &&
-                    state != Vehicle::E_VEHICLE_STATE_VANISHED) {
+                const VehicleStates::EVehicleState state = calls.getCurrentState(AsVehicle(vehicle));
+                if (state != VehicleStates::E_VEHICLE_STATE_EXPLODED &&
+                    state != VehicleStates::E_VEHICLE_STATE_VANISHING &&
+                    state != VehicleStates::E_VEHICLE_STATE_VANISHED) {
                     HUDRequests::Get().OnVehiclePushedOffScreen();
-                    HUDRequests::Get().AddZeroScoreHUDText(vehicle->getPosition(), true);
+                    HUDRequests::Get().AddZeroScoreHUDText(vehicles.getPosition(vehicle), true);
                 }
             }
         }
@@ -434,15 +462,17 @@ void TrafficManager::UpdateVehicleFailsafe()
 {
     if (SuperFeatureState::IsPlayingEndSequence() || maVehicles.size() < 2)
         return;
-    TrafficVehicle* weakest = nullptr;
-    for (TrafficVehicle* vehicle : maVehicles) {
-        if (vehicle->getHealth() < 1)
+    const IVehicleCalls& calls = VehicleCalls::Get();
+    Vehicle* weakest = nullptr;
+    for (TrafficVehicle* traffic : maVehicles) {
+        Vehicle* vehicle = AsVehicle(traffic);
+        if (calls.getHealth(vehicle) < 1)
             return;
-        if (weakest == nullptr || vehicle->getHealth() < weakest->getHealth())
+        if (weakest == nullptr || calls.getHealth(vehicle) < calls.getHealth(weakest))
             weakest = vehicle;
     }
     if (static_cast<int>(maVehicles.size()) > KI_FAILSAFE_VEHICLE_COUNT)
-        weakest->Ignite(Vehicle::KF_TIME_TO_EXPLODE);
+        calls.Ignite(weakest, VehicleStates::KF_TIME_TO_EXPLODE);
 }
 
 void TrafficManager::AddVehicleAboutToExplode(Vehicle* vehicle)
@@ -462,16 +492,17 @@ void TrafficManager::RemoveVehicleFromAboutToExplodeList(const Vehicle* vehicle)
 void TrafficManager::UpdateVehiclesAboutToExplode(StepTime step)
 {
     mfTimeSinceLastExplosion += step.mfSimTimestep;
+    const IVehicleCalls& calls = VehicleCalls::Get();
     for (size_t i = 0; i < maVehiclesAboutToExplode.size();) {
         Vehicle* vehicle = maVehiclesAboutToExplode[i];
-        if (!vehicle->getIsPhysical()) {
+        if (!AsObject(vehicle)->getIsPhysical()) {
             maVehiclesAboutToExplode.erase(maVehiclesAboutToExplode.begin() + static_cast<ptrdiff_t>(i));
             continue;
         }
-        if (vehicle->getReadyToExplode() && mfTimeSinceLastExplosion > KF_TIME_BETWEEN_EXPLOSIONS) {
+        if (calls.getReadyToExplode(vehicle) && mfTimeSinceLastExplosion > KF_TIME_BETWEEN_EXPLOSIONS) {
             mfTimeSinceLastExplosion = 0.0f;
             maVehiclesAboutToExplode.erase(maVehiclesAboutToExplode.begin() + static_cast<ptrdiff_t>(i));
-            vehicle->Explode();
+            calls.Explode(vehicle);
             continue;
         }
         ++i;
@@ -499,8 +530,9 @@ void TrafficManager::RemoveTrafficWithinRadius(Vector3 centre, float radius, con
     AssertPhysicsUnlocked(WorldScreenObjects::mPhysicsWorld);
     for (size_t i = 0; i < maVehicles.size();) {
         TrafficVehicle* vehicle = maVehicles[i];
-        const bool kept = keep != nullptr && vehicle->getId()->miSerial == keep->miSerial;
-        if (!kept && (vehicle->getPosition() - centre).Length() <= radius) {
+        const bool kept =
+            keep != nullptr && TrafficVehicles::Get().getId(vehicle)->miSerial == keep->miSerial;
+        if (!kept && (TrafficVehicles::Get().getPosition(vehicle) - centre).Length() <= radius) {
             RemoveVehicleAt(i);
             continue;
         }
@@ -511,13 +543,13 @@ void TrafficManager::RemoveTrafficWithinRadius(Vector3 centre, float radius, con
 void TrafficManager::RemoveSkidReference(Skid* skid)
 {
     for (TrafficVehicle* vehicle : maVehicles)
-        vehicle->RemoveSkidReference(skid);
+        VehicleCalls::Get().RemoveSkidReference(AsVehicle(vehicle), skid);
 }
 
 void TrafficManager::StopAllVehicleSnowSkids()
 {
     for (TrafficVehicle* vehicle : maVehicles)
-        vehicle->StopSnowSkids();
+        TrafficVehicles::Get().StopSnowSkids(vehicle);
 }
 
 TrafficManager::Vector3 TrafficManager::GetAverageOnScreenTrafficPosition()
@@ -529,7 +561,7 @@ TrafficManager::Vector3 TrafficManager::GetAverageOnScreenTrafficPosition()
     Vector3 sum;
     int count = 0;
     for (TrafficVehicle* vehicle : maVehicles) {
-        const Vector3 p = vehicle->getPosition();
+        const Vector3 p = TrafficVehicles::Get().getPosition(vehicle);
         if (p.X >= left && p.X < left + camera.mfViewWidth && p.Y >= top && p.Y < top + camera.mfViewHeight) {
             sum += p;
             ++count;
@@ -543,8 +575,9 @@ TrafficManager::Vector3 TrafficManager::GetAverageOnScreenTrafficPosition()
 
 bool TrafficManager::AnyVehiclesOnFire() const
 {
-    return std::any_of(maVehicles.begin(), maVehicles.end(), [](const TrafficVehicle* vehicle) {
-        return vehicle->getCurrentState() == Vehicle::E_VEHICLE_STATE_BURNING;
+    return std::any_of(maVehicles.begin(), maVehicles.end(), [](TrafficVehicle* vehicle) {
+        return VehicleCalls::Get().getCurrentState(AsVehicle(vehicle)) ==
+               VehicleStates::E_VEHICLE_STATE_BURNING;
     });
 }
 
@@ -555,7 +588,7 @@ TrafficVehicle* TrafficManager::FindVehicle(const ObjectId* id) const
     if (id == nullptr)
         return nullptr;
     for (TrafficVehicle* vehicle : maVehicles) {
-        if (vehicle->getId()->miSerial == id->miSerial)
+        if (TrafficVehicles::Get().getId(vehicle)->miSerial == id->miSerial)
             return vehicle;
     }
     return nullptr;
@@ -566,7 +599,7 @@ TrafficVehicle* TrafficManager::Find(const b2Body* body) const
     if (body == nullptr)
         return nullptr;
     for (TrafficVehicle* vehicle : maVehicles) {
-        if (vehicle->getBody() == body)
+        if (AsObject(vehicle)->getBody() == body)
             return vehicle;
     }
     return nullptr;
@@ -586,64 +619,65 @@ int TrafficManager::GetIndex(const TrafficVehicle* vehicle) const
 bool TrafficManager::IsCrashing(const ObjectId* id) const
 {
     const TrafficVehicle* vehicle = FindVehicle(id);
-    return vehicle != nullptr && vehicle->getIsCrashing();
+    return vehicle != nullptr && TrafficVehicles::Get().getIsCrashing(vehicle);
 }
 
 TrafficManager::Vector3 TrafficManager::CarPosition(const ObjectId* id) const
 {
     TrafficVehicle* vehicle = FindVehicle(id);
-    return vehicle != nullptr ? vehicle->getPosition() : Vector3();
+    return vehicle != nullptr ? TrafficVehicles::Get().getPosition(vehicle) : Vector3();
 }
 
 TrafficManager::Vector3 TrafficManager::CarVelocity(const ObjectId* id) const
 {
-    const TrafficVehicle* vehicle = FindVehicle(id);
-    if (vehicle == nullptr || vehicle->getBody() == nullptr)
+    TrafficVehicle* vehicle = FindVehicle(id);
+    if (vehicle == nullptr || AsObject(vehicle)->getBody() == nullptr)
         return Vector3();
-    const b2Vec2 v = vehicle->getBody()->GetLinearVelocity();
+    const b2Vec2 v = AsObject(vehicle)->getBody()->GetLinearVelocity();
     return Vector3(v.x, v.y, 0.0f);
 }
 
 TrafficManager::Vector3 TrafficManager::CarVelocity(int index) const
 {
-    const TrafficVehicle* vehicle = GetVehicle(index);
-    if (vehicle == nullptr || vehicle->getIsUnloaded() || vehicle->getBody() == nullptr)
+    TrafficVehicle* vehicle = GetVehicle(index);
+    if (vehicle == nullptr || AsObject(vehicle)->getIsUnloaded() || AsObject(vehicle)->getBody() == nullptr)
         return Vector3();
-    const b2Vec2 v = vehicle->getBody()->GetLinearVelocity();
+    const b2Vec2 v = AsObject(vehicle)->getBody()->GetLinearVelocity();
     return Vector3(v.x, v.y, 0.0f);
 }
 
 float TrafficManager::CarAngularVelocity(int index) const
 {
-    const TrafficVehicle* vehicle = GetVehicle(index);
-    if (vehicle == nullptr || vehicle->getIsUnloaded() || vehicle->getBody() == nullptr)
+    TrafficVehicle* vehicle = GetVehicle(index);
+    if (vehicle == nullptr || AsObject(vehicle)->getIsUnloaded() || AsObject(vehicle)->getBody() == nullptr)
         return 0.0f;
-    return vehicle->getBody()->GetAngularVelocity();
+    return AsObject(vehicle)->getBody()->GetAngularVelocity();
 }
 
 TrafficManager::Vector2 TrafficManager::CarDimensions(int index) const
 {
-    const TrafficVehicle* vehicle = GetVehicle(index);
-    return vehicle != nullptr && !vehicle->getIsUnloaded() ? vehicle->getDimensions2D() : Vector2();
+    TrafficVehicle* vehicle = GetVehicle(index);
+    return vehicle != nullptr && !AsObject(vehicle)->getIsUnloaded() ? AsObject(vehicle)->getDimensions2D()
+                                                                     : Vector2();
 }
 
 bool TrafficManager::IsKilled(int index) const
 {
-    const TrafficVehicle* vehicle = GetVehicle(index);
-    return vehicle != nullptr && vehicle->getIsUnloaded();
+    TrafficVehicle* vehicle = GetVehicle(index);
+    return vehicle != nullptr && AsObject(vehicle)->getIsUnloaded();
 }
 
 bool TrafficManager::IsCurrentlyFollowingPath(int index) const
 {
-    return maVehicles[static_cast<size_t>(index)]->getIsCurrentlyFollowingPath();
+    return TrafficVehicles::Get().getIsCurrentlyFollowingPath(maVehicles[static_cast<size_t>(index)]);
 }
 
 TrafficManager::Matrix TrafficManager::CarMatrix(int index) const
 {
     TrafficVehicle* vehicle = GetVehicle(index);
-    if (vehicle == nullptr || vehicle->getIsUnloaded() || vehicle->getBody() == nullptr)
+    if (vehicle == nullptr || AsObject(vehicle)->getIsUnloaded() || AsObject(vehicle)->getBody() == nullptr)
         return Matrix::getIdentity();
-    return vehicle->getMatrix();
+    return AsObject(vehicle)->getMatrix();
 }
 
 // ---- Drawing ---------------------------------------------------------------------------------
@@ -652,40 +686,40 @@ void TrafficManager::Draw(Camera& camera)
 {
     if (!WorldScreenCamera::IsDrawingShadow()) {
         for (TrafficVehicle* vehicle : maVehicles)
-            vehicle->DrawIndicators(camera);
+            VehicleCalls::Get().DrawIndicators(AsVehicle(vehicle), camera);
     }
     for (TrafficVehicle* vehicle : maVehicles)
-        vehicle->Draw(camera);
+        VehicleCalls::Get().Draw(AsVehicle(vehicle), camera);
 }
 
 void TrafficManager::DrawLights(Camera& camera)
 {
     for (TrafficVehicle* vehicle : maVehicles)
-        vehicle->DrawLights(camera);
+        VehicleCalls::Get().DrawLights(AsVehicle(vehicle), camera);
 }
 
 void TrafficManager::DrawHealth(Camera& camera)
 {
     for (TrafficVehicle* vehicle : maVehicles)
-        vehicle->DrawHealth(camera);
+        VehicleCalls::Get().DrawHealth(AsVehicle(vehicle), camera);
 }
 
 void TrafficManager::DrawPuntDistances(Camera& camera)
 {
     for (TrafficVehicle* vehicle : maVehicles)
-        vehicle->DrawPuntDistance(camera);
+        VehicleCalls::Get().DrawPuntDistance(AsVehicle(vehicle), camera);
 }
 
 void TrafficManager::DrawSmashbreakers(Camera& camera)
 {
     for (TrafficVehicle* vehicle : maVehicles)
-        vehicle->DrawSmashbreaker(camera);
+        VehicleCalls::Get().DrawSmashbreaker(AsVehicle(vehicle), camera);
 }
 
 void TrafficManager::AddBlobbyShadows()
 {
     for (TrafficVehicle* vehicle : maVehicles)
-        vehicle->AddBlobbyShadow();
+        VehicleCalls::Get().AddBlobbyShadow(AsVehicle(vehicle));
 }
 
 } // namespace ZarvoLib

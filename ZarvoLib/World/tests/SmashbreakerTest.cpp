@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "TestSupport/RecordingHooks.h"
 #include "WorldScene.h"
@@ -14,6 +15,7 @@
 #include "ZarvoLibHUD/SmashbreakerBar.h"
 #include "ZarvoLibHUD/SmashbreakerSegment.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
+#include "ZarvoLibWorld/WorldProps.h"
 
 namespace {
 
@@ -293,6 +295,34 @@ TEST_F(SmashbreakerTest, ABlastOfFortyMetresLastsJustOverASecondAndItsRingFadesO
     WorldScreen::mCamera = ZarvoLib::Camera();
     HardwareInterface::GetScreenWidthAndHeight = nullptr;
     HardwareInterface::ApplyInverseGlobalScaleToPoint = nullptr;
+}
+
+// Each step of a running blast reaches the world screen's props once, through the calls the prop
+// manager gives when the program starts; without them there are no props and none hears it.
+TEST_F(SmashbreakerTest, EachStepOfABlastReachesThePropsUnlessTheyGaveNoCalls)
+{
+    auto run = [this]() {
+        const int before = WorldScreen::mPropManager.miBlastUpdates;
+        Smashbreaker smashbreaker(&mOwner);
+        smashbreaker.Trigger(&mOwner, 5.0f, 1000.0f, 1, true);
+        int steps = 0;
+        while (smashbreaker.getSmashbreakerTriggered()) {
+            smashbreaker.Update(&mOwner, false, K_RUNNING);
+            ++steps;
+        }
+        smashbreaker.Update(&mOwner, false, K_RUNNING);
+        return std::make_pair(steps, WorldScreen::mPropManager.miBlastUpdates - before);
+    };
+    const auto [steps, heard] = run();
+    EXPECT_EQ(steps, 5) << "1.25 m a step past 5 m";
+    EXPECT_EQ(heard, steps) << "once a step while the blast runs, the last (radius 0) included";
+
+    const ZarvoLib::IWorldProps* given = ZarvoLib::WorldProps::SetHandler(nullptr);
+    ASSERT_NE(given, nullptr) << "the prop manager gives its calls when the program starts";
+    const auto [stepsWithout, heardWithout] = run();
+    ZarvoLib::WorldProps::SetHandler(given);
+    EXPECT_EQ(stepsWithout, 5);
+    EXPECT_EQ(heardWithout, 0);
 }
 
 } // namespace

@@ -454,6 +454,24 @@ TEST_F(TrafficPlan, ParkedVehiclesStandWhereTheirTypedRecordsPutThem)
     EXPECT_LT(car->getVelocity().Length(), 1e-3f);
 }
 
+// Without the vehicles' classes (no handler given) the stage's records park nothing: no vehicle is
+// made, so none is asked about, updated or drawn.
+TEST_F(TrafficPlan, WithoutTheVehicleClassesNoVehicleIsParked)
+{
+    Plan([](Stage& stage) { stage.SetWaveSpeed(1, 30, 30); });
+    ASSERT_EQ(GetStage().GetParkedVehicleDefinition().maVehicles.size(), 1u);
+    ParkedVehicleManager& parked = WorldScreen::mParkedVehicleManager;
+    ZarvoLib::ITrafficVehicles* given = ZarvoLib::TrafficVehicles::SetHandler(nullptr);
+    ASSERT_NE(given, nullptr) << "the traffic vehicle gives its handler when the program starts";
+    parked.LoadStage();
+    const int count = parked.getCarCount();
+    WorldStep(3);
+    ZarvoLib::TrafficVehicles::SetHandler(given);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(parked.getCarCount(), 0);
+    EXPECT_FALSE(parked.AnyVehiclesOnFire());
+}
+
 } // namespace
 
 namespace {

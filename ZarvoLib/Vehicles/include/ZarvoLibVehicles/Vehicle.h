@@ -38,6 +38,7 @@
 #include "ZarvoLibWorld/Object.h"
 #include "ZarvoLibWorld/Smashbreaker.h"
 #include "ZarvoLibWorld/StepTime.h"
+#include "ZarvoLibWorld/VehicleStates.h"
 
 namespace ZarvoLib {
 
@@ -47,29 +48,13 @@ class MixerInstance;
 class Skid;
 class VehicleType;
 
-class Vehicle : public Object {
+// The states and the ignition countdown are VehicleStates' (EVehicleState, KF_TIME_TO_EXPLODE).
+class Vehicle : public Object, public VehicleStates {
 public:
-    enum EVehicleState : int {
-        E_VEHICLE_STATE_DRIVING = 0,
-        E_VEHICLE_STATE_CRASHED = 1,
-        E_VEHICLE_STATE_BURNING = 2,
-        E_VEHICLE_STATE_EXPLODED = 3,
-        // No operation enters 4; the numbering keeps it.
-        E_VEHICLE_STATE_UNUSED = 4,
-        E_VEHICLE_STATE_VANISHING = 5,
-        E_VEHICLE_STATE_VANISHED = 6,
-        E_VEHICLE_STATE_FROZEN = 7,
-        E_VEHICLE_STATE_SHATTERING = 8,
-        E_VEHICLE_STATE_SHATTERED = 9,
-        // No state (the state before freezing of a vehicle never frozen).
-        E_VEHICLE_STATE_NONE = 10,
-    };
     enum EImpactReason : int { E_IMPACT_REASON_COLLISION = 1, E_IMPACT_REASON_SMASHBREAKER = 2 };
 
     static constexpr int KI_NUM_MODELS = 10;
     static constexpr int KI_NUM_WHEELS = 4;
-    // The ignition countdown after fire damage, seconds.
-    static constexpr float KF_TIME_TO_EXPLODE = 2.4f;
     // How long a vehicle stays frozen, seconds.
     static constexpr float KF_FROZEN_TIME = 10.0f;
     // The countdown of quick explosions, the last hurrah's and Destroy, seconds.

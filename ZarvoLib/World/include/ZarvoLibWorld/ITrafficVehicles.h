@@ -2,17 +2,22 @@
 // What the traffic manager makes of and asks of its vehicles, whose classes sit in the vehicles'
 // area above the world: the vehicles give their own answers (TrafficVehicles::SetHandler) when the
 // program starts. Each member calls the vehicle class's own constructor or member of the same
-// name. Without a handler no traffic vehicle is made, so there is none to ask about; the queries'
+// name. The parked-vehicle manager makes its parked vehicles here too. Without a handler no traffic
+// or parked vehicle is made, so there is none to ask about; the queries'
 // defaults answer as for no vehicle. Main thread only.
 
 #include "VySTL/string.h"
+#include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
+#include "XnaFramework/Vector4.h"
 #include "ZarvoLibPulse/ObjectId.h"
 #include "ZarvoLibWorld/ArrowId.h"
 #include "ZarvoLibWorld/Object.h"
+#include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
+class ParkedVehicle;
 class TrafficSpline;
 class TrafficVehicle;
 class Vehicle;
@@ -20,7 +25,9 @@ class VehicleType;
 
 class ITrafficVehicles {
 public:
+    using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
+    using Vector4 = Microsoft::Xna::Framework::Vector4;
 
     virtual ~ITrafficVehicles() = default;
 
@@ -51,8 +58,18 @@ public:
         return nullptr;
     }
 
-    // The traffic vehicle as the vehicle it is.
+    // A parked vehicle of the type at the position (pixels of the stage's ground), heading the
+    // angle (degrees); the bool is not used.
+    virtual ParkedVehicle* NewParkedVehicle(VehicleType* /*type*/, bool /*unused*/, Vector2 /*position*/,
+                                            float /*degrees*/)
+    {
+        return nullptr;
+    }
+
+    // The traffic vehicle as the vehicle it is (the vehicle's own calls are VehicleCalls').
     virtual Vehicle* GetVehicle(TrafficVehicle* /*vehicle*/) { return nullptr; }
+    // The parked vehicle as the traffic vehicle it is.
+    virtual TrafficVehicle* GetTrafficVehicle(ParkedVehicle* /*vehicle*/) { return nullptr; }
     virtual const ObjectId* getId(const TrafficVehicle* /*vehicle*/) { return nullptr; }
     virtual const ObjectId* getId(const Vehicle* /*vehicle*/) { return nullptr; }
     virtual Vector3 getPosition(TrafficVehicle* /*vehicle*/) { return {}; }
@@ -60,6 +77,10 @@ public:
     virtual bool getIsCrashing(const TrafficVehicle* /*vehicle*/) { return false; }
     virtual VehicleType* getVehicleType(const TrafficVehicle* /*vehicle*/) { return nullptr; }
     virtual float TimeUntilEscaped(TrafficVehicle* /*vehicle*/) { return 0.0f; }
+    // The per-step update with the focal area (left, top, right, bottom).
+    virtual void Update(TrafficVehicle* /*vehicle*/, Vector4 /*focalArea*/, StepTime /*step*/) { }
+    virtual void StopSnowSkids(TrafficVehicle* /*vehicle*/) { }
+    virtual bool getIsCurrentlyFollowingPath(TrafficVehicle* /*vehicle*/) { return false; }
 
     // Of splined traffic (a vehicle whose type has E_TYPE_SPLINED_TRAFFIC).
     virtual float GetVehiclesDistanceAlongLane(TrafficVehicle* /*splined*/, int /*lane*/, bool /*startLane*/,
