@@ -3,7 +3,7 @@
 #include "SignInGame.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
-#include "ZarvoLibHUD/HUDScreenFlow.h"
+#include "ZarvoLibHUD/MainScreenFlow.h"
 #include "ZarvoLibLevel/LevelLoadScreen.h"
 #include "ZarvoLibLevel/PauseScreen.h"
 #include "ZarvoLibLevel/WorldScreen.h"
@@ -40,7 +40,6 @@
 #include "ZarvoLibScreens/StartLoadScreen.h"
 #include "ZarvoLibScreens/VehicleSelectScreen.h"
 #include "ZarvoLibScreens/VoiceOverSubtitles.h"
-#include "ZarvoLibView/MainScreenFlow.h"
 #include "ZarvoLibView/View.h"
 #include "Z4Strings/StringId.h"
 
@@ -156,25 +155,25 @@ Screen* Create(Screen*& member)
 [[maybe_unused]] const bool kbSignInGameGiven =
     (Network::SilentSignInManager::SetGame(GetSignInGame()), true);
 
-// The pop-ups and the profile ask the flow through the main screen flow.
+// The HUD, the pop-ups and the profile ask where the flow is and make their moves through the
+// main screen flow, from the program's start.
 class FlowManagerScreenFlow final : public IMainScreenFlow {
 public:
     bool IsInGame() const override { return FlowManager::IsInGame(); }
     bool IsInMenus() const override { return FlowManager::IsInMenus(); }
     bool IsIOSStyleScreen() const override { return FlowManager::IsIOSStyleScreen(); }
     void SnapToScreen(ScreenStates::EScreenState state) override { FlowManager::SnapToScreen(state); }
+    void SetIsLeavingZudavOver(bool leaving) override { FlowManager::SetIsLeavingZudavOver(leaving); }
+    void SpawnPadRequiredPopUp(PopUpCallback callback, void* userData) override
+    {
+        FlowManager::SpawnPadRequiredPopUp(callback, userData);
+    }
+    void RestartLevel() override { FlowManager::RestartLevel(); }
 };
 
 FlowManagerScreenFlow gFlowManagerScreenFlow;
 [[maybe_unused]] const bool kbMainScreenFlowGiven =
     (MainScreenFlow::SetHandler(&gFlowManagerScreenFlow), true);
-
-// The HUD asks where the flow is and makes the level-end moves here, from the program's start.
-[[maybe_unused]] const bool kbHUDScreenFlowGiven =
-    (HUDScreenFlow::SetFlow({&FlowManager::IsIOSStyleScreen, &FlowManager::IsInGame,
-                             &FlowManager::SetIsLeavingZudavOver, &FlowManager::SpawnPadRequiredPopUp,
-                             &FlowManager::RestartLevel}),
-     true);
 
 } // namespace
 
