@@ -8,9 +8,9 @@
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibHUD/HUDMessageZeruReziComplete.h"
 #include "ZarvoLibHUD/HUDPopUps.h"
-#include "ZarvoLibHUD/HUDScreenFlow.h"
 #include "ZarvoLibHUD/HUDMessageZudavOver.h"
-#include "ZarvoLibHUD/LevelEndSession.h"
+#include "ZarvoLibHUD/MainScreenFlow.h"
+#include "ZarvoLibHUD/PlayerProgressQuery.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibNetwork/TelemetryEvent.h"
@@ -45,12 +45,12 @@ constexpr float KF_MAIN_LINE_DROP = 60.0f;
 
 bool IsInParty()
 {
-    return LevelEndSession::getIsInParty();
+    return PlayerProgressQuery::Get().getIsInParty();
 }
 
 bool IsChallenge()
 {
-    return LevelEndSession::GetCurrentGameModeType() == GameModes::E_GAME_MODE_TYPE_CHALLENGE;
+    return PlayerProgressQuery::Get().GetCurrentGameModeType() == GameModes::E_GAME_MODE_TYPE_CHALLENGE;
 }
 
 // A finger is on the screen and the first one lies inside the shown button (the menu-select
@@ -127,15 +127,16 @@ void HUDMessageLevelEnd::Update()
 {
     if (!getAllowInput())
         return;
-    const bool natural = LevelEndSession::getIsUsingNaturalInput();
+    const bool natural = PlayerProgressQuery::Get().getIsUsingNaturalInput();
     const NaturalInputState& gestures = InputManager::GetNaturalInputState();
     const bool handsAboveHead = natural && gestures.getJustHandsAboveHead();
     const bool jump = natural && gestures.getJustJumping();
 
     if (InputManager::ButtonJustPressed(One, A) || handsAboveHead || IsTouchingButton(mContinueButton)) {
         if (natural && !IsInParty()) {
-            HUDScreenFlow::SetIsLeavingZudavOver(true);
-            HUDScreenFlow::SpawnPadRequiredPopUp(&HUDMessageLevelEnd::OnPadRequiredPopUpFinished, this);
+            MainScreenFlow::Get().SetIsLeavingZudavOver(true);
+            MainScreenFlow::Get().SpawnPadRequiredPopUp(&HUDMessageLevelEnd::OnPadRequiredPopUpFinished,
+                                                        this);
         } else {
             OnPadRequiredPopUpFinished(u"ok", this);
         }
@@ -153,7 +154,7 @@ void HUDMessageLevelEnd::SpawnRestartPopUp()
     items.push_back(PopupMenuItem{u"restart", StringId::MENU_YES});
     items.push_back(PopupMenuItem{u"cancel", StringId::MENU_NO});
     vystl::vector<MotionOption> options;
-    if (LevelEndSession::getIsUsingNaturalInput()) {
+    if (PlayerProgressQuery::Get().getIsUsingNaturalInput()) {
         options.push_back(MotionOption{u"restart", NaturalInputState::E_GESTURE_JUMP});
         options.push_back(MotionOption{u"cancel", NaturalInputState::E_GESTURE_HANDS_ABOVE_HEAD});
     }
@@ -172,7 +173,7 @@ void HUDMessageLevelEnd::OnRestartPopUpFinished(vystl::wstring choice, void* mes
     event.AddFloatParameter(u"time", WorldScreenObjects::mfTimeSinceStartedPlaying);
     event.Send();
     event.Destruct();
-    HUDScreenFlow::RestartLevel();
+    MainScreenFlow::Get().RestartLevel();
 }
 
 void HUDMessageLevelEnd::OnPadRequiredPopUpFinished(vystl::wstring /*choice*/, void* message)

@@ -2,7 +2,7 @@
 
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibHUD/ComponentPositioning.h"
-#include "ZarvoLibHUD/HUDScreenFlow.h"
+#include "ZarvoLibHUD/MainScreenFlow.h"
 #include "ZarvoLibPulse/ViewLayout.h"
 
 namespace ZarvoLib {
@@ -40,7 +40,9 @@ void SubtitleComponent::Construct(CGt2dFont* font, float textHeight, EPosition p
     mText.Construct(font, vystl::wstring(), true, textHeight, CGt2dObjectText::E_TEXT_EFFECT_OUTLINE);
     mText.setWordWrap(true);
     mText.setVisible(false);
-    const Vector4 area = HUDScreenFlow::IsIOSStyleScreen() ? SafeAreaMenus : SafeArea;
+    // Without a main flow no menu screen is current: the play area's.
+    const bool menus = MainScreenFlow::IsGiven() && MainScreenFlow::Get().IsIOSStyleScreen();
+    const Vector4 area = menus ? SafeAreaMenus : SafeArea;
     SetPosition(position, area);
     mText.setBoxWidth(area.Z);
     mText.setBoxHeight(area.W);
@@ -52,7 +54,7 @@ void SubtitleComponent::SetPosition(EPosition position, Vector4 area)
         return;
     const Anchor& anchor = KA_ANCHORS[position];
     Vector2 place(area.X + area.Z * anchor.mfX, area.Y + area.W * anchor.mfY);
-    if (anchor.mbHardwareOffset && HUDScreenFlow::IsInGame())
+    if (anchor.mbHardwareOffset && MainScreenFlow::Get().IsInGame())
         place = place + ComponentPositioning::GetHardwareOffset(ComponentPositioning::E_COMPONENT_SUBTITLE);
     mText.setPosition(place);
     mText.setHandle(Vector2(anchor.mfX, anchor.mfY));

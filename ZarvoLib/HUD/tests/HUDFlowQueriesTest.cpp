@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ZarvoLibHUD/HUDPopUps.h"
-#include "ZarvoLibHUD/HUDScreenFlow.h"
-#include "ZarvoLibHUD/LevelEndSession.h"
+#include "ZarvoLibHUD/MainScreenFlow.h"
+#include "ZarvoLibHUD/PlayerProgressQuery.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibScreens/FlowManager.h"
@@ -25,28 +25,28 @@ void CountChoice(vystl::wstring /*choice*/, void* /*userData*/)
 TEST(HUDFlowQueriesTest, WithoutThemNoPopUpIsUpNoMenuOrLevelShowsAndTheRequestsDoNothing)
 {
     const HUDPopUps::PopUps popUps = HUDPopUps::SetPopUps({});
-    const HUDScreenFlow::Flow flow = HUDScreenFlow::SetFlow({});
-    const LevelEndSession::Session session = LevelEndSession::SetSession({});
+    IMainScreenFlow* const flow = MainScreenFlow::SetHandler(nullptr);
+    const IPlayerProgressQuery* const progress = PlayerProgressQuery::SetHandler(nullptr);
     giRequests = 0;
 
     EXPECT_FALSE(HUDPopUps::getPopUpActive());
     HUDPopUps::SpawnPopUp(StringId::CONFIRM_RESTART_LOSE_PROGRESS, StringId::EMPTY_STRING,
                           {PopupMenuItem{u"restart", StringId::MENU_YES}}, u"restart", u"restart",
                           &CountChoice, nullptr, {});
-    EXPECT_FALSE(HUDScreenFlow::IsIOSStyleScreen());
-    EXPECT_FALSE(HUDScreenFlow::IsInGame());
-    HUDScreenFlow::SetIsLeavingZudavOver(true);
-    HUDScreenFlow::SpawnPadRequiredPopUp(&CountChoice, nullptr);
-    HUDScreenFlow::RestartLevel();
-    EXPECT_FALSE(LevelEndSession::getIsInParty());
-    EXPECT_EQ(LevelEndSession::GetCurrentGameModeType(), GameModes::E_GAME_MODE_TYPE_NONE);
-    EXPECT_FALSE(LevelEndSession::getIsUsingNaturalInput());
+    EXPECT_FALSE(MainScreenFlow::IsGiven()) << "the subtitles take no menu screen as current";
+    EXPECT_FALSE(MainScreenFlow::Get().IsInGame());
+    MainScreenFlow::Get().SetIsLeavingZudavOver(true);
+    MainScreenFlow::Get().SpawnPadRequiredPopUp(&CountChoice, nullptr);
+    MainScreenFlow::Get().RestartLevel();
+    EXPECT_FALSE(PlayerProgressQuery::Get().getIsInParty());
+    EXPECT_EQ(PlayerProgressQuery::Get().GetCurrentGameModeType(), GameModes::E_GAME_MODE_TYPE_NONE);
+    EXPECT_FALSE(PlayerProgressQuery::Get().getIsUsingNaturalInput());
     EXPECT_EQ(giRequests, 0) << "no callback ran";
     EXPECT_FALSE(FlowManager::mbIsLeavingZudavOver) << "the flow was not reached";
     EXPECT_EQ(PopUpManager::getNumPopUps(), 0) << "the pop-up system was not reached";
 
-    LevelEndSession::SetSession(session);
-    HUDScreenFlow::SetFlow(flow);
+    PlayerProgressQuery::SetHandler(progress);
+    MainScreenFlow::SetHandler(flow);
     HUDPopUps::SetPopUps(popUps);
 }
 
@@ -56,13 +56,14 @@ TEST(HUDFlowQueriesTest, TheProgramsPopUpsFlowAndProgressionAnswer)
     Progression::SetCurrentGameModeType(GameModes::E_GAME_MODE_TYPE_CHALLENGE);
     Progression::getCurrentSession()->setIsInParty(true);
     FlowManager::mbInGame = true;
-    HUDScreenFlow::SetIsLeavingZudavOver(true);
+    MainScreenFlow::Get().SetIsLeavingZudavOver(true);
 
-    EXPECT_TRUE(LevelEndSession::getIsUsingNaturalInput());
-    EXPECT_EQ(LevelEndSession::GetCurrentGameModeType(), GameModes::E_GAME_MODE_TYPE_CHALLENGE);
-    EXPECT_TRUE(LevelEndSession::getIsInParty());
-    EXPECT_TRUE(HUDScreenFlow::IsInGame());
-    EXPECT_EQ(HUDScreenFlow::IsIOSStyleScreen(), FlowManager::IsIOSStyleScreen());
+    EXPECT_TRUE(PlayerProgressQuery::Get().getIsUsingNaturalInput());
+    EXPECT_EQ(PlayerProgressQuery::Get().GetCurrentGameModeType(), GameModes::E_GAME_MODE_TYPE_CHALLENGE);
+    EXPECT_TRUE(PlayerProgressQuery::Get().getIsInParty());
+    EXPECT_TRUE(MainScreenFlow::IsGiven());
+    EXPECT_TRUE(MainScreenFlow::Get().IsInGame());
+    EXPECT_EQ(MainScreenFlow::Get().IsIOSStyleScreen(), FlowManager::IsIOSStyleScreen());
     EXPECT_TRUE(FlowManager::mbIsLeavingZudavOver);
     EXPECT_FALSE(HUDPopUps::getPopUpActive());
     // The spawn reaching the pop-up system, and the pop-up it shows, are the level-end messages'

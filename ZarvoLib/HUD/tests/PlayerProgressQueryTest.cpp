@@ -10,7 +10,8 @@ using ZarvoLib::GameModes;
 using ZarvoLib::IPlayerProgressQuery;
 using ZarvoLib::PlayerProgressQuery;
 
-// A profile player with 12 stars, award 2 and a two-place table, in a challenge by touch.
+// A profile player with 12 stars, award 2 and a two-place table, in a challenge by gestures, in a
+// party.
 class SeasonedPlayer final : public IPlayerProgressQuery {
 public:
     bool CurrentPlayerIsAProfilePlayer() const override { return true; }
@@ -20,6 +21,7 @@ public:
         return {{u"Ana", 900}, {u"Bo", 400}};
     }
     std::int32_t GetTotalStarsWon() const override { return 12; }
+    bool getIsInParty() const override { return true; }
     bool getIsUsingNaturalInput() const override { return true; }
     vystl::wstring getCurrentLevelName() const override { return u"classic4"; }
     GameModes::EGameModeType GetCurrentGameModeType() const override
@@ -47,7 +49,8 @@ TEST_F(PlayerProgressQueryTest, WithoutTheProfileNoProfilePlayerPlaysAndNothingI
     EXPECT_EQ(progress.GetCurrentLevelScore(u"Ana"), 0);
     EXPECT_FALSE(progress.DoesPlayerHaveStarAward(0));
     EXPECT_EQ(progress.GetTotalStarsWon(), 0);
-    EXPECT_FALSE(progress.getIsUsingNaturalInput());
+    EXPECT_FALSE(progress.getIsInParty()) << "the player is alone";
+    EXPECT_FALSE(progress.getIsUsingNaturalInput()) << "the pad's";
     EXPECT_TRUE(progress.getCurrentLevelName().empty());
     EXPECT_EQ(progress.GetCurrentGameModeType(), GameModes::E_GAME_MODE_TYPE_NONE);
     EXPECT_EQ(progress.getCurrentChallengeData(), nullptr);
@@ -67,6 +70,7 @@ TEST_F(PlayerProgressQueryTest, TheAnswersGivenAreAskedUntilReplaced)
     EXPECT_EQ(rows[1].mName, u"Bo");
     EXPECT_EQ(rows[1].miScore, 400);
     EXPECT_EQ(progress.GetTotalStarsWon(), 12);
+    EXPECT_TRUE(progress.getIsInParty());
     EXPECT_TRUE(progress.getIsUsingNaturalInput());
     EXPECT_EQ(progress.getCurrentLevelName(), u"classic4");
     EXPECT_EQ(progress.GetCurrentGameModeType(), GameModes::E_GAME_MODE_TYPE_CHALLENGE);

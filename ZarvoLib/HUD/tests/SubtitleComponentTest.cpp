@@ -7,6 +7,7 @@
 #include "HUDTestSupport.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibHUD/ComponentPositioning.h"
+#include "ZarvoLibHUD/MainScreenFlow.h"
 #include "ZarvoLibHUD/SubtitleComponent.h"
 #include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
@@ -168,6 +169,19 @@ TEST_F(SubtitleComponentTest, EachAnchorSitsOnItsPointOfTheAreaTheBottomOnesAbov
     // A value outside the list leaves the text where it was.
     mSubtitles.SetPosition(static_cast<SC::EPosition>(9), Vector4{0, 0, 10, 10});
     EXPECT_FLOAT_EQ(mSubtitles.getText().getPosition().X, 600.0f + margin.X);
+}
+
+TEST_F(SubtitleComponentTest, WithoutAMainFlowTheSubtitlesSitInThePlayAreaOfNoLevel)
+{
+    IMainScreenFlow* const flow = MainScreenFlow::SetHandler(nullptr);
+    FlowManager::mbInGame = true;
+    SubtitleComponent alone;
+    alone.Construct(mFont.Get(), 24.0f, SC::E_BOTTOM_CENTRE);
+    EXPECT_EQ(alone.getText().getBoxWidth(), 1088.0f) << "no menu screen is current";
+    EXPECT_EQ(alone.getText().getBoxHeight(), 612.0f);
+    EXPECT_FLOAT_EQ(alone.getText().getPosition().X, 96.0f + 544.0f);
+    EXPECT_FLOAT_EQ(alone.getText().getPosition().Y, 54.0f + 612.0f) << "no level adds the screen's margin";
+    MainScreenFlow::SetHandler(flow);
 }
 
 TEST_F(SubtitleComponentTest, TheBackgroundReachesTheMarginAtTheAlphaGiven)

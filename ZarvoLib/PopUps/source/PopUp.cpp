@@ -1,7 +1,7 @@
 #include "ZarvoLibPopUps/PopUp.h"
 
 #include "ZarvoLibHUD/ComponentPositioning.h"
-#include "ZarvoLibView/MainScreenFlow.h"
+#include "ZarvoLibHUD/MainScreenFlow.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {

@@ -17,7 +17,7 @@
 #include "ZarvoLibTypes/PropType.h"
 #include "ZarvoLibTypes/WorldScreenProps.h"
 #include "ZarvoLibVehicles/Vehicle.h"
-#include "ZarvoLibView/MainScreenFlow.h"
+#include "ZarvoLibHUD/MainScreenFlow.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
 #include "ZarvoLibWorld/WorldEvents.h"

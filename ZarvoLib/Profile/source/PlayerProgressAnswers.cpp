@@ -35,6 +35,7 @@ public:
     bool DoesPlayerHaveStarAward(int index) const override { return Profile::DoesPlayerHaveStarAward(index); }
 
     std::int32_t GetTotalStarsWon() const override { return Progression::GetTotalStarsWon(); }
+    bool getIsInParty() const override { return Progression::getCurrentSession()->getIsInParty(); }
     bool getIsUsingNaturalInput() const override { return Progression::getIsUsingNaturalInput(); }
     vystl::wstring getCurrentLevelName() const override { return Progression::getCurrentLevelName(); }
     GameModes::EGameModeType GetCurrentGameModeType() const override

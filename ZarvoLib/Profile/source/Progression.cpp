@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ZarvoLibHUD/LevelEndSession.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/Recommendation.h"
 #include "ZarvoLibProfile/PlayerRanks.h"
@@ -10,7 +9,7 @@
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibProgression/Levels.h"
-#include "ZarvoLibView/MainScreenFlow.h"
+#include "ZarvoLibHUD/MainScreenFlow.h"
 #include "ZarvoLibWorld/PlayerColourList.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibWorld/PlayerSession.h"
@@ -75,14 +74,6 @@ public:
 
 const CurrentSessionAnswers gCurrentSessionAnswers;
 [[maybe_unused]] const bool kbPlayerSessionGiven = (PlayerSession::SetHandler(&gCurrentSessionAnswers), true);
-
-// The level-end message asks the current session, the mode's type and the input here, from the
-// program's start.
-[[maybe_unused]] const bool kbLevelEndSessionGiven =
-    (LevelEndSession::SetSession({[] { return Progression::getCurrentSession()->getIsInParty(); },
-                                  &Progression::GetCurrentGameModeType,
-                                  &Progression::getIsUsingNaturalInput}),
-     true);
 
 } // namespace
 

@@ -18,6 +18,7 @@ protected:
     {
         P::SetCurrentChallengeData(nullptr);
         P::SetCurrentRecommendationData(nullptr);
+        P::getCurrentSession()->setIsInParty(false);
         Profile::maHighScoreTables.clear();
         ProgressionFixture::TearDown();
     }
@@ -59,6 +60,9 @@ TEST_F(PlayerProgressAnswersTest, TheHUDHearsTheProfilesAndTheProgressionsAnswer
     EXPECT_EQ(progress.getCurrentChallengeData(), &challenge);
     EXPECT_EQ(progress.getCurrentReccomendationData(), nullptr);
     EXPECT_TRUE(progress.getIsUsingNaturalInput());
+    EXPECT_FALSE(progress.getIsInParty());
+    P::getCurrentSession()->setIsInParty(true);
+    EXPECT_TRUE(progress.getIsInParty()) << "the current session's";
 
     Network::Recommendation recommendation(102, u"Bo");
     P::SetCurrentRecommendationData(&recommendation);

@@ -3,7 +3,7 @@
 #include "SignInGame.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
-#include "ZarvoLibHUD/HUDScreenFlow.h"
+#include "ZarvoLibHUD/MainScreenFlow.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
@@ -39,7 +39,6 @@
 #include "ZarvoLibScreens/VehicleSelectScreen.h"
 #include "ZarvoLibScreens/VoiceOverSubtitles.h"
 #include "ZarvoLibScreens/WorldScreenRequests.h"
-#include "ZarvoLibView/MainScreenFlow.h"
 #include "ZarvoLibView/View.h"
 #include "Z4Strings/StringId.h"
 
@@ -163,25 +162,25 @@ BaseScreen* Listed(BaseScreen* screen)
 [[maybe_unused]] const bool kbSignInGameGiven =
     (Network::SilentSignInManager::SetGame(GetSignInGame()), true);
 
-// The pop-ups and the profile ask the flow through the main screen flow.
+// The HUD, the pop-ups and the profile ask where the flow is and make their moves through the
+// main screen flow, from the program's start.
 class FlowManagerScreenFlow final : public IMainScreenFlow {
 public:
     bool IsInGame() const override { return FlowManager::IsInGame(); }
     bool IsInMenus() const override { return FlowManager::IsInMenus(); }
     bool IsIOSStyleScreen() const override { return FlowManager::IsIOSStyleScreen(); }
     void SnapToScreen(ScreenStates::EScreenState state) override { FlowManager::SnapToScreen(state); }
+    void SetIsLeavingZudavOver(bool leaving) override { FlowManager::SetIsLeavingZudavOver(leaving); }
+    void SpawnPadRequiredPopUp(PopUpCallback callback, void* userData) override
+    {
+        FlowManager::SpawnPadRequiredPopUp(callback, userData);
+    }
+    void RestartLevel() override { FlowManager::RestartLevel(); }
 };
 
 FlowManagerScreenFlow gFlowManagerScreenFlow;
 [[maybe_unused]] const bool kbMainScreenFlowGiven =
     (MainScreenFlow::SetHandler(&gFlowManagerScreenFlow), true);
-
-// The HUD asks where the flow is and makes the level-end moves here, from the program's start.
-[[maybe_unused]] const bool kbHUDScreenFlowGiven =
-    (HUDScreenFlow::SetFlow({&FlowManager::IsIOSStyleScreen, &FlowManager::IsInGame,
-                             &FlowManager::SetIsLeavingZudavOver, &FlowManager::SpawnPadRequiredPopUp,
-                             &FlowManager::RestartLevel}),
-     true);
 
 } // namespace
 

@@ -33,7 +33,7 @@
 #include "ZarvoLibScreens/LevelScreens.h"
 #include "ZarvoLibScreens/StartLoadScreen.h"
 #include "ZarvoLibScreens/WorldScreenRequests.h"
-#include "ZarvoLibView/MainScreenFlow.h"
+#include "ZarvoLibHUD/MainScreenFlow.h"
 #include "ZarvoLibView/View.h"
 
 namespace {
@@ -430,8 +430,8 @@ TEST_F(FlowManagerTest, TheGameCountsAsInTheMenusWhileTheWorldWaitsForTheMenuToL
     EXPECT_FALSE(F::IsInMenus());
 }
 
-// The pop-ups and the profile ask through the main screen flow: the flow manager's own answers
-// and moves, the sign-in redirect included.
+// The HUD, the pop-ups and the profile ask through the main screen flow: the flow manager's own
+// answers and moves, the sign-in redirect included.
 TEST_F(FlowManagerTest, TheMainScreenFlowAnswersAndMovesAsTheFlowManager)
 {
     IMainScreenFlow& flow = MainScreenFlow::Get();
@@ -450,6 +450,10 @@ TEST_F(FlowManagerTest, TheMainScreenFlowAnswersAndMovesAsTheFlowManager)
     F::mbInGame = true;
     EXPECT_TRUE(flow.IsInGame());
     F::mbInGame = false;
+    flow.SetIsLeavingZudavOver(true);
+    EXPECT_TRUE(F::mbIsLeavingZudavOver);
+    flow.SetIsLeavingZudavOver(false);
+    EXPECT_FALSE(F::mbIsLeavingZudavOver);
 
     RequireFullSignIn(true);
     flow.SnapToScreen(ScreenStates::E_SCREEN_MAIN_MENU);

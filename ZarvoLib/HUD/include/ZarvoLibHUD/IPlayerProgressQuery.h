@@ -1,8 +1,10 @@
 #pragma once
 // What the HUD asks of the player's profile and progression: whether a profile player plays, the
 // level's record, best and local high-score table, the stars won (in the level and in total), how
-// the event was started (its mode type, the challenge or the recommendation) and the natural
-// input. Each question keeps the profile's or the progression's own name. The profile implements
+// the event was started (its mode type, the challenge or the recommendation), whether the current
+// session plays in a party and the natural input. The score, the stars, the aftermath, the
+// try-again message and the level-end message ask it. Each question keeps the profile's or the
+// progression's own name. The profile implements
 // it and gives it to PlayerProgressQuery; without it no profile player plays and nothing is
 // recorded.
 
@@ -44,6 +46,8 @@ public:
 
     // The progression's answers.
     virtual std::int32_t GetTotalStarsWon() const { return 0; }
+    // The current session's (Progression::getCurrentSession()->getIsInParty()).
+    virtual bool getIsInParty() const { return false; }
     virtual bool getIsUsingNaturalInput() const { return false; }
     virtual vystl::wstring getCurrentLevelName() const { return {}; }
     virtual GameModes::EGameModeType GetCurrentGameModeType() const

@@ -15,7 +15,7 @@
 #include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibScreens/ScreenFlowManager.h"
 #include "ZarvoLibScreens/ScreenTransitions.h"
-#include "ZarvoLibView/ScreenStates.h"
+#include "ZarvoLibHUD/ScreenStates.h"
 
 namespace ZarvoLib {
 

@@ -1,4 +1,4 @@
-#include "ZarvoLibView/MainScreenFlow.h"
+#include "ZarvoLibHUD/MainScreenFlow.h"
 
 namespace ZarvoLib {
 
@@ -22,6 +22,11 @@ IMainScreenFlow* MainScreenFlow::SetHandler(IMainScreenFlow* handler)
 IMainScreenFlow& MainScreenFlow::Get()
 {
     return gpMainScreenFlow != nullptr ? *gpMainScreenFlow : gNoMainScreenFlow;
+}
+
+bool MainScreenFlow::IsGiven()
+{
+    return gpMainScreenFlow != nullptr;
 }
 
 } // namespace ZarvoLib

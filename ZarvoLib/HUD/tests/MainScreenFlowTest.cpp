@@ -1,16 +1,24 @@
-// What the pop-ups and the profile ask of the main screen flow reaches the one handler given;
-// without it they see a program with no main flow.
+// What the HUD, the pop-ups and the profile ask of the main screen flow reaches the one handler
+// given; without it they see a program with no main flow.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "ZarvoLibView/MainScreenFlow.h"
+#include "ZarvoLibHUD/MainScreenFlow.h"
 
 namespace {
 
 using ZarvoLib::IMainScreenFlow;
 using ZarvoLib::MainScreenFlow;
 using ZarvoLib::ScreenStates;
+
+// Counts the pad-required messages' answers.
+int giAnswers = 0;
+
+void CountAnswer(vystl::wstring /*choice*/, void* /*userData*/)
+{
+    ++giAnswers;
+}
 
 // A flow playing a level, which records the moves asked of it.
 class PlayingFlow final : public IMainScreenFlow {
@@ -19,7 +27,15 @@ public:
     bool IsInMenus() const override { return false; }
     bool IsIOSStyleScreen() const override { return false; }
     void SnapToScreen(ScreenStates::EScreenState state) override { maMoves.push_back(state); }
+    void SetIsLeavingZudavOver(bool leaving) override { mbLeaving = leaving; }
+    void SpawnPadRequiredPopUp(ZarvoLib::PopUpCallback callback, void* userData) override
+    {
+        callback(u"ok", userData);
+    }
+    void RestartLevel() override { ++miRestarts; }
     std::vector<ScreenStates::EScreenState> maMoves;
+    bool mbLeaving = false;
+    int miRestarts = 0;
 };
 
 // Each test gives its own handler (or none) and puts the program's back.
@@ -33,11 +49,17 @@ protected:
 
 TEST_F(MainScreenFlowTest, WithoutTheFlowNoLevelPlaysTheMenusShowAndAMoveGoesNowhere)
 {
+    EXPECT_FALSE(MainScreenFlow::IsGiven());
     IMainScreenFlow& flow = MainScreenFlow::Get();
     EXPECT_FALSE(flow.IsInGame());
-    EXPECT_TRUE(flow.IsInMenus());
-    EXPECT_TRUE(flow.IsIOSStyleScreen());
+    EXPECT_TRUE(flow.IsInMenus()) << "the pop-ups' menu backing";
+    EXPECT_TRUE(flow.IsIOSStyleScreen()) << "the pop-ups' menu layout";
     flow.SnapToScreen(ScreenStates::E_SCREEN_VEHICLE_SELECT);
+    giAnswers = 0;
+    flow.SetIsLeavingZudavOver(true);
+    flow.SpawnPadRequiredPopUp(&CountAnswer, nullptr);
+    flow.RestartLevel();
+    EXPECT_EQ(giAnswers, 0) << "no pad-required message shows, so none is answered";
 }
 
 TEST_F(MainScreenFlowTest, TheGivenFlowAnswersUntilItIsReplaced)
@@ -51,8 +73,17 @@ TEST_F(MainScreenFlowTest, TheGivenFlowAnswersUntilItIsReplaced)
     MainScreenFlow::Get().SnapToScreen(ScreenStates::E_SCREEN_HISCORES);
     EXPECT_EQ(playing.maMoves, (std::vector<ScreenStates::EScreenState>{ScreenStates::E_SCREEN_VEHICLE_SELECT,
                                                                         ScreenStates::E_SCREEN_HISCORES}));
+    EXPECT_TRUE(MainScreenFlow::IsGiven());
+    MainScreenFlow::Get().SetIsLeavingZudavOver(true);
+    giAnswers = 0;
+    MainScreenFlow::Get().SpawnPadRequiredPopUp(&CountAnswer, nullptr);
+    MainScreenFlow::Get().RestartLevel();
+    EXPECT_TRUE(playing.mbLeaving);
+    EXPECT_EQ(giAnswers, 1);
+    EXPECT_EQ(playing.miRestarts, 1);
 
     EXPECT_EQ(MainScreenFlow::SetHandler(nullptr), &playing) << "the replaced handler is given back";
+    EXPECT_FALSE(MainScreenFlow::IsGiven());
     EXPECT_FALSE(MainScreenFlow::Get().IsInGame());
 }
 
