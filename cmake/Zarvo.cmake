@@ -99,56 +99,33 @@ function(zarvo_package name)
   endif()
 endfunction()
 
-# zarvo_area_own_library(<Area> <out>)
-# Sets <out> to ON when the game area <Area> is a static library of its own: none of its files is
-# on ZarvoLib/known-wrong-way-includes.txt (its includes point only down its layers), and every
-# game area it declares (DEPS, PRIVATE_DEPS) is a library of its own too, so no library's link
-# reaches back into the areas that still include each other both ways.
-function(zarvo_area_own_library area out)
-  get_property(known GLOBAL PROPERTY ZARVO_AREA_OWN_${area} SET)
-  if(known)
-    get_property(own GLOBAL PROPERTY ZARVO_AREA_OWN_${area})
-    set(${out} ${own} PARENT_SCOPE)
-    return()
-  endif()
-  # Marked OFF while its declared areas are looked at: a cycle of declarations (which the layers
-  # check refuses) then ends here instead of recursing without end.
-  set_property(GLOBAL PROPERTY ZARVO_AREA_OWN_${area} OFF)
-  set(own ON)
-  file(STRINGS ${PROJECT_SOURCE_DIR}/ZarvoLib/known-wrong-way-includes.txt wrong
-       REGEX "^ZarvoLib/${area}/")
-  if(wrong)
-    set(own OFF)
-  else()
-    zarvo_area_declared_areas(${area} declared)
-    foreach(dep IN LISTS declared)
-      zarvo_area_own_library(${dep} dep_own)
-      if(NOT dep_own)
-        set(own OFF)
+# zarvo_area_known_links(<Area> <out>)
+# Sets <out> to the game areas whose code <Area>'s objects call through an include on
+# ZarvoLib/known-wrong-way-includes.txt (one that still points up or sideways). The list's pairs of
+# areas come from `scripts/area-includes links`, the same reader of the list the layers check uses;
+# they are read once a configure, and a change of the list configures again. An empty list joins
+# nothing.
+function(zarvo_area_known_links area out)
+  get_property(read GLOBAL PROPERTY ZARVO_KNOWN_LINKS_READ)
+  if(NOT read)
+    set(list ${PROJECT_SOURCE_DIR}/ZarvoLib/known-wrong-way-includes.txt)
+    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
+    execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/area-includes links
+                    OUTPUT_VARIABLE pairs ERROR_VARIABLE errors RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "cannot read the known wrong-way includes' areas:\n${errors}")
+    endif()
+    string(REPLACE "\n" ";" pairs "${pairs}")
+    foreach(pair IN LISTS pairs)
+      if(pair MATCHES "^([A-Za-z0-9]+) ([A-Za-z0-9]+)$")
+        set_property(GLOBAL APPEND PROPERTY ZARVO_KNOWN_LINKS_${CMAKE_MATCH_1} ZarvoLib${CMAKE_MATCH_2})
+        set_property(GLOBAL APPEND PROPERTY ZARVO_KNOWN_LINK_PAIRS "ZarvoLib${CMAKE_MATCH_1}>ZarvoLib${CMAKE_MATCH_2}")
       endif()
     endforeach()
+    set_property(GLOBAL PROPERTY ZARVO_KNOWN_LINKS_READ ON)
   endif()
-  set_property(GLOBAL PROPERTY ZARVO_AREA_OWN_${area} ${own})
-  set(${out} ${own} PARENT_SCOPE)
-endfunction()
-
-# zarvo_area_declared_areas(<Area> <out>): the game areas (folders of ZarvoLib made with
-# zarvo_game_area) that <Area>'s CMakeLists.txt names under DEPS or PRIVATE_DEPS.
-function(zarvo_area_declared_areas area out)
-  file(READ ${PROJECT_SOURCE_DIR}/ZarvoLib/${area}/CMakeLists.txt text)
-  string(REGEX REPLACE "#[^\n]*" "" text "${text}")
-  string(REGEX MATCH "zarvo_game_area\\(([^)]*)\\)" call "${text}")
-  string(REGEX REPLACE "(TEST_DEPS|TEST_LABELS).*" "" call "${CMAKE_MATCH_1}")
-  string(REGEX MATCHALL "ZarvoLib[A-Za-z0-9]+" names "${call}")
-  set(areas)
-  foreach(name IN LISTS names)
-    string(REGEX REPLACE "^ZarvoLib" "" dep ${name})
-    zarvo_is_game_area(${dep} is_area)
-    if(is_area AND NOT dep STREQUAL area)
-      list(APPEND areas ${dep})
-    endif()
-  endforeach()
-  set(${out} ${areas} PARENT_SCOPE)
+  get_property(links GLOBAL PROPERTY ZARVO_KNOWN_LINKS_${area})
+  set(${out} ${links} PARENT_SCOPE)
 endfunction()
 
 # zarvo_is_game_area(<Name> <out>): whether ZarvoLib/<Name> is an area of the game (made with
@@ -169,58 +146,52 @@ endfunction()
 #                 [TEST_WHOLE_SHARDS n])
 # The game is made of area folders (View, World, Level, HUD, ...) in layers (ZarvoLib/LAYERS.md).
 # Each keeps the folder layout of a package (include/, source/, tests/) and declares the areas it
-# uses under DEPS (its public headers include them) and PRIVATE_DEPS (only its sources do). An
-# area whose includes point only down (zarvo_area_own_library) is a static library of its own,
-# ZarvoLib<Area>, linked to what it declares. The other areas still include each other both ways,
-# so their sources form the one library ZarvoLib, and ZarvoLib<Area> stands for that library. The
-# library ZarvoLib also links every area library, so dependants name the area they use either
-# way. Each area's tests become ZarvoLib<Area>_tests and link the whole game.
+# uses under DEPS (its public headers include them) and PRIVATE_DEPS (only its sources do). Each
+# area is a static library of its own, ZarvoLib<Area>, linked PUBLIC to its DEPS and PRIVATE to its
+# PRIVATE_DEPS. While an include of the area is still on ZarvoLib/known-wrong-way-includes.txt, the
+# library also links the area it includes (zarvo_area_known_links): a link only, which the layers
+# check does not count as a declared area; static libraries that link each other that way are
+# repeated on the link line. ZarvoLib is the whole game, an interface library naming every area
+# library, for the programs and tests that link the whole game. Each area's tests become
+# ZarvoLib<Area>_tests and link the whole game.
 function(zarvo_game_area area)
   cmake_parse_arguments(P "" "TEST_WHOLE_SHARDS" "DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
   if(NOT TARGET ZarvoLib)
-    add_library(ZarvoLib STATIC)
-    target_compile_options(ZarvoLib PRIVATE ${ZARVO_WARNINGS})
+    add_library(ZarvoLib INTERFACE)
   endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/source/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/source/*.c)
-  zarvo_area_own_library(${area} own)
-  if(own)
-    add_library(ZarvoLib${area} STATIC ${srcs})
-    zarvo_unity_skip(ZarvoLib${area} ${srcs})
-    target_include_directories(ZarvoLib${area} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
-                                               PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/source)
-    target_compile_options(ZarvoLib${area} PRIVATE ${ZARVO_WARNINGS})
-    target_link_libraries(ZarvoLib${area} PUBLIC ${P_DEPS} PRIVATE ${P_PRIVATE_DEPS})
-    target_link_libraries(ZarvoLib PUBLIC ZarvoLib${area})
-  else()
-    # The declared areas that are part of ZarvoLib itself are dropped (the library would link
-    # itself); those with libraries of their own are linked.
-    foreach(list P_DEPS P_PRIVATE_DEPS)
-      set(kept)
-      foreach(dep IN LISTS ${list})
-        if(dep MATCHES "^ZarvoLib([A-Za-z0-9]+)$")
-          zarvo_is_game_area(${CMAKE_MATCH_1} is_area)
-          if(is_area)
-            zarvo_area_own_library(${CMAKE_MATCH_1} dep_own)
-            if(NOT dep_own)
-              continue()
-            endif()
-          endif()
-        endif()
-        list(APPEND kept ${dep})
-      endforeach()
-      set(${list} ${kept})
-    endforeach()
-    target_sources(ZarvoLib PRIVATE ${srcs})
-    zarvo_unity_skip(ZarvoLib ${srcs})
-    target_include_directories(ZarvoLib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
-                                        PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/source)
-    target_link_libraries(ZarvoLib PUBLIC ${P_DEPS} PRIVATE ${P_PRIVATE_DEPS})
-    add_library(ZarvoLib${area} INTERFACE)
-    target_link_libraries(ZarvoLib${area} INTERFACE ZarvoLib)
-  endif()
+  zarvo_area_known_links(${area} known_links)
+  add_library(ZarvoLib${area} STATIC ${srcs})
+  zarvo_unity_skip(ZarvoLib${area} ${srcs})
+  target_include_directories(ZarvoLib${area} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
+                                             PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/source)
+  target_compile_options(ZarvoLib${area} PRIVATE ${ZARVO_WARNINGS})
+  target_link_libraries(ZarvoLib${area} PUBLIC ${P_DEPS} PRIVATE ${P_PRIVATE_DEPS} ${known_links})
+  # Libraries that link each other in a cycle (through the known links) are named on a program's
+  # link line as often as this says, one after the other: each repetition lets the linker take an
+  # object from a library named before the one needing it, and a chain of such needs is at most as
+  # long as there are areas.
+  file(GLOB area_lists ${PROJECT_SOURCE_DIR}/ZarvoLib/*/CMakeLists.txt)
+  list(LENGTH area_lists area_count)
+  set_property(TARGET ZarvoLib${area} PROPERTY LINK_INTERFACE_MULTIPLICITY ${area_count})
+  target_link_libraries(ZarvoLib INTERFACE ZarvoLib${area})
 
-  # Test deps: areas of the game are reached through the whole library the tests link.
+  # What a fuzz target that compiles some of the game's sources itself (zarvo_fuzz GAME_SOURCES)
+  # compiles them with: every area's folders, and the packages the areas link (not the areas).
+  set_property(GLOBAL APPEND PROPERTY ZARVO_GAME_INCLUDE_DIRS ${CMAKE_CURRENT_SOURCE_DIR}/include
+                                                              ${CMAKE_CURRENT_SOURCE_DIR}/source)
+  foreach(dep IN LISTS P_DEPS P_PRIVATE_DEPS)
+    if(dep MATCHES "^ZarvoLib([A-Za-z0-9]+)$")
+      zarvo_is_game_area(${CMAKE_MATCH_1} is_area)
+      if(is_area)
+        continue()
+      endif()
+    endif()
+    set_property(GLOBAL APPEND PROPERTY ZARVO_GAME_PACKAGES ${dep})
+  endforeach()
+
+  # Test deps: areas of the game are reached through the whole game the tests link.
   set(kept)
   foreach(dep IN LISTS P_TEST_DEPS)
     if(dep MATCHES "^ZarvoLib([A-Za-z0-9]+)$")
@@ -308,14 +279,15 @@ endfunction()
 # zarvo_fuzz(<name> SOURCES ... [GAME_SOURCES ...] DEPS ...)
 # A libFuzzer target. With ZARVO_FUZZ it links libFuzzer (clang); otherwise it links a small
 # driver that replays files, and CTest replays the target's corpus folder (corpus/ beside it).
-# GAME_SOURCES (paths under ZarvoLib/) are the game library's sources of the reader the target
-# feeds: the target compiles them itself, with the game's include folders and dependencies, so it
-# never links (nor waits for) the whole game library.
+# GAME_SOURCES (paths under ZarvoLib/) are the game's sources of the reader the target feeds: the
+# target compiles them itself, with every area's include folders and the packages the areas link,
+# so it never links (nor waits for) the areas those sources sit in; an area library it does need
+# (one of the lower layers') it names under DEPS.
 function(zarvo_fuzz name)
   cmake_parse_arguments(F "" "" "SOURCES;GAME_SOURCES;DEPS" ${ARGN})
   set(target fuzz_${name})
-  # The game library is large and slow to build with the fuzzers' instrumentation: a target names
-  # the game sources of its reader instead (ZarvoLib<Area> stands for the whole library).
+  # The game is large and slow to build with the fuzzers' instrumentation: a target names the game
+  # sources of its reader instead of the whole game (ZarvoLib, or an interface library naming it).
   foreach(dep IN LISTS F_DEPS)
     set(links)
     if(TARGET ${dep})
@@ -346,10 +318,11 @@ function(zarvo_fuzz name)
     list(TRANSFORM F_GAME_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ZarvoLib/)
     target_sources(${target} PRIVATE ${F_GAME_SOURCES})
     zarvo_unity_skip(${target} ${F_GAME_SOURCES})
-    get_target_property(game_includes ZarvoLib INCLUDE_DIRECTORIES)
-    get_target_property(game_deps ZarvoLib LINK_LIBRARIES)
+    get_property(game_includes GLOBAL PROPERTY ZARVO_GAME_INCLUDE_DIRS)
+    get_property(game_packages GLOBAL PROPERTY ZARVO_GAME_PACKAGES)
+    list(REMOVE_DUPLICATES game_packages)
     target_include_directories(${target} PRIVATE ${game_includes})
-    target_link_libraries(${target} PRIVATE ${game_deps})
+    target_link_libraries(${target} PRIVATE ${game_packages})
   endif()
   # fuzz/common: the helpers the targets share (scratch folders, memory files, checks).
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/common)

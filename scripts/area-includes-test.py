@@ -175,6 +175,33 @@ class AreaIncludesCheck(unittest.TestCase):
         self.assertEqual(known, "# known\n" + still)
         self.assertEqual(check.returncode, 0, check.stdout)
 
+    def test_links_name_each_pair_of_areas_the_known_list_joins_once(self):
+        areas = {
+            **GOOD,
+            "World": area(
+                "PRIVATE_DEPS ZarvoLibClock",
+                {"source/World.cpp": WRONG_WAY, "source/Other.cpp": WRONG_WAY + '#include "Private.h"\n'},
+            ),
+        }
+        known = (
+            "ZarvoLib/World/source/World.cpp ZarvoLibScreens/Screen.h\n"
+            "ZarvoLib/World/source/Other.cpp ZarvoLibScreens/Screen.h\n"
+            "ZarvoLib/World/source/Other.cpp Private.h\n"
+        )
+        with tempfile.TemporaryDirectory() as root:
+            lay_out(root, areas, LAYERS, known)
+            listed = subprocess.run(
+                [sys.executable, SCRIPT, "links", "--root", root], capture_output=True, text=True
+            )
+            lay_out(root, GOOD, LAYERS, "")
+            empty = subprocess.run(
+                [sys.executable, SCRIPT, "links", "--root", root], capture_output=True, text=True
+            )
+        self.assertEqual(listed.returncode, 0, listed.stderr)
+        self.assertEqual(listed.stdout, "World Screens\n")
+        self.assertEqual(empty.returncode, 0, empty.stderr)
+        self.assertEqual(empty.stdout, "")
+
 
 if __name__ == "__main__":
     unittest.main()
