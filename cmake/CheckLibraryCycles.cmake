@@ -7,11 +7,6 @@
 #
 # Only libraries count (executables sit at the top of the graph and cannot close a cycle). Every
 # library on a cycle is named, with its edges that stay inside the cyclic part.
-#
-# -DALLOWED_LINKS="<library>><library>,..." names links that do not count: the game's areas link
-# the areas that an include on ZarvoLib/known-wrong-way-includes.txt still reaches up or sideways
-# (cmake/Zarvo.cmake, zarvo_area_known_links) until the include is mended; the layers check
-# (scripts/area-includes check) holds the areas' declared links to no cycle.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -47,20 +42,8 @@ foreach(line IN LISTS lines)
       set(name_${node} "${name}")
     endif()
   elseif(line MATCHES "^ *\"(node[0-9]+)\" -> \"(node[0-9]+)\"")
-    list(APPEND all_edges "${CMAKE_MATCH_1}>${CMAKE_MATCH_2}")
+    list(APPEND edges_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
   endif()
-endforeach()
-string(REPLACE "," ";" ALLOWED_LINKS "${ALLOWED_LINKS}")
-set(allowed 0)
-foreach(edge IN LISTS all_edges)
-  string(REPLACE ">" ";" ends ${edge})
-  list(GET ends 0 from)
-  list(GET ends 1 to)
-  if("${name_${from}}>${name_${to}}" IN_LIST ALLOWED_LINKS)
-    math(EXPR allowed "${allowed} + 1")
-    continue()
-  endif()
-  list(APPEND edges_${from} ${to})
 endforeach()
 list(LENGTH libraries count)
 if(count EQUAL 0)
@@ -110,8 +93,4 @@ if(left)
   endforeach()
   message(FATAL_ERROR "libraries that depend on each other in a cycle:\n${report}")
 endif()
-if(allowed GREATER 0)
-  message(STATUS "${count} libraries, no cycle (${allowed} links of known wrong-way includes not counted)")
-else()
-  message(STATUS "${count} libraries, no cycle")
-endif()
+message(STATUS "${count} libraries, no cycle")

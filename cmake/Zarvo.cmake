@@ -99,35 +99,6 @@ function(zarvo_package name)
   endif()
 endfunction()
 
-# zarvo_area_known_links(<Area> <out>)
-# Sets <out> to the game areas whose code <Area>'s objects call through an include on
-# ZarvoLib/known-wrong-way-includes.txt (one that still points up or sideways). The list's pairs of
-# areas come from `scripts/area-includes links`, the same reader of the list the layers check uses;
-# they are read once a configure, and a change of the list configures again. An empty list joins
-# nothing.
-function(zarvo_area_known_links area out)
-  get_property(read GLOBAL PROPERTY ZARVO_KNOWN_LINKS_READ)
-  if(NOT read)
-    set(list ${PROJECT_SOURCE_DIR}/ZarvoLib/known-wrong-way-includes.txt)
-    set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${list})
-    execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/area-includes links
-                    OUTPUT_VARIABLE pairs ERROR_VARIABLE errors RESULT_VARIABLE status)
-    if(NOT status EQUAL 0)
-      message(FATAL_ERROR "cannot read the known wrong-way includes' areas:\n${errors}")
-    endif()
-    string(REPLACE "\n" ";" pairs "${pairs}")
-    foreach(pair IN LISTS pairs)
-      if(pair MATCHES "^([A-Za-z0-9]+) ([A-Za-z0-9]+)$")
-        set_property(GLOBAL APPEND PROPERTY ZARVO_KNOWN_LINKS_${CMAKE_MATCH_1} ZarvoLib${CMAKE_MATCH_2})
-        set_property(GLOBAL APPEND PROPERTY ZARVO_KNOWN_LINK_PAIRS "ZarvoLib${CMAKE_MATCH_1}>ZarvoLib${CMAKE_MATCH_2}")
-      endif()
-    endforeach()
-    set_property(GLOBAL PROPERTY ZARVO_KNOWN_LINKS_READ ON)
-  endif()
-  get_property(links GLOBAL PROPERTY ZARVO_KNOWN_LINKS_${area})
-  set(${out} ${links} PARENT_SCOPE)
-endfunction()
-
 # zarvo_is_game_area(<Name> <out>): whether ZarvoLib/<Name> is an area of the game (made with
 # zarvo_game_area) rather than a package of its own.
 function(zarvo_is_game_area name out)
@@ -148,12 +119,10 @@ endfunction()
 # Each keeps the folder layout of a package (include/, source/, tests/) and declares the areas it
 # uses under DEPS (its public headers include them) and PRIVATE_DEPS (only its sources do). Each
 # area is a static library of its own, ZarvoLib<Area>, linked PUBLIC to its DEPS and PRIVATE to its
-# PRIVATE_DEPS. While an include of the area is still on ZarvoLib/known-wrong-way-includes.txt, the
-# library also links the area it includes (zarvo_area_known_links): a link only, which the layers
-# check does not count as a declared area; static libraries that link each other that way are
-# repeated on the link line. ZarvoLib is the whole game, an interface library naming every area
-# library, for the programs and tests that link the whole game. Each area's tests become
-# ZarvoLib<Area>_tests and link the whole game.
+# PRIVATE_DEPS; the layers check (scripts/area-includes) holds those to the layers and to no
+# cycle. ZarvoLib is the whole game, an interface library naming every area library, for the
+# programs and tests that link the whole game. Each area's tests become ZarvoLib<Area>_tests and
+# link the whole game.
 function(zarvo_game_area area)
   cmake_parse_arguments(P "" "TEST_WHOLE_SHARDS" "DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
   if(NOT TARGET ZarvoLib)
@@ -161,20 +130,12 @@ function(zarvo_game_area area)
   endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/source/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/source/*.c)
-  zarvo_area_known_links(${area} known_links)
   add_library(ZarvoLib${area} STATIC ${srcs})
   zarvo_unity_skip(ZarvoLib${area} ${srcs})
   target_include_directories(ZarvoLib${area} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
                                              PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/source)
   target_compile_options(ZarvoLib${area} PRIVATE ${ZARVO_WARNINGS})
-  target_link_libraries(ZarvoLib${area} PUBLIC ${P_DEPS} PRIVATE ${P_PRIVATE_DEPS} ${known_links})
-  # Libraries that link each other in a cycle (through the known links) are named on a program's
-  # link line as often as this says, one after the other: each repetition lets the linker take an
-  # object from a library named before the one needing it, and a chain of such needs is at most as
-  # long as there are areas.
-  file(GLOB area_lists ${PROJECT_SOURCE_DIR}/ZarvoLib/*/CMakeLists.txt)
-  list(LENGTH area_lists area_count)
-  set_property(TARGET ZarvoLib${area} PROPERTY LINK_INTERFACE_MULTIPLICITY ${area_count})
+  target_link_libraries(ZarvoLib${area} PUBLIC ${P_DEPS} PRIVATE ${P_PRIVATE_DEPS})
   target_link_libraries(ZarvoLib INTERFACE ZarvoLib${area})
 
   # What a fuzz target that compiles some of the game's sources itself (zarvo_fuzz GAME_SOURCES)

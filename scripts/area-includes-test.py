@@ -45,47 +45,29 @@ GOOD = {
 WRONG_WAY = '#include "ZarvoLibClock/Clock.h"\n#include "ZarvoLibScreens/Screen.h"\n'
 
 CASES = [
-    ("downward includes that are declared pass", {}, None, 0, "3 areas in layers"),
+    ("downward includes that are declared pass", {}, 0, "3 areas in layers"),
     (
         "an undeclared include fails, naming file and header",
         {"World": area("PRIVATE_DEPS ZarvoLibClock", {"source/World.cpp": WRONG_WAY})},
-        None,
         1,
         'ZarvoLib/World/source/World.cpp includes "ZarvoLibScreens/Screen.h" of Screens, which '
         "ZarvoLib/World/CMakeLists.txt does not declare",
     ),
     (
-        "a listed wrong-way include passes",
-        {"World": area("PRIVATE_DEPS ZarvoLibClock", {"source/World.cpp": WRONG_WAY})},
-        "ZarvoLib/World/source/World.cpp ZarvoLibScreens/Screen.h\n",
-        0,
-        "1 known wrong-way includes left",
-    ),
-    (
-        "a listed include that is gone fails",
-        {},
-        "ZarvoLib/World/source/World.cpp ZarvoLibScreens/Screen.h\n",
-        1,
-        "no longer a wrong-way include: remove the line",
-    ),
-    (
         "a declared area of a higher layer fails",
         {"World": area("PRIVATE_DEPS ZarvoLibClock ZarvoLibScreens")},
-        None,
         1,
         "ZarvoLib/World/CMakeLists.txt declares Screens, which sits in layer 3, above World's layer 2",
     ),
     (
         "a private header of another area counts as an include of it",
         {"World": area("PRIVATE_DEPS ZarvoLibClock", {"source/World.cpp": '#include "Private.h"\n'})},
-        None,
         1,
         'includes "Private.h" of Screens',
     ),
     (
         "an area missing from the layers fails",
         {"Extra": area()},
-        None,
         2,
         "no layer for Extra",
     ),
@@ -98,7 +80,7 @@ CYCLE = {
 }
 
 
-def lay_out(root, areas, layers, known):
+def lay_out(root, areas, layers):
     for name, layout in areas.items():
         folder = os.path.join(root, "ZarvoLib", name)
         os.makedirs(folder, exist_ok=True)
@@ -111,14 +93,11 @@ def lay_out(root, areas, layers, known):
                 f.write(text)
     with open(os.path.join(root, "ZarvoLib", "LAYERS.md"), "w", encoding="utf-8") as f:
         f.write(layers)
-    if known is not None:
-        with open(os.path.join(root, "ZarvoLib", "known-wrong-way-includes.txt"), "w") as f:
-            f.write("# known\n" + known)
 
 
-def run_check(areas, layers=LAYERS, known=None):
+def run_check(areas, layers=LAYERS):
     with tempfile.TemporaryDirectory() as root:
-        lay_out(root, areas, layers, known)
+        lay_out(root, areas, layers)
         done = subprocess.run(
             [sys.executable, SCRIPT, "check", "--root", root], capture_output=True, text=True
         )
@@ -127,10 +106,10 @@ def run_check(areas, layers=LAYERS, known=None):
 
 class AreaIncludesCheck(unittest.TestCase):
     def test_cases(self):
-        for name, changes, known, status, line in CASES:
+        for name, changes, status, line in CASES:
             with self.subTest(name):
                 areas = {**GOOD, **changes}
-                code, output = run_check(areas, known=known)
+                code, output = run_check(areas)
                 self.assertEqual(code, status, output)
                 self.assertIn(line, output)
 
@@ -145,62 +124,13 @@ class AreaIncludesCheck(unittest.TestCase):
             "World": area("PRIVATE_DEPS ZarvoLibClock", {"source/World.cpp": WRONG_WAY}),
         }
         with tempfile.TemporaryDirectory() as root:
-            lay_out(root, areas, LAYERS, None)
+            lay_out(root, areas, LAYERS)
             done = subprocess.run(
                 [sys.executable, SCRIPT, "graph", "--root", root], capture_output=True, text=True
             )
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertIn("World -> Screens: 1 files   (not declared)", done.stdout)
         self.assertIn("cycle of 2 areas: Screens World", done.stdout)
-
-    def test_update_removes_only_the_lines_that_are_mended(self):
-        areas = {
-            **GOOD,
-            "World": area("PRIVATE_DEPS ZarvoLibClock", {"source/World.cpp": WRONG_WAY}),
-        }
-        still = "ZarvoLib/World/source/World.cpp ZarvoLibScreens/Screen.h\n"
-        mended = "ZarvoLib/World/source/Gone.cpp ZarvoLibScreens/Screen.h\n"
-        with tempfile.TemporaryDirectory() as root:
-            lay_out(root, areas, LAYERS, still + mended)
-            done = subprocess.run(
-                [sys.executable, SCRIPT, "update", "--root", root], capture_output=True, text=True
-            )
-            with open(os.path.join(root, "ZarvoLib", "known-wrong-way-includes.txt")) as f:
-                known = f.read()
-            check = subprocess.run(
-                [sys.executable, SCRIPT, "check", "--root", root], capture_output=True, text=True
-            )
-        self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertIn("removed 1 lines, 1 known wrong-way includes left", done.stdout)
-        self.assertEqual(known, "# known\n" + still)
-        self.assertEqual(check.returncode, 0, check.stdout)
-
-    def test_links_name_each_pair_of_areas_the_known_list_joins_once(self):
-        areas = {
-            **GOOD,
-            "World": area(
-                "PRIVATE_DEPS ZarvoLibClock",
-                {"source/World.cpp": WRONG_WAY, "source/Other.cpp": WRONG_WAY + '#include "Private.h"\n'},
-            ),
-        }
-        known = (
-            "ZarvoLib/World/source/World.cpp ZarvoLibScreens/Screen.h\n"
-            "ZarvoLib/World/source/Other.cpp ZarvoLibScreens/Screen.h\n"
-            "ZarvoLib/World/source/Other.cpp Private.h\n"
-        )
-        with tempfile.TemporaryDirectory() as root:
-            lay_out(root, areas, LAYERS, known)
-            listed = subprocess.run(
-                [sys.executable, SCRIPT, "links", "--root", root], capture_output=True, text=True
-            )
-            lay_out(root, GOOD, LAYERS, "")
-            empty = subprocess.run(
-                [sys.executable, SCRIPT, "links", "--root", root], capture_output=True, text=True
-            )
-        self.assertEqual(listed.returncode, 0, listed.stderr)
-        self.assertEqual(listed.stdout, "World Screens\n")
-        self.assertEqual(empty.returncode, 0, empty.stderr)
-        self.assertEqual(empty.stdout, "")
 
 
 if __name__ == "__main__":
