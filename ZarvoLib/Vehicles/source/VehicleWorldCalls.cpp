@@ -29,22 +29,31 @@ public:
     void Ignite(Vehicle* vehicle, float seconds) const override { vehicle->Ignite(seconds); }
     void Explode(Vehicle* vehicle) const override { vehicle->Explode(); }
     void PrepareForEndSequence(Vehicle* vehicle) const override { vehicle->PrepareForEndSequence(); }
-    void RemoveSkidReference(Vehicle* vehicle, Skid* skid) const override { vehicle->RemoveSkidReference(skid); }
+    void RemoveSkidReference(Vehicle* vehicle, Skid* skid) const override
+    {
+        vehicle->RemoveSkidReference(skid);
+    }
     void UpdateSmashbreakerForces(Vehicle* vehicle, Vector3 centre, float inner, float outer, float force,
                                   int level, bool byPlayer, VehicleType* sourceType, bool doesDamage,
                                   const ObjectId* source) const override
     {
-        vehicle->UpdateSmashbreakerForces(centre, inner, outer, force, level, byPlayer, sourceType, doesDamage,
-                                          source);
+        vehicle->UpdateSmashbreakerForces(centre, inner, outer, force, level, byPlayer, sourceType,
+                                          doesDamage, source);
     }
 
     void Draw(Vehicle* vehicle, Camera& camera) const override { vehicle->Draw(camera); }
     void AddBlobbyShadow(Vehicle* vehicle) const override { vehicle->AddBlobbyShadow(); }
-    void DrawSmashbreaker(Vehicle* vehicle, Camera& camera) const override { vehicle->DrawSmashbreaker(camera); }
+    void DrawSmashbreaker(Vehicle* vehicle, Camera& camera) const override
+    {
+        vehicle->DrawSmashbreaker(camera);
+    }
     void DrawIndicators(Vehicle* vehicle, Camera& camera) const override { vehicle->DrawIndicators(camera); }
     void DrawLights(Vehicle* vehicle, Camera& camera) const override { vehicle->DrawLights(camera); }
     void DrawHealth(Vehicle* vehicle, Camera& camera) const override { vehicle->DrawHealth(camera); }
-    void DrawPuntDistance(Vehicle* vehicle, Camera& camera) const override { vehicle->DrawPuntDistance(camera); }
+    void DrawPuntDistance(Vehicle* vehicle, Camera& camera) const override
+    {
+        vehicle->DrawPuntDistance(camera);
+    }
 };
 
 } // namespace

@@ -37,7 +37,10 @@ public:
     virtual Vehicle* AsVehicle(Object* /*object*/) const { return nullptr; }
 
     virtual VehicleType* getVehicleType(Vehicle* /*vehicle*/) const { return nullptr; }
-    virtual EVehicleState getCurrentState(Vehicle* /*vehicle*/) const { return VehicleStates::E_VEHICLE_STATE_NONE; }
+    virtual EVehicleState getCurrentState(Vehicle* /*vehicle*/) const
+    {
+        return VehicleStates::E_VEHICLE_STATE_NONE;
+    }
     virtual bool getIsCrashing(Vehicle* /*vehicle*/) const { return false; }
     virtual bool getIsShatteredState(Vehicle* /*vehicle*/) const { return false; }
     virtual bool getIsAllowedEscape(Vehicle* /*vehicle*/) const { return false; }
