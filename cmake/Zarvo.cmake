@@ -113,6 +113,22 @@ function(zarvo_is_game_area name out)
   set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
+# zarvo_without_game_areas(<out> <dep>...): the given dependencies less the game's areas
+# (ZarvoLib<Area>), in their order.
+function(zarvo_without_game_areas out)
+  set(kept)
+  foreach(dep IN LISTS ARGN)
+    if(dep MATCHES "^ZarvoLib([A-Za-z0-9]+)$")
+      zarvo_is_game_area(${CMAKE_MATCH_1} is_area)
+      if(is_area)
+        continue()
+      endif()
+    endif()
+    list(APPEND kept ${dep})
+  endforeach()
+  set(${out} ${kept} PARENT_SCOPE)
+endfunction()
+
 # zarvo_game_area(<Area> [DEPS ...] [PRIVATE_DEPS ...] [TEST_DEPS ...] [TEST_LABELS ...]
 #                 [TEST_WHOLE_SHARDS n])
 # The game is made of area folders (View, World, Level, HUD, ...) in layers (ZarvoLib/LAYERS.md).
@@ -142,27 +158,11 @@ function(zarvo_game_area area)
   # compiles them with: every area's folders, and the packages the areas link (not the areas).
   set_property(GLOBAL APPEND PROPERTY ZARVO_GAME_INCLUDE_DIRS ${CMAKE_CURRENT_SOURCE_DIR}/include
                                                               ${CMAKE_CURRENT_SOURCE_DIR}/source)
-  foreach(dep IN LISTS P_DEPS P_PRIVATE_DEPS)
-    if(dep MATCHES "^ZarvoLib([A-Za-z0-9]+)$")
-      zarvo_is_game_area(${CMAKE_MATCH_1} is_area)
-      if(is_area)
-        continue()
-      endif()
-    endif()
-    set_property(GLOBAL APPEND PROPERTY ZARVO_GAME_PACKAGES ${dep})
-  endforeach()
+  zarvo_without_game_areas(packages ${P_DEPS} ${P_PRIVATE_DEPS})
+  set_property(GLOBAL APPEND PROPERTY ZARVO_GAME_PACKAGES ${packages})
 
   # Test deps: areas of the game are reached through the whole game the tests link.
-  set(kept)
-  foreach(dep IN LISTS P_TEST_DEPS)
-    if(dep MATCHES "^ZarvoLib([A-Za-z0-9]+)$")
-      zarvo_is_game_area(${CMAKE_MATCH_1} is_area)
-      if(is_area)
-        continue()
-      endif()
-    endif()
-    list(APPEND kept ${dep})
-  endforeach()
+  zarvo_without_game_areas(kept ${P_TEST_DEPS})
   file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(tsrcs)
     set(shards)
