@@ -4,6 +4,7 @@
 #include "Fontara/PFRClass.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -320,8 +321,10 @@ void Open(PFRClass* t, InputStream* in, int32_t fontIndex)
     Seek_InputStream(in, StreamU(in, 3));
     Fix16Dot16 m[4];
     for (Fix16Dot16& v : m) {
+        // A signed 24-bit entry in 16.16. The most negative one (0x800000) has no positive
+        // counterpart, so it is read as the next one up: the magnitudes below can then be taken.
         const uint32_t raw = StreamU(in, 3);
-        v = (static_cast<int32_t>(raw << 8) >> 8) * 256;
+        v = std::max((static_cast<int32_t>(raw << 8) >> 8) * 256, -INT32_MAX);
     }
     m[3] = m[3] < 0 ? -m[3] : m[3];
     const Fix16Dot16 a = std::max(std::abs(m[0]), std::abs(m[1]));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DataBuilder/PfrFontWriter.h"
+#include "Fontara/FixedPoint.h"
 #include "Fontara/PFRClass.h"
 #include "Fontara/SfntClass.h"
 #include "Fontara/T2K.h"
@@ -418,6 +419,17 @@ TEST_F(PFR, IndexBeyondTheCharactersIsEmpty)
                                         Delete_GlyphClass(g);
                                     }),
               0);
+}
+
+// The most negative 24-bit matrix entry (0x800000) has no positive counterpart in 16.16: it is read
+// as the next one up, so the font opens and its matrix is normalised by the smaller magnitude.
+TEST_F(PFR, TheMostNegativeMatrixEntryIsReadAsTheNextOneUp)
+{
+    PfrFontData f = TestFont(1);
+    f.matrix[3] = -8388608;
+    ASSERT_EQ(Open(Write(f)), 0);
+    EXPECT_EQ(mPFR->matrix[0], 0x10000);
+    EXPECT_EQ(mPFR->matrix[3], util_FixDiv(INT32_MAX, 0x10000));
 }
 
 // Damaged data is refused with 10025, never read outside the bytes.
