@@ -31,6 +31,11 @@ void Gt2dStencilManager::Construct(GraphicsDevice* device, BasicEffect* effect,
     Reset();
 }
 
+void Gt2dStencilManager::Release()
+{
+    Construct(nullptr, nullptr, nullptr);
+}
+
 void Gt2dStencilManager::Reset()
 {
     miVertCount = 0;

@@ -202,6 +202,23 @@ TEST_F(StencilTest, QueueHoldsOneHundredQuadsDrawnInOneCall)
     EXPECT_TRUE(Gt2dStencilManager::AddQuad(Vector3(), Vector3(), Vector3(), Vector3())) << "room again";
 }
 
+TEST_F(StencilTest, AfterReleaseTheBracketLeavesTheDeviceItHadAlone)
+{
+    AddRectangle(0, 0, 10, 10);
+    Gt2dStencilManager::SetLayerRange(0, 2);
+    mDevice.getRenderState().setStencilEnable(true);
+    Gt2dStencilManager::Release();
+    EXPECT_EQ(Gt2dStencilManager::GetQuadCount(), 0);
+    EXPECT_EQ(Gt2dStencilManager::GetStartLayer(), -1);
+    Platform::GLRecorder recorder;
+    Gt2dStencilManager::Begin(0);
+    Gt2dStencilManager::End(2);
+    Gt2dStencilManager::DrawStencil();
+    EXPECT_TRUE(recorder.GetCalls().empty());
+    // The stencil test the device had on stays on: the released manager no longer reaches it.
+    EXPECT_TRUE(mDevice.getRenderState().getStencilEnable());
+}
+
 TEST(StencilWithoutDevice, BracketDoesNothingBeforeConstruct)
 {
     Gt2dStencilManager::Construct(nullptr, nullptr, nullptr);

@@ -217,8 +217,11 @@ void HUDScore::LoadContent()
 void HUDScore::UnloadContent()
 {
     mStars.UnloadContent();
-    mThresholdText.Destruct();
-    mScoreText.Destruct();
+    // The texts' fonts go with the content: a reset before the next load measures nothing.
+    for (CGt2dObjectText* text : {&mThresholdText, &mScoreText}) {
+        text->Destruct();
+        text->setFont(nullptr);
+    }
     for (CGt2dObjectImage* image : {&mPanel, &mBarBacking, &mBarFill, &mBarGlow})
         ScoreCounting::DropImage(*image);
     mAlertSymbol.UnloadContent();

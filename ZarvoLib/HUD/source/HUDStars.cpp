@@ -232,7 +232,9 @@ void HUDStars::UnloadContent()
     for (HUDStar& star : maStars)
         star.Unload();
     mAnimator.ClearAllTimelines();
+    // The font goes with the content: a reset before the next load measures nothing.
     mAwardText.Destruct();
+    mAwardText.setFont(nullptr);
 }
 
 } // namespace ZarvoLib

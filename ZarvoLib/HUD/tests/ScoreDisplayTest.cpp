@@ -456,6 +456,12 @@ TEST_F(ScoreDisplayTest, PointsAndStarsReachTheDisplayThroughThePlayerAndTheOver
     // a picture of the test's cells, which go with the test.
     display.UnloadContent();
     EXPECT_EQ(display.getBarFill().getTextureSize().X, 0.0f);
+    // Nor a font: a level's reset after the unload lays out no text until the display is loaded
+    // again (the award text is laid out by every reset).
+    display.Reset();
+    EXPECT_TRUE(display.getScoreText().getLines().empty());
+    EXPECT_TRUE(display.getThresholdText().getLines().empty());
+    EXPECT_TRUE(display.getStars().getAwardText().getLines().empty());
 }
 
 // --- Stars ------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/HUDScore.h"
+#include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
@@ -27,6 +28,8 @@ protected:
     {
         Clean();
         testing::internal::CaptureStderr();
+        // The catalogue's levels are the level's to make: given here, not left to an earlier test.
+        ZarvoLib::LevelMakers::GiveCatalogue();
         P::Construct();
         ZarvoLib::Profile::DisableSaving(true);
         ZarvoLib::Profile::AddPlayerProfile(u"Sam");

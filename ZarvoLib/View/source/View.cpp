@@ -135,6 +135,9 @@ View::~View()
     mLightingDeck = nullptr;
     delete mAudioDeck;
     mAudioDeck = nullptr;
+    // The stencil mask is drawn with the view's device, effect and declaration: it lets go of them
+    // before they go.
+    Gt2dStencilManager::Release();
     delete mNormalEffect;
     mNormalEffect = nullptr;
     delete mTexturedEffect;

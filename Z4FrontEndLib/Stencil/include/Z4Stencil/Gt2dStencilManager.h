@@ -48,6 +48,9 @@ public:
     // quads) and the vertex declaration; empties the queue and sets the range to -1 to -1.
     // Once, at start-up.
     static void Construct(GraphicsDevice* device, BasicEffect* effect, VertexDeclaration* declaration);
+    // Forgets the device, the effect and the declaration, which go with their owner, and empties
+    // the queue: until constructed again the bracket does nothing.
+    static void Release();
 
     // Draws the mask when the layer lies in the range and the device's stencil test is off.
     static void Begin(int layer);
