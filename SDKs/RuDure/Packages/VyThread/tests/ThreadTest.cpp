@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -12,6 +13,15 @@
 using namespace Vy::Thread;
 
 namespace {
+
+// How many of the pool's thread records are claimed now.
+int ClaimedRecords()
+{
+    int claimed = 0;
+    for (auto& slot : Detail::gThreadDynamicDataAllocated)
+        claimed += slot.load() != 0;
+    return claimed;
+}
 
 ThreadTime Milliseconds(long ms)
 {
@@ -113,9 +123,7 @@ TEST(Thread, RecordsBeyondThePoolComeFromTheAllocator)
     Vy::Allocator::ICoreAllocator* previous = gpAllocator;
     gpAllocator = &allocator;
 
-    int freeSlots = 0;
-    for (auto& claimed : Detail::gThreadDynamicDataAllocated)
-        freeSlots += claimed.load() == 0;
+    const int freeSlots = Detail::kThreadDynamicDataPoolSize - ClaimedRecords();
 
     Semaphore release;
     std::vector<Thread> threads(freeSlots + 1);
@@ -138,6 +146,7 @@ TEST(Thread, ObjectDestroyedBeforeTheThreadEndsLeavesItRunning)
     static Semaphore started;
     static Semaphore release;
     static std::atomic<bool> finished{false};
+    const int claimedBefore = ClaimedRecords();
     {
         Thread thread;
         ASSERT_NE(thread.Begin([](void*) -> intptr_t {
@@ -153,6 +162,12 @@ TEST(Thread, ObjectDestroyedBeforeTheThreadEndsLeavesItRunning)
     release.Post(1);
     EXPECT_GE(started.Wait(GetThreadTime() + Milliseconds(5000)), 0);
     EXPECT_TRUE(finished.load());
+    // The thread gives its record back to the pool as it ends, after its last post: the test ends
+    // only once it has, so that no later test finds the record claimed and then freed under it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (ClaimedRecords() > claimedBefore && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    EXPECT_EQ(ClaimedRecords(), claimedBefore);
 }
 
 // Another thread may wait for a thread object that is not begun yet: it polls until Begin and
