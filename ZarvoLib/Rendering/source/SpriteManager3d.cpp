@@ -137,11 +137,14 @@ void SpriteManager3d::LoadLevel()
 
 void SpriteManager3d::UnloadLevel()
 {
+    // The textures are cells of the level's sheets, which may go once the level has: the batches
+    // let go of them too, and the next load finds them again.
     for (Batch& batch : maBatches) {
         delete[] batch.mpVertices;
         delete[] batch.mpIndices;
         batch.mpVertices = nullptr;
         batch.mpIndices = nullptr;
+        batch.mpTexture = nullptr;
         batch.miQuadCount = batch.miVertexCount = batch.miIndexCount = 0;
     }
 }

@@ -165,12 +165,14 @@ TEST_F(SpriteManagerTest, LoadLevelBuildsEveryGroupsLayersFromItsRow)
     EXPECT_EQ(mSprites.GetBatch(SpriteManager3d::E_BATCH_FIRE, 0).mpTexture, nullptr);
     EXPECT_EQ(mSprites.GetBatch(SpriteManager3d::E_BATCH_GLINT, 0).mpTexture, nullptr) << "no sheet holds it";
 
-    // Unloading frees the arrays and keeps the rest; quads then go nowhere.
+    // Unloading frees the arrays and lets go of the textures, which belong to the level's sheets,
+    // and keeps the rest; quads then go nowhere.
     mSprites.UnloadLevel();
     const Batch& scorch = mSprites.GetBatch(SpriteManager3d::E_BATCH_SCORCH_MARK, 0);
     EXPECT_EQ(scorch.mpVertices, nullptr);
     EXPECT_EQ(scorch.miCapacity, 20);
-    EXPECT_NE(scorch.mpTexture, nullptr);
+    for (const Batch& batch : mSprites.maBatches)
+        EXPECT_EQ(batch.mpTexture, nullptr);
     mSprites.AddSprite(SpriteManager3d::E_BATCH_SCORCH_MARK, Vector3(), Vector3(1, 0, 0), Vector3(0, 1, 0),
                        Color(255, 255, 255));
     EXPECT_EQ(scorch.miQuadCount, 0);
