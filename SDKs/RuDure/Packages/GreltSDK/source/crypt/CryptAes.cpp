@@ -1,9 +1,17 @@
-// AES (FIPS 197) in CBC mode. Rounds run on 32-bit lookup tables built at compile time from the
-// S-box, which is itself derived from the field inverse and the affine map.
+// AES (FIPS 197) in CBC mode. Portable rounds run on 32-bit lookup tables built at compile time
+// from the S-box, which is itself derived from the field inverse and the affine map; processors
+// with the AES instructions use those, on the same round keys.
 #include "GreltSDK/CryptAes.h"
+
+#include "CryptAesBlocks.h"
+#include "CryptCpu.h"
 
 #include <array>
 #include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -114,66 +122,180 @@ uint32_t InverseMixWord(uint32_t w)
            Ror8(kInverse[kSbox[Byte(w, 2)]], 16) ^ Ror8(kInverse[kSbox[Byte(w, 3)]], 24);
 }
 
-void LoadBlock(uint32_t* s, const uint8_t* in)
+inline uint32_t LoadWord(const uint8_t* p)
 {
-    for (int c = 0; c < 4; ++c)
-        s[c] = Word(in[c * 4], in[c * 4 + 1], in[c * 4 + 2], in[c * 4 + 3]);
+    return Word(p[0], p[1], p[2], p[3]);
 }
 
-void StoreBlock(uint8_t* out, const uint32_t* s)
+inline void StoreWord(uint8_t* p, uint32_t v)
 {
-    for (int c = 0; c < 4; ++c)
-        for (int k = 0; k < 4; ++k)
-            out[c * 4 + k] = Byte(s[c], k);
+    p[0] = Byte(v, 0);
+    p[1] = Byte(v, 1);
+    p[2] = Byte(v, 2);
+    p[3] = Byte(v, 3);
 }
 
-void EncryptBlock(const CryptAesT* state, uint8_t* block)
+// One column of a middle round: the bytes of the four columns after ShiftRows (c0 for row 0,
+// c1 for row 1, ...) through the combined S-box and MixColumns table.
+inline uint32_t Column(const std::array<uint32_t, 256>& table, uint32_t c0, uint32_t c1, uint32_t c2,
+                       uint32_t c3)
+{
+    return table[Byte(c0, 0)] ^ Ror8(table[Byte(c1, 1)], 8) ^ Ror8(table[Byte(c2, 2)], 16) ^
+           Ror8(table[Byte(c3, 3)], 24);
+}
+
+inline uint32_t LastColumn(const std::array<uint8_t, 256>& box, uint32_t c0, uint32_t c1, uint32_t c2,
+                           uint32_t c3)
+{
+    return Word(box[Byte(c0, 0)], box[Byte(c1, 1)], box[Byte(c2, 2)], box[Byte(c3, 3)]);
+}
+
+// The block is four big-endian column words, round key 0 not yet added.
+void EncryptWords(const CryptAesT* state, uint32_t* s)
 {
     const uint32_t* rk = state->aRoundKeys;
-    uint32_t s[4], t[4];
-    LoadBlock(s, block);
-    for (int c = 0; c < 4; ++c)
-        s[c] ^= rk[c];
+    uint32_t s0 = s[0] ^ rk[0], s1 = s[1] ^ rk[1], s2 = s[2] ^ rk[2], s3 = s[3] ^ rk[3];
     for (int round = 1; round < state->iRounds; ++round) {
         rk += 4;
-        for (int c = 0; c < 4; ++c)
-            t[c] = kForward[Byte(s[c], 0)] ^ Ror8(kForward[Byte(s[(c + 1) & 3], 1)], 8) ^
-                   Ror8(kForward[Byte(s[(c + 2) & 3], 2)], 16) ^ Ror8(kForward[Byte(s[(c + 3) & 3], 3)], 24) ^
-                   rk[c];
-        std::memcpy(s, t, sizeof(s));
+        const uint32_t t0 = Column(kForward, s0, s1, s2, s3) ^ rk[0];
+        const uint32_t t1 = Column(kForward, s1, s2, s3, s0) ^ rk[1];
+        const uint32_t t2 = Column(kForward, s2, s3, s0, s1) ^ rk[2];
+        const uint32_t t3 = Column(kForward, s3, s0, s1, s2) ^ rk[3];
+        s0 = t0;
+        s1 = t1;
+        s2 = t2;
+        s3 = t3;
     }
     rk += 4;
-    for (int c = 0; c < 4; ++c)
-        t[c] = Word(kSbox[Byte(s[c], 0)], kSbox[Byte(s[(c + 1) & 3], 1)], kSbox[Byte(s[(c + 2) & 3], 2)],
-                    kSbox[Byte(s[(c + 3) & 3], 3)]) ^
-               rk[c];
-    StoreBlock(block, t);
+    s[0] = LastColumn(kSbox, s0, s1, s2, s3) ^ rk[0];
+    s[1] = LastColumn(kSbox, s1, s2, s3, s0) ^ rk[1];
+    s[2] = LastColumn(kSbox, s2, s3, s0, s1) ^ rk[2];
+    s[3] = LastColumn(kSbox, s3, s0, s1, s2) ^ rk[3];
 }
 
-void DecryptBlock(const CryptAesT* state, uint8_t* block)
+void DecryptWords(const CryptAesT* state, uint32_t* s)
 {
     const uint32_t* rk = state->aRoundKeys + state->iRounds * 4;
-    uint32_t s[4], t[4];
-    LoadBlock(s, block);
-    for (int c = 0; c < 4; ++c)
-        s[c] ^= rk[c];
+    uint32_t s0 = s[0] ^ rk[0], s1 = s[1] ^ rk[1], s2 = s[2] ^ rk[2], s3 = s[3] ^ rk[3];
     for (int round = 1; round < state->iRounds; ++round) {
         rk -= 4;
-        for (int c = 0; c < 4; ++c)
-            t[c] = kInverse[Byte(s[c], 0)] ^ Ror8(kInverse[Byte(s[(c + 3) & 3], 1)], 8) ^
-                   Ror8(kInverse[Byte(s[(c + 2) & 3], 2)], 16) ^ Ror8(kInverse[Byte(s[(c + 1) & 3], 3)], 24) ^
-                   rk[c];
-        std::memcpy(s, t, sizeof(s));
+        const uint32_t t0 = Column(kInverse, s0, s3, s2, s1) ^ rk[0];
+        const uint32_t t1 = Column(kInverse, s1, s0, s3, s2) ^ rk[1];
+        const uint32_t t2 = Column(kInverse, s2, s1, s0, s3) ^ rk[2];
+        const uint32_t t3 = Column(kInverse, s3, s2, s1, s0) ^ rk[3];
+        s0 = t0;
+        s1 = t1;
+        s2 = t2;
+        s3 = t3;
     }
     rk -= 4;
-    for (int c = 0; c < 4; ++c)
-        t[c] = Word(kInverseSbox[Byte(s[c], 0)], kInverseSbox[Byte(s[(c + 3) & 3], 1)],
-                    kInverseSbox[Byte(s[(c + 2) & 3], 2)], kInverseSbox[Byte(s[(c + 1) & 3], 3)]) ^
-               rk[c];
-    StoreBlock(block, t);
+    s[0] = LastColumn(kInverseSbox, s0, s3, s2, s1) ^ rk[0];
+    s[1] = LastColumn(kInverseSbox, s1, s0, s3, s2) ^ rk[1];
+    s[2] = LastColumn(kInverseSbox, s2, s1, s0, s3) ^ rk[2];
+    s[3] = LastColumn(kInverseSbox, s3, s2, s1, s0) ^ rk[3];
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+// The round keys as the AES instructions take them: each word's bytes in memory order.
+__attribute__((target("aes,sse4.1,ssse3"))) int LoadRoundKeys(const CryptAesT* state, __m128i* keys)
+{
+    const __m128i wordSwap = _mm_set_epi8(12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3);
+    for (int r = 0; r <= state->iRounds; ++r)
+        keys[r] = _mm_shuffle_epi8(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(state->aRoundKeys + 4 * r)), wordSwap);
+    return state->iRounds;
+}
+#endif
+
 } // namespace
+
+namespace CryptDetail {
+
+void AesCbcEncryptPortable(CryptAesT* state, uint8_t* data, size_t blocks)
+{
+    uint32_t chain[4];
+    for (int c = 0; c < 4; ++c)
+        chain[c] = LoadWord(state->aChain + 4 * c);
+    for (; blocks > 0; --blocks, data += 16) {
+        for (int c = 0; c < 4; ++c)
+            chain[c] ^= LoadWord(data + 4 * c);
+        EncryptWords(state, chain);
+        for (int c = 0; c < 4; ++c)
+            StoreWord(data + 4 * c, chain[c]);
+    }
+    for (int c = 0; c < 4; ++c)
+        StoreWord(state->aChain + 4 * c, chain[c]);
+}
+
+void AesCbcDecryptPortable(CryptAesT* state, uint8_t* data, size_t blocks)
+{
+    uint32_t chain[4];
+    for (int c = 0; c < 4; ++c)
+        chain[c] = LoadWord(state->aChain + 4 * c);
+    for (; blocks > 0; --blocks, data += 16) {
+        uint32_t cipher[4];
+        uint32_t s[4];
+        for (int c = 0; c < 4; ++c)
+            s[c] = cipher[c] = LoadWord(data + 4 * c);
+        DecryptWords(state, s);
+        for (int c = 0; c < 4; ++c) {
+            StoreWord(data + 4 * c, s[c] ^ chain[c]);
+            chain[c] = cipher[c];
+        }
+    }
+    for (int c = 0; c < 4; ++c)
+        StoreWord(state->aChain + 4 * c, chain[c]);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("aes,sse4.1,ssse3"))) void AesCbcEncryptHardware(CryptAesT* state, uint8_t* data,
+                                                                       size_t blocks)
+{
+    __m128i keys[15];
+    const int rounds = LoadRoundKeys(state, keys);
+    __m128i chain = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state->aChain));
+    for (; blocks > 0; --blocks, data += 16) {
+        __m128i x = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data)), chain);
+        x = _mm_xor_si128(x, keys[0]);
+        for (int r = 1; r < rounds; ++r)
+            x = _mm_aesenc_si128(x, keys[r]);
+        chain = _mm_aesenclast_si128(x, keys[rounds]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(data), chain);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(state->aChain), chain);
+}
+
+// Decryption does not chain through the cipher, so four blocks run side by side.
+__attribute__((target("aes,sse4.1,ssse3"))) void AesCbcDecryptHardware(CryptAesT* state, uint8_t* data,
+                                                                       size_t blocks)
+{
+    __m128i keys[15];
+    const int rounds = LoadRoundKeys(state, keys);
+    __m128i chain = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state->aChain));
+    while (blocks > 0) {
+        const size_t group = blocks < 4 ? blocks : 4;
+        __m128i cipher[4];
+        __m128i x[4];
+        for (size_t b = 0; b < group; ++b) {
+            cipher[b] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * b));
+            x[b] = _mm_xor_si128(cipher[b], keys[rounds]);
+        }
+        for (int r = rounds - 1; r >= 1; --r)
+            for (size_t b = 0; b < group; ++b)
+                x[b] = _mm_aesdec_si128(x[b], keys[r]);
+        for (size_t b = 0; b < group; ++b) {
+            x[b] = _mm_xor_si128(_mm_aesdeclast_si128(x[b], keys[0]), chain);
+            chain = cipher[b];
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(data + 16 * b), x[b]);
+        }
+        blocks -= group;
+        data += 16 * group;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(state->aChain), chain);
+}
+#endif
+
+} // namespace CryptDetail
 
 void CryptAesInit(CryptAesT* state, const void* key, int32_t keyLength, int32_t direction, const void* iv)
 {
@@ -208,28 +330,30 @@ void CryptAesInit(CryptAesT* state, const void* key, int32_t keyLength, int32_t 
 
 void CryptAesEncrypt(CryptAesT* state, void* data, int32_t length)
 {
-    if (state->iRounds == 0)
+    if (state->iRounds == 0 || length < 16)
         return;
-    uint8_t* block = static_cast<uint8_t*>(data);
-    for (; length >= 16; length -= 16, block += 16) {
-        for (int i = 0; i < 16; ++i)
-            block[i] ^= state->aChain[i];
-        EncryptBlock(state, block);
-        std::memcpy(state->aChain, block, 16);
+    uint8_t* bytes = static_cast<uint8_t*>(data);
+    const size_t blocks = static_cast<size_t>(length / 16);
+#if defined(__x86_64__) || defined(__i386__)
+    if (CryptDetail::CpuFeatures().bAes) {
+        CryptDetail::AesCbcEncryptHardware(state, bytes, blocks);
+        return;
     }
+#endif
+    CryptDetail::AesCbcEncryptPortable(state, bytes, blocks);
 }
 
 void CryptAesDecrypt(CryptAesT* state, void* data, int32_t length)
 {
-    if (state->iRounds == 0)
+    if (state->iRounds == 0 || length < 16)
         return;
-    uint8_t* block = static_cast<uint8_t*>(data);
-    for (; length >= 16; length -= 16, block += 16) {
-        uint8_t cipher[16];
-        std::memcpy(cipher, block, 16);
-        DecryptBlock(state, block);
-        for (int i = 0; i < 16; ++i)
-            block[i] ^= state->aChain[i];
-        std::memcpy(state->aChain, cipher, 16);
+    uint8_t* bytes = static_cast<uint8_t*>(data);
+    const size_t blocks = static_cast<size_t>(length / 16);
+#if defined(__x86_64__) || defined(__i386__)
+    if (CryptDetail::CpuFeatures().bAes) {
+        CryptDetail::AesCbcDecryptHardware(state, bytes, blocks);
+        return;
     }
+#endif
+    CryptDetail::AesCbcDecryptPortable(state, bytes, blocks);
 }
