@@ -133,10 +133,10 @@ namespace {
 // Compilers without a 128-bit type get 32-bit limbs and the same code.
 #if defined(__SIZEOF_INT128__)
 using Limb = uint64_t;
-__extension__ typedef unsigned __int128 Wide;
+__extension__ typedef unsigned __int128 DoubleLimb;
 #else
 using Limb = uint32_t;
-using Wide = uint64_t;
+using DoubleLimb = uint64_t;
 #endif
 constexpr int kLimbBits = 8 * sizeof(Limb);
 constexpr int kLimbBytes = sizeof(Limb);
@@ -161,7 +161,7 @@ void SubtractIfAtLeast(Limb* out, const Limb* value, Limb top, const Limb* n, in
     Limb difference[kMaxLimbs];
     Limb borrow = 0;
     for (int i = 0; i < limbs; ++i) {
-        const Wide d = static_cast<Wide>(value[i]) - n[i] - borrow;
+        const DoubleLimb d = static_cast<DoubleLimb>(value[i]) - n[i] - borrow;
         difference[i] = static_cast<Limb>(d);
         borrow = static_cast<Limb>(d >> kLimbBits) & 1;
     }
@@ -179,19 +179,19 @@ void MontMul(Limb* out, const Limb* a, const Limb* b, const MontT& m)
     Limb t[kMaxLimbs + 1] = {};
     for (int i = 0; i < limbs; ++i) {
         const Limb ai = a[i];
-        Wide p = static_cast<Wide>(ai) * b[0] + t[0];
+        DoubleLimb p = static_cast<DoubleLimb>(ai) * b[0] + t[0];
         Limb carry = static_cast<Limb>(p >> kLimbBits);
         const Limb u = static_cast<Limb>(p) * m.inverse;
-        Wide q = static_cast<Wide>(u) * m.n[0] + static_cast<Limb>(p);
+        DoubleLimb q = static_cast<DoubleLimb>(u) * m.n[0] + static_cast<Limb>(p);
         Limb reduceCarry = static_cast<Limb>(q >> kLimbBits);
         for (int j = 1; j < limbs; ++j) {
-            p = static_cast<Wide>(ai) * b[j] + t[j] + carry;
+            p = static_cast<DoubleLimb>(ai) * b[j] + t[j] + carry;
             carry = static_cast<Limb>(p >> kLimbBits);
-            q = static_cast<Wide>(u) * m.n[j] + static_cast<Limb>(p) + reduceCarry;
+            q = static_cast<DoubleLimb>(u) * m.n[j] + static_cast<Limb>(p) + reduceCarry;
             reduceCarry = static_cast<Limb>(q >> kLimbBits);
             t[j - 1] = static_cast<Limb>(q);
         }
-        const Wide top = static_cast<Wide>(t[limbs]) + carry + reduceCarry;
+        const DoubleLimb top = static_cast<DoubleLimb>(t[limbs]) + carry + reduceCarry;
         t[limbs - 1] = static_cast<Limb>(top);
         t[limbs] = static_cast<Limb>(top >> kLimbBits);
     }
@@ -208,7 +208,7 @@ void MontSquare(Limb* out, const Limb* a, const MontT& m)
         const Limb ai = a[i];
         Limb carry = 0;
         for (int j = i + 1; j < limbs; ++j) {
-            const Wide p = static_cast<Wide>(ai) * a[j] + t[i + j] + carry;
+            const DoubleLimb p = static_cast<DoubleLimb>(ai) * a[j] + t[i + j] + carry;
             t[i + j] = static_cast<Limb>(p);
             carry = static_cast<Limb>(p >> kLimbBits);
         }
@@ -222,10 +222,10 @@ void MontSquare(Limb* out, const Limb* a, const MontT& m)
     }
     Limb carry = 0;
     for (int i = 0; i < limbs; ++i) {
-        const Wide sq = static_cast<Wide>(a[i]) * a[i];
-        Wide s = static_cast<Wide>(t[2 * i]) + static_cast<Limb>(sq) + carry;
+        const DoubleLimb sq = static_cast<DoubleLimb>(a[i]) * a[i];
+        DoubleLimb s = static_cast<DoubleLimb>(t[2 * i]) + static_cast<Limb>(sq) + carry;
         t[2 * i] = static_cast<Limb>(s);
-        s = static_cast<Wide>(t[2 * i + 1]) + static_cast<Limb>(sq >> kLimbBits) +
+        s = static_cast<DoubleLimb>(t[2 * i + 1]) + static_cast<Limb>(sq >> kLimbBits) +
             static_cast<Limb>(s >> kLimbBits);
         t[2 * i + 1] = static_cast<Limb>(s);
         carry = static_cast<Limb>(s >> kLimbBits);
@@ -237,11 +237,11 @@ void MontSquare(Limb* out, const Limb* a, const MontT& m)
         const Limb u = t[i] * m.inverse;
         Limb c = 0;
         for (int j = 0; j < limbs; ++j) {
-            const Wide q = static_cast<Wide>(u) * m.n[j] + t[i + j] + c;
+            const DoubleLimb q = static_cast<DoubleLimb>(u) * m.n[j] + t[i + j] + c;
             t[i + j] = static_cast<Limb>(q);
             c = static_cast<Limb>(q >> kLimbBits);
         }
-        const Wide s = static_cast<Wide>(t[i + limbs]) + c + pending;
+        const DoubleLimb s = static_cast<DoubleLimb>(t[i + limbs]) + c + pending;
         t[i + limbs] = static_cast<Limb>(s);
         pending = static_cast<Limb>(s >> kLimbBits);
     }
