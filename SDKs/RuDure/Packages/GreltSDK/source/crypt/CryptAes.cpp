@@ -150,49 +150,52 @@ inline uint32_t LastColumn(const std::array<uint8_t, 256>& box, uint32_t c0, uin
     return Word(box[Byte(c0, 0)], box[Byte(c1, 1)], box[Byte(c2, 2)], box[Byte(c3, 3)]);
 }
 
-// The block is four big-endian column words, round key 0 not yet added.
+// The rounds over a block of four big-endian column words, from the first round key added to the
+// last round's. Column c of a round takes its rows from columns c, c + shift, c + 2 * shift and
+// c + 3 * shift: shift 1 is the cipher's ShiftRows, shift 3 the inverse cipher's. keyStep walks
+// the round keys forward (4) or back (-4).
+template <int Shift>
+inline uint32_t RoundColumn(const std::array<uint32_t, 256>& table, const uint32_t* s, int c)
+{
+    return Column(table, s[c], s[(c + Shift) & 3], s[(c + 2 * Shift) & 3], s[(c + 3 * Shift) & 3]);
+}
+
+template <int Shift>
+inline uint32_t LastRoundColumn(const std::array<uint8_t, 256>& box, const uint32_t* s, int c)
+{
+    return LastColumn(box, s[c], s[(c + Shift) & 3], s[(c + 2 * Shift) & 3], s[(c + 3 * Shift) & 3]);
+}
+
+template <int Shift>
+void RunRounds(const std::array<uint32_t, 256>& table, const std::array<uint8_t, 256>& box,
+               const uint32_t* rk, int keyStep, int rounds, uint32_t* block)
+{
+    uint32_t s[4] = {block[0] ^ rk[0], block[1] ^ rk[1], block[2] ^ rk[2], block[3] ^ rk[3]};
+    for (int round = 1; round < rounds; ++round) {
+        rk += keyStep;
+        const uint32_t t[4] = {
+            RoundColumn<Shift>(table, s, 0) ^ rk[0], RoundColumn<Shift>(table, s, 1) ^ rk[1],
+            RoundColumn<Shift>(table, s, 2) ^ rk[2], RoundColumn<Shift>(table, s, 3) ^ rk[3]};
+        s[0] = t[0];
+        s[1] = t[1];
+        s[2] = t[2];
+        s[3] = t[3];
+    }
+    rk += keyStep;
+    const uint32_t t[4] = {
+        LastRoundColumn<Shift>(box, s, 0) ^ rk[0], LastRoundColumn<Shift>(box, s, 1) ^ rk[1],
+        LastRoundColumn<Shift>(box, s, 2) ^ rk[2], LastRoundColumn<Shift>(box, s, 3) ^ rk[3]};
+    std::memcpy(block, t, sizeof(t));
+}
+
 void EncryptWords(const CryptAesT* state, uint32_t* s)
 {
-    const uint32_t* rk = state->aRoundKeys;
-    uint32_t s0 = s[0] ^ rk[0], s1 = s[1] ^ rk[1], s2 = s[2] ^ rk[2], s3 = s[3] ^ rk[3];
-    for (int round = 1; round < state->iRounds; ++round) {
-        rk += 4;
-        const uint32_t t0 = Column(kForward, s0, s1, s2, s3) ^ rk[0];
-        const uint32_t t1 = Column(kForward, s1, s2, s3, s0) ^ rk[1];
-        const uint32_t t2 = Column(kForward, s2, s3, s0, s1) ^ rk[2];
-        const uint32_t t3 = Column(kForward, s3, s0, s1, s2) ^ rk[3];
-        s0 = t0;
-        s1 = t1;
-        s2 = t2;
-        s3 = t3;
-    }
-    rk += 4;
-    s[0] = LastColumn(kSbox, s0, s1, s2, s3) ^ rk[0];
-    s[1] = LastColumn(kSbox, s1, s2, s3, s0) ^ rk[1];
-    s[2] = LastColumn(kSbox, s2, s3, s0, s1) ^ rk[2];
-    s[3] = LastColumn(kSbox, s3, s0, s1, s2) ^ rk[3];
+    RunRounds<1>(kForward, kSbox, state->aRoundKeys, 4, state->iRounds, s);
 }
 
 void DecryptWords(const CryptAesT* state, uint32_t* s)
 {
-    const uint32_t* rk = state->aRoundKeys + state->iRounds * 4;
-    uint32_t s0 = s[0] ^ rk[0], s1 = s[1] ^ rk[1], s2 = s[2] ^ rk[2], s3 = s[3] ^ rk[3];
-    for (int round = 1; round < state->iRounds; ++round) {
-        rk -= 4;
-        const uint32_t t0 = Column(kInverse, s0, s3, s2, s1) ^ rk[0];
-        const uint32_t t1 = Column(kInverse, s1, s0, s3, s2) ^ rk[1];
-        const uint32_t t2 = Column(kInverse, s2, s1, s0, s3) ^ rk[2];
-        const uint32_t t3 = Column(kInverse, s3, s2, s1, s0) ^ rk[3];
-        s0 = t0;
-        s1 = t1;
-        s2 = t2;
-        s3 = t3;
-    }
-    rk -= 4;
-    s[0] = LastColumn(kInverseSbox, s0, s3, s2, s1) ^ rk[0];
-    s[1] = LastColumn(kInverseSbox, s1, s0, s3, s2) ^ rk[1];
-    s[2] = LastColumn(kInverseSbox, s2, s1, s0, s3) ^ rk[2];
-    s[3] = LastColumn(kInverseSbox, s3, s2, s1, s0) ^ rk[3];
+    RunRounds<3>(kInverse, kInverseSbox, state->aRoundKeys + state->iRounds * 4, -4, state->iRounds, s);
 }
 
 #if defined(__x86_64__) || defined(__i386__)
