@@ -300,6 +300,29 @@ __attribute__((target("aes,sse4.1,ssse3"))) void AesCbcDecryptHardware(CryptAesT
 
 } // namespace CryptDetail
 
+namespace {
+
+using CbcBlocks = void (*)(CryptAesT*, uint8_t*, size_t);
+
+#if defined(__x86_64__) || defined(__i386__)
+constexpr CbcBlocks kEncryptHardware = CryptDetail::AesCbcEncryptHardware;
+constexpr CbcBlocks kDecryptHardware = CryptDetail::AesCbcDecryptHardware;
+#else
+constexpr CbcBlocks kEncryptHardware = nullptr;
+constexpr CbcBlocks kDecryptHardware = nullptr;
+#endif
+
+// The whole blocks go through the processor's AES instructions where it has them.
+void RunCbc(CryptAesT* state, void* data, int32_t length, CbcBlocks hardware, CbcBlocks portable)
+{
+    if (state->iRounds == 0 || length < 16)
+        return;
+    const CbcBlocks run = hardware != nullptr && CryptDetail::CpuFeatures().bAes ? hardware : portable;
+    run(state, static_cast<uint8_t*>(data), static_cast<size_t>(length / 16));
+}
+
+} // namespace
+
 void CryptAesInit(CryptAesT* state, const void* key, int32_t keyLength, int32_t direction, const void* iv)
 {
     std::memset(state, 0, sizeof(*state));
@@ -333,30 +356,10 @@ void CryptAesInit(CryptAesT* state, const void* key, int32_t keyLength, int32_t 
 
 void CryptAesEncrypt(CryptAesT* state, void* data, int32_t length)
 {
-    if (state->iRounds == 0 || length < 16)
-        return;
-    uint8_t* bytes = static_cast<uint8_t*>(data);
-    const size_t blocks = static_cast<size_t>(length / 16);
-#if defined(__x86_64__) || defined(__i386__)
-    if (CryptDetail::CpuFeatures().bAes) {
-        CryptDetail::AesCbcEncryptHardware(state, bytes, blocks);
-        return;
-    }
-#endif
-    CryptDetail::AesCbcEncryptPortable(state, bytes, blocks);
+    RunCbc(state, data, length, kEncryptHardware, CryptDetail::AesCbcEncryptPortable);
 }
 
 void CryptAesDecrypt(CryptAesT* state, void* data, int32_t length)
 {
-    if (state->iRounds == 0 || length < 16)
-        return;
-    uint8_t* bytes = static_cast<uint8_t*>(data);
-    const size_t blocks = static_cast<size_t>(length / 16);
-#if defined(__x86_64__) || defined(__i386__)
-    if (CryptDetail::CpuFeatures().bAes) {
-        CryptDetail::AesCbcDecryptHardware(state, bytes, blocks);
-        return;
-    }
-#endif
-    CryptDetail::AesCbcDecryptPortable(state, bytes, blocks);
+    RunCbc(state, data, length, kDecryptHardware, CryptDetail::AesCbcDecryptPortable);
 }
