@@ -171,39 +171,52 @@ void SubtractIfAtLeast(Limb* out, const Limb* value, Limb top, const Limb* n, in
         out[i] = (difference[i] & keep) | (value[i] & ~keep);
 }
 
+// out = t / R mod m for t (2 * limbs words) below R * m: each step clears the lowest limb by
+// adding a multiple of m; the carry out of the top of each step goes one limb higher in the next.
+// t is overwritten.
+void MontReduce(Limb* out, Limb* t, const MontT& m)
+{
+    const int limbs = m.limbs;
+    Limb pending = 0;
+    for (int i = 0; i < limbs; ++i) {
+        const Limb u = t[i] * m.inverse;
+        Limb c = 0;
+        for (int j = 0; j < limbs; ++j) {
+            const DoubleLimb q = static_cast<DoubleLimb>(u) * m.n[j] + t[i + j] + c;
+            t[i + j] = static_cast<Limb>(q);
+            c = static_cast<Limb>(q >> kLimbBits);
+        }
+        const DoubleLimb s = static_cast<DoubleLimb>(t[i + limbs]) + c + pending;
+        t[i + limbs] = static_cast<Limb>(s);
+        pending = static_cast<Limb>(s >> kLimbBits);
+    }
+    SubtractIfAtLeast(out, t + limbs, pending, m.n, limbs);
+}
+
 // out = a * b / R mod m for a * b < R * m (so a, b below m, or one below R and the other below
 // m). out may alias a or b.
 void MontMul(Limb* out, const Limb* a, const Limb* b, const MontT& m)
 {
     const int limbs = m.limbs;
-    Limb t[kMaxLimbs + 1] = {};
+    Limb t[2 * kMaxLimbs];
     for (int i = 0; i < limbs; ++i) {
         const Limb ai = a[i];
-        DoubleLimb p = static_cast<DoubleLimb>(ai) * b[0] + t[0];
-        Limb carry = static_cast<Limb>(p >> kLimbBits);
-        const Limb u = static_cast<Limb>(p) * m.inverse;
-        DoubleLimb q = static_cast<DoubleLimb>(u) * m.n[0] + static_cast<Limb>(p);
-        Limb reduceCarry = static_cast<Limb>(q >> kLimbBits);
-        for (int j = 1; j < limbs; ++j) {
-            p = static_cast<DoubleLimb>(ai) * b[j] + t[j] + carry;
+        Limb carry = 0;
+        for (int j = 0; j < limbs; ++j) {
+            const DoubleLimb p = static_cast<DoubleLimb>(ai) * b[j] + (i == 0 ? 0 : t[i + j]) + carry;
+            t[i + j] = static_cast<Limb>(p);
             carry = static_cast<Limb>(p >> kLimbBits);
-            q = static_cast<DoubleLimb>(u) * m.n[j] + static_cast<Limb>(p) + reduceCarry;
-            reduceCarry = static_cast<Limb>(q >> kLimbBits);
-            t[j - 1] = static_cast<Limb>(q);
         }
-        const DoubleLimb top = static_cast<DoubleLimb>(t[limbs]) + carry + reduceCarry;
-        t[limbs - 1] = static_cast<Limb>(top);
-        t[limbs] = static_cast<Limb>(top >> kLimbBits);
+        t[i + limbs] = carry;
     }
-    SubtractIfAtLeast(out, t, t[limbs], m.n, limbs);
+    MontReduce(out, t, m);
 }
 
-// out = a * a / R mod m for a below m: the cross products once and doubled, then the
-// reduction.
+// out = a * a / R mod m for a below m: the cross products once and doubled, then the squares.
 void MontSquare(Limb* out, const Limb* a, const MontT& m)
 {
     const int limbs = m.limbs;
-    Limb t[2 * kMaxLimbs + 1] = {};
+    Limb t[2 * kMaxLimbs] = {};
     for (int i = 0; i < limbs - 1; ++i) {
         const Limb ai = a[i];
         Limb carry = 0;
@@ -230,22 +243,7 @@ void MontSquare(Limb* out, const Limb* a, const MontT& m)
         t[2 * i + 1] = static_cast<Limb>(s);
         carry = static_cast<Limb>(s >> kLimbBits);
     }
-    // Reduction: each step clears the lowest limb; the carry out of the top of each step is
-    // added one limb higher in the next.
-    Limb pending = 0;
-    for (int i = 0; i < limbs; ++i) {
-        const Limb u = t[i] * m.inverse;
-        Limb c = 0;
-        for (int j = 0; j < limbs; ++j) {
-            const DoubleLimb q = static_cast<DoubleLimb>(u) * m.n[j] + t[i + j] + c;
-            t[i + j] = static_cast<Limb>(q);
-            c = static_cast<Limb>(q >> kLimbBits);
-        }
-        const DoubleLimb s = static_cast<DoubleLimb>(t[i + limbs]) + c + pending;
-        t[i + limbs] = static_cast<Limb>(s);
-        pending = static_cast<Limb>(s >> kLimbBits);
-    }
-    SubtractIfAtLeast(out, t + limbs, pending, m.n, limbs);
+    MontReduce(out, t, m);
 }
 
 // x = 2x mod m for x below m.
