@@ -130,6 +130,7 @@ namespace {
 // R = 2^(limb bits * limbs), numbers kept as x * R mod m, and each product reduced with one pass of
 // limb-sized steps instead of a division. Branches depend only on the lengths and the public
 // exponent; the conditional subtractions are done with masks.
+
 // Compilers without a 128-bit type get 32-bit limbs and the same code.
 #if defined(__SIZEOF_INT128__)
 using Limb = uint64_t;
