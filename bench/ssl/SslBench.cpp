@@ -1,6 +1,6 @@
 // The SDK's record ciphers and RSA against the openssl command line's own speed test, run by
 // this program (so both see the same machine at about the same time). Each case reports
-// "ours_ns" (our mean time per operation), "reference_ns" (openssl's, from `openssl speed -mr`)
+// "ours_ns" (our mean CPU time per operation), "reference_ns" (openssl's, from `openssl speed -mr`)
 // and "ratio" = ours / reference (below 1: ours is faster). A reference that cannot be measured
 // gives reference_ns 0 and ratio 0. The handshake case times whole SSL 3.0 handshakes with NSS's
 // selfserv on loopback (the server's RSA-2048 private operation included) and reports "ms".
@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,20 +51,28 @@ double OpenSslRate(const std::string& arguments, const char* prefix, int field)
     return rate;
 }
 
+double ThreadCpuNs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+// "ours_ns" is this thread's CPU time, as `openssl speed` counts its own (user CPU time), so that
+// other work on the machine does not move the ratio; the iteration time is the wall clock.
 template <class Work>
 void Measure(benchmark::State& state, double referenceNs, Work work)
 {
     using Clock = std::chrono::steady_clock;
-    Clock::duration total{};
+    double totalCpuNs = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
+        const double c0 = ThreadCpuNs();
         work();
-        const auto t1 = Clock::now();
-        total += t1 - t0;
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+        totalCpuNs += ThreadCpuNs() - c0;
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
     }
-    const double oursNs =
-        std::chrono::duration<double, std::nano>(total).count() / static_cast<double>(state.iterations());
+    const double oursNs = totalCpuNs / static_cast<double>(state.iterations());
     state.counters["ours_ns"] = oursNs;
     state.counters["reference_ns"] = referenceNs;
     state.counters["ratio"] = referenceNs > 0 ? oursNs / referenceNs : 0;

@@ -3,9 +3,12 @@
 #include "GreltSDK/CryptArc4.h"
 #include "GreltTestSupport.h"
 #include "ToolRun.h"
+#include "crypt/CryptAesBlocks.h"
+#include "crypt/CryptCpu.h"
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,6 +79,39 @@ TEST_F(CryptCipher, Arc4PassesAndAdvance)
         ASSERT_EQ(rc4.aState[i], i);
 }
 
+TEST_F(CryptCipher, Arc4MatchesTheStandardsVectors)
+{
+    // RFC 6229's keystreams at offsets 0 and 16, and the same keystream taken in pieces that
+    // start and end off the eight-byte steps.
+    struct Case {
+        const char* key;
+        const char* keystream;
+    };
+    const Case cases[] = {
+        {"0102030405", "b2396305f03dc027ccc3524a0a1118a86982944f18fc82d589c403a47a0d0919"},
+        {"0102030405060708090a0b0c0d0e0f10",
+         "9ac7cc9a609d1ef7b2932899cde41b975248c4959014126a6e8a84f11d1a9e1c"},
+    };
+    for (const Case& c : cases) {
+        const std::string key = FromHex(c.key);
+        CryptArc4T rc4;
+        CryptArc4Init(&rc4, key.data(), static_cast<int32_t>(key.size()), 1);
+        uint8_t whole[32] = {};
+        CryptArc4Apply(&rc4, whole, 32);
+        EXPECT_EQ(ToHex(whole, 32), c.keystream) << c.key;
+
+        CryptArc4Init(&rc4, key.data(), static_cast<int32_t>(key.size()), 1);
+        uint8_t pieces[32] = {};
+        int32_t at = 0;
+        for (int32_t piece : {3, 9, 1, 8, 11}) {
+            CryptArc4Apply(&rc4, pieces + at, piece);
+            at += piece;
+        }
+        EXPECT_EQ(at, 32);
+        EXPECT_EQ(ToHex(pieces, 32), c.keystream) << c.key;
+    }
+}
+
 TEST_F(CryptCipher, AesCbcMatchesOpenSslBothWays)
 {
     struct Case {
@@ -116,6 +152,100 @@ TEST_F(CryptCipher, AesMatchesTheStandardsExample)
     CryptAesInit(&aes, key.data(), 16, CRYPTAES_ENCRYPT, zero);
     CryptAesEncrypt(&aes, &block[0], 16);
     EXPECT_EQ(ToHex(block.data(), 16), "69c4e0d86a7b0430d8cdb78070b4c55a");
+}
+
+// SP 800-38A's CBC examples: four blocks under AES-128 and AES-256.
+struct AesCbcVector {
+    const char* key;
+    const char* cipher;
+};
+const char* const kCbcIv = "000102030405060708090a0b0c0d0e0f";
+const char* const kCbcPlain = "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+                              "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710";
+const AesCbcVector kCbcVectors[] = {
+    {"2b7e151628aed2a6abf7158809cf4f3c", "7649abac8119b246cee98e9b12e9197d5086cb9b507219ee95db113a917678b2"
+                                         "73bed6b8e3c1743b7116e69e222295163ff1caa1681fac09120eca307586e1a7"},
+    {"603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4",
+     "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d"
+     "39f23369a9d9bacfa530e26304231461b2eb05e2c39be9fcda6c19078c6a9d1b"},
+};
+
+// The CBC routines a test holds to the vectors: the public calls, the portable ones, and the
+// processor's AES instructions where it has them.
+struct AesRoutines {
+    const char* name;
+    void (*encrypt)(CryptAesT*, uint8_t*, size_t);
+    void (*decrypt)(CryptAesT*, uint8_t*, size_t);
+};
+
+std::vector<AesRoutines> AllAesRoutines()
+{
+    std::vector<AesRoutines> routines = {
+        {"public",
+         [](CryptAesT* s, uint8_t* d, size_t n) { CryptAesEncrypt(s, d, static_cast<int32_t>(n * 16)); },
+         [](CryptAesT* s, uint8_t* d, size_t n) { CryptAesDecrypt(s, d, static_cast<int32_t>(n * 16)); }},
+        {"portable", CryptDetail::AesCbcEncryptPortable, CryptDetail::AesCbcDecryptPortable},
+    };
+#if defined(__x86_64__) || defined(__i386__)
+    if (CryptDetail::CpuFeatures().bAes)
+        routines.push_back(
+            {"hardware", CryptDetail::AesCbcEncryptHardware, CryptDetail::AesCbcDecryptHardware});
+#endif
+    return routines;
+}
+
+TEST_F(CryptCipher, AesCbcMatchesTheStandardsVectors)
+{
+    const std::string iv = FromHex(kCbcIv);
+    for (const AesRoutines& r : AllAesRoutines()) {
+        for (const AesCbcVector& v : kCbcVectors) {
+            const std::string key = FromHex(v.key);
+            const int32_t keyLength = static_cast<int32_t>(key.size());
+            std::string data = FromHex(kCbcPlain);
+            auto* bytes = reinterpret_cast<uint8_t*>(&data[0]);
+            CryptAesT aes;
+            // One block, then three: the chain carries over.
+            CryptAesInit(&aes, key.data(), keyLength, CRYPTAES_ENCRYPT, iv.data());
+            r.encrypt(&aes, bytes, 1);
+            r.encrypt(&aes, bytes + 16, 3);
+            EXPECT_EQ(ToHex(data.data(), 64), v.cipher) << r.name << " " << v.key;
+            EXPECT_EQ(ToHex(aes.aChain, 16), std::string(v.cipher).substr(96)) << r.name;
+
+            // Three blocks, then one: the four-block steps of the hardware decryption end early.
+            CryptAesInit(&aes, key.data(), keyLength, CRYPTAES_DECRYPT, iv.data());
+            r.decrypt(&aes, bytes, 3);
+            r.decrypt(&aes, bytes + 48, 1);
+            EXPECT_EQ(ToHex(data.data(), 64), kCbcPlain) << r.name << " " << v.key;
+            EXPECT_EQ(ToHex(aes.aChain, 16), std::string(v.cipher).substr(96)) << r.name;
+        }
+    }
+}
+
+TEST_F(CryptCipher, AesRoutinesAgreeOnLongRuns)
+{
+    // 1 to 37 blocks, so that every remainder of the four-block decryption steps comes up.
+    const std::string iv = GreltTest::Pattern(16, 3);
+    for (size_t keyLength : {16u, 32u}) {
+        const std::string key = GreltTest::Pattern(keyLength, 17);
+        for (size_t blocks = 1; blocks <= 37; ++blocks) {
+            const std::string plain = GreltTest::Pattern(blocks * 16, static_cast<unsigned>(blocks));
+            std::string reference;
+            for (const AesRoutines& r : AllAesRoutines()) {
+                std::string data = plain;
+                auto* bytes = reinterpret_cast<uint8_t*>(&data[0]);
+                CryptAesT aes;
+                CryptAesInit(&aes, key.data(), static_cast<int32_t>(keyLength), CRYPTAES_ENCRYPT, iv.data());
+                r.encrypt(&aes, bytes, blocks);
+                if (reference.empty())
+                    reference = data;
+                EXPECT_EQ(ToHex(data.data(), data.size()), ToHex(reference.data(), reference.size()))
+                    << r.name << " " << keyLength << " " << blocks;
+                CryptAesInit(&aes, key.data(), static_cast<int32_t>(keyLength), CRYPTAES_DECRYPT, iv.data());
+                r.decrypt(&aes, bytes, blocks);
+                EXPECT_EQ(data, plain) << r.name << " " << keyLength << " " << blocks;
+            }
+        }
+    }
 }
 
 TEST_F(CryptCipher, AesLeavesWhatItCannotDo)

@@ -3,6 +3,8 @@
 #include "GreltSDK/CryptHash.h"
 #include "GreltTestSupport.h"
 #include "ToolRun.h"
+#include "crypt/CryptCpu.h"
+#include "crypt/CryptSha1Blocks.h"
 
 #include <cstring>
 #include <string>
@@ -96,6 +98,58 @@ TEST_F(CryptHash, MD5AndSha1MatchTheOpenSslCommandLine)
         uint8_t sha1Digest[20];
         CryptSha1Final(&sha1, sha1Digest, 20);
         EXPECT_EQ(ToHex(sha1Digest, 20), OpenSslDigest("-sha1", data)) << length;
+    }
+}
+
+TEST_F(CryptHash, Sha1MatchesTheStandardsVectors)
+{
+    struct Case {
+        std::string message;
+        size_t piece; // fed this many bytes at a time
+        const char* digest;
+    };
+    const std::string twoBlocks = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
+    const Case cases[] = {
+        {"abc", 3, "a9993e364706816aba3e25717850c26c9cd0d89d"},
+        {twoBlocks, 56, "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
+        {twoBlocks, 5, "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
+        // Pieces that straddle blocks and hold several whole ones, and the whole at once.
+        {std::string(1000000, 'a'), 1000, "34aa973cd4c4daa4f61eeb2bdbad27316534016f"},
+        {std::string(1000000, 'a'), 129, "34aa973cd4c4daa4f61eeb2bdbad27316534016f"},
+        {std::string(1000000, 'a'), 1000000, "34aa973cd4c4daa4f61eeb2bdbad27316534016f"},
+    };
+    for (const Case& c : cases) {
+        CryptSha1T sha1;
+        CryptSha1Init(&sha1);
+        for (size_t at = 0; at < c.message.size(); at += c.piece)
+            CryptSha1Update(&sha1, c.message.data() + at,
+                            static_cast<int32_t>(std::min(c.piece, c.message.size() - at)));
+        uint8_t digest[20];
+        CryptSha1Final(&sha1, digest, 20);
+        EXPECT_EQ(ToHex(digest, 20), c.digest) << c.message.size() << " in pieces of " << c.piece;
+    }
+}
+
+TEST_F(CryptHash, Sha1BlockRoutinesAgree)
+{
+    // The portable rounds and the processor's SHA instructions (where it has them, as the
+    // dispatching routine picks) on runs of 1 to 20 blocks from a state that is not the initial one.
+    const std::string data = GreltTest::Pattern(20 * 64, 41);
+    for (size_t blocks = 1; blocks <= 20; ++blocks) {
+        uint32_t portable[5] = {0x01234567, 0x89ABCDEF, 0xFEDCBA98, 0x76543210, 0xF0E1D2C3};
+        uint32_t dispatched[5];
+        std::memcpy(dispatched, portable, sizeof(portable));
+        const auto* bytes = reinterpret_cast<const uint8_t*>(data.data());
+        CryptDetail::Sha1BlocksPortable(portable, bytes, blocks);
+        CryptDetail::Sha1Blocks(dispatched, bytes, blocks);
+        EXPECT_EQ(ToHex(portable, sizeof(portable)), ToHex(dispatched, sizeof(dispatched))) << blocks;
+#if defined(__x86_64__) || defined(__i386__)
+        if (CryptDetail::CpuFeatures().bSha) {
+            uint32_t hardware[5] = {0x01234567, 0x89ABCDEF, 0xFEDCBA98, 0x76543210, 0xF0E1D2C3};
+            CryptDetail::Sha1BlocksHardware(hardware, bytes, blocks);
+            EXPECT_EQ(ToHex(portable, sizeof(portable)), ToHex(hardware, sizeof(hardware))) << blocks;
+        }
+#endif
     }
 }
 

@@ -78,6 +78,39 @@ TEST_F(CryptRSA, ABlockAboveTheModulusIsReducedFirst)
     EXPECT_EQ(Encrypt(big, "", FromHex("1234")), "0001");
 }
 
+TEST_F(CryptRSA, ModuliOfEveryShapeAgreeWithPlainExponentiation)
+{
+    struct Case {
+        const char* why;
+        std::string modulus;
+        std::string base;
+        uint32_t exponent;
+    };
+    const std::string pattern = GreltTest::Pattern(256, 9);
+    auto oddTail = [](std::string s) {
+        s.back() = static_cast<char>(s.back() | 1);
+        return s;
+    };
+    const Case cases[] = {
+        {"leading zero bytes", oddTail(std::string(2, '\0') + pattern.substr(0, 126)), pattern.substr(0, 128),
+         65537},
+        {"top byte of 1", oddTail("\x01" + pattern.substr(0, 127)), pattern.substr(100, 128), 65537},
+        {"three limbs", oddTail("\x9f" + pattern.substr(0, 23)), pattern.substr(0, 24), 65537},
+        {"one limb and a byte", oddTail("\xe1" + pattern.substr(0, 8)), pattern.substr(0, 9), 17},
+        {"a block of all ones", oddTail("\xc3" + pattern.substr(0, 255)), std::string(256, '\xff'), 65537},
+        {"the modulus less one", FromHex("c00000000000000000000000000000000000000000000001"),
+         FromHex("c00000000000000000000000000000000000000000000000"), 3},
+        {"a zero block", oddTail("\xb7" + pattern.substr(0, 63)), std::string(64, '\0'), 65537},
+        {"a modulus of 1", FromHex("0001"), FromHex("1234"), 65537},
+        {"an even modulus", "\xd2" + pattern.substr(0, 62) + "\x10", pattern.substr(1, 64), 65537},
+        {"an even exponent", oddTail("\xa5" + pattern.substr(0, 127)), pattern.substr(0, 128), 0x10000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Encrypt(c.modulus, ExponentBytes(c.exponent), c.base),
+                  PythonPowMod(c.base, c.exponent, c.modulus))
+            << c.why;
+}
+
 class TempKey {
 public:
     explicit TempKey(const std::string& pem)

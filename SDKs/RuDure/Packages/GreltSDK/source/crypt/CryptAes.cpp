@@ -1,9 +1,17 @@
-// AES (FIPS 197) in CBC mode. Rounds run on 32-bit lookup tables built at compile time from the
-// S-box, which is itself derived from the field inverse and the affine map.
+// AES (FIPS 197) in CBC mode. Portable rounds run on 32-bit lookup tables built at compile time
+// from the S-box, which is itself derived from the field inverse and the affine map; processors
+// with the AES instructions use those, on the same round keys.
 #include "GreltSDK/CryptAes.h"
+
+#include "CryptAesBlocks.h"
+#include "CryptCpu.h"
 
 #include <array>
 #include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -114,63 +122,203 @@ uint32_t InverseMixWord(uint32_t w)
            Ror8(kInverse[kSbox[Byte(w, 2)]], 16) ^ Ror8(kInverse[kSbox[Byte(w, 3)]], 24);
 }
 
-void LoadBlock(uint32_t* s, const uint8_t* in)
+inline uint32_t LoadWord(const uint8_t* p)
 {
-    for (int c = 0; c < 4; ++c)
-        s[c] = Word(in[c * 4], in[c * 4 + 1], in[c * 4 + 2], in[c * 4 + 3]);
+    return Word(p[0], p[1], p[2], p[3]);
 }
 
-void StoreBlock(uint8_t* out, const uint32_t* s)
+inline void StoreWord(uint8_t* p, uint32_t v)
 {
-    for (int c = 0; c < 4; ++c)
-        for (int k = 0; k < 4; ++k)
-            out[c * 4 + k] = Byte(s[c], k);
+    p[0] = Byte(v, 0);
+    p[1] = Byte(v, 1);
+    p[2] = Byte(v, 2);
+    p[3] = Byte(v, 3);
 }
 
-void EncryptBlock(const CryptAesT* state, uint8_t* block)
+// One column of a middle round: the bytes of the four columns after ShiftRows (c0 for row 0,
+// c1 for row 1, ...) through the combined S-box and MixColumns table.
+inline uint32_t Column(const std::array<uint32_t, 256>& table, uint32_t c0, uint32_t c1, uint32_t c2,
+                       uint32_t c3)
 {
-    const uint32_t* rk = state->aRoundKeys;
-    uint32_t s[4], t[4];
-    LoadBlock(s, block);
-    for (int c = 0; c < 4; ++c)
-        s[c] ^= rk[c];
-    for (int round = 1; round < state->iRounds; ++round) {
-        rk += 4;
-        for (int c = 0; c < 4; ++c)
-            t[c] = kForward[Byte(s[c], 0)] ^ Ror8(kForward[Byte(s[(c + 1) & 3], 1)], 8) ^
-                   Ror8(kForward[Byte(s[(c + 2) & 3], 2)], 16) ^ Ror8(kForward[Byte(s[(c + 3) & 3], 3)], 24) ^
-                   rk[c];
-        std::memcpy(s, t, sizeof(s));
+    return table[Byte(c0, 0)] ^ Ror8(table[Byte(c1, 1)], 8) ^ Ror8(table[Byte(c2, 2)], 16) ^
+           Ror8(table[Byte(c3, 3)], 24);
+}
+
+inline uint32_t LastColumn(const std::array<uint8_t, 256>& box, uint32_t c0, uint32_t c1, uint32_t c2,
+                           uint32_t c3)
+{
+    return Word(box[Byte(c0, 0)], box[Byte(c1, 1)], box[Byte(c2, 2)], box[Byte(c3, 3)]);
+}
+
+// The rounds over a block of four big-endian column words, from the first round key added to the
+// last round's. Column c of a round takes its rows from columns c, c + shift, c + 2 * shift and
+// c + 3 * shift: shift 1 is the cipher's ShiftRows, shift 3 the inverse cipher's. keyStep walks
+// the round keys forward (4) or back (-4).
+template <int Shift>
+inline uint32_t RoundColumn(const std::array<uint32_t, 256>& table, const uint32_t* s, int c)
+{
+    return Column(table, s[c], s[(c + Shift) & 3], s[(c + 2 * Shift) & 3], s[(c + 3 * Shift) & 3]);
+}
+
+template <int Shift>
+inline uint32_t LastRoundColumn(const std::array<uint8_t, 256>& box, const uint32_t* s, int c)
+{
+    return LastColumn(box, s[c], s[(c + Shift) & 3], s[(c + 2 * Shift) & 3], s[(c + 3 * Shift) & 3]);
+}
+
+template <int Shift>
+void RunRounds(const std::array<uint32_t, 256>& table, const std::array<uint8_t, 256>& box,
+               const uint32_t* rk, int keyStep, int rounds, uint32_t* block)
+{
+    uint32_t s[4] = {block[0] ^ rk[0], block[1] ^ rk[1], block[2] ^ rk[2], block[3] ^ rk[3]};
+    for (int round = 1; round < rounds; ++round) {
+        rk += keyStep;
+        const uint32_t t[4] = {
+            RoundColumn<Shift>(table, s, 0) ^ rk[0], RoundColumn<Shift>(table, s, 1) ^ rk[1],
+            RoundColumn<Shift>(table, s, 2) ^ rk[2], RoundColumn<Shift>(table, s, 3) ^ rk[3]};
+        s[0] = t[0];
+        s[1] = t[1];
+        s[2] = t[2];
+        s[3] = t[3];
     }
-    rk += 4;
-    for (int c = 0; c < 4; ++c)
-        t[c] = Word(kSbox[Byte(s[c], 0)], kSbox[Byte(s[(c + 1) & 3], 1)], kSbox[Byte(s[(c + 2) & 3], 2)],
-                    kSbox[Byte(s[(c + 3) & 3], 3)]) ^
-               rk[c];
-    StoreBlock(block, t);
+    rk += keyStep;
+    const uint32_t t[4] = {
+        LastRoundColumn<Shift>(box, s, 0) ^ rk[0], LastRoundColumn<Shift>(box, s, 1) ^ rk[1],
+        LastRoundColumn<Shift>(box, s, 2) ^ rk[2], LastRoundColumn<Shift>(box, s, 3) ^ rk[3]};
+    std::memcpy(block, t, sizeof(t));
 }
 
-void DecryptBlock(const CryptAesT* state, uint8_t* block)
+void EncryptWords(const CryptAesT* state, uint32_t* s)
 {
-    const uint32_t* rk = state->aRoundKeys + state->iRounds * 4;
-    uint32_t s[4], t[4];
-    LoadBlock(s, block);
+    RunRounds<1>(kForward, kSbox, state->aRoundKeys, 4, state->iRounds, s);
+}
+
+void DecryptWords(const CryptAesT* state, uint32_t* s)
+{
+    RunRounds<3>(kInverse, kInverseSbox, state->aRoundKeys + state->iRounds * 4, -4, state->iRounds, s);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+// The round keys as the AES instructions take them: each word's bytes in memory order.
+__attribute__((target("aes,sse4.1,ssse3"))) int LoadRoundKeys(const CryptAesT* state, __m128i* keys)
+{
+    const __m128i wordSwap = _mm_set_epi8(12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7, 0, 1, 2, 3);
+    for (int r = 0; r <= state->iRounds; ++r)
+        keys[r] = _mm_shuffle_epi8(
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(state->aRoundKeys + 4 * r)), wordSwap);
+    return state->iRounds;
+}
+#endif
+
+} // namespace
+
+namespace CryptDetail {
+
+void AesCbcEncryptPortable(CryptAesT* state, uint8_t* data, size_t blocks)
+{
+    uint32_t chain[4];
     for (int c = 0; c < 4; ++c)
-        s[c] ^= rk[c];
-    for (int round = 1; round < state->iRounds; ++round) {
-        rk -= 4;
+        chain[c] = LoadWord(state->aChain + 4 * c);
+    for (; blocks > 0; --blocks, data += 16) {
         for (int c = 0; c < 4; ++c)
-            t[c] = kInverse[Byte(s[c], 0)] ^ Ror8(kInverse[Byte(s[(c + 3) & 3], 1)], 8) ^
-                   Ror8(kInverse[Byte(s[(c + 2) & 3], 2)], 16) ^ Ror8(kInverse[Byte(s[(c + 1) & 3], 3)], 24) ^
-                   rk[c];
-        std::memcpy(s, t, sizeof(s));
+            chain[c] ^= LoadWord(data + 4 * c);
+        EncryptWords(state, chain);
+        for (int c = 0; c < 4; ++c)
+            StoreWord(data + 4 * c, chain[c]);
     }
-    rk -= 4;
     for (int c = 0; c < 4; ++c)
-        t[c] = Word(kInverseSbox[Byte(s[c], 0)], kInverseSbox[Byte(s[(c + 3) & 3], 1)],
-                    kInverseSbox[Byte(s[(c + 2) & 3], 2)], kInverseSbox[Byte(s[(c + 1) & 3], 3)]) ^
-               rk[c];
-    StoreBlock(block, t);
+        StoreWord(state->aChain + 4 * c, chain[c]);
+}
+
+void AesCbcDecryptPortable(CryptAesT* state, uint8_t* data, size_t blocks)
+{
+    uint32_t chain[4];
+    for (int c = 0; c < 4; ++c)
+        chain[c] = LoadWord(state->aChain + 4 * c);
+    for (; blocks > 0; --blocks, data += 16) {
+        uint32_t cipher[4];
+        uint32_t s[4];
+        for (int c = 0; c < 4; ++c)
+            s[c] = cipher[c] = LoadWord(data + 4 * c);
+        DecryptWords(state, s);
+        for (int c = 0; c < 4; ++c) {
+            StoreWord(data + 4 * c, s[c] ^ chain[c]);
+            chain[c] = cipher[c];
+        }
+    }
+    for (int c = 0; c < 4; ++c)
+        StoreWord(state->aChain + 4 * c, chain[c]);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("aes,sse4.1,ssse3"))) void AesCbcEncryptHardware(CryptAesT* state, uint8_t* data,
+                                                                       size_t blocks)
+{
+    __m128i keys[15];
+    const int rounds = LoadRoundKeys(state, keys);
+    __m128i chain = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state->aChain));
+    for (; blocks > 0; --blocks, data += 16) {
+        __m128i x = _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data)), chain);
+        x = _mm_xor_si128(x, keys[0]);
+        for (int r = 1; r < rounds; ++r)
+            x = _mm_aesenc_si128(x, keys[r]);
+        chain = _mm_aesenclast_si128(x, keys[rounds]);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(data), chain);
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(state->aChain), chain);
+}
+
+// Decryption does not chain through the cipher, so four blocks run side by side.
+__attribute__((target("aes,sse4.1,ssse3"))) void AesCbcDecryptHardware(CryptAesT* state, uint8_t* data,
+                                                                       size_t blocks)
+{
+    __m128i keys[15];
+    const int rounds = LoadRoundKeys(state, keys);
+    __m128i chain = _mm_loadu_si128(reinterpret_cast<const __m128i*>(state->aChain));
+    while (blocks > 0) {
+        const size_t group = blocks < 4 ? blocks : 4;
+        __m128i cipher[4];
+        __m128i x[4];
+        for (size_t b = 0; b < group; ++b) {
+            cipher[b] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * b));
+            x[b] = _mm_xor_si128(cipher[b], keys[rounds]);
+        }
+        for (int r = rounds - 1; r >= 1; --r)
+            for (size_t b = 0; b < group; ++b)
+                x[b] = _mm_aesdec_si128(x[b], keys[r]);
+        for (size_t b = 0; b < group; ++b) {
+            x[b] = _mm_xor_si128(_mm_aesdeclast_si128(x[b], keys[0]), chain);
+            chain = cipher[b];
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(data + 16 * b), x[b]);
+        }
+        blocks -= group;
+        data += 16 * group;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(state->aChain), chain);
+}
+#endif
+
+} // namespace CryptDetail
+
+namespace {
+
+using CbcBlocks = void (*)(CryptAesT*, uint8_t*, size_t);
+
+#if defined(__x86_64__) || defined(__i386__)
+constexpr CbcBlocks kEncryptHardware = CryptDetail::AesCbcEncryptHardware;
+constexpr CbcBlocks kDecryptHardware = CryptDetail::AesCbcDecryptHardware;
+#else
+constexpr CbcBlocks kEncryptHardware = nullptr;
+constexpr CbcBlocks kDecryptHardware = nullptr;
+#endif
+
+// The whole blocks go through the processor's AES instructions where it has them.
+void RunCbc(CryptAesT* state, void* data, int32_t length, CbcBlocks hardware, CbcBlocks portable)
+{
+    if (state->iRounds == 0 || length < 16)
+        return;
+    const CbcBlocks run = hardware != nullptr && CryptDetail::CpuFeatures().bAes ? hardware : portable;
+    run(state, static_cast<uint8_t*>(data), static_cast<size_t>(length / 16));
 }
 
 } // namespace
@@ -208,28 +356,10 @@ void CryptAesInit(CryptAesT* state, const void* key, int32_t keyLength, int32_t 
 
 void CryptAesEncrypt(CryptAesT* state, void* data, int32_t length)
 {
-    if (state->iRounds == 0)
-        return;
-    uint8_t* block = static_cast<uint8_t*>(data);
-    for (; length >= 16; length -= 16, block += 16) {
-        for (int i = 0; i < 16; ++i)
-            block[i] ^= state->aChain[i];
-        EncryptBlock(state, block);
-        std::memcpy(state->aChain, block, 16);
-    }
+    RunCbc(state, data, length, kEncryptHardware, CryptDetail::AesCbcEncryptPortable);
 }
 
 void CryptAesDecrypt(CryptAesT* state, void* data, int32_t length)
 {
-    if (state->iRounds == 0)
-        return;
-    uint8_t* block = static_cast<uint8_t*>(data);
-    for (; length >= 16; length -= 16, block += 16) {
-        uint8_t cipher[16];
-        std::memcpy(cipher, block, 16);
-        DecryptBlock(state, block);
-        for (int i = 0; i < 16; ++i)
-            block[i] ^= state->aChain[i];
-        std::memcpy(state->aChain, cipher, 16);
-    }
+    RunCbc(state, data, length, kDecryptHardware, CryptDetail::AesCbcDecryptPortable);
 }

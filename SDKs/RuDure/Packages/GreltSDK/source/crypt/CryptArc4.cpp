@@ -1,6 +1,8 @@
 // RC4, with a key schedule that may run several passes over the permutation.
 #include "GreltSDK/CryptArc4.h"
 
+#include <cstring>
+
 void CryptArc4Init(CryptArc4T* state, const void* key, int32_t keyLength, int32_t passes)
 {
     for (int i = 0; i < 256; ++i)
@@ -26,29 +28,55 @@ void CryptArc4Init(CryptArc4T* state, const void* key, int32_t keyLength, int32_
 
 namespace {
 
-inline uint8_t NextByte(CryptArc4T* state)
-{
-    const uint8_t i = ++state->uWalk;
-    const uint8_t si = state->aState[i];
-    const uint8_t j = static_cast<uint8_t>(state->uSwap + si);
-    state->uSwap = j;
-    const uint8_t sj = state->aState[j];
-    state->aState[i] = sj;
-    state->aState[j] = si;
-    return state->aState[static_cast<uint8_t>(si + sj)];
-}
+// The walk and swap indices live in locals for the whole call; the state keeps them between
+// calls.
+struct Arc4Walk {
+    uint8_t* s;
+    unsigned i;
+    unsigned j;
+
+    uint8_t Next()
+    {
+        i = (i + 1) & 255;
+        const uint8_t si = s[i];
+        j = (j + si) & 255;
+        const uint8_t sj = s[j];
+        s[i] = sj;
+        s[j] = si;
+        return s[(si + sj) & 255];
+    }
+};
 
 } // namespace
 
 void CryptArc4Apply(CryptArc4T* state, void* data, int32_t length)
 {
     uint8_t* bytes = static_cast<uint8_t*>(data);
-    for (int32_t n = 0; n < length; ++n)
-        bytes[n] ^= NextByte(state);
+    Arc4Walk walk{state->aState, state->uWalk, state->uSwap};
+    int32_t n = 0;
+    // Eight keystream bytes gathered, then one word-wide XOR.
+    for (; n + 8 <= length; n += 8) {
+        uint8_t key[8];
+        for (uint8_t& k : key)
+            k = walk.Next();
+        uint64_t keyWord;
+        uint64_t dataWord;
+        std::memcpy(&keyWord, key, 8);
+        std::memcpy(&dataWord, bytes + n, 8);
+        dataWord ^= keyWord;
+        std::memcpy(bytes + n, &dataWord, 8);
+    }
+    for (; n < length; ++n)
+        bytes[n] ^= walk.Next();
+    state->uWalk = static_cast<uint8_t>(walk.i);
+    state->uSwap = static_cast<uint8_t>(walk.j);
 }
 
 void CryptArc4Advance(CryptArc4T* state, int32_t length)
 {
+    Arc4Walk walk{state->aState, state->uWalk, state->uSwap};
     for (int32_t n = 0; n < length; ++n)
-        NextByte(state);
+        walk.Next();
+    state->uWalk = static_cast<uint8_t>(walk.i);
+    state->uSwap = static_cast<uint8_t>(walk.j);
 }

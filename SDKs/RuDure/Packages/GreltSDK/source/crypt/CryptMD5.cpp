@@ -80,7 +80,11 @@ void CryptMD5Update(CryptMD5T* state, const void* data, int32_t length)
     const uint8_t* bytes = static_cast<const uint8_t*>(data);
     if (length < 0)
         length = static_cast<int32_t>(std::strlen(static_cast<const char*>(data)));
-    CryptDetail::FeedBlocks(&state->uCount, state->aBlock, state->aState, bytes, length, Transform);
+    CryptDetail::FeedBlocks(&state->uCount, state->aBlock, state->aState, bytes, length,
+                            [](uint32_t* hash, const uint8_t* blocks, size_t count) {
+                                for (size_t i = 0; i < count; ++i)
+                                    Transform(hash, blocks + 64 * i);
+                            });
 }
 
 void CryptMD5Final(CryptMD5T* state, void* out, int32_t outLength)

@@ -1,9 +1,11 @@
-// RSA public operations with shift-and-add modular multiplication and shortcuts for the usual
-// public exponents. Numbers are little-endian 32-bit words inside, big-endian bytes outside.
+// RSA public operations: Montgomery multiplication for odd moduli (every RSA key), and the
+// shift-and-add method for the rest. Numbers are little-endian words inside, big-endian bytes
+// outside.
 #include "GreltSDK/CryptRSA.h"
 
 #include "Platform/SecureRandom.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -122,9 +124,226 @@ int32_t CryptRSAInitMaster(CryptRSAT* state, const void* secret, int32_t length)
     return 0;
 }
 
+namespace {
+
+// Odd moduli, which every RSA key has, take Montgomery multiplication over 64-bit limbs:
+// R = 2^(limb bits * limbs), numbers kept as x * R mod m, and each product reduced with one pass of
+// limb-sized steps instead of a division. Branches depend only on the lengths and the public
+// exponent; the conditional subtractions are done with masks.
+
+// Compilers without a 128-bit type get 32-bit limbs and the same code.
+#if defined(__SIZEOF_INT128__)
+using Limb = uint64_t;
+__extension__ typedef unsigned __int128 DoubleLimb;
+#else
+using Limb = uint32_t;
+using DoubleLimb = uint64_t;
+#endif
+constexpr int kLimbBits = 8 * sizeof(Limb);
+constexpr int kLimbBytes = sizeof(Limb);
+constexpr int kMaxLimbs = CRYPTRSA_MAXBYTES / kLimbBytes;
+
+struct MontT {
+    Limb n[kMaxLimbs];
+    Limb inverse; // -n^-1 mod 2^(limb bits)
+    int limbs;
+};
+
+void LimbsFromBytes(Limb* out, const uint8_t* bytes, int32_t length, int limbs)
+{
+    std::memset(out, 0, sizeof(Limb) * static_cast<size_t>(limbs));
+    for (int32_t i = 0; i < length; ++i)
+        out[i / kLimbBytes] |= static_cast<Limb>(bytes[length - 1 - i]) << (8 * (i % kLimbBytes));
+}
+
+// out = top:value - n when that does not borrow, else value; top is 0 or 1.
+void SubtractIfAtLeast(Limb* out, const Limb* value, Limb top, const Limb* n, int limbs)
+{
+    Limb difference[kMaxLimbs];
+    Limb borrow = 0;
+    for (int i = 0; i < limbs; ++i) {
+        const DoubleLimb d = static_cast<DoubleLimb>(value[i]) - n[i] - borrow;
+        difference[i] = static_cast<Limb>(d);
+        borrow = static_cast<Limb>(d >> kLimbBits) & 1;
+    }
+    // Keep the difference unless it borrowed past the top limb.
+    const Limb keep = static_cast<Limb>(0) - static_cast<Limb>((top | (borrow ^ 1)) & 1);
+    for (int i = 0; i < limbs; ++i)
+        out[i] = (difference[i] & keep) | (value[i] & ~keep);
+}
+
+// out = t / R mod m for t (2 * limbs words) below R * m: each step clears the lowest limb by
+// adding a multiple of m; the carry out of the top of each step goes one limb higher in the next.
+// t is overwritten.
+void MontReduce(Limb* out, Limb* t, const MontT& m)
+{
+    const int limbs = m.limbs;
+    Limb pending = 0;
+    for (int i = 0; i < limbs; ++i) {
+        const Limb u = t[i] * m.inverse;
+        Limb c = 0;
+        for (int j = 0; j < limbs; ++j) {
+            const DoubleLimb q = static_cast<DoubleLimb>(u) * m.n[j] + t[i + j] + c;
+            t[i + j] = static_cast<Limb>(q);
+            c = static_cast<Limb>(q >> kLimbBits);
+        }
+        const DoubleLimb s = static_cast<DoubleLimb>(t[i + limbs]) + c + pending;
+        t[i + limbs] = static_cast<Limb>(s);
+        pending = static_cast<Limb>(s >> kLimbBits);
+    }
+    SubtractIfAtLeast(out, t + limbs, pending, m.n, limbs);
+}
+
+// out = a * b / R mod m for a * b < R * m (so a, b below m, or one below R and the other below
+// m). out may alias a or b.
+void MontMul(Limb* out, const Limb* a, const Limb* b, const MontT& m)
+{
+    const int limbs = m.limbs;
+    Limb t[2 * kMaxLimbs];
+    for (int i = 0; i < limbs; ++i) {
+        const Limb ai = a[i];
+        Limb carry = 0;
+        for (int j = 0; j < limbs; ++j) {
+            const DoubleLimb p = static_cast<DoubleLimb>(ai) * b[j] + (i == 0 ? 0 : t[i + j]) + carry;
+            t[i + j] = static_cast<Limb>(p);
+            carry = static_cast<Limb>(p >> kLimbBits);
+        }
+        t[i + limbs] = carry;
+    }
+    MontReduce(out, t, m);
+}
+
+// out = a * a / R mod m for a below m: the cross products once and doubled, then the squares.
+void MontSquare(Limb* out, const Limb* a, const MontT& m)
+{
+    const int limbs = m.limbs;
+    Limb t[2 * kMaxLimbs] = {};
+    for (int i = 0; i < limbs - 1; ++i) {
+        const Limb ai = a[i];
+        Limb carry = 0;
+        for (int j = i + 1; j < limbs; ++j) {
+            const DoubleLimb p = static_cast<DoubleLimb>(ai) * a[j] + t[i + j] + carry;
+            t[i + j] = static_cast<Limb>(p);
+            carry = static_cast<Limb>(p >> kLimbBits);
+        }
+        t[i + limbs] = carry;
+    }
+    Limb shifted = 0;
+    for (int i = 0; i < 2 * limbs; ++i) {
+        const Limb v = t[i];
+        t[i] = (v << 1) | shifted;
+        shifted = v >> (kLimbBits - 1);
+    }
+    Limb carry = 0;
+    for (int i = 0; i < limbs; ++i) {
+        const DoubleLimb sq = static_cast<DoubleLimb>(a[i]) * a[i];
+        DoubleLimb s = static_cast<DoubleLimb>(t[2 * i]) + static_cast<Limb>(sq) + carry;
+        t[2 * i] = static_cast<Limb>(s);
+        s = static_cast<DoubleLimb>(t[2 * i + 1]) + static_cast<Limb>(sq >> kLimbBits) +
+            static_cast<Limb>(s >> kLimbBits);
+        t[2 * i + 1] = static_cast<Limb>(s);
+        carry = static_cast<Limb>(s >> kLimbBits);
+    }
+    MontReduce(out, t, m);
+}
+
+// x = 2x mod m for x below m.
+void DoubleMod(Limb* x, const MontT& m)
+{
+    Limb shifted = 0;
+    for (int i = 0; i < m.limbs; ++i) {
+        const Limb v = x[i];
+        x[i] = (v << 1) | shifted;
+        shifted = v >> (kLimbBits - 1);
+    }
+    SubtractIfAtLeast(x, x, shifted, m.n, m.limbs);
+}
+
+void MontInit(MontT* m, const uint8_t* modulus, int32_t length)
+{
+    m->limbs = (length + kLimbBytes - 1) / kLimbBytes;
+    LimbsFromBytes(m->n, modulus, length, m->limbs);
+    // Newton's iteration doubles the correct low bits of n^-1 each step; n is its own inverse
+    // modulo 8.
+    Limb inverse = m->n[0];
+    for (int bits = 3; bits < kLimbBits; bits *= 2)
+        inverse *= 2 - m->n[0] * inverse;
+    m->inverse = static_cast<Limb>(0) - inverse;
+}
+
+// R^2 mod m: 2^(bits - 1) doubled up to (2^d) * R mod m, then squared s times in Montgomery
+// form, where d * 2^s = limb bits * limbs; d stays at least one limb's bits so that few squarings
+// are needed.
+void MontRSquared(Limb* out, const MontT& m)
+{
+    const int limbs = m.limbs;
+    int top = limbs - 1;
+    while (top > 0 && m.n[top] == 0)
+        --top;
+    const int bits = kLimbBits * top + (kLimbBits - std::countl_zero(m.n[top]));
+    std::memset(out, 0, sizeof(Limb) * static_cast<size_t>(limbs));
+    out[(bits - 1) / kLimbBits] = static_cast<Limb>(1) << ((bits - 1) % kLimbBits);
+    SubtractIfAtLeast(out, out, 0, m.n, limbs); // only a modulus of 1 is not above it
+    int squarings = std::countr_zero(static_cast<unsigned>(limbs));
+    const int doublings = kLimbBits * limbs - (bits - 1) + kLimbBits * (limbs >> squarings);
+    for (int i = 0; i < doublings; ++i)
+        DoubleMod(out, m);
+    for (; squarings > 0; --squarings)
+        MontSquare(out, out, m);
+}
+
+// out = base ^ exponent mod m for exponent >= 1, base below R, left to right over the
+// exponent's bits. The last multiplication takes the plain base, which leaves Montgomery form
+// on the way; an even exponent leaves it by multiplying with 1.
+void MontPower(Limb* out, const Limb* base, uint32_t exponent, const MontT& m)
+{
+    const int limbs = m.limbs;
+    Limb square[kMaxLimbs];
+    Limb baseR[kMaxLimbs];
+    Limb x[kMaxLimbs];
+    MontRSquared(square, m);
+    MontMul(baseR, base, square, m);
+    std::memcpy(x, baseR, sizeof(Limb) * static_cast<size_t>(limbs));
+    const int top = 31 - std::countl_zero(exponent);
+    for (int bit = top - 1; bit >= 1; --bit) {
+        MontSquare(x, x, m);
+        if ((exponent >> bit) & 1)
+            MontMul(x, x, baseR, m);
+    }
+    if (top >= 1)
+        MontSquare(x, x, m);
+    if (top >= 1 && (exponent & 1)) {
+        MontMul(out, x, base, m);
+    } else {
+        Limb one[kMaxLimbs] = {1};
+        MontMul(out, x, one, m);
+    }
+}
+
+} // namespace
+
 void CryptRSAEncrypt(CryptRSAT* state)
 {
     const int32_t n = state->iModulusSize;
+    const int32_t e = state->iExponentSize;
+    uint32_t exponent = 0;
+    for (int32_t i = (e > 4 ? e - 4 : 0); i < e; ++i)
+        exponent = (exponent << 8) | state->aExponent[i];
+    const bool oddModulus = n > 0 && (state->aModulus[n - 1] & 1) != 0;
+    if (oddModulus && e >= 1 && exponent != 0) {
+        MontT m;
+        MontInit(&m, state->aModulus, n);
+        Limb base[kMaxLimbs];
+        LimbsFromBytes(base, state->aWork, n, m.limbs);
+        Limb result[kMaxLimbs];
+        MontPower(result, base, exponent, m);
+        std::memset(state->aWork, 0, sizeof(state->aWork));
+        for (int32_t i = 0; i < n; ++i)
+            state->aWork[n - 1 - i] = static_cast<uint8_t>(result[i / kLimbBytes] >> (8 * (i % kLimbBytes)));
+        return;
+    }
+
+    // Even moduli, no exponent and an exponent of 0 keep the bitwise method.
     const int words = (n + 3) / 4;
     BigT m, base, result;
     FromBytes(&m, state->aModulus, n, words);
@@ -139,11 +358,6 @@ void CryptRSAEncrypt(CryptRSAT* state)
         one.w[0] = 1;
         // A block at or above the modulus is reduced first.
         MulMod(&base, base, one, m, words);
-
-        uint32_t exponent = 0;
-        const int32_t e = state->iExponentSize;
-        for (int32_t i = (e > 4 ? e - 4 : 0); i < e; ++i)
-            exponent = (exponent << 8) | state->aExponent[i];
         if (e < 1) {
             result = one;
         } else if (exponent == 65537 || exponent == 17 || exponent == 3) {
