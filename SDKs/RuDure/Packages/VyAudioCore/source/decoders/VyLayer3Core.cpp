@@ -325,7 +325,8 @@ void VyLayer3Core::DecodeHuffman(unsigned channel, unsigned granule, float* valu
         anyQuad = true;
         // The sign bits of the quadruple's non-zero values follow its code, the first value's
         // first: read them at once, then hand them out from the top.
-        const unsigned nonZero = unsigned(__builtin_popcount(entry & 15u));
+        const unsigned nonZero =
+            (entry & 1u) + ((entry >> 1) & 1u) + ((entry >> 2) & 1u) + ((entry >> 3) & 1u);
         const uint32_t signs = mReader.Read(nonZero);
         unsigned left = nonZero;
         const float signed_[2] = {gain, -gain};
