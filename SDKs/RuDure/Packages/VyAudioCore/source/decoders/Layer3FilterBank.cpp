@@ -117,9 +117,11 @@ VY_LAYER3_CLONES void HybridPairs(unsigned blockType, unsigned first, float (*ov
     }
 }
 
-// One time slot of the synthesis: the matrixing of the 32 subband samples `s` into the slot's
-// V vector, then the windowed sum of the last 16 slots into 32 samples.
-VY_LAYER3_CLONES void SynthesiseSlots(float (*history)[64], float* pcm, const float* scratch, uint8_t& offset)
+// For each time slot: the matrixing of the 32 subband samples into the slot's V vector, then the
+// windowed sum of the last 16 slots into 32 samples. (The clones below only call this, so that no
+// vector crosses a call between code with AVX and code without.)
+VY_LAYER3_INLINE void SynthesiseSlotsOf(float (*history)[64], float* pcm, const float* scratch,
+                                        uint8_t& offset)
 {
     const Layer3Tables& tables = gLayer3Tables;
     const float* window = tables.synthesisWindow;
@@ -171,6 +173,11 @@ VY_LAYER3_CLONES void SynthesiseSlots(float (*history)[64], float* pcm, const fl
         for (int q = 0; q < 4; ++q)
             Store8(out + 8 * q, sample[q]);
     }
+}
+
+VY_LAYER3_CLONES void SynthesiseSlots(float (*history)[64], float* pcm, const float* scratch, uint8_t& offset)
+{
+    SynthesiseSlotsOf(history, pcm, scratch, offset);
 }
 
 } // namespace
