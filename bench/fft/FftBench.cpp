@@ -1,4 +1,4 @@
-// Nanoseconds per real forward transform for N = 512 to 4096, and CPU per block of partitioned
+// Nanoseconds per real forward transform for N = 256 to 4096, and CPU per block of partitioned
 // convolution with a 2 s response at 48 kHz (B = 1024, mono in, stereo out), each as a ratio to
 // FFTW's single-precision transforms in the same run (bench/common/Ratio.h). The convolution
 // reference is the same uniformly partitioned overlap-add built on FFTW's r2c and c2r transforms
@@ -58,7 +58,7 @@ void BM_RealForwardFft(benchmark::State& state)
     fftwf_free(in);
     fftwf_free(out);
 }
-BENCHMARK(BM_RealForwardFft)->Arg(512)->Arg(1024)->Arg(2048)->Arg(4096);
+BENCHMARK(BM_RealForwardFft)->Arg(256)->Arg(512)->Arg(1024)->Arg(2048)->Arg(4096);
 
 // Uniformly partitioned overlap-add on FFTW, one block of B frames per Run.
 class FftwConvolver {

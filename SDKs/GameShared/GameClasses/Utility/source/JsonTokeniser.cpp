@@ -1,5 +1,11 @@
 #include "HgxUtility/JsonTokeniser.h"
 
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "HgxMemory/HeapMalloc.h"
 #include "HgxCore/WideStringBase.h"
 #include "VyStdC/Integer.h"
@@ -31,6 +37,38 @@ int HexValue(char16_t c)
         return c - u'A' + 10;
     }
     return -1;
+}
+
+// The first '"' or '\\' from `from` on, or `end`; line feeds passed on the way are added to
+// `lineFeeds`. Eight units at a time where the machine has SSE2.
+const char16_t* FindQuoteOrEscape(const char16_t* from, const char16_t* end, int32_t& lineFeeds)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi16(u'"');
+    const __m128i backslash = _mm_set1_epi16(u'\\');
+    for (; end - from >= 8; from += 8) {
+        __m128i units;
+        std::memcpy(&units, from, sizeof units);
+        const int stops =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(units, quote), _mm_cmpeq_epi16(units, backslash)));
+        // Line feeds are rare in replies: they are counted unit by unit where a group has one.
+        const int8_t feeds = static_cast<int8_t>(_mm_movemask_epi8(
+            _mm_packs_epi16(_mm_cmpeq_epi16(units, _mm_set1_epi16(u'\n')), _mm_setzero_si128())));
+        const int before = stops != 0 ? __builtin_ctz(static_cast<unsigned>(stops)) / 2 : 8;
+        if (feeds != 0) {
+            for (int i = 0; i < before; ++i) {
+                lineFeeds += from[i] == u'\n';
+            }
+        }
+        if (stops != 0) {
+            return from + before;
+        }
+    }
+#endif
+    for (; from < end && *from != u'"' && *from != u'\\'; ++from) {
+        lineFeeds += *from == u'\n';
+    }
+    return from;
 }
 
 } // namespace
@@ -134,6 +172,24 @@ bool JsonTokeniser::ReadWord(const char16_t* word, size_t length)
 
 void JsonTokeniser::ReadNumber()
 {
+    // Most numbers of a reply are short integers: read them here when nothing but an optional
+    // minus and at most 18 digits (no overflow) make up the run, as the conversion would.
+    {
+        const char16_t* p = mpCursor + (*mpCursor == u'-' ? 1 : 0);
+        const char16_t* const digits = p;
+        uint64_t value = 0;
+        for (; p < mpEnd && p - digits < 19 && *p >= u'0' && *p <= u'9'; ++p) {
+            value = value * 10 + static_cast<uint64_t>(*p - u'0');
+        }
+        const ptrdiff_t count = p - digits;
+        if (count > 0 && count <= 18 && (p == mpEnd || !IsNumberChar(*p))) {
+            miTokenType = K_TOKEN_INT;
+            const int64_t magnitude = static_cast<int64_t>(value);
+            mValue.miInt = digits != mpCursor ? -magnitude : magnitude;
+            mpCursor = p;
+            return;
+        }
+    }
     const char16_t* run = mpCursor;
     bool isDouble = false;
     for (; run < mpEnd && IsNumberChar(*run); ++run) {
@@ -164,7 +220,10 @@ void JsonTokeniser::ReadString()
     // without ever stepping past the end of the text.
     const char16_t* const first = mpCursor + 1;
     const char16_t* close = first;
+    bool escaped = false;
+    int32_t plainLineFeeds = 0;
     for (;;) {
+        close = FindQuoteOrEscape(close, mpEnd, plainLineFeeds);
         if (close >= mpEnd) {
             miTokenType = K_TOKEN_INVALID;
             return;
@@ -172,16 +231,13 @@ void JsonTokeniser::ReadString()
         if (*close == u'"') {
             break;
         }
-        if (*close == u'\\') {
-            const size_t step = (close + 1 < mpEnd && close[1] == u'u') ? 6 : 2;
-            if (static_cast<size_t>(mpEnd - close) < step) {
-                miTokenType = K_TOKEN_INVALID;
-                return;
-            }
-            close += step;
-        } else {
-            ++close;
+        escaped = true;
+        const size_t step = (close + 1 < mpEnd && close[1] == u'u') ? 6 : 2;
+        if (static_cast<size_t>(mpEnd - close) < step) {
+            miTokenType = K_TOKEN_INVALID;
+            return;
         }
+        close += step;
     }
 
     const size_t rawLength = static_cast<size_t>(close - first);
@@ -189,6 +245,16 @@ void JsonTokeniser::ReadString()
         static_cast<char16_t*>(mpHeap->Malloc((rawLength + 1) * sizeof(char16_t), alignof(char16_t)));
     if (block == nullptr) {
         miTokenType = K_TOKEN_INVALID;
+        return;
+    }
+
+    if (!escaped) {
+        std::memcpy(block, first, rawLength * sizeof(char16_t));
+        block[rawLength] = 0;
+        miTokenType = K_TOKEN_STRING;
+        mValue.mpString = block;
+        miLineNumber += plainLineFeeds;
+        mpCursor = close + 1;
         return;
     }
 

@@ -75,6 +75,11 @@ std::u16string Cat(std::initializer_list<std::u16string_view> pieces)
     return text;
 }
 
+std::string Narrow(const std::u16string& s)
+{
+    return std::string(s.begin(), s.end());
+}
+
 std::u16string Widen(const std::string& s)
 {
     return std::u16string(s.begin(), s.end());
@@ -353,6 +358,64 @@ TEST(JsonTokeniser, CountsLinesAndStopsAtTheLength)
     tokeniser.AdvanceToken();
     EXPECT_EQ(tokeniser.getTokenType(), JsonTokeniser::K_TOKEN_INVALID);
     tokeniser.Destruct();
+    EXPECT_TRUE(heap.AllGivenBack());
+}
+
+// Integers up to the 64-bit limits, numbers whose run goes on past the digits, and strings whose
+// quote, escape or line feed falls at every place of a group of eight units.
+TEST(JsonTokeniser, NumbersAndStringsReadTheSameAtEveryLengthAndPlace)
+{
+    TestHeap heap(1 << 16);
+    JsonTokeniser tokeniser;
+    const struct {
+        const char16_t* text;
+        int64_t value;
+    } K_INTEGERS[] = {
+        {u"123456789012345678", 123456789012345678},
+        {u"1234567890123456789", 1234567890123456789},
+        {u"9223372036854775807", INT64_MAX},
+        {u"-9223372036854775808", INT64_MIN},
+        {u"-000000000000000000000042", -42},
+        {u"-0", 0},
+        {u"12+3", 12},
+    };
+    for (const auto& c : K_INTEGERS) {
+        const std::u16string text = c.text;
+        tokeniser.Construct(&heap.get(), text.data(), text.size());
+        tokeniser.AdvanceToken();
+        EXPECT_EQ(tokeniser.getTokenType(), JsonTokeniser::K_TOKEN_INT) << Narrow(text);
+        EXPECT_EQ(tokeniser.getIntValue(), c.value) << Narrow(text);
+        tokeniser.AdvanceToken();
+        EXPECT_EQ(tokeniser.getTokenType(), JsonTokeniser::K_TOKEN_END) << Narrow(text);
+        tokeniser.Destruct();
+    }
+
+    for (size_t place = 0; place < 17; ++place) {
+        SCOPED_TRACE(testing::Message() << "at " << place);
+        const std::u16string before(place, u'a'), after(16 - place, u'b');
+        const struct {
+            std::u16string text;
+            std::u16string value;
+        } K_STRINGS[] = {
+            {Cat({u"\"", before, u"\n", after, u"\""}), Cat({before, u"\n", after})},
+            {Cat({u"\"", before, u"\\\"", after, u"\n\""}), Cat({before, u"\"", after, u"\n"})},
+            {Cat({u"\"", before, u"\\u0041", after, u"\""}), Cat({before, u"A", after})},
+        };
+        for (const auto& c : K_STRINGS) {
+            tokeniser.Construct(&heap.get(), c.text.data(), c.text.size());
+            tokeniser.AdvanceToken();
+            ASSERT_EQ(tokeniser.getTokenType(), JsonTokeniser::K_TOKEN_STRING);
+            EXPECT_EQ(std::u16string(tokeniser.getStringValue()), c.value);
+            EXPECT_EQ(tokeniser.getLineNumber(), c.value.find(u'\n') != std::u16string::npos ? 2 : 1);
+            tokeniser.Destruct();
+        }
+        // Without its closing quote the string is invalid and takes nothing.
+        const std::u16string open = Cat({u"\"", before, u"\n", after});
+        tokeniser.Construct(&heap.get(), open.data(), open.size());
+        tokeniser.AdvanceToken();
+        EXPECT_EQ(tokeniser.getTokenType(), JsonTokeniser::K_TOKEN_INVALID);
+        tokeniser.Destruct();
+    }
     EXPECT_TRUE(heap.AllGivenBack());
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "VyAudioCore/convolution/Fft.h"
@@ -184,6 +185,59 @@ TEST(FftTest, RealTransformsAgreeWithFftw)
         FFT_InverseReal(fft.get(), oursBack.data());
         EXPECT_LT(RelativeRms(oursBack.data(), back.data(), size_t(n)), Tolerance(n)) << "N = " << n;
     }
+}
+
+// The large sizes the convolution engine may use, against FFTW, and the transforms stay inside
+// their N + 2 floats.
+TEST(FftTest, LargeRealTransformsAgreeWithFftwAndStayInTheirBuffer)
+{
+    constexpr float K_GUARD = 12345.0f;
+    for (int n : {8192, 16384}) {
+        auto fft = MakeFft(n / 2);
+        const auto signal = Noise(size_t(n), unsigned(n) + 3);
+        std::vector<float> buffer(size_t(n) + 2 + 16, K_GUARD);
+        float* ours = buffer.data() + 8;
+        std::copy(signal.begin(), signal.end(), ours);
+        FFT_ForwardReal(fft.get(), ours);
+
+        std::vector<float> in(signal), spectrum(size_t(n) + 2);
+        fftwf_plan forward = fftwf_plan_dft_r2c_1d(
+            n, in.data(), reinterpret_cast<fftwf_complex*>(spectrum.data()), FFTW_ESTIMATE);
+        std::copy(signal.begin(), signal.end(), in.begin());
+        fftwf_execute(forward);
+        fftwf_destroy_plan(forward);
+        EXPECT_LT(RelativeRms(ours, spectrum.data(), spectrum.size()), Tolerance(n)) << "N = " << n;
+
+        FFT_InverseReal(fft.get(), ours);
+        std::vector<float> twice(signal);
+        for (float& v : twice)
+            v *= 2.0f;
+        EXPECT_LT(RelativeRms(ours, twice.data(), size_t(n)), Tolerance(n)) << "N = " << n;
+        for (size_t i = 0; i < 8; ++i) {
+            EXPECT_EQ(buffer[i], K_GUARD) << "before the buffer, N = " << n;
+            EXPECT_EQ(buffer[buffer.size() - 1 - i], K_GUARD) << "after the buffer, N = " << n;
+        }
+    }
+}
+
+// The tables every record of one size shares are built once, even when the first records of
+// that size are filled and used on several threads at the same time.
+TEST(FftTest, RecordsOfOneSizeFilledOnSeveralThreadsAgree)
+{
+    const int n = 1 << 16; // a size no other test uses
+    const auto signal = Noise(size_t(n), 99);
+    std::vector<std::vector<float>> results(4, std::vector<float>(signal));
+    std::vector<std::thread> threads;
+    for (auto& result : results)
+        threads.emplace_back([&result, n] {
+            auto fft = MakeFft(n / 2);
+            result.resize(size_t(n) + 2);
+            FFT_ForwardReal(fft.get(), result.data());
+        });
+    for (auto& thread : threads)
+        thread.join();
+    for (size_t i = 1; i < results.size(); ++i)
+        EXPECT_EQ(results[i], results[0]) << "thread " << i;
 }
 
 } // namespace

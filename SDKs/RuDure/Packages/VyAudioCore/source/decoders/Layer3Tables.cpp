@@ -64,6 +64,9 @@ Layer3Tables::Layer3Tables()
     for (int m = 0; m < 32; ++m)
         for (int k = 0; k < 16; ++k)
             dct32[m][k] = float(std::cos(K_PI * m * (2 * k + 1) / 64.0));
+    for (int m = 0; m < 32; ++m)
+        for (int k = 0; k < 16; ++k)
+            dct32ByK[m % 2][k][m / 2] = dct32[m][k];
     for (int i = 0; i <= 256; ++i)
         synthesisWindow[i] = float(K_WINDOW_HALF[i] / 65536.0);
     for (int i = 1; i < 256; ++i)

@@ -19,6 +19,9 @@ struct Layer3Tables {
     // The 32-point cosine transform of the synthesis matrixing, folded: A[m] = sum over k below 16
     // of dct32[m][k] x (S_k + (-1)^m S_(31 - k)).
     float dct32[32][16];
+    // The same coefficients by k, even and odd m apart: dct32ByK[p][k][i] = dct32[2i + p][k], so
+    // that one vector holds consecutive outputs of one parity.
+    float dct32ByK[2][16][16];
     // The standard's synthesis window D[i].
     float synthesisWindow[512];
     // Alias-reduction butterflies.

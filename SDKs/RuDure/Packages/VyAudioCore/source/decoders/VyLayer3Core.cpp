@@ -275,7 +275,32 @@ void VyLayer3Core::DecodeHuffman(unsigned channel, unsigned granule, float* valu
             const float v = gain * PowerFourThirds(magnitude);
             return mReader.Read(1) ? -v : v;
         };
+        // The values of magnitudes below 15, each the same product as `value` forms.
+        float magnitudes[15];
+        magnitudes[0] = 0.0f;
+        for (unsigned m = 1; m < 15; ++m)
+            magnitudes[m] = gain * PowerFourThirds(m);
         while (i < stop) {
+            // The common pair: a code of at most 8 bits and magnitudes below 15, so no linbits;
+            // its code and sign bits are read from one window.
+            const uint32_t window = mReader.Peek(16);
+            const int entry = lookup[window >> 8];
+            if (entry >= 0) {
+                const unsigned length = unsigned(entry) >> 8;
+                const unsigned fx = (unsigned(entry) >> 4) & 15u, fy = unsigned(entry) & 15u;
+                if (fx < 15 && fy < 15) {
+                    const unsigned signCount = (fx != 0) + (fy != 0);
+                    const uint32_t signs = (window >> (16 - length - signCount)) & ((1u << signCount) - 1u);
+                    mReader.Skip(length + signCount);
+                    // the first sign belongs to x when x is not zero, the last to y
+                    const unsigned signX = fx != 0 && (fy != 0 ? signs >> 1 : signs);
+                    const unsigned signY = fy != 0 && (signs & 1u);
+                    values[i] = signX ? -magnitudes[fx] : magnitudes[fx];
+                    values[i + 1] = signY ? -magnitudes[fy] : magnitudes[fy];
+                    i += 2;
+                    continue;
+                }
+            }
             const unsigned pair = ReadPairCode(mReader, lookup);
             unsigned x = (pair >> 4) & 15u;
             const unsigned y = pair & 15u;
@@ -298,10 +323,17 @@ void VyLayer3Core::DecodeHuffman(unsigned channel, unsigned granule, float* valu
         mReader.Skip(entry >> 8);
         lastQuad = i;
         anyQuad = true;
+        // The sign bits of the quadruple's non-zero values follow its code, the first value's
+        // first: read them at once, then hand them out from the top.
+        const unsigned nonZero =
+            (entry & 1u) + ((entry >> 1) & 1u) + ((entry >> 2) & 1u) + ((entry >> 3) & 1u);
+        const uint32_t signs = mReader.Read(nonZero);
+        unsigned left = nonZero;
+        const float signed_[2] = {gain, -gain};
         for (unsigned bit = 8; bit != 0; bit >>= 1) {
-            float v = 0.0f;
-            if (entry & bit)
-                v = mReader.Read(1) ? -gain : gain;
+            const bool set = (entry & bit) != 0;
+            left -= set;
+            const float v = set ? signed_[(signs >> left) & 1u] : 0.0f;
             if (i < 576)
                 values[i] = v;
             ++i;

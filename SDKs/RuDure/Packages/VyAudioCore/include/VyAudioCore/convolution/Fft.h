@@ -1,6 +1,8 @@
 #pragma once
-// In-place radix-2 Fourier transforms on float arrays, driven by a precomputed table record, the
-// "FFT instance". A complex array of M points is 2M floats, real and imaginary parts interleaved.
+// In-place Fourier transforms on float arrays, driven by a precomputed table record, the "FFT
+// instance". The butterflies are the radix-2 stages taken two at a time, with twiddle tables that
+// are built once per size and shared by every record of that size (FftFillTables builds them, so a
+// transform never allocates). A complex array of M points is 2M floats, real and imaginary parts interleaved.
 // The real transforms work on N = 2M samples in a buffer of N + 2 floats: the samples in, bins 0
 // to N/2 out (interleaved; the imaginary parts of bins 0 and N/2 are 0).
 //
