@@ -228,6 +228,13 @@ function(zarvo_path_definitions target)
   endforeach()
 endfunction()
 
+# LLVM's linker links the large test programs in about two thirds of the processor time the GNU
+# linker takes.
+find_program(ZARVO_LLD ld.lld)
+if(ZARVO_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 find_program(ZARVO_CCACHE ccache)
 if(ZARVO_CCACHE)
   # Paths under the source tree are hashed relative to it, so another checkout of the same code
