@@ -185,6 +185,9 @@ bool KeepBackup(const std::string& path, const std::string& backup, std::string*
         ::unlink(temporary.c_str());
         return false;
     }
+    // When the backup already is the file (the save after it failed), the two names are links to
+    // one file and the rename leaves both in place: the temporary name goes here.
+    ::unlink(temporary.c_str());
     return true;
 }
 

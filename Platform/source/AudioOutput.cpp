@@ -1,6 +1,7 @@
 #include "Platform/AudioOutput.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
@@ -398,6 +399,28 @@ private:
     bool mbSourceDry = false;
 };
 
+// ALSA's error handler that says nothing.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) { }
+
+// ALSA's library prints every failed probe of a device (a machine without a sound card gets a
+// screenful) to the standard error; SDL's ALSA driver loads the same library, so its messages are
+// silenced here before SDL probes. The caller's own line says once that there is no device. The
+// library stays loaded: SDL keeps using it.
+void SilenceAlsaMessages()
+{
+    static std::once_flag sOnce;
+    std::call_once(sOnce, [] {
+        void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!alsa)
+            return;
+        using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(ErrorHandler);
+        auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler"));
+        if (set)
+            set(&IgnoreAlsaMessage);
+    });
+}
+
 class DeviceOutput : public AudioOutput {
 public:
     DeviceOutput(uint32_t channels, double rate, AudioRenderCallback callback, void* context)
@@ -410,6 +433,7 @@ public:
     // false when SDL has no audio or no device.
     bool Open(uint32_t bufferFrames, Destination destination)
     {
+        SilenceAlsaMessages();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
         mbInitialised = true;

@@ -55,6 +55,31 @@ TEST(AtomicFile, FailuresNameTheStepAndKeepWhatWasThere)
     EXPECT_EQ(EntriesIn(folder.Path()), 1u);
 }
 
+// The backup takes the file's contents under a temporary name, then the backup's name: also when
+// the backup already is the file (kept before a save that then failed), where the rename alone
+// would leave the temporary behind.
+TEST(AtomicFile, KeepingABackupLeavesOnlyTheFileAndItsBackup)
+{
+    TestSupport::TempDir folder;
+    const std::string path = folder.WriteFile("0_25.SAV", "first");
+    const std::string backup = path + ".bak";
+    std::string error;
+    ASSERT_TRUE(Platform::AtomicFile::KeepBackup(path, backup, &error)) << error;
+    EXPECT_EQ(TestSupport::ReadFile(backup), "first");
+    // The save failed: the next one keeps a backup of the same file again.
+    ASSERT_TRUE(Platform::AtomicFile::KeepBackup(path, backup, &error)) << error;
+    EXPECT_EQ(TestSupport::ReadFile(backup), "first");
+    EXPECT_EQ(EntriesIn(folder.Path()), 2u);
+    EXPECT_FALSE(fs::exists(backup + ".partial-link"));
+    ASSERT_TRUE(Platform::AtomicFile::Write(path, "second", 6, &error)) << error;
+    ASSERT_TRUE(Platform::AtomicFile::KeepBackup(path, backup, &error)) << error;
+    EXPECT_EQ(TestSupport::ReadFile(backup), "second");
+    EXPECT_EQ(EntriesIn(folder.Path()), 2u);
+    // Nothing to back up yet is no failure.
+    EXPECT_TRUE(Platform::AtomicFile::KeepBackup(folder / "none.SAV", folder / "none.SAV.bak", &error));
+    EXPECT_EQ(EntriesIn(folder.Path()), 2u);
+}
+
 // Only what an interrupted write leaves is removed: the temporaries of Write and KeepBackup, as
 // regular files; names that merely look alike, and anything else, stay.
 TEST(AtomicFile, LeftoversOfInterruptedWritesAreRemovedAndNothingElse)

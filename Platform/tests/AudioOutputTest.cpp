@@ -330,6 +330,21 @@ TEST_F(AudioOutputTest, TheDeviceBackEndPullsThroughSdl)
     ::unsetenv("SDL_AUDIODRIVER");
 }
 
+// Through SDL's ALSA driver, a machine without a sound card (this one, or any other) gets no
+// screenful of the ALSA library's probe messages: at most the output's own line.
+TEST_F(AudioOutputTest, TheDeviceBackEndThroughAlsaPrintsNoneOfAlsasMessages)
+{
+    ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+    Use(AudioOutput::Backend::Device);
+    CountingSource source;
+    testing::internal::CaptureStderr();
+    std::unique_ptr<AudioOutput> output(AudioOutput::Create(2, 44100.0, &CountingSource::Render, &source));
+    const std::string printed = testing::internal::GetCapturedStderr();
+    ::unsetenv("SDL_AUDIODRIVER");
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+}
+
 // SDL's dummy driver names no HDMI device: an output asked for HDMI plays on the default device
 // and says so.
 TEST_F(AudioOutputTest, TheDeviceBackEndWithoutAnHdmiDevicePlaysOnTheDefault)

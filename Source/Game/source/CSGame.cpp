@@ -297,6 +297,10 @@ void CSGame::PrepareOnlineServices()
             },
             settings))
         return;
+    // The device account signs in only through services that were made: with an authority that
+    // is not a certificate nothing would ever answer its sign-in.
+    if (!mOnlineServices.Prepare(&mNetworkManager, settings))
+        return;
     // Room for a whole log-in token (1,024 bytes) and its zero.
     char value[1025] = {};
     if (GetSkuConfigValueAsString("DeviceAccountId", value, sizeof(value)))
@@ -305,7 +309,6 @@ void CSGame::PrepareOnlineServices()
     if (GetSkuConfigValueAsString("DeviceAccountToken", value, sizeof(value)))
         mPelmarInterface.SetDeviceAccountToken(value);
     std::memset(value, 0, sizeof(value));
-    mOnlineServices.Prepare(&mNetworkManager, settings);
 }
 
 bool CSGame::GetSkuConfigValueAsString(const char* key, char* out, int size)

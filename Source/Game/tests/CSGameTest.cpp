@@ -425,7 +425,8 @@ TEST_F(CSGameTest, SkuConfigurationIsOptionalAndCutTo511Bytes)
 
 // The online services are made and attached only when the configuration file names the
 // redirector and a readable authority; the device account's stand-in comes with them. Without
-// that, or with a redirector that is not host:port, the game stays offline.
+// that, with a redirector that is not host:port, or with an authority that is a folder or not a
+// certificate, the game stays offline, signed out.
 TEST_F(CSGameTest, OnlineServicesAreAttachedOnlyWhenConfigured)
 {
     GreltTest::CertFactory authority({});
@@ -444,6 +445,16 @@ TEST_F(CSGameTest, OnlineServicesAreAttachedOnlyWhenConfigured)
         {"configured", "OnlineRedirector=127.0.0.1:4011\n" + rest, true},
         {"no port", "OnlineRedirector=127.0.0.1\n" + rest, false},
         {"no authority", "OnlineRedirector=127.0.0.1:4011\nOnlineAuthority=" + root + "/none.der\n", false},
+        // A folder opens as a stream but cannot be read: refused with a line, the game goes on.
+        {"a folder as authority",
+         "OnlineRedirector=127.0.0.1:4011\nOnlineAuthority=" + root +
+             "\nDeviceAccountId=901\nDeviceAccountToken=pelmar-device-7\n",
+         false},
+        // Without services the device account would start a sign-in nothing answers.
+        {"an authority that is not a certificate",
+         "OnlineRedirector=127.0.0.1:4011\nOnlineAuthority=" + root +
+             "/SKUCONFIG.INI\nDeviceAccountId=901\nDeviceAccountToken=pelmar-device-7\n",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mpName);

@@ -1,8 +1,9 @@
 #include "CSNetwork/OnlineServices.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <system_error>
 
 #include "Platform/LogText.h"
 
@@ -46,8 +47,19 @@ bool OnlineServices::ReadSettings(const NetworkManager::ConfigReader& reader, Se
         return false;
     }
     authority[sizeof(authority) - 1] = '\0';
+    // A folder opens as a stream too, but reading it fails: only a file is read.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(authority, error)) {
+        Platform::Log("Network: the online authority %s is not a file, the game stays offline",
+                      Platform::QuoteForLog(authority).c_str());
+        return false;
+    }
+    out.mAuthority.clear();
     std::ifstream file(authority, std::ios::binary);
-    out.mAuthority.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    char chunk[4096];
+    // The stream's own reads turn a failing read into an end, never into an exception.
+    while (file.read(chunk, sizeof(chunk)) || file.gcount() > 0)
+        out.mAuthority.append(chunk, static_cast<size_t>(file.gcount()));
     if (out.mAuthority.empty()) {
         Platform::Log("Network: the online authority %s cannot be read, the game stays offline",
                       Platform::QuoteForLog(authority).c_str());

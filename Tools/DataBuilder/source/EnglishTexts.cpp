@@ -62,8 +62,8 @@ constexpr NamedText kTexts[] = {
     {u"AUTOSAVE_OTHER_USER", u"This saved data belongs to another player. It will not be loaded, and your "
                              u"progress will be saved over it."},
     {u"AUTOSAVE_UNREADABLE_BACKUP_LOADED",
-     u"Your saved data could not be read, so the save made before it has been loaded. The unreadable "
-     u"file has been kept aside."},
+     u"Your latest saved data was missing or could not be read, so the save made before it has been "
+     u"loaded. A file that could not be read has been kept aside."},
     {u"AUTOSAVE_UNREADABLE_NEW_PROFILE",
      u"Your saved data could not be read, nor any earlier save. The unreadable files have been kept "
      u"aside, and a new profile has been started."},

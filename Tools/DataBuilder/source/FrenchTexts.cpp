@@ -109,8 +109,9 @@ constexpr NamedText kTexts[] = {
      u"Ces donn\u00e9es de sauvegarde appartiennent \u00e0 un autre joueur. Elles ne seront pas "
      u"charg\u00e9es et votre progression sera sauvegard\u00e9e \u00e0 leur place."},
     {u"AUTOSAVE_UNREADABLE_BACKUP_LOADED",
-     u"Vos donn\u00e9es de sauvegarde sont illisibles: la sauvegarde pr\u00e9c\u00e9dente a "
-     u"\u00e9t\u00e9 charg\u00e9e. Le fichier illisible a \u00e9t\u00e9 mis de c\u00f4t\u00e9."},
+     u"Vos derni\u00e8res donn\u00e9es de sauvegarde manquaient ou \u00e9taient illisibles: la "
+     u"sauvegarde pr\u00e9c\u00e9dente a \u00e9t\u00e9 charg\u00e9e. Un fichier illisible a "
+     u"\u00e9t\u00e9 mis de c\u00f4t\u00e9."},
     {u"AUTOSAVE_UNREADABLE_NEW_PROFILE",
      u"Vos donn\u00e9es de sauvegarde sont illisibles, tout comme la sauvegarde "
      u"pr\u00e9c\u00e9dente. Les fichiers illisibles ont \u00e9t\u00e9 mis de c\u00f4t\u00e9 et "

@@ -106,8 +106,8 @@ constexpr NamedText kTexts[] = {
     {u"AUTOSAVE_OTHER_USER", u"Diese gespeicherten Daten geh\u00f6ren einem anderen Spieler. Sie werden "
                              u"nicht geladen, und dein Fortschritt wird dar\u00fcber gespeichert."},
     {u"AUTOSAVE_UNREADABLE_BACKUP_LOADED",
-     u"Deine gespeicherten Daten konnten nicht gelesen werden, deshalb wurde der vorherige "
-     u"Spielstand geladen. Die unlesbare Datei wurde beiseitegelegt."},
+     u"Deine letzten gespeicherten Daten fehlten oder konnten nicht gelesen werden, deshalb wurde der "
+     u"vorherige Spielstand geladen. Eine unlesbare Datei wurde beiseitegelegt."},
     {u"AUTOSAVE_UNREADABLE_NEW_PROFILE",
      u"Deine gespeicherten Daten konnten nicht gelesen werden, ebenso wenig ein fr\u00fcherer "
      u"Spielstand. Die unlesbaren Dateien wurden beiseitegelegt, und ein neues Profil wurde "

@@ -93,8 +93,8 @@ constexpr NamedText kTexts[] = {
     {u"AUTOSAVE_OTHER_USER", u"Questi dati salvati appartengono a un altro giocatore. Non verranno caricati "
                              u"e i tuoi progressi verranno salvati al loro posto."},
     {u"AUTOSAVE_UNREADABLE_BACKUP_LOADED",
-     u"Impossibile leggere i dati salvati: \u00e8 stato caricato il salvataggio precedente. Il "
-     u"file illeggibile \u00e8 stato messo da parte."},
+     u"Gli ultimi dati salvati mancavano o erano illeggibili: \u00e8 stato caricato il salvataggio "
+     u"precedente. Un file illeggibile \u00e8 stato messo da parte."},
     {u"AUTOSAVE_UNREADABLE_NEW_PROFILE",
      u"Impossibile leggere i dati salvati n\u00e9 un salvataggio precedente. I file illeggibili "
      u"sono stati messi da parte ed \u00e8 stato creato un nuovo profilo."},

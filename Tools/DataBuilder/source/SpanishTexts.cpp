@@ -109,8 +109,8 @@ constexpr NamedText kTexts[] = {
     {u"AUTOSAVE_OTHER_USER", u"Estos datos guardados pertenecen a otro jugador. No se cargar\u00e1n y tu "
                              u"progreso se guardar\u00e1 en su lugar."},
     {u"AUTOSAVE_UNREADABLE_BACKUP_LOADED",
-     u"No se han podido leer tus datos guardados, as\u00ed que se ha cargado la partida "
-     u"guardada anterior. El archivo ilegible se ha guardado aparte."},
+     u"Tus \u00faltimos datos guardados faltaban o no se han podido leer, as\u00ed que se ha cargado "
+     u"la partida guardada anterior. Un archivo ilegible se ha guardado aparte."},
     {u"AUTOSAVE_UNREADABLE_NEW_PROFILE",
      u"No se han podido leer tus datos guardados ni ninguna partida anterior. Los archivos "
      u"ilegibles se han guardado aparte y se ha creado un perfil nuevo."},

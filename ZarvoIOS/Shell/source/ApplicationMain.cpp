@@ -624,7 +624,13 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
     }
     const std::string dataRoot = Platform::Bundle::GetResourceDirectory();
     if (!std::filesystem::is_directory(dataRoot)) {
-        std::fprintf(stderr, "zarvo: no data set at %s\n", dataRoot.c_str());
+        // Say how to make one: ./run makes the default data set, the data builder makes one anywhere.
+        std::fprintf(stderr,
+                     "zarvo: no data set at %s\n"
+                     "zarvo: ./run makes the default one (build/run/zarvo.app); to make one elsewhere run "
+                     "\"build/release/Tools/DataBuilder/databuilder --bundle DIR\" and start the game with "
+                     "\"--bundle DIR\"\n",
+                     dataRoot.c_str());
         return 1;
     }
     // A run that could keep no progress stops before play rather than fail every save.

@@ -235,6 +235,20 @@ TEST_F(ApplicationMainTest, AnOutputThatCannotBeMadeStopsTheRunWithTheSystemsRea
     }
 }
 
+// Without a data set the run stops at once, naming where it looked and how to make one.
+TEST_F(ApplicationMainTest, AMissingDataSetStopsTheRunSayingHowToMakeOne)
+{
+    const std::filesystem::path bundle = mHome / "nothing.app";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run({"--home", mHome.string(), "--bundle", bundle.string(), "--frames", "3"}), 1);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("zarvo: no data set at " + (bundle / "IOS").string()), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("./run makes the default one"), std::string::npos) << message;
+    EXPECT_NE(message.find("databuilder --bundle DIR"), std::string::npos) << message;
+    EXPECT_EQ(Host::GetCounters().miMain, 0) << "nothing ran";
+}
+
 TEST_F(ApplicationMainTest, FrameLimitEndsTheRunThroughTheTerminatePathAndReleasesTheGame)
 {
     testing::internal::CaptureStdout();

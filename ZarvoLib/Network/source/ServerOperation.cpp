@@ -25,7 +25,12 @@ void ServerOperation::Update()
         return;
     }
     meState = E_STATE_FAILED;
-    Platform::Log("ServerOperation FAILED %d", miError);
+    // The sign-in asking for log-in details is the step before the device's own account signs in,
+    // not a failure of the player's sign-in.
+    if (miError == KI_ERROR_DISPLAY_LOGIN)
+        Platform::Log("ServerOperation %d: the server asks for log-in details (%d)", miId, miError);
+    else
+        Platform::Log("ServerOperation FAILED %d", miError);
 }
 
 } // namespace Network

@@ -57,6 +57,32 @@ TEST_F(ServerOperationTest, TheErrorAloneDecidesTheOutcomeAndItNeverChanges)
     }
 }
 
+// A failure is logged with its error; the sign-in's request for log-in details, which the device's
+// own account answers on every successful sign-in, is logged as what it is, not as a failure.
+TEST_F(ServerOperationTest, OnlyRealFailuresAreLoggedAsFailed)
+{
+    const struct {
+        int error;
+        const char* logged;
+    } cases[] = {{0, ""},
+                 {1, "ServerOperation FAILED 1\n"},
+                 {13, "ServerOperation FAILED 13\n"},
+                 {14, "the server asks for log-in details (14)\n"}};
+    for (const auto& c : cases) {
+        ServerOperation operation(u"LogIn()");
+        gPlatform.mResults = {{operation.GetId(), {c.error, -1}}};
+        testing::internal::CaptureStderr();
+        operation.Update();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(operation.IsSuccessful(), c.error == 0);
+        if (*c.logged == '\0')
+            EXPECT_EQ(log, "") << c.error;
+        else
+            EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        EXPECT_EQ(log.find("FAILED 14"), std::string::npos) << log;
+    }
+}
+
 TEST_F(ServerOperationTest, AResultIsSeenOnlyInTheUpdateItLandsIn)
 {
     ServerOperation polled(u"polled");

@@ -48,7 +48,9 @@ void SpawnUnreadableSavePopUp()
     const StringId::EStringId body = View::mbLoadedSaveGame ? StringId::AUTOSAVE_UNREADABLE_BACKUP_LOADED
                                                             : StringId::AUTOSAVE_UNREADABLE_NEW_PROFILE;
     const vystl::vector<PopupMenuItem> items{{u"ok", StringId::MENU_OK}};
-    PopUpManager::SpawnPopUp(StringId::POP_UP_WARNING, body, items, u"ok", u"ok", nullptr, nullptr, true);
+    // The pop-up's heading already says "WARNING": the title names what it is about.
+    PopUpManager::SpawnPopUp(StringId::BOOTCHECK_SAVECHECK_FAIL_TITLE, body, items, u"ok", u"ok", nullptr,
+                             nullptr, true);
 }
 
 } // namespace

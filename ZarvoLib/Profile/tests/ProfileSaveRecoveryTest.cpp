@@ -198,6 +198,11 @@ TEST_F(ProfileSaveRecoveryTest, ADamagedSaveGivesWayToItsBackupOrANewProfileAndI
             EXPECT_EQ(PopUpManager::getPopUp(0)->getBody().getBody().getStringID(),
                       fromBackup ? StringId::AUTOSAVE_UNREADABLE_BACKUP_LOADED
                                  : StringId::AUTOSAVE_UNREADABLE_NEW_PROFILE);
+            // Under the pop-up's "WARNING" heading, a title of its own, not a second "WARNING".
+            EXPECT_EQ(PopUpManager::getPopUp(0)->getBody().getHeading().getStringID(),
+                      StringId::POP_UP_WARNING);
+            EXPECT_EQ(PopUpManager::getPopUp(0)->getBody().getTitle().getStringID(),
+                      StringId::BOOTCHECK_SAVECHECK_FAIL_TITLE);
 
             // The files: the save in use, the good backup where it was, and every file that failed
             // to load kept aside under its own name.

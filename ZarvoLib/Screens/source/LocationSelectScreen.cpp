@@ -7,6 +7,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProgression/Levels.h"
@@ -334,6 +335,14 @@ void LocationSelectScreen::UpdateIdle()
                 return;
             }
         }
+        // A tap on a closed location says why it does not open.
+        for (int i = 0; i < KI_NUM_LOCATIONS; ++i) {
+            if (IsLocationOpen(i) || !mapLocationLayers[i] ||
+                !mapLocationLayers[i]->IsPointInsideBounds(touch.GetTouchPoint(0)))
+                continue;
+            ShowLocationClosed();
+            return;
+        }
     }
     if (JustPressed(Input::Buttons::B) || mBackButton.HasTouched()) {
         if (Progression::GetCurrentGameModeType() == Progression::E_GAME_MODE_TYPE_CHALLENGE)
@@ -341,6 +350,14 @@ void LocationSelectScreen::UpdateIdle()
         else
             FlowManager::SnapToScreen(FlowManager::E_SCREEN_MAIN_MENU);
     }
+}
+
+void LocationSelectScreen::ShowLocationClosed()
+{
+    const vystl::vector<PopupMenuItem> items{{K_CLOSED_OK, StringId::MENU_OK}};
+    PopUpManager::SpawnPopUp(StringId::TOLL, StringId::ROAD_BLOCK_IOS_01, StringId::ROAD_BLOCK_IOS_03,
+                             PopUpReplacements(), items, K_CLOSED_OK, K_CLOSED_OK, nullptr, nullptr,
+                             Color::getOrange(), false);
 }
 
 void LocationSelectScreen::StartLocation(int location)

@@ -1,10 +1,14 @@
 // From the main menu to a level: PLAY, a location on the location strip, an event on the event
-// strip; the locks of the toll booths and of unopened events; and the event's high-score panel.
+// strip; the locks of the toll booths (a tap on a closed location says why) and of unopened events;
+// and the event's high-score panel.
 #include "MenuFlowFixture.h"
 
 #include "TestSupport/Gt2dTestHooks.h"
 #include "ZarvoLibAnimation/AnimationSetInstance.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"
+#include "ZarvoLibPopUps/PopUp.h"
+#include "ZarvoLibPopUps/PopUpBody.h"
+#include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/HighScoreList.h"
 #include "ZarvoLibProfile/PlayerLevelData.h"
 #include "ZarvoLibProfile/Profile.h"
@@ -108,15 +112,25 @@ TEST_F(EventFlowTest, ANewProfileShowsTheTollsAndOnlyWindrushOpensUntilFifteenSt
         EXPECT_EQ(Locations()->getLockedCard(i).getParentFrame() != nullptr, i > 0) << i;
         EXPECT_EQ(Locations()->getStarsWon(i).getText(), u"0/45") << i;
     }
-    // SKYWING is locked: the strip shows it, a tap does nothing.
+    // SKYWING is locked: the strip shows it, a tap does not open it but says why in a pop-up.
     F::SnapToScreen(F::E_SCREEN_LOCATION_SELECT);
     Frame();
     Frame();
     const_cast<ScrollHelper&>(Locations()->getScroller()).SetCurrentPosition(-670.0f);
     Frame();
+    ASSERT_EQ(PopUpManager::getNumPopUps(), 0);
     Tap(Locations()->getLocationLayer(1));
     EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_LOCATION_SELECT);
     EXPECT_EQ(Locations()->getRememberedLocation(), 0);
+    ASSERT_EQ(PopUpManager::getNumPopUps(), 1);
+    EXPECT_EQ(PopUpManager::getPopUp(0)->getBody().getHeading().getStringID(), StringId::TOLL);
+    EXPECT_EQ(PopUpManager::getPopUp(0)->getBody().getTitle().getStringID(), StringId::ROAD_BLOCK_IOS_01);
+    EXPECT_EQ(PopUpManager::getPopUp(0)->getBody().getBody().getStringID(), StringId::ROAD_BLOCK_IOS_03);
+    for (int i = 0; i < 20 && PopUpManager::getNumPopUps() > 0; ++i) {
+        PressB();
+        RunUntil([] { return PopUpManager::getNumPopUps() == 0; }, 10);
+    }
+    ASSERT_EQ(PopUpManager::getNumPopUps(), 0);
 
     // The event strip of a new profile has the three pages before SKYWING.
     EnterEventSelect(0);

@@ -22,6 +22,8 @@ public:
 
     static constexpr int KI_FIRST_ID = 1000;
     static constexpr int KI_LAST_ID = 1999;
+    // The error of a sign-in step that wants log-in details (the device's account answers them).
+    static constexpr int KI_ERROR_DISPLAY_LOGIN = 14;
 
     explicit ServerOperation(const vystl::wstring& name);
 

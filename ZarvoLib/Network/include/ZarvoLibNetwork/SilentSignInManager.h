@@ -29,7 +29,7 @@ public:
     };
     // The game errors the sign-in tells apart: log-in details wanted (the Pelmar log-in is tried
     // instead) and the terms to accept (only the full sign-in can go on).
-    static constexpr int KI_ERROR_DISPLAY_LOGIN = 14;
+    static constexpr int KI_ERROR_DISPLAY_LOGIN = ServerOperation::KI_ERROR_DISPLAY_LOGIN;
     static constexpr int KI_ERROR_DISPLAY_TOS = 19;
 
     static void SetGame(ISignInGame* game) { spGame = game; }

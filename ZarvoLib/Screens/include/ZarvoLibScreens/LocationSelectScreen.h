@@ -2,7 +2,8 @@
 // The location select: the six locations of the catalogue as cards on one horizontally scrolling
 // strip, 670 pixels apart, each with its name, its stars won and, while the toll booth keeps it
 // closed, a locked card with the stars it needs. A tap on an open card (or pad A on the remembered
-// one) goes to the event select at the location's first intersection; the back button or pad B
+// one) goes to the event select at the location's first intersection, a tap on a closed one opens a
+// pop-up saying the road opens once enough stars are won; the back button or pad B
 // returns to the main menu. When the level just played filled a toll booth, the screen enters with
 // the unlock sequence instead: the strip pans from the remembered location to the opened one
 // (0.3 s to 1.0 s), the opened location's locked card jolts, falls and smashes (its layout played
@@ -101,6 +102,10 @@ private:
     // The sounds, the toll text and the unlock layout let go.
     void ReleaseUnlock();
     void StartLocation(int location);
+    // The pop-up a tap on a closed location opens: the road is closed until enough stars are won.
+    static void ShowLocationClosed();
+    // The pop-up's one answer.
+    static constexpr const char16_t* K_CLOSED_OK = u"ok";
     void UpdateIdle();
     void UpdateButtonPulses();
     void UpdateLocationStars();
