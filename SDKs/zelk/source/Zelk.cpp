@@ -423,6 +423,25 @@ int ShowPelmarUI(int position, int mode, const unsigned* textColor, bool showFul
         landingPage ? std::optional<std::string>(landingPage) : std::nullopt, offsetX, offsetY);
 }
 
+int HidePelmarUI()
+{
+    Record("HidePelmarUI");
+    zelk::SocialControl* control = GetState().mpSocialControl;
+    if (control != nullptr && Core() != nullptr)
+        control->hidePelmarUI();
+    return 1;
+}
+
+int TriggerPelmarMessage(const char* messageType)
+{
+    const std::string type = messageType != nullptr ? messageType : "";
+    GetState().mCalls.push_back("TriggerPelmarMessage " + type);
+    zelk::SocialControl* control = GetState().mpSocialControl;
+    if (control != nullptr && Core() != nullptr)
+        control->triggerPelmarMessage(type, std::nullopt);
+    return -1;
+}
+
 std::string GetProductBuyURL(DEVICE_BUILD_TYPE buildType)
 {
     Record("GetProductBuyURL");

@@ -85,7 +85,8 @@ int PostStory(const char* ownerId, const char* channel, const char* templateName
 
 int TriggerPelmarMessage(const char* messageType)
 {
-    return Record(std::string("TriggerPelmarMessage ") + Text(messageType));
+    Record(std::string("TriggerPelmarMessage ") + Text(messageType));
+    return ::TriggerPelmarMessage(messageType);
 }
 
 int ShowPelmarUI(int corner, int uiMode, uint32_t colour, bool fullUI, const char* landingPage, int offsetX,
@@ -93,22 +94,23 @@ int ShowPelmarUI(int corner, int uiMode, uint32_t colour, bool fullUI, const cha
 {
     char text[64];
     std::snprintf(text, sizeof(text), "0x%08X", colour);
-    return Record("ShowPelmarUI " + std::to_string(corner) + " " + std::to_string(uiMode) + " " + text + " " +
-                  (fullUI ? "1" : "0") + " " + Text(landingPage) + " " + std::to_string(offsetX) + " " +
-                  std::to_string(offsetY));
+    Record("ShowPelmarUI " + std::to_string(corner) + " " + std::to_string(uiMode) + " " + text + " " +
+           (fullUI ? "1" : "0") + " " + Text(landingPage) + " " + std::to_string(offsetX) + " " +
+           std::to_string(offsetY));
+    const unsigned textColour = colour;
+    return ::ShowPelmarUI(corner, uiMode, &textColour, fullUI, landingPage, offsetX, offsetY);
 }
 
 int HidePelmarUI()
 {
-    return Record("HidePelmarUI");
+    Record("HidePelmarUI");
+    return ::HidePelmarUI();
 }
 
 int ShowMoreGames(const char* source)
 {
-    const int id = Record(std::string("ShowMoreGames ") + Text(source));
-    if (ZelkAttachedPromotion() != nullptr)
-        return ::ShowMoreGames(source);
-    return id;
+    Record(std::string("ShowMoreGames ") + Text(source));
+    return ::ShowMoreGames(source);
 }
 
 int GetImageFromCache(const char* url, void* target, ImageLoaded selector)

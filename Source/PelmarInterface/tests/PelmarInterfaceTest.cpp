@@ -277,3 +277,32 @@ TEST_F(PelmarBridge, TheGamesRequestsReachTheSdkWithTheirFixedTexts)
 }
 
 } // namespace
+
+namespace {
+
+// The SDK's UI, its logo messages and the more-games page are the SDK's own functions: they reach
+// its function interface, which opens nothing while the host has attached no social UI.
+TEST_F(PelmarBridge, TheUiMessagesAndMoreGamesReachTheSdksFunctionInterface)
+{
+    SignIn("Ann", "1001");
+    mBridge.ShowSignInUI();
+    mBridge.ShowAddFriendUI();
+    mBridge.ShowPelmarIcon(true);
+    mBridge.ShowPelmarIcon(false);
+    mBridge.ShowPelmarLogoMessage("promo", nullptr);
+    mBridge.ShowMoreGames();
+    const std::vector<std::string>& calls = ZelkGetCallLog();
+    const std::vector<std::string> expected = {"ShowPelmarUI 0 3 true",      "ShowPelmarUI 0 3 true",
+                                               "ShowPelmarUI 0 3 false",     "HidePelmarUI",
+                                               "TriggerPelmarMessage promo", "ShowMoreGames menu"};
+    std::vector<std::string> reached;
+    for (const std::string& call : calls)
+        if (std::find(expected.begin(), expected.end(), call) != expected.end())
+            reached.push_back(call);
+    EXPECT_EQ(reached, expected);
+    EXPECT_EQ(PelmarSdk::ShowPelmarUI(0, 3, 0xFFFFFFFFu, true, nullptr, 0, 0), 0) << "no UI to open";
+    EXPECT_EQ(PelmarSdk::DeliverPending(), 0) << "nothing of these waits with the stand-in";
+    EXPECT_FALSE(mBridge.IsPelmarUIOpen());
+}
+
+} // namespace

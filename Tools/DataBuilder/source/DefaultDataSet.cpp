@@ -14,6 +14,7 @@
 #include "DataBuilder/KeyValueFileWriter.h"
 #include "DataBuilder/LangWriter.h"
 #include "DataBuilder/StartUpStill.h"
+#include "DataBuilder/MobileSdkResources.h"
 #include "DataBuilder/SocialUiTexts.h"
 #include "DataBuilder/TrackingTemplate.h"
 
@@ -76,6 +77,10 @@ const NamedStep kSteps[] = {
     {"social UI text tables",
      [](const BuildContext& context, std::string* error) {
          return WriteSocialUiTextTables(context.bundle, error);
+     }},
+    {"mobile SDK resources",
+     [](const BuildContext& context, std::string* error) {
+         return WriteMobileSdkResources(context.bundle, error);
      }},
     {"start-up still", [](const BuildContext& context,
                           std::string* error) { return WriteStartUpStill(context.DataRoot(), error); }},

@@ -33,6 +33,16 @@ bool WriteDefaultBundleInfo(const std::filesystem::path& bundle, std::string* er
         {"CFBundleIdentifier", "org.zarvo.game"},
         {"Bundle Version", "1.0.0"},
         {"AppleId", "100000001"},
+        // What the mobile SDK reads: its server environment ("live", "stage", "int" or "dev"; a
+        // "-custom" suffix keeps the addresses the director sends), its debug log, how long its
+        // replies are cached (seconds), the version it reports (three numbers), and whether it
+        // leaves the device's own identifier out of its requests (it does: no hardware identifier
+        // leaves the device unless a setting asks for it).
+        {"ServerEnvironment", "live"},
+        {"DebugEnabled", "NO"},
+        {"CacheTime", "3600"},
+        {"CFBundleVersion", "1.0.0"},
+        {"DisableDeviceUDID", "YES"},
     };
     const KeyValueEntries strings = {
         {"UPDATE_REQUIRED_TITLE", "Update required"},

@@ -1,7 +1,9 @@
 #include "ZarvoLibScreens/InitialConnectScreen.h"
 
 #include "XnaHardware/HardwareInterface.h"
+#include "XnaInput/Buttons.h"
 #include "Z4Gt2d/CGt2dScene.h"
+#include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
 #include "ZarvoLibInterfaces/TelemetryInterface.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
@@ -37,7 +39,10 @@ bool IsSilentSignInRunning()
 
 InitialConnectScreen::InitialConnectScreen() = default;
 
-InitialConnectScreen::~InitialConnectScreen() = default;
+InitialConnectScreen::~InitialConnectScreen()
+{
+    mBackButton.RemoveFromTree();
+}
 
 void InitialConnectScreen::Construct()
 {
@@ -65,6 +70,10 @@ void InitialConnectScreen::OnEnter()
     mSignInMenu.SetTitleText(StringId::SIGN_IN_HEADING, StringId::SIGN_IN_SUBHEADING_CONNECT);
     mSignInMenu.SetMode(SignInMenu::E_MODE_BUSY);
     mSignInMenu.SetHeading(StringId::SIGN_IN_CONNECT_CONNECTING_TITLE);
+    mBackButton.RemoveFromTree();
+    mBackButton.Construct();
+    mBackButton.setVisible(false);
+    AddChild(&mBackButton, KI_BACK_BUTTON_LAYER);
     if (View::m2DScene)
         View::m2DScene->AddChild(this, 0);
     if (Network()) {
@@ -77,6 +86,7 @@ void InitialConnectScreen::OnEnter()
 void InitialConnectScreen::OnLeave()
 {
     RemoveFromTreeRecursively();
+    mBackButton.RemoveFromTree();
     QuorvexScreen::OnLeave();
 }
 
@@ -84,6 +94,7 @@ void InitialConnectScreen::Update()
 {
     if (mpAnimationSet)
         mpAnimationSet->Update();
+    UpdateBack();
     switch (mState) {
     case E_STATE_ANIMATING_IN_BACKGROUND:
         UpdateAnimatingInBackground();
@@ -96,8 +107,7 @@ void InitialConnectScreen::Update()
             TryStartProcess();
         break;
     case E_STATE_WAITING_FOR_SIGN_IN_OPEN:
-        if (HI::SystemUIOpen())
-            mState = E_STATE_WAITING_FOR_SIGN_IN_CLOSE;
+        UpdateWaitSignInOpen();
         break;
     case E_STATE_WAITING_FOR_SIGN_IN_CLOSE:
         UpdateWaitSignInClose();
@@ -112,6 +122,54 @@ void InitialConnectScreen::Update()
         break;
     }
     QuorvexScreen::Update();
+}
+
+bool InitialConnectScreen::IsWaiting() const
+{
+    if (mbIsLeavingFlow || !mSignInMenu.getIsIdle())
+        return false;
+    switch (mState) {
+    case E_STATE_WAITING_FOR_SILENT_SIGN_IN:
+    case E_STATE_WAITING_FOR_SIGN_IN_OPEN:
+    case E_STATE_WAITING_FOR_SIGN_IN_CLOSE:
+    case E_STATE_WAITING_FOR_SERVER:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void InitialConnectScreen::UpdateBack()
+{
+    const bool waiting = IsWaiting();
+    mBackButton.setVisible(waiting);
+    if (!waiting)
+        return;
+    if (!mBackButton.HasTouched() &&
+        !InputManager::ButtonJustPressed(Microsoft::Xna::Framework::PlayerIndex::One,
+                                         Microsoft::Xna::Framework::Input::Buttons::B))
+        return;
+    mBackButton.setVisible(false);
+    if (mState == E_STATE_WAITING_FOR_SERVER) {
+        // A request is under way: the flow exit cancels a log-in before the menu goes.
+        LeaveQuorvexFlow();
+    } else {
+        // Nothing of ours is under way: as the sign-in question's "no", the game goes on offline.
+        AnimateOutTo(FlowManager::E_SCREEN_AUTOSAVE);
+    }
+}
+
+void InitialConnectScreen::UpdateWaitSignInOpen()
+{
+    if (HI::SystemUIOpen()) {
+        mState = E_STATE_WAITING_FOR_SIGN_IN_CLOSE;
+        return;
+    }
+    // The platform answers nothing when its sign-in cannot be shown (no social platform in the
+    // process, or its server unreachable): after a bound, it counts as unavailable.
+    mfSignInUIWait += View::GetGameTimestep();
+    if (mfSignInUIWait >= KF_SIGN_IN_UI_OPEN_TIMEOUT || HI::IsPelmarServerUnavailableFunction())
+        SpawnPopup_PelmarUnavailable();
 }
 
 void InitialConnectScreen::UpdateAnimatingInBackground()
@@ -339,6 +397,7 @@ void InitialConnectScreen::OnPopupFinished_1stPartyLogin(vystl::wstring item, vo
     if (item == u"yes") {
         HI::ShowSignInUI(true);
         Self(screen)->mState = E_STATE_WAITING_FOR_SIGN_IN_OPEN;
+        Self(screen)->mfSignInUIWait = 0.0f;
     } else {
         OnPopupFinished_Quit(item, screen);
     }

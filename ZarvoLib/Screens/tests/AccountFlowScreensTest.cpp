@@ -589,6 +589,85 @@ TEST_F(InitialConnectScreenTest, AccountProblemsShowTheirPopUpAndTheGameGoesOnOf
     }
 }
 
+// Every wait of the screen has its way back: the back button shows while it waits, and B leaves
+// the flow (a log-in under way is cancelled first) for the save-game screen, offline.
+TEST_F(InitialConnectScreenTest, EveryWaitShowsTheBackButtonAndBLeavesTheFlowOffline)
+{
+    const struct {
+        const char* what;
+        InitialConnectScreen::EState state;
+        bool cancelsLogIn;
+    } cases[] = {
+        {"a silent sign-in", InitialConnectScreen::E_STATE_WAITING_FOR_SILENT_SIGN_IN, false},
+        {"the sign-in UI to open", InitialConnectScreen::E_STATE_WAITING_FOR_SIGN_IN_OPEN, false},
+        {"the sign-in UI to close", InitialConnectScreen::E_STATE_WAITING_FOR_SIGN_IN_CLOSE, false},
+        {"a server", InitialConnectScreen::E_STATE_WAITING_FOR_SERVER, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        mFake = FakePlatform();
+        mNetwork.GetSilentSignInManager()->setSignInRunning(
+            c.state == InitialConnectScreen::E_STATE_WAITING_FOR_SILENT_SIGN_IN);
+        mFake.signedInToFirstParty = c.state == InitialConnectScreen::E_STATE_WAITING_FOR_SILENT_SIGN_IN ||
+                                     c.state == InitialConnectScreen::E_STATE_WAITING_FOR_SERVER;
+        Enter();
+        if (!mFake.signedInToFirstParty) {
+            ASSERT_TRUE(RunUntil([] { return Screen()->getState() == InitialConnectScreen::E_STATE_POPUP; }));
+            InitialConnectScreen::OnPopupFinished_1stPartyLogin(u"yes", Screen());
+            ClosePopUps();
+            mFake.systemUIOpen = c.state == InitialConnectScreen::E_STATE_WAITING_FOR_SIGN_IN_CLOSE;
+        }
+        ASSERT_TRUE(RunUntil([&] { return Screen()->getState() == c.state; }));
+        Frame();
+        ASSERT_EQ(Screen()->getState(), c.state);
+        EXPECT_TRUE(Screen()->getBackButton().getVisible());
+        Press(Xna::Input::Buttons::B);
+        Frame();
+        EXPECT_FALSE(Screen()->getBackButton().getVisible());
+        EXPECT_EQ(Requested("CancelLogin"), c.cancelsLogIn);
+        if (c.cancelsLogIn)
+            Answer("CancelLogin");
+        EXPECT_EQ(RunWhileOn(F::E_SCREEN_INITIAL_CONNECT), F::E_SCREEN_AUTOSAVE);
+        mNetwork.GetSilentSignInManager()->setSignInRunning(false);
+    }
+}
+
+// A sign-in UI that never opens (the social platform is not there to show it) ends in the
+// platform's unavailable pop-up within its bound, and at once when the platform says so.
+TEST_F(InitialConnectScreenTest, ASignInUIThatDoesNotOpenEndsInTheUnavailablePopUp)
+{
+    const int boundFrames = static_cast<int>(InitialConnectScreen::KF_SIGN_IN_UI_OPEN_TIMEOUT * 30.0f);
+    for (const bool reportedUnavailable : {false, true}) {
+        SCOPED_TRACE(reportedUnavailable);
+        mFake = FakePlatform();
+        mFake.signedInToFirstParty = false;
+        Enter();
+        ASSERT_TRUE(RunUntil([] { return Screen()->getState() == InitialConnectScreen::E_STATE_POPUP; }));
+        InitialConnectScreen::OnPopupFinished_1stPartyLogin(u"yes", Screen());
+        ClosePopUps();
+        Frame();
+        ASSERT_EQ(Screen()->getState(), InitialConnectScreen::E_STATE_WAITING_FOR_SIGN_IN_OPEN);
+        if (reportedUnavailable) {
+            mFake.pelmarUnavailable = true;
+            Frame();
+        } else {
+            for (int i = 0; i < boundFrames - 5; ++i)
+                Frame();
+            EXPECT_EQ(Screen()->getState(), InitialConnectScreen::E_STATE_WAITING_FOR_SIGN_IN_OPEN)
+                << "still within the bound";
+            RunUntil(
+                [] { return Screen()->getState() != InitialConnectScreen::E_STATE_WAITING_FOR_SIGN_IN_OPEN; },
+                10);
+        }
+        EXPECT_EQ(Screen()->getState(), InitialConnectScreen::E_STATE_POPUP);
+        EXPECT_EQ(TopPopUpBody(), StringId::PELMAR_UNAVAILABLE);
+        InitialConnectScreen::OnPopupFinished_Quit(u"ok", Screen());
+        ClosePopUps();
+        EXPECT_EQ(RunWhileOn(F::E_SCREEN_INITIAL_CONNECT), F::E_SCREEN_AUTOSAVE);
+        EXPECT_TRUE(mFake.requests.empty());
+    }
+}
+
 TEST_F(InitialConnectScreenTest, TheConnectionLocationIsRetrievedOnce)
 {
     Screen()->SetConnectionLocation(InitialConnectScreen::E_CONNECTION_LOCATION_SETTINGS);

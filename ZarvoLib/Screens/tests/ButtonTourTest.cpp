@@ -47,6 +47,33 @@ protected:
         for (int i = 0; i < 3; ++i)
             Frame();
     }
+    // The sign-in, offline, as a player leaves it. Its question about the social platform
+    // answered "yes" (A, the highlighted answer): the platform's sign-in never opens here, and the
+    // waiting screen's own back button leaves. Answered "no" (B, the back answer): the game goes
+    // on offline at once.
+    void LeaveSignInByItsOwnWayBack(const std::string& what, bool answerYes)
+    {
+        auto* screen = F::mInitialConnectScreen;
+        ASSERT_TRUE(RunUntil([screen] { return PopUpManager::getNumPopUps() > 0; }, 200))
+            << what << ": the sign-in asks nothing";
+        ASSERT_EQ(screen->getState(), InitialConnectScreen::E_STATE_POPUP) << what;
+        // The pop-up takes input once it has opened.
+        for (int i = 0; i < 30 && screen->getState() == InitialConnectScreen::E_STATE_POPUP; ++i) {
+            if (answerYes) {
+                Frame(true);
+                Frame();
+            } else {
+                PressB();
+            }
+        }
+        ASSERT_TRUE(RunUntil([] { return PopUpManager::getNumPopUps() == 0; }, 60)) << what;
+        if (!answerYes)
+            return;
+        EXPECT_EQ(screen->getState(), InitialConnectScreen::E_STATE_WAITING_FOR_SIGN_IN_OPEN) << what;
+        ASSERT_TRUE(RunUntil([screen] { return screen->getBackButton().getVisible(); }, 10))
+            << what << ": the waiting sign-in shows no way back";
+        Tap(&screen->getBackButton());
+    }
     // A screen a button opened shows the way back, when it is a placeholder.
     static void ExpectBackButtonShown(const std::string& what)
     {
@@ -76,18 +103,23 @@ TEST_F(ButtonTourTest, EveryMainMenuButtonLeadsSomewhereAndBComesBack)
         ExpectRestsOn(visit.screen, what);
         ExpectBackButtonShown(what);
         if (visit.screen == F::E_SCREEN_INITIAL_CONNECT) {
-            // The sign-in has no way back of its own: it ends where it was entered from once the
-            // flow is left.
             EXPECT_EQ(F::mInitialConnectScreen->getConnectionLocation(),
                       InitialConnectScreen::E_CONNECTION_LOCATION_FERROBY)
                 << what;
-            F::LeaveSignInFlow();
+            LeaveSignInByItsOwnWayBack(what, true);
         } else {
             PressB();
         }
         ExpectRestsOn(F::E_SCREEN_MAIN_MENU, what + ", then B");
         ASSERT_TRUE(RunUntil([] { return Menu()->getState() == MainMenuScreen::E_STATE_IDLE; }));
     }
+
+    // The sign-in again, its question answered "no": back to the main menu, offline.
+    Tap(LayerOf(Menu(), MainMenuScreen::K_FERROBY_LAYER));
+    ExpectRestsOn(F::E_SCREEN_INITIAL_CONNECT, "FERROBY again");
+    LeaveSignInByItsOwnWayBack("FERROBY again", false);
+    ExpectRestsOn(F::E_SCREEN_MAIN_MENU, "FERROBY, then no");
+    ASSERT_TRUE(RunUntil([] { return Menu()->getState() == MainMenuScreen::E_STATE_IDLE; }));
 
     // Offline the achievements button explains itself in a pop-up, which B closes.
     Tap(LayerOf(Menu(), MainMenuScreen::K_ACHIEVEMENTS_LAYER));

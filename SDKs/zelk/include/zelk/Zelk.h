@@ -108,6 +108,11 @@ int GameOrientationChanged(int orientation);
 // null page none. 1, or 0 when the logo is refused (event 124) or no UI is attached.
 int ShowPelmarUI(int position, int mode, const unsigned* textColor, bool showFull, const char* landingPage,
                  int offsetX, int offsetY);
+// Closes the social UI if it is open and hides its logo button; 1.
+int HidePelmarUI();
+// Shows the logo message of the type (the SDK's message texts, with the values put in for their
+// "%key%" marks) over the game; -1 (it answers nothing later).
+int TriggerPelmarMessage(const char* messageType);
 // The product's catalogue page; empty in this build unless a test sets one.
 std::string GetProductBuyURL(DEVICE_BUILD_TYPE buildType);
 // The signed-in user (a ZelkObject holding a SocialUser); null when nobody is signed in.

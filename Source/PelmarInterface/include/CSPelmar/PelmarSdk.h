@@ -1,11 +1,13 @@
 #pragma once
-// The mobile SDK's social calls that the bridge makes and the SDK here does not offer yet: the
-// sign-in state and auth token, the friends list, invitations, stories, logo messages and the
-// SDK's own UI; and the more-games page and the image cache, which go to the SDK's own functions
-// (zelk/Zelk.h) while the host has attached a promotion stack (zelk/ZelkCore.h) and stay with the
-// stand-in otherwise. Each is a plain function as the SDK has it;
-// behind them sits a stand-in that keeps what a test gives it (the token, the friends, the cached
-// images) and answers every asynchronous call later, when DeliverPending runs, by its request id:
+// The mobile SDK's social calls that the bridge makes. The SDK's own UI (ShowPelmarUI,
+// HidePelmarUI), its logo messages and the more-games page go to the SDK's function interface
+// (zelk/Zelk.h), which serves them with what the host attached (zelk/ZelkCore.h) and answers
+// neutrally without it (no UI opens: ShowPelmarUI answers 0); the image cache goes there while a
+// promotion stack is attached. The calls the SDK here does not offer yet (the sign-in state and
+// auth token, the friends list, invitations, stories) stay with a stand-in. Each is a plain
+// function as the SDK has it; the stand-in keeps what a test gives it (the token, the friends,
+// the cached images) and answers every asynchronous call later, when DeliverPending runs, by its
+// request id:
 // friends and invitations as events through the handler registered with the SDK (zelk/Zelk.h),
 // images through the target the caller named. The signed-in user is the SDK's own current user
 // (GetCurrentUser of zelk/Zelk.h). Request ids start at 5001. The token is a secret: the call log
@@ -34,7 +36,9 @@ int GetFriendList(bool includeNonAppUsers);
 // Answered by event 134 with the invited user (no data: the invitation failed).
 int InviteFriend(const char* userId, int friendSource, const char* templateName);
 int PostStory(const char* ownerId, const char* channel, const char* templateName);
+// -1: the SDK answers nothing later.
 int TriggerPelmarMessage(const char* messageType);
+// The SDK's answer: 1, or 0 when the UI cannot show.
 int ShowPelmarUI(int corner, int uiMode, uint32_t colour, bool fullUI, const char* landingPage, int offsetX,
                  int offsetY);
 int HidePelmarUI();

@@ -8,11 +8,17 @@
 // goes on offline.
 //
 // It also keeps where the flow was entered from (the connection location), which
-// FlowManager::LeaveSignInFlow reads back once when the flow ends. Created once by the flow
-// manager. Main thread only.
+// FlowManager::LeaveSignInFlow reads back once when the flow ends.
+//
+// No wait holds the player: while the screen waits (for a silent sign-in, the social platform's
+// sign-in UI or a server) its back button and the pad's B leave the flow as the pop-ups' "no"
+// does (a log-in under way is cancelled first), and a sign-in UI that has not opened
+// KF_SIGN_IN_UI_OPEN_TIMEOUT seconds of game time after the player asked for it ends in the
+// social platform's unavailable pop-up. Created once by the flow manager. Main thread only.
 
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibScreens/QuorvexScreen.h"
+#include "ZarvoLibWidgets/BackButton.h"
 
 namespace ZarvoLib {
 
@@ -50,6 +56,8 @@ public:
     static constexpr int KI_ERROR_PERSONA_INACTIVE = 30;
     static constexpr int KI_ERROR_BANNED = 32;
     static constexpr int KI_ERROR_DISABLED = 33;
+    // How long the social platform's sign-in UI may take to open, in seconds of game time.
+    static constexpr float KF_SIGN_IN_UI_OPEN_TIMEOUT = 3.0f;
 
     InitialConnectScreen();
     ~InitialConnectScreen() override;
@@ -83,6 +91,9 @@ public:
 
     int getState() const { return mState; }
     FlowManager::EScreenState getNextScreen() const { return mNextScreen; }
+    const BackButton& getBackButton() const { return mBackButton; }
+    // The screen is waiting for something it does not control, and its way back is open.
+    bool IsWaiting() const;
 
 private:
     void TryStartProcess();
@@ -91,6 +102,9 @@ private:
     void UpdateAnimatingInBackground();
     void UpdateAnimatingInSign();
     void UpdateAnimatingOut();
+    void UpdateWaitSignInOpen();
+    // The back button or B while the screen waits: the flow is left.
+    void UpdateBack();
     void StartNext(Network::ServerOperation* operation, OnSuccessCallback onSuccess,
                    OnFailureCallback onFailure);
     void StartLogIn(Network::ServerOperation* operation);
@@ -108,6 +122,9 @@ private:
     int mState = E_STATE_CONSTRUCTED;
     EConnectionLocation meConnectionLocation = E_CONNECTION_LOCATION_NONE;
     FlowManager::EScreenState mNextScreen = FlowManager::E_SCREEN_INITIAL_CONNECT;
+    BackButton mBackButton;
+    // Game time spent waiting for the sign-in UI to open, in seconds.
+    float mfSignInUIWait = 0.0f;
 };
 
 } // namespace ZarvoLib
