@@ -1,6 +1,8 @@
 // The timed mode's level music in the mix a headless run writes: the committed endless1 script,
 // played once as it is and once with the user's own music playing (so no level music starts),
-// gives a mix in which the first band's cue is heard where the clock starts.
+// gives a mix in which the first band's cue is heard where the clock starts. And the menus' music
+// plays from the main menu through the event page whether the data set's folder is given as an
+// absolute path or relative to the folder the run starts in (as the windowed ./run gives it).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -93,6 +95,38 @@ TEST(LevelMusic, TheTimedModesFirstBandCueIsHeardWhenTheClockStarts)
     EXPECT_GT(music, -30.0) << "the music adds " << music << " dB";
     // Before the clock starts no band cue plays: both runs are alike.
     EXPECT_NEAR(Loudness(withMusic, 15.0, 15.25), Loudness(withoutMusic, 15.0, 15.25), 1.0);
+}
+
+TEST(MenuMusic, PlaysWithTheDataSetGivenByARelativePath)
+{
+    TestSupport::TempDir home{"menu-music"};
+    std::string error;
+    ASSERT_TRUE(TestSupport::CopyDefaultDataSet(home.Path() / "zarvo.app", &error)) << error;
+    // PLAY once the main menu rests, then WINDRUSH's card: its event page is up at frame 680.
+    const std::string script = home.WriteFile("script.txt", "400 began 267 120\n401 ended 267 120\n"
+                                                            "540 began 240 160\n541 ended 240 160\n");
+    const auto play = [&](const std::string& bundle, const std::string& name) {
+        const fs::path wav = home.Path() / (name + ".wav");
+        const fs::path missing = home.Path() / (name + "-missing.txt");
+        ProgramRun::RunSettings settings;
+        settings.mDirectory = home.Path().string();
+        const Outcome outcome =
+            ProgramRun::RunProgram(ZARVO_PROGRAM,
+                                   {"--home", home.Path().string(), "--bundle", bundle, "--clock", "stepped",
+                                    "--headless", "--draw-captures-only", "--frames", "681", "--touch-script",
+                                    script, "--audio-wav", wav.string(), "--missing-files", missing.string()},
+                                   settings);
+        EXPECT_EQ(outcome.miExitCode, 0) << outcome.mErr;
+        EXPECT_EQ(TestSupport::ReadFile(missing), "") << name << ": the data set has every file asked for";
+        return TestSupport::ReadFile(wav);
+    };
+    const std::string relative = play("zarvo.app", "relative");
+    const std::string absolute = play((home.Path() / "zarvo.app").string(), "absolute");
+    // From the main menu at rest (frame 380, 12.7 s) to the event page (frame 680, 22.7 s) the music
+    // is the menus' one sound but for the taps' clicks.
+    const double heard = Loudness(relative, 12.7, 22.6);
+    EXPECT_GT(heard, -40.0) << "the music plays with a relative data set path";
+    EXPECT_NEAR(heard, Loudness(absolute, 12.7, 22.6), 0.5) << "as loud as with an absolute path";
 }
 
 } // namespace

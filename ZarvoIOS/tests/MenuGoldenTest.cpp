@@ -1,6 +1,7 @@
 // The front end as a player first sees it, drawn by the program on the default data set with the
 // stepped clock: the main menu at rest, the location strip after PLAY, and WINDRUSH's event page
-// after a tap on its card, each frame compared with a golden image.
+// after a tap on its card, each frame compared with a golden image; and the settings opened from
+// the pause menu of a level, drawn with their sliders and subtitles switch as from the main menu.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,6 +56,38 @@ TEST(MenuGolden, TheMainMenuTheLocationStripAndAnEventPageMatchTheirGoldens)
             image, std::string(ZARVO_SOURCE_DIR "/ZarvoIOS/tests/golden/") + shot.golden, 2);
         EXPECT_TRUE(result.mbMatched) << shot.golden << ": " << result.mMessage;
     }
+}
+
+// The settings opened from a level's pause menu: play's texture sheets are resident then, not the
+// menus', and the page still shows its panel with the three sliders and the subtitles switch.
+TEST(MenuGolden, TheSettingsOpenedFromThePauseMenuMatchTheirGolden)
+{
+    TestSupport::TempDir home{"pause-settings-golden"};
+    std::string dataError;
+    ASSERT_TRUE(TestSupport::CopyDefaultDataSet(home.Path() / "zarvo.app", &dataError)) << dataError;
+    const fs::path frames = home.Path() / "frames";
+    // Continue from the level load and from the event card, the pause button while the level plays,
+    // then the pause menu's settings button.
+    const std::string script = home.WriteFile("script.txt", "360 began 300 280\n"
+                                                            "361 ended 300 280\n"
+                                                            "400 began 240 206\n"
+                                                            "401 ended 240 206\n"
+                                                            "560 began 465 37\n"
+                                                            "561 ended 465 37\n"
+                                                            "620 began 245 267\n"
+                                                            "621 ended 245 267\n");
+    const ProgramRun::Outcome run = ProgramRun::RunProgram(
+        ZARVO_PROGRAM, {"--home", home.Path().string(), "--clock", "stepped", "--headless", "--level",
+                        "classic1", "--frames", "701", "--capture-every", "700", "--capture-dir",
+                        frames.string(), "--draw-captures-only", "--touch-script", script});
+    ProgramRun::ExpectNoSanitizerReports(run);
+    ASSERT_EQ(run.miExitCode, 0) << run.mErr;
+    Platform::RgbaImage image;
+    std::string error;
+    ASSERT_TRUE(Platform::ReadPng((frames / "frame_00000700.png").string(), &image, &error)) << error;
+    const Platform::GoldenResult result = Platform::CompareWithGolden(
+        image, std::string(ZARVO_SOURCE_DIR "/ZarvoIOS/tests/golden/pause_settings.png"), 2);
+    EXPECT_TRUE(result.mbMatched) << result.mMessage;
 }
 
 } // namespace

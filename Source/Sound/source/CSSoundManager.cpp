@@ -3,6 +3,7 @@
 #include <new>
 
 #include "Platform/LogText.h"
+#include "Platform/MissingFiles.h"
 #include "Platform/TimeBase.h"
 #include "VyThread/ThreadTime.h"
 #include "VyAudioCore/core/Param.h"
@@ -15,6 +16,7 @@
 #include "VyAudioCore/output/Dac.h"
 #include "VyAudioCore/players/StreamPool.h"
 #include "job_manager/EntryPoint.h"
+#include "qmfilesystem/DeviceDriver.h"
 #include "qmfilesystem/Manager.h"
 
 namespace CSSound {
@@ -38,6 +40,18 @@ constexpr unsigned K_MAX_DAC_PARAMS = 4;
 constexpr long K_RELEASE_RETRY_NANOSECONDS = 1000000;
 
 enum EMasterPlugIn : unsigned { E_MASTER_SUBMIX = 0, E_MASTER_DAC = 1 };
+
+// The streamed sounds' file system tells its errors here: a sound file that is not there is named
+// once in the log and in the missing-files list, as every other layer does; the answer (retry a
+// failed read) stays the file system's own.
+int ReportStreamedFileError(int errorCode, int operation, qm::core::filesys::DeviceDriver* driver,
+                            const char* path)
+{
+    if (operation == qm::core::filesys::kErrorOpen && path != nullptr &&
+        Platform::ReportIfMissing(path, errorCode))
+        Platform::Log("Sound: '%s' is missing; it plays as silence", path);
+    return qm::core::filesys::Manager::DefaultErrorHandler(errorCode, operation, driver, path);
+}
 
 } // namespace
 
@@ -86,8 +100,12 @@ bool CSSoundManager::CreateEngine(Vy::Allocator::ICoreAllocator* allocator, Vy::
         mpFileSystemOptions->mbChangeWorkingDirectory = false;
     }
     if (!qm::core::filesys::Manager::GetInstance()) {
-        mbOwnsFileSystem = qm::core::filesys::Manager::CreateInstance(*mpFileSystemOptions) != nullptr;
-        if (!mbOwnsFileSystem)
+        qm::core::filesys::Manager* fileSystem =
+            qm::core::filesys::Manager::CreateInstance(*mpFileSystemOptions);
+        mbOwnsFileSystem = fileSystem != nullptr;
+        if (fileSystem)
+            fileSystem->SetErrorHandler(&ReportStreamedFileError);
+        else
             Platform::LogOnce("Sound: the file system could not be started; streamed sounds stay silent");
     }
 

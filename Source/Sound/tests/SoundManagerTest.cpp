@@ -1,6 +1,6 @@
 // The platform sound manager on the real audio engine: its set-up and release, the slots' wanted
-// states turned into voice commands (gain, pitch, pan, pausing, looping), the 160 voices, and the
-// half-full command buffer that holds the slots back.
+// states turned into voice commands (gain, pitch, pan, pausing, looping), the 160 voices, the
+// half-full command buffer that holds the slots back, and a streamed sound whose file is missing.
 
 #include "SoundFixture.h"
 
@@ -11,10 +11,13 @@
 #include "VyAudioCore/players/StreamPool.h"
 #include "VyAudioCore/routing/Buses.h"
 #include "VyAudioCore/routing/Panners2D.h"
+#include "Platform/MissingFiles.h"
+#include "TestSupport/ReadFile.h"
 #include "qmfilesystem/Manager.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace SoundTest {
 namespace {
@@ -372,6 +375,37 @@ TEST_F(SoundManagerTest, SlotsAreTakenLowestFirstAndASoundThatDidNotLoadKeepsIts
     Frame();
     EXPECT_EQ(missing->meState, SoundEffectInstance::E_STATE_STOPPED);
     EXPECT_EQ(missing->mpVoice, nullptr);
+}
+
+// A streamed sound (the music) whose file is not there plays as silence: its path is named once in
+// the log and once in the missing-files list, however often it is played.
+TEST_F(SoundManagerTest, AStreamedSoundWhoseFileIsMissingIsNamedOnceInTheLogAndTheList)
+{
+    const std::string list = (mHome.Path() / "missing.txt").string();
+    Platform::SetMissingFileLog(list);
+    const std::string path = (mHome.Path() / "AUDIO" / "MUSIC" / "GONE.SPS").string();
+    testing::internal::CaptureStderr();
+    for (int play = 0; play < 2; ++play) {
+        SoundEffectInstance* slot = mManager.GetFreeSoundEffectInstance(nullptr);
+        ASSERT_NE(slot, nullptr);
+        CSSound::Content content;
+        content.Set(path.c_str(), 0, 2);
+        slot->AttachContent(content);
+        slot->mbStopRequested = true;
+        slot->meState = SoundEffectInstance::E_STATE_PLAYING;
+        for (int frame = 0; frame < 200 && TestSupport::ReadFile(list).empty(); ++frame)
+            Frame();
+        for (int frame = 0; frame < 20; ++frame)
+            Frame();
+        slot->DetachContent();
+        Frame();
+    }
+    const std::string log = testing::internal::GetCapturedStderr();
+    Platform::SetMissingFileLog("");
+    EXPECT_EQ(TestSupport::ReadFile(list), path + "\n");
+    const size_t named = log.find(path);
+    ASSERT_NE(named, std::string::npos) << log;
+    EXPECT_EQ(log.find(path, named + 1), std::string::npos) << "named once: " << log;
 }
 
 TEST_F(SoundManagerTest, SlotsWaitWhileTheCommandBufferIsHalfFull)

@@ -24,9 +24,10 @@ std::vector<PagePlan> Plans()
 {
     return {
         {"GLOBALHIRES_SHARED", SheetFamily::GLOBAL, {SharedInterfaceArt, VehicleIconArt, ButtonArt}},
+        // The settings open from the main menu and from the pause menu of a level alike.
+        {"GLOBALHIRES_SETTINGS", SheetFamily::GLOBAL, {SettingsArt}},
         {"UIHIRES_MENUS", SheetFamily::FRONT_END, {MenuArt}},
         {"UIHIRES_EVENTS", SheetFamily::FRONT_END, {EventStripArt}},
-        {"UIHIRES_SETTINGS", SheetFamily::FRONT_END, {SettingsArt}},
         {"UIHIRES_FERROBY", SheetFamily::FRONT_END, {FerrobyArt}},
         {"INGAMEHIRES_HUD", SheetFamily::IN_GAME, {HudArt, FeatureIconArt}},
         {"INGAMEHIRES_EXPLOSIONS", SheetFamily::IN_GAME, {ExplosionFrameArt, [] { return EffectArt(true); }}},

@@ -1035,14 +1035,11 @@ constexpr NamedText kTexts[] = {
     {u"TITLE_SCREEN_LEGAL",
      u"Copyright Vy. Zarvo and the Zarvo logo are trademarks of Quenlaris Games. All rights reserved."},
     {u"TOLL", u"TOLL"},
-    {u"TUTORIAL_IOS_BODY_1", u"Drag to steer your car into the junction, and crash into the traffic to cause "
-                             u"all the damage you can."},
-    {u"TUTORIAL_IOS_BODY_2", u"Your car is flying! Drag to steer it back into the traffic, and tap when the "
-                             u"smashbreaker is charged to blast it again."},
-    {u"TUTORIAL_IOS_BODY_3", u"A vehicle got away! Wreck the traffic before it leaves the junction: when "
-                             u"more than four vehicles escape, the zudav is over."},
-    {u"TUTORIAL_IOS_BODY_4", u"A vehicle got away! Every vehicle that leaves the junction is one less to "
-                             u"wreck, so catch them before they escape."},
+    {u"TUTORIAL_IOS_BODY_1", u"Drag to steer your car into the junction and crash into the traffic!"},
+    {u"TUTORIAL_IOS_BODY_2",
+     u"Your car is flying! Drag to steer it, and tap when the smashbreaker is charged."},
+    {u"TUTORIAL_IOS_BODY_3", u"A vehicle got away! If more than four vehicles escape, the zudav is over."},
+    {u"TUTORIAL_IOS_BODY_4", u"A vehicle got away! Every escape is one less to wreck, so catch them all."},
     {u"TUTORIAL_IOS_TITLE_1", u"DRIVE IN"},
     {u"TUTORIAL_IOS_TITLE_2", u"AFTERFLICK"},
     {u"TUTORIAL_IOS_TITLE_3", u"ESCAPES"},

@@ -1828,17 +1828,13 @@ constexpr NamedText kTexts[] = {
     {u"TITLE_SCREEN_LEGAL", u"Copyright Vy. Zarvo et le logo Zarvo sont des marques de Quenlaris Games. Tous "
                             u"droits r\u00e9serv\u00e9s."},
     {u"TOLL", u"P\u00c9AGE"},
-    {u"TUTORIAL_IOS_BODY_1", u"Faites glisser pour diriger votre voiture vers le carrefour, et foncez dans "
-                             u"la circulation pour causer un maximum de d\u00e9g\u00e2ts."},
+    {u"TUTORIAL_IOS_BODY_1", u"Glissez pour diriger votre voiture et foncez dans la circulation!"},
     {u"TUTORIAL_IOS_BODY_2",
-     u"Votre voiture vole! Faites glisser pour la ramener dans la circulation, et touchez l'\u00e9cran quand "
-     u"le casse-tout est charg\u00e9 pour la faire exploser \u00e0 nouveau."},
+     u"Votre voiture vole! Glissez pour la diriger, touchez quand le casse-tout est charg\u00e9."},
     {u"TUTORIAL_IOS_BODY_3",
-     u"Un v\u00e9hicule s'est \u00e9chapp\u00e9! D\u00e9molissez la circulation avant qu'elle ne quitte le "
-     u"carrefour: au-del\u00e0 de quatre v\u00e9hicules enfuis, le zudav est termin\u00e9."},
+     u"Un v\u00e9hicule s'est \u00e9chapp\u00e9! Au-del\u00e0 de quatre fuites, le zudav est termin\u00e9."},
     {u"TUTORIAL_IOS_BODY_4",
-     u"Un v\u00e9hicule s'est \u00e9chapp\u00e9! Chaque v\u00e9hicule qui quitte le carrefour, c'est un de "
-     u"moins \u00e0 d\u00e9molir: rattrapez-les avant qu'ils ne s'\u00e9chappent."},
+     u"Un v\u00e9hicule s'est \u00e9chapp\u00e9! Chaque fuite en fait un de moins: rattrapez-les!"},
     {u"TUTORIAL_IOS_TITLE_1", u"FONCEZ"},
     {u"TUTORIAL_IOS_TITLE_2", u"VOL DIRIG\u00c9"},
     {u"TUTORIAL_IOS_TITLE_3", u"FUITES"},

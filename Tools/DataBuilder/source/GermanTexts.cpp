@@ -1786,14 +1786,11 @@ constexpr NamedText kTexts[] = {
     {u"TITLE_SCREEN_LEGAL",
      u"Copyright Vy. Zarvo und das Zarvo-Logo sind Marken von Quenlaris Games. Alle Rechte vorbehalten."},
     {u"TOLL", u"MAUT"},
-    {u"TUTORIAL_IOS_BODY_1", u"Zieh, um dein Auto in die Kreuzung zu lenken, und krach in den Verkehr, um "
-                             u"so viel Schaden wie m\u00f6glich anzurichten."},
-    {u"TUTORIAL_IOS_BODY_2", u"Dein Auto fliegt! Zieh, um es zur\u00fcck in den Verkehr zu lenken, und "
-                             u"tippe, wenn der Smashbreaker geladen ist, um es erneut zu sprengen."},
-    {u"TUTORIAL_IOS_BODY_3", u"Ein Fahrzeug ist entkommen! Schrotte den Verkehr, bevor er die Kreuzung "
-                             u"verl\u00e4sst: Entkommen mehr als vier Fahrzeuge, ist der Zudav vorbei."},
-    {u"TUTORIAL_IOS_BODY_4", u"Ein Fahrzeug ist entkommen! Jedes Fahrzeug, das die Kreuzung verl\u00e4sst, "
-                             u"ist eins weniger zum Schrotten. Erwisch sie also, bevor sie entkommen."},
+    {u"TUTORIAL_IOS_BODY_1", u"Zieh, um dein Auto in die Kreuzung zu lenken, und krach in den Verkehr!"},
+    {u"TUTORIAL_IOS_BODY_2",
+     u"Dein Auto fliegt! Zieh zum Lenken und tippe, wenn der Smashbreaker geladen ist."},
+    {u"TUTORIAL_IOS_BODY_3", u"Ein Fahrzeug ist entkommen! Entkommen mehr als vier, ist der Zudav vorbei."},
+    {u"TUTORIAL_IOS_BODY_4", u"Ein Fahrzeug ist entkommen! Jede Flucht ist eins weniger zum Schrotten."},
     {u"TUTORIAL_IOS_TITLE_1", u"REINFAHREN"},
     {u"TUTORIAL_IOS_TITLE_2", u"AFTERFLICK"},
     {u"TUTORIAL_IOS_TITLE_3", u"FLUCHTEN"},

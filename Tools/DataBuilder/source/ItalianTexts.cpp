@@ -1744,14 +1744,13 @@ constexpr NamedText kTexts[] = {
     {u"TITLE_SCREEN_LEGAL",
      u"Copyright Vy. Zarvo e il logo Zarvo sono marchi di Quenlaris Games. Tutti i diritti riservati."},
     {u"TOLL", u"PEDAGGIO"},
-    {u"TUTORIAL_IOS_BODY_1", u"Trascina per guidare la tua auto nell'incrocio e schiantati contro il "
-                             u"traffico per fare pi\u00f9 danni possibile."},
-    {u"TUTORIAL_IOS_BODY_2", u"La tua auto vola! Trascina per riportarla nel traffico e tocca quando lo "
-                             u"smashbreaker \u00e8 carico per farla esplodere di nuovo."},
-    {u"TUTORIAL_IOS_BODY_3", u"Un veicolo \u00e8 scappato! Sfascia il traffico prima che lasci l'incrocio: "
-                             u"se scappano pi\u00f9 di quattro veicoli, lo zudav \u00e8 finito."},
-    {u"TUTORIAL_IOS_BODY_4", u"Un veicolo \u00e8 scappato! Ogni veicolo che lascia l'incrocio \u00e8 uno in "
-                             u"meno da sfasciare, quindi prendili prima che fuggano."},
+    {u"TUTORIAL_IOS_BODY_1", u"Trascina per guidare l'auto nell'incrocio e schiantati contro il traffico!"},
+    {u"TUTORIAL_IOS_BODY_2",
+     u"La tua auto vola! Trascina per guidarla e tocca quando lo smashbreaker \u00e8 carico."},
+    {u"TUTORIAL_IOS_BODY_3",
+     u"Un veicolo \u00e8 scappato! Se scappano pi\u00f9 di quattro veicoli, lo zudav \u00e8 finito."},
+    {u"TUTORIAL_IOS_BODY_4",
+     u"Un veicolo \u00e8 scappato! Ogni fuga \u00e8 uno in meno da sfasciare: prendili!"},
     {u"TUTORIAL_IOS_TITLE_1", u"LANCIATI"},
     {u"TUTORIAL_IOS_TITLE_2", u"AFTERFLICK"},
     {u"TUTORIAL_IOS_TITLE_3", u"FUGHE"},

@@ -1797,16 +1797,12 @@ constexpr NamedText kTexts[] = {
     {u"TITLE_SCREEN_LEGAL", u"Copyright Vy. Zarvo y el logotipo de Zarvo son marcas comerciales de Quenlaris "
                             u"Games. Todos los derechos reservados."},
     {u"TOLL", u"PEAJE"},
-    {u"TUTORIAL_IOS_BODY_1", u"Arrastra para llevar tu coche al cruce y choca contra el tr\u00e1fico para "
-                             u"causar todo el da\u00f1o que puedas."},
-    {u"TUTORIAL_IOS_BODY_2", u"\u00a1Tu coche est\u00e1 volando! Arrastra para devolverlo al tr\u00e1fico y "
-                             u"toca cuando el rompetodo est\u00e9 cargado para volver a hacerlo estallar."},
+    {u"TUTORIAL_IOS_BODY_1", u"Arrastra para llevar tu coche al cruce y choca contra el tr\u00e1fico."},
+    {u"TUTORIAL_IOS_BODY_2",
+     u"\u00a1Tu coche vuela! Arrastra para guiarlo y toca cuando el rompetodo est\u00e9 cargado."},
     {u"TUTORIAL_IOS_BODY_3",
-     u"\u00a1Se ha escapado un veh\u00edculo! Destroza el tr\u00e1fico antes de que salga del cruce: si se "
-     u"escapan m\u00e1s de cuatro veh\u00edculos, se acaba el zudav."},
-    {u"TUTORIAL_IOS_BODY_4",
-     u"\u00a1Se ha escapado un veh\u00edculo! Cada veh\u00edculo que sale del cruce es uno menos que "
-     u"destrozar, as\u00ed que atr\u00e1palos antes de que escapen."},
+     u"\u00a1Se ha escapado un veh\u00edculo! Si escapan m\u00e1s de cuatro, se acaba el zudav."},
+    {u"TUTORIAL_IOS_BODY_4", u"\u00a1Se ha escapado un veh\u00edculo! Cada fuga es uno menos que destrozar."},
     {u"TUTORIAL_IOS_TITLE_1", u"ENTRADA"},
     {u"TUTORIAL_IOS_TITLE_2", u"PLANEO"},
     {u"TUTORIAL_IOS_TITLE_3", u"FUGAS"},

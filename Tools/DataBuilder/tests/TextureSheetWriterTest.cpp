@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -215,6 +216,24 @@ TEST(DefaultTextureSheets, HoldEveryFrameAndTheLayoutsPicturesUnderNamesTheGameR
         EXPECT_EQ(names.count(path), 1u) << path;
     for (const std::string& path : DataBuilder::DefaultAnimationSharedImagePaths())
         EXPECT_EQ(names.count(path), 1u) << path;
+}
+
+// The settings open from the main menu and from a level's pause menu: every picture they show (the
+// backdrop, the two pages' panels, the sliders' knobs and the check box's tick) lies on a global
+// sheet, resident in the menus and in play alike.
+TEST(DefaultTextureSheets, HoldTheSettingsPicturesOnGlobalSheets)
+{
+    std::map<std::string, SheetFamily> families;
+    for (const SheetPage& page : DataBuilder::MakeDefaultTextureSheets())
+        for (const SheetImage& image : page.images)
+            families[image.name] = page.family;
+    for (const char* name :
+         {"UI/ios_style/ONLINE_BACKGROUND", "UI/ios_style/SETTINGS_BACKING", "UI/ios_style/SETTINGS_BACKING2",
+          "UI/ios_style/SETTINGS_YELLOW_BUTTON", "UI/ios_style/SETTINGS_RED_BUTTON",
+          "UI/ios_style/SETTINGS_BLUE_BUTTON", "UI/ios_style/TICK"}) {
+        ASSERT_EQ(families.count(name), 1u) << name;
+        EXPECT_EQ(families[name], SheetFamily::GLOBAL) << name;
+    }
 }
 
 } // namespace

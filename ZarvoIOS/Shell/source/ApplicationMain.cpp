@@ -397,6 +397,16 @@ void DispatchWindowEvent(const Platform::GameWindow::Event& event, ZarvoIOSAppDe
     }
 }
 
+// The path made absolute (against the working directory the run started in), so that it names the
+// same file whatever a service does with relative names: the streamed sounds' file system reads
+// them from the data set's folder, not from the working directory. Unchanged when that fails.
+std::string AbsolutePath(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
 // The person's folders for a run without --home (XDG base directories), made when missing.
 bool UsePersonalFolders(const std::string& bundle, std::string* error)
 {
@@ -414,7 +424,8 @@ bool UsePersonalFolders(const std::string& bundle, std::string* error)
     // The data folder is the run's home: saves in its Documents, the run's other files beside.
     Platform::Paths::SetHomeDirectory(folders.mData);
     Platform::Paths::SetPreferencesDirectory(folders.mConfig);
-    Platform::Paths::SetBundleDirectory(bundle.empty() ? Platform::Paths::GetAppName() + ".app" : bundle);
+    Platform::Paths::SetBundleDirectory(
+        AbsolutePath(bundle.empty() ? Platform::Paths::GetAppName() + ".app" : bundle));
     return true;
 }
 
@@ -597,13 +608,11 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
     }
 
     if (!options.mHome.empty()) {
-        // Every path of the run is built from the home folder: made absolute, it keeps its
-        // meaning whatever the services do with the working directory.
-        std::error_code absoluteError;
-        const std::filesystem::path home = std::filesystem::absolute(options.mHome, absoluteError);
-        Platform::Paths::SetHomeDirectory(absoluteError ? options.mHome : home.lexically_normal().string());
+        // Every path of the run is built from the home folder and the data set's folder: made
+        // absolute, they keep their meaning whatever the services do with the working directory.
+        Platform::Paths::SetHomeDirectory(AbsolutePath(options.mHome));
         Platform::Paths::SetPreferencesDirectory("");
-        Platform::Paths::SetBundleDirectory(options.mBundle);
+        Platform::Paths::SetBundleDirectory(options.mBundle.empty() ? "" : AbsolutePath(options.mBundle));
     } else if (!UsePersonalFolders(options.mBundle, &error)) {
         std::fprintf(stderr, "zarvo: %s (or give --home)\n", error.c_str());
         return 1;
@@ -616,11 +625,7 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
             return 1;
         }
         std::fclose(list);
-        // Absolute, so that it names the same file whatever the services do with the working directory.
-        std::error_code absoluteError;
-        const std::filesystem::path listPath =
-            std::filesystem::absolute(options.mMissingFiles, absoluteError);
-        Platform::SetMissingFileLog(absoluteError ? options.mMissingFiles : listPath.string());
+        Platform::SetMissingFileLog(AbsolutePath(options.mMissingFiles));
     }
     const std::string dataRoot = Platform::Bundle::GetResourceDirectory();
     if (!std::filesystem::is_directory(dataRoot)) {

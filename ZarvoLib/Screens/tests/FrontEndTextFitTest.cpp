@@ -22,6 +22,7 @@
 #include "ZarvoLibPopUps/PopUp.h"
 #include "ZarvoLibPopUps/PopUpBody.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
+#include "ZarvoLibPopUps/TutorialPopUp.h"
 #include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibProgression/Level.h"
@@ -381,6 +382,63 @@ TEST_P(FrontEndTextFitTest, ThePauseMenusQuestionsFitTheirPanel)
             RunUntil([] { return PopUpManager::getNumPopUps() == 0; }, 10);
         }
         ASSERT_EQ(PopUpManager::getNumPopUps(), 0);
+    }
+}
+
+// The four tutorial cards as play shows them: each title on its plate and each instruction whole
+// (no line left out of its box) on the card's panel, inside its rim and clear of the continue
+// button below it.
+TEST_P(FrontEndTextFitTest, EveryTutorialCardsTextFitsTheCard)
+{
+    // The panel's pale rim, as the data set paints it.
+    constexpr float K_RIM = 3.0f;
+    struct Card {
+        const char16_t* picture;
+        StringId::EStringId title;
+        StringId::EStringId body;
+    };
+    const Card cards[] = {
+        {u"tutorial_drive_in_pop_up", StringId::TUTORIAL_IOS_TITLE_1, StringId::TUTORIAL_IOS_BODY_1},
+        {u"tutorial_flick_pop_up", StringId::TUTORIAL_IOS_TITLE_2, StringId::TUTORIAL_IOS_BODY_2},
+        {u"tutorial_escape_zerurezi_pop_up", StringId::TUTORIAL_IOS_TITLE_3, StringId::TUTORIAL_IOS_BODY_3},
+        {u"tutorial_escape_vovara_pop_up", StringId::TUTORIAL_IOS_TITLE_4, StringId::TUTORIAL_IOS_BODY_4},
+    };
+    StartAtMainMenu();
+    for (const Card& card : cards) {
+        const std::string what = "tutorial card " + TestSupport::Narrow(card.picture);
+        PopUpManager::SpawnTutorialPopUp(card.picture, card.title, card.body);
+        ASSERT_TRUE(RunUntil(
+            [] {
+                const auto* shown = static_cast<const TutorialPopUp*>(PopUpManager::getPopUp(0));
+                return shown && shown->getState() == PopUp::E_STATE_WAITING && shown->getAnimationSet() &&
+                       shown->getAnimationSet()->IsIdling();
+            },
+            120))
+            << what;
+        Frame();
+        const auto& shown = *static_cast<const TutorialPopUp*>(PopUpManager::getPopUp(0));
+        const AnimationSetInstance& layout = *shown.getAnimationSet();
+        const AnimationLayer* panelLayer =
+            layout.GetLayerBySourceName(u"UI\\ios_style\\EVENT_PANEL_INSTRUCTIONS");
+        ASSERT_NE(panelLayer, nullptr);
+        Rect panel = TestSupport::FrameRect(*panelLayer);
+        panel.left += K_RIM;
+        panel.right -= K_RIM;
+        panel.top += K_RIM;
+        panel.bottom -= K_RIM;
+        const CGt2dObjectText& body = shown.getBodyText();
+        EXPECT_FALSE(body.getText().empty()) << what;
+        Expect(what, TestSupport::OwnBoxProblem(shown.getTitle()));
+        Expect(what, TestSupport::OwnBoxProblem(body));
+        Expect(what, TestSupport::InsideProblem(
+                         shown.getTitle(),
+                         TestSupport::FrameRect(*layout.GetLayerBySourceName(TutorialPopUp::K_TITLE_LAYER)),
+                         "its plate"));
+        Expect(what, TestSupport::InsideProblem(body, panel, "the card's panel"));
+        Expect(what, TestSupport::ApartProblem(body, TestSupport::FrameRect(shown.getContinueButton()),
+                                               "the continue button"));
+        PopUpManager::Release();
+        Frame();
     }
 }
 

@@ -3,9 +3,10 @@
 // under the data root by WriteTextureSheets:
 //   GLOBALHIRES_SHARED      global: buttons, pop-up pieces, the screen layouts' pictures, medals,
 //                           tutorial cards, the player vehicles' icons, motion-control pictures
+//   GLOBALHIRES_SETTINGS    global: the settings pages' panels, sliders' knobs and backdrop (the
+//                           settings open from the pause menu during play too)
 //   UIHIRES_MENUS           front end: junction signs, the rivalry feature's logos and autosave
 //                           spinner, badges and name plates of the menus alone
-//   UIHIRES_SETTINGS        front end: the settings pages' panels, sliders' knobs and backdrop
 //   UIHIRES_FERROBY         front end: the Ferroby lists' player pictures, boxes and trophies
 //   INGAMEHIRES_HUD         in game: HUD pieces, HUD message backings and icons, arrows, escape
 //                           counters, the wheel of fortune
