@@ -5,13 +5,16 @@
 #include <cstring>
 #include <mutex>
 #include <set>
+#include <string_view>
 
 namespace Platform {
 namespace {
 
 struct MissingFileState {
     std::mutex mutex;
-    std::set<std::string> reported;
+    // Looked up by the path as given, so asking again about a file already named makes no copy of
+    // its path (a missing file may be asked for every frame).
+    std::set<std::string, std::less<>> reported;
     std::string logPath;
     // The first write to the list that failed; the list is not written after it.
     std::string failure;
@@ -33,8 +36,9 @@ bool ReportMissingFile(const char* path)
     std::string logPath;
     {
         std::lock_guard<std::mutex> lock(state.mutex);
-        if (!state.reported.insert(path).second)
+        if (state.reported.find(std::string_view(path)) != state.reported.end())
             return false;
+        state.reported.emplace(path);
         logPath = state.logPath;
         if (!logPath.empty() && state.failure.empty()) {
             std::FILE* log = std::fopen(logPath.c_str(), "ab");

@@ -187,7 +187,8 @@ TEST_F(ProgramTest, DamagedDataFilesAreNamedOnceWithTheReason)
         ASSERT_GT(bytes.size(), 20u) << c.file;
         switch (c.damage) {
         case EDamage::CutInHalf:
-            bytes.resize(bytes.size() / 2);
+            // Within a line, so a file of lines is cut short too, not merely shorter.
+            bytes.resize(bytes[bytes.size() / 2 - 1] == '\n' ? bytes.size() / 2 - 1 : bytes.size() / 2);
             break;
         case EDamage::FirstBytesFlipped:
             for (size_t i = 0; i < 16; ++i)
