@@ -39,7 +39,11 @@ if(ZARVO_UNITY)
   # cmake/UnitySkip.txt: the sources compiled on their own, one path a line (from the top of the
   # source tree): those that define at file scope a name that another source of their batch defines
   # too, where each file's own copy is the design (the same table or constant in every module).
+  # A line ending in "/" names a folder: every source below it compiles on its own (a library whose
+  # files each keep their own helpers under the same names).
   file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/UnitySkip.txt ZARVO_UNITY_SKIP REGEX "^[^#]")
+  set(ZARVO_UNITY_SKIP_FOLDERS ${ZARVO_UNITY_SKIP})
+  list(FILTER ZARVO_UNITY_SKIP_FOLDERS INCLUDE REGEX "/$")
 endif()
 
 # zarvo_batch(<target>): with ZARVO_UNITY, compiles the target's sources in batches of
@@ -67,7 +71,17 @@ function(zarvo_batch_now target)
     get_filename_component(path ${src} ABSOLUTE BASE_DIR ${source_dir})
     get_filename_component(ext ${path} LAST_EXT)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${path})
+    set(alone OFF)
     if(NOT ext MATCHES "^[.](cpp|c)$" OR rel IN_LIST ZARVO_UNITY_SKIP)
+      set(alone ON)
+    endif()
+    foreach(folder IN LISTS ZARVO_UNITY_SKIP_FOLDERS)
+      string(FIND "${rel}" "${folder}" at)
+      if(at EQUAL 0)
+        set(alone ON)
+      endif()
+    endforeach()
+    if(alone)
       list(APPEND kept ${src})
       continue()
     endif()
