@@ -42,6 +42,8 @@ if(ZARVO_UNITY)
   # A line ending in "/" names a folder: every source below it compiles on its own (a library whose
   # files each keep their own helpers under the same names).
   file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/UnitySkip.txt ZARVO_UNITY_SKIP REGEX "^[^#]")
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                                                     ${PROJECT_SOURCE_DIR}/cmake/UnitySkip.txt)
   set(ZARVO_UNITY_SKIP_FOLDERS ${ZARVO_UNITY_SKIP})
   list(FILTER ZARVO_UNITY_SKIP_FOLDERS INCLUDE REGEX "/$")
 endif()
