@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "DataBuilder/KeyValueFileWriter.h"
@@ -33,8 +32,22 @@ TEST(KeyValueFileWriter, TheDefaultBundleHoldsTheMobileSdkSettings)
         << *environment;
     EXPECT_FALSE(fnd::boolValue(bundle.objectForInfoDictionaryKey("DebugEnabled")));
     EXPECT_GT(fnd::intValue(bundle.objectForInfoDictionaryKey("CacheTime")), 0);
-    EXPECT_TRUE(std::regex_match(fnd::stringValue(bundle.objectForInfoDictionaryKey("CFBundleVersion")),
-                                 std::regex("[0-9]+\\.[0-9]+\\.[0-9]+")));
+    // Three whole numbers joined by dots.
+    const std::string version = fnd::stringValue(bundle.objectForInfoDictionaryKey("CFBundleVersion"));
+    int numbers = 0;
+    bool digits = false;
+    bool wellFormed = true;
+    for (const char c : version + ".") {
+        if (c >= '0' && c <= '9') {
+            digits = true;
+        } else if (c == '.' && digits) {
+            ++numbers;
+            digits = false;
+        } else {
+            wellFormed = false;
+        }
+    }
+    EXPECT_TRUE(wellFormed && numbers == 3) << version;
     EXPECT_TRUE(fnd::boolValue(bundle.objectForInfoDictionaryKey("DisableDeviceUDID")))
         << "no hardware identifier leaves the device by default";
     EXPECT_FALSE(fnd::stringValue(bundle.objectForInfoDictionaryKey("CFBundleIdentifier")).empty());
