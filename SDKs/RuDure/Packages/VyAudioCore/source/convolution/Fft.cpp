@@ -301,7 +301,20 @@ ZARVO_FFT_INLINE void Butterflies(const Plan& plan, float* data, int32_t m, floa
     }
 }
 
+// An AVX2 copy beside the base one, chosen when the program loads. The sanitizer builds keep the
+// base copy only: the loader picks a copy before the sanitizers' runtime has started, and the
+// ThreadSanitizer build's programs crashed there. Both copies give the same results.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZARVO_FFT_CLONES
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ZARVO_FFT_CLONES
+#else
 #define ZARVO_FFT_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+#else
+#define ZARVO_FFT_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
 
 ZARVO_FFT_CLONES void ForwardButterflies(const Plan& plan, float* data, int32_t m)
 {

@@ -18,7 +18,20 @@ using V4 = float __attribute__((vector_size(16)));
 using V8 = float __attribute__((vector_size(32)));
 
 #define VY_LAYER3_INLINE inline __attribute__((always_inline))
+// An AVX2 copy beside the base one, chosen when the program loads. The sanitizer builds keep the
+// base copy only: the loader picks a copy before the sanitizers' runtime has started, and the
+// ThreadSanitizer build's programs crashed there. Both copies give the same results.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VY_LAYER3_CLONES
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define VY_LAYER3_CLONES
+#else
 #define VY_LAYER3_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
+#else
+#define VY_LAYER3_CLONES __attribute__((target_clones("avx2", "default")))
+#endif
 
 VY_LAYER3_INLINE V4 Load4(const float* p)
 {
