@@ -32,7 +32,7 @@ endif()
 if(ZARVO_UNITY)
   # A batch includes its sources as GCC includes headers, so GCC would warn of every class in them
   # with a member of a file-local type, a warning meant for headers that several files include.
-  # The build without batches still checks it.
+  # A build without batches (-DZARVO_UNITY=OFF) still checks it.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-subobject-linkage)
   endif()
@@ -382,11 +382,13 @@ function(zarvo_test target)
   zarvo_batch(${target})
   target_include_directories(${target} PRIVATE ${T_INCLUDES})
   target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
-  # In the sanitizer builds a test program's own sources are compiled at -O1 (the code they test
-  # keeps the build's -O3): the same checks and the same instrumentation, at well under half the
-  # compile time, since the test macros' code costs the optimiser most under the sanitizers.
+  # In the sanitizer builds a test program's own sources are not optimised (the code they test
+  # keeps the build's -O3): the same checks and the same instrumentation, at about a third of the
+  # compile time of -O1 (a batch of eight of the SDK's social tests: 39 s instead of 101 s under
+  # ASan+UBSan), since the test macros' code is what costs the optimiser most under the
+  # sanitizers, and the tests' time goes into the code they test.
   if(ZARVO_SANITIZE)
-    target_compile_options(${target} PRIVATE -O1)
+    target_compile_options(${target} PRIVATE -O0)
   endif()
   target_link_libraries(${target} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   set(paths ZARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZARVO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests")

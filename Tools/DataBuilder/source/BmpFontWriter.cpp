@@ -17,6 +17,7 @@
 #include "DataBuilder/PvruWriter.h"
 #include "DataBuilder/TextureSizeWriter.h"
 #include "Platform/PngFile.h"
+#include "WriteError.h"
 
 namespace DataBuilder {
 
@@ -39,13 +40,6 @@ constexpr float K_MAX_WIDTH_SCALE = 4.0f;
 bool IsControl(char16_t c)
 {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
-
-bool Fail(std::string* error, const std::string& message)
-{
-    if (error)
-        *error = message;
-    return false;
 }
 
 std::string Hex(char16_t c)

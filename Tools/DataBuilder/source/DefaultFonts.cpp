@@ -7,6 +7,7 @@
 #include "DataBuilder/CharacterSetWriter.h"
 #include "DataBuilder/OutputFiles.h"
 #include "DataBuilder/SpriteFontWriter.h"
+#include "WriteError.h"
 
 namespace DataBuilder {
 
@@ -18,13 +19,6 @@ std::string NormalisedPath(const std::string& contentPath)
     std::string path = UpperCase(contentPath);
     std::replace(path.begin(), path.end(), '\\', '/');
     return path;
-}
-
-bool Fail(std::string* error, const std::string& message)
-{
-    if (error)
-        *error = message;
-    return false;
 }
 
 } // namespace

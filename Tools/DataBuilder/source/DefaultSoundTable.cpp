@@ -12,6 +12,7 @@
 #include "SoundSynth.h"
 #include "XnaSound/SoundEffect.h"
 #include "ZarvoLibAudioRows/AudioRows.h"
+#include "WriteError.h"
 
 namespace DataBuilder {
 
@@ -23,13 +24,6 @@ namespace Rows = ZarvoLib::AudioRows;
 constexpr unsigned K_ENCODE_THREADS = 8;
 // Speech lines are babble from this many voices, so that their files can be shared.
 constexpr uint32_t K_SPEECH_LINES = 64;
-
-bool Fail(std::string* error, const std::string& why)
-{
-    if (error)
-        *error = why;
-    return false;
-}
 
 struct Sound {
     Samples samples;

@@ -1,4 +1,5 @@
 #include "DataBuilder/Mp3Encoder.h"
+#include "WriteError.h"
 
 #include <lame/lame.h>
 
@@ -11,13 +12,6 @@ namespace {
 struct LameDeleter {
     void operator()(lame_global_flags* flags) const { lame_close(flags); }
 };
-
-bool Fail(std::string* error, const char* why)
-{
-    if (error)
-        *error = why;
-    return false;
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DataBuilder/BitWriter.h"
+#include "WriteError.h"
 
 namespace DataBuilder {
 namespace {
@@ -16,13 +17,6 @@ constexpr uint16_t K_BITRATES[2][16] = {
 };
 constexpr uint32_t K_RATES[4][3] = {
     {11025, 12000, 8000}, {0, 0, 0}, {22050, 24000, 16000}, {44100, 48000, 32000}};
-
-bool Fail(std::string* error, std::string why)
-{
-    if (error)
-        *error = std::move(why);
-    return false;
-}
 
 class BitSource {
 public:

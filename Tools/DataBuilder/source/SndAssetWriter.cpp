@@ -5,6 +5,7 @@
 #include "DataBuilder/BitWriter.h"
 #include "DataBuilder/ByteWriter.h"
 #include "DataBuilder/XasEncoder.h"
+#include "WriteError.h"
 
 namespace DataBuilder {
 namespace {
@@ -17,13 +18,6 @@ struct Chunk {
     uint32_t samples;
     std::vector<uint8_t> bytes; // head and frames
 };
-
-bool Fail(std::string* error, const char* why)
-{
-    if (error)
-        *error = why;
-    return false;
-}
 
 // A column's values as runs: a repeat run (header >= 0) of equal values or a delta run
 // (header < 0) of at least two values.

@@ -1,4 +1,5 @@
 #include "DataBuilder/SpriteFontWriter.h"
+#include "WriteError.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,13 +10,6 @@ namespace {
 
 // The reader keeps 255 bytes of a line.
 constexpr size_t K_LINE_LIMIT = 255;
-
-bool Fail(std::string* error, const std::string& message)
-{
-    if (error)
-        *error = message;
-    return false;
-}
 
 } // namespace
 

@@ -10,19 +10,13 @@
 #include "DataBuilder/PvrWriter.h"
 #include "DataBuilder/PvruWriter.h"
 #include "DataBuilder/TextureSizeWriter.h"
+#include "WriteError.h"
 
 namespace DataBuilder {
 
 namespace {
 
 constexpr const char* K_SHEET_FOLDER = "TEXTURESHEETS/PHONE";
-
-bool Fail(std::string* error, const std::string& why)
-{
-    if (error)
-        *error = why;
-    return false;
-}
 
 std::string LowerCase(std::string text)
 {

@@ -1,4 +1,5 @@
 #include "DataBuilder/Vl31AssetWriter.h"
+#include "WriteError.h"
 
 #include <algorithm>
 
@@ -7,13 +8,6 @@ namespace {
 
 constexpr uint32_t K_GRANULE = 576;
 constexpr uint32_t K_PRIMING = 1105;
-
-bool Fail(std::string* error, const char* why)
-{
-    if (error)
-        *error = why;
-    return false;
-}
 
 } // namespace
 
