@@ -317,6 +317,13 @@ TEST_P(FrontEndTextFitTest, TheCreditsNamesRollOnTheirPanelUnderTheTitle)
                 continue;
             ++checked;
             Expect("credits", TestSupport::OwnBoxProblem(*text));
+            // A text draws only the lines whose tops lie more than a text height above its box's
+            // foot: a long list of names must not lose its last names.
+            const auto& lines = text->getLines();
+            if (!lines.empty()) {
+                EXPECT_LT(lines.back().mOffset.Y, text->getBoxHeight() - text->getTextHeight())
+                    << "credits: the last line of " << TestSupport::Quoted(*text) << " is not drawn";
+            }
             EXPECT_TRUE(ink.left >= inside.left && ink.right <= inside.right)
                 << "credits: " << TestSupport::Quoted(*text) << " at " << TestSupport::Describe(ink)
                 << " runs off the panel's middle " << TestSupport::Describe(inside);
