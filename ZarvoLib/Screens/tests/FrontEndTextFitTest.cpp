@@ -29,6 +29,7 @@
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/CreditsScreen.h"
 #include "ZarvoLibScreens/RewardScreen.h"
+#include "ZarvoLibScreens/SettingsScreen.h"
 #include "ZarvoLibScreens/VehicleSelectScreen.h"
 #include "ZarvoLibScreens/VehicleStatBar.h"
 #include "ZarvoLibRewards/RewardStars.h"
@@ -331,6 +332,40 @@ TEST_P(FrontEndTextFitTest, TheCreditsNamesRollOnTheirPanelUnderTheTitle)
     }
     EXPECT_GT(checked, 114) << "every block seen in the band";
     ASSERT_TRUE(RunToScreen(F::E_SCREEN_MAIN_MENU));
+}
+
+// The settings' second page: each button's caption inside the bar between its end caps, the four
+// bars alike, and their captions written alike.
+TEST_P(FrontEndTextFitTest, TheSettingsBarsHoldTheirCaptionsWrittenAlike)
+{
+    StartAtMainMenu();
+    F::SnapToScreen(F::E_SCREEN_SETTINGS);
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_SETTINGS));
+    auto* settings = static_cast<SettingsScreen*>(F::mSettingsScreen);
+    ASSERT_TRUE(settings->getHasPage2());
+    settings->getScroller().SetCurrentPosition(-static_cast<float>(View::getIOSWidth()));
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    const SettingsScreenPage2& page = settings->getPage2();
+    const Rect layout{0.0f, 0.0f, static_cast<float>(View::getIOSWidth()),
+                      static_cast<float>(View::getIOSHeight())};
+    const float firstWidth =
+        TestSupport::FrameRect(page.GetButton(0)).right - TestSupport::FrameRect(page.GetButton(0)).left;
+    for (int i = 0; i < SettingsScreenPage2::KI_NUM_BUTTONS; ++i) {
+        const Button& button = page.GetButton(i);
+        const std::string what = "settings button " + std::to_string(i + 1);
+        Expect(what, TestSupport::OwnBoxProblem(button.mText));
+        Expect(what, TestSupport::InsideProblem(button.mText, TestSupport::FrameRect(button.mMidImage),
+                                                "the bar between its end caps"));
+        Expect(what, TestSupport::InsideProblem(button.mText, layout, "the screen"));
+        const Rect bar = TestSupport::FrameRect(button);
+        EXPECT_NEAR(bar.right - bar.left, firstWidth, 1.0f) << what << " is not as wide as the first";
+    }
+    // The second page's caption is written as its neighbours are, not in capitals alone.
+    const vystl::wstring& usage = page.GetButton(3).mText.getText();
+    EXPECT_TRUE(std::any_of(usage.begin(), usage.end(),
+                            [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= 0xDF && c <= 0xFF); }))
+        << TestSupport::Quoted(page.GetButton(3).mText) << " is in capitals alone";
 }
 
 // The pause menu's questions (restart, quit, quit a challenge) as the pop-up shows them: every
