@@ -781,6 +781,19 @@ AnimbinSet MakePause()
     return set;
 }
 
+// The credits: a dark backdrop over the whole screen, the texture pass, and a dark panel under the
+// rolling names, from just above where the roll's text is cut (y 255) down past the bottom of the
+// screen, so that the white names are read on dark wherever they are; the screen draws its title
+// and its continue button above the panel.
+AnimbinSet MakeCredits()
+{
+    return MakeMenuLayout({
+        {"UI\\ios_style\\EVENT_PANEL_INSTRUCTIONS", 575.0f, 517.0f, 940.0f, 570.0f, true},
+        {"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
+        {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
+    });
+}
+
 AnimbinSet MakeGlint()
 {
     const float T = 1.0f;
@@ -849,6 +862,8 @@ std::vector<NamedAnimbin> MakeDefaultAnimations()
             layouts.push_back({name, MakeEventOverlay()});
         else if (file == "PAUSE.ANIMBIN")
             layouts.push_back({name, MakePause()});
+        else if (file == "CREDITS.ANIMBIN")
+            layouts.push_back({name, MakeCredits()});
         else if (file == "VEHICLE_SELECT.ANIMBIN")
             layouts.push_back({name, MakeVehicleSelect()});
         else if (file.rfind("FERROBY_", 0) == 0)

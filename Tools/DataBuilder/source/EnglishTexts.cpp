@@ -961,7 +961,7 @@ constexpr NamedText kTexts[] = {
                                 u"helps us make the game better."},
     {u"SHARE_USAGE_DATA_NEGATIVE", u"Don't Share"},
     {u"SHARE_USAGE_DATA_POSITIVE", u"Share"},
-    {u"SHARE_USAGE_DATA_TITLE", u"USAGE DATA"},
+    {u"SHARE_USAGE_DATA_TITLE", u"Usage Data"},
     {u"SIGN_IN_ASSOCIATE_ACCOUNT_SUBTITLE", u"Enter the email address and password of your Vy account."},
     {u"SIGN_IN_ASSOCIATE_ACCOUNT_TITLE", u"LINK YOUR VY ACCOUNT"},
     {u"SIGN_IN_ASSOCIATE_EMAIL", u"Email"},

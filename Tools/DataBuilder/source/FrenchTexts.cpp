@@ -1047,7 +1047,7 @@ constexpr NamedText kTexts[] = {
      u"fa\u00e7on de jouer nous aide \u00e0 am\u00e9liorer le jeu."},
     {u"SHARE_USAGE_DATA_NEGATIVE", u"Ne pas partager"},
     {u"SHARE_USAGE_DATA_POSITIVE", u"Partager"},
-    {u"SHARE_USAGE_DATA_TITLE", u"DONN\u00c9ES D'UTILISATION"},
+    {u"SHARE_USAGE_DATA_TITLE", u"Donn\u00e9es d'utilisation"},
     {u"SIGN_IN_ASSOCIATE_ACCOUNT_SUBTITLE",
      u"Saisissez l'adresse e-mail et le mot de passe de votre compte Vy."},
     {u"SIGN_IN_ASSOCIATE_ACCOUNT_TITLE", u"LIER VOTRE COMPTE VY"},

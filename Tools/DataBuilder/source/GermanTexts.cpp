@@ -1036,7 +1036,7 @@ constexpr NamedText kTexts[] = {
                                 u"spielst, helfen uns, das Spiel zu verbessern."},
     {u"SHARE_USAGE_DATA_NEGATIVE", u"Nicht teilen"},
     {u"SHARE_USAGE_DATA_POSITIVE", u"Teilen"},
-    {u"SHARE_USAGE_DATA_TITLE", u"NUTZUNGSDATEN"},
+    {u"SHARE_USAGE_DATA_TITLE", u"Nutzungsdaten"},
     {u"SIGN_IN_ASSOCIATE_ACCOUNT_SUBTITLE", u"Gib die E-Mail-Adresse und das Passwort deines Vy-Kontos ein."},
     {u"SIGN_IN_ASSOCIATE_ACCOUNT_TITLE", u"VY-KONTO VERKN\u00dcPFEN"},
     {u"SIGN_IN_ASSOCIATE_EMAIL", u"E-Mail"},

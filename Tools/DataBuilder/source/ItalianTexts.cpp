@@ -1005,7 +1005,7 @@ constexpr NamedText kTexts[] = {
      u"Non stai condividendo i dati d'uso. I dati anonimi su come giochi ci aiutano a migliorare il gioco."},
     {u"SHARE_USAGE_DATA_NEGATIVE", u"Non condividere"},
     {u"SHARE_USAGE_DATA_POSITIVE", u"Condividi"},
-    {u"SHARE_USAGE_DATA_TITLE", u"DATI D'USO"},
+    {u"SHARE_USAGE_DATA_TITLE", u"Dati d'uso"},
     {u"SIGN_IN_ASSOCIATE_ACCOUNT_SUBTITLE", u"Inserisci l'indirizzo email e la password del tuo account Vy."},
     {u"SIGN_IN_ASSOCIATE_ACCOUNT_TITLE", u"COLLEGA IL TUO ACCOUNT VY"},
     {u"SIGN_IN_ASSOCIATE_EMAIL", u"Email"},

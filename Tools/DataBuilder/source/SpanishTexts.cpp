@@ -1038,7 +1038,7 @@ constexpr NamedText kTexts[] = {
                                 u"sobre c\u00f3mo juegas nos ayuda a mejorar el juego."},
     {u"SHARE_USAGE_DATA_NEGATIVE", u"No compartir"},
     {u"SHARE_USAGE_DATA_POSITIVE", u"Compartir"},
-    {u"SHARE_USAGE_DATA_TITLE", u"DATOS DE USO"},
+    {u"SHARE_USAGE_DATA_TITLE", u"Datos de uso"},
     {u"SIGN_IN_ASSOCIATE_ACCOUNT_SUBTITLE",
      u"Escribe la direcci\u00f3n de correo y la contrase\u00f1a de tu cuenta de Vy."},
     {u"SIGN_IN_ASSOCIATE_ACCOUNT_TITLE", u"VINCULA TU CUENTA DE VY"},

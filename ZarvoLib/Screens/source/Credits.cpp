@@ -59,6 +59,11 @@ void CreditsTextBlock::Construct(const CreditsBlockDefinition& definition)
         lower = false;
     if (lower)
         height += mLowerText.getInnerSize().Y;
+    // A text draws only the lines whose tops lie more than one text height above its box's foot; a
+    // long list of names (nineteen lines of 45 are 855 pixels) would lose its last four names to
+    // the default 720-pixel box, so the box grows to hold every line.
+    for (Text* text : {&mUpperText, &mLowerText})
+        text->setBoxHeight(std::max(text->getBoxHeight(), text->getContentHeight() + text->getTextHeight()));
 
     const Vector2 size(std::max(mUpperText.getInnerSize().X, mLowerText.getInnerSize().X), height);
     setInnerSize(size);

@@ -6,6 +6,7 @@
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibView/View.h"
+#include "Z4Strings/StringId.h"
 
 namespace ZarvoLib {
 
@@ -36,6 +37,10 @@ CreditsScreen::~CreditsScreen()
     mTopVignette.RemoveFromTree();
     mBottomVignette.RemoveFromTree();
     mRoll.RemoveFromTree();
+    mTitle.RemoveFromTree();
+    mTitle.Destruct();
+    mContinueButton.RemoveFromTree();
+    mContinueButton.Destruct();
 }
 
 void CreditsScreen::Construct()
@@ -76,6 +81,25 @@ void CreditsScreen::OnEnter()
     mBottomVignette.setPosition(Vector2(0.0f, static_cast<float>(View::getIOSHeight())));
     AddChild(&mBottomVignette, KI_VIGNETTE_LAYER);
 
+    // The title at the left end of the row above the panel, the continue button at its right end.
+    const float width = static_cast<float>(View::getIOSWidth());
+    mTitle.RemoveFromTree();
+    mTitle.Destruct();
+    mTitle.Construct(1.0f);
+    mTitle.setPressFeedback(false);
+    mTitle.SetText(StringId::CREDITS, Button::E_STYLE_TITLE_NAME, false);
+    mTitle.setHandle(Vector2(0.0f, 0.5f));
+    mTitle.setPosition(Vector2(KF_ROW_MARGIN, KF_TITLE_ROW_Y));
+    AddChild(&mTitle, KI_BUTTON_LAYER);
+
+    mContinueButton.RemoveFromTree();
+    mContinueButton.Destruct();
+    mContinueButton.Construct(1.0f);
+    mContinueButton.SetText(StringId::MENU_CONTINUE_UPPER, Button::E_STYLE_GREEN, true);
+    mContinueButton.setHandle(Vector2(1.0f, 0.5f));
+    mContinueButton.setPosition(Vector2(width - KF_ROW_MARGIN, KF_TITLE_ROW_Y));
+    AddChild(&mContinueButton, KI_BUTTON_LAYER);
+
     if (View::m2DScene) {
         RemoveFromTree();
         View::m2DScene->AddChild(this, 0);
@@ -88,7 +112,9 @@ void CreditsScreen::Update()
         mpAnimationSet->Update();
     if (!mbLeaving) {
         mRoll.Update();
-        const bool pressed = InputManager::ButtonJustPressed(Xna::PlayerIndex::One, Xna::Input::Buttons::A);
+        const bool pressed = InputManager::ButtonJustPressed(Xna::PlayerIndex::One, Xna::Input::Buttons::A) ||
+                             InputManager::ButtonJustPressed(Xna::PlayerIndex::One, Xna::Input::Buttons::B);
+        // A tap anywhere leaves, the continue button's included.
         const bool touched = InputManager::mTouchInputState.GetNumTouchPoints() > 0;
         if (pressed || touched || mRoll.IsFinished()) {
             if (mpReturnCallback) {
@@ -108,6 +134,8 @@ void CreditsScreen::Update()
 void CreditsScreen::OnLeave()
 {
     RemoveFromTreeRecursively();
+    mTitle.Destruct();
+    mContinueButton.Destruct();
     BaseScreen::OnLeave();
 }
 

@@ -137,13 +137,16 @@ void SettingsScreen::OnEnter()
         mPage2Home = mPage2.getPosition();
         AddChild(&mPage2, KI_BASE_LAYER + 1);
 
-        mScroller.Construct(KF_SCROLL_OVERSHOOT, 0.0f, -width, 0.0f, ScrollHelper::E_SCROLL_HORIZONTAL,
-                            vystl::vector<float>{0.0f, -width});
-        mPageDots.Construct(0, 2);
+        // Back from the credits or the about screen, the page they were opened from is in front.
+        const int page = mbReturnToPage2 ? 1 : 0;
+        mScroller.Construct(KF_SCROLL_OVERSHOOT, page == 1 ? -width : 0.0f, -width, 0.0f,
+                            ScrollHelper::E_SCROLL_HORIZONTAL, vystl::vector<float>{0.0f, -width});
+        mPageDots.Construct(page, 2);
         mPageDots.setHandle(Vector2(0.5f, 0.0f));
         mPageDots.setPosition(Vector2(width * 0.5f, static_cast<float>(View::getIOSHeight()) - 50.0f));
         AddChild(&mPageDots, KI_BASE_LAYER + 10);
     }
+    mbReturnToPage2 = false;
 
     mbUserMusicSeen = View::mbIsMusicPlaying;
     if (mbUserMusicSeen)
@@ -275,8 +278,10 @@ void SettingsScreen::UpdatePage2Selection()
     } else if (mPage2.HasTouchedButton2()) {
         if (auto* credits = dynamic_cast<CreditsScreen*>(FlowManager::mCreditsScreen))
             credits->setReturnState(FlowManager::E_SCREEN_SETTINGS);
+        mbReturnToPage2 = true;
         FlowManager::SnapToScreen(FlowManager::E_SCREEN_CREDITS);
     } else if (mPage2.HasTouchedButton3()) {
+        mbReturnToPage2 = true;
         FlowManager::TransitionToNextScreen(FlowManager::E_SCREEN_ABOUT,
                                             ScreenTransitions::E_TRANSITION_SETTINGS_TO_ABOUT);
     } else if (mPage2.HasTouchedButton4()) {

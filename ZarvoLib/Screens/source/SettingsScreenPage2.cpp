@@ -23,6 +23,17 @@ const ButtonRow K_BUTTONS[SettingsScreenPage2::KI_NUM_BUTTONS] = {
 
 constexpr int K_FRENCH = 1;
 
+// A caption shrunk to the button's maximum width is as wide as the button less its margin, which
+// is a little wider than the bar between the end caps: it is lowered further, a pixel of height at
+// a time, until it lies inside that bar.
+void FitSettingsCaptionBetweenEndCaps(Button& button)
+{
+    CGt2dObjectText& caption = button.mText;
+    const float room = button.mMidImage.getInnerSize().X;
+    while (caption.getContentWidth() > room && caption.getTextHeight() > 1.0f)
+        caption.setTextHeight(caption.getTextHeight() - 1.0f);
+}
+
 } // namespace
 
 void SettingsScreenPage2::Construct()
@@ -34,7 +45,10 @@ void SettingsScreenPage2::Construct()
         button.Construct(1.0f);
         button.mText.setStringID(K_BUTTONS[i].meCaption);
         button.SetStyle(Button::E_STYLE_WHITE, true);
+        // Every button is as wide as the others: a first button that only hugged its caption
+        // ("Account Settings") left the caption no room inside its bar's end caps.
         if (i == 0) {
+            button.SetMinWidth(KF_WIDE);
             button.SetMaxWidth(KF_WIDE);
         } else {
             button.SetMinWidth(KF_WIDE);
@@ -46,6 +60,8 @@ void SettingsScreenPage2::Construct()
         CGt2dObjectText& caption = maButtons[1].mText;
         caption.setTextHeight(caption.getTextHeight() - KF_FRENCH_CREDITS_LOWERING);
     }
+    for (Button& button : maButtons)
+        FitSettingsCaptionBetweenEndCaps(button);
     const Vector2 size = mBacking.getInnerSize();
     setInnerSize(size);
     setOriginalSize(size);

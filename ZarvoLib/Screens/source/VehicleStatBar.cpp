@@ -26,7 +26,14 @@ void VehicleStatBar::Construct(int value, StringId::EStringId label, Color colou
 {
     mLabel.RemoveFromTree();
     mLabel.Construct(Fonts::m2dHelveticaStdCnBd, label, KF_LABEL_HEIGHT, CGt2dObjectText::E_TEXT_EFFECT_NONE);
-    mLabel.setPosition(K_LABEL_POSITION);
+    // A label too long for the room left of the bar ("SMASHBREAKER", and longer words in other
+    // languages) is made smaller until it fits, centred on the line it would have stood on.
+    float height = KF_LABEL_HEIGHT;
+    while (mLabel.getContentWidth() > KF_LABEL_MAX_WIDTH && height > KF_LABEL_MIN_HEIGHT) {
+        height -= 2.0f;
+        mLabel.setTextHeight(height);
+    }
+    mLabel.setPosition(K_LABEL_POSITION + Vector2(0.0f, (KF_LABEL_HEIGHT - height) * 0.5f));
     mBar.setTexture(View::mDot);
     mBar.setPosition(Vector2(KF_FILL_X, 0.0f));
     mBar.setColour(colour);

@@ -137,16 +137,19 @@ TEST_F(CreditsScreenTest, TheRollStacksFromTheBottomAndPassesAtItsSpeed)
     EXPECT_FLOAT_EQ(roll.getGroups()[0]->getPosition().Y, positionBefore) << "a passed roll stays";
 }
 
-// The credits leave at once on a tap or pad A, or when the roll has passed; they lead to the
+// The credits leave at once on a tap, pad A or pad B, or when the roll has passed; they lead to the
 // return state, or through a return callback that is used once.
 TEST_F(CreditsScreenTest, TheCreditsLeaveOnATapPadAOrTheirEnd)
 {
-    enum class Leave { Tap, PadA, End };
+    enum class Leave { Tap, PadA, PadB, End };
     struct Case {
         const char* what;
         Leave leave;
     };
-    const Case cases[] = {{"a tap", Leave::Tap}, {"pad A", Leave::PadA}, {"the end", Leave::End}};
+    const Case cases[] = {{"a tap", Leave::Tap},
+                          {"pad A", Leave::PadA},
+                          {"pad B, Escape in a window", Leave::PadB},
+                          {"the end", Leave::End}};
     StartAtMainMenu();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,6 +164,9 @@ TEST_F(CreditsScreenTest, TheCreditsLeaveOnATapPadAOrTheirEnd)
             break;
         case Leave::PadA:
             Frame(true);
+            break;
+        case Leave::PadB:
+            PressB();
             break;
         case Leave::End: {
             const float step = View::GetGameTimestep() * Credits::KF_SCROLL_SPEED;

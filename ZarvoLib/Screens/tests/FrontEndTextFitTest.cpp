@@ -27,7 +27,11 @@
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibResults/Results.h"
+#include "ZarvoLibScreens/CreditsScreen.h"
 #include "ZarvoLibScreens/RewardScreen.h"
+#include "ZarvoLibScreens/SettingsScreen.h"
+#include "ZarvoLibScreens/VehicleSelectScreen.h"
+#include "ZarvoLibScreens/VehicleStatBar.h"
 #include "ZarvoLibRewards/RewardStars.h"
 #include "ZarvoLibRewards/TotalStarAmount.h"
 #include "ZarvoLibScreens/EventSelectScreen.h"
@@ -41,6 +45,9 @@ using namespace MenuFlowTest;
 using TestSupport::Rect;
 
 Microsoft::Xna::Framework::Content::ContentManager* gContent = nullptr;
+
+// The credits layout's panel under the rolling names.
+constexpr const char16_t* K_CREDITS_PANEL = u"UI\\ios_style\\EVENT_PANEL_INSTRUCTIONS";
 
 // The frame a text must stay inside: its nearest ancestor that is a picture, a layout layer, a
 // button or a card of its own; the frames of composite widgets (a counter, a vehicle card) only
@@ -228,6 +235,137 @@ TEST_P(FrontEndTextFitTest, EveryTextOfTheRewardsAndHighScoresFitsItsBox)
         F::SnapToScreen(F::E_SCREEN_CREDITS);
         ASSERT_TRUE(RunToScreen(F::E_SCREEN_CREDITS));
     }
+}
+
+// The garage: each rating's label ("SMASHBREAKER", "AFTERFLICK" and their translations) stands
+// clear of its bar, left of where the bar's fill starts.
+TEST_P(FrontEndTextFitTest, TheGaragesRatingLabelsStayClearOfTheirBars)
+{
+    StartAtMainMenu();
+    auto* events = static_cast<EventSelectScreen*>(F::mpEventSelect);
+    events->setCurrentIntersection(0);
+    F::SnapToScreen(F::E_SCREEN_EVENT_SELECT);
+    Progression::getCurrentSession()->StartRound();
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_EVENT_SELECT, 10));
+    Frame();
+    Tap(&events->getVehicleCard().getVehicleImage());
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_VEHICLE_SELECT, 10));
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    VehicleSelectScreen* garage = F::mVehicleSelectScreen;
+    for (const VehicleStatBar* bar :
+         {&garage->getVehicleSelect().getSmashbreakerBar(), &garage->getVehicleSelect().getAfterflickBar()}) {
+        Rect fill = TestSupport::FrameRect(bar->getBar());
+        // The fill grows from its left edge: the whole bar's room counts, whatever the rating.
+        fill.right = fill.left + VehicleStatBar::KF_UNIT * 7.0f;
+        fill.bottom = fill.top + VehicleStatBar::KF_HEIGHT;
+        Expect("garage", TestSupport::OwnBoxProblem(bar->getLabel()));
+        Expect("garage", TestSupport::ApartProblem(bar->getLabel(), fill, "its bar"));
+        EXPECT_LE(TestSupport::InkRect(bar->getLabel()).right, fill.left)
+            << "garage: " << TestSupport::Quoted(bar->getLabel()) << " reaches under its bar at "
+            << fill.left;
+    }
+}
+
+// The credits: the title and the continue button's caption inside their bars, apart from each
+// other and above the panel; every name and heading of the roll, as it rises through the band,
+// across the dark panel's middle, and the panel under the whole band, so that no name is ever read
+// on the pale backdrop.
+TEST_P(FrontEndTextFitTest, TheCreditsNamesRollOnTheirPanelUnderTheTitle)
+{
+    StartAtMainMenu();
+    auto* credits = static_cast<CreditsScreen*>(F::mCreditsScreen);
+    credits->setReturnState(F::E_SCREEN_MAIN_MENU);
+    F::SnapToScreen(F::E_SCREEN_CREDITS);
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_CREDITS));
+    Frame();
+    // The roll enters from below the screen's foot, cut there: its texts are checked as they rise.
+    const Rect layout{0.0f, 0.0f, static_cast<float>(View::getIOSWidth()),
+                      static_cast<float>(View::getIOSHeight())};
+    for (const Button* button : {&credits->getTitle(), &credits->getContinueButton()}) {
+        Expect("credits", TestSupport::OwnBoxProblem(button->mText));
+        Expect("credits",
+               TestSupport::InsideProblem(button->mText, TestSupport::FrameRect(*button), "its bar"));
+        Expect("credits", TestSupport::InsideProblem(button->mText, layout, "the screen"));
+    }
+    const AnimationLayer* panelLayer = LayerOf(credits, K_CREDITS_PANEL);
+    ASSERT_NE(panelLayer, nullptr) << "the credits layout has its panel";
+    const Rect panel = TestSupport::FrameRect(*panelLayer);
+    const Rect title = TestSupport::FrameRect(credits->getTitle());
+    const Rect button = TestSupport::FrameRect(credits->getContinueButton());
+    const auto band = credits->getRoll().getVisibleBand();
+    EXPECT_LE(panel.top, band.Y) << "the panel reaches above the band";
+    EXPECT_GE(panel.bottom, static_cast<float>(View::getIOSHeight())) << "and to the screen's foot";
+    EXPECT_LE(title.bottom, panel.top) << "the title above the panel";
+    EXPECT_LE(button.bottom, panel.top) << "the button above the panel";
+    EXPECT_LE(title.right, button.left) << "the title left of the button";
+    EXPECT_TRUE(button.right <= static_cast<float>(View::getIOSWidth()) && title.left >= 0.0f);
+    Expect("credits", TestSupport::ApartProblem(credits->getContinueButton().mText, title, "the title"));
+
+    Rect inside = panel;
+    constexpr float K_RIM = 3.0f;
+    inside.left += K_RIM;
+    inside.right -= K_RIM;
+    int checked = 0;
+    while (!credits->getLeaving()) {
+        for (int i = 0; i < 15 && !credits->getLeaving(); ++i)
+            Frame();
+        std::vector<const CGt2dObjectText*> texts;
+        TestSupport::CollectVisibleTexts(credits->getRoll(), &texts);
+        for (const CGt2dObjectText* text : texts) {
+            Rect ink = TestSupport::InkRect(*text);
+            if (ink.bottom <= band.Y || ink.top >= band.W)
+                continue;
+            ++checked;
+            Expect("credits", TestSupport::OwnBoxProblem(*text));
+            // A text draws only the lines whose tops lie more than a text height above its box's
+            // foot: a long list of names must not lose its last names.
+            const auto& lines = text->getLines();
+            if (!lines.empty()) {
+                EXPECT_LT(lines.back().mOffset.Y, text->getBoxHeight() - text->getTextHeight())
+                    << "credits: the last line of " << TestSupport::Quoted(*text) << " is not drawn";
+            }
+            EXPECT_TRUE(ink.left >= inside.left && ink.right <= inside.right)
+                << "credits: " << TestSupport::Quoted(*text) << " at " << TestSupport::Describe(ink)
+                << " runs off the panel's middle " << TestSupport::Describe(inside);
+        }
+    }
+    EXPECT_GT(checked, 114) << "every block seen in the band";
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_MAIN_MENU));
+}
+
+// The settings' second page: each button's caption inside the bar between its end caps, the four
+// bars alike, and their captions written alike.
+TEST_P(FrontEndTextFitTest, TheSettingsBarsHoldTheirCaptionsWrittenAlike)
+{
+    StartAtMainMenu();
+    F::SnapToScreen(F::E_SCREEN_SETTINGS);
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_SETTINGS));
+    auto* settings = static_cast<SettingsScreen*>(F::mSettingsScreen);
+    ASSERT_TRUE(settings->getHasPage2());
+    settings->getScroller().SetCurrentPosition(-static_cast<float>(View::getIOSWidth()));
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    const SettingsScreenPage2& page = settings->getPage2();
+    const Rect layout{0.0f, 0.0f, static_cast<float>(View::getIOSWidth()),
+                      static_cast<float>(View::getIOSHeight())};
+    const float firstWidth =
+        TestSupport::FrameRect(page.GetButton(0)).right - TestSupport::FrameRect(page.GetButton(0)).left;
+    for (int i = 0; i < SettingsScreenPage2::KI_NUM_BUTTONS; ++i) {
+        const Button& button = page.GetButton(i);
+        const std::string what = "settings button " + std::to_string(i + 1);
+        Expect(what, TestSupport::OwnBoxProblem(button.mText));
+        Expect(what, TestSupport::InsideProblem(button.mText, TestSupport::FrameRect(button.mMidImage),
+                                                "the bar between its end caps"));
+        Expect(what, TestSupport::InsideProblem(button.mText, layout, "the screen"));
+        const Rect bar = TestSupport::FrameRect(button);
+        EXPECT_NEAR(bar.right - bar.left, firstWidth, 1.0f) << what << " is not as wide as the first";
+    }
+    // The second page's caption is written as its neighbours are, not in capitals alone.
+    const vystl::wstring& usage = page.GetButton(3).mText.getText();
+    EXPECT_TRUE(std::any_of(usage.begin(), usage.end(),
+                            [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= 0xDF && c <= 0xFF); }))
+        << TestSupport::Quoted(page.GetButton(3).mText) << " is in capitals alone";
 }
 
 // The pause menu's questions (restart, quit, quit a challenge) as the pop-up shows them: every

@@ -282,7 +282,18 @@ TEST_F(SettingsScreenTest, OutsideALevelTheSecondPageLeadsToTheCreditsAndBack)
     ASSERT_TRUE(RunToScreen(F::E_SCREEN_CREDITS));
     EXPECT_EQ(static_cast<CreditsScreen*>(F::mCreditsScreen)->getReturnState(), F::E_SCREEN_SETTINGS);
     Frame(true);
-    EXPECT_TRUE(RunToScreen(F::E_SCREEN_SETTINGS));
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_SETTINGS));
+    // Back on the page the credits were opened from, and only that once.
+    EXPECT_FLOAT_EQ(Settings()->getScroller().GetCurrentPosition(), -1150.0f);
+    EXPECT_EQ(Settings()->getPageDots().getSelectedDot(), 1);
+    Frame();
+    EXPECT_FLOAT_EQ(Settings()->getScroller().GetCurrentPosition(), -1150.0f) << "it stays in front";
+    Tap(&Settings()->getBackButton());
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_MAIN_MENU));
+    F::SnapToScreen(F::E_SCREEN_SETTINGS);
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_SETTINGS));
+    EXPECT_FLOAT_EQ(Settings()->getScroller().GetCurrentPosition(), 0.0f);
+    EXPECT_EQ(Settings()->getPageDots().getSelectedDot(), 0);
 }
 
 // The usage-data pop-up shows the text for the current switch and highlights the answer that

@@ -7,7 +7,8 @@
 // its value at entry is then reported as a telemetry event (music 10, effects 11, voice-over 12,
 // with the float parameters "intv" at entry and "newv" on leaving). While the player's own music
 // plays the music slider shows 0 and does not move. Back (its button or the pad's B) returns to the
-// pause screen in a level, else to the main menu.
+// pause screen in a level, else to the main menu. Coming back from the credits or the about
+// screen, both opened from the second page, the second page is in front again.
 //
 // Created once by the flow manager and kept for the process. Main thread only.
 
@@ -103,6 +104,8 @@ private:
     float mfLastVoiceVolume = 0.0f;
     bool mbUserMusicSeen = false;
     bool mbEnteredWithTransition = false;
+    // Set when the credits or the about screen is opened from page 2; the next entry starts there.
+    bool mbReturnToPage2 = false;
 };
 
 } // namespace ZarvoLib

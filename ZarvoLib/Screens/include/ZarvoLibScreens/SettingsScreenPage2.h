@@ -13,8 +13,8 @@ class SettingsScreenPage2 : public CGt2dFrame {
 public:
     static constexpr int KI_NUM_BUTTONS = 4;
     static constexpr const char16_t* K_BACKING_IMAGE = u"UI\\ios_style\\SETTINGS_BACKING2";
-    // The buttons' width limits: the first fits its caption up to the maximum, the others are all
-    // at least as wide as the widest the first may be.
+    // The buttons' width limits: all four are at least this wide, the first at most this wide
+    // too (its caption shrinks to fit), the others at most a pixel wider.
     static constexpr float KF_WIDE = 665.0f;
     static constexpr float KF_WIDE_MAX = 666.0f;
     // In French the credits caption is lowered by this much to fit its button.

@@ -22,6 +22,9 @@ public:
     static constexpr float KF_HEIGHT = 59.0f;
     static constexpr float KF_FILL_X = 349.0f;
     static constexpr float KF_LABEL_HEIGHT = 62.0f;
+    // The label stays this wide at the most, clear of the bar, down to the smallest height.
+    static constexpr float KF_LABEL_MAX_WIDTH = KF_FILL_X - 14.0f;
+    static constexpr float KF_LABEL_MIN_HEIGHT = 30.0f;
     static constexpr float KF_SLIDE_SECONDS = 0.3f;
 
     VehicleStatBar() = default;
