@@ -152,9 +152,11 @@ class OnlineServices:
     def personas_list(self, account_id):
         return [persona(row["name"], row["id"]) for row in self.store.personas(account_id)]
 
-    def session_info(self, state):
+    def session_info(self, state, key=None):
+        """The SessionInfo of the connection's sign-in, with a new login session key unless one
+        is given."""
         account = self.store.account(state.account)
-        key = self.store.issue("login", state.account, state.persona)
+        key = key or self.store.issue("login", state.account, state.persona)
         return record(integer("BUID", online_id(state.account)), string_member("KEY", key),
                       string_member("MAIL", account["email"] or ""),
                       heat2.Member.of("PDTL", heat2.RECORD, persona(self.persona_name(state), state.persona)),
@@ -295,10 +297,7 @@ class OnlineServices:
         return 0, record(record_list("USRL", []))
 
     def on_web_session(self, request, state):
-        key = self.store.issue("web", state.account, state.persona, prefix="wal-")
-        info = self.session_info(state)
-        info.members = [string_member("KEY", key) if heat2.tag_text(m.tag) == "KEY" else m for m in info.members]
-        return 0, info
+        return 0, self.session_info(state, self.store.issue("web", state.account, state.persona, prefix="wal-"))
 
     def on_pre_auth(self, request, state):
         return 0, pre_auth_answer(self.ping_period, "zarvo-local")

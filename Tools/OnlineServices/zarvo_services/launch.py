@@ -2,6 +2,8 @@
 
   python3 -m zarvo_services --home DIR --bundle APP -- GAME [GAME ARGUMENTS]
 
+(a --bundle among the game's arguments names APP instead).
+
 DIR/online holds everything the services keep: services.db (the SQLite state), certs/ (the
 authority and the servers' certificate), device.token (the device's own log-in, mode 0600),
 services.log (every request, secrets as digests) and zarvo.app, a view of the bundle APP (links to
@@ -124,6 +126,8 @@ def main(argv=None):
     parser.add_argument("game", nargs=argparse.REMAINDER)
     args = parser.parse_args(argv)
     game = args.game[1:] if args.game[:1] == ["--"] else args.game
+    game, bundle = without_bundle(game)
+    args.bundle = bundle or args.bundle
     if not args.serve_only and (not game or not args.bundle):
         parser.error("give --bundle and the game's command after --, or --serve-only")
     folder = os.path.join(os.path.abspath(args.home), "online")
@@ -146,6 +150,20 @@ def main(argv=None):
         return run_game(game + ["--bundle", view])
     finally:
         services.stop()
+
+
+def without_bundle(command):
+    """The game's command without its --bundle option, and the folder that option named: the
+    game reads the view of that bundle instead."""
+    kept, bundle, index = [], None, 0
+    while index < len(command):
+        if command[index] == "--bundle" and index + 1 < len(command) and index > 0:
+            bundle = command[index + 1]
+            index += 2
+            continue
+        kept.append(command[index])
+        index += 1
+    return kept, bundle
 
 
 def run_game(command):

@@ -6,6 +6,7 @@ recommendations yet, so their lists are empty. A component or call not listed ge
 """
 
 import json
+from urllib.parse import parse_qs, urlsplit
 
 EMPTY_PAGES = {
     ("page_request_interface", "GetIOSFerrobyNumbers"): lambda: {
@@ -23,9 +24,12 @@ class LocalSite:
         self.log = log
 
     def note(self, *parts):
-        # The query carries the web session key: only the path is logged.
+        # The query carries the web session key: only the path and the call it names are logged.
         if parts and parts[0] == "url":
-            self.log({"port": "web", "event": "request", "path": str(parts[1]).split("?")[0]})
+            url = urlsplit(str(parts[1]))
+            query = parse_qs(url.query)
+            self.log({"port": "web", "event": "request", "path": url.path,
+                      "component": query.get("getComponent", [""])[-1], "action": query.get("action", [""])[-1]})
 
     def session_valid(self, key):
         return self.store.session("web", key) is not None
@@ -38,6 +42,7 @@ class LocalSite:
         if page is None:
             self.log({"port": "web", "event": "not answered", "component": component, "action": action})
             return None
+        self.log({"port": "web", "event": "answered", "component": component, "action": action})
         return json.dumps(page()).encode()
 
     def before_answer(self, path):
