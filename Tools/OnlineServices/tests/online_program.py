@@ -1,8 +1,9 @@
 """The real program played online against the local services, end to end, headless on the stepped
 clock: the services' launcher starts them, makes the authority and the device's log-in, points the
 game at them and runs it; the device's profile signs in by itself on the main menu and the hub's
-numbers are fetched with the web session key the services issued. The services' database is read
-afterwards, and a second run on the same home folder signs in to the same account.
+numbers are fetched with the web session key the services issued; a level played online sends its
+report, which the speed wall then shows. The services' database is read afterwards, and a second
+run on the same home folder signs in to the same account.
 
 Usage: online_program.py GAME DATA_SET
 """
@@ -20,6 +21,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PACKAGE = os.path.dirname(HERE)
+sys.path.insert(0, PACKAGE)
 GAME, DATA_SET = (sys.argv[1], sys.argv[2]) if len(sys.argv) > 2 else ("", "")
 # Only keeps a fault from hanging the test: a run that works takes seconds.
 PATIENCE_SECONDS = 240
@@ -48,7 +50,9 @@ class OnlineProgramTest(unittest.TestCase):
 
     def play_until(self, done, extra=()):
         """Runs the game online until done(log entries) holds, then stops it as Ctrl-C would stop
-        the launcher's process; (the game's output, its exit status)."""
+        the launcher's process (with done None, until the game quits by itself); (the game's
+        output, its exit status)."""
+        done = done or (lambda entries: False)
         command = [sys.executable, "-m", "zarvo_services", "--home", self.home, "--bundle", DATA_SET, "--",
                    GAME, "--home", self.home, "--headless", "--clock", "stepped", "--draw-captures-only", *extra]
         environment = dict(os.environ, PYTHONPATH=PACKAGE, PYTHONDONTWRITEBYTECODE="1")
@@ -57,7 +61,7 @@ class OnlineProgramTest(unittest.TestCase):
             deadline = time.monotonic() + PATIENCE_SECONDS
             while launcher.poll() is None and not done(log_entries(self.folder)) and time.monotonic() < deadline:
                 time.sleep(0.1)
-            reached = done(log_entries(self.folder))
+            reached = done(log_entries(self.folder)) or launcher.poll() is not None
             if launcher.poll() is None:
                 launcher.send_signal(signal.SIGINT)
             try:
@@ -130,6 +134,25 @@ class OnlineProgramTest(unittest.TestCase):
         self.assertEqual(logins, 2)
         with open(os.path.join(self.folder, "certs", "ca.der"), "rb") as der:
             self.assertEqual(der.read(), authority)
+
+    def test_level_played_online_reaches_the_services_and_the_speed_wall(self):
+        # The demo: the main menu, then the first classic level to its first star, and the quit.
+        script = os.path.join(os.path.dirname(os.path.dirname(PACKAGE)), "ZarvoIOS", "scripts", "demo.txt")
+        said, status = self.play_until(None, ["--touch-script", script])
+        self.assertEqual(status, 0, said)
+        self.assertIn("score 15934200", said)
+        db = self.database()
+        account = db.execute("SELECT id FROM accounts").fetchone()["id"]
+        reports = db.execute("SELECT account_id, game_type, report FROM game_reports").fetchall()
+        self.assertEqual(len(reports), 1, said)
+        self.assertEqual(reports[0]["account_id"], account)
+        self.assertIn('"SCRE": 15934200', reports[0]["report"])
+        # The speed wall the game asks for next shows the level's score.
+        from zarvo_services import store, web
+        kept = store.Store(os.path.join(self.folder, "services.db"))
+        self.addCleanup(kept.close)
+        wall = web.zudav_walls(kept, account)
+        self.assertEqual([entry["score"] for walls in wall.values() for entry in walls], [15934200])
 
 
 if __name__ == "__main__":
