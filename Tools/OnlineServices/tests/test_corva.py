@@ -176,12 +176,52 @@ class RequestTest(ServicesTest):
              fire.COMMAND_NOT_FOUND),
             ("a web session before signing in", corva.AUTHENTICATION, corva.CREATE_WAL_USER_SESSION,
              heat2.Record([]), MAIN, corva.AUTH_REQUIRED),
+            ("a filter list that is a number", corva.UTIL, corva.FILTER_FOR_PROFANITY,
+             record(integer("TLST", 3)), MAIN, corva.SYSTEM_ERROR),
             ("a game report before signing in", corva.GAME_REPORTING, corva.SUBMIT_OFFLINE_GAME_REPORT,
              heat2.Record([]), MAIN, corva.AUTH_REQUIRED),
         ]
         for what, component, command, request, port, error in cases:
             with self.subTest(what):
                 self.assertEqual(self.call(state, component, command, request, port)[0], error)
+
+    def test_damaged_requests_are_answered_never_raised(self):
+        """Every truncation and every one-byte change of real requests: the record decodes or is
+        refused, and the request is answered with one reply either way."""
+        self.device()
+        requests = [
+            (corva.AUTHENTICATION, corva.LOGIN, record(string_member("MAIL", ""), string_member("TOKN", "pelmar-abc"))),
+            (corva.GAME_REPORTING, corva.SUBMIT_OFFLINE_GAME_REPORT,
+             record(fire.record_member("RPRT", record(string_member("GTYP", "level"), integer("SCOR", 7))))),
+            (corva.UTIL, corva.FILTER_FOR_PROFANITY,
+             record(fire.record_list("TLST", [record(string_member("UTXT", "hello"))]))),
+        ]
+        for component, command, request in requests:
+            good = heat2.encode_record(request)
+            damaged = [good[:cut] for cut in range(len(good))]
+            damaged += [good[:at] + bytes([good[at] ^ flip]) + good[at + 1:] for at in range(len(good))
+                        for flip in (0x01, 0x80, 0xFF)]
+            for data in damaged:
+                with self.subTest(component=component, command=command, data=data.hex()):
+                    try:
+                        decoded = heat2.decode_record(data)
+                    except heat2.Heat2Error:
+                        decoded = None
+                    state = corva.Connection()
+                    self.call(state, corva.AUTHENTICATION, corva.PELMAR_LOGIN, record(string_member("AUTH", "pelmar-abc")))
+                    error, _, _ = self.call(state, component, command, decoded)
+                    if decoded is None:
+                        self.assertEqual(error, fire.COMMAND_NOT_FOUND)
+
+    def test_frame_past_the_limit_is_refused_before_its_payload_is_read(self):
+        header = fire.frame_header(corva.MAX_REQUEST_BYTES + 1, corva.UTIL, corva.PING, 0, fire.MESSAGE, 0, 1)
+        stream = Bytes(header + b"\x00" * 16)
+        with self.assertRaises(fire.FrameError):
+            fire.read_frame(stream, corva.MAX_REQUEST_BYTES)
+        self.assertEqual(len(stream.data), 16, "the payload was not read")
+        at_limit = fire.frame(corva.UTIL, corva.PING, 0, fire.MESSAGE, 0, 1, b"\x01" * corva.MAX_REQUEST_BYTES)
+        fields, payload = fire.read_frame(Bytes(at_limit), corva.MAX_REQUEST_BYTES)
+        self.assertEqual((fields["command"], len(payload)), (corva.PING, corva.MAX_REQUEST_BYTES))
 
     def test_redirector_names_the_main_server(self):
         _, reply, _ = self.call(corva.Connection(), corva.REDIRECTOR, corva.GET_SERVER_INSTANCE, heat2.Record([]),

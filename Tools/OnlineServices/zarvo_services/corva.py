@@ -38,6 +38,7 @@ GAME_REPORTING, SUBMIT_OFFLINE_GAME_REPORT = 28, 2
 INVALID_USER, INVALID_PASSWORD, INVALID_TOKEN, PERSONA_NOT_FOUND = 11, 12, 13, 18
 INVALID_FIELD, INVALID_EMAIL_TAKEN = 21, 20
 AUTH_REQUIRED = 0x4004  # the framework's "authentication required"
+SYSTEM_ERROR = 0x4001  # the framework's own failure (ERR_SYSTEM)
 CONFIG_NOT_FOUND, SETTINGS_RECORD_NOT_FOUND = 100, 200
 FIELD_PASSWORD, FIELD_DISPLAY_NAME, CAUSE_DUPLICATE_VALUE, CAUSE_TOO_SHORT = 1, 4, 4, 7
 MIN_PASSWORD, MAX_PASSWORD = 6, 16
@@ -127,7 +128,13 @@ class OnlineServices:
             return [reply_frame(fields, COMMAND_NOT_FOUND, heat2.Record([]))]
         if handler.__name__ not in self.OPEN and state.account is None:
             return [reply_frame(fields, AUTH_REQUIRED, heat2.Record([]))]
-        result = handler(self, request, state)
+        try:
+            result = handler(self, request, state)
+        except (AttributeError, TypeError, ValueError) as error:
+            # A member of another type than the call's record has: the request is refused.
+            self.log({"port": port_name, "event": "refused", "component": key[0], "command": key[1],
+                      "why": type(error).__name__})
+            return [reply_frame(fields, SYSTEM_ERROR, heat2.Record([]))]
         error, reply = result[0], result[1]
         frames = [reply_frame(fields, error, reply)]
         if len(result) > 2 and result[2] == "signed in":
