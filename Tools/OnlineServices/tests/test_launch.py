@@ -76,14 +76,17 @@ class GameEndTest(unittest.TestCase):
     """The services stop, and the launcher exits as the game did, whatever ends the game."""
 
     def run_launcher(self, game):
-        with tempfile.TemporaryDirectory() as home:
-            bundle = os.path.join(home, "b.app")
+        with tempfile.TemporaryDirectory() as scratch:
+            home = os.path.join(scratch, "new", "home")
+            bundle = os.path.join(scratch, "b.app")
             os.makedirs(os.path.join(bundle, "IOS"))
             done = subprocess.run([sys.executable, "-m", "zarvo_services", "--home", home, "--bundle", bundle, "--",
                                    "/bin/sh", "-c", game], env=dict(os.environ, PYTHONPATH=PACKAGE),
                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120, check=False)
             with open(os.path.join(home, "online", "services.log")) as log:
                 entries = [json.loads(line) for line in log]
+            for made in ("new", "new/home", "new/home/online"):
+                self.assertEqual(stat.S_IMODE(os.stat(os.path.join(scratch, made)).st_mode), 0o700, made)
         return done.returncode, entries
 
     def test_services_stop_when_the_game_exits_or_crashes(self):

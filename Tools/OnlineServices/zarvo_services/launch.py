@@ -131,7 +131,12 @@ def main(argv=None):
     if not args.serve_only and (not game or not args.bundle):
         parser.error("give --bundle and the game's command after --, or --serve-only")
     folder = os.path.join(os.path.abspath(args.home), "online")
-    os.makedirs(folder, mode=0o700, exist_ok=True)
+    # The home folder and this one are private, as the game makes its own folders.
+    old_mask = os.umask(0o077)
+    try:
+        os.makedirs(folder, mode=0o700, exist_ok=True)
+    finally:
+        os.umask(old_mask)
     try:
         services = Services(folder)
     except (certs.CertError, OSError) as error:
