@@ -171,7 +171,7 @@ class RequestTest(ServicesTest):
         cases = [
             ("an unknown command", corva.AUTHENTICATION, 9999, heat2.Record([]), MAIN, fire.COMMAND_NOT_FOUND),
             ("an unknown component", 777, 1, heat2.Record([]), MAIN, fire.COMMAND_NOT_FOUND),
-            ("a payload that is no record", corva.UTIL, corva.PING, None, MAIN, fire.COMMAND_NOT_FOUND),
+            ("a payload that is no record", corva.UTIL, corva.PING, None, MAIN, corva.SYSTEM_ERROR),
             ("a main call at the redirector", corva.UTIL, corva.PING, heat2.Record([]), "redirector",
              fire.COMMAND_NOT_FOUND),
             ("a web session before signing in", corva.AUTHENTICATION, corva.CREATE_WAL_USER_SESSION,
@@ -211,7 +211,7 @@ class RequestTest(ServicesTest):
                     self.call(state, corva.AUTHENTICATION, corva.PELMAR_LOGIN, record(string_member("AUTH", "pelmar-abc")))
                     error, _, _ = self.call(state, component, command, decoded)
                     if decoded is None:
-                        self.assertEqual(error, fire.COMMAND_NOT_FOUND)
+                        self.assertEqual(error, corva.SYSTEM_ERROR)
 
     def test_frame_past_the_limit_is_refused_before_its_payload_is_read(self):
         header = fire.frame_header(corva.MAX_REQUEST_BYTES + 1, corva.UTIL, corva.PING, 0, fire.MESSAGE, 0, 1)

@@ -5,7 +5,8 @@ players in (device token, e-mail and password, silent-login token, persona), cre
 personas, issues the web session key the web components accept, keeps user settings and game
 reports, and answers the utility calls every connection makes. Each connection keeps the account
 it signed in to; a request that needs one before that is refused. A request no component here
-answers gets the framework's "command not found" error reply.
+answers gets the framework's "command not found" error reply, one whose payload is no record or
+whose members have other types than its call's record the framework's own failure.
 
 Every decoded request is logged as one JSON line with its secrets replaced by a digest.
 """
@@ -117,7 +118,8 @@ class OnlineServices:
         """The frames that answer one request."""
         key = (fields["component"], fields["command"])
         if request is None:
-            return [reply_frame(fields, COMMAND_NOT_FOUND, heat2.Record([]))]
+            # The payload is no record: refused as the framework refuses what it cannot read.
+            return [reply_frame(fields, SYSTEM_ERROR, heat2.Record([]))]
         if port_name == "redirector":
             if key != (REDIRECTOR, GET_SERVER_INSTANCE):
                 return [reply_frame(fields, COMMAND_NOT_FOUND, heat2.Record([]))]
