@@ -46,6 +46,15 @@ class BundleViewTest(unittest.TestCase):
             self.assertEqual(own.read(), "IOS/SKUCONFIG.INI")
         self.assertEqual(sorted(os.listdir(os.path.join(self.bundle, "IOS"))), ["DATA.BIN", "SKUCONFIG.INI", "sheets"])
 
+    def test_configuration_the_game_would_cut_is_refused(self):
+        cases = [("a value past the game's limit", [("OnlineAuthority", "/" + "a" * 255)]),
+                 ("a file past the game's limit", [(f"Key{n}", "v" * 100) for n in range(5)])]
+        for what, settings in cases:
+            with self.subTest(what):
+                with self.assertRaises(ValueError):
+                    launch.bundle_view(self.folder, self.bundle, settings)
+        launch.bundle_view(self.folder, self.bundle, [("OnlineAuthority", "/" + "a" * 254)])
+
     def test_device_login_is_made_once_and_kept(self):
         store = Store(os.path.join(self.folder, "services.db"))
         self.addCleanup(store.close)

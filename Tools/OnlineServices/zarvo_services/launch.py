@@ -27,6 +27,7 @@ from . import certs, corva, ferroby, store as store_module, web
 from .fire import init_nss_server, ssl_listener
 
 DEVICE_PERSONA = "Driver"
+CONFIG_BYTES, VALUE_BYTES = 512, 256
 
 
 class Services:
@@ -98,6 +99,10 @@ def bundle_view(folder, bundle, settings):
         if name.upper() != "SKUCONFIG.INI":
             os.symlink(os.path.join(resources, name), os.path.join(view, "IOS", name))
     text = "".join(f"{key}={value}\n" for key, value in settings)
+    # The game reads at most CONFIG_BYTES of the file and VALUE_BYTES of a value: a longer one
+    # (a home folder with a very long path) would be cut, and the game would quietly stay offline.
+    if len(text.encode()) >= CONFIG_BYTES or any(len(str(value).encode()) >= VALUE_BYTES for _, value in settings):
+        raise ValueError(f"the game's configuration does not fit {CONFIG_BYTES} bytes: use a shorter home folder")
     descriptor = os.open(os.path.join(view, "IOS", "SKUCONFIG.INI"), os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
     with os.fdopen(descriptor, "w", encoding="ascii") as config:
         config.write(text)
@@ -148,9 +153,13 @@ def main(argv=None):
             sys.stdin.read()
             return 0
         account, token = device_login(folder, services.store)
-        view = bundle_view(folder, args.bundle, [("OnlineRedirector", f"127.0.0.1:{services.redirector_port}"),
-                                                 ("OnlineAuthority", services.authority),
-                                                 ("DeviceAccountId", account), ("DeviceAccountToken", token)])
+        try:
+            view = bundle_view(folder, args.bundle, [("OnlineRedirector", f"127.0.0.1:{services.redirector_port}"),
+                                                     ("OnlineAuthority", services.authority),
+                                                     ("DeviceAccountId", account), ("DeviceAccountToken", token)])
+        except (OSError, ValueError) as error:
+            print(f"online services: cannot point the game at them: {error}", file=sys.stderr)
+            return 1
         print(f"online services: on 127.0.0.1:{services.redirector_port}, kept in {folder}", file=sys.stderr)
         return run_game(game + ["--bundle", view])
     finally:
