@@ -21,6 +21,8 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 PACKAGE = os.path.dirname(HERE)
 sys.path.insert(0, PACKAGE)
+from zarvo_services import store, web  # noqa: E402
+
 GAME, DATA_SET = (sys.argv[1], sys.argv[2]) if len(sys.argv) > 2 else ("", "")
 # Only keeps a fault from hanging the test: a run that works takes seconds.
 PATIENCE_SECONDS = 240
@@ -103,7 +105,7 @@ class OnlineProgramTest(unittest.TestCase):
         self.assertEqual(kinds["login"]["persona_id"], personas[0]["id"])
         self.assertIsNotNone(kinds["login"]["ended"], "the session ends with the connection")
         self.assertIsNotNone(db.execute("SELECT last_login FROM device_logins").fetchone()[0])
-        self.assertTrue(any(e.get("event") == "user added" and e.get("user") == 1_000_000 + account
+        self.assertTrue(any(e.get("event") == "user added" and e.get("user") == store.online_id(account)
                             for e in entries))
 
         # The device's secret and the keys stay in the home folder, private, and out of the log.
@@ -118,7 +120,7 @@ class OnlineProgramTest(unittest.TestCase):
         with open(os.path.join(self.folder, "zarvo.app/IOS/SKUCONFIG.INI"), encoding="ascii") as config:
             settings = dict(line.strip().split("=", 1) for line in config if "=" in line)
         self.assertEqual(settings["OnlineRedirector"], f"127.0.0.1:{started['redirector']}")
-        self.assertEqual(settings["DeviceAccountId"], str(1_000_000 + account))
+        self.assertEqual(settings["DeviceAccountId"], str(store.online_id(account)))
 
         # A second run keeps the account, the authority and the device's log-in.
         with open(os.path.join(self.folder, "certs", "ca.der"), "rb") as der:
@@ -145,7 +147,6 @@ class OnlineProgramTest(unittest.TestCase):
         self.assertEqual(reports[0]["account_id"], account)
         self.assertIn('"SCRE": 15934200', reports[0]["report"])
         # The speed wall the game asks for next shows the level's score.
-        from zarvo_services import store, web
         kept = store.Store(os.path.join(self.folder, "services.db"))
         self.addCleanup(kept.close)
         wall = web.zudav_walls(kept, account)
