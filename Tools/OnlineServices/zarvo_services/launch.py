@@ -181,8 +181,11 @@ def without_bundle(command):
 
 
 def run_game(command):
-    """Runs the game to its end; an interrupt or a termination of this process goes to the game."""
-    child = subprocess.Popen(command)
+    """Runs the game to its end; an interrupt or a termination of this process goes to the game.
+
+    The game runs in a process group of its own, so that Ctrl-C in a terminal reaches it once,
+    through this process, rather than twice."""
+    child = subprocess.Popen(command, process_group=0)
 
     def forward(number, _frame):
         if child.poll() is None:
