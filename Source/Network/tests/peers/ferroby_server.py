@@ -1,4 +1,5 @@
-"""The game's web components as a test server: an HTTP/1.1 handler on 127.0.0.1.
+"""The game's web components as a test server: the local services' HTTP server (Tools/OnlineServices)
+answering from fixture files.
 
 Prints "key K" (the session key it issued, or the one --key names), "port N" and "ready" once listening, then one line
 "url <path?query>" for every request it reads, as it arrived. Paths (after the configured host):
@@ -20,23 +21,20 @@ making the file.
 It stops by itself after --seconds (default 120) so a test that dies leaves nothing running.
 """
 import argparse
-import json
 import os
 import secrets
-import socketserver
 import sys
 import threading
 import time
-from http.server import BaseHTTPRequestHandler
-from urllib.parse import parse_qs, urlsplit
 
 # The network SDK's test peers write their output a whole line at a time; this one does the same.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "SDKs",
-                                "RuDure", "Packages", "GreltSDK", "tests", "peers"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "SDKs", "RuDure", "Packages", "GreltSDK", "tests", "peers"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "Tools", "OnlineServices"))
 from peer_output import say  # noqa: E402
+from zarvo_services import ferroby  # noqa: E402
 
-FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "ferroby")
-VERSION = "062"
+FIXTURES = os.path.join(HERE, "ferroby")
 
 
 def padded_json(size):
@@ -45,71 +43,39 @@ def padded_json(size):
     return body + b" " * (size - len(body)) if size >= len(body) else b" " * size
 
 
-class Handler(BaseHTTPRequestHandler):
-    protocol_version = "HTTP/1.1"
-    server_version = "FerrobyTest/1"
+class FixtureSite:
+    def __init__(self, key, hold, release, deadline):
+        self.key, self.hold, self.release, self.deadline = key, hold, release, deadline
 
-    def log_message(self, *args):
-        pass
+    def note(self, *parts):
+        say(*parts)
 
-    def answer(self, code, body, content_type="application/json"):
-        self.send_response(code)
-        self.send_header("Content-Type", content_type)
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        self.wfile.write(body)
+    def session_valid(self, key):
+        return key == self.key
 
-    def do_GET(self):
-        say("url", self.path)
-        parts = urlsplit(self.path)
-        segments = [s for s in parts.path.split("/") if s]
+    def extra_get(self, segments):
         if len(segments) >= 2 and segments[-2] == "size" and segments[-1].isdigit():
-            self.answer(200, padded_json(int(segments[-1])))
-            return
-        if not segments or segments[-1] != "view_model":
-            self.answer(404, b"{}")
-            return
-        query = parse_qs(parts.query, keep_blank_values=True)
-        if query.get("session") != [self.server.key] or query.get("version") != [VERSION]:
-            self.answer(403, b'{"error":"session"}')
-            return
-        component = query.get("getComponent", [""])[-1]
-        action = query.get("action", [""])[-1]
+            return 200, padded_json(int(segments[-1]))
+        return None
+
+    def view_model(self, component, action, query):
         name = f"{component}.{action}.json"
         rival = query.get("corvaid", [""])[-1]
         if rival.isdigit() and os.path.isfile(os.path.join(FIXTURES, f"{component}.{action}.{rival}.json")):
             name = f"{component}.{action}.{rival}.json"
         path = os.path.join(FIXTURES, name)
         if "/" in name or not os.path.isfile(path):
-            self.answer(404, b"{}")
-            return
-        self.wait_for_release()
+            return None
         with open(path, "rb") as fixture:
-            self.answer(200, fixture.read())
+            return fixture.read()
 
-    def wait_for_release(self):
-        hold, release = self.server.hold, self.server.release
-        if not hold or hold not in self.path or os.path.exists(release):
+    def before_answer(self, path):
+        if not self.hold or self.hold not in path or os.path.exists(self.release):
             return
-        say("held", hold)
-        while not os.path.exists(release) and time.monotonic() < self.server.deadline:
+        say("held", self.hold)
+        while not os.path.exists(self.release) and time.monotonic() < self.deadline:
             time.sleep(0.01)
-        say("released", hold)
-
-    def do_POST(self):
-        say("url", self.path)
-        length = int(self.headers.get("Content-Length", "0") or 0)
-        body = self.rfile.read(length) if length > 0 else b""
-        say("body", body.decode("latin-1"))
-        if not self.path.split("?")[0].endswith("friend_upload"):
-            self.answer(404, b"{}")
-            return
-        self.answer(200, json.dumps({"Received": len(body)}).encode())
-
-
-class Server(socketserver.ThreadingMixIn, socketserver.TCPServer):
-    daemon_threads = True
-    allow_reuse_address = True
+        say("released", self.hold)
 
 
 def main():
@@ -121,12 +87,10 @@ def main():
     parser.add_argument("--hold", default="")
     parser.add_argument("--release", default="")
     args = parser.parse_args()
-    server = Server(("127.0.0.1", 0), Handler)
-    server.key = args.key or secrets.token_hex(16)
-    server.hold = args.hold if args.release else ""
-    server.release = args.release
-    server.deadline = time.monotonic() + args.seconds
-    say("key", server.key)
+    site = FixtureSite(args.key or secrets.token_hex(16), args.hold if args.release else "", args.release,
+                       time.monotonic() + args.seconds)
+    server = ferroby.Server(site)
+    say("key", site.key)
     say("port", server.server_address[1])
     say("ready")
     threading.Timer(args.seconds, server.shutdown).start()

@@ -7,10 +7,14 @@ Usage: heat2_crosscheck.py DIR
 Prints "N passed, N failed" and exits non-zero when anything failed.
 """
 
+import os
 import pathlib
 import sys
 
-import heat2
+# The codec is the local services' own (Tools/OnlineServices).
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..", "..", "..", "Tools",
+                                "OnlineServices"))
+from zarvo_services import heat2  # noqa: E402
 
 VARINT_EXAMPLES = [
     (0, "00"), (1, "01"), (63, "3F"), (64, "80 01"), (1234, "92 13"), (8191, "BF 7F"),

@@ -85,31 +85,29 @@ Prints "listening" once both ports listen. Stops by itself after LIFETIME_SECOND
 whatever the client does, and never listens on anything but 127.0.0.1.
 """
 
-import hashlib
 import json
 import os
 import socket
-import struct
 import sys
 import threading
 import time
 
 import nss.io as io
-import nss.nss as nss
-import nss.ssl as ssl
 
 from nss.error import NSPRError
 
-import heat2
-
 # The redirector and the main server print side by side: the network SDK's test peers' writer puts
-# out each line whole.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "GreltSDK", "tests",
-                                "peers"))
+# out each line whole. The frames and records are the local services' own (Tools/OnlineServices).
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "GreltSDK", "tests", "peers"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "..", "..", "Tools", "OnlineServices"))
 from peer_output import say  # noqa: E402
+from zarvo_services import heat2  # noqa: E402
+from zarvo_services.fire import (ERROR_REPLY, NOTIFICATION, REPLY, SECRET_TAGS, frame_header,  # noqa: E402,F401
+                                 init_nss_server, integer, member_json, number_of, persona, read_exact,
+                                 read_frame, redacted, ssl_listener, string_member, text_of, value_json)
+from zarvo_services import fire  # noqa: E402
 
-SUITES = (0x0005, 0x0004, 0x002F, 0x0035)
-MESSAGE, REPLY, NOTIFICATION, ERROR_REPLY = range(4)
 REDIRECTOR, GET_SERVER_INSTANCE = 5, 1
 UTIL, PING, PRE_AUTH = 9, 2, 7
 USER_SESSIONS, UPDATE_NETWORK_INFO, RESUME_SESSION = 30722, 20, 35
@@ -126,7 +124,6 @@ OFFENSIVE_WORD = "darn"
 SLOW_MARK, SLOW_SECONDS = "slow", 1.0
 NOTIFY_USER_ADDED, NOTIFY_USER_REMOVED = 2, 3
 INVALID_PASSWORD, INVALID_TOKEN = 12, 13
-SECRET_TAGS = ("PASS", "CPWD", "KEY", "SKEY", "AUTH", "TOKN", "PCTK")
 ACCOUNT_EMAIL = "player@example.test"
 ACCOUNT_PASSWORD = "Hunter-two-9"
 USER_ID, CORVA_ID = 301, 901
@@ -153,121 +150,17 @@ def log(entry):
     say(json.dumps(entry, sort_keys=True))
 
 
-def redacted(text):
-    data = text if isinstance(text, bytes) else str(text).encode()
-    return "<redacted:" + hashlib.sha256(data).hexdigest()[:8] + ">"
-
-
-def member_json(member):
-    """A decoded member as JSON: tags as text, strings as text, records as objects; secrets only
-    as a digest."""
-    if heat2.tag_text(member.tag) in SECRET_TAGS and member.type == heat2.STRING:
-        return redacted(member.value)
-    return value_json(member.type, member.value)
-
-
-def value_json(type_, value):
-    if type_ == heat2.RECORD:
-        return {heat2.tag_text(m.tag): member_json(m) for m in value.members}
-    if type_ == heat2.LIST:
-        return [value_json(value.element_type, v) for v in value.items]
-    if type_ == heat2.MAP:
-        return [[value_json(value.key_type, k), value_json(value.value_type, v)] for k, v in value.pairs]
-    if type_ == heat2.UNION:
-        if value.member is None:
-            return {"index": value.index}
-        return {"index": value.index, "VALU": member_json(value.member)}
-    if type_ == heat2.VARIABLE:
-        if value.record is None:
-            return {}
-        return {"id": value.tdf_id, "record": value_json(heat2.RECORD, value.record)}
-    if type_ == heat2.BLOB:
-        return value.hex()
-    if isinstance(value, bytes):
-        return value.decode("utf-8", "replace")
-    if isinstance(value, (int, str)):
-        return value
-    return repr(value)
-
-
-def frame_header(length, component, command, error, type_, user, number):
-    flags = (number >> 16) & 0x0F
-    extended = length > 0xFFFF
-    if extended:
-        flags |= 0x10
-    header = struct.pack(">HHHHBBH", length & 0xFFFF, component, command, error, (type_ << 4) | (user & 0x0F),
-                         flags, number & 0xFFFF)
-    if extended:
-        header += bytes([(length >> 24) & 0xFF, (length >> 16) & 0xFF])
-    return header
-
-
-def read_exact(conn, count):
-    data = b""
-    while len(data) < count:
-        piece = conn.recv(count - len(data))
-        if not piece:
-            raise EOFError("closed")
-        data += piece
-    return data
-
-
-def read_frame(conn):
-    """One Fire frame: (header fields, payload)."""
-    head = read_exact(conn, 12)
-    length, component, command, error, type_user, flags, low = struct.unpack(">HHHHBBH", head)
-    extra = (2 if flags & 0x10 else 0) + (4 if flags & 0x20 else 0)
-    more = read_exact(conn, extra) if extra else b""
-    if flags & 0x10:
-        length |= (more[0] << 24) | (more[1] << 16)
-    payload = read_exact(conn, length) if length else b""
-    fields = {"component": component, "command": command, "type": type_user >> 4, "user": type_user & 0x0F,
-              "number": ((flags & 0x0F) << 16) | low}
-    return fields, payload
-
-
-def string_member(tag, text):
-    return heat2.Member.of(tag, heat2.STRING, text)
-
-
 def instance_info(main_port, secure):
-    address = heat2.Record([string_member("HOST", "127.0.0.1"), heat2.Member.of("IP", heat2.INTEGER, 0x7F000001),
-                            heat2.Member.of("PORT", heat2.INTEGER, main_port)])
-    return heat2.Record([
-        heat2.Member.of("ADDR", heat2.UNION, heat2.UnionValue(0, heat2.Member.of("VALU", heat2.RECORD, address))),
-        heat2.Member.of("SECU", heat2.INTEGER, 1 if secure else 0),
-        heat2.Member.of("XDNS", heat2.INTEGER, 0),
-    ])
+    return fire.instance_info("127.0.0.1", main_port, secure)
 
 
 def pre_auth_answer(ping_period):
-    config = heat2.MapValue(heat2.STRING, heat2.STRING, [("pingPeriod", ping_period)])
-    return heat2.Record([
-        heat2.Member.of("CONF", heat2.RECORD, heat2.Record([heat2.Member.of("CONF", heat2.MAP, config)])),
-        string_member("INST", "zarvo-test"),
-        heat2.Member.of("QOSS", heat2.RECORD, heat2.Record([])),
-        string_member("SVER", "3.15.4.0"),
-    ])
+    return fire.pre_auth_answer(ping_period, "zarvo-test")
 
 
 class MainState:
     pings = 0
     killed = False
-
-
-def integer(tag, value):
-    return heat2.Member.of(tag, heat2.INTEGER, value)
-
-
-def text_of(record, tag):
-    member = record.get(tag) if record is not None else None
-    if member is None:
-        return ""
-    return member.value.decode("utf-8", "replace") if isinstance(member.value, bytes) else str(member.value)
-
-
-def persona(name, pid):
-    return heat2.Record([string_member("DSNM", name), integer("PID", pid), integer("STAS", 2)])
 
 
 def session_info(persona_index=0):
@@ -396,14 +289,6 @@ def create_account(mail):
 
 def legal_host():
     return os.environ.get("ZARVO_LEGAL_DOC_HOST", "")
-
-
-def number_of(record, tag):
-    text = text_of(record, tag)
-    try:
-        return int(text)
-    except ValueError:
-        return 0
 
 
 def legal_login_reply(tos_path, with_host):
@@ -850,18 +735,6 @@ def serve_connection(conn, port_name, mode, main_port, deadline, ping_period="15
             pass
 
 
-def ssl_listener(port):
-    listener = ssl.SSLSocket(io.PR_AF_INET)
-    listener.set_ssl_version_range("ssl3", "ssl3")
-    cert = nss.find_cert_from_nickname("server")
-    key = nss.find_key_by_any_cert(cert)
-    listener.config_secure_server(cert, key, cert.find_kea_type())
-    listener.set_socket_option(io.PR_SockOpt_Reuseaddr, True)
-    listener.bind(io.NetworkAddress(io.PR_IpAddrLoopback, port))
-    listener.listen()
-    return listener
-
-
 def serve_ssl(listener, port_name, mode, main_port, deadline, ping_period="15s"):
     while time.monotonic() < deadline:
         try:
@@ -906,11 +779,7 @@ def main():
     if mode == "stall":
         serve_stall(redirector_port, deadline)
         return
-    nss.nss_init(database)
-    ssl.set_domestic_policy()
-    ssl.config_server_session_id_cache()
-    for suite in SUITES:
-        ssl.set_default_cipher_pref(suite, True)
+    init_nss_server(database)
     redirector = ssl_listener(redirector_port)
     main_server = ssl_listener(main_port)
     threads = [threading.Thread(target=serve_ssl, args=(main_server, "main", mode, main_port, deadline, ping_period),

@@ -1,0 +1,112 @@
+"""The launcher: the bundle's view with the game's configuration, the device's log-in kept across
+runs, and the services stopped however the game ends."""
+
+import json
+import os
+import stat
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from zarvo_services import launch
+from zarvo_services.store import Store, online_id
+
+PACKAGE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+class BundleViewTest(unittest.TestCase):
+    def setUp(self):
+        self.scratch = tempfile.TemporaryDirectory()
+        self.bundle = os.path.join(self.scratch.name, "zarvo.app")
+        os.makedirs(os.path.join(self.bundle, "IOS", "sheets"))
+        for name in ("Info", "IOS/DATA.BIN", "IOS/sheets/A.PNG", "IOS/SKUCONFIG.INI"):
+            with open(os.path.join(self.bundle, name), "w") as made:
+                made.write(name)
+        self.folder = os.path.join(self.scratch.name, "online")
+        os.makedirs(self.folder)
+
+    def tearDown(self):
+        self.scratch.cleanup()
+
+    def test_view_links_the_bundle_and_holds_its_own_private_configuration(self):
+        for run, port in enumerate((4100, 4200)):
+            with self.subTest(run=run):
+                view = launch.bundle_view(self.folder, self.bundle, [("OnlineRedirector", f"127.0.0.1:{port}")])
+                config = os.path.join(view, "IOS", "SKUCONFIG.INI")
+                with open(config) as text:
+                    self.assertEqual(text.read(), f"OnlineRedirector=127.0.0.1:{port}\n")
+                self.assertEqual(stat.S_IMODE(os.stat(config).st_mode), 0o600)
+                self.assertFalse(os.path.islink(config))
+                with open(os.path.join(view, "IOS", "sheets", "A.PNG")) as linked:
+                    self.assertEqual(linked.read(), "IOS/sheets/A.PNG")
+                self.assertTrue(os.path.islink(os.path.join(view, "Info")))
+        # Replacing the view never touched the bundle itself, its own configuration included.
+        with open(os.path.join(self.bundle, "IOS", "SKUCONFIG.INI")) as own:
+            self.assertEqual(own.read(), "IOS/SKUCONFIG.INI")
+        self.assertEqual(sorted(os.listdir(os.path.join(self.bundle, "IOS"))), ["DATA.BIN", "SKUCONFIG.INI", "sheets"])
+
+    def test_configuration_the_game_would_cut_is_refused(self):
+        cases = [("a value past the game's limit", [("OnlineAuthority", "/" + "a" * 255)]),
+                 ("a file past the game's limit", [(f"Key{n}", "v" * 100) for n in range(5)])]
+        for what, settings in cases:
+            with self.subTest(what):
+                with self.assertRaises(ValueError):
+                    launch.bundle_view(self.folder, self.bundle, settings)
+        launch.bundle_view(self.folder, self.bundle, [("OnlineAuthority", "/" + "a" * 254)])
+
+    def test_device_login_is_made_once_and_kept(self):
+        store = Store(os.path.join(self.folder, "services.db"))
+        self.addCleanup(store.close)
+        first = launch.device_login(self.folder, store)
+        self.assertEqual(launch.device_login(self.folder, store), first)
+        token_file = os.path.join(self.folder, "device.token")
+        self.assertEqual(stat.S_IMODE(os.stat(token_file).st_mode), 0o600)
+        self.assertEqual(online_id(store.device_login(first[1])["id"]), first[0])
+        # A token the store no longer knows (a reset database) makes a new log-in.
+        with open(token_file, "w") as stale:
+            stale.write("1 pelmar-unknown\n")
+        renewed = launch.device_login(self.folder, store)
+        self.assertNotEqual(renewed[1], "pelmar-unknown")
+        self.assertIsNotNone(store.device_login(renewed[1]))
+
+    def test_game_options_lose_their_bundle_to_the_view(self):
+        cases = [
+            (["zarvo", "--bundle", "b.app", "--frames", "9"], ["zarvo", "--frames", "9"], "b.app"),
+            (["zarvo", "--frames", "9"], ["zarvo", "--frames", "9"], None),
+            (["zarvo", "--bundle"], ["zarvo", "--bundle"], None),
+        ]
+        for command, kept, bundle in cases:
+            with self.subTest(command=command):
+                self.assertEqual(launch.without_bundle(command), (kept, bundle))
+
+
+class GameEndTest(unittest.TestCase):
+    """The services stop, and the launcher exits as the game did, whatever ends the game."""
+
+    def run_launcher(self, game):
+        with tempfile.TemporaryDirectory() as scratch:
+            home = os.path.join(scratch, "new", "home")
+            bundle = os.path.join(scratch, "b.app")
+            os.makedirs(os.path.join(bundle, "IOS"))
+            done = subprocess.run([sys.executable, "-m", "zarvo_services", "--home", home, "--bundle", bundle, "--",
+                                   "/bin/sh", "-c", game], env=dict(os.environ, PYTHONPATH=PACKAGE),
+                                  stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120, check=False)
+            with open(os.path.join(home, "online", "services.log")) as log:
+                entries = [json.loads(line) for line in log]
+            for made in ("new", "new/home", "new/home/online"):
+                self.assertEqual(stat.S_IMODE(os.stat(os.path.join(scratch, made)).st_mode), 0o700, made)
+        return done.returncode, entries
+
+    def test_services_stop_when_the_game_exits_or_crashes(self):
+        cases = [("an exit", "exit 3", 3), ("a crash", "kill -SEGV $$", 128 + 11)]
+        for what, game, status in cases:
+            with self.subTest(what):
+                returned, entries = self.run_launcher(game)
+                self.assertEqual(returned, status)
+                # The launcher's process, where the services run, has ended after stopping them.
+                self.assertEqual(entries[-1]["event"], "stopped")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,421 @@
+"""The online services: the redirector and the main server, answered from the store.
+
+The redirector answers getServerInstance with the main server's address; the main server signs
+players in (device token, e-mail and password, silent-login token, persona), creates accounts and
+personas, issues the web session key the web components accept, keeps user settings and game
+reports, and answers the utility calls every connection makes. Each connection keeps the account
+it signed in to; a request that needs one before that is refused. A request no component here
+answers gets the framework's "command not found" error reply, one whose payload is no record or
+whose members have other types than its call's record the framework's own failure.
+
+Every decoded request is logged as one JSON line with its secrets replaced by a digest.
+"""
+
+import json
+import threading
+import time
+
+from . import heat2
+from .fire import (COMMAND_NOT_FOUND, NOTIFICATION, FrameError, frame, integer, number_of, persona, pre_auth_answer,
+                   read_frame, record, record_list, record_member, reply_frame, string_map, string_member, text_of, value_json,
+                   instance_info)
+from .store import account_id_of, online_id
+
+REDIRECTOR, GET_SERVER_INSTANCE = 5, 1
+AUTHENTICATION = 1
+CREATE_ACCOUNT, UPDATE_ACCOUNT, GET_ACCOUNT, GET_PASSWORD_RULES = 10, 20, 30, 38
+LOGIN, ACCEPT_TOS, GET_TOS_INFO, SILENT_LOGIN, CHECK_AGE_REQ = 40, 41, 42, 50, 51
+EXPRESS_LOGIN, LOGOUT, CREATE_PERSONA, LIST_PERSONAS, LOGIN_PERSONA, LOGOUT_PERSONA = 60, 70, 80, 100, 110, 120
+LIST_DEVICE_ACCOUNTS, PELMAR_LOGIN, CREATE_WAL_USER_SESSION, DEVICE_LOGIN_GUEST = 143, 152, 230, 300
+ACCEPT_LEGAL_DOCS, GET_LEGAL_DOCS_INFO = 241, 242
+UTIL, FETCH_CLIENT_CONFIG, PING, PRE_AUTH, POST_AUTH = 9, 1, 2, 7, 8
+USER_SETTINGS_LOAD, USER_SETTINGS_SAVE, FILTER_FOR_PROFANITY = 10, 11, 20
+USER_SESSIONS, UPDATE_NETWORK_INFO, RESUME_SESSION = 30722, 20, 35
+NOTIFY_USER_ADDED, NOTIFY_USER_REMOVED = 2, 3
+ASSOCIATION_LISTS, GET_LISTS = 25, 6
+GAME_REPORTING, SUBMIT_OFFLINE_GAME_REPORT = 28, 2
+
+# Authentication errors (component 1).
+INVALID_USER, INVALID_PASSWORD, INVALID_TOKEN, PERSONA_NOT_FOUND = 11, 12, 13, 18
+INVALID_FIELD, INVALID_EMAIL_TAKEN = 21, 20
+AUTH_REQUIRED = 0x4004  # the framework's "authentication required"
+SYSTEM_ERROR = 0x4001  # the framework's own failure (ERR_SYSTEM)
+CONFIG_NOT_FOUND, SETTINGS_RECORD_NOT_FOUND = 100, 200
+FIELD_PASSWORD, FIELD_DISPLAY_NAME, CAUSE_DUPLICATE_VALUE, CAUSE_TOO_SHORT = 1, 4, 4, 7
+MIN_PASSWORD, MAX_PASSWORD = 6, 16
+FRIEND_LIST_NAME, FRIEND_LIST_TYPE = "friendList", 1
+# The largest request read: the client's own records are a few KiB.
+MAX_REQUEST_BYTES = 256 * 1024
+GAME_CONFIG = (("CrashBonus", "250"), ("SlowMotionScale", "0.5"), ("ShowTips", "1"))
+
+
+class Connection:
+    """What one client connection has signed in to."""
+
+    def __init__(self):
+        self.pending_account = None  # a login that still has to pick a persona
+        self.account = None
+        self.persona = None
+
+
+class OnlineServices:
+    def __init__(self, store, ferroby_host, log, ping_period="15s"):
+        self.store = store
+        self.ferroby_host = ferroby_host
+        self.log = log
+        self.ping_period = ping_period
+        self.main_port = 0
+        self.stopping = threading.Event()
+
+    # ---- serving --------------------------------------------------------------------------
+
+    def serve(self, listener, port_name):
+        """Accepts and serves connections (each on a thread of its own) until stop()."""
+        import nss.io as io
+        from nss.error import NSPRError
+
+        while not self.stopping.is_set():
+            try:
+                conn, _ = listener.accept(io.seconds_to_interval(1))
+            except NSPRError:
+                continue  # the accept timed out: look at the flag again
+            threading.Thread(target=self.serve_connection, args=(conn, port_name), daemon=True).start()
+
+    def stop(self):
+        self.stopping.set()
+
+    def serve_connection(self, conn, port_name):
+        from nss.error import NSPRError
+
+        state = Connection()
+        self.log({"port": port_name, "event": "accepted"})
+        try:
+            while not self.stopping.is_set():
+                fields, payload = read_frame(conn, MAX_REQUEST_BYTES)
+                entry = dict(fields, port=port_name)
+                try:
+                    request = heat2.decode_record(payload)
+                    entry["record"] = value_json(heat2.RECORD, request)
+                except heat2.Heat2Error as error:
+                    request = None
+                    entry["decode_error"] = str(error)
+                self.log(entry)
+                for out in self.answer(fields, request, state, port_name):
+                    conn.send(out)
+        except (EOFError, FrameError, NSPRError) as error:
+            self.log({"port": port_name, "event": "closed", "why": str(error)})
+        finally:
+            if state.account is not None:
+                self.store.end_sessions(state.account, kinds=("login",))
+            try:
+                conn.close()
+            except NSPRError:
+                pass
+
+    # ---- answers --------------------------------------------------------------------------
+
+    def answer(self, fields, request, state, port_name):
+        """The frames that answer one request."""
+        key = (fields["component"], fields["command"])
+        if request is None:
+            # The payload is no record: refused as the framework refuses what it cannot read.
+            return [reply_frame(fields, SYSTEM_ERROR, heat2.Record([]))]
+        if port_name == "redirector":
+            if key != (REDIRECTOR, GET_SERVER_INSTANCE):
+                return [reply_frame(fields, COMMAND_NOT_FOUND, heat2.Record([]))]
+            return [reply_frame(fields, 0, instance_info("127.0.0.1", self.main_port, True))]
+        handler = self.HANDLERS.get(key)
+        if handler is None:
+            self.log({"port": port_name, "event": "not answered", "component": key[0], "command": key[1]})
+            return [reply_frame(fields, COMMAND_NOT_FOUND, heat2.Record([]))]
+        if handler.__name__ not in self.OPEN and state.account is None:
+            return [reply_frame(fields, AUTH_REQUIRED, heat2.Record([]))]
+        try:
+            result = handler(self, request, state)
+        except (AttributeError, TypeError, ValueError) as error:
+            # A member of another type than the call's record has: the request is refused.
+            self.log({"port": port_name, "event": "refused", "component": key[0], "command": key[1],
+                      "why": type(error).__name__})
+            return [reply_frame(fields, SYSTEM_ERROR, heat2.Record([]))]
+        error, reply = result[0], result[1]
+        frames = [reply_frame(fields, error, reply)]
+        if len(result) > 2 and result[2] == "signed in":
+            frames.append(frame(USER_SESSIONS, NOTIFY_USER_ADDED, 0, NOTIFICATION, fields["user"], 0,
+                                self.user_added(state)))
+            self.log({"port": port_name, "event": "user added", "user": online_id(state.account)})
+        elif len(result) > 2 and result[2] == "signed out":
+            frames.append(frame(USER_SESSIONS, NOTIFY_USER_REMOVED, 0, NOTIFICATION, fields["user"], 0,
+                                record(integer("BUID", result[3]))))
+        return frames
+
+    def user_added(self, state):
+        user = record(integer("ID", online_id(state.account)), string_member("NAME", self.persona_name(state)))
+        return record(record_member("DATA", heat2.Record([])), heat2.Member.of("USER", heat2.RECORD, user))
+
+    def persona_name(self, state):
+        for row in self.store.personas(state.account):
+            if row["id"] == state.persona:
+                return row["name"]
+        return ""
+
+    def personas_list(self, account_id):
+        return [persona(row["name"], row["id"]) for row in self.store.personas(account_id)]
+
+    def session_info(self, state, key=None):
+        """The SessionInfo of the connection's sign-in, with a new login session key unless one
+        is given."""
+        account = self.store.account(state.account)
+        key = key or self.store.issue("login", state.account, state.persona)
+        return record(integer("BUID", online_id(state.account)), string_member("KEY", key),
+                      string_member("MAIL", account["email"] or ""),
+                      heat2.Member.of("PDTL", heat2.RECORD, persona(self.persona_name(state), state.persona)),
+                      integer("UID", state.account))
+
+    def sign_in(self, state, account_id, persona_id=None):
+        """Completes a sign-in: the connection's account and persona (its first by default)."""
+        state.pending_account = None
+        state.account = account_id
+        personas = self.store.personas(account_id)
+        if persona_id is None and personas:
+            persona_id = personas[0]["id"]
+        state.persona = persona_id
+
+    def full_login(self, state, account_id, with_token):
+        self.sign_in(state, account_id)
+        members = [heat2.Member.of("SESS", heat2.RECORD, self.session_info(state)), integer("SPAM", 1)]
+        if with_token:
+            members.append(string_member("PCTK", self.store.issue("silent", account_id)))
+        return 0, record(*members), "signed in"
+
+    def partial_login(self, state, account_id):
+        """A log-in that names the account; the client picks the persona next."""
+        state.pending_account = account_id
+        return 0, record(record_list("PLST", self.personas_list(account_id)),
+                         string_member("PCTK", self.store.issue("silent", account_id)), integer("SPAM", 1),
+                         integer("UID", account_id))
+
+    def on_login(self, request, state):
+        token, mail = text_of(request, "TOKN"), text_of(request, "MAIL")
+        if token and not mail:
+            account = self.store.device_login(token)
+            if account is None:
+                return INVALID_USER, heat2.Record([])
+            return self.partial_login(state, account["id"])
+        account = self.store.check_password(mail, text_of(request, "PASS"))
+        if account is None:
+            return INVALID_PASSWORD, heat2.Record([])
+        return self.partial_login(state, account["id"])
+
+    def on_express_login(self, request, state):
+        account = self.store.check_password(text_of(request, "MAIL"), text_of(request, "PASS"))
+        if account is None:
+            return INVALID_PASSWORD, heat2.Record([])
+        return self.full_login(state, account["id"], True)
+
+    def on_silent_login(self, request, state):
+        session = self.store.session("silent", text_of(request, "AUTH"))
+        if session is None:
+            return INVALID_TOKEN, heat2.Record([])
+        return self.full_login(state, session["account_id"], False)
+
+    def on_pelmar_login(self, request, state):
+        account = self.store.device_login(text_of(request, "AUTH"))
+        if account is None:
+            return INVALID_TOKEN, heat2.Record([])
+        return self.full_login(state, account["id"], True)
+
+    def on_login_persona(self, request, state):
+        owner = state.pending_account if state.pending_account is not None else state.account
+        row = self.store.persona_by_name(text_of(request, "PNAM"))
+        if owner is None or row is None or row["account_id"] != owner:
+            return PERSONA_NOT_FOUND, heat2.Record([])
+        self.sign_in(state, owner, row["id"])
+        return 0, self.session_info(state), "signed in"
+
+    def on_logout(self, request, state):
+        account = state.account
+        self.store.end_sessions(account)
+        state.account = state.persona = None
+        return 0, heat2.Record([]), "signed out", online_id(account)
+
+    def on_logout_persona(self, request, state):
+        return 0, heat2.Record([])
+
+    def on_list_personas(self, request, state):
+        return 0, record(record_list("PINF", self.personas_list(state.account)))
+
+    def on_get_account(self, request, state):
+        account = self.store.account(state.account)
+        return 0, record(string_member("CO", account["country"]), integer("GOPT", account["opt_in_email"]),
+                         integer("TPOT", account["opt_in_third_party"]), integer("UID", state.account))
+
+    def on_update_account(self, request, state):
+        opt = {}
+        for tag, name in (("OPT1", "email"), ("OPT3", "third_party")):
+            if text_of(request, tag) and number_of(request, tag) != -1:
+                opt[name] = number_of(request, tag)
+        self.store.set_opt_ins(state.account, **opt)
+        return 0, record(string_member("PCTK", self.store.issue("silent", state.account)))
+
+    def on_create_account(self, request, state):
+        mail, password, name = text_of(request, "MAIL"), text_of(request, "PASS"), text_of(request, "PNAM")
+        if len(password) < MIN_PASSWORD or len(password) > MAX_PASSWORD:
+            return INVALID_FIELD, field_errors(FIELD_PASSWORD, CAUSE_TOO_SHORT)
+        if name and self.store.persona_by_name(name) is not None:
+            return INVALID_FIELD, field_errors(FIELD_DISPLAY_NAME, CAUSE_DUPLICATE_VALUE)
+        account = self.store.create_account(mail, password, text_of(request, "CTRY") or "us",
+                                            number_of(request, "BYR") or None)
+        if account is None:
+            return INVALID_EMAIL_TAKEN, heat2.Record([])
+        self.log({"port": "main", "event": "account created", "user": online_id(account)})
+        state.pending_account = account
+        return 0, record(string_member("PNAM", name), integer("UID", account))
+
+    def on_create_persona(self, request, state):
+        owner = state.pending_account if state.pending_account is not None else state.account
+        if owner is None:
+            return AUTH_REQUIRED, heat2.Record([])
+        name = text_of(request, "PNAM")
+        pid = self.store.create_persona(owner, name) if name else None
+        if pid is None:
+            return INVALID_FIELD, field_errors(FIELD_DISPLAY_NAME, CAUSE_DUPLICATE_VALUE)
+        self.log({"port": "main", "event": "persona created", "persona": pid})
+        return 0, persona(name, pid)
+
+    def on_check_age(self, request, state):
+        under_age = number_of(request, "BYR") > time.gmtime().tm_year - 13
+        return 0, record(integer("ANON", 0), integer("PEND", 1 if under_age else 0), integer("SPAM", 0 if under_age else 1))
+
+    def on_legal_docs_info(self, request, state):
+        # No legal-document host is run here: the client shows no documents to accept.
+        return 0, record(string_member("LHST", ""), integer("PMC", 0), string_member("PPUI", ""),
+                         string_member("TSUI", ""), integer("VYMC", 0))
+
+    def on_tos_info(self, request, state):
+        return 0, record(integer("PMC", 0), string_member("PRIV", ""), string_member("THST", ""),
+                         string_member("TURI", ""), integer("VYMC", 0))
+
+    def on_accepted(self, request, state):
+        return 0, heat2.Record([])
+
+    def on_password_rules(self, request, state):
+        return 0, record(integer("MAXS", MAX_PASSWORD), integer("MINS", MIN_PASSWORD),
+                         string_member("VDCH", "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-"))
+
+    def on_device_accounts(self, request, state):
+        return 0, record(record_list("USRL", []))
+
+    def on_web_session(self, request, state):
+        return 0, self.session_info(state, self.store.issue("web", state.account, state.persona, prefix="wal-"))
+
+    def on_pre_auth(self, request, state):
+        return 0, pre_auth_answer(self.ping_period, "zarvo-local")
+
+    def on_post_auth(self, request, state):
+        return 0, heat2.Record([])
+
+    def on_ping(self, request, state):
+        return 0, record(integer("STIM", int(time.time())))
+
+    def on_empty(self, request, state):
+        return 0, heat2.Record([])
+
+    def on_client_config(self, request, state):
+        configs = {"Url": (("ferroby_host_secure", self.ferroby_host), ("view_model", "ferroby/view_model"),
+                           ("friend_upload", "ferroby/friend_upload")),
+                   "Game": GAME_CONFIG}
+        pairs = configs.get(text_of(request, "CFID"))
+        if pairs is None:
+            return CONFIG_NOT_FOUND, heat2.Record([])
+        return 0, record(string_map("CONF", pairs))
+
+    def on_settings_load(self, request, state):
+        key = text_of(request, "KEY")
+        data = self.store.setting(state.account, key)
+        if data is None:
+            return SETTINGS_RECORD_NOT_FOUND, heat2.Record([])
+        return 0, record(string_member("DATA", data), string_member("KEY", key))
+
+    def on_settings_save(self, request, state):
+        self.store.save_setting(state.account, text_of(request, "KEY"), text_of(request, "DATA"))
+        return 0, heat2.Record([])
+
+    def on_filter(self, request, state):
+        member = request.get("TLST")
+        judged = [record(integer("DIRT", 0), string_member("UTXT", text_of(entry, "UTXT")))
+                  for entry in (member.value.items if member is not None else [])]
+        return 0, record(record_list("TLST", judged))
+
+    def on_get_lists(self, request, state):
+        info = record(record_member("LID", record(string_member("LNM", FRIEND_LIST_NAME),
+                                                     integer("TYPE", FRIEND_LIST_TYPE))))
+        one = record(record_member("INFO", info), record_list("MEML", []), integer("TOCT", 0))
+        return 0, record(record_list("LMAP", [one]))
+
+    def on_game_report(self, request, state):
+        report = request.get("RPRT")
+        game_type, decoded = "", {}
+        if report is not None and report.type == heat2.RECORD:
+            game_type = text_of(report.value, "GTYP")
+            decoded = value_json(heat2.RECORD, report.value)
+        row = self.store.add_game_report(state.account, game_type, decoded)
+        self.log({"port": "main", "event": "game report", "report": row, "GTYP": game_type})
+        return 0, heat2.Record([])
+
+    HANDLERS = {
+        (AUTHENTICATION, LOGIN): on_login,
+        (AUTHENTICATION, EXPRESS_LOGIN): on_express_login,
+        (AUTHENTICATION, SILENT_LOGIN): on_silent_login,
+        (AUTHENTICATION, PELMAR_LOGIN): on_pelmar_login,
+        (AUTHENTICATION, LOGIN_PERSONA): on_login_persona,
+        (AUTHENTICATION, LOGOUT): on_logout,
+        (AUTHENTICATION, LOGOUT_PERSONA): on_logout_persona,
+        (AUTHENTICATION, LIST_PERSONAS): on_list_personas,
+        (AUTHENTICATION, GET_ACCOUNT): on_get_account,
+        (AUTHENTICATION, UPDATE_ACCOUNT): on_update_account,
+        (AUTHENTICATION, CREATE_ACCOUNT): on_create_account,
+        (AUTHENTICATION, CREATE_PERSONA): on_create_persona,
+        (AUTHENTICATION, CHECK_AGE_REQ): on_check_age,
+        (AUTHENTICATION, GET_LEGAL_DOCS_INFO): on_legal_docs_info,
+        (AUTHENTICATION, GET_TOS_INFO): on_tos_info,
+        (AUTHENTICATION, ACCEPT_LEGAL_DOCS): on_accepted,
+        (AUTHENTICATION, ACCEPT_TOS): on_accepted,
+        (AUTHENTICATION, GET_PASSWORD_RULES): on_password_rules,
+        (AUTHENTICATION, LIST_DEVICE_ACCOUNTS): on_device_accounts,
+        (AUTHENTICATION, CREATE_WAL_USER_SESSION): on_web_session,
+        (UTIL, PRE_AUTH): on_pre_auth,
+        (UTIL, POST_AUTH): on_post_auth,
+        (UTIL, PING): on_ping,
+        (UTIL, FETCH_CLIENT_CONFIG): on_client_config,
+        (UTIL, USER_SETTINGS_LOAD): on_settings_load,
+        (UTIL, USER_SETTINGS_SAVE): on_settings_save,
+        (UTIL, FILTER_FOR_PROFANITY): on_filter,
+        (USER_SESSIONS, RESUME_SESSION): on_empty,
+        (USER_SESSIONS, UPDATE_NETWORK_INFO): on_empty,
+        (ASSOCIATION_LISTS, GET_LISTS): on_get_lists,
+        (GAME_REPORTING, SUBMIT_OFFLINE_GAME_REPORT): on_game_report,
+    }
+    # The calls a connection makes before it has signed in.
+    OPEN = {"on_login", "on_express_login", "on_silent_login", "on_pelmar_login", "on_login_persona",
+            "on_create_account", "on_create_persona", "on_check_age", "on_legal_docs_info", "on_tos_info",
+            "on_accepted", "on_password_rules", "on_device_accounts", "on_pre_auth", "on_post_auth", "on_ping",
+            "on_client_config", "on_filter", "on_empty"}
+
+
+def field_errors(field, cause):
+    return record(record_list("LIST", [record(integer("ERR", cause), integer("FLD", field))]))
+
+
+def json_log(stream):
+    """A log function writing one JSON line per entry to the stream, under a lock."""
+    lock = threading.Lock()
+
+    def log(entry):
+        with lock:
+            stream.write(json.dumps(dict(entry, at=round(time.time(), 3)), sort_keys=True) + "\n")
+            stream.flush()
+
+    return log
+
+
+__all__ = ["OnlineServices", "json_log", "account_id_of"]

@@ -1,0 +1,200 @@
+"""Plays the game online against the local services.
+
+  python3 -m zarvo_services --home DIR --bundle APP -- GAME [GAME ARGUMENTS]
+
+(a --bundle among the game's arguments names APP instead).
+
+DIR/online holds everything the services keep: services.db (the SQLite state), certs/ (the
+authority and the servers' certificate), device.token (the device's own log-in, mode 0600),
+services.log (every request, secrets as digests) and zarvo.app, a view of the bundle APP (links to
+its files) with the SKUCONFIG.INI that points the game at the services. The game runs with
+--bundle DIR/online/zarvo.app added; when it ends (or this process is interrupted or terminated)
+the services stop and this process exits with the game's status.
+
+--serve-only starts the services, prints "ready" and the redirector's address, and serves until
+standard input closes, for tests that drive a client of their own.
+"""
+
+import argparse
+import os
+import secrets
+import signal
+import subprocess
+import sys
+import threading
+
+from . import certs, corva, ferroby, store as store_module, web
+from .fire import init_nss_server, ssl_listener
+
+DEVICE_PERSONA = "Driver"
+CONFIG_BYTES, VALUE_BYTES = 512, 256
+
+
+class Services:
+    """The servers on loopback, on threads of this process."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.log_file = open(os.path.join(folder, "services.log"), "a", encoding="utf-8")
+        os.chmod(self.log_file.name, 0o600)
+        self.log = corva.json_log(self.log_file)
+        self.store = store_module.Store(os.path.join(folder, "services.db"))
+        self.authority, database = certs.ensure(os.path.join(folder, "certs"))
+        self.web = ferroby.Server(web.LocalSite(self.store, self.log))
+        init_nss_server(database)
+        self.redirector = ssl_listener(0)
+        self.main = ssl_listener(0)
+        self.online = corva.OnlineServices(self.store, f"http://127.0.0.1:{self.web.server_address[1]}", self.log)
+        self.online.main_port = self.main.get_sock_name().port
+        self.redirector_port = self.redirector.get_sock_name().port
+        self.threads = [threading.Thread(target=self.web.serve_forever, daemon=True),
+                        threading.Thread(target=self.online.serve, args=(self.redirector, "redirector"), daemon=True),
+                        threading.Thread(target=self.online.serve, args=(self.main, "main"), daemon=True)]
+        for thread in self.threads:
+            thread.start()
+        self.log({"event": "started", "redirector": self.redirector_port, "main": self.online.main_port,
+                  "web": self.web.server_address[1]})
+
+    def stop(self):
+        self.online.stop()
+        self.web.shutdown()
+        for thread in self.threads:
+            thread.join(timeout=3)
+        self.log({"event": "stopped"})
+        self.store.close()
+        self.log_file.close()
+
+
+def device_login(folder, store):
+    """The device's own account (made on first use) and its token: (online id, token)."""
+    path = os.path.join(folder, "device.token")
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as kept:
+            account_id, token = kept.read().split()
+        if store.device_login(token) is not None:
+            return store_module.online_id(int(account_id)), token
+    account_id = store.create_account()
+    name = DEVICE_PERSONA
+    while store.create_persona(account_id, name) is None:
+        name = DEVICE_PERSONA + secrets.token_hex(2)
+    token = "pelmar-" + secrets.token_hex(24)
+    store.add_device_login(token, account_id, device="this machine")
+    descriptor = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
+    with os.fdopen(descriptor, "w", encoding="utf-8") as kept:
+        kept.write(f"{account_id} {token}\n")
+    return store_module.online_id(account_id), token
+
+
+def bundle_view(folder, bundle, settings):
+    """DIR/zarvo.app: links to the bundle's files, and IOS/SKUCONFIG.INI with the settings."""
+    view = os.path.join(folder, "zarvo.app")
+    bundle = os.path.abspath(bundle)
+    clear_view(view)
+    os.makedirs(os.path.join(view, "IOS"))
+    for name in os.listdir(bundle):
+        if name != "IOS":
+            os.symlink(os.path.join(bundle, name), os.path.join(view, name))
+    resources = os.path.join(bundle, "IOS")
+    for name in os.listdir(resources):
+        if name.upper() != "SKUCONFIG.INI":
+            os.symlink(os.path.join(resources, name), os.path.join(view, "IOS", name))
+    text = "".join(f"{key}={value}\n" for key, value in settings)
+    # The game reads at most CONFIG_BYTES of the file and VALUE_BYTES of a value: a longer one
+    # (a home folder with a very long path) would be cut, and the game would quietly stay offline.
+    if len(text.encode()) >= CONFIG_BYTES or any(len(str(value).encode()) >= VALUE_BYTES for _, value in settings):
+        raise ValueError(f"the game's configuration does not fit {CONFIG_BYTES} bytes: use a shorter home folder")
+    descriptor = os.open(os.path.join(view, "IOS", "SKUCONFIG.INI"), os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
+    with os.fdopen(descriptor, "w", encoding="ascii") as config:
+        config.write(text)
+    return view
+
+
+def clear_view(view):
+    """Removes an earlier view: only its links and its own configuration, never a linked file."""
+    if not os.path.isdir(view) or os.path.islink(view):
+        return
+    for root, folders, files in os.walk(view, topdown=False):
+        for name in files + folders:
+            path = os.path.join(root, name)
+            if os.path.islink(path) or name.upper() == "SKUCONFIG.INI":
+                os.remove(path)
+            else:
+                os.rmdir(path)
+    os.rmdir(view)
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(prog="zarvo_services")
+    parser.add_argument("--home", required=True)
+    parser.add_argument("--bundle")
+    parser.add_argument("--serve-only", action="store_true")
+    parser.add_argument("game", nargs=argparse.REMAINDER)
+    args = parser.parse_args(argv)
+    game = args.game[1:] if args.game[:1] == ["--"] else args.game
+    game, bundle = without_bundle(game)
+    args.bundle = bundle or args.bundle
+    if not args.serve_only and (not game or not args.bundle):
+        parser.error("give --bundle and the game's command after --, or --serve-only")
+    folder = os.path.join(os.path.abspath(args.home), "online")
+    # The home folder and this one are private, as the game makes its own folders.
+    old_mask = os.umask(0o077)
+    try:
+        os.makedirs(folder, mode=0o700, exist_ok=True)
+    finally:
+        os.umask(old_mask)
+    try:
+        services = Services(folder)
+    except (certs.CertError, OSError) as error:
+        print(f"online services: cannot start: {error}", file=sys.stderr)
+        return 1
+    try:
+        if args.serve_only:
+            print(f"ready 127.0.0.1:{services.redirector_port}", flush=True)
+            sys.stdin.read()
+            return 0
+        account, token = device_login(folder, services.store)
+        try:
+            view = bundle_view(folder, args.bundle, [("OnlineRedirector", f"127.0.0.1:{services.redirector_port}"),
+                                                     ("OnlineAuthority", services.authority),
+                                                     ("DeviceAccountId", account), ("DeviceAccountToken", token)])
+        except (OSError, ValueError) as error:
+            print(f"online services: cannot point the game at them: {error}", file=sys.stderr)
+            return 1
+        print(f"online services: on 127.0.0.1:{services.redirector_port}, kept in {folder}", file=sys.stderr)
+        return run_game(game + ["--bundle", view])
+    finally:
+        services.stop()
+
+
+def without_bundle(command):
+    """The game's command without its --bundle option, and the folder that option named: the
+    game reads the view of that bundle instead."""
+    kept, bundle, index = [], None, 0
+    while index < len(command):
+        if command[index] == "--bundle" and index + 1 < len(command) and index > 0:
+            bundle = command[index + 1]
+            index += 2
+            continue
+        kept.append(command[index])
+        index += 1
+    return kept, bundle
+
+
+def run_game(command):
+    """Runs the game to its end; an interrupt or a termination of this process goes to the game.
+
+    The game runs in a process group of its own, so that Ctrl-C in a terminal reaches it once,
+    through this process, rather than twice."""
+    child = subprocess.Popen(command, process_group=0)
+
+    def forward(number, _frame):
+        if child.poll() is None:
+            child.send_signal(number)
+
+    previous = {number: signal.signal(number, forward) for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)}
+    try:
+        status = child.wait()
+    finally:
+        for number, handler in previous.items():
+            signal.signal(number, handler)
+    return status if status >= 0 else 128 - status
