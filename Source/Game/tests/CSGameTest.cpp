@@ -423,11 +423,11 @@ TEST_F(CSGameTest, SkuConfigurationIsOptionalAndCutTo511Bytes)
     game.Destruct();
 }
 
-// The online services are made and attached only when the configuration file names the
-// redirector and a readable authority; the device account's stand-in comes with them. Without
-// that, with a redirector that is not host:port, or with an authority that is a folder or not a
-// certificate, the game stays offline, signed out.
-TEST_F(CSGameTest, OnlineServicesAreAttachedOnlyWhenConfigured)
+// The online services are made and attached at Prepare, with or without a configuration file:
+// the file only says which servers they talk to. A redirector that is not host:port, or an
+// authority that is missing, a folder or not a certificate, makes nothing, and the game stays
+// offline, signed out. The device account's stand-in comes only with services that were made.
+TEST_F(CSGameTest, OnlineServicesAreAttachedUnlessTheirConfigurationIsBroken)
 {
     GreltTest::CertFactory authority({});
     ASSERT_TRUE(authority.ok());
@@ -437,23 +437,24 @@ TEST_F(CSGameTest, OnlineServicesAreAttachedOnlyWhenConfigured)
         const char* mpName;
         std::string mConfig;
         bool mbOnline;
+        bool mbDeviceAccount;
     };
-    const std::string rest = "OnlineAuthority=" + authority.Path("ca.der") +
-                             "\nDeviceAccountId=901\nDeviceAccountToken=pelmar-device-7\n";
+    const std::string account = "\nDeviceAccountId=901\nDeviceAccountToken=pelmar-device-7\n";
+    const std::string rest = "OnlineAuthority=" + authority.Path("ca.der") + account;
     const Case cases[] = {
-        {"no configuration", "NetworkEnv=TEST\n", false},
-        {"configured", "OnlineRedirector=127.0.0.1:4011\n" + rest, true},
-        {"no port", "OnlineRedirector=127.0.0.1\n" + rest, false},
-        {"no authority", "OnlineRedirector=127.0.0.1:4011\nOnlineAuthority=" + root + "/none.der\n", false},
+        {"only the environment", "NetworkEnv=TEST\n", true, false},
+        {"configured", "OnlineRedirector=127.0.0.1:4011\n" + rest, true, true},
+        {"a redirector and the network SDK's own authorities", "OnlineRedirector=127.0.0.1:4011" + account,
+         true, true},
+        {"no port", "OnlineRedirector=127.0.0.1\n" + rest, false, false},
+        {"a missing authority", "OnlineRedirector=127.0.0.1:4011\nOnlineAuthority=" + root + "/none.der\n",
+         false, false},
         // A folder opens as a stream but cannot be read: refused with a line, the game goes on.
-        {"a folder as authority",
-         "OnlineRedirector=127.0.0.1:4011\nOnlineAuthority=" + root +
-             "\nDeviceAccountId=901\nDeviceAccountToken=pelmar-device-7\n",
+        {"a folder as authority", "OnlineRedirector=127.0.0.1:4011\nOnlineAuthority=" + root + account, false,
          false},
         // Without services the device account would start a sign-in nothing answers.
         {"an authority that is not a certificate",
-         "OnlineRedirector=127.0.0.1:4011\nOnlineAuthority=" + root +
-             "/SKUCONFIG.INI\nDeviceAccountId=901\nDeviceAccountToken=pelmar-device-7\n",
+         "OnlineRedirector=127.0.0.1:4011\nOnlineAuthority=" + root + "/SKUCONFIG.INI" + account, false,
          false},
     };
     for (const Case& c : cases) {
@@ -466,9 +467,9 @@ TEST_F(CSGameTest, OnlineServicesAreAttachedOnlyWhenConfigured)
         ASSERT_TRUE(game.Prepare(960, 640, nullptr));
         EXPECT_EQ(game.GetOnlineServices()->IsPrepared(), c.mbOnline);
         EXPECT_EQ(game.GetNetworkManager()->GetCorvaCollection() != nullptr, c.mbOnline);
-        EXPECT_EQ(game.GetPelmarInterface()->IsSignedIn(), c.mbOnline);
-        EXPECT_EQ(game.GetPlayerManager()->miCurrentQuorvexId, c.mbOnline ? 901 : 0);
-        EXPECT_EQ(game.GetNetworkManager()->GetAuthToken(), c.mbOnline ? "pelmar-device-7" : "");
+        EXPECT_EQ(game.GetPelmarInterface()->IsSignedIn(), c.mbDeviceAccount);
+        EXPECT_EQ(game.GetPlayerManager()->miCurrentQuorvexId, c.mbDeviceAccount ? 901 : 0);
+        EXPECT_EQ(game.GetNetworkManager()->GetAuthToken(), c.mbDeviceAccount ? "pelmar-device-7" : "");
         // A repeated Prepare (a retried sequence) keeps what was made.
         ASSERT_TRUE(game.Prepare(960, 640, nullptr));
         EXPECT_EQ(game.GetOnlineServices()->IsPrepared(), c.mbOnline);

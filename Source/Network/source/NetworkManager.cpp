@@ -98,8 +98,24 @@ void NetworkManager::ProcessBeforeSimulation()
     mGamerPictures.Update();
 }
 
+void NetworkManager::AnswerUnroutedRequests()
+{
+    for (int32_t i = 0; i < mRequests.GetCount(); ++i) {
+        const HgxNetwork::ServerServiceRequest* request = mRequests.GetMessage(i);
+        // A negative id marks a request that wants no answer.
+        if (request == nullptr || request->miOperationId < 0)
+            continue;
+        bool taken = false;
+        for (const IServiceCollection* collection : mapCollections)
+            taken = taken || (collection != nullptr && collection->TakesRequest(request->miType));
+        if (!taken)
+            PostLocalResult(request->miOperationId, HgxNetwork::E_SERVER_ERROR_FAILED);
+    }
+}
+
 void NetworkManager::ProcessAfterSimulation()
 {
+    AnswerUnroutedRequests();
     for (IServiceCollection* collection : mapCollections) {
         if (collection != nullptr)
             collection->ProcessAfterSimulation(&mRequests, &mCancels);

@@ -32,20 +32,19 @@ bool ParseAddress(const std::string& text, std::string& host, uint16_t& port)
 
 bool OnlineServices::ReadSettings(const NetworkManager::ConfigReader& reader, Settings& out)
 {
+    out = Settings();
     char redirector[kValueBytes] = {};
     char authority[kValueBytes] = {};
-    if (!reader || !reader("OnlineRedirector", redirector, sizeof(redirector)))
-        return false;
-    redirector[sizeof(redirector) - 1] = '\0';
-    if (!ParseAddress(redirector, out.mRedirectorHost, out.muRedirectorPort)) {
-        Platform::Log("Network: the online redirector %s is not host:port, the game stays offline",
-                      Platform::QuoteForLog(redirector).c_str());
-        return false;
+    if (reader && reader("OnlineRedirector", redirector, sizeof(redirector))) {
+        redirector[sizeof(redirector) - 1] = '\0';
+        if (!ParseAddress(redirector, out.mRedirectorHost, out.muRedirectorPort)) {
+            Platform::Log("Network: the online redirector %s is not host:port, the game stays offline",
+                          Platform::QuoteForLog(redirector).c_str());
+            return false;
+        }
     }
-    if (!reader("OnlineAuthority", authority, sizeof(authority))) {
-        Platform::Log("Network: no online authority is set, the game stays offline");
-        return false;
-    }
+    if (!reader || !reader("OnlineAuthority", authority, sizeof(authority)))
+        return true; // the network SDK's own authorities are trusted
     authority[sizeof(authority) - 1] = '\0';
     // A folder opens as a stream too, but reading it fails: only a file is read.
     std::error_code error;
@@ -54,7 +53,6 @@ bool OnlineServices::ReadSettings(const NetworkManager::ConfigReader& reader, Se
                       Platform::QuoteForLog(authority).c_str());
         return false;
     }
-    out.mAuthority.clear();
     std::ifstream file(authority, std::ios::binary);
     char chunk[4096];
     // The stream's own reads turn a failing read into an end, never into an exception.
@@ -72,16 +70,20 @@ bool OnlineServices::Prepare(NetworkManager* manager, const Settings& settings)
 {
     Release();
     mAuthorityDer = settings.mAuthority;
-    if (ProtoSSLParseCertificate(&mAuthorityCertificate, mAuthorityDer.data(),
-                                 static_cast<int32_t>(mAuthorityDer.size())) != 0) {
-        Platform::Log("Network: the online authority is not a certificate, the game stays offline");
-        return false;
+    mbAuthoritySet = !mAuthorityDer.empty();
+    if (mbAuthoritySet) {
+        if (ProtoSSLParseCertificate(&mAuthorityCertificate, mAuthorityDer.data(),
+                                     static_cast<int32_t>(mAuthorityDer.size())) != 0) {
+            Platform::Log("Network: the online authority is not a certificate, the game stays offline");
+            mbAuthoritySet = false;
+            return false;
+        }
+        mAuthority = ProtoSSLCACertT{mAuthorityCertificate.Subject,     mAuthorityCertificate.iKeyModSize,
+                                     mAuthorityCertificate.aKeyModData, mAuthorityCertificate.iKeyExpSize,
+                                     mAuthorityCertificate.aKeyExpData, nullptr};
+        mpPreviousAuthorities = ProtoSSLGetAuthorities();
+        ProtoSSLSetAuthorities(&mAuthority);
     }
-    mAuthority = ProtoSSLCACertT{mAuthorityCertificate.Subject,     mAuthorityCertificate.iKeyModSize,
-                                 mAuthorityCertificate.aKeyModData, mAuthorityCertificate.iKeyExpSize,
-                                 mAuthorityCertificate.aKeyExpData, nullptr};
-    mpPreviousAuthorities = ProtoSSLGetAuthorities();
-    ProtoSSLSetAuthorities(&mAuthority);
     mpManager = manager;
 
     mpHeapBlock.reset(new unsigned char[KI_HEAP_BYTES]);
@@ -117,7 +119,9 @@ void OnlineServices::Release()
     mbSdkPrepared = false;
     mHeap.Destruct();
     mpHeapBlock.reset();
-    ProtoSSLSetAuthorities(mpPreviousAuthorities);
+    if (mbAuthoritySet)
+        ProtoSSLSetAuthorities(mpPreviousAuthorities);
+    mbAuthoritySet = false;
     mpPreviousAuthorities = nullptr;
     mpManager = nullptr;
 }

@@ -84,6 +84,7 @@ private:
 class LoopbackCollection : public IServiceCollection {
 public:
     explicit LoopbackCollection(LoopbackPair* pair) : mpPair(pair) { }
+    bool TakesRequest(int32_t type) const override { return type == HgxNetwork::E_REQUEST_LOG_IN; }
     void ProcessBeforeSimulation(HgxNetwork::ServerServiceUpdatesQueue*,
                                  HgxNetwork::ServerServiceResultsQueue* results) override
     {
@@ -189,6 +190,57 @@ TEST_F(MessageLayer, ALoopbackAnswerFinishesTheOperationInTheUpdateItLandsIn)
     EXPECT_FALSE(skipped->IsFinished());
     EXPECT_FALSE(NetworkManagerState::IsServerOpFinished(skipped->GetId()));
     mManager.AttachCollection(NetworkManager::E_COLLECTION_CORVA, nullptr);
+}
+
+// With no server configured the game's requests still end: one that no attached collection takes
+// fails with E_SERVER_ERROR_FAILED in the next update, one a collection takes is left to it, and
+// one that wants no answer gets none.
+TEST_F(MessageLayer, ARequestNoCollectionTakesFailsInTheNextUpdate)
+{
+    struct Case {
+        const char* what;
+        bool attachLogInCollection;
+        bool logInAnsweredByManager;
+    };
+    const Case cases[] = {
+        {"nothing attached", false, true},
+        {"a collection that takes only log-ins", true, false},
+    };
+    for (const Case& c : cases) {
+        LoopbackPair pair;
+        ASSERT_TRUE(pair.Ok());
+        LoopbackCollection collection(&pair);
+        if (c.attachLogInCollection)
+            mManager.AttachCollection(NetworkManager::E_COLLECTION_CORVA, &collection);
+
+        mManager.ProcessBeforeSimulation();
+        NetworkInputInterface::Connect(1100, true);
+        NetworkInputInterface::LogIn(1101);
+        NetworkInputInterface::Disconnect();
+        NetworkInputInterface::GetFerrobyViewModel(1102, u"&getComponent=speedwall");
+        ASSERT_EQ(mManager.GetRequests().GetCount(), 4) << c.what;
+        mManager.ProcessAfterSimulation();
+
+        mManager.ProcessBeforeSimulation();
+        EXPECT_TRUE(NetworkManagerState::IsServerOpFinished(1100)) << c.what;
+        EXPECT_EQ(NetworkManagerState::GetServerOpError(1100), HgxNetwork::E_SERVER_ERROR_FAILED) << c.what;
+        EXPECT_TRUE(NetworkManagerState::IsServerOpFinished(1102)) << c.what;
+        EXPECT_EQ(NetworkManagerState::GetServerOpError(1102), HgxNetwork::E_SERVER_ERROR_FAILED) << c.what;
+        EXPECT_EQ(NetworkManagerState::IsServerOpFinished(1101), c.logInAnsweredByManager) << c.what;
+        // The disconnection wanted no answer: the three results are all there are.
+        EXPECT_EQ(mManager.GetResults().GetCount(), c.logInAnsweredByManager ? 3 : 2) << c.what;
+        mManager.ProcessAfterSimulation();
+
+        if (c.attachLogInCollection) {
+            // The collection's own answer finishes the log-in.
+            Serve(pair);
+            mManager.ProcessBeforeSimulation();
+            EXPECT_TRUE(NetworkManagerState::IsServerOpFinished(1101)) << c.what;
+            EXPECT_EQ(NetworkManagerState::GetServerOpError(1101), 0) << c.what;
+            mManager.ProcessAfterSimulation();
+        }
+        mManager.AttachCollection(NetworkManager::E_COLLECTION_CORVA, nullptr);
+    }
 }
 
 TEST_F(MessageLayer, AFullRequestQueueRefusesTrackersAndPostings)

@@ -173,6 +173,19 @@ TEST_F(UrlTest, TheViewModelRequestIsABufferedGetIntoTheReplyBuffer)
 // A full request queue would leave the one-at-a-time web queue waiting for ever: error 7 instead.
 TEST_F(UrlTest, AFullRequestQueueAnswersNoRoomAtOnce)
 {
+    // The web service takes the queued requests and has not answered yet.
+    struct SilentHttp : IServiceCollection {
+        bool TakesRequest(int32_t type) const override { return type == HgxNetwork::E_REQUEST_HTTP_GET; }
+        void ProcessBeforeSimulation(HgxNetwork::ServerServiceUpdatesQueue*,
+                                     HgxNetwork::ServerServiceResultsQueue*) override
+        {
+        }
+        void ProcessAfterSimulation(const HgxNetwork::ServerServiceRequestQueue*,
+                                    const HgxNetwork::ServerOperationCancelQueue*) override
+        {
+        }
+    } http;
+    mManager.AttachCollection(NetworkManager::E_COLLECTION_SDK, &http);
     int operation = 1000;
     while (mManager.GetRequests().GetCount() < NetworkManager::KI_REQUEST_MESSAGES) {
         const int before = mManager.GetRequests().GetCount();
@@ -184,6 +197,7 @@ TEST_F(UrlTest, AFullRequestQueueAnswersNoRoomAtOnce)
     EXPECT_EQ(NextUpdateError(refused), 7);
     EXPECT_EQ(NetworkManagerState::GetServerOpSDKError(refused), -1);
     EXPECT_FALSE(NetworkManagerState::IsServerOpFinished(1000));
+    mManager.AttachCollection(NetworkManager::E_COLLECTION_SDK, nullptr);
 }
 
 // Each row: the results of this update and the zero byte that fix-up writes (or none).
@@ -207,6 +221,7 @@ TEST_F(UrlTest, FixUpTerminatesTheReplyAtItsResultsValue)
         // The result arrives as a service's would, through a collection.
         struct OneResult : IServiceCollection {
             HgxNetwork::ServerServiceResultWithValue mResult{};
+            bool TakesRequest(int32_t) const override { return true; }
             void ProcessBeforeSimulation(HgxNetwork::ServerServiceUpdatesQueue*,
                                          HgxNetwork::ServerServiceResultsQueue* results) override
             {

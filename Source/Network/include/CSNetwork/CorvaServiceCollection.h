@@ -58,6 +58,12 @@ public:
     // deployment and test setting.
     void SetRedirectorOverride(const char* host, uint16_t port);
 
+    // Once prepared, every request of a type one of its services serves, hub or no hub: a service
+    // answers a request it cannot send with its failure.
+    bool TakesRequest(int32_t type) const override
+    {
+        return miPrepareStep >= 8 && mCollection.GetProvider(type) != nullptr;
+    }
     void ProcessBeforeSimulation(HgxNetwork::ServerServiceUpdatesQueue* updates,
                                  HgxNetwork::ServerServiceResultsQueue* results) override;
     void ProcessAfterSimulation(const HgxNetwork::ServerServiceRequestQueue* requests,

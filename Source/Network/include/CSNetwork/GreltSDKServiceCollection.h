@@ -19,6 +19,10 @@ public:
     void Construct();
     // True once every step is done: the generic collection, the SDK service, the HTTP service.
     bool Prepare(HgxMemory::HeapMalloc* heap);
+    bool TakesRequest(int32_t type) const override
+    {
+        return miPrepareStep >= 3 && mCollection.GetProvider(type) != nullptr;
+    }
     void ProcessBeforeSimulation(HgxNetwork::ServerServiceUpdatesQueue* updates,
                                  HgxNetwork::ServerServiceResultsQueue* results) override;
     void ProcessAfterSimulation(const HgxNetwork::ServerServiceRequestQueue* requests,

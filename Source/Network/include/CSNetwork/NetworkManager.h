@@ -36,6 +36,9 @@ enum ENetworkEnvironment : int32_t {
 class IServiceCollection {
 public:
     virtual ~IServiceCollection() = default;
+    // The collection is ready and has a service for requests of this type: such a request is its
+    // to answer.
+    virtual bool TakesRequest(int32_t type) const = 0;
     virtual void ProcessBeforeSimulation(HgxNetwork::ServerServiceUpdatesQueue* updates,
                                          HgxNetwork::ServerServiceResultsQueue* results) = 0;
     virtual void ProcessAfterSimulation(const HgxNetwork::ServerServiceRequestQueue* requests,
@@ -64,7 +67,9 @@ public:
     // Empties the answer queues and collects the services' answers of this update.
     void ProcessBeforeSimulation();
     // Hands this update's requests to the services, sends the telemetry events queued in this
-    // update, then empties the request queue.
+    // update, then empties the request queue. A request that waits for an answer and that no
+    // attached collection takes is answered by the manager with E_SERVER_ERROR_FAILED in the next
+    // update, so no caller polls for ever.
     void ProcessAfterSimulation();
     bool Release();
     void Destruct();
@@ -183,8 +188,12 @@ private:
     HgxContainers::FixedMessageQueue<HgxNetwork::ServerServiceResult, KI_ANSWER_MESSAGES, KI_ANSWER_BYTES,
                                      false>
         mResults;
-    // The manager's own answers, moved into the result queue at the next update.
-    HgxContainers::FixedMessageQueue<HgxNetwork::ServerServiceResult, KI_REQUEST_MESSAGES, 512, false>
+    // Answers a request no attached collection takes.
+    void AnswerUnroutedRequests();
+
+    // The manager's own answers, moved into the result queue at the next update: room for an
+    // update's refused postings and its unrouted requests together.
+    HgxContainers::FixedMessageQueue<HgxNetwork::ServerServiceResult, 2 * KI_REQUEST_MESSAGES, 1024, false>
         mLocalResults;
     HgxNetwork::ServerOperationCancelQueue mCancels;
     GamerPictureManageriOS mGamerPictures;

@@ -1,12 +1,14 @@
 #pragma once
-// The platform's online services in a program configured for them: the network heap, the network
-// SDK's collection and the online services' collection, prepared over the heap and attached to the
-// network manager, with the configured authority trusted for the online services' secure
-// connections. Without a configuration nothing is made and the program stays offline.
-//
-// The configuration comes from the optional configuration file: "OnlineRedirector" names the
-// redirector as "host:port" and "OnlineAuthority" the file of the authority's certificate (DER)
-// that the servers' certificates are signed by. Both are needed. Main thread only.
+// The platform's online services: the network heap, the network SDK's collection and the online
+// services' collection, prepared over the heap and attached to the network manager at the game's
+// Prepare. Which servers they talk to comes from the optional configuration file: "NetworkEnv"
+// picks the environment (read by the manager), "OnlineRedirector" names the redirector as
+// "host:port" in place of the environment's, and "OnlineAuthority" the file of the certificate
+// (DER) that the servers' certificates are signed by, trusted in place of the network SDK's own
+// authorities. With no server configured or reachable every request still ends, with its
+// service's failure. A configuration that names a redirector or an authority that cannot be used
+// makes nothing (a line says why), and the manager answers every request with a failure. Main
+// thread only.
 
 #include <cstdint>
 #include <memory>
@@ -25,14 +27,15 @@ public:
     static constexpr int32_t KI_HEAP_BYTES = 4 << 20;
 
     struct Settings {
+        // Empty: the environment's redirector.
         std::string mRedirectorHost;
         uint16_t muRedirectorPort = 0;
-        // The authority's certificate, DER.
+        // The authority's certificate, DER; empty: the network SDK's own authorities.
         std::string mAuthority;
     };
 
-    // The configuration read with reader; false when the program is not configured for online
-    // services, or its configuration cannot be used (a line says why).
+    // The configuration read with reader (none or a missing key: the defaults); false when a
+    // redirector or an authority is named that cannot be used (a line says why).
     static bool ReadSettings(const NetworkManager::ConfigReader& reader, Settings& out);
 
     OnlineServices() = default;
@@ -61,6 +64,8 @@ private:
     X509CertificateT mAuthorityCertificate{};
     ProtoSSLCACertT mAuthority{};
     const ProtoSSLCACertT* mpPreviousAuthorities = nullptr;
+    // The configured authority replaced the trusted ones, to be given back at Release.
+    bool mbAuthoritySet = false;
 };
 
 } // namespace CSNetwork
