@@ -154,17 +154,24 @@ Point SwipeOffset(const std::vector<std::string>& lines, const WorldView& view)
     return {to.x - from.x, to.y - from.y};
 }
 
-TEST(PilotTest, ABlastIsASwipeFromTheWreckWhoseDragFlicksItAtTheTrafficNear)
+// The car wrecked at (100, 80) with its smashbreaker ready, and a vehicle coming at the wreck from
+// the east, met 4 m east of it.
+WorldView WreckWithTrafficComing()
 {
-    Pilot pilot{Tactics()};
-    TouchScript script;
     WorldView view = Playing();
     view.carDriving = false;
     view.car = {100.0f, 80.0f};
     view.smashbreakerReady = true;
     view.smashbreakerRadius = 10.0f;
-    // Coming at the wreck from the east: met 4 m east of it.
     view.vehicles.push_back(Driving({108.0f, 80.0f}, {-15.0f, 0.0f}));
+    return view;
+}
+
+TEST(PilotTest, ABlastIsASwipeFromTheWreckWhoseDragFlicksItAtTheTrafficNear)
+{
+    Pilot pilot{Tactics()};
+    TouchScript script;
+    const WorldView view = WreckWithTrafficComing();
     const auto lines = Play(pilot, script, 50, 54, [&](int) { return view; });
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "50 began 200.0 60.0") << "down on the wreck";
@@ -241,11 +248,7 @@ TEST(PilotTest, AWaitingWheelOfFortuneIsSwipedRoundItsCentreInsteadOfABlast)
 {
     Pilot pilot{Tactics()};
     TouchScript script;
-    WorldView view = Playing();
-    view.carDriving = false;
-    view.car = {100.0f, 80.0f};
-    view.smashbreakerReady = true;
-    view.vehicles.push_back(Driving({108.0f, 80.0f}, {-15.0f, 0.0f}));
+    WorldView view = WreckWithTrafficComing();
     view.simulationRunning = false;
     view.wheelWaiting = true;
     view.wheelCentre = {240.0f, 180.0f};
