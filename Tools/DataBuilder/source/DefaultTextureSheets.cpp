@@ -68,6 +68,7 @@ const std::vector<FrameSetName>& DefaultFrameSets()
         {"Effects/Building_Explosion/BUILDING_explosion_", 2, 0, 30},
         {"Effects/Fire/Fire_Alpha_", 2, 0, 90},
         {"Effects/Water_Splash/SPLASH_", 2, 1, 30},
+        {"Effects/jet_flame/jet_flame", 2, 1, 5},
     };
     return sets;
 }

@@ -1,6 +1,6 @@
 // The frame sets of the world's effects: three explosions (a fireball, the bigger "super crash"
-// with its shock ring, a building's dusty blast with flying chunks), a looping fire and a water
-// splash. Colours are premultiplied; the hottest parts carry more light than alpha, so they
+// with its shock ring, a building's dusty blast with flying chunks), a looping fire, a water
+// splash and the missile's jet flame. Colours are premultiplied; the hottest parts carry more light than alpha, so they
 // brighten what lies behind them.
 
 #include <algorithm>
@@ -16,6 +16,10 @@ constexpr int K_EXPLOSION_SIZE = 88;
 // Fire and splash frames fill a 512 x 1024 sheet with their gutters.
 constexpr int K_FIRE_SIZE = 56;
 constexpr int K_SPLASH_SIZE = 56;
+// The jet flame is drawn at an eighth of its pixel size in metres behind the flying missile.
+constexpr int K_JET_FLAME_WIDTH = 24;
+constexpr int K_JET_FLAME_HEIGHT = 64;
+constexpr int K_JET_FLAME_FRAMES = 5;
 
 // From white heat through yellow, orange and red to dark smoke as heat falls from 1 to 0.
 Rgba HeatColour(float heat, const Rgba& smoke)
@@ -136,6 +140,32 @@ void FireFrame(ImageCanvas& canvas, int frame, int count)
     });
 }
 
+// The missile's exhaust, pointing down the image from its nozzle at the top: a white-hot root that
+// widens a little, then tapers into orange and red tongues. Its length and tongues flicker from
+// frame to frame, and the noise scrolls away from the nozzle so the last frame runs into the first.
+void JetFlameFrame(ImageCanvas& canvas, int frame, int count)
+{
+    const float width = W(canvas), height = H(canvas);
+    const float phase = static_cast<float>(frame) / static_cast<float>(count);
+    const float reach = 0.8f + 0.2f * ValueNoise(static_cast<float>(frame) * 1.9f, 0.5f, 61u);
+    canvas.Each([&](float px, float py) {
+        const float t = (py / height) / reach; // 0 at the nozzle, 1 at the flame's end
+        if (t >= 1.0f)
+            return Rgba{0, 0, 0, 0};
+        const float x = (px / width - 0.5f) * 2.0f; // -1 .. 1 across
+        const float flicker = TiledNoise(px / width * 2.0f, py / height * 6.0f - phase * 6.0f, 6, 3, 67u);
+        const float halfWidth = (0.45f + 0.4f * SmoothStep(0.0f, 0.2f, t)) * std::pow(1.0f - t, 0.6f) + 0.02f;
+        const float across = std::abs(x + (flicker - 0.5f) * 0.3f * t) / halfWidth;
+        const float body = 1.0f - SmoothStep(0.4f, 1.0f, across + (flicker - 0.5f) * 0.3f);
+        const float heat = std::clamp(body * std::pow(1.0f - t, 0.7f) * (0.75f + 0.5f * flicker), 0.0f, 1.0f);
+        if (heat <= 0.02f)
+            return Rgba{0, 0, 0, 0};
+        Rgba colour = HeatColour(0.3f + heat * 0.7f, Bytes(150, 40, 10));
+        colour.a = std::clamp(heat * 1.5f, 0.0f, 1.0f) * (1.0f - SmoothStep(0.8f, 1.0f, t));
+        return colour;
+    });
+}
+
 // Water thrown up in a crown of droplets that rise, spread, fall and fade.
 void SplashFrame(ImageCanvas& canvas, float t)
 {
@@ -197,6 +227,10 @@ std::vector<ArtImage> FireAndSplashFrameArt()
         images.push_back({FrameName("Effects/Fire/Fire_Alpha_", frame, 2), K_FIRE_SIZE, K_FIRE_SIZE,
                           [frame](ImageCanvas& c) { FireFrame(c, frame, K_FIRE_FRAMES); }, true});
     AddFrames(images, "Effects/Water_Splash/SPLASH_", 1, 30, K_SPLASH_SIZE, SplashFrame);
+    for (int frame = 0; frame < K_JET_FLAME_FRAMES; ++frame)
+        images.push_back({FrameName("Effects/jet_flame/jet_flame", frame + 1, 2), K_JET_FLAME_WIDTH,
+                          K_JET_FLAME_HEIGHT,
+                          [frame](ImageCanvas& c) { JetFlameFrame(c, frame, K_JET_FLAME_FRAMES); }, true});
     return images;
 }
 

@@ -28,7 +28,7 @@ struct ArtImage {
 // The world's effects: single images under "Effects/" (premultiplied), those with hard edges
 // and thin lines, or the soft ones.
 std::vector<ArtImage> EffectArt(bool sharp);
-// The numbered frames of explosions, fire and splashes (premultiplied).
+// The numbered frames of explosions, fire, splashes and the missile's jet flame (premultiplied).
 std::vector<ArtImage> ExplosionFrameArt();
 std::vector<ArtImage> FireAndSplashFrameArt();
 // HUD pieces, HUD message backings, escape counters, arrows and the wheel of fortune.

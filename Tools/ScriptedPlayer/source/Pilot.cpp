@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 namespace ScriptedPlayer {
@@ -99,6 +100,20 @@ void Pilot::Tap(int frame, Point at)
     maPlanned.push_back({frame + KI_TAP_FRAMES, EKind::TouchEnded, at});
 }
 
+void Pilot::SpinWheel(int frame, Point centre)
+{
+    // From the left of the centre over the top to its right, clockwise on the screen.
+    for (int i = 0; i <= KI_SPIN_FRAMES; ++i) {
+        const float angle =
+            std::numbers::pi_v<float> * (1.0f + 0.5f * static_cast<float>(i) / KI_SPIN_FRAMES);
+        const Point at{centre.x + KF_SPIN_RADIUS * std::cos(angle),
+                       centre.y + KF_SPIN_RADIUS * std::sin(angle)};
+        maPlanned.push_back({frame + i, i == 0 ? EKind::TouchBegan : EKind::TouchMoved, at});
+        if (i == KI_SPIN_FRAMES)
+            maPlanned.push_back({frame + i + 1, EKind::TouchEnded, at});
+    }
+}
+
 void Pilot::Swipe(int frame, const WorldView& view, Point start, Point offset)
 {
     const Point a = OnScreen(view.projection.ToScreen(start));
@@ -153,6 +168,16 @@ void Pilot::Decide(int frame, const WorldView& view, TouchScript* script)
         return;
     case WorldView::EScreen::PLAYING:
         break;
+    }
+    if (view.wheelWaiting) {
+        if (mbHolding) {
+            script->Touch(frame, EKind::TouchEnded, mHoldAt);
+            mbHolding = false;
+            return;
+        }
+        SpinWheel(frame, view.wheelCentre);
+        Decide(frame, view, script);
+        return;
     }
     if (!view.hasCar || !view.simulationRunning)
         return;

@@ -10,6 +10,7 @@
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDMessageTryAgain.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibHUD/WheelOfFortune.h"
 #include "ZarvoLibLevel/EventOverlayScreen.h"
 #include "ZarvoLibLevel/LevelLoadScreen.h"
 #include "ZarvoLibLevel/Stage.h"
@@ -203,6 +204,16 @@ WorldView ReadWorld()
 
     ReadPlayer(view);
     view.simulationRunning = ZarvoLib::View::GetTimestep() > 0.0f;
+    const ZarvoLib::WheelOfFortune& wheel = ZarvoLib::HUDOverlay::mWheelOfFortune;
+    if (wheel.getCanClick()) {
+        // The wheel sits in the layout's coordinates, which a touch reaches through the host's scale.
+        Vector2 centre = wheel.getPosition();
+        if (HardwareInterface::ApplyGlobalScaleToPoint)
+            HardwareInterface::ApplyGlobalScaleToPoint(centre.X, centre.Y);
+        const float scale = ViewScale();
+        view.wheelWaiting = true;
+        view.wheelCentre = {centre.X / scale, centre.Y / scale};
+    }
     view.score = WorldScreen::mPlayer.getScore();
     view.trafficLeft = ZarvoLib::HUDOverlay::mClassicMeter.miVehiclesLeft;
     view.escaped = WorldScreen::mTrafficManager.getNumEscaped();

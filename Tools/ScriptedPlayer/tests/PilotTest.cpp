@@ -1,5 +1,6 @@
 // The scripted player's decisions on views made by hand: the screens it taps through, the drive-in
-// it steers, the blasts it fires with their flicks, and the quit once the level is over.
+// it steers, the blasts it fires with their flicks, the wheel of fortune's spin, and the quit once
+// the level is over.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -153,17 +154,24 @@ Point SwipeOffset(const std::vector<std::string>& lines, const WorldView& view)
     return {to.x - from.x, to.y - from.y};
 }
 
-TEST(PilotTest, ABlastIsASwipeFromTheWreckWhoseDragFlicksItAtTheTrafficNear)
+// The car wrecked at (100, 80) with its smashbreaker ready, and a vehicle coming at the wreck from
+// the east, met 4 m east of it.
+WorldView WreckWithTrafficComing()
 {
-    Pilot pilot{Tactics()};
-    TouchScript script;
     WorldView view = Playing();
     view.carDriving = false;
     view.car = {100.0f, 80.0f};
     view.smashbreakerReady = true;
     view.smashbreakerRadius = 10.0f;
-    // Coming at the wreck from the east: met 4 m east of it.
     view.vehicles.push_back(Driving({108.0f, 80.0f}, {-15.0f, 0.0f}));
+    return view;
+}
+
+TEST(PilotTest, ABlastIsASwipeFromTheWreckWhoseDragFlicksItAtTheTrafficNear)
+{
+    Pilot pilot{Tactics()};
+    TouchScript script;
+    const WorldView view = WreckWithTrafficComing();
     const auto lines = Play(pilot, script, 50, 54, [&](int) { return view; });
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "50 began 200.0 60.0") << "down on the wreck";
@@ -232,6 +240,59 @@ TEST(PilotTest, TheAftermathBlastsOnlyWrecksThatCanStillBurnSoItsClockCanRunDown
     EXPECT_TRUE(Play(pilot, script, 0, 300, [&](int) { return view; }).empty());
     view.vehicles[0].state = SeenVehicle::EState::CRASHED;
     EXPECT_EQ(Play(pilot, script, 300, 301, [&](int) { return view; }).size(), 1u);
+}
+
+// The wheel of fortune holds the game until it is swiped round: the pilot drags a quarter turn
+// clockwise about its centre, fast enough to spin it, and fires no blast while the wheel is up.
+TEST(PilotTest, AWaitingWheelOfFortuneIsSwipedRoundItsCentreInsteadOfABlast)
+{
+    Pilot pilot{Tactics()};
+    TouchScript script;
+    WorldView view = WreckWithTrafficComing();
+    view.simulationRunning = false;
+    view.wheelWaiting = true;
+    view.wheelCentre = {240.0f, 180.0f};
+    const auto lines = Play(pilot, script, 70, 78, [&](int) { return view; });
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines.front().rfind("70 began ", 0), 0u);
+    EXPECT_EQ(lines.back().rfind("77 ended ", 0), 0u);
+    float turned = 0.0f;
+    Point last = PointOf(lines.front());
+    for (const std::string& line : lines) {
+        const Point at = PointOf(line);
+        EXPECT_NEAR(std::hypot(at.x - 240.0f, at.y - 180.0f), Pilot::KF_SPIN_RADIUS, 0.2f) << line;
+        // On the screen (y down) a clockwise turn raises the angle.
+        float step = std::atan2(at.y - 180.0f, at.x - 240.0f) - std::atan2(last.y - 180.0f, last.x - 240.0f);
+        if (step > 3.1416f)
+            step -= 6.2832f;
+        if (step < -3.1416f)
+            step += 6.2832f;
+        turned += step;
+        last = at;
+    }
+    const float degrees = turned * 180.0f / 3.1416f;
+    EXPECT_NEAR(degrees, 90.0f, 0.5f);
+    // The game spins the wheel for a swipe of over 40 degrees at over 100 degrees a second.
+    EXPECT_GT(degrees / (7.0f / 30.0f), 100.0f);
+    EXPECT_EQ(pilot.getBlasts(), 0);
+}
+
+// A finger still held from the drive-in is lifted before the wheel is swiped.
+TEST(PilotTest, AHeldFingerIsLiftedBeforeTheWheelIsSwiped)
+{
+    Pilot pilot{Tactics()};
+    TouchScript script;
+    WorldView view = Playing();
+    view.vehicles.push_back(Driving({80.0f, 40.0f}, {10.0f, 0.0f}));
+    const auto holding = Play(pilot, script, 10, 12, [&](int) { return view; });
+    ASSERT_FALSE(holding.empty());
+    ASSERT_EQ(holding.front().rfind("10 began ", 0), 0u) << "the drive-in holds a point";
+    view.wheelWaiting = true;
+    view.wheelCentre = {240.0f, 180.0f};
+    const auto lines = Play(pilot, script, 12, 14, [&](int) { return view; });
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("12 ended ", 0), 0u);
+    EXPECT_EQ(lines[1], "13 began 180.0 180.0");
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 // gets there; once the car has crashed it fires the smashbreaker with a swipe that starts on the
 // wreck (the touch-down fires the blast, the drag that follows is the afterflick that steers the
 // wreck: back to the crossing, or at the traffic), whenever vehicles are in the blast's reach; in
-// the aftermath it sets off what is left. When the game has left the level it quits.
+// the aftermath it sets off what is left. When the wheel of fortune waits for a swipe it spins it.
+// When the game has left the level it quits.
 //
 // It reads nothing but the view, so the same views give the same touches.
 
@@ -22,6 +23,9 @@ public:
     // Frames a touch lasts for a tap, and the frames of a swipe's drag.
     static constexpr int KI_TAP_FRAMES = 1;
     static constexpr int KI_SWIPE_FRAMES = 2;
+    // The wheel's spin: the drag's distance from the wheel's centre (view points) and its frames.
+    static constexpr float KF_SPIN_RADIUS = 60.0f;
+    static constexpr int KI_SPIN_FRAMES = 6;
     // Frames waited on a screen that has left the level before the game is asked to quit.
     static constexpr int KI_QUIT_AFTER_FRAMES = 30;
     // How far ahead of its speed the car is reckoned to drive in, metres per second.
@@ -59,6 +63,8 @@ private:
     };
 
     void Tap(int frame, Point at);
+    // A drag a quarter of the way round the wheel of fortune's centre, which spins it.
+    void SpinWheel(int frame, Point centre);
     // A touch down at the start (which fires a ready smashbreaker), dragged over the ground by the
     // offset in metres, and lifted.
     void Swipe(int frame, const WorldView& view, Point start, Point offset);

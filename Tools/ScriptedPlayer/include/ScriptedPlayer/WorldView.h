@@ -101,6 +101,9 @@ struct WorldView {
     bool aftermathCountingDown = false;
     // The simulation runs (it stops while a message or the pause holds it).
     bool simulationRunning = true;
+    // The wheel of fortune waits for a swipe around its centre to spin it.
+    bool wheelWaiting = false;
+    Point wheelCentre;
 
     std::vector<SeenVehicle> vehicles;
     std::vector<SeenBuilding> buildings;
