@@ -25,10 +25,10 @@ public:
         mNetworkViewModelManager.SetRequestManager(&mNetworkHTTPRequestManager);
     }
 
-    // One-time set-up when the view initialises.
-    void Construct() { }
+    // One-time set-up when the view initialises: the view-model manager's reply heap.
+    void Construct() { mNetworkViewModelManager.Construct(); }
     // The per-update step: the connection-lost pulse, the silent sign-in's success seen, then the
-    // web request queue, the game report's tracking, the profile sync, the replies the view models
+    // profile sync, the web request queue, the game report's tracking, the replies the view models
     // read and last the silent sign-in.
     void Update();
     SilentSignInManager* GetSilentSignInManager() { return &mSilentSignInManager; }
