@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "LoopbackServer.h"
 #include "fnd/CurlHttpClient.h"
@@ -124,6 +127,119 @@ TEST_F(CurlHttpClientTest, OnlyWebLinksAreFetchedAndACancelledRequestGivesNothin
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     mLoop.runDue();
     EXPECT_EQ(mResults.size(), 1u);
+}
+
+// The header is told on its own, inside a turn, while the body is still held by the peer; the
+// result follows once the body has come, and the header is not told again.
+TEST_F(CurlHttpClientTest, TheHeaderIsToldWhileTheBodyIsStillOnItsWay)
+{
+    auto hold = std::make_shared<std::atomic<bool>>(false);
+    fndTest::LoopbackServer::Reply reply;
+    reply.status = 201;
+    reply.body = "held body";
+    mServer.route("GET", "/slow", reply);
+    mServer.hold("GET", "/slow", {hold, false});
+    std::vector<int> headers;
+    fnd::HttpRequest request;
+    request.url = mServer.url("/slow");
+    request.timeoutSeconds = 0.0;
+    request.onHeader = [&](int status) {
+        EXPECT_TRUE(mbInTurn) << "a header outside a turn of the run loop";
+        EXPECT_TRUE(mResults.empty()) << "the header comes before the result";
+        headers.push_back(status);
+    };
+    mClient.start(request, [this](const fnd::HttpResult& result) {
+        EXPECT_TRUE(mbInTurn);
+        mResults.push_back(result);
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (headers.empty() && std::chrono::steady_clock::now() < deadline) {
+        mbInTurn = true;
+        mLoop.runDue();
+        mbInTurn = false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(headers, std::vector<int>{201});
+    EXPECT_TRUE(mResults.empty()) << "the body is still held";
+    hold->store(true);
+    turnUntil(1);
+    ASSERT_EQ(mResults.size(), 1u);
+    EXPECT_TRUE(mResults[0].received) << mResults[0].error;
+    EXPECT_EQ(mResults[0].status, 201);
+    EXPECT_EQ(std::string(mResults[0].body.begin(), mResults[0].body.end()), "held body");
+    EXPECT_EQ(headers.size(), 1u);
+}
+
+// A time-out that stops at the header, on a loop whose clock the test moves: a peer that sends
+// its header in time may hold its body past the limit, and one that sends nothing fails at it.
+class CurlHeaderTimeOutTest : public ::testing::Test {
+protected:
+    // Turns the loop, the clock standing all but a tenth of a millisecond a turn, until the
+    // condition holds or 10 s of real time passed.
+    template <class Condition>
+    bool turnUntil(Condition done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            mLoop.advance(fnd::RunLoop::K_MIN_TIMER_INTERVAL);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    // Moves the clock at once and turns the loop once: the pump's ticks on the way are not run.
+    void jump(double seconds)
+    {
+        mpClock->advance(seconds);
+        mLoop.runDue();
+    }
+    void send(const std::string& path)
+    {
+        fnd::HttpRequest request;
+        request.url = mServer.url(path);
+        request.timeoutSeconds = 40.0;
+        request.timeoutUntilHeader = true;
+        request.onHeader = [this](int status) { mHeaders.push_back(status); };
+        mClient.start(request, [this](const fnd::HttpResult& result) { mResults.push_back(result); });
+    }
+
+    std::shared_ptr<fnd::VirtualClock> mpClock = std::make_shared<fnd::VirtualClock>();
+    fnd::RunLoop mLoop{mpClock};
+    fndTest::LoopbackServer mServer;
+    fnd::CurlHttpClient mClient{mLoop};
+    std::vector<int> mHeaders;
+    std::vector<fnd::HttpResult> mResults;
+};
+
+TEST_F(CurlHeaderTimeOutTest, ABodyHeldPastTheLimitArrivesWholeOnceItsHeaderCameInTime)
+{
+    auto hold = std::make_shared<std::atomic<bool>>(false);
+    mServer.route("GET", "/trickle", {200, {}, "the whole body", 0, false});
+    mServer.hold("GET", "/trickle", {hold, false});
+    send("/trickle");
+    ASSERT_TRUE(turnUntil([&] { return !mHeaders.empty(); }));
+    jump(45.0);
+    EXPECT_TRUE(mResults.empty()) << "no time-out after the header";
+    hold->store(true);
+    ASSERT_TRUE(turnUntil([&] { return !mResults.empty(); }));
+    EXPECT_TRUE(mResults[0].received) << mResults[0].error;
+    EXPECT_EQ(std::string(mResults[0].body.begin(), mResults[0].body.end()), "the whole body");
+}
+
+TEST_F(CurlHeaderTimeOutTest, APeerThatSendsNoHeaderFailsAtTheLimitAndIsDropped)
+{
+    // Never opened: the server's own stop ends its wait.
+    mServer.route("GET", "/silent", {200, {}, "late", 0, false});
+    mServer.hold("GET", "/silent", {std::make_shared<std::atomic<bool>>(false), true});
+    send("/silent");
+    ASSERT_TRUE(turnUntil([&] { return mServer.received().size() == 1; }));
+    jump(39.0);
+    EXPECT_TRUE(mResults.empty());
+    jump(2.0);
+    ASSERT_EQ(mResults.size(), 1u);
+    EXPECT_FALSE(mResults[0].received);
+    EXPECT_TRUE(mResults[0].timedOut);
+    EXPECT_TRUE(mHeaders.empty());
+    EXPECT_EQ(mClient.pendingCount(), 0u);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #pragma once
 // An in-memory HttpClient for tests: replies are scripted by method and URL, and every request
 // is recorded. A scripted reply comes after its delay on the run loop's clock (at the next turn
-// for none); a request with no script fails at the next turn with "no scripted reply"; a silent
+// for none), its header told just before it unless the script gives the header a delay of its
+// own; a request with no script fails at the next turn with "no scripted reply"; a silent
 // script never answers, so the request's time-out fails it; a hung script answers not even then
-// (a connection whose own time-out never fires). The time-out is a one-shot timer of
-// the request's timeoutSeconds on the same run loop. Main thread only.
+// (a connection whose own time-out never fires). The time-out is a one-shot timer of the
+// request's timeoutSeconds on the same run loop, stopped by the header when the request says
+// so. Main thread only.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,6 +36,13 @@ public:
         reply.received = true;
         mScripts[{method, url}] = Script{reply, delay, false};
     }
+    // The header comes after headerDelay, the whole reply after delay (later than the header).
+    void scriptSlowBody(const std::string& method, const std::string& url, fnd::HttpResult reply,
+                        double headerDelay, double delay)
+    {
+        reply.received = true;
+        mScripts[{method, url}] = Script{reply, delay, false, false, headerDelay};
+    }
     void scriptFailure(const std::string& method, const std::string& url, std::string error,
                        double delay = 0.0)
     {
@@ -59,6 +69,7 @@ public:
         mRequests.push_back(request);
         Pending& pending = mPending[id];
         pending.done = std::move(done);
+        pending.onHeader = request.onHeader;
         const auto script = mScripts.find({request.method, request.url});
         if (script == mScripts.end()) {
             fnd::HttpResult failure;
@@ -66,10 +77,16 @@ public:
             replyAfter(0.0, id, failure);
         } else if (!script->second.silent) {
             replyAfter(script->second.delay, id, script->second.result);
+            if (script->second.headerDelay >= 0.0) {
+                const int status = script->second.result.status;
+                pending.header = mLoop.scheduleTimer(script->second.headerDelay, false,
+                                                     [this, id, status] { tellHeader(id, status); });
+            }
         }
         if (script != mScripts.end() && script->second.hung)
             return id;
         const double timeout = request.timeoutSeconds;
+        pending.timeoutUntilHeader = request.timeoutUntilHeader;
         pending.timeout = mLoop.scheduleTimer(timeout, false, [this, id, timeout] {
             fnd::HttpResult failure;
             failure.timedOut = true;
@@ -94,19 +111,38 @@ private:
         double delay = 0.0;
         bool silent = false;
         bool hung = false;
+        // Negative: the header is told with the reply.
+        double headerDelay = -1.0;
     };
     struct Pending {
         Completion done;
+        std::function<void(int)> onHeader;
+        bool headerTold = false;
+        bool timeoutUntilHeader = false;
         fnd::TimerRef reply;
+        fnd::TimerRef header;
         fnd::TimerRef timeout;
     };
 
     static void stopTimers(Pending& pending)
     {
-        if (pending.reply)
-            pending.reply->invalidate();
-        if (pending.timeout)
-            pending.timeout->invalidate();
+        for (const fnd::TimerRef& timer : {pending.reply, pending.header, pending.timeout})
+            if (timer)
+                timer->invalidate();
+    }
+
+    void tellHeader(RequestId id, int status)
+    {
+        const auto it = mPending.find(id);
+        if (it == mPending.end() || it->second.headerTold)
+            return;
+        it->second.headerTold = true;
+        if (it->second.timeoutUntilHeader && it->second.timeout)
+            it->second.timeout->invalidate();
+        if (it->second.onHeader) {
+            const std::function<void(int)> onHeader = it->second.onHeader;
+            onHeader(status);
+        }
     }
 
     // No delay: at the next turn of the loop.
@@ -126,6 +162,8 @@ private:
 
     void finish(RequestId id, const fnd::HttpResult& result)
     {
+        if (result.received)
+            tellHeader(id, result.status);
         const auto it = mPending.find(id);
         if (it == mPending.end())
             return;

@@ -2,10 +2,12 @@
 // An HTTP/1.1 server for tests on 127.0.0.1, on a port the system picks, answering in its own
 // thread until it is destroyed. Requests carry their body by Content-Length; each connection
 // takes one request and is closed after the reply. Routes by method and path give a status,
-// headers and a body, after an optional delay, or drop the connection unanswered; anything
-// else gets 404. Every request received is recorded. Its loops are bounded: each wait polls
-// with a short timeout and checks the stop flag, and a request larger than 1 MiB is dropped.
+// headers and a body, after an optional delay, or drop the connection unanswered, or hold the
+// reply (whole, or after its header) until the test opens it; anything else gets 404. Every
+// request received is recorded. Its loops are bounded: each wait polls with a short timeout and
+// checks the stop flag, and a request larger than 1 MiB is dropped.
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
 #include <cerrno>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
@@ -35,6 +38,12 @@ public:
         std::string body;
         int delayMilliseconds = 0;
         bool drop = false;
+    };
+    // A reply held until the test opens it: after the header and the body's first byte, or before
+    // anything at all with header set.
+    struct Hold {
+        std::shared_ptr<std::atomic<bool>> open;
+        bool header = false;
     };
     struct Received {
         std::string method, target;
@@ -73,6 +82,12 @@ public:
     {
         std::lock_guard<std::mutex> lock(mLock);
         mRoutes[{method, path}] = std::move(reply);
+    }
+    // The route's reply is held as said (the route itself is given with route).
+    void hold(const std::string& method, const std::string& path, Hold hold)
+    {
+        std::lock_guard<std::mutex> lock(mLock);
+        mHolds[{method, path}] = std::move(hold);
     }
     void routePath(const std::string& method, const std::string& path, std::vector<Reply> replies)
     {
@@ -134,9 +149,13 @@ private:
         request.body = data.substr(headerEnd + 4, wanted - headerEnd - 4);
         Reply reply;
         reply.status = 404;
+        Hold hold;
         {
             std::lock_guard<std::mutex> lock(mLock);
             mReceived.push_back(request);
+            const auto held = mHolds.find({request.method, request.target});
+            if (held != mHolds.end())
+                hold = held->second;
             const auto it = mRoutes.find({request.method, request.target});
             const auto byPath =
                 mPathRoutes.find({request.method, request.target.substr(0, request.target.find('?'))});
@@ -154,9 +173,19 @@ private:
         std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " Status\r\n";
         for (const auto& [name, value] : reply.headers)
             text += name + ": " + value + "\r\n";
-        text += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" +
-                reply.body;
-        ::send(connection, text.data(), text.size(), MSG_NOSIGNAL);
+        text += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+        const size_t headerSize = text.size();
+        text += reply.body;
+        size_t sent = 0;
+        if (hold.open) {
+            if (!hold.header) {
+                sent = std::min(text.size(), headerSize + 1);
+                ::send(connection, text.data(), sent, MSG_NOSIGNAL);
+            }
+            while (!hold.open->load() && !mbStop)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ::send(connection, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
     }
 
     static size_t contentLength(const std::string& head)
@@ -206,6 +235,7 @@ private:
     std::atomic<bool> mbStop{false};
     mutable std::mutex mLock;
     std::map<std::pair<std::string, std::string>, Reply> mRoutes;
+    std::map<std::pair<std::string, std::string>, Hold> mHolds;
     std::map<std::pair<std::string, std::string>, std::vector<Reply>> mPathRoutes;
     std::vector<Received> mReceived;
     std::thread mThread;

@@ -3,8 +3,10 @@
 // time, which a loaded machine may stretch without limit; were the virtual clock moved while they
 // run, its time-outs and ticks would come early. So the transfers run on a loop of their own, on
 // the system clock, and each result is handed to the virtual loop as posted work, delivered in
-// that loop's next turn as the client's contract asks. A test finishes the transfers in flight
-// with the virtual clock standing (finishTransfers), then moves the clock. Main thread only.
+// that loop's next turn as the client's contract asks, and so is a response's header. A test
+// finishes the transfers in flight with the virtual clock standing (finishTransfers), then moves
+// the clock; a transfer the test holds open is turned with the clock standing (turnUntil).
+// Main thread only.
 
 #include <chrono>
 #include <memory>
@@ -26,6 +28,15 @@ public:
         // Curl never answers inside start, so the id is known before the completion runs.
         auto id = std::make_shared<RequestId>(0);
         std::shared_ptr<Ids> ids = mpIds;
+        // The header is handed over as the result is, unless the request was cancelled meanwhile.
+        if (request.onHeader) {
+            request.onHeader = [this, ids, id, onHeader = std::move(request.onHeader)](int status) {
+                mLoop.performOnMain([ids, id = *id, onHeader, status] {
+                    if (ids->inFlight.count(id) != 0 || ids->posted.count(id) != 0)
+                        onHeader(status);
+                });
+            };
+        }
         *id = mCurl.start(std::move(request),
                           [this, ids, id, done = std::move(done)](const fnd::HttpResult& result) {
                               ids->inFlight.erase(*id);
@@ -50,14 +61,19 @@ public:
     // after a minute, a limit that only keeps a fault from hanging the test.
     bool finishTransfers()
     {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (!mpIds->inFlight.empty()) {
-            if (std::chrono::steady_clock::now() > limit)
-                return false;
-            mOwnLoop.runDue();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
+        return turnOwnLoopUntil([this] { return mpIds->inFlight.empty(); }, false);
+    }
+
+    // The transfers started and neither finished nor cancelled.
+    size_t inFlightCount() const { return mpIds->inFlight.size(); }
+
+    // Turns the transfers on the system clock and the virtual loop at its standing time (so what
+    // they hand over is delivered) until the condition holds; false when it does not after a
+    // minute, a limit that only keeps a fault from hanging the test.
+    template <class Condition>
+    bool turnUntil(Condition done)
+    {
+        return turnOwnLoopUntil(done, true);
     }
 
     // Finishes the transfers in flight, then moves the virtual clock by step, until the condition
@@ -78,6 +94,23 @@ public:
     }
 
 private:
+    // Turns the own loop (and the virtual one at its standing time when asked) until the
+    // condition holds, for a minute at the most.
+    template <class Condition>
+    bool turnOwnLoopUntil(Condition done, bool turnVirtualLoop)
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit)
+                return false;
+            mOwnLoop.runDue();
+            if (turnVirtualLoop)
+                mLoop.runDue();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
+    }
+
     // Shared with the posted results, which may outlive the client in the loop's queue.
     struct Ids {
         std::set<RequestId> inFlight;

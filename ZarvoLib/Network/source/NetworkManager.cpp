@@ -14,9 +14,12 @@ void NetworkManager::Update()
     mbWasLoggedInToFerroby = mbLoggedInToFerroby;
     if (mNetworkManagerState.IsLoggedInToServers() && mNetworkProfileSyncManager.IsIdle())
         mSilentSignInManager.SetSucceeded();
+    // The sync goes before the queue: whatever is queued before the queue's turn is started and
+    // polled in this same update, and a query the queue finishes now is read by the sync in the
+    // next one.
+    mNetworkProfileSyncManager.Update();
     mNetworkHTTPRequestManager.Update();
     mNetworkHTTPRequestManager.UpdateGameReportUpload();
-    mNetworkProfileSyncManager.Update();
     mNetworkViewModelManager.Update();
     mSilentSignInManager.Update();
 }

@@ -56,6 +56,14 @@ vystl::wstring UrlEncoded(const vystl::wstring& text)
 
 NetworkViewModelManager::NetworkViewModelManager() = default;
 
+void NetworkViewModelManager::Construct()
+{
+    if (mpReader != nullptr)
+        return;
+    mpReader = new FerrobyReplyReader();
+    mpReader->Construct(KI_JSON_HEAP_BYTES);
+}
+
 NetworkViewModelManager::~NetworkViewModelManager()
 {
     // The queue lets go of the requests before this (the network manager destroys it first); the
@@ -239,10 +247,7 @@ void NetworkViewModelManager::Update()
 bool NetworkViewModelManager::Read(ERequestKind kind, const vystl::wstring& reply,
                                    FerrobyReplyContents& contents)
 {
-    if (mpReader == nullptr) {
-        mpReader = new FerrobyReplyReader();
-        mpReader->Construct(KI_JSON_HEAP_BYTES);
-    }
+    Construct();
     return mpReader->Read(ReplyRow(kind), reply.data(), reply.size(), contents);
 }
 

@@ -34,6 +34,14 @@ TEST_F(NetworkManagerTest, LosingTheWebLoginPulsesForOneUpdateOnly)
     EXPECT_TRUE(state->HasDisconnected());
 }
 
+TEST_F(NetworkManagerTest, ConstructTakesTheReplyHeapBeforeTheFirstReply)
+{
+    NetworkManager manager;
+    EXPECT_FALSE(manager.GetNetworkViewModelManager()->HasReplyHeap());
+    manager.Construct();
+    EXPECT_TRUE(manager.GetNetworkViewModelManager()->HasReplyHeap());
+}
+
 TEST_F(NetworkManagerTest, LoggedInToServersNeedsAllThreeFlags)
 {
     const struct {

@@ -171,12 +171,33 @@ TEST_F(ProfileSyncTest, APendingAbortSendsOneFriendQueryAndClearsOnlyOnSuccess)
         mManager.Update();
         EXPECT_EQ(gPlatform.mRequests.back(), "&getComponent=challenges&action=AbortChallenge&friend=6");
         Answer(error);
+        // The sync reads the outcome in the next update.
+        mManager.Update();
         EXPECT_TRUE(mSync->IsIdle());
         EXPECT_EQ(mSource.mbAbort, error != 0) << error;
     }
     EXPECT_EQ(gPlatform.mRequests.size(), 2u) << "no game report";
     EXPECT_EQ(mSource.maCalls, (std::vector<std::string>{"clear abort"}));
     EXPECT_TRUE(gRecorder.maEvents.empty());
+}
+
+// The network update runs the sync before the queue: a query the queue ends in one update is read
+// by the sync in the next one, never in the same one.
+TEST_F(ProfileSyncTest, TheSyncReadsAQueryTheQueueEndedInTheFollowingUpdate)
+{
+    mSource.maLevels.clear();
+    mSource.mbComplete = true;
+    mSync->Start();
+    mManager.Update();
+    ASSERT_EQ(gPlatform.mRequests,
+              (std::vector<std::string>{"&getComponent=challenges&action=Complete&corvaid=5&score=700"}));
+    Answer(0);
+    EXPECT_TRUE(mSource.maCalls.empty()) << "the sync went before the queue ended the query";
+    EXPECT_TRUE(mSource.mbComplete);
+    EXPECT_FALSE(mSync->IsIdle());
+    mManager.Update();
+    EXPECT_EQ(mSource.maCalls, (std::vector<std::string>{"clear complete"}));
+    EXPECT_TRUE(mSync->IsIdle());
 }
 
 TEST_F(ProfileSyncTest, PendingResultsGoFirstOnTheLoginQueueWithOneTelemetryEvent)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "OnlinePlatform.h"
+#include "TestSupport/NetworkTestAccess.h"
 #include "TestSupport/TelemetryRecorder.h"
 #include "TestSupport/TestStrings.h"
 #include "WidgetTestSupport.h"
@@ -98,7 +99,7 @@ protected:
         State::mGetHTTPRequestBufferDelegate = [] { return vystl::wstring(u"{}"); };
         ZN::ServerOperation::ResetIds();
         mNetwork.SetLoggedInToFerroby(true);
-        mNetwork.setLoggedInToServers(true);
+        TestSupport::NetworkTestAccess::SetLoggedInToServers(mNetwork, true);
         View::mNetworkManager = &mNetwork;
         Profile::AddPlayerProfile(u"Sam");
         TelemetryTest::Bind();
@@ -448,7 +449,7 @@ protected:
     {
         AcceptTOSScreenTest::SetUp();
         // Not signed in until the game has signed in itself (no frame has seen the flags yet).
-        mNetwork.setLoggedInToServers(false);
+        TestSupport::NetworkTestAccess::SetLoggedInToServers(mNetwork, false);
         mNetwork.SetLoggedInToFerroby(false);
         TelemetryTest::Unbind();
         ASSERT_TRUE(mPlatform.Start()) << mPlatform.Errors();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CSVirtualKeyboard/VirtualKeyboardManager.h"
+#include "TestSupport/NetworkTestAccess.h"
 #include "TestSupport/TestStrings.h"
 #include "WidgetTestSupport.h"
 #include "XnaCustom/OnscreenKeyboard.h"
@@ -165,7 +166,7 @@ protected:
         ZarvoLib::View::mOnscreenKeyboard = &mKeyboard;
         ZN::ServerOperation::ResetIds();
         ZarvoLib::View::mNetworkManager = &mNetwork;
-        mNetwork.GetSilentSignInManager()->setAttemptsBlocked(true);
+        TestSupport::NetworkTestAccess::SetAttemptsBlocked(*mNetwork.GetSilentSignInManager(), true);
         ZarvoLib::Profile::AddPlayerProfile(u"Sam");
         ZarvoLib::PopUpManager::Construct();
         ZarvoLib::ScreenTransitions::Construct();

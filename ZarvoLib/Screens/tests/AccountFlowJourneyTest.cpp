@@ -32,6 +32,7 @@
 #include "OnlinePlatform.h"
 #include "SaveFlowFixture.h"
 #include "SupportedCharactersScope.h"
+#include "TestSupport/NetworkTestAccess.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/TextTestFont.h"
 #include "XnaCustom/OnscreenKeyboard.h"
@@ -281,7 +282,8 @@ TEST_F(AccountFlowJourneyTest, ANewPlayerCreatesAnAccountKeepsTheGuestSaveAndRet
     ASSERT_TRUE(RunToMainMenu());
     ASSERT_EQ(View::mSelectedSaveGameFileName, u"0_25.SAV");
     State().mbSignedInOnline = true;
-    View::mNetworkManager->GetSilentSignInManager()->setAttemptsBlocked(true);
+    TestSupport::NetworkTestAccess::SetAttemptsBlocked(*View::mNetworkManager->GetSilentSignInManager(),
+                                                       true);
     bool accountReadWhenGuestDeleted = false;
     State().mOnDelete = [&](const std::string& name) {
         if (name == "0_25.SAV")

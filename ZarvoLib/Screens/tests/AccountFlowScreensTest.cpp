@@ -10,6 +10,7 @@
 
 #include "AccountFlowFixture.h"
 #include "SupportedCharactersScope.h"
+#include "TestSupport/NetworkTestAccess.h"
 #include "ZarvoLibNetwork/IProfileSyncSource.h"
 #include "ZarvoLibScreens/AcceptTOSScreen.h"
 #include "ZarvoLibScreens/ConnectToFerrobyScreen.h"
@@ -460,7 +461,7 @@ TEST_F(InitialConnectScreenTest, TheRoadConnectsFetchesTheTermsInformationLogsIn
 
 TEST_F(InitialConnectScreenTest, ARunningSilentSignInIsWaitedForAndTheChecksStartOver)
 {
-    mNetwork.GetSilentSignInManager()->setSignInRunning(true);
+    TestSupport::NetworkTestAccess::SetSignInRunning(*mNetwork.GetSilentSignInManager(), true);
     Enter();
     RunUntil([] { return Screen()->getState() == InitialConnectScreen::E_STATE_WAITING_FOR_SILENT_SIGN_IN; });
     for (int i = 0; i < 10; ++i)
@@ -468,7 +469,7 @@ TEST_F(InitialConnectScreenTest, ARunningSilentSignInIsWaitedForAndTheChecksStar
     EXPECT_EQ(Screen()->getState(), InitialConnectScreen::E_STATE_WAITING_FOR_SILENT_SIGN_IN);
     EXPECT_TRUE(mFake.requests.empty());
     mFake.onlineAllowed = false;
-    mNetwork.GetSilentSignInManager()->setSignInRunning(false);
+    TestSupport::NetworkTestAccess::SetSignInRunning(*mNetwork.GetSilentSignInManager(), false);
     Frame();
     EXPECT_EQ(TopPopUpBody(), StringId::POPUP_ONLINE_NOT_ALLOWED) << "the checks run again from the top";
     EXPECT_EQ(Screen()->getState(), InitialConnectScreen::E_STATE_POPUP);
@@ -606,7 +607,8 @@ TEST_F(InitialConnectScreenTest, EveryWaitShowsTheBackButtonAndBLeavesTheFlowOff
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         mFake = FakePlatform();
-        mNetwork.GetSilentSignInManager()->setSignInRunning(
+        TestSupport::NetworkTestAccess::SetSignInRunning(
+            *mNetwork.GetSilentSignInManager(),
             c.state == InitialConnectScreen::E_STATE_WAITING_FOR_SILENT_SIGN_IN);
         mFake.signedInToFirstParty = c.state == InitialConnectScreen::E_STATE_WAITING_FOR_SILENT_SIGN_IN ||
                                      c.state == InitialConnectScreen::E_STATE_WAITING_FOR_SERVER;
@@ -628,7 +630,7 @@ TEST_F(InitialConnectScreenTest, EveryWaitShowsTheBackButtonAndBLeavesTheFlowOff
         if (c.cancelsLogIn)
             Answer("CancelLogin");
         EXPECT_EQ(RunWhileOn(F::E_SCREEN_INITIAL_CONNECT), F::E_SCREEN_AUTOSAVE);
-        mNetwork.GetSilentSignInManager()->setSignInRunning(false);
+        TestSupport::NetworkTestAccess::SetSignInRunning(*mNetwork.GetSilentSignInManager(), false);
     }
 }
 
@@ -712,7 +714,7 @@ protected:
         ZN::NetworkProfileSyncManager::SetSource(&mScores);
         Input::mUploadGameReportDelegate = [](int id, int, int, int, int, int, bool) { Note("report", id); };
         mFake.connected = mFake.tosInfo = mFake.loggedIn = true;
-        mNetwork.setLoggedInToServers(true);
+        TestSupport::NetworkTestAccess::SetLoggedInToServers(mNetwork, true);
         mNetwork.SetLoggedInToFerroby(true);
     }
     void TearDown() override

@@ -1,6 +1,7 @@
 // The save-game selection over a scratch documents folder: which file is chosen, loaded, created,
 // listed, replaced or kept aside, run by the whole game frame by frame.
 #include "SaveFlowFixture.h"
+#include "TestSupport/NetworkTestAccess.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUp.h"
 #include "ZarvoLibProfile/Progression.h"
@@ -354,13 +355,13 @@ TEST_F(AutosaveScreenTest, TheSavingIndicatorMakesWayForTheServerBadge)
     const Vector2 low = View::mAutoSaveComponent->getPosition();
     EXPECT_FLOAT_EQ(low.X, 1000.0f);
     EXPECT_FLOAT_EQ(low.Y, 570.0f);
-    View::mNetworkManager->setNetworkOperationActive(true);
+    TestSupport::NetworkTestAccess::SetNetworkOperationActive(*View::mNetworkManager, true);
     Frame();
     Frame();
     EXPECT_TRUE(View::mServerCommunicationComponent->getVisible());
     EXPECT_FLOAT_EQ(View::mAutoSaveComponent->getPosition().X, low.X);
     EXPECT_FLOAT_EQ(View::mAutoSaveComponent->getPosition().Y, low.Y - 80.0f);
-    View::mNetworkManager->setNetworkOperationActive(false);
+    TestSupport::NetworkTestAccess::SetNetworkOperationActive(*View::mNetworkManager, false);
     Frame();
     Frame();
     EXPECT_FALSE(View::mServerCommunicationComponent->getVisible());

@@ -15,6 +15,7 @@
 #include "FerrobyPlatform.h"
 #include "FerrobyWebStandIn.h"
 #include "TestSupport/FakeSoundHooks.h"
+#include "TestSupport/NetworkTestAccess.h"
 #include "TestSupport/TestStrings.h"
 #include "WidgetTestSupport.h"
 #include "XnaHardware/HardwareInterface.h"
@@ -196,7 +197,7 @@ TEST_F(ChallengeResultsTest, ContinueWaitsForTheStripAndTheTrophy)
 {
     mWeb.loggedIn = true;
     mNetwork.SetLoggedInToFerroby(true);
-    mNetwork.setLoggedInToServers(true);
+    TestSupport::NetworkTestAccess::SetLoggedInToServers(mNetwork, true);
     Progression::SetCurrentChallengeData(&mPage.maYourTurn[0]);
     SetPlayerScore(900);
     Enter(O::E_RESULTS_COMPLETED);
@@ -574,7 +575,7 @@ protected:
         CSNetworkTest::FerrobyPlatform::BindGameDelegates();
         mWeb.loggedIn = true;
         mNetwork.SetLoggedInToFerroby(true);
-        mNetwork.setLoggedInToServers(true);
+        TestSupport::NetworkTestAccess::SetLoggedInToServers(mNetwork, true);
         Progression::SetCurrentChallengeData(&mPage.maYourTurn[0]);
     }
     void TearDown() override

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "TestSupport/NetworkTestAccess.h"
 #include "ZarvoLibAnimation/AnimationSetInstance.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
@@ -310,7 +311,7 @@ TEST_F(EventPageTest, ThePageRequestIsMadeOnceAndDroppedAtOnceOffline)
 
     // A running silent sign-in holds it back.
     MainMenuScreen::setRequestMade(false);
-    View::mNetworkManager->GetSilentSignInManager()->setSignInRunning(true);
+    TestSupport::NetworkTestAccess::SetSignInRunning(*View::mNetworkManager->GetSilentSignInManager(), true);
     const size_t held = models->getPageRequests().size();
     EnterEventSelect(0);
     Frame();
@@ -321,7 +322,7 @@ TEST_F(EventPageTest, ThePageRequestIsMadeOnceAndDroppedAtOnceOffline)
     ASSERT_NE(arcade1, nullptr);
     models->setEventLocalPlayerPosition(arcade1->getGameModeTypeID() + arcade1->getGameModeLevelID(), 41);
     Frame();
-    View::mNetworkManager->GetSilentSignInManager()->setSignInRunning(false);
+    TestSupport::NetworkTestAccess::SetSignInRunning(*View::mNetworkManager->GetSilentSignInManager(), false);
     EXPECT_EQ(Events()->getKnownPositionCount(), 1);
     EXPECT_EQ(Events()->getCard(0).getPosition(EventSelectIntersection::E_ROADBLOCK).getText(), u"42");
     EXPECT_TRUE(Events()->getCard(0).getPosition(EventSelectIntersection::E_VOVARA).getText().empty());
@@ -451,7 +452,7 @@ TEST_F(EventPageTest, StartingAnEventAsksForTheZudavWallOnlyWhenTheServersCanBeR
     for (bool online : {false, true}) {
         SCOPED_TRACE(online);
         StartAtMainMenu();
-        View::mNetworkManager->setLoggedInToServers(online);
+        TestSupport::NetworkTestAccess::SetLoggedInToServers(*View::mNetworkManager, online);
         EnterEventSelect(0);
         Frame();
         Tap(Events()->getList(E::E_LIST_ROADBLOCK)[0]);
@@ -463,7 +464,7 @@ TEST_F(EventPageTest, StartingAnEventAsksForTheZudavWallOnlyWhenTheServersCanBeR
             EXPECT_EQ(requests[0].mode, Progression::E_GAME_MODE_ARCADE);
             EXPECT_EQ(requests[0].levelId, level->getGameModeLevelID() + level->getGameModeTypeID());
         }
-        View::mNetworkManager->setLoggedInToServers(false);
+        TestSupport::NetworkTestAccess::SetLoggedInToServers(*View::mNetworkManager, false);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FerrobyWebStandIn.h"
+#include "TestSupport/NetworkTestAccess.h"
 #include "TestSupport/TestStrings.h"
 #include "ZarvoLibInterfaces/NetworkInputInterface.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
@@ -75,9 +76,9 @@ protected:
     {
         StartAtMainMenu();
         ZarvoLib::Network::NetworkManager* network = View::mNetworkManager;
-        network->setLoggedInToServers(true);
+        TestSupport::NetworkTestAccess::SetLoggedInToServers(*network, true);
         network->SetLoggedInToFerroby(true);
-        network->GetSilentSignInManager()->setAttemptsBlocked(true);
+        TestSupport::NetworkTestAccess::SetAttemptsBlocked(*network->GetSilentSignInManager(), true);
         network->FlagHasSignedInThisBoot();
         if (tutorialsSeen)
             for (int page = 0; page < 4; ++page)

@@ -4,6 +4,7 @@
 // when coming from the main menu), and the first visit opens the tutorial once and saves at once.
 #include "FerrobyFlowFixture.h"
 
+#include "TestSupport/NetworkTestAccess.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/Recommendation.h"
 #include "ZarvoLibScreens/FerrobyScreen.h"
@@ -164,7 +165,7 @@ TEST_F(FerrobyHubTest, PlayersNotSignedInOrStillEnumeratingAreNeverTakenAsFriend
         StartSignedIn();
         mWeb.friendsWithGame = 0;
         mWeb.friendsEnumerated = c.enumerated;
-        View::mNetworkManager->setLoggedInToServers(c.signedIn);
+        TestSupport::NetworkTestAccess::SetLoggedInToServers(*View::mNetworkManager, c.signedIn);
         View::mNetworkManager->SetLoggedInToFerroby(c.signedIn);
         ASSERT_TRUE(SnapTo(F::E_SCREEN_FERROBY));
         RunSeconds(0.5f);

@@ -15,6 +15,7 @@
 
 #include "FerrobyPlatform.h"
 #include "FerrobyWebStandIn.h"
+#include "TestSupport/NetworkTestAccess.h"
 #include "TestSupport/TestStrings.h"
 #include "WidgetTestSupport.h"
 #include "XnaHardware/HardwareInterface.h"
@@ -99,7 +100,7 @@ protected:
                            : vystl::wstring(u"Rival") + vystl::wstring(1, char16_t(u'0' + id % 10));
         };
         mNetwork.SetLoggedInToFerroby(true);
-        mNetwork.setLoggedInToServers(true);
+        TestSupport::NetworkTestAccess::SetLoggedInToServers(mNetwork, true);
         SetString(StringId::FORMAT_CURRENCY, u"${0}");
         View::mNetworkManager = &mNetwork;
         View::mGamerPicManager = &mPictures;
@@ -817,7 +818,7 @@ TEST_F(ChallengeTabsTest, ARefusedStartShowsThePopUpOnceAndTheNextStartSendsANew
 
 TEST_F(ChallengeTabsTest, WithoutAServerConnectionNothingStarts)
 {
-    mNetwork.setLoggedInToServers(false);
+    TestSupport::NetworkTestAccess::SetLoggedInToServers(mNetwork, false);
     mNetwork.SetLoggedInToFerroby(false);
     mStarts.StartChallenge();
     mYours.StartChallenge();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TestSupport/FakeSoundHooks.h"
+#include "TestSupport/NetworkTestAccess.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "XnaInput/GamePadState.h"
 #include "XnaSound/SoundEffect.h"
@@ -115,7 +116,7 @@ protected:
     }
     void RequireFullSignIn(bool required)
     {
-        mNetwork.GetSilentSignInManager()->setRequiresFullSignIn(required);
+        TestSupport::NetworkTestAccess::SetRequiresFullSignIn(*mNetwork.GetSilentSignInManager(), required);
     }
 
     // A music track as the music manager plays it: an instance of its own sound, no table row.
@@ -402,7 +403,7 @@ TEST_F(FlowManagerTest, LeavingTheSignInFlowReturnsToWhereItWasEntered)
         F::Initialize();
         Step();
         RequireFullSignIn(c.fullSignIn);
-        mNetwork.setLoggedInToServers(c.loggedIn);
+        TestSupport::NetworkTestAccess::SetLoggedInToServers(mNetwork, c.loggedIn);
         F::mInitialConnectScreen->SetConnectionLocation(
             static_cast<InitialConnectScreen::EConnectionLocation>(c.location));
         F::LeaveSignInFlow();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "TestSupport/NetworkTestAccess.h"
 #include "Z4CharacterSet/SupportedCharacterSet.h"
 #include "Z4Language/LanguageManager.h"
 #include "Z4Language/StringUtils.h"
@@ -272,7 +273,7 @@ TEST_F(IOSHighScoreTableTest, TheWallRequestIsFollowedByItsIdAndOnlyTheLatestIsA
     Models* models = View::mNetworkManager->GetNetworkViewModelManager();
     FillList(u"arcade1", 10, 5);
     FillList(u"arcade2", 2, -1);
-    View::mNetworkManager->setLoggedInToServers(true);
+    TestSupport::NetworkTestAccess::SetLoggedInToServers(*View::mNetworkManager, true);
     mTable.Construct(false);
     mTable.FillScoreTable(Progression::E_GAME_MODE_ARCADE, u"arcade1", true);
     const Models::OperationId first = mTable.getPendingOperation();
@@ -308,7 +309,7 @@ TEST_F(IOSHighScoreTableTest, TheWallRequestIsFollowedByItsIdAndOnlyTheLatestIsA
     mTable.Update();
     EXPECT_FALSE(mTable.getConnectingMessage().getVisible());
     EXPECT_EQ(models->getOperationCount(), 0u) << "no record is left behind";
-    View::mNetworkManager->setLoggedInToServers(false);
+    TestSupport::NetworkTestAccess::SetLoggedInToServers(*View::mNetworkManager, false);
 }
 
 // A failed request shows the local list as it stood; a level the catalogue does not hold, or no
@@ -318,7 +319,7 @@ TEST_F(IOSHighScoreTableTest, WithoutAWallTheLocalListShows)
     using Models = Network::NetworkViewModelManager;
     Models* models = View::mNetworkManager->GetNetworkViewModelManager();
     FillList(u"arcade1", 6, -1);
-    View::mNetworkManager->setLoggedInToServers(true);
+    TestSupport::NetworkTestAccess::SetLoggedInToServers(*View::mNetworkManager, true);
     mTable.Construct(false);
     mTable.FillScoreTable(Progression::E_GAME_MODE_ARCADE, u"arcade1", true);
     const Models::OperationId id = mTable.getPendingOperation();
@@ -332,7 +333,7 @@ TEST_F(IOSHighScoreTableTest, WithoutAWallTheLocalListShows)
     mTable.FillScoreTable(Progression::E_GAME_MODE_ARCADE, u"nosuchlevel", true);
     EXPECT_EQ(mTable.getPendingOperation(), 0);
     EXPECT_EQ(mTable.getState(), 1);
-    View::mNetworkManager->setLoggedInToServers(false);
+    TestSupport::NetworkTestAccess::SetLoggedInToServers(*View::mNetworkManager, false);
     mTable.FillScoreTable(Progression::E_GAME_MODE_ARCADE, u"arcade1", true);
     EXPECT_EQ(mTable.getPendingOperation(), 0);
     EXPECT_EQ(mTable.getState(), 1);

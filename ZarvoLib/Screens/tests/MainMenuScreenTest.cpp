@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AudioTestScope.h"
+#include "TestSupport/NetworkTestAccess.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 
 #include "ZarvoLibInterfaces/NetworkInputInterface.h"
@@ -290,7 +291,8 @@ TEST_F(MainMenuPlatformTest, TheConnectToFerrobyPopUpComesOnceWhileAFullSignInIs
     ASSERT_TRUE(RunToMainMenu());
     ASSERT_TRUE(RunUntil([] { return Menu()->getState() == MainMenuScreen::E_STATE_IDLE; }));
     EXPECT_FALSE(PopUpManager::getPopUpActive());
-    View::mNetworkManager->GetSilentSignInManager()->setRequiresFullSignIn(true);
+    TestSupport::NetworkTestAccess::SetRequiresFullSignIn(*View::mNetworkManager->GetSilentSignInManager(),
+                                                          true);
     Frame();
     EXPECT_EQ(PopUpManager::getNumPopUps(), 1);
     EXPECT_TRUE(Profile::getSeenConnectToFerrobyMessage());
@@ -474,8 +476,8 @@ TEST_F(MainMenuPlatformTest, ThePageRequestIsMadeOnceWhenSignedInAndItsReplyFill
                                    vystl::vector<Challenge>(static_cast<size_t>(c.yourTurn)));
         SaveFlowTest::State().mbSignedInOnline = c.signedInOnline;
         // The test platform has no online services: no silent sign-in could ever finish.
-        network->GetSilentSignInManager()->setAttemptsBlocked(true);
-        network->GetSilentSignInManager()->setSignInRunning(c.signInRunning);
+        TestSupport::NetworkTestAccess::SetAttemptsBlocked(*network->GetSilentSignInManager(), true);
+        TestSupport::NetworkTestAccess::SetSignInRunning(*network->GetSilentSignInManager(), c.signInRunning);
         if (c.signedInThisBoot)
             network->FlagHasSignedInThisBoot();
         // Long enough for the reply and the badge's half-second pop.
@@ -506,7 +508,7 @@ TEST_F(MainMenuPlatformTest, AFailedPageRequestIsTriedAgainOnlyOnTheNextEntryAnd
     const Network::NetworkViewModelManager* models = network->GetNetworkViewModelManager();
     SaveFlowTest::State().mbSignedInOnline = true;
     // The test platform has no online services: no silent sign-in could ever finish.
-    network->GetSilentSignInManager()->setAttemptsBlocked(true);
+    TestSupport::NetworkTestAccess::SetAttemptsBlocked(*network->GetSilentSignInManager(), true);
     network->FlagHasSignedInThisBoot();
     for (int i = 0; i < 10; ++i)
         Frame();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "TestSupport/DefaultHooks.h"
+#include "TestSupport/NetworkTestAccess.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibScreens/AutoSaveComponent.h"
@@ -130,7 +131,7 @@ TEST_F(ServerCommunicationComponentTest, ANetworkOperationShowsTheBadgePulsingAn
 {
     Steps(3);
     EXPECT_FALSE(mBadge.getVisible()) << "no operation";
-    mNetwork.setNetworkOperationActive(true);
+    TestSupport::NetworkTestAccess::SetNetworkOperationActive(mNetwork, true);
     const float startAngle = mBadge.getRing().getRotation();
     // The bright image rises from near 0 to full over the first half second (alpha is kept in
     // 1/255 steps).
@@ -147,10 +148,10 @@ TEST_F(ServerCommunicationComponentTest, ANetworkOperationShowsTheBadgePulsingAn
     EXPECT_FLOAT_EQ(mBadge.getBarFill(), 0.0f) << "nothing extends the bar";
 
     // Hidden and shown again: the pulse starts again from alpha 0.
-    mNetwork.setNetworkOperationActive(false);
+    TestSupport::NetworkTestAccess::SetNetworkOperationActive(mNetwork, false);
     Steps(1);
     EXPECT_FALSE(mBadge.getVisible());
-    mNetwork.setNetworkOperationActive(true);
+    TestSupport::NetworkTestAccess::SetNetworkOperationActive(mNetwork, true);
     Steps(1);
     EXPECT_NEAR(mBadge.getBright().getAlpha(), 4.0f * K_FRAME, 1.0f / 255.0f) << "two frames into the pulse";
 }
@@ -162,7 +163,7 @@ TEST_F(ServerCommunicationComponentTest, TheScreensThatShowTheirOwnProgressKeepT
     FlowManager::mMainScreenFlow->AddScreen(FlowManager::E_SCREEN_CONNECT_TO_FERROBY, &connect);
     FlowManager::mMainScreenFlow->SnapToScreen(FlowManager::E_SCREEN_CONNECT_TO_FERROBY);
     FlowManager::mMainScreenFlow->Update();
-    mNetwork.setNetworkOperationActive(true);
+    TestSupport::NetworkTestAccess::SetNetworkOperationActive(mNetwork, true);
     Steps(2);
     EXPECT_FALSE(mBadge.getVisible());
 

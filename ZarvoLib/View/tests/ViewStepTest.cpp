@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "TestSupport/Gt2dTestHooks.h"
+#include "TestSupport/NetworkTestAccess.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "XnaSound/SoundEffectInstance.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
@@ -462,7 +463,7 @@ TEST_F(ViewStepTest, SigningOutOfThePlatformDisconnectsFromTheServers)
     for (const Case& c : cases) {
         gDisconnects = 0;
         gSignedIn = c.signedIn;
-        View::mNetworkManager->setLoggedInToServers(c.loggedIn);
+        TestSupport::NetworkTestAccess::SetLoggedInToServers(*View::mNetworkManager, c.loggedIn);
         Step();
         EXPECT_EQ(gDisconnects, c.disconnects) << c.what;
     }

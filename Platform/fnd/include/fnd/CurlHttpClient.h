@@ -3,7 +3,9 @@
 // flight a repeating timer of the loop lets curl move them on, so every result is delivered inside
 // a turn of the loop (RunLoop::runDue), on the main thread. Peer and host verification stay on,
 // with the system's certificate authorities; only http and https are allowed, redirects are not
-// followed, and each request carries its own time-out. Main thread only.
+// followed, and each request carries its own time-out (one that stops at the header runs on the
+// loop's clock). A response's header is told in the pump that reads its end, before any result
+// of that pump. Main thread only.
 
 #include <map>
 #include <memory>
@@ -27,7 +29,11 @@ public:
 
 private:
     struct Transfer;
+    // Curl's header callback: gathers the final response's headers and marks its end.
+    static size_t appendHeader(char* data, size_t size, size_t count, void* transfer);
     void pump();
+    // The header did not come in time: the transfer ends as a time-out.
+    void headerTimedOut(RequestId id);
     void finish(RequestId id, HttpResult result);
 
     RunLoop& mLoop;

@@ -2,8 +2,10 @@
 // The SDK's HTTP transport, as an interface: a request goes out with its method, URL, headers,
 // body and time-out, and exactly one result comes back, on the main run loop, never inside
 // start(): the response (any status, 404 included) or a failure (refused connection, time-out,
-// cancellation is not one: a cancelled request gives no result at all). Implementations: the
-// scripted in-memory FakeHttp of the tests; a libcurl client comes with the wire layer.
+// cancellation is not one: a cancelled request gives no result at all). A caller that asks for it
+// hears of the response's header as soon as it has arrived, before the body, likewise on the main
+// run loop and never inside start(). Implementations: the scripted in-memory FakeHttp of the
+// tests; a libcurl client comes with the wire layer.
 
 #include <cstdint>
 #include <functional>
@@ -22,8 +24,16 @@ struct HttpRequest {
     std::string url;
     HttpHeaders headers;
     Bytes body;
-    // Seconds from start to a failure with timedOut set (the SDK's default is 40).
+    // Seconds from start to a failure with timedOut set (the SDK's default is 40), on the run
+    // loop's clock for a limit that stops at the header.
     double timeoutSeconds = 40.0;
+    // The time-out watches only the wait for the final response's header: once it is in, the body
+    // may take as long as it takes. Otherwise it covers the whole exchange.
+    bool timeoutUntilHeader = false;
+    // Called once with the status when the final response's header has arrived (an interim
+    // 1xx response does not count), before the result; never for a failure that came first or
+    // after a cancel. Null: not wanted.
+    std::function<void(int status)> onHeader;
 };
 
 struct HttpResult {

@@ -10,6 +10,7 @@
 
 #include "fnd/Conversions.h"
 #include "fnd/DateFormatter.h"
+#include "fnd/Device.h"
 #include "fnd/Json.h"
 #include "zelkcore/CoreSdk.h"
 #include "zelkengine/CoreController.h"
@@ -551,7 +552,7 @@ std::string Telemetry::getEventsData()
                          {"firmwareVer", mSdk.setup().device.systemVersion},
                          {"sdkVer", K_SDK_VERSION},
                          {"sdkCfg", "DL"},
-                         {"carrier", "000000"},
+                         {"carrier", fnd::carrierCode(mSdk.setup().carrier)},
                          {"deviceId", mSdk.deviceId()}};
     const std::vector<fnd::Dictionary> rows = store().selectEvents(controller.eventsToPost());
     if (!rows.empty()) {

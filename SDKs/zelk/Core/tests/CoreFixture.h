@@ -34,11 +34,14 @@ inline std::vector<int> EventIds(const std::vector<RecordedEvent>& events)
 class CoreHarness {
 public:
     using HttpFactory = std::function<std::unique_ptr<fnd::HttpClient>(fnd::RunLoop& loop)>;
+    using SetupChange = std::function<void(zelk::CoreSdkSetup& setup)>;
 
     // Info lines ("key=value\n..."); the sandbox may be an earlier harness's folder. A factory
     // gives another HTTP client than the scripted one, and the director's address may be given.
+    // The last change is made to the setup before the core is made.
     explicit CoreHarness(const std::string& info, const std::string& sandbox = std::string(),
-                         const HttpFactory& makeHttp = nullptr, const std::string& director = std::string())
+                         const HttpFactory& makeHttp = nullptr, const std::string& director = std::string(),
+                         const SetupChange& change = nullptr)
         : mSandboxPath(sandbox.empty() ? (mFolder.Path() / "sandbox").string() : sandbox)
     {
         mFolder.WriteFile("bundle/Info", info);
@@ -59,6 +62,8 @@ public:
         setup.device.systemName = "Linux";
         setup.gamesSiteAddress = "https://games.zelk.example/";
         setup.socialUi = &mUi;
+        if (change)
+            change(setup);
         mpSdk = std::make_unique<zelk::CoreSdk>(setup);
         mpSdk->log().setSink([this](const std::string& line) { mLogLines.push_back(line); });
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,26 @@ TEST_F(TelemetryTest, SessionIdsAreTwentyFourCharactersWhateverTheUserId)
     const std::string device = telemetry().generateSession();
     ASSERT_EQ(device.size(), 24u);
     EXPECT_EQ(device.find_first_not_of("0123456789"), std::string::npos) << device;
+}
+
+// The post names the device's carrier by its six-digit code, as the device reports it.
+TEST(TelemetryCarrierTest, ThePostCarriesTheCodeOfTheDevicesCarrier)
+{
+    const struct {
+        std::optional<fnd::CarrierInfo> carrier;
+        const char* code;
+    } cases[] = {
+        {std::nullopt, "000000"},
+        {fnd::CarrierInfo{"44", std::nullopt, "Verizon"}, "044012"},
+    };
+    for (const auto& c : cases) {
+        CoreHarness core(K_INFO, std::string(), nullptr, std::string(),
+                         [&](zelk::CoreSdkSetup& setup) { setup.carrier = c.carrier; });
+        core.sdk().checkController();
+        const auto body = fnd::parseJson(core.sdk().telemetry().getEventsData());
+        ASSERT_TRUE(body && body->asDictionary());
+        EXPECT_EQ((*body->asDictionary())["carrier"], fnd::Value(c.code)) << c.code;
+    }
 }
 
 } // namespace

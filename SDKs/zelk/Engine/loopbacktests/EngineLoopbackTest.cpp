@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+
 #include "EngineFixture.h"
 #include "LoopbackServer.h"
 #include "WallClockCurlHttp.h"
@@ -105,6 +108,30 @@ TEST_F(EngineLoopbackTest, ServerFailuresBecomeFailureEvents)
     EXPECT_EQ(mHarness.mDelivered[0].requestId, banner);
     EXPECT_EQ(mHarness.mDelivered[1].event, K_EVENT_REQUEST_FAILED) << "a 404 with a body is still a failure";
     EXPECT_EQ(mHarness.mDelivered[1].requestId, tickers);
+}
+
+// A peer that sends the reply's header and then holds its body while the engine's clock runs past
+// 40 s: the header told the controller of the response, so its watchdog stays quiet, and the
+// reply is delivered when the body comes.
+TEST_F(EngineLoopbackTest, ABodyTricklingPastTheTimeOutIsDeliveredWhenItsHeaderCameInTime)
+{
+    auto hold = std::make_shared<std::atomic<bool>>(false);
+    mServer.route("GET", path(22, 5), {200, {}, "{\"slow\":true}", 0, false});
+    mServer.hold("GET", path(22, 5), {hold, false});
+    mHarness.start();
+    const int id = mHarness.queue(22);
+    advanceToTick(1);
+    CoreController& controller = mHarness.mEngine.controller();
+    ASSERT_TRUE(mpHttp->turnUntil([&] { return controller.receivedResponse(); }))
+        << "told when the header arrived, with the body held";
+    // The body's first byte is in; the rest waits while 45 s pass on the engine's clock.
+    mHarness.mLoop.advance(45.0);
+    EXPECT_TRUE(mHarness.eventsOf(K_EVENT_REQUEST_FAILED).empty()) << "neither time-out nor watchdog";
+    hold->store(true);
+    ASSERT_TRUE(pumpUntil([&] { return mHarness.mDelivered.size() == 1; }, 10.0, 0.01));
+    EXPECT_EQ(mHarness.mDelivered[0].event, 1022);
+    EXPECT_EQ(mHarness.mDelivered[0].requestId, id);
+    EXPECT_EQ(mHarness.mDelivered[0].data, fnd::Value("{\"slow\":true}"));
 }
 
 } // namespace

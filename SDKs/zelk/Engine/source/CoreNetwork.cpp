@@ -163,6 +163,8 @@ bool CoreNetwork::start(const std::string& url, const std::string& method, const
     request.method = method;
     request.url = escapeUrl(decorated);
     request.timeoutSeconds = K_REQUEST_TIMEOUT_SECONDS;
+    request.timeoutUntilHeader = true;
+    request.onHeader = [this](int status) { headerReceived(status); };
 
     const DebugLog& log = mEngine.debugLog();
     log.print("*************************Sending Request: Begin********************");
@@ -192,6 +194,7 @@ bool CoreNetwork::start(const std::string& url, const std::string& method, const
         return false;
     }
     mbRunning = true;
+    mbHeaderReceived = false;
     miTransfer =
         mEngine.http().start(std::move(request), [this](const fnd::HttpResult& result) { finish(result); });
     return true;
@@ -205,17 +208,27 @@ void CoreNetwork::cancelRequest()
     mEngine.http().cancel(miTransfer);
 }
 
+void CoreNetwork::headerReceived(int status)
+{
+    if (!mbRunning || mbHeaderReceived)
+        return;
+    mbHeaderReceived = true;
+    mEngine.debugLog().print("Request ID: " + std::to_string(miRequestId));
+    miStatusCode = status;
+    mEngine.debugLog().print("Response Status Code: " + std::to_string(miStatusCode));
+    mEngine.controller().setReceivedResponse(true);
+}
+
 void CoreNetwork::finish(const fnd::HttpResult& result)
 {
-    mbRunning = false;
     if (!result.received) {
+        mbRunning = false;
         handleConnectionError(result.error, result.timedOut ? "time-out" : "connection", "");
         return;
     }
-    mEngine.debugLog().print("Request ID: " + std::to_string(miRequestId));
-    miStatusCode = result.status;
-    mEngine.debugLog().print("Response Status Code: " + std::to_string(miStatusCode));
-    mEngine.controller().setReceivedResponse(true);
+    // A client that tells no header on its own has it arrive with the reply.
+    headerReceived(result.status);
+    mbRunning = false;
     if (miStatusCode >= 400) {
         handleConnectionError(std::to_string(miStatusCode), "", "");
         return;

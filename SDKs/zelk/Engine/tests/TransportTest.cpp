@@ -78,6 +78,7 @@ TEST_F(TransportTest, SendsTheDecoratedUrlAndPassesTheTrimmedReplyOn)
     const int id = sendOne(22);
     ASSERT_EQ(http().requests().size(), 1u);
     EXPECT_EQ(http().requests()[0].timeoutSeconds, 40.0);
+    EXPECT_TRUE(http().requests()[0].timeoutUntilHeader);
     const auto got = harness().eventsOf(1022);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].requestId, id);
@@ -163,6 +164,27 @@ TEST_F(TransportTest, ASilentServerFailsTheRequestAtItsTimeOut)
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed[0].requestId, id);
     EXPECT_GE(failed[0].at, 40.0);
+}
+
+// The 40 s time-out watches only the header: a reply whose header came in time is delivered
+// however long its body takes, and the controller hears of the response when the header comes.
+TEST_F(TransportTest, ABodySlowerThanTheTimeOutIsDeliveredOnceItsHeaderCameInTime)
+{
+    harness().start();
+    http().scriptSlowBody("GET", harness().url(22), reply(200, " slow reply "), 1.0, 100.0);
+    const int id = harness().queue(22);
+    harness().mLoop.advance(0.9);
+    ASSERT_EQ(http().requests().size(), 1u);
+    EXPECT_FALSE(harness().mEngine.controller().receivedResponse());
+    harness().mLoop.advance(0.5);
+    EXPECT_TRUE(harness().mEngine.controller().receivedResponse()) << "set by the header";
+    harness().mLoop.advance(99.0);
+    EXPECT_TRUE(harness().eventsOf(K_EVENT_REQUEST_FAILED).empty());
+    const auto replies = harness().eventsOf(1022);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].requestId, id);
+    EXPECT_EQ(replies[0].data, fnd::Value("slow reply"));
+    EXPECT_GE(replies[0].at, 100.0);
 }
 
 TEST_F(TransportTest, CancellingASentRequestTellsItsOwnerByTheStatesEvent)

@@ -11,6 +11,10 @@
 #include "ZarvoLibNetwork/NetworkViewModelManager.h"
 #include "ZarvoLibNetwork/SilentSignInManager.h"
 
+namespace TestSupport {
+class NetworkTestAccess;
+}
+
 namespace ZarvoLib {
 namespace Network {
 
@@ -25,10 +29,10 @@ public:
         mNetworkViewModelManager.SetRequestManager(&mNetworkHTTPRequestManager);
     }
 
-    // One-time set-up when the view initialises.
-    void Construct() { }
+    // One-time set-up when the view initialises: the view-model manager's reply heap.
+    void Construct() { mNetworkViewModelManager.Construct(); }
     // The per-update step: the connection-lost pulse, the silent sign-in's success seen, then the
-    // web request queue, the game report's tracking, the profile sync, the replies the view models
+    // profile sync, the web request queue, the game report's tracking, the replies the view models
     // read and last the silent sign-in.
     void Update();
     SilentSignInManager* GetSilentSignInManager() { return &mSilentSignInManager; }
@@ -43,8 +47,6 @@ public:
     {
         return mbLoggedInToServers || mNetworkManagerState.IsLoggedInToServers();
     }
-    // Test aid.
-    void setLoggedInToServers(bool loggedIn) { mbLoggedInToServers = loggedIn; }
     // Whether a query to the online servers can be tried: while logged in (or a test says so),
     // after a silent sign-in that succeeded, or before any was attempted while the device is
     // signed in to its online service (without that no sign-in can ever start, so the game stays
@@ -56,8 +58,6 @@ public:
     {
         return mbNetworkOperationActive || mNetworkHTTPRequestManager.IsNetworkOperationActive();
     }
-    // Test aid.
-    void setNetworkOperationActive(bool active) { mbNetworkOperationActive = active; }
     // Whether the player has completed a sign-in since the game started; a change of the
     // platform's user clears it.
     bool HasEverSignedInThisBoot() const { return mbHasSignedInThisBoot; }
@@ -83,6 +83,9 @@ public:
     static void SetConnectionErrorPopUp(IConnectionErrorPopUp* popUp) { spConnectionErrorPopUp = popUp; }
 
 private:
+    // The screens' tests force the connection's answers through it.
+    friend class ::TestSupport::NetworkTestAccess;
+
     SilentSignInManager mSilentSignInManager;
     NetworkViewModelManager mNetworkViewModelManager;
     NetworkHTTPRequestManager mNetworkHTTPRequestManager;
@@ -91,6 +94,8 @@ private:
     NetworkStateQueries mNetworkManagerState;
     NetworkRequests mNetworkInputInterface;
     static IConnectionErrorPopUp* spConnectionErrorPopUp;
+    // Set only by tests (with mbNetworkOperationActive): IsLoggedInToServers and
+    // IsNetworkOperationActive forced to answer true.
     bool mbLoggedInToServers = false;
     bool mbLoggedInToFerroby = false;
     bool mbWasLoggedInToFerroby = false;

@@ -73,6 +73,12 @@ public:
     NetworkViewModelManager(const NetworkViewModelManager&) = delete;
     NetworkViewModelManager& operator=(const NetworkViewModelManager&) = delete;
 
+    // Takes the reply heap (KI_JSON_HEAP_BYTES from the system allocator) and sets the reply
+    // parser on it; the network manager's Construct calls it once. A manager used without it (one
+    // made on its own) takes the heap at its first reply instead.
+    void Construct();
+    bool HasReplyHeap() const { return mpReader != nullptr; }
+
     // The queue the queries go through (the network manager gives its own). Without one a query
     // fails at once, since no server can be reached.
     void SetRequestManager(NetworkHTTPRequestManager* requests) { mpRequests = requests; }

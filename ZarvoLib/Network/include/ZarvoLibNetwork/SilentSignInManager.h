@@ -12,6 +12,10 @@
 
 #include "ZarvoLibNetwork/ServerOperation.h"
 
+namespace TestSupport {
+class NetworkTestAccess;
+}
+
 namespace ZarvoLib {
 namespace Network {
 
@@ -58,14 +62,10 @@ public:
     EState GetState() const { return meState; }
     const ServerOperation* GetOperation() const { return mpOperation.get(); }
 
-    // Test aids for the screens' tests: the last error's full-sign-in answer, a sign-in taken as
-    // running whatever the state, and no attempt starting at all (as on a platform without online
-    // services, whose steps would never be answered).
-    void setRequiresFullSignIn(bool required) { miLastError = required ? KI_ERROR_DISPLAY_TOS : 0; }
-    void setSignInRunning(bool running) { mbForcedRunning = running; }
-    void setAttemptsBlocked(bool blocked) { mbAttemptsBlocked = blocked; }
-
 private:
+    // The screens' tests force the sign-in's answers through it.
+    friend class ::TestSupport::NetworkTestAccess;
+
     // The start conditions of an idle update.
     bool MayStartByItself() const;
     bool IsFullySignedIn() const;
@@ -80,6 +80,8 @@ private:
     bool mbSucceeded = false;
     bool mbAttempted = false;
     int miLastError = 0;
+    // Set only by tests: a sign-in taken as running whatever the state, and no attempt starting at
+    // all (as on a platform without online services, whose steps would never be answered).
     bool mbForcedRunning = false;
     bool mbAttemptsBlocked = false;
 };

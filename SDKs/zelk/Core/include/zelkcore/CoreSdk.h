@@ -52,6 +52,8 @@ struct CoreSdkSetup {
     const fnd::Bundle* bundle = nullptr;
     const fnd::FileManager* files = nullptr;
     fnd::DeviceInfo device;
+    // The subscriber's cellular provider; none on this machine.
+    std::optional<fnd::CarrierInfo> carrier;
     // The director's base address per environment ("live", "stage", "int", "dev"; "test" uses
     // "dev"); an environment not given uses "live". The asset CDN's base per environment likewise.
     std::map<std::string, std::string> directorAddresses;

@@ -3,7 +3,9 @@
 // the application's version and language), starts it with a 40-second time-out and, when it
 // ends, appends exactly one record to the controller's response queue: a response record for a
 // status below 400, an error record for a failure, a time-out, a status of 400 or above (the
-// body is dropped) or a body that is not UTF-8. A connection that cannot be made (a URL that does
+// body is dropped) or a body that is not UTF-8. The time-out waits only for the reply's header:
+// once the header is in, the controller is told a response was received and the body may take
+// as long as it takes. A connection that cannot be made (a URL that does
 // not parse) gives its error record at once. A cancelled transfer gives no record. The debug log
 // shows the request with every credential redacted. Main thread only.
 
@@ -43,6 +45,8 @@ public:
 private:
     bool start(const std::string& url, const std::string& method, const fnd::HttpHeaders& headers,
                const fnd::Bytes* body);
+    // The reply's header is in: its status, and the controller's "response received".
+    void headerReceived(int status);
     void finish(const fnd::HttpResult& result);
     void handleConnectionError(const std::string& description, const std::string& domain,
                                const std::string& failure);
@@ -54,6 +58,7 @@ private:
     int miModuleState;
     int miStatusCode = 0;
     bool mbRunning = false;
+    bool mbHeaderReceived = false;
     fnd::HttpClient::RequestId miTransfer = 0;
 };
 
