@@ -21,8 +21,8 @@ TEST(MobileSdkProgramTest, TheProgramStartsTheSdkAndMoreGamesLeavesTheGameRunnin
     // The main menu is up by frame 400; MORE GAMES is its bottom right button.
     const std::string script = home.WriteFile("script.txt", "420 began 450 258\n421 ended 450 258\n");
     const ProgramRun::Outcome outcome =
-        ProgramRun::RunProgram(ZARVO_PROGRAM, {"--home", home.Path().string(), "--clock", "stepped", "--headless",
-                                               "--frames", "480", "--touch-script", script});
+        ProgramRun::RunProgram(ZARVO_PROGRAM, {"--home", home.Path().string(), "--clock", "stepped",
+                                               "--headless", "--frames", "480", "--touch-script", script});
     ProgramRun::ExpectNoSanitizerReports(outcome);
     EXPECT_EQ(outcome.miExitCode, 0) << outcome.mErr;
     EXPECT_NE(outcome.mOut.find("zarvo: the mobile SDK is made and attached (server: none configured)"),

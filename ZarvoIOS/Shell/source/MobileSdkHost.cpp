@@ -48,11 +48,13 @@ bool IsServerBaseAddress(const std::string& address)
 // The bundle's server setting, when it names one.
 std::optional<std::string> ConfiguredServerAddress(const fnd::Bundle& bundle)
 {
-    const std::string* text = bundle.objectForInfoDictionaryKey(MobileSdkHost::K_SERVER_ADDRESS_KEY).asString();
+    const std::string* text =
+        bundle.objectForInfoDictionaryKey(MobileSdkHost::K_SERVER_ADDRESS_KEY).asString();
     if (text == nullptr || text->empty())
         return std::nullopt;
     if (!IsServerBaseAddress(*text)) {
-        std::fprintf(stderr, "zarvo: the bundle's %s is not an http or https address; the mobile SDK has no server\n",
+        std::fprintf(stderr,
+                     "zarvo: the bundle's %s is not an http or https address; the mobile SDK has no server\n",
                      MobileSdkHost::K_SERVER_ADDRESS_KEY);
         return std::nullopt;
     }
@@ -74,10 +76,10 @@ struct MobileSdkHost::Parts {
     Parts(std::string address, bool configured)
         : mServerAddress(std::move(address)), mbHasServer(configured), mBundle(fnd::Bundle::mainBundle()),
           mFiles(fnd::Sandbox::fromHome()), mHttp(fnd::RunLoop::main()), mCore(MakeCoreSetup()),
-          mSocial(mCore, MakeSocialSetup()), mControl(mCore, mSocial.service(), mSocial.switches(), &mApplication),
-          mIdReplies(mCore), mNetworks(mCore, mSocial.service(), mIdReplies),
-          mFunctions(mCore, mSocial.service(), mControl, mNetworks.hub()),
-          mPromotion(mCore, MakePromoSetup())
+          mSocial(mCore, MakeSocialSetup()),
+          mControl(mCore, mSocial.service(), mSocial.switches(), &mApplication), mIdReplies(mCore),
+          mNetworks(mCore, mSocial.service(), mIdReplies),
+          mFunctions(mCore, mSocial.service(), mControl, mNetworks.hub()), mPromotion(mCore, MakePromoSetup())
     {
         mNetworks.attach(mFunctions);
     }
@@ -99,7 +101,8 @@ struct MobileSdkHost::Parts {
     zelk::SocialStackSetup MakeSocialSetup() const
     {
         zelk::SocialStackSetup setup;
-        setup.addresses = zelk::SocialServerAddresses{mServerAddress, mServerAddress, mServerAddress, mServerAddress};
+        setup.addresses =
+            zelk::SocialServerAddresses{mServerAddress, mServerAddress, mServerAddress, mServerAddress};
         return setup;
     }
 
@@ -135,10 +138,11 @@ std::unique_ptr<MobileSdkHost> MobileSdkHost::Make()
     const fnd::Bundle bundle = fnd::Bundle::mainBundle();
     const std::string version = fnd::stringValue(bundle.objectForInfoDictionaryKey("CFBundleVersion"));
     if (!zelk::isBundleVersion(version)) {
-        std::fprintf(stderr,
-                     "zarvo: the bundle's CFBundleVersion (%s) is not three numbers (1.0.0); the mobile SDK is "
-                     "not started\n",
-                     version.empty() ? "missing" : version.c_str());
+        std::fprintf(
+            stderr,
+            "zarvo: the bundle's CFBundleVersion (%s) is not three numbers (1.0.0); the mobile SDK is "
+            "not started\n",
+            version.empty() ? "missing" : version.c_str());
         return nullptr;
     }
     return std::unique_ptr<MobileSdkHost>(new MobileSdkHost());

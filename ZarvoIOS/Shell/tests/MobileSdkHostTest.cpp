@@ -78,7 +78,9 @@ TEST_F(MobileSdkHostTest, LaunchMakesAndAttachesTheSdkAndTerminateCleansItUp)
     EXPECT_EQ(ZelkAttachedCore(), nullptr) << "the clean-up detached the core";
     EXPECT_EQ(ZelkAttachedPromotion(), nullptr);
     const std::vector<std::string>& calls = ZelkGetCallLog();
-    const auto at = [&calls](const char* name) { return std::find(calls.begin(), calls.end(), name) - calls.begin(); };
+    const auto at = [&calls](const char* name) {
+        return std::find(calls.begin(), calls.end(), name) - calls.begin();
+    };
     EXPECT_LT(at("RegisterHandler"), at("StartPelmar"));
     EXPECT_LT(at("StopPelmar"), at("CleanZelk"));
     EXPECT_LT(at("CleanZelk"), static_cast<long>(calls.size()));
@@ -86,8 +88,8 @@ TEST_F(MobileSdkHostTest, LaunchMakesAndAttachesTheSdkAndTerminateCleansItUp)
 
 TEST_F(MobileSdkHostTest, ABundleWithoutAUsableVersionGetsNoSdkAndTheGameGoesOn)
 {
-    for (const char* info : {"", "CFBundleIdentifier=org.zarvo.test\n", "CFBundleVersion=1.0\n",
-                             "CFBundleVersion=1.0.x\n"}) {
+    for (const char* info :
+         {"", "CFBundleIdentifier=org.zarvo.test\n", "CFBundleVersion=1.0\n", "CFBundleVersion=1.0.x\n"}) {
         SCOPED_TRACE(info);
         mpDelegate.reset();
         ResetPlatform();
@@ -96,7 +98,8 @@ TEST_F(MobileSdkHostTest, ABundleWithoutAUsableVersionGetsNoSdkAndTheGameGoesOn)
         Launch();
         EXPECT_EQ(Controller()->getMobileSdk(), nullptr);
         EXPECT_EQ(ZelkAttachedCore(), nullptr);
-        EXPECT_EQ(Controller()->getGameState(), ZarvoIOSViewController::E_GAME_STATE_RUNNING) << "the game runs";
+        EXPECT_EQ(Controller()->getGameState(), ZarvoIOSViewController::E_GAME_STATE_RUNNING)
+            << "the game runs";
         std::filesystem::remove(mHome / "zarvo.app" / "Info");
     }
 }
@@ -137,10 +140,12 @@ TEST_F(MobileSdkHostTest, AFriendsListJoinEndsWithoutAServer)
     Launch();
     ASSERT_NE(ZelkAttachedCore(), nullptr);
     using namespace SdkEventData;
-    const ZelkObjectRef friends = Reply("friendsList", Users({User("ann", "1", "11"), User("bob", "2", "12")}));
+    const ZelkObjectRef friends =
+        Reply("friendsList", Users({User("ann", "1", "11"), User("bob", "2", "12")}));
     ASSERT_TRUE(ZelkInjectEvent(MTX_EVENT_FRIEND_LIST_DONE, 700, friends->AsData()));
     const auto finished = [] {
-        for (const CSGame::PelmarInterfaceIOS::Report& report : gpMaingame->GetPelmarInterface()->GetReports())
+        for (const CSGame::PelmarInterfaceIOS::Report& report :
+             gpMaingame->GetPelmarInterface()->GetReports())
             if (report.meKind == CSGame::PelmarInterfaceIOS::Report::EKind::FriendEnumerationFinished)
                 return true;
         return false;
