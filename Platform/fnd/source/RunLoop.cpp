@@ -83,7 +83,11 @@ int RunLoop::runDue()
     }
 
     const int64_t now = nowNanoseconds();
+    // The list of due timers reuses the storage of the turn before, so a steady turn of the loop
+    // makes no heap call (a turn inside a timer's work takes a fresh list).
     std::vector<TimerRef> due;
+    due.swap(mDueScratch);
+    due.clear();
     for (const TimerRef& timer : mTimers)
         if (timer->mbValid && timer->miNext <= now)
             due.push_back(timer);
@@ -111,6 +115,9 @@ int RunLoop::runDue()
         ++ran;
     }
     std::erase_if(mTimers, [](const TimerRef& timer) { return !timer->mbValid; });
+    due.clear();
+    if (due.capacity() > mDueScratch.capacity())
+        mDueScratch.swap(due);
     return ran;
 }
 

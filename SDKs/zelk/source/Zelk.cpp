@@ -1,5 +1,6 @@
 #include "zelk/Zelk.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -8,6 +9,8 @@
 #include "zelkcore/CoreSdk.h"
 #include "zelkengine/Switchboard.h"
 #include "zelksocial/SocialControl.h"
+#include "zelksocial/SocialFunctions.h"
+#include "zelksocial/SocialUser.h"
 #include "zelkpromo/Picture.h"
 #include "zelkpromo/PromoStack.h"
 #include "zelkui/RegistrationCoreSwitchboard.h"
@@ -40,6 +43,9 @@ private:
 struct State {
     zelk::CoreSdk* mpCore = nullptr;
     zelk::SocialControl* mpSocialControl = nullptr;
+    // The social functions and the friends-of-this-game lookup the game's social calls go to.
+    zelk::SocialFunctions* mpFunctions = nullptr;
+    std::function<int(const std::vector<std::string>&)> mIsAppUser;
     MTX_EventHandler mHandler = nullptr;
     // The game asked for social sign-in when starting the platform.
     bool mbLoginSocialRequested = true;
@@ -88,6 +94,48 @@ zelk::CoreSdk* Core()
 zelk::PromoStack* Promo()
 {
     return GetState().mpPromo;
+}
+
+zelk::SocialFunctions* Functions()
+{
+    return Core() != nullptr ? GetState().mpFunctions : nullptr;
+}
+
+// The code a refused social request carries: the social service is not started or nobody is
+// signed in.
+constexpr int KI_SOCIAL_REFUSED = -21003;
+
+// A social request the attached core cannot serve (no social functions attached): a fresh id
+// whose failure event comes on a later turn of the run loop, so the caller never waits for ever.
+int RefuseSocialRequest(zelk::CoreSdk& core, int failureEvent)
+{
+    return core.engine().sendImmediateErrorEvent(failureEvent, KI_SOCIAL_REFUSED);
+}
+
+std::string TextOr(const std::optional<std::string>& text)
+{
+    return text.value_or(std::string());
+}
+
+// The SDK's record of a person as the game receives it.
+ZelkObjectRef GameUserOf(const zelk::SocialUser& user)
+{
+    SocialUser out;
+    out.displayname = TextOr(user.displayname);
+    out.username = TextOr(user.username);
+    out.vymobileUserId = TextOr(user.vymobileUserId);
+    out.quorvexId = TextOr(user.quorvexId);
+    if (user.avatar) {
+        IdentityAvatar avatar;
+        avatar.avatarId = user.avatar->avatarId;
+        avatar.imageUrl = TextOr(user.avatar->imageUrl);
+        avatar.imageUrlMedium = TextOr(user.avatar->imageUrlMedium);
+        avatar.imageUrlLarge = TextOr(user.avatar->imageUrlLarge);
+        out.avatar = avatar;
+    }
+    out.is_app_user = user.is_app_user;
+    out.is_friend = user.is_friend;
+    return ZelkObject::MakeUser(std::move(out));
 }
 
 // A picture's RGBA pixels; false when the picture has none to give.
@@ -245,6 +293,13 @@ void ZelkAttachSocialUi(zelk::SocialFunctions* functions, fnd::Application* appl
     core->setSocialUi(state.mpSocialUi.get());
 }
 
+void ZelkAttachSocialFunctions(zelk::SocialFunctions* functions,
+                               std::function<int(const std::vector<std::string>&)> isAppUser)
+{
+    GetState().mpFunctions = functions;
+    GetState().mIsAppUser = functions != nullptr ? std::move(isAppUser) : nullptr;
+}
+
 zelk::CoreSdk* ZelkAttachedCore()
 {
     return Core();
@@ -264,6 +319,8 @@ zelk::PromoStack* ZelkAttachedPromotion()
 
 ZelkObjectRef ZelkObjectFromValue(const fnd::Value& value)
 {
+    if (const std::shared_ptr<zelk::SocialUser> user = value.asObjectOf<zelk::SocialUser>())
+        return GameUserOf(*user);
     if (const std::string* text = value.asString())
         return ZelkObject::MakeString(*text);
     if (value.isNumber() || value.asBool())
@@ -297,6 +354,9 @@ int StartPelmar(bool socialLoginRequested)
     GetState().mbLoginSocialRequested = socialLoginRequested;
     if (zelk::CoreSdk* core = Core())
         core->checkController();
+    // The social service starts and signs in again on its own when someone was signed in.
+    if (zelk::SocialFunctions* functions = Functions())
+        functions->startPelmar(socialLoginRequested);
     return Record("StartPelmar");
 }
 
@@ -349,6 +409,8 @@ int ResumeZelk()
         core->resume();
     if (zelk::PromoStack* promo = Promo())
         promo->catalogue().resume();
+    if (zelk::SocialFunctions* functions = Functions())
+        functions->resume();
     return Record("ResumeZelk");
 }
 
@@ -365,6 +427,8 @@ int BringZelkIntoForeground()
 {
     if (zelk::CoreSdk* core = Core())
         core->bringIntoForeground();
+    if (zelk::SocialFunctions* functions = Functions())
+        functions->bringIntoForeground();
     return Record("BringZelkIntoForeground");
 }
 
@@ -380,12 +444,18 @@ int CleanZelk()
         core->clean();
         GetState().mpCore = nullptr;
         GetState().mpSocialControl = nullptr;
+        GetState().mpFunctions = nullptr;
+        GetState().mIsAppUser = nullptr;
     }
     return Record("CleanZelk");
 }
 
-int RegisterDeviceToken(const std::vector<std::uint8_t>&)
+int RegisterDeviceToken(const std::vector<std::uint8_t>& token)
 {
+    // The token is kept by the push registration, which sends it once someone is signed in.
+    zelk::SocialFunctions* functions = Functions();
+    if (functions != nullptr && functions->links().registerDeviceToken)
+        functions->links().registerDeviceToken(fnd::Bytes(token.begin(), token.end()), std::nullopt);
     return Record("RegisterDeviceToken");
 }
 
@@ -453,17 +523,87 @@ std::string GetProductBuyURL(DEVICE_BUILD_TYPE buildType)
 ZelkObjectRef GetCurrentUser()
 {
     Record("GetCurrentUser");
-    return GetState().mCurrentUser;
+    return ZelkPeekCurrentUser();
 }
 
 int IsAppUser(const std::vector<std::string>& mobileUserIds)
 {
-    return RecordRequest("IsAppUser", mobileUserIds);
+    const int neutralId = RecordRequest("IsAppUser", mobileUserIds);
+    zelk::CoreSdk* core = Core();
+    if (core == nullptr)
+        return neutralId;
+    if (Functions() == nullptr || !GetState().mIsAppUser)
+        return RefuseSocialRequest(*core, MTX_EVENT_IS_APP_USER_FAILED);
+    return GetState().mIsAppUser(mobileUserIds);
 }
 
 int GetAvatarsByUserIds(const std::vector<std::string>& accountIds)
 {
-    return RecordRequest("GetAvatarsByUserIds", accountIds);
+    const int neutralId = RecordRequest("GetAvatarsByUserIds", accountIds);
+    zelk::CoreSdk* core = Core();
+    if (core == nullptr)
+        return neutralId;
+    if (zelk::SocialFunctions* functions = Functions())
+        return functions->getAvatarsByUserIds(accountIds);
+    return RefuseSocialRequest(*core, MTX_EVENT_AVATARS_FAILED);
+}
+
+bool IsLoggedIn()
+{
+    const ZelkObjectRef user = ZelkPeekCurrentUser();
+    return user != nullptr && user->GetUser() != nullptr;
+}
+
+std::string GetQuorvexAuthToken()
+{
+    // A secret: handed to the caller only, never logged.
+    zelk::SocialFunctions* functions = Functions();
+    if (functions == nullptr || !functions->service().isLoggedIn())
+        return std::string();
+    return functions->service().authToken().value_or(std::string());
+}
+
+int GetFriendList(bool forceRefresh)
+{
+    GetState().mCalls.push_back(std::string("GetFriendList") + (forceRefresh ? " true" : " false"));
+    zelk::CoreSdk* core = Core();
+    if (core == nullptr)
+        return GetState().miNextRequestId++;
+    if (zelk::SocialFunctions* functions = Functions())
+        return functions->getFriendList(forceRefresh);
+    return RefuseSocialRequest(*core, MTX_EVENT_FRIEND_LIST_FAILED);
+}
+
+int InviteFriend(const char* quorvexId, int friendSource, const char* templateLabel)
+{
+    const std::string id = quorvexId != nullptr ? quorvexId : "";
+    GetState().mCalls.push_back("InviteFriend " + id + " " + std::to_string(friendSource));
+    zelk::CoreSdk* core = Core();
+    if (core == nullptr)
+        return GetState().miNextRequestId++;
+    if (zelk::SocialFunctions* functions = Functions()) {
+        zelk::PushTemplate push;
+        if (templateLabel != nullptr)
+            push.label = templateLabel;
+        return functions->inviteFriend(id, friendSource, push);
+    }
+    return RefuseSocialRequest(*core, MTX_EVENT_INVITE_FAILED);
+}
+
+int PostStory(const char* ownerId, const char* category, const char* templateLabel)
+{
+    auto optional = [](const char* text) {
+        return text != nullptr ? std::optional<std::string>(text) : std::nullopt;
+    };
+    GetState().mCalls.push_back(std::string("PostStory ") + (ownerId ? ownerId : "") + " " +
+                                (category ? category : "") + " " + (templateLabel ? templateLabel : ""));
+    zelk::CoreSdk* core = Core();
+    if (core == nullptr)
+        return GetState().miNextRequestId++;
+    if (zelk::SocialFunctions* functions = Functions())
+        return functions->postStory(optional(ownerId), optional(category), optional(templateLabel), {},
+                                    std::nullopt, std::nullopt, std::nullopt);
+    return RefuseSocialRequest(*core, MTX_EVENT_STORY_FAILED);
 }
 
 int TriggerGlobalPelmarMessage()
@@ -563,6 +703,13 @@ void ZelkSetCurrentUser(ZelkObjectRef user)
 
 ZelkObjectRef ZelkPeekCurrentUser()
 {
+    // The attached social service's signed-in user; the test's user when none is attached.
+    if (zelk::SocialFunctions* functions = Functions()) {
+        if (!functions->service().isLoggedIn())
+            return nullptr;
+        const std::shared_ptr<zelk::SocialUser> user = functions->control().getCurrentUser();
+        return user != nullptr ? GameUserOf(*user) : nullptr;
+    }
     return GetState().mCurrentUser;
 }
 

@@ -53,19 +53,26 @@ const char* Text(const char* text)
 
 bool IsLoggedIn()
 {
-    const ZelkObjectRef user = ZelkPeekCurrentUser();
-    return user != nullptr && user->GetUser() != nullptr;
+    return ::IsLoggedIn();
 }
 
 const char* GetQuorvexAuthToken()
 {
     State& state = GetState();
-    return IsLoggedIn() && state.mbHasToken ? state.mToken.c_str() : nullptr;
+    if (!IsLoggedIn())
+        return nullptr;
+    if (ZelkAttachedCore() != nullptr) {
+        state.mToken = ::GetQuorvexAuthToken();
+        return state.mToken.empty() ? nullptr : state.mToken.c_str();
+    }
+    return state.mbHasToken ? state.mToken.c_str() : nullptr;
 }
 
 int GetFriendList(bool includeNonAppUsers)
 {
     const int id = Record(std::string("GetFriendList") + (includeNonAppUsers ? " true" : " false"));
+    if (ZelkAttachedCore() != nullptr)
+        return ::GetFriendList(includeNonAppUsers);
     GetState().mPending.push_back({Pending::EKind::Friends, id, {}, nullptr, nullptr});
     return id;
 }
@@ -74,13 +81,19 @@ int InviteFriend(const char* userId, int friendSource, const char* templateName)
 {
     const int id = Record(std::string("InviteFriend ") + Text(userId) + " " + std::to_string(friendSource) +
                           " " + Text(templateName));
+    if (ZelkAttachedCore() != nullptr)
+        return ::InviteFriend(userId, friendSource, templateName);
     GetState().mPending.push_back({Pending::EKind::Invite, id, Text(userId), nullptr, nullptr});
     return id;
 }
 
 int PostStory(const char* ownerId, const char* channel, const char* templateName)
 {
-    return Record(std::string("PostStory ") + Text(ownerId) + " " + Text(channel) + " " + Text(templateName));
+    const int id =
+        Record(std::string("PostStory ") + Text(ownerId) + " " + Text(channel) + " " + Text(templateName));
+    if (ZelkAttachedCore() != nullptr)
+        return ::PostStory(ownerId, channel, templateName);
+    return id;
 }
 
 int TriggerPelmarMessage(const char* messageType)

@@ -724,6 +724,9 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
                 ending = "the script's terminate";
                 break;
             }
+            // The mobile SDK's turn: its timers due by the game's time base and its transfers'
+            // results, whose events reach the game before the frame's update.
+            controller->PumpMobileSdk();
             // One frame of the display link: two display refreshes.
             view->setFrameNumber(frame);
             Platform::DisplayLinkPump::Tick();

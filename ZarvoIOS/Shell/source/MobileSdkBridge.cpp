@@ -294,8 +294,14 @@ void MTX_EventHandler(MTX_EventID event, int requestId, void* data)
         OnLogoMessage(data);
         break;
     case MTX_EVENT_FRIEND_INVITED:
+    case MTX_EVENT_INVITE_SENT:
         if (gpMaingame != nullptr)
             gpMaingame->FriendInviteSent(requestId, data);
+        break;
+    case MTX_EVENT_INVITE_FAILED:
+        // A failed invitation reaches the game as one with no invited user.
+        if (gpMaingame != nullptr)
+            gpMaingame->FriendInviteSent(requestId, nullptr);
         break;
     case MTX_EVENT_FRIEND_ADDED:
         if (gpMaingame != nullptr)

@@ -79,6 +79,15 @@ void ZarvoIOSViewController::viewDidLoad()
 {
     miDefaultsObserver = Platform::UserDefaults::AddChangeObserver([this]() { defaultsChanged(); });
     SetMobileSdkViewController(this);
+    if (!mpMobileSdk) {
+        mpMobileSdk = MobileSdkHost::Make();
+        if (mpMobileSdk) {
+            std::printf("zarvo: the mobile SDK is made and attached (server: %s)\n",
+                        mpMobileSdk->HasServer() ? mpMobileSdk->GetServerAddress().c_str()
+                                                 : "none configured");
+            std::fflush(stdout);
+        }
+    }
     RegisterHandler(&MTX_EventHandler);
     StartPelmar(false);
     SetGameWindow(nullptr);
@@ -87,6 +96,12 @@ void ZarvoIOSViewController::viewDidLoad()
     const std::vector<std::string> languages = Platform::UserDefaults::GetStringArray("AppleLanguages");
     const std::string language = SdkLanguageFor(languages.empty() ? "" : languages[0]);
     SetLanguage(language.c_str());
+}
+
+void ZarvoIOSViewController::PumpMobileSdk()
+{
+    if (mpMobileSdk)
+        mpMobileSdk->Pump();
 }
 
 bool ZarvoIOSViewController::Prepare()

@@ -110,6 +110,8 @@ private:
 
     std::shared_ptr<Clock> mpClock;
     std::vector<TimerRef> mTimers;
+    // The storage of a turn's list of due timers, kept from turn to turn.
+    std::vector<TimerRef> mDueScratch;
     uint64_t miTimerOrder = 0;
     mutable std::mutex mPostedLock;
     std::vector<std::function<void()>> mPosted;

@@ -33,7 +33,19 @@ std::string lookup(const std::map<std::string, std::string>& addresses, const st
     return found == addresses.end() ? std::string() : found->second;
 }
 
-// Three groups of decimal digits separated by ".".
+bool isLoopbackHost(const std::string& host)
+{
+    return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
+}
+
+void addHostOf(std::vector<std::string>& hosts, const std::string& address)
+{
+    if (auto url = fnd::Url::parse(address); url && !url->host().empty())
+        hosts.push_back(url->host());
+}
+
+} // namespace
+
 bool isBundleVersion(const std::string& version)
 {
     int groups = 1;
@@ -52,19 +64,6 @@ bool isBundleVersion(const std::string& version)
     }
     return groups == 3 && digitInGroup;
 }
-
-bool isLoopbackHost(const std::string& host)
-{
-    return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
-}
-
-void addHostOf(std::vector<std::string>& hosts, const std::string& address)
-{
-    if (auto url = fnd::Url::parse(address); url && !url->host().empty())
-        hosts.push_back(url->host());
-}
-
-} // namespace
 
 std::map<std::string, std::string> defaultDirectorAddresses()
 {

@@ -5,12 +5,13 @@
 // and its data.
 //
 // The calls go to the SDK's core that the host attaches (zelk/ZelkCore.h): start-up, the game's
-// name and language, the life cycle, the product link and the telemetry switch; the more-games
-// catalogue, the picture cache, the in-app messages and the addresses the application is opened
-// with go to the promotion stack attached with it. Until one is attached, and for the calls that
-// no core service answers yet, every call answers neutrally: it succeeds (1) and does nothing, no
-// user is signed in, request ids count up from 1, no picture arrives and no event arrives unless a
-// test injects one. Every call is logged for tests either way.
+// name and language, the life cycle, the product link and the telemetry switch; the signed-in
+// user, friends, avatars, invitations, stories and push registration go to the social functions
+// attached with it; the more-games catalogue, the picture cache, the in-app messages and the
+// addresses the application is opened with go to the promotion stack attached with it. Until a
+// core is attached every call answers neutrally: it succeeds (1) and does nothing, no user is
+// signed in, request ids count up from 1, no picture arrives and no event arrives unless a test
+// injects one. Every call is logged for tests either way (secrets never).
 
 #include <cstdint>
 #include <map>
@@ -23,6 +24,9 @@
 // callers. Where two ids form a pair, the data of the failure is an error dictionary. Ids not
 // named here are delivered too, as their numbers.
 enum MTX_EventID : int {
+    // A story was posted; it was not.
+    MTX_EVENT_STORY_POSTED = 45,
+    MTX_EVENT_STORY_FAILED = 46,
     // The more-games catalogue was closed; 34: the SDK gave the screen back to the game.
     MTX_EVENT_MORE_GAMES_CLOSED = 33,
     MTX_EVENT_SCREEN_RETURNED = 34,
@@ -34,6 +38,9 @@ enum MTX_EventID : int {
     MTX_EVENT_APP_UPGRADE_REQUIRED = 60,
     // A request was not sent; the data is an error code text, not a dictionary.
     MTX_EVENT_REQUEST_NOT_SENT = 65,
+    // An invitation was sent; it was not.
+    MTX_EVENT_INVITE_SENT = 100,
+    MTX_EVENT_INVITE_FAILED = 101,
     // The signed-in user's friends: data {"friendsList": array of users}.
     MTX_EVENT_FRIEND_LIST_FAILED = 102,
     MTX_EVENT_FRIEND_LIST_DONE = 103,
@@ -117,9 +124,20 @@ int TriggerPelmarMessage(const char* messageType);
 std::string GetProductBuyURL(DEVICE_BUILD_TYPE buildType);
 // The signed-in user (a ZelkObject holding a SocialUser); null when nobody is signed in.
 ZelkObjectRef GetCurrentUser();
-// Request ids; answered by events 106/107 and 108/109.
+// Request ids; answered by events 106/107 and 108/109. With a core attached but no social
+// functions, the failure event (code -21003) follows on a later turn of the run loop.
 int IsAppUser(const std::vector<std::string>& mobileUserIds);
 int GetAvatarsByUserIds(const std::vector<std::string>& accountIds);
+// Someone is signed in to the social service (GetCurrentUser is not null).
+bool IsLoggedIn();
+// The signed-in user's auth token; empty when nobody is signed in. A secret: never logged.
+std::string GetQuorvexAuthToken();
+// Request ids, answered like IsAppUser: the friends list by 103/102, an invitation (source 1
+// mobile, 2 contact, 3 social network; a null template sends no push) by 100/101, a story by
+// 45/46.
+int GetFriendList(bool forceRefresh);
+int InviteFriend(const char* quorvexId, int friendSource, const char* templateLabel);
+int PostStory(const char* ownerId, const char* category, const char* templateLabel);
 int TriggerGlobalPelmarMessage();
 // kind: the message type; show: messages already downloaded are shown (their request id then
 // gets no event).

@@ -4,6 +4,10 @@
 // and attaches it here; from then on the functions go to it. With no core attached every function
 // answers neutrally, as Zelk.h says.
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "fnd/Value.h"
 #include "zelk/ZelkObject.h"
 
@@ -27,6 +31,13 @@ zelk::CoreSdk* ZelkAttachedCore();
 // The core's social UI control the UI functions (ShowPelmarUI) go to; null detaches. The host keeps
 // it alive while attached; CleanZelk detaches it with the core.
 void ZelkAttachSocialControl(zelk::SocialControl* control);
+
+// The social functions the game's social calls go to (the signed-in user, friends, avatars,
+// invitations, stories, push registration, the life cycle's automatic sign-ins), and the lookup of
+// which users play this game (IsAppUser; the social network stack's); null detaches. The host keeps
+// them alive while attached; CleanZelk detaches them with the core.
+void ZelkAttachSocialFunctions(zelk::SocialFunctions* functions,
+                               std::function<int(const std::vector<std::string>&)> isAppUser);
 
 // Builds the social UI over the attached core, social control and promotion stack: the data
 // manager's and the account flow's switchboards on the social functions, the data manager, the

@@ -1,17 +1,17 @@
 #pragma once
-// The mobile SDK's social calls that the bridge makes. The SDK's own UI (ShowPelmarUI,
-// HidePelmarUI), its logo messages and the more-games page go to the SDK's function interface
-// (zelk/Zelk.h), which serves them with what the host attached (zelk/ZelkCore.h) and answers
-// neutrally without it (no UI opens: ShowPelmarUI answers 0); the image cache goes there while a
-// promotion stack is attached. The calls the SDK here does not offer yet (the sign-in state and
-// auth token, the friends list, invitations, stories) stay with a stand-in. Each is a plain
-// function as the SDK has it; the stand-in keeps what a test gives it (the token, the friends,
-// the cached images) and answers every asynchronous call later, when DeliverPending runs, by its
-// request id:
-// friends and invitations as events through the handler registered with the SDK (zelk/Zelk.h),
-// images through the target the caller named. The signed-in user is the SDK's own current user
-// (GetCurrentUser of zelk/Zelk.h). Request ids start at 5001. The token is a secret: the call log
-// never holds it. Main thread only.
+// The mobile SDK's social calls that the bridge makes, each a plain function as the SDK has it.
+// They go to the SDK's function interface (zelk/Zelk.h): the UI (ShowPelmarUI, HidePelmarUI), its
+// logo messages, the more-games page, the sign-in state and auth token, the friends list,
+// invitations, stories and, while a promotion stack is attached, the image cache; the answers come
+// as events through the handler registered with the SDK. The call log keeps every call (never the
+// token, a secret).
+//
+// While no SDK core is attached (the program always attaches one), a recording test double
+// answers the sign-in state, the friends list, invitations and images instead: it keeps what a
+// test gives it (the token, the friends, the cached images) and answers every asynchronous call
+// later, when DeliverPending runs, by its request id: friends and invitations as events through
+// the SDK's handler, images through the target the caller named. Its request ids start at 5001.
+// Main thread only.
 
 #include <cstdint>
 #include <string>

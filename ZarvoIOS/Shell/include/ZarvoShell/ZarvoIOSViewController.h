@@ -19,6 +19,7 @@
 #include "Platform/AudioSession.h"
 #include "Platform/DisplayLink.h"
 #include "ZarvoShell/EAGLView.h"
+#include "ZarvoShell/MobileSdkHost.h"
 
 namespace ZarvoShell {
 
@@ -45,8 +46,14 @@ public:
 
     // Creates the GL context and the view; state 0.
     void awakeFromNib();
-    // Registers with the mobile SDK and starts it; picks the SDK language.
+    // Makes the mobile SDK (its core and stacks, attached to its function interface), registers
+    // the event handler with it and starts it; picks the SDK language.
     void viewDidLoad();
+    // One turn of the mobile SDK's run loop (its 1/6 s timer, its transfers' results); the main
+    // loop calls it once a frame. Nothing before the view has loaded.
+    void PumpMobileSdk();
+    // The mobile SDK once the view has loaded, else null.
+    MobileSdkHost* getMobileSdk() { return mpMobileSdk.get(); }
     // Creates, constructs and prepares the game object; state 3. False (with a message on
     // stderr) when the game object could not be prepared.
     bool Prepare();
@@ -136,6 +143,8 @@ private:
     float mfTapStartY = 0.0f;
     bool mbCanTap = false;
 
+    // Outlives the game object, which may call the SDK until it is gone.
+    std::unique_ptr<MobileSdkHost> mpMobileSdk;
     std::unique_ptr<EAGLView> mpView;
     std::unique_ptr<CSGame::CSGame> mpGame;
     iOSInterface mIOSInterface;

@@ -64,6 +64,11 @@ struct CoreSdkSetup {
     SocialUi* socialUi = nullptr;
 };
 
+// Whether the text is a version the core starts with: three groups of decimal digits separated by
+// "." (the information dictionary's "CFBundleVersion"; the core stops the process at start-up on
+// any other, so a host checks its bundle first).
+bool isBundleVersion(const std::string& version);
+
 // The defaults a host without its own settings gets: placeholders on reserved names that reach
 // no server, all https.
 std::map<std::string, std::string> defaultDirectorAddresses();

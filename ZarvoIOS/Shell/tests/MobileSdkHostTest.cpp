@@ -1,0 +1,163 @@
+#include "ShellFixture.h"
+
+#include <fstream>
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "CSPelmar/PelmarInterfaceIOS.h"
+#include "SdkEventData.h"
+#include "ZarvoShell/MobileSdkBridge.h"
+#include "zelk/ZelkCore.h"
+#include "zelkcore/CoreSdk.h"
+#include "zelkpromo/PromoStack.h"
+
+namespace ShellTest {
+namespace {
+
+// The shell with a bundle whose Info the mobile SDK starts from, and no server named in it.
+class MobileSdkHostTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        ZarvoShell::ResetMobileSdkBridge();
+    }
+    void TearDown() override
+    {
+        ShellFixture::TearDown();
+        ZarvoShell::ResetMobileSdkBridge();
+    }
+    void WriteInfo(const std::string& text) { std::ofstream(mHome / "zarvo.app" / "Info") << text; }
+    // Frames until the condition holds or the game time is up; the SDK is pumped once a frame, as
+    // the program's main loop does.
+    bool FramesUntil(const std::function<bool()>& done, double seconds)
+    {
+        for (int frame = 0; frame < static_cast<int>(seconds * 30.0); ++frame) {
+            if (done())
+                return true;
+            Controller()->PumpMobileSdk();
+            Frame();
+        }
+        return done();
+    }
+
+    static constexpr const char* K_INFO = "CFBundleIdentifier=org.zarvo.test\nCFBundleVersion=1.2.3\n"
+                                          "ServerEnvironment=live\nDisableDeviceUDID=YES\n";
+};
+
+std::map<int, int> gSdkHostTestEvents;
+
+void RecordSdkHostTestEvent(MTX_EventID event, int requestId, void*)
+{
+    gSdkHostTestEvents[requestId] = event;
+}
+
+TEST_F(MobileSdkHostTest, LaunchMakesAndAttachesTheSdkAndTerminateCleansItUp)
+{
+    WriteInfo(K_INFO);
+    Launch();
+    ZarvoShell::MobileSdkHost* sdk = Controller()->getMobileSdk();
+    ASSERT_NE(sdk, nullptr);
+    EXPECT_FALSE(sdk->HasServer());
+    EXPECT_EQ(sdk->GetServerAddress(), ZarvoShell::MobileSdkHost::K_NO_SERVER_ADDRESS);
+    zelk::CoreSdk* core = ZelkAttachedCore();
+    ASSERT_NE(core, nullptr);
+    EXPECT_TRUE(core->started()) << "the view started the SDK";
+    EXPECT_EQ(core->serverAddress("director"), ZarvoShell::MobileSdkHost::K_NO_SERVER_ADDRESS);
+    ASSERT_NE(ZelkAttachedPromotion(), nullptr);
+    ASSERT_NE(core->setup().socialUi, nullptr) << "the social UI is attached";
+
+    // The social icon and the more-games page reach the SDK's UI and catalogue.
+    EXPECT_EQ(ShowPelmarUI(0, 3, nullptr, false, nullptr, 0, 0), 1);
+    EXPECT_TRUE(core->setup().socialUi->isLogoButtonShowing());
+    ShowMoreGames("menu");
+    EXPECT_TRUE(ZelkAttachedPromotion()->catalogue().isShowing());
+
+    mpDelegate->applicationWillTerminate();
+    EXPECT_EQ(ZelkAttachedCore(), nullptr) << "the clean-up detached the core";
+    EXPECT_EQ(ZelkAttachedPromotion(), nullptr);
+    const std::vector<std::string>& calls = ZelkGetCallLog();
+    const auto at = [&calls](const char* name) {
+        return std::find(calls.begin(), calls.end(), name) - calls.begin();
+    };
+    EXPECT_LT(at("RegisterHandler"), at("StartPelmar"));
+    EXPECT_LT(at("StopPelmar"), at("CleanZelk"));
+    EXPECT_LT(at("CleanZelk"), static_cast<long>(calls.size()));
+}
+
+TEST_F(MobileSdkHostTest, ABundleWithoutAUsableVersionGetsNoSdkAndTheGameGoesOn)
+{
+    for (const char* info :
+         {"", "CFBundleIdentifier=org.zarvo.test\n", "CFBundleVersion=1.0\n", "CFBundleVersion=1.0.x\n"}) {
+        SCOPED_TRACE(info);
+        mpDelegate.reset();
+        ResetPlatform();
+        if (*info != '\0')
+            WriteInfo(info);
+        Launch();
+        EXPECT_EQ(Controller()->getMobileSdk(), nullptr);
+        EXPECT_EQ(ZelkAttachedCore(), nullptr);
+        EXPECT_EQ(Controller()->getGameState(), ZarvoIOSViewController::E_GAME_STATE_RUNNING)
+            << "the game runs";
+        std::filesystem::remove(mHome / "zarvo.app" / "Info");
+    }
+}
+
+TEST_F(MobileSdkHostTest, WithNoServerEverySocialRequestEndsInItsFailureWithinItsTimeOut)
+{
+    WriteInfo(K_INFO);
+    Launch();
+    ASSERT_NE(ZelkAttachedCore(), nullptr);
+    gSdkHostTestEvents.clear();
+    RegisterHandler(&RecordSdkHostTestEvent);
+    const std::map<int, int> failureOf = {
+        {IsAppUser({"11", "12"}), MTX_EVENT_IS_APP_USER_FAILED},
+        {GetAvatarsByUserIds({"1"}), MTX_EVENT_AVATARS_FAILED},
+        {GetFriendList(false), MTX_EVENT_FRIEND_LIST_FAILED},
+        {InviteFriend("41", 1, nullptr), MTX_EVENT_INVITE_FAILED},
+        {PostStory("500", "news", "tpl"), MTX_EVENT_STORY_FAILED},
+    };
+    ASSERT_EQ(failureOf.size(), 5u) << "five request ids";
+    // The engine's reply time-out is 40 s of game time.
+    EXPECT_TRUE(FramesUntil(
+        [&] {
+            for (const auto& [id, failure] : failureOf)
+                if (gSdkHostTestEvents.count(id) == 0)
+                    return false;
+            return true;
+        },
+        45.0));
+    for (const auto& [id, failure] : failureOf) {
+        ASSERT_EQ(gSdkHostTestEvents.count(id), 1u) << "request " << id << " unanswered";
+        EXPECT_EQ(gSdkHostTestEvents[id], failure) << "request " << id;
+    }
+}
+
+TEST_F(MobileSdkHostTest, AFriendsListJoinEndsWithoutAServer)
+{
+    WriteInfo(K_INFO);
+    Launch();
+    ASSERT_NE(ZelkAttachedCore(), nullptr);
+    using namespace SdkEventData;
+    const ZelkObjectRef friends =
+        Reply("friendsList", Users({User("ann", "1", "11"), User("bob", "2", "12")}));
+    ASSERT_TRUE(ZelkInjectEvent(MTX_EVENT_FRIEND_LIST_DONE, 700, friends->AsData()));
+    const auto finished = [] {
+        for (const CSGame::PelmarInterfaceIOS::Report& report :
+             gpMaingame->GetPelmarInterface()->GetReports())
+            if (report.meKind == CSGame::PelmarInterfaceIOS::Report::EKind::FriendEnumerationFinished)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(FramesUntil(finished, 45.0)) << "the join's two requests were answered";
+    for (const CSGame::PelmarInterfaceIOS::Report& report : gpMaingame->GetPelmarInterface()->GetReports())
+        if (report.meKind == CSGame::PelmarInterfaceIOS::Report::EKind::FriendEnumerationFinished) {
+            EXPECT_EQ(report.miRequestId, 700);
+            EXPECT_EQ(report.mData, nullptr) << "no list: nobody is signed in";
+        }
+    EXPECT_EQ(ZarvoShell::miFriendRequestId, -1) << "no join is left waiting";
+}
+
+} // namespace
+} // namespace ShellTest
