@@ -12,6 +12,7 @@
 #include "ZarvoLibHUD/HUDScoring.h"
 #include "ZarvoLibHUD/You.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibRendering/WorldScreenScenery.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibResults/Results.h"
@@ -110,9 +111,12 @@ GameModes::EGameMode Mode()
 }
 
 // Where an escaping vehicle's glow shows on screen: under the vehicle.
+// Where an escape mark starts: the vehicle's escape glow, which stays inside the screen's edges
+// while the vehicle itself is already past them; zero when the vehicle has no glow.
 Vector2 EscapePosition(TrafficVehicle* vehicle)
 {
-    return vehicle != nullptr ? ScreenPosition(vehicle->getPosition()) : Vector2(0.0f, 0.0f);
+    return vehicle != nullptr ? WorldScreenScenery::mEscapeGlowManager.GetPosition(vehicle->getId())
+                              : Vector2(0.0f, 0.0f);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // scoring component.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,9 +16,13 @@
 #include "ZarvoLibHUD/ArcadeEscapedSegment.h"
 #include "ZarvoLibHUD/ArcadeEscapes.h"
 #include "ZarvoLibHUD/Bubble.h"
+#include "ZarvoLibHUD/ClassicEscapedSegment.h"
 #include "ZarvoLibHUD/ClassicMeter.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/HUDScoring.h"
+#include "ZarvoLibRendering/IEscapeGlowWorld.h"
+#include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibRendering/WorldScreenScenery.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
@@ -335,6 +340,66 @@ TEST_F(OverlayEventsTest, AnEscapeMarksTheModesGaugeAndAsksForTheVoiceOverPointS
     Overlay().OnTrafficEscaped(&vehicle);
     Overlay().LoadLevel();
     EXPECT_FALSE(Overlay().getEscapedVehicleVo().mbPending) << "a level load drops the pending voice-over";
+}
+
+// The escape glows' view of the traffic: every vehicle in it, at one place.
+class GlowWorld final : public IEscapeGlowWorld {
+public:
+    explicit GlowWorld(Vector3 at) : mAt(at) { }
+    bool IsInTraffic(const ObjectId& /*id*/) const override { return true; }
+    Vector3 CarPosition(const ObjectId& /*id*/) const override { return mAt; }
+    bool IsCrashing(const ObjectId& /*id*/) const override { return false; }
+    bool AreGlowsHidden() const override { return false; }
+    float GetBottomOffset() const override { return 0.0f; }
+
+private:
+    Vector3 mAt;
+};
+
+// A vehicle leaving over the screen's left edge: its glow is held inside the screen, and the
+// classic and arcade escape marks start there, not at the vehicle itself.
+TEST_F(OverlayEventsTest, AnEscapeMarkStartsAtTheVehiclesEscapeGlow)
+{
+    const Vector3 pastTheEdge(WorldScreenCamera::K_SCREEN_CENTRE.X + 150.0f,
+                              WorldScreenCamera::K_SCREEN_CENTRE.Y, 0.0f);
+    WorldScreenCamera::mCamera.Reset();
+    WorldScreenCamera::mCamera.SnapCameraToLookAt(WorldScreenCamera::K_SCREEN_CENTRE);
+    BareVehicle vehicle(static_cast<Object::EType>(Object::E_TYPE_VEHICLE | Object::E_TYPE_TRAFFIC_VEHICLE),
+                        nullptr);
+    vehicle.setPosition(pastTheEdge);
+    GlowWorld world(pastTheEdge);
+    EscapeGlowManager& glows = WorldScreenScenery::mEscapeGlowManager;
+    EscapeGlowManager::SetWorld(&world);
+    glows.AddEscapeGlow(vehicle.getId(), false);
+    glows.Draw();
+    const Vector2 glow = glows.GetPosition(vehicle.getId());
+    const Vector2 car = WorldScreenCamera::WorldToScreenPosition(pastTheEdge, true);
+    ASSERT_GT(std::abs(glow.X - car.X), 50.0f) << "the glow is held inside the screen, the vehicle is not";
+
+    Mode(Progression::E_GAME_MODE_CLASSIC);
+    // The meter makes its icons only while it is in the 2D tree.
+    mParent.AddChild(&HUDOverlay::mClassicMeter, 0);
+    const size_t icons = HUDOverlay::mClassicMeter.maEscapedSegments.size();
+    Overlay().OnTrafficEscaped(&vehicle);
+    ASSERT_EQ(HUDOverlay::mClassicMeter.maEscapedSegments.size(), icons + 1);
+    const Vector2 classicStart = HUDOverlay::mClassicMeter.maEscapedSegments.back()->mImage.getPosition();
+    EXPECT_EQ(classicStart.X, glow.X);
+    EXPECT_EQ(classicStart.Y, glow.Y);
+    HUDOverlay::mClassicMeter.RemoveFromTree();
+
+    Mode(Progression::E_GAME_MODE_ARCADE);
+    WorldScreen::miMaxNumOfEscapingVehicles = 5;
+    HUDOverlay::mArcadeEscapes.Show();
+    Overlay().OnTrafficEscaped(&vehicle);
+    ArcadeEscapedSegment& slot = *HUDOverlay::mArcadeEscapes.getSegments().at(0);
+    ASSERT_TRUE(slot.mbEscaped);
+    const Vector2 arcadeStart = slot.mAnimator.GetVector2(slot.miMoveTimeline);
+    EXPECT_EQ(arcadeStart.X, glow.X);
+    EXPECT_EQ(arcadeStart.Y, glow.Y);
+
+    glows.Clear();
+    EscapeGlowManager::SetWorld(nullptr);
+    WorldScreenCamera::mCamera = Camera();
 }
 
 TEST_F(OverlayEventsTest, AnAmbulanceEscapingInTheEndlessModeIsWorthSixMillionAndNothingInTheClassicMode)

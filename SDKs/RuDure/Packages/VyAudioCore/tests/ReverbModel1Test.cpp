@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "DelayEffectsFixture.h"
@@ -204,6 +205,69 @@ TEST_F(ReverbTest, BrightnessDividesTheLowPassCoefficients)
     const float g15 = reverb->maG1[5];
     EXPECT_LT(g15, 1.0f);
     EXPECT_GT(g15, 0.99f);
+}
+
+// The comb low-pass coefficients against the model's table, worked out here on their own: the
+// two rows that bracket the sample rate blended, read at each comb's path length between the
+// 12.5 m grid points, then divided by the brightness (held just above the largest coefficient).
+TEST_F(ReverbTest, LowPassCoefficientsFollowTheTableAtEachPathLength)
+{
+    // g1 at the path lengths 0, 12.5, ..., 100 m, for sample rates of 10000, 25000 and 50000 Hz.
+    const double table[3][9] = {
+        {0.0, 0.03, 0.07, 0.11, 0.14, 0.16, 0.18, 0.22, 0.24},
+        {0.0, 0.12, 0.23, 0.3, 0.35, 0.4, 0.43, 0.46, 0.5},
+        {0.0, 0.31, 0.45, 0.53, 0.57, 0.61, 0.64, 0.67, 0.7},
+    };
+    const auto expected = [&table](double rate, double spaceSize, double brightness, double* g1) {
+        const double x = std::clamp(rate, 10000.0, 50000.0);
+        const int low = x <= 25000.0 ? 0 : 1;
+        const double w = low == 0 ? (25000.0 - x) / 15000.0 : (50000.0 - x) / 25000.0;
+        const double shortest = std::clamp(spaceSize, 2.0, 83.3) / 1.25;
+        const double step = (std::min(100.0, 1.5 * shortest) - shortest) / 5.0;
+        for (int k = 0; k < ReverbModel1::K_COMBS; ++k) {
+            const double length = shortest + k * step;
+            const int j = std::max(0, int(std::ceil(length / 12.5)) - 1);
+            const double a = (12.5 * (j + 1) - length) / 12.5;
+            const double y0 = w * table[low][j] + (1.0 - w) * table[low + 1][j];
+            const double y1 = w * table[low][j + 1] + (1.0 - w) * table[low + 1][j + 1];
+            g1[k] = a * y0 + (1.0 - a) * y1;
+        }
+        const double divisor = std::max(brightness, g1[ReverbModel1::K_COMBS - 1] + 0.001);
+        for (int k = 0; k < ReverbModel1::K_COMBS; ++k)
+            g1[k] /= divisor;
+    };
+    const struct {
+        const char* mWhy;
+        float mRate;
+        float mSpaceSize;
+        float mBrightness;
+    } rows[] = {
+        {"below 10 kHz: the 10 kHz row alone; paths of 12 to 18 m", 8000.0f, 15.0f, 1.0f},
+        {"22.05 kHz: the 10 and 25 kHz rows blended", 22050.0f, 15.0f, 1.0f},
+        {"44.1 kHz: the 25 and 50 kHz rows blended; paths of 48 to 72 m", 44100.0f, 60.0f, 1.0f},
+        {"48 kHz, the largest space: paths up to 96 m, the last grid interval", 48000.0f, 80.0f, 1.0f},
+        {"above 50 kHz: the 50 kHz row alone", 96000.0f, 30.0f, 1.0f},
+        {"darker: every coefficient halved", 44100.0f, 60.0f, 2.0f},
+        {"brighter than the largest coefficient allows: divided by it plus 0.001", 48000.0f, 80.0f, 0.5f},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.mWhy);
+        SetRate(row.mRate);
+        ASSERT_NE(Build("RM10", 1, 1, {}, {}, 4), nullptr);
+        SetAttribute(ReverbModel1::ATTRIBUTE_SETSPACESIZE, row.mSpaceSize);
+        SetAttribute(ReverbModel1::ATTRIBUTE_SETBRIGHTNESS, row.mBrightness);
+        SetAttribute(ReverbModel1::ATTRIBUTE_SETREVERBTIME, 1.0f);
+        Mix(2);
+        const ReverbModel1* reverb = Plug();
+        double g1[ReverbModel1::K_COMBS];
+        expected(row.mRate, row.mSpaceSize, row.mBrightness, g1);
+        for (int k = 0; k < ReverbModel1::K_COMBS; ++k) {
+            EXPECT_NEAR(reverb->maG1[k], g1[k], 2e-6) << "comb " << k;
+            EXPECT_EQ(reverb->maCombFilters[k].mB, -reverb->maG1[k]) << "comb " << k;
+        }
+        ASSERT_TRUE(mpVoice->Release());
+        Mix(1);
+    }
 }
 
 // Six channels: all-pass 0 on channels 0 and 3, all-pass 1 on channel 1, all-pass 2 on 2 and 4,
