@@ -10,15 +10,14 @@
 
 namespace Platform {
 namespace Bundle {
-namespace {
-
-// Says once in the process, for each file and reason, that a file of the bundle cannot be used.
 void ReportRefused(const std::string& path, const std::string& reason)
 {
     if (IsFirstReport("Bundle: " + path + "\n" + reason))
         std::fprintf(stderr, "Bundle: '%s' is refused (%s); its values are taken as absent\n", path.c_str(),
                      reason.c_str());
 }
+
+namespace {
 
 // The files are a few lines long and read rarely, so each call reads them afresh; a test can
 // rewrite them between calls. A file that is missing, cannot be read or is damaged gives no

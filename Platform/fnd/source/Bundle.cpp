@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "Platform/Bundle.h"
 #include "Platform/KeyValueFile.h"
 #include "Platform/LogText.h"
 #include "Platform/Paths.h"
@@ -40,7 +41,7 @@ Bundle::Bundle(std::string folder) : mFolder(std::move(folder))
     if (loaded == Platform::KeyValueFile::ELoad::Missing)
         Platform::LogOnce("bundle: no information file '%s'", infoPath.c_str());
     else if (loaded == Platform::KeyValueFile::ELoad::Refused)
-        Platform::LogOnce("bundle: information file '%s' refused: %s", infoPath.c_str(), reason.c_str());
+        Platform::Bundle::ReportRefused(infoPath, reason);
     for (auto& [key, value] : entries) {
         if (key == "CFBundleURLSchemes") {
             Dictionary type{{"CFBundleURLSchemes", Value(SplitList(value))}};

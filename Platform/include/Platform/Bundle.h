@@ -18,6 +18,11 @@ namespace Bundle {
 std::string GetInfoValue(const std::string& key);
 bool HasInfoValue(const std::string& key);
 
+// Says once in the process, for each file and reason, that a file of the bundle cannot be used:
+// every reader of the bundle's files (the game's and the mobile SDK's) reports through it, so a
+// damaged file is named once however many read it.
+void ReportRefused(const std::string& path, const std::string& reason);
+
 // CFBundleIdentifier.
 std::string GetIdentifier();
 
