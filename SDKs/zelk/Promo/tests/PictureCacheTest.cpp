@@ -277,3 +277,26 @@ TEST(PictureTest, DecodingTakesJpegAndPngAndRefusesTheRest)
     EXPECT_FALSE(zelk::decodePicture(zelk::encodeJpeg(wide), &error));
     EXPECT_EQ(error, "the picture is too large");
 }
+
+TEST(PictureTest, APictureCarriesThePixelsTheUiPaints)
+{
+    // A 2 x 1 PNG, green then half-transparent blue (laid over white, as the cache keeps it).
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = 2;
+    image.height = 1;
+    image.format = PNG_FORMAT_RGBA;
+    const uint8_t rgba[8] = {0, 255, 0, 255, 0, 0, 255, 128};
+    png_alloc_size_t size = 0;
+    ASSERT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, rgba, 0, nullptr));
+    std::vector<uint8_t> png(size);
+    ASSERT_TRUE(png_image_write_to_memory(&image, png.data(), &size, 0, rgba, 0, nullptr));
+    const uik::ImageRef picture = zelk::makePicture(png, "http://127.0.0.1/p.png");
+    ASSERT_NE(picture, nullptr);
+    const uik::Image::Pixels* pixels = picture->pixels();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->width, 2);
+    EXPECT_EQ(pixels->height, 1);
+    EXPECT_EQ(pixels->rgba, (std::vector<uint8_t>{0, 255, 0, 255, 127, 127, 255, 255}));
+    EXPECT_EQ(zelk::makePicture({1, 2, 3}, "bad"), nullptr);
+}
