@@ -122,6 +122,9 @@ bool Typeface::open(std::vector<uint8_t> bytes, std::string* error)
     }
     // 72 dots an inch: a font's size is its em in pixels, and one pixel is one point here.
     mpServer->SetOption(Vy::Text::FontServer::K_OPTION_RESOLUTION, 72);
+    // Unhinted outlines keep their fractional advances: a line measured in points is then the
+    // same line at any scale the painter draws it, and is not cut at its end.
+    mpServer->SetOption(Vy::Text::FontServer::K_OPTION_HINTING, 0);
     mFamily = u"Embedded";
     if (!bytes.empty()) {
         mBytes = std::move(bytes);

@@ -3,7 +3,6 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -46,13 +45,12 @@ double freeTypeWidth(const char* text, int size)
 
 TEST(TextMetricsTest, ALineTakesTheFontsOwnAdvancesAndLineHeight)
 {
-    // The system font's glyphs, not one width for every character: within a pixel a character
-    // of FreeType's reading of the same file (the rasterizer rounds advances to whole pixels).
+    // The system font's glyphs, not one width for every character: FreeType's unhinted reading
+    // of the same file gives the same advances.
     for (const char* text : {"Hello", "iiii", "WWWW", "Sign In"}) {
         const double reference = freeTypeWidth(text, 20);
         ASSERT_GT(reference, 0.0) << text;
-        EXPECT_NEAR(TextMetrics::sizeOfLine(text, 20).width, reference, 1.0 * double(std::strlen(text)))
-            << text;
+        EXPECT_NEAR(TextMetrics::sizeOfLine(text, 20).width, reference, 0.05) << text;
     }
     EXPECT_LT(widthOf("iiii") * 2.0, widthOf("WWWW")) << "a proportional font";
     const double height = TextMetrics::lineHeight(20);
