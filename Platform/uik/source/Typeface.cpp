@@ -20,7 +20,8 @@ namespace {
 
 std::shared_ptr<Typeface>& installedTypeface()
 {
-    static std::shared_ptr<Typeface> installed;
+    // The engine's allocator is made first, so that it outlives the typeface kept here at exit.
+    static std::shared_ptr<Typeface> installed = (Vy::IO::GetAllocator(), nullptr);
     return installed;
 }
 
