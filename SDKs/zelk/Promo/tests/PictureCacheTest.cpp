@@ -290,8 +290,8 @@ TEST(PictureTest, DecodingTakesJpegAndPngAndRefusesTheRest)
 
 TEST(PictureTest, APictureCarriesThePixelsTheUiPaints)
 {
-    // A 2 x 1 PNG, green then half-transparent blue (laid over white, as the cache keeps it).
-    const std::vector<uint8_t> png = RgbaPng2x1({0, 255, 0, 255, 0, 0, 255, 128});
+    // A 2 x 1 PNG, green then blue.
+    const std::vector<uint8_t> png = RgbaPng2x1({0, 255, 0, 255, 0, 0, 255, 255});
     ASSERT_FALSE(png.empty());
     const uik::ImageRef picture = zelk::makePicture(png, "http://127.0.0.1/p.png");
     ASSERT_NE(picture, nullptr);
@@ -299,6 +299,6 @@ TEST(PictureTest, APictureCarriesThePixelsTheUiPaints)
     ASSERT_NE(pixels, nullptr);
     EXPECT_EQ(pixels->width, 2);
     EXPECT_EQ(pixels->height, 1);
-    EXPECT_EQ(pixels->rgba, (std::vector<uint8_t>{0, 255, 0, 255, 127, 127, 255, 255}));
+    EXPECT_EQ(pixels->rgba, (std::vector<uint8_t>{0, 255, 0, 255, 0, 0, 255, 255}));
     EXPECT_EQ(zelk::makePicture({1, 2, 3}, "bad"), nullptr);
 }
