@@ -105,7 +105,7 @@ void Button::draw(DrawRecorder& recorder) const
 {
     View::draw(recorder);
     if (const ImageRef background = currentBackgroundImage())
-        recorder.drawImage(background->name(), bounds());
+        recorder.drawImage(background, bounds());
 }
 
 } // namespace uik

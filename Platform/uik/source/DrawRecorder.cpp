@@ -1,5 +1,7 @@
 #include "uik/DrawRecorder.h"
 
+#include "uik/Image.h"
+
 namespace uik {
 
 Color DrawRecorder::faded(Color color) const
@@ -28,13 +30,14 @@ void DrawRecorder::drawText(const std::string& text, const Rect& rect, double fo
     mCommands.push_back(command);
 }
 
-void DrawRecorder::drawImage(const std::string& name, const Rect& rect)
+void DrawRecorder::drawImage(const std::shared_ptr<const Image>& image, const Rect& rect)
 {
     DrawCommand command;
     command.kind = DrawCommand::Kind::Image;
     command.rect = mTransform.apply(rect);
     command.color = faded(Color::white());
-    command.text = name;
+    command.text = image->name();
+    command.image = image;
     mCommands.push_back(command);
 }
 

@@ -30,6 +30,15 @@ void Image::clearNamed()
     namedSizes().clear();
 }
 
+bool Image::setPixels(Pixels pixels)
+{
+    if (pixels.width <= 0 || pixels.height <= 0 ||
+        pixels.rgba.size() != size_t(pixels.width) * size_t(pixels.height) * 4)
+        return false;
+    mPixels = std::move(pixels);
+    return true;
+}
+
 ImageRef Image::fromView(const View& view, std::string name)
 {
     DrawRecorder recorder;
@@ -59,7 +68,7 @@ void ImageView::draw(DrawRecorder& recorder) const
 {
     View::draw(recorder);
     if (mpImage)
-        recorder.drawImage(mpImage->name(), bounds());
+        recorder.drawImage(mpImage, bounds());
 }
 
 } // namespace uik

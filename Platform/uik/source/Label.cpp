@@ -1,5 +1,7 @@
 #include "uik/Label.h"
 
+#include <algorithm>
+
 namespace uik {
 
 Label::Label()
@@ -33,8 +35,28 @@ Rect Label::textRect() const
 void Label::draw(DrawRecorder& recorder) const
 {
     View::draw(recorder);
-    if (!mText.empty())
-        recorder.drawText(mText, textRect(), mfFontSize, mTextColor);
+    if (mText.empty())
+        return;
+    // Each line the box shows, cut as the mode says, across the box by the alignment; the block
+    // of lines centred in the height.
+    const Rect& b = bounds();
+    const std::vector<std::string> lines =
+        TextMetrics::linesInBox(mText, mfFontSize, b.size, mBreak, miLines);
+    const double height = TextMetrics::lineHeight(mfFontSize);
+    double y = b.minY() + (b.size.height - height * double(lines.size())) / 2.0;
+    for (const std::string& line : lines) {
+        double width = TextMetrics::sizeOfLine(line, mfFontSize).width;
+        if (b.size.width > 0.0)
+            width = std::min(width, b.size.width);
+        double x = b.minX();
+        if (mAlignment == TextAlignment::Center)
+            x += (b.size.width - width) / 2.0;
+        else if (mAlignment == TextAlignment::Right)
+            x += b.size.width - width;
+        if (!line.empty())
+            recorder.drawText(line, Rect(x, y, width, height), mfFontSize, mTextColor);
+        y += height;
+    }
 }
 
 } // namespace uik

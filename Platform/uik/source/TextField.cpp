@@ -1,5 +1,7 @@
 #include "uik/TextField.h"
 
+#include <algorithm>
+
 #include "fnd/NotificationCenter.h"
 #include "uik/TextMetrics.h"
 #include "uik/Window.h"
@@ -108,13 +110,21 @@ void TextField::draw(DrawRecorder& recorder) const
         for (size_t i = 0; i < TextMetrics::characterCount(mText); ++i)
             shown += "\xE2\x80\xA2";
     }
-    if (shown.empty())
-        return;
-    const Size size = TextMetrics::sizeOfLine(shown, mfFontSize);
     const Rect& b = bounds();
-    recorder.drawText(
-        shown, Rect(b.minX(), b.midY() - size.height / 2.0, std::min(size.width, b.size.width), size.height),
-        mfFontSize, color);
+    const double lineHeight = TextMetrics::lineHeight(mfFontSize);
+    const Size size = TextMetrics::sizeOfLine(shown, mfFontSize);
+    if (!shown.empty()) {
+        recorder.drawText(
+            shown,
+            Rect(b.minX(), b.midY() - size.height / 2.0, std::min(size.width, b.size.width), size.height),
+            mfFontSize, color);
+    }
+    if (isEditing()) {
+        // The caret after the typed text (before the placeholder, which typing replaces).
+        const double end = mText.empty() ? 0.0 : std::min(size.width, b.size.width - K_CARET_WIDTH);
+        recorder.fillRect(Rect(b.minX() + end, b.midY() - lineHeight / 2.0, K_CARET_WIDTH, lineHeight),
+                          K_CARET_COLOR);
+    }
 }
 
 } // namespace uik

@@ -8,6 +8,7 @@
 #include "uik/ActivityIndicator.h"
 #include "uik/Animation.h"
 #include "uik/TextField.h"
+#include "uik/TextMetrics.h"
 #include "uik/Window.h"
 
 namespace uik {
@@ -36,6 +37,7 @@ protected:
     }
 
     std::vector<std::string> mSeen;
+    DrawRecorder mRecorder;
     std::shared_ptr<Window> mpWindow;
     std::shared_ptr<TextField> mpFirst;
     std::shared_ptr<TextField> mpSecond;
@@ -130,10 +132,41 @@ TEST_F(TextFieldTest, ASecureFieldDrawsBulletsAndADisabledOneTakesNoEditing)
     mpFirst->drawHierarchy(recorder);
     ASSERT_EQ(recorder.commands().size(), 1u);
     EXPECT_EQ(recorder.commands()[0].text, "\xE2\x80\xA2\xE2\x80\xA2\xE2\x80\xA2");
-    EXPECT_NEAR(recorder.commands()[0].rect.size.width, 16.5, 1e-9);
+    // Three bullets wide, whatever the characters hidden.
+    EXPECT_NEAR(recorder.commands()[0].rect.size.width, 3 * TextMetrics::sizeOfLine("\xE2\x80\xA2", 10).width,
+                1e-9);
     mpSecond->setEnabled(false);
     EXPECT_FALSE(mpSecond->becomeFirstResponder());
     EXPECT_EQ(mpWindow->tap({20, 60}), nullptr);
+}
+
+TEST_F(TextFieldTest, AFieldBeingEditedDrawsItsCaretAfterTheTypedText)
+{
+    mpFirst->setFontSize(10);
+    mpFirst->setPlaceholder("E-mail");
+    const auto caret = [&]() -> const DrawCommand* {
+        mRecorder.clear();
+        mpFirst->drawHierarchy(mRecorder);
+        for (const DrawCommand& command : mRecorder.commands())
+            if (command.kind == DrawCommand::Kind::FillRect && command.color == TextField::K_CARET_COLOR)
+                return &command;
+        return nullptr;
+    };
+    EXPECT_EQ(caret(), nullptr) << "no caret while not editing";
+    ASSERT_TRUE(mpFirst->becomeFirstResponder());
+    const DrawCommand* atStart = caret();
+    ASSERT_NE(atStart, nullptr);
+    EXPECT_EQ(atStart->rect.minX(), 0.0) << "before the placeholder";
+    ASSERT_TRUE(mpFirst->typeText("ab"));
+    const DrawCommand* afterText = caret();
+    ASSERT_NE(afterText, nullptr);
+    EXPECT_EQ(afterText->rect.minX(), TextMetrics::sizeOfLine("ab", 10).width);
+    EXPECT_EQ(afterText->rect.size.height, TextMetrics::lineHeight(10));
+    // A text wider than the field keeps the caret inside it.
+    ASSERT_TRUE(mpFirst->typeText(std::string(100, 'w')));
+    const DrawCommand* atEdge = caret();
+    ASSERT_NE(atEdge, nullptr);
+    EXPECT_EQ(atEdge->rect.maxX(), 200.0);
 }
 
 TEST_F(TextFieldTest, AnimationsApplyAtOnceAndIndicatorsHideWhenStopped)
@@ -154,6 +187,16 @@ TEST_F(TextFieldTest, AnimationsApplyAtOnceAndIndicatorsHideWhenStopped)
     EXPECT_TRUE(spinner.isHidden());
     spinner.setHidesWhenStopped(false);
     EXPECT_FALSE(spinner.isHidden());
+    // Its wheel: twelve spokes inside its frame, fading round from the first.
+    spinner.setFrame(Rect(0, 0, 20, 20));
+    DrawRecorder recorder;
+    spinner.drawHierarchy(recorder);
+    ASSERT_EQ(recorder.commands().size(), 12u);
+    for (const DrawCommand& spoke : recorder.commands()) {
+        EXPECT_EQ(spoke.kind, DrawCommand::Kind::Line);
+        EXPECT_TRUE(Rect(0, 0, 20, 20).contains(spoke.rect.origin));
+    }
+    EXPECT_GT(recorder.commands()[0].color.a, recorder.commands()[11].color.a);
 }
 
 } // namespace

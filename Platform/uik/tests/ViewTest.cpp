@@ -309,11 +309,12 @@ TEST_F(ViewTest, DrawingRecordsTheTreeInTheRootsCoordinates)
     EXPECT_DOUBLE_EQ(fill.color.a, 0.5);
     const DrawCommand& text = picture->recording()[1];
     EXPECT_EQ(text.text, "abcd");
-    // 4 characters x 5.5 = 22 wide, 12 high, right-aligned in 80 x 20 at (60, 60).
-    EXPECT_NEAR(text.rect.minX(), 60 + 80 - 22, 1e-9);
-    EXPECT_NEAR(text.rect.minY(), 60 + 4, 1e-9);
-    EXPECT_NEAR(text.rect.size.width, 22, 1e-9);
-    EXPECT_NEAR(text.rect.size.height, 12, 1e-9);
+    // The line's size, right-aligned and centred down in 80 x 20 at (60, 60).
+    const Size line = TextMetrics::sizeOfLine("abcd", 10);
+    EXPECT_NEAR(text.rect.minX(), 60 + 80 - line.width, 1e-9);
+    EXPECT_NEAR(text.rect.minY(), 60 + (20 - line.height) / 2, 1e-9);
+    EXPECT_NEAR(text.rect.size.width, line.width, 1e-9);
+    EXPECT_NEAR(text.rect.size.height, line.height, 1e-9);
     EXPECT_EQ(picture->size(), (Size{200, 200}));
 }
 

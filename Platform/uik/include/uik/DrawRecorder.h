@@ -1,15 +1,18 @@
 #pragma once
-// What a view tree would draw, recorded instead of rasterised: there are no pixels in the
-// stand-in. Each command carries its place in the coordinates of the view the drawing started
+// What a view tree draws, as a list of commands: tests compare the lists, and the painter
+// (Painter.h) turns them into the UI layer's pixels. Each command carries its place in the coordinates of the view the drawing started
 // from (the transforms of the views between are applied; a rotated rectangle records its
 // bounding box). A picture made of a view (Image::fromView) holds its recording.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "uik/Geometry.h"
 
 namespace uik {
+
+class Image;
 
 // Red, green, blue and alpha from 0 to 1.
 struct Color {
@@ -27,9 +30,11 @@ struct DrawCommand {
     Kind kind = Kind::FillRect;
     Rect rect; // FillRect, Text and Image: where; Line: from origin to origin + size
     Color color; // the fill, the text's or the line's colour, with the views' alpha applied
-    std::string text; // Text: the text; Image: the picture's name
+    std::string
+        text; // Text: one line, drawn from the rectangle's top left and clipped to it; Image: the picture's name
     double fontSize = 0.0; // Text
     double lineWidth = 0.0; // Line
+    std::shared_ptr<const Image> image; // Image: the picture, for its pixels
 };
 
 class DrawRecorder {
@@ -40,7 +45,7 @@ public:
     // Places given in the current view's coordinates; the recorder maps them.
     void fillRect(const Rect& rect, Color color);
     void drawText(const std::string& text, const Rect& rect, double fontSize, Color color);
-    void drawImage(const std::string& name, const Rect& rect);
+    void drawImage(const std::shared_ptr<const Image>& image, const Rect& rect);
     void strokeLine(Point from, Point to, double width, Color color);
 
     // Used while walking the tree: the map from the current view's coordinates to the recording's

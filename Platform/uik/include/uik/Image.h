@@ -1,6 +1,8 @@
 #pragma once
-// Pictures without pixels: a picture has a name and a size in points, and may carry encoded bytes
-// (a downloaded JPEG or PNG, kept as given) or the recording of a view it was made from. Named
+// Pictures: a picture has a name and a size in points, and may carry encoded bytes (a downloaded
+// JPEG or PNG, kept as given) with the pixels they decode to, or the recording of a view it was
+// made from; the painter draws the pixels or the recording, and nothing for a picture with
+// neither. Named
 // pictures come from a table that the bundle's loader (or a test) fills, standing in for the
 // application bundle's images. Main thread only.
 
@@ -26,6 +28,17 @@ public:
     Size size() const { return mSize; }
     const std::vector<uint8_t>& bytes() const { return mBytes; }
     void setBytes(std::vector<uint8_t> bytes) { mBytes = std::move(bytes); }
+
+    // Straight RGBA pixels, rows top first.
+    struct Pixels {
+        int width = 0;
+        int height = 0;
+        std::vector<uint8_t> rgba;
+    };
+    // Null for a picture without pixels.
+    const Pixels* pixels() const { return mPixels.rgba.empty() ? nullptr : &mPixels; }
+    // Pixels of a size that does not match their count are refused (false).
+    bool setPixels(Pixels pixels);
     // The drawing a picture made from a view holds (empty for other pictures).
     const std::vector<DrawCommand>& recording() const { return mRecording; }
 
@@ -43,6 +56,7 @@ private:
     std::string mName;
     Size mSize;
     std::vector<uint8_t> mBytes;
+    Pixels mPixels;
     std::vector<DrawCommand> mRecording;
 };
 

@@ -11,8 +11,6 @@
 
 namespace uik {
 
-enum class TextAlignment { Left, Center, Right };
-
 class Label : public View {
 public:
     Label();

@@ -46,6 +46,10 @@ public:
 
 class TextField : public Control {
 public:
+    // The caret drawn after the text while editing: points wide, and its colour.
+    static constexpr double K_CARET_WIDTH = 2.0;
+    static constexpr Color K_CARET_COLOR{0.26, 0.42, 0.95, 1.0};
+
     using Control::Control;
 
     const std::string& text() const { return mText; }

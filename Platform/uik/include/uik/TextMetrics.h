@@ -1,7 +1,7 @@
 #pragma once
-// Deterministic text metrics, in place of fonts: every character (a UTF-8 code point) advances
-// 0.55 x the font size and a line is 1.2 x the font size high, whatever the font's name. The
-// size of any text is then computable by hand, so layouts built on text sizes have exact values.
+// Text sizes from the real glyphs of the current typeface (Typeface.h): a line's width is the
+// typesetter's advance of its characters with kerning, and a line is the font's line height
+// high, whatever the font's name. Sizes are in points.
 
 #include <string>
 #include <string_view>
@@ -12,22 +12,21 @@
 namespace uik {
 
 enum class LineBreakMode { WordWrap, CharacterWrap, Clip, TruncateHead, TruncateTail, TruncateMiddle };
+enum class TextAlignment { Left, Center, Right };
 
 namespace TextMetrics {
 
-constexpr double K_ADVANCE = 0.55;
-constexpr double K_LINE_HEIGHT = 1.2;
-
 // Code points; a byte that starts no valid sequence counts as one.
 size_t characterCount(std::string_view text);
-double advance(double fontSize);
+// From one line's baseline to the next.
 double lineHeight(double fontSize);
-// One line, with no wrapping ("\n" counts as a character).
+// One line, with no wrapping ("\n" takes no width).
 Size sizeOfLine(std::string_view text, double fontSize);
 
 // The text broken into lines no wider than the width: at each "\n", and where a line would grow
 // too wide, after the last space on it (word wrap) or after the last character that fits
-// (character wrap, and a word wider than the line). The spaces at a word-wrap break are dropped.
+// (character wrap, and a word wider than the line; at least one character a line). The spaces
+// at a word-wrap break are dropped.
 // Clipping and truncating modes break as word wrap. A width of 0 or less breaks only at "\n".
 std::vector<std::string> wrapLines(std::string_view text, double fontSize, double width, LineBreakMode mode);
 
@@ -35,6 +34,12 @@ std::vector<std::string> wrapLines(std::string_view text, double fontSize, doubl
 // fit the box's height, but at least one; the width of the widest line, capped at the box's. An
 // empty text is 0 x 0.
 Size sizeWithFont(std::string_view text, double fontSize, Size box, LineBreakMode mode, int maxLines = 0);
+
+// The lines drawn in a box as sizeWithFont counts them: the last one shown, when text is left
+// over or it is wider than the box, is cut as the mode says: "…" at its end (tail), start (head)
+// or middle, or clipped at the box's edge (clip and the wrapping modes).
+std::vector<std::string> linesInBox(std::string_view text, double fontSize, Size box, LineBreakMode mode,
+                                    int maxLines = 0);
 
 } // namespace TextMetrics
 

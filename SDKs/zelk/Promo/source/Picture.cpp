@@ -189,6 +189,14 @@ uik::ImageRef makePicture(const std::vector<uint8_t>& bytes, const std::string& 
     }
     auto image = std::make_shared<uik::Image>(name, uik::Size{double(pixels->width), double(pixels->height)});
     image->setBytes(std::move(jpeg));
+    // The pixels the UI layer paints: the decoded picture, opaque.
+    uik::Image::Pixels rgba;
+    rgba.width = pixels->width;
+    rgba.height = pixels->height;
+    rgba.rgba.reserve(size_t(pixels->width) * size_t(pixels->height) * 4);
+    for (size_t i = 0; i + 2 < pixels->rgb.size(); i += 3)
+        rgba.rgba.insert(rgba.rgba.end(), {pixels->rgb[i], pixels->rgb[i + 1], pixels->rgb[i + 2], 255});
+    image->setPixels(std::move(rgba));
     return image;
 }
 

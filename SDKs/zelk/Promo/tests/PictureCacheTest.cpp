@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -233,6 +234,23 @@ TEST_F(PictureCacheTest, ADamagedFileIsLoadedAgain)
     EXPECT_TRUE(zelk::pictureOf(waiter->answers[0]));
 }
 
+// The bytes of a 2 x 1 RGBA PNG of the pixels; empty when libpng cannot write it.
+static std::vector<uint8_t> RgbaPng2x1(const std::array<uint8_t, 8>& rgba)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = 2;
+    image.height = 1;
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba.data(), 0, nullptr))
+        return {};
+    std::vector<uint8_t> png(size);
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, rgba.data(), 0, nullptr))
+        return {};
+    return png;
+}
+
 TEST(PictureTest, DecodingTakesJpegAndPngAndRefusesTheRest)
 {
     zelk::PixelPicture red;
@@ -247,16 +265,8 @@ TEST(PictureTest, DecodingTakesJpegAndPngAndRefusesTheRest)
     EXPECT_NEAR(decoded->rgb[0], 200, 4);
 
     // A 2 x 1 PNG, RGBA: one opaque red pixel and one transparent one, which is laid over white.
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = 2;
-    image.height = 1;
-    image.format = PNG_FORMAT_RGBA;
-    const uint8_t rgba[8] = {255, 0, 0, 255, 0, 0, 0, 0};
-    png_alloc_size_t size = 0;
-    ASSERT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, rgba, 0, nullptr));
-    std::vector<uint8_t> png(size);
-    ASSERT_TRUE(png_image_write_to_memory(&image, png.data(), &size, 0, rgba, 0, nullptr));
+    const std::vector<uint8_t> png = RgbaPng2x1({255, 0, 0, 255, 0, 0, 0, 0});
+    ASSERT_FALSE(png.empty());
     const auto fromPng = zelk::decodePicture(png);
     ASSERT_TRUE(fromPng);
     EXPECT_EQ(fromPng->rgb, (std::vector<uint8_t>{255, 0, 0, 255, 255, 255}));
@@ -276,4 +286,19 @@ TEST(PictureTest, DecodingTakesJpegAndPngAndRefusesTheRest)
     wide.rgb.assign(size_t(wide.width) * 3, 0);
     EXPECT_FALSE(zelk::decodePicture(zelk::encodeJpeg(wide), &error));
     EXPECT_EQ(error, "the picture is too large");
+}
+
+TEST(PictureTest, APictureCarriesThePixelsTheUiPaints)
+{
+    // A 2 x 1 PNG, green then blue.
+    const std::vector<uint8_t> png = RgbaPng2x1({0, 255, 0, 255, 0, 0, 255, 255});
+    ASSERT_FALSE(png.empty());
+    const uik::ImageRef picture = zelk::makePicture(png, "http://127.0.0.1/p.png");
+    ASSERT_NE(picture, nullptr);
+    const uik::Image::Pixels* pixels = picture->pixels();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_EQ(pixels->width, 2);
+    EXPECT_EQ(pixels->height, 1);
+    EXPECT_EQ(pixels->rgba, (std::vector<uint8_t>{0, 255, 0, 255, 0, 0, 255, 255}));
+    EXPECT_EQ(zelk::makePicture({1, 2, 3}, "bad"), nullptr);
 }

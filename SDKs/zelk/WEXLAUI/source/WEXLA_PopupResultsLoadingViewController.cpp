@@ -1,5 +1,7 @@
 #include "zelkui/WEXLA_PopupResultsLoadingViewController.h"
 
+#include <algorithm>
+
 #include "uik/TextMetrics.h"
 #include "zelkui/WEXLA_PopupHost.h"
 
@@ -76,7 +78,9 @@ void WEXLA_PopupResultsLoadingViewController::setTitle(const std::string& title)
         return;
     uik::Rect frame = mTitleLblView->frame();
     const int lines = mTitleLblView->numberOfLines();
-    const uik::Size box{frame.size.width, frame.size.height * (lines > 0 ? lines : 1)};
+    const double lineHeight =
+        std::max(frame.size.height, uik::TextMetrics::lineHeight(mTitleLblView->fontSize()));
+    const uik::Size box{frame.size.width, lineHeight * (lines > 0 ? lines : 1)};
     const double height = uik::TextMetrics::sizeWithFont(title, mTitleLblView->fontSize(), box,
                                                          uik::LineBreakMode::WordWrap, lines)
                               .height;

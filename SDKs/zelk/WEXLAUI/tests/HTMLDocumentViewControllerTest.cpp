@@ -116,8 +116,8 @@ TEST_F(HTMLDocumentViewTest, GoldenLayoutFromTheDrawRecorder)
         "fill 0,20 320x460",
         "image 0,20 320x44 global_top_header_bar.png",
         "image 250,27 60x30 html_done_button.png",
-        // "Done" at 14 pt: 4 x 7.7 wide, 16.8 high, centred on the button.
-        "text 264.6,33.6 30.8x16.8 Done 14pt",
+        // "Done" at 14 pt, centred on the button.
+        "text 261.586,33.3516 36.8281x17.2969 Done 14pt",
     };
     EXPECT_EQ(drawn, golden);
 }

@@ -123,14 +123,14 @@ TEST_F(RecoverPasswordTest, GoldenLayoutOfTheEntryPanel)
 {
     RecoverPasswordViewController& s = open();
     const std::vector<std::string> golden = {
-        "text 20,14.2 188.1x21.6 Recover my password 18pt",
-        "text 20,61.6 254.1x16.8 Enter the address of your account 14pt",
-        "text 20,101.6 46.2x16.8 E-mail 14pt",
+        "text 20,14.0234 199.016x21.9531 Recover my password 18pt",
+        "text 20,61.3516 238.844x17.2969 Enter the address of your account 14pt",
+        "text 20,101.352 43.8906x17.2969 E-mail 14pt",
         "fill 20,124 280x31",
-        "text 20,131.1 115.5x16.8 ann@example.com 14pt",
-        "text 127,181 66x18 Continue 15pt",
-        "line 138.55,237 42.9x0",
-        "text 138.55,222.2 42.9x15.6 Cancel 13pt",
+        "text 20,130.852 135.188x17.2969 ann@example.com 14pt",
+        "text 126.289,180.77 67.4219x18.4609 Continue 15pt",
+        "line 137.984,237 44.0312x0",
+        "text 137.984,221.934 44.0312x16.1328 Cancel 13pt",
     };
     EXPECT_EQ(Drawn(*s.view()), golden);
 }
@@ -296,16 +296,17 @@ TEST_F(SetupAccountTest, GoldenLayoutOfTheScreen)
     SetupAccountViewController& s = open();
     mSb.deliver(189, lastRequest("getAvailableUsername").second, Availability(true, {"annie"}));
     const std::vector<std::string> golden = {
-        "text 20,14.2 188.1x21.6 Set up your account 18pt",
-        "text 20,61.6 138.6x16.8 Choose a user name 14pt",
-        "text 20,101.6 69.3x16.8 User name 14pt",
+        "text 20,14.0234 181.734x21.9531 Set up your account 18pt",
+        "text 20,61.3516 143.859x17.2969 Choose a user name 14pt",
+        "text 20,101.352 76.0625x17.2969 User name 14pt",
         "fill 20,124 250x31",
-        "text 20,131.1 38.5x16.8 annie 14pt",
+        "text 20,130.852 38.8281x17.2969 annie 14pt",
         "image 278,129 20x20 confirm_verify.png",
         "image 20,175 25x21 checked.png",
-        "text 20,218.4 114.95x13.2 Others can find you 11pt",
-        "text 127,261 66x18 Continue 15pt",
-        "text 20,306.8 260.15x26.4 You can change your user name later in your profile settings. 11pt",
+        "text 20,218.098 108.312x13.8047 Others can find you 11pt",
+        "text 126.289,260.77 67.4219x18.4609 Continue 15pt",
+        "text 20,306.195 248.703x13.8047 You can change your user name later in your 11pt",
+        "text 20,320 85.875x13.8047 profile settings. 11pt",
     };
     EXPECT_EQ(Drawn(*s.view()), golden);
 }

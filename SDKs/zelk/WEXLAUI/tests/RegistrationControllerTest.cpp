@@ -3,6 +3,7 @@
 #include "RegistrationFixture.h"
 #include "fnd/Conversions.h"
 #include "uik/DrawRecorder.h"
+#include "uik/TextMetrics.h"
 #include "zelksocial/RegistrationMessage.h"
 #include "zelksocial/SocialUser.h"
 #include "zelkui/EnterEmailViewController.h"
@@ -383,9 +384,12 @@ using uiTest::Drawn;
 TEST_F(AccountFlowTest, GoldenLayoutOfTheEnterEmailScreen)
 {
     const std::vector<std::string> golden = {
-        "text 20,14.2 69.3x21.6 Sign in 18pt",           "text 20,141.6 130.9x16.8 Enter your e-mail 14pt",
-        "text 20,181.6 46.2x16.8 E-mail 14pt",           "fill 20,204 280x31",
-        "text 20,211.1 115.5x16.8 you@example.com 14pt", "text 127,261 66x18 Continue 15pt",
+        "text 20,14.0234 61.375x21.9531 Sign in 18pt",
+        "text 20,141.352 121.594x17.2969 Enter your e-mail 14pt",
+        "text 20,181.352 43.8906x17.2969 E-mail 14pt",
+        "fill 20,204 280x31",
+        "text 20,210.852 134.578x17.2969 you@example.com 14pt",
+        "text 126.289,260.77 67.4219x18.4609 Continue 15pt",
     };
     EXPECT_EQ(Drawn(*enterEmail().view()), golden);
 }
@@ -393,20 +397,21 @@ TEST_F(AccountFlowTest, GoldenLayoutOfTheEnterEmailScreen)
 TEST_F(AccountFlowTest, GoldenLayoutOfTheSignInScreen)
 {
     reachSignIn();
-    // The bad-password panel is hidden; the title fits left of the back button and stays centred.
+    // The bad-password panel is hidden; the title, wider than its label, is cut at the label's end
+    // and stays centred left of the back button.
     const std::vector<std::string> golden = {
-        "text 75.85,14.2 168.3x21.6 Sign in with your password 18pt",
-        "text 20,50.4 105.6x19.2 Welcome back 16pt",
-        "text 20,81.6 46.2x16.8 E-mail 14pt",
-        "text 100,81.6 115.5x16.8 ann@example.com 14pt",
-        "text 20,127.6 61.6x16.8 Password 14pt",
+        "text 61.1719,14.0234 197.656x21.9531 Sign in with your pa… 18pt",
+        "text 20,50.1875 117.281x19.625 Welcome back 16pt",
+        "text 20,81.3516 43.8906x17.2969 E-mail 14pt",
+        "text 100,81.3516 135.188x17.2969 ann@example.com 14pt",
+        "text 20,127.352 66.2656x17.2969 Password 14pt",
         "fill 20,150 280x31",
-        "text 131.125,211 57.75x18 Sign in 15pt",
-        "line 102.8,267 114.4x0",
-        "text 102.8,252.2 114.4x15.6 Forgot password? 13pt",
-        "line 99.225,297 121.55x0",
-        "text 99.225,282.2 121.55x15.6 Create an account 13pt",
-        "text 271.4,18.4 24.2x13.2 Back 11pt",
+        "text 134.43,210.77 51.1406x18.4609 Sign in 15pt",
+        "line 102.484,267 115.031x0",
+        "text 102.484,251.934 115.031x16.1328 Forgot password? 13pt",
+        "line 100.148,297 119.703x0",
+        "text 100.148,281.934 119.703x16.1328 Create an account 13pt",
+        "text 270.148,18.0977 26.7031x13.8047 Back 11pt",
     };
     EXPECT_EQ(Drawn(*signIn().view()), golden);
     EXPECT_EQ(signIn().m_lblPageTitle->frame(), uik::Rect(60, 10, 200, 30));
@@ -420,12 +425,20 @@ TEST_F(AccountFlowTest, ATitleReachingUnderTheBackButtonMovesLeftByTheOverlapAnd
 {
     reachSignIn();
     SignInViewController& s = signIn();
-    // "Sign in with your password" at 18 pt is 168.3 wide: centred in the loaded 60..260 it ends
-    // at int(244.15) = 244, short of the back view at 250 and past one moved to 200.
+    // The title as measured in its loaded 200 x 30 box, centred in the loaded 60..260: its end is
+    // short of the loaded back view and past one moved to 200.
+    const double width =
+        uik::TextMetrics::sizeWithFont(s.m_lblPageTitle->text(), s.m_lblPageTitle->fontSize(),
+                                       uik::Size{200, 30}, s.m_lblPageTitle->lineBreakMode())
+            .width;
+    const int end = int(160 + width / 2);
+    ASSERT_GT(end, 200);
+    ASSERT_LE(end, int(s.m_BackView->frame().minX()));
     s.m_BackView->setFrame(uik::Rect(200, 10, 60, 30));
     s.viewWillAppear(false);
-    EXPECT_EQ(s.m_lblPageTitle->frame(), uik::Rect(14, 10, 200, 30)) << "200 - 244 - 2 + 60";
-    s.m_BackView->setFrame(uik::Rect(244, 10, 60, 30));
+    EXPECT_EQ(s.m_lblPageTitle->frame(), uik::Rect(200 - end - 2 + 60, 10, 200, 30))
+        << "moved by the overlap and 2";
+    s.m_BackView->setFrame(uik::Rect(end, 10, 60, 30));
     s.viewWillAppear(false);
     EXPECT_EQ(s.m_lblPageTitle->frame(), uik::Rect(60, 10, 200, 30))
         << "ending exactly at the back view stays";

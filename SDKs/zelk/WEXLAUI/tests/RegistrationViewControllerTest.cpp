@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "AccountScreensFixture.h"
+#include "uik/TextMetrics.h"
 #include "uik/Window.h"
 #include "zelksocial/IdentityRecords.h"
 #include "zelkui/RegistrationViewController.h"
@@ -294,10 +295,10 @@ TEST_F(RegistrationScreenTest, AWrappedStatusMovesEveryRowBelowAndGrowsTheConten
     EXPECT_EQ(s.m_ScrollView->contentSize().height, 404.0);
     s.m_txfUsername->setText("ann_lee");
     s.actionUsernameEditDidFinish();
-    // 35 characters of 12 points wrap to two lines of 14.4 in 180.
+    // The 35 characters at 12 points wrap to two lines in 180.
     mSb.deliver(187, checkId(), Availability(false, {"ann_lee_1", "ann_lee_2", "ann_lee_3"}));
     ASSERT_EQ(s.m_lblUsernameOk->numberOfLines(), 2);
-    const double extra = 28.8 - 15.0;
+    const double extra = 2 * uik::TextMetrics::lineHeight(12) - 15.0;
     const std::vector<double> after = {top(s.m_txfPassword),       top(s.m_lblPasswordInfo),
                                        top(s.m_txfPasswordVerify), top(s.m_txfDateofBirth),
                                        top(s.m_TOSWebView),        top(s.m_BtnOptIn),
@@ -528,27 +529,27 @@ TEST_F(RegistrationScreenTest, GoldenLayoutOfTheRegistrationScreen)
     mSb.deliver(187, checkId(), Availability(true));
     mSb.deliver(236, 3, fnd::Value());
     const std::vector<std::string> golden = {
-        "text 20,14.2 168.3x21.6 Create an account 18pt",
-        "text 271.4,18.4 24.2x13.2 Back 11pt",
-        "text 10,48.8 39.6x14.4 E-mail 12pt",
-        "text 100,48.8 99x14.4 ann@example.com 12pt",
-        "text 10,69 104.5x12 Others can find you 10pt",
-        "text 10,94.3 59.4x14.4 User name 12pt",
+        "text 20,14.0234 165.797x21.9531 Create an account 18pt",
+        "text 270.148,18.0977 26.7031x13.8047 Back 11pt",
+        "text 10,48.5156 37.6094x14.9688 E-mail 12pt",
+        "text 100,48.5156 115.906x14.9688 ann@example.com 12pt",
+        "text 10,68.6797 98.4688x12.6406 Others can find you 10pt",
+        "text 10,94.0156 65.2188x14.9688 User name 12pt",
         "fill 100,86 180x31",
-        "text 100,93.1 30.8x16.8 ann0 14pt",
+        "text 100,92.8516 35.2344x17.2969 ann0 14pt",
         "image 285,91 20x20 confirm_verify.png",
-        "text 100,117.3 165x14.4 Use it or choose your own 12pt",
-        "text 10,142.3 52.8x14.4 Password 12pt",
+        "text 100,117.016 156.094x14.9688 Use it or choose your own 12pt",
+        "text 10,142.016 56.8125x14.9688 Password 12pt",
         "fill 100,134 180x31",
-        "text 10,190.3 46.2x14.4 Confirm 12pt",
+        "text 10,190.016 47.5x14.9688 Confirm 12pt",
         "fill 100,182 180x31",
-        "text 10,238.3 19.8x14.4 Age 12pt",
+        "text 10,238.016 23.2188x14.9688 Age 12pt",
         "fill 100,230 60x31",
         "image 10,281 25x21 checkbox.png",
-        "text 40,332.8 79.2x14.4 Send me news 12pt",
+        "text 40,332.516 88.0156x14.9688 Send me news 12pt",
         "image 10,331 25x21 checkbox.png",
-        "text 56.9,375.6 46.2x16.8 Cancel 14pt",
-        "text 211.125,375 57.75x18 Sign up 15pt",
+        "text 56.2812,375.352 47.4375x17.2969 Cancel 14pt",
+        "text 211.758,374.77 56.4844x18.4609 Sign up 15pt",
     };
     EXPECT_EQ(Drawn(*s.view()), golden);
 }
@@ -560,34 +561,34 @@ TEST_F(RegistrationScreenTest, GoldenLayoutOfTheOptionalRows)
     mSb.deliver(235, 3, OptionalFields({1, 2, 3}));
     std::vector<std::string> drawn = Drawn(*s.view());
     // From the user-name status down to the age row.
-    const auto first =
-        std::find(drawn.begin(), drawn.end(), "text 100,117.3 165x14.4 Use it or choose your own 12pt");
+    const auto first = std::find(drawn.begin(), drawn.end(),
+                                 "text 100,117.016 156.094x14.9688 Use it or choose your own 12pt");
     ASSERT_NE(first, drawn.end());
     const std::vector<std::string> golden = {
-        "text 100,117.3 165x14.4 Use it or choose your own 12pt",
-        "text 10,288.3 52.8x14.4 Password 12pt",
+        "text 100,117.016 156.094x14.9688 Use it or choose your own 12pt",
+        "text 10,288.016 56.8125x14.9688 Password 12pt",
         "fill 100,280 180x31",
-        "text 10,336.3 46.2x14.4 Confirm 12pt",
+        "text 10,336.016 47.5x14.9688 Confirm 12pt",
         "fill 100,328 180x31",
-        "text 10,384.3 19.8x14.4 Age 12pt",
+        "text 10,384.016 23.2188x14.9688 Age 12pt",
         "fill 100,376 60x31",
         "image 10,458 25x21 checkbox.png",
-        "text 40,509.8 79.2x14.4 Send me news 12pt",
+        "text 40,509.516 88.0156x14.9688 Send me news 12pt",
         "image 10,508 25x21 checkbox.png",
-        "text 56.9,552.6 46.2x16.8 Cancel 14pt",
-        "text 211.125,552 57.75x18 Sign up 15pt",
-        "text 100,165.3 52.8x14.4 optional 12pt",
-        "text 100,213.3 52.8x14.4 optional 12pt",
-        "text 100,263.3 52.8x14.4 optional 12pt",
-        "text 107.2,415.3 52.8x14.4 Optional 12pt",
-        "text 100,142.3 52.8x14.4 John Doe 12pt",
-        "text 68.6,142.3 26.4x14.4 Name 12pt",
-        "text 55.4,190.3 39.6x14.4 Mobile 12pt",
+        "text 56.2812,552.352 47.4375x17.2969 Cancel 14pt",
+        "text 211.758,551.77 56.4844x18.4609 Sign up 15pt",
+        "text 100,165.016 48.6406x14.9688 optional 12pt",
+        "text 100,213.016 48.6406x14.9688 optional 12pt",
+        "text 100,263.016 48.6406x14.9688 optional 12pt",
+        "text 109.25,415.016 50.75x14.9688 Optional 12pt",
+        "text 100,142.016 53.8906x14.9688 John Doe 12pt",
+        "text 59.5781,142.016 35.4219x14.9688 Name 12pt",
+        "text 55.625,190.016 39.375x14.9688 Mobile 12pt",
         "image 100,240 25x21 checkbox.png",
         "image 180,240 25x21 checkbox.png",
-        "text 125,243.3 26.4x14.4 Male 12pt",
-        "text 205,243.3 39.6x14.4 Female 12pt",
-        "text 55.4,238.3 39.6x14.4 Gender 12pt",
+        "text 125,243.016 28.4375x14.9688 Male 12pt",
+        "text 205,243.016 44.0625x14.9688 Female 12pt",
+        "text 50.75,238.016 44.25x14.9688 Gender 12pt",
     };
     EXPECT_EQ(std::vector<std::string>(first, first + std::min<ptrdiff_t>(drawn.end() - first, 40)), golden);
 }

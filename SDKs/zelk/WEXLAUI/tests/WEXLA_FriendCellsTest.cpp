@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CellFixture.h"
+#include "uik/TextMetrics.h"
 #include "zelkui/WEXLA_FriendAddInviteCell.h"
 #include "zelkui/WEXLA_FriendCell.h"
 #include "zelkui/WEXLA_FriendChallengeAcceptCell.h"
@@ -81,10 +82,10 @@ TEST_F(FriendCellsTest, TheDescriptionGrowsWithItsTextOnlyUpToItsLayoutHeight)
 {
     auto cell = make<WEXLA_FriendRequestCell>();
     cell->setDesc("short");
-    EXPECT_DOUBLE_EQ(cell->mDescLblView->frame().size.height, 12.0 * 1.2);
+    EXPECT_DOUBLE_EQ(cell->mDescLblView->frame().size.height, uik::TextMetrics::lineHeight(12.0));
     EXPECT_EQ(cell->mDescLblView->text(), "short");
     cell->setDesc(std::string(400, 'w'));
-    EXPECT_DOUBLE_EQ(cell->mDescLblView->frame().size.height, 2 * 12.0 * 1.2)
+    EXPECT_DOUBLE_EQ(cell->mDescLblView->frame().size.height, 2 * uik::TextMetrics::lineHeight(12.0))
         << "two lines: a third would pass the recorded height of 30";
     EXPECT_DOUBLE_EQ(cell->mDescLblView->frame().size.width, 200.0);
     EXPECT_NEAR(cell->mDescLblView->frame().minX(), 66.0, 1e-9);
@@ -162,8 +163,10 @@ TEST_F(FriendCellsTest, TheUserNameMovesTheMessageAndDecorationByTheSameWholePoi
         double nameWidth;
         double shift;
     };
-    // 15-point text: 8.25 per character; the gap in the layout is 140 - (10 + 120) = 10.
-    const Case cases[] = {{"Ann", 24.75, -95.0}, {"Bartholomew Longname", 165.0, 45.0}, {"", 0.0, -120.0}};
+    // The names' widths at 15 points in the UI font; the gap in the layout is 140 - (10 + 120) = 10, and
+    // the shift is the name's end plus the gap less 140, cut to whole points toward zero.
+    const Case cases[] = {
+        {"Ann", 29.265625, -90.0}, {"Bartholomew Longname", 183.5, 63.0}, {"", 0.0, -120.0}};
     for (const Case& c : cases) {
         auto cell = make<WEXLA_FriendReqAcceptCell>();
         cell->setUserName(c.name);

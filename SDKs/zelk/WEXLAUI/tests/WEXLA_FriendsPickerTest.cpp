@@ -134,7 +134,8 @@ TEST_F(FriendsPickerTest, FiveRowsWithTheSearchFirstAndSixWithTheNoResultsRowOnT
     EXPECT_NE(cellAt<WEXLA_FriendsNetworkPelmarInviteCell>(4), nullptr);
     auto facebook = cellAt<WEXLA_FriendsNetworkCell>(1);
     EXPECT_EQ(facebook->mNetworkDescriptionLblView->text(), "Friends from Facebook");
-    EXPECT_EQ(facebook->mNetworkDescriptionLblView->frame(), uik::Rect(64, 30, 190, 13.2))
+    EXPECT_EQ(facebook->mNetworkDescriptionLblView->frame(),
+              uik::Rect(64, 30, 190, uik::TextMetrics::lineHeight(11)))
         << "one line of 11 pt within the recorded 190 x 36";
     ASSERT_NE(facebook->mIconImgView->image(), nullptr);
     EXPECT_EQ(facebook->mIconImgView->image()->name(), "btn_facebook.png");
@@ -248,30 +249,30 @@ TEST_F(FriendsPickerTest, GoldenLayoutOfThePicker)
     // Drawn from the bottom row up; the no-results row on top, the search row under it.
     const std::vector<std::string> golden = {
         "image 10,363 44x44 btn_sms.png",
-        "text 64,355 49.5x18 Invite 15pt",
-        "text 64,373.4 108.9x13.2 Send an invitation 11pt",
-        "text 92,396.8 19.8x14.4 SMS 12pt",
-        "text 178,396.8 39.6x14.4 E-mail 12pt",
-        "text 278.75,376 16.5x18 Go 15pt",
+        "text 64,354.77 42.0781x18.4609 Invite 15pt",
+        "text 64,373.098 100.141x13.8047 Send an invitation 11pt",
+        "text 92,396.516 25.6094x14.9688 SMS 12pt",
+        "text 178,396.516 37.6094x14.9688 E-mail 12pt",
+        "text 276.602,375.77 20.7969x18.4609 Go 15pt",
         "image 10,293 44x44 btn_contacts.png",
-        "text 64,289 66x18 Contacts 15pt",
-        "text 64,310 127.05x13.2 Friends in your phone 11pt",
-        "text 278.75,306 16.5x18 Go 15pt",
+        "text 64,288.77 66.1406x18.4609 Contacts 15pt",
+        "text 64,310 120.047x13.8047 Friends in your phone 11pt",
+        "text 276.602,305.77 20.7969x18.4609 Go 15pt",
         "image 10,223 44x44 btn_gmail.png",
-        "text 64,219 41.25x18 Gmail 15pt",
-        "text 64,240 108.9x13.2 Friends from Gmail 11pt",
-        "text 278.75,236 16.5x18 Go 15pt",
+        "text 64,218.77 43.7656x18.4609 Gmail 15pt",
+        "text 64,240 105.312x13.8047 Friends from Gmail 11pt",
+        "text 276.602,235.77 20.7969x18.4609 Go 15pt",
         "image 10,153 44x44 btn_facebook.png",
-        "text 64,149 66x18 Facebook 15pt",
-        "text 64,170 127.05x13.2 Friends from Facebook 11pt",
-        "text 278.75,166 16.5x18 Go 15pt",
+        "text 64,148.77 71.8438x18.4609 Facebook 15pt",
+        "text 64,170 125.906x13.8047 Friends from Facebook 11pt",
+        "text 276.602,165.77 20.7969x18.4609 Go 15pt",
         "image 10,83 44x44 logo_back_to_game_btn.png",
-        "text 64,77 99x18 Find players 15pt",
+        "text 64,76.7695 91.5469x18.4609 Find players 15pt",
         "fill 64,102 180x30",
-        "text 64,108.6 107.8x16.8 Name or e-mail 14pt",
-        "text 274.75,108 16.5x18 Go 15pt",
+        "text 64,108.352 108.172x17.2969 Name or e-mail 14pt",
+        "text 272.602,107.77 20.7969x18.4609 Go 15pt",
         "image 10,20 30x30 alert.png",
-        "text 50,26.6 92.4x16.8 Nobody found 14pt",
+        "text 50,26.3516 98.2344x17.2969 Nobody found 14pt",
     };
     EXPECT_EQ(Drawn(*mPicker->view()), golden);
 }
@@ -381,15 +382,15 @@ TEST_F(GmailLoginViewTest, GoldenLayoutOfTheSignInView)
     // The credential is drawn hidden.
     const std::vector<std::string> golden = {
         "fill 0,0 280x190",
-        "text 10,18.2 128.7x15.6 Enter your account 13pt",
-        "text 10,54.2 50.05x15.6 Account 13pt",
+        "text 10,17.9336 124.125x16.1328 Enter your account 13pt",
+        "text 10,53.9336 52.6875x16.1328 Account 13pt",
         "fill 100,48 170x28",
-        "text 100,54.2 28.6x15.6 anna 13pt",
-        "text 10,92.2 78.65x15.6 Access code 13pt",
+        "text 100,53.9336 32.4062x16.1328 anna 13pt",
+        "text 10,91.9336 80.1719x16.1328 Access code 13pt",
         "fill 100,86 170x28",
-        "text 100,92.2 85.8x15.6 •••••••••••• 13pt",
-        "text 50.25,149 49.5x18 Cancel 15pt",
-        "text 188.5,149 33x18 Done 15pt",
+        "text 100,91.9336 92.0625x16.1328 •••••••••••• 13pt",
+        "text 49.5938,148.77 50.8125x18.4609 Cancel 15pt",
+        "text 185.273,148.77 39.4531x18.4609 Done 15pt",
     };
     EXPECT_EQ(Drawn(*mView->view()), golden);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CellFixture.h"
+#include "uik/TextMetrics.h"
 #include "zelkui/WEXLA_FRAFeedCell.h"
 #include "zelkui/WEXLA_FeedBannerViewController.h"
 #include "zelkui/WEXLA_FriendChallengeAcceptCell.h"
@@ -153,11 +154,12 @@ TEST_F(NewsCellsTest, AReusedAchievementRowWithoutAnActionMovesTheProfileButtonA
 TEST_F(NewsCellsTest, TheFriendsNameIsFollowedByTheSeparatorAndTheDescription)
 {
     auto cell = make<WEXLA_NewsFeedScoreCell>();
-    cell->setTitle("Dora"); // 4 x 8.25 = 33
-    EXPECT_DOUBLE_EQ(cell->mNameLblView->frame().size.width, 33.0);
-    EXPECT_DOUBLE_EQ(cell->mSeparator->frame().minX(), 66.0 + 33.0 + 3.0);
+    cell->setTitle("Dora");
+    const double name = uik::TextMetrics::sizeOfLine("Dora", 15).width;
+    EXPECT_DOUBLE_EQ(cell->mNameLblView->frame().size.width, name);
+    EXPECT_DOUBLE_EQ(cell->mSeparator->frame().minX(), 66.0 + name + 3.0);
     EXPECT_FALSE(cell->mSeparator->isHidden());
-    EXPECT_DOUBLE_EQ(cell->mDescriptionLblView->frame().minX(), 108.0);
+    EXPECT_DOUBLE_EQ(cell->mDescriptionLblView->frame().minX(), 66.0 + name + 9.0);
     EXPECT_DOUBLE_EQ(cell->mDescriptionLblView->frame().maxX(), 285.0) << "its layout right edge";
 
     cell->mNameLblView.reset();
@@ -204,13 +206,13 @@ TEST_F(LongTextNewsCellsTest, LongTextsSwitchTheScoreRowsButtonsToSmallerArial)
 TEST_F(LongTextNewsCellsTest, AProfileTitleThatFitsWithoutTenPointsToSpareIsDrawnInArialTen)
 {
     auto cell = make<WEXLA_FRAFeedCell>();
-    // At 12 points (the size chosen by the challenge title before): 13 x 6.6 = 85.8, within the
-    // 90-point button but not within 80.
+    // At 12 points (the size chosen by the challenge title before) the title is 85.4 wide, within
+    // the 90-point button but not within 80.
     cell->mProfileBtnView->titleLabel().setFontSize(12.0);
-    cell->setProfileText("Profilansicht");
+    cell->setProfileText("Profil ansehen");
     EXPECT_DOUBLE_EQ(cell->mProfileBtnView->titleLabel().fontSize(), 10.0);
     cell->mDismissBtnView->titleLabel().setFontSize(12.0);
-    cell->setDismissText("Profilansicht");
+    cell->setDismissText("Profil ansehen");
     EXPECT_DOUBLE_EQ(cell->mDismissBtnView->titleLabel().fontSize(), 12.0) << "no spare needed there";
 }
 
@@ -255,9 +257,10 @@ TEST_F(NewsCellsTest, NewsAndInfoRowsShowTheirStory)
 
     auto info = make<WEXLA_NewsFeedInfoCell>();
     info->setDescText(std::string(300, 'x'));
-    EXPECT_DOUBLE_EQ(info->mDescriptionLblView->frame().size.height, 2 * 12 * 1.2) << "two lines fit in 30";
+    EXPECT_DOUBLE_EQ(info->mDescriptionLblView->frame().size.height, 2 * uik::TextMetrics::lineHeight(12))
+        << "two lines fit in 30";
     info->setDescText("one");
-    EXPECT_DOUBLE_EQ(info->mDescriptionLblView->frame().size.height, 12 * 1.2);
+    EXPECT_DOUBLE_EQ(info->mDescriptionLblView->frame().size.height, uik::TextMetrics::lineHeight(12));
 }
 
 TEST_F(NewsCellsTest, TheCompactRowIsSelectableOnlyWithItsMark)
@@ -283,10 +286,10 @@ TEST_F(NewsCellsTest, ALongUserNameIsCutToTheLabelsWidthAndTheMessageFollowsAtTh
     cell->setUserName("Bartholomew Longname-Smythe");
     EXPECT_DOUBLE_EQ(cell->mUserNameLblView->frame().size.width, 120.0);
     EXPECT_EQ(cell->mMessageLblView->frame(), uik::Rect(140, 6, 170, 20)) << "the gap of 10 stays";
-    cell->setUserName("Al"); // 16.5 wide: 103 points saved, truncated from 103.5
-    EXPECT_DOUBLE_EQ(cell->mUserNameLblView->frame().size.width, 16.5);
-    EXPECT_EQ(cell->mMessageLblView->frame(), uik::Rect(37, 6, 273, 20));
-    EXPECT_EQ(cell->mDecorationLblView->frame(), uik::Rect(37, 26, 170, 14));
+    cell->setUserName("Al"); // 14.4375 wide: 105 points saved, truncated from 105.5625
+    EXPECT_DOUBLE_EQ(cell->mUserNameLblView->frame().size.width, 14.4375);
+    EXPECT_EQ(cell->mMessageLblView->frame(), uik::Rect(35, 6, 275, 20));
+    EXPECT_EQ(cell->mDecorationLblView->frame(), uik::Rect(35, 26, 170, 14));
 }
 
 TEST_F(NewsCellsTest, TheActionRowsButtonsAndChallengeability)
@@ -354,13 +357,13 @@ TEST_F(CellGoldenTest, AnExpandedChallengeRowDrawsTheNameTheDateAfterItAndItsBut
     cell->setMessage("Mar 05, 2026");
     cell->showGetIt(true);
     const std::vector<std::string> golden = {
-        // "Bob" at 15 points: 24.75 wide, centred in the 20-high label at y 6.
-        "text 10,7 24.75x18 Bob 15pt",
-        // The gap of 10 kept after the name: the shift is trunc(10 + 24.75 + 10 - 140) = -95.
-        "text 45,8.2 85.8x15.6 Mar 05, 2026 13pt",
+        // "Bob" at 15 points: 28.98 wide, centred in the 20-high label at y 6.
+        "text 10,6.76953 28.9844x18.4609 Bob 15pt",
+        // The gap of 10 kept after the name: the shift is trunc(10 + 28.98 + 10 - 140) = -91.
+        "text 49,7.93359 86.5x16.1328 Mar 05, 2026 13pt",
         // Titles centred on the 90 x 30 buttons at 10,30 and 110,30.
-        "text 30.25,36 49.5x18 Get It 15pt",
-        "text 130.25,36 49.5x18 Ignore 15pt",
+        "text 34.1016,35.7695 41.7969x18.4609 Get It 15pt",
+        "text 130.992,35.7695 48.0156x18.4609 Ignore 15pt",
     };
     std::vector<std::string> texts;
     for (const std::string& line : Drawn(*cell))

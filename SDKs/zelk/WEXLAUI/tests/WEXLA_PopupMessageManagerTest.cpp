@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PopupFixture.h"
+#include "uik/TextMetrics.h"
 
 using namespace zelk;
 using uiTest::PopupFixture;
@@ -339,8 +340,9 @@ TEST_F(PopupMessageManagerTest, TheTitleCentresWithItsIconAndTheButtonsFollowThe
         const char* why;
     };
     const Case cases[] = {
-        // 4 characters at 16 pt are 35.2 wide: (280 - 35.2) / 2 - 24 - 10.
-        {"Oops", 88.4, "a short title centres with its icon"},
+        // The title's width w at 16 pt: (280 - w) / 2 - 24 - 10.
+        {"Oops", (280 - uik::TextMetrics::sizeOfLine("Oops", 16).width) / 2 - 24 - 10,
+         "a short title centres with its icon"},
         {"A title far too long to fit on the one line of the label", 10.0,
          "as wide as the label: the icon at 10"},
         {"", 106.0, "no title: the icon left of the middle"},

@@ -45,12 +45,18 @@ TEST_F(ProfileGoldenTest, TheGamesRowWithASecondRowOfTiles)
     ASSERT_TRUE(cell);
     cell->setFrame(uik::Rect(0, 0, 320, cell->frame().size.height));
     const std::vector<std::string> golden = {
-        "text 22,9.6 61.6x16.8 My Games 14pt",     "text 288.7,10.8 6.6x14.4 4 12pt",
-        "image 22,33 64x64 game_placeholder.png",  "text 34.2,103.8 39.6x14.4 Launch 12pt",
-        "image 90,33 64x64 game_placeholder.png",  "text 102.2,103.8 39.6x14.4 Launch 12pt",
-        "image 158,33 64x64 game_placeholder.png", "text 170.2,103.8 39.6x14.4 Launch 12pt",
-        "image 226,33 64x64 game_placeholder.png", "text 238.2,103.8 39.6x14.4 Launch 12pt",
-        "image 22,127 64x64 more_games.png",       "text 34.2,197.8 39.6x14.4 Launch 12pt",
+        "text 22,9.35156 73.7812x17.2969 My Games 14pt",
+        "text 288.18,10.5156 7.64062x14.9688 4 12pt",
+        "image 22,33 64x64 game_placeholder.png",
+        "text 32.2656,103.516 43.4688x14.9688 Launch 12pt",
+        "image 90,33 64x64 game_placeholder.png",
+        "text 100.266,103.516 43.4688x14.9688 Launch 12pt",
+        "image 158,33 64x64 game_placeholder.png",
+        "text 168.266,103.516 43.4688x14.9688 Launch 12pt",
+        "image 226,33 64x64 game_placeholder.png",
+        "text 236.266,103.516 43.4688x14.9688 Launch 12pt",
+        "image 22,127 64x64 more_games.png",
+        "text 32.2656,197.516 43.4688x14.9688 Launch 12pt",
     };
     EXPECT_EQ(drawn(*cell), golden);
 }
@@ -66,10 +72,10 @@ TEST_F(ProfileGoldenTest, TheBlockPopupOverAnotherUsersProfile)
     cell->blockPressed();
     const std::vector<std::string> golden = {
         "fill 0,0 280x200",
-        "text 10,12.4 79.2x19.2 Block Bo? 16pt",
-        "text 10,52.8 211.2x14.4 A blocked user cannot reach you. 12pt",
-        "text 54.375,159 41.25x18 Block 15pt",
-        "text 180.25,159 49.5x18 Cancel 15pt",
+        "text 10,12.1875 77.6719x19.625 Block Bo? 16pt",
+        "text 10,52.5156 201.297x14.9688 A blocked user cannot reach you. 12pt",
+        "text 54.7109,158.77 40.5781x18.4609 Block 15pt",
+        "text 179.594,158.77 50.8125x18.4609 Cancel 15pt",
     };
     EXPECT_EQ(drawn(*cell->popupBlockUserViewController->view()), golden);
 }
@@ -90,11 +96,11 @@ TEST_F(ProfileGoldenTest, TheOpenPasswordRowAfterTyping)
     cell->checkConfirmValidity();
     cell->setFrame(uik::Rect(0, 0, 320, 170));
     const std::vector<std::string> golden = {
-        "text 10,13.6 61.6x16.8 Password 14pt", "text 82,13.6 46.2x16.8 ****** 14pt",
-        "text 263.5,139 33x18 Save 15pt",       "fill 10,54 200x28",
-        "text 10,57.8 46.75x20.4 ••••• 17pt",   "image 216,58 20x20 password_invalid.png",
-        "text 10,84 49.5x12 No spaces 10pt",    "fill 10,118 200x28",
-        "text 10,121.8 46.75x20.4 ••••• 17pt",  "image 216,122 20x20 password_valid.png",
+        "text 10,13.3516 66.2656x17.2969 Password 14pt", "text 87,13.3516 42x17.2969 ****** 14pt",
+        "text 261.594,138.77 36.8125x18.4609 Save 15pt", "fill 10,54 200x28",
+        "text 10,57.6055 50.1562x20.7891 ••••• 17pt",    "image 216,58 20x20 password_invalid.png",
+        "text 10,84 51.3125x12.6406 No spaces 10pt",     "fill 10,118 200x28",
+        "text 10,121.605 50.1562x20.7891 ••••• 17pt",    "image 216,122 20x20 password_valid.png",
     };
     EXPECT_EQ(drawn(*cell), golden);
 }

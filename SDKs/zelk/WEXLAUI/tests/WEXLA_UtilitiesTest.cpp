@@ -10,6 +10,7 @@
 
 #include "uik/DrawRecorder.h"
 #include "uik/Image.h"
+#include "uik/TextMetrics.h"
 #include "uik/Window.h"
 #include "zelkui/UnderlinedLabel.h"
 #include "zelkui/WEXLA_AutoSizeLabel.h"
@@ -132,22 +133,22 @@ TEST_F(WEXLA_UtilitiesTest, TheBackButtonStretchesItsMiddleBetweenTheCapsAndCarr
 
 TEST_F(WEXLA_UtilitiesTest, TheAutoSizeLabelGrowsByItsLinesUpToTheLimit)
 {
-    // Font 10: a character is 5.5 points wide, a line 12 high; 100 points hold 18 characters.
+    // Font 10: eighteen words of four letters wrap to five lines in 100 points.
+    const double line = uik::TextMetrics::lineHeight(10);
     zelk::WEXLA_AutoSizeLabel label(uik::Rect(10, 20, 100, 12));
     label.setFontSize(10.0);
     label.setLineBreakMode(uik::LineBreakMode::WordWrap);
-    // Three words of four letters to a line.
     const std::string fiveLines =
-        "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm nnnn oooo";
+        "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm nnnn oooo pppp qqqq rrrr";
     label.setText(fiveLines);
     EXPECT_EQ(label.numberOfLines(), 5);
-    EXPECT_EQ(label.frame(), uik::Rect(10, 20, 100, 60));
+    EXPECT_EQ(label.frame(), uik::Rect(10, 20, 100, 5 * line));
     EXPECT_EQ(label.text(), fiveLines);
 
     label.mMaxNumLines = 2;
     label.setText(fiveLines);
     EXPECT_EQ(label.numberOfLines(), 2);
-    EXPECT_EQ(label.frame().size.height, 24.0) << "two line heights";
+    EXPECT_EQ(label.frame().size.height, 2 * line) << "two line heights";
 
     zelk::WEXLA_AutoSizeLabel tall(uik::Rect(0, 0, 100, 40));
     tall.setFontSize(10.0);
@@ -168,15 +169,17 @@ TEST_F(WEXLA_UtilitiesTest, NoTextRestoresTheCreationFrameAndTheDelegateHearsEac
     label.setFontSize(10.0);
     label.autoSizeDelegate = &delegate;
     label.setText(std::string("a wide text on one line"));
-    EXPECT_EQ(label.frame(), uik::Rect(10, 20, 50, 36)) << "three lines of at most nine characters";
-    label.setFrame(uik::Rect(30, 40, 50, 36));
+    const double line = uik::TextMetrics::lineHeight(10);
+    EXPECT_EQ(label.frame(), uik::Rect(10, 20, 50, 3 * line)) << "three lines in 50 points";
+    label.setFrame(uik::Rect(30, 40, 50, 3 * line));
     label.setText(std::nullopt);
     EXPECT_EQ(label.frame(), uik::Rect(10, 20, 50, 12));
     EXPECT_EQ(label.numberOfLines(), 1);
     EXPECT_EQ(delegate.calls, 2);
 
     label.setText(std::string("short"));
-    EXPECT_EQ(label.frame(), uik::Rect(10, 20, 50, 12)) << "never narrower than its creation frame";
+    EXPECT_EQ(label.frame(), uik::Rect(10, 20, 50, line))
+        << "never narrower than its creation frame, one line high";
 }
 
 TEST_F(WEXLA_UtilitiesTest, TheUnderlineIsCentredUnderTheText)
@@ -192,7 +195,8 @@ TEST_F(WEXLA_UtilitiesTest, TheUnderlineIsCentredUnderTheText)
         return c.kind == uik::DrawCommand::Kind::Line;
     });
     ASSERT_NE(line, commands.end());
-    EXPECT_EQ(line->rect, uik::Rect(39, 17, 22, 0));
+    const double width = uik::TextMetrics::sizeOfLine("abcd", 10).width;
+    EXPECT_EQ(line->rect, uik::Rect(50 - width / 2, 17, width, 0));
     EXPECT_EQ(line->lineWidth, 0.4);
     EXPECT_EQ(line->color, (uik::Color{1, 0, 0, 1}));
 }

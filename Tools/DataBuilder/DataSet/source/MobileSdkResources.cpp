@@ -2,9 +2,11 @@
 
 #include <optional>
 
+#include "DataBuilder/BmpFontWriter.h"
 #include "DataBuilder/OutputFiles.h"
 #include "fnd/Json.h"
 #include "fnd/Value.h"
+#include "uik/Typeface.h"
 
 namespace DataBuilder {
 
@@ -110,7 +112,19 @@ bool WriteMobileSdkResources(const std::filesystem::path& bundle, std::string* e
                            Page(texts.code, std::string("<p>") + texts.serviceDisabled + "</p>"), error))
             return false;
     }
-    return WriteJson(bundle / K_CATALOGUE_TEXTS, fnd::Dictionary{{"strings", strings}}, error);
+    if (!WriteJson(bundle / K_CATALOGUE_TEXTS, fnd::Dictionary{{"strings", strings}}, error))
+        return false;
+    const std::string font =
+        std::string(uik::Typeface::K_BUNDLE_FONT_NAME) + "." + uik::Typeface::K_BUNDLE_FONT_TYPE;
+    std::error_code failed;
+    std::filesystem::copy_file(DejaVuFontPath("DejaVuSans.ttf"), bundle / font,
+                               std::filesystem::copy_options::overwrite_existing, failed);
+    if (failed) {
+        if (error)
+            *error = "cannot copy the UI font to '" + (bundle / font).string() + "': " + failed.message();
+        return false;
+    }
+    return true;
 }
 
 } // namespace DataBuilder

@@ -10,6 +10,7 @@
 #include "fnd/Bundle.h"
 #include "fnd/Conversions.h"
 #include "fnd/Json.h"
+#include "uik/Typeface.h"
 
 namespace {
 
@@ -75,6 +76,20 @@ TEST_F(MobileSdkResourcesTest, EveryLanguageHasTheCatalogueTextsAndAnOfflinePage
     EXPECT_NE(
         fnd::stringValue((*CatalogueTexts(DataBuilder::K_CATALOGUE_PHONE_SETTINGS, "de"))["ServerErrMsg"]),
         fnd::stringValue((*CatalogueTexts(DataBuilder::K_CATALOGUE_PHONE_SETTINGS, "en"))["ServerErrMsg"]));
+}
+
+TEST_F(MobileSdkResourcesTest, TheBundleCarriesTheFontTheScreensAreDrawnIn)
+{
+    // The UI finds it by name in the bundle and reads it as an outline font.
+    const fnd::Bundle bundle(mFolder.Path().string());
+    const std::string path =
+        bundle.pathForResource(uik::Typeface::K_BUNDLE_FONT_NAME, uik::Typeface::K_BUNDLE_FONT_TYPE);
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(Contents(path), Contents(uik::Typeface::K_SYSTEM_FONT_PATH));
+    std::string error;
+    const std::shared_ptr<uik::Typeface> typeface = uik::Typeface::fromFile(path, &error);
+    ASSERT_NE(typeface, nullptr) << error;
+    EXPECT_EQ(typeface->family(), u"DejaVu Sans");
 }
 
 TEST(MobileSdkResources, AnUnwritableBundleSaysSo)

@@ -5,7 +5,8 @@
 // ("dmgstrings.json": {"strings": [{"<language>": [{key: text}]}]}, one element per language);
 // each language's offline page, which the catalogue shows when its server cannot be reached and
 // whose link "back()" gives the screen back to the game; and the page the social service shows
-// when it is switched off, "pelmar_disabled_message_<language>.html". Every text is written in
+// when it is switched off, "pelmar_disabled_message_<language>.html"; and the outline font the
+// SDK's screens are drawn in, a copy of the system's DejaVu Sans. Every text is written in
 // the game's five languages; the SDK falls back to English for the others.
 
 #include <filesystem>
