@@ -66,6 +66,9 @@ public:
                     ADD_FAILURE() << copyError;
             });
         mpGame->Game().SetDefaultRenderTarget(mpView->getDefaultFrameBuffer());
+        // The game's own online services go as well: the network SDK's layer is one per process,
+        // and the flows that go online bring their own, wired to the loopback servers.
+        mpGame->Game().GetOnlineServices()->Release();
         mHost = TestSupport::HookTable::Bound();
         // The journey plays its own game: the game object's goes, with the statics it set.
         delete ZarvoHarness::ZarvoHarness::mZarvoGame;
