@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "CorvaSDK/Allocator.h"
 #include "Platform/LogText.h"
 
 namespace CSNetwork {
@@ -112,6 +113,9 @@ void OnlineServices::Release()
     if (mbCorvaPrepared)
         mCorva.Release();
     mCorva.Destruct();
+    // The online client's memory groups still name the collection's allocator: back to the
+    // default, so services made again (or another client in the process) never reach it.
+    Corva::Allocator::resetAll();
     if (mbSdkPrepared)
         mSdk.Release();
     mSdk.Destruct();

@@ -14,6 +14,7 @@
 #include "CSNetwork/NetworkManager.h"
 #include "CSNetwork/NetworkManagerState.h"
 #include "CSNetwork/OnlineServices.h"
+#include "CorvaSDK/Allocator.h"
 #include "CSNetwork/PlayerManager.h"
 #include "CSNetwork/ServerOperation.h"
 #include "HgxNetwork/ServerServiceMessages.h"
@@ -106,6 +107,20 @@ TEST_F(NoServerRequests, EveryRequestEndsWithAFailure)
         EXPECT_GE(error, 0) << Requests()[i].what << " was never answered";
         EXPECT_NE(error, HgxNetwork::E_SERVER_ERROR_NONE) << Requests()[i].what << " succeeded";
     }
+}
+
+// Released, the online services leave no memory group of the online client naming their
+// allocator, which goes with them: services made again in the process start from the default.
+TEST_F(NoServerRequests, ReleasedTheyLeaveNoMemoryGroupNamingTheirAllocator)
+{
+    mManager.ProcessBeforeSimulation();
+    Requests()[0].post(1000);
+    mManager.ProcessAfterSimulation();
+    mManager.ProcessBeforeSimulation();
+    ASSERT_TRUE(Corva::Allocator::isSet(Corva::MEM_GROUP_FRAMEWORK)) << "the online client was never started";
+    mOnline.Release();
+    for (unsigned group = 0; group < Corva::Allocator::K_SLOT_COUNT; ++group)
+        EXPECT_FALSE(Corva::Allocator::isSet(static_cast<Corva::MemoryGroupId>(group))) << group;
 }
 
 } // namespace

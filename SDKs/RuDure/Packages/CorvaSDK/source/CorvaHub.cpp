@@ -83,7 +83,6 @@ int32_t CorvaHub::initialize(CorvaHub** hub, const InitParameters& parameters,
     if (memory == nullptr)
         return SDK_ERR_NO_MEM;
     auto* created = new (memory) CorvaHub(parameters);
-    created->mpGivenAllocator = allocator;
     *hub = created;
     return created->initializeInternal();
 }
@@ -92,14 +91,8 @@ void CorvaHub::shutdown(CorvaHub* hub)
 {
     if (hub == nullptr)
         return;
-    Vy::Allocator::ICoreAllocator* given = hub->mpGivenAllocator;
     hub->~CorvaHub();
     Allocator::free(MEM_GROUP_FRAMEWORK, hub);
-    for (unsigned slot = 0; slot < Allocator::K_SLOT_COUNT; ++slot) {
-        const auto group = static_cast<MemoryGroupId>(slot);
-        if (given != nullptr && Allocator::getAllocator(group) == given)
-            Allocator::setAllocator(group, nullptr);
-    }
 }
 
 CorvaHub::CorvaHub(const InitParameters& parameters)

@@ -108,16 +108,6 @@ TEST_F(CorvaHubTest, SlotsSetBeforeInitializeKeepTheirAllocators)
     EXPECT_GT(mAllocator.miLive.load(), 0);
     CorvaHub::shutdown(mpHub);
     mpHub = nullptr;
-    // Shutdown gives back the groups it filled, so the next hub takes its own allocator rather
-    // than one its owner may have destroyed; the group set by the caller keeps its allocator.
-    EXPECT_EQ(Allocator::getAllocator(12), &own);
-    EXPECT_FALSE(Allocator::isSet(1));
-    EXPECT_FALSE(Allocator::isSet(0x81));
-    TestSupport::CountingAllocator next;
-    ASSERT_EQ(CorvaHub::initialize(&mpHub, named(), &next), 0);
-    EXPECT_EQ(Allocator::getAllocator(1), &next);
-    CorvaHub::shutdown(mpHub);
-    mpHub = nullptr;
     Allocator::resetAll();
 }
 

@@ -168,9 +168,6 @@ private:
     Dispatcher<Idler, 8> mIdlers;
     JobScheduler mScheduler;
     NetCritT* mpLock = nullptr;
-    // The allocator initialize put into the memory groups nobody had set; shutdown takes it out of
-    // them again, so a hub made later never reaches an allocator its owner has since destroyed.
-    Vy::Allocator::ICoreAllocator* mpGivenAllocator = nullptr;
     uint32_t miPreviousTick = 0;
     bool mbInIdle = false;
     // Notifications and replies decode in place.
