@@ -238,9 +238,11 @@ protected:
                                                     std::nullopt, std::nullopt, std::nullopt);
         return device.answer(id, {K_STORY_POSTED, K_STORY_FAILED, K_REQUEST_FAILED});
     }
-    std::vector<std::string> NewsFeed(Device& device)
+    // The stories of the owners (the player's friends without them, as the news screen asks) and
+    // those for everyone.
+    std::vector<std::string> NewsFeed(Device& device, const std::optional<std::string>& owners = std::nullopt)
     {
-        const int id = device.functions().getUserFeeds(std::nullopt, std::nullopt, true, -1, -1, std::nullopt);
+        const int id = device.functions().getUserFeeds(owners, std::nullopt, true, -1, -1, std::nullopt);
         EXPECT_EQ(device.answer(id, {K_NEWS_FEED, 43, K_REQUEST_FAILED}), K_NEWS_FEED);
         const Heard* feed = device.heard(id, {K_NEWS_FEED});
         return feed ? StoryMessages(feed->data) : std::vector<std::string>();
@@ -255,7 +257,7 @@ protected:
 TEST_F(ZelkServicesLoopbackTest, ANewPlayerSignsUpReadsTheNewsFeedAndOpensTheCatalogue)
 {
     Device device(mServices, mFolder.Path() / "one");
-    SignUp(device, "Ann", "ann@example.org");
+    SignUp(device, "Anna", "anna@example.org");
     zelk::CoreSdk& core = device.core();
     EXPECT_EQ(core.userInfo().m_iAppSellId, 2101) << "the director's ids for the game";
     EXPECT_EQ(core.userInfo().m_iAppProdId, 2100);
@@ -265,13 +267,13 @@ TEST_F(ZelkServicesLoopbackTest, ANewPlayerSignsUpReadsTheNewsFeedAndOpensTheCat
     EXPECT_NE(device.heard(-1, {K_SIGNED_IN}), nullptr) << "the game heard of the sign-in";
     const std::shared_ptr<zelk::SocialUser> user = device.service().getCurrentUser();
     ASSERT_NE(user, nullptr);
-    EXPECT_EQ(user->displayname, std::optional<std::string>("Ann"));
-    EXPECT_EQ(user->email, std::optional<std::string>("ann@example.org"));
+    EXPECT_EQ(user->displayname, std::optional<std::string>("Anna"));
+    EXPECT_EQ(user->email, std::optional<std::string>("anna@example.org"));
     EXPECT_EQ(Count(mServices.database(), "SELECT COUNT(*) FROM zelk_accounts WHERE uid = " + device.uid()), 1)
         << "the device's anonymous id took the account";
 
     ASSERT_EQ(PostStory(device, "Crashed twelve cars"), K_STORY_POSTED);
-    const std::vector<std::string> feed = NewsFeed(device);
+    const std::vector<std::string> feed = NewsFeed(device, device.uid());
     EXPECT_NE(std::find(feed.begin(), feed.end(), "Crashed twelve cars"), feed.end());
     EXPECT_TRUE(std::any_of(feed.begin(), feed.end(),
                             [](const std::string& m) { return m.find("Welcome to Pelmar") == 0; }))
@@ -313,7 +315,7 @@ TEST_F(ZelkServicesLoopbackTest, ALaterStartSignsInAgainByItselfWithTheKeptToken
     std::string uid;
     {
         Device device(mServices, mFolder.Path() / "kept");
-        SignUp(device, "Bea", "bea@example.org");
+        SignUp(device, "Beata", "beata@example.org");
         uid = device.uid();
         device.run(1.0);
     }
@@ -331,8 +333,8 @@ TEST_F(ZelkServicesLoopbackTest, TwoPlayersBecomeFriendsAndSeeEachOthersStories)
 {
     Device ann(mServices, mFolder.Path() / "ann");
     Device bob(mServices, mFolder.Path() / "bob");
-    SignUp(ann, "Ann", "ann@example.org");
-    SignUp(bob, "Bob", "bob@example.org");
+    SignUp(ann, "Anna", "anna@example.org");
+    SignUp(bob, "Bobby", "bobby@example.org");
     ASSERT_EQ(PostStory(bob, "Bob wrecked a tanker"), K_STORY_POSTED);
     const std::vector<std::string> before = NewsFeed(ann);
     EXPECT_EQ(std::find(before.begin(), before.end(), "Bob wrecked a tanker"), before.end())
@@ -350,7 +352,7 @@ TEST_F(ZelkServicesLoopbackTest, TwoPlayersBecomeFriendsAndSeeEachOthersStories)
     ASSERT_TRUE(friends && friends->size() == 1);
     const auto friendUser = (*friends)[0].asObjectOf<zelk::SocialUser>();
     ASSERT_NE(friendUser, nullptr);
-    EXPECT_EQ(friendUser->displayname, std::optional<std::string>("Bob"));
+    EXPECT_EQ(friendUser->displayname, std::optional<std::string>("Bobby"));
     EXPECT_FALSE(friendUser->email.has_value()) << "Bob did not show his e-mail address";
 
     const std::vector<std::string> after = NewsFeed(ann);

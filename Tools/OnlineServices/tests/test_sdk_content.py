@@ -28,7 +28,7 @@ class FeedTest(SdkTest):
         return [story["message"] for story in answer["newsFeed"]]
 
     def test_the_feed_shows_own_and_friends_stories_newest_first(self):
-        ann, bob, cat = self.register("Ann"), self.register("Bob"), self.register("Cat")
+        ann, bob, cat = self.register("Anna"), self.register("Bobby"), self.register("Cathy")
         self.befriend(ann, bob)
         for author, text in ((ann, "Ann one"), (bob, "Bob one"), (cat, "Cat one"), (ann, "Ann two")):
             self.assertEqual(self.story(author, text).code, 0)
@@ -48,7 +48,7 @@ class FeedTest(SdkTest):
         self.assertEqual(self.feed(ann, [ann], lastUpdatedTime="9999999999"), [])
 
     def test_a_story_s_fields_and_templates(self):
-        ann, bob = self.register("Ann"), self.register("Bob")
+        ann, bob = self.register("Anna"), self.register("Bobby")
         self.befriend(ann, bob)
         answer = self.story(ann, "pelmar_news_friendaccept", owner_player=bob,
                             overrideValues=[{"name": "USERNAME2", "value": "Bob"}])
@@ -58,7 +58,7 @@ class FeedTest(SdkTest):
         self.assertEqual(len(stories), 1)
         story = stories[0]
         self.assertEqual((story["newsFeedId"], story["message"], story["title"]),
-                         (answer["newsFeedId"], "Ann and Bob are now friends.", "New friends"))
+                         (answer["newsFeedId"], "Anna and Bob are now friends.", "New friends"))
         self.assertEqual((story["actor"], story["owner"], story["sellId"], story["productId"], story["challengeable"]),
                          (ann.uid, bob.uid, 2101, 2100, True))
         self.assertEqual(story["actionLinks"], [{"actionId": 1, "action": "goto", "link": "vypelmar://friends/myfriends"}])
@@ -67,7 +67,7 @@ class FeedTest(SdkTest):
         self.assertEqual((icon.status, icon.raw[:8]), (200, b"\x89PNG\r\n\x1a\n"))
 
     def test_posting_refusals(self):
-        ann, bob = self.register("Ann"), self.register("Bob")
+        ann, bob = self.register("Anna"), self.register("Bobby")
         cases = [
             ("another's token", {"authToken": bob.auth}, -10002),
             ("no token", {"authToken": ""}, -10002),
@@ -81,7 +81,7 @@ class FeedTest(SdkTest):
         self.assertEqual(self.rows("SELECT COUNT(*) AS n FROM zelk_stories WHERE owner != '0'")[0]["n"], 0)
 
     def test_deleting_and_clearing_is_for_the_story_s_own_users(self):
-        ann, bob = self.register("Ann"), self.register("Bob")
+        ann, bob = self.register("Anna"), self.register("Bobby")
         story = self.story(ann, "Ann one")["newsFeedId"]
         self.story(ann, "Ann two")
         query = {"hwId": 1, "apiVer": "1.0.1", "newsFeedId": story}
@@ -125,7 +125,7 @@ class PromotionTest(SdkTest):
         self.assertEqual(len(self.get("/m2u/api/core/getTickers", {"type": 0})["tickers"]), 2)
 
     def test_templates_and_pushes(self):
-        ann, bob = self.register("Ann"), self.register("Bob")
+        ann, bob = self.register("Anna"), self.register("Bobby")
         body = {"sellId": "2101", "templateTypeCode": "challenge", "language": "en",
                 "overrideValues": [{"name": "USERNAME", "value": "Ann"}, {"name": "SCORE", "value": "15934200"}]}
         self.assertEqual(self.post("/m2u/api/iphone/getMessageFromTemplate", body)["message"],
@@ -149,7 +149,7 @@ class PromotionTest(SdkTest):
 
 class GamesTest(SdkTest):
     def test_owned_games_and_app_users(self):
-        ann, bob = self.register("Ann"), self.register("Bob")
+        ann, bob = self.register("Anna"), self.register("Bobby")
         own = {"clientApiVersion": "1.0.2", "hwId": "1", "uid": ann.uid, "sellId": "2101", "buildId": "1.0.0"}
         self.assertEqual(self.post("/drm/api/core/setOwnedGame", own).code, -10002, "no user said")
         self.assertEqual(self.post("/drm/api/core/setOwnedGame", own, **{"VYM-USER-ID": bob.uid}).code, -10002)

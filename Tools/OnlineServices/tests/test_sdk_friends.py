@@ -23,7 +23,7 @@ class FriendsTest(SdkTest):
         return ids(self.get(f"/friends/user/{player.quorvex_id}/globalgroup/friendIds", AuthToken=player.auth))
 
     def test_an_invitation_accepted_makes_friends_of_both(self):
-        ann, bob = self.register("Ann"), self.register("Bob")
+        ann, bob = self.register("Anna"), self.register("Bobby")
         self.assertIsNone(error_code(self.friends("inviteFriend", ann, bob, comment="race me")))
         received = self.get("/friends/retrieveInvitation", {"quorvexId": bob.quorvex_id}, AuthToken=bob.auth)
         self.assertEqual((ids(received, ".//inviter/userId"), ids(received, ".//comment")),
@@ -39,7 +39,7 @@ class FriendsTest(SdkTest):
         self.assertEqual(error_code(self.friends("deleteFriend", bob, ann)), 22013)
 
     def test_declined_and_crossed_invitations(self):
-        ann, bob = self.register("Ann"), self.register("Bob")
+        ann, bob = self.register("Anna"), self.register("Bobby")
         self.friends("inviteFriend", ann, bob)
         self.assertIsNone(error_code(self.friends("rejectInvitation", bob, ann)))
         self.assertEqual(error_code(self.friends("confirmInvitation", bob, ann)), 22005)
@@ -50,7 +50,7 @@ class FriendsTest(SdkTest):
         self.assertEqual(self.friend_ids(ann), [bob.quorvex_id])
 
     def test_blocks(self):
-        ann, bob = self.register("Ann"), self.register("Bob")
+        ann, bob = self.register("Anna"), self.register("Bobby")
         self.befriend(ann, bob)
         self.assertIsNone(error_code(self.friends("blockUser", ann, bob)))
         self.assertEqual(self.friend_ids(bob), [], "a block ends the friendship")
@@ -60,7 +60,7 @@ class FriendsTest(SdkTest):
         self.assertIsNone(error_code(self.friends("inviteFriend", ann, bob)))
 
     def test_refusals(self):
-        ann, bob = self.register("Ann"), self.register("Bob")
+        ann, bob = self.register("Anna"), self.register("Bobby")
         cases = [
             ("another player's token", lambda: self.get("/friends/inviteFriend", {"quorvexId": ann.quorvex_id,
                                                                                    "friendId": bob.quorvex_id},
@@ -82,7 +82,7 @@ class FriendsTest(SdkTest):
                 self.assertEqual(error_code(request()), code)
 
     def test_profile_visibility(self):
-        ann, bob, cat = self.register("Ann"), self.register("Bob"), self.register("Cat")
+        ann, bob, cat = self.register("Anna"), self.register("Bobby"), self.register("Cathy")
         self.befriend(ann, bob)
 
         def visible(viewer, owner):
@@ -104,7 +104,7 @@ class FriendsTest(SdkTest):
 
 class AvatarTest(SdkTest):
     def test_the_gallery_and_a_chosen_avatar(self):
-        ann = self.register("Ann")
+        ann = self.register("Anna")
         galleries = ElementTree.fromstring(self.get("/avatar/galleries/frontend", AuthToken=ann.auth,
                                                     locale="en_US").raw)
         self.assertEqual(galleries.find(".//galleryName").text, "gallery.name.wexlamobile")
@@ -128,7 +128,7 @@ class AvatarTest(SdkTest):
         self.assertEqual(ids(mine, ".//avatarId"), [numbers[3]], "unknown players are left out")
 
     def test_choosing_an_avatar_for_another_or_one_that_is_not_there_fails_outright(self):
-        ann, bob = self.register("Ann"), self.register("Bob")
+        ann, bob = self.register("Anna"), self.register("Bobby")
         # The SDK reads no error element in this reply: the refusal is an HTTP failure too.
         cases = [("another player", f"/avatar/101/user/{bob.quorvex_id}", 403),
                  ("an avatar that is not there", f"/avatar/999/user/{ann.quorvex_id}", 404)]
@@ -143,7 +143,7 @@ class AvatarTest(SdkTest):
 
 class SocialIdTest(SdkTest):
     def test_a_player_gets_a_social_id_and_its_session_key(self):
-        ann = self.register("Ann")
+        ann = self.register("Anna")
         lookup = {"application": "haldrim", "applicationUserId": ann.uid}
         self.assertEqual(list(ElementTree.fromstring(self.get("/br/users", lookup).raw)), [])
         form = f"game=zarvo&application=haldrim&applicationUserId={ann.uid}".encode()
@@ -163,7 +163,7 @@ class SocialIdTest(SdkTest):
         self.assertEqual(ids(by_id, ".//applicationUserId"), [ann.uid])
 
     def test_the_proof_of_who_asks(self):
-        ann = self.register("Ann", device="phone-a")
+        ann = self.register("Anna", device="phone-a")
         anonymous = self.anonymous_uid("phone-b")
         cases = [
             ("an anonymous id from its own device", anonymous, "haldrim_device", "phone-b", None),

@@ -171,8 +171,8 @@ class ServerTest(SdkTest):
         self.assertEqual(self.get(DIRECTOR, GAME).code, 0)
 
     def test_damaged_requests_are_answered_never_raised(self):
-        player = self.register("Ann")
-        body = json.dumps({"uid": player.uid, "email": "bob@example.org", "password": PASSWORD,
+        player = self.register("Anna")
+        body = json.dumps({"uid": player.uid, "email": "bobby@example.org", "password": PASSWORD,
                            "tosVersion": "t", "userName": "Bob"}).encode()
         form = f"game=zarvo&application=haldrim&applicationUserId={player.uid}".encode()
         requests = [("POST", "/user/api/core/registerUser", body), ("POST", "/br/userlist", form),
@@ -191,12 +191,12 @@ class ServerTest(SdkTest):
                 self.assertLess(self.call("GET", "/user/api/iphone/getLatestUid", query).status, 500)
 
     def test_the_log_holds_paths_without_queries(self):
-        player = self.register("Ann")
-        self.get("/user/api/iphone/authenticateUser", {"uid": player.uid, "email": "ann@example.org",
+        player = self.register("Anna")
+        self.get("/user/api/iphone/authenticateUser", {"uid": player.uid, "email": "anna@example.org",
                                                        "password": PASSWORD})
         logged = json.dumps(self.events)
         self.assertIn("/user/api/iphone/authenticateUser", logged)
-        for secret in (PASSWORD, "ann@example.org", player.token, player.auth, "?"):
+        for secret in (PASSWORD, "anna@example.org", player.token, player.auth, "?"):
             self.assertNotIn(secret, logged)
 
 

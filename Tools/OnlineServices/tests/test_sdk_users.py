@@ -1,6 +1,7 @@
 """The mobile SDK's user service: user ids, sign-up and sign-in with their tokens, profiles,
 privacy and finding players, against a scratch database."""
 
+import datetime
 import json
 import unittest
 
@@ -18,7 +19,7 @@ class UserIdTest(SdkTest):
                             latest["uid"], "another device, another id")
         self.assertEqual(self.anonymous_uid("phone-1"), latest["uid"], "the device's anonymous id again")
 
-        player = self.register("Ann", device="phone-1")
+        player = self.register("Anna", device="phone-1")
         self.assertEqual(player.uid, latest["uid"])
         self.assertNotEqual(self.anonymous_uid("phone-1"), player.uid, "the account took it: a new one")
         # Signing in on the device makes the account the device's latest id.
@@ -36,27 +37,27 @@ class UserIdTest(SdkTest):
 
 class SignInTest(SdkTest):
     def test_sign_up_sign_in_and_the_tokens(self):
-        player = self.register("Ann")
+        player = self.register("Anna")
         signed_in = self.get("/user/api/iphone/authenticateUser", {"uid": player.uid, "encryptedToken": player.token,
                                                                    "udid": player.device})
         self.assertEqual(signed_in.code, 0)
-        self.assertEqual(signed_in["user"], {"uid": player.uid, "quorvexId": player.quorvex_id, "username": "Ann",
-                                             "displayName": "Ann", "email": "ann@example.org",
+        self.assertEqual(signed_in["user"], {"uid": player.uid, "quorvexId": player.quorvex_id, "username": "Anna",
+                                             "displayName": "Anna", "email": "anna@example.org",
                                              "lastLogin": signed_in["user"]["lastLogin"]})
         by_password = self.get("/user/api/iphone/authenticateUser",
-                               {"uid": "600099", "email": "ANN@example.org", "password": PASSWORD, "udid": "other"})
+                               {"uid": "600099", "email": "ANNA@example.org", "password": PASSWORD, "udid": "other"})
         self.assertEqual(by_password.code, 0, "e-mail addresses match whatever their case")
         self.assertEqual(by_password["user"]["uid"], player.uid)
         self.assertNotEqual(by_password["encryptedToken"], player.token, "a device of its own, a token of its own")
-        by_name = self.get("/user/api/iphone/authenticateUser", {"uid": "1", "email": "ann", "password": PASSWORD})
+        by_name = self.get("/user/api/iphone/authenticateUser", {"uid": "1", "email": "anna", "password": PASSWORD})
         self.assertEqual(by_name.code, 0, "the user name signs in too")
 
     def test_sign_in_refusals(self):
-        ann = self.register("Ann")
-        bob = self.register("Bob")
+        ann = self.register("Anna")
+        bob = self.register("Bobby")
         cases = [
-            ("a wrong password", {"uid": ann.uid, "email": "ann@example.org", "password": "wrong-pw"}, -10011),
-            ("an unknown e-mail", {"uid": ann.uid, "email": "nobody@example.org", "password": PASSWORD}, -10011),
+            ("a wrong password", {"uid": ann.uid, "email": "anna@example.org", "password": "wrong-pw"}, -20017),
+            ("an unknown e-mail", {"uid": ann.uid, "email": "nobody@example.org", "password": PASSWORD}, -20017),
             ("another player's token", {"uid": ann.uid, "encryptedToken": bob.token}, -10010),
             ("a made-up token", {"uid": ann.uid, "encryptedToken": "enc-guess"}, -10010),
             ("an empty token", {"uid": ann.uid, "encryptedToken": ""}, -10010),
@@ -72,7 +73,7 @@ class SignInTest(SdkTest):
                 self.assertEqual(self.get("/user/api/core/getAuthToken", query).code, -10010)
 
     def test_the_device_hash_never_buys_a_token(self):
-        player = self.register("Ann")
+        player = self.register("Anna")
         anonymous = self.anonymous_uid("phone-9")
         for uid, code in ((player.uid, -10005), (anonymous, -10006)):
             with self.subTest(uid=uid):
@@ -81,17 +82,26 @@ class SignInTest(SdkTest):
                 self.assertNotIn("encryptedToken", answer.json)
 
     def test_registration_refusals(self):
-        self.register("Ann")
+        self.register("Anna")
         taken_uid = self.rows("SELECT uid FROM zelk_accounts")[0]["uid"]
         cases = [
-            ("an e-mail that is no address", {"email": "ann-at-example"}, -10021),
-            ("a short password", {"password": "12345"}, -10023),
-            ("a user name with a space", {"userName": "A n"}, -10022),
-            ("a rude user name", {"userName": "Shitty"}, -10022),
-            ("a taken e-mail, in another case", {"email": "ANN@example.org"}, -10024),
-            ("a taken user name, in another case", {"userName": "ANN"}, -10025),
-            ("a birth date that is no date", {"dob": "02/03/2000"}, -10026),
-            ("no terms accepted", {"tosVersion": ""}, -10027),
+            ("an e-mail that is no address", {"email": "anna-at-example"}, -20053),
+            ("no e-mail", {"email": ""}, -20055),
+            ("no password", {"password": ""}, -20058),
+            ("a password of three", {"password": "123"}, -20060),
+            ("a password of seventeen", {"password": "a" * 17}, -20060),
+            ("a password with a space", {"password": "crash pw"}, -20062),
+            ("a password with a character it may not hold", {"password": "crash~pw"}, -20061),
+            ("a user name of three", {"userName": "Ann"}, -20051),
+            ("a user name with a space", {"userName": "An na"}, -20052),
+            ("a rude user name", {"userName": "Shitty"}, -20052),
+            ("a taken e-mail, in another case", {"email": "ANNA@example.org"}, -20056),
+            ("a taken user name, in another case", {"userName": "ANNA"}, -20049),
+            ("no birth date", {"dob": ""}, -20064),
+            ("a birth date that is no date", {"dob": "02/03/2000"}, -20065),
+            ("a birth date that is not in the calendar", {"dob": "2000-02-30"}, -20065),
+            ("a player of twelve", {"dob": f"{datetime.date.today().year - 12}-01-01"}, -20066),
+            ("no terms accepted", {"tosVersion": ""}, -20068),
             ("a user id with an account", {"uid": str(taken_uid)}, -10020),
             ("a user id never given", {"uid": "999999"}, -10020),
             ("no user id", {"uid": None}, -10001),
@@ -113,7 +123,7 @@ class SignInTest(SdkTest):
                 self.assertEqual((answer.status, answer.code), (400, -2))
 
     def test_secrets_are_kept_and_logged_only_as_digests(self):
-        player = self.register("Ann")
+        player = self.register("Anna")
         self.get("/user/api/core/changeUserPassword", {"uid": player.uid, "newPassword": "other-pw-2",
                                                        "authToken": player.auth})
         kept = self.database_bytes()
@@ -124,29 +134,50 @@ class SignInTest(SdkTest):
                 self.assertNotIn(secret, logged)
 
     def test_a_new_password_ends_every_devices_token(self):
-        player = self.register("Ann")
+        player = self.register("Anna")
         change = {"uid": player.uid, "newPassword": "other-pw-2", "authToken": player.auth}
         self.assertEqual(self.call("PUT", "/user/api/core/changeUserPassword", change).code, 0)
         self.assertEqual(self.get("/user/api/iphone/authenticateUser",
                                   {"uid": player.uid, "encryptedToken": player.token}).code, -10010)
         self.assertEqual(self.get("/user/api/iphone/authenticateUser",
-                                  {"uid": "1", "email": "ann@example.org", "password": PASSWORD}).code, -10011)
+                                  {"uid": "1", "email": "anna@example.org", "password": PASSWORD}).code, -20017)
         self.assertEqual(self.get("/user/api/iphone/authenticateUser",
-                                  {"uid": "1", "email": "ann@example.org", "password": "other-pw-2"}).code, 0)
-        bob = self.register("Bob")
+                                  {"uid": "1", "email": "anna@example.org", "password": "other-pw-2"}).code, 0)
+        bob = self.register("Bobby")
         for what, query, code in [("another's auth token", dict(change, authToken=bob.auth), -10002),
-                                  ("a short password", dict(change, newPassword="abc"), -10023)]:
+                                  ("a short password", dict(change, newPassword="abc"), -20060)]:
             with self.subTest(what):
                 self.assertEqual(self.call("PUT", "/user/api/core/changeUserPassword", query).code, code)
 
+    def test_the_account_screens_learn_whether_an_address_has_an_account_and_nothing_more(self):
+        anna = self.register("Anna")
+        answer = self.post("/user/api/core/getRegisteredUsersByEmail",
+                           {"emails": ["ANNA@example.org", "nobody@example.org"]})
+        self.assertEqual(answer["registeredUsersData"], [{"quorvexId": anna.quorvex_id, "email": "ANNA@example.org",
+                                                          "wexlaUsername": "Anna", "displayName": "Anna"}])
+
+    def test_wrong_passwords_lock_the_account_for_a_while(self):
+        self.register("Anna")
+        wrong = {"uid": "1", "email": "anna@example.org", "password": "wrong-pw"}
+        codes = [self.get("/user/api/iphone/authenticateUser", wrong).code for _ in range(6)]
+        self.assertEqual(codes, [-20017] * 4 + [-20090, -20090])
+        self.assertEqual(self.get("/user/api/iphone/authenticateUser", dict(wrong, password=PASSWORD)).code, -20090,
+                         "even the right password, until the lock lapses")
+        # The lock is kept in the database; moved into the past, it has lapsed.
+        locked = self.rows("SELECT locked_until FROM zelk_accounts")[0]["locked_until"]
+        self.assertIsNotNone(locked)
+        self.services.store.write("UPDATE zelk_accounts SET locked_until = ?", (locked - 10_000,))
+        self.assertEqual(self.get("/user/api/iphone/authenticateUser", dict(wrong, password=PASSWORD)).code, 0)
+        self.assertEqual(self.get("/user/api/iphone/authenticateUser", wrong).code, -20017, "counted afresh")
+
     def test_set_user_name_signs_in_and_names_an_account_once(self):
-        player = self.register("Ann")
-        answer = self.post("/user/api/core/setUserName", {"uid": player.uid, "email": "ann@example.org",
+        player = self.register("Anna")
+        answer = self.post("/user/api/core/setUserName", {"uid": player.uid, "email": "anna@example.org",
                                                           "password": PASSWORD, "userName": "Other"})
         self.assertEqual(answer.code, 0)
-        self.assertEqual(answer["user"]["username"], "Ann", "an account keeps the name it has")
-        self.assertEqual(self.post("/user/api/core/setUserName", {"uid": player.uid, "email": "ann@example.org",
-                                                                  "password": "nope-nope"}).code, -10011)
+        self.assertEqual(answer["user"]["username"], "Anna", "an account keeps the name it has")
+        self.assertEqual(self.post("/user/api/core/setUserName", {"uid": player.uid, "email": "anna@example.org",
+                                                                  "password": "nope-nope"}).code, -20017)
 
 
 class PlayersTest(SdkTest):
@@ -162,15 +193,14 @@ class PlayersTest(SdkTest):
         self.assertFalse(self.get("/user/api/core/isUsernameAvailableWithProfanity", {"userName": "x"})["available"])
 
     def test_e_mail_addresses_are_shown_and_found_only_when_their_owner_allows(self):
-        ann = self.register("Ann")
-        bob = self.register("Bob")
+        ann = self.register("Anna")
+        bob = self.register("Bobby")
         info = self.post("/user/api/core/getUserInfo", {"quorvexIds": [ann.quorvex_id], "uids": [bob.uid, "5"]})
-        self.assertEqual([u["displayName"] for u in info["userInfo"]], ["Ann", "Bob"])
+        self.assertEqual([u["displayName"] for u in info["userInfo"]], ["Anna", "Bobby"])
         self.assertFalse(any("email" in u for u in info["userInfo"]))
-        for path, key in (("/user/api/core/searchUserByEmails", "bulkEmailSearchResults"),
-                          ("/user/api/core/getRegisteredUsersByEmail", "registeredUsersData")):
-            self.assertEqual(self.post(path, {"emails": ["ann@example.org"]})[key], [], path)
-        search = self.get("/user/api/core/searchUserByEmailOrUsername", {"searchString": "ann@example.org"})
+        self.assertEqual(self.post("/user/api/core/searchUserByEmails", {"emails": ["anna@example.org"]})
+                         ["bulkEmailSearchResults"], [])
+        search = self.get("/user/api/core/searchUserByEmailOrUsername", {"searchString": "anna@example.org"})
         self.assertEqual(search["userInfo"], [])
 
         for query in ({"discoverable": "EVERYONE"}, {"visible": "EVERYONE"}):
@@ -178,11 +208,11 @@ class PlayersTest(SdkTest):
                                        dict(query, quorvexUid=ann.quorvex_id, authToken=ann.auth)).code, 0)
         status = self.get("/user/api/core/getEmailOptinStatus", {"quorvexUid": ann.quorvex_id})
         self.assertEqual((status["showEmail"], status["discoverableEmail"]), ("EVERYONE", "EVERYONE"))
-        found = self.post("/user/api/core/searchUserByEmails", {"emails": ["ann@example.org", "bob@example.org"]})
-        self.assertEqual(found["bulkEmailSearchResults"], [{"userId": ann.quorvex_id, "emailAddress": "ann@example.org",
-                                                             "displayName": "Ann"}])
-        search = self.get("/user/api/core/searchUserByEmailOrUsername", {"searchString": "ann@example.org"})
-        self.assertEqual([u["email"] for u in search["userInfo"]], ["ann@example.org"])
+        found = self.post("/user/api/core/searchUserByEmails", {"emails": ["anna@example.org", "bobby@example.org"]})
+        self.assertEqual(found["bulkEmailSearchResults"], [{"userId": ann.quorvex_id, "emailAddress": "anna@example.org",
+                                                             "displayName": "Anna"}])
+        search = self.get("/user/api/core/searchUserByEmailOrUsername", {"searchString": "anna@example.org"})
+        self.assertEqual([u["email"] for u in search["userInfo"]], ["anna@example.org"])
         # Bob may not change Ann's settings, and a setting is one of the two words.
         for what, query, code in [("Bob's token", {"authToken": bob.auth, "visible": "NO_ONE"}, -10002),
                                   ("another word", {"authToken": ann.auth, "visible": "FRIENDS"}, -10034)]:
@@ -203,9 +233,9 @@ class PlayersTest(SdkTest):
                                                           {"searchString": "Rally_"})["userInfo"]], ["Rally_1"])
 
     def test_profiles_follow_their_owners_visibility(self):
-        ann = self.register("Ann")
-        bob = self.register("Bob")
-        cat = self.register("Cat")
+        ann = self.register("Anna")
+        bob = self.register("Bobby")
+        cat = self.register("Cathy")
         change = {"uid": ann.uid, "authToken": ann.auth, "firstName": "Ann", "lastName": "Lee", "gender": "female",
                   "mobileNumber": "555", "displayNameSwitch": "1", "hwId": "1", "clientApiVersion": "1.0.2"}
         self.assertEqual(self.post("/user/api/core/changeUserProfile", change).code, 0)
@@ -227,7 +257,7 @@ class PlayersTest(SdkTest):
                                           {"quorvexId": ann.quorvex_id, "authToken": token}).code, code)
 
     def test_story_privacy_is_changed_only_by_the_user_it_says_it_is(self):
-        ann = self.register("Ann")
+        ann = self.register("Anna")
         body = {"userId": ann.uid, "feedsPrivacyData": [{"categoryLabel": "pelmar_score", "status": "0"},
                                                         {"categoryLabel": "not_a_category", "status": "0"}]}
         self.assertEqual(self.post("/user/api/core/changePostStoryPrivacySettings", body, {"hwId": 1}).code, -10002)
@@ -240,8 +270,8 @@ class PlayersTest(SdkTest):
         self.assertNotIn("not_a_category", shown)
 
     def test_reports_facebook_ids_and_documents(self):
-        ann = self.register("Ann")
-        bob = self.register("Bob")
+        ann = self.register("Anna")
+        bob = self.register("Bobby")
         report = {"quorvexId": ann.quorvex_id, "targetQuorvexId": bob.quorvex_id, "message": "rude", "language": "en",
                   "authToken": ann.auth}
         self.assertEqual(self.post("/user/api/core/reportUser", report, AuthToken=ann.auth).code, 0)
@@ -265,7 +295,7 @@ class PlayersTest(SdkTest):
         self.assertEqual(terms["version"], "termsandconditions/US/de/1")
         self.assertIn("<html>", terms["content"])
         self.assertEqual(self.get("/user/api/core/getDocument", {"docType": "../etc/passwd"}).code, -10031)
-        self.assertEqual(self.get("/user/api/core/forgotPassword", {"email": "ann@example.org"}).code, 0)
+        self.assertEqual(self.get("/user/api/core/forgotPassword", {"email": "anna@example.org"}).code, 0)
         self.assertEqual(self.get("/user/api/core/forgotPassword", {"email": "nobody@example.org"}).code, 0,
                          "the same answer whether the address has an account or not")
 

@@ -107,6 +107,9 @@ CREATE TABLE IF NOT EXISTS zelk_accounts (
     profile_visibility TEXT NOT NULL DEFAULT 'Everyone',
     avatar_id INTEGER,
     facebook_id TEXT UNIQUE,
+    failures INTEGER NOT NULL DEFAULT 0,
+    first_failure REAL,
+    locked_until REAL,
     created REAL NOT NULL,
     last_login REAL
 );
@@ -412,16 +415,32 @@ class SdkStore:
     def account_by_facebook(self, facebook_id):
         return self.one("SELECT * FROM zelk_accounts WHERE facebook_id = ?", (facebook_id,))
 
-    def check_password(self, email, password):
-        """The account whose e-mail (or user name) and password these are, or None."""
-        row = self.account_by_email(email) or self.account_by_username(email)
-        if row is None:
-            # The same work either way, so the time taken tells nothing.
-            password_hash(password, b"\0" * 16)
-            return None
-        if not hmac.compare_digest(password_hash(password, row["password_salt"]), row["password_hash"]):
-            return None
-        return row
+    def sign_in(self, login, password, max_failures, lock_seconds):
+        """(the account whose e-mail or user name and password these are, None) or (None, why:
+        "wrong" or "locked"). Wrong passwords count against the account: max_failures of them
+        within lock_seconds lock it until lock_seconds after the last one."""
+        now = time.time()
+        with self.transaction():
+            row = self.account_by_email(login) or self.account_by_username(login)
+            if row is None:
+                # The same work either way, so the time taken tells nothing.
+                password_hash(password, b"\0" * 16)
+                return None, "wrong"
+            if row["locked_until"] is not None and row["locked_until"] > now:
+                return None, "locked"
+            if hmac.compare_digest(password_hash(password, row["password_salt"]), row["password_hash"]):
+                self.write("UPDATE zelk_accounts SET failures = 0, first_failure = NULL, locked_until = NULL "
+                           "WHERE quorvex_id = ?", (row["quorvex_id"],))
+                return row, None
+            recent = row["first_failure"] is not None and now - row["first_failure"] < lock_seconds
+            failures = row["failures"] + 1 if recent else 1
+            if failures >= max_failures:
+                self.write("UPDATE zelk_accounts SET failures = 0, first_failure = NULL, locked_until = ? "
+                           "WHERE quorvex_id = ?", (now + lock_seconds, row["quorvex_id"]))
+                return None, "locked"
+            self.write("UPDATE zelk_accounts SET failures = ?, first_failure = ? WHERE quorvex_id = ?",
+                       (failures, row["first_failure"] if recent else now, row["quorvex_id"]))
+            return None, "wrong"
 
     def set_password(self, quorvex_id, password):
         salt = secrets.token_bytes(16)

@@ -16,6 +16,7 @@ shown, and an account only found by its e-mail or Facebook id, when its owner al
 A refusal is a JSON reply with a negative result code and a message.
 """
 
+import datetime
 import re
 import time
 
@@ -23,26 +24,43 @@ from .sdk_http import (MISSING_PARAMETER, NOT_AUTHORISED, Refusal, decimal_id, j
 from .sdk_store import AUTH_TOKEN_SECONDS, EVERYONE, NO_ONE
 
 SIGN_IN_REFUSED = -10010
-WRONG_PASSWORD = -10011
 NO_DEVICE_TOKEN = -10005
 NO_ACCOUNT = -10006
 CANNOT_REGISTER = -10020
-BAD_EMAIL = -10021
-BAD_USERNAME = -10022
-BAD_PASSWORD = -10023
-EMAIL_TAKEN = -10024
-USERNAME_TAKEN = -10025
-BAD_BIRTH_DATE = -10026
-TERMS_NOT_ACCEPTED = -10027
 UNKNOWN_ACCOUNT = -10028
 FACEBOOK_ID_TAKEN = -10030
 UNKNOWN_DOCUMENT = -10031
 PROFILE_PRIVATE = -10033
 BAD_SETTING = -10034
+# The codes the SDK's account screens tell apart.
+WRONG_PASSWORD = -20017
+USERNAME_TAKEN = -20049
+USERNAME_RESTRICTIONS = -20051
+USERNAME_NOT_ALLOWED = -20052
+BAD_EMAIL = -20053
+EMAIL_REQUIRED = -20055
+EMAIL_TAKEN = -20056
+PASSWORD_REQUIRED = -20058
+PASSWORD_RESTRICTIONS = -20060
+PASSWORD_INVALID = -20061
+PASSWORD_SPACES = -20062
+BIRTH_DATE_REQUIRED = -20064
+BAD_BIRTH_DATE = -20065
+TOO_YOUNG = -20066
+TERMS_NOT_ACCEPTED = -20068
+TOO_MANY_ATTEMPTS = -20090
 
-MIN_PASSWORD, MAX_PASSWORD = 6, 64
-USERNAME_PATTERN = re.compile(r"[A-Za-z0-9_.-]{3,20}")
+# The account screens' own rules: user names of letters, digits, "-" and "_" (suggested ones may be
+# longer than typed ones), passwords of 4 to 16 of the characters below, players of 13 or more.
+MIN_USERNAME, MAX_USERNAME = 4, 16
+MIN_PASSWORD, MAX_PASSWORD = 4, 16
+PASSWORD_CHARACTERS = re.compile(r"[A-Za-z0-9'`!@#$%^&*()_={}:;<>+\-\[\]]*")
+MIN_AGE = 13
+USERNAME_CHARACTERS = re.compile(r"[A-Za-z0-9_-]*")
 EMAIL_PATTERN = re.compile(r"[^@\s]{1,64}@[^@\s.]+(\.[^@\s.]+)+")
+# Wrong passwords: after MAX_FAILURES within LOCK_SECONDS the account refuses sign-ins until
+# LOCK_SECONDS after the last one.
+MAX_FAILURES, LOCK_SECONDS = 5, 900
 # Words a user name may not hold, whatever their case.
 PROFANITY = ("fuck", "shit", "cunt", "bitch", "bastard", "asshole", "dick", "piss", "slut", "whore", "nazi")
 SEARCH_PAGE_SIZE = 20
@@ -132,13 +150,36 @@ def profile_visible(store, viewer_quorvex_id, target):
 
 
 def check_username(name):
-    if not USERNAME_PATTERN.fullmatch(name or "") or any(word in name.lower() for word in PROFANITY):
-        raise Refusal(BAD_USERNAME, "a user name has 3 to 20 letters, digits, '.', '-' or '_' and no rude words")
+    if not MIN_USERNAME <= len(name or "") <= MAX_USERNAME:
+        raise Refusal(USERNAME_RESTRICTIONS, f"a user name has {MIN_USERNAME} to {MAX_USERNAME} characters")
+    if not USERNAME_CHARACTERS.fullmatch(name) or any(word in name.lower() for word in PROFANITY):
+        raise Refusal(USERNAME_NOT_ALLOWED, "a user name has letters, digits, '-' and '_', and no rude words")
 
 
 def check_password(password):
-    if not MIN_PASSWORD <= len(password or "") <= MAX_PASSWORD:
-        raise Refusal(BAD_PASSWORD, f"a password has {MIN_PASSWORD} to {MAX_PASSWORD} characters")
+    if not password:
+        raise Refusal(PASSWORD_REQUIRED, "a password is needed")
+    if " " in password:
+        raise Refusal(PASSWORD_SPACES, "a password has no spaces")
+    if not MIN_PASSWORD <= len(password) <= MAX_PASSWORD:
+        raise Refusal(PASSWORD_RESTRICTIONS, f"a password has {MIN_PASSWORD} to {MAX_PASSWORD} characters")
+    if not PASSWORD_CHARACTERS.fullmatch(password):
+        raise Refusal(PASSWORD_INVALID, "a password has letters, digits and the usual signs only")
+
+
+def check_birth_date(dob, today=None):
+    if not dob:
+        raise Refusal(BIRTH_DATE_REQUIRED, "the birth date is needed")
+    match = re.fullmatch(r"([0-9]{4})-([0-9]{2})-([0-9]{2})", dob)
+    try:
+        born = datetime.date(*(int(part) for part in match.groups())) if match else None
+    except ValueError:
+        born = None
+    today = today or datetime.date.today()
+    if born is None or born > today or born.year < 1900:
+        raise Refusal(BAD_BIRTH_DATE, "the birth date is not a yyyy-MM-dd date")
+    if (today.year - born.year) - ((today.month, today.day) < (born.month, born.day)) < MIN_AGE:
+        raise Refusal(TOO_YOUNG, f"players are {MIN_AGE} or older")
 
 
 def relation(text):
@@ -235,10 +276,16 @@ class UserService:
             if account is None or self.store.token_uid("encrypted", token) != uid:
                 raise Refusal(SIGN_IN_REFUSED, "the sign-in token is not valid: sign in again")
             return self.signed_in(account, device, token)
-        account = self.store.check_password(request.param("email"), request.param("password"))
+        account = self.password_account(request.param("email"), request.param("password"))
+        return self.signed_in(account, device)
+
+    def password_account(self, login, password):
+        account, why = self.store.sign_in(login, password, MAX_FAILURES, LOCK_SECONDS)
+        if why == "locked":
+            raise Refusal(TOO_MANY_ATTEMPTS, "too many wrong passwords: try again later")
         if account is None:
             raise Refusal(WRONG_PASSWORD, "the e-mail address or the password is wrong")
-        return self.signed_in(account, device)
+        return account
 
     def auth_token(self, request):
         uid = decimal_id(request.param("uid"), "uid")
@@ -250,9 +297,7 @@ class UserService:
 
     def set_user_name(self, request):
         body = request.json()
-        account = self.store.check_password(str(body.get("email", "")), str(body.get("password", "")))
-        if account is None:
-            raise Refusal(WRONG_PASSWORD, "the e-mail address or the password is wrong")
+        account = self.password_account(str(body.get("email", "")), str(body.get("password", "")))
         name = str(body.get("userName") or "")
         if name and not account["username"]:
             check_username(name)
@@ -270,12 +315,13 @@ class UserService:
         dob = str(body.get("dob") or "")
         if not self.store.user_exists(uid) or self.store.account_by_uid(uid) is not None:
             raise Refusal(CANNOT_REGISTER, "this user id cannot take an account")
+        if not email:
+            raise Refusal(EMAIL_REQUIRED, "the e-mail address is needed")
         if not EMAIL_PATTERN.fullmatch(email) or len(email) > 254:
             raise Refusal(BAD_EMAIL, "that is not an e-mail address")
         check_password(password)
         check_username(name)
-        if dob and not re.fullmatch(r"(19|20)[0-9]{2}-(0[1-9]|1[0-2])-(0[1-9]|[12][0-9]|3[01])", dob):
-            raise Refusal(BAD_BIRTH_DATE, "the birth date is not yyyy-MM-dd")
+        check_birth_date(dob)
         if not str(body.get("tosVersion") or ""):
             raise Refusal(TERMS_NOT_ACCEPTED, "the terms of service were not accepted")
         if self.store.account_by_email(email) is not None:
@@ -291,16 +337,17 @@ class UserService:
         return self.signed_in(self.store.account(quorvex_id), "")
 
     def suggestions(self, base):
-        stem = re.sub(r"[^A-Za-z0-9_.-]", "", base)[:14] or "Driver"
+        """Three free user names made of the base (at most 12 characters, as the screens type)."""
+        stem = re.sub(r"[^A-Za-z0-9_-]", "", base)[:8]
         if len(stem) < 3:
-            stem = (stem + "Driver")[:14]
+            stem = (stem + "Driver")[:8]
         found = []
-        number = 1
-        while len(found) < 3 and number < 10_000:
+        for number in range(1, 10_000):
             candidate = f"{stem}{number}"
             if self.store.account_by_username(candidate) is None:
                 found.append(candidate)
-            number += 1 if number < 10 else 37
+                if len(found) == 3:
+                    break
         return found
 
     def username_available(self, request):
@@ -353,11 +400,15 @@ class UserService:
                 yield email, account
 
     def registered_by_email(self, request):
-        emails = text_list(request.json().get("emails", []), "emails")
-        return result(registeredUsersData=[
-            {"quorvexId": str(account["quorvex_id"]), "uid": str(account["uid"]), "email": email,
-             "wexlaUsername": account["username"] or "", "displayName": display_name(account)}
-            for email, account in self.discoverable_by_email(emails)])
+        # The account screens ask whether the address typed has an account (to sign in) or not
+        # (to sign up): that much is answered for every address; nothing else of the account.
+        found = []
+        for email in text_list(request.json().get("emails", []), "emails"):
+            account = self.store.account_by_email(email)
+            if account is not None:
+                found.append({"quorvexId": str(account["quorvex_id"]), "email": email,
+                              "wexlaUsername": account["username"] or "", "displayName": display_name(account)})
+        return result(registeredUsersData=found)
 
     def search_by_emails(self, request):
         emails = text_list(request.json().get("emails", []), "emails")
