@@ -82,6 +82,8 @@ public:
         setup.directorAddresses = {{"live", services.base()}};
         setup.gamesSiteAddress = services.base() + "/";
         mpCore = std::make_unique<zelk::CoreSdk>(setup);
+        // A network is there (the loopback one), whatever interfaces this machine has.
+        mpCore->engine().reachability().setConnectionType('W');
         zelk::SocialStackSetup social;
         social.addresses = zelk::SocialServerAddresses{services.base(), services.base(), services.base(),
                                                        services.base()};
@@ -238,11 +240,10 @@ protected:
                                                     std::nullopt, std::nullopt, std::nullopt);
         return device.answer(id, {K_STORY_POSTED, K_STORY_FAILED, K_REQUEST_FAILED});
     }
-    // The stories of the owners (the player's friends without them, as the news screen asks) and
-    // those for everyone.
-    std::vector<std::string> NewsFeed(Device& device, const std::optional<std::string>& owners = std::nullopt)
+    // The friends' stories and those for everyone, as the news screen asks for them.
+    std::vector<std::string> NewsFeed(Device& device)
     {
-        const int id = device.functions().getUserFeeds(owners, std::nullopt, true, -1, -1, std::nullopt);
+        const int id = device.functions().getUserFeeds(std::nullopt, std::nullopt, true, -1, -1, std::nullopt);
         EXPECT_EQ(device.answer(id, {K_NEWS_FEED, 43, K_REQUEST_FAILED}), K_NEWS_FEED);
         const Heard* feed = device.heard(id, {K_NEWS_FEED});
         return feed ? StoryMessages(feed->data) : std::vector<std::string>();
@@ -273,8 +274,11 @@ TEST_F(ZelkServicesLoopbackTest, ANewPlayerSignsUpReadsTheNewsFeedAndOpensTheCat
         << "the device's anonymous id took the account";
 
     ASSERT_EQ(PostStory(device, "Crashed twelve cars"), K_STORY_POSTED);
-    const std::vector<std::string> feed = NewsFeed(device, device.uid());
-    EXPECT_NE(std::find(feed.begin(), feed.end(), "Crashed twelve cars"), feed.end());
+    EXPECT_EQ(Count(mServices.database(), "SELECT COUNT(*) FROM zelk_stories WHERE owner = '" + device.uid() +
+                                              "' AND message = 'Crashed twelve cars'"),
+              1);
+    // The news feed is the friends' stories and those for everyone (the SDK's cache keeps no own).
+    const std::vector<std::string> feed = NewsFeed(device);
     EXPECT_TRUE(std::any_of(feed.begin(), feed.end(),
                             [](const std::string& m) { return m.find("Welcome to Pelmar") == 0; }))
         << "the story for everyone";
@@ -308,6 +312,9 @@ TEST_F(ZelkServicesLoopbackTest, ANewPlayerSignsUpReadsTheNewsFeedAndOpensTheCat
     const int posted = core.telemetry().postEventsData();
     ASSERT_EQ(device.answer(posted, {K_TELEMETRY_POSTED, 2, K_REQUEST_FAILED}), K_TELEMETRY_POSTED);
     EXPECT_GT(Count(mServices.database(), "SELECT COUNT(*) FROM zelk_telemetry WHERE sell_id = 2101"), 0);
+    // Every request the SDK made is one the services know.
+    for (const int status : {404, 405, 500})
+        EXPECT_EQ(mServices.logLinesWithStatus(status), std::vector<std::string>()) << status;
 }
 
 TEST_F(ZelkServicesLoopbackTest, ALaterStartSignsInAgainByItselfWithTheKeptToken)
@@ -318,6 +325,8 @@ TEST_F(ZelkServicesLoopbackTest, ALaterStartSignsInAgainByItselfWithTheKeptToken
         SignUp(device, "Beata", "beata@example.org");
         uid = device.uid();
         device.run(1.0);
+        // The game's end: the SDK keeps its identity in the sandbox.
+        device.core().clean();
     }
     Device again(mServices, mFolder.Path() / "kept");
     ASSERT_EQ(again.answer(again.start(), {K_AUTO_LOGIN_SUCCEEDED, K_AUTO_LOGIN_FAILED, K_REQUEST_FAILED}),

@@ -11,9 +11,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -101,6 +103,19 @@ public:
     std::filesystem::path database() const { return mFolder.Path() / "home" / "services.db"; }
     // What they printed (for a failure's message).
     const std::string& output() const { return mSaid; }
+    // The lines of their log (one JSON object each) of requests they answered with the status.
+    std::vector<std::string> logLinesWithStatus(int status) const
+    {
+        std::vector<std::string> lines;
+        std::ifstream log(mFolder.Path() / "home" / "sdk.log");
+        const std::string mark = "\"status\": " + std::to_string(status);
+        for (std::string line; std::getline(log, line);) {
+            const size_t at = line.find(mark);
+            if (at != std::string::npos && !std::isdigit(static_cast<unsigned char>(line[at + mark.size()])))
+                lines.push_back(line);
+        }
+        return lines;
+    }
 
 private:
     // Reads the line "ready <base> <authority>", a minute at the most (a limit that only keeps a
