@@ -85,8 +85,8 @@ public:
         // A network is there (the loopback one), whatever interfaces this machine has.
         mpCore->engine().reachability().setConnectionType('W');
         zelk::SocialStackSetup social;
-        social.addresses = zelk::SocialServerAddresses{services.base(), services.base(), services.base(),
-                                                       services.base()};
+        social.addresses =
+            zelk::SocialServerAddresses{services.base(), services.base(), services.base(), services.base()};
         mpSocial = std::make_unique<zelk::SocialStack>(*mpCore, std::move(social));
         mpControl = std::make_unique<zelk::SocialControl>(*mpCore, mpSocial->service(), mpSocial->switches(),
                                                           &mApplication);
@@ -103,7 +103,9 @@ public:
         promo.hub = &mpNetworks->hub();
         mpPromo = std::make_unique<zelk::PromoStack>(*mpCore, promo);
         mpCore->engine().switchboard().registerHandler(
-            [this](int event, int requestId, const fnd::Value& data) { mHeard.push_back({event, requestId, data}); },
+            [this](int event, int requestId, const fnd::Value& data) {
+                mHeard.push_back({event, requestId, data});
+            },
             zelk::K_OWNER_GAME);
     }
     ~Device()
@@ -165,8 +167,9 @@ private:
     static fnd::Bundle MakeBundle(const zelkTest::LocalSdkServices& services)
     {
         static int sCount = 0;
-        const std::filesystem::path folder = std::filesystem::path(services.database()).parent_path().parent_path() /
-                                             ("bundle" + std::to_string(sCount++));
+        const std::filesystem::path folder =
+            std::filesystem::path(services.database()).parent_path().parent_path() /
+            ("bundle" + std::to_string(sCount++));
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "Info") << "CFBundleVersion=1.0.0\nCFBundleIdentifier=org.zarvo.game\n"
                                           "DisableDeviceUDID=YES\nServerEnvironment=live\n"
@@ -227,10 +230,11 @@ protected:
     // A device that starts, is signed in anonymously, and registers the player.
     void SignUp(Device& device, const std::string& name, const std::string& email)
     {
-        ASSERT_EQ(device.answer(device.start(), {K_AUTO_LOGIN_SUCCEEDED, K_AUTO_LOGIN_FAILED, K_REQUEST_FAILED}),
-                  K_AUTO_LOGIN_SUCCEEDED);
-        const int id = device.functions().registerWexlaUser(name, email, "crash-pw-1", "2000-02-03",
-                                                            "termsandconditions/US/en/1", "ACTIVE", true, false);
+        ASSERT_EQ(
+            device.answer(device.start(), {K_AUTO_LOGIN_SUCCEEDED, K_AUTO_LOGIN_FAILED, K_REQUEST_FAILED}),
+            K_AUTO_LOGIN_SUCCEEDED);
+        const int id = device.functions().registerWexlaUser(
+            name, email, "crash-pw-1", "2000-02-03", "termsandconditions/US/en/1", "ACTIVE", true, false);
         ASSERT_EQ(device.answer(id, {K_REGISTERED, K_REGISTRATION_FAILED, K_REQUEST_FAILED}), K_REGISTERED);
         ASSERT_TRUE(device.service().isLoggedIn());
     }
@@ -243,7 +247,8 @@ protected:
     // The friends' stories and those for everyone, as the news screen asks for them.
     std::vector<std::string> NewsFeed(Device& device)
     {
-        const int id = device.functions().getUserFeeds(std::nullopt, std::nullopt, true, -1, -1, std::nullopt);
+        const int id =
+            device.functions().getUserFeeds(std::nullopt, std::nullopt, true, -1, -1, std::nullopt);
         EXPECT_EQ(device.answer(id, {K_NEWS_FEED, 43, K_REQUEST_FAILED}), K_NEWS_FEED);
         const Heard* feed = device.heard(id, {K_NEWS_FEED});
         return feed ? StoryMessages(feed->data) : std::vector<std::string>();
@@ -270,7 +275,8 @@ TEST_F(ZelkServicesLoopbackTest, ANewPlayerSignsUpReadsTheNewsFeedAndOpensTheCat
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(user->displayname, std::optional<std::string>("Anna"));
     EXPECT_EQ(user->email, std::optional<std::string>("anna@example.org"));
-    EXPECT_EQ(Count(mServices.database(), "SELECT COUNT(*) FROM zelk_accounts WHERE uid = " + device.uid()), 1)
+    EXPECT_EQ(Count(mServices.database(), "SELECT COUNT(*) FROM zelk_accounts WHERE uid = " + device.uid()),
+              1)
         << "the device's anonymous id took the account";
 
     ASSERT_EQ(PostStory(device, "Crashed twelve cars"), K_STORY_POSTED);
@@ -279,9 +285,9 @@ TEST_F(ZelkServicesLoopbackTest, ANewPlayerSignsUpReadsTheNewsFeedAndOpensTheCat
               1);
     // The news feed is the friends' stories and those for everyone (the SDK's cache keeps no own).
     const std::vector<std::string> feed = NewsFeed(device);
-    EXPECT_TRUE(std::any_of(feed.begin(), feed.end(),
-                            [](const std::string& m) { return m.find("Welcome to Pelmar") == 0; }))
-        << "the story for everyone";
+    EXPECT_TRUE(std::any_of(feed.begin(), feed.end(), [](const std::string& m) {
+        return m.find("Welcome to Pelmar") == 0;
+    })) << "the story for everyone";
 
     // The catalogue: the maker's other games, the page from the services, the device logged in.
     const int info = device.functions().getGameInfo(fnd::Array{fnd::Value(2201), fnd::Value(2301)});
@@ -294,7 +300,8 @@ TEST_F(ZelkServicesLoopbackTest, ANewPlayerSignsUpReadsTheNewsFeedAndOpensTheCat
     device.promo().catalogue().showMoreGames("menu");
     ASSERT_TRUE(device.promo().catalogue().isShowing());
     const std::string pageUrl = device.promo().catalogue().webView()->url();
-    ASSERT_EQ(pageUrl.rfind(mServices.base() + "/velmak-iphone-gameframe/moregames.jsp?gameid=31", 0), 0u) << pageUrl;
+    ASSERT_EQ(pageUrl.rfind(mServices.base() + "/velmak-iphone-gameframe/moregames.jsp?gameid=31", 0), 0u)
+        << pageUrl;
     std::optional<fnd::HttpResult> page;
     fnd::HttpRequest request;
     request.url = pageUrl;
@@ -306,7 +313,8 @@ TEST_F(ZelkServicesLoopbackTest, ANewPlayerSignsUpReadsTheNewsFeedAndOpensTheCat
     for (const char* title : {"Zarvo Rally", "Tow Truck Panic", "Harbour Crane"})
         EXPECT_NE(html.find(title), std::string::npos) << title;
     EXPECT_NE(html.find("back()"), std::string::npos);
-    EXPECT_EQ(Count(mServices.database(), "SELECT COUNT(*) FROM zelk_catalogue_logins WHERE game_id = 31"), 1);
+    EXPECT_EQ(Count(mServices.database(), "SELECT COUNT(*) FROM zelk_catalogue_logins WHERE game_id = 31"),
+              1);
 
     // A forced telemetry post lands in the database.
     const int posted = core.telemetry().postEventsData();

@@ -69,7 +69,8 @@ std::optional<std::string> ConfiguredServerAddress(const fnd::Bundle& bundle)
 // readable PEM certificate file (the SDK then gets no server).
 std::optional<std::string> ConfiguredServerAuthority(const fnd::Bundle& bundle)
 {
-    const std::string* path = bundle.objectForInfoDictionaryKey(MobileSdkHost::K_SERVER_AUTHORITY_KEY).asString();
+    const std::string* path =
+        bundle.objectForInfoDictionaryKey(MobileSdkHost::K_SERVER_AUTHORITY_KEY).asString();
     if (path == nullptr || path->empty())
         return std::string();
     std::ifstream file(*path, std::ios::binary);
@@ -78,8 +79,10 @@ std::optional<std::string> ConfiguredServerAuthority(const fnd::Bundle& bundle)
     head.resize(size_t(file.gcount()));
     if (!file.bad() && head.find("-----BEGIN CERTIFICATE-----") != std::string::npos)
         return *path;
-    std::fprintf(stderr, "zarvo: the bundle's %s is not a readable PEM certificate file; the mobile SDK has no server\n",
-                 MobileSdkHost::K_SERVER_AUTHORITY_KEY);
+    std::fprintf(
+        stderr,
+        "zarvo: the bundle's %s is not a readable PEM certificate file; the mobile SDK has no server\n",
+        MobileSdkHost::K_SERVER_AUTHORITY_KEY);
     return std::nullopt;
 }
 
@@ -94,9 +97,8 @@ std::map<std::string, std::string> EveryEnvironment(const std::string& address)
 struct MobileSdkHost::Parts {
     Parts(std::string address, bool configured, std::string authority)
         : mServerAddress(std::move(address)), mbHasServer(configured), mServerAuthority(std::move(authority)),
-          mBundle(fnd::Bundle::mainBundle()),
-          mFiles(fnd::Sandbox::fromHome()), mHttp(fnd::RunLoop::main()), mCore(MakeCoreSetup()),
-          mSocial(mCore, MakeSocialSetup()),
+          mBundle(fnd::Bundle::mainBundle()), mFiles(fnd::Sandbox::fromHome()), mHttp(fnd::RunLoop::main()),
+          mCore(MakeCoreSetup()), mSocial(mCore, MakeSocialSetup()),
           mControl(mCore, mSocial.service(), mSocial.switches(), &mApplication), mIdReplies(mCore),
           mNetworks(mCore, mSocial.service(), mIdReplies),
           mFunctions(mCore, mSocial.service(), mControl, mNetworks.hub()), mPromotion(mCore, MakePromoSetup())

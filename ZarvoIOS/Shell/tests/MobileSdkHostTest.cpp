@@ -103,12 +103,12 @@ TEST_F(MobileSdkHostTest, TheServerAuthorityMustBeAPemCertificateFileOrTheSdkHas
         {"an address and its authority",
          "ZelkServerAddress=" + address + "\nZelkServerAuthority=" + pem.string() + "\n", true, pem.string()},
         {"a missing authority",
-         "ZelkServerAddress=" + address + "\nZelkServerAuthority=" + (mHome / "none.pem").string() + "\n", false,
-         ""},
+         "ZelkServerAddress=" + address + "\nZelkServerAuthority=" + (mHome / "none.pem").string() + "\n",
+         false, ""},
         {"an authority that is no PEM file",
          "ZelkServerAddress=" + address + "\nZelkServerAuthority=" + notPem.string() + "\n", false, ""},
-        {"an authority that is a folder", "ZelkServerAddress=" + address + "\nZelkServerAuthority=" + mHome.string() + "\n",
-         false, ""},
+        {"an authority that is a folder",
+         "ZelkServerAddress=" + address + "\nZelkServerAuthority=" + mHome.string() + "\n", false, ""},
         {"an authority without an address", "ZelkServerAuthority=" + pem.string() + "\n", false, ""},
     };
     for (const auto& c : cases) {
@@ -121,7 +121,8 @@ TEST_F(MobileSdkHostTest, TheServerAuthorityMustBeAPemCertificateFileOrTheSdkHas
         ZarvoShell::MobileSdkHost* sdk = Controller()->getMobileSdk();
         ASSERT_NE(sdk, nullptr);
         EXPECT_EQ(sdk->HasServer(), c.server);
-        EXPECT_EQ(sdk->GetServerAddress(), c.server ? address : ZarvoShell::MobileSdkHost::K_NO_SERVER_ADDRESS);
+        EXPECT_EQ(sdk->GetServerAddress(),
+                  c.server ? address : ZarvoShell::MobileSdkHost::K_NO_SERVER_ADDRESS);
         EXPECT_EQ(sdk->GetServerAuthority(), c.authority);
     }
 }

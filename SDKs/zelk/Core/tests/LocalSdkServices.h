@@ -45,7 +45,8 @@ public:
                                            "--home",
                                            (mFolder.Path() / "home").string()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
-        std::vector<std::string> environment{std::string("PYTHONPATH=") + ZARVO_SOURCE_DIR + "/Tools/OnlineServices",
+        std::vector<std::string> environment{std::string("PYTHONPATH=") + ZARVO_SOURCE_DIR +
+                                                 "/Tools/OnlineServices",
                                              "PYTHONDONTWRITEBYTECODE=1"};
         for (char** entry = environ; *entry != nullptr; ++entry)
             if (std::string(*entry).rfind("PYTHONPATH=", 0) != 0)
