@@ -31,6 +31,7 @@
 #include "zelknetworks/SocialNetworkStack.h"
 #include "zelkpromo/Catalogue.h"
 #include "zelkpromo/PromoStack.h"
+#include "zelksocial/IdentityRecords.h"
 #include "zelksocial/NewsFeed.h"
 #include "zelksocial/SocialControl.h"
 #include "zelksocial/SocialFunctions.h"
@@ -55,6 +56,9 @@ constexpr int K_INVITE_SENT = 100;
 constexpr int K_INVITE_ACCEPTED = 199;
 constexpr int K_FRIEND_LIST = 103;
 constexpr int K_REQUEST_FAILED = 36;
+constexpr int K_AVATARS = 108;
+constexpr int K_DEFAULT_GALLERY = 219;
+constexpr int K_AVATAR_SET = 237;
 
 struct Heard {
     int event;
@@ -374,6 +378,43 @@ TEST_F(ZelkServicesLoopbackTest, TwoPlayersBecomeFriendsAndSeeEachOthersStories)
 
     const std::vector<std::string> after = NewsFeed(ann);
     EXPECT_NE(std::find(after.begin(), after.end(), "Bob wrecked a tanker"), after.end());
+}
+
+TEST_F(ZelkServicesLoopbackTest, AChosenAvatarIsWhatAnotherPlayerSeesAndItsPictureLoads)
+{
+    Device ann(mServices, mFolder.Path() / "ann");
+    Device bob(mServices, mFolder.Path() / "bob");
+    SignUp(ann, "Anna", "anna@example.org");
+    SignUp(bob, "Bobby", "bobby@example.org");
+    const int galleryId = ann.functions().getDefaultAvatarGallery();
+    ASSERT_EQ(ann.answer(galleryId, {K_DEFAULT_GALLERY, 220, K_REQUEST_FAILED}), K_DEFAULT_GALLERY);
+    const fnd::Dictionary* d = ann.heard(galleryId, {K_DEFAULT_GALLERY})->data.asDictionary();
+    const auto gallery = d ? (*d)["gallery"].asObjectOf<zelk::IdentityAvatarGallery>() : nullptr;
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_EQ(gallery->avatars.size(), 8u);
+    const std::shared_ptr<zelk::IdentityAvatar> chosen = gallery->avatars[3];
+    ASSERT_EQ(
+        ann.answer(ann.functions().setUserAvatar(chosen->avatarId), {K_AVATAR_SET, 238, K_REQUEST_FAILED}),
+        K_AVATAR_SET);
+
+    // Bob's SDK has none of Anna's avatar cached: it asks the avatar service.
+    const int avatarsId = bob.functions().getAvatarsByUserIds({ann.quorvexId()});
+    ASSERT_EQ(bob.answer(avatarsId, {K_AVATARS, 109, K_REQUEST_FAILED}), K_AVATARS);
+    const fnd::Dictionary* users = bob.heard(avatarsId, {K_AVATARS})->data.asDictionary();
+    const fnd::Array* list = users ? (*users)["userInfo"].asArray() : nullptr;
+    ASSERT_TRUE(list && list->size() == 1);
+    const auto user = (*list)[0].asObjectOf<zelk::SocialUser>();
+    ASSERT_TRUE(user && user->avatar);
+    EXPECT_EQ(user->avatar->avatarId, chosen->avatarId);
+
+    std::optional<fnd::HttpResult> picture;
+    fnd::HttpRequest request;
+    request.url = user->avatar->imageUrlLarge.value_or("");
+    bob.http().start(request, [&picture](const fnd::HttpResult& result) { picture = result; });
+    ASSERT_TRUE(bob.http().turnUntil([&picture] { return picture.has_value(); }));
+    ASSERT_EQ(picture->status, 200) << request.url;
+    const std::string png(picture->body.begin(), picture->body.end());
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 }
 
 TEST_F(ZelkServicesLoopbackTest, AClientThatTrustsOnlyTheSystemsAuthoritiesIsRefused)
