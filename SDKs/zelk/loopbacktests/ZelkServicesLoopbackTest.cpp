@@ -114,9 +114,10 @@ public:
     }
     ~Device()
     {
+        // The social networks give the functions their links back before the functions go.
         mpPromo.reset();
-        mpFunctions.reset();
         mpNetworks.reset();
+        mpFunctions.reset();
         mpIdReplies.reset();
         mpControl.reset();
         mpSocial.reset();

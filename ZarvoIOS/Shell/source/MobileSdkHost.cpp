@@ -100,13 +100,17 @@ struct MobileSdkHost::Parts {
           mBundle(fnd::Bundle::mainBundle()), mFiles(fnd::Sandbox::fromHome()), mHttp(fnd::RunLoop::main()),
           mCore(MakeCoreSetup()), mSocial(mCore, MakeSocialSetup()),
           mControl(mCore, mSocial.service(), mSocial.switches(), &mApplication), mIdReplies(mCore),
-          mNetworks(mCore, mSocial.service(), mIdReplies),
-          mFunctions(mCore, mSocial.service(), mControl, mNetworks.hub()), mPromotion(mCore, MakePromoSetup())
+          mNetworks(std::in_place, mCore, mSocial.service(), mIdReplies),
+          mFunctions(mCore, mSocial.service(), mControl, mNetworks->hub()),
+          mPromotion(mCore, MakePromoSetup())
     {
         // Set before the SDK's first request (the host makes its calls only once made).
         mHttp.setTrustedAuthorities(mServerAuthority);
-        mNetworks.attach(mFunctions);
+        mNetworks->attach(mFunctions);
     }
+    // The social networks give the social functions their links back: they go before the
+    // functions, though made before them.
+    ~Parts() { mNetworks.reset(); }
 
     zelk::CoreSdkSetup MakeCoreSetup()
     {
@@ -138,7 +142,7 @@ struct MobileSdkHost::Parts {
         // Pictures are decoded in the loop's turn, so a stepped run sees them on the same frame.
         setup.pictureExecutor = std::make_shared<fnd::InlineExecutor>();
         setup.functions = &mFunctions;
-        setup.hub = &mNetworks.hub();
+        setup.hub = &mNetworks->hub();
         return setup;
     }
 
@@ -153,7 +157,7 @@ struct MobileSdkHost::Parts {
     zelk::SocialStack mSocial;
     zelk::SocialControl mControl;
     zelk::SocialIdReplies mIdReplies;
-    zelk::SocialNetworkStack mNetworks;
+    std::optional<zelk::SocialNetworkStack> mNetworks;
     zelk::SocialFunctions mFunctions;
     zelk::PromoStack mPromotion;
 };
@@ -189,7 +193,7 @@ MobileSdkHost::MobileSdkHost()
     ZelkAttachCore(&mpParts->mCore);
     ZelkAttachSocialControl(&mpParts->mControl);
     ZelkAttachSocialFunctions(&mpParts->mFunctions, [this](const std::vector<std::string>& ids) {
-        return mpParts->mNetworks.isAppUser(ids);
+        return mpParts->mNetworks->isAppUser(ids);
     });
     ZelkAttachPromotion(&mpParts->mPromotion);
     ZelkAttachSocialUi(&mpParts->mFunctions, &mpParts->mApplication);
