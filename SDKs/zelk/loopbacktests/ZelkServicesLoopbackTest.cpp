@@ -26,6 +26,8 @@
 #include "fnd/OperationQueue.h"
 #include "fnd/RunLoop.h"
 #include "uik/WebView.h"
+#include "zelk/Zelk.h"
+#include "zelk/ZelkCore.h"
 #include "zelkcore/CoreSdk.h"
 #include "zelkengine/Events.h"
 #include "zelknetworks/SocialNetworkStack.h"
@@ -159,6 +161,8 @@ public:
     zelk::CoreSdk& core() { return *mpCore; }
     zelk::SocialFunctions& functions() { return *mpFunctions; }
     zelk::SocialService& service() { return mpSocial->service(); }
+    zelk::SocialControl& control() { return *mpControl; }
+    zelk::SocialNetworkStack& networks() { return *mpNetworks; }
     zelk::PromoStack& promo() { return *mpPromo; }
     fndTest::WallClockCurlHttp& http() { return *mHttp; }
     std::string uid() { return mpCore->userInfo().m_VYUID.value_or(""); }
@@ -200,6 +204,27 @@ private:
 public:
     std::vector<Heard> mHeard;
 };
+
+// What the game's one handler heard, through the SDK's function interface.
+struct GameHeard {
+    int event;
+    int requestId;
+    ZelkObjectRef data;
+};
+std::vector<GameHeard> gGameHeard;
+
+void HearGame(MTX_EventID event, int requestId, void* data)
+{
+    gGameHeard.push_back({event, requestId, ZelkObject::FromData(data)});
+}
+
+const GameHeard* GameHeardFor(int requestId)
+{
+    for (const GameHeard& heard : gGameHeard)
+        if (heard.requestId == requestId)
+            return &heard;
+    return nullptr;
+}
 
 // The number of rows a query of the services' database counts.
 int64_t Count(const std::filesystem::path& database, const std::string& sql)
@@ -416,6 +441,79 @@ TEST_F(ZelkServicesLoopbackTest, AChosenAvatarIsWhatAnotherPlayerSeesAndItsPictu
     ASSERT_EQ(picture->status, 200) << request.url;
     const std::string png(picture->body.begin(), picture->body.end());
     EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+TEST_F(ZelkServicesLoopbackTest, TheGamesOwnCallsReachTheServicesThroughTheFunctionInterface)
+{
+    Device ann(mServices, mFolder.Path() / "ann");
+    Device bob(mServices, mFolder.Path() / "bob");
+    SignUp(ann, "Anna", "anna@example.org");
+    SignUp(bob, "Bobby", "bobby@example.org");
+    ASSERT_EQ(ann.answer(ann.functions().inviteFriend(bob.quorvexId(), 1, zelk::PushTemplate()),
+                         {K_INVITE_SENT, 101, K_REQUEST_FAILED}),
+              K_INVITE_SENT);
+    ASSERT_EQ(bob.answer(bob.functions().acceptInvite(ann.quorvexId(), zelk::PushTemplate()),
+                         {K_INVITE_ACCEPTED, 200, K_REQUEST_FAILED}),
+              K_INVITE_ACCEPTED);
+
+    // Anna's SDK is the game's, as the shell attaches it, until the test ends (however it ends).
+    ZelkReset();
+    gGameHeard.clear();
+    struct Detach {
+        ~Detach()
+        {
+            ZelkReset();
+            gGameHeard.clear();
+        }
+    } detach;
+    ZelkAttachCore(&ann.core());
+    ZelkAttachSocialControl(&ann.control());
+    ZelkAttachSocialFunctions(&ann.functions(), [&ann](const std::vector<std::string>& ids) {
+        return ann.networks().isAppUser(ids);
+    });
+    ZelkAttachPromotion(&ann.promo());
+    RegisterHandler(&HearGame);
+    const auto heard = [&ann](int requestId) {
+        ann.http().runUntil([requestId] { return GameHeardFor(requestId) != nullptr; }, 60.0, 0.05);
+        return GameHeardFor(requestId);
+    };
+
+    ASSERT_TRUE(IsLoggedIn());
+    const ZelkObjectRef me = GetCurrentUser();
+    ASSERT_TRUE(me && me->GetUser());
+    EXPECT_EQ(me->GetUser()->displayname, "Anna");
+    EXPECT_FALSE(GetQuorvexAuthToken().empty());
+
+    const GameHeard* friends = heard(GetFriendList(true));
+    ASSERT_NE(friends, nullptr);
+    ASSERT_EQ(friends->event, MTX_EVENT_FRIEND_LIST_DONE);
+    const ZelkObject* list = friends->data ? friends->data->Get("friendsList") : nullptr;
+    ASSERT_TRUE(list && list->GetArray() && list->GetArray()->size() == 1);
+    const ZelkObjectRef& bobby = list->GetArray()->front();
+    ASSERT_TRUE(bobby && bobby->GetUser());
+    EXPECT_EQ(bobby->GetUser()->displayname, "Bobby");
+    EXPECT_EQ(bobby->GetUser()->quorvexId, bob.quorvexId());
+
+    const GameHeard* avatars = heard(GetAvatarsByUserIds({bob.quorvexId()}));
+    ASSERT_NE(avatars, nullptr);
+    ASSERT_EQ(avatars->event, MTX_EVENT_AVATARS_DONE);
+    const ZelkObject* users = avatars->data ? avatars->data->Get("userInfo") : nullptr;
+    ASSERT_TRUE(users && users->GetArray() && users->GetArray()->size() == 1);
+    const SocialUser* withAvatar = users->GetArray()->front()->GetUser();
+    ASSERT_TRUE(withAvatar && withAvatar->avatar.has_value());
+    EXPECT_NE(withAvatar->avatar->imageUrl.find(mServices.base() + "/avatar/image/"), std::string::npos);
+
+    const GameHeard* story = heard(::PostStory(ann.uid().c_str(), "pelmar_achievement", "Beat classic 1"));
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->event, MTX_EVENT_STORY_POSTED);
+    EXPECT_EQ(
+        Count(mServices.database(),
+              "SELECT COUNT(*) FROM zelk_stories WHERE category = 'pelmar_achievement' AND message = 'Beat "
+              "classic 1'"),
+        1);
+
+    ShowMoreGames("menu");
+    EXPECT_TRUE(ann.promo().catalogue().isShowing());
 }
 
 TEST_F(ZelkServicesLoopbackTest, AClientThatTrustsOnlyTheSystemsAuthoritiesIsRefused)
