@@ -2,9 +2,10 @@
 // program's shell makes them) against the project's own local services over HTTPS, trusting only
 // the services' authority: a new player signs up and is signed in, posts a story and reads the
 // news feed, opens the more-games catalogue, and the telemetry reaches the services' database; a
-// later start signs in again by itself; two players on two devices become friends and see each
-// other's stories. The run loop keeps a virtual clock; curl's transfers are finished with the
-// clock standing.
+// later start signs in again by itself; two players on two devices become friends, see each
+// other's stories and chosen avatars; and the game's own calls reach the services through the
+// SDK's function interface. The run loop keeps a virtual clock; curl's transfers are finished with
+// the clock standing.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
