@@ -3,10 +3,9 @@
 // flight a repeating timer of the loop lets curl move them on, so every result is delivered inside
 // a turn of the loop (RunLoop::runDue), on the main thread. Peer and host verification stay on,
 // with the system's certificate authorities, or only with those of a file the owner names; only
-// http and https are allowed, redirects are not
-// followed, and each request carries its own time-out (one that stops at the header runs on the
-// loop's clock). A response's header is told in the pump that reads its end, before any result
-// of that pump. Main thread only.
+// http and https are allowed, redirects are not followed, and each request carries its own
+// time-out (one that stops at the header runs on the loop's clock). A response's header is told
+// in the pump that reads its end, before any result of that pump. Main thread only.
 
 #include <map>
 #include <memory>
