@@ -115,6 +115,11 @@ HttpClient::RequestId CurlHttpClient::start(HttpRequest request, Completion done
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!mTrustedAuthorities.empty()) {
+        // That file alone: neither the system's bundle nor its folder of authorities.
+        curl_easy_setopt(easy, CURLOPT_CAINFO, mTrustedAuthorities.c_str());
+        curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+    }
     // A limit that stops at the header is a timer of the loop; curl's own covers the whole
     // exchange (zero is none).
     if (request.timeoutUntilHeader)

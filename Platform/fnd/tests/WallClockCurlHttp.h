@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <set>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -66,6 +67,9 @@ public:
 
     // The transfers started and neither finished nor cancelled.
     size_t inFlightCount() const { return mpIds->inFlight.size(); }
+
+    // The transfers started from now on trust only the authorities of this PEM file.
+    void setTrustedAuthorities(std::string pemFile) { mCurl.setTrustedAuthorities(std::move(pemFile)); }
 
     // Turns the transfers on the system clock and the virtual loop at its standing time (so what
     // they hand over is delivered) until the condition holds; false when it does not after a

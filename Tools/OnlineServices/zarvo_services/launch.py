@@ -7,9 +7,10 @@
 DIR/online holds everything the services keep: services.db (the SQLite state), certs/ (the
 authority and the servers' certificate), device.token (the device's own log-in, mode 0600),
 services.log (every request, secrets as digests) and zarvo.app, a view of the bundle APP (links to
-its files) with the SKUCONFIG.INI that points the game at the services. The game runs with
---bundle DIR/online/zarvo.app added; when it ends (or this process is interrupted or terminated)
-the services stop and this process exits with the game's status.
+its files) with the SKUCONFIG.INI that points the game at the services and an Info that points the
+mobile SDK at its own. The game runs with --bundle DIR/online/zarvo.app added; when it ends (or
+this process is interrupted or terminated) the services stop and this process exits with the
+game's status.
 
 --serve-only starts the services, prints "ready" and the redirector's address, and serves until
 standard input closes, for tests that drive a client of their own.
@@ -23,7 +24,7 @@ import subprocess
 import sys
 import threading
 
-from . import certs, corva, ferroby, store as store_module, web
+from . import certs, corva, ferroby, sdk_certs, sdk_services, store as store_module, web
 from .fire import init_nss_server, ssl_listener
 
 DEVICE_PERSONA = "Driver"
@@ -46,6 +47,8 @@ class Services:
         self.main = ssl_listener(0)
         self.online = corva.OnlineServices(self.store, f"http://127.0.0.1:{self.web.server_address[1]}", self.log)
         self.online.main_port = self.main.get_sock_name().port
+        self.sdk_authority, sdk_certificate, sdk_key = sdk_certs.ensure(os.path.join(folder, "certs"))
+        self.sdk = sdk_services.SdkServices(self.store.path, self.log, sdk_certificate, sdk_key)
         self.redirector_port = self.redirector.get_sock_name().port
         self.threads = [threading.Thread(target=self.web.serve_forever, daemon=True),
                         threading.Thread(target=self.online.serve, args=(self.redirector, "redirector"), daemon=True),
@@ -53,10 +56,11 @@ class Services:
         for thread in self.threads:
             thread.start()
         self.log({"event": "started", "redirector": self.redirector_port, "main": self.online.main_port,
-                  "web": self.web.server_address[1]})
+                  "web": self.web.server_address[1], "sdk": self.sdk.base_address})
 
     def stop(self):
         self.online.stop()
+        self.sdk.stop()
         self.web.shutdown()
         for thread in self.threads:
             thread.join(timeout=3)
@@ -110,13 +114,14 @@ def bundle_view(folder, bundle, settings):
 
 
 def clear_view(view):
-    """Removes an earlier view: only its links and its own configuration, never a linked file."""
+    """Removes an earlier view: only its links and its own configuration and Info, never a linked
+    file."""
     if not os.path.isdir(view) or os.path.islink(view):
         return
     for root, folders, files in os.walk(view, topdown=False):
         for name in files + folders:
             path = os.path.join(root, name)
-            if os.path.islink(path) or name.upper() == "SKUCONFIG.INI":
+            if os.path.islink(path) or name.upper() in ("SKUCONFIG.INI", "INFO"):
                 os.remove(path)
             else:
                 os.rmdir(path)
@@ -157,6 +162,8 @@ def main(argv=None):
             view = bundle_view(folder, args.bundle, [("OnlineRedirector", f"127.0.0.1:{services.redirector_port}"),
                                                      ("OnlineAuthority", services.authority),
                                                      ("DeviceAccountId", account), ("DeviceAccountToken", token)])
+            sdk_services.write_view_info(view, args.bundle, services.sdk.info_settings(args.bundle,
+                                                                                       services.sdk_authority))
         except (OSError, ValueError) as error:
             print(f"online services: cannot point the game at them: {error}", file=sys.stderr)
             return 1

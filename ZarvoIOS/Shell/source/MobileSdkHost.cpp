@@ -1,6 +1,7 @@
 #include "ZarvoShell/MobileSdkHost.h"
 
 #include <cstdio>
+#include <fstream>
 #include <optional>
 #include <utility>
 
@@ -64,6 +65,27 @@ std::optional<std::string> ConfiguredServerAddress(const fnd::Bundle& bundle)
     return address;
 }
 
+// The bundle's authorities' file, when it names one; nullopt when it names one that is not a
+// readable PEM certificate file (the SDK then gets no server).
+std::optional<std::string> ConfiguredServerAuthority(const fnd::Bundle& bundle)
+{
+    const std::string* path =
+        bundle.objectForInfoDictionaryKey(MobileSdkHost::K_SERVER_AUTHORITY_KEY).asString();
+    if (path == nullptr || path->empty())
+        return std::string();
+    std::ifstream file(*path, std::ios::binary);
+    std::string head(4096, '\0');
+    file.read(head.data(), std::streamsize(head.size()));
+    head.resize(size_t(file.gcount()));
+    if (!file.bad() && head.find("-----BEGIN CERTIFICATE-----") != std::string::npos)
+        return *path;
+    std::fprintf(
+        stderr,
+        "zarvo: the bundle's %s is not a readable PEM certificate file; the mobile SDK has no server\n",
+        MobileSdkHost::K_SERVER_AUTHORITY_KEY);
+    return std::nullopt;
+}
+
 std::map<std::string, std::string> EveryEnvironment(const std::string& address)
 {
     return {{"live", address}, {"stage", address}, {"int", address}, {"dev", address}};
@@ -73,16 +95,22 @@ std::map<std::string, std::string> EveryEnvironment(const std::string& address)
 
 // Made in this order and destroyed in the reverse: each part is built on the ones before it.
 struct MobileSdkHost::Parts {
-    Parts(std::string address, bool configured)
-        : mServerAddress(std::move(address)), mbHasServer(configured), mBundle(fnd::Bundle::mainBundle()),
-          mFiles(fnd::Sandbox::fromHome()), mHttp(fnd::RunLoop::main()), mCore(MakeCoreSetup()),
-          mSocial(mCore, MakeSocialSetup()),
+    Parts(std::string address, bool configured, std::string authority)
+        : mServerAddress(std::move(address)), mbHasServer(configured), mServerAuthority(std::move(authority)),
+          mBundle(fnd::Bundle::mainBundle()), mFiles(fnd::Sandbox::fromHome()), mHttp(fnd::RunLoop::main()),
+          mCore(MakeCoreSetup()), mSocial(mCore, MakeSocialSetup()),
           mControl(mCore, mSocial.service(), mSocial.switches(), &mApplication), mIdReplies(mCore),
-          mNetworks(mCore, mSocial.service(), mIdReplies),
-          mFunctions(mCore, mSocial.service(), mControl, mNetworks.hub()), mPromotion(mCore, MakePromoSetup())
+          mNetworks(std::in_place, mCore, mSocial.service(), mIdReplies),
+          mFunctions(mCore, mSocial.service(), mControl, mNetworks->hub()),
+          mPromotion(mCore, MakePromoSetup())
     {
-        mNetworks.attach(mFunctions);
+        // Set before the SDK's first request (the host makes its calls only once made).
+        mHttp.setTrustedAuthorities(mServerAuthority);
+        mNetworks->attach(mFunctions);
     }
+    // The social networks give the social functions their links back: they go before the
+    // functions, though made before them.
+    ~Parts() { mNetworks.reset(); }
 
     zelk::CoreSdkSetup MakeCoreSetup()
     {
@@ -114,12 +142,13 @@ struct MobileSdkHost::Parts {
         // Pictures are decoded in the loop's turn, so a stepped run sees them on the same frame.
         setup.pictureExecutor = std::make_shared<fnd::InlineExecutor>();
         setup.functions = &mFunctions;
-        setup.hub = &mNetworks.hub();
+        setup.hub = &mNetworks->hub();
         return setup;
     }
 
     std::string mServerAddress;
     bool mbHasServer;
+    std::string mServerAuthority;
     fnd::Bundle mBundle;
     fnd::FileManager mFiles;
     fnd::Application mApplication;
@@ -128,7 +157,7 @@ struct MobileSdkHost::Parts {
     zelk::SocialStack mSocial;
     zelk::SocialControl mControl;
     zelk::SocialIdReplies mIdReplies;
-    zelk::SocialNetworkStack mNetworks;
+    std::optional<zelk::SocialNetworkStack> mNetworks;
     zelk::SocialFunctions mFunctions;
     zelk::PromoStack mPromotion;
 };
@@ -153,12 +182,18 @@ MobileSdkHost::MobileSdkHost()
     // The loop's clock is set before the SDK makes any timer on it.
     fnd::RunLoop::main().reset();
     fnd::RunLoop::main().setClock(std::make_shared<TimeBaseClock>());
-    const std::optional<std::string> configured = ConfiguredServerAddress(fnd::Bundle::mainBundle());
-    mpParts = std::make_unique<Parts>(configured.value_or(K_NO_SERVER_ADDRESS), configured.has_value());
+    const fnd::Bundle bundle = fnd::Bundle::mainBundle();
+    std::optional<std::string> configured = ConfiguredServerAddress(bundle);
+    const std::optional<std::string> authority =
+        configured ? ConfiguredServerAuthority(bundle) : std::optional<std::string>(std::string());
+    if (!authority)
+        configured.reset();
+    mpParts = std::make_unique<Parts>(configured.value_or(K_NO_SERVER_ADDRESS), configured.has_value(),
+                                      authority.value_or(std::string()));
     ZelkAttachCore(&mpParts->mCore);
     ZelkAttachSocialControl(&mpParts->mControl);
     ZelkAttachSocialFunctions(&mpParts->mFunctions, [this](const std::vector<std::string>& ids) {
-        return mpParts->mNetworks.isAppUser(ids);
+        return mpParts->mNetworks->isAppUser(ids);
     });
     ZelkAttachPromotion(&mpParts->mPromotion);
     ZelkAttachSocialUi(&mpParts->mFunctions, &mpParts->mApplication);
@@ -193,6 +228,11 @@ const std::string& MobileSdkHost::GetServerAddress() const
 bool MobileSdkHost::HasServer() const
 {
     return mpParts->mbHasServer;
+}
+
+const std::string& MobileSdkHost::GetServerAuthority() const
+{
+    return mpParts->mServerAuthority;
 }
 
 } // namespace ZarvoShell

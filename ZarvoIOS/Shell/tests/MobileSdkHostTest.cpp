@@ -86,6 +86,47 @@ TEST_F(MobileSdkHostTest, LaunchMakesAndAttachesTheSdkAndTerminateCleansItUp)
     EXPECT_LT(at("CleanZelk"), static_cast<long>(calls.size()));
 }
 
+TEST_F(MobileSdkHostTest, TheServerAuthorityMustBeAPemCertificateFileOrTheSdkHasNoServer)
+{
+    const std::filesystem::path pem = mHome / "authority.pem";
+    const std::filesystem::path notPem = mHome / "authority.der";
+    std::ofstream(pem) << "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n";
+    std::ofstream(notPem) << std::string("\x30\x82\x01\x0a", 4);
+    const std::string address = "https://127.0.0.1:4431";
+    const struct {
+        const char* what;
+        std::string lines;
+        bool server;
+        std::string authority;
+    } cases[] = {
+        {"an address alone", "ZelkServerAddress=" + address + "\n", true, ""},
+        {"an address and its authority",
+         "ZelkServerAddress=" + address + "\nZelkServerAuthority=" + pem.string() + "\n", true, pem.string()},
+        {"a missing authority",
+         "ZelkServerAddress=" + address + "\nZelkServerAuthority=" + (mHome / "none.pem").string() + "\n",
+         false, ""},
+        {"an authority that is no PEM file",
+         "ZelkServerAddress=" + address + "\nZelkServerAuthority=" + notPem.string() + "\n", false, ""},
+        {"an authority that is a folder",
+         "ZelkServerAddress=" + address + "\nZelkServerAuthority=" + mHome.string() + "\n", false, ""},
+        {"an authority without an address", "ZelkServerAuthority=" + pem.string() + "\n", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        mpDelegate.reset();
+        ResetPlatform();
+        ZarvoShell::ResetMobileSdkBridge();
+        WriteInfo(std::string(K_INFO) + c.lines);
+        Launch();
+        ZarvoShell::MobileSdkHost* sdk = Controller()->getMobileSdk();
+        ASSERT_NE(sdk, nullptr);
+        EXPECT_EQ(sdk->HasServer(), c.server);
+        EXPECT_EQ(sdk->GetServerAddress(),
+                  c.server ? address : ZarvoShell::MobileSdkHost::K_NO_SERVER_ADDRESS);
+        EXPECT_EQ(sdk->GetServerAuthority(), c.authority);
+    }
+}
+
 TEST_F(MobileSdkHostTest, ABundleWithoutAUsableVersionGetsNoSdkAndTheGameGoesOn)
 {
     for (const char* info :

@@ -2,13 +2,14 @@
 // The HTTP client over libcurl's multi interface, driven by the run loop: while requests are in
 // flight a repeating timer of the loop lets curl move them on, so every result is delivered inside
 // a turn of the loop (RunLoop::runDue), on the main thread. Peer and host verification stay on,
-// with the system's certificate authorities; only http and https are allowed, redirects are not
-// followed, and each request carries its own time-out (one that stops at the header runs on the
-// loop's clock). A response's header is told in the pump that reads its end, before any result
-// of that pump. Main thread only.
+// with the system's certificate authorities, or only with those of a file the owner names; only
+// http and https are allowed, redirects are not followed, and each request carries its own
+// time-out (one that stops at the header runs on the loop's clock). A response's header is told
+// in the pump that reads its end, before any result of that pump. Main thread only.
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "fnd/HttpClient.h"
 #include "fnd/RunLoop.h"
@@ -26,6 +27,9 @@ public:
     RequestId start(HttpRequest request, Completion done) override;
     void cancel(RequestId id) override;
     size_t pendingCount() const { return mTransfers.size(); }
+    // The requests started from now on trust only the certificate authorities of this PEM file,
+    // not the system's; an empty path gives the system's back.
+    void setTrustedAuthorities(std::string pemFile) { mTrustedAuthorities = std::move(pemFile); }
 
 private:
     struct Transfer;
@@ -41,6 +45,7 @@ private:
     std::map<RequestId, std::unique_ptr<Transfer>> mTransfers;
     TimerRef mpPump;
     RequestId miNextId = 1;
+    std::string mTrustedAuthorities;
 };
 
 } // namespace fnd

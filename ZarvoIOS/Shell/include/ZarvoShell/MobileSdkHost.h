@@ -13,7 +13,10 @@
 // Where the servers are: the bundle's Info setting "ZelkServerAddress" (an http or https base
 // address) serves as the director and the social services. Without it no server is configured and
 // the SDK is given a loopback address with nothing listening, so every request it makes fails at
-// once with its failure event and nothing leaves the machine.
+// once with its failure event and nothing leaves the machine. "ZelkServerAuthority" names a PEM
+// file of certificate authorities: the SDK's https requests then trust those alone, not the
+// system's. One that is not a readable PEM certificate file is refused with a message, and the
+// SDK then has no server either.
 //
 // The core stops the process when the bundle's version ("CFBundleVersion") is not three numbers,
 // so Make() checks it first: a data set without one (or without an Info file) gets no SDK, one line
@@ -32,6 +35,7 @@ public:
     // The base address the SDK is given when the bundle names no server.
     static constexpr const char* K_NO_SERVER_ADDRESS = "https://127.0.0.1:1";
     static constexpr const char* K_SERVER_ADDRESS_KEY = "ZelkServerAddress";
+    static constexpr const char* K_SERVER_AUTHORITY_KEY = "ZelkServerAuthority";
 
     // The SDK over the run's bundle and home folder, attached; null (with a message) when the
     // bundle's version is missing or not three numbers.
@@ -46,6 +50,8 @@ public:
     const std::string& GetServerAddress() const;
     // Whether the bundle named a server.
     bool HasServer() const;
+    // The authorities' file the SDK trusts alone, or empty for the system's.
+    const std::string& GetServerAuthority() const;
 
 private:
     MobileSdkHost();
