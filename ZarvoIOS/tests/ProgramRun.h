@@ -29,13 +29,14 @@ constexpr bool K_SANITIZED = true;
 constexpr bool K_SANITIZED = false;
 #endif
 
-// How long one run of the program may take before it is stopped. The longest runs (a whole level
-// from the main menu to the rewards) take 21 to 29 s, drawing in full only the frames they
-// capture; a run past this limit is a fault, not a slow machine. The sanitizer build runs the
-// same play two to three times slower (a level's script replay takes 70 to 80 s there on a quiet
-// machine, and has taken past 240 s beside the other tests on a loaded one), so it is given three
-// times the time. ctest's own limit stays the outer guard.
-constexpr int K_RUN_PATIENCE_SECONDS = K_SANITIZED ? 360 : 120;
+// How long one run of the program may take before it is stopped: a guard against a run that never
+// ends, not a measure of speed. The longest runs (a whole level from the main menu to the rewards)
+// take 21 to 29 s on a quiet 8-core machine, drawing in full only the frames they capture, but
+// beside other builds (load average about 28) one took past 120 s, and CI may run on 2 cores. The
+// sanitizer build runs the same play two to three times slower (a level's script replay takes 70
+// to 80 s there on a quiet machine, and has taken past 240 s beside the other tests on a loaded
+// one), so it is given twice the time. ctest's own limit stays the outer guard.
+constexpr int K_RUN_PATIENCE_SECONDS = K_SANITIZED ? 600 : 300;
 
 struct Outcome {
     int miExitCode = -1; // -1 when a signal ended the process
