@@ -6,7 +6,7 @@
 
 #include "AudioHarness.h"
 #include "VyAudioCore/mixer/BufferReference.h"
-#include "VyAudioCore/mixer/MixBuffer.h"
+#include "VyAudioCore/core/MixBuffer.h"
 #include "VyThread/Futex.h"
 
 using namespace AudioTest;

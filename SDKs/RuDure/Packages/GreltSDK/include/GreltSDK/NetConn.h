@@ -11,10 +11,9 @@
 // turned on it only discovers, and asks for a port mapping only where the setting allows it. The
 // MAC text stays empty unless the socket module's settings name an interface.
 
-#include <cstdint>
+#include "GreltSDK/NetConnIdle.h"
 
-// An idle procedure, called as procedure(data, tick) with the pass's NetTick.
-using NetConnIdleProcT = void (*)(void* data, uint32_t tick);
+#include <cstdint>
 
 // The UPnP module as this layer uses it; any member may be null.
 struct NetConnUpnpModuleT {
@@ -52,10 +51,5 @@ int32_t NetConnStatus(int32_t selector, int32_t value, void* buffer, int32_t siz
 // (no interface named in the socket settings). The same text object on every call.
 const char* NetConnMAC();
 
-// 0; -1 when the same pair is met before an empty slot; -2 when all 32 slots are taken.
-int32_t NetConnIdleAdd(NetConnIdleProcT procedure, void* data);
-// 0, or -1 when the pair is not on the list.
-int32_t NetConnIdleDel(NetConnIdleProcT procedure, void* data);
-void NetConnIdleShutdown();
 // One pass of the idle list, at most every 5 ms (the first pass always runs).
 void NetConnIdle();

@@ -34,7 +34,3 @@ int32_t ProtoUpnpControl(ProtoUpnpRefT* ref, int32_t selector, int32_t value, in
 int32_t ProtoUpnpStatus(ProtoUpnpRefT* ref, int32_t selector, void* buffer, int32_t size);
 // One step of the current command or macro; the idle entry calls it.
 void ProtoUpnpUpdate(ProtoUpnpRefT* ref);
-
-// The module as the network-connection layer plugs it in.
-struct NetConnUpnpModuleT;
-const NetConnUpnpModuleT* ProtoUpnpNetConnModule();

@@ -7,7 +7,7 @@
 #include "CommUDPState.h"
 #include "GreltSDK/NetTick.h"
 #include "GreltSDK/Socket.h"
-#include "TextBytes.h"
+#include "platform/TextBytes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "GreltSDK/NetConn.h"
+#include "GreltSDK/NetConnIdle.h"
 #include "GreltSDK/NetHelpers.h"
 #include "GreltSDK/NetMem.h"
 #include "GreltSDK/NetTick.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "GreltSDK/PlatStr.h"
-#include "TextBytes.h"
+#include "platform/TextBytes.h"
 
 namespace {
 

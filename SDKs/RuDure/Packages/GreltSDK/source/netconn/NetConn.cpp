@@ -1,4 +1,4 @@
-// The network connection layer and the main-thread idle list.
+// The network connection layer and the pace of the passes over the main-thread idle list.
 #include "GreltSDK/NetConn.h"
 
 #include "GreltSDK/NetMem.h"
@@ -7,13 +7,13 @@
 #include "GreltSDK/ProtoUpnp.h"
 #include "GreltSDK/Socket.h"
 #include "NetConnStatics.h"
+#include "greltsock/NetConnIdleList.h"
 
 #include <cstring>
 
 namespace {
 
 constexpr int32_t kMemId = GRELT_CODE('n', 'c', 'o', 'n');
-constexpr int32_t kIdleSlots = 32;
 constexpr int32_t kIdlePeriodMs = 5;
 constexpr int32_t kVersion = 0x080E0500;
 
@@ -27,20 +27,34 @@ struct NetConnRefT {
     int32_t iProc;
 };
 
-struct IdleSlotT {
-    NetConnIdleProcT procedure;
-    void* data;
-};
+void* SdkUpnpCreate()
+{
+    return ProtoUpnpCreate();
+}
+void SdkUpnpDestroy(void* module)
+{
+    ProtoUpnpDestroy(static_cast<ProtoUpnpRefT*>(module));
+}
+int32_t SdkUpnpControl(void* module, int32_t selector, int32_t value, int32_t value2, void* pointer)
+{
+    return ProtoUpnpControl(static_cast<ProtoUpnpRefT*>(module), selector, value, value2,
+                            static_cast<const char*>(pointer));
+}
+int32_t SdkUpnpStatus(void* module, int32_t selector, void* buffer, int32_t size)
+{
+    return ProtoUpnpStatus(static_cast<ProtoUpnpRefT*>(module), selector, buffer, size);
+}
+// The SDK's own UPnP module, as this layer plugs it in.
+constexpr NetConnUpnpModuleT kSdkUpnp{&SdkUpnpCreate, &SdkUpnpDestroy, &SdkUpnpControl, &SdkUpnpStatus};
 
 // Process-wide, main thread only.
 NetConnRefT* g_ref = nullptr;
-IdleSlotT g_idle[kIdleSlots];
 uint32_t g_lastPass = 0;
 bool g_passed = false;
 char g_mac[16];
 NetConnSettingsT g_settings{};
 // The SDK's own UPnP module unless a test plugs in another (or none).
-NetConnUpnpModuleT g_upnpModule = *ProtoUpnpNetConnModule();
+NetConnUpnpModuleT g_upnpModule = kSdkUpnp;
 
 int32_t UpnpControl(NetConnRefT* ref, int32_t selector, int32_t value)
 {
@@ -93,7 +107,7 @@ void ResetNetConn()
     g_lastPass = 0;
     g_mac[0] = '\0';
     g_settings = NetConnSettingsT{};
-    g_upnpModule = *ProtoUpnpNetConnModule();
+    g_upnpModule = kSdkUpnp;
 }
 
 } // namespace GreltNetStatics
@@ -241,36 +255,6 @@ const char* NetConnMAC()
     return g_mac;
 }
 
-int32_t NetConnIdleAdd(NetConnIdleProcT procedure, void* data)
-{
-    for (IdleSlotT& slot : g_idle) {
-        if (slot.procedure == nullptr) {
-            slot = IdleSlotT{procedure, data};
-            return 0;
-        }
-        if (slot.procedure == procedure && slot.data == data)
-            return -1;
-    }
-    return -2;
-}
-
-int32_t NetConnIdleDel(NetConnIdleProcT procedure, void* data)
-{
-    for (IdleSlotT& slot : g_idle) {
-        if (slot.procedure == procedure && slot.data == data && procedure != nullptr) {
-            slot = IdleSlotT{};
-            return 0;
-        }
-    }
-    return -1;
-}
-
-void NetConnIdleShutdown()
-{
-    for (IdleSlotT& slot : g_idle)
-        slot = IdleSlotT{};
-}
-
 void NetConnIdle()
 {
     if (NetConnStatus(GRELT_CODE('o', 'p', 'e', 'n'), 0, nullptr, 0) == 0)
@@ -282,7 +266,5 @@ void NetConnIdle()
         return;
     g_lastPass = now;
     g_passed = true;
-    for (IdleSlotT& slot : g_idle)
-        if (slot.procedure != nullptr)
-            slot.procedure(slot.data, now);
+    GreltNetIdle::CallAll(now);
 }

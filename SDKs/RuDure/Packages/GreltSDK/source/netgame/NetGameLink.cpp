@@ -8,7 +8,7 @@
 #include "GreltSDK/NetTick.h"
 #include "GreltSDK/Socket.h"
 #include "NetGameLinkState.h"
-#include "TextBytes.h"
+#include "platform/TextBytes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The HTTP manager: request handles over a pool of HTTP clients.
 #include "GreltSDK/HttpManager.h"
 
-#include "GreltSDK/NetConn.h"
+#include "GreltSDK/NetConnIdle.h"
 #include "GreltSDK/NetMem.h"
 #include "GreltSDK/NetTick.h"
 #include "GreltSDK/PlatStr.h"

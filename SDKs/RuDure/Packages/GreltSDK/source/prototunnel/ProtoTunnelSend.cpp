@@ -8,7 +8,7 @@
 #include "GreltSDK/Socket.h"
 #include "GreltSDK/SocketAddr.h"
 #include "ProtoTunnelState.h"
-#include "TextBytes.h"
+#include "platform/TextBytes.h"
 
 namespace {
 

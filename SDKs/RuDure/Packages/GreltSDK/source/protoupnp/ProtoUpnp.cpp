@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "GreltSDK/NetConn.h"
+#include "GreltSDK/NetConnIdle.h"
 #include "GreltSDK/NetMem.h"
 #include "GreltSDK/NetTick.h"
 #include "GreltSDK/PlatStr.h"
@@ -531,8 +531,7 @@ int32_t ProtoUpnpControl(ProtoUpnpRefT* ref, int32_t selector, int32_t value, in
         break;
     default: // 'aprt'
         if (ref->uLocalAddr == 0) {
-            const int32_t address = NetConnStatus(S("addr"), 0, nullptr, 0);
-            ref->uLocalAddr = address > 0 ? static_cast<uint32_t>(address) : SocketGetLocalAddr();
+            ref->uLocalAddr = SocketGetLocalAddr();
         }
         if (ref->bMappingExists) {
             // An existing mapping is deleted first; the macro runs the add again after it.
@@ -637,34 +636,6 @@ void ProtoUpnpUpdate(ProtoUpnpRefT* ref)
     }
     ref->iBodyLength = result;
     ProtoUpnpAnswer::Complete(ref, ProtoHttpStatus(ref->pHttp, S("code"), nullptr, 0));
-}
-
-namespace {
-
-void* ModuleCreate()
-{
-    return ProtoUpnpCreate();
-}
-void ModuleDestroy(void* module)
-{
-    ProtoUpnpDestroy(static_cast<ProtoUpnpRefT*>(module));
-}
-int32_t ModuleControl(void* module, int32_t selector, int32_t value, int32_t value2, void* pointer)
-{
-    return ProtoUpnpControl(static_cast<ProtoUpnpRefT*>(module), selector, value, value2,
-                            static_cast<const char*>(pointer));
-}
-int32_t ModuleStatus(void* module, int32_t selector, void* buffer, int32_t size)
-{
-    return ProtoUpnpStatus(static_cast<ProtoUpnpRefT*>(module), selector, buffer, size);
-}
-const NetConnUpnpModuleT K_MODULE{&ModuleCreate, &ModuleDestroy, &ModuleControl, &ModuleStatus};
-
-} // namespace
-
-const NetConnUpnpModuleT* ProtoUpnpNetConnModule()
-{
-    return &K_MODULE;
 }
 
 namespace GreltNetStatics {

@@ -1,4 +1,4 @@
-#include "VyAudioCore/mixer/MixBuffer.h"
+#include "VyAudioCore/core/MixBuffer.h"
 
 #include <cstring>
 #include <new>

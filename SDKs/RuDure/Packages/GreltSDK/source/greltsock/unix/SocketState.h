@@ -8,7 +8,7 @@
 
 #include "GreltSDK/NetCrit.h"
 #include "GreltSDK/Socket.h"
-#include "TextBytes.h"
+#include "platform/TextBytes.h"
 
 constexpr int32_t K_SOCKET_MEMID = GRELT_CODE('g', 's', 'o', 'c');
 constexpr int32_t K_SOCKET_PACKET = 1264; // the pending buffer; does not follow 'maxp'

@@ -18,7 +18,7 @@
 #include "VyAudioCore/core/Command.h"
 #include "VyAudioCore/core/Param.h"
 #include "VyAudioCore/core/PlugInDesc.h"
-#include "VyAudioCore/mixer/MixBuffer.h"
+#include "VyAudioCore/core/MixBuffer.h"
 
 namespace Vy::Audio::Core {
 

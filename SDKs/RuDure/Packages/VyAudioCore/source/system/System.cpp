@@ -5,7 +5,7 @@
 #include <new>
 
 #include "QxMalloc/ICoreAllocator.h"
-#include "Ticks.h"
+#include "../core/Ticks.h"
 #include "VyAudioCore/core/PlugInRegistry.h"
 #include "VyAudioCore/decoders/DecoderRegistry.h"
 #include "VyAudioCore/decoders/Xas1Dec.h"

@@ -1,0 +1,161 @@
+"""Tests of scripts/module-includes: each case lays out a small package with module folders in a
+scratch folder and runs the check over it."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "module-includes")
+
+ORDER = textwrap.dedent(
+    """\
+    # Modules
+    1. **base** (strings: the `Bytes.h` readers (and writers)): `Str.h`
+    2. **net** (sockets): `Sock.h`
+    3. **api** (the top)
+    """
+)
+
+# base is lowest, net above it, api on top; api also has public headers in a folder of its own.
+GOOD = {
+    "Pkg/CMakeLists.txt": "zarvo_package(Pkg)\n",
+    "Pkg/MODULES.md": ORDER,
+    "Pkg/include/Pkg/Str.h": "",
+    "Pkg/include/Pkg/Sock.h": '#include "Pkg/Str.h"\n',
+    "Pkg/include/Pkg/api/Api.h": '#include "Pkg/Sock.h"\n',
+    "Pkg/source/base/Str.cpp": '#include "Pkg/Str.h"\n#include "Bytes.h"\n',
+    "Pkg/source/base/Bytes.h": "",
+    "Pkg/source/net/Sock.cpp": '#include "Pkg/Sock.h"\n#include "base/Bytes.h"\n#include <vector>\n',
+    "Pkg/source/net/unix/Poll.cpp": '#include "../../base/Bytes.h"\n#include "Other/Thing.h"\n',
+    "Pkg/source/api/Api.cpp": '#include "Pkg/api/Api.h"\n#include "net/Private.h"\n',
+    "Pkg/source/net/Private.h": "",
+    # Tests include whatever they test.
+    "Pkg/tests/ApiTest.cpp": '#include "api/Api.cpp"\n#include "net/Private.h"\n',
+}
+
+CASES = [
+    ("includes down the order pass", {}, 0, "1 packages with module folders"),
+    (
+        "a public header included up the order fails, naming file and header",
+        {"Pkg/source/base/Str.cpp": '#include "Pkg/Sock.h"\n'},
+        1,
+        'Pkg/source/base/Str.cpp includes "Pkg/Sock.h" of net, which comes after base in '
+        "Pkg/MODULES.md",
+    ),
+    (
+        "a public header including a higher module's folder fails",
+        {"Pkg/include/Pkg/Sock.h": '#include "Pkg/api/Api.h"\n'},
+        1,
+        'Pkg/include/Pkg/Sock.h includes "Pkg/api/Api.h" of api',
+    ),
+    (
+        "a private header of a higher module through its folder fails",
+        {"Pkg/source/base/Str.cpp": '#include "net/Private.h"\n'},
+        1,
+        'includes "net/Private.h" of net',
+    ),
+    (
+        "a relative path up into a higher module fails",
+        {"Pkg/source/base/Str.cpp": '#include "../net/Private.h"\n'},
+        1,
+        'includes "../net/Private.h" of net',
+    ),
+    (
+        "a public header the order does not list fails",
+        {"Pkg/include/Pkg/Extra.h": ""},
+        1,
+        "Pkg/include/Pkg/Extra.h: MODULES.md lists it under no module",
+    ),
+    (
+        "a listed header that does not exist fails",
+        {"Pkg/MODULES.md": ORDER.replace("`Str.h`", "`Str.h`, `Gone.h`")},
+        1,
+        "Pkg/MODULES.md lists 'Gone.h', no public header",
+    ),
+    (
+        "a module folder the order does not list fails",
+        {"Pkg/source/extra/Extra.cpp": ""},
+        1,
+        "no place for the module folder source/extra",
+    ),
+    (
+        "a source outside every module folder fails",
+        {"Pkg/source/Loose.h": ""},
+        1,
+        "Pkg/source/Loose.h sits in no module folder",
+    ),
+    (
+        "module folders without an order fail",
+        {"Pkg/MODULES.md": None},
+        1,
+        "Pkg: module folders api base net and no MODULES.md to order them",
+    ),
+    (
+        "a package with one folder under source/ needs no order",
+        {
+            "Flat/CMakeLists.txt": "zarvo_package(Flat)\n",
+            "Flat/source/Flat.cpp": "",
+            "Flat/source/gen/Made.cpp": "",
+        },
+        0,
+        "1 packages with module folders",
+    ),
+    (
+        "the game's areas are left to the layers check",
+        {
+            "Game/CMakeLists.txt": "zarvo_game_area(Game)\n",
+            "Game/source/Classic/A.cpp": "",
+            "Game/source/Arcade/B.cpp": "",
+        },
+        0,
+        "1 packages with module folders",
+    ),
+    (
+        "a module listed twice fails",
+        {"Pkg/MODULES.md": ORDER + "4. **base**\n"},
+        1,
+        "'base' is listed twice",
+    ),
+]
+
+
+def lay_out(root, files):
+    for path, text in files.items():
+        if text is None:
+            continue
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+def run(command, files):
+    with tempfile.TemporaryDirectory() as root:
+        lay_out(root, files)
+        done = subprocess.run(
+            [sys.executable, SCRIPT, command, "--root", root], capture_output=True, text=True
+        )
+        return done.returncode, done.stdout + done.stderr
+
+
+class ModuleIncludesCheck(unittest.TestCase):
+    def test_cases(self):
+        for name, changes, status, line in CASES:
+            with self.subTest(name):
+                code, output = run("check", {**GOOD, **changes})
+                self.assertEqual(code, status, output)
+                self.assertIn(line, output)
+
+    def test_graph_marks_arrows_up_the_order_and_names_the_cycle(self):
+        files = {**GOOD, "Pkg/source/net/Sock.cpp": '#include "Pkg/api/Api.h"\n'}
+        code, output = run("graph", files)
+        self.assertEqual(code, 0, output)
+        self.assertIn("net -> api: 1 files   (up the order)", output)
+        self.assertIn("cycle of 2 modules: api net", output)
+
+
+if __name__ == "__main__":
+    unittest.main()
