@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "AssociationListsSample.h"
-#include "CountingCoreAllocator.h"
 #include "CorvaSDK/Allocator.h"
-#include "CorvaSDK/Heat2Decoder.h"
-#include "CorvaSDK/Heat2Encoder.h"
-#include "CorvaSDK/TdfCopier.h"
 #include "CorvaSDK/gen/AssociationListsRecords.h"
+#include "CountingCoreAllocator.h"
+#include "Heat2Decoder.h"
+#include "Heat2Encoder.h"
 #include "Ratio.h"
+#include "TdfCopier.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "Check.h"
 #include "CorvaSDK/AssociationListAPI.h"
 #include "CorvaSDK/CorvaHub.h"
-#include "CorvaSDK/Heat2Decoder.h"
 #include "CorvaSDK/JobScheduler.h"
 #include "FuzzTarget.h"
+#include "Heat2Decoder.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "Check.h"
-#include "CorvaSDK/Heat2Decoder.h"
-#include "CorvaSDK/Heat2Encoder.h"
-#include "CorvaSDK/TdfCopier.h"
+#include "Heat2Decoder.h"
+#include "Heat2Encoder.h"
+#include "TdfCopier.h"
 
 namespace FuzzSupport {
 

@@ -8,9 +8,9 @@
 
 #include "Check.h"
 #include "CorvaSDK/ComponentManager.h"
-#include "CorvaSDK/Heat2Decoder.h"
 #include "CorvaSDK/UserSessionsComponent.h"
 #include "FuzzTarget.h"
+#include "Heat2Decoder.h"
 
 using FuzzSupport::Check;
 

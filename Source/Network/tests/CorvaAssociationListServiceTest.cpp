@@ -11,13 +11,13 @@
 #include "CSNetwork/CorvaAssociationListService.h"
 #include "CorvaSDK/AssociationListAPI.h"
 #include "CorvaSDK/ComponentManager.h"
-#include "CorvaSDK/Heat2Decoder.h"
-#include "CorvaSDK/Heat2Encoder.h"
 #include "CorvaSDK/JobScheduler.h"
 #include "CorvaSDK/RawBuffer.h"
 #include "CorvaSDK/RpcJob.h"
 #include "CorvaSDK/gen/AssociationListsComponent.h"
 #include "CorvaSDK/gen/UserSessionRecords.h"
+#include "Heat2Decoder.h"
+#include "Heat2Encoder.h"
 #include "HubFixture.h"
 
 namespace {

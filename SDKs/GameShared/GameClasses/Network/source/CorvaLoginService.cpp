@@ -4,7 +4,6 @@
 
 #include "CorvaSDK/ConnectionManager.h"
 #include "CorvaSDK/CorvaHub.h"
-#include "CorvaSDK/TdfCopier.h"
 #include "CorvaSDK/gen/AuthenticationComponent.h"
 #include "HgxCore/HgxUnicode.h"
 #include "HgxNetwork/NetworkServiceCollection.h"
@@ -489,8 +488,7 @@ void CorvaLoginService::onDisplayCreateAccount(const Corva::Authentication::Crea
 {
     if (params != nullptr && mAccountParameters && &*mAccountParameters != params) {
         WipeAccountPassword();
-        Corva::TdfCopier copier;
-        copier.visit(*mAccountParameters, *params);
+        Corva::copyTdf(*mAccountParameters, *params);
         // The game reads the suggested e-mail and language; a password the sign-in still holds
         // from an earlier attempt is not kept here.
         WipeAccountPassword();

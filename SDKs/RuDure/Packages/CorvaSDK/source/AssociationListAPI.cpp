@@ -12,8 +12,8 @@
 #include "CorvaSDK/CorvaHub.h"
 #include "CorvaSDK/JobScheduler.h"
 #include "CorvaSDK/RpcJob.h"
-#include "CorvaSDK/TdfCopier.h"
 #include "CorvaSDK/gen/AssociationListsComponent.h"
+#include "TdfCopier.h"
 
 namespace Corva {
 namespace Association {

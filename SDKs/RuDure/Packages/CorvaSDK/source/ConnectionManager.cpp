@@ -7,16 +7,16 @@
 #include "CorvaSDK/ComponentManager.h"
 #include "CorvaSDK/CorvaErrors.h"
 #include "CorvaSDK/CorvaHub.h"
-#include "CorvaSDK/CorvaStrings.h"
 #include "CorvaSDK/LoginManager.h"
 #include "CorvaSDK/RpcJob.h"
-#include "CorvaSDK/ServiceResolver.h"
-#include "CorvaSDK/TdfCopier.h"
 #include "CorvaSDK/UserSessionsComponent.h"
 #include "CorvaSDK/gen/UtilComponent.h"
+#include "CorvaStrings.h"
 #include "GreltSDK/NetConn.h"
 #include "GreltSDK/Socket.h"
 #include "GreltSDK/SocketAddr.h"
+#include "ServiceResolver.h"
+#include "TdfCopier.h"
 
 namespace Corva {
 namespace ConnectionManager {

@@ -6,9 +6,9 @@
 #include "CorvaSDK/CorvaErrors.h"
 #include "CorvaSDK/CorvaHub.h"
 #include "CorvaSDK/Debug.h"
-#include "CorvaSDK/PrintEncoder.h"
 #include "CorvaSDK/RpcJob.h"
 #include "FrameworkArray.h"
+#include "PrintEncoder.h"
 
 namespace Corva {
 

@@ -7,15 +7,17 @@
 #include "CorvaSDK/ConnectionManager.h"
 #include "CorvaSDK/CorvaErrors.h"
 #include "CorvaSDK/LoginManager.h"
-#include "CorvaSDK/ServiceResolver.h"
 #include "CorvaSDK/TdfDecoder.h"
 #include "CorvaSDK/UserManager.h"
 #include "CorvaSDK/UserSessionsComponent.h"
 #include "CorvaSDK/gen/AuthenticationComponent.h"
 #include "CorvaSDK/gen/UtilComponent.h"
 #include "GreltSDK/NetCrit.h"
-#include "FrameworkArray.h"
 #include "GreltSDK/NetTick.h"
+
+#include "FrameworkArray.h"
+#include "Heat2Decoder.h"
+#include "ServiceResolver.h"
 
 namespace Corva {
 
@@ -126,7 +128,11 @@ int32_t CorvaHub::initializeInternal()
         mpComponentManagers[user].init(nullptr, user);
     // Notifications decode with the wire codec, in place. Creating the user-sessions proxy also
     // links the user-session records, whose census record registers itself with the factory.
-    TdfDecoder::setNotificationDecoder(&mDecoder);
+    void* decoder = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(Heat2Decoder));
+    if (decoder == nullptr)
+        return SDK_ERR_NO_MEM;
+    mpDecoder = new (decoder) Heat2Decoder(true);
+    TdfDecoder::setNotificationDecoder(mpDecoder);
     UserSessions::createComponent(this);
     Util::UtilComponent::createComponent(this);
     Authentication::AuthenticationComponent::createComponent(this);
@@ -198,8 +204,12 @@ CorvaHub::~CorvaHub()
         Allocator::free(MEM_GROUP_FRAMEWORK, mpLock);
     }
     deleteArray(mpUserStates, miUserCount);
-    if (&TdfDecoder::notificationDecoder() == &mDecoder)
-        TdfDecoder::setNotificationDecoder(nullptr);
+    if (mpDecoder != nullptr) {
+        if (&TdfDecoder::notificationDecoder() == mpDecoder)
+            TdfDecoder::setNotificationDecoder(nullptr);
+        mpDecoder->~Heat2Decoder();
+        Allocator::free(MEM_GROUP_FRAMEWORK, mpDecoder);
+    }
 }
 
 void CorvaHub::idle()

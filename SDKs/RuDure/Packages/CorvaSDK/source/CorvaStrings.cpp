@@ -1,4 +1,4 @@
-#include "CorvaSDK/CorvaStrings.h"
+#include "CorvaStrings.h"
 
 #include <cstdio>
 #include <cstring>

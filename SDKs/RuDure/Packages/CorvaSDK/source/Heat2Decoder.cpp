@@ -1,4 +1,4 @@
-#include "CorvaSDK/Heat2Decoder.h"
+#include "Heat2Decoder.h"
 
 #include <cstring>
 #include <limits>

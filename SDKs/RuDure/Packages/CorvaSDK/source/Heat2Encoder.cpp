@@ -1,4 +1,4 @@
-#include "CorvaSDK/Heat2Encoder.h"
+#include "Heat2Encoder.h"
 
 #include <cstring>
 

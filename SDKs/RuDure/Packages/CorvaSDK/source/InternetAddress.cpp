@@ -1,4 +1,4 @@
-#include "CorvaSDK/InternetAddress.h"
+#include "InternetAddress.h"
 
 #include <cstdio>
 

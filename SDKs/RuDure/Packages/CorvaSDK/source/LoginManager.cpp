@@ -10,15 +10,14 @@
 #include "CorvaSDK/CorvaHub.h"
 #include "CorvaSDK/LoginStateMachine.h"
 #include "CorvaSDK/RpcJob.h"
-#include "CorvaSDK/TdfCopier.h"
 #include "CorvaSDK/gen/AuthenticationComponent.h"
+
+#include "LoginHelpers.h"
 
 namespace Corva {
 namespace LoginManager {
 
 namespace {
-
-using Authentication::AuthenticationComponent;
 
 // Fetches the password rules and then checks the password it keeps (wiped when it goes).
 class PasswordRulesJob final : public RpcJobBaseTemplate<Authentication::PasswordRulesInfo, void> {
@@ -62,17 +61,6 @@ private:
     char* mpPassword = nullptr;
     size_t miLength = 0;
 };
-
-} // namespace
-
-namespace {
-
-void freeText(char*& text)
-{
-    if (text != nullptr)
-        Allocator::free(MEM_GROUP_FRAMEWORK, text);
-    text = nullptr;
-}
 
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "CorvaSDK/MemNodeList.h"
+#include "MemNodeList.h"
 
 namespace Corva {
 

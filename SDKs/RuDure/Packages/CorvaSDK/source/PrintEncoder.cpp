@@ -1,4 +1,4 @@
-#include "CorvaSDK/PrintEncoder.h"
+#include "PrintEncoder.h"
 
 #include <cinttypes>
 #include <cstdarg>

@@ -1,10 +1,14 @@
 #include "CorvaSDK/ProtoFire.h"
 
 #include <cstring>
+#include <new>
 
 #include "CorvaSDK/Allocator.h"
 #include "CorvaSDK/CorvaErrors.h"
 #include "CorvaSDK/Tdf.h"
+
+#include "Heat2Decoder.h"
+#include "Heat2Encoder.h"
 
 namespace Corva {
 
@@ -24,6 +28,11 @@ void writeBig16(uint8_t* bytes, uint32_t value)
 }
 
 } // namespace
+
+struct ProtoFire::Codec {
+    Heat2Encoder mEncoder;
+    Heat2Decoder mDecoder{true};
+};
 
 uint32_t FireFrame::extraHeaderLength(uint8_t flags)
 {
@@ -65,6 +74,8 @@ ProtoFire::ProtoFire(const CreateParams& params)
         mpTransport = createSslFireTransport();
     mpReceiveBlock = static_cast<uint8_t*>(Allocator::alloc(MEM_GROUP_FRAMEWORK, mParams.miReceiveSize));
     mpSendBlock = static_cast<uint8_t*>(Allocator::alloc(MEM_GROUP_FRAMEWORK, mParams.miSendSize));
+    if (void* codec = Allocator::alloc(MEM_GROUP_FRAMEWORK, sizeof(Codec)))
+        mpCodec = new (codec) Codec;
     if (mpReceiveBlock != nullptr)
         mReceive.setBuffer(mpReceiveBlock, mParams.miReceiveSize);
     if (mpSendBlock != nullptr)
@@ -82,11 +93,21 @@ ProtoFire::~ProtoFire()
         destroyFireTransport(mpTransport);
     Allocator::free(MEM_GROUP_FRAMEWORK, mpReceiveBlock);
     Allocator::free(MEM_GROUP_FRAMEWORK, mpSendBlock);
+    if (mpCodec != nullptr) {
+        mpCodec->~Codec();
+        Allocator::free(MEM_GROUP_FRAMEWORK, mpCodec);
+    }
 }
 
 bool ProtoFire::isValid() const
 {
-    return mpTransport != nullptr && mpReceiveBlock != nullptr && mpSendBlock != nullptr;
+    return mpTransport != nullptr && mpReceiveBlock != nullptr && mpSendBlock != nullptr &&
+           mpCodec != nullptr;
+}
+
+TdfDecoder& ProtoFire::getDecoder()
+{
+    return mpCodec->mDecoder;
 }
 
 int32_t ProtoFire::connect(bool secure, const char* host, uint16_t port, bool reconnecting)
@@ -140,8 +161,10 @@ bool ProtoFire::writeFrame(RawBuffer& buffer, uint32_t userIndex, uint16_t compo
     header[9] = static_cast<uint8_t>((messageNumber >> 16) & 0x0F);
     writeBig16(header + 10, messageNumber & 0xFFFF);
     if (record != nullptr) {
-        mEncoder.setBuffer(frame);
-        if (!mEncoder.visit(*record, *record))
+        if (mpCodec == nullptr)
+            return false;
+        mpCodec->mEncoder.setBuffer(frame);
+        if (!mpCodec->mEncoder.visit(*record, *record))
             return false;
     }
     const uint32_t length = frame.datasize() - headerLength;

@@ -7,11 +7,11 @@
 
 #include "CorvaSDK/ComponentManager.h"
 #include "CorvaSDK/CorvaHub.h"
-#include "CorvaSDK/TdfCopier.h"
 #include "CorvaSDK/UserSessionsComponent.h"
 #include "GreltSDK/NetConn.h"
 #include "GreltSDK/QosApi.h"
 #include "GreltSDK/Socket.h"
+#include "TdfCopier.h"
 
 namespace Corva {
 namespace ConnectionManager {

@@ -1,7 +1,7 @@
 #include "CorvaSDK/RpcJob.h"
 
 #include "CorvaSDK/JobScheduler.h"
-#include "CorvaSDK/TdfCopier.h"
+#include "TdfCopier.h"
 
 namespace Corva {
 

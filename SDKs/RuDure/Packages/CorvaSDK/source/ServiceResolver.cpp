@@ -1,4 +1,4 @@
-#include "CorvaSDK/ServiceResolver.h"
+#include "ServiceResolver.h"
 
 #include <cstdio>
 #include <new>
@@ -6,7 +6,7 @@
 #include "CorvaSDK/CorvaErrors.h"
 #include "CorvaSDK/CorvaHub.h"
 #include "CorvaSDK/RpcJob.h"
-#include "CorvaSDK/gen/RedirectorComponent.h"
+#include "gen/RedirectorComponent.h"
 
 namespace Corva {
 

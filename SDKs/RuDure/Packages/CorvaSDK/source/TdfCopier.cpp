@@ -1,4 +1,4 @@
-#include "CorvaSDK/TdfCopier.h"
+#include "TdfCopier.h"
 
 #include <cstring>
 
@@ -9,6 +9,18 @@
 #include "CorvaSDK/VariableTdf.h"
 
 namespace Corva {
+
+void copyTdf(Tdf& target, const Tdf& source)
+{
+    TdfCopier copier;
+    copier.visit(target, source);
+}
+
+void copyTdf(TdfUnion& target, const TdfUnion& source)
+{
+    TdfCopier copier;
+    copier.visit(target, source);
+}
 
 bool TdfBufferTableSizeCalculator::visit(Tdf& tdf, const Tdf&)
 {

@@ -1,6 +1,6 @@
 #include "CorvaSDK/TdfFactory.h"
 
-#include "CorvaSDK/CorvaStrings.h"
+#include "CorvaStrings.h"
 
 namespace Corva {
 

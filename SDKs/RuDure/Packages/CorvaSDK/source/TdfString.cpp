@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "CorvaSDK/CorvaStrings.h"
+#include "CorvaStrings.h"
 
 namespace Corva {
 

@@ -2,7 +2,7 @@
 
 #include <cinttypes>
 
-#include "CorvaSDK/CorvaStrings.h"
+#include "CorvaStrings.h"
 
 namespace Corva {
 

@@ -9,7 +9,6 @@
 #include "CorvaSDK/JobScheduler.h"
 #include "CorvaSDK/LoginManager.h"
 #include "CorvaSDK/RpcJob.h"
-#include "CorvaSDK/TelemetrySetup.h"
 #include "CorvaSDK/UserManager.h"
 #include "CorvaSDK/gen/UtilComponent.h"
 #include "GreltSDK/NetConn.h"
@@ -17,6 +16,7 @@
 #include "GreltSDK/PlatStr.h"
 #include "GreltSDK/Socket.h"
 #include "GreltSDK/TelemetryApi.h"
+#include "TelemetrySetup.h"
 
 namespace Corva {
 namespace Telemetry {

@@ -1,6 +1,6 @@
 // The order of the telemetry module's set-up calls is the one the module expects: the
 // authentication text first (it sets the country the disabled list is checked against).
-#include "CorvaSDK/TelemetrySetup.h"
+#include "TelemetrySetup.h"
 
 #include "GreltSDK/PlatStr.h"
 #include "GreltSDK/Socket.h"

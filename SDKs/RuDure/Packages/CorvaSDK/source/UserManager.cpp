@@ -13,9 +13,9 @@
 #include "CorvaSDK/CorvaHub.h"
 #include "CorvaSDK/LoginManager.h"
 #include "CorvaSDK/RpcJob.h"
-#include "CorvaSDK/TdfCopier.h"
 #include "CorvaSDK/UserSessionsComponent.h"
 #include "GreltSDK/NetTick.h"
+#include "TdfCopier.h"
 
 namespace Corva {
 namespace UserManager {

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "CorvaSDK/ComponentManager.h"
-#include "CorvaSDK/Heat2Decoder.h"
-#include "CorvaSDK/PrintEncoder.h"
-#include "CorvaSDK/TdfCopier.h"
 #include "CorvaSDK/gen/AuthenticationComponent.h"
 #include "CorvaTestSupport.h"
+#include "Heat2Decoder.h"
 #include "Heat2TestRecords.h"
 #include "HubFixture.h"
+#include "PrintEncoder.h"
+#include "TdfCopier.h"
 
 namespace CorvaTest {
 namespace {

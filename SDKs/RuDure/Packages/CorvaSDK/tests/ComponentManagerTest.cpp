@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "CorvaSDK/ComponentManager.h"
-#include "CorvaSDK/Heat2Decoder.h"
 #include "CorvaSDK/UserSessionsComponent.h"
 #include "CorvaTestSupport.h"
+#include "Heat2Decoder.h"
 #include "Heat2TestRecords.h"
 
 namespace CorvaTest {

@@ -9,7 +9,7 @@
 
 #include "CorvaSDK/ConnectionManager.h"
 #include "CorvaSDK/CorvaErrors.h"
-#include "CorvaSDK/CorvaStrings.h"
+#include "CorvaStrings.h"
 #include "HubFixture.h"
 
 namespace CorvaTest {

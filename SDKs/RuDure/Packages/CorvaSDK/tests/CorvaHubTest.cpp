@@ -9,6 +9,7 @@
 #include "CorvaSDK/TdfFactory.h"
 #include "CorvaSDK/UserSessionsComponent.h"
 #include "CorvaTestSupport.h"
+#include "Heat2Decoder.h"
 
 namespace CorvaTest {
 namespace {

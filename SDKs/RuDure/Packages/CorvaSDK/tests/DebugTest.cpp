@@ -7,9 +7,9 @@
 #include <string>
 
 #include "CorvaSDK/Debug.h"
-#include "CorvaSDK/PrintEncoder.h"
 #include "CorvaTestSupport.h"
 #include "Heat2TestRecords.h"
+#include "PrintEncoder.h"
 
 namespace CorvaTest {
 namespace {

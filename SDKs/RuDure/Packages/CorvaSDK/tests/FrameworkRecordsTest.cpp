@@ -7,15 +7,15 @@
 #include <memory>
 #include <string>
 
-#include "CorvaSDK/Heat2Decoder.h"
-#include "CorvaSDK/PrintEncoder.h"
 #include "CorvaSDK/TdfFactory.h"
 #include "CorvaSDK/gen/AssociationListsRecords.h"
 #include "CorvaSDK/gen/FrameworkRecords.h"
 #include "CorvaSDK/gen/UserSessionRecords.h"
 #include "CorvaTestSupport.h"
 #include "FrameworkSamples.h"
+#include "Heat2Decoder.h"
 #include "Heat2TestRecords.h"
+#include "PrintEncoder.h"
 #include "RecordingVisitor.h"
 
 namespace CorvaTest {

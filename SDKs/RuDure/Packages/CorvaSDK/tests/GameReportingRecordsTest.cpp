@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "CorvaSDK/ComponentManager.h"
-#include "CorvaSDK/Heat2Decoder.h"
-#include "CorvaSDK/gen/GameReportingComponent.h"
 #include "CorvaSDK/gen/GameHistoryReportRecords.h"
+#include "CorvaSDK/gen/GameReportingComponent.h"
 #include "CorvaSDK/gen/LevelReportRecords.h"
 #include "CorvaTestSupport.h"
+#include "Heat2Decoder.h"
 #include "Heat2TestRecords.h"
 #include "RecordingVisitor.h"
 

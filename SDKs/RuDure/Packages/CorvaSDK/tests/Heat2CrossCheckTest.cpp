@@ -11,9 +11,9 @@
 #include <iterator>
 #include <string>
 
-#include "CorvaSDK/Heat2Decoder.h"
 #include "CorvaTestSupport.h"
 #include "FrameworkSamples.h"
+#include "Heat2Decoder.h"
 #include "Heat2TestRecords.h"
 #include "RecordingVisitor.h"
 

@@ -8,12 +8,12 @@
 #include <memory>
 #include <string>
 
-#include "CorvaSDK/Heat2Decoder.h"
-#include "CorvaSDK/TdfCopier.h"
 #include "CorvaSDK/gen/AssociationListsRecords.h"
 #include "CorvaTestSupport.h"
+#include "Heat2Decoder.h"
 #include "Heat2TestRecords.h"
 #include "RecordingVisitor.h"
+#include "TdfCopier.h"
 
 namespace CorvaTest {
 namespace {

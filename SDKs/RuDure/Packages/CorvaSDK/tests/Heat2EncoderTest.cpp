@@ -5,9 +5,9 @@
 #include <limits>
 #include <string>
 
-#include "CorvaSDK/Heat2Encoder.h"
 #include "CorvaSDK/gen/AssociationListsRecords.h"
 #include "CorvaTestSupport.h"
+#include "Heat2Encoder.h"
 #include "Heat2TestRecords.h"
 
 namespace CorvaTest {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "CorvaSDK/Heat2Decoder.h"
+#include "Heat2Decoder.h"
 #include "Heat2Wire.h"
 
 namespace CorvaTest {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "CorvaSDK/Heat2Encoder.h"
 #include "CorvaSDK/TdfPrimitiveMap.h"
 #include "CorvaSDK/TdfPrimitiveVector.h"
 #include "CorvaSDK/TdfRecordDefinition.h"
 #include "CorvaSDK/TdfRecordUnion.h"
+#include "Heat2Encoder.h"
 #include "TestRecords.h"
 
 namespace CorvaTest {

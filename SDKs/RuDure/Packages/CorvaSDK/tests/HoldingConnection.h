@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "CorvaSDK/ComponentManager.h"
-#include "CorvaSDK/Heat2Decoder.h"
 #include "CorvaSDK/JobScheduler.h"
 #include "CorvaSDK/RawBuffer.h"
 #include "CorvaSDK/RpcJob.h"
+#include "Heat2Decoder.h"
 #include "Heat2TestRecords.h"
 #include "HubFixture.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "CorvaSDK/InternetAddress.h"
+#include "InternetAddress.h"
 
 namespace CorvaTest {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "CorvaSDK/MemNodeList.h"
 #include "CorvaTestSupport.h"
+#include "MemNodeList.h"
 
 namespace CorvaTest {
 namespace {

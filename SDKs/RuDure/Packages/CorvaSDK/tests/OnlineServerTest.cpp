@@ -23,7 +23,6 @@
 #include "CorvaSDK/LoginManager.h"
 #include "CorvaSDK/LoginStateMachine.h"
 #include "CorvaSDK/RpcJob.h"
-#include "CorvaSDK/ServiceResolver.h"
 #include "CorvaSDK/TelemetryAPI.h"
 #include "CorvaSDK/UtilAPI.h"
 #include "GreltSDK/NetConn.h"
@@ -31,10 +30,11 @@
 #include "GreltSDK/Socket.h"
 #include "HubFixture.h"
 #include "PythonPeer.h"
-#include "netconn/NetConnStatics.h"
 #include "SSLPeers.h"
+#include "ServiceResolver.h"
 #include "TestSupport/OutputCapture.h"
 #include "TestSupport/TempDir.h"
+#include "netconn/NetConnStatics.h"
 #include "telemetry/TelemetryApiState.h"
 
 namespace CorvaTest {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "CorvaSDK/PrintEncoder.h"
 #include "CorvaSDK/gen/AssociationListsRecords.h"
 #include "CorvaTestSupport.h"
 #include "Heat2TestRecords.h"
+#include "PrintEncoder.h"
 
 namespace CorvaTest {
 namespace {

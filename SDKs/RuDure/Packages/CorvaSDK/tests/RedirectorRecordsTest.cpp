@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "CorvaSDK/ComponentManager.h"
-#include "CorvaSDK/Heat2Decoder.h"
 #include "CorvaSDK/TdfFactory.h"
-#include "CorvaSDK/gen/RedirectorComponent.h"
 #include "CorvaTestSupport.h"
+#include "Heat2Decoder.h"
 #include "Heat2TestRecords.h"
 #include "RecordingVisitor.h"
+#include "gen/RedirectorComponent.h"
 
 namespace CorvaTest {
 namespace {

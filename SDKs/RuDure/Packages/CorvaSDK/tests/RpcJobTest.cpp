@@ -5,11 +5,11 @@
 
 #include "CorvaSDK/ComponentManager.h"
 #include "CorvaSDK/CorvaErrors.h"
-#include "CorvaSDK/Heat2Decoder.h"
 #include "CorvaSDK/JobScheduler.h"
 #include "CorvaSDK/RpcJob.h"
 #include "CorvaSDK/gen/UserSessionRecords.h"
 #include "CorvaTestSupport.h"
+#include "Heat2Decoder.h"
 #include "Heat2TestRecords.h"
 
 namespace CorvaTest {

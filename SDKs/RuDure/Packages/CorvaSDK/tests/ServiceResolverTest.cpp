@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "CorvaSDK/CorvaErrors.h"
-#include "CorvaSDK/ServiceResolver.h"
-#include "CorvaSDK/gen/RedirectorComponent.h"
 #include "FakeFireTransport.h"
 #include "Heat2TestRecords.h"
 #include "HubFixture.h"
+#include "ServiceResolver.h"
+#include "gen/RedirectorComponent.h"
 
 namespace CorvaTest {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "CorvaSDK/TdfCopier.h"
 #include "CorvaSDK/gen/AssociationListsRecords.h"
 #include "CorvaTestSupport.h"
 #include "RecordingVisitor.h"
+#include "TdfCopier.h"
 #include "TestRecords.h"
 
 namespace CorvaTest {

@@ -1,10 +1,10 @@
 // The record factory, registrations and variable members.
 #include <gtest/gtest.h>
 
-#include "CorvaSDK/TdfCopier.h"
 #include "CorvaSDK/TdfFactory.h"
 #include "CorvaSDK/VariableTdf.h"
 #include "CorvaTestSupport.h"
+#include "TdfCopier.h"
 #include "TestRecords.h"
 
 namespace CorvaTest {

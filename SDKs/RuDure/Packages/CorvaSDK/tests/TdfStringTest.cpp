@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "CorvaSDK/CorvaStrings.h"
 #include "CorvaSDK/TdfString.h"
 #include "CorvaSDK/TdfValues.h"
+#include "CorvaStrings.h"
 #include "CorvaTestSupport.h"
 
 namespace CorvaTest {

@@ -1,8 +1,8 @@
 // Setting up the telemetry module from the services' telemetry server answer: what reaches the
 // module, the locale in the authentication text, and answers that leave it untouched.
-#include "CorvaSDK/TelemetrySetup.h"
 #include "GreltSDK/TelemetryApi.h"
 #include "GreltTestSupport.h"
+#include "TelemetrySetup.h"
 #include "telemetry/TelemetryApiState.h"
 
 #include <gtest/gtest.h>

@@ -10,11 +10,11 @@
 
 #include "CorvaSDK/ComponentManager.h"
 #include "CorvaSDK/CorvaErrors.h"
-#include "CorvaSDK/Heat2Decoder.h"
 #include "CorvaSDK/JobScheduler.h"
 #include "CorvaSDK/RpcJob.h"
 #include "CorvaSDK/UtilAPI.h"
 #include "CorvaSDK/gen/UtilComponent.h"
+#include "Heat2Decoder.h"
 #include "HoldingConnection.h"
 #include "HubFixture.h"
 

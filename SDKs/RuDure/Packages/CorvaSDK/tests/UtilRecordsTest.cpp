@@ -6,9 +6,9 @@
 #include <string>
 
 #include "CorvaSDK/ComponentManager.h"
-#include "CorvaSDK/Heat2Decoder.h"
 #include "CorvaSDK/gen/UtilComponent.h"
 #include "CorvaTestSupport.h"
+#include "Heat2Decoder.h"
 #include "Heat2TestRecords.h"
 #include "HubFixture.h"
 

@@ -12,7 +12,6 @@
 #include "CorvaSDK/Allocator.h"
 #include "CorvaSDK/ComponentManager.h"
 #include "CorvaSDK/Dispatcher.h"
-#include "CorvaSDK/Heat2Decoder.h"
 #include "CorvaSDK/Idler.h"
 #include "CorvaSDK/JobScheduler.h"
 #include "CorvaSDK/SortedTable.h"
@@ -26,6 +25,7 @@ namespace Corva {
 // Answers for the user groups of one object type (its own interface lives with its users).
 class UserGroupProvider;
 class ServiceResolver;
+class Heat2Decoder;
 
 namespace LoginManager {
 // Signs one local user in (its own header comes with it).
@@ -170,8 +170,8 @@ private:
     NetCritT* mpLock = nullptr;
     uint32_t miPreviousTick = 0;
     bool mbInIdle = false;
-    // Notifications and replies decode in place.
-    Heat2Decoder mDecoder;
+    // Notifications decode in place with the wire codec; made at start.
+    Heat2Decoder* mpDecoder = nullptr;
 };
 
 // "3.15.4.0".

@@ -18,13 +18,12 @@
 
 #include "CorvaSDK/FireTransport.h"
 #include "CorvaSDK/Functor.h"
-#include "CorvaSDK/Heat2Decoder.h"
-#include "CorvaSDK/Heat2Encoder.h"
 #include "CorvaSDK/RawBuffer.h"
 
 namespace Corva {
 
 class Tdf;
+class TdfDecoder;
 
 // The header of one received frame.
 struct FireFrame {
@@ -79,7 +78,7 @@ public:
     ProtoFire& operator=(const ProtoFire&) = delete;
     ~ProtoFire();
 
-    // Whether construction got its blocks and its stream.
+    // Whether construction got its blocks, its codec and its stream.
     bool isValid() const;
 
     // Starts the stream's connection: 0 and state 1 (3 when reconnecting), or the stream's
@@ -97,7 +96,8 @@ public:
     // A status selector of the stream (FireTransport); 0 without a stream.
     int32_t streamStatus(uint32_t selector) const { return mpTransport ? mpTransport->status(selector) : 0; }
     Phase getPhase() const { return mePhase; }
-    Heat2Decoder& getDecoder() { return mDecoder; }
+    // The wire codec's reader, in place, for the replies that arrive.
+    TdfDecoder& getDecoder();
     // Unsent bytes in the primary and the overflow buffer, and whether an overflow buffer exists.
     uint32_t pendingSendBytes() const;
     bool hasOverflowBuffer() const { return mpOverflowBlock != nullptr; }
@@ -135,8 +135,9 @@ private:
     Phase mePhase = PHASE_HEADER;
     // Counts resets, so a loop can tell that a callback ended the connection under it.
     uint32_t miGeneration = 0;
-    Heat2Encoder mEncoder;
-    Heat2Decoder mDecoder{true};
+    // The wire codec's writer and in-place reader, made with the blocks.
+    struct Codec;
+    Codec* mpCodec = nullptr;
 };
 
 } // namespace Corva

@@ -8,7 +8,7 @@
 // it is (group << 8) | 1; otherwise it is the address of a block of the record's group whose
 // 8-byte header holds the data size and the group, followed by the texts of the record's strings
 // (and blobs after an in-place move). The destructor returns that block. Records are not copied
-// by their C++ copy constructor: clone and the copier (TdfCopier.h) copy them.
+// by their C++ copy constructor: clone and copyTdf (the package's copier) copy them.
 //
 // Records carry no lock: they are made, walked and destroyed on the thread that idles the client.
 
@@ -101,5 +101,11 @@ public:
 
 // The tag word of a union's active member.
 inline constexpr uint32_t TAG_UNION_VALUE = makeTag("VALU");
+
+// Copies source into target, a record of the same class: every member, with all of target's
+// strings and blobs in one buffer table sized for source's. Copying a record into itself does
+// nothing.
+void copyTdf(Tdf& target, const Tdf& source);
+void copyTdf(TdfUnion& target, const TdfUnion& source);
 
 } // namespace Corva

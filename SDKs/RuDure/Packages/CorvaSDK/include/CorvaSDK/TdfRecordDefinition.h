@@ -23,7 +23,6 @@
 #include "CorvaSDK/Tdf.h"
 #include "CorvaSDK/TdfBlob.h"
 #include "CorvaSDK/TdfCollectionBase.h"
-#include "CorvaSDK/TdfCopier.h"
 #include "CorvaSDK/TdfFactory.h"
 #include "CorvaSDK/TdfString.h"
 #include "CorvaSDK/TdfValues.h"
@@ -169,11 +168,10 @@ T* cloneRecord(const T& source, MemoryGroupId group)
     T* copy = createInGroup<T>(group);
     if (copy == nullptr)
         return nullptr;
-    TdfCopier copier;
     if constexpr (std::is_base_of_v<TdfUnion, T>)
-        copier.visit(static_cast<TdfUnion&>(*copy), static_cast<const TdfUnion&>(source));
+        copyTdf(static_cast<TdfUnion&>(*copy), static_cast<const TdfUnion&>(source));
     else
-        copier.visit(static_cast<Tdf&>(*copy), static_cast<const Tdf&>(source));
+        copyTdf(static_cast<Tdf&>(*copy), static_cast<const Tdf&>(source));
     return copy;
 }
 

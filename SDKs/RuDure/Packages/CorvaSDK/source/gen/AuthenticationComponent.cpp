@@ -2,8 +2,8 @@
 
 #include <new>
 
+#include "ComponentProxy.h"
 #include "CorvaSDK/ComponentManager.h"
-#include "CorvaSDK/ComponentProxy.h"
 #include "CorvaSDK/CorvaHub.h"
 
 namespace Corva {

@@ -1,4 +1,4 @@
-#include "CorvaSDK/gen/RedirectorComponent.h"
+#include "gen/RedirectorComponent.h"
 
 #include <new>
 

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "CorvaSDK/TdfEncoder.h"
+#include "TdfEncoder.h"
 
 namespace Corva {
 
