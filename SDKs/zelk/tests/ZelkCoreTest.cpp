@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../Core/tests/CoreFixture.h"
+#include "CoreFixture.h"
 #include "zelk/Zelk.h"
 #include "zelk/ZelkCore.h"
 #include "zelkengine/CoreController.h"
