@@ -1,9 +1,9 @@
 #include "fnd/Identifiers.h"
 
-#include <algorithm>
 #include <cstdint>
 
-#include "GreltSDK/CryptHash.h"
+#include <openssl/evp.h>
+
 #include "Platform/SecureRandom.h"
 
 namespace fnd {
@@ -27,18 +27,10 @@ std::string makeUuid()
 
 Bytes md5(const void* data, size_t size)
 {
-    CryptMD5T state;
-    CryptMD5Init(&state);
-    // The digest takes at most 2 GiB a call.
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    while (size > 0) {
-        const size_t part = std::min<size_t>(size, 1u << 30);
-        CryptMD5Update(&state, bytes, int32_t(part));
-        bytes += part;
-        size -= part;
-    }
-    Bytes digest(CRYPTMD5_HASHSIZE);
-    CryptMD5Final(&state, digest.data(), CRYPTMD5_HASHSIZE);
+    Bytes digest(16);
+    unsigned int length = 0;
+    if (EVP_Digest(data, size, digest.data(), &length, EVP_md5(), nullptr) != 1 || length != digest.size())
+        digest.clear();
     return digest;
 }
 

@@ -1,0 +1,75 @@
+"""Tests of scripts/platform-below: each case lays out a small tree with a platform package and
+packages beside and above it, and runs the check over it."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "platform-below")
+
+# Base (beside the platform: it uses nothing of it), Platform and its stand-in Stand, Net (above:
+# it uses Platform) and Game (above through Net).
+TREE = {
+    "Base/CMakeLists.txt": "zarvo_package(Base)\n",
+    "Base/include/Base/Base.h": "",
+    "Platform/CMakeLists.txt": "zarvo_package(Platform DEPS Threads::Threads PRIVATE_DEPS Base)\n",
+    "Platform/include/Platform/Clock.h": '#include "Base/Base.h"\n#include <vector>\n',
+    "Platform/Stand/CMakeLists.txt": "zarvo_package(Stand DEPS Platform PRIVATE_DEPS OpenSSL::Crypto)\n",
+    "Platform/Stand/source/Stand.cpp": '#include "Platform/Clock.h"\n',
+    "Net/CMakeLists.txt": "zarvo_package(Net PRIVATE_DEPS Platform)\n",
+    "Net/include/Net/Net.h": "",
+    "Game/CMakeLists.txt": "add_library(Game STATIC game.cpp)\ntarget_link_libraries(Game PRIVATE Net)\n",
+    "Game/include/Game/Game.h": "",
+}
+
+CASES = [
+    ("the platform on itself, beside it and on the system passes", {}, 0,
+     "Platform/ depends on nothing above the platform"),
+    ("a package above, declared", {
+        "Platform/Stand/CMakeLists.txt": "zarvo_package(Stand DEPS Platform PRIVATE_DEPS Net)\n"},
+     1, "Platform/Stand/CMakeLists.txt: Stand links Net, which is above the platform"),
+    ("a package above through another, linked by hand", {
+        "Platform/Stand/CMakeLists.txt": "zarvo_package(Stand DEPS Platform)\n"
+                                         "target_link_libraries(Stand PRIVATE Game)\n"},
+     1, "Stand links Game, which is above the platform"),
+    ("a header of a package above", {"Platform/Stand/source/Stand.cpp": '#include "Net/Net.h"\n'},
+     1, "Platform/Stand/source/Stand.cpp includes Net/, of Net, which is above the platform"),
+    ("a standing reach that is no longer made must come off the list", {
+        "Platform/uik/CMakeLists.txt": "zarvo_package(uik DEPS Platform)\n"},
+     1, "uik no longer uses VyIO: take it off the standing list"),
+    ("a standing reach passes, named", {
+        "Platform/uik/CMakeLists.txt": "zarvo_package(uik DEPS Platform PRIVATE_DEPS VyText VyIO)\n",
+        "VyIO/CMakeLists.txt": "zarvo_package(VyIO PRIVATE_DEPS Platform)\n",
+        "VyText/CMakeLists.txt": "zarvo_package(VyText DEPS VyIO)\n"},
+     0, "standing: uik uses VyText"),
+    ("tests may use a package above", {
+        "Platform/Stand/CMakeLists.txt": "zarvo_package(Stand DEPS Platform TEST_DEPS Net)\n",
+        "Platform/Stand/tests/StandTest.cpp": '#include "Net/Net.h"\n'},
+     0, "Platform/ depends on nothing above the platform"),
+]
+
+
+def run(files):
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in files.items():
+            full = os.path.join(root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8") as f:
+                f.write(text)
+        done = subprocess.run([sys.executable, SCRIPT, "--root", root], capture_output=True, text=True)
+        return done.returncode, done.stdout + done.stderr
+
+
+class PlatformBelow(unittest.TestCase):
+    def test_cases(self):
+        for name, changes, status, line in CASES:
+            with self.subTest(name):
+                code, output = run({**TREE, **changes})
+                self.assertEqual(code, status, output)
+                self.assertIn(line, output)
+
+
+if __name__ == "__main__":
+    unittest.main()
