@@ -2,11 +2,10 @@
 scratch folder and runs the check over it."""
 
 import os
-import subprocess
-import sys
-import tempfile
 import textwrap
 import unittest
+
+from check_support import run_over_tree
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "module-includes")
 
@@ -122,23 +121,8 @@ CASES = [
 ]
 
 
-def lay_out(root, files):
-    for path, text in files.items():
-        if text is None:
-            continue
-        full = os.path.join(root, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8") as f:
-            f.write(text)
-
-
 def run(command, files):
-    with tempfile.TemporaryDirectory() as root:
-        lay_out(root, files)
-        done = subprocess.run(
-            [sys.executable, SCRIPT, command, "--root", root], capture_output=True, text=True
-        )
-        return done.returncode, done.stdout + done.stderr
+    return run_over_tree(SCRIPT, files, command)
 
 
 class ModuleIncludesCheck(unittest.TestCase):

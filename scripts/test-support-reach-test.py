@@ -2,10 +2,9 @@
 folder, with one path written in one form, and runs the check over it."""
 
 import os
-import subprocess
-import sys
-import tempfile
 import unittest
+
+from check_support import run_over_tree
 
 SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "test-support-reach")
 
@@ -77,16 +76,7 @@ CASES = [
 
 
 def run(files):
-    with tempfile.TemporaryDirectory() as root:
-        for path, text in files.items():
-            full = os.path.join(root, path)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w", encoding="utf-8") as f:
-                f.write(text)
-        done = subprocess.run(
-            [sys.executable, SCRIPT, "--root", root], capture_output=True, text=True
-        )
-        return done.returncode, done.stdout + done.stderr
+    return run_over_tree(SCRIPT, files)
 
 
 class TestSupportReach(unittest.TestCase):
