@@ -9,6 +9,7 @@ namespace Fontara {
 namespace {
 
 constexpr int kMaxHalvings = 16;
+constexpr int32_t kLocalCover = 4096;
 
 bool OnCentre(Fix26Dot6 v)
 {
@@ -94,12 +95,20 @@ void CrossAxis(tsiScanConv* sc, ScanNodeList* list, Fix26Dot6 b0, Fix26Dot6 a0, 
     for (Fix26Dot6 c = first; c <= last; c += 64) {
         const int64_t num = db * (static_cast<int64_t>(c) - a0);
         int64_t offset;
-        if (truncate)
+        if (num > INT32_MIN && num <= INT32_MAX && da > INT32_MIN && da <= INT32_MAX) {
+            // The same quotient from the narrower (much cheaper) division.
+            const auto n = static_cast<int32_t>(num);
+            const auto d = static_cast<int32_t>(da);
+            offset = n / d;
+            if (!truncate && n % d != 0 && ((n < 0) != (d < 0)) != up)
+                offset += up ? 1 : -1;
+        } else if (truncate) {
             offset = num / da;
-        else if (up)
+        } else if (up) {
             offset = CeilDiv(num, da);
-        else
+        } else {
             offset = FloorDiv(num, da);
+        }
         AddNode(sc, list, LineOf(c), static_cast<Fix26Dot6>(b0 + offset), up ? 1 : 0);
     }
     *lastStart = a0;
@@ -353,6 +362,51 @@ bool LessNode(const ScanNode& a, const ScanNode& b)
     return a.line != b.line ? a.line < b.line : a.value < b.value;
 }
 
+constexpr int32_t kBucketLines = 512;
+constexpr int32_t kBucketNodes = 2048;
+
+// Sorts nodes by line, then by value. Nodes equal in both are identical, so any sort gives the same
+// list. A glyph's crossings spread over few lines, so they are counted into one bucket per line
+// and each line's handful of nodes is put in order by insertion; a list too long or spread over
+// too many lines for the stack buckets is sorted whole.
+void SortNodes(ScanNode* nodes, int32_t count)
+{
+    if (count < 2)
+        return;
+    int32_t low = nodes[0].line;
+    int32_t high = low;
+    for (int32_t i = 1; i < count; ++i) {
+        low = std::min(low, nodes[i].line);
+        high = std::max(high, nodes[i].line);
+    }
+    const int64_t lines = static_cast<int64_t>(high) - low + 1;
+    if (lines > kBucketLines || count > kBucketNodes) {
+        std::sort(nodes, nodes + count, [](const ScanNode& a, const ScanNode& b) { return LessNode(a, b); });
+        return;
+    }
+    // start[l]: where line low + l begins in the sorted list; end[l]: where its next node goes.
+    int32_t start[kBucketLines + 1];
+    int32_t end[kBucketLines];
+    std::fill(start, start + lines + 1, 0);
+    for (int32_t i = 0; i < count; ++i)
+        ++start[nodes[i].line - low + 1];
+    for (int64_t l = 1; l <= lines; ++l)
+        start[l] += start[l - 1];
+    std::copy(start, start + lines, end);
+    ScanNode sorted[kBucketNodes];
+    for (int32_t i = 0; i < count; ++i) {
+        const ScanNode n = nodes[i];
+        const int32_t l = n.line - low;
+        int32_t j = end[l]++;
+        while (j > start[l] && sorted[j - 1].value > n.value) {
+            sorted[j] = sorted[j - 1];
+            --j;
+        }
+        sorted[j] = n;
+    }
+    std::memcpy(nodes, sorted, sizeof(ScanNode) * static_cast<size_t>(count));
+}
+
 // Calls f(line, start, end) for every span of a sorted list: a span runs from the node where the
 // winding count leaves zero to the node where it returns there.
 template <class F>
@@ -484,25 +538,6 @@ void FillMono(tsiScanConv* sc)
         sc->columnDropoutUsed = DropoutPass(sc, false);
 }
 
-// Coverage of one span along a line, in 1/126 pixel, handed out per pixel.
-template <class F>
-void SpanCoverage(Fix26Dot6 start, Fix26Dot6 end, F&& f)
-{
-    const int32_t p0 = start >> 6;
-    const int32_t p1 = end >> 6;
-    const int32_t f0 = start & 63;
-    const int32_t f1 = end & 63;
-    if (p0 == p1) {
-        f(p0, 2 * (f1 - f0));
-        return;
-    }
-    f(p0, 126 - 2 * f0);
-    for (int32_t p = p0 + 1; p < p1; ++p)
-        f(p, 126);
-    if (f1)
-        f(p1, 2 * f1);
-}
-
 void FillGrey(tsiScanConv* sc, int16_t* cover)
 {
     const int32_t width = sc->right - sc->left;
@@ -512,10 +547,30 @@ void FillGrey(tsiScanConv* sc, int16_t* cover)
         return cover + static_cast<size_t>(sc->top - 1 - row) * static_cast<size_t>(width) + (col - sc->left);
     };
     ForEachSpan(sc->rows, [&](int32_t row, Fix26Dot6 start, Fix26Dot6 end) {
-        SpanCoverage(start, end, [&](int32_t col, int32_t v) {
-            if (int16_t* c = at(col, row))
-                *c = static_cast<int16_t>(std::min(126, *c + v));
-        });
+        if (row < sc->bottom || row >= sc->top)
+            return;
+        int16_t* line = cover + static_cast<size_t>(sc->top - 1 - row) * static_cast<size_t>(width);
+        auto add = [&](int32_t col, int32_t v) {
+            if (col >= sc->left && col < sc->right) {
+                int16_t& c = line[col - sc->left];
+                c = static_cast<int16_t>(std::min(126, c + v));
+            }
+        };
+        // A span's ends share pixels with other spans; the pixels inside it are wholly covered
+        // (coverage never falls below zero, so adding a whole pixel saturates).
+        const int32_t p0 = start >> 6;
+        const int32_t p1 = end >> 6;
+        if (p0 == p1) {
+            add(p0, 2 * ((end & 63) - (start & 63)));
+            return;
+        }
+        add(p0, 126 - 2 * (start & 63));
+        const int32_t from = std::max(p0 + 1, sc->left);
+        const int32_t to = std::min(p1, sc->right);
+        for (int32_t p = from; p < to; ++p)
+            line[p - sc->left] = 126;
+        if (end & 63)
+            add(p1, 2 * (end & 63));
     });
     // The ends of each column span blend their vertical coverage with the row coverage, each
     // weighted by how far it lies from full or empty.
@@ -560,8 +615,8 @@ void FillGrey(tsiScanConv* sc, int16_t* cover)
 
 void ComputeBounds(tsiScanConv* sc, int widening)
 {
-    std::sort(sc->rows.nodes, sc->rows.nodes + sc->rows.count, LessNode);
-    std::sort(sc->columns.nodes, sc->columns.nodes + sc->columns.count, LessNode);
+    SortNodes(sc->rows.nodes, sc->rows.count);
+    SortNodes(sc->columns.nodes, sc->columns.count);
     bool any = false;
     Fix26Dot6 xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     auto widen = [&](Fix26Dot6 x, Fix26Dot6 y, bool hasX, bool hasY) {
@@ -698,14 +753,27 @@ void MakeBits(tsiScanConv* sc, int32_t, bool boundsOnly, PixelBufferFunc bufferF
         FillMono(sc);
         return;
     }
-    auto* cover = static_cast<int16_t*>(tsi_AllocMem(sc->mem, bytes * static_cast<int32_t>(sizeof(int16_t))));
+    // A small glyph's coverage stays on the stack.
+    int16_t local[kLocalCover];
+    int16_t* cover =
+        bytes <= kLocalCover
+            ? local
+            : static_cast<int16_t*>(tsi_AllocMem(sc->mem, bytes * static_cast<int32_t>(sizeof(int16_t))));
     std::memset(cover, 0, sizeof(int16_t) * static_cast<size_t>(bytes));
     FillGrey(sc, cover);
-    for (int32_t i = 0; i < bytes; ++i) {
-        const int v = std::clamp<int>(cover[i], 0, 126);
-        bits[i] = static_cast<uint8_t>(eightBit ? 2 * v + v / 32 : (remap ? remap[v] : v));
+    if (eightBit) {
+        for (int32_t i = 0; i < bytes; ++i) {
+            const int v = std::clamp<int>(cover[i], 0, 126);
+            bits[i] = static_cast<uint8_t>(2 * v + v / 32);
+        }
+    } else {
+        for (int32_t i = 0; i < bytes; ++i) {
+            const int v = std::clamp<int>(cover[i], 0, 126);
+            bits[i] = static_cast<uint8_t>(remap ? remap[v] : v);
+        }
     }
-    tsi_DeAllocMem(sc->mem, cover);
+    if (cover != local)
+        tsi_DeAllocMem(sc->mem, cover);
 }
 
 void tsi_DeleteScanConv(tsiScanConv* sc)

@@ -52,20 +52,66 @@ void ReadInstructions(GlyphClass* g, InputStream* in, bool readHints)
     ReadSegment(in, g->instructions, length);
 }
 
+// Reads a stream's next bytes one number at a time: straight from the data when the stream lies
+// in memory (the outline's flags and coordinates are hundreds of small reads), else through the
+// stream. Either way a read past the stream's end raises the stream's error. Done() moves the
+// stream past what was read.
+class ByteReader {
+public:
+    explicit ByteReader(InputStream* in) : mIn(in)
+    {
+        mDirect = in->privateBase && in->privateBase != in->cacheBuffer && in->pos >= in->posZero &&
+                  in->pos <= in->maxPos;
+        if (mDirect) {
+            mAt = in->privateBase + in->pos;
+            mEnd = in->privateBase + in->maxPos;
+        }
+    }
+    uint8_t U8()
+    {
+        if (!mDirect)
+            return ReadUnsignedByte(mIn);
+        if (mAt == mEnd)
+            tsi_Error(mIn->mem, kErrReadPastEnd);
+        return *mAt++;
+    }
+    int16_t I16()
+    {
+        if (!mDirect)
+            return ReadInt16(mIn);
+        if (mEnd - mAt < 2)
+            tsi_Error(mIn->mem, kErrReadPastEnd);
+        const auto v = static_cast<int16_t>((mAt[0] << 8) | mAt[1]);
+        mAt += 2;
+        return v;
+    }
+    void Done()
+    {
+        if (mDirect)
+            mIn->pos = static_cast<uint32_t>(mAt - mIn->privateBase);
+    }
+
+private:
+    InputStream* mIn;
+    bool mDirect = false;
+    const uint8_t* mAt = nullptr;
+    const uint8_t* mEnd = nullptr;
+};
+
 // One coordinate of every point: a byte when the flag has shortBit (added with sameBit, else
 // subtracted), nothing when it has sameBit alone (the same as the previous point), else a
 // 16-bit delta. Coordinates accumulate in 16 bits.
-void ReadCoordinates(InputStream* in, const uint8_t* flags, int32_t n, uint8_t shortBit, uint8_t sameBit,
+void ReadCoordinates(ByteReader& in, const uint8_t* flags, int32_t n, uint8_t shortBit, uint8_t sameBit,
                      int16_t* out)
 {
     int16_t v = 0;
     for (int32_t i = 0; i < n; ++i) {
         const uint8_t flag = flags[i];
         if (flag & shortBit) {
-            const uint8_t d = ReadUnsignedByte(in);
+            const uint8_t d = in.U8();
             v = static_cast<int16_t>((flag & sameBit) ? v + d : v - d);
         } else if (!(flag & sameBit)) {
-            v = static_cast<int16_t>(v + ReadInt16(in));
+            v = static_cast<int16_t>(v + in.I16());
         }
         out[i] = v;
     }
@@ -97,19 +143,21 @@ void ReadSimpleOutline(GlyphClass* g, InputStream* in, bool readHints)
     ReadInstructions(g, in, readHints);
     AllocGlyphPointMemory(g, n);
     uint8_t* flags = g->onCurve;
+    ByteReader reader(in);
     for (int32_t i = 0; i < n;) {
-        const uint8_t flag = ReadUnsignedByte(in);
+        const uint8_t flag = reader.U8();
         flags[i++] = flag;
         if (flag & 0x08) {
-            int32_t repeat = ReadUnsignedByte(in);
+            int32_t repeat = reader.U8();
             if (repeat > n - i)
                 repeat = n - i;
             while (repeat-- > 0)
                 flags[i++] = flag;
         }
     }
-    ReadCoordinates(in, flags, n, 0x02, 0x10, g->origX);
-    ReadCoordinates(in, flags, n, 0x04, 0x20, g->origY);
+    ReadCoordinates(reader, flags, n, 0x02, 0x10, g->origX);
+    ReadCoordinates(reader, flags, n, 0x04, 0x20, g->origY);
+    reader.Done();
     for (int32_t i = 0; i < n; ++i)
         flags[i] &= 0x01;
     g->pointCount = static_cast<int16_t>(n);
