@@ -47,27 +47,37 @@ int64_t CeilDiv(int64_t a, int64_t b)
     return -FloorDiv(-a, b);
 }
 
-void AddNode(tsiScanConv* sc, ScanNodeList* list, int32_t line, Fix26Dot6 coord, int direction)
+// Makes room for more nodes after the list's count, doubling the capacity as often as needed.
+void Reserve(tsiScanConv* sc, ScanNodeList* list, int64_t more)
 {
-    if (list->count == list->capacity) {
-        const int32_t capacity = list->capacity * 2;
-        auto* nodes =
-            static_cast<ScanNode*>(tsi_AllocMem(sc->mem, capacity * static_cast<int32_t>(sizeof(ScanNode))));
+    if (list->count + more > list->capacity) {
+        int64_t capacity = list->capacity;
+        while (list->count + more > capacity)
+            capacity *= 2;
+        if (capacity * static_cast<int64_t>(sizeof(ScanNode)) > INT32_MAX)
+            tsi_Error(sc->mem, kErrNoMemory);
+        auto* nodes = static_cast<ScanNode*>(
+            tsi_AllocMem(sc->mem, static_cast<int32_t>(capacity * static_cast<int64_t>(sizeof(ScanNode)))));
         std::memcpy(nodes, list->nodes, sizeof(ScanNode) * static_cast<size_t>(list->count));
         if (list->allocated)
             tsi_DeAllocMem(sc->mem, list->nodes);
         list->nodes = nodes;
-        list->capacity = capacity;
+        list->capacity = static_cast<int32_t>(capacity);
         list->allocated = true;
     }
+}
+
+void AddNode(tsiScanConv* sc, ScanNodeList* list, int32_t line, Fix26Dot6 coord, int direction)
+{
+    Reserve(sc, list, 1);
     list->nodes[list->count++] = {line, static_cast<int32_t>(static_cast<uint32_t>(coord) << 1) | direction};
 }
 
 // Crossings of one edge with the centre lines of one axis. a is the sampled axis (y for rows),
 // b the other. Upward edges round the crossing towards +b, downward ones towards -b; truncate
 // rounds towards zero instead (column crossings).
-void CrossAxis(tsiScanConv* sc, ScanNodeList* list, Fix26Dot6 b0, Fix26Dot6 a0, Fix26Dot6 b1, Fix26Dot6 a1,
-               Fix26Dot6* lastStart, bool truncate)
+[[gnu::always_inline]] inline void CrossAxis(tsiScanConv* sc, ScanNodeList* list, Fix26Dot6 b0, Fix26Dot6 a0,
+                                             Fix26Dot6 b1, Fix26Dot6 a1, Fix26Dot6* lastStart, bool truncate)
 {
     if (a0 == a1) {
         // An edge lying on a centre line covers the pixels whose centres it passes.
@@ -92,6 +102,10 @@ void CrossAxis(tsiScanConv* sc, ScanNodeList* list, Fix26Dot6 b0, Fix26Dot6 a0, 
     }
     const int64_t db = static_cast<int64_t>(b1) - b0;
     const int64_t da = static_cast<int64_t>(a1) - a0;
+    if (first <= last)
+        Reserve(sc, list, (static_cast<int64_t>(last) - first) / 64 + 1);
+    // Held in locals: the node stores could otherwise alias the list's fields.
+    ScanNode* out = list->nodes + list->count;
     for (Fix26Dot6 c = first; c <= last; c += 64) {
         const int64_t num = db * (static_cast<int64_t>(c) - a0);
         int64_t offset;
@@ -109,8 +123,9 @@ void CrossAxis(tsiScanConv* sc, ScanNodeList* list, Fix26Dot6 b0, Fix26Dot6 a0, 
         } else {
             offset = FloorDiv(num, da);
         }
-        AddNode(sc, list, LineOf(c), static_cast<Fix26Dot6>(b0 + offset), up ? 1 : 0);
+        *out++ = {LineOf(c), static_cast<int32_t>(static_cast<uint32_t>(b0 + offset) << 1) | (up ? 1 : 0)};
     }
+    list->count = static_cast<int32_t>(out - list->nodes);
     *lastStart = a0;
 }
 
@@ -617,31 +632,27 @@ void ComputeBounds(tsiScanConv* sc, int widening)
 {
     SortNodes(sc->rows.nodes, sc->rows.count);
     SortNodes(sc->columns.nodes, sc->columns.count);
-    bool any = false;
-    Fix26Dot6 xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-    auto widen = [&](Fix26Dot6 x, Fix26Dot6 y, bool hasX, bool hasY) {
-        if (!any) {
-            xMin = xMax = x;
-            yMin = yMax = y;
-            any = true;
-            if (!hasX)
-                xMin = INT32_MAX, xMax = INT32_MIN;
-            if (!hasY)
-                yMin = INT32_MAX, yMax = INT32_MIN;
+    // Sorted lists begin and end with their lowest and highest lines; the crossing values are
+    // searched.
+    const bool any = sc->rows.count > 0 || sc->columns.count > 0;
+    Fix26Dot6 xMin = INT32_MAX, xMax = INT32_MIN, yMin = INT32_MAX, yMax = INT32_MIN;
+    auto widen = [](const ScanNodeList& list, Fix26Dot6* lineMin, Fix26Dot6* lineMax, Fix26Dot6* valueMin,
+                    Fix26Dot6* valueMax) {
+        if (list.count == 0)
+            return;
+        *lineMin = std::min(*lineMin, 64 * list.nodes[0].line + 32);
+        *lineMax = std::max(*lineMax, 64 * list.nodes[list.count - 1].line + 32);
+        int32_t low = list.nodes[0].value;
+        int32_t high = low;
+        for (int32_t i = 1; i < list.count; ++i) {
+            low = std::min(low, list.nodes[i].value);
+            high = std::max(high, list.nodes[i].value);
         }
-        if (hasX) {
-            xMin = std::min(xMin, x);
-            xMax = std::max(xMax, x);
-        }
-        if (hasY) {
-            yMin = std::min(yMin, y);
-            yMax = std::max(yMax, y);
-        }
+        *valueMin = std::min(*valueMin, low >> 1);
+        *valueMax = std::max(*valueMax, high >> 1);
     };
-    for (int32_t i = 0; i < sc->rows.count; ++i)
-        widen(sc->rows.nodes[i].value >> 1, 64 * sc->rows.nodes[i].line + 32, true, true);
-    for (int32_t i = 0; i < sc->columns.count; ++i)
-        widen(64 * sc->columns.nodes[i].line + 32, sc->columns.nodes[i].value >> 1, true, true);
+    widen(sc->rows, &yMin, &yMax, &xMin, &xMax);
+    widen(sc->columns, &xMin, &xMax, &yMin, &yMax);
     if (!any)
         xMin = xMax = yMin = yMax = 0;
     if (widening == kWidenLeft)
@@ -748,11 +759,12 @@ void MakeBits(tsiScanConv* sc, int32_t, bool boundsOnly, PixelBufferFunc bufferF
         sc->ownsBits = true;
     }
     sc->bits = bits;
-    std::memset(bits, 0, static_cast<size_t>(bytes));
     if (!sc->greyLevel) {
+        std::memset(bits, 0, static_cast<size_t>(bytes));
         FillMono(sc);
         return;
     }
+    // Every grey byte is written from the coverage below.
     // A small glyph's coverage stays on the stack.
     int16_t local[kLocalCover];
     int16_t* cover =
