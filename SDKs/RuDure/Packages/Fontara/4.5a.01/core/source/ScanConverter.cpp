@@ -109,7 +109,10 @@ void AddNode(tsiScanConv* sc, ScanNodeList* list, int32_t line, Fix26Dot6 coord,
     for (Fix26Dot6 c = first; c <= last; c += 64) {
         const int64_t num = db * (static_cast<int64_t>(c) - a0);
         int64_t offset;
-        if (num > INT32_MIN && num <= INT32_MAX && da > INT32_MIN && da <= INT32_MAX) {
+        if (db == 0) {
+            // An edge along the sampled axis (a stem, a bar) crosses every line at its start.
+            offset = 0;
+        } else if (num > INT32_MIN && num <= INT32_MAX && da > INT32_MIN && da <= INT32_MAX) {
             // The same quotient from the narrower (much cheaper) division.
             const auto n = static_cast<int32_t>(num);
             const auto d = static_cast<int32_t>(da);
@@ -721,17 +724,25 @@ tsiScanConv* tsi_NewScanConv(tsiMemhandler* mem, int16_t contourCount, const int
         const int e = endPoint[c];
         if (s < 0 || e < s)
             continue;
-        for (int i = s; i <= e; ++i) {
-            if (firstPoint) {
-                sc->outlineXMin = sc->outlineXMax = x[i];
-                sc->outlineYMin = sc->outlineYMax = y[i];
-                firstPoint = false;
-            }
-            sc->outlineXMin = std::min(sc->outlineXMin, x[i]);
-            sc->outlineXMax = std::max(sc->outlineXMax, x[i]);
-            sc->outlineYMin = std::min(sc->outlineYMin, y[i]);
-            sc->outlineYMax = std::max(sc->outlineYMax, y[i]);
+        // The bounds are kept in locals while the points are read: stores to the record could
+        // otherwise alias the coordinates.
+        if (firstPoint) {
+            sc->outlineXMin = sc->outlineXMax = x[s];
+            sc->outlineYMin = sc->outlineYMax = y[s];
+            firstPoint = false;
         }
+        Fix26Dot6 xMin = sc->outlineXMin, xMax = sc->outlineXMax;
+        Fix26Dot6 yMin = sc->outlineYMin, yMax = sc->outlineYMax;
+        for (int i = s; i <= e; ++i) {
+            xMin = std::min(xMin, x[i]);
+            xMax = std::max(xMax, x[i]);
+            yMin = std::min(yMin, y[i]);
+            yMax = std::max(yMax, y[i]);
+        }
+        sc->outlineXMin = xMin;
+        sc->outlineXMax = xMax;
+        sc->outlineYMin = yMin;
+        sc->outlineYMax = yMax;
         if (curveType == 3)
             RecordCubicContour(sc, s, e);
         else
