@@ -70,6 +70,8 @@ void Reserve(tsiScanConv* sc, ScanNodeList* list, int64_t more)
 void AddNode(tsiScanConv* sc, ScanNodeList* list, int32_t line, Fix26Dot6 coord, int direction)
 {
     Reserve(sc, list, 1);
+    list->lowLine = std::min(list->lowLine, line);
+    list->highLine = std::max(list->highLine, line);
     list->nodes[list->count++] = {line, static_cast<int32_t>(static_cast<uint32_t>(coord) << 1) | direction};
 }
 
@@ -102,8 +104,11 @@ void AddNode(tsiScanConv* sc, ScanNodeList* list, int32_t line, Fix26Dot6 coord,
     }
     const int64_t db = static_cast<int64_t>(b1) - b0;
     const int64_t da = static_cast<int64_t>(a1) - a0;
-    if (first <= last)
+    if (first <= last) {
         Reserve(sc, list, (static_cast<int64_t>(last) - first) / 64 + 1);
+        list->lowLine = std::min(list->lowLine, LineOf(first));
+        list->highLine = std::max(list->highLine, LineOf(last));
+    }
     // Held in locals: the node stores could otherwise alias the list's fields.
     ScanNode* out = list->nodes + list->count;
     for (Fix26Dot6 c = first; c <= last; c += 64) {
@@ -383,31 +388,47 @@ bool LessNode(const ScanNode& a, const ScanNode& b)
 constexpr int32_t kBucketLines = 512;
 constexpr int32_t kBucketNodes = 2048;
 
-// Sorts nodes by line, then by value. Nodes equal in both are identical, so any sort gives the same
-// list. A glyph's crossings spread over few lines, so they are counted into one bucket per line
-// and each line's handful of nodes is put in order by insertion; a list too long or spread over
-// too many lines for the stack buckets is sorted whole.
-void SortNodes(ScanNode* nodes, int32_t count)
+// Sorts a list by line, then by value, and finds its lowest and highest value. Nodes equal in
+// both are identical, so any sort gives the same list. A glyph's crossings spread over few lines,
+// so they are counted into one bucket per line and each line's handful of nodes is put in order
+// by insertion; a list too long or spread over too many lines for the stack buckets is sorted
+// whole.
+void SortNodes(const ScanNodeList& list, int32_t* lowValue, int32_t* highValue)
 {
-    if (count < 2)
+    ScanNode* const nodes = list.nodes;
+    const int32_t count = list.count;
+    *lowValue = INT32_MAX;
+    *highValue = INT32_MIN;
+    auto valueRange = [&] {
+        for (int32_t i = 0; i < count; ++i) {
+            *lowValue = std::min(*lowValue, nodes[i].value);
+            *highValue = std::max(*highValue, nodes[i].value);
+        }
+    };
+    if (count < 2) {
+        valueRange();
         return;
-    int32_t low = nodes[0].line;
-    int32_t high = low;
-    for (int32_t i = 1; i < count; ++i) {
-        low = std::min(low, nodes[i].line);
-        high = std::max(high, nodes[i].line);
     }
+    const int32_t low = list.lowLine;
+    const int32_t high = list.highLine;
     const int64_t lines = static_cast<int64_t>(high) - low + 1;
     if (lines > kBucketLines || count > kBucketNodes) {
         std::sort(nodes, nodes + count, [](const ScanNode& a, const ScanNode& b) { return LessNode(a, b); });
+        valueRange();
         return;
     }
     // start[l]: where line low + l begins in the sorted list; end[l]: where its next node goes.
     int32_t start[kBucketLines + 1];
     int32_t end[kBucketLines];
     std::fill(start, start + lines + 1, 0);
-    for (int32_t i = 0; i < count; ++i)
+    int32_t lowV = INT32_MAX, highV = INT32_MIN;
+    for (int32_t i = 0; i < count; ++i) {
         ++start[nodes[i].line - low + 1];
+        lowV = std::min(lowV, nodes[i].value);
+        highV = std::max(highV, nodes[i].value);
+    }
+    *lowValue = lowV;
+    *highValue = highV;
     for (int64_t l = 1; l <= lines; ++l)
         start[l] += start[l - 1];
     std::copy(start, start + lines, end);
@@ -633,24 +654,17 @@ void FillGrey(tsiScanConv* sc, int16_t* cover)
 
 void ComputeBounds(tsiScanConv* sc, int widening)
 {
-    SortNodes(sc->rows.nodes, sc->rows.count);
-    SortNodes(sc->columns.nodes, sc->columns.count);
-    // Sorted lists begin and end with their lowest and highest lines; the crossing values are
-    // searched.
+    // Sorted lists begin and end with their lowest and highest lines.
     const bool any = sc->rows.count > 0 || sc->columns.count > 0;
     Fix26Dot6 xMin = INT32_MAX, xMax = INT32_MIN, yMin = INT32_MAX, yMax = INT32_MIN;
     auto widen = [](const ScanNodeList& list, Fix26Dot6* lineMin, Fix26Dot6* lineMax, Fix26Dot6* valueMin,
                     Fix26Dot6* valueMax) {
+        int32_t low, high;
+        SortNodes(list, &low, &high);
         if (list.count == 0)
             return;
         *lineMin = std::min(*lineMin, 64 * list.nodes[0].line + 32);
         *lineMax = std::max(*lineMax, 64 * list.nodes[list.count - 1].line + 32);
-        int32_t low = list.nodes[0].value;
-        int32_t high = low;
-        for (int32_t i = 1; i < list.count; ++i) {
-            low = std::min(low, list.nodes[i].value);
-            high = std::max(high, list.nodes[i].value);
-        }
         *valueMin = std::min(*valueMin, low >> 1);
         *valueMax = std::max(*valueMax, high >> 1);
     };
@@ -716,8 +730,8 @@ tsiScanConv* tsi_NewScanConv(tsiMemhandler* mem, int16_t contourCount, const int
     if (flatness > tolerance)
         tolerance = std::min(flatness, 16);
     sc->flatness = tolerance;
-    sc->rows = {sc->rowStore, 0, kInlineRowNodes, false};
-    sc->columns = {sc->columnStore, 0, kInlineColumnNodes, false};
+    sc->rows = {sc->rowStore, 0, kInlineRowNodes, false, INT32_MAX, INT32_MIN};
+    sc->columns = {sc->columnStore, 0, kInlineColumnNodes, false, INT32_MAX, INT32_MIN};
     bool firstPoint = true;
     for (int c = 0; c < contourCount; ++c) {
         const int s = startPoint[c];
