@@ -84,6 +84,8 @@ void BM_OutlineGlyphsToAtlas(benchmark::State& state)
     MallocAllocator allocator;
     OutlineFont font(&allocator);
     font.SetOption(OutlineFont::K_OPTION_DPI, 72);
+    // Unhinted like the reference's glyphs (the outline font hints unless told not to).
+    font.SetOption(OutlineFont::K_OPTION_USE_HINTING, 0);
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     FT_Init_FreeType(&library);

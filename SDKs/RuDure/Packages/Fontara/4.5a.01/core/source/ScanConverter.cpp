@@ -9,6 +9,7 @@ namespace Fontara {
 namespace {
 
 constexpr int kMaxHalvings = 16;
+constexpr int32_t kLocalCover = 4096;
 
 bool OnCentre(Fix26Dot6 v)
 {
@@ -46,27 +47,39 @@ int64_t CeilDiv(int64_t a, int64_t b)
     return -FloorDiv(-a, b);
 }
 
-void AddNode(tsiScanConv* sc, ScanNodeList* list, int32_t line, Fix26Dot6 coord, int direction)
+// Makes room for more nodes after the list's count, doubling the capacity as often as needed.
+void Reserve(tsiScanConv* sc, ScanNodeList* list, int64_t more)
 {
-    if (list->count == list->capacity) {
-        const int32_t capacity = list->capacity * 2;
-        auto* nodes =
-            static_cast<ScanNode*>(tsi_AllocMem(sc->mem, capacity * static_cast<int32_t>(sizeof(ScanNode))));
+    if (list->count + more > list->capacity) {
+        int64_t capacity = list->capacity;
+        while (list->count + more > capacity)
+            capacity *= 2;
+        if (capacity * static_cast<int64_t>(sizeof(ScanNode)) > INT32_MAX)
+            tsi_Error(sc->mem, kErrNoMemory);
+        auto* nodes = static_cast<ScanNode*>(
+            tsi_AllocMem(sc->mem, static_cast<int32_t>(capacity * static_cast<int64_t>(sizeof(ScanNode)))));
         std::memcpy(nodes, list->nodes, sizeof(ScanNode) * static_cast<size_t>(list->count));
         if (list->allocated)
             tsi_DeAllocMem(sc->mem, list->nodes);
         list->nodes = nodes;
-        list->capacity = capacity;
+        list->capacity = static_cast<int32_t>(capacity);
         list->allocated = true;
     }
+}
+
+void AddNode(tsiScanConv* sc, ScanNodeList* list, int32_t line, Fix26Dot6 coord, int direction)
+{
+    Reserve(sc, list, 1);
+    list->lowLine = std::min(list->lowLine, line);
+    list->highLine = std::max(list->highLine, line);
     list->nodes[list->count++] = {line, static_cast<int32_t>(static_cast<uint32_t>(coord) << 1) | direction};
 }
 
 // Crossings of one edge with the centre lines of one axis. a is the sampled axis (y for rows),
 // b the other. Upward edges round the crossing towards +b, downward ones towards -b; truncate
 // rounds towards zero instead (column crossings).
-void CrossAxis(tsiScanConv* sc, ScanNodeList* list, Fix26Dot6 b0, Fix26Dot6 a0, Fix26Dot6 b1, Fix26Dot6 a1,
-               Fix26Dot6* lastStart, bool truncate)
+[[gnu::always_inline]] inline void CrossAxis(tsiScanConv* sc, ScanNodeList* list, Fix26Dot6 b0, Fix26Dot6 a0,
+                                             Fix26Dot6 b1, Fix26Dot6 a1, Fix26Dot6* lastStart, bool truncate)
 {
     if (a0 == a1) {
         // An edge lying on a centre line covers the pixels whose centres it passes.
@@ -91,17 +104,36 @@ void CrossAxis(tsiScanConv* sc, ScanNodeList* list, Fix26Dot6 b0, Fix26Dot6 a0, 
     }
     const int64_t db = static_cast<int64_t>(b1) - b0;
     const int64_t da = static_cast<int64_t>(a1) - a0;
+    if (first <= last) {
+        Reserve(sc, list, (static_cast<int64_t>(last) - first) / 64 + 1);
+        list->lowLine = std::min(list->lowLine, LineOf(first));
+        list->highLine = std::max(list->highLine, LineOf(last));
+    }
+    // Held in locals: the node stores could otherwise alias the list's fields.
+    ScanNode* out = list->nodes + list->count;
     for (Fix26Dot6 c = first; c <= last; c += 64) {
         const int64_t num = db * (static_cast<int64_t>(c) - a0);
         int64_t offset;
-        if (truncate)
+        if (db == 0) {
+            // An edge along the sampled axis (a stem, a bar) crosses every line at its start.
+            offset = 0;
+        } else if (num > INT32_MIN && num <= INT32_MAX && da > INT32_MIN && da <= INT32_MAX) {
+            // The same quotient from the narrower (much cheaper) division.
+            const auto n = static_cast<int32_t>(num);
+            const auto d = static_cast<int32_t>(da);
+            offset = n / d;
+            if (!truncate && n % d != 0 && ((n < 0) != (d < 0)) != up)
+                offset += up ? 1 : -1;
+        } else if (truncate) {
             offset = num / da;
-        else if (up)
+        } else if (up) {
             offset = CeilDiv(num, da);
-        else
+        } else {
             offset = FloorDiv(num, da);
-        AddNode(sc, list, LineOf(c), static_cast<Fix26Dot6>(b0 + offset), up ? 1 : 0);
+        }
+        *out++ = {LineOf(c), static_cast<int32_t>(static_cast<uint32_t>(b0 + offset) << 1) | (up ? 1 : 0)};
     }
+    list->count = static_cast<int32_t>(out - list->nodes);
     *lastStart = a0;
 }
 
@@ -353,6 +385,67 @@ bool LessNode(const ScanNode& a, const ScanNode& b)
     return a.line != b.line ? a.line < b.line : a.value < b.value;
 }
 
+constexpr int32_t kBucketLines = 512;
+constexpr int32_t kBucketNodes = 2048;
+
+// Sorts a list by line, then by value, and finds its lowest and highest value. Nodes equal in
+// both are identical, so any sort gives the same list. A glyph's crossings spread over few lines,
+// so they are counted into one bucket per line and each line's handful of nodes is put in order
+// by insertion; a list too long or spread over too many lines for the stack buckets is sorted
+// whole.
+void SortNodes(const ScanNodeList& list, int32_t* lowValue, int32_t* highValue)
+{
+    ScanNode* const nodes = list.nodes;
+    const int32_t count = list.count;
+    *lowValue = INT32_MAX;
+    *highValue = INT32_MIN;
+    auto valueRange = [&] {
+        for (int32_t i = 0; i < count; ++i) {
+            *lowValue = std::min(*lowValue, nodes[i].value);
+            *highValue = std::max(*highValue, nodes[i].value);
+        }
+    };
+    if (count < 2) {
+        valueRange();
+        return;
+    }
+    const int32_t low = list.lowLine;
+    const int32_t high = list.highLine;
+    const int64_t lines = static_cast<int64_t>(high) - low + 1;
+    if (lines > kBucketLines || count > kBucketNodes) {
+        std::sort(nodes, nodes + count, [](const ScanNode& a, const ScanNode& b) { return LessNode(a, b); });
+        valueRange();
+        return;
+    }
+    // start[l]: where line low + l begins in the sorted list; end[l]: where its next node goes.
+    int32_t start[kBucketLines + 1];
+    int32_t end[kBucketLines];
+    std::fill(start, start + lines + 1, 0);
+    int32_t lowV = INT32_MAX, highV = INT32_MIN;
+    for (int32_t i = 0; i < count; ++i) {
+        ++start[nodes[i].line - low + 1];
+        lowV = std::min(lowV, nodes[i].value);
+        highV = std::max(highV, nodes[i].value);
+    }
+    *lowValue = lowV;
+    *highValue = highV;
+    for (int64_t l = 1; l <= lines; ++l)
+        start[l] += start[l - 1];
+    std::copy(start, start + lines, end);
+    ScanNode sorted[kBucketNodes];
+    for (int32_t i = 0; i < count; ++i) {
+        const ScanNode n = nodes[i];
+        const int32_t l = n.line - low;
+        int32_t j = end[l]++;
+        while (j > start[l] && sorted[j - 1].value > n.value) {
+            sorted[j] = sorted[j - 1];
+            --j;
+        }
+        sorted[j] = n;
+    }
+    std::memcpy(nodes, sorted, sizeof(ScanNode) * static_cast<size_t>(count));
+}
+
 // Calls f(line, start, end) for every span of a sorted list: a span runs from the node where the
 // winding count leaves zero to the node where it returns there.
 template <class F>
@@ -484,25 +577,6 @@ void FillMono(tsiScanConv* sc)
         sc->columnDropoutUsed = DropoutPass(sc, false);
 }
 
-// Coverage of one span along a line, in 1/126 pixel, handed out per pixel.
-template <class F>
-void SpanCoverage(Fix26Dot6 start, Fix26Dot6 end, F&& f)
-{
-    const int32_t p0 = start >> 6;
-    const int32_t p1 = end >> 6;
-    const int32_t f0 = start & 63;
-    const int32_t f1 = end & 63;
-    if (p0 == p1) {
-        f(p0, 2 * (f1 - f0));
-        return;
-    }
-    f(p0, 126 - 2 * f0);
-    for (int32_t p = p0 + 1; p < p1; ++p)
-        f(p, 126);
-    if (f1)
-        f(p1, 2 * f1);
-}
-
 void FillGrey(tsiScanConv* sc, int16_t* cover)
 {
     const int32_t width = sc->right - sc->left;
@@ -512,10 +586,30 @@ void FillGrey(tsiScanConv* sc, int16_t* cover)
         return cover + static_cast<size_t>(sc->top - 1 - row) * static_cast<size_t>(width) + (col - sc->left);
     };
     ForEachSpan(sc->rows, [&](int32_t row, Fix26Dot6 start, Fix26Dot6 end) {
-        SpanCoverage(start, end, [&](int32_t col, int32_t v) {
-            if (int16_t* c = at(col, row))
-                *c = static_cast<int16_t>(std::min(126, *c + v));
-        });
+        if (row < sc->bottom || row >= sc->top)
+            return;
+        int16_t* line = cover + static_cast<size_t>(sc->top - 1 - row) * static_cast<size_t>(width);
+        auto add = [&](int32_t col, int32_t v) {
+            if (col >= sc->left && col < sc->right) {
+                int16_t& c = line[col - sc->left];
+                c = static_cast<int16_t>(std::min(126, c + v));
+            }
+        };
+        // A span's ends share pixels with other spans; the pixels inside it are wholly covered
+        // (coverage never falls below zero, so adding a whole pixel saturates).
+        const int32_t p0 = start >> 6;
+        const int32_t p1 = end >> 6;
+        if (p0 == p1) {
+            add(p0, 2 * ((end & 63) - (start & 63)));
+            return;
+        }
+        add(p0, 126 - 2 * (start & 63));
+        const int32_t from = std::max(p0 + 1, sc->left);
+        const int32_t to = std::min(p1, sc->right);
+        for (int32_t p = from; p < to; ++p)
+            line[p - sc->left] = 126;
+        if (end & 63)
+            add(p1, 2 * (end & 63));
     });
     // The ends of each column span blend their vertical coverage with the row coverage, each
     // weighted by how far it lies from full or empty.
@@ -560,33 +654,22 @@ void FillGrey(tsiScanConv* sc, int16_t* cover)
 
 void ComputeBounds(tsiScanConv* sc, int widening)
 {
-    std::sort(sc->rows.nodes, sc->rows.nodes + sc->rows.count, LessNode);
-    std::sort(sc->columns.nodes, sc->columns.nodes + sc->columns.count, LessNode);
-    bool any = false;
-    Fix26Dot6 xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-    auto widen = [&](Fix26Dot6 x, Fix26Dot6 y, bool hasX, bool hasY) {
-        if (!any) {
-            xMin = xMax = x;
-            yMin = yMax = y;
-            any = true;
-            if (!hasX)
-                xMin = INT32_MAX, xMax = INT32_MIN;
-            if (!hasY)
-                yMin = INT32_MAX, yMax = INT32_MIN;
-        }
-        if (hasX) {
-            xMin = std::min(xMin, x);
-            xMax = std::max(xMax, x);
-        }
-        if (hasY) {
-            yMin = std::min(yMin, y);
-            yMax = std::max(yMax, y);
-        }
+    // Sorted lists begin and end with their lowest and highest lines.
+    const bool any = sc->rows.count > 0 || sc->columns.count > 0;
+    Fix26Dot6 xMin = INT32_MAX, xMax = INT32_MIN, yMin = INT32_MAX, yMax = INT32_MIN;
+    auto widen = [](const ScanNodeList& list, Fix26Dot6* lineMin, Fix26Dot6* lineMax, Fix26Dot6* valueMin,
+                    Fix26Dot6* valueMax) {
+        int32_t low, high;
+        SortNodes(list, &low, &high);
+        if (list.count == 0)
+            return;
+        *lineMin = std::min(*lineMin, 64 * list.nodes[0].line + 32);
+        *lineMax = std::max(*lineMax, 64 * list.nodes[list.count - 1].line + 32);
+        *valueMin = std::min(*valueMin, low >> 1);
+        *valueMax = std::max(*valueMax, high >> 1);
     };
-    for (int32_t i = 0; i < sc->rows.count; ++i)
-        widen(sc->rows.nodes[i].value >> 1, 64 * sc->rows.nodes[i].line + 32, true, true);
-    for (int32_t i = 0; i < sc->columns.count; ++i)
-        widen(64 * sc->columns.nodes[i].line + 32, sc->columns.nodes[i].value >> 1, true, true);
+    widen(sc->rows, &yMin, &yMax, &xMin, &xMax);
+    widen(sc->columns, &xMin, &xMax, &yMin, &yMax);
     if (!any)
         xMin = xMax = yMin = yMax = 0;
     if (widening == kWidenLeft)
@@ -647,25 +730,33 @@ tsiScanConv* tsi_NewScanConv(tsiMemhandler* mem, int16_t contourCount, const int
     if (flatness > tolerance)
         tolerance = std::min(flatness, 16);
     sc->flatness = tolerance;
-    sc->rows = {sc->rowStore, 0, kInlineRowNodes, false};
-    sc->columns = {sc->columnStore, 0, kInlineColumnNodes, false};
+    sc->rows = {sc->rowStore, 0, kInlineRowNodes, false, INT32_MAX, INT32_MIN};
+    sc->columns = {sc->columnStore, 0, kInlineColumnNodes, false, INT32_MAX, INT32_MIN};
     bool firstPoint = true;
     for (int c = 0; c < contourCount; ++c) {
         const int s = startPoint[c];
         const int e = endPoint[c];
         if (s < 0 || e < s)
             continue;
-        for (int i = s; i <= e; ++i) {
-            if (firstPoint) {
-                sc->outlineXMin = sc->outlineXMax = x[i];
-                sc->outlineYMin = sc->outlineYMax = y[i];
-                firstPoint = false;
-            }
-            sc->outlineXMin = std::min(sc->outlineXMin, x[i]);
-            sc->outlineXMax = std::max(sc->outlineXMax, x[i]);
-            sc->outlineYMin = std::min(sc->outlineYMin, y[i]);
-            sc->outlineYMax = std::max(sc->outlineYMax, y[i]);
+        // The bounds are kept in locals while the points are read: stores to the record could
+        // otherwise alias the coordinates.
+        if (firstPoint) {
+            sc->outlineXMin = sc->outlineXMax = x[s];
+            sc->outlineYMin = sc->outlineYMax = y[s];
+            firstPoint = false;
         }
+        Fix26Dot6 xMin = sc->outlineXMin, xMax = sc->outlineXMax;
+        Fix26Dot6 yMin = sc->outlineYMin, yMax = sc->outlineYMax;
+        for (int i = s; i <= e; ++i) {
+            xMin = std::min(xMin, x[i]);
+            xMax = std::max(xMax, x[i]);
+            yMin = std::min(yMin, y[i]);
+            yMax = std::max(yMax, y[i]);
+        }
+        sc->outlineXMin = xMin;
+        sc->outlineXMax = xMax;
+        sc->outlineYMin = yMin;
+        sc->outlineYMax = yMax;
         if (curveType == 3)
             RecordCubicContour(sc, s, e);
         else
@@ -693,19 +784,33 @@ void MakeBits(tsiScanConv* sc, int32_t, bool boundsOnly, PixelBufferFunc bufferF
         sc->ownsBits = true;
     }
     sc->bits = bits;
-    std::memset(bits, 0, static_cast<size_t>(bytes));
     if (!sc->greyLevel) {
+        std::memset(bits, 0, static_cast<size_t>(bytes));
         FillMono(sc);
         return;
     }
-    auto* cover = static_cast<int16_t*>(tsi_AllocMem(sc->mem, bytes * static_cast<int32_t>(sizeof(int16_t))));
+    // Every grey byte is written from the coverage below.
+    // A small glyph's coverage stays on the stack.
+    int16_t local[kLocalCover];
+    int16_t* cover =
+        bytes <= kLocalCover
+            ? local
+            : static_cast<int16_t*>(tsi_AllocMem(sc->mem, bytes * static_cast<int32_t>(sizeof(int16_t))));
     std::memset(cover, 0, sizeof(int16_t) * static_cast<size_t>(bytes));
     FillGrey(sc, cover);
-    for (int32_t i = 0; i < bytes; ++i) {
-        const int v = std::clamp<int>(cover[i], 0, 126);
-        bits[i] = static_cast<uint8_t>(eightBit ? 2 * v + v / 32 : (remap ? remap[v] : v));
+    if (eightBit) {
+        for (int32_t i = 0; i < bytes; ++i) {
+            const int v = std::clamp<int>(cover[i], 0, 126);
+            bits[i] = static_cast<uint8_t>(2 * v + v / 32);
+        }
+    } else {
+        for (int32_t i = 0; i < bytes; ++i) {
+            const int v = std::clamp<int>(cover[i], 0, 126);
+            bits[i] = static_cast<uint8_t>(remap ? remap[v] : v);
+        }
     }
-    tsi_DeAllocMem(sc->mem, cover);
+    if (cover != local)
+        tsi_DeAllocMem(sc->mem, cover);
 }
 
 void tsi_DeleteScanConv(tsiScanConv* sc)

@@ -52,23 +52,89 @@ void ReadInstructions(GlyphClass* g, InputStream* in, bool readHints)
     ReadSegment(in, g->instructions, length);
 }
 
+// Reads a stream's next bytes one number at a time straight from its data in memory (the
+// outline's flags and coordinates are hundreds of small reads); a read past the stream's end
+// raises the stream's error. Done() moves the stream past what was read.
+class MemoryReader {
+public:
+    static bool Fits(const InputStream* in)
+    {
+        return in->privateBase && in->privateBase != in->cacheBuffer && in->pos >= in->posZero &&
+               in->pos <= in->maxPos;
+    }
+    explicit MemoryReader(InputStream* in)
+        : mIn(in), mAt(in->privateBase + in->pos), mEnd(in->privateBase + in->maxPos)
+    {
+    }
+    uint8_t U8()
+    {
+        if (mAt == mEnd)
+            tsi_Error(mIn->mem, kErrReadPastEnd);
+        return *mAt++;
+    }
+    int16_t I16()
+    {
+        if (mEnd - mAt < 2)
+            tsi_Error(mIn->mem, kErrReadPastEnd);
+        const auto v = static_cast<int16_t>((mAt[0] << 8) | mAt[1]);
+        mAt += 2;
+        return v;
+    }
+    void Done() { mIn->pos = static_cast<uint32_t>(mAt - mIn->privateBase); }
+
+private:
+    InputStream* mIn;
+    const uint8_t* mAt;
+    const uint8_t* mEnd;
+};
+
+// The same reads through the stream, for streams not wholly in memory.
+struct StreamReader {
+    InputStream* in;
+    uint8_t U8() { return ReadUnsignedByte(in); }
+    int16_t I16() { return ReadInt16(in); }
+    void Done() { }
+};
+
 // One coordinate of every point: a byte when the flag has shortBit (added with sameBit, else
 // subtracted), nothing when it has sameBit alone (the same as the previous point), else a
 // 16-bit delta. Coordinates accumulate in 16 bits.
-void ReadCoordinates(InputStream* in, const uint8_t* flags, int32_t n, uint8_t shortBit, uint8_t sameBit,
+template <class Reader>
+void ReadCoordinates(Reader& in, const uint8_t* flags, int32_t n, uint8_t shortBit, uint8_t sameBit,
                      int16_t* out)
 {
     int16_t v = 0;
     for (int32_t i = 0; i < n; ++i) {
         const uint8_t flag = flags[i];
         if (flag & shortBit) {
-            const uint8_t d = ReadUnsignedByte(in);
+            const uint8_t d = in.U8();
             v = static_cast<int16_t>((flag & sameBit) ? v + d : v - d);
         } else if (!(flag & sameBit)) {
-            v = static_cast<int16_t>(v + ReadInt16(in));
+            v = static_cast<int16_t>(v + in.I16());
         }
         out[i] = v;
     }
+}
+
+// The n points' flags (repeats expanded) and coordinates.
+template <class Reader>
+void ReadPoints(Reader& reader, GlyphClass* g, int32_t n)
+{
+    uint8_t* flags = g->onCurve;
+    for (int32_t i = 0; i < n;) {
+        const uint8_t flag = reader.U8();
+        flags[i++] = flag;
+        if (flag & 0x08) {
+            int32_t repeat = reader.U8();
+            if (repeat > n - i)
+                repeat = n - i;
+            while (repeat-- > 0)
+                flags[i++] = flag;
+        }
+    }
+    ReadCoordinates(reader, flags, n, 0x02, 0x10, g->origX);
+    ReadCoordinates(reader, flags, n, 0x04, 0x20, g->origY);
+    reader.Done();
 }
 
 void ReadSimpleOutline(GlyphClass* g, InputStream* in, bool readHints)
@@ -96,20 +162,14 @@ void ReadSimpleOutline(GlyphClass* g, InputStream* in, bool readHints)
     const int32_t n = start;
     ReadInstructions(g, in, readHints);
     AllocGlyphPointMemory(g, n);
-    uint8_t* flags = g->onCurve;
-    for (int32_t i = 0; i < n;) {
-        const uint8_t flag = ReadUnsignedByte(in);
-        flags[i++] = flag;
-        if (flag & 0x08) {
-            int32_t repeat = ReadUnsignedByte(in);
-            if (repeat > n - i)
-                repeat = n - i;
-            while (repeat-- > 0)
-                flags[i++] = flag;
-        }
+    if (MemoryReader::Fits(in)) {
+        MemoryReader reader(in);
+        ReadPoints(reader, g, n);
+    } else {
+        StreamReader reader{in};
+        ReadPoints(reader, g, n);
     }
-    ReadCoordinates(in, flags, n, 0x02, 0x10, g->origX);
-    ReadCoordinates(in, flags, n, 0x04, 0x20, g->origY);
+    uint8_t* flags = g->onCurve;
     for (int32_t i = 0; i < n; ++i)
         flags[i] &= 0x01;
     g->pointCount = static_cast<int16_t>(n);

@@ -764,21 +764,24 @@ void setT2KScaleFactors(int32_t ppem, int32_t upem, T2KScaleInfo* info)
 
 void scalePoints(const int16_t* in, Fix26Dot6* out, int32_t count, const T2KScaleInfo* info)
 {
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t c = in[i];
-        const int32_t nc = info->nScale * c;
-        switch (info->scaleKind) {
-        case 0:
-            out[i] = (info->dScaleDiv2 + nc) >> info->shift;
-            break;
-        case 1:
+    // A copy of the scale, and one loop per kind: the stores to out could otherwise alias it.
+    const T2KScaleInfo scale = *info;
+    switch (scale.scaleKind) {
+    case 0:
+        for (int32_t i = 0; i < count; ++i)
+            out[i] = (scale.dScaleDiv2 + scale.nScale * in[i]) >> scale.shift;
+        break;
+    case 1:
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t nc = scale.nScale * in[i];
             out[i] =
-                nc >= 0 ? (info->dScaleDiv2 + nc) / info->dScale : -((info->dScaleDiv2 - nc) / info->dScale);
-            break;
-        default:
-            out[i] = util_FixMul(info->fixedScale, c);
-            break;
+                nc >= 0 ? (scale.dScaleDiv2 + nc) / scale.dScale : -((scale.dScaleDiv2 - nc) / scale.dScale);
         }
+        break;
+    default:
+        for (int32_t i = 0; i < count; ++i)
+            out[i] = util_FixMul(scale.fixedScale, in[i]);
+        break;
     }
 }
 

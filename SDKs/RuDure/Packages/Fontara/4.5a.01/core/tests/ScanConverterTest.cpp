@@ -234,4 +234,37 @@ TEST_F(ScanConverter, ManyCrossingsGrowTheNodePool)
     EXPECT_EQ(r.At(78, 39, true), 126);
 }
 
+TEST_F(ScanConverter, CrossingsInEveryLayoutFillTheirPixels)
+{
+    // Stripes one pixel wide and one apart, listed right to left so that a line's crossings arrive
+    // out of order: few lines holding many crossings, more crossings than the sorting buckets take,
+    // and more lines than they span.
+    struct Case {
+        const char* name;
+        int stripes;
+        int height; // pixels
+    };
+    const Case cases[] = {{"few lines", 300, 2}, {"many crossings", 1100, 1}, {"many lines", 1, 600}};
+    for (const Case& c : cases) {
+        Outline o;
+        for (int i = c.stripes - 1; i >= 0; --i)
+            o.Rect(i * 128, 0, i * 128 + 64, 64 * c.height);
+        for (const uint8_t grey : {0, 3}) {
+            Settings s;
+            s.grey = grey;
+            const Result r = Convert(o, s);
+            ASSERT_GE(r.Height(), c.height) << c.name;
+            ASSERT_GE(r.Width(), 2 * c.stripes - 1) << c.name;
+            int wrong = 0;
+            for (int row = 0; row < c.height; ++row) {
+                for (int col = 0; col < 2 * c.stripes - 1; ++col) {
+                    const int expected = col % 2 == 0 ? (grey ? 126 : 1) : 0;
+                    wrong += r.At(col, row, grey != 0) != expected;
+                }
+            }
+            EXPECT_EQ(wrong, 0) << c.name << (grey ? " grey" : " mono");
+        }
+    }
+}
+
 } // namespace

@@ -31,6 +31,7 @@ struct ScanNodeList {
     int32_t count;
     int32_t capacity;
     bool allocated; // nodes is a block of the handler, not the record's own array
+    int32_t lowLine, highLine; // the lowest and highest line of a node (INT32_MAX, INT32_MIN: none)
 };
 
 constexpr int kInlineRowNodes = 768;
