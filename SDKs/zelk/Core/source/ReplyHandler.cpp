@@ -146,7 +146,7 @@ void ReplyHandler::handle(const ResponseRecord& response)
     case K_STATE_GET_LATEST_UID:
         userId(response, r, code);
         break;
-    case 6:
+    case K_STATE_GET_ENCRYPTED_TOKEN:
         if (code >= 0)
             engine.eventsSendByCRManager(K_EVENT_ENCRYPTED_TOKEN, id,
                                          orderedUntilMissing({{"encryptedToken", r["encryptedToken"]},
@@ -158,7 +158,7 @@ void ReplyHandler::handle(const ResponseRecord& response)
     case K_STATE_GET_DIRECTION_BY_BUNDLE:
         director(response, r, code);
         break;
-    case 10:
+    case K_STATE_GET_SELL_ID_STATUS:
         if (code >= 0) {
             info.m_bAppLoggingDisabled = fnd::intValue(r["appDisabled"]) != 0;
             info.m_DisabledEvents.clear();
@@ -180,7 +180,7 @@ void ReplyHandler::handle(const ResponseRecord& response)
         else
             engine.eventsSend(K_EVENT_LOCAL_SELL_ID_FAILED, id, codeText);
         break;
-    case 25:
+    case K_STATE_IS_FACEBOOK_ENABLED:
         if (code >= 0)
             engine.eventsSend(K_EVENT_FACEBOOK_ENABLED, id,
                               fnd::Value(fnd::boolValue(r["enabled"]) ? "1" : "0"));
@@ -196,7 +196,7 @@ void ReplyHandler::handle(const ResponseRecord& response)
             }
         }
         break;
-    case 52:
+    case K_STATE_GET_SWITCHES:
         if (code >= 0) {
             bool login = false, autoLogin = false, ui = false, logo = false;
             if (const fnd::Array* pairs = r["switchPair"].asArray())
@@ -225,7 +225,7 @@ void ReplyHandler::handle(const ResponseRecord& response)
     case K_STATE_BR_IP_LOCATION:
         ipLocation(response);
         break;
-    case 74: {
+    case K_STATE_GET_GEOLOCATION: {
         if (code < 0) {
             engine.eventsSendByCRManager(K_EVENT_LOCATION_FAILED, id, formattedError(reply));
             break;
@@ -360,7 +360,7 @@ void ReplyHandler::director(const ResponseRecord& response, const fnd::Dictionar
     {
         const int switchesId = controller.getNextRequestId();
         engine.switchboard().setOwnerRequestId(K_OWNER_BACKGROUND, switchesId);
-        controller.addState(52, switchesId);
+        controller.addState(K_STATE_GET_SWITCHES, switchesId);
     }
     mSdk.noteDirectorReply();
     mSdk.setHardwareId(fnd::intValue(r["hwId"]));

@@ -18,8 +18,6 @@ constexpr int K_EVENT_USERS_BY_FACEBOOK_ID = 213;
 constexpr int K_EVENT_USERS_BY_FACEBOOK_ID_FAILED = 214;
 constexpr int K_EVENT_EMAIL_SEARCH = 229;
 constexpr int K_EVENT_EMAIL_SEARCH_FAILED = 230;
-constexpr int K_EVENT_USER_INFO = 166;
-constexpr int K_EVENT_USER_INFO_FAILED = 165;
 constexpr int K_EVENT_IS_APP_USER = 106;
 constexpr int K_EVENT_IS_APP_USER_FAILED = 107;
 

@@ -17,8 +17,6 @@ namespace {
 constexpr int K_EVENT_PUSH_SENT = 88;
 constexpr int K_EVENT_PUSH_FAILED = 89;
 constexpr int K_EVENT_STORY_POSTED = 45;
-constexpr int K_EVENT_USER_INFO = 166;
-constexpr int K_EVENT_USER_INFO_FAILED = 165;
 
 // The users of a user-information reply's "userInfo", in order.
 std::vector<std::shared_ptr<SocialUser>> usersIn(const fnd::Value& data)

@@ -3,6 +3,7 @@
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"
 #include "zelkengine/ChainedRequestManager.h"
+#include "zelksocial/SocialFunctions.h"
 
 namespace zelk {
 
@@ -237,12 +238,12 @@ void SocialService::handleEvent(int event, int requestId, const fnd::Value& data
     case K_EVENT_SOCIAL_NETWORK_FAILURE:
         event = K_EVENT_REQUEST_FAILED;
         break;
-    case 113:
+    case K_EVENT_AUTH_TOKEN_RENEWED:
         if (d && fnd::intValue((*d)["resultCode"]) != 0)
-            event = 114;
+            event = K_EVENT_AUTH_TOKEN_RENEWAL_FAILED;
         break;
     case K_EVENT_AUTHENTICATED:
-    case 289:
+    case K_EVENT_USER_NAME_SET:
         if (d) {
             fnd::Dictionary copy = *d;
             if (const fnd::Dictionary* user = (*d)["user"].asDictionary())
@@ -253,25 +254,26 @@ void SocialService::handleEvent(int event, int requestId, const fnd::Value& data
         if (mpCache)
             mpCache->setLoginTime();
         break;
-    case 166:
-        if (park(166, 165, requestId, data))
+    case K_EVENT_USER_INFO:
+        if (park(K_EVENT_USER_INFO, K_EVENT_USER_INFO_FAILED, requestId, data))
             return;
         [[fallthrough]];
-    case 165:
+    case K_EVENT_USER_INFO_FAILED:
         result = withUsersOf(data, "userInfo");
         break;
-    case 191:
-        if (park(191, 192, requestId, data))
+    case K_EVENT_USER_SEARCH:
+        if (park(K_EVENT_USER_SEARCH, K_EVENT_USER_SEARCH_FAILED, requestId, data))
             return;
         [[fallthrough]];
-    case 192:
+    case K_EVENT_USER_SEARCH_FAILED:
         result = withUsersOf(data, "userInfo");
         break;
-    case 184:
-        if (park(184, 183, requestId, data))
+    case K_EVENT_REGISTERED_USERS_BY_EMAIL:
+        if (park(K_EVENT_REGISTERED_USERS_BY_EMAIL, K_EVENT_REGISTERED_USERS_BY_EMAIL_FAILED, requestId,
+                 data))
             return;
         [[fallthrough]];
-    case 183: {
+    case K_EVENT_REGISTERED_USERS_BY_EMAIL_FAILED: {
         const fnd::Array* list = d ? (*d)["registeredUsersData"].asArray() : nullptr;
         if (!list || list->empty())
             break;
@@ -293,11 +295,11 @@ void SocialService::handleEvent(int event, int requestId, const fnd::Value& data
         result = fnd::Value(std::move(copy));
         break;
     }
-    case 229:
-        if (park(229, 230, requestId, data))
+    case K_EVENT_USERS_BY_EMAILS:
+        if (park(K_EVENT_USERS_BY_EMAILS, K_EVENT_USERS_BY_EMAILS_FAILED, requestId, data))
             return;
         [[fallthrough]];
-    case 230: {
+    case K_EVENT_USERS_BY_EMAILS_FAILED: {
         const fnd::Array* list = d ? (*d)["bulkEmailSearchResults"].asArray() : nullptr;
         if (!list || list->empty())
             break;
@@ -318,8 +320,8 @@ void SocialService::handleEvent(int event, int requestId, const fnd::Value& data
         result = fnd::Value(std::move(copy));
         break;
     }
-    case 169:
-    case 170: {
+    case K_EVENT_PENDING_FRIENDS:
+    case K_EVENT_PENDING_FRIENDS_FAILED: {
         fnd::Array invites;
         if (const fnd::Array* ids = d ? (*d)["invitations"].asArray() : nullptr)
             for (const fnd::Value& id : *ids) {
@@ -328,12 +330,13 @@ void SocialService::handleEvent(int event, int requestId, const fnd::Value& data
                 invite->user->quorvexId = fnd::stringValue(id);
                 invites.push_back(fnd::Value(fnd::ObjectRef(invite)));
             }
-        if (event == 169 && mLinks.inviteUserInfo && mLinks.inviteUserInfo(requestId, 169, 169, invites))
+        if (event == K_EVENT_PENDING_FRIENDS && mLinks.inviteUserInfo &&
+            mLinks.inviteUserInfo(requestId, K_EVENT_PENDING_FRIENDS, K_EVENT_PENDING_FRIENDS, invites))
             return;
         break;
     }
-    case 171:
-    case 172: {
+    case K_EVENT_RECEIVED_INVITATIONS:
+    case K_EVENT_RECEIVED_INVITATIONS_FAILED: {
         fnd::Array invites;
         std::vector<std::string> ids;
         if (const fnd::Array* list = d ? (*d)["invitations"].asArray() : nullptr)
@@ -349,31 +352,33 @@ void SocialService::handleEvent(int event, int requestId, const fnd::Value& data
             }
         if (!ids.empty() && mpCache)
             mpCache->updateInvites(ids);
-        if (event == 171 && mLinks.inviteUserInfo && mLinks.inviteUserInfo(requestId, 171, 172, invites))
+        if (event == K_EVENT_RECEIVED_INVITATIONS && mLinks.inviteUserInfo &&
+            mLinks.inviteUserInfo(requestId, K_EVENT_RECEIVED_INVITATIONS,
+                                  K_EVENT_RECEIVED_INVITATIONS_FAILED, invites))
             return;
         break;
     }
-    case 199:
+    case K_EVENT_INVITATION_CONFIRMED:
         if (mpCache) {
             mpCache->removeCurrentInviter();
             mpCache->clearCachedAllFriendsIds();
         }
         break;
-    case 200:
-    case 202:
+    case K_EVENT_INVITATION_CONFIRM_FAILED:
+    case K_EVENT_INVITATION_REJECT_FAILED:
         if (mpCache)
             mpCache->cancelCurrentInviter();
         break;
-    case 201:
+    case K_EVENT_INVITATION_REJECTED:
         if (mpCache)
             mpCache->removeCurrentInviter();
         break;
-    case 207:
+    case K_EVENT_USER_BLOCKED:
         if (mpCache)
             mpCache->clearCachedAllFriendsIds();
         break;
-    case 213:
-    case 214: {
+    case K_EVENT_USERS_BY_FACEBOOK_IDS:
+    case K_EVENT_USERS_BY_FACEBOOK_IDS_FAILED: {
         std::vector<std::shared_ptr<SocialUser>> users;
         if (const fnd::Array* list = d ? (*d)["bulkPersonas"].asArray() : nullptr)
             for (const fnd::Value& item : *list) {
@@ -389,7 +394,7 @@ void SocialService::handleEvent(int event, int requestId, const fnd::Value& data
             return;
         break;
     }
-    case 248:
+    case K_EVENT_USER_REGISTERED:
         if (d)
             if (const fnd::Dictionary* user = (*d)["user"].asDictionary()) {
                 fnd::Dictionary copy = *d;
@@ -398,8 +403,8 @@ void SocialService::handleEvent(int event, int requestId, const fnd::Value& data
                 result = fnd::Value(std::move(copy));
             }
         break;
-    case 271:
-    case 272:
+    case K_EVENT_FACEBOOK_USER_MAPPED:
+    case K_EVENT_FACEBOOK_USER_MAPPING_FAILED:
         return;
     case K_EVENT_FRIEND_IDS_FAILED:
         if (mpCache)

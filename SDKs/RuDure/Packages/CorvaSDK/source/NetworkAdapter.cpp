@@ -121,7 +121,7 @@ void ConnApiAdapter::destroy(uint32_t userIndex)
         Network* network = mNetworks;
         mNetworks = network->mNext;
         ConnApiDisconnect(network->mConnApi);
-        ConnApiControl(network->mConnApi, GRELT_CODE('c', 'b', 'f', 'p'), 0, 0, nullptr);
+        ConnApiControl(network->mConnApi, CONNAPI_CONTROL_CALLBACK, 0, 0, nullptr);
         mUserListeners.dispatch(&NetworkMeshAdapterUserListener::onNetworkDestroyed, mesh, 0u);
         freeNetwork(network);
     }
@@ -498,7 +498,7 @@ void ConnApiAdapter::destroyNetworkMesh(uint32_t, const Mesh* mesh)
         *link = network->mNext;
         if (network->mConnApi != nullptr) {
             ConnApiDisconnect(network->mConnApi);
-            ConnApiControl(network->mConnApi, GRELT_CODE('c', 'b', 'f', 'p'), 0, 0, nullptr);
+            ConnApiControl(network->mConnApi, CONNAPI_CONTROL_CALLBACK, 0, 0, nullptr);
             mUserListeners.dispatch(&NetworkMeshAdapterUserListener::onNetworkDestroyed, mesh, 0u);
         }
         freeNetwork(network);

@@ -12,6 +12,7 @@
 
 #include "GreltSDK/NetGameLink.h"
 #include "GreltSDK/NetGameUtil.h"
+#include "GreltSDK/Socket.h"
 
 enum : uint8_t {
     CONNAPI_STATUS_INIT = 0,
@@ -85,6 +86,76 @@ struct ConnApiCbInfoT {
     int32_t newStatus;
 };
 
+// The selectors of ConnApiControl: four-character codes, each with what it sets.
+enum ConnApiControlE : int32_t {
+    // value: 1 (the default) runs the update from the network-connection idle list.
+    CONNAPI_CONTROL_AUTOUPDATE = GRELT_CODE('a', 'u', 't', 'o'),
+    // pointer: the status callback; null installs one that does nothing.
+    CONNAPI_CONTROL_CALLBACK = GRELT_CODE('c', 'b', 'f', 'p'),
+    // pointer: the user pointer handed to the callback.
+    CONNAPI_CONTROL_CALLBACKUSER = GRELT_CODE('c', 'b', 'u', 'p'),
+    // value: the direct-connection timeout in ms; below the minimum is refused.
+    CONNAPI_CONTROL_CONNECTTIMEOUT = GRELT_CODE('c', 't', 'i', 'm'),
+    // pointer: the game-traffic distributor of client `value`, or of the game server when value
+    // is 'gsrv'.
+    CONNAPI_CONTROL_DIST = GRELT_CODE('d', 'i', 's', 't'),
+    // pointer: the NAT demangler's address (text); null clears it.
+    CONNAPI_CONTROL_DEMANGLESERVER = GRELT_CODE('d', 's', 'r', 'v'),
+    // value: the demangle timeout in ms per client; also passed to a live demangler.
+    CONNAPI_CONTROL_DEMANGLETIMEOUT = GRELT_CODE('d', 't', 'i', 'm'),
+    // value: the fallback game port; value2: the fallback tunnel port.
+    CONNAPI_CONTROL_FALLBACKPORTS = GRELT_CODE('f', 'b', 'k', 'p'),
+    // value: the game port.
+    CONNAPI_CONTROL_GAMEPORT = GRELT_CODE('g', 'p', 'r', 't'),
+    // value: the game server's client id.
+    CONNAPI_CONTROL_GAMESERVERID = GRELT_CODE('g', 's', 'i', 'd'),
+    // value: the game server's address; value2: its mode; pointer: its name (default "GameServer").
+    CONNAPI_CONTROL_GAMESERVER = GRELT_CODE('g', 's', 'r', 'v'),
+    // value: connection types that use the game server; value2: those that fall back to it.
+    CONNAPI_CONTROL_GAMESERVERMASKS = GRELT_CODE('g', 's', 'v', '2'),
+    // value: the game link's buffer size in bytes.
+    CONNAPI_CONTROL_LINKBUFFER = GRELT_CODE('l', 'b', 'u', 'f'),
+    // value: the game utility's minimum input, passed on when nonzero.
+    CONNAPI_CONTROL_UTILMININPUT = GRELT_CODE('m', 'i', 'n', 'p'),
+    // value: the game utility's maximum output, passed on when nonzero.
+    CONNAPI_CONTROL_UTILMAXOUTPUT = GRELT_CODE('m', 'o', 'u', 't'),
+    // value: the game utility's packet width, passed on when nonzero.
+    CONNAPI_CONTROL_UTILWIDTH = GRELT_CODE('m', 'w', 'i', 'd'),
+    // value: nonzero (the default) lets a timed-out direct attempt go to the demangler.
+    CONNAPI_CONTROL_DEMANGLE = GRELT_CODE('m', 'n', 'g', 'l'),
+    // value: the mask under which a peer counts as local and is reached at its local address.
+    CONNAPI_CONTROL_NETMASK = GRELT_CODE('n', 'm', 's', 'k'),
+    // value: nonzero connects every member to every other, not only to the host.
+    CONNAPI_CONTROL_PEERWEB = GRELT_CODE('p', 'e', 'e', 'r'),
+    // value: nonzero blanks the addresses of clients as they are added.
+    CONNAPI_CONTROL_ZEROADDRESSES = GRELT_CODE('p', 'h', 'x', 'c'),
+    // value: 1 reports a removed client's connections as disconnected.
+    CONNAPI_CONTROL_REMOVALCALLBACKS = GRELT_CODE('r', 'c', 'b', 'k'),
+    // pointer: a tunnel to use; refused when one is set or the pointer is null.
+    CONNAPI_CONTROL_TUNNEL = GRELT_CODE('s', 't', 'u', 'n'),
+    // value, value2: a control passed on to the tunnel; refused without a tunnel.
+    CONNAPI_CONTROL_TUNNELCONTROL = GRELT_CODE('t', 'c', 't', 'l'),
+    // value: the link timeout in ms; also passed to the voice group.
+    CONNAPI_CONTROL_LINKTIMEOUT = GRELT_CODE('t', 'i', 'm', 'e'),
+    // value >= 0: tunnel on or off (also to the voice group); value2 > 0: the tunnel port;
+    // pointer: the tunnel key.
+    CONNAPI_CONTROL_TUNNELSETUP = GRELT_CODE('t', 'u', 'n', 'l'),
+    // value: the connection types to bring up (CONNAPI_CONNTYPE_* bits).
+    CONNAPI_CONTROL_CONNTYPES = GRELT_CODE('t', 'y', 'p', 'e'),
+    // value: nonzero (the default) maps the ports through UPnP.
+    CONNAPI_CONTROL_UPNP = GRELT_CODE('u', 'p', 'n', 'p'),
+    // value, value2, pointer: a control passed on to the voice group.
+    CONNAPI_CONTROL_VOICEGROUP = GRELT_CODE('v', 'o', 'i', 'g'),
+    // value, value2, pointer: a control passed on to the voice module; refused without one.
+    CONNAPI_CONTROL_VOICE = GRELT_CODE('v', 'o', 'i', 'p'),
+    // value: the voice port.
+    CONNAPI_CONTROL_VOICEPORT = GRELT_CODE('v', 'p', 'r', 't'),
+    // value: nonzero enables voice; zero also limits the connection types to game.
+    CONNAPI_CONTROL_VOICEENABLE = GRELT_CODE('v', 's', 'e', 't'),
+    // value: nonzero routes voice through the host.
+    CONNAPI_CONTROL_VOICETHROUGHHOST = GRELT_CODE('v', 's', 'r', 'v'),
+};
+
 struct ConnApiRefT; // opaque
 using ConnApiCallbackT = void (*)(ConnApiRefT* ref, ConnApiCbInfoT* event, void* user);
 
@@ -103,6 +174,7 @@ void ConnApiDisconnect(ConnApiRefT* ref);
 void ConnApiMigrateTopologyHost(ConnApiRefT* ref, int32_t hostIndex);
 const ConnApiClientListT* ConnApiGetClientList(ConnApiRefT* ref);
 void ConnApiUpdate(ConnApiRefT* ref);
+// selector: a CONNAPI_CONTROL_* code; -1 for an unknown one or a refused value.
 int32_t ConnApiControl(ConnApiRefT* ref, int32_t selector, int32_t value, int32_t value2, void* pointer);
 int32_t ConnApiStatus(ConnApiRefT* ref, int32_t selector, void* buffer, int32_t size);
 int32_t ConnApiStatus2(ConnApiRefT* ref, int32_t selector, const ConnApiClientT* client, void* buffer,

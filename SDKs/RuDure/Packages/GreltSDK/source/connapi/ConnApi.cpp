@@ -753,8 +753,8 @@ void ConnApiOnline(ConnApiRefT* ref, const char* gameName, const char* selfName,
             ref->voipStartedHere = ref->voip != nullptr ? 1 : 0;
         }
     }
-    ConnApiControl(ref, GRELT_CODE('t', 'i', 'm', 'e'), ref->linkTimeout, 0, nullptr);
-    ConnApiControl(ref, GRELT_CODE('d', 't', 'i', 'm'), ref->mangleTimeout, 0, nullptr);
+    ConnApiControl(ref, CONNAPI_CONTROL_LINKTIMEOUT, ref->linkTimeout, 0, nullptr);
+    ConnApiControl(ref, CONNAPI_CONTROL_DEMANGLETIMEOUT, ref->mangleTimeout, 0, nullptr);
     NetGameUtilAdvert(ref->advertUtil, ref->gameName, ref->selfName, "");
     GreltMemGroupLeave();
 }
@@ -1008,22 +1008,22 @@ void ConnApiUpdate(ConnApiRefT* ref)
 
 int32_t ConnApiControl(ConnApiRefT* ref, int32_t selector, int32_t value, int32_t value2, void* pointer)
 {
-    switch (selector) {
-    case GRELT_CODE('a', 'u', 't', 'o'):
+    switch (static_cast<ConnApiControlE>(selector)) {
+    case CONNAPI_CONTROL_AUTOUPDATE:
         ref->autoUpdate = static_cast<uint8_t>(value);
         return 0;
-    case GRELT_CODE('c', 'b', 'f', 'p'):
+    case CONNAPI_CONTROL_CALLBACK:
         ref->callback = pointer != nullptr ? reinterpret_cast<ConnApiCallbackT>(pointer) : &NoCallback;
         return 0;
-    case GRELT_CODE('c', 'b', 'u', 'p'):
+    case CONNAPI_CONTROL_CALLBACKUSER:
         ref->callbackUser = pointer;
         return 0;
-    case GRELT_CODE('c', 't', 'i', 'm'):
+    case CONNAPI_CONTROL_CONNECTTIMEOUT:
         if (value < K_MIN_CONNECT_TIMEOUT)
             return -1;
         ref->connectTimeout = value;
         return 0;
-    case GRELT_CODE('d', 'i', 's', 't'):
+    case CONNAPI_CONTROL_DIST:
         if (value == GRELT_CODE('g', 's', 'r', 'v')) {
             ref->gameServer.dist = pointer;
             return 0;
@@ -1032,11 +1032,11 @@ int32_t ConnApiControl(ConnApiRefT* ref, int32_t selector, int32_t value, int32_
             return -1;
         Clients(ref)[value].dist = pointer;
         return 0;
-    case GRELT_CODE('d', 's', 'r', 'v'):
+    case CONNAPI_CONTROL_DEMANGLESERVER:
         gs_strnzcpy(ref->mangleServer, pointer != nullptr ? static_cast<const char*>(pointer) : "",
                     sizeof(ref->mangleServer));
         return 0;
-    case GRELT_CODE('d', 't', 'i', 'm'):
+    case CONNAPI_CONTROL_DEMANGLETIMEOUT:
         ref->mangleTimeout = value;
         if (ref->mangle != nullptr) {
             const int64_t product = static_cast<int64_t>(value) * ref->list.maxClients;
@@ -1046,17 +1046,17 @@ int32_t ConnApiControl(ConnApiRefT* ref, int32_t selector, int32_t value, int32_
                 nullptr);
         }
         return 0;
-    case GRELT_CODE('f', 'b', 'k', 'p'):
+    case CONNAPI_CONTROL_FALLBACKPORTS:
         ref->fallbackGamePort = static_cast<uint16_t>(value);
         ref->fallbackTunnelPort = static_cast<uint16_t>(value2);
         return 0;
-    case GRELT_CODE('g', 'p', 'r', 't'):
+    case CONNAPI_CONTROL_GAMEPORT:
         ref->gamePort = static_cast<uint16_t>(value);
         return 0;
-    case GRELT_CODE('g', 's', 'i', 'd'):
+    case CONNAPI_CONTROL_GAMESERVERID:
         ref->gameServerClientId = static_cast<uint32_t>(value);
         return 0;
-    case GRELT_CODE('g', 's', 'r', 'v'):
+    case CONNAPI_CONTROL_GAMESERVER:
         ref->gameServerAddress = static_cast<uint32_t>(value);
         ref->gameServerMode = value2;
         gs_strnzcpy(ref->gameServerName,
@@ -1065,51 +1065,51 @@ int32_t ConnApiControl(ConnApiRefT* ref, int32_t selector, int32_t value, int32_
         VoipGroupControl(ref->voipGroup, GRELT_CODE('s', 'e', 'r', 'v'),
                          value != 0 && (ref->gameServerMask & CONNAPI_CONNTYPE_VOIP) != 0 ? 1 : 0, nullptr);
         return 0;
-    case GRELT_CODE('g', 's', 'v', '2'):
+    case CONNAPI_CONTROL_GAMESERVERMASKS:
         ref->gameServerMask = static_cast<uint16_t>(value);
         ref->gameServerFallbackMask = static_cast<uint16_t>(value2);
         return 0;
-    case GRELT_CODE('l', 'b', 'u', 'f'):
+    case CONNAPI_CONTROL_LINKBUFFER:
         ref->linkBufferSize = value;
         return 0;
-    case GRELT_CODE('m', 'i', 'n', 'p'):
+    case CONNAPI_CONTROL_UTILMININPUT:
         ref->utilMinInput = value;
         return 0;
-    case GRELT_CODE('m', 'o', 'u', 't'):
+    case CONNAPI_CONTROL_UTILMAXOUTPUT:
         ref->utilMaxOutput = value;
         return 0;
-    case GRELT_CODE('m', 'w', 'i', 'd'):
+    case CONNAPI_CONTROL_UTILWIDTH:
         ref->utilWidth = value;
         return 0;
-    case GRELT_CODE('m', 'n', 'g', 'l'):
+    case CONNAPI_CONTROL_DEMANGLE:
         ref->mangleEnabled = static_cast<uint8_t>(value);
         return 0;
-    case GRELT_CODE('n', 'm', 's', 'k'):
+    case CONNAPI_CONTROL_NETMASK:
         ref->netmask = static_cast<uint32_t>(value);
         return 0;
-    case GRELT_CODE('p', 'e', 'e', 'r'):
+    case CONNAPI_CONTROL_PEERWEB:
         ref->peerWeb = static_cast<uint8_t>(value);
         return 0;
-    case GRELT_CODE('p', 'h', 'x', 'c'):
+    case CONNAPI_CONTROL_ZEROADDRESSES:
         ref->zeroAddresses = static_cast<uint8_t>(value);
         return 0;
-    case GRELT_CODE('r', 'c', 'b', 'k'):
+    case CONNAPI_CONTROL_REMOVALCALLBACKS:
         ref->removalCallbacks = static_cast<uint8_t>(value);
         return 0;
-    case GRELT_CODE('s', 't', 'u', 'n'):
+    case CONNAPI_CONTROL_TUNNEL:
         if (ref->tunnel != nullptr || pointer == nullptr)
             return -1;
         ref->tunnel = static_cast<ProtoTunnelRefT*>(pointer);
         return 0;
-    case GRELT_CODE('t', 'c', 't', 'l'):
+    case CONNAPI_CONTROL_TUNNELCONTROL:
         if (ref->tunnel == nullptr)
             return -1;
         return ProtoTunnelControl(ref->tunnel, value, value2, 0, nullptr);
-    case GRELT_CODE('t', 'i', 'm', 'e'):
+    case CONNAPI_CONTROL_LINKTIMEOUT:
         ref->linkTimeout = value;
         VoipGroupControl(ref->voipGroup, GRELT_CODE('t', 'i', 'm', 'e'), value, nullptr);
         return 0;
-    case GRELT_CODE('t', 'u', 'n', 'l'):
+    case CONNAPI_CONTROL_TUNNELSETUP:
         if (value >= 0) {
             ref->tunnelEnabled = static_cast<uint8_t>(value);
             VoipGroupControl(ref->voipGroup, GRELT_CODE('t', 'u', 'n', 'l'), value, nullptr);
@@ -1119,27 +1119,27 @@ int32_t ConnApiControl(ConnApiRefT* ref, int32_t selector, int32_t value, int32_
         if (pointer != nullptr)
             gs_strnzcpy(ref->tunnelKey, static_cast<const char*>(pointer), sizeof(ref->tunnelKey));
         return 0;
-    case GRELT_CODE('t', 'y', 'p', 'e'):
+    case CONNAPI_CONTROL_CONNTYPES:
         ref->connType = static_cast<uint16_t>(value);
         return 0;
-    case GRELT_CODE('u', 'p', 'n', 'p'):
+    case CONNAPI_CONTROL_UPNP:
         ref->upnpEnabled = static_cast<uint8_t>(value);
         return 0;
-    case GRELT_CODE('v', 'o', 'i', 'g'):
+    case CONNAPI_CONTROL_VOICEGROUP:
         return VoipGroupControl(ref->voipGroup, value, value2, pointer);
-    case GRELT_CODE('v', 'o', 'i', 'p'):
+    case CONNAPI_CONTROL_VOICE:
         if (ref->voip == nullptr)
             return -1;
         return VoipControl(ref->voip, value, value2, pointer);
-    case GRELT_CODE('v', 'p', 'r', 't'):
+    case CONNAPI_CONTROL_VOICEPORT:
         ref->voipPort = static_cast<uint16_t>(value);
         return 0;
-    case GRELT_CODE('v', 's', 'e', 't'):
+    case CONNAPI_CONTROL_VOICEENABLE:
         ref->voipEnabled = static_cast<uint8_t>(value);
         if (value == 0)
             ref->connType = CONNAPI_CONNTYPE_GAME;
         return 0;
-    case GRELT_CODE('v', 's', 'r', 'v'):
+    case CONNAPI_CONTROL_VOICETHROUGHHOST:
         ref->voipThroughHost = static_cast<uint8_t>(value);
         return 0;
     default:

@@ -140,10 +140,11 @@ void UpdateSecure(ProtoSSLRefT* ref)
         if (secure->bRecvReady && secure->iRecvParse < secure->iRecvEnd) {
             const int32_t before = secure->iRecvParse;
             const int32_t state = ref->iState;
-            if (!(ref->iState == PROTOSSL_ST_SECURE && secure->aRecvBuf[0] == 23))
+            if (!(ref->iState == PROTOSSL_ST_SECURE && secure->aRecvBuf[0] == SSL_RECORD_APPDATA))
                 SSLHandshakeRecv(ref);
             progress |= secure->iRecvParse != before || ref->iState != state;
-        } else if (secure->bRecvReady && secure->aRecvBuf[0] == 20 && ref->iState == PROTOSSL_ST_WAITSPEC) {
+        } else if (secure->bRecvReady && secure->aRecvBuf[0] == SSL_RECORD_CHANGECIPHERSPEC &&
+                   ref->iState == PROTOSSL_ST_WAITSPEC) {
             SSLHandshakeRecv(ref);
         }
         if (secure->bRecvReady && secure->iRecvParse >= secure->iRecvEnd)
@@ -246,7 +247,7 @@ int32_t ProtoSSLSend(ProtoSSLRefT* ref, const char* data, int32_t length)
             return 0;
         if (length > SSL_MAXSEND)
             length = SSL_MAXSEND;
-        SSLSendPacket(ref, 23, nullptr, 0, reinterpret_cast<const uint8_t*>(data), length);
+        SSLSendPacket(ref, SSL_RECORD_APPDATA, nullptr, 0, reinterpret_cast<const uint8_t*>(data), length);
         ProtoSSLUpdate(ref);
         return length;
     }
@@ -262,7 +263,7 @@ int32_t ProtoSSLRecv(ProtoSSLRefT* ref, char* buffer, int32_t size)
         SecureStateT* secure = ref->pSecure;
         if (!secure->bRecvReady)
             ProtoSSLUpdate(ref);
-        if (!secure->bRecvReady || secure->aRecvBuf[0] != 23)
+        if (!secure->bRecvReady || secure->aRecvBuf[0] != SSL_RECORD_APPDATA)
             return ref->bClosed ? -1 : 0;
         got = secure->iRecvEnd - secure->iRecvParse;
         if (got > size)

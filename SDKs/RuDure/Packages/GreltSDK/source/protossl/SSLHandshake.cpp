@@ -17,11 +17,11 @@ void WipeBytes(void* data, size_t size)
         *bytes++ = 0;
 }
 
-void SendMessage(ProtoSSLRefT* ref, uint8_t type, const uint8_t* body, int32_t size)
+void SendMessage(ProtoSSLRefT* ref, SSLHandshakeTypeE type, const uint8_t* body, int32_t size)
 {
     const uint8_t head[4] = {type, static_cast<uint8_t>(size >> 16), static_cast<uint8_t>(size >> 8),
                              static_cast<uint8_t>(size)};
-    SSLSendPacket(ref, 22, head, 4, body, size);
+    SSLSendPacket(ref, SSL_RECORD_HANDSHAKE, head, 4, body, size);
 }
 
 // Blocks of MD5(secret | SHA-1(salt | secret | random1 | random2)), salts "A", "BB", "CCC", ...
@@ -112,7 +112,7 @@ void SendClientHello(ProtoSSLRefT* ref)
     body[listAt + 1] = static_cast<uint8_t>(n - listAt - 2);
     body[n++] = 1; // one compression method: none
     body[n++] = 0;
-    SendMessage(ref, 1, body, n);
+    SendMessage(ref, SSL_HANDSHAKE_CLIENTHELLO, body, n);
     ref->iState = PROTOSSL_ST_SERVER;
 }
 
@@ -136,7 +136,7 @@ void SendKeyExchange(ProtoSSLRefT* ref)
         return;
     }
     CryptRSAEncrypt(&rsa);
-    SendMessage(ref, 16, rsa.aWork, cert->iKeyModSize);
+    SendMessage(ref, SSL_HANDSHAKE_CLIENTKEYEXCHANGE, rsa.aWork, cert->iKeyModSize);
     WipeBytes(&rsa, sizeof(rsa));
     DeriveKeys(secure);
     ref->iState = PROTOSSL_ST_CHANGESPEC;
@@ -146,7 +146,7 @@ void SendChangeCipherSpec(ProtoSSLRefT* ref)
 {
     SecureStateT* secure = ref->pSecure;
     const uint8_t one = 1;
-    SSLSendPacket(ref, 20, nullptr, 0, &one, 1);
+    SSLSendPacket(ref, SSL_RECORD_CHANGECIPHERSPEC, nullptr, 0, &one, 1);
     if (secure->pSuite->iCipher == SSL_CIPHER_RC4)
         CryptArc4Init(&secure->WriteArc4, secure->pClientKey, secure->pSuite->iKeySize, 1);
     else
@@ -160,7 +160,7 @@ void SendFinished(ProtoSSLRefT* ref)
 {
     uint8_t value[36];
     FinishedValue(ref->pSecure, "CLNT", value);
-    SendMessage(ref, 20, value, 36);
+    SendMessage(ref, SSL_HANDSHAKE_FINISHED, value, 36);
     ref->iState = PROTOSSL_ST_WAITSPEC;
 }
 
@@ -196,7 +196,7 @@ void HandleServerMessage(ProtoSSLRefT* ref, uint8_t type, const uint8_t* body, i
 {
     SecureStateT* secure = ref->pSecure;
     switch (type) {
-    case 2: { // server hello
+    case SSL_HANDSHAKE_SERVERHELLO: {
         if (size < 2 + 32 + 1 || body[0] != 3 || body[1] != 0) {
             SSLFail(ref, PROTOSSL_ST_FAIL_SECURE);
             return;
@@ -216,19 +216,19 @@ void HandleServerMessage(ProtoSSLRefT* ref, uint8_t type, const uint8_t* body, i
             SSLFail(ref, PROTOSSL_ST_FAIL_SECURE);
         return;
     }
-    case 11:
+    case SSL_HANDSHAKE_CERTIFICATE:
         HandleCertificate(ref, body, size);
         return;
-    case 12: // server key exchange: only the RSA form is expected
+    case SSL_HANDSHAKE_SERVERKEYEXCHANGE: // the RSA form is expected
         if (size < 1 || body[0] != 1)
             SSLFail(ref, PROTOSSL_ST_FAIL_SECURE);
         return;
-    case 13: { // certificate request: no certificate to give
+    case SSL_HANDSHAKE_CERTIFICATEREQUEST: { // no certificate to give
         const uint8_t alert[2] = {1, 41};
-        SSLSendPacket(ref, 21, nullptr, 0, alert, 2);
+        SSLSendPacket(ref, SSL_RECORD_ALERT, nullptr, 0, alert, 2);
         return;
     }
-    case 14:
+    case SSL_HANDSHAKE_SERVERHELLODONE:
         ref->iState = PROTOSSL_ST_KEYEXCHANGE;
         return;
     default:
@@ -284,7 +284,7 @@ void SSLHandshakeRecv(ProtoSSLRefT* ref)
 {
     SecureStateT* secure = ref->pSecure;
     const uint8_t recordType = secure->aRecvBuf[0];
-    if (recordType == 21) {
+    if (recordType == SSL_RECORD_ALERT) {
         const uint8_t* alert = secure->aRecvBuf + secure->iRecvParse;
         const bool closeNotify = secure->iRecvEnd - secure->iRecvParse >= 2 && alert[0] == 1 && alert[1] == 0;
         ref->bClosed = 1;
@@ -298,7 +298,7 @@ void SSLHandshakeRecv(ProtoSSLRefT* ref)
         uint8_t type;
         const uint8_t* body;
         int32_t size;
-        if (recordType != 22) {
+        if (recordType != SSL_RECORD_HANDSHAKE) {
             SSLFail(ref, PROTOSSL_ST_FAIL_SECURE);
             return;
         }
@@ -307,7 +307,7 @@ void SSLHandshakeRecv(ProtoSSLRefT* ref)
         return;
     }
     case PROTOSSL_ST_WAITSPEC:
-        if (recordType != 20) {
+        if (recordType != SSL_RECORD_CHANGECIPHERSPEC) {
             SSLFail(ref, PROTOSSL_ST_FAIL_SECURE);
             return;
         }
@@ -324,7 +324,8 @@ void SSLHandshakeRecv(ProtoSSLRefT* ref)
         uint8_t type;
         const uint8_t* body;
         int32_t size;
-        if (recordType != 22 || !NextMessage(ref, &type, &body, &size) || type != 20 || size != 36) {
+        if (recordType != SSL_RECORD_HANDSHAKE || !NextMessage(ref, &type, &body, &size) ||
+            type != SSL_HANDSHAKE_FINISHED || size != 36) {
             SSLFail(ref, PROTOSSL_ST_FAIL_SECURE);
             return;
         }
@@ -335,7 +336,7 @@ void SSLHandshakeRecv(ProtoSSLRefT* ref)
     }
     case PROTOSSL_ST_SECURE:
         // Only application data is delivered; anything else is passed over.
-        if (recordType != 23)
+        if (recordType != SSL_RECORD_APPDATA)
             secure->iRecvParse = secure->iRecvEnd;
         return;
     default:

@@ -113,7 +113,7 @@ bool OpenRecord(ProtoSSLRefT* ref)
         if (!SameBytes(mac, record + end, macSize))
             return false;
     }
-    if (type == 22 && ref->iState < PROTOSSL_ST_WAITFINISHED) {
+    if (type == SSL_RECORD_HANDSHAKE && ref->iState < PROTOSSL_ST_WAITFINISHED) {
         CryptMD5Update(&secure->HandshakeMD5, record + 5, end - 5);
         CryptSha1Update(&secure->HandshakeSha1, record + 5, end - 5);
     }
@@ -132,7 +132,7 @@ void SSLFail(ProtoSSLRefT* ref, int32_t state)
     ref->iState = state;
 }
 
-void SSLSendPacket(ProtoSSLRefT* ref, uint8_t type, const uint8_t* header, int32_t headerSize,
+void SSLSendPacket(ProtoSSLRefT* ref, SSLRecordTypeE type, const uint8_t* header, int32_t headerSize,
                    const uint8_t* body, int32_t bodySize)
 {
     SecureStateT* secure = ref->pSecure;
@@ -145,7 +145,7 @@ void SSLSendPacket(ProtoSSLRefT* ref, uint8_t type, const uint8_t* header, int32
         std::memcpy(record + 5, header, static_cast<size_t>(headerSize));
     if (bodySize > 0)
         std::memcpy(record + 5 + headerSize, body, static_cast<size_t>(bodySize));
-    if (type == 22) {
+    if (type == SSL_RECORD_HANDSHAKE) {
         CryptMD5Update(&secure->HandshakeMD5, record + 5, size);
         CryptSha1Update(&secure->HandshakeSha1, record + 5, size);
     }
@@ -215,7 +215,8 @@ bool SSLRecvRecord(ProtoSSLRefT* ref)
             SSLFail(ref, PROTOSSL_ST_FAIL_TOOLARGE);
             return got > 0;
         }
-        if (head[0] < 20 || head[0] > 23 || head[1] != 3 || head[2] != 0) {
+        if (head[0] < SSL_RECORD_CHANGECIPHERSPEC || head[0] > SSL_RECORD_APPDATA || head[1] != 3 ||
+            head[2] != 0) {
             RecvFailed(ref);
             return got > 0;
         }

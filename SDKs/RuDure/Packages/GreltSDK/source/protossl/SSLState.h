@@ -21,6 +21,26 @@ struct SSLCipherSuiteT {
 };
 
 enum { SSL_CIPHER_RC4 = 1, SSL_CIPHER_AES = 2 };
+
+// The content type in the first byte of every record.
+enum SSLRecordTypeE : uint8_t {
+    SSL_RECORD_CHANGECIPHERSPEC = 20,
+    SSL_RECORD_ALERT = 21,
+    SSL_RECORD_HANDSHAKE = 22,
+    SSL_RECORD_APPDATA = 23,
+};
+
+// The message type in the first byte of every handshake message.
+enum SSLHandshakeTypeE : uint8_t {
+    SSL_HANDSHAKE_CLIENTHELLO = 1,
+    SSL_HANDSHAKE_SERVERHELLO = 2,
+    SSL_HANDSHAKE_CERTIFICATE = 11,
+    SSL_HANDSHAKE_SERVERKEYEXCHANGE = 12,
+    SSL_HANDSHAKE_CERTIFICATEREQUEST = 13,
+    SSL_HANDSHAKE_SERVERHELLODONE = 14,
+    SSL_HANDSHAKE_CLIENTKEYEXCHANGE = 16,
+    SSL_HANDSHAKE_FINISHED = 20,
+};
 enum { SSL_SENDBUF = 16384, SSL_RECVBUF = 17408, SSL_MAXSEND = 16000 };
 
 extern const SSLCipherSuiteT kSSLCipherSuites[4];
@@ -82,7 +102,7 @@ struct ProtoSSLRefT {
 };
 
 // Record layer (SSLRecord.cpp).
-void SSLSendPacket(ProtoSSLRefT* ref, uint8_t type, const uint8_t* header, int32_t headerSize,
+void SSLSendPacket(ProtoSSLRefT* ref, SSLRecordTypeE type, const uint8_t* header, int32_t headerSize,
                    const uint8_t* body, int32_t bodySize);
 // Writes waiting bytes; true when any were written.
 bool SSLSendWaiting(ProtoSSLRefT* ref);

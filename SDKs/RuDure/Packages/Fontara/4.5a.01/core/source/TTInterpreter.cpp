@@ -246,14 +246,14 @@ void TTRun::Call(const fnt_funcDef& def)
 // Skips over inline push data: returns the bytes that follow op in the program.
 static int32_t PushDataLength(uint8_t op, const uint8_t* ins, int32_t ip, int32_t end)
 {
-    if (op == 0x40)
+    if (op == TTOP_NPUSHB)
         return ip < end ? 1 + ins[ip] : 1;
-    if (op == 0x41)
+    if (op == TTOP_NPUSHW)
         return ip < end ? 1 + 2 * ins[ip] : 1;
-    if (op >= 0xB0 && op <= 0xB7)
-        return op - 0xAF;
-    if (op >= 0xB8 && op <= 0xBF)
-        return 2 * (op - 0xB7);
+    if (op >= TTOP_PUSHB && op <= TTOP_PUSHB_LAST)
+        return op - TTOP_PUSHB + 1;
+    if (op >= TTOP_PUSHW && op <= TTOP_PUSHW_LAST)
+        return 2 * (op - TTOP_PUSHW + 1);
     return 0;
 }
 
@@ -263,13 +263,13 @@ void TTRun::SkipBranch(bool toElse)
     while (ip < end) {
         Spend();
         const uint8_t op = ins[ip++];
-        if (op == 0x58) {
+        if (op == TTOP_IF) {
             ++level;
-        } else if (op == 0x59) {
+        } else if (op == TTOP_EIF) {
             if (level == 0)
                 return;
             --level;
-        } else if (op == 0x1B && toElse && level == 0) {
+        } else if (op == TTOP_ELSE && toElse && level == 0) {
             return;
         }
         const int32_t skip = PushDataLength(op, ins, ip, end);
@@ -283,9 +283,9 @@ int32_t TTRun::SkipDefinition()
     while (ip < end) {
         Spend();
         const uint8_t op = ins[ip++];
-        if (op == 0x2D)
+        if (op == TTOP_ENDF)
             return ip - 1 - start;
-        if (op == 0x2C || op == 0x89)
+        if (op == TTOP_FDEF || op == TTOP_IDEF)
             TTFail(); // definitions do not nest
         const int32_t skip = PushDataLength(op, ins, ip, end);
         if (skip > end - ip)
@@ -299,35 +299,36 @@ namespace {
 
 int32_t Binary(uint8_t op, int32_t a, int32_t b)
 {
-    switch (op) {
-    case 0x50:
+    switch (static_cast<TTOpcode>(op)) {
+    case TTOP_LT:
         return a < b;
-    case 0x51:
+    case TTOP_LTEQ:
         return a <= b;
-    case 0x52:
+    case TTOP_GT:
         return a > b;
-    case 0x53:
+    case TTOP_GTEQ:
         return a >= b;
-    case 0x54:
+    case TTOP_EQ:
         return a == b;
-    case 0x55:
+    case TTOP_NEQ:
         return a != b;
-    case 0x5A:
+    case TTOP_AND:
         return a && b;
-    case 0x5B:
+    case TTOP_OR:
         return a || b;
-    case 0x60:
+    case TTOP_ADD:
         return Wrap(int64_t(a) + b);
-    case 0x61:
+    case TTOP_SUB:
         return Wrap(int64_t(a) - b);
-    case 0x62:
+    case TTOP_DIV:
         if (b == 0)
             TTFail();
         return Clamp32(int64_t(a) * 64 / b);
-    case 0x63:
+    case TTOP_MUL:
         return util_FixMul26Dot6(a, b);
-    case 0x8B:
+    case TTOP_MAX:
         return std::max(a, b);
+    case TTOP_MIN:
     default:
         return std::min(a, b);
     }
@@ -340,98 +341,98 @@ void TTRun::Step(uint8_t op)
     fnt_ParameterBlock& pb = gs->localParBlock;
     if (StepMove(op))
         return;
-    switch (op) {
-    case 0x10:
-    case 0x11:
-    case 0x12:
-        rp[op - 0x10] = Pop();
+    switch (static_cast<TTOpcode>(op)) {
+    case TTOP_SRP0:
+    case TTOP_SRP1:
+    case TTOP_SRP2:
+        rp[op - TTOP_SRP0] = Pop();
         return;
-    case 0x17:
+    case TTOP_SLOOP:
         loop = Wrap(int64_t(Pop()) - 1);
         return;
-    case 0x21:
+    case TTOP_POP:
         Pop();
         return;
-    case 0x13:
-    case 0x14:
-    case 0x15:
-        zp[op - 0x13] = Zone(Pop());
+    case TTOP_SZP0:
+    case TTOP_SZP1:
+    case TTOP_SZP2:
+        zp[op - TTOP_SZP0] = Zone(Pop());
         return;
-    case 0x16: {
+    case TTOP_SZPS: {
         fnt_ElementType* z = Zone(Pop());
         zp[0] = zp[1] = zp[2] = z;
         return;
     }
-    case 0x18:
+    case TTOP_RTG:
         pb.roundState = kRoundGrid;
         return;
-    case 0x19:
+    case TTOP_RTHG:
         pb.roundState = kRoundHalfGrid;
         return;
-    case 0x3D:
+    case TTOP_RTDG:
         pb.roundState = kRoundDoubleGrid;
         return;
-    case 0x7A:
+    case TTOP_ROFF:
         pb.roundState = kRoundOff;
         return;
-    case 0x7C:
+    case TTOP_RUTG:
         pb.roundState = kRoundUpToGrid;
         return;
-    case 0x7D:
+    case TTOP_RDTG:
         pb.roundState = kRoundDownToGrid;
         return;
-    case 0x76:
-    case 0x77:
-        fnt_SetRoundValues(&pb, Pop(), op == 0x77);
-        pb.roundState = op == 0x77 ? kRoundSuper45 : kRoundSuper;
+    case TTOP_SROUND:
+    case TTOP_S45ROUND:
+        fnt_SetRoundValues(&pb, Pop(), op == TTOP_S45ROUND);
+        pb.roundState = op == TTOP_S45ROUND ? kRoundSuper45 : kRoundSuper;
         return;
-    case 0x1A:
+    case TTOP_SMD:
         pb.minimumDistance = Pop();
         return;
-    case 0x1D:
+    case TTOP_SCVTCI:
         pb.wTCI = Pop();
         return;
-    case 0x1E:
+    case TTOP_SSWCI:
         pb.sWCI = Pop();
         return;
-    case 0x1F:
+    case TTOP_SSW:
         pb.sW = static_cast<int16_t>(Pop());
         pb.scaledSW = fnt_ScaleFUnits(gs, pb.sW);
         return;
-    case 0x5E:
+    case TTOP_SDB:
         pb.deltaBase = static_cast<int16_t>(Pop());
         return;
-    case 0x5F:
+    case TTOP_SDS:
         pb.deltaShift = static_cast<int16_t>(Pop());
         return;
-    case 0x7E:
+    case TTOP_SANGW:
         pb.angleWeight = static_cast<int16_t>(Pop());
         return;
-    case 0x4D:
+    case TTOP_FLIPON:
         pb.autoFlip = 1;
         return;
-    case 0x4E:
+    case TTOP_FLIPOFF:
         pb.autoFlip = 0;
         return;
-    case 0x58: // IF
+    case TTOP_IF: // IF
         if (Pop() == 0)
             SkipBranch(true);
         return;
-    case 0x1B: // ELSE reached by execution
+    case TTOP_ELSE: // ELSE reached by execution
         SkipBranch(false);
         return;
-    case 0x59: // EIF
+    case TTOP_EIF: // EIF
         return;
-    case 0x1C:
-    case 0x78:
-    case 0x79: {
+    case TTOP_JMPR:
+    case TTOP_JROT:
+    case TTOP_JROF: {
         int32_t offset;
-        if (op == 0x1C) {
+        if (op == TTOP_JMPR) {
             offset = Pop();
         } else {
             const int32_t cond = Pop();
             offset = Pop();
-            if ((cond != 0) != (op == 0x78))
+            if ((cond != 0) != (op == TTOP_JROT))
                 return;
         }
         const int64_t target = int64_t(ip) - 1 + offset;
@@ -440,40 +441,40 @@ void TTRun::Step(uint8_t op)
         ip = static_cast<int32_t>(target);
         return;
     }
-    case 0x20: {
+    case TTOP_DUP: {
         const int32_t v = Pop();
         Push(v);
         Push(v);
         return;
     }
-    case 0x22:
+    case TTOP_CLEAR:
         sp = 0;
         return;
-    case 0x23: {
+    case TTOP_SWAP: {
         const int32_t b = Pop();
         const int32_t a = Pop();
         Push(b);
         Push(a);
         return;
     }
-    case 0x24:
+    case TTOP_DEPTH:
         Push(sp);
         return;
-    case 0x25:
-    case 0x26: {
+    case TTOP_CINDEX:
+    case TTOP_MINDEX: {
         const int32_t k = Pop();
         if (k < 1 || k > sp)
             TTFail();
         const int32_t at = sp - k;
         const int32_t v = gs->stackBase[at];
-        if (op == 0x26) {
+        if (op == TTOP_MINDEX) {
             std::copy(gs->stackBase + at + 1, gs->stackBase + sp, gs->stackBase + at);
             --sp;
         }
         Push(v);
         return;
     }
-    case 0x8A: {
+    case TTOP_ROLL: {
         const int32_t c = Pop();
         const int32_t b = Pop();
         const int32_t a = Pop();
@@ -482,7 +483,7 @@ void TTRun::Step(uint8_t op)
         Push(a);
         return;
     }
-    case 0x28: {
+    case TTOP_ADVANCE: {
         const fnt_ElementType* g = elements[1];
         if (g->pointCount < kPhantomPoints)
             TTFail();
@@ -490,10 +491,10 @@ void TTRun::Step(uint8_t op)
         Push(Wrap(int64_t(g->ox[np + 1]) - g->ox[np]));
         return;
     }
-    case 0x2A:
-    case 0x2B: {
+    case TTOP_LOOPCALL:
+    case TTOP_CALL: {
         const int32_t n = Pop();
-        const int32_t count = op == 0x2A ? static_cast<int16_t>(Pop()) : 1;
+        const int32_t count = op == TTOP_LOOPCALL ? static_cast<int16_t>(Pop()) : 1;
         if (n < 0 || n >= gs->funcDefMax || gs->funcDef[n].program == kProgramNone)
             TTFail();
         const fnt_funcDef def = gs->funcDef[n];
@@ -501,7 +502,7 @@ void TTRun::Step(uint8_t op)
             Call(def);
         return;
     }
-    case 0x2C: { // FDEF
+    case TTOP_FDEF: { // FDEF
         const int32_t n = Pop();
         if (n < 0 || n >= gs->funcDefMax)
             TTFail();
@@ -510,7 +511,7 @@ void TTRun::Step(uint8_t op)
         gs->funcDef[n] = {current, offset, length, 0};
         return;
     }
-    case 0x89: { // IDEF
+    case TTOP_IDEF: { // IDEF
         const int32_t opcode = Pop();
         if (opcode < 0 || opcode > 0xFF)
             TTFail();
@@ -527,17 +528,17 @@ void TTRun::Step(uint8_t op)
         gs->instrDef[i] = {current, offset, length, static_cast<uint8_t>(opcode)};
         return;
     }
-    case 0x2D:
-    case 0x7B:
+    case TTOP_ENDF:
+    case TTOP_RESERVED_7B:
         TTFail();
-    case 0x40:
-    case 0x41: {
+    case TTOP_NPUSHB:
+    case TTOP_NPUSHW: {
         const int n = NextByte();
         for (int i = 0; i < n; ++i)
-            Push(op == 0x40 ? NextByte() : NextWord());
+            Push(op == TTOP_NPUSHB ? NextByte() : NextWord());
         return;
     }
-    case 0x42: {
+    case TTOP_WS: {
         const int32_t v = Pop();
         const int32_t at = Pop();
         if (at < 0 || at >= gs->storeMax)
@@ -545,18 +546,18 @@ void TTRun::Step(uint8_t op)
         gs->store[at] = v;
         return;
     }
-    case 0x43: {
+    case TTOP_RS: {
         const int32_t at = Pop();
         if (at < 0 || at >= gs->storeMax)
             TTFail();
         Push(gs->store[at]);
         return;
     }
-    case 0x44:
-    case 0x70: {
+    case TTOP_WCVTP:
+    case TTOP_WCVTF: {
         int32_t v = Pop();
         const int32_t n = CvtIndex(Pop());
-        if (op == 0x70) {
+        if (op == TTOP_WCVTF) {
             v = fnt_ScaleFUnits(gs, v);
         } else if (stretchedReads) {
             const Fix16Dot16 s = ProjectedStretch();
@@ -566,61 +567,61 @@ void TTRun::Step(uint8_t op)
         gs->controlValueTable[n] = v;
         return;
     }
-    case 0x45:
+    case TTOP_RCVT:
         Push(ReadCvt(Pop()));
         return;
-    case 0x4B:
+    case TTOP_MPPEM:
         Push(ProjectedPixelsPerEm());
         return;
-    case 0x4C:
+    case TTOP_MPS:
         Push(gs->pointSize);
         return;
-    case 0x4F:
+    case TTOP_DEBUG:
         Pop();
         return;
-    case 0x56:
-    case 0x57: {
+    case TTOP_ODD:
+    case TTOP_EVEN: {
         fnt_ParameterBlock grid = pb;
         grid.roundState = kRoundGrid;
         const int32_t odd = (fnt_RoundValue(&grid, Pop()) >> 6) & 1;
-        Push(op == 0x56 ? odd : !odd);
+        Push(op == TTOP_ODD ? odd : !odd);
         return;
     }
-    case 0x5C:
+    case TTOP_NOT:
         Push(Pop() == 0);
         return;
-    case 0x64: {
+    case TTOP_ABS: {
         const int32_t v = Pop();
         Push(v < 0 ? Wrap(-int64_t(v)) : v);
         return;
     }
-    case 0x65:
+    case TTOP_NEG:
         Push(Wrap(-int64_t(Pop())));
         return;
-    case 0x66:
+    case TTOP_FLOOR:
         Push(Pop() & ~63);
         return;
-    case 0x67:
+    case TTOP_CEILING:
         Push(Wrap(int64_t(Pop()) + 63) & ~63);
         return;
-    case 0x68:
-    case 0x69:
-    case 0x6A:
-    case 0x6B:
+    case TTOP_ROUND_0:
+    case TTOP_ROUND_1:
+    case TTOP_ROUND_2:
+    case TTOP_ROUND_3:
         Push(RoundValue(Pop()));
         return;
-    case 0x6C:
-    case 0x6D:
-    case 0x6E:
-    case 0x6F:
+    case TTOP_NROUND_0:
+    case TTOP_NROUND_1:
+    case TTOP_NROUND_2:
+    case TTOP_NROUND_3:
         return;
-    case 0x85: {
+    case TTOP_SCANCTRL: {
         const int32_t v = Pop();
         pb.scanControl = static_cast<int32_t>((static_cast<uint32_t>(pb.scanControl) & 0xFFFF0000u) |
                                               (static_cast<uint32_t>(v) & 0xFFFFu));
         return;
     }
-    case 0x8D: {
+    case TTOP_SCANTYPE: {
         const int32_t v = Pop();
         static const uint32_t kBits[8] = {0x50000, 0x10000, 0, 0, 0x70000, 0x30000, 0, 0};
         if (v >= 0 && v <= 7)
@@ -628,7 +629,7 @@ void TTRun::Step(uint8_t op)
                 static_cast<int32_t>((static_cast<uint32_t>(pb.scanControl) & ~0x70000u) | kBits[v]);
         return;
     }
-    case 0x8E: {
+    case TTOP_INSTCTRL: {
         const int32_t selector = Pop();
         const int32_t value = Pop();
         if (!gs->init)
@@ -639,7 +640,7 @@ void TTRun::Step(uint8_t op)
             pb.instructControl = (pb.instructControl & ~2) | (value & 2);
         return;
     }
-    case 0x88: {
+    case TTOP_GETINFO: {
         const int32_t selector = Pop();
         int32_t result = 0;
         if (selector & 1)
@@ -654,17 +655,17 @@ void TTRun::Step(uint8_t op)
     default:
         break;
     }
-    if ((op >= 0x50 && op <= 0x55) || op == 0x5A || op == 0x5B || (op >= 0x60 && op <= 0x63) || op == 0x8B ||
-        op == 0x8C) {
+    if ((op >= TTOP_LT && op <= TTOP_NEQ) || op == TTOP_AND || op == TTOP_OR ||
+        (op >= TTOP_ADD && op <= TTOP_MUL) || op == TTOP_MAX || op == TTOP_MIN) {
         const int32_t b = Pop();
         const int32_t a = Pop();
         Push(Binary(op, a, b));
         return;
     }
-    if (op >= 0xB0 && op <= 0xBF) {
+    if (op >= TTOP_PUSHB && op <= TTOP_PUSHW_LAST) {
         const int n = (op & 7) + 1;
         for (int i = 0; i < n; ++i)
-            Push(op < 0xB8 ? NextByte() : NextWord());
+            Push(op < TTOP_PUSHW ? NextByte() : NextWord());
         return;
     }
     // Unassigned: an instruction definition, or a stop.

@@ -165,26 +165,26 @@ bool TTRun::StepMove(uint8_t op)
             rp[0] = p;
     };
     uint8_t family = op;
-    if (op >= 0xC0)
+    if (op >= TTOP_MDRP)
         family = op & 0xE0;
-    else if (op >= 0x32 && op <= 0x37)
-        family = 0x32;
-    switch (family) {
-    case 0x00:
-    case 0x01: {
-        const int a = op == 1 ? 0 : 1;
+    else if (op >= TTOP_SHP_RP2 && op <= TTOP_SHZ_RP1)
+        family = TTOP_SHP_RP2;
+    switch (static_cast<TTOpcode>(family)) {
+    case TTOP_SVTCA_Y:
+    case TTOP_SVTCA_X: {
+        const int a = op == TTOP_SVTCA_X ? 0 : 1;
         projX = freeX = dualX = a == 0 ? 0x4000 : 0;
         projY = freeY = dualY = a == 1 ? 0x4000 : 0;
         pfProj = 0x4000;
         axis = static_cast<int8_t>(a);
         return true;
     }
-    case 0x02:
-    case 0x03:
-    case 0x04:
-    case 0x05: {
+    case TTOP_SPVTCA_Y:
+    case TTOP_SPVTCA_X:
+    case TTOP_SFVTCA_Y:
+    case TTOP_SFVTCA_X: {
         const bool x = op & 1;
-        if (op <= 0x03) {
+        if (op <= TTOP_SPVTCA_X) {
             projX = dualX = x ? 0x4000 : 0;
             projY = dualY = x ? 0 : 0x4000;
         } else {
@@ -194,12 +194,12 @@ bool TTRun::StepMove(uint8_t op)
         ComputeDot();
         return true;
     }
-    case 0x06:
-    case 0x07:
-    case 0x08:
-    case 0x09:
-    case 0x86:
-    case 0x87: {
+    case TTOP_SPVTL_PARALLEL:
+    case TTOP_SPVTL_PERPENDICULAR:
+    case TTOP_SFVTL_PARALLEL:
+    case TTOP_SFVTL_PERPENDICULAR:
+    case TTOP_SDPVTL_PARALLEL:
+    case TTOP_SDPVTL_PERPENDICULAR: {
         const int32_t p1 = Point(2, Pop());
         const int32_t p2 = Point(1, Pop());
         const fnt_ElementType* a = zp[2];
@@ -208,10 +208,10 @@ bool TTRun::StepMove(uint8_t op)
         ShortFrac2Dot14 vx;
         ShortFrac2Dot14 vy;
         UnitVector(int64_t(b->x[p2]) - a->x[p1], int64_t(b->y[p2]) - a->y[p1], turn, &vx, &vy);
-        if (op <= 0x07) {
+        if (op <= TTOP_SPVTL_PERPENDICULAR) {
             projX = dualX = vx;
             projY = dualY = vy;
-        } else if (op <= 0x09) {
+        } else if (op <= TTOP_SFVTL_PERPENDICULAR) {
             freeX = vx;
             freeY = vy;
         } else {
@@ -222,11 +222,11 @@ bool TTRun::StepMove(uint8_t op)
         ComputeDot();
         return true;
     }
-    case 0x0A:
-    case 0x0B: {
+    case TTOP_SPVFS:
+    case TTOP_SFVFS: {
         const auto y = static_cast<ShortFrac2Dot14>(Pop());
         const auto x = static_cast<ShortFrac2Dot14>(Pop());
-        if (op == 0x0A) {
+        if (op == TTOP_SPVFS) {
             projX = dualX = x;
             projY = dualY = y;
         } else {
@@ -236,21 +236,21 @@ bool TTRun::StepMove(uint8_t op)
         ComputeDot();
         return true;
     }
-    case 0x0C:
+    case TTOP_GPV:
         Push(projX);
         Push(projY);
         return true;
-    case 0x0D:
+    case TTOP_GFV:
         Push(freeX);
         Push(freeY);
         return true;
-    case 0x0E:
+    case TTOP_SFVTPV:
         freeX = projX;
         freeY = projY;
         ComputeDot();
         pfProj = 0x4000;
         return true;
-    case 0x0F: {
+    case TTOP_ISECT: {
         const int32_t b1 = Point(0, Pop());
         const int32_t b0 = Point(0, Pop());
         const int32_t a1 = Point(1, Pop());
@@ -279,12 +279,12 @@ bool TTRun::StepMove(uint8_t op)
         z->f[p] |= kTouchedX | kTouchedY;
         return true;
     }
-    case 0x2E:
-    case 0x2F: {
+    case TTOP_MDAP:
+    case TTOP_MDAP_ROUND: {
         const int32_t p = Point(0, Pop());
         fnt_ElementType* z = zp[0];
         Fix26Dot6 d = 0;
-        if (op == 0x2F) {
+        if (op == TTOP_MDAP_ROUND) {
             const Fix26Dot6 cur = Project(z->x[p], z->y[p]);
             d = Diff(RoundValue(cur), cur);
         }
@@ -292,8 +292,8 @@ bool TTRun::StepMove(uint8_t op)
         rp[0] = rp[1] = p;
         return true;
     }
-    case 0x3E:
-    case 0x3F: {
+    case TTOP_MIAP:
+    case TTOP_MIAP_ROUND: {
         const int32_t n = Pop();
         const int32_t p = Point(0, Pop());
         fnt_ElementType* z = zp[0];
@@ -303,7 +303,7 @@ bool TTRun::StepMove(uint8_t op)
             z->oy[p] = z->y[p] = util_ShortFracMul(v, projY);
         }
         const Fix26Dot6 cur = Project(z->x[p], z->y[p]);
-        if (op == 0x3F) {
+        if (op == TTOP_MIAP_ROUND) {
             if (std::llabs(int64_t(v) - cur) > pb.wTCI)
                 v = cur;
             v = RoundValue(v);
@@ -312,18 +312,18 @@ bool TTRun::StepMove(uint8_t op)
         rp[0] = rp[1] = p;
         return true;
     }
-    case 0x3A:
-    case 0x3B: {
+    case TTOP_MSIRP:
+    case TTOP_MSIRP_RP0: {
         const Fix26Dot6 d = Pop();
         const int32_t p = Point(1, Pop());
         const int32_t r0 = Point(0, rp[0]);
         fnt_ElementType* z = zp[1];
         const fnt_ElementType* z0 = zp[0];
         placeTwilight(z, p, z0, r0, d);
-        placeFromRp0(z, p, z0, r0, d, op == 0x3B);
+        placeFromRp0(z, p, z0, r0, d, op == TTOP_MSIRP_RP0);
         return true;
     }
-    case 0x3C:
+    case TTOP_ALIGNRP:
         repeat([&] {
             const int32_t p = Point(1, Pop());
             const int32_t r0 = Point(0, rp[0]);
@@ -331,7 +331,7 @@ bool TTRun::StepMove(uint8_t op)
             Move(zp[1], p, Clamp32(-int64_t(d)));
         });
         return true;
-    case 0x27: {
+    case TTOP_ALIGNPTS: {
         const int32_t a = Point(0, Pop());
         const int32_t b = Point(1, Pop());
         const Fix26Dot6 d = Project(Diff(zp[0]->x[a], zp[1]->x[b]), Diff(zp[0]->y[a], zp[1]->y[b]));
@@ -339,14 +339,14 @@ bool TTRun::StepMove(uint8_t op)
         Move(zp[0], a, Diff(d >> 1, d));
         return true;
     }
-    case 0x46:
-    case 0x47: {
+    case TTOP_GC_CURRENT:
+    case TTOP_GC_ORIGINAL: {
         const int32_t p = Point(2, Pop());
         const fnt_ElementType* z = zp[2];
-        Push(op == 0x46 ? Project(z->x[p], z->y[p]) : DualProject(z->ox[p], z->oy[p]));
+        Push(op == TTOP_GC_CURRENT ? Project(z->x[p], z->y[p]) : DualProject(z->ox[p], z->oy[p]));
         return true;
     }
-    case 0x48: {
+    case TTOP_SCFS: {
         const Fix26Dot6 v = Pop();
         const int32_t p = Point(2, Pop());
         fnt_ElementType* z = zp[2];
@@ -357,19 +357,19 @@ bool TTRun::StepMove(uint8_t op)
         }
         return true;
     }
-    case 0x49:
-    case 0x4A: {
+    case TTOP_MD_CURRENT:
+    case TTOP_MD_ORIGINAL: {
         const int32_t b = Point(1, Pop());
         const int32_t a = Point(0, Pop());
         const fnt_ElementType* za = zp[0];
         const fnt_ElementType* zb = zp[1];
-        if (op == 0x4A)
+        if (op == TTOP_MD_ORIGINAL)
             Push(Project(Diff(za->x[a], zb->x[b]), Diff(za->y[a], zb->y[b])));
         else
             Push(fnt_ScaleFUnits(gs, DualProject(za->oox[a] - zb->oox[b], za->ooy[a] - zb->ooy[b])));
         return true;
     }
-    case 0xC0: {
+    case TTOP_MDRP: {
         const int32_t p = Point(1, Pop());
         const int32_t r0 = Point(0, rp[0]);
         const fnt_ElementType* z0 = zp[0];
@@ -387,7 +387,7 @@ bool TTRun::StepMove(uint8_t op)
         placeFromRp0(z, p, z0, r0, d, op & 16);
         return true;
     }
-    case 0xE0: {
+    case TTOP_MIRP: {
         const int32_t n = Pop();
         const int32_t p = Point(1, Pop());
         const int32_t r0 = Point(0, rp[0]);
@@ -408,7 +408,7 @@ bool TTRun::StepMove(uint8_t op)
         placeFromRp0(z, p, z0, r0, v, op & 16);
         return true;
     }
-    case 0x39: {
+    case TTOP_IP: {
         const int32_t r1 = Point(0, rp[1]);
         const int32_t r2 = Point(1, rp[2]);
         const fnt_ElementType* z1 = zp[0];
@@ -425,7 +425,7 @@ bool TTRun::StepMove(uint8_t op)
         });
         return true;
     }
-    case 0x32: {
+    case TTOP_SHP_RP2: {
         const bool useRp1 = op & 1;
         const int zone = useRp1 ? 0 : 1;
         const int32_t ref = Point(zone, useRp1 ? rp[1] : rp[2]);
@@ -434,14 +434,14 @@ bool TTRun::StepMove(uint8_t op)
         Fix26Dot6 dx;
         Fix26Dot6 dy;
         FreedomShare(d, &dx, &dy);
-        if (op <= 0x33) {
+        if (op <= TTOP_SHP_RP1) {
             repeat([&] { Shift(zp[2], Point(2, Pop()), dx, dy); });
             return true;
         }
         fnt_ElementType* z;
         int32_t first;
         int32_t last;
-        if (op <= 0x35) {
+        if (op <= TTOP_SHC_RP1) {
             z = zp[2];
             const int32_t c = Pop();
             if (c < 0 || c >= z->contourCount)
@@ -463,7 +463,7 @@ bool TTRun::StepMove(uint8_t op)
                 Shift(z, p, dx, dy);
         return true;
     }
-    case 0x38: {
+    case TTOP_SHPIX: {
         const Fix26Dot6 amount = Pop();
         const Fix26Dot6 dx = util_ShortFracMul(amount, freeX);
         const Fix26Dot6 dy = util_ShortFracMul(amount, freeY);
@@ -483,11 +483,11 @@ bool TTRun::StepMove(uint8_t op)
         });
         return true;
     }
-    case 0x30:
-    case 0x31:
-        InterpolateUntouched(op == 0x31);
+    case TTOP_IUP_Y:
+    case TTOP_IUP_X:
+        InterpolateUntouched(op == TTOP_IUP_X);
         return true;
-    case 0x29: {
+    case TTOP_UTP: {
         const int32_t p = Point(0, Pop());
         if (freeX != 0)
             zp[0]->f[p] &= ~kTouchedX;
@@ -495,14 +495,14 @@ bool TTRun::StepMove(uint8_t op)
             zp[0]->f[p] &= ~kTouchedY;
         return true;
     }
-    case 0x80:
+    case TTOP_FLIPPT:
         repeat([&] {
             const int32_t p = Point(0, Pop());
             zp[0]->onCurve[p] ^= 1;
         });
         return true;
-    case 0x81:
-    case 0x82: {
+    case TTOP_FLIPRGON:
+    case TTOP_FLIPRGOFF: {
         const int32_t hi = Pop();
         const int32_t lo = Pop();
         if ((hi - lo) & 0x8000)
@@ -511,18 +511,18 @@ bool TTRun::StepMove(uint8_t op)
         Point(0, hi);
         Spend(hi - lo + 1);
         for (int32_t p = lo; p <= hi; ++p)
-            zp[0]->onCurve[p] = op == 0x81 ? 1 : 0;
+            zp[0]->onCurve[p] = op == TTOP_FLIPRGON ? 1 : 0;
         return true;
     }
-    case 0x5D:
-    case 0x71:
-    case 0x72:
-    case 0x73:
-    case 0x74:
-    case 0x75:
+    case TTOP_DELTAP1:
+    case TTOP_DELTAP2:
+    case TTOP_DELTAP3:
+    case TTOP_DELTAC1:
+    case TTOP_DELTAC2:
+    case TTOP_DELTAC3:
         Delta(op);
         return true;
-    case 0x7F: // AA: the point number is taken, the outline left as it is
+    case TTOP_AA: // AA: the point number is taken, the outline left as it is
         Pop();
         return true;
     default:
@@ -539,12 +539,13 @@ void TTRun::Delta(uint8_t op)
     sp -= 2 * n;
     const int32_t* pairs = gs->stackBase + sp;
     Spend(n);
-    const int which = op == 0x5D || op == 0x73 ? 0 : (op == 0x71 || op == 0x74 ? 1 : 2);
+    const int which =
+        op == TTOP_DELTAP1 || op == TTOP_DELTAC1 ? 0 : (op == TTOP_DELTAP2 || op == TTOP_DELTAC2 ? 1 : 2);
     const int32_t relative = ProjectedPixelsPerEm() - (pb.deltaBase + 16 * which);
     if (relative < 0 || relative > 15)
         return;
     const int shift = std::clamp<int>(pb.deltaShift, 0, 31);
-    const bool point = op == 0x5D || op == 0x71 || op == 0x72;
+    const bool point = op == TTOP_DELTAP1 || op == TTOP_DELTAP2 || op == TTOP_DELTAP3;
     for (int32_t i = 0; i < n; ++i) {
         const int32_t arg = pairs[2 * i];
         const int32_t target = pairs[2 * i + 1];
