@@ -379,8 +379,11 @@ TEST_F(WEXLAUIMainLogoTest, DeletingMoreChallengesThanCountedLeavesZero)
     mData.miChallenges = 3;
     main().fetchInvites();
     fnd::Array stories;
-    for (int i = 0; i < 5; ++i)
-        stories.push_back(Story("9" + std::to_string(i), true, "1", "s" + std::to_string(i)));
+    for (int i = 0; i < 5; ++i) {
+        // Built with append: GCC 12 warns falsely of an overlap in operator+ on a literal here.
+        std::string id("9"), text("s");
+        stories.push_back(Story(id.append(std::to_string(i)), true, "1", text.append(std::to_string(i))));
+    }
     fnd::Dictionary info;
     info.set("fetchNewsChallenges", fnd::Value(stories));
     fnd::NotificationCenter::defaultCenter().post("DM_NEWS_INVITES_DATA_RETRIEVED", fnd::Value(), info);
