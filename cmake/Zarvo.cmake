@@ -10,15 +10,6 @@ endif()
 string(REPLACE "-DNDEBUG" "" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 string(REPLACE "-DNDEBUG" "" CMAKE_C_FLAGS_RELEASE "${CMAKE_C_FLAGS_RELEASE}")
 
-# The sanitizer and fuzz builds optimise at -O1: the same instrumentation and checks at about half
-# the compile time of -O3 (the costliest batch of the SDK's social library: 27 s instead of 51 s
-# under ASan+UBSan), while their tests spend their time in the sanitizers' own checks. The plain
-# build keeps -O3, so the programs, benchmarks and steady-frame figures are what a player runs.
-if(ZARVO_SANITIZE OR ZARVO_FUZZ)
-  string(REPLACE "-O3" "-O1" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
-  string(REPLACE "-O3" "-O1" CMAKE_C_FLAGS_RELEASE "${CMAKE_C_FLAGS_RELEASE}")
-endif()
-
 if(ZARVO_SANITIZE STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
@@ -392,7 +383,7 @@ function(zarvo_test target)
   target_include_directories(${target} PRIVATE ${T_INCLUDES})
   target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
   # In the sanitizer builds a test program's own sources are not optimised (the code they test
-  # keeps the build's -O1): the same checks and the same instrumentation, at about a third of the
+  # keeps the build's -O3): the same checks and the same instrumentation, at about a third of the
   # compile time of -O1 (a batch of eight of the SDK's social tests: 39 s instead of 101 s under
   # ASan+UBSan), since the test macros' code is what costs the optimiser most under the
   # sanitizers, and the tests' time goes into the code they test.
