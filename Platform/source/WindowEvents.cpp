@@ -323,11 +323,7 @@ void WindowEventTranslator::Type(const char* utf8)
             ++i;
             continue;
         }
-        // The code point: the lead byte's bits, then six from each continuation byte.
-        static const unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-        char32_t point = static_cast<unsigned char>(text[i]) & kLeadMask[length];
-        for (size_t k = 1; k < length; ++k)
-            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        char32_t point = Utf8CodePoint(text, i, length);
         i += length;
         if (point < 0x20 || point == 0x7F)
             continue;

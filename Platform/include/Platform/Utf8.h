@@ -2,6 +2,7 @@
 // Checks of UTF-8 text from outside (settings files, archives, server replies).
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace Platform {
@@ -12,5 +13,11 @@ size_t Utf8SequenceLength(std::string_view text, size_t i);
 
 // Whether the whole text is UTF-8 by that rule.
 bool IsValidUtf8(std::string_view text);
+
+// The code point of the sequence of that length (from Utf8SequenceLength, not 0) at text[i].
+char32_t Utf8CodePoint(std::string_view text, size_t i, size_t length);
+
+// The text as UTF-16, each sequence that is no UTF-8 left out.
+std::u16string Utf16FromUtf8(std::string_view text);
 
 } // namespace Platform

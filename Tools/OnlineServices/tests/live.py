@@ -12,10 +12,12 @@ another host (other-host), or it relays the handshake and cuts the first reply s
 
 import os
 import select
+import shutil
 import signal
 import socket
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -66,29 +68,30 @@ class Door:
         listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
         listener.bind(("127.0.0.1", port))
         listener.listen(16)
-        listener.settimeout(0.2)
         return listener
 
     def set_mode(self, mode):
-        """From now on new connections meet this; closing also cuts the connections there are,
-        and opening again listens on the same port."""
+        """From now on new connections meet this; closing also stops listening and cuts the
+        connections there are (shut down here, closed by the threads that serve them), and
+        opening again listens on the same port."""
         with self.lock:
             self.mode = mode
-            if mode == CLOSED:
-                if self.listener is not None:
-                    self.listener.close()
-                    self.listener = None
-                # Shut down, not closed: the threads serving them wake and close them.
-                for client, server in self.connections:
-                    for side in (client, server):
-                        try:
-                            if side is not None:
-                                side.shutdown(socket.SHUT_RDWR)
-                        except OSError:
-                            pass
-                self.connections = []
-            elif self.listener is None:
-                self.listener = self.listen(self.port)
+            if mode != CLOSED:
+                return
+            if self.listener is not None:
+                # Wakes the accept, whose thread closes the listener.
+                try:
+                    self.listener.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+            for client, server in self.connections:
+                for side in (client, server):
+                    try:
+                        if side is not None:
+                            side.shutdown(socket.SHUT_RDWR)
+                    except OSError:
+                        pass
+            self.connections = []
 
     def stop(self):
         self.stopping = True
@@ -97,9 +100,20 @@ class Door:
     def accept_loop(self):
         while not self.stopping:
             with self.lock:
+                closed = self.mode == CLOSED
+                if not closed and self.listener is None:
+                    self.listener = self.listen(self.port)
                 listener = self.listener
             if listener is None:
-                time.sleep(0.05)
+                time.sleep(0.02)
+                continue
+            ready, _, _ = select.select([listener], [], [], 0.1)
+            with self.lock:
+                if self.mode == CLOSED:
+                    listener.close()
+                    self.listener = None
+                    continue
+            if not ready:
                 continue
             try:
                 client, _ = listener.accept()
@@ -170,15 +184,24 @@ class Door:
 
 class LiveServices:
     """The services of one test's home folder, in this process, behind a door for the
-    redirector and one for the main server (the redirector names the main server's door)."""
+    redirector and one for the main server (the redirector names the main server's door).
+
+    The SSL layer of a process reads one certificate database, the first one it is given: every
+    home folder of the process gets a copy of the first one's authority and certificates (with
+    the other host's among them)."""
+
+    certificates = None  # the process's certificate folder, made with the first home
 
     def __init__(self, home, other_host=False):
         self.folder = os.path.join(home, "online")
         os.makedirs(self.folder, mode=0o700, exist_ok=True)
+        if LiveServices.certificates is None:
+            LiveServices.certificates = tempfile.TemporaryDirectory(prefix="live-certs-")
+            made = os.path.join(LiveServices.certificates.name, "certs")
+            certs.ensure(made)
+            add_other_host_certificate(made)
+        shutil.copytree(os.path.join(LiveServices.certificates.name, "certs"), os.path.join(self.folder, "certs"))
         other_host_port = None
-        if other_host:
-            certs.ensure(os.path.join(self.folder, "certs"))
-            add_other_host_certificate(os.path.join(self.folder, "certs"))
         self.services = launch.Services(self.folder)
         if other_host:
             self.other_host = fire.ssl_listener(0, "otherhost")
@@ -268,15 +291,15 @@ class GameRun:
         with self.changed:
             return "\n".join(line for line in self.lines if line is not None)
 
-    def wait_for(self, text, timeout=240):
-        """The first line holding text, waiting for it; None when the run ends or the time is up
-        without one."""
+    def wait_for(self, text, timeout=240, count=1):
+        """The count-th line holding text, waiting for it; None when the run ends or the time is
+        up without it."""
         deadline = time.monotonic() + timeout
         with self.changed:
             while True:
-                for line in self.lines:
-                    if line is not None and text in line:
-                        return line
+                found = [line for line in self.lines if line is not None and text in line]
+                if len(found) >= count:
+                    return found[count - 1]
                 if (self.lines and self.lines[-1] is None) or time.monotonic() > deadline:
                     return None
                 self.changed.wait(0.1)
