@@ -200,7 +200,8 @@ class LiveServices:
             made = os.path.join(LiveServices.certificates.name, "certs")
             certs.ensure(made)
             add_other_host_certificate(made)
-        shutil.copytree(os.path.join(LiveServices.certificates.name, "certs"), os.path.join(self.folder, "certs"))
+        shutil.copytree(os.path.join(LiveServices.certificates.name, "certs"), os.path.join(self.folder, "certs"),
+                        dirs_exist_ok=True)
         other_host_port = None
         self.services = launch.Services(self.folder)
         if other_host:
@@ -236,19 +237,24 @@ class LiveServices:
         for door in (self.redirector, self.main):
             door.set_mode(mode)
 
-    def device_account(self):
-        """This machine's device account (made on first use): (online id, token)."""
-        return launch.device_login(self.folder, self.services.store)
+    def device_account(self, home=None):
+        """The device account of a home folder (by default the services' own; made on first
+        use, its token kept in the home's online folder): (online id, token)."""
+        folder = self.folder if home is None else os.path.join(home, "online")
+        os.makedirs(folder, mode=0o700, exist_ok=True)
+        return launch.device_login(folder, self.services.store)
 
-    def view(self, bundle, device=True):
-        """The data set's view whose configuration points at the redirector's door (with the
-        device's account, unless device is False: a player with none signs up in the game)."""
+    def view(self, bundle, device=True, home=None):
+        """The data set's view whose configuration points at the redirector's door, with the
+        device account of the home folder (the services' own by default), kept in that home's
+        online folder; without device, a player who has no account."""
+        folder = self.folder if home is None else os.path.join(home, "online")
         settings = [("OnlineRedirector", f"127.0.0.1:{self.redirector.port}"),
                     ("OnlineAuthority", self.services.authority)]
         if device:
-            account, token = self.device_account()
+            account, token = self.device_account(home)
             settings += [("DeviceAccountId", account), ("DeviceAccountToken", token)]
-        return launch.bundle_view(self.folder, bundle, settings)
+        return launch.bundle_view(folder, bundle, settings)
 
     def log_entries(self):
         import json
