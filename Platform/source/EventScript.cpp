@@ -134,7 +134,9 @@ bool EventScript::Parse(const std::string& text)
             }
         }
         if (!known && (word == "notification" || word == "url" || word == "type")) {
-            event.meKind = word == "url" ? EKind::OpenURL : word == "type" ? EKind::TypeText : EKind::Notification;
+            event.meKind = word == "url"    ? EKind::OpenURL
+                           : word == "type" ? EKind::TypeText
+                                            : EKind::Notification;
             std::getline(fields >> std::ws, event.mText);
             if (event.meKind == EKind::TypeText && !IsValidUtf8(event.mText))
                 return fail("typed text that is not UTF-8");

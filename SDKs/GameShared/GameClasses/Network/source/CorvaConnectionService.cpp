@@ -142,10 +142,12 @@ void CorvaConnectionService::NoteFailure(int32_t error)
     Corva::ConnectionManager::ConnectionManager::Failure failure{error, 0, 0};
     if (connections != nullptr && connections->getLastFailure().miError != 0)
         failure = connections->getLastFailure();
-    const std::string cause = DescribeConnectionFailure(failure.miError, failure.miSslCode, failure.miSocketError);
+    const std::string cause =
+        DescribeConnectionFailure(failure.miError, failure.miSslCode, failure.miSocketError);
     std::snprintf(macLastFailure, sizeof macLastFailure, "%s", cause.c_str());
-    Platform::Log("Network: the connection to the online services failed: %s (error 0x%08X, SSL %d, socket %d)",
-                  macLastFailure, static_cast<unsigned>(failure.miError), failure.miSslCode, failure.miSocketError);
+    Platform::Log(
+        "Network: the connection to the online services failed: %s (error 0x%08X, SSL %d, socket %d)",
+        macLastFailure, static_cast<unsigned>(failure.miError), failure.miSslCode, failure.miSocketError);
 }
 
 void CorvaConnectionService::onCorvaStateChange(Corva::CorvaStateProvider*, uint32_t, int32_t oldState,

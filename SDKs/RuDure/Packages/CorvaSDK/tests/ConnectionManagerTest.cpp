@@ -189,8 +189,9 @@ TEST_F(ConnectionManagerTest, CallsOutOfStateAreIgnored)
 TEST_F(ConnectionManagerTest, AConnectWhileConnectingJoinsTheAttemptUnderWay)
 {
     start();
-    for (int32_t state : {CorvaStateProvider::STATE_NETWORK_CONNECTING, CorvaStateProvider::STATE_NETWORK_CONNECTED,
-                          CorvaStateProvider::STATE_SERVER_CONNECTING}) {
+    for (int32_t state :
+         {CorvaStateProvider::STATE_NETWORK_CONNECTING, CorvaStateProvider::STATE_NETWORK_CONNECTED,
+          CorvaStateProvider::STATE_SERVER_CONNECTING}) {
         mpManager->changeState(state, 0, 0);
         mpManager->connect(ConnectionManager::RedirectorMessageCallback(), false);
         EXPECT_EQ(mpManager->getState(), state);
