@@ -79,13 +79,14 @@ class FaultTest(unittest.TestCase):
 
 
 class SignInFaultTest(FaultTest):
-    """The device's profile signs in by itself on the main menu and fails; FERROBY at frame 400
-    tries again (once that sign-in has ended), fails and shows the pop-up, which the player
-    closes at 1700; the service is mended as soon as that attempt has failed, and FERROBY at 2000
-    signs in. A server that never answers takes 20 s of game time for each attempt."""
+    """The device's profile signs in by itself on the main menu and fails; FERROBY at frame 1200,
+    after that sign-in has ended whatever the fault (a server that never answers takes 20 s of
+    game time, 600 frames, for each attempt), tries again, fails and shows the pop-up, which the
+    player closes at 2100; the service is mended as soon as that attempt has failed, and FERROBY
+    at 2400 signs in."""
 
-    FRAMES = 2900
-    SCRIPT = tap(400, FERROBY) + tap(1700, OK) + tap(2000, FERROBY)
+    FRAMES = 3300
+    SCRIPT = tap(1200, FERROBY) + tap(2100, OK) + tap(2400, FERROBY)
     CASES = [
         (live.CLOSED, "nothing listens at the server's address"),
         (live.SILENT, "the redirector did not answer in time"),
@@ -109,7 +110,7 @@ class SignInFaultTest(FaultTest):
                 self.assertIsNotNone(second, output)
                 self.assertRegex(failed, r"silent sign-in failed \(\d+\): " + cause, output)
                 self.assertIn(cause, second)
-                self.assert_pop_up_in(captures, 1680)
+                self.assert_pop_up_in(captures, 2070)
                 entries = services.log_entries()
                 self.assertEqual(sum(e.get("event") == "user added" for e in entries), 1,
                                  "only the sign-in after the service came back reached it:\n" + output)
