@@ -57,25 +57,21 @@ char32_t Utf8CodePoint(std::string_view text, size_t i, size_t length)
     return point;
 }
 
+void AppendUtf16(std::u16string& out, char32_t point)
+{
+    if (point <= 0xFFFF) {
+        out.push_back(static_cast<char16_t>(point));
+        return;
+    }
+    point -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (point >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (point & 0x3FF)));
+}
+
 std::u16string Utf16FromUtf8(std::string_view text)
 {
     std::u16string out;
-    for (size_t i = 0; i < text.size();) {
-        const size_t length = Utf8SequenceLength(text, i);
-        if (length == 0) {
-            ++i;
-            continue;
-        }
-        char32_t point = Utf8CodePoint(text, i, length);
-        i += length;
-        if (point <= 0xFFFF) {
-            out.push_back(static_cast<char16_t>(point));
-        } else {
-            point -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (point >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (point & 0x3FF)));
-        }
-    }
+    ForEachUtf8CodePoint(text, [&out](char32_t point) { AppendUtf16(out, point); });
     return out;
 }
 

@@ -2,6 +2,7 @@
 writes them, a part of one cut out, compared with a golden part within a tolerance, and written
 as a golden (only when a test is asked to make one)."""
 
+import os
 import struct
 import zlib
 
@@ -89,3 +90,14 @@ def matches(image, golden, tolerance=24, share=0.99):
             total += 1
             close += abs(value - expected) <= tolerance
     return total > 0 and close >= share * total
+
+
+def shows(path, region, golden):
+    """Whether the captured frame's region (x, y, width, height) matches the golden part; with
+    ZARVO_MAKE_GOLDEN=1 a missing golden is made from it first (to be looked at before it is
+    kept)."""
+    shown = read(path).crop(*region)
+    if os.environ.get("ZARVO_MAKE_GOLDEN") == "1" and not os.path.exists(golden):
+        os.makedirs(os.path.dirname(golden), exist_ok=True)
+        write(golden, shown)
+    return matches(shown, read(golden))

@@ -267,6 +267,21 @@ class LiveServices:
         self.services.stop()
 
 
+def tap(frame, point):
+    """A touch script's tap at a point of the 480 x 320 view: down in the frame, up in the next."""
+    return f"{frame} began {point[0]} {point[1]}\n{frame + 1} ended {point[0]} {point[1]}\n"
+
+
+def scratch(test, prefix):
+    """A scratch folder for the test (under ZARVO_TEST_TMP when set), removed after it."""
+    base = os.environ.get("ZARVO_TEST_TMP") or None
+    if base:
+        os.makedirs(base, exist_ok=True)
+    folder = tempfile.TemporaryDirectory(prefix=prefix, dir=base)
+    test.addCleanup(folder.cleanup)
+    return folder.name
+
+
 class GameRun:
     """The game as a child, its output (both streams) read line by line as it comes."""
 

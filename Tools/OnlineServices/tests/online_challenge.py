@@ -19,7 +19,6 @@ Usage: online_challenge.py GAME DATA_SET  (ZARVO_MAKE_GOLDEN=1 writes the missin
 import os
 import secrets
 import sys
-import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -55,8 +54,7 @@ LEVEL_OFFSET = 260
 LEVEL_END_TOUCH = 3263
 
 
-def tap(frame, point):
-    return f"{frame} began {point[0]} {point[1]}\n{frame + 1} ended {point[0]} {point[1]}\n"
+tap = live.tap
 
 
 def level(picked_at):
@@ -85,17 +83,13 @@ ANN_COMES_BACK = tap(400, FERROBY) + tap(1000, CHALLENGES)
 
 class ChallengeTest(unittest.TestCase):
     def setUp(self):
-        base = os.environ.get("ZARVO_TEST_TMP") or None
-        if base:
-            os.makedirs(base, exist_ok=True)
-        self.scratch = tempfile.TemporaryDirectory(prefix="online-challenge-", dir=base)
-        self.addCleanup(self.scratch.cleanup)
-        self.services = live.LiveServices(os.path.join(self.scratch.name, "services"))
+        self.scratch = live.scratch(self, "online-challenge-")
+        self.services = live.LiveServices(os.path.join(self.scratch, "services"))
         self.addCleanup(self.services.stop)
 
     def profile(self, name):
         """A home folder whose device signs in to an account of its own with that persona."""
-        home = os.path.join(self.scratch.name, name.lower())
+        home = os.path.join(self.scratch, name.lower())
         folder = os.path.join(home, "online")
         os.makedirs(folder, mode=0o700)
         store = self.services.services.store
@@ -119,11 +113,8 @@ class ChallengeTest(unittest.TestCase):
         return output, captures
 
     def assert_shown(self, captures, frame, golden):
-        shown = frames.read(os.path.join(captures, f"frame_{frame:08d}.png")).crop(*RESULT_LINE)
-        path = os.path.join(GOLDEN, golden)
-        if os.environ.get("ZARVO_MAKE_GOLDEN") == "1" and not os.path.exists(path):
-            frames.write(path, shown)
-        self.assertTrue(frames.matches(shown, frames.read(path)), f"{golden} is not what frame {frame} shows")
+        self.assertTrue(frames.shows(os.path.join(captures, f"frame_{frame:08d}.png"), RESULT_LINE,
+                                     os.path.join(GOLDEN, golden)), f"{golden} is not what frame {frame} shows")
 
     def test_two_profiles_play_a_challenge_and_each_sees_the_others_result(self):
         ann_home, ann = self.profile("Ann")

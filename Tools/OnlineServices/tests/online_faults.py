@@ -16,7 +16,6 @@ the first fault run instead of comparing with it)
 
 import os
 import sys
-import tempfile
 import time
 import unittest
 
@@ -39,22 +38,17 @@ CONTINUE = (360, 290)
 PATIENCE_SECONDS = 300
 
 
-def tap(frame, point):
-    return f"{frame} began {point[0]} {point[1]}\n{frame + 1} ended {point[0]} {point[1]}\n"
+tap = live.tap
 
 
 class FaultTest(unittest.TestCase):
     def setUp(self):
-        base = os.environ.get("ZARVO_TEST_TMP") or None
-        if base:
-            os.makedirs(base, exist_ok=True)
-        self.scratch = tempfile.TemporaryDirectory(prefix="online-faults-", dir=base)
-        self.addCleanup(self.scratch.cleanup)
+        self.scratch = live.scratch(self, "online-faults-")
 
     def start(self, name, mode, script, frame_count=None):
         """The services of a fresh home folder with their doors in the mode, and the game with the
         device's account playing the script, capturing every 30th frame."""
-        home = os.path.join(self.scratch.name, name)
+        home = os.path.join(self.scratch, name)
         os.makedirs(home)
         services = live.LiveServices(home, other_host=(mode == live.OTHER_HOST))
         self.addCleanup(services.stop)
@@ -68,11 +62,8 @@ class FaultTest(unittest.TestCase):
 
     def assert_pop_up_in(self, captures, frame):
         """The captured frame shows the connection-error pop-up."""
-        shown = frames.read(os.path.join(captures, f"frame_{frame:08d}.png")).crop(*POP_UP)
-        if os.environ.get("ZARVO_MAKE_GOLDEN") == "1" and not os.path.exists(GOLDEN):
-            os.makedirs(os.path.dirname(GOLDEN), exist_ok=True)
-            frames.write(GOLDEN, shown)
-        self.assertTrue(frames.matches(shown, frames.read(GOLDEN)), f"no connection-error pop-up in frame {frame}")
+        self.assertTrue(frames.shows(os.path.join(captures, f"frame_{frame:08d}.png"), POP_UP, GOLDEN),
+                        f"no connection-error pop-up in frame {frame}")
 
     def assert_every_frame_presented(self, output, frame_count):
         self.assertIn(f"after {frame_count} frames ({frame_count} presented)", output)
