@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Platform/LogText.h"
+#include "Platform/Utf8.h"
 
 namespace Platform {
 namespace {
@@ -132,9 +133,13 @@ bool EventScript::Parse(const std::string& text)
                 known = true;
             }
         }
-        if (!known && (word == "notification" || word == "url")) {
-            event.meKind = word == "url" ? EKind::OpenURL : EKind::Notification;
+        if (!known && (word == "notification" || word == "url" || word == "type")) {
+            event.meKind = word == "url"    ? EKind::OpenURL
+                           : word == "type" ? EKind::TypeText
+                                            : EKind::Notification;
             std::getline(fields >> std::ws, event.mText);
+            if (event.meKind == EKind::TypeText && !IsValidUtf8(event.mText))
+                return fail("typed text that is not UTF-8");
             known = true;
         }
         if (!known)

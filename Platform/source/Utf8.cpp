@@ -47,4 +47,32 @@ bool IsValidUtf8(std::string_view text)
     return true;
 }
 
+char32_t Utf8CodePoint(std::string_view text, size_t i, size_t length)
+{
+    // The lead byte's bits, then six from each continuation byte.
+    static const unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t point = static_cast<unsigned char>(text[i]) & kLeadMask[length];
+    for (size_t k = 1; k < length; ++k)
+        point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    return point;
+}
+
+void AppendUtf16(std::u16string& out, char32_t point)
+{
+    if (point <= 0xFFFF) {
+        out.push_back(static_cast<char16_t>(point));
+        return;
+    }
+    point -= 0x10000;
+    out.push_back(static_cast<char16_t>(0xD800 + (point >> 10)));
+    out.push_back(static_cast<char16_t>(0xDC00 + (point & 0x3FF)));
+}
+
+std::u16string Utf16FromUtf8(std::string_view text)
+{
+    std::u16string out;
+    ForEachUtf8CodePoint(text, [&out](char32_t point) { AppendUtf16(out, point); });
+    return out;
+}
+
 } // namespace Platform

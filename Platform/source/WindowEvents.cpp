@@ -317,31 +317,13 @@ void WindowEventTranslator::StopTyping()
 void WindowEventTranslator::Type(const char* utf8)
 {
     const std::string_view text(utf8, ::strnlen(utf8, SDL_TEXTINPUTEVENT_TEXT_SIZE));
-    for (size_t i = 0; i < text.size();) {
-        const size_t length = Utf8SequenceLength(text, i);
-        if (length == 0) {
-            ++i;
-            continue;
-        }
-        // The code point: the lead byte's bits, then six from each continuation byte.
-        static const unsigned char kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-        char32_t point = static_cast<unsigned char>(text[i]) & kLeadMask[length];
-        for (size_t k = 1; k < length; ++k)
-            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        i += length;
+    ForEachUtf8CodePoint(text, [this](char32_t point) {
         if (point < 0x20 || point == 0x7F)
-            continue;
+            return;
         const size_t units = point > 0xFFFF ? 2 : 1;
-        if (mTypedText.size() + units > static_cast<size_t>(miTypingLimit))
-            continue;
-        if (units == 1) {
-            mTypedText.push_back(static_cast<char16_t>(point));
-        } else {
-            point -= 0x10000;
-            mTypedText.push_back(static_cast<char16_t>(0xD800 + (point >> 10)));
-            mTypedText.push_back(static_cast<char16_t>(0xDC00 + (point & 0x3FF)));
-        }
-    }
+        if (mTypedText.size() + units <= static_cast<size_t>(miTypingLimit))
+            AppendUtf16(mTypedText, point);
+    });
 }
 
 void WindowEventTranslator::TypingKey(const SDL_KeyboardEvent& key, std::vector<GameWindow::Event>* events)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/EventScript.h"
+#include "Platform/Utf8.h"
 #include "TestSupport/TempDir.h"
 
 namespace {
@@ -33,6 +34,27 @@ TEST(EventScriptTest, ReadsTouchesAndApplicationEvents)
     EXPECT_FALSE(script.IsFinished());
     EXPECT_EQ(script.TakeEventsForFrame(100).size(), 1u);
     EXPECT_TRUE(script.IsFinished());
+}
+
+// Typed text is the rest of the line, kept as written (spaces and all), and must be UTF-8.
+TEST(EventScriptTest, TypedTextIsTheRestOfTheLine)
+{
+    EventScript script;
+    ASSERT_TRUE(script.Parse("5 type ann@example.test\n"
+                             "6 type  two words \n"
+                             "7 type\n"
+                             "8 type Gr\xC3\xBC\xC3\x9F\n"))
+        << script.GetError();
+    const auto& events = script.GetEvents();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].meKind, EventScript::EKind::TypeText);
+    EXPECT_EQ(events[0].mText, "ann@example.test");
+    EXPECT_EQ(events[1].mText, "two words ");
+    EXPECT_EQ(events[2].mText, "");
+    EXPECT_EQ(Platform::Utf16FromUtf8(events[3].mText), u"Gr\u00FC\u00DF");
+    EventScript bad;
+    EXPECT_FALSE(bad.Parse("1 type ok\n2 type \xC3(\n"));
+    EXPECT_EQ(bad.GetError().rfind("line 2: typed text that is not UTF-8", 0), 0u) << bad.GetError();
 }
 
 TEST(EventScriptTest, BadLinesAreRefusedWithTheirLineNumber)

@@ -9,6 +9,8 @@
 //   <frame> music-on | music-off                    the user's own music starts or stops
 //   <frame> notification <landing page>              a push payload arrives
 //   <frame> url <text>                               the application is asked to open a URL
+//   <frame> type <text>                              the text typed into the on-screen keyboard
+//                                                    that shows, finished as with Return (UTF-8)
 //   <frame> defaults-changed                         the user defaults changed
 //   <frame> quit                                     the game asks to quit
 //
@@ -38,6 +40,7 @@ public:
         MusicOff,
         Notification,
         OpenURL,
+        TypeText,
         DefaultsChanged,
         Quit,
     };

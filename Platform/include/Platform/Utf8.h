@@ -2,6 +2,7 @@
 // Checks of UTF-8 text from outside (settings files, archives, server replies).
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace Platform {
@@ -12,5 +13,30 @@ size_t Utf8SequenceLength(std::string_view text, size_t i);
 
 // Whether the whole text is UTF-8 by that rule.
 bool IsValidUtf8(std::string_view text);
+
+// The code point of the sequence of that length (from Utf8SequenceLength, not 0) at text[i].
+char32_t Utf8CodePoint(std::string_view text, size_t i, size_t length);
+
+// Calls visit(code point) for each UTF-8 sequence of the text in order, leaving out each byte
+// that starts no sequence.
+template <class Visit>
+void ForEachUtf8CodePoint(std::string_view text, Visit visit)
+{
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = Utf8SequenceLength(text, i);
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        visit(Utf8CodePoint(text, i, length));
+        i += length;
+    }
+}
+
+// Appends the code point as UTF-16: one unit, or a surrogate pair beyond U+FFFF.
+void AppendUtf16(std::u16string& out, char32_t point);
+
+// The text as UTF-16, each sequence that is no UTF-8 left out.
+std::u16string Utf16FromUtf8(std::string_view text);
 
 } // namespace Platform

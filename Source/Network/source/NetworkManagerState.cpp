@@ -4,6 +4,8 @@
 #include <string>
 
 #include "CSNetwork/CorvaServiceCollection.h"
+#include "CSNetwork/NetworkInputInterface.h"
+#include "CSNetwork/PlayerManager.h"
 #include "CSNetwork/NetworkManager.h"
 #include "HgxCore/HgxUnicode.h"
 #include "SignedOut.h"
@@ -102,6 +104,11 @@ const char16_t* NetworkManagerState::GetConnectionErrorMessage()
 {
     const CorvaServiceCollection* corva = Corva();
     return corva != nullptr ? corva->GetConnectionService().GetConnectionMessage() : nullptr;
+}
+const char* NetworkManagerState::GetLastConnectionFailure()
+{
+    const CorvaServiceCollection* corva = Corva();
+    return corva != nullptr ? corva->GetConnectionService().GetLastFailure() : "";
 }
 bool NetworkManagerState::IsServerFriendsListValid() const
 {
@@ -272,9 +279,17 @@ int NetworkManagerState::GetIntFromGameConfig(vystl::wstring key, int defaultVal
                                                                          Utf8Key(key).c_str(), defaultValue)
                              : defaultValue;
 }
-vystl::wstring NetworkManagerState::GetFriendName(long long)
+vystl::wstring NetworkManagerState::GetFriendName(long long corvaId)
 {
-    return vystl::wstring();
+    const CorvaServiceCollection* corva = Corva();
+    if (corva == nullptr)
+        return vystl::wstring();
+    // The local player is named as the player manager names it, friends as the friend list does.
+    const NetworkInputInterface* input = NetworkInputInterface::GetNetworkInputInterface();
+    const CSPlayer::PlayerManager* players = input != nullptr ? input->GetPlayers() : nullptr;
+    if (corvaId != 0 && corvaId == corva->GetCorvaId() && players != nullptr)
+        return vystl::wstring(players->mLocalPlayerName.getBuffer());
+    return Widen(corva->GetAssociationListService().GetFriendName(corvaId));
 }
 
 } // namespace CSNetwork

@@ -49,6 +49,7 @@ public:
     std::int64_t GetProfileQuorvexId() override { return miQuorvexId; }
     bool IsSignInScreenShowing() override { return mbSignInScreen; }
     void SetSeenConnectToFerrobyMessage() override { mbSeen = true; }
+    bool IsLevelPlaying() override { return false; }
 
     std::int64_t miQuorvexId = K_ACCOUNT;
     bool mbSignInScreen = false;

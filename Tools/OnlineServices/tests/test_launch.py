@@ -4,6 +4,7 @@ runs, and the services stopped however the game ends."""
 import json
 import os
 import stat
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -106,6 +107,34 @@ class GameEndTest(unittest.TestCase):
                 self.assertEqual(returned, status)
                 # The launcher's process, where the services run, has ended after stopping them.
                 self.assertEqual(entries[-1]["event"], "stopped")
+
+
+class SharedServicesTest(unittest.TestCase):
+    """Two home folders with ZARVO_SERVICES keep one database and one authority, each with a device
+    account of its own."""
+
+    def test_two_homes_share_the_services_and_keep_their_own_device(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            shared = os.path.join(scratch, "services")
+            bundle = os.path.join(scratch, "b.app")
+            os.makedirs(os.path.join(bundle, "IOS"))
+            configurations = []
+            for name in ("ann", "bob"):
+                home = os.path.join(scratch, name)
+                done = subprocess.run([sys.executable, "-m", "zarvo_services", "--home", home, "--bundle", bundle,
+                                       "--", "/bin/sh", "-c", "cat \"$3/IOS/SKUCONFIG.INI\"", "game", "--bundle"],
+                                      env=dict(os.environ, PYTHONPATH=PACKAGE, ZARVO_SERVICES=shared),
+                                      stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120, check=False)
+                self.assertEqual(done.returncode, 0, done.stdout)
+                configurations.append(dict(line.split("=", 1) for line in done.stdout.decode().splitlines()
+                                           if "=" in line))
+                self.assertTrue(os.path.exists(os.path.join(home, "online", "device.token")))
+                self.assertFalse(os.path.exists(os.path.join(home, "online", "services.db")))
+                self.assertEqual(stat.S_IMODE(os.stat(shared).st_mode), 0o700)
+            self.assertNotEqual(configurations[0]["DeviceAccountId"], configurations[1]["DeviceAccountId"])
+            self.assertEqual(configurations[0]["OnlineAuthority"], configurations[1]["OnlineAuthority"])
+            with sqlite3.connect(os.path.join(shared, "services.db")) as db:
+                self.assertEqual(db.execute("SELECT COUNT(*) FROM accounts").fetchone()[0], 2)
 
 
 if __name__ == "__main__":

@@ -3,7 +3,9 @@
 The redirector answers getServerInstance with the main server's address; the main server signs
 players in (device token, e-mail and password, silent-login token, persona), creates accounts and
 personas, issues the web session key the web components accept, keeps user settings and game
-reports, and answers the utility calls every connection makes. Each connection keeps the account
+reports, keeps each player's friend list (the association list "friendList", whose changes are
+always mutual), looks players up by name or id, and answers the utility calls every connection
+makes. Each connection keeps the account
 it signed in to; a request that needs one before that is refused. A request no component here
 answers gets the framework's "command not found" error reply, one whose payload is no record or
 whose members have other types than its call's record the framework's own failure.
@@ -19,6 +21,7 @@ from . import heat2
 from .fire import (COMMAND_NOT_FOUND, NOTIFICATION, FrameError, frame, integer, number_of, persona, pre_auth_answer,
                    read_frame, record, record_list, record_member, reply_frame, string_map, string_member, text_of, value_json,
                    instance_info)
+from .social import Social
 from .store import account_id_of, online_id
 
 REDIRECTOR, GET_SERVER_INSTANCE = 5, 1
@@ -32,7 +35,8 @@ UTIL, FETCH_CLIENT_CONFIG, PING, PRE_AUTH, POST_AUTH = 9, 1, 2, 7, 8
 USER_SETTINGS_LOAD, USER_SETTINGS_SAVE, FILTER_FOR_PROFANITY = 10, 11, 20
 USER_SESSIONS, UPDATE_NETWORK_INFO, RESUME_SESSION = 30722, 20, 35
 NOTIFY_USER_ADDED, NOTIFY_USER_REMOVED = 2, 3
-ASSOCIATION_LISTS, GET_LISTS = 25, 6
+ASSOCIATION_LISTS, ADD_USERS_TO_LIST, REMOVE_USERS_FROM_LIST, GET_LISTS = 25, 1, 2, 6
+LOOKUP_USER, LOOKUP_USERS = 12, 13
 GAME_REPORTING, SUBMIT_OFFLINE_GAME_REPORT = 28, 2
 
 # Authentication errors (component 1).
@@ -43,7 +47,17 @@ SYSTEM_ERROR = 0x4001  # the framework's own failure (ERR_SYSTEM)
 CONFIG_NOT_FOUND, SETTINGS_RECORD_NOT_FOUND = 100, 200
 FIELD_PASSWORD, FIELD_DISPLAY_NAME, CAUSE_DUPLICATE_VALUE, CAUSE_TOO_SHORT = 1, 4, 4, 7
 MIN_PASSWORD, MAX_PASSWORD = 6, 16
+MAX_PERSONA_NAME = 19
 FRIEND_LIST_NAME, FRIEND_LIST_TYPE = "friendList", 1
+# The most friends a list holds: the game keeps at most 100.
+MAX_FRIENDS = 100
+
+
+# Association-list errors and the user sessions' "user not found": the error field carries the
+# code, the client adds the component of the reply.
+LIST_USER_NOT_FOUND, LIST_CANNOT_INCLUDE_SELF, LIST_MEMBER_ALREADY_IN, LIST_MEMBER_NOT_FOUND = 1, 3, 5, 6
+LIST_NOT_FOUND, LIST_FULL, LIST_NON_MUTUAL_NOT_SUPPORTED = 10, 11, 15
+USER_NOT_FOUND = 1
 # The largest request read: the client's own records are a few KiB.
 MAX_REQUEST_BYTES = 256 * 1024
 GAME_CONFIG = (("CrashBonus", "250"), ("SlowMotionScale", "0.5"), ("ShowTips", "1"))
@@ -61,6 +75,7 @@ class Connection:
 class OnlineServices:
     def __init__(self, store, ferroby_host, log, ping_period="15s"):
         self.store = store
+        self.social = Social(store)
         self.ferroby_host = ferroby_host
         self.log = log
         self.ping_period = ping_period
@@ -275,8 +290,13 @@ class OnlineServices:
         owner = state.pending_account if state.pending_account is not None else state.account
         if owner is None:
             return AUTH_REQUIRED, heat2.Record([])
-        name = text_of(request, "PNAM")
-        pid = self.store.create_persona(owner, name) if name else None
+        # The game asks every new account for the same persona name: one taken by another account
+        # gives the first free numbered variant of it, which the reply names.
+        pid = None
+        for name in persona_names(text_of(request, "PNAM")):
+            pid = self.store.create_persona(owner, name)
+            if pid is not None:
+                break
         if pid is None:
             return INVALID_FIELD, field_errors(FIELD_DISPLAY_NAME, CAUSE_DUPLICATE_VALUE)
         self.log({"port": "main", "event": "persona created", "persona": pid})
@@ -346,11 +366,108 @@ class OnlineServices:
                   for entry in (member.value.items if member is not None else [])]
         return 0, record(record_list("TLST", judged))
 
+    # ---- friends: the association list "friendList" and user look-ups -----------------------
+
+    @staticmethod
+    def friend_list_id():
+        return record(string_member("LNM", FRIEND_LIST_NAME), integer("TYPE", FRIEND_LIST_TYPE))
+
+    def member_id(self, account_id):
+        """A ListMemberId: the online id, the persona name and the external id (this machine's
+        players have no other system's id: the online id stands for it, as the game's device
+        account does)."""
+        return record(integer("BLID", online_id(account_id)), string_member("PNAM", self.social.name_of(account_id)),
+                      integer("XREF", online_id(account_id)), integer("XTYP", 0))
+
+    def user_identification(self, account_id):
+        return record(integer("AID", account_id), integer("EXID", online_id(account_id)),
+                      integer("ID", online_id(account_id)), string_member("NAME", self.social.name_of(account_id)))
+
+    def user_named(self, identification):
+        """The account a UserIdentification or ListMemberId names: by online id, else by name,
+        else by external id; None when no player has it."""
+        for tag in ("ID", "BLID"):
+            if number_of(identification, tag):
+                return self.social.account_of_online_id(number_of(identification, tag))
+        for tag in ("NAME", "PNAM"):
+            if text_of(identification, tag):
+                return self.social.account_named(text_of(identification, tag))
+        for tag in ("EXID", "XREF"):
+            if number_of(identification, tag):
+                return self.social.account_of_online_id(number_of(identification, tag))
+        return None
+
     def on_get_lists(self, request, state):
-        info = record(record_member("LID", record(string_member("LNM", FRIEND_LIST_NAME),
-                                                     integer("TYPE", FRIEND_LIST_TYPE))))
-        one = record(record_member("INFO", info), record_list("MEML", []), integer("TOCT", 0))
+        members = [record(record_member("LMID", self.member_id(friend)), integer("TIME", int(added)))
+                   for friend, _, added in self.social.friends(state.account)]
+        info = record(record_member("LID", self.friend_list_id()), integer("LMS", MAX_FRIENDS))
+        one = record(record_member("INFO", info), record_list("MEML", members), integer("TOCT", len(members)))
         return 0, record(record_list("LMAP", [one]))
+
+    def list_update(self, request, state):
+        """The accounts an update names, or an error: the list must be the friend list and the
+        action mutual (friendships here go both ways), and every member must be a player."""
+        list_id = request.get("LID")
+        named = list_id.value if list_id is not None and list_id.type == heat2.RECORD else None
+        if named is None or not (text_of(named, "LNM") == FRIEND_LIST_NAME or number_of(named, "TYPE") == FRIEND_LIST_TYPE):
+            return LIST_NOT_FOUND, None
+        if number_of(request, "MUTA") != 1:
+            return LIST_NON_MUTUAL_NOT_SUPPORTED, None
+        members = request.get("BIDL")
+        accounts = []
+        for member in members.value.items if members is not None else []:
+            account = self.user_named(member)
+            if account is None:
+                return LIST_USER_NOT_FOUND, None
+            if account == state.account:
+                return LIST_CANNOT_INCLUDE_SELF, None
+            if account not in accounts:
+                accounts.append(account)
+        return 0, accounts
+
+    def on_add_users_to_list(self, request, state):
+        error, accounts = self.list_update(request, state)
+        if error:
+            return error, heat2.Record([])
+        if len(self.social.friends(state.account)) + len(accounts) > MAX_FRIENDS:
+            return LIST_FULL, heat2.Record([])
+        added = [account for account in accounts if self.social.befriend(state.account, account)]
+        if accounts and not added:
+            return LIST_MEMBER_ALREADY_IN, heat2.Record([])
+        self.log({"port": "main", "event": "friends added", "user": online_id(state.account),
+                  "friends": [online_id(account) for account in added]})
+        infos = [record(record_member("LMID", self.member_id(account)), integer("TIME", int(time.time())))
+                 for account in added]
+        return 0, record(record_list("LMID", infos), record_list("REM", []))
+
+    def on_remove_users_from_list(self, request, state):
+        error, accounts = self.list_update(request, state)
+        if error:
+            return error, heat2.Record([])
+        removed = [account for account in accounts if self.social.unfriend(state.account, account)]
+        if accounts and not removed:
+            return LIST_MEMBER_NOT_FOUND, heat2.Record([])
+        self.log({"port": "main", "event": "friends removed", "user": online_id(state.account),
+                  "friends": [online_id(account) for account in removed]})
+        return 0, record(record_list("LMID", []), record_list("REM", [self.member_id(a) for a in removed]))
+
+    def user_data(self, account_id):
+        return record(integer("FLGS", 0), record_member("USER", self.user_identification(account_id)))
+
+    def on_lookup_user(self, request, state):
+        account = self.user_named(request)
+        if account is None:
+            return USER_NOT_FOUND, heat2.Record([])
+        return 0, self.user_data(account)
+
+    def on_lookup_users(self, request, state):
+        wanted = request.get("ULST")
+        found = []
+        for identification in wanted.value.items if wanted is not None else []:
+            account = self.user_named(identification)
+            if account is not None and account not in found:
+                found.append(account)
+        return 0, record(record_list("ULST", [self.user_data(account) for account in found]))
 
     def on_game_report(self, request, state):
         report = request.get("RPRT")
@@ -393,6 +510,10 @@ class OnlineServices:
         (USER_SESSIONS, RESUME_SESSION): on_empty,
         (USER_SESSIONS, UPDATE_NETWORK_INFO): on_empty,
         (ASSOCIATION_LISTS, GET_LISTS): on_get_lists,
+        (ASSOCIATION_LISTS, ADD_USERS_TO_LIST): on_add_users_to_list,
+        (ASSOCIATION_LISTS, REMOVE_USERS_FROM_LIST): on_remove_users_from_list,
+        (USER_SESSIONS, LOOKUP_USER): on_lookup_user,
+        (USER_SESSIONS, LOOKUP_USERS): on_lookup_users,
         (GAME_REPORTING, SUBMIT_OFFLINE_GAME_REPORT): on_game_report,
     }
     # The calls a connection makes before it has signed in.
@@ -400,6 +521,20 @@ class OnlineServices:
             "on_create_account", "on_create_persona", "on_check_age", "on_legal_docs_info", "on_tos_info",
             "on_accepted", "on_password_rules", "on_device_accounts", "on_pre_auth", "on_post_auth", "on_ping",
             "on_client_config", "on_filter", "on_empty"}
+
+
+def persona_names(asked, tries=1000):
+    """The name asked for, then its numbered variants ("Driver01", "Driver02", ...), each within
+    the longest persona name; nothing for an empty name."""
+    if not asked:
+        return
+    yield asked
+    stem = asked.rstrip("0123456789")
+    digits = asked[len(stem):]
+    first = int(digits) + 1 if digits else 2
+    for number in range(first, first + tries):
+        suffix = f"{number:0{max(len(digits), 2)}d}"
+        yield stem[:MAX_PERSONA_NAME - len(suffix)] + suffix
 
 
 def field_errors(field, cause):

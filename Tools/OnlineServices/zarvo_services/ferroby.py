@@ -10,7 +10,8 @@ Paths (after the configured host):
 What the components answer comes from a site object the server is made with:
   note(*parts)                        one line of the server's log
   session_valid(key)                  whether the web session key is one the services issued
-  view_model(component, action, q)    the reply's bytes, or None for 404
+  view_model(component, action, q)    the reply's bytes (or its status and bytes), or None for 404
+  friend_upload(query, form)          optional: (status, body) refusing an upload, or None to take it
   extra_get(segments)                 (code, body) for another GET path, or None
   before_answer(path)                 called before a view-model reply is sent
 """
@@ -62,8 +63,9 @@ class Handler(BaseHTTPRequestHandler):
         if body is None:
             self.answer(404, b"{}")
             return
+        code, body = body if isinstance(body, tuple) else (200, body)
         site.before_answer(self.path)
-        self.answer(200, body)
+        self.answer(code, body)
 
     def do_POST(self):
         site = self.server.site
@@ -78,8 +80,14 @@ class Handler(BaseHTTPRequestHandler):
             return
         body = self.rfile.read(length) if length > 0 else b""
         site.note("body", body.decode("latin-1"))
-        if not self.path.split("?")[0].endswith("friend_upload"):
+        parts = urlsplit(self.path)
+        if not parts.path.endswith("friend_upload"):
             self.answer(404, b"{}")
+            return
+        judge = getattr(site, "friend_upload", None)
+        refusal = judge(parse_qs(parts.query), parse_qs(body.decode("latin-1"))) if judge is not None else None
+        if refusal is not None:
+            self.answer(*refusal)
             return
         self.answer(200, json.dumps({"Received": len(body)}).encode())
 

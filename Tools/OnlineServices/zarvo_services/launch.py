@@ -8,7 +8,9 @@ DIR/online holds everything the services keep: services.db (the SQLite state), c
 authority and the servers' certificate), device.token (the device's own log-in, mode 0600),
 services.log (every request, secrets as digests) and zarvo.app, a view of the bundle APP (links to
 its files) with the SKUCONFIG.INI that points the game at the services and an Info that points the
-mobile SDK at its own. The game runs with --bundle DIR/online/zarvo.app added; when it ends (or
+mobile SDK at its own. With ZARVO_SERVICES=FOLDER the database, certificates and log are kept there
+instead, so that the profiles of several home folders play with each other; each home keeps its own
+device log-in and view. The game runs with --bundle DIR/online/zarvo.app added; when it ends (or
 this process is interrupted or terminated) the services stop and this process exits with the
 game's status.
 
@@ -141,14 +143,19 @@ def main(argv=None):
     if not args.serve_only and (not game or not args.bundle):
         parser.error("give --bundle and the game's command after --, or --serve-only")
     folder = os.path.join(os.path.abspath(args.home), "online")
-    # The home folder and this one are private, as the game makes its own folders.
+    # Profiles of one machine (home folders) that play with each other share the services' state
+    # (database, certificates, log) in the folder ZARVO_SERVICES names; each keeps its own
+    # device log-in and data-set view in its home.
+    shared = os.path.abspath(os.environ["ZARVO_SERVICES"]) if os.environ.get("ZARVO_SERVICES") else folder
+    # The home folder and these are private, as the game makes its own folders.
     old_mask = os.umask(0o077)
     try:
-        os.makedirs(folder, mode=0o700, exist_ok=True)
+        for private in {folder, shared}:
+            os.makedirs(private, mode=0o700, exist_ok=True)
     finally:
         os.umask(old_mask)
     try:
-        services = Services(folder)
+        services = Services(shared)
     except (certs.CertError, OSError) as error:
         print(f"online services: cannot start: {error}", file=sys.stderr)
         return 1
@@ -167,7 +174,7 @@ def main(argv=None):
         except (OSError, ValueError) as error:
             print(f"online services: cannot point the game at them: {error}", file=sys.stderr)
             return 1
-        print(f"online services: on 127.0.0.1:{services.redirector_port}, kept in {folder}", file=sys.stderr)
+        print(f"online services: on 127.0.0.1:{services.redirector_port}, kept in {shared}", file=sys.stderr)
         return run_game(game + ["--bundle", view])
     finally:
         services.stop()

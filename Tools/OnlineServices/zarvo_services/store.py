@@ -12,6 +12,7 @@ settings        the user settings an account saved (key and text)
 Every query binds its values; no outside text is ever made part of SQL.
 """
 
+import contextlib
 import hashlib
 import hmac
 import json
@@ -112,6 +113,24 @@ class Store:
     def _write(self, sql, args=()):
         with self._lock:
             return self._db.execute(sql, args).lastrowid
+
+    def add_schema(self, script):
+        """Creates the tables another module keeps here, unless they are there."""
+        with self._lock:
+            self._db.executescript(script)
+
+    @contextlib.contextmanager
+    def transaction(self):
+        """The database for statements that stand or fall together: no other thread reads or
+        writes until they are committed (or rolled back when the block raises)."""
+        with self._lock:
+            self._db.execute("BEGIN IMMEDIATE")
+            try:
+                yield self._db
+            except BaseException:
+                self._db.execute("ROLLBACK")
+                raise
+            self._db.execute("COMMIT")
 
     # ---- accounts and personas ------------------------------------------------------------
 

@@ -236,6 +236,7 @@ void ZarvoHarness::ForEachHook(Bind bind)
         bind(Game::mGetFloatFromGameConfigDelegate, &Platform::GetFloatFromGameConfig);
         bind(Game::mGetIntFromGameConfigDelegate, &Platform::GetIntFromGameConfig);
         bind(Game::mGetFriendNameDelegate, &Platform::GetFriendName);
+        bind(Game::mGetLastConnectionFailureDelegate, &Platform::GetLastConnectionFailure);
     }
 
     // Leaderboards and presence, then natural input, gamercards, players, the confirm swap and

@@ -52,7 +52,7 @@ TEST(HookTables, EveryMemberOfEveryTableIsBoundByMain)
         ZARVO_EXPECT_TABLE_BOUND(ZarvoLib::Network::NetworkInputInterface,
                                  ZARVO_NETWORK_INPUT_INTERFACE_DELEGATES, 29)
         ZARVO_EXPECT_TABLE_BOUND(ZarvoLib::Network::NetworkManagerState,
-                                 ZARVO_NETWORK_MANAGER_STATE_DELEGATES, 33)
+                                 ZARVO_NETWORK_MANAGER_STATE_DELEGATES, 34)
         ZARVO_EXPECT_TABLE_BOUND(ZarvoLib::Network::TelemetryInterface, ZARVO_TELEMETRY_INTERFACE_DELEGATES,
                                  8)
         ZARVO_EXPECT_TABLE_BOUND(ZarvoLib::LeaderboardInterface, ZARVO_LEADERBOARD_INTERFACE_DELEGATES, 2)

@@ -26,6 +26,7 @@
 #include "Platform/MissingFiles.h"
 #include "Platform/MusicPlayer.h"
 #include "Platform/Paths.h"
+#include "Platform/Utf8.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoShell/EAGLView.h"
 #include "ZarvoShell/ShellGlobals.h"
@@ -91,7 +92,8 @@ constexpr const char* K_HELP_OPTIONS =
     "\n"
     "Event script lines: <frame> began|moved|ended|cancelled <x> <y> (view points), or <frame> then\n"
     "resign, active, background, foreground, terminate, interruption-begin, interruption-end,\n"
-    "music-on, music-off, defaults-changed, quit, notification <page> or url <text>.\n"
+    "music-on, music-off, defaults-changed, quit, notification <page>, url <text> or type <text> (typed\n"
+    "into the on-screen keyboard that shows, as with Return).\n"
     "\n"
     "Machine identifiers and their device classes:\n";
 
@@ -334,6 +336,12 @@ void Dispatch(const Platform::EventScript::Event& event, ZarvoIOSAppDelegate* de
         break;
     case EKind::OpenURL:
         delegate->handleOpenURL(event.mText);
+        break;
+    case EKind::TypeText:
+        // As Return in the window: the keyboard that shows takes the text; with none showing the
+        // text goes nowhere.
+        if (gpMaingame != nullptr)
+            gpMaingame->GetVirtualKeyboardManager()->Finish(Platform::Utf16FromUtf8(event.mText).c_str());
         break;
     case EKind::DefaultsChanged:
         controller->defaultsChanged();

@@ -1,15 +1,33 @@
 #include "ZarvoLibNetwork/NetworkManager.h"
 
+#include "Platform/LogText.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibNetwork/IConnectionErrorPopUp.h"
+#include "ZarvoLibNetwork/ISignInGame.h"
 
 namespace ZarvoLib {
 namespace Network {
 
 IConnectionErrorPopUp* NetworkManager::spConnectionErrorPopUp = nullptr;
 
+namespace {
+
+// Whether the game is in a level, where a modal pop-up would stop play.
+bool IsLevelPlaying()
+{
+    ISignInGame* game = SilentSignInManager::GetGame();
+    return game != nullptr && game->IsLevelPlaying();
+}
+
+} // namespace
+
 void NetworkManager::Update()
 {
+    if (mbConnectionErrorDeferred && !IsLevelPlaying()) {
+        mbConnectionErrorDeferred = false;
+        Platform::Log("Network: the level has ended: the connection error that waited for it is shown");
+        ShowConnectionError();
+    }
     mbFerrobyConnectionLost = mbWasLoggedInToFerroby && !mbLoggedInToFerroby;
     mbWasLoggedInToFerroby = mbLoggedInToFerroby;
     if (mNetworkManagerState.IsLoggedInToServers() && mNetworkProfileSyncManager.IsIdle())
@@ -43,6 +61,12 @@ void NetworkManager::InitialiseFerrobyConnection()
 
 void NetworkManager::ShowConnectionError()
 {
+    if (!mbConnectionErrorShown && IsLevelPlaying()) {
+        if (!mbConnectionErrorDeferred)
+            Platform::Log("Network: a connection error waits for the level's end");
+        mbConnectionErrorDeferred = true;
+        return;
+    }
     if (mbConnectionErrorShown) {
         if (spConnectionErrorPopUp != nullptr)
             spConnectionErrorPopUp->ClearPendingErrorCode();

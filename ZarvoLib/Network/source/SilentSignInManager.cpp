@@ -1,5 +1,7 @@
 #include "ZarvoLibNetwork/SilentSignInManager.h"
 
+#include <cstdio>
+
 #include "Platform/LogText.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibInterfaces/NetworkInputInterface.h"
@@ -73,8 +75,17 @@ void SilentSignInManager::StartSync()
     mpManager->GetProfileSyncManager()->Start();
 }
 
-void SilentSignInManager::Fail(int error)
+void SilentSignInManager::Fail(int error, int sdkError)
 {
+    // The cause in words when the connection failed; otherwise the lower-level error.
+    const char* failure = NetworkManagerState::mGetLastConnectionFailureDelegate != nullptr
+                              ? NetworkManagerState::mGetLastConnectionFailureDelegate()
+                              : nullptr;
+    char cause[200];
+    if (failure != nullptr && failure[0] != '\0')
+        std::snprintf(cause, sizeof cause, "%s", failure);
+    else
+        std::snprintf(cause, sizeof cause, "online services error 0x%08X", static_cast<unsigned>(sdkError));
     miLastError = error;
     mpManager->SetLoggedInToFerroby(false);
     if (NetworkInputInterface::mSetIsLoggedInToFerroby != nullptr)
@@ -82,12 +93,12 @@ void SilentSignInManager::Fail(int error)
     mpOperation.reset();
     if (meState == E_STATE_LOGGING_IN) {
         // A log-in left half done is cancelled, so the platform holds none.
-        Platform::Log("Network: silent sign-in failed (%d), the log-in is cancelled", error);
+        Platform::Log("Network: silent sign-in failed (%d): %s; the log-in is cancelled", error, cause);
         meState = E_STATE_CANCELLING;
         mpOperation.reset(mpManager->GetNetworkInputInterface()->CancelLogin());
         return;
     }
-    Platform::Log("Network: silent sign-in failed (%d)", error);
+    Platform::Log("Network: silent sign-in failed (%d): %s", error, cause);
     meState = E_STATE_IDLE;
 }
 
@@ -114,7 +125,7 @@ void SilentSignInManager::Update()
             mpOperation.reset(mpManager->GetNetworkInputInterface()->PelmarLogIn());
             return;
         } else {
-            Fail(mpOperation->GetError());
+            Fail(mpOperation->GetError(), mpOperation->GetSDKError());
             return;
         }
     }

@@ -2,6 +2,8 @@
 // queries that mix those flags in.
 #include "NetworkFixture.h"
 #include "Z4Language/LanguageManager.h"
+#include "ZarvoLibNetwork/ISignInGame.h"
+#include "ZarvoLibNetwork/SilentSignInManager.h"
 
 namespace {
 
@@ -87,6 +89,48 @@ TEST_F(NetworkManagerTest, TheConnectionErrorShowsOnceUntilAllowedAgain)
     EXPECT_EQ(mPopUp.mShown[1], u"server-unavailable");
     EXPECT_EQ(mPopUp.mShown[2], u"ferroby-unavailable");
     EXPECT_EQ(gPlatform.miMessageClears, 1);
+}
+
+// A game that says whether a level is played.
+class LevelGame final : public ISignInGame {
+public:
+    std::int64_t GetProfileQuorvexId() override { return 0; }
+    bool IsSignInScreenShowing() override { return false; }
+    void SetSeenConnectToFerrobyMessage() override { }
+    bool IsLevelPlaying() override { return mbPlaying; }
+
+    bool mbPlaying = true;
+};
+
+// A lost server during a level (a refused silent sign-in, a failed query) must not put a modal
+// pop-up over the play: the pop-up waits for the level's end and then shows once.
+TEST_F(NetworkManagerTest, TheConnectionErrorOfALevelWaitsForItsEnd)
+{
+    LevelGame game;
+    ISignInGame* const saved = SilentSignInManager::GetGame();
+    SilentSignInManager::SetGame(&game);
+    NetworkManager manager;
+    manager.ShowConnectionError();
+    manager.ShowConnectionError();
+    manager.Update();
+    EXPECT_TRUE(mPopUp.mShown.empty());
+    EXPECT_TRUE(manager.IsConnectionErrorDeferred());
+    EXPECT_FALSE(manager.IsConnectionErrorShown());
+
+    game.mbPlaying = false;
+    manager.Update();
+    ASSERT_EQ(mPopUp.mShown.size(), 1u);
+    EXPECT_EQ(mPopUp.mShown[0], u"server-unavailable");
+    EXPECT_FALSE(manager.IsConnectionErrorDeferred());
+    manager.Update();
+    manager.ShowConnectionError();
+    EXPECT_EQ(mPopUp.mShown.size(), 1u) << "shown once until allowed again";
+
+    // Once shown, a later error in a level is suppressed as anywhere else, and nothing waits.
+    game.mbPlaying = true;
+    manager.ShowConnectionError();
+    EXPECT_FALSE(manager.IsConnectionErrorDeferred());
+    SilentSignInManager::SetGame(saved);
 }
 
 TEST_F(NetworkManagerTest, FriendNamePlaceholderBecomesTheLocalisedYou)

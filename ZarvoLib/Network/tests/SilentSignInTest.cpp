@@ -31,6 +31,7 @@ public:
     std::int64_t GetProfileQuorvexId() override { return miQuorvexId; }
     bool IsSignInScreenShowing() override { return mbSignInScreen; }
     void SetSeenConnectToFerrobyMessage() override { ++miSeenMessages; }
+    bool IsLevelPlaying() override { return false; }
 
     std::int64_t miQuorvexId = 901;
     bool mbSignInScreen = false;

@@ -192,6 +192,12 @@ void InitialConnectScreen::UpdateAnimatingOut()
 
 void InitialConnectScreen::TryStartProcess()
 {
+    // A screen leaving the flow, or about to in this update (a lost connection was reported while
+    // it waited, for example by the silent sign-in it waited for failing), starts nothing more: a
+    // connect now would only fail on its way out and report the same loss a second time.
+    if (getIsLeavingFlow() ||
+        (Network() != nullptr && Network()->GetNetworkManagerState()->HasDisconnected()))
+        return;
     if (IsSilentSignInRunning())
         mState = E_STATE_WAITING_FOR_SILENT_SIGN_IN;
     else if (HI::IsPelmarServerUnavailableFunction())

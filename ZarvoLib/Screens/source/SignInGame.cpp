@@ -25,6 +25,18 @@ public:
         }
     }
     void SetSeenConnectToFerrobyMessage() override { Profile::setSeenConnectToFerrobyMessage(true); }
+    bool IsLevelPlaying() override
+    {
+        switch (FlowManager::GetCurrentMainScreen()) {
+        case FlowManager::E_SCREEN_LEVEL_LOAD:
+        case FlowManager::E_SCREEN_LEVEL_INTRO:
+        case FlowManager::E_SCREEN_WORLD:
+        case FlowManager::E_SCREEN_PAUSE:
+            return true;
+        default:
+            return false;
+        }
+    }
 };
 
 SignInGame gSignInGame;

@@ -478,6 +478,26 @@ TEST_F(InitialConnectScreenTest, ARunningSilentSignInIsWaitedForAndTheChecksStar
     EXPECT_EQ(RunWhileOn(F::E_SCREEN_INITIAL_CONNECT), F::E_SCREEN_AUTOSAVE);
 }
 
+// The silent sign-in the screen waits for ends by losing the connection: the loss is told once, and
+// the screen, now leaving the flow, starts no connect of its own that would fail on its way out
+// and tell it a second time.
+TEST_F(InitialConnectScreenTest, ASilentSignInLostWhileWaitedForLeavesWithoutAConnect)
+{
+    TestSupport::NetworkTestAccess::SetSignInRunning(*mNetwork.GetSilentSignInManager(), true);
+    Enter();
+    RunUntil([] { return Screen()->getState() == InitialConnectScreen::E_STATE_WAITING_FOR_SILENT_SIGN_IN; });
+    TestSupport::NetworkTestAccess::SetSignInRunning(*mNetwork.GetSilentSignInManager(), false);
+    mFake.disconnected = true;
+    Frame();
+    mFake.disconnected = false;
+    EXPECT_TRUE(Screen()->getIsLeavingFlow());
+    EXPECT_EQ(PopUpManager::getNumPopUps(), 1);
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_FALSE(Requested("Connect"));
+    EXPECT_EQ(PopUpManager::getNumPopUps(), 1) << "told once";
+}
+
 TEST_F(InitialConnectScreenTest, TheSocialPlatformQuestionGoesOnOfflineOrOpensItsSignInAndResumes)
 {
     mFake.signedInToFirstParty = false;

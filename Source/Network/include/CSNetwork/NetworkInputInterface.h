@@ -36,6 +36,8 @@ public:
                    CSPlayer::PlayerManager* players);
     // The instance inside the platform game object; null before it is constructed.
     static NetworkInputInterface* GetNetworkInputInterface() { return spInstance; }
+    // The local player and friends the requests are made for (null before Construct).
+    const CSPlayer::PlayerManager* GetPlayers() const { return mpPlayers; }
     NetworkManager* GetNetworkManager() const { return mpManager; }
 
     // Copies the request (size bytes) into this update's request queue with the tag; false when

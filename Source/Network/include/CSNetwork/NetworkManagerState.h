@@ -53,6 +53,8 @@ public:
     static bool HasDisconnected();
     // UTF-16 texts: null when there is none.
     static const char16_t* GetConnectionErrorMessage();
+    // Why the last connection to the online services failed, for the log; empty while none did.
+    static const char* GetLastConnectionFailure();
     static bool IsConnectedToCorva();
     static bool IsLoggedInToCorva();
     static bool DidLoginSucceed();

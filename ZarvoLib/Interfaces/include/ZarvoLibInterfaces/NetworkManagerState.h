@@ -1,6 +1,7 @@
 #pragma once
 // The game's queries of the platform network layer's state. The pointer texts are UTF-16, owned
-// by the platform and null when there is none.
+// by the platform and null when there is none, except the last connection failure: 8-bit text
+// for the log, empty while none failed.
 
 #include <cstdint>
 
@@ -43,12 +44,13 @@ namespace Network {
     X(bool, mGetBoolFromGameConfigDelegate, (vystl::wstring key, bool defaultValue))                         \
     X(float, mGetFloatFromGameConfigDelegate, (vystl::wstring key, float defaultValue))                      \
     X(int, mGetIntFromGameConfigDelegate, (vystl::wstring key, int defaultValue))                            \
-    X(vystl::wstring, mGetFriendNameDelegate, (long long corvaId))
+    X(vystl::wstring, mGetFriendNameDelegate, (long long corvaId))                                           \
+    X(const char*, mGetLastConnectionFailureDelegate, ())
 
 class NetworkManagerState {
 public:
     ZARVO_NETWORK_MANAGER_STATE_DELEGATES(ZARVO_DECLARE_DELEGATE)
-    static constexpr int KI_NUM_DELEGATES = 33;
+    static constexpr int KI_NUM_DELEGATES = 34;
 
     // The player is signed in to the online services (false while the platform binds no answer).
     static bool IsLoggedInToCorva()

@@ -1,7 +1,7 @@
 #pragma once
-// What the silent sign-in asks of the game above the network layer: the save profile's account,
-// whether a screen of the sign-in and save flows is showing, and the note that the player has
-// been told about the web components. The screen flow gives its own
+// What the silent sign-in and the network manager ask of the game above the network layer: the
+// save profile's account, whether a screen of the sign-in and save flows is showing, whether a
+// level is played, and the note that the player has been told about the web components. The screen flow gives its own
 // (SilentSignInManager::SetGame). Main thread only.
 
 #include <cstdint>
@@ -19,6 +19,9 @@ public:
     virtual bool IsSignInScreenShowing() = 0;
     // A finished sign-in: the profile records that the connect message has been seen.
     virtual void SetSeenConnectToFerrobyMessage() = 0;
+    // True while a level is played (its load, its card, the play and its pause menu): the
+    // connection-error pop-up waits for its end.
+    virtual bool IsLevelPlaying() = 0;
 
 protected:
     ~ISignInGame() = default;

@@ -74,8 +74,12 @@ public:
     bool IsFerrobyConnectionLost() const { return mbFerrobyConnectionLost; }
 
     // Shows the connection-error pop-up once: further calls only clear the pop-up service's pending
-    // error code, until AllowDisconnectMessages.
+    // error code, until AllowDisconnectMessages. While a level is played (the game says so through
+    // ISignInGame) no modal pop-up may stop play: the pop-up waits for the level's end, and the
+    // first update after it shows it.
     void ShowConnectionError();
+    // A connection error waits for the level's end.
+    bool IsConnectionErrorDeferred() const { return mbConnectionErrorDeferred; }
     void AllowDisconnectMessages() { mbConnectionErrorShown = false; }
     bool IsConnectionErrorShown() const { return mbConnectionErrorShown; }
     // The pop-up service registers itself here once (null takes it away); without one no pop-up
@@ -101,6 +105,7 @@ private:
     bool mbWasLoggedInToFerroby = false;
     bool mbFerrobyConnectionLost = false;
     bool mbConnectionErrorShown = false;
+    bool mbConnectionErrorDeferred = false;
     bool mbNetworkOperationActive = false;
     bool mbHasSignedInThisBoot = false;
 };

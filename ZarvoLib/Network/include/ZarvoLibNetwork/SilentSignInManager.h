@@ -70,7 +70,8 @@ private:
     bool MayStartByItself() const;
     bool IsFullySignedIn() const;
     void StartSync();
-    void Fail(int error);
+    // Ends the attempt with the step's errors, logging the cause.
+    void Fail(int error, int sdkError);
 
     static inline ISignInGame* spGame = nullptr;
 

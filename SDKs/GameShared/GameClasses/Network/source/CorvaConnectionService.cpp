@@ -1,9 +1,14 @@
 #include "HgxNetwork/CorvaConnectionService.h"
 
+#include <cstdio>
+#include <string>
+
 #include "CorvaSDK/ConnectionManager.h"
 #include "CorvaSDK/CorvaHub.h"
 #include "HgxCore/HgxUnicode.h"
+#include "HgxNetwork/ConnectionFailure.h"
 #include "HgxNetwork/NetworkServiceCollection.h"
+#include "Platform/LogText.h"
 
 namespace HgxNetwork {
 
@@ -129,11 +134,34 @@ void CorvaConnectionService::ProcessBeforeSimulation(ServerServiceUpdatesQueue* 
         CompleteType(E_REQUEST_DISCONNECT, E_SERVER_ERROR_NONE, KI_NO_CORVA_ERROR);
 }
 
+void CorvaConnectionService::NoteFailure(int32_t error)
+{
+    // The connection manager keeps what the stream below it said; a failure it did not note
+    // itself is described from the error alone.
+    const Corva::ConnectionManager::ConnectionManager* connections = Connections(GetHub());
+    Corva::ConnectionManager::ConnectionManager::Failure failure{error, 0, 0};
+    if (connections != nullptr && connections->getLastFailure().miError != 0)
+        failure = connections->getLastFailure();
+    const std::string cause =
+        DescribeConnectionFailure(failure.miError, failure.miSslCode, failure.miSocketError);
+    std::snprintf(macLastFailure, sizeof macLastFailure, "%s", cause.c_str());
+    Platform::Log(
+        "Network: the connection to the online services failed: %s (error 0x%08X, SSL %d, socket %d)",
+        macLastFailure, static_cast<unsigned>(failure.miError), failure.miSslCode, failure.miSocketError);
+}
+
 void CorvaConnectionService::onCorvaStateChange(Corva::CorvaStateProvider*, uint32_t, int32_t oldState,
                                                 int32_t newState, int32_t error)
 {
-    if (error != 0)
+    if (newState == CorvaStateProvider::STATE_NETWORK_CONNECTING)
+        macLastFailure[0] = '\0';
+    if (error != 0) {
+        // Only a change to a state without a connection is a connection's failure (a refused
+        // log-in keeps the connection).
+        if (newState <= CorvaStateProvider::STATE_NETWORK_CONNECTED)
+            NoteFailure(error);
         CompleteType(E_REQUEST_CONNECT, TranslateCorvaError(error), error);
+    }
     if (newState == CorvaStateProvider::STATE_SERVER_CONNECTED) {
         CompleteType(E_REQUEST_CONNECT, E_SERVER_ERROR_NONE, KI_NO_CORVA_ERROR);
     } else if (newState <= CorvaStateProvider::STATE_NETWORK_CONNECTED &&

@@ -27,10 +27,8 @@ using Util::UtilComponent;
 
 constexpr uint16_t K_CMD_RESUME_SESSION = 35;
 constexpr int32_t K_ERR_NOT_SUPPORTED = 0x137802;
-constexpr int32_t K_SDK_ERR_NETWORK_CONN_TIMEOUT = static_cast<int32_t>(0x801B0000);
 constexpr int32_t K_SDK_ERR_NETWORK_CONN_FAILED = static_cast<int32_t>(0x801C0000);
 constexpr int32_t K_SDK_ERR_NETWORK_DISCONNECTED = static_cast<int32_t>(0x801D0000);
-constexpr int32_t K_SDK_ERR_CORVA_CONN_TIMEOUT = static_cast<int32_t>(0x80200000);
 constexpr int32_t K_STATUS_ONLINE = GRELT_CODE('+', 'o', 'n', 'l');
 constexpr int32_t K_STATUS_DUPLICATE = GRELT_CODE('-', 'd', 'u', 'p');
 constexpr const char* K_ENVIRONMENTS[] = {"sdev", "stest", "scert", "prod"};
@@ -141,10 +139,22 @@ void ConnectionManager::changeState(int32_t state, int32_t specific, int32_t gen
         setState(state, user, error);
 }
 
+void ConnectionManager::noteFailure(int32_t error, int32_t sslCode, int32_t socketError)
+{
+    if (error != 0)
+        mLastFailure = Failure{error, sslCode, socketError};
+}
+
 void ConnectionManager::connect(const RedirectorMessageCallback& callback, bool silent)
 {
     if (getState() >= STATE_SERVER_CONNECTED)
         return;
+    // An attempt under way answers this connect too: starting over would ask the redirector a
+    // second time while its first answer (or time-out) is still to come, and that answer would
+    // end the new attempt, leaving its request queued with nothing to answer it.
+    if (getState() >= STATE_NETWORK_CONNECTING)
+        return;
+    mLastFailure = Failure{};
     mConnection.setReconnectionAllowed(false);
     mbSilent = silent;
     mRedirectorCallback = callback;
@@ -176,7 +186,8 @@ void ConnectionManager::idle(uint32_t, uint32_t elapsed)
         } else if (mbSilent) {
             miNetworkWait += elapsed;
             if (miNetworkWait > K_NETWORK_WAIT_MS) {
-                changeState(STATE_DISCONNECTED, K_SDK_ERR_NETWORK_CONN_TIMEOUT, SDK_ERR_CONN_FAILED);
+                noteFailure(SDK_ERR_NETWORK_CONN_TIMEOUT, 0, 0);
+                changeState(STATE_DISCONNECTED, SDK_ERR_NETWORK_CONN_TIMEOUT, SDK_ERR_CONN_FAILED);
                 miNetworkWait = 0;
             }
         }
@@ -211,8 +222,8 @@ void ConnectionManager::doRedirectorConnect()
 
 void ConnectionManager::onRedirectorResponse(int32_t error, const char*,
                                              const Redirector::ServerInstanceInfo* info,
-                                             const Redirector::ServerInstanceError* instanceError, int32_t,
-                                             int32_t)
+                                             const Redirector::ServerInstanceError* instanceError,
+                                             int32_t sslError, int32_t socketError)
 {
     const Redirector::StringVector* messages = error == 0
                                                    ? (info ? &info->mMessages : nullptr)
@@ -222,6 +233,7 @@ void ConnectionManager::onRedirectorResponse(int32_t error, const char*,
     const Redirector::IpAddress* address = info ? info->mAddress.getIpAddress() : nullptr;
     if (error != 0 || info == nullptr || address == nullptr) {
         // An answer without the address form this client reads cannot be connected to.
+        noteFailure(error != 0 ? error : SDK_ERR_CONN_FAILED, sslError, socketError);
         doDisconnect(error, error);
         return;
     }
@@ -255,11 +267,12 @@ void ConnectionManager::makeCorvaConnection(const char* host, uint16_t port, boo
 void ConnectionManager::onCorvaConnectionTimeout(int32_t error)
 {
     mConnectTimeoutJob = JobId();
-    const int32_t code = error == K_SDK_ERR_CORVA_CONN_TIMEOUT ? SDK_ERR_CONN_FAILED : error;
+    const int32_t code = error == SDK_ERR_CORVA_CONN_TIMEOUT ? SDK_ERR_CONN_FAILED : error;
+    noteFailure(SDK_ERR_CORVA_CONN_TIMEOUT, 0, 0);
     doDisconnect(code, code);
 }
 
-void ConnectionManager::onCorvaConnect(int32_t error, int32_t, int32_t)
+void ConnectionManager::onCorvaConnect(int32_t error, int32_t sslError, int32_t socketError)
 {
     if (mConnectTimeoutJob.isValid()) {
         mHub.getScheduler().removeJob(mConnectTimeoutJob);
@@ -271,11 +284,13 @@ void ConnectionManager::onCorvaConnect(int32_t error, int32_t, int32_t)
         sendPreAuth();
         return;
     }
+    noteFailure(error, sslError, socketError);
     changeState(STATE_DISCONNECTED, error, error == SDK_ERR_CORVA_CONN_FAILED ? SDK_ERR_CONN_FAILED : error);
 }
 
-void ConnectionManager::onCorvaDisconnect(int32_t error, int32_t, int32_t)
+void ConnectionManager::onCorvaDisconnect(int32_t error, int32_t sslError, int32_t socketError)
 {
+    noteFailure(error, sslError, socketError);
     changeState(STATE_DISCONNECTED, error, error == SDK_ERR_CORVA_CONN_FAILED ? SDK_ERR_CONN_FAILED : error);
 }
 

@@ -283,6 +283,10 @@ void ServiceResolver::onTimeout(uint32_t requestId)
         freeRequest(request);
     }
     mConnection.disconnect();
+    // A request queued behind the one that timed out would otherwise wait for ever: it gets a
+    // connection of its own, bounded by a time-out of its own.
+    if (mQueue.mpHead != nullptr)
+        startConnection();
 }
 
 void ServiceResolver::scheduleDisconnect()

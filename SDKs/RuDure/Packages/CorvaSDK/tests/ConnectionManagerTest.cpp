@@ -184,5 +184,22 @@ TEST_F(ConnectionManagerTest, CallsOutOfStateAreIgnored)
     EXPECT_EQ(mpManager->getState(), CorvaStateProvider::STATE_DISCONNECTED);
 }
 
+// A connect while an attempt is under way joins it: the state is not set back, so no second
+// redirector request is made whose answer the first attempt's would be taken for.
+TEST_F(ConnectionManagerTest, AConnectWhileConnectingJoinsTheAttemptUnderWay)
+{
+    start();
+    for (int32_t state :
+         {CorvaStateProvider::STATE_NETWORK_CONNECTING, CorvaStateProvider::STATE_NETWORK_CONNECTED,
+          CorvaStateProvider::STATE_SERVER_CONNECTING}) {
+        mpManager->changeState(state, 0, 0);
+        mpManager->connect(ConnectionManager::RedirectorMessageCallback(), false);
+        EXPECT_EQ(mpManager->getState(), state);
+    }
+    mpManager->changeState(CorvaStateProvider::STATE_DISCONNECTED, 0, 0);
+    mpManager->connect(ConnectionManager::RedirectorMessageCallback(), false);
+    EXPECT_EQ(mpManager->getState(), CorvaStateProvider::STATE_NETWORK_CONNECTING);
+}
+
 } // namespace
 } // namespace CorvaTest

@@ -291,6 +291,30 @@ TEST_F(ResolverTest, TimeOutsOnTheSteppedClock)
     }
 }
 
+// Two requests wait on a connection that never completes: the first times out, and the second
+// gets a connection and a time-out of its own rather than waiting for ever.
+TEST_F(ResolverTest, ARequestQueuedBehindATimeOutGetsAnAttemptOfItsOwn)
+{
+    build();
+    resolve("first");
+    resolve("second");
+    mpHub->idle();
+    mpHub->idle();
+    EXPECT_EQ(mStream.miConnects, 1);
+    advanceMs(20001);
+    mpHub->idle();
+    ASSERT_EQ(mResults.size(), 1u);
+    EXPECT_EQ(mResults[0].name, "first");
+    EXPECT_EQ(mResults[0].error, SDK_ERR_RESOLVER_TIMEOUT);
+    mpHub->idle();
+    EXPECT_EQ(mStream.miConnects, 2);
+    advanceMs(20001);
+    mpHub->idle();
+    ASSERT_EQ(mResults.size(), 2u);
+    EXPECT_EQ(mResults[1].name, "second");
+    EXPECT_EQ(mResults[1].error, SDK_ERR_RESOLVER_TIMEOUT);
+}
+
 TEST_F(ResolverTest, ARequestMadeInAnAnswerGoesOutAtOnceAndIsAnswered)
 {
     build();

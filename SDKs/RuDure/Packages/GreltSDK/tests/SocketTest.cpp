@@ -261,6 +261,8 @@ TEST_F(SocketTest, ConnectToAClosedPortFails)
     const int32_t result = SocketConnect(socket, &to, sizeof(to));
     EXPECT_TRUE(result == 0 || result == SOCKERR_REFUSED) << result;
     EXPECT_EQ(WaitConnected(socket), -1);
+    // The refusal is the socket's error, whether the connect said it at once or later.
+    EXPECT_EQ(SocketInfo(socket, GRELT_CODE('s', 'e', 'r', 'r'), 0, nullptr, 0), SOCKERR_REFUSED);
 }
 
 TEST_F(SocketTest, ConnectivityCheckGetsTheConfiguredPage)

@@ -56,9 +56,17 @@ public:
         return mbHasConnectionMessage ? maConnectionMessage : nullptr;
     }
     void ClearConnectionMessage() { mbHasConnectionMessage = false; }
+    // Why the last connection attempt (or connection) failed, in words; empty while none has
+    // failed since the last connect. Each failure is also logged as it happens.
+    const char* GetLastFailure() const { return macLastFailure; }
 
 private:
+    static constexpr int32_t KI_FAILURE_CHARS = 160;
+
     int32_t ConnectionState() const;
+    void NoteFailure(int32_t error);
+
+    char macLastFailure[KI_FAILURE_CHARS] = {};
 
     char16_t maConnectionMessage[KI_MESSAGE_CHARS] = {};
     bool mbHasConnectionMessage = false;

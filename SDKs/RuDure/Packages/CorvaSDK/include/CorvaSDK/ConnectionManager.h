@@ -87,6 +87,16 @@ public:
     bool getAnonymousChildAccountsEnabled() const { return mbAnonymousChildAccounts; }
     uint32_t getPingPeriod() const { return miPingPeriod; }
 
+    // What ended the last connection attempt, or the last connection: the client's error and,
+    // from the stream below it, the SSL layer's failure state and the socket's error (0 when the
+    // stream had none). All 0 while no attempt has failed since the last connect.
+    struct Failure {
+        int32_t miError = 0;
+        int32_t miSslCode = 0;
+        int32_t miSocketError = 0;
+    };
+    const Failure& getLastFailure() const { return mLastFailure; }
+
     void addListener(ConnectionManagerListener* listener) { mListeners.addDispatchee(listener); }
     void removeListener(ConnectionManagerListener* listener) { mListeners.removeDispatchee(listener); }
 
@@ -128,8 +138,11 @@ private:
     void scheduleCheckPing(uint32_t delayMs);
     void keepPing(const Util::PingResponse* response);
 
+    void noteFailure(int32_t error, int32_t sslCode, int32_t socketError);
+
     CorvaHub& mHub;
     CorvaConnection mConnection;
+    Failure mLastFailure;
     bool mbSilent = false;
     RedirectorMessageCallback mRedirectorCallback;
     uint32_t miNetworkWait = 0;

@@ -34,7 +34,10 @@ inline constexpr int32_t SDK_ERR_NO_CLIENT_SKU_ID_PROVIDED = makeClientError(0x1
 inline constexpr int32_t SDK_ERR_NO_SERVICE_NAME_PROVIDED = makeClientError(0x17);
 inline constexpr int32_t SDK_ERR_CORVA_HUB_ALREADY_INITIALIZED = makeClientError(0x18);
 inline constexpr int32_t SDK_ERR_GS_VERSION_MISMATCH = makeClientError(0x1A);
+// The network did not come up in time, and a server did not accept the connection in time.
+inline constexpr int32_t SDK_ERR_NETWORK_CONN_TIMEOUT = makeClientError(0x1B);
 inline constexpr int32_t SDK_ERR_RESOLVER_TIMEOUT = makeClientError(0x1F);
+inline constexpr int32_t SDK_ERR_CORVA_CONN_TIMEOUT = makeClientError(0x20);
 inline constexpr int32_t SDK_ERR_CORVA_CONN_FAILED = makeClientError(0x21);
 // A reply or notification body that did not decode into its record (only members the record
 // does not know may be skipped); the record is not handed on half filled.

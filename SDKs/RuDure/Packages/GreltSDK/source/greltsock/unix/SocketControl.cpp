@@ -316,9 +316,15 @@ int32_t SocketInfo(SocketT* socket, int32_t selector, int32_t value, void* buffe
         if (socket->connectState == 0) {
             pollfd entry{socket->descriptor, POLLOUT, 0};
             if (::poll(&entry, 1, 0) > 0) {
-                if ((entry.revents & (POLLERR | POLLHUP)) != 0)
+                if ((entry.revents & (POLLERR | POLLHUP)) != 0) {
+                    // The connect's own failure (refused, unreachable) is the socket's error.
+                    int error = 0;
+                    socklen_t length = sizeof(error);
+                    if (::getsockopt(socket->descriptor, SOL_SOCKET, SO_ERROR, &error, &length) == 0 &&
+                        error != 0)
+                        socket->lastError = SocketTranslateError(error);
                     socket->connectState = -1;
-                else if ((entry.revents & POLLOUT) != 0)
+                } else if ((entry.revents & POLLOUT) != 0)
                     socket->connectState = 1;
             }
         }

@@ -1,0 +1,152 @@
+"""A challenge between two profiles of this machine, played by the real program headless on the
+stepped clock against one set of local services: two home folders, each with its own device
+account (Ann and Bob, friends of each other on the services, as their social platform's
+friendship would make them), three runs one after the other.
+
+1. Ann signs in by herself, opens FERROBY, CHALLENGES, finds Bob among the friends she can
+   challenge, plays the first classic event for him (its stored script: 15,934,200 points) and
+   sends the result.
+2. Bob signs in, finds Ann's challenge waiting for him, plays the same event on other traffic
+   (another seed: 3,037,700 points) and completes it: he sees that Ann wins.
+3. Ann comes back to her challenges and is shown Bob's result: she wins and takes the trophy.
+
+What each player is shown is checked on the captured frames (the result line of each against a
+golden part) and what the services keep in their database.
+
+Usage: online_challenge.py GAME DATA_SET  (ZARVO_MAKE_GOLDEN=1 writes the missing golden parts)
+"""
+
+import os
+import secrets
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+from tests import frames, live  # noqa: E402
+from zarvo_services import store as store_module  # noqa: E402
+
+GAME, DATA_SET = (sys.argv[1], sys.argv[2]) if len(sys.argv) > 2 else ("", "")
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
+LEVEL_SCRIPT = os.path.join(ROOT, "ZarvoIOS", "scripts", "levels", "classic1.txt")
+GOLDEN = os.path.join(HERE, "golden")
+# The result line of the challenge results screen, names, scores and headline, in pixels of the
+# 960 x 640 frame.
+RESULT_LINE = (216, 262, 720, 210)
+PATIENCE_SECONDS = 600
+
+# Where to touch, in view points of the 480 x 320 screen.
+FERROBY = (267, 200)
+TUTORIAL_CONTINUE = (240, 206)
+CHALLENGES = (240, 246)
+FIRST_ENTRY = (240, 158)
+HISTORY_PLAY = (322, 258)
+WINDRUSH = (240, 160)
+VOVA_RA = (208, 197)
+CHOSEN_VEHICLE = (240, 128)
+CHALLENGE_OVER_CONTINUE = (240, 210)
+REWARDS_CONTINUE = (360, 290)
+HISCORES_CONTINUE = (358, 287)
+# The stored level script's frames follow its level load, which starts this many frames after the
+# touch that picks the event (or the vehicle) less the script's own start.
+LEVEL_OFFSET = 260
+# The script's last touch continues from the zudav-over message, which a challenge shows higher.
+LEVEL_END_TOUCH = 3263
+
+
+tap = live.tap
+
+
+def level(picked_at):
+    """The stored classic1 script after the touch that picked the event at that frame, up to the
+    zudav-over message; then the challenge's continue, the rewards' and the high scores'."""
+    out = ""
+    for line in open(LEVEL_SCRIPT, encoding="utf-8").read().splitlines():
+        fields = line.split()
+        if not fields or fields[0].startswith("#") or fields[1] == "quit" or int(fields[0]) >= LEVEL_END_TOUCH:
+            continue
+        out += f"{int(fields[0]) + picked_at - LEVEL_OFFSET} {' '.join(fields[1:])}\n"
+    end = LEVEL_END_TOUCH + picked_at - LEVEL_OFFSET
+    return (out + tap(end + 37, CHALLENGE_OVER_CONTINUE) + tap(end + 337, REWARDS_CONTINUE) +
+            tap(end + 637, REWARDS_CONTINUE) + tap(end + 937, HISCORES_CONTINUE))
+
+
+# The hub and the challenges each show their first-visit tutorial first.
+TO_THE_CHALLENGES = (tap(400, FERROBY) + tap(800, TUTORIAL_CONTINUE) + tap(1000, CHALLENGES) +
+                     tap(1400, TUTORIAL_CONTINUE))
+ANN_CHALLENGES = TO_THE_CHALLENGES + tap(2200, FIRST_ENTRY) + tap(2600, HISTORY_PLAY) + tap(3100, WINDRUSH) + \
+    tap(3260, VOVA_RA) + level(3260)
+BOB_COMPLETES = TO_THE_CHALLENGES + tap(2200, FIRST_ENTRY) + tap(2600, HISTORY_PLAY) + tap(2900, CHOSEN_VEHICLE) + \
+    level(2900)
+ANN_COMES_BACK = tap(400, FERROBY) + tap(1000, CHALLENGES)
+
+
+class ChallengeTest(unittest.TestCase):
+    def setUp(self):
+        self.scratch = live.scratch(self, "online-challenge-")
+        self.services = live.LiveServices(os.path.join(self.scratch, "services"))
+        self.addCleanup(self.services.stop)
+
+    def profile(self, name):
+        """A home folder whose device signs in to an account of its own with that persona."""
+        home = os.path.join(self.scratch, name.lower())
+        folder = os.path.join(home, "online")
+        os.makedirs(folder, mode=0o700)
+        store = self.services.services.store
+        account = store.create_account()
+        store.create_persona(account, name)
+        token = "pelmar-" + secrets.token_hex(24)
+        store.add_device_login(token, account, device=name)
+        descriptor = os.open(os.path.join(folder, "device.token"), os.O_WRONLY | os.O_CREAT, 0o600)
+        with os.fdopen(descriptor, "w", encoding="utf-8") as kept:
+            kept.write(f"{account} {token}\n")
+        return home, account
+
+    def play(self, home, script, frame_count, *extra):
+        """One run of the profile; (its output, the folder of its captured frames)."""
+        captures = os.path.join(home, f"frames-{len(os.listdir(home))}")
+        run = live.GameRun(GAME, home, self.services.view(DATA_SET, home=home), script, frames=frame_count,
+                           extra=["--capture-every", "30", "--capture-dir", captures, *extra])
+        status, output, _ = run.finish(PATIENCE_SECONDS)
+        self.assertEqual(status, 0, output)
+        self.assertIn(f"after {frame_count} frames ({frame_count} presented)", output)
+        return output, captures
+
+    def assert_shown(self, captures, frame, golden):
+        self.assertTrue(frames.shows(os.path.join(captures, f"frame_{frame:08d}.png"), RESULT_LINE,
+                                     os.path.join(GOLDEN, golden)), f"{golden} is not what frame {frame} shows")
+
+    def test_two_profiles_play_a_challenge_and_each_sees_the_others_result(self):
+        ann_home, ann = self.profile("Ann")
+        bob_home, bob = self.profile("Bob")
+        self.services.services.online.social.befriend(ann, bob)
+        social = self.services.services.online.social
+
+        output, _ = self.play(ann_home, ANN_CHALLENGES, 7800)
+        self.assertIn("level classic1, game mode 0, score 15934200", output)
+        [waiting] = social.challenge_lists(bob)["YourTurn"]
+        self.assertEqual((waiting["TheirId"], waiting["NewScore"], waiting["EventId"]),
+                         (str(store_module.online_id(ann)), "15934200", "101"))
+
+        output, captures = self.play(bob_home, BOB_COMPLETES, 7600, "--seed", "7")
+        self.assertIn("level classic1, game mode 0, score 3037700", output)
+        self.assert_shown(captures, 7590, "challenge_they_win.png")
+        ann_side, bob_side = social.rivalry(ann, bob)
+        self.assertEqual((ann_side["played"], ann_side["last_score"], ann_side["streak"], ann_side["won"]),
+                         (1, 15934200, 1, 1))
+        self.assertEqual((bob_side["played"], bob_side["last_score"], bob_side["streak"], bob_side["won"]),
+                         (1, 3037700, 0, 0))
+        self.assertEqual(social.challenge_lists(ann)["TheirTurn"], [], "the challenge is over")
+
+        _, captures = self.play(ann_home, ANN_COMES_BACK, 1900)
+        self.assert_shown(captures, 1890, "challenge_you_win.png")
+        actions = [(e.get("action"), e.get("event")) for e in self.services.log_entries() if e.get("port") == "web"]
+        for action in ("StartChallenge", "SetResults", "CompeteWithRival", "Complete"):
+            self.assertEqual(actions.count((action, "answered")), 1, action)
+        self.assertEqual(actions.count(("GetIOSChallenges", "answered")), 3, "each visit fetched the challenges")
+
+
+if __name__ == "__main__":
+    if not GAME:
+        sys.exit("usage: online_challenge.py GAME DATA_SET")
+    unittest.main(argv=sys.argv[:1])
