@@ -34,8 +34,12 @@ Fix26Dot6 fnt_ScaleFUnits(const fnt_GlobalGS* gs, int32_t value)
     const T2KScaleInfo& s = gs->scale;
     switch (s.scaleKind) {
     case 0: {
+        // Rounded half away from zero, as the divide method rounds, so that a distance scales to
+        // the same size whichever way it is measured: a floor of v + 1/2 takes 31.5 to 32 but
+        // -31.5 to -31, which a distance measured downward then rounds to 0 instead of -64.
         const int shift = std::min<int>(s.shift, 31);
-        return Clamp32((int64_t(s.dScaleDiv2) + int64_t(s.nScale) * value) >> shift);
+        const int64_t nc = int64_t(s.nScale) * value;
+        return Clamp32(nc >= 0 ? (s.dScaleDiv2 + nc) >> shift : -((s.dScaleDiv2 - nc) >> shift));
     }
     case 1: {
         if (s.dScale == 0)

@@ -5,12 +5,13 @@
 // fall below the figures frozen from the first run. The unhinted reference test shows how far
 // the two scan converters alone already differ.
 //
-// Why glyphs differ (1388 of 1598 identical): the interpreter's arithmetic is not FreeType's. IP
+// Why glyphs differ (1389 of 1598 identical): the interpreter's arithmetic is not FreeType's. IP
 // scales by the ratio of scaled unhinted distances in 16.16 (FreeType: font-unit distances and
 // one multiply-divide), projections round each 2.14 product (FreeType: their sum), moves off the
 // axes go through a 16.16 quotient (FreeType: one multiply-divide), IUP interpolates with exact
-// integers (FreeType: a 16.16 ratio), scaling rounds negative halves up (FreeType: away from 0)
-// and vectors are normalised with other rounding. Each moves some points by 1/64 or 2/64 pixel,
+// integers (FreeType: a 16.16 ratio), the outline's scaling rounds negative halves up (FreeType,
+// and the interpreter's own conversion of font-unit distances: away from 0) and vectors are
+// normalised with other rounding. Each moves some points by 1/64 or 2/64 pixel,
 // which decides pixels when rounding follows: with FreeType's arithmetic put in place (tried, not
 // kept) 1594 glyphs get FreeType's points exactly. Every remaining difference is a pixel the two
 // scan converters set differently with equal points: the dropout pixel chosen (FreeType's smart
@@ -32,8 +33,9 @@ using FontaraTest::Bitmap;
 
 constexpr int kFirstPpem = 8;
 constexpr int kLastPpem = 24;
-// Bit-identical glyphs of the 94 with outlines, per size, from the first run.
-constexpr int kIdenticalFrozen[] = {85, 90, 90, 91, 81, 82, 84, 89, 85, 80, 79, 80, 76, 77, 76, 74, 69};
+// Bit-identical glyphs of the 94 with outlines, per size, from the first run (14 pixels per em:
+// one more since font-unit distances scale alike both ways).
+constexpr int kIdenticalFrozen[] = {85, 90, 90, 91, 81, 82, 85, 89, 85, 80, 79, 80, 76, 77, 76, 74, 69};
 
 class HintedReference : public FontaraTest::FreeTypeReference {
 protected:

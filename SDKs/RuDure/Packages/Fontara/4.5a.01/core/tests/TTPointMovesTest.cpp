@@ -1,6 +1,7 @@
 // The interpreter's vector, move, interpolation, shift and delta instructions on small zones.
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "TTMachine.h"
@@ -42,6 +43,24 @@ TEST(TTPointMoves, MdrpWithMinimumDistanceKeepsAPixelOnTheDistancesSide)
         ASSERT_EQ(m.Run({0xB1, 1, 0, 0x10, 0xCC}), 0);
         EXPECT_EQ(m.gx[1] - m.gx[0], expected) << units;
         EXPECT_EQ(m.gf[1], kTouchedX);
+    }
+}
+
+TEST(TTPointMoves, AHalfPixelDistanceScalesAndRoundsAlikeUpAndDown)
+{
+    // 72 units at 14 pixels per em and 2048 units per em are exactly 31.5/64 pixel: measured
+    // either way the distance scales to 32/64 (half away from zero), so MDRP[round] keeps the two
+    // points a whole pixel apart on the distance's side and MD[1] gives the same size.
+    for (const auto& [units, rounded, measured] : {std::tuple{72, 64, 32}, std::tuple{-72, -64, -32}}) {
+        TTMachine m({{0, 0}, {units, 0}}, 14, 2048);
+        // SRP0 0, then MDRP[round] of point 1.
+        ASSERT_EQ(m.Run({0xB1, 1, 0, 0x10, 0xC4}), 0);
+        EXPECT_EQ(m.gx[1] - m.gx[0], rounded) << units;
+        TTMachine md({{0, 0}, {units, 0}}, 14, 2048);
+        // MD[1] of point 1 from point 0, in font units.
+        ASSERT_EQ(md.Run({0xB1, 1, 0, 0x49}), 0);
+        ASSERT_EQ(md.gs.stackDepth, 1);
+        EXPECT_EQ(md.stack[0], measured) << units;
     }
 }
 
