@@ -4,8 +4,14 @@
 // with the mean time of each side beside it, in nanoseconds ("ours_ns" and "reference_ns" unless
 // other names are given). A side that returns a value has it kept from the optimiser. The
 // iteration's manual time is our side's, for benchmarks registered with UseManualTime.
+//
+// Both sides are timed by the wall clock unless the names ask for the calling thread's CPU clock:
+// that suits single-threaded work measured on a machine busy with other work, where the wall
+// clock counts the time the thread waited for a processor.
 
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <type_traits>
@@ -13,9 +19,19 @@
 struct RatioNames {
     const char* ours = "ours_ns";
     const char* reference = "reference_ns";
+    bool threadCpu = false; // time both sides by the calling thread's CPU clock
 };
 
 namespace RatioDetail {
+
+// The calling thread's CPU time as a steady_clock duration, so both clocks sum alike.
+inline std::chrono::steady_clock::duration ThreadCpuTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+}
 
 template <class Side>
 void Run(Side& side)
@@ -32,14 +48,17 @@ template <class Ours, class Reference>
 void RunRatio(benchmark::State& state, Ours ours, Reference reference, RatioNames names = {})
 {
     using Clock = std::chrono::steady_clock;
+    auto now = [&names] {
+        return names.threadCpu ? RatioDetail::ThreadCpuTime() : Clock::now().time_since_epoch();
+    };
     Clock::duration oursTime{};
     Clock::duration referenceTime{};
     for (auto _ : state) {
-        const auto t0 = Clock::now();
+        const auto t0 = now();
         RatioDetail::Run(ours);
-        const auto t1 = Clock::now();
+        const auto t1 = now();
         RatioDetail::Run(reference);
-        const auto t2 = Clock::now();
+        const auto t2 = now();
         oursTime += t1 - t0;
         referenceTime += t2 - t1;
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
