@@ -5,9 +5,10 @@
 // other names are given). A side that returns a value has it kept from the optimiser. The
 // iteration's manual time is our side's, for benchmarks registered with UseManualTime.
 //
-// Both sides are timed by the wall clock unless the names ask for the calling thread's CPU clock:
-// that suits single-threaded work measured on a machine busy with other work, where the wall
-// clock counts the time the thread waited for a processor.
+// Both sides are timed by the wall clock unless the names ask for a CPU clock: the calling
+// thread's, for single-threaded work, or the whole process's, for work that other threads do (a
+// software rasteriser's). On a machine busy with other work the wall clock also counts the time
+// the threads waited for a processor; CPU time does not.
 
 #include <benchmark/benchmark.h>
 
@@ -16,19 +17,21 @@
 #include <chrono>
 #include <type_traits>
 
+enum class RatioClock { WALL, THREAD_CPU, PROCESS_CPU };
+
 struct RatioNames {
     const char* ours = "ours_ns";
     const char* reference = "reference_ns";
-    bool threadCpu = false; // time both sides by the calling thread's CPU clock
+    RatioClock clock = RatioClock::WALL;
 };
 
 namespace RatioDetail {
 
-// The calling thread's CPU time as a steady_clock duration, so both clocks sum alike.
-inline std::chrono::steady_clock::duration ThreadCpuTime()
+// A CPU clock's time as a steady_clock duration, so every clock sums alike.
+inline std::chrono::steady_clock::duration CpuTime(clockid_t clock)
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
 }
@@ -49,7 +52,15 @@ void RunRatio(benchmark::State& state, Ours ours, Reference reference, RatioName
 {
     using Clock = std::chrono::steady_clock;
     auto now = [&names] {
-        return names.threadCpu ? RatioDetail::ThreadCpuTime() : Clock::now().time_since_epoch();
+        switch (names.clock) {
+        case RatioClock::THREAD_CPU:
+            return RatioDetail::CpuTime(CLOCK_THREAD_CPUTIME_ID);
+        case RatioClock::PROCESS_CPU:
+            return RatioDetail::CpuTime(CLOCK_PROCESS_CPUTIME_ID);
+        case RatioClock::WALL:
+            break;
+        }
+        return Clock::now().time_since_epoch();
     };
     Clock::duration oursTime{};
     Clock::duration referenceTime{};

@@ -156,7 +156,7 @@ void BM_TrafficStep(benchmark::State& state)
             Step(junction);
             cars += TrafficJunction::Traffic().getCarCount();
         },
-        [&] { reference.Step(KF_STEP, 1, 1); }, {"ours_ns", "reference_ns", true});
+        [&] { reference.Step(KF_STEP, 1, 1); }, {"ours_ns", "reference_ns", RatioClock::THREAD_CPU});
     const double iterations = static_cast<double>(state.iterations());
     state.counters["step_us"] = state.counters["ours_ns"] / iterations / 1000.0;
     state.counters["traffic"] = cars / iterations;
