@@ -46,8 +46,13 @@ struct State {
     int miScopes = 0;
     vystl::vector<Entry> maEntries;
     vystl::vector<SimplePass> maSimple; // the passes of the queued simple parts
-    vystl::vector<float> maStream; // moved vertices, K_FLOATS_PER_VERTEX each
+    // Moved vertices, K_FLOATS_PER_VERTEX each: the first muStreamVertices of them are the run
+    // being drawn. The vector only grows, so a run writes into memory that is already there.
+    vystl::vector<float> maStream;
+    size_t muStreamVertices = 0;
+    // The merged draw's triangle list: its first muIndexCount entries; only grows, as the stream.
     vystl::vector<uint16_t> maIndices;
+    size_t muIndexCount = 0;
     vystl::vector<unsigned> maGroup; // entries of the draw being made
     const Platform::GLFunctions* mpBelowGuard = nullptr;
     unsigned muVertexArray = 0;
@@ -188,44 +193,53 @@ void BindEntry(const State& state, const Entry& entry, const float* world)
     }
 }
 
-// The mesh's vertices moved into the world by the entry's matrix, appended to the stream:
-// positions as World x (p, 1) and normals as World x (n, 0), as the vertex stage would.
-void WriteMovedVertices(State& state, Entry& entry)
+// The mesh's vertices moved into the world by the entry's matrix, written at its place in the
+// stream: positions as World x (p, 1) and normals as World x (n, 0), as the vertex stage would.
+void WriteMovedVertices(State& state, const Entry& entry)
 {
     const vystl::vector<float>& source = entry.mpMesh->GetMergeVertices();
     const float* m = &entry.mafValues[entry.miWorldAt];
-    entry.miStreamBase = static_cast<int>(state.maStream.size() / K_FLOATS_PER_VERTEX);
-    for (size_t v = 0; v < source.size(); v += K_FLOATS_PER_VERTEX) {
-        const float* in = &source[v];
-        const float p[3] = {in[0], in[1], in[2]};
-        const float n[3] = {in[3], in[4], in[5]};
+    float* out = state.maStream.data() + static_cast<size_t>(entry.miStreamBase) * K_FLOATS_PER_VERTEX;
+    const float* const end = source.data() + source.size();
+    for (const float* in = source.data(); in != end; in += K_FLOATS_PER_VERTEX, out += K_FLOATS_PER_VERTEX) {
+        const float p0 = in[0], p1 = in[1], p2 = in[2];
+        const float n0 = in[3], n1 = in[4], n2 = in[5];
         for (int r = 0; r < 3; ++r)
-            state.maStream.push_back(m[r] * p[0] + m[4 + r] * p[1] + m[8 + r] * p[2] + m[12 + r]);
+            out[r] = m[r] * p0 + m[4 + r] * p1 + m[8 + r] * p2 + m[12 + r];
         for (int r = 0; r < 3; ++r)
-            state.maStream.push_back(m[r] * n[0] + m[4 + r] * n[1] + m[8 + r] * n[2]);
-        state.maStream.push_back(in[6]);
-        state.maStream.push_back(in[7]);
+            out[3 + r] = m[r] * n0 + m[4 + r] * n1 + m[8 + r] * n2;
+        out[6] = in[6];
+        out[7] = in[7];
     }
 }
 
-// The part's triangles as a list, offset to its mesh's copy in the stream. A strip's odd
-// triangles swap their first two corners, so every triangle keeps the strip's winding; strip
-// triangles with a repeated corner (joins) draw nothing and are left out.
-void AppendTriangles(State& state, const Entry& entry)
+// The most triangle-list indices the part can give.
+size_t MaxListIndices(const Entry& entry)
+{
+    const ModelMesh::Part& part = *entry.mpMesh->GetPart(entry.muPart);
+    return 3 * static_cast<size_t>(part.miPrimitiveCount > 0 ? part.miPrimitiveCount : 0);
+}
+
+// The part's triangles as a list, offset to its mesh's copy in the stream, written from out on;
+// returns the end of what it wrote. A strip's odd triangles swap their first two corners, so
+// every triangle keeps the strip's winding; strip triangles with a repeated corner (joins) draw
+// nothing and are left out.
+uint16_t* WriteTriangles(const Entry& entry, uint16_t* out)
 {
     const ModelMesh::Part& part = *entry.mpMesh->GetPart(entry.muPart);
     const vystl::vector<uint16_t>& indices = entry.mpMesh->GetMergeIndices();
     const uint16_t* first = indices.data() + part.muFirstIndex;
     const int base = entry.miStreamBase;
     auto add = [&](uint16_t a, uint16_t b, uint16_t c) {
-        state.maIndices.push_back(static_cast<uint16_t>(base + a));
-        state.maIndices.push_back(static_cast<uint16_t>(base + b));
-        state.maIndices.push_back(static_cast<uint16_t>(base + c));
+        out[0] = static_cast<uint16_t>(base + a);
+        out[1] = static_cast<uint16_t>(base + b);
+        out[2] = static_cast<uint16_t>(base + c);
+        out += 3;
     };
     if (part.muPrimitive == GL_TRIANGLES) {
         for (int t = 0; t < part.miPrimitiveCount; ++t)
             add(first[3 * t], first[3 * t + 1], first[3 * t + 2]);
-        return;
+        return out;
     }
     for (int t = 0; t < part.miPrimitiveCount; ++t) {
         const uint16_t a = first[t], b = first[t + 1], c = first[t + 2];
@@ -236,6 +250,7 @@ void AppendTriangles(State& state, const Entry& entry)
         else
             add(b, a, c);
     }
+    return out;
 }
 
 void DrawAlone(const State& state, const Entry& entry)
@@ -274,17 +289,24 @@ void BindStreamArray(State& state)
 // One merged draw of the group's parts, whose moved vertices are in the uploaded stream.
 void DrawGroup(State& state)
 {
-    state.maIndices.clear();
+    size_t most = 0;
     for (unsigned e : state.maGroup)
-        AppendTriangles(state, state.maEntries[e]);
-    if (state.maIndices.empty())
+        most += MaxListIndices(state.maEntries[e]);
+    if (state.maIndices.size() < most)
+        state.maIndices.resize(most);
+    uint16_t* const first = state.maIndices.data();
+    uint16_t* out = first;
+    for (unsigned e : state.maGroup)
+        out = WriteTriangles(state.maEntries[e], out);
+    state.muIndexCount = static_cast<size_t>(out - first);
+    if (state.muIndexCount == 0)
         return;
     BindEntry(state, state.maEntries[state.maGroup.front()], kIdentity);
     const Platform::GLFunctions& gl = Platform::GL();
     gl.BindVertexArrayOES(state.muVertexArray);
-    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(state.maIndices.size() * sizeof(uint16_t)),
-                  state.maIndices.data(), GL_STREAM_DRAW);
-    gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(state.maIndices.size()), GL_UNSIGNED_SHORT, nullptr);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(state.muIndexCount * sizeof(uint16_t)),
+                  first, GL_STREAM_DRAW);
+    gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(state.muIndexCount), GL_UNSIGNED_SHORT, nullptr);
 }
 
 // Draws the entries [begin, end), whose meshes' moved copies are all in the stream: each group of
@@ -319,8 +341,10 @@ void DrawEntries(State& state, size_t begin, size_t end, bool gather)
             BindStreamArray(state);
             const Platform::GLFunctions& gl = Platform::GL();
             gl.BindBuffer(GL_ARRAY_BUFFER, state.muVertexBuffer);
-            gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(state.maStream.size() * sizeof(float)),
-                          state.maStream.data(), GL_STREAM_DRAW);
+            gl.BufferData(
+                GL_ARRAY_BUFFER,
+                static_cast<GLsizeiptr>(state.muStreamVertices * K_FLOATS_PER_VERTEX * sizeof(float)),
+                state.maStream.data(), GL_STREAM_DRAW);
             gl.BindBuffer(GL_ARRAY_BUFFER, 0);
             uploaded = true;
         }
@@ -417,11 +441,12 @@ void ModelBatch::Flush()
         !Device::mbAlphaBlendEnable && Device::mbDepthBufferEnabled && Device::mbDepthBufferWriteEnabled;
     // The stream takes the moved copies of the entries' meshes in queue order until it is full;
     // each such run of entries draws on its own. The parts of one model queued together share
-    // their mesh's copy.
+    // their mesh's copy. The run's places are laid out first, so the stream is sized once and
+    // each copy written in place.
     vystl::vector<Entry>& entries = state.maEntries;
     size_t begin = 0;
     while (begin < entries.size()) {
-        state.maStream.clear();
+        size_t vertices = 0;
         size_t end = begin;
         for (; end < entries.size(); ++end) {
             Entry& entry = entries[end];
@@ -432,10 +457,18 @@ void ModelBatch::Flush()
                 entry.miStreamBase = previous->miStreamBase;
                 continue;
             }
-            const size_t vertices = entry.mpMesh->GetMergeVertices().size() / K_FLOATS_PER_VERTEX;
-            if (end > begin && state.maStream.size() / K_FLOATS_PER_VERTEX + vertices > K_MAX_STREAM_VERTICES)
+            const size_t count = entry.mpMesh->GetMergeVertices().size() / K_FLOATS_PER_VERTEX;
+            if (end > begin && vertices + count > K_MAX_STREAM_VERTICES)
                 break;
-            WriteMovedVertices(state, entry);
+            entry.miStreamBase = static_cast<int>(vertices);
+            vertices += count;
+        }
+        if (state.maStream.size() < vertices * K_FLOATS_PER_VERTEX)
+            state.maStream.resize(vertices * K_FLOATS_PER_VERTEX);
+        state.muStreamVertices = vertices;
+        for (size_t e = begin; e < end; ++e) {
+            if (e == begin || entries[e].miStreamBase != entries[e - 1].miStreamBase)
+                WriteMovedVertices(state, entries[e]);
         }
         DrawEntries(state, begin, end, gather);
         begin = end;
@@ -476,6 +509,7 @@ void ModelBatch::Release()
     state.muVertexArray = state.muVertexBuffer = state.muIndexBuffer = 0;
     vystl::vector<float>().swap(state.maStream);
     vystl::vector<uint16_t>().swap(state.maIndices);
+    state.muStreamVertices = state.muIndexCount = 0;
     vystl::vector<SimplePass>().swap(state.maSimple);
 }
 

@@ -250,6 +250,45 @@ TEST_F(ModelBatchTest, WithBlendingOnlyNeighboursMerge)
     EXPECT_EQ(ModelBatch::GetDrawCount(), 6u) << "one mesh's parts alternate too";
 }
 
+TEST_F(ModelBatchTest, AQueueLongerThanTheStreamDrawsInRunsAndThePictureStays)
+{
+    // Small cubes in a grid, a hundred more than the stream holds: the second run's copies start
+    // again at the stream's beginning, and its indices count from there.
+    const size_t vertices = maMeshes[0]->GetMergeVertices().size() / 8;
+    const int count = static_cast<int>(65535 / vertices) + 100;
+    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    auto world = [columns](int n) {
+        const float step = 8.0f / static_cast<float>(columns);
+        return Matrix::CreateRotationY(0.4f + 0.01f * static_cast<float>(n)) *
+               Matrix::CreateScale(0.35f * step, 0.35f * step, 0.35f * step) *
+               Matrix::CreateTranslation(-4.0f + step * static_cast<float>(n % columns), 0.0f,
+                                         -4.0f + step * static_cast<float>(n / columns));
+    };
+    auto draw = [&](bool merged) {
+        BeginFrame(false);
+        for (int n = 0; n < count; ++n) {
+            Vdl::ModelMesh* mesh = maMeshes[static_cast<size_t>(n % 2)];
+            SetInstance(mesh, world(n));
+            if (merged && ModelBatch::Queue(mesh))
+                continue;
+            for (unsigned p = 0; p < mesh->GetPartCount(); ++p)
+                mesh->GetEffectInstance(static_cast<int>(p))->Begin();
+            mesh->Draw();
+        }
+    };
+    draw(false);
+    const Platform::RgbaImage one = Read();
+    {
+        const ModelBatch::Scope scope;
+        draw(true);
+    }
+    const Platform::RgbaImage many = Read();
+    EXPECT_EQ(ModelBatch::GetDrawCount(), 4u) << "two runs, each its solid and its glowing parts";
+    EXPECT_EQ(ModelBatch::GetPartCount(), 2u * static_cast<unsigned>(count));
+    EXPECT_LE(Worst(one, many), 2);
+    ExpectCubesDrawn(many);
+}
+
 TEST_F(ModelBatchTest, NothingQueuesWithoutAScope)
 {
     SetInstance(maMeshes[0], World(0));

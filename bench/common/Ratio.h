@@ -4,18 +4,37 @@
 // with the mean time of each side beside it, in nanoseconds ("ours_ns" and "reference_ns" unless
 // other names are given). A side that returns a value has it kept from the optimiser. The
 // iteration's manual time is our side's, for benchmarks registered with UseManualTime.
+//
+// Both sides are timed by the wall clock unless the names ask for a CPU clock: the calling
+// thread's, for single-threaded work, or the whole process's, for work that other threads do (a
+// software rasteriser's). On a machine busy with other work the wall clock also counts the time
+// the threads waited for a processor; CPU time does not.
 
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <type_traits>
 
+enum class RatioClock { WALL, THREAD_CPU, PROCESS_CPU };
+
 struct RatioNames {
     const char* ours = "ours_ns";
     const char* reference = "reference_ns";
+    RatioClock clock = RatioClock::WALL;
 };
 
 namespace RatioDetail {
+
+// A CPU clock's time as a steady_clock duration, so every clock sums alike.
+inline std::chrono::steady_clock::duration CpuTime(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+}
 
 template <class Side>
 void Run(Side& side)
@@ -32,14 +51,25 @@ template <class Ours, class Reference>
 void RunRatio(benchmark::State& state, Ours ours, Reference reference, RatioNames names = {})
 {
     using Clock = std::chrono::steady_clock;
+    auto now = [&names] {
+        switch (names.clock) {
+        case RatioClock::THREAD_CPU:
+            return RatioDetail::CpuTime(CLOCK_THREAD_CPUTIME_ID);
+        case RatioClock::PROCESS_CPU:
+            return RatioDetail::CpuTime(CLOCK_PROCESS_CPUTIME_ID);
+        case RatioClock::WALL:
+            break;
+        }
+        return Clock::now().time_since_epoch();
+    };
     Clock::duration oursTime{};
     Clock::duration referenceTime{};
     for (auto _ : state) {
-        const auto t0 = Clock::now();
+        const auto t0 = now();
         RatioDetail::Run(ours);
-        const auto t1 = Clock::now();
+        const auto t1 = now();
         RatioDetail::Run(reference);
-        const auto t2 = Clock::now();
+        const auto t2 = now();
         oursTime += t1 - t0;
         referenceTime += t2 - t1;
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());

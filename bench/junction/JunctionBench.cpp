@@ -1,7 +1,8 @@
 // The world frame of the test junction as the world screen draws it (the backdrop, the ground's
 // layers, the marks on the ground and two blob shadows, from a reset camera) against the cheapest
 // full frame: one textured layer stretched over the screen, drawn in the same run. Each side
-// waits for the GL to finish, so the figures hold the drawing itself. The scene's data are fixed
+// waits for the GL to finish, so the figures hold the drawing itself, timed as the CPU time of the
+// whole process (the software rasteriser draws on threads of its own). The scene's data are fixed
 // (the data builder's generator is deterministic and the standard random generator is seeded);
 // the first frames, which compile programs and states, are drawn before timing.
 
@@ -53,7 +54,7 @@ void BM_JunctionFrame(benchmark::State& state)
             scene.DrawLayer(layer);
             JunctionScene::Scene::Finish();
         },
-        {"junction_frame_ns", "textured_layer_ns"});
+        {"junction_frame_ns", "textured_layer_ns", RatioClock::PROCESS_CPU});
 }
 
 BENCHMARK(BM_JunctionFrame)->Args({1280, 720})->Args({640, 360})->Unit(benchmark::kMillisecond);

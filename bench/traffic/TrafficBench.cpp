@@ -2,8 +2,9 @@
 // update: spawning from the schedule, every vehicle's steering and collision prediction, removal
 // and the escape watch; the parked vehicles' update; one physics step) with about 30 traffic
 // vehicles on two roads of an arcade stage whose schedule loops for ever, and 10 parked
-// vehicles at the corners, against Box2D stepping as many bodies of the same masses alone: the
-// ratio is the whole step against the physics alone; "step_us" is the step in microseconds and
+// vehicles at the corners, then the escape glows' update as the world screen runs it, against
+// Box2D stepping as many bodies of the same masses alone: the ratio is the whole step against the
+// physics alone, both timed by the thread's CPU clock; "step_us" is the step in microseconds and
 // "traffic" the mean number of traffic vehicles it had.
 // BM_TrafficPreRoll times the stage's first update, which simulates its 10 s pre-roll (300 steps)
 // in one frame, against the same 300 steps run one per frame on the same stage without a
@@ -22,6 +23,9 @@
 
 #include "Ratio.h"
 #include "TrafficScene.h"
+#include "ZarvoLibRendering/EscapeGlowManager.h"
+#include "ZarvoLibRendering/IEscapeGlowWorld.h"
+#include "ZarvoLibRendering/WorldScreenScenery.h"
 
 namespace {
 
@@ -29,6 +33,43 @@ using namespace TrafficTest;
 
 constexpr int K_PARKED = 10;
 constexpr int K_PRE_ROLL_STEPS = 300;
+
+// The escape glows' questions, answered from the bench's traffic. The world screen fades a glow out
+// once its vehicle has left, as it draws it; the bench draws nothing, so here a glow goes as soon as
+// its vehicle has left the traffic, and the list stays as short as the game's.
+class GlowWorld final : public ZarvoLib::IEscapeGlowWorld {
+public:
+    bool IsInTraffic(const ZarvoLib::ObjectId& id) const override
+    {
+        return TrafficJunction::Traffic().IsValid(&id);
+    }
+    Microsoft::Xna::Framework::Vector3 CarPosition(const ZarvoLib::ObjectId& id) const override
+    {
+        return TrafficJunction::Traffic().CarPosition(&id);
+    }
+    bool IsCrashing(const ZarvoLib::ObjectId& id) const override
+    {
+        return !IsInTraffic(id) || TrafficJunction::Traffic().IsCrashing(&id);
+    }
+    bool AreGlowsHidden() const override { return true; }
+    float GetBottomOffset() const override { return 0.0f; }
+};
+
+const GlowWorld gGlowWorld;
+
+ZarvoLib::EscapeGlowManager& Glows()
+{
+    return ZarvoLib::WorldScreenScenery::mEscapeGlowManager;
+}
+
+// World steps followed, as the world screen's update follows them, by the escape glows' update.
+void Step(TrafficJunction& junction, int steps = 1)
+{
+    for (int i = 0; i < steps; ++i) {
+        junction.WorldStep();
+        Glows().Update();
+    }
+}
 
 std::filesystem::path DataRoot()
 {
@@ -67,10 +108,13 @@ void Open(TrafficJunction& junction, float preRoll)
                                              first ? 300.0 : 900.0, 0.0);
     }
     WorldScreen::mParkedVehicleManager.LoadStage();
+    ZarvoLib::EscapeGlowManager::SetWorld(&gGlowWorld);
 }
 
 void Shut(TrafficJunction& junction)
 {
+    Glows().Clear();
+    ZarvoLib::EscapeGlowManager::SetWorld(nullptr);
     junction.CloseStage();
     std::error_code ec;
     std::filesystem::remove_all(DataRoot(), ec);
@@ -81,14 +125,15 @@ void BM_TrafficStep(benchmark::State& state)
     TrafficJunction junction;
     Open(junction, 10.0f);
     // The pre-roll fills the roads; a further minute of traffic reaches the steady state.
-    junction.WorldStep(1800);
+    Step(junction, 1800);
     {
         int crashing = 0;
         for (int i = 0; i < TrafficJunction::Traffic().getCarCount(); ++i)
             crashing += TrafficJunction::Traffic().GetVehicle(i)->getIsCrashing();
-        std::fprintf(stderr, "cars %d crashing %d crashed %d loops %d\n",
+        std::fprintf(stderr, "cars %d crashing %d crashed %d loops %d glows %d\n",
                      TrafficJunction::Traffic().getCarCount(), crashing,
-                     TrafficJunction::Traffic().getNumCrashed(), TrafficJunction::Traffic().getNumLoops());
+                     TrafficJunction::Traffic().getNumCrashed(), TrafficJunction::Traffic().getNumLoops(),
+                     Glows().getNumGlows());
     }
 
     b2World reference(b2Vec2(0.0f, 0.0f));
@@ -108,10 +153,10 @@ void BM_TrafficStep(benchmark::State& state)
     RunRatio(
         state,
         [&] {
-            junction.WorldStep();
+            Step(junction);
             cars += TrafficJunction::Traffic().getCarCount();
         },
-        [&] { reference.Step(KF_STEP, 1, 1); });
+        [&] { reference.Step(KF_STEP, 1, 1); }, {"ours_ns", "reference_ns", RatioClock::THREAD_CPU});
     const double iterations = static_cast<double>(state.iterations());
     state.counters["step_us"] = state.counters["ours_ns"] / iterations / 1000.0;
     state.counters["traffic"] = cars / iterations;

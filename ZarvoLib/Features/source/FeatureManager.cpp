@@ -494,11 +494,13 @@ bool FeatureManager::StageContainsFeature(const vystl::wstring& key)
 
 bool FeatureManager::IsFeatureActive(const vystl::wstring& key)
 {
-    auto definition = mAllFeaturesDefinitionSet.maDefinitions.find(key);
-    if (definition == mAllFeaturesDefinitionSet.maDefinitions.end() || definition->second == nullptr)
-        return false;
+    // Asked for every vehicle every step, and mostly of idle features: the feature first, so an
+    // idle one costs a single look-up.
     const Feature* feature = GetFeature(key);
-    return feature != nullptr && feature->getIsActive();
+    if (feature == nullptr || !feature->getIsActive())
+        return false;
+    auto definition = mAllFeaturesDefinitionSet.maDefinitions.find(key);
+    return definition != mAllFeaturesDefinitionSet.maDefinitions.end() && definition->second != nullptr;
 }
 
 bool FeatureManager::AreFeaturesActive()

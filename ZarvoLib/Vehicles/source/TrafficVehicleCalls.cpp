@@ -101,10 +101,6 @@ public:
         vehicle->Update(focalArea, step);
     }
     void StopSnowSkids(TrafficVehicle* vehicle) override { vehicle->StopSnowSkids(); }
-    bool getIsCurrentlyFollowingPath(TrafficVehicle* vehicle) override
-    {
-        return vehicle->getIsCurrentlyFollowingPath();
-    }
 
     float GetVehiclesDistanceAlongLane(TrafficVehicle* splined, int lane, bool startLane,
                                        float& entry) override

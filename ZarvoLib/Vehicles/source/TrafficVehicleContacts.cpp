@@ -13,6 +13,7 @@
 #include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
+#include "ZarvoLibVehicles/ParkedVehicle.h"
 #include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibWorld/ParkedVehicleManager.h"
 #include "ZarvoLibWorld/TrafficManager.h"
@@ -181,13 +182,16 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
     const float ownReach = ownSize.X * ownSize.X + ownSize.Y * ownSize.Y;
     const float ownTravel = (ownVelocity * lookAhead).LengthSquared();
 
+    // Whether an object of that matrix, velocity and size is too far to meet this one within the
+    // look-ahead, even both driving straight at each other.
+    auto far = [&](const Matrix& matrix, Vector3 velocity, Vector2 size) {
+        const float reach = (velocity * lookAhead).LengthSquared() + ownTravel + ownReach +
+                            (size.X * size.X + size.Y * size.Y);
+        return SquaredDistance(centre, matrix.getTranslation()) > reach;
+    };
     auto consider = [&](const Matrix& matrix, Vector3 velocity, Vector2 size, bool broad) {
-        if (broad) {
-            const float reach = (velocity * lookAhead).LengthSquared() + ownTravel + ownReach +
-                                (size.X * size.X + size.Y * size.Y);
-            if (SquaredDistance(centre, matrix.getTranslation()) > reach)
-                return;
-        }
+        if (broad && far(matrix, velocity, size))
+            return;
         bool candidateLeft = false;
         float candidateDistance = 0.0f;
         float candidateExtent = 0.0f;
@@ -200,23 +204,32 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
             extent = candidateExtent;
         }
     };
+    // Every traffic and parked vehicle is asked directly, as the object it is: this runs for every
+    // pair of driving vehicles each step and most pairs are far apart, so the broad test comes
+    // first, on the step's cached matrix read in place (an object without a body stands at the
+    // origin), and only a near vehicle is asked whether it follows its path, which costs a point
+    // on its spline. Neither question changes what the other answers.
+    auto nearVehicle = [&](Object& other, const Matrix*& matrix, Vector3& velocity) {
+        matrix = other.getBody() != nullptr ? &other.getMatrix() : &Matrix::_identity;
+        velocity = other.getVelocity();
+        return !far(*matrix, velocity, other.getDimensions2D());
+    };
 
     TrafficManager& traffic = WorldScreenObjects::mTrafficManager;
     const bool following = getIsCurrentlyFollowingPath();
-    const int cars = traffic.getCarCount();
-    for (int i = 0; i < cars; ++i) {
-        if (traffic.GetVehicle(i) == this || traffic.IsKilled(i))
+    const Matrix* matrix = nullptr;
+    Vector3 velocity;
+    for (TrafficVehicle* other : traffic.getVehicles()) {
+        if (other == this || other->getIsUnloaded() || !nearVehicle(*other, matrix, velocity))
             continue;
-        if (!following && !traffic.IsCurrentlyFollowingPath(i))
+        if (!following && !other->getIsCurrentlyFollowingPath())
             continue;
-        consider(traffic.CarMatrix(i), traffic.CarVelocity(i), traffic.CarDimensions(i), true);
+        consider(*matrix, velocity, other->getDimensions2D(), false);
     }
     if (following) {
-        ParkedVehicleManager& parked = WorldScreenObjects::mParkedVehicleManager;
-        const int count = parked.getCarCount();
-        for (int i = 0; i < count; ++i) {
-            if (!parked.IsKilled(i) && parked.IsCrashed(i))
-                consider(parked.CarMatrix(i), parked.CarVelocity(i), parked.CarDimensions(i), true);
+        for (ParkedVehicle* parked : WorldScreenObjects::mParkedVehicleManager.getVehicles()) {
+            if (!parked->getIsUnloaded() && parked->getIsCrashing() && nearVehicle(*parked, matrix, velocity))
+                consider(*matrix, velocity, parked->getDimensions2D(), false);
         }
     }
     if (getShouldSwerveToAvoidPlayer()) {
@@ -235,7 +248,7 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
     }
 }
 
-float TrafficVehicle::GetObjectCollisionTime(Matrix other, Vector3 velocity, float /*angularVelocity*/,
+float TrafficVehicle::GetObjectCollisionTime(const Matrix& other, Vector3 velocity, float /*angularVelocity*/,
                                              Vector2 size, bool& left, float& distance, float& extent)
 {
     Vector3 ownCentre = getPosition();

@@ -436,7 +436,7 @@ void Object::AdvanceStep()
     smiStepKey = smiStepKey == std::numeric_limits<int>::max() ? 0 : smiStepKey + 1;
 }
 
-Object::Matrix Object::getMatrix()
+const Object::Matrix& Object::getMatrix()
 {
     // Computed once a step; the traffic's pre-roll runs many physics steps within one frame, so
     // while it runs the matrix is taken afresh at every call.

@@ -237,8 +237,10 @@ void Object::PlayRandomImpactSound(Audio::EImpactSize size, float volume,
 void Object::GetCorners(Vector3& a, Vector3& b, Vector3& c, Vector3& d)
 {
     const Vector3 p = getPosition();
-    const Vector3 r = getRight() * mfWidth;
-    const Vector3 f = getAt() * mfLength;
+    // getRight and getAt from one matrix of the body's transform: each would make its own.
+    const Matrix m(mpBody->GetTransform());
+    const Vector3 r = Vector3(m.M11, m.M12, 0.0f) * mfWidth;
+    const Vector3 f = Vector3(-m.M21, -m.M22, 0.0f) * mfLength;
     a = p + (r + f) * mHandle.Y;
     b = p + (f - r) * mHandle.X;
     c = p - (r + f) * mHandle.Y;

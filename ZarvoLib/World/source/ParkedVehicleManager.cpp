@@ -242,40 +242,4 @@ ParkedVehicle* ParkedVehicleManager::GetVehicle(int index) const
     return index >= 0 && index < getCarCount() ? maVehicles[static_cast<size_t>(index)] : nullptr;
 }
 
-bool ParkedVehicleManager::IsKilled(int index) const
-{
-    ParkedVehicle* vehicle = GetVehicle(index);
-    return vehicle != nullptr && AsObject(vehicle)->getIsUnloaded();
-}
-
-bool ParkedVehicleManager::IsCrashed(int index) const
-{
-    ParkedVehicle* vehicle = GetVehicle(index);
-    return vehicle != nullptr && VehicleCalls::Get().getIsCrashing(AsVehicle(vehicle));
-}
-
-ParkedVehicleManager::Vector2 ParkedVehicleManager::CarDimensions(int index) const
-{
-    ParkedVehicle* vehicle = GetVehicle(index);
-    return vehicle != nullptr && !AsObject(vehicle)->getIsUnloaded() ? AsObject(vehicle)->getDimensions2D()
-                                                                     : Vector2();
-}
-
-ParkedVehicleManager::Vector3 ParkedVehicleManager::CarVelocity(int index) const
-{
-    ParkedVehicle* vehicle = GetVehicle(index);
-    if (vehicle == nullptr || AsObject(vehicle)->getIsUnloaded() || AsObject(vehicle)->getBody() == nullptr)
-        return Vector3();
-    const b2Vec2 v = AsObject(vehicle)->getBody()->GetLinearVelocity();
-    return Vector3(v.x, v.y, 0.0f);
-}
-
-ParkedVehicleManager::Matrix ParkedVehicleManager::CarMatrix(int index) const
-{
-    ParkedVehicle* vehicle = GetVehicle(index);
-    if (vehicle == nullptr || AsObject(vehicle)->getIsUnloaded() || AsObject(vehicle)->getBody() == nullptr)
-        return Matrix::getIdentity();
-    return AsObject(vehicle)->getMatrix();
-}
-
 } // namespace ZarvoLib

@@ -637,49 +637,6 @@ TrafficManager::Vector3 TrafficManager::CarVelocity(const ObjectId* id) const
     return Vector3(v.x, v.y, 0.0f);
 }
 
-TrafficManager::Vector3 TrafficManager::CarVelocity(int index) const
-{
-    TrafficVehicle* vehicle = GetVehicle(index);
-    if (vehicle == nullptr || AsObject(vehicle)->getIsUnloaded() || AsObject(vehicle)->getBody() == nullptr)
-        return Vector3();
-    const b2Vec2 v = AsObject(vehicle)->getBody()->GetLinearVelocity();
-    return Vector3(v.x, v.y, 0.0f);
-}
-
-float TrafficManager::CarAngularVelocity(int index) const
-{
-    TrafficVehicle* vehicle = GetVehicle(index);
-    if (vehicle == nullptr || AsObject(vehicle)->getIsUnloaded() || AsObject(vehicle)->getBody() == nullptr)
-        return 0.0f;
-    return AsObject(vehicle)->getBody()->GetAngularVelocity();
-}
-
-TrafficManager::Vector2 TrafficManager::CarDimensions(int index) const
-{
-    TrafficVehicle* vehicle = GetVehicle(index);
-    return vehicle != nullptr && !AsObject(vehicle)->getIsUnloaded() ? AsObject(vehicle)->getDimensions2D()
-                                                                     : Vector2();
-}
-
-bool TrafficManager::IsKilled(int index) const
-{
-    TrafficVehicle* vehicle = GetVehicle(index);
-    return vehicle != nullptr && AsObject(vehicle)->getIsUnloaded();
-}
-
-bool TrafficManager::IsCurrentlyFollowingPath(int index) const
-{
-    return TrafficVehicles::Get().getIsCurrentlyFollowingPath(maVehicles[static_cast<size_t>(index)]);
-}
-
-TrafficManager::Matrix TrafficManager::CarMatrix(int index) const
-{
-    TrafficVehicle* vehicle = GetVehicle(index);
-    if (vehicle == nullptr || AsObject(vehicle)->getIsUnloaded() || AsObject(vehicle)->getBody() == nullptr)
-        return Matrix::getIdentity();
-    return AsObject(vehicle)->getMatrix();
-}
-
 // ---- Drawing ---------------------------------------------------------------------------------
 
 void TrafficManager::Draw(Camera& camera)

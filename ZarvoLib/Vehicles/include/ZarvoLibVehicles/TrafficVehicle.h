@@ -112,7 +112,7 @@ public:
     void GetCollisionPrediction(float lookAhead, float& time, bool& left, float& distance, float& extent);
     // The time of the first overlap, in steps of 0.2 s up to 0.8 s, with an object of that matrix,
     // velocity and size (width, length): 0 when already touching, the largest float for none.
-    float GetObjectCollisionTime(Matrix other, Vector3 velocity, float angularVelocity, Vector2 size,
+    float GetObjectCollisionTime(const Matrix& other, Vector3 velocity, float angularVelocity, Vector2 size,
                                  bool& left, float& distance, float& extent);
     // Starts a swerve to the side for the distance (m), unless one runs.
     void StartSwerving(bool left, float distance, float extent);

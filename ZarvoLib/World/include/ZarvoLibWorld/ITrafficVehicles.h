@@ -80,7 +80,6 @@ public:
     // The per-step update with the focal area (left, top, right, bottom).
     virtual void Update(TrafficVehicle* /*vehicle*/, Vector4 /*focalArea*/, StepTime /*step*/) { }
     virtual void StopSnowSkids(TrafficVehicle* /*vehicle*/) { }
-    virtual bool getIsCurrentlyFollowingPath(TrafficVehicle* /*vehicle*/) { return false; }
 
     // Of splined traffic (a vehicle whose type has E_TYPE_SPLINED_TRAFFIC).
     virtual float GetVehiclesDistanceAlongLane(TrafficVehicle* /*splined*/, int /*lane*/, bool /*startLane*/,

@@ -229,8 +229,8 @@ public:
     float getRotation() const;
     void setRotation(float angle);
     // The body's transform, cached for the current step (BeginStep, AdvanceStep; taken afresh while
-    // the traffic pre-rolls).
-    Matrix getMatrix();
+    // the traffic pre-rolls). The reference holds until the next call.
+    const Matrix& getMatrix();
     Vector3 getRight() const;
     Vector3 getAt() const;
     // The footprint's corners at the object's height: front right, front left, rear left, rear

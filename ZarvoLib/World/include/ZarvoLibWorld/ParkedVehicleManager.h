@@ -65,14 +65,11 @@ public:
     // The vehicle whose body that is; null for none.
     ParkedVehicle* Find(const b2Body* body) const;
 
-    // Per-vehicle queries by index (out of range: not killed, not crashed, zero, identity).
     int getCarCount() const { return static_cast<int>(maVehicles.size()); }
+    // The vehicle at the index; null outside the range.
     ParkedVehicle* GetVehicle(int index) const;
-    bool IsKilled(int index) const;
-    bool IsCrashed(int index) const;
-    Vector2 CarDimensions(int index) const;
-    Vector3 CarVelocity(int index) const;
-    Matrix CarMatrix(int index) const;
+    // Every vehicle, in the order of the stage's records.
+    const vystl::vector<ParkedVehicle*>& getVehicles() const { return maVehicles; }
 
     int getLoadStep() const { return miLoadStep; }
 

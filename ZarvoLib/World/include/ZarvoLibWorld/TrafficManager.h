@@ -177,6 +177,8 @@ public:
     float getTimeUntilLastVehicleEscaped() const;
     int getNumTotal() const { return static_cast<int>(maPotentialVehicles.size()); }
     int getCarCount() const { return static_cast<int>(maVehicles.size()); }
+    // Every vehicle, in index order.
+    const vystl::vector<TrafficVehicle*>& getVehicles() const { return maVehicles; }
     int getNumLoops() const { return miNumLoops; }
     int getNumCrashed() const { return miNumCrashed; }
     float getTime() const { return mfTime; }
@@ -202,12 +204,6 @@ public:
     bool IsCrashing(const ObjectId* id) const;
     Vector3 CarPosition(const ObjectId* id) const;
     Vector3 CarVelocity(const ObjectId* id) const;
-    Vector3 CarVelocity(int index) const;
-    float CarAngularVelocity(int index) const;
-    Vector2 CarDimensions(int index) const;
-    bool IsKilled(int index) const;
-    bool IsCurrentlyFollowingPath(int index) const;
-    Matrix CarMatrix(int index) const;
     const ObjectId* GetObjectIdFromArrowId(int wave, ArrowId arrow) const;
     bool IsTrafficVehicleCrashedOrEscaped(int wave, ArrowId arrow) const;
 
