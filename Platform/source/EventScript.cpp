@@ -40,6 +40,12 @@ constexpr Word KA_EVENT_WORDS[] = {
     {"quit", EventScript::EKind::Quit},
 };
 
+constexpr Word KA_KEY_WORDS[] = {
+    {"backspace", EventScript::EKind::KeyBackspace},
+    {"return", EventScript::EKind::KeyReturn},
+    {"escape", EventScript::EKind::KeyEscape},
+};
+
 // The largest frame a script may name: about 2 years at 30 frames a second.
 constexpr long K_MAX_FRAME = 2000000000L;
 // Coordinates beyond this are certainly mistakes.
@@ -132,6 +138,18 @@ bool EventScript::Parse(const std::string& text)
                 event.meKind = other.meKind;
                 known = true;
             }
+        }
+        if (word == "key") {
+            std::string name;
+            fields >> name;
+            for (const Word& key : KA_KEY_WORDS) {
+                if (name == key.mpWord) {
+                    event.meKind = key.meKind;
+                    known = true;
+                }
+            }
+            if (!known)
+                return fail("a key is backspace, return or escape");
         }
         if (!known && (word == "notification" || word == "url" || word == "type")) {
             event.meKind = word == "url"    ? EKind::OpenURL

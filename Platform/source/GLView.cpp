@@ -23,7 +23,15 @@ bool HasExtension(const char* name)
     return false;
 }
 
+// Counts CreateFramebuffer's new framebuffers.
+unsigned gFramebuffersBuilt = 0;
+
 } // namespace
+
+unsigned GLView::GetFramebuffersBuilt()
+{
+    return gFramebuffersBuilt;
+}
 
 GLView::~GLView()
 {
@@ -40,6 +48,7 @@ bool GLView::CreateFramebuffer(int width, int height, EColourFormat format)
 
     const GLFunctions& gl = GL();
     GLuint framebuffer = 0, colour = 0, colourTexture = 0, depth = 0;
+    ++gFramebuffersBuilt;
     gl.GenFramebuffers(1, &framebuffer);
     gl.GenRenderbuffers(1, &depth);
     gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);

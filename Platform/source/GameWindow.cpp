@@ -315,6 +315,15 @@ void StartTextInput(int maximumUnits)
     SDL_StartTextInput();
 }
 
+void StartKeyTextInput()
+{
+    WindowState* window = GetWindow();
+    if (!window)
+        return;
+    window->mTranslator.StartKeyTyping();
+    SDL_StartTextInput();
+}
+
 void StopTextInput()
 {
     WindowState* window = GetWindow();
@@ -328,6 +337,12 @@ bool IsTextInputOn()
 {
     const WindowState* window = GetWindow();
     return window && window->mTranslator.IsTyping();
+}
+
+bool IsKeyTextInputOn()
+{
+    const WindowState* window = GetWindow();
+    return window && window->mTranslator.IsKeyTyping();
 }
 
 std::vector<Event> PollEvents()

@@ -258,7 +258,7 @@ void WindowEventTranslator::Translate(const SDL_Event& event, std::vector<GameWi
     }
     case SDL_TEXTINPUT:
         if (mbTyping)
-            Type(event.text.text);
+            Type(event.text.text, events);
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -302,21 +302,41 @@ void WindowEventTranslator::Translate(const SDL_Event& event, std::vector<GameWi
 void WindowEventTranslator::StartTyping(int maximumUnits)
 {
     mbTyping = true;
+    mbKeyByKey = false;
     miTypingLimit = maximumUnits > 0 ? maximumUnits : 0;
     mTypedText.clear();
     // Keys held as typing starts would never come up for the pad.
     GamePad::ReleaseAll(GamePad::ESource::Keyboard);
 }
 
+void WindowEventTranslator::StartKeyTyping()
+{
+    StartTyping(0);
+    mbKeyByKey = true;
+}
+
 void WindowEventTranslator::StopTyping()
 {
     mbTyping = false;
+    mbKeyByKey = false;
     mTypedText.clear();
 }
 
-void WindowEventTranslator::Type(const char* utf8)
+void WindowEventTranslator::Type(const char* utf8, std::vector<GameWindow::Event>* events)
 {
     const std::string_view text(utf8, ::strnlen(utf8, SDL_TEXTINPUTEVENT_TEXT_SIZE));
+    if (mbKeyByKey) {
+        GameWindow::Event event;
+        event.meKind = EKind::TextTyped;
+        ForEachUtf8Sequence(text, [&event](std::string_view character) {
+            const char32_t point = Utf8CodePoint(character, 0, character.size());
+            if (point >= 0x20 && point != 0x7F)
+                event.mTyped += character;
+        });
+        if (!event.mTyped.empty())
+            events->push_back(std::move(event));
+        return;
+    }
     ForEachUtf8CodePoint(text, [this](char32_t point) {
         if (point < 0x20 || point == 0x7F)
             return;
@@ -330,6 +350,12 @@ void WindowEventTranslator::TypingKey(const SDL_KeyboardEvent& key, std::vector<
 {
     switch (key.keysym.sym) {
     case SDLK_BACKSPACE:
+        if (mbKeyByKey) {
+            GameWindow::Event event;
+            event.meKind = EKind::BackspacePressed;
+            events->push_back(std::move(event));
+            break;
+        }
         // A held Backspace goes on taking characters back; a surrogate pair is one character.
         if (!mTypedText.empty()) {
             const bool pair = mTypedText.size() >= 2 && mTypedText.back() >= 0xDC00 &&
@@ -351,7 +377,8 @@ void WindowEventTranslator::TypingKey(const SDL_KeyboardEvent& key, std::vector<
             event.meKind = EKind::TextEntered;
             event.mText = mTypedText;
         }
-        StopTyping();
+        if (!mbKeyByKey)
+            StopTyping();
         events->push_back(std::move(event));
         break;
     }

@@ -45,8 +45,13 @@ public:
     // the keys that pressed pad buttons let go of them. Return (not a held key's repeat) ends the
     // typing with a TextEntered event, Escape with a TextCancelled one.
     void StartTyping(int maximumUnits);
+    // Typing a key at a time: each text input event becomes a TextTyped event and Backspace a
+    // BackspacePressed one; Return and Escape give TextEntered (empty) and TextCancelled and the
+    // typing goes on.
+    void StartKeyTyping();
     void StopTyping();
     bool IsTyping() const { return mbTyping; }
+    bool IsKeyTyping() const { return mbTyping && mbKeyByKey; }
     const std::u16string& GetTypedText() const { return mTypedText; }
 
 private:
@@ -59,7 +64,7 @@ private:
     void OpenAnyController();
     // Adds the characters of SDL's UTF-8 text that fit; broken sequences and control characters
     // are dropped.
-    void Type(const char* utf8);
+    void Type(const char* utf8, std::vector<GameWindow::Event>* events);
     // A key while typing: Backspace, Return, Escape.
     void TypingKey(const SDL_KeyboardEvent& key, std::vector<GameWindow::Event>* events);
 
@@ -73,6 +78,7 @@ private:
     SDL_GameController* mpController = nullptr;
     SDL_JoystickID miControllerId = -1;
     bool mbTyping = false;
+    bool mbKeyByKey = false;
     int miTypingLimit = 0;
     std::u16string mTypedText;
 };

@@ -57,6 +57,23 @@ TEST(EventScriptTest, TypedTextIsTheRestOfTheLine)
     EXPECT_EQ(bad.GetError().rfind("line 2: typed text that is not UTF-8", 0), 0u) << bad.GetError();
 }
 
+TEST(EventScriptTest, KeyLinesNameTheEditingKeys)
+{
+    EventScript script;
+    ASSERT_TRUE(script.Parse("3 key backspace\n3 key return\n4 key escape\n")) << script.GetError();
+    const auto& events = script.GetEvents();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].meKind, EventScript::EKind::KeyBackspace);
+    EXPECT_EQ(events[1].meKind, EventScript::EKind::KeyReturn);
+    EXPECT_EQ(events[2].meKind, EventScript::EKind::KeyEscape);
+    EXPECT_EQ(events[2].miFrame, 4);
+    for (const char* bad : {"1 key", "1 key tab", "1 key Return", "1 key return now"}) {
+        EventScript refused;
+        EXPECT_FALSE(refused.Parse(bad)) << bad;
+        EXPECT_EQ(refused.GetError().rfind("line 1: ", 0), 0u) << refused.GetError();
+    }
+}
+
 TEST(EventScriptTest, BadLinesAreRefusedWithTheirLineNumber)
 {
     const char* const bad[] = {

@@ -289,6 +289,45 @@ TEST_F(WindowEventsTest, EscapeCancelsTypingAndANewRequestStartsEmpty)
     EXPECT_TRUE(Platform::GamePad::Read().IsDown(EButton::A));
 }
 
+TEST_F(WindowEventsTest, KeyByKeyTypingSendsEachCharacterAndKeyAndGoesOn)
+{
+    mTranslator.StartKeyTyping();
+    EXPECT_TRUE(mTranslator.IsKeyTyping());
+    Events events = Translate({
+        Text("a\x01"
+             "b"), // a control character is no text
+        Text("\xC3\xA9"),
+        Key(SDL_KEYDOWN, SDLK_p), // a letter, not Start
+        Key(SDL_KEYDOWN, SDLK_BACKSPACE),
+        Key(SDL_KEYDOWN, SDLK_RETURN),
+        Text("c"),
+        Key(SDL_KEYDOWN, SDLK_ESCAPE),
+    });
+    ASSERT_EQ(events.size(), 6u);
+    EXPECT_EQ(events[0].meKind, EKind::TextTyped);
+    EXPECT_EQ(events[0].mTyped, "ab");
+    EXPECT_EQ(events[1].mTyped, "\xC3\xA9");
+    EXPECT_EQ(events[2].meKind, EKind::BackspacePressed);
+    EXPECT_EQ(events[3].meKind, EKind::TextEntered);
+    EXPECT_TRUE(events[3].mText.empty());
+    EXPECT_EQ(events[4].meKind, EKind::TextTyped);
+    EXPECT_EQ(events[4].mTyped, "c");
+    EXPECT_EQ(events[5].meKind, EKind::TextCancelled);
+    EXPECT_TRUE(mTranslator.IsKeyTyping()) << "the field decides when editing ends";
+    EXPECT_FALSE(Platform::GamePad::Read().IsDown(EButton::Start));
+    EXPECT_FALSE(Platform::GamePad::Read().IsDown(EButton::B));
+
+    mTranslator.StopTyping();
+    EXPECT_FALSE(mTranslator.IsTyping());
+    EXPECT_TRUE(Translate({Text("x")}).empty());
+    // Typing a whole text again gathers it as before.
+    mTranslator.StartTyping(8);
+    EXPECT_FALSE(mTranslator.IsKeyTyping());
+    events = Translate({Text("xy"), Key(SDL_KEYDOWN, SDLK_RETURN)});
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].mText, u"xy");
+}
+
 TEST_F(WindowEventsTest, TypedTextKeepsToTheMaximumAndDropsWhatIsNotText)
 {
     const struct {

@@ -1,6 +1,7 @@
 #include "Vdl/Device.h"
 
 #include "Platform/GLFunctions.h"
+#include "Vdl/FrameTracker.h"
 
 namespace Quenlaris {
 namespace Vdl {
@@ -192,6 +193,7 @@ bool Device::BindVertexProgram(unsigned program)
 
 void Device::Clear(unsigned options, float r, float g, float b, float a, float depth, int stencil)
 {
+    FrameTracker::BeforeDraw();
     GLbitfield mask = 0;
     if (options & 1) {
         if (!mbClearColourSent || r != mafClearColour[0] || g != mafClearColour[1] ||
@@ -267,6 +269,7 @@ void Device::BindUserVertices(const void* vertices, eVertexType vertexType)
 void Device::DrawUserPrimitives(PrimitiveType type, const void* vertices, int primitiveCount,
                                 eVertexType vertexType)
 {
+    FrameTracker::BeforeDraw();
     BindUserVertices(vertices, vertexType);
     Platform::GL().DrawArrays(MapRenderState(sPrimitiveTypeMap, type), 0,
                               GetVertexCount(type, primitiveCount));
@@ -278,6 +281,7 @@ void Device::DrawUserIndexedPrimitives(PrimitiveType type, const void* vertices,
 {
     (void)vertexOffset;
     (void)vertexCount;
+    FrameTracker::BeforeDraw();
     BindUserVertices(vertices, vertexType);
     Platform::GL().DrawElements(MapRenderState(sPrimitiveTypeMap, type), GetVertexCount(type, primitiveCount),
                                 GL_UNSIGNED_SHORT, indices);

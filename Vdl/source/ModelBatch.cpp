@@ -8,6 +8,7 @@
 #include "Vdl/Device.h"
 #include "Vdl/Effect.h"
 #include "Vdl/EffectInstance.h"
+#include "Vdl/FrameTracker.h"
 #include "Vdl/ModelMesh.h"
 #include "Vdl/Shader.h"
 #include "Vdl/SimplePass.h"
@@ -306,6 +307,7 @@ void DrawGroup(State& state)
     gl.BindVertexArrayOES(state.muVertexArray);
     gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(state.muIndexCount * sizeof(uint16_t)),
                   first, GL_STREAM_DRAW);
+    FrameTracker::BeforeDraw();
     gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(state.muIndexCount), GL_UNSIGNED_SHORT, nullptr);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Platform/GLFunctions.h"
 #include "Vdl/BufferRecord.h"
+#include "Vdl/FrameTracker.h"
 #include "Vdl/Registry.h"
 #include "Vdl/Shader.h"
 
@@ -36,6 +37,7 @@ void ModelMesh::DrawPart(const Part& part) const
         part.muPrimitive == GL_TRIANGLES ? 3 * part.miPrimitiveCount : part.miPrimitiveCount + 2;
     if (count <= 0)
         return;
+    FrameTracker::BeforeDraw();
     Platform::GL().DrawElements(part.muPrimitive, count, GL_UNSIGNED_SHORT,
                                 reinterpret_cast<const void*>(uintptr_t(part.muFirstIndex) * 2));
 }

@@ -9,6 +9,7 @@
 
 #include "HgxCore/Crc32.h"
 #include "Platform/GLFunctions.h"
+#include "Vdl/FrameTracker.h"
 #include "Vdl/PvrtcDecoder.h"
 #include "Vdl/TextureFile.h"
 #include "Vdl/TextureSideFile.h"
@@ -99,6 +100,7 @@ int Texture::Release()
 void Texture::DeleteGLTexture()
 {
     if (muId) {
+        FrameTracker::NoteTextureChange(muId);
         Platform::GL().DeleteTextures(1, &muId);
         muId = 0;
     }
@@ -203,6 +205,7 @@ bool Texture::Prepare(int shaderPreference, const char* path, bool /*unused*/, u
     const Platform::GLFunctions& gl = Platform::GL();
     gl.GenTextures(1, &muId);
     gl.BindTexture(GL_TEXTURE_2D, muId);
+    FrameTracker::NoteTextureChange(muId);
     SetParameters(GL_LINEAR);
     mpPixels = nullptr;
     if (hasImage) {
@@ -233,6 +236,7 @@ bool Texture::Prepare(const char* name, unsigned width, unsigned height, unsigne
     const Platform::GLFunctions& gl = Platform::GL();
     gl.GenTextures(1, &muId);
     gl.BindTexture(GL_TEXTURE_2D, muId);
+    FrameTracker::NoteTextureChange(muId);
     std::vector<uint8_t> white(static_cast<size_t>(width) * height * 4, 255);
     gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0,
                   format, type, white.data());
@@ -244,6 +248,7 @@ void Texture::SetPixelData(const unsigned char* pixels, unsigned width, unsigned
 {
     const Platform::GLFunctions& gl = Platform::GL();
     gl.BindTexture(GL_TEXTURE_2D, muId);
+    FrameTracker::NoteTextureChange(muId);
     gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0,
                   meFormat, meType, pixels);
     SetParameters(GL_NEAREST);

@@ -2,7 +2,8 @@
 // played once as it is and once with the user's own music playing (so no level music starts),
 // gives a mix in which the first band's cue is heard where the clock starts. And the menus' music
 // plays from the main menu through the event page whether the data set's folder is given as an
-// absolute path or relative to the folder the run starts in (as the windowed ./run gives it).
+// absolute path or relative to the folder the run starts in (as the windowed ./run gives it). The
+// first classic level's mix stays under full scale.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,7 +79,7 @@ TEST(LevelMusic, TheTimedModesFirstBandCueIsHeardWhenTheClockStarts)
             {"--home", home.Path().string(), "--clock", "stepped", "--headless", "--draw-captures-only",
              "--level", "endless1", "--touch-script", script, "--audio-wav", wav.string()});
         EXPECT_EQ(outcome.miExitCode, 0) << outcome.mErr;
-        EXPECT_NE(outcome.mOut.find("level summary: frames 3507, level endless1"), std::string::npos)
+        EXPECT_NE(outcome.mOut.find("level summary: frames 4741, level endless1"), std::string::npos)
             << outcome.mOut;
         return TestSupport::ReadFile(wav);
     };
@@ -95,6 +96,37 @@ TEST(LevelMusic, TheTimedModesFirstBandCueIsHeardWhenTheClockStarts)
     EXPECT_GT(music, -30.0) << "the music adds " << music << " dB";
     // Before the clock starts no band cue plays: both runs are alike.
     EXPECT_NEAR(Loudness(withMusic, 15.0, 15.25), Loudness(withoutMusic, 15.0, 15.25), 1.0);
+}
+
+// The first classic level as its committed script plays it, through the blasts that bring its
+// buildings down over the music: the mix never reaches full scale, where the output would clip.
+TEST(LevelMix, TheFirstClassicLevelNeverReachesFullScale)
+{
+    if (ProgramRun::K_SANITIZED)
+        GTEST_SKIP() << "a whole level takes too long under the sanitizers";
+    TestSupport::TempDir home{"level-mix"};
+    std::string error;
+    ASSERT_TRUE(TestSupport::CopyDefaultDataSet(home.Path() / "zarvo.app", &error)) << error;
+    const fs::path script = fs::path(ZARVO_SOURCE_DIR) / "ZarvoIOS" / "scripts" / "levels" / "classic1.txt";
+    const fs::path wavPath = home.Path() / "mix.wav";
+    // The loudest stretch, the aftermath's chain of blasts, lies before frame 2500.
+    const Outcome outcome = ProgramRun::RunProgram(
+        ZARVO_PROGRAM, {"--home", home.Path().string(), "--clock", "stepped", "--headless",
+                        "--draw-captures-only", "--level", "classic1", "--touch-script", script.string(),
+                        "--frames", "2500", "--audio-wav", wavPath.string()});
+    ASSERT_EQ(outcome.miExitCode, 0) << outcome.mErr;
+    const std::string wav = TestSupport::ReadFile(wavPath);
+    ASSERT_GT(wav.size(), 44u + 44100u * 4u * 60u) << "over a minute of the level's sound";
+    int atFullScale = 0;
+    double firstAt = -1.0;
+    for (size_t at = 44; at + 1 < wav.size(); at += 2) {
+        const int sample = int16_t(uint16_t(uint8_t(wav[at])) | uint16_t(uint8_t(wav[at + 1])) << 8);
+        if (sample >= 32767 || sample <= -32767) {
+            if (atFullScale++ == 0)
+                firstAt = double(at - 44) / (44100.0 * 4.0);
+        }
+    }
+    EXPECT_EQ(atFullScale, 0) << "samples at full scale, the first at " << firstAt << " s";
 }
 
 TEST(MenuMusic, PlaysWithTheDataSetGivenByARelativePath)

@@ -1,12 +1,15 @@
 // The level scripts the scripted player wrote (ZarvoIOS/scripts/levels): each replays through the
 // program's run with the stepped clock to the summary line stored beside it, winning the level's
-// first star; and the scripted player records what it plays faithfully, so that the program with
-// its full picture plays a recorded script exactly as the player's own run did.
+// first star (and the first timed level's pizza van star: its play wrecks the van); and the scripted
+// player records what it plays faithfully, so that the program with its full picture plays a
+// recorded script exactly as the player's own run did.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "LevelLines.h"
@@ -56,15 +59,39 @@ std::vector<std::string> PlayerRun(const TestSupport::TempDir& home, const std::
             script.string()};
 }
 
-class LevelScripts : public testing::TestWithParam<const char*> { };
-
-TEST_P(LevelScripts, TheCommittedScriptReplaysToItsStoredSummaryAndWinsTheFirstStar)
+// The places (from 1) of the star awards a summary line lists as won.
+std::set<int> StarsWon(const std::string& summary)
 {
-    const std::string level = GetParam();
+    std::set<int> places;
+    const size_t stars = summary.find(", stars ");
+    const size_t open = summary.find('(', stars);
+    const size_t close = summary.find(')', open);
+    if (stars == std::string::npos || open == std::string::npos || close == std::string::npos)
+        return places;
+    std::istringstream list(summary.substr(open + 1, close - open - 1));
+    for (int place = 0; list >> place;)
+        places.insert(place);
+    return places;
+}
+
+// A level and the award places its committed play must win: the first star always, and where the
+// level asks for a feature's vehicle, the award for wrecking it (the first timed level's fourth
+// award: destroy a pizza van).
+struct ScriptCase {
+    const char* mpLevel;
+    std::set<int> maStars;
+};
+
+class LevelScripts : public testing::TestWithParam<ScriptCase> { };
+
+TEST_P(LevelScripts, TheCommittedScriptReplaysToItsStoredSummaryAndWinsItsStars)
+{
+    const std::string level = GetParam().mpLevel;
     const std::string stored = StoredSummary(level);
     ASSERT_FALSE(stored.empty()) << "no stored summary of " << level;
-    EXPECT_NE(stored.find(", stars "), std::string::npos);
-    EXPECT_NE(stored.find(" (1"), std::string::npos) << "the stored play wins the level's first award";
+    const std::set<int> won = StarsWon(stored);
+    for (int place : GetParam().maStars)
+        EXPECT_EQ(won.count(place), 1u) << "the stored play wins award " << place << ": " << stored;
 
     TestSupport::TempDir home{"level-script"};
     ASSERT_TRUE(MakeHome(home));
@@ -79,12 +106,14 @@ TEST_P(LevelScripts, TheCommittedScriptReplaysToItsStoredSummaryAndWinsTheFirstS
     EXPECT_EQ(points.mSum, points.mScore);
 }
 
-std::string LevelName(const testing::TestParamInfo<const char*>& param)
+std::string LevelName(const testing::TestParamInfo<ScriptCase>& param)
 {
-    return param.param;
+    return param.param.mpLevel;
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstOfEachMode, LevelScripts, testing::Values("classic1", "arcade1", "endless1"),
+INSTANTIATE_TEST_SUITE_P(FirstOfEachMode, LevelScripts,
+                         testing::Values(ScriptCase{"classic1", {1}}, ScriptCase{"arcade1", {1}},
+                                         ScriptCase{"endless1", {1, 4}}),
                          LevelName);
 
 // The scripted player plays the first 900 frames of classic1 (its drive-in, crash and first blasts)

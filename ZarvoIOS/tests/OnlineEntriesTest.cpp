@@ -54,9 +54,14 @@ constexpr Point K_SETTINGS = {104, 262};
 constexpr Point K_SOCIAL_ICON_CORNER = {16, 16};
 constexpr Point K_YES = {98, 190};
 constexpr Point K_NO = {387, 190};
-constexpr Point K_POP_UP_OK = {240, 220};
 constexpr Point K_BACK = {20, 300};
 constexpr Point K_ACCOUNT_SETTINGS = {230, 133};
+// The SDK's screens over the game: the sign-in screen's alert's OK (no server can be reached)
+// and its bar's logo, which closes it; the more-games catalogue's back button, on the catalogue
+// shown two thirds of its size in the middle of the screen.
+constexpr Point K_SDK_ALERT_OK = {160, 293};
+constexpr Point K_SDK_CLOSE = {290, 20};
+constexpr Point K_CATALOGUE_BACK = {147, 15};
 // In a level: the continue taps of the level load and the event card, then the pause button and
 // the pause menu's game-service and settings images.
 constexpr Point K_LEVEL_LOAD_CONTINUE = {300, 280};
@@ -81,39 +86,65 @@ struct EntryCase {
 };
 
 // The main menu rests from frame 380 and takes the first tap at 400. The social platform's
-// sign-in that is never opened gives up after 3 s (90 frames) with the connection-error pop-up.
-// The usual button is pressed at most four seconds (120 frames) after the last answer.
+// sign-in screen opens over the game with an alert that no server can be reached; closed, it leaves
+// the game's sign-in question up again. The usual button is pressed at most four seconds (120
+// frames) after the last answer.
 const std::vector<EntryCase>& Cases()
 {
     static const std::vector<EntryCase> cases = {
-        {"FERROBY, Yes: the sign-in that cannot open ends in the pop-up, OK",
+        {"FERROBY, Yes: the sign-in screen, its alert's OK and its close, then the question's No",
          false,
-         {{400, K_FERROBY}, {500, K_YES}, {640, K_POP_UP_OK}},
+         {{400, K_FERROBY}, {500, K_YES}, {560, K_SDK_ALERT_OK}, {600, K_SDK_CLOSE}, {640, K_NO}},
          false,
          760},
-        {"FERROBY, Yes, then the waiting screen's back button",
+        {"FERROBY, Yes, the sign-in screen closed, Yes again and closed again, then No",
          false,
-         {{400, K_FERROBY}, {500, K_YES}, {540, K_BACK}},
+         {{400, K_FERROBY},
+          {500, K_YES},
+          {560, K_SDK_ALERT_OK},
+          {600, K_SDK_CLOSE},
+          {640, K_YES},
+          {700, K_SDK_ALERT_OK},
+          {740, K_SDK_CLOSE},
+          {780, K_NO}},
          false,
-         660},
+         900},
         {"FERROBY, No", false, {{400, K_FERROBY}, {500, K_NO}}, false, 620},
         {"the social icon", false, {{400, K_SOCIAL_ICON_CORNER}}, false, 520},
-        {"MORE GAMES", false, {{400, K_MORE_GAMES}}, false, 520},
+        {"MORE GAMES, then the catalogue's back button",
+         false,
+         {{400, K_MORE_GAMES}, {440, K_CATALOGUE_BACK}},
+         false,
+         560},
         {"Account Settings, No, then the settings' back button",
          false,
          {{400, K_SETTINGS}, {560, K_ACCOUNT_SETTINGS}, {660, K_NO}, {760, K_BACK}},
          true,
          880},
-        {"Account Settings, Yes, the pop-up's OK, then the settings' back button",
+        {"Account Settings, Yes, the sign-in screen's OK and close, No, then the settings' back button",
          false,
-         {{400, K_SETTINGS}, {560, K_ACCOUNT_SETTINGS}, {660, K_YES}, {800, K_POP_UP_OK}, {900, K_BACK}},
+         {{400, K_SETTINGS},
+          {560, K_ACCOUNT_SETTINGS},
+          {660, K_YES},
+          {720, K_SDK_ALERT_OK},
+          {760, K_SDK_CLOSE},
+          {800, K_NO},
+          {900, K_BACK}},
          true,
          1020},
-        {"Account Settings, Yes, the waiting screen's back button, then the settings' back button",
+        {"Account Settings, Yes, the sign-in screen closed with its alert up, No, then the settings' back "
+         "button",
          false,
-         {{400, K_SETTINGS}, {560, K_ACCOUNT_SETTINGS}, {660, K_YES}, {700, K_BACK}, {800, K_BACK}},
+         {{400, K_SETTINGS},
+          {560, K_ACCOUNT_SETTINGS},
+          {660, K_YES},
+          {700, K_SDK_CLOSE},
+          {720, K_SDK_ALERT_OK},
+          {760, K_SDK_CLOSE},
+          {800, K_NO},
+          {900, K_BACK}},
          true,
-         920},
+         1020},
         {"the pause menu's game service, then its settings",
          true,
          {{360, K_LEVEL_LOAD_CONTINUE},

@@ -303,8 +303,10 @@ TEST_F(ProgramTest, EveryFormatsDamagedFileIsNamedOnceAndTheRunGoesOn)
 // which starts empty; a damaged file is no missing one.
 TEST_F(ProgramTest, MissingDataFilesAreListedOnce)
 {
+    // The mix file is read at start-up, and its defaults kept when it is absent: listed all the same.
     const std::vector<std::string> removed = {"zarvo.app/IOS/SHADERS/EFFECTS.XML", "zarvo.app/IOS/MODELS.BIG",
-                                              "zarvo.app/IOS/SPRITEFONT.BIG"};
+                                              "zarvo.app/IOS/SPRITEFONT.BIG",
+                                              "zarvo.app/IOS/AUDIO/AUDIO_MIX_V4.BIN"};
     for (const std::string& file : removed)
         ASSERT_TRUE(fs::remove(mHome.Path() / file)) << file;
     // Damaged, not missing: it is reported by its reader and not listed.
@@ -314,7 +316,8 @@ TEST_F(ProgramTest, MissingDataFilesAreListedOnce)
     mHome.WriteFile("zarvo.app/Info", bytes);
     const std::string list = mHome.WriteFile("missing.txt", "left from an earlier run\n");
 
-    const Outcome outcome = Run({"--frames", "2", "--missing-files", list});
+    // The mixer reads its file once the view is made, some frames into the start-up.
+    const Outcome outcome = Run({"--frames", "60", "--missing-files", list});
     EXPECT_EQ(outcome.miExitCode, 0) << outcome.mErr;
     std::vector<std::string> expected;
     for (const std::string& file : removed)

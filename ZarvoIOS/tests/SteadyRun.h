@@ -6,6 +6,7 @@
 // does. The game keeps statics from one run to the next, so a test binary runs the program once.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct SteadyRun {
     FrameCounters::HeapCallCounts mCounts;
     // The program's heap calls in each counted frame.
     std::vector<long> maFrameCalls;
+    // The GL calls that wrote pixels (draws and clears) in each counted frame.
+    std::vector<long> maFramePixelWrites;
     int miRefreshes = 0;
     int miResult = -1;
     // Where the first of the program's calls came from.
@@ -31,26 +34,38 @@ struct SteadyRun {
 // Runs the program with the arguments (headless, on the stepped clock) until just after the
 // window of frames [first, first + counted), counting the heap calls of the window. A display link
 // of the test's own, made before the program's, fires first in every refresh (two a frame) and
-// opens and closes the count.
-inline SteadyRun RunCounting(std::vector<std::string> arguments, int first, int counted)
+// opens and closes the count. The observer, when given, is called as the window opens and after
+// each of its frames (counted + 1 calls), inside the count: it must make no heap call.
+inline SteadyRun RunCounting(std::vector<std::string> arguments, int first, int counted,
+                             const std::function<void()>& observer = nullptr)
 {
     SteadyRun run;
     FrameCounters::GLCallCounter gl;
     FrameCounters::KeepProgramHeapCallStacks(KI_KEPT_STACKS);
     run.maFrameCalls.reserve(static_cast<std::size_t>(counted));
+    run.maFramePixelWrites.reserve(static_cast<std::size_t>(counted));
     long before = 0;
-    Platform::DisplayLink window([&run, &before, first, counted] {
+    long writesBefore = 0;
+    const auto pixelWrites = [&gl] {
+        return gl.CountDraws() + gl.Count(FrameCounters::GLCallCounter::E_Clear);
+    };
+    Platform::DisplayLink window([&run, &before, &writesBefore, &pixelWrites, &observer, first, counted] {
         ++run.miRefreshes;
         const int refresh = run.miRefreshes;
         if (refresh % 2 == 1 && refresh > 2 * first + 1 && refresh <= 2 * (first + counted) + 1) {
             const long now = FrameCounters::GetHeapCallCounts().mlProgram;
             run.maFrameCalls.push_back(now - before);
             before = now;
+            run.maFramePixelWrites.push_back(pixelWrites() - writesBefore);
         }
+        if (refresh % 2 == 1)
+            writesBefore = pixelWrites();
         if (refresh == 2 * first + 1)
             FrameCounters::StartCountingHeapCalls();
         else if (refresh == 2 * (first + counted) + 1)
             FrameCounters::StopCountingHeapCalls();
+        if (observer && refresh % 2 == 1 && refresh >= 2 * first + 1 && refresh <= 2 * (first + counted) + 1)
+            observer();
     });
     arguments.insert(arguments.end(),
                      {"--headless", "--clock", "stepped", "--frames", std::to_string(first + counted + 2)});

@@ -242,4 +242,70 @@ TEST_F(CurlHeaderTimeOutTest, APeerThatSendsNoHeaderFailsAtTheLimitAndIsDropped)
     EXPECT_EQ(mClient.pendingCount(), 0u);
 }
 
+// settle() on a loop whose clock stands while it runs, as a stepped frame's does: the transfers in
+// flight end in real time, and the next frame's turn delivers them all, whatever the server's speed.
+class CurlSettleTest : public CurlHeaderTimeOutTest {
+protected:
+    void nextFrame() { jump(1.0 / 30.0); }
+};
+
+TEST_F(CurlSettleTest, SlowAnswersAllComeInTheTurnAfterTheWait)
+{
+    mServer.route("GET", "/slow", {201, {}, "late but whole", 300, false});
+    for (int i = 0; i < 3; ++i)
+        send("/slow");
+    mClient.settle();
+    EXPECT_TRUE(mResults.empty()) << "nothing is delivered outside a turn";
+    nextFrame();
+    ASSERT_EQ(mResults.size(), 3u);
+    EXPECT_EQ(mHeaders, (std::vector<int>{201, 201, 201}));
+    for (const auto& result : mResults) {
+        EXPECT_TRUE(result.received) << result.error;
+        EXPECT_EQ(result.status, 201);
+        EXPECT_EQ(std::string(result.body.begin(), result.body.end()), "late but whole");
+    }
+    EXPECT_EQ(mClient.pendingCount(), 0u);
+}
+
+TEST_F(CurlSettleTest, APeerThatNeverAnswersIsWaitedForItsTimeOutOnceThenFailsOnTheLoopsClock)
+{
+    mServer.route("GET", "/silent", {200, {}, "never", 0, false});
+    mServer.hold("GET", "/silent", {std::make_shared<std::atomic<bool>>(false), true});
+    fnd::HttpRequest request;
+    request.url = mServer.url("/silent");
+    request.timeoutSeconds = 0.2;
+    request.timeoutUntilHeader = true;
+    mClient.start(request, [this](const fnd::HttpResult& result) { mResults.push_back(result); });
+    // Each returns: the real time waited counts over the calls, up to the request's time-out.
+    mClient.settle();
+    mClient.settle();
+    nextFrame();
+    EXPECT_TRUE(mResults.empty()) << "the time-out itself runs on the loop's clock";
+    jump(0.3);
+    ASSERT_EQ(mResults.size(), 1u);
+    EXPECT_FALSE(mResults[0].received);
+    EXPECT_TRUE(mResults[0].timedOut);
+    EXPECT_EQ(mClient.pendingCount(), 0u);
+}
+
+TEST_F(CurlSettleTest, ARefusedConnectionEndedInTheWaitKeepsItsOwnError)
+{
+    int closedPort = 0;
+    {
+        fndTest::LoopbackServer gone;
+        closedPort = gone.port();
+    }
+    fnd::HttpRequest request;
+    request.url = "http://127.0.0.1:" + std::to_string(closedPort) + "/";
+    request.timeoutSeconds = 1.0;
+    request.timeoutUntilHeader = true;
+    mClient.start(request, [this](const fnd::HttpResult& result) { mResults.push_back(result); });
+    mClient.settle();
+    jump(2.0);
+    ASSERT_EQ(mResults.size(), 1u);
+    EXPECT_FALSE(mResults[0].received);
+    EXPECT_FALSE(mResults[0].timedOut) << "refused, not timed out";
+    EXPECT_FALSE(mResults[0].error.empty());
+}
+
 } // namespace

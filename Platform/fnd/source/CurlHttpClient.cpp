@@ -1,5 +1,6 @@
 #include "fnd/CurlHttpClient.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <curl/curl.h>
@@ -8,6 +9,11 @@
 
 namespace fnd {
 namespace {
+
+// The most settle() waits for a request that asked for no time-out at all.
+constexpr double K_SETTLE_LIMIT_SECONDS = 60.0;
+// How long settle() sleeps in curl at a time while nothing happens.
+constexpr int K_SETTLE_POLL_MILLISECONDS = 5;
 
 CURLM* Multi(void* multi)
 {
@@ -43,6 +49,13 @@ struct CurlHttpClient::Transfer {
     bool headerTold = false;
     // The time-out that stops at the header, when the request asked for one.
     TimerRef headerTimeout;
+    // Curl has ended the transfer, with this outcome (and, on success, this status).
+    bool ended = false;
+    CURLcode outcome = CURLE_OK;
+    long status = 0;
+    // Real time settle() has waited for it, and the most it waits: the request's time-out.
+    double waitedSeconds = 0.0;
+    double waitLimitSeconds = 0.0;
     ~Transfer()
     {
         if (headerTimeout)
@@ -107,6 +120,8 @@ HttpClient::RequestId CurlHttpClient::start(HttpRequest request, Completion done
     transfer->id = id;
     transfer->done = std::move(done);
     transfer->onHeader = std::move(request.onHeader);
+    transfer->waitLimitSeconds =
+        request.timeoutSeconds > 0.0 ? request.timeoutSeconds : K_SETTLE_LIMIT_SECONDS;
     transfer->easy = curl_easy_init();
     CURL* easy = transfer->easy;
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
@@ -184,40 +199,81 @@ void CurlHttpClient::pump()
         const std::function<void(int)> onHeader = it->second->onHeader;
         onHeader(it->second->headerStatus);
     }
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(Multi(mpMulti), &left)) {
-        if (message->msg != CURLMSG_DONE)
+    collectEnded();
+    // In the order they were started, so results that ended together come in one order.
+    std::vector<RequestId> ended;
+    for (auto& [id, transfer] : mTransfers)
+        if (transfer->ended)
+            ended.push_back(id);
+    for (const RequestId id : ended) {
+        const auto it = mTransfers.find(id);
+        if (it == mTransfers.end())
             continue;
-        // Found by its handle: a transfer cancelled by a caller meanwhile is gone.
-        Transfer* transfer = nullptr;
-        for (auto& [id, candidate] : mTransfers)
-            if (candidate->easy == message->easy_handle)
-                transfer = candidate.get();
-        if (transfer == nullptr)
-            continue;
-        HttpResult result = std::move(transfer->result);
-        if (message->data.result == CURLE_OK) {
-            long status = 0;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+        Transfer& transfer = *it->second;
+        HttpResult result = std::move(transfer.result);
+        if (transfer.outcome == CURLE_OK) {
             result.received = true;
-            result.status = int(status);
+            result.status = int(transfer.status);
         } else {
             result = HttpResult{};
-            result.timedOut = message->data.result == CURLE_OPERATION_TIMEDOUT;
-            result.error = curl_easy_strerror(message->data.result);
+            result.timedOut = transfer.outcome == CURLE_OPERATION_TIMEDOUT;
+            result.error = curl_easy_strerror(transfer.outcome);
         }
-        const RequestId id = transfer->id;
-        curl_multi_remove_handle(Multi(mpMulti), message->easy_handle);
         finish(id, std::move(result));
     }
     if (mTransfers.empty() && mpPump)
         mpPump->invalidate();
 }
 
+void CurlHttpClient::collectEnded()
+{
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(Multi(mpMulti), &left)) {
+        if (message->msg != CURLMSG_DONE)
+            continue;
+        // Found by its handle: a transfer cancelled by a caller meanwhile is gone.
+        for (auto& [id, transfer] : mTransfers) {
+            if (transfer->easy != message->easy_handle)
+                continue;
+            transfer->ended = true;
+            transfer->outcome = message->data.result;
+            if (transfer->outcome == CURLE_OK)
+                curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &transfer->status);
+            break;
+        }
+        curl_multi_remove_handle(Multi(mpMulti), message->easy_handle);
+    }
+}
+
+void CurlHttpClient::settle()
+{
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+    for (;;) {
+        int running = 0;
+        curl_multi_perform(Multi(mpMulti), &running);
+        collectEnded();
+        const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+        const double spent = std::chrono::duration<double>(now - last).count();
+        last = now;
+        bool waiting = false;
+        for (auto& [id, transfer] : mTransfers) {
+            if (transfer->ended)
+                continue;
+            transfer->waitedSeconds += spent;
+            waiting = waiting || transfer->waitedSeconds < transfer->waitLimitSeconds;
+        }
+        if (!waiting)
+            return;
+        int ready = 0;
+        curl_multi_poll(Multi(mpMulti), nullptr, 0, K_SETTLE_POLL_MILLISECONDS, &ready);
+    }
+}
+
 void CurlHttpClient::headerTimedOut(RequestId id)
 {
     const auto it = mTransfers.find(id);
-    if (it == mTransfers.end() || it->second->headerArrived)
+    // One that has ended, though not yet delivered, keeps its own outcome.
+    if (it == mTransfers.end() || it->second->headerArrived || it->second->ended)
         return;
     curl_multi_remove_handle(Multi(mpMulti), it->second->easy);
     HttpResult result;

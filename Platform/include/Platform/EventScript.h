@@ -9,8 +9,10 @@
 //   <frame> music-on | music-off                    the user's own music starts or stops
 //   <frame> notification <landing page>              a push payload arrives
 //   <frame> url <text>                               the application is asked to open a URL
-//   <frame> type <text>                              the text typed into the on-screen keyboard
-//                                                    that shows, finished as with Return (UTF-8)
+//   <frame> type <text>                              the text typed (UTF-8): into the system text
+//                                                    field being edited, else into the on-screen
+//                                                    keyboard that shows, finished as with Return
+//   <frame> key backspace|return|escape              an editing key pressed
 //   <frame> defaults-changed                         the user defaults changed
 //   <frame> quit                                     the game asks to quit
 //
@@ -41,6 +43,9 @@ public:
         Notification,
         OpenURL,
         TypeText,
+        KeyBackspace,
+        KeyReturn,
+        KeyEscape,
         DefaultsChanged,
         Quit,
     };

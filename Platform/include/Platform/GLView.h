@@ -43,6 +43,10 @@ public:
     // Reads the framebuffer into an image whose first row is the top of the screen.
     bool ReadPixels(RgbaImage* image) const;
 
+    // Framebuffers built by every view of the process so far: a new one starts with undefined
+    // pixels, so a picture kept in the old one is gone.
+    static unsigned GetFramebuffersBuilt();
+
     unsigned getDefaultFrameBuffer() const { return muFramebuffer; }
     int getFramebufferWidth() const { return miWidth; }
     int getFramebufferHeight() const { return miHeight; }

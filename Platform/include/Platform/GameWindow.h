@@ -31,6 +31,10 @@ struct Event {
         // Text input ended: Return with the typed text in mText, or Escape without a text.
         TextEntered,
         TextCancelled,
+        // Key by key text input (StartKeyTextInput): characters typed (UTF-8 in mTyped), and
+        // Backspace; Return and Escape come as TextEntered (with no text) and TextCancelled.
+        TextTyped,
+        BackspacePressed,
     };
     EKind meKind = EKind::Close;
     // Touches: the point on the game's picture, from 0 (left, top) to 1 (right, bottom).
@@ -38,6 +42,8 @@ struct Event {
     float mfY = 0.0f;
     // TextEntered: the typed text, UTF-16.
     std::u16string mText;
+    // TextTyped: the characters, UTF-8.
+    std::string mTyped;
 };
 
 // Whether the session names a display ($DISPLAY or $WAYLAND_DISPLAY set and not empty).
@@ -68,9 +74,14 @@ void ForgetFrame(unsigned texture);
 // TextEntered event and Escape with a TextCancelled one. Starting anew forgets the text typed
 // before. Nothing happens while the window is not open.
 void StartTextInput(int maximumUnits);
+// Text input a key at a time, for a text field that takes each character as it is typed: typed
+// characters come as TextTyped events, Backspace as BackspacePressed, Return as TextEntered and
+// Escape as TextCancelled, and the input stays on until StopTextInput.
+void StartKeyTextInput();
 // Ends text input without an event.
 void StopTextInput();
 bool IsTextInputOn();
+bool IsKeyTextInputOn();
 
 // The events since the last call, in order.
 std::vector<Event> PollEvents();

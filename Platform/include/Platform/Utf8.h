@@ -17,10 +17,10 @@ bool IsValidUtf8(std::string_view text);
 // The code point of the sequence of that length (from Utf8SequenceLength, not 0) at text[i].
 char32_t Utf8CodePoint(std::string_view text, size_t i, size_t length);
 
-// Calls visit(code point) for each UTF-8 sequence of the text in order, leaving out each byte
-// that starts no sequence.
+// Calls visit(sequence) with the bytes of each UTF-8 sequence of the text in order (one character
+// each), leaving out each byte that starts no sequence.
 template <class Visit>
-void ForEachUtf8CodePoint(std::string_view text, Visit visit)
+void ForEachUtf8Sequence(std::string_view text, Visit visit)
 {
     for (size_t i = 0; i < text.size();) {
         const size_t length = Utf8SequenceLength(text, i);
@@ -28,9 +28,18 @@ void ForEachUtf8CodePoint(std::string_view text, Visit visit)
             ++i;
             continue;
         }
-        visit(Utf8CodePoint(text, i, length));
+        visit(text.substr(i, length));
         i += length;
     }
+}
+
+// Calls visit(code point) for each UTF-8 sequence of the text in order, leaving out each byte
+// that starts no sequence.
+template <class Visit>
+void ForEachUtf8CodePoint(std::string_view text, Visit visit)
+{
+    ForEachUtf8Sequence(
+        text, [&](std::string_view sequence) { visit(Utf8CodePoint(sequence, 0, sequence.size())); });
 }
 
 // Appends the code point as UTF-16: one unit, or a surrogate pair beyond U+FFFF.

@@ -18,6 +18,8 @@ constexpr double K_MESSAGE_SIZE = 13.0;
 constexpr Color K_PANEL_COLOR{0.97, 0.97, 0.97, 0.98};
 constexpr Color K_RULE_COLOR{0.75, 0.75, 0.78, 1.0};
 constexpr Color K_BUTTON_TEXT_COLOR{0.0, 0.48, 1.0, 1.0};
+// A button's title is tagged with this plus the button's index.
+constexpr int K_BUTTON_TAG_BASE = 0x41B0;
 
 // A centred label of all the lines the text needs in the panel's width, from the top.
 std::shared_ptr<Label> alertTextLabel(const std::string& text, double size, double top, Color color)
@@ -83,6 +85,8 @@ std::shared_ptr<View> makeAlertPanel(const AlertView& alert, const Rect& screen)
         title->setFontSize(K_TITLE_SIZE);
         title->setTextAlignment(TextAlignment::Center);
         title->setTextColor(K_BUTTON_TEXT_COLOR);
+        // Found by a touch as the button it stands for.
+        title->setTag(K_BUTTON_TAG_BASE + order[k]);
         panel->addSubview(title);
         if (!side || k + 1 == order.size())
             y += K_BUTTON_HEIGHT;
@@ -91,6 +95,21 @@ std::shared_ptr<View> makeAlertPanel(const AlertView& alert, const Rect& screen)
                          screen.minY() + (screen.size.height - y) / 2.0, K_PANEL_WIDTH, y));
     cover->addSubview(panel);
     return cover;
+}
+
+int alertButtonAt(const AlertView& alert, const Rect& screen, Point point)
+{
+    const std::shared_ptr<View> cover = makeAlertPanel(alert, screen);
+    // The titles take no touch: each is asked whether the point is over it.
+    for (const ViewRef& panel : cover->subviews()) {
+        for (const ViewRef& item : panel->subviews()) {
+            const int index = item->tag() - K_BUTTON_TAG_BASE;
+            if (index >= 0 && index < alert.numberOfButtons() &&
+                item->pointInside(item->convertPointFromScreen(point)))
+                return index;
+        }
+    }
+    return -1;
 }
 
 } // namespace uik

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "uik/Window.h"
+
 namespace uik {
 
 AlertView::AlertView(std::string title, std::string message, std::weak_ptr<AlertViewDelegate> delegate,
@@ -33,6 +35,7 @@ void AlertView::show()
         return;
     mbVisible = true;
     AlertRegistry::shared().mShown.push_back(shared_from_this());
+    Screen::main().setNeedsDisplay();
 }
 
 void AlertView::dismissWithClickedButtonIndex(int index)
@@ -44,6 +47,7 @@ void AlertView::dismissWithClickedButtonIndex(int index)
     AlertViewRef keep = shared_from_this();
     auto& shown = AlertRegistry::shared().mShown;
     shown.erase(std::remove(shown.begin(), shown.end(), keep), shown.end());
+    Screen::main().setNeedsDisplay();
     if (auto delegate = mDelegate.lock())
         delegate->didDismissWithButtonIndex(*this, index);
 }

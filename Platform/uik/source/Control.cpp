@@ -9,6 +9,7 @@ void Control::setEnabled(bool enabled)
     if (mbEnabled == enabled)
         return;
     mbEnabled = enabled;
+    setNeedsDisplay();
     stateDidChange();
 }
 
@@ -17,6 +18,7 @@ void Control::setSelected(bool selected)
     if (mbSelected == selected)
         return;
     mbSelected = selected;
+    setNeedsDisplay();
     stateDidChange();
 }
 
@@ -25,6 +27,7 @@ void Control::setHighlighted(bool highlighted)
     if (mbHighlighted == highlighted)
         return;
     mbHighlighted = highlighted;
+    setNeedsDisplay();
     stateDidChange();
 }
 

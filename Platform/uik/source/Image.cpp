@@ -1,5 +1,7 @@
 #include "uik/Image.h"
 
+#include "uik/Window.h"
+
 namespace uik {
 
 namespace {
@@ -36,6 +38,8 @@ bool Image::setPixels(Pixels pixels)
         pixels.rgba.size() != size_t(pixels.width) * size_t(pixels.height) * 4)
         return false;
     mPixels = std::move(pixels);
+    // Views that show the picture draw it now.
+    Screen::main().setNeedsDisplay();
     return true;
 }
 
@@ -62,6 +66,7 @@ void ImageView::setAnimationImages(std::vector<ImageRef> images)
     mAnimationImages = std::move(images);
     if (mAnimationImages.empty())
         mbAnimating = false;
+    setNeedsDisplay();
 }
 
 void ImageView::draw(DrawRecorder& recorder) const

@@ -76,6 +76,7 @@ bool TextField::replaceCharacters(size_t location, size_t length, const std::str
         delegate && !delegate->shouldChangeCharacters(*this, location, length, replacement))
         return false;
     mText.replace(location, length, replacement);
+    setNeedsDisplay();
     sendActionsForControlEvents(K_CONTROL_EDITING_CHANGED);
     return true;
 }

@@ -36,13 +36,20 @@ Rect View::frame() const
 void View::setFrame(const Rect& frame)
 {
     mCenter = {frame.midX(), frame.midY()};
+    setNeedsDisplay();
     setBounds(Rect(mBounds.origin.x, mBounds.origin.y, frame.size.width, frame.size.height));
+}
+
+void View::setNeedsDisplay()
+{
+    Screen::main().setNeedsDisplay();
 }
 
 void View::setBounds(const Rect& bounds)
 {
     const bool resized = bounds.size != mBounds.size;
     mBounds = bounds;
+    setNeedsDisplay();
     if (resized)
         layoutSubviews();
 }
@@ -81,6 +88,7 @@ void View::detach()
     auto& siblings = parent->mSubviews;
     siblings.erase(std::find(siblings.begin(), siblings.end(), keep));
     mpSuperview = nullptr;
+    setNeedsDisplay();
 }
 
 void View::addSubview(ViewRef view)
@@ -96,6 +104,7 @@ void View::insertSubviewAt(ViewRef view, size_t index)
     index = std::min(index, mSubviews.size());
     mSubviews.insert(mSubviews.begin() + std::ptrdiff_t(index), view);
     view->mpSuperview = this;
+    setNeedsDisplay();
     didAddSubview(view.get());
 }
 
@@ -144,6 +153,7 @@ void View::bringSubviewToFront(const View* view)
         return;
     std::rotate(mSubviews.begin() + std::ptrdiff_t(index), mSubviews.begin() + std::ptrdiff_t(index) + 1,
                 mSubviews.end());
+    setNeedsDisplay();
 }
 
 void View::sendSubviewToBack(const View* view)
@@ -153,6 +163,7 @@ void View::sendSubviewToBack(const View* view)
         return;
     std::rotate(mSubviews.begin(), mSubviews.begin() + std::ptrdiff_t(index),
                 mSubviews.begin() + std::ptrdiff_t(index) + 1);
+    setNeedsDisplay();
 }
 
 void View::removeFromSuperview()
@@ -269,13 +280,16 @@ bool View::becomeFirstResponder()
             return false;
     }
     sFirstResponder = this;
+    setNeedsDisplay();
     return true;
 }
 
 bool View::resignFirstResponder()
 {
-    if (sFirstResponder == this)
+    if (sFirstResponder == this) {
         sFirstResponder = nullptr;
+        setNeedsDisplay();
+    }
     return true;
 }
 

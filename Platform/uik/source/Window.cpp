@@ -133,6 +133,7 @@ void Screen::reset()
     mBounds = Rect(0.0, 0.0, 320.0, 480.0);
     mfScale = 2.0;
     mfKeyboardHeight = 216.0;
+    mbNeedsDisplay = true;
 }
 
 void Screen::show(Window* window)
@@ -142,11 +143,13 @@ void Screen::show(Window* window)
     auto at = std::find_if(mWindows.begin(), mWindows.end(),
                            [&](const Window* other) { return other->windowLevel() > window->windowLevel(); });
     mWindows.insert(at, window);
+    mbNeedsDisplay = true;
 }
 
 void Screen::makeKey(Window* window)
 {
     mpKey = window;
+    mbNeedsDisplay = true;
 }
 
 void Screen::forget(Window* window)
@@ -154,6 +157,7 @@ void Screen::forget(Window* window)
     mWindows.erase(std::remove(mWindows.begin(), mWindows.end(), window), mWindows.end());
     if (mpKey == window)
         mpKey = nullptr;
+    mbNeedsDisplay = true;
 }
 
 } // namespace uik

@@ -9,6 +9,7 @@
 #include "CSResources/CsResources.h"
 #include "Platform/GLFunctions.h"
 #include "Platform/LogText.h"
+#include "Vdl/FrameTracker.h"
 #include "Vdl/Registry.h"
 #include "Vdl/Texture.h"
 #include "VyText/StringHelpers.h"
@@ -218,6 +219,7 @@ bool GlyphCache_OPENGL_ES::EndUpdate(TextureInfo* texture)
     ArgbWordsToRgba(static_cast<const uint8_t*>(texture->mpData), pixels, mUpload.data());
     const Platform::GLFunctions& gl = Platform::GL();
     gl.BindTexture(GL_TEXTURE_2D, record->muTextureId);
+    Quenlaris::Vdl::FrameTracker::NoteTextureChange(record->muTextureId);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(record->muWidth),
                   static_cast<GLsizei>(record->muHeight), 0, GL_RGBA, GL_UNSIGNED_BYTE, mUpload.data());

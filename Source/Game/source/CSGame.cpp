@@ -123,6 +123,8 @@ void CSGame::Construct(const char* hardwareString)
          [](CSGame& game, const PhaseArgs&) {
              game.mSnapshotManager.Construct();
              game.mPelmarInterface.Construct();
+             // The player's sign-in, friends and the sign-in UI go through the bridge.
+             game.mPlayerManager.SetPelmarInterface(&game.mPelmarInterface);
              game.mMoviePlayer.Construct();
              game.mLeaderboardManager.Construct();
              return true;

@@ -3,6 +3,7 @@
 #include "HgxMemory/HgxCoreAllocator.h"
 #include "Platform/GLFunctions.h"
 #include "Vdl/Device.h"
+#include "Vdl/FrameTracker.h"
 
 namespace CSGraphics {
 
@@ -21,6 +22,8 @@ void CSGraphics::Construct()
     gpGraphics = this;
     mSimpleTexShader = Shader();
     mBufferManager.Construct();
+    mLastFrame.Forget();
+    miDrawnFrames = miKeptFrames = 0;
 }
 
 bool CSGraphics::Prepare()
@@ -47,13 +50,41 @@ bool CSGraphics::Release()
 
 void CSGraphics::RenderBegin()
 {
-    Vdl::Device::Clear(1 | 2 | 4, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0);
+    // Held back while still frames may be kept: a frame that repeats the last picture sends
+    // nothing at all.
+    Vdl::FrameTracker::HoldClear(1 | 2 | 4, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0);
+    if (!mbKeepStillFrames)
+        Vdl::FrameTracker::BeforeDraw();
     mBufferManager.RenderBegin();
 }
 
 void CSGraphics::RenderEnd()
 {
+    if (mbKeepStillFrames) {
+        // Still held, the clear says that nothing but the sprites draws this frame.
+        const bool spritesOnly = Vdl::FrameTracker::IsClearHeld();
+        const SpriteFrameContext context = SpriteFrameContext::Current();
+        if (spritesOnly && mLastFrame.Matches(mBufferManager, context)) {
+            Vdl::FrameTracker::DropHeldClear();
+            mBufferManager.DiscardFrame();
+            ++miKeptFrames;
+            return;
+        }
+        if (spritesOnly)
+            mLastFrame.Keep(mBufferManager, context);
+        else
+            mLastFrame.Forget();
+    }
+    // A frame without sprites still clears.
+    Vdl::FrameTracker::BeforeDraw();
     mBufferManager.RenderEnd();
+    ++miDrawnFrames;
+}
+
+void CSGraphics::SetKeepStillFrames(bool keep)
+{
+    mbKeepStillFrames = keep;
+    mLastFrame.Forget();
 }
 
 void CSGraphics::FlushSprites()

@@ -7,6 +7,7 @@
 #include "CSGraphics/Shader.h"
 #include "Platform/GLFunctions.h"
 #include "QxMalloc/ICoreAllocator.h"
+#include "Vdl/FrameTracker.h"
 
 namespace CSGraphics {
 
@@ -168,6 +169,9 @@ void SpriteDrawBufferManager::SetScissorRectangle(int x, int y, int width, int h
 void SpriteDrawBufferManager::Flush()
 {
     const SpriteBatch& current = maBatches[miCurrentBatch];
+    // The frame's held clear goes first, before any scissor it must not be clipped by.
+    if ((current.miTextureId != -1 && current.muIndexCount != 0) || mbScissorPending)
+        Quenlaris::Vdl::FrameTracker::BeforeDraw();
     if (current.miTextureId != -1 && current.muIndexCount != 0) {
         CSGraphics::CopyTriStripData(mpVertices, muVertexBuffer, muVertexArray, muIndexBuffer, muVertexCount,
                                      current.muFirstIndex + current.muIndexCount, mpIndices);
@@ -188,6 +192,16 @@ void SpriteDrawBufferManager::Flush()
     // A scissor change asked after the last sprite (a clip frame closing at the end of the 2D
     // pass) reaches GL now: left pending, the test would stay on into the next frame and clip its
     // clear and its world to the last clip rectangle.
+    DiscardFrame();
+}
+
+void SpriteDrawBufferManager::RenderEnd()
+{
+    Flush();
+}
+
+void SpriteDrawBufferManager::DiscardFrame()
+{
     if (mbScissorPending) {
         CSGraphics::ActualSetScissorRectangle(miPendingScissorX, miPendingScissorY, miPendingScissorWidth,
                                               miPendingScissorHeight);
@@ -197,11 +211,6 @@ void SpriteDrawBufferManager::Flush()
     FreeBatches();
     muVertexCount = 0;
     miCurrentBatch = 0;
-}
-
-void SpriteDrawBufferManager::RenderEnd()
-{
-    Flush();
 }
 
 bool SpriteDrawBufferManager::Release()

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "CSGraphics/CSGraphics.h"
 #include "Platform/GLFunctions.h"
@@ -8,6 +12,8 @@
 #include "Platform/GoldenImage.h"
 #include "TestSupport/SpriteTestSupport.h"
 #include "Vdl/Device.h"
+#include "Vdl/FrameTracker.h"
+#include "Vdl/Registry.h"
 
 namespace {
 
@@ -349,6 +355,184 @@ TEST_F(SpriteRendererTest, BackgroundClearKeepsTheDeviceCacheTrue)
     GLint blend = 1;
     Platform::GL().GetIntegerv(GL_BLEND, &blend);
     EXPECT_EQ(blend, 0);
+}
+
+// Still frames: with keeping on, a frame that repeats the last picture draws nothing and the view
+// keeps the picture; every change that could alter the picture draws again.
+class KeptFrameTest : public SpriteRendererTest {
+protected:
+    void SetUp() override
+    {
+        SpriteRendererTest::SetUp();
+        mGraphics.SetKeepStillFrames(true);
+        Quenlaris::Vdl::Registry::SetDefaultRenderTarget(mpView->getDefaultFrameBuffer());
+    }
+    void TearDown() override
+    {
+        Quenlaris::Vdl::Registry::SetDefaultRenderTarget(0);
+        SpriteRendererTest::TearDown();
+    }
+
+    // A sprite-only screen, like a loading screen: a picture and a tinted panel over it.
+    void DrawStill(uint8_t panelAlpha = 200)
+    {
+        mGraphics.RenderBegin();
+        Sprite(static_cast<int>(mTextures.gradient), 0, 0, 640, 360);
+        Sprite(static_cast<int>(mTextures.checker), 200, 100, 240, 160, 255, 255, 255, panelAlpha);
+        mGraphics.RenderEnd();
+    }
+
+    // GL calls that write pixels.
+    static int PixelWrites(const Platform::GLRecorder& recorder)
+    {
+        return recorder.Count("DrawElements") + recorder.Count("DrawArrays") + recorder.Count("Clear");
+    }
+};
+
+TEST_F(KeptFrameTest, ARepeatedFrameDrawsNothingAndKeepsThePicture)
+{
+    DrawStill();
+    Platform::RgbaImage drawn;
+    ASSERT_TRUE(mpView->ReadPixels(&drawn));
+    {
+        Platform::GLRecorder recorder;
+        for (int frame = 0; frame < 5; ++frame)
+            DrawStill();
+        EXPECT_EQ(PixelWrites(recorder), 0);
+    }
+    EXPECT_EQ(mGraphics.getDrawnFrames(), 1);
+    EXPECT_EQ(mGraphics.getKeptFrames(), 5);
+    // Neither cleared nor drawn over: the view still holds the drawn picture.
+    Platform::RgbaImage kept;
+    ASSERT_TRUE(mpView->ReadPixels(&kept));
+    EXPECT_EQ(kept.maPixels, drawn.maPixels);
+}
+
+TEST_F(KeptFrameTest, AnyChangeDrawsTheFrameAgain)
+{
+    namespace Vdl = Quenlaris::Vdl;
+    const int gradient = static_cast<int>(mTextures.gradient), checker = static_cast<int>(mTextures.checker);
+    struct Case {
+        const char* why;
+        std::function<void()> frame;
+    } const cases[] = {
+        {"a sprite's colour", [&] { DrawStill(100); }},
+        {"one more sprite",
+         [&] {
+             mGraphics.RenderBegin();
+             Sprite(gradient, 0, 0, 640, 360);
+             Sprite(checker, 200, 100, 240, 160, 255, 255, 255, 200);
+             Sprite(checker, 0, 0, 8, 8);
+             mGraphics.RenderEnd();
+         }},
+        {"a scissor rectangle",
+         [&] {
+             mGraphics.RenderBegin();
+             Sprite(gradient, 0, 0, 640, 360);
+             mGraphics.SetScissorRectangle(0, 0, 100, 100);
+             mGraphics.EnableScissorRectangle(true);
+             Sprite(checker, 200, 100, 240, 160, 255, 255, 255, 200);
+             mGraphics.EnableScissorRectangle(false);
+             mGraphics.RenderEnd();
+         }},
+        {"a texture's pixels",
+         [&] {
+             Vdl::FrameTracker::NoteTextureChange(mTextures.checker);
+             DrawStill();
+         }},
+        {"the render state",
+         [&] {
+             Vdl::Device::SetStencilEnable(true);
+             DrawStill();
+             Vdl::Device::SetStencilEnable(false);
+         }},
+        {"the render target",
+         [&] {
+             Vdl::Registry::SetDefaultRenderTarget(mpView->getDefaultFrameBuffer() + 1);
+             DrawStill();
+             Vdl::Registry::SetDefaultRenderTarget(mpView->getDefaultFrameBuffer());
+         }},
+        {"the screen size",
+         [&] {
+             Vdl::Device::SetWidth(SpriteTest::K_WIDTH - 1);
+             DrawStill();
+             Vdl::Device::SetWidth(SpriteTest::K_WIDTH);
+         }},
+        {"another draw in the frame",
+         [&] {
+             mGraphics.RenderBegin();
+             mGraphics.ClearBackgroundColour(40, 40, 60);
+             Sprite(gradient, 0, 0, 640, 360);
+             Sprite(checker, 200, 100, 240, 160, 255, 255, 255, 200);
+             mGraphics.RenderEnd();
+         }},
+        {"a frame of no sprites",
+         [&] {
+             mGraphics.RenderBegin();
+             mGraphics.RenderEnd();
+         }},
+        {"a layer blended over the last picture",
+         [&] {
+             mGraphics.ForgetKeptFrame();
+             DrawStill();
+         }},
+    };
+    for (const Case& c : cases) {
+        DrawStill();
+        DrawStill();
+        const int drawn = mGraphics.getDrawnFrames();
+        Platform::GLRecorder recorder;
+        c.frame();
+        EXPECT_EQ(mGraphics.getDrawnFrames(), drawn + 1) << c.why;
+        EXPECT_GT(PixelWrites(recorder), 0) << c.why;
+    }
+}
+
+TEST_F(KeptFrameTest, AFrameWithOtherDrawsIsNotKept)
+{
+    // A background clear is a draw of its own: the frame after it cannot reuse its picture
+    // from sprites alone, so it is drawn too.
+    for (int frame = 0; frame < 3; ++frame)
+        DrawScene();
+    EXPECT_EQ(mGraphics.getDrawnFrames(), 3);
+    EXPECT_EQ(mGraphics.getKeptFrames(), 0);
+}
+
+TEST_F(KeptFrameTest, AFrameAfterARebuiltFramebufferIsDrawn)
+{
+    DrawStill();
+    DrawStill();
+    ASSERT_EQ(mGraphics.getKeptFrames(), 1);
+    Platform::RgbaImage before;
+    ASSERT_TRUE(mpView->ReadPixels(&before));
+    const int width = mpView->getFramebufferWidth(), height = mpView->getFramebufferHeight();
+    mpView->DeleteFramebuffer();
+    ASSERT_TRUE(mpView->CreateFramebuffer(width, height, Platform::GLView::EColourFormat::RGBA8));
+    Quenlaris::Vdl::Registry::SetDefaultRenderTarget(mpView->getDefaultFrameBuffer());
+    DrawStill();
+    EXPECT_EQ(mGraphics.getDrawnFrames(), 2);
+    // The new framebuffer holds the picture, not its blank start.
+    Platform::RgbaImage after;
+    ASSERT_TRUE(mpView->ReadPixels(&after));
+    EXPECT_EQ(after.maPixels, before.maPixels);
+}
+
+TEST_F(KeptFrameTest, WithKeepingOffEveryFrameClearsAndDraws)
+{
+    mGraphics.SetKeepStillFrames(false);
+    DrawStill();
+    Platform::GLRecorder recorder;
+    DrawStill();
+    EXPECT_EQ(recorder.Count("Clear"), 1);
+    EXPECT_EQ(recorder.Count("DrawElements"), 2);
+    // The clear comes before the frame's sprites, as it always did.
+    const std::vector<std::string>& calls = recorder.GetCalls();
+    const auto startsWith = [](const char* name) {
+        return [name](const std::string& call) { return call.rfind(name, 0) == 0; };
+    };
+    EXPECT_LT(std::find_if(calls.begin(), calls.end(), startsWith("Clear(")) - calls.begin(),
+              std::find_if(calls.begin(), calls.end(), startsWith("DrawElements(")) - calls.begin());
+    EXPECT_EQ(mGraphics.getKeptFrames(), 0);
 }
 
 } // namespace

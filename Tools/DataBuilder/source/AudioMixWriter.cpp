@@ -73,6 +73,9 @@ AudioMix DefaultAudioMix()
         60, // ambience
         70, // level music
     };
+    // The loudest moments (a building coming down in a chain of explosions over the music) sum to
+    // just past full scale at the full master: 80 % keeps them about 1 dB under it.
+    mix.masterFader = 80;
     return mix;
 }
 

@@ -3,7 +3,8 @@ clock: the services' launcher starts them, makes the authority and the device's 
 game at them and runs it; the device's profile signs in by itself on the main menu and the hub's
 numbers are fetched with the web session key the services issued; a level played online sends its
 report, which the speed wall then shows. The services' database is read afterwards, and a second
-run on the same home folder signs in to the same account.
+run on the same home folder signs in to the same account. The demo is played once more with the
+mobile SDK's services answering slowly: on the stepped clock the game must play the same.
 
 Usage: online_program.py GAME DATA_SET
 """
@@ -24,8 +25,26 @@ sys.path.insert(0, PACKAGE)
 from zarvo_services import store, web  # noqa: E402
 
 GAME, DATA_SET = (sys.argv[1], sys.argv[2]) if len(sys.argv) > 2 else ("", "")
+ROOT = os.path.dirname(os.path.dirname(PACKAGE))
+DEMO_HASH = os.path.join(ROOT, "ZarvoIOS", "tests", "demo_state_hash.txt")
 # Only keeps a fault from hanging the test: a run that works takes seconds.
 PATIENCE_SECONDS = 240
+
+# Starts the launcher with every answer of the mobile SDK's HTTPS services held back by the seconds
+# of argv[1] (the rest of argv is the launcher's): the services stay as they are, only this test's
+# process of them is slowed, to stand for a loaded machine or a slow network.
+SLOW_SDK_LAUNCHER = """
+import sys, time
+import zarvo_services.launch as launch
+import zarvo_services.sdk_http as sdk_http
+delay = float(sys.argv.pop(1))
+answer = sdk_http.Site.answer
+def slow_answer(site, request):
+    time.sleep(delay)
+    return answer(site, request)
+sdk_http.Site.answer = slow_answer
+sys.exit(launch.main(sys.argv[1:]))
+"""
 
 
 def log_entries(folder):
@@ -49,12 +68,14 @@ class OnlineProgramTest(unittest.TestCase):
     def tearDown(self):
         self.scratch.cleanup()
 
-    def play_until(self, done, extra=()):
+    def play_until(self, done, extra=(), sdk_delay=None):
         """Runs the game online until done(log entries) holds, then stops it as Ctrl-C would stop
         the launcher's process (with done None, until the game quits by itself); (the game's
-        output, its exit status)."""
+        output, its exit status). With sdk_delay, each answer of the mobile SDK's services comes
+        that many seconds late."""
         done = done or (lambda entries: False)
-        command = [sys.executable, "-m", "zarvo_services", "--home", self.home, "--bundle", DATA_SET, "--",
+        launcher = ["-m", "zarvo_services"] if sdk_delay is None else ["-c", SLOW_SDK_LAUNCHER, str(sdk_delay)]
+        command = [sys.executable, *launcher, "--home", self.home, "--bundle", DATA_SET, "--",
                    GAME, "--home", self.home, "--headless", "--clock", "stepped", "--draw-captures-only", *extra]
         environment = dict(os.environ, PYTHONPATH=PACKAGE, PYTHONDONTWRITEBYTECODE="1")
         with open(os.path.join(self.home, "game.out"), "w+b") as out:
@@ -134,10 +155,11 @@ class OnlineProgramTest(unittest.TestCase):
         with open(os.path.join(self.folder, "certs", "ca.der"), "rb") as der:
             self.assertEqual(der.read(), authority)
 
-    def test_level_played_online_reaches_the_services_and_the_speed_wall(self):
-        # The demo: the main menu, then the first classic level to its first star, and the quit.
-        script = os.path.join(os.path.dirname(os.path.dirname(PACKAGE)), "ZarvoIOS", "scripts", "demo.txt")
-        said, status = self.play_until(None, ["--touch-script", script])
+    def play_demo(self, sdk_delay=None):
+        """The demo: the main menu, then the first classic level to its first star, and the quit;
+        its level reached the services once, with the script's score. The game's output."""
+        script = os.path.join(ROOT, "ZarvoIOS", "scripts", "demo.txt")
+        said, status = self.play_until(None, ["--touch-script", script], sdk_delay)
         self.assertEqual(status, 0, said)
         self.assertIn("score 15934200", said)
         db = self.database()
@@ -151,6 +173,20 @@ class OnlineProgramTest(unittest.TestCase):
         self.addCleanup(kept.close)
         wall = web.zudav_walls(kept, account)
         self.assertEqual([entry["score"] for walls in wall.values() for entry in walls], [15934200])
+        return said
+
+    def test_level_played_online_reaches_the_services_and_the_speed_wall(self):
+        self.play_demo()
+
+    def test_slow_sdk_services_leave_the_stepped_demo_as_it_was(self):
+        # The SDK's answers come in real time: one that arrives frames later than usual must not
+        # move the screens or take the demo's taps. The same taps play the same level, to the
+        # same frame and the same world.
+        said = self.play_demo(sdk_delay=2)
+        with open(DEMO_HASH, encoding="utf-8") as kept:
+            demo_hash = [line.strip() for line in kept if line.strip() and not line.startswith("#")][0]
+        self.assertIn("level summary: frames 5004, level classic1", said)
+        self.assertIn(f"state {demo_hash}", said)
 
 
 if __name__ == "__main__":

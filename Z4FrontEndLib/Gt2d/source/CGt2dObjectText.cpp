@@ -321,8 +321,8 @@ void CGt2dObjectText::ArrangeText()
     if (!mState.mpFont)
         return;
     if (meStringId < StringId::K_NONE) {
-        mText = System::StringUtils::Format(LanguageManager::FindString(meStringId), maStringParams,
-                                            K_STRING_PARAM_COUNT);
+        System::StringUtils::FormatInto(mText, LanguageManager::FindStringText(meStringId), maStringParams,
+                                        K_STRING_PARAM_COUNT);
     }
     mWorkingState = mState;
     Line line;

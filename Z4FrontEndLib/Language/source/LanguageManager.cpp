@@ -139,7 +139,13 @@ void LanguageManager::LoadRecords(const vystl::wstring& path, LangFileCheck& che
 
 vystl::wstring LanguageManager::FindString(StringId::EStringId id)
 {
-    return IsInTable(id) ? Strings[id].mText : vystl::wstring();
+    return FindStringText(id);
+}
+
+const vystl::wstring& LanguageManager::FindStringText(StringId::EStringId id)
+{
+    static const vystl::wstring sNone;
+    return IsInTable(id) ? Strings[id].mText : sNone;
 }
 
 bool LanguageManager::HasString(StringId::EStringId id)

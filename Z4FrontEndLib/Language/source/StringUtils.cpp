@@ -65,6 +65,28 @@ vystl::wstring StringUtils::Format(const vystl::wstring& format, const vystl::ws
     return gVywOutput;
 }
 
+void StringUtils::FormatInto(vystl::wstring& text, const vystl::wstring& format,
+                             const vystl::wstring* arguments, int32_t count)
+{
+    text.assign(format);
+    for (int32_t index = 0; index < count; ++index) {
+        // "{index}" built on the stack, digits last to first.
+        char16_t placeholder[16];
+        size_t start = sizeof(placeholder) / sizeof(placeholder[0]);
+        placeholder[--start] = u'}';
+        int32_t rest = index;
+        do {
+            placeholder[--start] = static_cast<char16_t>(u'0' + rest % 10);
+            rest /= 10;
+        } while (rest > 0);
+        placeholder[--start] = u'{';
+        ReplaceAll(
+            text,
+            std::u16string_view(placeholder + start, sizeof(placeholder) / sizeof(placeholder[0]) - start),
+            arguments[index]);
+    }
+}
+
 vystl::wstring StringUtils::Replace(vystl::wstring source, vystl::wstring find, vystl::wstring replacement)
 {
     ReplaceAll(source, find, replacement);
@@ -72,7 +94,7 @@ vystl::wstring StringUtils::Replace(vystl::wstring source, vystl::wstring find, 
     return gVywOutput;
 }
 
-void StringUtils::ReplaceAll(vystl::wstring& text, const vystl::wstring& find,
+void StringUtils::ReplaceAll(vystl::wstring& text, std::u16string_view find,
                              const vystl::wstring& replacement)
 {
     if (find.empty())

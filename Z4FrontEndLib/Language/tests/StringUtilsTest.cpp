@@ -111,6 +111,31 @@ TEST(StringUtils, FormatWithArgumentsFillsEachIndexInTurn)
     EXPECT_EQ(StringUtils::Format(u"{0}", nested, 2), u"<x>");
 }
 
+TEST(StringUtils, FormatIntoWritesWhatFormatReturnsIntoTheTextsOwnStorage)
+{
+    vystl::wstring arguments[12] = {u"<{1}>", u"x", u"{2}", u"3", u"4",   u"5",
+                                    u"6",     u"7", u"8",   u"9", u"ten", u"eleven"};
+    const struct {
+        const char16_t* format;
+        int32_t count;
+    } cases[] = {
+        {u"{0}", 2},  {u"{1}: {0} & {1}", 2}, {u"{0} {1} {2}", 2},           {u"{2}", 3}, {u"{0}", 0},
+        {u"{0}", -1}, {u"{11}{10}{1}", 12},   {u"no placeholder at all", 3}, {u"", 2},
+    };
+    vystl::wstring text;
+    text.reserve(64);
+    const char16_t* storage = text.data();
+    for (const auto& c : cases) {
+        StringUtils::FormatInto(text, c.format, arguments, c.count);
+        EXPECT_EQ(text, StringUtils::Format(c.format, arguments, c.count)) << c.count;
+        EXPECT_EQ(text.data(), storage) << "a text with room keeps its storage";
+    }
+    // A result longer than the room grows the text.
+    StringUtils::FormatInto(text, u"{0}{0}{0}{0}{0}{0}{0}{0}{0}{0}{0}{0}{0}{0}{0}{0}{0}{0}{0}{0}{0}{0}",
+                            arguments, 1);
+    EXPECT_EQ(text.size(), 22u * 5u);
+}
+
 TEST(StringUtils, ReplaceSwapsEveryOccurrenceAndAlwaysReturns)
 {
     const struct {

@@ -29,6 +29,7 @@
 #include "Platform/Utf8.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoShell/EAGLView.h"
+#include "ZarvoShell/MobileSdkScreen.h"
 #include "ZarvoShell/ShellGlobals.h"
 #include "WindowKeyboard.h"
 #include "XnaSystem/Random.h"
@@ -92,8 +93,9 @@ constexpr const char* K_HELP_OPTIONS =
     "\n"
     "Event script lines: <frame> began|moved|ended|cancelled <x> <y> (view points), or <frame> then\n"
     "resign, active, background, foreground, terminate, interruption-begin, interruption-end,\n"
-    "music-on, music-off, defaults-changed, quit, notification <page>, url <text> or type <text> (typed\n"
-    "into the on-screen keyboard that shows, as with Return).\n"
+    "music-on, music-off, defaults-changed, quit, notification <page>, url <text>, type <text> (typed\n"
+    "into the system text field being edited, else into the on-screen keyboard that shows, as with\n"
+    "Return) or key backspace|return|escape.\n"
     "\n"
     "Machine identifiers and their device classes:\n";
 
@@ -338,10 +340,22 @@ void Dispatch(const Platform::EventScript::Event& event, ZarvoIOSAppDelegate* de
         delegate->handleOpenURL(event.mText);
         break;
     case EKind::TypeText:
-        // As Return in the window: the keyboard that shows takes the text; with none showing the
-        // text goes nowhere.
-        if (gpMaingame != nullptr)
+        // The SDK's field being edited takes the text; else, as Return in the window, the keyboard
+        // that shows; with neither the text goes nowhere.
+        if (!MobileSdkScreen::TypeText(event.mText) && gpMaingame != nullptr)
             gpMaingame->GetVirtualKeyboardManager()->Finish(Platform::Utf16FromUtf8(event.mText).c_str());
+        break;
+    case EKind::KeyBackspace:
+        MobileSdkScreen::PressKey(MobileSdkScreen::EKey::Backspace);
+        break;
+    case EKind::KeyReturn:
+        MobileSdkScreen::PressKey(MobileSdkScreen::EKey::Return);
+        break;
+    case EKind::KeyEscape:
+        // As Escape in the window: with no field of the SDK's being edited, the keyboard that
+        // shows is cancelled.
+        if (!MobileSdkScreen::PressKey(MobileSdkScreen::EKey::Escape) && gpMaingame != nullptr)
+            gpMaingame->GetVirtualKeyboardManager()->Cancel();
         break;
     case EKind::DefaultsChanged:
         controller->defaultsChanged();
@@ -397,9 +411,20 @@ void DispatchWindowEvent(const Platform::GameWindow::Event& event, ZarvoIOSAppDe
         }
         RequestQuit();
         break;
+    case EKind::TextTyped:
+        MobileSdkScreen::TypeText(event.mTyped);
+        break;
+    case EKind::BackspacePressed:
+        MobileSdkScreen::PressKey(MobileSdkScreen::EKey::Backspace);
+        break;
     case EKind::TextEntered:
     case EKind::TextCancelled:
-        if (gpMaingame != nullptr)
+        // Key by key input serves the SDK's field being edited; the game's keyboard gets its text
+        // whole.
+        if (Platform::GameWindow::IsKeyTextInputOn())
+            MobileSdkScreen::PressKey(event.meKind == EKind::TextEntered ? MobileSdkScreen::EKey::Return
+                                                                         : MobileSdkScreen::EKey::Escape);
+        else if (gpMaingame != nullptr)
             WindowKeyboard::EndRequest(event, gpMaingame->GetVirtualKeyboardManager());
         break;
     }
@@ -722,9 +747,17 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
             for (const Platform::EventScript::Event& event : events)
                 Dispatch(event, &delegate, &terminated, &active);
             if (windowed && !terminated) {
-                // A keyboard request that shows takes its text from the real keyboard.
-                if (gpMaingame != nullptr)
-                    windowKeyboard.FollowInWindow(*gpMaingame->GetVirtualKeyboardManager());
+                // The SDK's field being edited takes the real keyboard key by key; else a keyboard
+                // request of the game's that shows takes its text from it.
+                if (MobileSdkScreen::EditedField() != nullptr) {
+                    if (!Platform::GameWindow::IsKeyTextInputOn())
+                        Platform::GameWindow::StartKeyTextInput();
+                } else {
+                    if (Platform::GameWindow::IsKeyTextInputOn())
+                        Platform::GameWindow::StopTextInput();
+                    if (gpMaingame != nullptr)
+                        windowKeyboard.FollowInWindow(*gpMaingame->GetVirtualKeyboardManager());
+                }
                 for (const Platform::GameWindow::Event& event : Platform::GameWindow::PollEvents())
                     DispatchWindowEvent(event, &delegate, screen.mfHeight, screen.mfWidth, &active, &closing);
             }

@@ -217,6 +217,12 @@ MobileSdkHost::~MobileSdkHost()
 
 void MobileSdkHost::Pump()
 {
+    // On the stepped clock the frames do not wait for real time, so the servers' answers would
+    // come at whatever frame the machine and the servers' speed made: a run would play otherwise
+    // each time. The transfers in flight are finished first, so each answer comes at the turn after
+    // its request whatever the servers' speed.
+    if (mpParts->mbHasServer && Platform::TimeBase::HasOverride())
+        mpParts->mHttp.settle();
     fnd::RunLoop::main().runDue();
 }
 

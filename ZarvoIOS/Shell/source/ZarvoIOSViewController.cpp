@@ -13,6 +13,7 @@
 #include "Platform/UserDefaults.h"
 #include "CSResources/CsResources.h"
 #include "XnaSystem/FileStream.h"
+#include "Z4Language/LanguageManager.h"
 #include "ZarvoHarness/ZarvoHarness.h"
 #include "ZarvoShell/MobileSdkBridge.h"
 #include "ZarvoShell/ShellGlobals.h"
@@ -25,6 +26,15 @@ namespace {
 constexpr float KF_PERIOD_MS = 33.333332f;
 constexpr float KF_TOLERANCE_MS = 3.3333333f;
 constexpr int KI_ALERT_TAG_UPDATE_REQUIRED = 60;
+
+// The local player's name while nobody is signed in to the SDK: the guest profile's text of the
+// current language, read in place (the player manager copies it each update), or none.
+const char16_t* GuestPlayerName()
+{
+    constexpr ZarvoLib::StringId::EStringId id = ZarvoLib::StringId::PROFILES_GUEST_PROFILE;
+    return ZarvoLib::LanguageManager::HasString(id) ? ZarvoLib::LanguageManager::Strings[id].mText.c_str()
+                                                    : nullptr;
+}
 
 } // namespace
 
@@ -53,6 +63,9 @@ void ZarvoIOSViewController::awakeFromNib()
     // The view is landscape: the portrait screen's height is its width.
     const Platform::Device::ScreenFrame frame = Platform::Device::GetApplicationFrame();
     mpView = std::make_unique<EAGLView>(frame.mfHeight, frame.mfWidth);
+    if (!mpSdkScreen)
+        mpSdkScreen = std::make_unique<MobileSdkScreen>(frame.mfHeight, frame.mfWidth,
+                                                        Platform::Device::GetScreenScale());
     mpView->setContext(hasContext);
     mpView->setFramebuffer();
 
@@ -90,7 +103,7 @@ void ZarvoIOSViewController::viewDidLoad()
     }
     RegisterHandler(&MTX_EventHandler);
     StartPelmar(false);
-    SetGameWindow(nullptr);
+    SetGameWindow(mpSdkScreen ? mpSdkScreen->GetGameWindow() : nullptr);
     SetGameName(ZelkDictionary{{"en", K_GAME_TITLE}});
     SetPelmarUIMode(PELMAR_UI_MODE_AUTO);
     const std::vector<std::string> languages = Platform::UserDefaults::GetStringArray("AppleLanguages");
@@ -117,6 +130,7 @@ bool ZarvoIOSViewController::Prepare()
         mpGame->SetStepObserver(mGameStepObserver);
     mHardwareString = mpView->GetHardwareString();
     mpGame->Construct(mHardwareString.c_str());
+    mpGame->GetPlayerManager()->SetGuestNameSource(&GuestPlayerName);
     mpGame->SetIOSInterface(&mIOSInterface);
     SetPreferences();
 
@@ -158,6 +172,9 @@ bool ZarvoIOSViewController::Prepare()
     }
 
     mpGame->SetDefaultRenderTarget(mpView->getDefaultFrameBuffer());
+    // Still frames are drawn again, not kept (CSGraphics::SetKeepStillFrames): kept, the software
+    // GL driver of the headless runs holds 12 to 28 MB more at its peak over a long run, which the
+    // run's memory bound does not allow.
     LogIntoGameCentre();
     mFrameRateManager.Prepare();
     meGameState = E_GAME_STATE_RUNNING;
@@ -363,6 +380,20 @@ void ZarvoIOSViewController::alertViewDidDismiss(int tag, int buttonIndex)
 
 void ZarvoIOSViewController::PresentFrameBuffer()
 {
+    // The SDK's windows over the game's picture, when any shows; the layer of a UI that closed
+    // is freed.
+    if (mpSdkScreen && mpView->hasContext()) {
+        if (MobileSdkScreen::IsShowing()) {
+            mpView->setFramebuffer();
+            mpSdkScreen->Present(mpView->getFramebufferWidth(), mpView->getFramebufferHeight());
+            // The layer is now part of the framebuffer's picture: the game's next frame draws
+            // whole again, so a layer that closed or changed is never left in a kept picture.
+            if (mpGame)
+                mpGame->GetGraphicsSystem()->ForgetKeptFrame();
+        } else {
+            mpSdkScreen->ReleaseLayerWhenHidden();
+        }
+    }
     mpView->presentFramebuffer();
 }
 
@@ -375,6 +406,8 @@ bool ZarvoIOSViewController::WithinTapRadius(float px, float py) const
 
 void ZarvoIOSViewController::touchesBegan(float x, float y)
 {
+    if (mpSdkScreen && mpSdkScreen->TouchBegan(x, y))
+        return;
     if (gpMaingame == nullptr)
         return;
     const float px = x * mpView->getScale(), py = y * mpView->getScale();
@@ -387,6 +420,8 @@ void ZarvoIOSViewController::touchesBegan(float x, float y)
 
 void ZarvoIOSViewController::touchesMoved(float x, float y)
 {
+    if (mpSdkScreen && mpSdkScreen->TouchMoved(x, y))
+        return;
     if (gpMaingame == nullptr)
         return;
     const float px = x * mpView->getScale(), py = y * mpView->getScale();
@@ -397,6 +432,8 @@ void ZarvoIOSViewController::touchesMoved(float x, float y)
 
 void ZarvoIOSViewController::touchesEnded(float x, float y)
 {
+    if (mpSdkScreen && mpSdkScreen->TouchEnded(x, y))
+        return;
     if (gpMaingame == nullptr)
         return;
     const float px = x * mpView->getScale(), py = y * mpView->getScale();
@@ -408,8 +445,10 @@ void ZarvoIOSViewController::touchesEnded(float x, float y)
     gpMaingame->AddHoldPoint(-1.0f, -1.0f);
 }
 
-void ZarvoIOSViewController::touchesCancelled(float /*x*/, float /*y*/)
+void ZarvoIOSViewController::touchesCancelled(float x, float y)
 {
+    if (mpSdkScreen && mpSdkScreen->TouchCancelled(x, y))
+        return;
     if (gpMaingame == nullptr)
         return;
     gpMaingame->AddHoldPoint(-1.0f, -1.0f);

@@ -44,6 +44,8 @@ public:
     MixFileReader(const MixFileReader&) = delete;
     MixFileReader& operator=(const MixFileReader&) = delete;
 
+    bool IsOpen() const { return mReader.IsOpen(); }
+
     vystl::wstring Line()
     {
         ++miLine;
@@ -75,12 +77,13 @@ AudioMixer::Counters AudioMixer::mCounters;
 void AudioMixer::Load()
 {
     ++mCounters.miLoad;
-    if (!System::IO::File::Exists(K_AUDIO_MIX_FILE)) {
+    // Opened as any data file is, so that an absent mix file joins the run's list of missing files.
+    MixFileReader file(K_AUDIO_MIX_FILE);
+    if (!file.IsOpen()) {
         std::fprintf(stderr, "Mix file '%s' not found: the mixer keeps its default mix\n",
                      Printable(K_AUDIO_MIX_FILE).c_str());
         return;
     }
-    MixFileReader file(K_AUDIO_MIX_FILE);
     mfThreshold = file.Value();
     for (float& percentage : mafCategoryVolumePercentage) {
         const vystl::wstring line = file.Line();

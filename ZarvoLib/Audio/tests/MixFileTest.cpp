@@ -6,6 +6,8 @@
 #include "CSResources/CsResources.h"
 #include "DataBuilder/AudioMixWriter.h"
 #include "DataBuilder/OutputFiles.h"
+#include "Platform/MissingFiles.h"
+#include "TestSupport/ReadFile.h"
 #include "TestSupport/TempDir.h"
 #include "XnaSystem/FileStream.h"
 
@@ -56,12 +58,17 @@ protected:
     TestSupport::TempDir mFolder;
 };
 
-TEST_F(MixFileTest, AMissingFileLeavesEveryDefault)
+// The absent file also joins the run's list of missing files, under the path it was looked for at.
+TEST_F(MixFileTest, AMissingFileLeavesEveryDefaultAndIsListedAsMissing)
 {
+    const std::string list = mFolder / "missing-files.txt";
+    Platform::SetMissingFileLog(list);
     AudioMixer::Load();
+    Platform::SetMissingFileLog("");
     EXPECT_EQ(AudioMixer::mfThreshold, 1000.0f);
     EXPECT_EQ(AudioMixer::mafCategoryVolumePercentage[26], 50.0f);
     EXPECT_EQ(Tail(), (std::vector<float>{160, 80, 80, 20, 50, 25, 25, 25, 25, 80, 25, 100}));
+    EXPECT_EQ(TestSupport::ReadFile(list), DataBuilder::AudioMixPath(mFolder.Path()).string() + "\n");
 }
 
 TEST_F(MixFileTest, ACompleteFileSetsEveryValueInItsOrder)

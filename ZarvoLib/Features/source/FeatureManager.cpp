@@ -1,11 +1,8 @@
 #include "ZarvoLibFeatures/FeatureManager.h"
 
-#include <cstdio>
-
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibFeatures/UnbuiltFeature.h"
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibLighting/ILightingFeatureQuery.h"
 #include "ZarvoLibLighting/LightingMixer.h"
@@ -124,15 +121,6 @@ const Row KA_ROWS[] = {
 };
 // clang-format on
 
-// ASCII keys as text for the log.
-std::string KeyText(const vystl::wstring& key)
-{
-    std::string text;
-    for (char16_t unit : key)
-        text += unit < 0x80 ? static_cast<char>(unit) : '?';
-    return text;
-}
-
 template <class F>
 void ForEachFeature(F&& call)
 {
@@ -141,16 +129,6 @@ void ForEachFeature(F&& call)
 }
 
 } // namespace
-
-void UnbuiltFeature::Trigger()
-{
-    ++miTriggers;
-    // Active until the next simulated step: whoever waits to see the triggered feature run and end
-    // (the arcade meter before it counts the next threshold) sees it, and nothing else happens.
-    mfTimeRemaining = 0.0f;
-    std::fprintf(stderr, "Features: '%s' triggered; its feature is not built yet, so it ends at once\n",
-                 KeyText(mKey).c_str());
-}
 
 void FeatureManager::FeatureDefinitionSet::Add(const vystl::wstring& key, ImageDictionary::EImage image,
                                                float wheelIconScale, FeatureDefinition::EType type,
@@ -232,17 +210,11 @@ void FeatureManager::Prepare()
     built[u"bad_cops"] = Make(mBadCopCarManager, maFeatureStore);
     built[u"good_cops"] = Make(mGoodCopCarManager, maFeatureStore);
     built[u"bulldozer"] = Make(mBulldozerManager, maFeatureStore);
+    built[u"pizza_van"] = Make(mPizzaVanManager, maFeatureStore);
     maFeatures.clear();
-    // A key whose feature class is not built yet holds an unbuilt feature until its class lands.
-    for (const Row& row : KA_ROWS) {
-        auto found = built.find(row.mKey);
-        if (found != built.end()) {
-            AddFeature(row.mKey, found->second);
-            continue;
-        }
-        maFeatureStore.push_back(std::make_unique<UnbuiltFeature>(row.mKey));
-        AddFeature(row.mKey, maFeatureStore.back().get());
-    }
+    // Every row of the table has its feature; each is filed with its key's row.
+    for (auto& [key, feature] : built)
+        AddFeature(key, feature);
     mbIsPrepared = true;
 }
 

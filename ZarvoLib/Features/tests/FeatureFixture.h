@@ -15,7 +15,6 @@
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibFeatures/UnbuiltFeature.h"
 #include "ZarvoLibHUD/ArcadeMeter.h"
 #include "ZarvoLibHUD/FeatureScoreStack.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
@@ -68,10 +67,6 @@ protected:
         SuperFeatureManager::Initialise();
         SuperFeatureManager::Construct();
         LastHurrah::Construct();
-        maTriggersBefore.clear();
-        for (const auto& [key, feature] : FeatureManager::maFeatures)
-            if (auto* unbuilt = dynamic_cast<UnbuiltFeature*>(feature))
-                maTriggersBefore[key] = unbuilt->getTriggerCount();
     }
 
     void TearDown() override
@@ -126,11 +121,6 @@ protected:
             Frame();
     }
 
-    // The key's feature, which must not be built yet.
-    static UnbuiltFeature& Unbuilt(const char16_t* key)
-    {
-        return dynamic_cast<UnbuiltFeature&>(*FeatureManager::GetFeature(key));
-    }
     // Files a spy in place of the key's built feature until the test ends.
     void Spy(const char16_t* key)
     {
@@ -140,13 +130,12 @@ protected:
         maSpied[key] = {slot, std::move(spy)};
         slot = maSpied[key].second.get();
     }
-    // Triggers of the key's spy, or of its unbuilt feature, since the test began.
+    // Triggers of the key's spy since the test began; the key must be spied on.
     int Triggers(const char16_t* key)
     {
         auto spied = maSpied.find(key);
-        if (spied != maSpied.end())
-            return spied->second.second->miTriggers;
-        return Unbuilt(key).getTriggerCount() - maTriggersBefore[key];
+        EXPECT_NE(spied, maSpied.end()) << "no spy on the feature";
+        return spied != maSpied.end() ? spied->second.second->miTriggers : 0;
     }
     static bool Awarded(EAchievement achievement)
     {
@@ -163,7 +152,6 @@ protected:
     TestSupport::DefaultHooks mHooks;
     Stage mStage;
     WorldScreen mWorldScreen;
-    vystl::map<vystl::wstring, int> maTriggersBefore;
     // The features the spies stand in for, with their spies.
     vystl::map<vystl::wstring, std::pair<Feature*, std::unique_ptr<TriggerSpy>>> maSpied;
 };

@@ -1,6 +1,10 @@
 // The feature manager: starting a feature by key, which stage uses which feature, the per-frame
 // update by mode, the queries, and the standard feature HUD message.
 
+#include <iterator>
+#include <string>
+#include <utility>
+
 #include "FeatureFixture.h"
 
 namespace FeatureTest {
@@ -8,7 +12,7 @@ namespace {
 
 using ManagerTest = FeatureFixture;
 
-// A feature put into its active time directly (the unbuilt ones never become active).
+// A feature put into its active time directly.
 void Activate(const char16_t* key, float seconds = 10.0f)
 {
     Feature* feature = FeatureManager::GetFeature(key);
@@ -44,24 +48,47 @@ TEST_F(ManagerTest, TriggeringCancelsRunningFeaturesEvenWhenItThenRefuses)
     }
 }
 
-// An unbuilt feature's trigger changes nothing in the world: it is active until the next step
-// (so a meter waiting to see the threshold's feature run and end goes on), then ends.
-TEST_F(ManagerTest, AnUnbuiltFeatureEndsAtTheNextStep)
+// Every key of the table is filed with its own feature object, the one the rest of the game reaches
+// through the manager's members: the world screen's explosion hook, the threshold and the wheel of
+// fortune ask the pizza van's through its member, and a trigger by key must reach the same object.
+TEST_F(ManagerTest, EveryKeyHoldsItsOwnFeatureObject)
 {
-    const vystl::wstring* key = nullptr;
-    for (const auto& [name, feature] : FeatureManager::maFeatures)
-        if (key == nullptr && dynamic_cast<UnbuiltFeature*>(feature) != nullptr)
-            key = &name;
-    if (key == nullptr)
-        GTEST_SKIP() << "every feature is built";
-    FeatureManager::TriggerFeature(*key);
-    EXPECT_EQ(Triggers(key->c_str()), 1);
-    EXPECT_TRUE(FeatureManager::AreFeaturesActive());
-    EXPECT_FALSE(SimSpeedManager::GetSimulationSpeed() < 1.0f);
-    Frame();
-    EXPECT_FALSE(FeatureManager::AreFeaturesActive());
-    EXPECT_FALSE(FeatureManager::AreScoringFeaturesActive());
-    EXPECT_FALSE(SimSpeedManager::GetSimulationSpeed() < 1.0f);
+    const std::pair<const char16_t*, const Feature*> filed[] = {
+        {u"add_time", FeatureManager::mAddTimeManager},
+        {u"ambulance", FeatureManager::mAmbulanceManager},
+        {u"bad_cops", FeatureManager::mBadCopCarManager},
+        {u"bank_van", FeatureManager::mBankVanManager},
+        {u"bulldozer", FeatureManager::mBulldozerManager},
+        {u"detonator", FeatureManager::mDetonator},
+        {u"drive_in", FeatureManager::mDriveInAgainManager},
+        {u"fog", FeatureManager::mFogManager},
+        {u"gas", FeatureManager::mGasTankManager},
+        {u"gold_car", FeatureManager::mGoldCarManager},
+        {u"good_cops", FeatureManager::mGoodCopCarManager},
+        {u"hole", FeatureManager::mQuakeManager},
+        {u"ice", FeatureManager::mSnowManager},
+        {u"ice_cream", &FeatureManager::mIceCreamVanManager},
+        {u"limo", FeatureManager::mLimoManager},
+        {u"magnet", &FeatureManager::mMagnetManager},
+        {u"manhole", &FeatureManager::mManholeManager},
+        {u"meteor", &FeatureManager::mMeteorManager},
+        {u"missile", FeatureManager::mMissileTruckManager},
+        {u"pizza_van", FeatureManager::mPizzaVanManager},
+        {u"rain", FeatureManager::mRainManager},
+        {u"slow_down", FeatureManager::mSlowDownManager},
+        {u"speed_up", FeatureManager::mSpeedUpManager},
+        {u"sports_car", FeatureManager::mSportsCarManager},
+        {u"super_multiplier", FeatureManager::mSuperMultiplierManager},
+        {u"taxi", &FeatureManager::mTaxiManager},
+    };
+    ASSERT_EQ(FeatureManager::maFeatures.size(), std::size(filed));
+    for (const auto& [key, feature] : filed) {
+        SCOPED_TRACE(std::string(key, key + std::char_traits<char16_t>::length(key)));
+        ASSERT_NE(feature, nullptr) << "made by Prepare";
+        EXPECT_EQ(FeatureManager::GetFeature(key), feature);
+        ASSERT_NE(feature->mpDefinition, nullptr);
+        EXPECT_EQ(feature->mpDefinition->mName, key);
+    }
 }
 
 TEST_F(ManagerTest, AStageUsesTheFeaturesItsModeNames)

@@ -33,9 +33,6 @@ TEST_F(TableTest, TheTwentySixSlotsFollowKeyOrderAndHoldTheirKeysRows)
         EXPECT_EQ(key, order[i++]);
         ASSERT_NE(feature->mpDefinition, nullptr);
         EXPECT_EQ(feature->mpDefinition->mName, key) << "the slot holds its own key's row";
-        if (const auto* unbuilt = dynamic_cast<const UnbuiltFeature*>(feature)) {
-            EXPECT_EQ(unbuilt->getKey(), key);
-        }
         EXPECT_FLOAT_EQ(feature->mpDefinition->mfWheelIconScale, 0.5f);
     }
 }

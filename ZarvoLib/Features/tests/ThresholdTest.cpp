@@ -185,6 +185,7 @@ TEST_F(ThresholdTest, ASpecialVehicleComesWhenTheCrashCountPassesItsThreshold)
     };
     Spy(u"bank_van");
     Spy(u"ambulance");
+    Spy(u"pizza_van");
     mStage.AddSpecialVehicleThreshold(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(&c - cases));

@@ -1,4 +1,4 @@
-#include "ZarvoLibHUD/AfterflickPrompt.h"
+#include "AfterflickPrompt.h"
 
 #include <cmath>
 

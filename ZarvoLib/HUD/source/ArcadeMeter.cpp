@@ -2,7 +2,7 @@
 
 #include "MeterSounds.h"
 #include "ZarvoLibHUD/CrashedSegment.h"
-#include "ZarvoLibHUD/MeterGameState.h"
+#include "MeterGameState.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibPulse/FrameClock.h"
 

@@ -1,4 +1,4 @@
-#include "ZarvoLibHUD/DirectionalPrompt.h"
+#include "DirectionalPrompt.h"
 
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibResources/ImageDictionary.h"

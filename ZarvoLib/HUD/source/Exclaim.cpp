@@ -1,4 +1,4 @@
-#include "ZarvoLibHUD/Exclaim.h"
+#include "Exclaim.h"
 
 #include "MarkerBounce.h"
 #include "ZarvoLibFonts/Fonts.h"

@@ -1,4 +1,4 @@
-#include "ZarvoLibHUD/HUDMessageAftermath.h"
+#include "HUDMessageAftermath.h"
 
 #include "VyStdC/Integer.h"
 #include "ZarvoLibHUD/Aftermath.h"

@@ -3,12 +3,12 @@
 #include "PerformanceMonitors.h"
 #include "ZarvoLibHUD/ComponentPositioning.h"
 #include "ZarvoLibHUD/HUDMessage.h"
-#include "ZarvoLibHUD/HUDMessageAftermath.h"
-#include "ZarvoLibHUD/HUDMessageSuperFeaturePower.h"
+#include "HUDMessageAftermath.h"
+#include "HUDMessageSuperFeaturePower.h"
 #include "ZarvoLibHUD/HUDMessageTryAgain.h"
-#include "ZarvoLibHUD/HUDMessageWheelOfFortune.h"
-#include "ZarvoLibHUD/HUDMessageZeruReziComplete.h"
-#include "ZarvoLibHUD/HUDMessageZudavOver.h"
+#include "HUDMessageWheelOfFortune.h"
+#include "HUDMessageZeruReziComplete.h"
+#include "HUDMessageZudavOver.h"
 
 namespace ZarvoLib {
 

@@ -1,4 +1,4 @@
-#include "ZarvoLibHUD/HUDMessageWheelOfFortune.h"
+#include "HUDMessageWheelOfFortune.h"
 
 #include "XnaGraphics/Color.h"
 #include "ZarvoLibFonts/Fonts.h"

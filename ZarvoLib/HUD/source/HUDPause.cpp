@@ -4,7 +4,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibHUD/ComponentPositioning.h"
 #include "ZarvoLibHUD/HUDPopUps.h"
-#include "ZarvoLibHUD/HUDRadio.h"
+#include "HUDRadio.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"

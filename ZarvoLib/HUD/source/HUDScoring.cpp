@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "VySTL/slot_pool.h"
 #include "Z4Gt2d/CGt2dFont.h"
 #include "Z4Language/LanguageManager.h"
 #include "Z4Language/StringUtils.h"
@@ -182,6 +183,27 @@ void BulletPointedScore::UpdateShimmer()
                                                   -KF_SHIMMER_DELAY * static_cast<float>(i)));
 }
 
+// --- Where the pop-ups live ------------------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t KU_POP_UP_SIZE =
+    std::max({sizeof(ZeroScore), sizeof(AnimatedHUDText), sizeof(SkillShotHUDText), sizeof(ExplosionCombo),
+              sizeof(ChainScoreBonus)});
+vystl::slot_pool<KU_POP_UP_SIZE, HUDScoring::KI_RESERVED_SCORES> gPopUpPool;
+
+} // namespace
+
+void* BaseScore::operator new(std::size_t size)
+{
+    return gPopUpPool.allocate(size);
+}
+
+void BaseScore::operator delete(void* block) noexcept
+{
+    gPopUpPool.deallocate(block);
+}
+
 // --- The component --------------------------------------------------------------------------
 
 HUDScoring::~HUDScoring()
@@ -194,6 +216,7 @@ void HUDScoring::Construct(CGt2dFrame* parent)
 {
     DestroyAll();
     maScores.reserve(KI_RESERVED_SCORES);
+    CaptionBuffers::Reserve();
     HUDComponent::Construct(parent);
 }
 

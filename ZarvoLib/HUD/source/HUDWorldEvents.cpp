@@ -10,7 +10,7 @@
 #include "ZarvoLibHUD/ClassicMeter.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/HUDScoring.h"
-#include "ZarvoLibHUD/You.h"
+#include "You.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibRendering/WorldScreenScenery.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
@@ -110,7 +110,6 @@ GameModes::EGameMode Mode()
     return GameModes::getCurrentGameMode();
 }
 
-// Where an escaping vehicle's glow shows on screen: under the vehicle.
 // Where an escape mark starts: the vehicle's escape glow, which stays inside the screen's edges
 // while the vehicle itself is already past them; zero when the vehicle has no glow.
 Vector2 EscapePosition(TrafficVehicle* vehicle)

@@ -1,4 +1,4 @@
-#include "ZarvoLibHUD/HeadingSign.h"
+#include "HeadingSign.h"
 
 #include <algorithm>
 #include <initializer_list>

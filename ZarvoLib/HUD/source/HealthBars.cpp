@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "XnaGraphics/Rectangle.h"
-#include "ZarvoLibHUD/BuildingHealthBar.h"
+#include "BuildingHealthBar.h"
 #include "ZarvoLibHUD/BuildingHealthBarManager.h"
 #include "ZarvoLibHUD/HealthBar.h"
 #include "ZarvoLibHUD/HealthBubble.h"

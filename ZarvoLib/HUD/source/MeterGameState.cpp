@@ -1,4 +1,4 @@
-#include "ZarvoLibHUD/MeterGameState.h"
+#include "MeterGameState.h"
 
 #include "ZarvoLibFeatures/FeatureDefinition.h"
 #include "ZarvoLibFeatures/FeatureManager.h"

@@ -6,7 +6,7 @@
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/ArcadeMeterEndPiece.h"
 #include "ZarvoLibHUD/ArcadeMeterScore.h"
-#include "ZarvoLibHUD/MeterGameState.h"
+#include "MeterGameState.h"
 #include "ZarvoLibHUD/MeterStartPiece.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibHUD/HighScoreTableBase.h"

@@ -3,8 +3,8 @@
 
 #include "LayoutPoint.h"
 #include "XnaHardware/HardwareInterface.h"
-#include "ZarvoLibHUD/HUDBarrierHit.h"
-#include "ZarvoLibHUD/HUDFlickTrail.h"
+#include "HUDBarrierHit.h"
+#include "HUDFlickTrail.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"

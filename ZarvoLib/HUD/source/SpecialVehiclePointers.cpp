@@ -1,7 +1,7 @@
 #include "ZarvoLibHUD/SpecialVehiclePointers.h"
 
 #include "XnaFramework/Vector3.h"
-#include "ZarvoLibHUD/SpecialVehiclePointer.h"
+#include "SpecialVehiclePointer.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResources/ImageDictionary.h"

@@ -1,4 +1,4 @@
-#include "ZarvoLibHUD/SteerPrompt.h"
+#include "SteerPrompt.h"
 
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/ComponentPositioning.h"

@@ -1,4 +1,4 @@
-#include "ZarvoLibHUD/You.h"
+#include "You.h"
 
 #include "MarkerBounce.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"

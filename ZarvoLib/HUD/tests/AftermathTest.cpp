@@ -12,7 +12,7 @@
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibHUD/ClassicMeter.h"
-#include "ZarvoLibHUD/HUDMessageAftermath.h"
+#include "HUDMessageAftermath.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibMusic/MusicManager.h"

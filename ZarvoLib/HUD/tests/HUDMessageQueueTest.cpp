@@ -7,14 +7,14 @@
 
 #include "HUDTestSupport.h"
 #include "ZarvoLibHUD/HUDMessage.h"
-#include "ZarvoLibHUD/HUDMessageAftermath.h"
+#include "HUDMessageAftermath.h"
 #include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
-#include "ZarvoLibHUD/HUDMessageSuperFeaturePower.h"
+#include "HUDMessageSuperFeaturePower.h"
 #include "ZarvoLibHUD/HUDMessageTryAgain.h"
-#include "ZarvoLibHUD/HUDMessageWheelOfFortune.h"
-#include "ZarvoLibHUD/HUDMessageZeruReziComplete.h"
-#include "ZarvoLibHUD/HUDMessageZudavOver.h"
+#include "HUDMessageWheelOfFortune.h"
+#include "HUDMessageZeruReziComplete.h"
+#include "HUDMessageZudavOver.h"
 #include "ZarvoLibView/View.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "HUDTestSupport.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibWorld/HUDMessageData.h"
-#include "ZarvoLibHUD/HUDMessageWheelOfFortune.h"
+#include "HUDMessageWheelOfFortune.h"
 
 namespace {
 

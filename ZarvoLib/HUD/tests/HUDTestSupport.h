@@ -22,7 +22,7 @@
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/HUDComponent.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
-#include "ZarvoLibHUD/You.h"
+#include "You.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "HUDTestSupport.h"
-#include "ZarvoLibHUD/BuildingHealthBar.h"
+#include "BuildingHealthBar.h"
 #include "ZarvoLibHUD/BuildingHealthBarManager.h"
 #include "ZarvoLibHUD/HealthBar.h"
 #include "ZarvoLibHUD/HealthBubble.h"

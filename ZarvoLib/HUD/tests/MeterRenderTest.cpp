@@ -5,13 +5,17 @@
 // meter's texts are checked against the pictures they sit on and beside.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "DataBuilder/EnglishTexts.h"
+#include "DataBuilder/TextTable.h"
 #include "HUDRenderSupport.h"
 #include "TestSupport/TextFit.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibHUD/ArcadeMeter.h"
 #include "ZarvoLibHUD/ClassicMeter.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
-#include "ZarvoLibHUD/MeterGameState.h"
+#include "MeterGameState.h"
 #include "ZarvoLibProfile/Progression.h"
 
 namespace {
@@ -56,8 +60,9 @@ void ExpectArcadeTextsFit()
 
 class MeterRender : public HUDTest::GameViewRenderTest {
 protected:
-    // Draws the meter of the game mode through the stage's events, then compares the frame.
-    void RenderMeter(Progression::EGameMode mode, const char* golden)
+    // Draws the meter of the game mode through the stage's events, then compares the frame (with
+    // a golden) and checks the arcade meter's texts. The label is the tab's caption.
+    void RenderMeter(Progression::EGameMode mode, const char* golden, const char16_t* label = u"TRAFFIC")
     {
         HUDTest::PicturesOnASheet pictures("TEXTURESHEETS/HIRES/METERTEST.PVRU",
                                            u"TextureSheets/HIRES/MeterTest", "METERTEST_HIRES",
@@ -84,7 +89,7 @@ protected:
         ASSERT_TRUE(HUDTest::WriteDataSetFonts({"Fonts/HelveticaStdCnBold"}));
         HUDTest::FontInSlot font(u"Fonts/HelveticaStdCnBold", &Fonts::m2dHelveticaStdCnBd);
         ASSERT_TRUE(font.IsLoaded());
-        HUDTest::Strings strings{{StringId::HUD_TRAFFIC_COUNTER_TRAFFIC, u"TRAFFIC"}};
+        HUDTest::Strings strings{{StringId::HUD_TRAFFIC_COUNTER_TRAFFIC, label}};
 
         StageState stage;
         MeterGameState::Set(&stage);
@@ -113,7 +118,8 @@ protected:
                 HUDOverlay::mClassicMeter.DisplayEscaped(Xna::Vector2(400.0f, 300.0f));
             meter.Update();
         });
-        ExpectFrameMatchesGolden(golden);
+        if (golden != nullptr)
+            ExpectFrameMatchesGolden(golden);
         if (mode == Progression::E_GAME_MODE_ARCADE)
             ExpectArcadeTextsFit();
 
@@ -134,6 +140,23 @@ TEST_F(MeterRender, TheClassicMeterPartWayThroughALevelMatchesTheGolden)
 TEST_F(MeterRender, TheArcadeMeterPartWayToItsFirstThresholdMatchesTheGolden)
 {
     RenderMeter(Progression::E_GAME_MODE_ARCADE, "arcade_meter.png");
+}
+
+// The tab's caption in each language of the data set stays on its tab and clear of the count.
+TEST_F(MeterRender, TheTabsCaptionFitsItsTabInEveryLanguage)
+{
+    const std::pair<const char*, const char16_t*> labels[] = {
+        {"en", DataBuilder::EnglishText(u"HUD_TRAFFIC_COUNTER_TRAFFIC")},
+        {"fr", DataBuilder::FindText(DataBuilder::FrenchTexts().texts, u"HUD_TRAFFIC_COUNTER_TRAFFIC")},
+        {"it", DataBuilder::FindText(DataBuilder::ItalianTexts().texts, u"HUD_TRAFFIC_COUNTER_TRAFFIC")},
+        {"de", DataBuilder::FindText(DataBuilder::GermanTexts().texts, u"HUD_TRAFFIC_COUNTER_TRAFFIC")},
+        {"es", DataBuilder::FindText(DataBuilder::SpanishTexts().texts, u"HUD_TRAFFIC_COUNTER_TRAFFIC")},
+    };
+    for (const auto& [language, label] : labels) {
+        SCOPED_TRACE(language);
+        ASSERT_NE(label, nullptr);
+        RenderMeter(Progression::E_GAME_MODE_ARCADE, nullptr, label);
+    }
 }
 
 } // namespace

@@ -16,7 +16,7 @@
 #include "ZarvoLibHUD/ArcadeEscapedSegment.h"
 #include "ZarvoLibHUD/ArcadeEscapes.h"
 #include "ZarvoLibHUD/Bubble.h"
-#include "ZarvoLibHUD/ClassicEscapedSegment.h"
+#include "ClassicEscapedSegment.h"
 #include "ZarvoLibHUD/ClassicMeter.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/HUDScoring.h"

@@ -14,7 +14,7 @@
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/HUDScore.h"
-#include "ZarvoLibHUD/HeadingSign.h"
+#include "HeadingSign.h"
 #include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/Recommendation.h"

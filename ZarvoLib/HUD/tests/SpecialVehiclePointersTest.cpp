@@ -7,7 +7,7 @@
 
 #include "HUDTestSupport.h"
 #include "XnaFramework/Vector3.h"
-#include "ZarvoLibHUD/SpecialVehiclePointer.h"
+#include "SpecialVehiclePointer.h"
 #include "ZarvoLibHUD/SpecialVehiclePointers.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"

@@ -11,7 +11,7 @@
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibHUD/ArcadeEscapedSegment.h"
 #include "ZarvoLibHUD/ArcadeEscapes.h"
-#include "ZarvoLibHUD/HUDMessageSuperFeaturePower.h"
+#include "HUDMessageSuperFeaturePower.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLighting/LightingMixer.h"

@@ -1,8 +1,8 @@
-#include "ZarvoLibLevel/CircleBrush.h"
+#include "CircleBrush.h"
 
 #include "XnaDevice/SpriteBatch.h"
 #include "XnaDevice/Texture2D.h"
-#include "ZarvoLibLevel/DrawingHelper.h"
+#include "DrawingHelper.h"
 
 namespace ZarvoLib {
 namespace PhysicsDrawingSystem {

@@ -1,4 +1,4 @@
-#include "ZarvoLibLevel/CollisionView.h"
+#include "CollisionView.h"
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>

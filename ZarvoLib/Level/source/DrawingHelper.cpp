@@ -1,4 +1,4 @@
-#include "ZarvoLibLevel/DrawingHelper.h"
+#include "DrawingHelper.h"
 
 #include <cmath>
 

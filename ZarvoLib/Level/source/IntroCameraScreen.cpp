@@ -1,4 +1,4 @@
-#include "ZarvoLibLevel/IntroCameraScreen.h"
+#include "IntroCameraScreen.h"
 
 #include "ZarvoLibLevel/WorldScreen.h"
 

@@ -4,7 +4,7 @@
 
 #include "XnaDevice/SpriteBatch.h"
 #include "XnaDevice/Texture2D.h"
-#include "ZarvoLibLevel/DrawingHelper.h"
+#include "DrawingHelper.h"
 
 namespace ZarvoLib {
 namespace PhysicsDrawingSystem {

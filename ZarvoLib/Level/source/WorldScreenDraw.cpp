@@ -8,7 +8,7 @@
 #include "XnaDevice/SpriteBatch.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibLevel/CollisionView.h"
+#include "CollisionView.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"

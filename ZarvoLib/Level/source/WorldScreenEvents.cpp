@@ -421,7 +421,8 @@ void WorldScreen::OnPropDestroyed(const PropType* type, Vector3 position, bool c
         mHUDOverlay.OnScore(HUDPosition(position), score, multiplier, 0, Results::K_DEMOLITIONS_COLOUR, name);
     }
     if (type->getIsBuilding()) {
-        Results::OnBuildingExploded(type->mName);
+        // Buildings count by their common name: every heading of a building is the same building.
+        Results::OnBuildingExploded(type->getCommonName());
         ChargePlayerSmashbreaker(20.0f);
         StarAwardManager::OnBuildingExploded();
     }
@@ -472,6 +473,14 @@ void WorldScreen::OnVehicleFallingIntoQuakeHole(Vehicle* vehicle)
     VehicleType* type = vehicle->getVehicleType();
     mHUDOverlay.OnScore(HUDPosition(vehicle->getPosition()), bonus, 1, 4, Results::K_FEATURES_COLOUR,
                         type != nullptr ? static_cast<int>(type->meDisplayName) : StringId::EMPTY_STRING);
+}
+
+void WorldScreen::OnPlayerVehicleFellOut()
+{
+    Results::OnFellOut();
+    TriggerDriveInAgain(true);
+    mPlayer.ResetLastTouchPoint();
+    StarAwardManager::OnFellDownHole();
 }
 
 void WorldScreen::OnObjectSink(Object* object, const vystl::wstring& name)
@@ -714,6 +723,7 @@ public:
     {
         WorldScreen::OnVehicleFallingIntoQuakeHole(vehicle);
     }
+    void OnPlayerVehicleFellOut() override { WorldScreen::OnPlayerVehicleFellOut(); }
     void OnObjectSink(Object* object, const vystl::wstring& name) override
     {
         WorldScreen::OnObjectSink(object, name);

@@ -14,9 +14,9 @@
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/SpecialFeatures.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
-#include "ZarvoLibLevel/CollisionView.h"
+#include "CollisionView.h"
 #include "ZarvoLibLevel/EventOverlayScreen.h"
-#include "ZarvoLibLevel/IntroCameraScreen.h"
+#include "IntroCameraScreen.h"
 #include "ZarvoLibResources/ModelDictionary.h"
 #include "ZarvoLibLevel/LevelLoadScreen.h"
 #include "ZarvoLibLevel/LineBrush.h"
@@ -38,8 +38,12 @@
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibScreens/WorldScreenRequests.h"
+#include "ZarvoLibTypes/PropType.h"
+#include "ZarvoLibTypes/PropTypes.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
+#include "ZarvoLibWorld/VehicleType.h"
+#include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace ZarvoLib {
 
@@ -213,6 +217,17 @@ void WorldScreen::CreatePhysicsWorld()
     mPhysicsWorld->SetContactFilter(&mCollisionHandler);
 }
 
+void WorldScreen::RegisterDestroyedNames()
+{
+    for (const VehicleType& type : *VehicleTypes::GetVehicleTypes())
+        Results::RegisterVehicle(type.mName);
+    vystl::vector<PropType*> props;
+    PropTypes::GetAllPropTypes(props);
+    for (const PropType* type : props)
+        if (type->getIsBuilding())
+            Results::RegisterBuilding(type->getCommonName());
+}
+
 void WorldScreen::Initialise()
 {
     if (mbInitialised)
@@ -229,6 +244,7 @@ void WorldScreen::Initialise()
     mfPlayerSteerTimeout = -1.0f;
     mCamera.Reset();
     Results::Construct();
+    RegisterDestroyedNames();
     LastHurrah::Construct();
     mbInScene = false;
     SuperFeatureManager::Construct();

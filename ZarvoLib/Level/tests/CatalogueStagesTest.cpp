@@ -27,10 +27,13 @@
 #include "XnaSystem/FileStream.h"
 #include "ZarvoLibJunctionLayouts/JunctionLayouts.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
-#include "ZarvoLibLevel/ClassicLevels.h"
-#include "ZarvoLibLevel/EndlessLevels.h"
+#include "ClassicLevels.h"
+#include "EndlessLevels.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/PropType.h"
 #include "ZarvoLibTypes/PropTypes.h"
+#include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace {
@@ -298,6 +301,63 @@ TEST_F(CatalogueStagesTest, EachJunctionHoldsTheBuildingsItsStarAwardsCount)
         }
     }
     EXPECT_EQ(checked, 24);
+}
+
+// The destruction awards count vehicles by their type name and buildings by their common name, and
+// the results count only a name that has a counter: once the world screen has registered the type
+// tables' names, every name an award of the catalogue counts has one, and the counters are exactly
+// the vehicle types' names and the building prop types' common names.
+TEST_F(CatalogueStagesTest, EveryNameADestructionAwardCountsHasACounter)
+{
+    using ZarvoLib::Results;
+    const auto vehicles = Results::maVehiclesDestroyed;
+    const auto buildings = Results::maBuildingsDestroyed;
+    Results::maVehiclesDestroyed.clear();
+    Results::maBuildingsDestroyed.clear();
+    ZarvoLib::WorldScreen::RegisterDestroyedNames();
+
+    int checked = 0;
+    for (const auto& level : *sLevels) {
+        for (const auto& award : level->maStarAwards) {
+            const bool vehicle = award->meType == Award::E_STAR_AWARD_VEHICLE_TYPE_DESTROYED ||
+                                 award->meType == Award::E_STAR_AWARD_VEHICLE_TYPE_DESTROYED_IN_AFTERMATH ||
+                                 award->meType == Award::E_STAR_AWARD_VEHICLE_TYPES_DESTROYED;
+            const bool building = award->meType == Award::E_STAR_AWARD_BUILDING_TYPE_DESTROYED ||
+                                  award->meType == Award::E_STAR_AWARD_BUILDING_TYPE_DESTROYED_IN_AFTERMATH ||
+                                  award->meType == Award::E_STAR_AWARD_BUILDING_TYPES_DESTROYED;
+            if (!vehicle && !building)
+                continue;
+            const auto& counters = vehicle ? Results::maVehiclesDestroyed : Results::maBuildingsDestroyed;
+            for (size_t p = 1; p < award->maParams.size(); ++p) {
+                EXPECT_EQ(counters.count(award->maParams[p].mText), 1u)
+                    << LevelName(*level) << ": " << Narrow(award->maParams[p].mText);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 80);
+
+    std::set<std::u16string> vehicleNames;
+    for (const ZarvoLib::VehicleType& type : *ZarvoLib::VehicleTypes::GetVehicleTypes())
+        vehicleNames.insert(std::u16string(type.mName));
+    std::set<std::u16string> registeredVehicles;
+    for (const auto& [name, counter] : Results::maVehiclesDestroyed)
+        registeredVehicles.insert(std::u16string(name));
+    EXPECT_EQ(registeredVehicles, vehicleNames);
+    vystl::vector<ZarvoLib::PropType*> props;
+    ZarvoLib::PropTypes::GetAllPropTypes(props);
+    std::set<std::u16string> buildingNames;
+    for (const ZarvoLib::PropType* type : props)
+        if (type->getIsBuilding())
+            buildingNames.insert(std::u16string(type->getCommonName()));
+    std::set<std::u16string> registeredBuildings;
+    for (const auto& [name, counter] : Results::maBuildingsDestroyed)
+        registeredBuildings.insert(std::u16string(name));
+    EXPECT_EQ(registeredBuildings, buildingNames);
+    EXPECT_EQ(registeredBuildings.count(u"building_commercial01_000"), 0u) << "no heading suffix";
+
+    Results::maVehiclesDestroyed = vehicles;
+    Results::maBuildingsDestroyed = buildings;
 }
 
 TEST_F(CatalogueStagesTest, TrafficWeightsThresholdsAndCyclingHoldTogether)

@@ -14,7 +14,7 @@
 #include "XnaDevice/GraphicsDevice.h"
 #include "XnaDevice/SpriteBatch.h"
 #include "XnaHardware/HardwareInterface.h"
-#include "ZarvoLibLevel/CollisionView.h"
+#include "CollisionView.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/CollisionUserData.h"

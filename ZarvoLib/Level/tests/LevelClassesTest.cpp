@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "ZarvoLibLevel/ArcadeLevels.h"
-#include "ZarvoLibLevel/ClassicLevels.h"
-#include "ZarvoLibLevel/EndlessLevels.h"
+#include "ClassicLevels.h"
+#include "EndlessLevels.h"
 #include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibScreens/LevelScreens.h"

@@ -7,6 +7,7 @@
 
 #include "XnaHardware/HardwareInterface.h"
 #include "LevelPlay.h"
+#include "NoSpecialVehicles.h"
 #include "Z4Gt2d/CGt2dRenderer.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
@@ -14,6 +15,7 @@
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
+#include "ZarvoLibVehicles/PlayerVehicle.h"
 #include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDMessageLevelEnd.h"
 #include "ZarvoLibHUD/HUDPause.h"
@@ -213,6 +215,43 @@ TEST(LevelPlay, AfterADriveInAgainTheCarsEngineRunsAgain)
     EXPECT_EQ(engine()->getState(), MixerInstance::E_STATE_PLAYING);
 }
 
+// The player's car, crashed, burning and still under control, sinks through a hole: its fire goes
+// out, two seconds later the fall is counted once in the level's results, and the car is kept
+// (not unloaded as the hole's other fallers are) and drives in again.
+TEST(LevelPlay, ThePlayersCarFallingThroughAHoleIsCountedAndDrivesInAgain)
+{
+    Game run(u"classic1");
+    if (!run.IsReady())
+        GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600));
+    ASSERT_TRUE(run.RunUntil(LevelPlay::CrashTheCarIntoTheTraffic, 900));
+    ZarvoLib::BasePlayerVehicle* car = WorldScreen::mPlayer.getCurrentPlayerVehicle();
+    auto* playerCar = dynamic_cast<ZarvoLib::PlayerVehicle*>(car);
+    ASSERT_NE(playerCar, nullptr);
+    // Its own blast sets it on fire; the fall puts the fire out.
+    car->TriggerPlayerVehicleSmashbreaker(car->GetSmashbreakerRadius(), car->GetSmashbreakerForce(), false,
+                                          false);
+    ASSERT_NE(playerCar->getFire(), nullptr);
+    ASSERT_EQ(Results::miTimesFellOut, 0);
+    car->Sink(u"hole_sunk");
+    ASSERT_TRUE(car->getIsFallingOut());
+    EXPECT_EQ(playerCar->getFire(), nullptr);
+    const auto fellOut = [] { return Results::miTimesFellOut != 0; };
+    ASSERT_TRUE(run.RunUntil(fellOut, 90)) << "a fall out lasts two seconds";
+    EXPECT_EQ(Results::miTimesFellOut, 1);
+    EXPECT_TRUE(WorldScreen::getDriveInAgainPending());
+    ASSERT_TRUE(WorldScreen::mPlayer.getHasAVehicle());
+    EXPECT_EQ(WorldScreen::mPlayer.getCurrentPlayerVehicle(), car);
+    EXPECT_FALSE(car->getIsUnloaded()) << "the car is kept to drive in again";
+
+    EXPECT_TRUE(run.RunUntil([] { return !WorldScreen::getDriveInAgainPending(); }, 300));
+    EXPECT_FALSE(car->getIsUnloaded());
+    EXPECT_FALSE(car->getIsFallingOut());
+    EXPECT_EQ(car->getCurrentState(), ZarvoLib::Vehicle::E_VEHICLE_STATE_DRIVING) << "it drives in again";
+    run.Frame();
+    EXPECT_EQ(Results::miTimesFellOut, 1) << "one fall counts once";
+}
+
 TEST(LevelPlay, AnArcadeLevelWithoutTouchesEndsAtTheFifthEscape)
 {
     Game run(u"arcade1");
@@ -245,6 +284,8 @@ TEST(LevelPlay, AnEndlessLevelEndsThroughTheLastHurrahWhenItsClockRunsOut)
         GTEST_SKIP() << "no GL context";
     ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600));
     EXPECT_EQ(Progression::getCurrentGameMode(), Progression::E_GAME_MODE_ENDLESS);
+    // No pizza van is called: its wreck's wheel of fortune would wait for a swipe nobody gives.
+    const LevelPlay::NoSpecialVehicles noPizzaVan;
     bool lastHurrahSeen = false;
     bool zudavOverBeforeLastHurrahEnded = false;
     bool zudavOverShown = false;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "LevelPlay.h"
+#include "NoSpecialVehicles.h"
 #include "Platform/GoldenImage.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibLevel/Stage.h"
@@ -97,6 +98,8 @@ protected:
         ZarvoLib::Stage* played = Progression::getCurrentStage();
         ASSERT_NE(played, nullptr);
         played->maForcefieldPolygons.clear();
+        // Nor does a pizza van come (its zoom and its wreck's wheel would hold the world).
+        mpNoPizzaVan = std::make_unique<LevelPlay::NoSpecialVehicles>();
         for (int i = 0; i < 300; ++i)
             run.Frame();
     }
@@ -104,10 +107,12 @@ protected:
     {
         ZarvoLib::View::SetRealClock(nullptr);
         gpRun = nullptr;
+        mpNoPizzaVan.reset();
         mpRun.reset();
     }
 
     std::unique_ptr<Game> mpRun;
+    std::unique_ptr<LevelPlay::NoSpecialVehicles> mpNoPizzaVan;
 };
 
 TEST_F(SingleVehiclePlay, FrozenTrafficAndTheMissileInFlightAreDrawnAsTheirGoldensShow)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LevelPlay.h"
+#include "NoSpecialVehicles.h"
 #include "Platform/GamePad.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
@@ -104,6 +105,9 @@ TEST_P(TutorialPlay, EachCardOfTheModeShowsOnceHoldsTheWorldUntilThePadsAAndTheL
     const ZarvoLib::ITutorialRecord* seen = TutorialPopUpManager::SetRecord(&cards);
     ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600));
     ASSERT_EQ(Progression::getCurrentGameMode(), mode.meMode);
+    // No pizza van is called in the timed level: its wreck's wheel of fortune would wait for a
+    // swipe nobody gives.
+    const LevelPlay::NoSpecialVehicles noPizzaVan;
 
     int cardsClosed = 0;
     int framesUnderCard = 0;

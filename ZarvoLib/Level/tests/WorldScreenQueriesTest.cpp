@@ -14,6 +14,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibResults/Results.h"
+#include "ZarvoLibTypes/PropTypes.h"
 #include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/PlayedStages.h"
@@ -109,6 +110,30 @@ TEST(WorldScreenQueries, PropScoresAddUpCountOnlyCountingPropsAndKeepTheBiggest)
     EXPECT_EQ(Results::mBiggestPropSmashed, 8);
     Results::miPropDamageScore = Results::miPropsDamaged = Results::miBiggestPropSmashedScore = 0;
     Results::mBiggestPropSmashed = 0;
+}
+
+// A destroyed building counts for the destruction awards under its common name, whichever heading
+// its prop type has; a prop that is no building counts for none.
+TEST(WorldScreenQueries, ADestroyedBuildingCountsUnderItsCommonNameAtEveryHeading)
+{
+    using ZarvoLib::PropTypes;
+    using ZarvoLib::Results;
+    // The floating score's screen position goes through the screen hooks.
+    TestSupport::DefaultHooks hooks;
+    PropTypes::Construct();
+    WorldScreen::RegisterDestroyedNames();
+    Results::InitializeLevel();
+    for (const char16_t* name :
+         {u"building_commercial01_000", u"building_commercial01_090", u"Lamppost_000"}) {
+        const ZarvoLib::PropType* type = PropTypes::FindPropType(name);
+        ASSERT_NE(type, nullptr);
+        WorldScreen::OnPropDestroyed(type, Microsoft::Xna::Framework::Vector3(), false, false);
+    }
+    EXPECT_EQ(Results::maBuildingsDestroyed[u"building_commercial01"].miDestroyed, 2);
+    EXPECT_EQ(Results::maBuildingsDestroyed.count(u"building_commercial01_090"), 0u);
+    EXPECT_EQ(Results::maBuildingsDestroyed.count(u"Lamppost"), 0u);
+    EXPECT_EQ(Results::miNumExplodedBuildings, 2);
+    Results::InitializeLevel();
 }
 
 // What the world's objects report through the events reaches the world screen's handlers, which

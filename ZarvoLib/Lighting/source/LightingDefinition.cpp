@@ -54,18 +54,19 @@ void LightingDefinition::Load()
 {
     ++miLoads;
     const vystl::wstring path = K_LIGHTING_DIRECTORY + mName + K_LIGHTING_FILE_EXTENSION;
-    if (!System::IO::File::Exists(path)) {
-        if (FirstReport(path))
-            std::fprintf(stderr, "Can't open lighting file '%s'; the preset keeps its values\n",
-                         Narrow(path).c_str());
-        return;
-    }
-
     float values[KI_NUM_FILE_VALUES];
     int missing = 0;
     int firstMissing = 0;
     {
+        // Opened as any data file is, so that an absent preset joins the run's list of missing
+        // files.
         System::IO::StreamReader reader(path);
+        if (!reader.IsOpen()) {
+            if (FirstReport(path))
+                std::fprintf(stderr, "Can't open lighting file '%s'; the preset keeps its values\n",
+                             Narrow(path).c_str());
+            return;
+        }
         for (int i = 0; i < KI_NUM_FILE_VALUES; ++i) {
             const vystl::wstring line = reader.ReadLine();
             values[i] = ToFloat(Vy::Text::Atof(line.c_str()));

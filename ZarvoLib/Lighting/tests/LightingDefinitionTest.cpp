@@ -3,6 +3,8 @@
 #include <string>
 
 #include "LightingFiles.h"
+#include "Platform/MissingFiles.h"
+#include "TestSupport/ReadFile.h"
 #include "ZarvoLibLighting/LightingDefinition.h"
 
 namespace {
@@ -100,8 +102,10 @@ TEST_F(LightingDefinitionTest, EachLineGivesTheNumberAtItsStartOrZero)
     }
 }
 
-TEST_F(LightingDefinitionTest, AMissingFileLeavesThePresetAsItWasAndIsNamedOnce)
+TEST_F(LightingDefinitionTest, AMissingFileLeavesThePresetAsItWasAndIsNamedAndListedOnce)
 {
+    const std::string list = mFolder / "missing-files.txt";
+    Platform::SetMissingFileLog(list);
     LightingDefinition definition(u"absent");
     definition.mfLightRotationX = 12.0f;
     const LightingDefinition before = definition;
@@ -110,6 +114,9 @@ TEST_F(LightingDefinitionTest, AMissingFileLeavesThePresetAsItWasAndIsNamedOnce)
     EXPECT_NE(first.find("Lighting/absent.LIGHTING"), std::string::npos) << first;
     EXPECT_EQ(Load(definition), "") << "named once a process";
     EXPECT_EQ(definition, before);
+    Platform::SetMissingFileLog("");
+    // Listed once, under the path the game looked for, as every missing data file is.
+    EXPECT_EQ(TestSupport::ReadFile(list), mFolder / "LIGHTING/ABSENT.LIGHTING\n");
 }
 
 TEST_F(LightingDefinitionTest, CloneCopiesNameAnglesAndColours)

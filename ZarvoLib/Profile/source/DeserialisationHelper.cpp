@@ -1,4 +1,4 @@
-#include "ZarvoLibProfile/DeserialisationHelper.h"
+#include "DeserialisationHelper.h"
 
 #include "XnaCustom/BitConverter.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "ZarvoLibProfile/DeserialisationHelper.h"
-#include "ZarvoLibProfile/SerialisationHelper.h"
+#include "DeserialisationHelper.h"
+#include "SerialisationHelper.h"
 
 namespace ZarvoLib {
 

@@ -1,4 +1,4 @@
-#include "ZarvoLibProfile/PlayerRanks.h"
+#include "PlayerRanks.h"
 
 namespace ZarvoLib {
 

@@ -4,7 +4,7 @@
 
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/Recommendation.h"
-#include "ZarvoLibProfile/PlayerRanks.h"
+#include "PlayerRanks.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibProfile/StarAwardManager.h"

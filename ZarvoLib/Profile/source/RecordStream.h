@@ -13,8 +13,8 @@
 
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
-#include "ZarvoLibProfile/DeserialisationHelper.h"
-#include "ZarvoLibProfile/SerialisationHelper.h"
+#include "DeserialisationHelper.h"
+#include "SerialisationHelper.h"
 
 namespace ZarvoLib {
 namespace RecordStream {

@@ -1,4 +1,4 @@
-#include "ZarvoLibProfile/SerialisationHelper.h"
+#include "SerialisationHelper.h"
 
 #include <cstring>
 

@@ -7,7 +7,7 @@
 #include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/Recommendation.h"
-#include "ZarvoLibProfile/PlayerRanks.h"
+#include "PlayerRanks.h"
 #include "ZarvoLibProgression/Intersection.h"
 #include "ZarvoLibProgression/Level.h"
 

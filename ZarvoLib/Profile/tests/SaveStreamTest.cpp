@@ -10,8 +10,8 @@
 #include <string>
 
 #include "SaveStreamTestSupport.h"
-#include "ZarvoLibProfile/DeserialisationHelper.h"
-#include "ZarvoLibProfile/SerialisationHelper.h"
+#include "DeserialisationHelper.h"
+#include "SerialisationHelper.h"
 
 namespace {
 

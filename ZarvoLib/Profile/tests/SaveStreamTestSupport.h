@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ZarvoLibProfile/SerialisationHelper.h"
+#include "SerialisationHelper.h"
 
 namespace SaveTest {
 

@@ -5,7 +5,7 @@
 #include "XnaFramework/MathHelper.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibRendering/Ground.h"
-#include "ZarvoLibRendering/ScreenShape.h"
+#include "ScreenShape.h"
 #include "ZarvoLibPulse/HostScreen.h"
 
 namespace ZarvoLib {

@@ -1,4 +1,4 @@
-#include "ZarvoLibRendering/EscapeGlow.h"
+#include "EscapeGlow.h"
 
 #include "EffectSprite.h"
 #include "Z4Gt2d/CGtTexture.h"

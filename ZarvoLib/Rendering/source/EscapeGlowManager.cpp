@@ -1,7 +1,7 @@
 #include "ZarvoLibRendering/EscapeGlowManager.h"
 
 #include "ZarvoLibAudio/VoiceOverQueue.h"
-#include "ZarvoLibRendering/EscapeGlow.h"
+#include "EscapeGlow.h"
 #include "ZarvoLibRendering/IEscapeGlowWorld.h"
 
 namespace ZarvoLib {

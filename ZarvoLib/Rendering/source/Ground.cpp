@@ -11,7 +11,7 @@
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibRendering/Camera.h"
 #include "ZarvoLibRendering/Effects.h"
-#include "ZarvoLibRendering/QuakeChunks.h"
+#include "QuakeChunks.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibPulse/HostGraphics.h"

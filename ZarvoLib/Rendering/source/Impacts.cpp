@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include "EffectSprite.h"
+#include "VySTL/slot_pool.h"
 #include "XnaFramework/Matrix.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
@@ -19,6 +20,14 @@ using Microsoft::Xna::Framework::Graphics::Color;
 
 TextureSet Splash::mSplashTextureSet;
 
+namespace {
+
+// Room for every impact the manager keeps alive; impacts made apart from it (tests, tools) take
+// what is left, then the heap.
+vystl::slot_pool<sizeof(Impact3D), ImpactManager3D::KI_MAX_IMPACTS> gImpactPool;
+
+} // namespace
+
 int Impact3D::SparkCount(float speed)
 {
     const float k = speed < 10.0f ? 0.0f : std::min(speed, 30.0f) - 10.0f;
@@ -26,10 +35,10 @@ int Impact3D::SparkCount(float speed)
 }
 
 Impact3D::Impact3D(Vector3 position, Vector2 velocity)
-    : mPosition(position.X, position.Y, 7.0f), miCount(SparkCount(velocity.Length()))
+    : mpSparks(maSparks), mPosition(position.X, position.Y, 7.0f),
+      miCount(std::clamp(SparkCount(velocity.Length()), 0, KI_MAX_SPARKS))
 {
     const Vector3 side(velocity.Y, -velocity.X, 0.0f);
-    mpSparks = new Effects::Spark[static_cast<size_t>(miCount)];
     System::Random& rng = GameRandom::Get();
     const float d = Vector3::Distance(WorldScreenCamera::mCamera.getWorldPosition(), mPosition);
     for (int i = 0; i < miCount; ++i) {
@@ -52,9 +61,14 @@ Impact3D::Impact3D(Vector3 position, Vector2 velocity)
     }
 }
 
-Impact3D::~Impact3D()
+void* Impact3D::operator new(std::size_t size)
 {
-    delete[] mpSparks;
+    return gImpactPool.allocate(size);
+}
+
+void Impact3D::operator delete(void* block) noexcept
+{
+    gImpactPool.deallocate(block);
 }
 
 bool Impact3D::IsAlive() const
@@ -100,6 +114,9 @@ void ImpactManager3D::Clear()
     for (Impact3D* impact : maImpacts)
         delete impact;
     maImpacts.clear();
+    // Cleared as a level loads: the list's room for every impact alive is made here, so adding
+    // one during play makes no heap call.
+    maImpacts.reserve(KI_MAX_IMPACTS);
 }
 
 BarrierImpact::~BarrierImpact()

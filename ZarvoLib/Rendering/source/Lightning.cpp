@@ -1,4 +1,4 @@
-#include "ZarvoLibRendering/Lightning.h"
+#include "Lightning.h"
 
 #include "EffectSprite.h"
 #include "Z4Gt2d/CGtTexture.h"

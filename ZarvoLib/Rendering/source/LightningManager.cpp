@@ -3,7 +3,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibPulse/FrameClock.h"
-#include "ZarvoLibRendering/Lightning.h"
+#include "Lightning.h"
 #include "ZarvoLibRendering/PointLights.h"
 
 namespace ZarvoLib {

@@ -1,4 +1,4 @@
-#include "ZarvoLibRendering/QuakeChunks.h"
+#include "QuakeChunks.h"
 
 #include "ZarvoLibRendering/Camera.h"
 #include "ZarvoLibResources/Model3D.h"

@@ -5,7 +5,7 @@
 
 #include "ZarvoLibPulse/SuperFeatureState.h"
 #include "ZarvoLibRendering/CameraInstance.h"
-#include "ZarvoLibRendering/ScreenShape.h"
+#include "ScreenShape.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibPulse/HostScreen.h"
 #include "ZarvoLibRendering/RenderedWorld.h"

@@ -6,7 +6,7 @@
 
 #include "CameraFixture.h"
 #include "ZarvoLibPulse/HostScreen.h"
-#include "ZarvoLibRendering/EscapeGlow.h"
+#include "EscapeGlow.h"
 #include "ZarvoLibRendering/IEscapeGlowWorld.h"
 
 namespace CameraTest {

@@ -2,7 +2,7 @@
 // the last PlayThunder by 0.2 s of simulation time.
 
 #include "CameraFixture.h"
-#include "ZarvoLibRendering/Lightning.h"
+#include "Lightning.h"
 #include "ZarvoLibRendering/LightningManager.h"
 #include "ZarvoLibRendering/PointLights.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ZarvoLibRendering/QuakeChunks.h"
+#include "QuakeChunks.h"
 
 namespace {
 

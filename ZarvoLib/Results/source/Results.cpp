@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "ZarvoLibNetwork/TelemetryEvent.h"
-#include "ZarvoLibResults/ScoreBreakdown.h"
+#include "ScoreBreakdown.h"
 #include "ZarvoLibPulse/FrameClock.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 

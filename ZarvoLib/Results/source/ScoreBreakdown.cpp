@@ -1,4 +1,4 @@
-#include "ZarvoLibResults/ScoreBreakdown.h"
+#include "ScoreBreakdown.h"
 
 #include "ZarvoLibResults/Results.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibResults/ScoreBreakdown.h"
+#include "ScoreBreakdown.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/AboutScreen.h"
+#include "AboutScreen.h"
 
 #include <string>
 

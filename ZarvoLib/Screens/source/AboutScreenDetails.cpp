@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/AboutScreenDetails.h"
+#include "AboutScreenDetails.h"
 
 #include "XnaHardware/HardwareInterface.h"
 #include "XnaInput/Buttons.h"

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/AcceptTOSScreen.h"
+#include "AcceptTOSScreen.h"
 
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
 #include "ZarvoLibNetwork/HTTPServerOperation.h"
@@ -7,8 +7,8 @@
 #include "ZarvoLibNetwork/TelemetryEvent.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
-#include "ZarvoLibScreens/AboutScreen.h"
-#include "ZarvoLibScreens/ScreenConstants.h"
+#include "AboutScreen.h"
+#include "ScreenConstants.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibView/View.h"
 

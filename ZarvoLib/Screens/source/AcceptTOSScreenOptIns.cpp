@@ -7,8 +7,8 @@
 #include "ZarvoLibNetwork/ServerOperation.h"
 #include "ZarvoLibNetwork/TelemetryEvent.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
-#include "ZarvoLibScreens/AcceptTOSScreen.h"
-#include "ZarvoLibScreens/ScreenConstants.h"
+#include "AcceptTOSScreen.h"
+#include "ScreenConstants.h"
 
 namespace ZarvoLib {
 

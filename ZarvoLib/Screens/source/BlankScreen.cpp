@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/BlankScreen.h"
+#include "BlankScreen.h"
 
 #include "XnaInput/Buttons.h"
 #include "ZarvoLibInput/InputManager.h"

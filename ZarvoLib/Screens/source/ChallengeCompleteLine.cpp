@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/ChallengeCompleteLine.h"
+#include "ChallengeCompleteLine.h"
 
 #include "XnaGraphics/Color.h"
 #include "Z4Language/LanguageManager.h"

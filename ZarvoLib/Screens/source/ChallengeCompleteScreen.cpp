@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/ChallengeCompleteScreen.h"
+#include "ChallengeCompleteScreen.h"
 
 #include "XnaGraphics/Color.h"
 #include "XnaInput/Buttons.h"

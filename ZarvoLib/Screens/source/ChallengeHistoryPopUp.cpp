@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/ChallengeHistoryPopUp.h"
+#include "ChallengeHistoryPopUp.h"
 
 #include "XnaInput/Buttons.h"
 #include "ZarvoLibInput/InputManager.h"

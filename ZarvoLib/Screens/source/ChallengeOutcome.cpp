@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/ChallengeOutcome.h"
+#include "ChallengeOutcome.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/ChallengePopUpBody.h"
+#include "ChallengePopUpBody.h"
 
 #include "VyStdC/Integer.h"
 #include "XnaGraphics/Color.h"

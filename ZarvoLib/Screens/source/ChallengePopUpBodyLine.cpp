@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/ChallengePopUpBodyLine.h"
+#include "ChallengePopUpBodyLine.h"
 
 #include "XnaGraphics/Color.h"
 #include "ZarvoLibFonts/Fonts.h"

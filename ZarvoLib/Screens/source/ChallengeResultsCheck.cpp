@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/ChallengeResultsCheck.h"
+#include "ChallengeResultsCheck.h"
 
 #include "ZarvoLibProfile/Profile.h"
 

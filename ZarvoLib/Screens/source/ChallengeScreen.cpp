@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/ChallengeScreen.h"
+#include "ChallengeScreen.h"
 
 #include "XnaInput/Buttons.h"
 #include "Z4Gt2d/CGt2dScene.h"
@@ -9,9 +9,9 @@
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProgression/Levels.h"
-#include "ZarvoLibScreens/ChallengeCompleteScreen.h"
-#include "ZarvoLibScreens/ChallengeHistoryPopUp.h"
-#include "ZarvoLibScreens/ChallengeResultsCheck.h"
+#include "ChallengeCompleteScreen.h"
+#include "ChallengeHistoryPopUp.h"
+#include "ChallengeResultsCheck.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
 

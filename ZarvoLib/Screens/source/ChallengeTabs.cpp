@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/ChallengeTabs.h"
+#include "ChallengeTabs.h"
 
 #include "DecimalText.h"
 #include "ReleaseRequest.h"
@@ -8,7 +8,7 @@
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibPulse/Pulse.h"
-#include "ZarvoLibScreens/FerrobyChallengeMenuEntry.h"
+#include "FerrobyChallengeMenuEntry.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
 

@@ -1,12 +1,12 @@
-#include "ZarvoLibScreens/ConnectToFerrobyScreen.h"
+#include "ConnectToFerrobyScreen.h"
 
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibNetwork/HTTPServerOperation.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibProfile/Profile.h"
-#include "ZarvoLibScreens/AcceptTOSScreen.h"
+#include "AcceptTOSScreen.h"
 #include "ZarvoLibScreens/FlowManager.h"
-#include "ZarvoLibScreens/InitialConnectScreen.h"
+#include "InitialConnectScreen.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {

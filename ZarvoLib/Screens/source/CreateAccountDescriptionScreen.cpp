@@ -1,9 +1,9 @@
-#include "ZarvoLibScreens/CreateAccountDescriptionScreen.h"
+#include "CreateAccountDescriptionScreen.h"
 
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibProfile/Profile.h"
-#include "ZarvoLibScreens/AcceptTOSScreen.h"
+#include "AcceptTOSScreen.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
 

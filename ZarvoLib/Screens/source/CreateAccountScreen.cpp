@@ -1,10 +1,10 @@
-#include "ZarvoLibScreens/CreateAccountScreen.h"
+#include "CreateAccountScreen.h"
 
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
-#include "ZarvoLibScreens/SignInEditBoxMenuEntry.h"
+#include "SignInEditBoxMenuEntry.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {

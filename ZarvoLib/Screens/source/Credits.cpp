@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/Credits.h"
+#include "Credits.h"
 
 #include <algorithm>
 

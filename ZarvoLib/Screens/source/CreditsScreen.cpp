@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/CreditsScreen.h"
+#include "CreditsScreen.h"
 
 #include "XnaGraphics/SpriteEffects.h"
 #include "XnaInput/Buttons.h"

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/EventSelectIntersection.h"
+#include "EventSelectIntersection.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "ZarvoLibProfile/PlayerLevelData.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
-#include "ZarvoLibScreens/EventSelectScreen.h"
+#include "EventSelectScreen.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWidgets/LayerSheen.h"
 

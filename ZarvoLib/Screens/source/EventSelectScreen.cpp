@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/EventSelectScreen.h"
+#include "EventSelectScreen.h"
 
 #include "ReleaseRequest.h"
 
@@ -21,8 +21,8 @@
 #include "ZarvoLibResources/TextureSheetManager.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/FlowManager.h"
-#include "ZarvoLibScreens/MainMenuScreen.h"
-#include "ZarvoLibScreens/VehicleSelectScreen.h"
+#include "MainMenuScreen.h"
+#include "VehicleSelectScreen.h"
 #include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibView/View.h"

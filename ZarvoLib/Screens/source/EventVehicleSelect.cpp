@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/EventVehicleSelect.h"
+#include "EventVehicleSelect.h"
 
 #include "ZarvoLibWidgets/BaseScreen.h"
 #include "ZarvoLibWorld/VehicleType.h"

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/FerrobyChallengeMenuEntry.h"
+#include "FerrobyChallengeMenuEntry.h"
 
 #include "XnaGraphics/Color.h"
 #include "Z4Language/LanguageManager.h"

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/FerrobyFriendRecommendMenuEntry.h"
+#include "FerrobyFriendRecommendMenuEntry.h"
 
 #include "DecimalText.h"
 #include "ZarvoLibFonts/Fonts.h"

@@ -1,10 +1,10 @@
-#include "ZarvoLibScreens/FerrobyMenu.h"
+#include "FerrobyMenu.h"
 
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibInput/InputManager.h"
-#include "ZarvoLibScreens/FerrobyChallengeMenuEntry.h"
-#include "ZarvoLibScreens/FerrobyFriendRecommendMenuEntry.h"
-#include "ZarvoLibScreens/FerrobyRecommendsMenuEntry.h"
+#include "FerrobyChallengeMenuEntry.h"
+#include "FerrobyFriendRecommendMenuEntry.h"
+#include "FerrobyRecommendsMenuEntry.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/FerrobyRecommendsMenuEntry.h"
+#include "FerrobyRecommendsMenuEntry.h"
 
 #include "DecimalText.h"
 #include "XnaGraphics/Color.h"

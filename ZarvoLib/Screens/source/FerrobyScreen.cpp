@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/FerrobyScreen.h"
+#include "FerrobyScreen.h"
 
 #include <algorithm>
 
@@ -10,9 +10,9 @@
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
-#include "ZarvoLibScreens/FerrobyScreenParts.h"
+#include "FerrobyScreenParts.h"
 #include "ZarvoLibScreens/FlowManager.h"
-#include "ZarvoLibScreens/MainMenuScreen.h"
+#include "MainMenuScreen.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {

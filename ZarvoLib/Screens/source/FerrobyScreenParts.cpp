@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/FerrobyScreenParts.h"
+#include "FerrobyScreenParts.h"
 
 #include "XnaGraphics/Color.h"
 #include "ZarvoLibFonts/Fonts.h"

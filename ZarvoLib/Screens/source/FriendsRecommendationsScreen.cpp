@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/FriendsRecommendationsScreen.h"
+#include "FriendsRecommendationsScreen.h"
 
 #include "XnaGraphics/Color.h"
 #include "Z4Gt2d/CGt2dScene.h"

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/FrontEndLoadScreen.h"
+#include "FrontEndLoadScreen.h"
 
 #include "XnaHardware/HardwareInterface.h"
 #include "Z4Language/LanguageManager.h"

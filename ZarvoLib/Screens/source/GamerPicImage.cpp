@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/GamerPicImage.h"
+#include "GamerPicImage.h"
 
 #include "XnaGraphics/Color.h"
 #include "ZarvoLibResources/TextureSheetManager.h"

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/HiScoresScreen.h"
+#include "HiScoresScreen.h"
 
 #include "XnaInput/Buttons.h"
 #include "Z4Gt2d/CGt2dScene.h"
@@ -13,7 +13,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibScreens/FlowManager.h"
-#include "ZarvoLibScreens/CreditsScreen.h"
+#include "CreditsScreen.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/IOSHighScoreTable.h"
+#include "IOSHighScoreTable.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/InitialConnectScreen.h"
+#include "InitialConnectScreen.h"
 
 #include "XnaHardware/HardwareInterface.h"
 #include "XnaInput/Buttons.h"
@@ -8,7 +8,7 @@
 #include "ZarvoLibInterfaces/TelemetryInterface.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
-#include "ZarvoLibScreens/AcceptTOSScreen.h"
+#include "AcceptTOSScreen.h"
 #include "ZarvoLibView/GamerPicManager.h"
 #include "ZarvoLibView/View.h"
 

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/LocationCards.h"
+#include "LocationCards.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/LocationSelectScreen.h"
+#include "LocationSelectScreen.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibScreens/EventSelectScreen.h"
+#include "EventSelectScreen.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWidgets/LayerSheen.h"

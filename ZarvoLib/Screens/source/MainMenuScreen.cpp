@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/MainMenuScreen.h"
+#include "MainMenuScreen.h"
 
 #include "ReleaseRequest.h"
 
@@ -21,7 +21,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibScreens/FlowManager.h"
-#include "ZarvoLibScreens/InitialConnectScreen.h"
+#include "InitialConnectScreen.h"
 #include "ZarvoLibWidgets/LayerSheen.h"
 #include "ZarvoLibView/GamerPicManager.h"
 #include "ZarvoLibView/View.h"

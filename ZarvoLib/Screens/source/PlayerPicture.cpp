@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/PlayerPicture.h"
+#include "PlayerPicture.h"
 
 #include "ZarvoLibResources/TextureSheetManager.h"
 

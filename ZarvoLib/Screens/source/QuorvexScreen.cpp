@@ -1,11 +1,11 @@
-#include "ZarvoLibScreens/QuorvexScreen.h"
+#include "QuorvexScreen.h"
 
 #include "XnaCustom/OnscreenKeyboard.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibNetwork/ServerOperation.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
-#include "ZarvoLibScreens/AcceptTOSScreen.h"
+#include "AcceptTOSScreen.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
 

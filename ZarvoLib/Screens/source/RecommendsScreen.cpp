@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/RecommendsScreen.h"
+#include "RecommendsScreen.h"
 
 #include "XnaGraphics/Color.h"
 #include "Z4Animator/Timeline.h"
@@ -9,7 +9,7 @@
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibProgression/Levels.h"
-#include "ZarvoLibScreens/FerrobyRecommendsMenuEntry.h"
+#include "FerrobyRecommendsMenuEntry.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
 

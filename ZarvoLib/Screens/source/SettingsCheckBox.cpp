@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/SettingsCheckBox.h"
+#include "SettingsCheckBox.h"
 
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibFonts/Fonts.h"

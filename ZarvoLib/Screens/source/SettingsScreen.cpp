@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/SettingsScreen.h"
+#include "SettingsScreen.h"
 
 #include "XnaHardware/HardwareInterface.h"
 #include "XnaInput/Buttons.h"
@@ -13,9 +13,9 @@
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
-#include "ZarvoLibScreens/CreditsScreen.h"
+#include "CreditsScreen.h"
 #include "ZarvoLibScreens/FlowManager.h"
-#include "ZarvoLibScreens/InitialConnectScreen.h"
+#include "InitialConnectScreen.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {

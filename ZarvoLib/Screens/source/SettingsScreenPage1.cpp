@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/SettingsScreenPage1.h"
+#include "SettingsScreenPage1.h"
 
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibAnimation/AnimationSetInstance.h"

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/SettingsScreenPage2.h"
+#include "SettingsScreenPage2.h"
 
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibResources/TextureSheetManager.h"

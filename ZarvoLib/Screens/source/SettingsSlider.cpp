@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/SettingsSlider.h"
+#include "SettingsSlider.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/ShowTOSScreen.h"
+#include "ShowTOSScreen.h"
 
 #include "Z4CharacterSet/SupportedCharacterSet.h"
 #include "Z4Gt2d/CGt2dScene.h"
@@ -6,7 +6,7 @@
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
-#include "ZarvoLibScreens/AcceptTOSScreen.h"
+#include "AcceptTOSScreen.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
 

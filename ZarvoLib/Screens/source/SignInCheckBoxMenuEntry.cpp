@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/SignInCheckBoxMenuEntry.h"
+#include "SignInCheckBoxMenuEntry.h"
 
 #include "Z4Language/LanguageManager.h"
 #include "Z4Language/StringUtils.h"

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/SignInEditBoxMenuEntry.h"
+#include "SignInEditBoxMenuEntry.h"
 
 #include "ZarvoLibFonts/Fonts.h"
 

@@ -6,10 +6,10 @@
 #include "ZarvoLibAnimation/UIImageDictionary.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibPopUps/PopUpBodyBacking.h"
-#include "ZarvoLibScreens/SignInCheckBoxMenuEntry.h"
-#include "ZarvoLibScreens/SignInEditBoxMenuEntry.h"
-#include "ZarvoLibScreens/SignInProfileMenuEntry.h"
-#include "ZarvoLibScreens/SignInSeparatorMenuEntry.h"
+#include "SignInCheckBoxMenuEntry.h"
+#include "SignInEditBoxMenuEntry.h"
+#include "SignInProfileMenuEntry.h"
+#include "SignInSeparatorMenuEntry.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/SignInMenuEntry.h"
+#include "SignInMenuEntry.h"
 
 #include "ZarvoLibFonts/Fonts.h"
 

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/SignInProfileMenuEntry.h"
+#include "SignInProfileMenuEntry.h"
 
 #include <string>
 

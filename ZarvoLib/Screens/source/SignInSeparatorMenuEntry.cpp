@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/SignInSeparatorMenuEntry.h"
+#include "SignInSeparatorMenuEntry.h"
 
 namespace ZarvoLib {
 

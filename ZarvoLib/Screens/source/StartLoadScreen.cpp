@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/StartLoadScreen.h"
+#include "StartLoadScreen.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/VehicleSelect.h"
+#include "VehicleSelect.h"
 
 #include <algorithm>
 #include <cmath>

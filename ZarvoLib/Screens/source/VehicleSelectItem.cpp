@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/VehicleSelectItem.h"
+#include "VehicleSelectItem.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/VehicleSelectScreen.h"
+#include "VehicleSelectScreen.h"
 
 #include "XnaInput/Buttons.h"
 #include "Z4Gt2d/CGt2dScene.h"

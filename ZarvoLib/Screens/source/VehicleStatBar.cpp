@@ -1,4 +1,4 @@
-#include "ZarvoLibScreens/VehicleStatBar.h"
+#include "VehicleStatBar.h"
 
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibResources/TextureSheetManager.h"

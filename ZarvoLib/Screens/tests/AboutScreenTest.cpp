@@ -15,9 +15,9 @@
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibScreens/AboutAddresses.h"
-#include "ZarvoLibScreens/AboutScreen.h"
-#include "ZarvoLibScreens/AboutScreenDetails.h"
-#include "ZarvoLibScreens/SettingsScreen.h"
+#include "AboutScreen.h"
+#include "AboutScreenDetails.h"
+#include "SettingsScreen.h"
 
 namespace {
 

@@ -32,9 +32,9 @@
 #include "ZarvoLibPopUps/PopUp.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
-#include "ZarvoLibScreens/AcceptTOSScreen.h"
+#include "AcceptTOSScreen.h"
 #include "ZarvoLibScreens/FlowManager.h"
-#include "ZarvoLibScreens/InitialConnectScreen.h"
+#include "InitialConnectScreen.h"
 #include "ZarvoLibScreens/ScreenTransitions.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibScreens/FlowManager.h"
-#include "ZarvoLibScreens/QuorvexScreen.h"
+#include "QuorvexScreen.h"
 #include "ZarvoLibScreens/ScreenTransitions.h"
 #include "ZarvoLibScreens/SignInMenu.h"
 

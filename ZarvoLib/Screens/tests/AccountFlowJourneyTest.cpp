@@ -41,12 +41,12 @@
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUp.h"
-#include "ZarvoLibScreens/AcceptTOSScreen.h"
-#include "ZarvoLibScreens/ConnectToFerrobyScreen.h"
-#include "ZarvoLibScreens/CreateAccountDescriptionScreen.h"
-#include "ZarvoLibScreens/CreateAccountScreen.h"
-#include "ZarvoLibScreens/InitialConnectScreen.h"
-#include "ZarvoLibScreens/ShowTOSScreen.h"
+#include "AcceptTOSScreen.h"
+#include "ConnectToFerrobyScreen.h"
+#include "CreateAccountDescriptionScreen.h"
+#include "CreateAccountScreen.h"
+#include "InitialConnectScreen.h"
+#include "ShowTOSScreen.h"
 
 namespace {
 

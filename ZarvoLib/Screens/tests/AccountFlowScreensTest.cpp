@@ -12,13 +12,13 @@
 #include "SupportedCharactersScope.h"
 #include "TestSupport/NetworkTestAccess.h"
 #include "ZarvoLibNetwork/IProfileSyncSource.h"
-#include "ZarvoLibScreens/AcceptTOSScreen.h"
-#include "ZarvoLibScreens/ConnectToFerrobyScreen.h"
-#include "ZarvoLibScreens/CreateAccountDescriptionScreen.h"
-#include "ZarvoLibScreens/CreateAccountScreen.h"
-#include "ZarvoLibScreens/InitialConnectScreen.h"
-#include "ZarvoLibScreens/ShowTOSScreen.h"
-#include "ZarvoLibScreens/SignInEditBoxMenuEntry.h"
+#include "AcceptTOSScreen.h"
+#include "ConnectToFerrobyScreen.h"
+#include "CreateAccountDescriptionScreen.h"
+#include "CreateAccountScreen.h"
+#include "InitialConnectScreen.h"
+#include "ShowTOSScreen.h"
+#include "SignInEditBoxMenuEntry.h"
 
 namespace {
 

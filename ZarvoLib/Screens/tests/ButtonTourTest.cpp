@@ -13,10 +13,10 @@
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/RewardScreen.h"
-#include "ZarvoLibScreens/EventSelectScreen.h"
-#include "ZarvoLibScreens/InitialConnectScreen.h"
-#include "ZarvoLibScreens/LocationSelectScreen.h"
-#include "ZarvoLibScreens/MainMenuScreen.h"
+#include "EventSelectScreen.h"
+#include "InitialConnectScreen.h"
+#include "LocationSelectScreen.h"
+#include "MainMenuScreen.h"
 #include "ZarvoLibScreens/PlaceholderScreen.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "ZarvoLibAudioRows/AudioRows.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/FerrobyReply.h"
-#include "ZarvoLibScreens/ChallengeOutcome.h"
+#include "ChallengeOutcome.h"
 
 namespace {
 

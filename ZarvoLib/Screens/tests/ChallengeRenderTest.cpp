@@ -18,8 +18,8 @@
 #include "ZarvoLibProfile/PlayerLevelData.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProgression/Levels.h"
-#include "ZarvoLibScreens/ChallengeCompleteLine.h"
-#include "ZarvoLibScreens/ChallengePopUpBody.h"
+#include "ChallengeCompleteLine.h"
+#include "ChallengePopUpBody.h"
 #include "ZarvoLibView/View.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "ZarvoLibNetwork/FerrobyReply.h"
 #include "ZarvoLibNetwork/NetworkViewModelManager.h"
 #include "ZarvoLibProfile/Profile.h"
-#include "ZarvoLibScreens/ChallengeResultsCheck.h"
+#include "ChallengeResultsCheck.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ZarvoLibFonts/Fonts.h"
 
 #include "ZarvoLibProgression/CreditsContent.h"
-#include "ZarvoLibScreens/CreditsScreen.h"
+#include "CreditsScreen.h"
 #include "ZarvoLibView/View.h"
 
 namespace {

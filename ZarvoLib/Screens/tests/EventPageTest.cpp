@@ -20,9 +20,9 @@
 #include "ZarvoLibWorld/VehicleTypes.h"
 #include "TestSupport/Gt2dTestHooks.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibScreens/EventSelectScreen.h"
-#include "ZarvoLibScreens/MainMenuScreen.h"
-#include "ZarvoLibScreens/VehicleSelectItem.h"
+#include "EventSelectScreen.h"
+#include "MainMenuScreen.h"
+#include "VehicleSelectItem.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/PlayerColourList.h"
 

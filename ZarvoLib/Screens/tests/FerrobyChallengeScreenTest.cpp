@@ -8,9 +8,9 @@
 #include <string>
 
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibScreens/ChallengeCompleteScreen.h"
-#include "ZarvoLibScreens/ChallengeHistoryPopUp.h"
-#include "ZarvoLibScreens/ChallengeScreen.h"
+#include "ChallengeCompleteScreen.h"
+#include "ChallengeHistoryPopUp.h"
+#include "ChallengeScreen.h"
 
 namespace {
 

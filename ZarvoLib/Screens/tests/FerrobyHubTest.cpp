@@ -7,8 +7,8 @@
 #include "TestSupport/NetworkTestAccess.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/Recommendation.h"
-#include "ZarvoLibScreens/FerrobyScreen.h"
-#include "ZarvoLibScreens/FerrobyScreenParts.h"
+#include "FerrobyScreen.h"
+#include "FerrobyScreenParts.h"
 
 namespace {
 

@@ -28,12 +28,12 @@
 #include "ZarvoLibNetwork/ServerOperation.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibScreens/ChallengeTabs.h"
-#include "ZarvoLibScreens/FerrobyChallengeMenuEntry.h"
-#include "ZarvoLibScreens/FerrobyFriendRecommendMenuEntry.h"
-#include "ZarvoLibScreens/FerrobyMenu.h"
-#include "ZarvoLibScreens/FerrobyRecommendsMenuEntry.h"
-#include "ZarvoLibScreens/PlayerPicture.h"
+#include "ChallengeTabs.h"
+#include "FerrobyChallengeMenuEntry.h"
+#include "FerrobyFriendRecommendMenuEntry.h"
+#include "FerrobyMenu.h"
+#include "FerrobyRecommendsMenuEntry.h"
+#include "PlayerPicture.h"
 #include "ZarvoLibView/GamerPicManager.h"
 
 namespace {

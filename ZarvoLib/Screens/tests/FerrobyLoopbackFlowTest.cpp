@@ -22,11 +22,11 @@
 #include "TestSupport/TelemetryRecorder.h"
 #include "ZarvoLibNetwork/IViewModelProfile.h"
 #include "ZarvoLibNetwork/NetworkViewModelManager.h"
-#include "ZarvoLibScreens/ChallengeScreen.h"
-#include "ZarvoLibScreens/FerrobyRecommendsMenuEntry.h"
-#include "ZarvoLibScreens/FerrobyScreen.h"
-#include "ZarvoLibScreens/FriendsRecommendationsScreen.h"
-#include "ZarvoLibScreens/RecommendsScreen.h"
+#include "ChallengeScreen.h"
+#include "FerrobyRecommendsMenuEntry.h"
+#include "FerrobyScreen.h"
+#include "FriendsRecommendationsScreen.h"
+#include "RecommendsScreen.h"
 
 namespace {
 

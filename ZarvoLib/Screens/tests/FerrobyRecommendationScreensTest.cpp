@@ -17,9 +17,9 @@
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibNetwork/IViewModelProfile.h"
 #include "ZarvoLibNetwork/NetworkViewModelManager.h"
-#include "ZarvoLibScreens/FerrobyRecommendsMenuEntry.h"
-#include "ZarvoLibScreens/FriendsRecommendationsScreen.h"
-#include "ZarvoLibScreens/RecommendsScreen.h"
+#include "FerrobyRecommendsMenuEntry.h"
+#include "FriendsRecommendationsScreen.h"
+#include "RecommendsScreen.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
 #include "ZarvoLibNetwork/FerrobyReply.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
-#include "ZarvoLibScreens/ChallengeTabs.h"
-#include "ZarvoLibScreens/FerrobyMenu.h"
+#include "ChallengeTabs.h"
+#include "FerrobyMenu.h"
 #include "ZarvoLibView/GamerPicManager.h"
 #include "ZarvoLibView/View.h"
 

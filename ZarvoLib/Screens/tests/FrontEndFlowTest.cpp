@@ -4,7 +4,7 @@
 // the main menu by the animated transition.
 #include "SaveFlowFixture.h"
 
-#include "ZarvoLibScreens/StartLoadScreen.h"
+#include "StartLoadScreen.h"
 
 namespace {
 

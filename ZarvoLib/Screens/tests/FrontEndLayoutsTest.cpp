@@ -2,9 +2,9 @@
 // the screens look up by its picture's name, as often as the screens need it.
 #include "MenuFlowFixture.h"
 
-#include "ZarvoLibScreens/EventSelectScreen.h"
-#include "ZarvoLibScreens/LocationSelectScreen.h"
-#include "ZarvoLibScreens/MainMenuScreen.h"
+#include "EventSelectScreen.h"
+#include "LocationSelectScreen.h"
+#include "MainMenuScreen.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/RewardScreen.h"
-#include "ZarvoLibScreens/EventSelectScreen.h"
-#include "ZarvoLibScreens/HiScoresScreen.h"
+#include "EventSelectScreen.h"
+#include "HiScoresScreen.h"
 #include "ZarvoLibScreens/PlaceholderScreen.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProgression/CreditsContent.h"
-#include "ZarvoLibScreens/Credits.h"
-#include "ZarvoLibScreens/IOSHighScoreTable.h"
+#include "Credits.h"
+#include "IOSHighScoreTable.h"
 #include "ZarvoLibView/View.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibView/View.h"
-#include "ZarvoLibScreens/IOSHighScoreTable.h"
+#include "IOSHighScoreTable.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibScreens/LocationSelectScreen.h"
+#include "LocationSelectScreen.h"
 #include "ZarvoLibView/View.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/RewardScreen.h"
-#include "ZarvoLibScreens/EventSelectScreen.h"
-#include "ZarvoLibScreens/LocationSelectScreen.h"
-#include "ZarvoLibScreens/MainMenuScreen.h"
+#include "EventSelectScreen.h"
+#include "LocationSelectScreen.h"
+#include "MainMenuScreen.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "ZarvoLibNetwork/NetworkManager.h"
 
 #include "ZarvoLibPopUps/PopUpManager.h"
-#include "ZarvoLibScreens/InitialConnectScreen.h"
-#include "ZarvoLibScreens/MainMenuScreen.h"
+#include "InitialConnectScreen.h"
+#include "MainMenuScreen.h"
 #include "ZarvoLibView/GamerPicManager.h"
 
 namespace {

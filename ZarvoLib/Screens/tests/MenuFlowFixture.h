@@ -7,9 +7,9 @@
 
 #include "TestSupport/DefaultDataSet.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibScreens/EventSelectScreen.h"
-#include "ZarvoLibScreens/LocationSelectScreen.h"
-#include "ZarvoLibScreens/MainMenuScreen.h"
+#include "EventSelectScreen.h"
+#include "LocationSelectScreen.h"
+#include "MainMenuScreen.h"
 
 namespace MenuFlowTest {
 

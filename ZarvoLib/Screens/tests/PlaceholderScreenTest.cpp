@@ -15,7 +15,7 @@
 #include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibScreens/InitialConnectScreen.h"
+#include "InitialConnectScreen.h"
 #include "ZarvoLibScreens/PlaceholderScreen.h"
 #include "ZarvoLibView/View.h"
 

@@ -13,7 +13,7 @@
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/RewardScreen.h"
 #include "ZarvoLibWorld/VehicleType.h"
-#include "ZarvoLibScreens/ChallengeCompleteScreen.h"
+#include "ChallengeCompleteScreen.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 
 namespace {

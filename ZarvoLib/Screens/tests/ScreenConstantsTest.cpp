@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "ZarvoLibScreens/ScreenConstants.h"
+#include "ScreenConstants.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibProfile/Profile.h"
-#include "ZarvoLibScreens/AboutScreen.h"
-#include "ZarvoLibScreens/SettingsScreen.h"
+#include "AboutScreen.h"
+#include "SettingsScreen.h"
 #include "ZarvoLibView/View.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "ZarvoLibPopUps/PopUp.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
-#include "ZarvoLibScreens/CreditsScreen.h"
-#include "ZarvoLibScreens/SettingsScreen.h"
+#include "CreditsScreen.h"
+#include "SettingsScreen.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "TestSupport/TestStrings.h"
 #include "TestSupport/UIRender.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibScreens/AcceptTOSScreen.h"
+#include "AcceptTOSScreen.h"
 #include "ZarvoLibScreens/FlowManager.h"
-#include "ZarvoLibScreens/SignInEditBoxMenuEntry.h"
+#include "SignInEditBoxMenuEntry.h"
 #include "ZarvoLibScreens/SignInMenu.h"
 #include "ZarvoLibView/View.h"
 

@@ -16,11 +16,11 @@
 #include "XnaCustom/OnscreenKeyboard.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibPopUps/PopUpBodyBacking.h"
-#include "ZarvoLibScreens/SignInCheckBoxMenuEntry.h"
-#include "ZarvoLibScreens/SignInEditBoxMenuEntry.h"
+#include "SignInCheckBoxMenuEntry.h"
+#include "SignInEditBoxMenuEntry.h"
 #include "ZarvoLibScreens/SignInMenu.h"
-#include "ZarvoLibScreens/SignInProfileMenuEntry.h"
-#include "ZarvoLibScreens/SignInSeparatorMenuEntry.h"
+#include "SignInProfileMenuEntry.h"
+#include "SignInSeparatorMenuEntry.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "ZarvoLibProfile/PlayerVehicleData.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
-#include "ZarvoLibScreens/VehicleSelectScreen.h"
+#include "VehicleSelectScreen.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
 

@@ -15,7 +15,7 @@
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibScreens/VehicleSelectScreen.h"
+#include "VehicleSelectScreen.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
 

@@ -208,6 +208,21 @@ bool PlayerVehicle::getIsFallingOut()
     return Object::getIsFallingOut() || PlayEvents::Get().getDriveInAgainPending();
 }
 
+void PlayerVehicle::OnStartFallingOut(bool quake)
+{
+    BasePlayerVehicle::OnStartFallingOut(quake);
+    if (mpFire != nullptr)
+        mpFire->StopAndDestroyAudio();
+    delete mpFire;
+    mpFire = nullptr;
+}
+
+void PlayerVehicle::OnFellOut()
+{
+    if (mbUnderPlayerControl && !FeatureQuery::Get().getInLastHurrah())
+        PlayEvents::Get().OnPlayerVehicleFellOut();
+}
+
 float PlayerVehicle::getFlashAmount()
 {
     if (mbSimulationPaused || mpGlow == nullptr)

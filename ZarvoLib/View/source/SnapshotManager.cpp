@@ -1,4 +1,4 @@
-#include "ZarvoLibView/SnapshotManager.h"
+#include "SnapshotManager.h"
 
 #include <cstdio>
 

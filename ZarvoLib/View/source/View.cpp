@@ -30,7 +30,7 @@
 #include "ZarvoLibHUD/ComponentPositioning.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibView/GamerPicManager.h"
-#include "ZarvoLibView/SnapshotManager.h"
+#include "SnapshotManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibResources/ResourceManager.h"

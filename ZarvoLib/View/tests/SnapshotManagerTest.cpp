@@ -7,7 +7,7 @@
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/Session.h"
-#include "ZarvoLibView/SnapshotManager.h"
+#include "SnapshotManager.h"
 
 namespace {
 

@@ -19,6 +19,7 @@ public:
     void OnMoneyBagCollected(EBonusScoreType, int, Vector3) override { }
     void OnVehicleShattering(Vehicle*) override { }
     void OnVehicleFallingIntoQuakeHole(Vehicle*) override { }
+    void OnPlayerVehicleFellOut() override { }
     void OnObjectSink(Object*, const vystl::wstring&) override { }
     void OnBarrierImpact(Vector3*, Vector2*, float) override { }
     void OnTrafficEscaped(TrafficVehicle*) override { }

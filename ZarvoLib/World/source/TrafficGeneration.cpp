@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <set>
+#include <string>
 
 #include "ZarvoLibWorld/SplineInfo.h"
 #include "ZarvoLibWorld/StageData.h"
@@ -20,6 +22,44 @@
 namespace ZarvoLib {
 
 namespace {
+
+std::string Printable(const vystl::wstring& text)
+{
+    std::string printable;
+    for (char16_t c : text)
+        printable.push_back(c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?');
+    return printable;
+}
+
+// The stage's junction as a player knows it: its paths file's name without folder or extension.
+// The file itself is not named, so a damaged paths file is named once, by its own load error.
+std::string JunctionName(const StageData* stage)
+{
+    if (stage == nullptr)
+        return std::string();
+    std::string name = Printable(stage->mPathsFile);
+    const size_t slash = name.find_last_of("/\\");
+    if (slash != std::string::npos)
+        name.erase(0, slash + 1);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    return name;
+}
+
+// Every wave (and every cycle of an arcade stage's waves) names its roads again: a road the
+// stage's junction has no entry lane for is named once a process, with the junction.
+void ReportRoadWithoutEntryLane(const StageData* stage, const vystl::wstring& road)
+{
+    static std::set<std::string> sReported;
+    const std::string junction = JunctionName(stage);
+    const std::string name = Printable(road);
+    if (!sReported.insert(junction + '\n' + name).second)
+        return;
+    std::fprintf(
+        stderr, "Stage data error: road '%s' of junction '%s' has no entry lane; its vehicles are left out\n",
+        name.c_str(), junction.c_str());
+}
 
 // Every range of the traffic definition and every choice among equal candidates is drawn from the
 // game's generator, so each play of a stage meets other traffic and one seed replays one traffic.
@@ -211,10 +251,7 @@ void TrafficManager::GenerateProceduralTrafficForRoad(int wave, float waveStart,
     }
     if (lanes.empty()) {
         if (count > 0)
-            std::fprintf(
-                stderr,
-                "Stage data error: road '%s' of a wave has no entry lane; its vehicles are left out\n",
-                std::string(roadName.begin(), roadName.end()).c_str());
+            ReportRoadWithoutEntryLane(mpStage, roadName);
         return;
     }
 
@@ -270,12 +307,14 @@ void TrafficManager::GenerateProceduralVehicle(const Lane* lane, int wave, float
     VehicleType* type = ChooseRandomVehicleType();
     if (type == nullptr || maTrafficSplines.empty()) {
         // A stage without vehicle-type rows has nothing to hand out: the vehicle is left out.
-        static bool logged = false;
-        if (!logged)
+        static std::set<std::string> sReported;
+        const std::string junction = JunctionName(mpStage);
+        if (sReported.insert(junction).second)
             std::fprintf(
                 stderr,
-                "Stage data error: a procedural wave has no vehicle type to draw; vehicle left out\n");
-        logged = true;
+                "Stage data error: a procedural wave of junction '%s' has no vehicle type to draw; its "
+                "vehicles are left out\n",
+                junction.c_str());
         return;
     }
     const float onScreenOffset = timeInWave + HalfLength(type) / MPHToMPS(speedMPH);

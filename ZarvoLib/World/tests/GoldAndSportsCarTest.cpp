@@ -17,7 +17,6 @@
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/GoldCarManager.h"
 #include "ZarvoLibFeatures/SportsCarManager.h"
-#include "ZarvoLibFeatures/UnbuiltFeature.h"
 #include "ZarvoLibHUD/ArcadeMeter.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
@@ -206,7 +205,6 @@ TEST_P(SpecialCarCallTest, ATriggerByKeyCallsTheCarAtOnceWithoutAZoom)
     Progression::SetCurrentGameMode(c.meMode);
     SpecialVehicleFeature* feature = Filed(c.mpKey);
     ASSERT_NE(feature, nullptr);
-    EXPECT_EQ(dynamic_cast<UnbuiltFeature*>(FeatureManager::GetFeature(c.mpKey)), nullptr);
     const bool endless = c.meMode == Progression::E_GAME_MODE_ENDLESS;
 
     const int queued = HUDOverlay::mHUDMessageManager.getNumQueued();

@@ -66,6 +66,8 @@ protected:
         // The two features filed under their keys (and as the manager's pointers) for the test.
         File(u"pizza_van", mpPizza);
         File(u"ambulance", mpAmbulance);
+        mpPreparedPizza = FeatureManager::mPizzaVanManager;
+        mpPreparedAmbulance = FeatureManager::mAmbulanceManager;
         FeatureManager::mPizzaVanManager = mpPizza;
         FeatureManager::mAmbulanceManager = mpAmbulance;
         for (AudioDictionary::EAudio id : KA_FEATURE_SOUNDS)
@@ -83,8 +85,8 @@ protected:
         for (auto& [key, feature] : maFiled)
             FeatureManager::maFeatures[key] = feature;
         maFiled.clear();
-        FeatureManager::mPizzaVanManager = nullptr;
-        FeatureManager::mAmbulanceManager = nullptr;
+        FeatureManager::mPizzaVanManager = mpPreparedPizza;
+        FeatureManager::mAmbulanceManager = mpPreparedAmbulance;
         FeatureThresholdManager::setIsReadyToTriggerWheelOfFortune(false);
         LastHurrah::mbInLastHurrah = false;
         CloseStage();
@@ -210,6 +212,9 @@ protected:
     PizzaVanManager* mpPizza = mPizza.get();
     AmbulanceManager* mpAmbulance = mAmbulance.get();
     std::vector<std::pair<vystl::wstring, Feature*>> maFiled;
+    // The manager's own features, put back when the test ends.
+    PizzaVanManager* mpPreparedPizza = nullptr;
+    AmbulanceManager* mpPreparedAmbulance = nullptr;
     int mHeldBefore = 0;
     bool mbQuietRoads = true;
 };

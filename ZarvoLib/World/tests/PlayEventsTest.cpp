@@ -38,6 +38,7 @@ public:
     void OnMoneyBagCollected(ZarvoLib::EBonusScoreType, int, Vector3) override { }
     void OnVehicleShattering(ZarvoLib::Vehicle*) override { }
     void OnVehicleFallingIntoQuakeHole(ZarvoLib::Vehicle*) override { }
+    void OnPlayerVehicleFellOut() override { mLog += "fell-out "; }
     void OnObjectSink(ZarvoLib::Object*, const vystl::wstring&) override { }
     void OnBarrierImpact(Vector3*, Vector2*, float) override { }
     void OnTrafficEscaped(ZarvoLib::TrafficVehicle*) override { }
@@ -93,6 +94,7 @@ TEST_F(PlayEventsTest, WithoutAHandlerNothingScoresAndPlayAnswersAsBeforeALevel)
     events.TriggerWheelOfFortune();
     events.FinishedLevel();
     events.ShowTryAgainMessage();
+    events.OnPlayerVehicleFellOut();
 }
 
 TEST_F(PlayEventsTest, TheHandlerGivenHearsEveryEventAndAnswersUntilReplaced)
@@ -109,13 +111,14 @@ TEST_F(PlayEventsTest, TheHandlerGivenHearsEveryEventAndAnswersUntilReplaced)
     PlayEvents::Get().TriggerWheelOfFortune();
     PlayEvents::Get().FinishedLevel();
     PlayEvents::Get().ShowTryAgainMessage();
+    PlayEvents::Get().OnPlayerVehicleFellOut();
     EXPECT_TRUE(PlayEvents::Get().IsInGame());
     first.miRain = 0;
     EXPECT_FALSE(PlayEvents::Get().getIsRaining()) << "the raining answer follows the rain state";
 
     EXPECT_EQ(PlayEvents::SetHandler(&second), &first) << "the replaced handler is given back";
     PlayEvents::Get().AddScorchMark({}, 1.0f, ZarvoLib::ImageDictionary::EImage{});
-    EXPECT_EQ(first.mLog, "punt prop 750 drive-in escape wheel finished try-again ");
+    EXPECT_EQ(first.mLog, "punt prop 750 drive-in escape wheel finished try-again fell-out ");
     EXPECT_EQ(second.mLog, "scorch ");
 }
 

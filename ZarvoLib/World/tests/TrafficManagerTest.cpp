@@ -373,6 +373,29 @@ TEST_F(TrafficPlan, AnEmptyWeightTableLeavesTheProceduralVehiclesOut)
     EXPECT_EQ(Traffic().getNumEscaped() + Traffic().getCarCount(), 1);
 }
 
+// A road the junction has no entry lane for, named by both waves: its vehicles are left out and
+// the fault is logged once, naming the road and the junction; the other road's vehicles still come.
+TEST_F(TrafficPlan, ARoadWithoutAnEntryLaneIsLoggedOnceWithTheJunctionsName)
+{
+    Plan([](Stage& stage) {
+        stage.SetWaveSpeed(1, 30, 30);
+        stage.AddTrafficVehicleType(u"car_a", 50);
+        for (int wave = 0; wave < 2; ++wave) {
+            stage.StartWave();
+            stage.AddRoadData(u"nowhere_road", 2.0, 2.0, 3);
+            stage.AddRoadData(u"east", 2.0, 2.0, 1);
+        }
+    });
+    EXPECT_EQ(Traffic().getPotentialVehicles().size(), 2u) << "one vehicle of each wave, on the east road";
+    const std::string line = "road 'nowhere_road' of junction '";
+    const size_t first = mLog.find(line);
+    ASSERT_NE(first, std::string::npos) << mLog;
+    EXPECT_EQ(mLog.find(line, first + 1), std::string::npos) << "logged once:\n" << mLog;
+    const size_t end = mLog.find('\n', first);
+    EXPECT_NE(mLog.substr(first, end - first).find("'Junction01'"), std::string::npos)
+        << "names the junction, not its paths file (a damaged file is named once, by its load): " << mLog;
+}
+
 PotentialTrafficVehicle Entry(float time, const char16_t* spline)
 {
     return PotentialTrafficVehicle(nullptr, ArrowId(), 0, time, 0.0f, 30.0f, nullptr, spline, false, false);

@@ -27,6 +27,11 @@ public:
     RequestId start(HttpRequest request, Completion done) override;
     void cancel(RequestId id) override;
     size_t pendingCount() const { return mTransfers.size(); }
+    // Moves the transfers in flight on, in real time, until each has ended or has been waited on
+    // (over all calls) for as long as its own time-out; nothing is delivered here: the results come
+    // in the loop's next pump as ever. A host whose loop runs on a stepped clock calls it before
+    // each turn, so that an answer is delivered at the same turn however long the server takes.
+    void settle();
     // The requests started from now on trust only the certificate authorities of this PEM file,
     // not the system's; an empty path gives the system's back.
     void setTrustedAuthorities(std::string pemFile) { mTrustedAuthorities = std::move(pemFile); }
@@ -36,6 +41,8 @@ private:
     // Curl's header callback: gathers the final response's headers and marks its end.
     static size_t appendHeader(char* data, size_t size, size_t count, void* transfer);
     void pump();
+    // Takes curl's word on the transfers that have ended: each keeps its outcome until delivered.
+    void collectEnded();
     // The header did not come in time: the transfer ends as a time-out.
     void headerTimedOut(RequestId id);
     void finish(RequestId id, HttpResult result);

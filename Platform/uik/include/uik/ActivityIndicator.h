@@ -17,7 +17,11 @@ public:
     bool hidesWhenStopped() const { return mbHidesWhenStopped; }
     void setHidesWhenStopped(bool hides);
     Color color() const { return mColor; }
-    void setColor(Color color) { mColor = color; }
+    void setColor(Color color)
+    {
+        mColor = color;
+        setNeedsDisplay();
+    }
 
 protected:
     void draw(DrawRecorder& recorder) const override;

@@ -13,5 +13,8 @@ namespace uik {
 
 // A view covering the bounds (screen points) with the alert's panel in it.
 std::shared_ptr<View> makeAlertPanel(const AlertView& alert, const Rect& screen);
+// The index of the alert's button shown at the point (screen points) in that panel, or -1 where
+// there is none.
+int alertButtonAt(const AlertView& alert, const Rect& screen, Point point);
 
 } // namespace uik

@@ -70,7 +70,11 @@ public:
     explicit ImageView(const Rect& frame) : View(frame) { setUserInteractionEnabled(false); }
 
     const ImageRef& image() const { return mpImage; }
-    void setImage(ImageRef image) { mpImage = std::move(image); }
+    void setImage(ImageRef image)
+    {
+        mpImage = std::move(image);
+        setNeedsDisplay();
+    }
     Size sizeThatFits(Size size) const override { return mpImage ? mpImage->size() : size; }
 
     const std::vector<ImageRef>& animationImages() const { return mAnimationImages; }

@@ -17,20 +17,48 @@ public:
     explicit Label(const Rect& frame);
 
     const std::string& text() const { return mText; }
-    void setText(std::string text) { mText = std::move(text); }
+    void setText(std::string text)
+    {
+        mText = std::move(text);
+        setNeedsDisplay();
+    }
     const std::string& fontName() const { return mFontName; }
-    void setFontName(std::string name) { mFontName = std::move(name); }
+    void setFontName(std::string name)
+    {
+        mFontName = std::move(name);
+        setNeedsDisplay();
+    }
     // Points.
     double fontSize() const { return mfFontSize; }
-    void setFontSize(double size) { mfFontSize = size; }
+    void setFontSize(double size)
+    {
+        mfFontSize = size;
+        setNeedsDisplay();
+    }
     int numberOfLines() const { return miLines; }
-    void setNumberOfLines(int lines) { miLines = lines; }
+    void setNumberOfLines(int lines)
+    {
+        miLines = lines;
+        setNeedsDisplay();
+    }
     LineBreakMode lineBreakMode() const { return mBreak; }
-    void setLineBreakMode(LineBreakMode mode) { mBreak = mode; }
+    void setLineBreakMode(LineBreakMode mode)
+    {
+        mBreak = mode;
+        setNeedsDisplay();
+    }
     Color textColor() const { return mTextColor; }
-    void setTextColor(Color color) { mTextColor = color; }
+    void setTextColor(Color color)
+    {
+        mTextColor = color;
+        setNeedsDisplay();
+    }
     TextAlignment textAlignment() const { return mAlignment; }
-    void setTextAlignment(TextAlignment alignment) { mAlignment = alignment; }
+    void setTextAlignment(TextAlignment alignment)
+    {
+        mAlignment = alignment;
+        setNeedsDisplay();
+    }
 
     // The text's size within the width (its lines as numberOfLines allows); a box of zero width
     // gives the unwrapped size.

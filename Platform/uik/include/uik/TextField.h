@@ -54,15 +54,35 @@ public:
 
     const std::string& text() const { return mText; }
     // Sets the text as the program does: no delegate question, no editing event.
-    void setText(std::string text) { mText = std::move(text); }
+    void setText(std::string text)
+    {
+        mText = std::move(text);
+        setNeedsDisplay();
+    }
     const std::string& placeholder() const { return mPlaceholder; }
-    void setPlaceholder(std::string placeholder) { mPlaceholder = std::move(placeholder); }
+    void setPlaceholder(std::string placeholder)
+    {
+        mPlaceholder = std::move(placeholder);
+        setNeedsDisplay();
+    }
     bool isSecureTextEntry() const { return mbSecure; }
-    void setSecureTextEntry(bool secure) { mbSecure = secure; }
+    void setSecureTextEntry(bool secure)
+    {
+        mbSecure = secure;
+        setNeedsDisplay();
+    }
     double fontSize() const { return mfFontSize; }
-    void setFontSize(double size) { mfFontSize = size; }
+    void setFontSize(double size)
+    {
+        mfFontSize = size;
+        setNeedsDisplay();
+    }
     Color textColor() const { return mTextColor; }
-    void setTextColor(Color color) { mTextColor = color; }
+    void setTextColor(Color color)
+    {
+        mTextColor = color;
+        setNeedsDisplay();
+    }
     void setDelegate(std::weak_ptr<TextFieldDelegate> delegate) { mDelegate = std::move(delegate); }
     bool isEditing() const { return isFirstResponder(); }
 

@@ -38,23 +38,47 @@ public:
     const Rect& bounds() const { return mBounds; }
     void setBounds(const Rect& bounds);
     Point center() const { return mCenter; }
-    void setCenter(Point center) { mCenter = center; }
+    void setCenter(Point center)
+    {
+        mCenter = center;
+        setNeedsDisplay();
+    }
     const AffineTransform& transform() const { return mTransform; }
-    void setTransform(const AffineTransform& transform) { mTransform = transform; }
+    void setTransform(const AffineTransform& transform)
+    {
+        mTransform = transform;
+        setNeedsDisplay();
+    }
 
     bool isHidden() const { return mbHidden; }
-    void setHidden(bool hidden) { mbHidden = hidden; }
+    void setHidden(bool hidden)
+    {
+        mbHidden = hidden;
+        setNeedsDisplay();
+    }
     double alpha() const { return mfAlpha; }
-    void setAlpha(double alpha) { mfAlpha = alpha; }
+    void setAlpha(double alpha)
+    {
+        mfAlpha = alpha;
+        setNeedsDisplay();
+    }
     bool isUserInteractionEnabled() const { return mbInteraction; }
     void setUserInteractionEnabled(bool enabled) { mbInteraction = enabled; }
     int tag() const { return miTag; }
     void setTag(int tag) { miTag = tag; }
     Color backgroundColor() const { return mBackground; }
-    void setBackgroundColor(Color color) { mBackground = color; }
+    void setBackgroundColor(Color color)
+    {
+        mBackground = color;
+        setNeedsDisplay();
+    }
     // Subviews outside the bounds are drawn only when false (they take no touch either way).
     bool clipsToBounds() const { return mbClips; }
-    void setClipsToBounds(bool clips) { mbClips = clips; }
+    void setClipsToBounds(bool clips)
+    {
+        mbClips = clips;
+        setNeedsDisplay();
+    }
 
     View* superview() const { return mpSuperview; }
     const std::vector<ViewRef>& subviews() const { return mSubviews; }
@@ -116,6 +140,11 @@ public:
     // Lays out the subviews; called after the bounds' size changes and by layoutIfNeeded.
     virtual void layoutSubviews() { }
     void layoutIfNeeded() { layoutSubviews(); }
+
+    // Something this view draws changed: the screen's picture is out of date (Screen::needsDisplay).
+    // Every setter of what a view draws calls it; a view that draws state of its own calls it when
+    // that state changes.
+    void setNeedsDisplay();
 
     // Records this view and the visible subviews in the recorder's current coordinates.
     void drawHierarchy(DrawRecorder& recorder) const;

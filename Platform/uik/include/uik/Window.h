@@ -60,19 +60,44 @@ public:
     static Screen& main();
 
     const Rect& bounds() const { return mBounds; }
-    void setBounds(const Rect& bounds) { mBounds = bounds; }
+    void setBounds(const Rect& bounds)
+    {
+        mBounds = bounds;
+        mbNeedsDisplay = true;
+    }
     double scale() const { return mfScale; }
-    void setScale(double scale) { mfScale = scale; }
+    void setScale(double scale)
+    {
+        mfScale = scale;
+        mbNeedsDisplay = true;
+    }
     // The height, in points, that the keyboard covers when it shows (216, a phone in portrait).
     double keyboardHeight() const { return mfKeyboardHeight; }
     void setKeyboardHeight(double height) { mfKeyboardHeight = height; }
 
     // Visible windows back to front; windows that are gone are dropped.
     std::vector<Window*> windows();
+    // Calls visit(window) for each visible window, back to front, without copying the list: visit
+    // must not show, hide or destroy windows.
+    template <class Visit>
+    void forEachVisibleWindow(Visit visit) const
+    {
+        for (Window* window : mWindows) {
+            if (!window->isHidden())
+                visit(*window);
+        }
+    }
     Window* keyWindow();
     // The frontmost visible window that takes a touch at the point (screen coordinates) and the
     // view in it that took the tap.
     View* tap(Point point);
+
+    // Whether something drawn on the screen changed since the last clearNeedsDisplay: a view's
+    // drawing (View::setNeedsDisplay), a window shown or gone, the key window, an alert, the
+    // bounds or the scale. Whoever paints the screen clears it after painting.
+    bool needsDisplay() const { return mbNeedsDisplay; }
+    void setNeedsDisplay() { mbNeedsDisplay = true; }
+    void clearNeedsDisplay() { mbNeedsDisplay = false; }
 
     // Forgets the windows and restores the defaults (tests).
     void reset();
@@ -89,6 +114,7 @@ private:
     // Raw pointers, removed by the window's destructor.
     std::vector<Window*> mWindows;
     Window* mpKey = nullptr;
+    bool mbNeedsDisplay = true;
 };
 
 } // namespace uik

@@ -317,7 +317,7 @@ void ReplyHandler::userId(const ResponseRecord& response, const fnd::Dictionary&
         case K_STATE_GET_BANNERS:
             engine.eventsSend(K_EVENT_BANNERS_FAILED, id, codeText);
             break;
-        case 0:
+        case K_STATE_IDLE: // no other state waits for the uid
             if (code <= -10000)
                 engine.eventsSend(K_EVENT_UID_FAILED, id, fnd::Value());
             else

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <strings.h>
 
 #include "fnd/Url.h"
@@ -82,6 +83,18 @@ void SetHeader(fnd::HttpHeaders& headers, const std::string& name, const std::st
         }
     }
     headers.emplace_back(name, value);
+}
+
+// A host a connection can be made to: a name or address of letters, digits, "-" and ".", or an
+// IPv6 address in brackets.
+bool IsHostName(const std::string& host)
+{
+    if (host.empty())
+        return false;
+    if (host.front() == '[')
+        return host.size() > 2 && host.back() == ']' &&
+               host.find_first_not_of("0123456789abcdef:.", 1) == host.size() - 1;
+    return host.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-.") == std::string::npos;
 }
 
 } // namespace
@@ -187,10 +200,16 @@ bool CoreNetwork::start(const std::string& url, const std::string& method, const
     controller.setRequestStartTime(mEngine.runLoop().nowNanoseconds(), miRequestId);
     controller.setReceivedResponse(false);
 
-    // The platform makes no connection for a URL it cannot read; the failure is reported at once
-    // rather than by the 40-second watchdog.
-    if (!fnd::Url::parse(request.url)) {
+    // The platform makes no connection for a URL it cannot read, nor for one whose host is no
+    // name (the stand-in address of a server the director has not named yet): the failure is
+    // reported at once rather than by the 40-second watchdog.
+    const std::optional<fnd::Url> parsed = fnd::Url::parse(request.url);
+    if (!parsed) {
         handleConnectionError("the connection could not be created", "", "unreadable URL");
+        return false;
+    }
+    if (!IsHostName(parsed->host())) {
+        handleConnectionError("the connection could not be created", "", "no server named");
         return false;
     }
     mbRunning = true;

@@ -133,25 +133,33 @@ TEST_F(TransportTest, AReplyThatIsNotUtf8IsAFailure)
     EXPECT_EQ(harness().eventsOf(K_EVENT_REQUEST_FAILED).size(), 1u);
 }
 
-TEST_F(TransportTest, AConnectionThatCannotBeMadeFailsAtOnceNotAfterTheWatchdog)
+TEST(TransportUrlTest, AConnectionThatCannotBeMadeFailsAtOnceNotAfterTheWatchdog)
 {
-    harness().start();
-    harness().mEngine.hooks().buildRequest = [](int state, int requestId, int) {
-        RequestRecord record;
-        record.url = "no scheme at all";
-        record.currState = state;
-        record.requestId = requestId;
-        return std::optional<RequestRecord>(record);
-    };
-    const int id = harness().queue(22);
-    harness().mLoop.advance(0.5);
-    EXPECT_TRUE(http().requests().empty());
-    const auto failed = harness().eventsOf(K_EVENT_REQUEST_FAILED);
-    ASSERT_EQ(failed.size(), 1u);
-    EXPECT_EQ(failed[0].requestId, id);
-    EXPECT_LT(failed[0].at, 0.5) << "on the tick after the send, not 40 s later";
-    harness().mLoop.advance(45.0);
-    EXPECT_EQ(harness().eventsOf(K_EVENT_REQUEST_FAILED).size(), 1u) << "and the watchdog stays quiet";
+    // An unreadable URL, and the stand-in address of a server the director has not named yet
+    // (whose escaped host is no name), are never handed to the transport.
+    for (const char* url : {"no scheme at all", "http://<not-specified>/user/api/getUid?x=1", "http:///path",
+                            "https://exa_mple.test/a", "http://[::1/a"}) {
+        SCOPED_TRACE(url);
+        EngineHarness harness{[](fnd::RunLoop& loop) { return std::make_unique<fndTest::FakeHttp>(loop); },
+                              K_SERVER};
+        harness.start();
+        harness.mEngine.hooks().buildRequest = [url](int state, int requestId, int) {
+            RequestRecord record;
+            record.url = url;
+            record.currState = state;
+            record.requestId = requestId;
+            return std::optional<RequestRecord>(record);
+        };
+        const int id = harness.queue(22);
+        harness.mLoop.advance(0.5);
+        EXPECT_TRUE(static_cast<fndTest::FakeHttp&>(*harness.mpHttp).requests().empty());
+        const auto failed = harness.eventsOf(K_EVENT_REQUEST_FAILED);
+        ASSERT_EQ(failed.size(), 1u);
+        EXPECT_EQ(failed[0].requestId, id);
+        EXPECT_LT(failed[0].at, 0.5) << "on the tick after the send, not 40 s later";
+        harness.mLoop.advance(45.0);
+        EXPECT_EQ(harness.eventsOf(K_EVENT_REQUEST_FAILED).size(), 1u) << "and the watchdog stays quiet";
+    }
 }
 
 TEST_F(TransportTest, ASilentServerFailsTheRequestAtItsTimeOut)

@@ -14,16 +14,10 @@ namespace zelk {
 
 namespace {
 
-constexpr int K_EVENT_FEEDS = 42;
-constexpr int K_EVENT_FEEDS_FAILED = 43;
-constexpr int K_EVENT_CHALLENGES = 155;
-constexpr int K_EVENT_CHALLENGES_FAILED = 156;
 constexpr int K_EVENT_GAMES_OWNED = 175;
 constexpr int K_EVENT_GAMES_OWNED_FAILED = 176;
 constexpr int K_EVENT_GAME_INFO = 177;
 constexpr int K_EVENT_GAME_INFO_FAILED = 178;
-constexpr int K_EVENT_DISABLED_MESSAGE = 291;
-constexpr int K_EVENT_DISABLED_MESSAGE_FAILED = 292;
 
 std::vector<std::string> split(const std::string& list, char separator)
 {
@@ -351,9 +345,9 @@ bool CRGetUserFeeds::isWaitingForResponseFromRequestId(int requestId, int event)
     case K_USER_INFO + 1:
         return pendingReply(requestId, event, {165, 166});
     case K_FEEDS + 1:
-        return pendingReply(
-            requestId, event,
-            {K_EVENT_FEEDS, K_EVENT_FEEDS_FAILED, K_EVENT_CHALLENGES, K_EVENT_CHALLENGES_FAILED});
+        return pendingReply(requestId, event,
+                            {K_EVENT_NEWS_FEED, K_EVENT_NEWS_FEED_FAILED, K_EVENT_CHALLENGE_FEED,
+                             K_EVENT_CHALLENGE_FEED_FAILED});
     default:
         return false;
     }
@@ -400,7 +394,7 @@ void CRGetUserFeeds::handleResponseFromRequestId(int, int event, const fnd::Valu
     }
     case K_FEEDS + 1:
         mCompletedResults = data;
-        miState = event == K_EVENT_FEEDS || event == K_EVENT_CHALLENGES ? K_SUCCESS : K_ERROR;
+        miState = event == K_EVENT_NEWS_FEED || event == K_EVENT_CHALLENGE_FEED ? K_SUCCESS : K_ERROR;
         break;
     default:
         break;

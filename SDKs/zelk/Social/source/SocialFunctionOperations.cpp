@@ -92,8 +92,8 @@ int SocialFunctions::getDefaultAvatarGallery()
 {
     mService.start();
     return startOperation<CRGetDefaultAvatarGallery>(
-        mSdk.engine(), newRequestId(), 219, 220, *this,
-        std::string(CRGetDefaultAvatarGallery::K_DEFAULT_GALLERY));
+        mSdk.engine(), newRequestId(), K_EVENT_DEFAULT_AVATAR_GALLERY, K_EVENT_DEFAULT_AVATAR_GALLERY_FAILED,
+        *this, std::string(CRGetDefaultAvatarGallery::K_DEFAULT_GALLERY));
 }
 
 int SocialFunctions::setUserAvatar(int avatarId)

@@ -411,14 +411,14 @@ int SocialFunctions::getPendingSentInvitesPrivate()
 int SocialFunctions::inviteFriendPrivate(const std::string& quorvexId, int source)
 {
     std::optional<std::string> sourceText;
-    switch (source) {
-    case 1:
+    switch (static_cast<FriendSource>(source)) {
+    case K_FRIEND_SOURCE_MOBILE:
         sourceText = "mobile";
         break;
-    case 2:
+    case K_FRIEND_SOURCE_GOOGLE_CONTACT:
         sourceText = "googlecontact";
         break;
-    case 3:
+    case K_FRIEND_SOURCE_FACEBOOK:
         sourceText = "facebook";
         break;
     default:

@@ -148,6 +148,8 @@ TEST_F(SocialFunctionsTest, TheGlobalLogoMessageNamesThePlayerByTheLocalizedStri
 TEST_F(SocialFunctionsTest, TheOwnedGameIsMarkedOncePerUserAndItsRepliesAreSwallowed)
 {
     mHarness.service().start();
+    // The director has named the DRM server (a request to an unnamed one fails before it is sent).
+    mHarness.sdk().engine().servers().current["drm"] = "https://drm.zelk.example";
     mHarness.route("POST", "/drm/api/core/setOwnedGame", {R"({"resultCode":0})"});
     mHarness.route("GET", "/drm/api/core/setOwnedGame", {R"({"resultCode":0})"});
     clearQueue();

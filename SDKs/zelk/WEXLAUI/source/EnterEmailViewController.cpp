@@ -4,7 +4,10 @@
 
 #include "AccountScreenParts.h"
 #include "fnd/Conversions.h"
+#include "zelkengine/Events.h"
+#include "zelksocial/ContentReplies.h"
 #include "zelksocial/RegistrationMessage.h"
+#include "zelksocial/SocialModule.h"
 #include "zelksocial/SocialUser.h"
 #include "zelkui/RegistrationController.h"
 #include "zelkui/WEXLA_StringManager.h"
@@ -152,14 +155,14 @@ void EnterEmailViewController::handleEventCallBackWithEvent(int event, int, cons
         return;
     const std::string source = root->getWexlaSource();
     switch (event) {
-    case 183: {
+    case K_EVENT_REGISTERED_USERS_BY_EMAIL_FAILED: {
         const fnd::Value& code = Entry(data, "errorCode");
         log("GetRegisteredUsersByEmailError, resultCode(" + fnd::describe(code) + ")");
         root->dismissLoadingAlert();
         root->showGenericNetworkAlertWithErrorCode(code);
         break;
     }
-    case 184: {
+    case K_EVENT_REGISTERED_USERS_BY_EMAIL: {
         if (!m_txfEmail || m_txfEmail->text().empty())
             return;
         const fnd::Array* users = Entry(data, "registeredUsersData").asArray();
@@ -169,7 +172,7 @@ void EnterEmailViewController::handleEventCallBackWithEvent(int event, int, cons
         chooseNextScreen(users ? *users : fnd::Array());
         break;
     }
-    case 233: {
+    case K_EVENT_REGISTRATION_MESSAGES: {
         const fnd::Array* messages = Entry(data, "registrationMessagesData").asArray();
         log("Event_GetRegistrationMessagesDone, resultCode(" + fnd::describe(Entry(data, "resultCode")) +
             ")");
@@ -180,7 +183,7 @@ void EnterEmailViewController::handleEventCallBackWithEvent(int event, int, cons
                            source);
         break;
     }
-    case 234:
+    case K_EVENT_REGISTRATION_MESSAGES_FAILED:
         log("GetRegistrationMessagesError, resultCode(" + fnd::describe(Entry(data, "errorCode")) + ")");
         root->logTelemetry(K_TELEMETRY_MESSAGES, K_KEY_NUMBER, "", K_KEY_TEXT, source);
         break;

@@ -2,6 +2,7 @@
 
 #include "AccountScreenParts.h"
 #include "fnd/Conversions.h"
+#include "zelksocial/SocialModule.h"
 #include "zelkui/RegistrationController.h"
 #include "zelkui/WEXLA_StringManager.h"
 
@@ -135,16 +136,18 @@ void RecoverPasswordViewController::hideKeyBoard()
 void RecoverPasswordViewController::handleEventCallBackWithEvent(int event, int, const fnd::Value& data)
 {
     RegistrationController* root = rootControllerDelegate;
-    if (!root || (event != 183 && event != 184 && event != 249 && event != 250))
+    if (!root ||
+        (event != K_EVENT_REGISTERED_USERS_BY_EMAIL_FAILED && event != K_EVENT_REGISTERED_USERS_BY_EMAIL &&
+         event != K_EVENT_FORGOT_PASSWORD_FAILED && event != K_EVENT_FORGOT_PASSWORD_SENT))
         return;
     root->dismissLoadingAlert();
     switch (event) {
-    case 183:
+    case K_EVENT_REGISTERED_USERS_BY_EMAIL_FAILED:
         root->printLog("GetRegisteredUsersByEmailError, resultCode(" +
                        fnd::describe(Entry(data, "errorCode")) + ")");
         root->showGenericNetworkAlertWithErrorCode(Entry(data, "errorCode"));
         break;
-    case 184: {
+    case K_EVENT_REGISTERED_USERS_BY_EMAIL: {
         root->printLog("GetRegisteredUsersByEmailDone, resultCode(" +
                        fnd::describe(Entry(data, "resultCode")) + ")");
         const fnd::Array* users = Entry(data, "registeredUsersData").asArray();
@@ -160,11 +163,11 @@ void RecoverPasswordViewController::handleEventCallBackWithEvent(int event, int,
         }
         break;
     }
-    case 249:
+    case K_EVENT_FORGOT_PASSWORD_FAILED:
         root->printLog("ForgotPasswordError, resultCode(" + fnd::describe(Entry(data, "errorCode")) + ")");
         root->showGenericNetworkAlertWithErrorCode(Entry(data, "errorCode"));
         break;
-    case 250:
+    case K_EVENT_FORGOT_PASSWORD_SENT:
         root->printLog("ForgotPasswordDone, resultCode(" + fnd::describe(Entry(data, "resultCode")) + ")");
         showPanel(m_ViewEmailSent);
         root->logWEXLATrackingFunnelEvent("RecoverPassword_Success", 4, "3");

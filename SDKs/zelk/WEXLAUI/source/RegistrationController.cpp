@@ -4,6 +4,9 @@
 
 #include "EmailPattern.h"
 #include "fnd/Conversions.h"
+#include "zelkengine/Events.h"
+#include "zelksocial/SocialFunctions.h"
+#include "zelksocial/SocialModule.h"
 #include "zelkui/EnterEmailViewController.h"
 #include "zelkui/RecoverPasswordViewController.h"
 #include "zelkui/RegistrationViewController.h"
@@ -286,14 +289,15 @@ void RegistrationController::handleEvent(int event, int requestId, const fnd::Va
     // The screen or a pop-up may end this controller's flow: it stays alive to the end.
     const auto self = shared_from_this();
     switch (event) {
-    case 65:
-    case 36:
-        printLog(std::string(event == 65 ? "Event_GeneralError, (" : "Event_ServerError, (") +
+    case K_EVENT_REQUEST_NOT_SENT:
+    case K_EVENT_REQUEST_FAILED:
+        printLog(std::string(event == K_EVENT_REQUEST_NOT_SENT ? "Event_GeneralError, ("
+                                                               : "Event_ServerError, (") +
                  fnd::describe(data) + ")");
         dismissLoadingAlert();
         showGenericNetworkAlertWithErrorCode(data.isNull() ? fnd::Value("") : data);
         return;
-    case 110: {
+    case K_EVENT_SOCIAL_NETWORK_FAILURE: {
         const fnd::Dictionary* d = data.asDictionary();
         const fnd::Value code = d ? (*d)["errorCode"] : fnd::Value();
         const fnd::Value reason = d ? (*d)["errorReason"] : fnd::Value();
@@ -318,14 +322,14 @@ void RegistrationController::handleEvent(int event, int requestId, const fnd::Va
 void RegistrationController::handleEventCallBackWithEvent(int event, int, const fnd::Value& data)
 {
     const fnd::Dictionary* d = data.asDictionary();
-    if (event == 118) {
+    if (event == K_EVENT_AUTO_LOGIN) {
         if (d && fnd::boolValue((*d)["authenticated"])) {
             if (mpDelegate)
                 mpDelegate->authenticationDone(false);
         } else {
             gotoScreen(REG_SCREEN_ENTER_EMAIL, std::nullopt);
         }
-    } else if (event == 120) {
+    } else if (event == K_EVENT_AUTO_LOGIN_FAILED) {
         showGenericNetworkAlertWithErrorCode(d ? (*d)["resultCode"] : fnd::Value());
     }
 }

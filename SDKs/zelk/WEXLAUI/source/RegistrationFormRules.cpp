@@ -5,6 +5,7 @@
 
 #include "fnd/DateFormatter.h"
 #include "uik/TextMetrics.h"
+#include "zelkui/WEXLAUILayout.h"
 #include "zelkui/WEXLA_StringManager.h"
 #include "zelkui/WEXLA_Utilities.h"
 
@@ -222,11 +223,11 @@ double RegistrationFormRules::keyboardOffsetSize(int uiMode, bool landscape, dou
     constexpr double K_PHONE = 165.0;
     constexpr double K_TABLET_KEYBOARD = 352.0;
     switch (uiMode) {
-    case 0:
-    case 1:
-    case 3:
+    case K_PELMAR_UI_MODE_PORTRAIT:
+    case K_PELMAR_UI_MODE_LANDSCAPE:
+    case K_PELMAR_UI_MODE_UNIVERSAL:
         return K_PHONE;
-    case 2:
+    case K_PELMAR_UI_MODE_IPAD:
         if (!landscape)
             return K_TABLET_KEYBOARD;
         return std::max(0.0, scrollViewRightInWindow - (mainRectWidth - K_TABLET_KEYBOARD));
@@ -239,20 +240,20 @@ double RegistrationFormRules::scrollAboveKeyboard(int orientation, uik::Point po
                                                   double keyboardHeight, double baseY)
 {
     double amount = keyboardHeight;
-    switch (orientation) {
-    case 1:
+    switch (static_cast<WexlaOrientation>(orientation)) {
+    case K_ORIENTATION_PORTRAIT:
         amount = point.y - (screen.height - keyboardHeight) + baseY;
         break;
-    case 2:
+    case K_ORIENTATION_PORTRAIT_UPSIDE_DOWN:
         amount = keyboardHeight - point.y + baseY;
         break;
-    case 3:
+    case K_ORIENTATION_LANDSCAPE_RIGHT:
         amount = keyboardHeight - point.x + baseY;
         break;
-    case 4:
+    case K_ORIENTATION_LANDSCAPE_LEFT:
         amount = point.x - (screen.width - keyboardHeight) + baseY;
         break;
-    default:
+    case K_ORIENTATION_UNKNOWN:
         break;
     }
     return std::max(0.0, amount);

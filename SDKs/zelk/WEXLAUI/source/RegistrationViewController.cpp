@@ -3,7 +3,11 @@
 #include "AccountScreenParts.h"
 #include "fnd/Conversions.h"
 #include "uik/TextMetrics.h"
+#include "zelkcore/ReplyHandler.h"
+#include "zelkengine/Events.h"
+#include "zelksocial/ContentReplies.h"
 #include "zelksocial/IdentityRecords.h"
+#include "zelksocial/SocialModule.h"
 #include "zelkui/RegistrationController.h"
 #include "zelkui/WEXLA_StringManager.h"
 #include "zelkui/WEXLA_UniversalUtilities.h"
@@ -659,7 +663,7 @@ void RegistrationViewController::handleEventCallBackWithEvent(int event, int req
     if (!flow)
         return;
     switch (event) {
-    case 187: {
+    case K_EVENT_USERNAME_AVAILABILITY: {
         if (requestId != m_MostRecentIsUsernameAvailableRequestId)
             return;
         if (fnd::boolValue(Entry(data, "available"))) {
@@ -677,17 +681,17 @@ void RegistrationViewController::handleEventCallBackWithEvent(int event, int req
         }
         return;
     }
-    case 188:
+    case K_EVENT_USERNAME_AVAILABILITY_FAILED:
         flow->showGenericNetworkAlertWithErrorCode(Entry(data, "errorCode"));
         return;
-    case 198:
+    case K_EVENT_DOCUMENT:
         handleDocument(requestId, data);
         return;
-    case 197:
+    case K_EVENT_DOCUMENT_FAILED:
         flow->dismissLoadingAlert();
         flow->showGenericNetworkAlertWithErrorCode(Entry(data, "errorCode"));
         return;
-    case 235: {
+    case K_EVENT_OPTIONAL_FIELDS: {
         std::vector<std::shared_ptr<OptionalRegistrationField>> fields;
         if (const fnd::Array* list = Entry(data, "optionalRegistrationFieldsData").asArray())
             for (const fnd::Value& item : *list)
@@ -700,25 +704,25 @@ void RegistrationViewController::handleEventCallBackWithEvent(int event, int req
         addOptionalFields(fields);
         return;
     }
-    case 236:
+    case K_EVENT_OPTIONAL_FIELDS_FAILED:
         moveDownRemainingFields(m_txfUsername);
         return;
-    case 283:
+    case K_EVENT_LOCATION:
         if (!mOptInHasBeenClicked)
             applyDefaultOptInCountry(fnd::stringValue(data));
         return;
-    case 248:
+    case K_EVENT_USER_REGISTERED:
         handleRegistered(requestId);
         return;
-    case 243:
+    case K_EVENT_PROFILE_CHANGED:
         flow->dismissLoadingAlert();
         finishAsNewUser(std::nullopt);
         return;
-    case 244:
+    case K_EVENT_PROFILE_CHANGE_FAILED:
         flow->dismissLoadingAlert();
         finishAsNewUser(data);
         return;
-    case 247: {
+    case K_EVENT_USER_REGISTRATION_FAILED: {
         const fnd::Value& code = Entry(data, "errorCode");
         flow->logTelemetry(K_TELEMETRY_REGISTRATION_FAILED, K_KEY_TEXT,
                            RegistrationFormRules::getRegisterWexlaUserErrorString(fnd::intValue(code)),

@@ -2,6 +2,7 @@
 
 #include "AccountScreenParts.h"
 #include "fnd/Conversions.h"
+#include "zelksocial/SocialModule.h"
 #include "zelkui/RegistrationController.h"
 #include "zelkui/RegistrationViewController.h"
 #include "zelkui/WEXLA_StringManager.h"
@@ -192,7 +193,7 @@ void SetupAccountViewController::handleEventCallBackWithEvent(int event, int req
     if (!root)
         return;
     switch (event) {
-    case 189: {
+    case K_EVENT_AVAILABLE_USERNAME: {
         if (m_UsernameHasBeenEditedByUser)
             return;
         const std::vector<std::string> suggestions = Texts(Entry(data, "suggestedUsernames"));
@@ -205,11 +206,11 @@ void SetupAccountViewController::handleEventCallBackWithEvent(int event, int req
         }
         return;
     }
-    case 190:
+    case K_EVENT_AVAILABLE_USERNAME_FAILED:
         if (!m_UsernameHasBeenEditedByUser)
             fallback();
         return;
-    case 187: {
+    case K_EVENT_USERNAME_AVAILABILITY: {
         if (requestId != m_MostRecentIsUsernameAvailableRequestId)
             return;
         root->printLog("IsUsernameAvailableDone, resultCode(" + fnd::describe(Entry(data, "resultCode")) +
@@ -226,38 +227,38 @@ void SetupAccountViewController::handleEventCallBackWithEvent(int event, int req
         }
         return;
     }
-    case 188:
+    case K_EVENT_USERNAME_AVAILABILITY_FAILED:
         root->printLog("IsUsernameAvailableError, resultCode(" + fnd::describe(Entry(data, "errorCode")) +
                        ")");
         root->showGenericNetworkAlertWithErrorCode(Entry(data, "errorCode"));
         return;
-    case 164:
+    case K_EVENT_AUTHENTICATED:
         root->dismissLoadingAlert();
         root->logWEXLATrackingFunnelEvent("UsernameSet_Success", 3, "2a");
         root->logWEXLATrackingFunnelEvent("SignIn_Success", 4, "2");
         root->gotoScreen(REG_SCREEN_FINISH, std::nullopt);
         return;
-    case 163:
+    case K_EVENT_AUTHENTICATION_FAILED:
         root->dismissLoadingAlert();
         root->showAlert(Text(fnd::intValue(Entry(data, "errorCode")) == K_USERNAME_NOT_ALLOWED
                                  ? WEXLA_ERROR_USERNAME_NOT_ALLOWED_STR
                                  : WEXLA_ERROR_LOGIN_FAILED_STR));
         return;
-    case 194:
+    case K_EVENT_USERNAME_CHANGED:
         root->logWEXLATrackingFunnelEvent("SignIn_Success", 4, "2");
         root->dismissLoadingAlert();
         root->gotoScreen(REG_SCREEN_FINISH, std::nullopt);
         return;
-    case 193:
+    case K_EVENT_USERNAME_CHANGE_FAILED:
         root->dismissLoadingAlert();
         RegistrationViewController::handleRegisterWexlaUserError(*root, Entry(data, "errorCode"));
         return;
-    case 198:
+    case K_EVENT_DOCUMENT:
         m_LicenseText = fnd::stringValue(Entry(data, "content"));
         root->dismissLoadingAlert();
         displayHTMLModalView(*m_LicenseText);
         return;
-    case 197:
+    case K_EVENT_DOCUMENT_FAILED:
         root->printLog("GetDocumentError, resultCode(" + fnd::describe(Entry(data, "errorCode")) + ")");
         root->dismissLoadingAlert();
         root->showGenericNetworkAlertWithErrorCode(Entry(data, "errorCode"));

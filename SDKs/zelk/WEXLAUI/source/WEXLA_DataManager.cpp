@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "fnd/NotificationCenter.h"
-#include "zelkui/WEXLA_NewsFeed.h"
+#include "zelksocial/SocialModule.h"
 #include "zelksocial/SocialUser.h"
+#include "zelkui/WEXLA_NewsFeed.h"
 
 namespace zelk {
 
@@ -325,7 +326,7 @@ void WEXLA_DataManager::setUser(const SocialUser& user)
     mpMyProfile = WEXLA_MyProfile::initWithSocialUser(user);
     if (!mpMyProfile->isAvatarFetched()) {
         const int requestId = mSwitchboard.getAvatarsByUserIds({mpMyProfile->quorvexId.value_or("")});
-        request(requestId, 109);
+        request(requestId, K_EVENT_USER_AVATARS_FAILED);
     }
 }
 

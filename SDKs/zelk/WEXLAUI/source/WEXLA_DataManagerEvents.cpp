@@ -6,9 +6,15 @@
 
 #include "fnd/Conversions.h"
 #include "fnd/DateFormatter.h"
+#include "zelkengine/Events.h"
+#include "zelkpromo/Promotion.h"
 #include "zelkpromo/PromotionRecords.h"
 #include "zelksocial/ContentReplies.h"
 #include "zelksocial/NewsFeed.h"
+#include "zelksocial/SocialFunctions.h"
+#include "zelksocial/SocialIdReplies.h"
+#include "zelksocial/SocialModule.h"
+#include "zelksocial/SocialNetworkEvents.h"
 #include "zelksocial/SocialPeople.h"
 #include "zelksocial/SocialUser.h"
 #include "zelkui/WEXLA_DataManager.h"
@@ -84,7 +90,7 @@ void WEXLA_DataManager::requestAvatars(const std::vector<std::string>& quorvexId
 {
     if (quorvexIds.empty())
         return;
-    request(mSwitchboard.getAvatarsByUserIds(quorvexIds), 109);
+    request(mSwitchboard.getAvatarsByUserIds(quorvexIds), K_EVENT_USER_AVATARS_FAILED);
 }
 
 void WEXLA_DataManager::setFriendStatus(WEXLA_SocialUserSearchResult& result, const SocialUser& user)
@@ -116,14 +122,14 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
         handleDataLayerCallCompleted(result, value);
     };
     switch (event) {
-    case 21:
+    case K_EVENT_BANNER:
         if (!data.isNull())
             done("DL_BANNER_RETRIEVED", fnd::Value(fnd::Array{data}));
         break;
-    case 22:
+    case K_EVENT_BANNER_FAILED:
         done("DL_BANNER_RETRIEVED", kEmptyArray);
         break;
-    case 36: {
+    case K_EVENT_REQUEST_FAILED: {
         done("DL_SERVER_ERROR", fnd::Value("0"));
         if (!mRequestIdCallbacks.empty()) {
             auto it = mRequestIdCallbacks.find(requestId);
@@ -131,66 +137,66 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
         }
         break;
     }
-    case 42:
+    case K_EVENT_NEWS_FEED:
         if (d)
             handleNews(*d);
         break;
-    case 43:
+    case K_EVENT_NEWS_FEED_FAILED:
         done("DL_NEWS_UPDATES_RETRIEVED", kEmptyArray);
         break;
-    case 47:
+    case K_EVENT_STORY_DELETED:
         done("DL_NEWS_STORY_DELETED", fnd::Value("1"));
         break;
-    case 48:
+    case K_EVENT_STORY_DELETE_FAILED:
         done("DL_NEWS_STORY_DELETED", fnd::Value("0"));
         break;
-    case 67:
+    case K_EVENT_FACEBOOK_LOGGED_IN:
         done("DL_FB_LOGIN", fnd::Value("1"));
         break;
-    case 68:
-    case 70:
+    case K_EVENT_FACEBOOK_LOGIN_FAILED:
+    case K_EVENT_FACEBOOK_LOGIN_CANCELLED:
         done("DL_FB_LOGIN", fnd::Value("0"));
         break;
-    case 69:
-    case 71:
-        done("DL_FB_LOGOUT", fnd::Value(event == 69 ? "1" : "0"));
+    case K_EVENT_FACEBOOK_LOGGED_OUT:
+    case K_EVENT_FACEBOOK_LOGOUT_FAILED:
+        done("DL_FB_LOGOUT", fnd::Value(event == K_EVENT_FACEBOOK_LOGGED_OUT ? "1" : "0"));
         sLogoutFacebookNetworkRequestId() = -1;
         break;
-    case 78:
+    case K_EVENT_FACEBOOK_FRIENDS:
         log("FB FRiend Done");
         if (d)
             handleFacebookFriends(*d);
         break;
-    case 79:
+    case K_EVENT_FACEBOOK_FRIENDS_FAILED:
         done("DL_FRIENDS_SEARCH_RETRIEVED", kEmptyDictionary);
         break;
-    case 95:
+    case K_EVENT_MESSAGE_TEMPLATE:
         if (d)
             done("DL_GET_TEMPLATE_MESSAGE", textOr(d, "message", fnd::Value("")));
         break;
-    case 96:
+    case K_EVENT_MESSAGE_TEMPLATE_FAILED:
         done("DL_GET_TEMPLATE_MESSAGE", fnd::Value(""));
         break;
-    case 100:
+    case K_EVENT_FRIEND_INVITED:
         done("DL_ADD_FRIEND_FETCHED", fnd::Value("1"));
         break;
-    case 101:
+    case K_EVENT_FRIEND_INVITE_FAILED:
         done("DL_ADD_FRIEND_FETCHED", fnd::Value("0"));
         break;
-    case 102:
+    case K_EVENT_BRISEL_FRIENDS_FAILED:
         done("DL_FRIENDS_RETRIEVED", kEmptyDictionary);
         break;
-    case 103:
+    case K_EVENT_BRISEL_FRIENDS:
         if (d)
             handleFriendList(*d);
         break;
-    case 106:
-        request(mSwitchboard.getFriendList(false), 102);
+    case K_EVENT_IS_APP_USER:
+        request(mSwitchboard.getFriendList(false), K_EVENT_BRISEL_FRIENDS_FAILED);
         break;
-    case 107:
+    case K_EVENT_IS_APP_USER_FAILED:
         done("DL_FRIENDS_RETRIEVED", kEmptyDictionary);
         break;
-    case 108:
+    case K_EVENT_USER_AVATARS:
         if (d && mpMyProfile)
             for (const std::shared_ptr<SocialUser>& user : recordsUnder<SocialUser>(*d, "userInfo"))
                 if (user->vymobileUserId == mpMyProfile->vymobileUserId) {
@@ -199,155 +205,155 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
                 }
         done("DL_LOAD_AVATARS", fnd::Value("1"));
         break;
-    case 109:
+    case K_EVENT_USER_AVATARS_FAILED:
         done("DL_LOAD_AVATARS", fnd::Value("0"));
         break;
-    case 111:
-    case 112:
+    case K_EVENT_ANONYMOUS_LOGIN:
+    case K_EVENT_ANONYMOUS_LOGIN_FAILED:
         done("DL_USER_LOGOUT", fnd::Value("1"));
         sLogoutNetworkRequestId() = -1;
         break;
-    case 118:
-    case 119:
-        done("DL_AUTO_LOGIN", fnd::Value(event == 118 ? "1" : "2"));
+    case K_EVENT_AUTO_LOGIN:
+    case K_EVENT_AUTO_LOGIN_IDENTITY_CHANGED:
+        done("DL_AUTO_LOGIN", fnd::Value(event == K_EVENT_AUTO_LOGIN ? "1" : "2"));
         mSwitchboard.getGameInfo(fnd::Array{fnd::Value(std::to_string(mSwitchboard.getAppSellId()))});
         break;
-    case 120:
-    case 121:
+    case K_EVENT_AUTO_LOGIN_FAILED:
+    case K_EVENT_AUTO_LOGIN_CANCELLED:
         done("DL_AUTO_LOGIN", fnd::Value("0"));
         break;
-    case 143:
+    case K_EVENT_FACEBOOK_POSTED:
         done("DL_FACEBOOK_INVITE", fnd::Value("1"));
         break;
-    case 144:
-    case 145:
+    case K_EVENT_FACEBOOK_POST_FAILED:
+    case K_EVENT_FACEBOOK_POST_CANCELLED:
         done("DL_FACEBOOK_INVITE", fnd::Value("0"));
         break;
-    case 155:
+    case K_EVENT_CHALLENGE_FEED:
         if (d)
             handleChallenges(*d);
         break;
-    case 156:
+    case K_EVENT_CHALLENGE_FEED_FAILED:
         done("DL_NEWS_CHALLENGES_RETRIEVED", kEmptyArray);
         break;
-    case 167:
-    case 168:
+    case K_EVENT_LOGO_MESSAGES:
+    case K_EVENT_LOGO_MESSAGES_FAILED:
         if (d)
             done("DL_GET_LOGO_MESSAGE", textOr(d, "logoMessagesData", kEmptyArray));
         break;
-    case 169:
+    case K_EVENT_PENDING_FRIENDS:
         if (d)
             handleSentInvites(*d);
         break;
-    case 170:
+    case K_EVENT_PENDING_FRIENDS_FAILED:
         done("DL_FRIENDS_SENT_INVITES_RETRIEVED", kEmptyArray);
         break;
-    case 171:
+    case K_EVENT_RECEIVED_INVITATIONS:
         if (d)
             handleReceivedInvites(*d);
         break;
-    case 172:
+    case K_EVENT_RECEIVED_INVITATIONS_FAILED:
         done("DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", kEmptyArray);
         break;
-    case 173:
+    case K_EVENT_EMAIL_OPTIN:
         if (d) {
             if (auto status = (*d)["status"].asObjectOf<IdentityEmailOptInStatus>(); status && mpMyProfile)
                 mpMyProfile->emailDiscoverable = status->discoverableByEmail;
             done("DL_EMAIL_DISCOVERABLE_RETRIEVED", kEmptyArray);
         }
         break;
-    case 174:
+    case K_EVENT_EMAIL_OPTIN_FAILED:
         done("DL_EMAIL_DISCOVERABLE_RETRIEVED", kEmptyArray);
         break;
-    case 175:
+    case K_EVENT_GAMES_OWNED:
         if (d)
             handleOwnedGames(*d);
         break;
-    case 176:
+    case K_EVENT_GAMES_OWNED_FAILED:
         done("DL_OWNED_GAMES_RETRIEVED", kEmptyArray);
         break;
-    case 179:
+    case K_EVENT_OWN_VISIBILITY:
         if (d) {
             if (mpMyProfile)
                 mpMyProfile->setPrivacy(translatePrivacyFromDataLayer(fnd::intValue((*d)["privacySetting"])));
             done("DL_PROFILE_PRIVACY_RETRIEVED", kEmptyArray);
         }
         break;
-    case 180:
+    case K_EVENT_OWN_VISIBILITY_FAILED:
         done("DL_PROFILE_PRIVACY_RETRIEVED", kEmptyArray);
         break;
-    case 191:
+    case K_EVENT_USER_SEARCH:
         if (d)
             handleUserSearch(*d);
         break;
-    case 192:
+    case K_EVENT_USER_SEARCH_FAILED:
         done("DL_FRIENDS_SEARCH_RETRIEVED", kEmptyDictionary);
         break;
-    case 195:
+    case K_EVENT_PASSWORD_CHANGE_FAILED:
         done("DL_SAVE_SETTIGNS_RETRIEVED",
              data.isNull() ? kEmptyArray : fnd::Value(fnd::Array{fnd::Value("passwordFailure")}));
         break;
-    case 196:
-    case 217:
-    case 225:
-    case 227:
-    case 237:
-    case 243:
-    case 257:
-    case 287:
+    case K_EVENT_PASSWORD_CHANGED:
+    case K_EVENT_FACEBOOK_OPTIN_CHANGED:
+    case K_EVENT_EMAIL_DISCOVERABLE_CHANGED:
+    case K_EVENT_EMAIL_VISIBILITY_CHANGED:
+    case K_EVENT_AVATAR_SET:
+    case K_EVENT_PROFILE_CHANGED:
+    case K_EVENT_VISIBILITY_SET:
+    case K_EVENT_PRIVACY_CHANGED:
         done("DL_SAVE_SETTIGNS_RETRIEVED", kEmptyArray);
         break;
-    case 218:
-    case 226:
-    case 228:
-    case 238:
-    case 244:
-    case 258:
-    case 288: {
+    case K_EVENT_FACEBOOK_OPTIN_CHANGE_FAILED:
+    case K_EVENT_EMAIL_DISCOVERABLE_CHANGE_FAILED:
+    case K_EVENT_EMAIL_VISIBILITY_CHANGE_FAILED:
+    case K_EVENT_AVATAR_SET_FAILED:
+    case K_EVENT_PROFILE_CHANGE_FAILED:
+    case K_EVENT_VISIBILITY_SET_FAILED:
+    case K_EVENT_PRIVACY_CHANGE_FAILED: {
         log("Results: " + fnd::describe(data));
         const fnd::Value* code = d ? d->find("errorCode") : nullptr;
         done("DL_SAVE_SETTIGNS_RETRIEVED",
              code && !code->isNull() ? fnd::Value(fnd::Array{*code}) : kEmptyArray);
         break;
     }
-    case 197:
+    case K_EVENT_DOCUMENT_FAILED:
         done("DL_FETCH_HTML_DOCUMENT", fnd::Value(""));
         break;
-    case 198:
+    case K_EVENT_DOCUMENT:
         if (d)
             handleDocument(*d);
         break;
-    case 199:
+    case K_EVENT_INVITATION_CONFIRMED:
         resetUpdateDates();
         done("DL_ACCEPT_FRIEND_FETCHED", fnd::Value("1"));
         break;
-    case 200:
+    case K_EVENT_INVITATION_CONFIRM_FAILED:
         done("DL_ACCEPT_FRIEND_FETCHED", fnd::Value("0"));
         break;
-    case 201:
+    case K_EVENT_INVITATION_REJECTED:
         done("DL_REJECT_FRIEND_FETCHED", fnd::Value("1"));
         break;
-    case 202:
+    case K_EVENT_INVITATION_REJECT_FAILED:
         done("DL_REJECT_FRIEND_FETCHED", fnd::Value("0"));
         break;
-    case 203:
+    case K_EVENT_FRIEND_DELETED:
         if (mDeleteFriendHaldrim) {
             mSwitchboard.deleteNewsFeedsFromUser(*mDeleteFriendHaldrim);
             mDeleteFriendHaldrim.reset();
         }
         done("DL_DELETE_FRIEND_FETCHED", fnd::Value("1"));
         break;
-    case 204:
+    case K_EVENT_FRIEND_DELETE_FAILED:
         mDeleteFriendHaldrim.reset();
         done("DL_DELETE_FRIEND_FETCHED", fnd::Value("0"));
         break;
-    case 207:
+    case K_EVENT_USER_BLOCKED:
         done("DL_USER_BLOCKED", fnd::Value("1"));
         break;
-    case 208:
+    case K_EVENT_USER_BLOCK_FAILED:
         done("DL_USER_BLOCKED", fnd::Value("0"));
         break;
-    case 215:
+    case K_EVENT_FACEBOOK_OPTIN:
         if (d) {
             if (mpMyProfile) {
                 const std::string optin = fnd::stringValue((*d)["facebookOptin"]);
@@ -356,51 +362,51 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
             done("DL_FACEBOOK_DISCOVERABLE_RETRIEVED", kEmptyArray);
         }
         break;
-    case 216:
+    case K_EVENT_FACEBOOK_OPTIN_FAILED:
         if (mpMyProfile)
             mpMyProfile->facebookDiscoverable = 0;
         done("DL_FACEBOOK_DISCOVERABLE_RETRIEVED", kEmptyArray);
         break;
-    case 219:
+    case K_EVENT_DEFAULT_AVATAR_GALLERY:
         if (d) {
             mAvatarGallery = (*d)["gallery"];
             done("DL_AVATAR_GALLERY_RETRIEVED", mAvatarGallery.isNull() ? kEmptyArray : mAvatarGallery);
         }
         break;
-    case 220:
+    case K_EVENT_DEFAULT_AVATAR_GALLERY_FAILED:
         done("DL_AVATAR_GALLERY_RETRIEVED", kEmptyArray);
         break;
-    case 229:
+    case K_EVENT_USERS_BY_EMAILS:
         if (d)
             handleEmailSearch(*d);
         break;
-    case 230:
+    case K_EVENT_USERS_BY_EMAILS_FAILED:
         done("DL_FRIENDS_SEARCH_RETRIEVED", kEmptyDictionary);
         break;
-    case 231:
+    case K_EVENT_CONTACTS:
         if (d)
             handleGoogleContacts(*d);
         break;
-    case 232:
+    case K_EVENT_CONTACTS_FAILED:
         done("DL_FRIENDS_SEARCH_RETRIEVED",
              fnd::Value(fnd::Dictionary{{"googleContactsError", fnd::Value("YES")}}));
         break;
-    case 233:
+    case K_EVENT_REGISTRATION_MESSAGES:
         handleRegistrationMessages(d);
         break;
-    case 234:
+    case K_EVENT_REGISTRATION_MESSAGES_FAILED:
         log("GetRegistrationMessagesError, resultCode(" +
             fnd::describe(d ? (*d)["errorCode"] : fnd::Value()) + ")");
         mSwitchboard.logVyServer(K_TELEMETRY_REGISTRATION_MESSAGES, 18, std::string(), 15, std::nullopt,
                                  mSwitchboard.now());
         break;
-    case 239:
+    case K_EVENT_USER_REPORTED:
         done("DL_USER_REPORTED", fnd::Value("1"));
         break;
-    case 240:
+    case K_EVENT_USER_REPORT_FAILED:
         done("DL_USER_REPORTED", fnd::Value("0"));
         break;
-    case 241:
+    case K_EVENT_USER_PROFILE:
         if (d) {
             if (const fnd::Array* users = arrayUnder(*d, "userInfo"); users && !users->empty())
                 if (auto user = users->front().asObjectOf<SocialUser>())
@@ -408,10 +414,10 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
             done("DL_USER_PROFILE_RETRIEVED", profileResult());
         }
         break;
-    case 242:
+    case K_EVENT_USER_PROFILE_FAILED:
         done("DL_USER_PROFILE_RETRIEVED", profileResult());
         break;
-    case 285:
+    case K_EVENT_PRIVACY:
         if (d) {
             if (mpMyProfile) {
                 mpMyProfile->scoresNewsEnabled = fnd::boolValue((*d)["pelmar_score"]);
@@ -421,10 +427,10 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
             done("DL_NEWS_AUTOPOST_RETRIEVED", kEmptyArray);
         }
         break;
-    case 286:
+    case K_EVENT_PRIVACY_FAILED:
         done("DL_NEWS_AUTOPOST_RETRIEVED", kEmptyArray);
         break;
-    case 291:
+    case K_EVENT_DISABLED_MESSAGE:
         if (d) {
             std::vector<std::shared_ptr<RegistrationMessage>> messages =
                 recordsUnder<RegistrationMessage>(*d, "registrationMessagesData");
@@ -516,7 +522,7 @@ void WEXLA_DataManager::handleFriendList(const fnd::Dictionary& data)
             dontHave.push_back(entry);
     }
     if (!unknown.empty())
-        request(mSwitchboard.isAppUser(unknown), 107);
+        request(mSwitchboard.isAppUser(unknown), K_EVENT_IS_APP_USER_FAILED);
     else
         handleDataLayerCallCompleted(
             "DL_FRIENDS_RETRIEVED",

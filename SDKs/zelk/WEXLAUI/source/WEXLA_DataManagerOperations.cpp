@@ -3,7 +3,14 @@
 
 #include "fnd/Conversions.h"
 #include "uik/AddressBook.h"
+#include "zelkengine/Events.h"
+#include "zelkpromo/Promotion.h"
+#include "zelksocial/ContentReplies.h"
 #include "zelksocial/IdentityRecords.h"
+#include "zelksocial/SocialFunctions.h"
+#include "zelksocial/SocialIdReplies.h"
+#include "zelksocial/SocialModule.h"
+#include "zelksocial/SocialNetworkEvents.h"
 #include "zelksocial/SocialUser.h"
 #include "zelkui/WEXLA_DataManager.h"
 
@@ -33,7 +40,7 @@ int WEXLA_DataManager::startUserFeeds()
     if (mNewsFeedLastUpdateDate)
         since = mNewsFeedLastUpdateDate->addingSeconds(-K_NEWS_OVERLAP_SECONDS);
     const int requestId = mSwitchboard.getUserFeeds(std::nullopt, std::nullopt, true, -1, -1, since);
-    request(requestId, 43);
+    request(requestId, K_EVENT_NEWS_FEED_FAILED);
     mNewsFeedLastUpdateDatePending = mSwitchboard.now();
     return requestId;
 }
@@ -50,7 +57,7 @@ void WEXLA_DataManager::fetchNewsUpdatesBatch()
     startUserFeeds();
     std::shared_ptr<SocialUser> current = mSwitchboard.getCurrentUser();
     request(mSwitchboard.getGamesOwned({current ? current->vymobileUserId.value_or("") : std::string()}),
-            176);
+            K_EVENT_GAMES_OWNED_FAILED);
 }
 
 void WEXLA_DataManager::fetchOwnedGames()
@@ -58,26 +65,27 @@ void WEXLA_DataManager::fetchOwnedGames()
     startBatch({"fetchOwnedGames"}, "DM_OWNED_GAMES_RETRIEVED");
     std::shared_ptr<SocialUser> current = mSwitchboard.getCurrentUser();
     request(mSwitchboard.getGamesOwned({current ? current->vymobileUserId.value_or("") : std::string()}),
-            176);
+            K_EVENT_GAMES_OWNED_FAILED);
 }
 
 void WEXLA_DataManager::fetchBanner(int bannerType)
 {
     startBatch({"fetchBanner:"}, "DM_BANNER_RETRIEVED");
-    request(mSwitchboard.getBanner(bannerType), 22);
+    request(mSwitchboard.getBanner(bannerType), K_EVENT_BANNER_FAILED);
 }
 
 void WEXLA_DataManager::fetchReceivedInvites()
 {
     startBatch({"fetchReceivedInvites"}, "DM_FRIENDS_RECEIVED_INVITES_RETRIEVED");
-    request(mSwitchboard.getPendingReceivedInvites(), 172);
+    request(mSwitchboard.getPendingReceivedInvites(), K_EVENT_RECEIVED_INVITATIONS_FAILED);
 }
 
 void WEXLA_DataManager::fetchNewsChallenges()
 {
     startBatch({"fetchNewsChallenges", "fetchMyFriends"}, "DM_NEWS_CHALLENGES_RETRIEVED");
-    request(mSwitchboard.getFriendList(true), 102);
-    request(mSwitchboard.getChallenges(std::nullopt, true, -1, -1, std::nullopt), 156);
+    request(mSwitchboard.getFriendList(true), K_EVENT_BRISEL_FRIENDS_FAILED);
+    request(mSwitchboard.getChallenges(std::nullopt, true, -1, -1, std::nullopt),
+            K_EVENT_CHALLENGE_FEED_FAILED);
 }
 
 void WEXLA_DataManager::fetchNewsInvitesBatch(bool countersOnly)
@@ -85,31 +93,31 @@ void WEXLA_DataManager::fetchNewsInvitesBatch(bool countersOnly)
     mbBadgesOnlyRequest = countersOnly;
     startBatch({"fetchNewsChallenges", "fetchReceivedInvites", "fetchMyFriends"},
                "DM_NEWS_INVITES_DATA_RETRIEVED");
-    request(mSwitchboard.getPendingReceivedInvites(), 172);
-    request(mSwitchboard.getFriendList(!countersOnly), 102);
+    request(mSwitchboard.getPendingReceivedInvites(), K_EVENT_RECEIVED_INVITATIONS_FAILED);
+    request(mSwitchboard.getFriendList(!countersOnly), K_EVENT_BRISEL_FRIENDS_FAILED);
     std::shared_ptr<SocialUser> current = mSwitchboard.getCurrentUser();
     request(mSwitchboard.getChallenges(current ? current->vymobileUserId : std::nullopt, true, -1, -1,
                                        std::nullopt),
-            156);
+            K_EVENT_CHALLENGE_FEED_FAILED);
 }
 
 void WEXLA_DataManager::fetchSentInvites()
 {
     startBatch({"fetchSentInvites"}, "DM_FRIENDS_SENT_INVITES_RETRIEVED");
-    request(mSwitchboard.getPendingSentInvites(), 170);
+    request(mSwitchboard.getPendingSentInvites(), K_EVENT_PENDING_FRIENDS_FAILED);
 }
 
 void WEXLA_DataManager::fetchMyFriends()
 {
     startBatch({"fetchMyFriends"}, "DM_MY_FRIENDS_RETRIEVED");
-    request(mSwitchboard.getFriendList(false), 102);
+    request(mSwitchboard.getFriendList(false), K_EVENT_BRISEL_FRIENDS_FAILED);
 }
 
 void WEXLA_DataManager::fetchMyFriendsBatch()
 {
     startBatch({"fetchMyFriends", "fetchSentInvites"}, "DM_MY_FRIENDS_DATA_RETRIEVED");
-    request(mSwitchboard.getFriendList(false), 102);
-    request(mSwitchboard.getPendingSentInvites(), 170);
+    request(mSwitchboard.getFriendList(false), K_EVENT_BRISEL_FRIENDS_FAILED);
+    request(mSwitchboard.getPendingSentInvites(), K_EVENT_PENDING_FRIENDS_FAILED);
 }
 
 void WEXLA_DataManager::fetchSearchFriendsResult(int source, const fnd::Dictionary& parameters)
@@ -123,8 +131,8 @@ void WEXLA_DataManager::fetchSearchFriendsResult(int source, const fnd::Dictiona
     else
         startBatch({"fetchSearchFriendsResult:parameters:"}, "DM_FRIENDS_SEARCH_RETRIEVED");
     if (signedIn) {
-        request(mSwitchboard.getFriendList(true), 102);
-        request(mSwitchboard.getPendingSentInvites(), 170);
+        request(mSwitchboard.getFriendList(true), K_EVENT_BRISEL_FRIENDS_FAILED);
+        request(mSwitchboard.getPendingSentInvites(), K_EVENT_PENDING_FRIENDS_FAILED);
     }
     switch (source) {
     case K_SEARCH_ADDRESS_BOOK:
@@ -134,21 +142,21 @@ void WEXLA_DataManager::fetchSearchFriendsResult(int source, const fnd::Dictiona
         const std::string text =
             parameters["username"].isNull() ? std::string() : fnd::stringValue(parameters["username"]);
         if (text.find('@') != std::string::npos)
-            request(mSwitchboard.searchUsersByEmail({text}), 230);
+            request(mSwitchboard.searchUsersByEmail({text}), K_EVENT_USERS_BY_EMAILS_FAILED);
         else
-            request(mSwitchboard.searchUser(text, 1), 192);
+            request(mSwitchboard.searchUser(text, 1), K_EVENT_USER_SEARCH_FAILED);
         break;
     }
     case K_SEARCH_FACEBOOK:
         if (mSwitchboard.isFBLoggedIn())
-            request(mSwitchboard.getFacebookFriends(), 79);
+            request(mSwitchboard.getFacebookFriends(), K_EVENT_FACEBOOK_FRIENDS_FAILED);
         else
-            request(mSwitchboard.fbLogin(permissions()), 68);
+            request(mSwitchboard.fbLogin(permissions()), K_EVENT_FACEBOOK_LOGIN_FAILED);
         break;
     case K_SEARCH_GOOGLE:
         request(mSwitchboard.getGoogleContacts(fnd::stringValue(parameters["username"]),
                                                fnd::stringValue(parameters["password"])),
-                232);
+                K_EVENT_CONTACTS_FAILED);
         break;
     default:
         break;
@@ -202,7 +210,7 @@ void WEXLA_DataManager::fetchLocalContacts()
         (*mContactsList)[*key] = result;
     }
     if (!emails.empty()) {
-        request(mSwitchboard.searchUsersByEmail(emails), 230);
+        request(mSwitchboard.searchUsersByEmail(emails), K_EVENT_USERS_BY_EMAILS_FAILED);
         return;
     }
     fnd::Array contacts;
@@ -226,52 +234,54 @@ void WEXLA_DataManager::fetchProfileBatch(const SocialUser& user)
     else
         startBatch({"fetchUserProfile", "fetchOwnedGames"}, "DM_PROFILE_DATA_RETRIEVED");
     if (own) {
-        request(mSwitchboard.getDefaultAvatarGallery(), 220);
-        request(mSwitchboard.getProfilePrivacy(), 180);
-        request(mSwitchboard.getDiscoverableByEmail(), 174);
-        request(mSwitchboard.getDiscoverableByFacebookStatus(), 216);
-        request(mSwitchboard.getPostStoryPrivacySettings(), 286);
+        request(mSwitchboard.getDefaultAvatarGallery(), K_EVENT_DEFAULT_AVATAR_GALLERY_FAILED);
+        request(mSwitchboard.getProfilePrivacy(), K_EVENT_OWN_VISIBILITY_FAILED);
+        request(mSwitchboard.getDiscoverableByEmail(), K_EVENT_EMAIL_OPTIN_FAILED);
+        request(mSwitchboard.getDiscoverableByFacebookStatus(), K_EVENT_FACEBOOK_OPTIN_FAILED);
+        request(mSwitchboard.getPostStoryPrivacySettings(), K_EVENT_PRIVACY_FAILED);
     }
     setUser(user);
-    request(mSwitchboard.getUserProfile(user.quorvexId.value_or("")), 242);
-    request(mSwitchboard.getGamesOwned({user.vymobileUserId.value_or(""), currentId.value_or("")}), 176);
+    request(mSwitchboard.getUserProfile(user.quorvexId.value_or("")), K_EVENT_USER_PROFILE_FAILED);
+    request(mSwitchboard.getGamesOwned({user.vymobileUserId.value_or(""), currentId.value_or("")}),
+            K_EVENT_GAMES_OWNED_FAILED);
 }
 
 void WEXLA_DataManager::fetchUserProfile()
 {
     startBatch({"fetchUserProfile"}, "DM_USER_PROFILE_RETRIEVED");
     std::shared_ptr<SocialUser> current = mSwitchboard.getCurrentUser();
-    request(mSwitchboard.getUserProfile(current ? current->quorvexId.value_or("") : std::string()), 242);
+    request(mSwitchboard.getUserProfile(current ? current->quorvexId.value_or("") : std::string()),
+            K_EVENT_USER_PROFILE_FAILED);
 }
 
 void WEXLA_DataManager::fetchAvatarGallery()
 {
     startBatch({"fetchAvatarGallery"}, "DM_AVATAR_GALLERY_RETRIEVED");
-    request(mSwitchboard.getDefaultAvatarGallery(), 220);
+    request(mSwitchboard.getDefaultAvatarGallery(), K_EVENT_DEFAULT_AVATAR_GALLERY_FAILED);
 }
 
 void WEXLA_DataManager::fetchProfilePrivacy()
 {
     startBatch({"fetchProfilePrivacy"}, "DM_PROFILE_PRIVACY_RETRIEVED");
-    request(mSwitchboard.getProfilePrivacy(), 180);
+    request(mSwitchboard.getProfilePrivacy(), K_EVENT_OWN_VISIBILITY_FAILED);
 }
 
 void WEXLA_DataManager::fetchEmailDiscoverable()
 {
     startBatch({"fetchEmailDiscoverable"}, "DM_EMAIL_DISCOVERABLE_RETRIEVED");
-    request(mSwitchboard.getDiscoverableByEmail(), 174);
+    request(mSwitchboard.getDiscoverableByEmail(), K_EVENT_EMAIL_OPTIN_FAILED);
 }
 
 void WEXLA_DataManager::fetchFBDiscoverable()
 {
     startBatch({"fetchFBDiscoverable"}, "DM_FACEBOOK_DISCOVERABLE_RETRIEVED");
-    request(mSwitchboard.getDiscoverableByFacebookStatus(), 216);
+    request(mSwitchboard.getDiscoverableByFacebookStatus(), K_EVENT_FACEBOOK_OPTIN_FAILED);
 }
 
 void WEXLA_DataManager::fetchPostStoryPrivacySettings()
 {
     startBatch({"fetchPostStoryPrivacySettings"}, "DM_NEWS_AUTOPOST_RETRIEVED");
-    request(mSwitchboard.getPostStoryPrivacySettings(), 286);
+    request(mSwitchboard.getPostStoryPrivacySettings(), K_EVENT_PRIVACY_FAILED);
 }
 
 void WEXLA_DataManager::saveProfileSettings(int type, const fnd::Dictionary& values)
@@ -283,21 +293,21 @@ void WEXLA_DataManager::saveProfileSettings(int type, const fnd::Dictionary& val
         return values[key].isNull() ? std::nullopt : OptionalText(fnd::stringValue(values[key]));
     };
     auto changed = std::make_shared<IdentityUserProfile>();
-    switch (type) {
-    case 0: {
+    switch (static_cast<SettingType>(type)) {
+    case K_SETTING_PASSWORD: {
         const std::string password = text("password").value_or("");
         if (profile)
             profile->mPassword = password;
-        request(mSwitchboard.changePassword(password), 195);
+        request(mSwitchboard.changePassword(password), K_EVENT_PASSWORD_CHANGE_FAILED);
         break;
     }
-    case 1: {
+    case K_SETTING_AVATAR: {
         std::shared_ptr<IdentityAvatar> avatar = values["avatar"].asObjectOf<IdentityAvatar>();
         setUserAvatar(avatar);
-        request(mSwitchboard.setUserAvatar(avatar ? avatar->avatarId : 0), 238);
+        request(mSwitchboard.setUserAvatar(avatar ? avatar->avatarId : 0), K_EVENT_AVATAR_SET_FAILED);
         break;
     }
-    case 2:
+    case K_SETTING_NAMES:
         if (OptionalText first = text("firstnameType")) {
             changed->first_name = first;
             if (record)
@@ -309,12 +319,12 @@ void WEXLA_DataManager::saveProfileSettings(int type, const fnd::Dictionary& val
             changed->mobileNumber = record->mobileNumber;
             changed->gender = record->gender;
         }
-        request(mSwitchboard.changeUserProfile(*changed), 244);
+        request(mSwitchboard.changeUserProfile(*changed), K_EVENT_PROFILE_CHANGE_FAILED);
         break;
-    case 3:
-        request(mSwitchboard.changeUserProfile(*changed), 244);
+    case K_SETTING_PROFILE_UNCHANGED:
+        request(mSwitchboard.changeUserProfile(*changed), K_EVENT_PROFILE_CHANGE_FAILED);
         break;
-    case 4:
+    case K_SETTING_GENDER:
         changed->gender = fnd::intValue(values["gender"]) != 0 ? 1 : 0;
         if (record) {
             record->gender = changed->gender;
@@ -322,16 +332,17 @@ void WEXLA_DataManager::saveProfileSettings(int type, const fnd::Dictionary& val
             changed->first_name = record->first_name;
             changed->last_name = record->last_name;
         }
-        request(mSwitchboard.changeUserProfile(*changed), 244);
+        request(mSwitchboard.changeUserProfile(*changed), K_EVENT_PROFILE_CHANGE_FAILED);
         break;
-    case 6: {
+    case K_SETTING_EMAIL_DISCOVERABLE: {
         const bool discoverable = fnd::boolValue(values["emailDiscoverable"]);
         if (profile)
             profile->emailDiscoverable = discoverable;
-        request(mSwitchboard.changeDiscoverableByEmail(discoverable), 226);
+        request(mSwitchboard.changeDiscoverableByEmail(discoverable),
+                K_EVENT_EMAIL_DISCOVERABLE_CHANGE_FAILED);
         break;
     }
-    case 7:
+    case K_SETTING_MOBILE_NUMBER:
         changed->mobileNumber = text("mobile");
         if (record) {
             record->mobileNumber = changed->mobileNumber;
@@ -339,25 +350,26 @@ void WEXLA_DataManager::saveProfileSettings(int type, const fnd::Dictionary& val
             changed->last_name = record->last_name;
             changed->gender = record->gender;
         }
-        request(mSwitchboard.changeUserProfile(*changed), 244);
+        request(mSwitchboard.changeUserProfile(*changed), K_EVENT_PROFILE_CHANGE_FAILED);
         break;
-    case 8: {
+    case K_SETTING_PRIVACY: {
         const int privacy = fnd::intValue(values["privacy"]);
         if (profile)
             profile->setPrivacy(privacy);
         const int relation = translatePrivacyToDataLayer(privacy);
-        request(mSwitchboard.setProfilePrivacy(relation), 258);
-        request(mSwitchboard.changeEmailVisibility(relation), 228);
+        request(mSwitchboard.setProfilePrivacy(relation), K_EVENT_VISIBILITY_SET_FAILED);
+        request(mSwitchboard.changeEmailVisibility(relation), K_EVENT_EMAIL_VISIBILITY_CHANGE_FAILED);
         break;
     }
-    case 9: {
+    case K_SETTING_FACEBOOK_DISCOVERABLE: {
         const int discoverable = fnd::intValue(values["fbDiscoverable"]);
         if (profile)
             profile->facebookDiscoverable = discoverable;
-        request(mSwitchboard.changeDiscoverableByFacebookStatus(discoverable == 2), 218);
+        request(mSwitchboard.changeDiscoverableByFacebookStatus(discoverable == 2),
+                K_EVENT_FACEBOOK_OPTIN_CHANGE_FAILED);
         break;
     }
-    case 12:
+    case K_SETTING_NEWS_AUTOPOST:
         if (profile) {
             profile->scoresNewsEnabled = fnd::boolValue(values["scoresPosting"]);
             profile->achievementsNewsEnabled = fnd::boolValue(values["achievementsPosting"]);
@@ -367,7 +379,7 @@ void WEXLA_DataManager::saveProfileSettings(int type, const fnd::Dictionary& val
                     fnd::Dictionary{{"pelmar_score", values["scoresPosting"]},
                                     {"pelmar_achievement", values["achievementsPosting"]},
                                     {"pelmar_gameplay", values["gamesPlayedPosting"]}}),
-                288);
+                K_EVENT_PRIVACY_CHANGE_FAILED);
         break;
     default:
         break;
@@ -378,19 +390,21 @@ void WEXLA_DataManager::deleteFriend(const SocialUser& user)
 {
     startBatch({"deleteFriend:"}, "DM_DELETE_FRIEND_FETCHED");
     mDeleteFriendHaldrim = user.vymobileUserId;
-    request(mSwitchboard.deleteFriend(user.quorvexId.value_or("")), 204);
+    request(mSwitchboard.deleteFriend(user.quorvexId.value_or("")), K_EVENT_FRIEND_DELETE_FAILED);
 }
 
 void WEXLA_DataManager::addFriend(const WEXLA_SocialUserSearchResult& result)
 {
     startBatch({"addFriend:"}, "DM_ADD_FRIEND_FETCHED");
-    const int source = result.mGmailId ? 2 : result.mFacebookId ? 3 : 1;
+    const int source = result.mGmailId      ? K_FRIEND_SOURCE_GOOGLE_CONTACT
+                       : result.mFacebookId ? K_FRIEND_SOURCE_FACEBOOK
+                                            : K_FRIEND_SOURCE_MOBILE;
     request(
         mSwitchboard.inviteFriend(result.mQuorvexId.value_or(""), source, "pelmar_push_friendadd",
                                   fnd::Dictionary{{"USERNAME", fnd::Value(currentDisplayName())}},
                                   fnd::Dictionary{{"SOURCE", fnd::Value("Pelmar")},
                                                   {"LANDING_PAGE", fnd::Value("vypelmar://feeds/invites")}}),
-        101);
+        K_EVENT_FRIEND_INVITE_FAILED);
 }
 
 void WEXLA_DataManager::acceptFriend(const std::string& inviterId)
@@ -400,51 +414,51 @@ void WEXLA_DataManager::acceptFriend(const std::string& inviterId)
                 inviterId, "pelmar_push_friendaccept",
                 fnd::Dictionary{{"USERNAME", fnd::Value(currentDisplayName())}},
                 fnd::Dictionary{{"LANDING_PAGE", fnd::Value("vypelmar://friends/myfriends")}}),
-            200);
+            K_EVENT_INVITATION_CONFIRM_FAILED);
 }
 
 void WEXLA_DataManager::rejectFriend(const std::string& inviterId)
 {
     startBatch({"rejectFriend:"}, "DM_REJECT_FRIEND_FETCHED");
     mSwitchboard.logVyServer(K_TELEMETRY_REJECT_FRIEND, 0, std::nullopt, 0, std::nullopt, mSwitchboard.now());
-    request(mSwitchboard.declineInvite(inviterId), 202);
+    request(mSwitchboard.declineInvite(inviterId), K_EVENT_INVITATION_REJECT_FAILED);
 }
 
 void WEXLA_DataManager::deleteStory(const std::string& storyId)
 {
     startBatch({"deleteStory:"}, "DM_NEWS_STORY_DELETED");
-    request(mSwitchboard.deleteStory(storyId), 48);
+    request(mSwitchboard.deleteStory(storyId), K_EVENT_STORY_DELETE_FAILED);
 }
 
 void WEXLA_DataManager::fetchDocument(const std::string& type)
 {
     startBatch({"fetchDocument:"}, "DM_FETCH_HTML_DOCUMENT");
-    request(mSwitchboard.getDocument(type), 197);
+    request(mSwitchboard.getDocument(type), K_EVENT_DOCUMENT_FAILED);
 }
 
 void WEXLA_DataManager::blockUser(const std::string& userId)
 {
     startBatch({"blockUser:"}, "DM_USER_BLOCKED");
-    request(mSwitchboard.blockUser(userId), 208);
+    request(mSwitchboard.blockUser(userId), K_EVENT_USER_BLOCK_FAILED);
 }
 
 void WEXLA_DataManager::reportUser(const std::string& userId, const std::string& message)
 {
     startBatch({"reportUser:withMessage:"}, "DM_USER_REPORTED");
-    request(mSwitchboard.reportUser(userId, 1, message), 240);
+    request(mSwitchboard.reportUser(userId, 1, message), K_EVENT_USER_REPORT_FAILED);
 }
 
 void WEXLA_DataManager::fbLogin()
 {
     startBatch({"fbLogin"}, "DM_FB_LOGIN");
-    request(mSwitchboard.fbLogin(permissions()), 68);
+    request(mSwitchboard.fbLogin(permissions()), K_EVENT_FACEBOOK_LOGIN_FAILED);
 }
 
 void WEXLA_DataManager::fbLogout()
 {
     startBatch({"fbLogout"}, "DM_FB_LOGOUT");
     sLogoutFacebookNetworkRequestId() = mSwitchboard.fbLogout();
-    request(sLogoutFacebookNetworkRequestId(), 71);
+    request(sLogoutFacebookNetworkRequestId(), K_EVENT_FACEBOOK_LOGOUT_FAILED);
 }
 
 void WEXLA_DataManager::inviteFacebookFriend(const WEXLA_SocialUserSearchResult& result)
@@ -455,7 +469,7 @@ void WEXLA_DataManager::inviteFacebookFriend(const WEXLA_SocialUserSearchResult&
                 result.mFacebookId.value_or(""), "pelmar_invite_facebook",
                 fnd::Dictionary{{"USERNAME", fnd::Value(currentDisplayName())},
                                 {"GAMENAME", game ? fnd::Value(*game) : fnd::Value()}}),
-            144);
+            K_EVENT_FACEBOOK_POST_FAILED);
 }
 
 void WEXLA_DataManager::userLogout()
@@ -473,7 +487,7 @@ void WEXLA_DataManager::fetchLogoMessage(const std::optional<std::string>& type,
     startBatch({"fetchLogoMessage:overrideValues:"}, "DM_GET_LOGO_MESSAGE");
     request(type ? mSwitchboard.getLogoMessages(*type, overrideValues.value_or(fnd::Dictionary()))
                  : mSwitchboard.getGlobalLogoMessage(),
-            168);
+            K_EVENT_LOGO_MESSAGES_FAILED);
 }
 
 void WEXLA_DataManager::fetchTemplateMessage(const std::string& code,
@@ -488,19 +502,19 @@ void WEXLA_DataManager::fetchTemplateMessage(const std::string& code,
         replacements = fnd::Dictionary{{"USERNAME", fnd::Value(currentDisplayName())},
                                        {"GAMENAME", game ? fnd::Value(*game) : fnd::Value()}};
     }
-    request(mSwitchboard.getMessageTemplate(code, replacements), 96);
+    request(mSwitchboard.getMessageTemplate(code, replacements), K_EVENT_MESSAGE_TEMPLATE_FAILED);
 }
 
 void WEXLA_DataManager::fetchRegistrationMessage()
 {
     startBatch({"fetchRegistrationMessage"}, "DM_FETCH_REGISTRATION_MSG");
-    request(mSwitchboard.getRegistrationMessages("10,11"), 234);
+    request(mSwitchboard.getRegistrationMessages("10,11"), K_EVENT_REGISTRATION_MESSAGES_FAILED);
 }
 
 void WEXLA_DataManager::fetchPelmarDisabledMessage()
 {
     startBatch({"fetchPelmarDisabledMessage"}, "DM_FETCH_PELMAR_DISABLED_MSG");
-    request(mSwitchboard.getPelmarDisabledMessages(), 292);
+    request(mSwitchboard.getPelmarDisabledMessages(), K_EVENT_DISABLED_MESSAGE_FAILED);
 }
 
 void WEXLA_DataManager::handleGoogleContactsSearchRetrieved()

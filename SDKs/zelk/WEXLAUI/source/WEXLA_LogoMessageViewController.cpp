@@ -5,6 +5,8 @@
 
 #include "uik/Layout.h"
 #include "zelkpromo/PictureCache.h"
+#include "zelkui/WEXLAUILayout.h"
+#include "zelkui/WEXLA_LogoPlacement.h"
 
 namespace zelk {
 
@@ -70,7 +72,9 @@ void WEXLA_LogoMessageViewController::viewDidLoad()
         mButtonOffsetFromEdge =
             contentWidth - (mButtonView->frame().origin.x + mButtonView->frame().size.width);
     if (mInitParams.mArrowStyle == WEXLA_LogoMessageParams::K_ARROW_PORTRAIT &&
-        (mLogoPosition == 0 || mLogoPosition == 3) && mCloseButtonView) {
+        (mLogoPosition == WEXLA_LogoPlacement::K_TOP_LEFT ||
+         mLogoPosition == WEXLA_LogoPlacement::K_BOTTOM_LEFT) &&
+        mCloseButtonView) {
         // Mirrored to the other side of the content.
         uik::Rect close = mCloseButtonView->frame();
         mCloseButtonLeftShift = close.origin.x + close.size.width;
@@ -155,7 +159,8 @@ void WEXLA_LogoMessageViewController::shrinkFrameRightIfNoImage()
         if (mArrowStyle == WEXLA_LogoMessageParams::K_ARROW_LANDSCAPE) {
             if (close.origin.x + s > 0.0)
                 close.origin.x += s;
-        } else if (mLogoPosition == 0 || mLogoPosition == 3) {
+        } else if (mLogoPosition == WEXLA_LogoPlacement::K_TOP_LEFT ||
+                   mLogoPosition == WEXLA_LogoPlacement::K_BOTTOM_LEFT) {
             close.origin.x = width + a;
         }
         mCloseButtonView->setFrame(close);
@@ -230,11 +235,11 @@ void WEXLA_LogoMessageViewController::placeLogoMessageAtAnchorPoint(uik::Point a
         return;
     if (!mInPelmarUI) {
         double angle = 0.0;
-        if (orientation == 3)
+        if (orientation == K_ORIENTATION_LANDSCAPE_RIGHT)
             angle = std::numbers::pi / 2.0;
-        else if (orientation == 4)
+        else if (orientation == K_ORIENTATION_LANDSCAPE_LEFT)
             angle = -std::numbers::pi / 2.0;
-        else if (orientation == 2)
+        else if (orientation == K_ORIENTATION_PORTRAIT_UPSIDE_DOWN)
             angle = std::numbers::pi;
         view()->setTransform(uik::AffineTransform::rotation(angle));
     }
@@ -250,17 +255,17 @@ void WEXLA_LogoMessageViewController::applyBackgroundViewFlip()
     double sx = 1.0;
     double sy = 1.0;
     switch (mLogoPosition) {
-    case 0:
+    case WEXLA_LogoPlacement::K_TOP_LEFT:
         sx = portraitArt ? -1.0 : 1.0;
         break;
-    case 1:
+    case WEXLA_LogoPlacement::K_TOP_RIGHT:
         sx = portraitArt ? 1.0 : -1.0;
         break;
-    case 2:
+    case WEXLA_LogoPlacement::K_BOTTOM_RIGHT:
         sx = portraitArt ? 1.0 : -1.0;
         sy = -1.0;
         break;
-    case 3:
+    case WEXLA_LogoPlacement::K_BOTTOM_LEFT:
         sx = portraitArt ? -1.0 : 1.0;
         sy = -1.0;
         break;
@@ -287,28 +292,30 @@ void WEXLA_LogoMessageViewController::applyOffsetFromAnchor()
     double x = 0.0;
     double y = 0.0;
     switch (mLogoPosition) {
-    case 0:
+    case WEXLA_LogoPlacement::K_TOP_LEFT:
         x = -dx, y = -dy;
         break;
-    case 1:
+    case WEXLA_LogoPlacement::K_TOP_RIGHT:
         x = dx, y = -dy;
         break;
-    case 2:
+    case WEXLA_LogoPlacement::K_BOTTOM_RIGHT:
         x = dx, y = dy;
         break;
-    case 3:
+    case WEXLA_LogoPlacement::K_BOTTOM_LEFT:
         x = -dx, y = dy;
         break;
     default:
         break;
     }
     if (!mInPelmarUI) {
-        if (mUIOrientation == 3 || mUIOrientation == 4) {
+        if (mUIOrientation == K_ORIENTATION_LANDSCAPE_RIGHT ||
+            mUIOrientation == K_ORIENTATION_LANDSCAPE_LEFT) {
             const double turnedX = -y;
             y = x;
             x = turnedX;
         }
-        if (mUIOrientation == 4 || mUIOrientation == 2) {
+        if (mUIOrientation == K_ORIENTATION_LANDSCAPE_LEFT ||
+            mUIOrientation == K_ORIENTATION_PORTRAIT_UPSIDE_DOWN) {
             x = -x;
             y = -y;
         }

@@ -109,20 +109,22 @@ WEXLA_LogoTurn WEXLA_LogoPlacement::turnFor(int mode, int orientation)
 {
     constexpr double half = std::numbers::pi / 2.0;
     if (mode == K_PELMAR_UI_MODE_LANDSCAPE)
-        return orientation == 4 ? WEXLA_LogoTurn{3, -half} : WEXLA_LogoTurn{1, half};
+        return orientation == K_ORIENTATION_LANDSCAPE_LEFT ? WEXLA_LogoTurn{3, -half}
+                                                           : WEXLA_LogoTurn{1, half};
     if (mode == K_PELMAR_UI_MODE_IPAD || mode == K_PELMAR_UI_MODE_UNIVERSAL) {
-        switch (orientation) {
-        case 3:
+        switch (static_cast<WexlaOrientation>(orientation)) {
+        case K_ORIENTATION_LANDSCAPE_RIGHT:
             return {1, half};
-        case 4:
+        case K_ORIENTATION_LANDSCAPE_LEFT:
             return {3, -half};
-        case 2:
+        case K_ORIENTATION_PORTRAIT_UPSIDE_DOWN:
             return {2, std::numbers::pi};
         default:
             return {0, 0.0};
         }
     }
-    return orientation == 2 ? WEXLA_LogoTurn{2, std::numbers::pi} : WEXLA_LogoTurn{0, 0.0};
+    return orientation == K_ORIENTATION_PORTRAIT_UPSIDE_DOWN ? WEXLA_LogoTurn{2, std::numbers::pi}
+                                                             : WEXLA_LogoTurn{0, 0.0};
 }
 
 uik::Rect WEXLA_LogoPlacement::turnedFrame(int turn, int position, uik::Size screen, uik::Size button,

@@ -138,19 +138,21 @@ std::string WEXLA_PopupResultsLoadingViewController::screenName() const
         return std::string();
     if (mpHost->isRegUIShowing())
         return mpHost->regCurrentScreen() == K_REG_SCREEN_REGISTER ? "Registration" : "SignIn";
-    switch (mpHost->getCurrentScreen()) {
-    case 1:
+    switch (static_cast<WEXLA_PopupHost::Screen>(mpHost->getCurrentScreen())) {
+    case WEXLA_PopupHost::K_SCREEN_NEWS:
         return "Newsfeed";
-    case 2:
+    case WEXLA_PopupHost::K_SCREEN_FRIENDS:
         return "Friends";
-    case 3:
-    case 5:
+    case WEXLA_PopupHost::K_SCREEN_PROFILE:
+    case WEXLA_PopupHost::K_SCREEN_PROFILE_SETTINGS:
         return "Profile";
-    case 4:
+    case WEXLA_PopupHost::K_SCREEN_FRIEND_PROFILE:
         return "Friend Profile";
-    default:
-        return std::string();
+    case WEXLA_PopupHost::K_SCREEN_NONE:
+    case WEXLA_PopupHost::K_SCREEN_DISABLED:
+        break;
     }
+    return std::string();
 }
 
 void WEXLA_PopupResultsLoadingViewController::cancelPressed()

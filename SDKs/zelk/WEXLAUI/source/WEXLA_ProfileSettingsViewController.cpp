@@ -470,15 +470,18 @@ void WEXLA_ProfileSettingsViewController::saveCell(uik::IndexPath path)
         return;
     switch (path.row) {
     case K_ROW_PRIVACY:
-        startSave(8, fnd::Dictionary{{"privacy", fnd::Value(Decimal(profile->getPrivacy()))}});
+        startSave(WEXLA_DataManager::K_SETTING_PRIVACY,
+                  fnd::Dictionary{{"privacy", fnd::Value(Decimal(profile->getPrivacy()))}});
         break;
     case K_ROW_EMAIL:
-        startSave(6, fnd::Dictionary{
-                         {"emailDiscoverable", fnd::Value(Decimal(profile->emailDiscoverable ? 1 : 0))}});
+        startSave(
+            WEXLA_DataManager::K_SETTING_EMAIL_DISCOVERABLE,
+            fnd::Dictionary{{"emailDiscoverable", fnd::Value(Decimal(profile->emailDiscoverable ? 1 : 0))}});
         break;
     case K_ROW_AVATAR:
-        startSave(1, fnd::Dictionary{{"avatar", profile->avatar ? fnd::Value(fnd::ObjectRef(profile->avatar))
-                                                                : fnd::Value()}});
+        startSave(WEXLA_DataManager::K_SETTING_AVATAR,
+                  fnd::Dictionary{{"avatar", profile->avatar ? fnd::Value(fnd::ObjectRef(profile->avatar))
+                                                             : fnd::Value()}});
         break;
     case K_ROW_REAL_NAME: {
         const std::string first = profile->first_name.value_or("");
@@ -493,21 +496,24 @@ void WEXLA_ProfileSettingsViewController::saveCell(uik::IndexPath path)
         if (!last.empty())
             values.set("lastnameType", fnd::Value(last));
         WEXLA_DataManager::getSharedInstance().switchboard().printLog("Last Name: '" + last + "'");
-        startSave(2, values);
+        startSave(WEXLA_DataManager::K_SETTING_NAMES, values);
         break;
     }
     case K_ROW_GENDER:
         if (profile->gender != 0 && profile->gender != 1)
             return;
-        startSave(4, fnd::Dictionary{{"gender", fnd::Value(Decimal(profile->gender))}});
+        startSave(WEXLA_DataManager::K_SETTING_GENDER,
+                  fnd::Dictionary{{"gender", fnd::Value(Decimal(profile->gender))}});
         break;
     case K_ROW_MOBILE:
-        startSave(7, fnd::Dictionary{{"mobile", fnd::Value(profile->mobileNumber.value_or(""))}});
+        startSave(WEXLA_DataManager::K_SETTING_MOBILE_NUMBER,
+                  fnd::Dictionary{{"mobile", fnd::Value(profile->mobileNumber.value_or(""))}});
         break;
     case K_ROW_PASSWORD:
         if (profile->mPassword.value_or("").empty())
             return;
-        startSave(0, fnd::Dictionary{{"password", fnd::Value(*profile->mPassword)}});
+        startSave(WEXLA_DataManager::K_SETTING_PASSWORD,
+                  fnd::Dictionary{{"password", fnd::Value(*profile->mPassword)}});
         break;
     case K_ROW_FACEBOOK:
         if (!WEXLA_DataManager::getSharedInstance().isFBLoggedIn()) {
@@ -518,10 +524,11 @@ void WEXLA_ProfileSettingsViewController::saveCell(uik::IndexPath path)
             showCheckError(WEXLA_PROFILE_ERROR_FACEBOOK_ALREADY_TIED_STR);
             return;
         }
-        startSave(9, fnd::Dictionary{{"fbDiscoverable", fnd::Value(Decimal(profile->facebookDiscoverable))}});
+        startSave(WEXLA_DataManager::K_SETTING_FACEBOOK_DISCOVERABLE,
+                  fnd::Dictionary{{"fbDiscoverable", fnd::Value(Decimal(profile->facebookDiscoverable))}});
         break;
     case K_ROW_NEWS_POSTS:
-        startSave(12,
+        startSave(WEXLA_DataManager::K_SETTING_NEWS_AUTOPOST,
                   fnd::Dictionary{
                       {"scoresPosting", fnd::Value(Decimal(profile->scoresNewsEnabled ? 1 : 0))},
                       {"achievementsPosting", fnd::Value(Decimal(profile->achievementsNewsEnabled ? 1 : 0))},

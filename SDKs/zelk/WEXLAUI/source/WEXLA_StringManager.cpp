@@ -61,32 +61,35 @@ void WEXLA_StringManager::destroySharedInstance()
 
 int WEXLA_StringManager::languageNumber(const std::string& code)
 {
-    static const std::map<std::string, int> kNumbers = {{"fr", 3}, {"es", 8}, {"de", 4}, {"it", 5},
-                                                        {"ja", 6}, {"zh", 1}, {"ko", 7}};
+    static const std::map<std::string, int> kNumbers = {
+        {"fr", K_LANGUAGE_FRENCH},  {"es", K_LANGUAGE_SPANISH},  {"de", K_LANGUAGE_GERMAN},
+        {"it", K_LANGUAGE_ITALIAN}, {"ja", K_LANGUAGE_JAPANESE}, {"zh", K_LANGUAGE_CHINESE_SIMPLIFIED},
+        {"ko", K_LANGUAGE_KOREAN}};
     const auto it = kNumbers.find(code);
-    return it == kNumbers.end() ? 2 : it->second;
+    return it == kNumbers.end() ? K_LANGUAGE_ENGLISH : it->second;
 }
 
 const char* WEXLA_StringManager::tableName(int language)
 {
-    switch (language) {
-    case 1:
+    switch (static_cast<Language>(language)) {
+    case K_LANGUAGE_CHINESE_SIMPLIFIED:
         return "Chinese Simplified Text";
-    case 3:
+    case K_LANGUAGE_FRENCH:
         return "French Text";
-    case 4:
+    case K_LANGUAGE_GERMAN:
         return "German Text";
-    case 5:
+    case K_LANGUAGE_ITALIAN:
         return "Italian Text";
-    case 6:
+    case K_LANGUAGE_JAPANESE:
         return "Japanese Text";
-    case 7:
+    case K_LANGUAGE_KOREAN:
         return "Korean Text";
-    case 8:
+    case K_LANGUAGE_SPANISH:
         return "Spanish Text";
-    default:
-        return "English Text";
+    case K_LANGUAGE_ENGLISH:
+        break;
     }
+    return "English Text";
 }
 
 void WEXLA_StringManager::setLanguage(int language)

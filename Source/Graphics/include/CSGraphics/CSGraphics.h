@@ -8,6 +8,7 @@
 
 #include "CSGraphics/Shader.h"
 #include "CSGraphics/SpriteDrawBufferManager.h"
+#include "CSGraphics/SpriteFrameRecord.h"
 
 namespace CSGraphics {
 
@@ -21,10 +22,23 @@ public:
     bool Release();
     void Destruct() { }
 
-    // Clears colour, depth and stencil to opaque white, 1.0 and 0, then starts the frame.
+    // Clears colour, depth and stencil to opaque white, 1.0 and 0, then starts the frame. While
+    // still frames are kept the clear waits for the frame's first draw.
     void RenderBegin();
-    // Uploads and draws the frame's sprites.
+    // Uploads and draws the frame's sprites. While still frames are kept, a frame in which
+    // nothing but the sprites draws, and whose sprites, target, render state and textures are
+    // all the last drawn frame's, draws nothing: the target keeps the picture it holds.
     void RenderEnd();
+    // Off at first. Only for a target that keeps its pixels from one frame to the next (the
+    // game's own framebuffer), never for one the platform swaps.
+    void SetKeepStillFrames(bool keep);
+    bool getKeepStillFrames() const { return mbKeepStillFrames; }
+    // Something outside the sprites drew over the target's picture (a layer blended over it before
+    // present): the next frame draws again rather than keep a picture that is no longer its own.
+    void ForgetKeptFrame() { mLastFrame.Forget(); }
+    // Frames drawn, and frames that kept the last picture instead, since Construct.
+    int getDrawnFrames() const { return miDrawnFrames; }
+    int getKeptFrames() const { return miKeptFrames; }
     // Uploads and draws the sprites queued so far; the frame goes on.
     void FlushSprites();
     // Corners in triangle-strip order (top-left, top-right, bottom-left, bottom-right) in screen
@@ -59,6 +73,10 @@ public:
 
 private:
     SpriteDrawBufferManager mBufferManager;
+    SpriteFrameRecord mLastFrame;
+    bool mbKeepStillFrames = false;
+    int miDrawnFrames = 0;
+    int miKeptFrames = 0;
 };
 
 extern CSGraphics* gpGraphics;

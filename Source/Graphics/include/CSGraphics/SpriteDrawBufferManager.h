@@ -68,6 +68,9 @@ public:
     void SetScissorRectangle(int x, int y, int width, int height);
     // Uploads and draws the frame.
     void RenderEnd();
+    // Empties the buffers without drawing (the target keeps its picture); a scissor change asked
+    // last still reaches GL, so the next frame starts from the same state as after a Flush.
+    void DiscardFrame();
     // Uploads and draws what the frame holds so far; the frame goes on in the emptied buffers.
     void Flush();
     // Frees the memory; the GL objects stay. Returns true.

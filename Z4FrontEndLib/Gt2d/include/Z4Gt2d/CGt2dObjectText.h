@@ -149,6 +149,14 @@ public:
     bool getIgnoreTags() const { return mbIgnoreTags; }
 
     vystl::wstring getText() const { return mText; }
+    // Exchanges the storage of the text and of the scratch its layout measures items in with the
+    // two strings given (their contents go with them): a text made during play can borrow
+    // storage made at load, and give it back the same way before it goes.
+    void SwapTextStorage(vystl::wstring& text, vystl::wstring& scratch)
+    {
+        mText.swap(text);
+        mItemText.swap(scratch);
+    }
     StringId::EStringId getStringID() const { return meStringId; }
     float getBoxWidth() const { return mfBoxWidth; }
     float getBoxHeight() const { return mfBoxHeight; }

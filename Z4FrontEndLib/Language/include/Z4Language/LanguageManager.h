@@ -51,6 +51,9 @@ public:
 
     // A copy of the row's text; empty for an id outside the table (StringId::K_NONE included).
     static vystl::wstring FindString(StringId::EStringId id);
+    // The row's text itself, valid until the table is loaded again: no copy is made. Empty for an
+    // id outside the table.
+    static const vystl::wstring& FindStringText(StringId::EStringId id);
     static bool HasString(StringId::EStringId id);
 
     // The first language whose code equals code exactly; English when none does.

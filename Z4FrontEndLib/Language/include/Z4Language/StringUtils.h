@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include <string_view>
+
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
 
@@ -35,6 +37,10 @@ public:
     // pass. Nothing is replaced for a count of 0 or less.
     static vystl::wstring Format(const vystl::wstring& format, const vystl::wstring* arguments,
                                  int32_t count);
+    // The same text as Format(format, arguments, count), written into text: its storage is
+    // reused, so a text with room enough makes no heap call. format must not be text itself.
+    static void FormatInto(vystl::wstring& text, const vystl::wstring& format,
+                           const vystl::wstring* arguments, int32_t count);
 
     // Splits text at any character of separators. Each match skips as many characters as the
     // separators string holds. Empty pieces between adjacent separators are kept; a text ending
@@ -52,8 +58,7 @@ public:
 
 private:
     // Replaces every occurrence of find in text, in place, resuming after each insertion.
-    static void ReplaceAll(vystl::wstring& text, const vystl::wstring& find,
-                           const vystl::wstring& replacement);
+    static void ReplaceAll(vystl::wstring& text, std::u16string_view find, const vystl::wstring& replacement);
 
     static vystl::wstring gVywOutput;
 };

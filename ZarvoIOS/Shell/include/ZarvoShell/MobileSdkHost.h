@@ -8,7 +8,9 @@
 //
 // The run loop's clock is the platform's time base, so under the stepped clock of a headless run
 // the SDK's 1/6 s timer and every request's time-out follow the game's frames and a run replays
-// the same. Pump() turns the loop once; the shell calls it once a frame.
+// the same. Pump() turns the loop once; the shell calls it once a frame. On the stepped clock it
+// first finishes the SDK's requests in flight (in real time, each for its own time-out at the
+// most), so every answer comes at the frame after its request however slowly the server gives it.
 //
 // Where the servers are: the bundle's Info setting "ZelkServerAddress" (an http or https base
 // address) serves as the director and the social services. Without it no server is configured and

@@ -20,6 +20,7 @@
 #include "Platform/DisplayLink.h"
 #include "ZarvoShell/EAGLView.h"
 #include "ZarvoShell/MobileSdkHost.h"
+#include "ZarvoShell/MobileSdkScreen.h"
 
 namespace ZarvoShell {
 
@@ -54,6 +55,8 @@ public:
     void PumpMobileSdk();
     // The mobile SDK once the view has loaded, else null.
     MobileSdkHost* getMobileSdk() { return mpMobileSdk.get(); }
+    // The SDK's windows over the game once the view is made, else null.
+    MobileSdkScreen* getMobileSdkScreen() { return mpSdkScreen.get(); }
     // Creates, constructs and prepares the game object; state 3. False (with a message on
     // stderr) when the game object could not be prepared.
     bool Prepare();
@@ -87,7 +90,8 @@ public:
     void SetUpdateRequired(bool required) { mbUpdateRequired = required; }
     void PresentFrameBuffer();
 
-    // Touch handlers: location in view points.
+    // Touch handlers: location in view points. A touch that begins over the SDK's UI goes to it
+    // alone, to its end.
     void touchesBegan(float x, float y);
     void touchesMoved(float x, float y);
     void touchesEnded(float x, float y);
@@ -146,6 +150,8 @@ private:
     // Outlives the game object, which may call the SDK until it is gone.
     std::unique_ptr<MobileSdkHost> mpMobileSdk;
     std::unique_ptr<EAGLView> mpView;
+    // Made with the view, before the SDK makes any window; outlives the SDK's windows.
+    std::unique_ptr<MobileSdkScreen> mpSdkScreen;
     std::unique_ptr<CSGame::CSGame> mpGame;
     iOSInterface mIOSInterface;
     CSGame::CSGamePrepareParams mGameInitParams;

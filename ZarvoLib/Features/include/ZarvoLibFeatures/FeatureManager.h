@@ -6,10 +6,8 @@
 // features (is it raining, is the traffic sped up, is any feature active); and builds the
 // standard feature HUD message request. All static; main thread only.
 //
-// A key whose feature class is not built yet holds a bare Feature: a trigger makes it active for
-// its definition's time (its HUD message and effects come with its class) and the creation is
-// logged. The ice-cream van object below keeps the state its class will own; tests and tools set
-// it until then.
+// Every key of the table has its feature object, made by Prepare (or, for those the vehicles ask
+// whether or not a level plays, a static of this class).
 
 #include <memory>
 
@@ -192,7 +190,7 @@ public:
     static inline MixerInstance* mEndGongInstance = nullptr;
     static inline bool mbIsPrepared = false;
 
-    // The features built so far, made by Prepare (null before); the magnet and the manholes are
+    // The features, made by Prepare (null before); the magnet and the manholes are
     // here from the start, as the vehicles ask them whether or not a level plays.
     static inline QuakeManager* mQuakeManager = nullptr;
     static inline RainManager* mRainManager = nullptr;
@@ -209,8 +207,8 @@ public:
     static inline BankVanManager* mBankVanManager = nullptr;
     static inline GoldCarManager* mGoldCarManager = nullptr;
     static inline SportsCarManager* mSportsCarManager = nullptr;
-    // The ambulance feature filed under its key, and the pizza van's once it is filed (null until
-    // then; the world screen's explosion and escape hooks and the special-vehicle threshold ask them).
+    // The pizza van and ambulance features (the world screen's explosion and escape hooks and the
+    // special-vehicle threshold ask them).
     static inline PizzaVanManager* mPizzaVanManager = nullptr;
     static inline AmbulanceManager* mAmbulanceManager = nullptr;
     // The single-vehicle features the world screen tells of explosions.

@@ -11,6 +11,7 @@
 // handed over while the component is hidden is destroyed at once (its points stay booked), and
 // hiding the component destroys every live text. Main thread only.
 
+#include <cstddef>
 #include <memory>
 
 #include "VySTL/string.h"
@@ -19,6 +20,7 @@
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
+#include "ZarvoLibHUD/CaptionBuffers.h"
 #include "ZarvoLibHUD/HUDComponent.h"
 #include "ZarvoLibWorld/BonusScoreType.h"
 #include "ZarvoLibPulse/ObjectId.h"
@@ -135,6 +137,11 @@ public:
     BaseScore(const BaseScore&) = delete;
     BaseScore& operator=(const BaseScore&) = delete;
 
+    // Pop-ups come with every hit and outgrow the small-block pools (a score line and a caption
+    // or two): they live in a fixed pool of their own, as many as the list holds without growing.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block) noexcept;
+
     void OnAddToTree() override;
     void OnRemoveFromTree() override;
     // One frame; true once the text has faded out.
@@ -194,6 +201,7 @@ public:
 private:
     ObjectId mObjectId;
     CGt2dObjectText mCaption;
+    CaptionLoan mCaptionLoan{mCaption};
     MixerInstance* mpAudio = nullptr;
 };
 
@@ -214,7 +222,9 @@ public:
 
 private:
     CGt2dObjectText mCaption;
+    CaptionLoan mCaptionLoan{mCaption};
     CGt2dObjectText mSkillShotCaption;
+    CaptionLoan mSkillShotCaptionLoan{mSkillShotCaption};
     MixerInstance* mpAudio = nullptr;
 };
 
@@ -229,6 +239,7 @@ public:
 
 private:
     CGt2dObjectText mCaption;
+    CaptionLoan mCaptionLoan{mCaption};
 };
 
 // A chain bonus: its points added to the player's score; the caption names the chain from two on.
@@ -247,6 +258,7 @@ public:
 
 private:
     CGt2dObjectText mCaption;
+    CaptionLoan mCaptionLoan{mCaption};
     MixerInstance* mpAudio = nullptr;
     int miChainCount = 0;
 };

@@ -4,6 +4,7 @@
 // busted artwork, and the bubbles. Owned by the bar from its content load to its content unload;
 // the segment owns its fires and highlights. Main thread only.
 
+#include "VySTL/small_block.h"
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaGraphics/Rectangle.h"
@@ -78,7 +79,8 @@ public:
     CGt2dFrame mClipFrame;
     SmashbreakerBarBubbles mBubbles;
     float mfFullTime = 0.0f;
-    vystl::vector<SmashbreakerSegmentHighlight*> maHighlights;
+    // Grows with each charge during play: its storage comes from the small-block pools.
+    vystl::small_block_vector<SmashbreakerSegmentHighlight*> maHighlights;
     bool mbBusted = false;
 
 private:

@@ -185,6 +185,10 @@ public:
     void UnloadStage();
     bool UnloadLevel();
     static void CreatePhysicsWorld();
+    // Gives the results a destruction counter for every vehicle type's name and every building prop
+    // type's common name (each once), the names the destruction star awards count; an explosion of a
+    // name without a counter is not counted. Run by Initialise, once the type tables are built.
+    static void RegisterDestroyedNames();
 
     // Pausing and resuming.
     static void PauseSimulation(SimSpeedManager::ESimSpeedReason reason);
@@ -248,6 +252,9 @@ public:
     static void OnMoneyBagCollected(EBonusScoreType type, int size, Vector3 position);
     static void OnVehicleShattering(Vehicle* vehicle);
     static void OnVehicleFallingIntoQuakeHole(Vehicle* vehicle);
+    // The player's car fell out through a hole: counted in the results and the stars, the player's
+    // last touch forgotten, and the car sent to drive in again with its message.
+    static void OnPlayerVehicleFellOut();
     static void OnObjectSink(Object* object, const vystl::wstring& name);
     static void OnBarrierImpact(Vector3* position, Vector2* direction, float unused);
     static void OnTrafficEscaped(TrafficVehicle* vehicle);

@@ -1,6 +1,6 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
-#include "ZarvoLibLevel/ClassicLevels.h"
+#include "ClassicLevels.h"
 
 namespace ZarvoLib {
 

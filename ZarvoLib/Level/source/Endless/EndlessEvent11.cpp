@@ -1,6 +1,6 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
-#include "ZarvoLibLevel/EndlessLevels.h"
+#include "EndlessLevels.h"
 
 namespace ZarvoLib {
 

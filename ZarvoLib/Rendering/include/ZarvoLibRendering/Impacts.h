@@ -3,6 +3,8 @@
 // 12 alive), the force-field flash where the player's vehicle hits a barrier, and the water
 // splash over an object that sinks.
 
+#include <cstddef>
+
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
@@ -21,19 +23,30 @@ public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
 
+    // The most sparks one hit throws.
+    static constexpr int KI_MAX_SPARKS = 30;
+
     // 3 sparks below a hit speed of 10, up to 30 at 30 and above, thrown from position.
     Impact3D(Vector3 position, Vector2 velocity);
-    ~Impact3D();
+    ~Impact3D() = default;
     Impact3D(const Impact3D&) = delete;
     Impact3D& operator=(const Impact3D&) = delete;
+
+    // Impacts come and go with every hit: they live in a fixed pool of as many as can be alive.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block) noexcept;
 
     // The number of sparks a hit of the speed throws.
     static int SparkCount(float speed);
     bool IsAlive() const;
 
+    // The first miCount of the impact's own sparks.
     Effects::Spark* mpSparks;
     Vector3 mPosition;
     int miCount;
+
+private:
+    Effects::Spark maSparks[KI_MAX_SPARKS];
 };
 
 class ImpactManager3D {
@@ -52,6 +65,7 @@ public:
     void AddNewImpact(Vector3 position, Vector2 velocity);
     // Sparks moved and drawn; impacts whose sparks have all expired go.
     void Update();
+    // Every impact goes; the list keeps room for as many as can be alive.
     void Clear();
 
     vystl::vector<Impact3D*> maImpacts;

@@ -86,7 +86,8 @@ public:
     };
 
     // Builds the two score tables and resets the level. Names are registered with
-    // RegisterBuilding and RegisterVehicle (the prop and vehicle type tables' names).
+    // RegisterBuilding and RegisterVehicle (the building prop types' common names and the vehicle
+    // types' names; the world screen registers them when it is first set up).
     static void Construct();
     static void RegisterVehicle(const vystl::wstring& name);
     // A building name shared by several prop types has one counter.

@@ -69,6 +69,11 @@ public:
     void PlayLanding() override;
     bool CancelLanding() override;
     bool getIsFallingOut() override;
+    // The car is kept, not unloaded: under control and outside the last hurrah its fall is
+    // reported to play (counted, and the car drives in again); otherwise nothing happens.
+    void OnFellOut() override;
+    // A falling car's fire goes out with its sound.
+    void OnStartFallingOut(bool quake) override;
     // Through a manhole's water: the car trails it again.
     void CollidedWithManhole() override;
     // The fade and the end of the wheel-spin smoke.

@@ -45,6 +45,10 @@ public:
     virtual void OnMoneyBagCollected(EBonusScoreType type, int size, Vector3 position) = 0;
     virtual void OnVehicleShattering(Vehicle* vehicle) = 0;
     virtual void OnVehicleFallingIntoQuakeHole(Vehicle* vehicle) = 0;
+    // The player's car, under control and outside the last hurrah, has fallen out of the junction
+    // through a hole: the fall counts in the level's results and stars, and the car drives in
+    // again.
+    virtual void OnPlayerVehicleFellOut() = 0;
     virtual void OnObjectSink(Object* object, const vystl::wstring& name) = 0;
     virtual void OnBarrierImpact(Vector3* position, Vector2* direction, float unused) = 0;
     virtual void OnTrafficEscaped(TrafficVehicle* vehicle) = 0;

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 
+#include "VySTL/small_block.h"
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
 #include "XnaFramework/Matrix.h"
@@ -327,7 +328,7 @@ public:
     float getBurningTime() const { return mfBurningTime; }
     float getFallingOutTime() const { return mfFallingOutTime; }
     bool getHitBySuperFeature() const { return mbHitBySuperFeature; }
-    const vystl::vector<ImpactPair>& getRecentImpacts() const { return maRecentImpacts; }
+    const vystl::small_block_vector<ImpactPair>& getRecentImpacts() const { return maRecentImpacts; }
     MixerInstance* getSplashSound() const { return mpSplashSound; }
     MixerInstance* getImpactSound() const { return mpImpactSound; }
     const Splash* getSplash() const { return mpSplash; }
@@ -403,7 +404,8 @@ protected:
     Vector3 mPosition;
     Vector2 mBodyOffset;
     float mfLayerDepth = 0.9f;
-    vystl::vector<ImpactPair> maRecentImpacts;
+    // Grows as objects meet during play: its storage comes from the small-block pools.
+    vystl::small_block_vector<ImpactPair> maRecentImpacts;
     float mfWorldImpactTime = -1.0f;
     bool mbDestroyedByGasTanker = false;
     bool mbDestroyedByDetonator = false;

@@ -98,6 +98,9 @@ TEST_F(CryptRSA, ModuliOfEveryShapeAgreeWithPlainExponentiation)
         {"three limbs", oddTail("\x9f" + pattern.substr(0, 23)), pattern.substr(0, 24), 65537},
         {"one limb and a byte", oddTail("\xe1" + pattern.substr(0, 8)), pattern.substr(0, 9), 17},
         {"a block of all ones", oddTail("\xc3" + pattern.substr(0, 255)), std::string(256, '\xff'), 65537},
+        // Every limb of every product at its largest, at the largest size: the column sums carry
+        // into their top limb.
+        {"a modulus of all ones", std::string(512, '\xff'), std::string(511, '\xff') + "\xfe", 65537},
         {"the modulus less one", FromHex("c00000000000000000000000000000000000000000000001"),
          FromHex("c00000000000000000000000000000000000000000000000"), 3},
         {"a zero block", oddTail("\xb7" + pattern.substr(0, 63)), std::string(64, '\0'), 65537},

@@ -29,6 +29,7 @@
 #include "zelknetworks/FacebookAgent.h"
 #include "zelknetworks/GoogleAgent.h"
 #include "zelksocial/SocialHub.h"
+#include "zelksocial/SocialNetworkEvents.h"
 #include "zelksocial/SocialPeople.h"
 
 namespace zelk {
@@ -38,27 +39,6 @@ class SocialFunctions;
 class SocialIdReplies;
 class SocialService;
 
-// The hub's events.
-enum SocialNetworkEvent : int {
-    K_EVENT_FACEBOOK_LOGGED_IN = 67,
-    K_EVENT_FACEBOOK_LOGIN_CANCELLED = 70,
-    K_EVENT_FACEBOOK_DIALOG_CANCELLED = 74,
-    K_EVENT_FACEBOOK_DIALOG_FAILED = 75,
-    K_EVENT_FACEBOOK_DIALOG_APPEARS = 76,
-    K_EVENT_FACEBOOK_DIALOG_DISAPPEARS = 77,
-    K_EVENT_FACEBOOK_FRIENDS_FAILED = 79,
-    K_EVENT_FACEBOOK_TOKEN_EXPIRED = 90,
-    K_EVENT_FACEBOOK_POSTED = 143,
-    K_EVENT_FACEBOOK_POST_FAILED = 144,
-    K_EVENT_FACEBOOK_POST_CANCELLED = 145,
-    K_EVENT_FACEBOOK_LIKE = 146,
-    K_EVENT_FACEBOOK_LIKE_FAILED = 147,
-    K_EVENT_FACEBOOK_PERMISSION = 148,
-    K_EVENT_FACEBOOK_PERMISSION_FAILED = 149,
-    K_EVENT_FACEBOOK_PERMISSION_CANCELLED = 150,
-    K_EVENT_CONTACTS = 231,
-    K_EVENT_CONTACTS_FAILED = 232,
-};
 constexpr int K_ERROR_CONTACTS = -1008;
 
 struct SocialInfoSetup {

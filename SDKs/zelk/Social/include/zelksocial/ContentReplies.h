@@ -25,6 +25,35 @@ namespace zelk {
 class CoreSdk;
 class SocialService;
 
+// The events of the social-content states, raised under the request id of the state's request.
+enum ContentEvent : int {
+    K_EVENT_NEWS_FEED = 42,
+    K_EVENT_NEWS_FEED_FAILED = 43,
+    K_EVENT_STORY_POSTED = 45,
+    K_EVENT_STORY_POST_FAILED = 46,
+    K_EVENT_STORY_DELETED = 47,
+    K_EVENT_STORY_DELETE_FAILED = 48,
+    K_EVENT_FEEDS_CLEARED = 49,
+    K_EVENT_MESSAGE_TEMPLATE = 95,
+    K_EVENT_MESSAGE_TEMPLATE_FAILED = 96,
+    K_EVENT_IS_APP_USER = 106,
+    K_EVENT_IS_APP_USER_FAILED = 107,
+    K_EVENT_CHALLENGE_FEED = 155,
+    K_EVENT_CHALLENGE_FEED_FAILED = 156,
+    K_EVENT_REGISTRATION_MESSAGES = 233,
+    K_EVENT_OPTIONAL_FIELDS = 235,
+    K_EVENT_USER_PROFILE = 241,
+    K_EVENT_USER_PROFILE_FAILED = 242,
+    K_EVENT_PROFILE_CHANGED = 243,
+    K_EVENT_PROFILE_CHANGE_FAILED = 244,
+    K_EVENT_PRIVACY = 285,
+    K_EVENT_PRIVACY_FAILED = 286,
+    K_EVENT_PRIVACY_CHANGED = 287,
+    K_EVENT_PRIVACY_CHANGE_FAILED = 288,
+    K_EVENT_DISABLED_MESSAGE = 291,
+    K_EVENT_DISABLED_MESSAGE_FAILED = 292,
+};
+
 class ContentReplies {
 public:
     ContentReplies(CoreSdk& sdk, SocialService& service) : mSdk(sdk), mService(service) { }

@@ -57,10 +57,19 @@ enum SignInEvent : int {
     K_EVENT_AUTO_LOGIN_CANCELLED = 121,
     K_EVENT_SIGNED_IN = 129,
     K_EVENT_SIGNED_OUT = 130,
+    K_EVENT_DEFAULT_AVATAR_GALLERY = 219,
+    K_EVENT_DEFAULT_AVATAR_GALLERY_FAILED = 220,
     K_EVENT_OWNED_GAME_SET = 245,
     K_EVENT_OWNED_GAME_FAILED = 246,
     K_EVENT_ACCOUNT_SIGN_IN = 289,
     K_EVENT_ACCOUNT_SIGN_IN_FAILED = 290,
+};
+
+// Where the friend of an invitation was found; the invitation names it to the server.
+enum FriendSource : int {
+    K_FRIEND_SOURCE_MOBILE = 1,
+    K_FRIEND_SOURCE_GOOGLE_CONTACT = 2,
+    K_FRIEND_SOURCE_FACEBOOK = 3,
 };
 
 // Sign-in telemetry: the event types and the key type of their values.

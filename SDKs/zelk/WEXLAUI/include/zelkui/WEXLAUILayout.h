@@ -22,16 +22,25 @@ constexpr int K_PELMAR_UI_MODE_LANDSCAPE = 1;
 constexpr int K_PELMAR_UI_MODE_IPAD = 2;
 constexpr int K_PELMAR_UI_MODE_UNIVERSAL = 3;
 
+// The status bar's interface orientation as the platform reports it.
+enum WexlaOrientation : int {
+    K_ORIENTATION_UNKNOWN = 0,
+    K_ORIENTATION_PORTRAIT = 1,
+    K_ORIENTATION_PORTRAIT_UPSIDE_DOWN = 2,
+    K_ORIENTATION_LANDSCAPE_RIGHT = 3,
+    K_ORIENTATION_LANDSCAPE_LEFT = 4,
+};
+
 // The content column's width in every layout.
 constexpr double K_CONTENT_WIDTH = 320.0;
 
 inline bool IsLandscapeOrientation(int orientation)
 {
-    return orientation == 3 || orientation == 4;
+    return orientation == K_ORIENTATION_LANDSCAPE_RIGHT || orientation == K_ORIENTATION_LANDSCAPE_LEFT;
 }
 inline bool IsPortraitOrientation(int orientation)
 {
-    return orientation == 1 || orientation == 2;
+    return orientation == K_ORIENTATION_PORTRAIT || orientation == K_ORIENTATION_PORTRAIT_UPSIDE_DOWN;
 }
 
 struct WEXLAUILayout {

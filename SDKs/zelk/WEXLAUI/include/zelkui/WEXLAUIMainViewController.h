@@ -96,13 +96,7 @@ class WEXLAUIMainViewController : public uik::ViewController,
                                   public uik::MailComposerDelegate,
                                   public uik::MessageComposerDelegate {
 public:
-    static constexpr int K_SCREEN_NONE = 0;
-    static constexpr int K_SCREEN_NEWS = 1;
-    static constexpr int K_SCREEN_FRIENDS = 2;
-    static constexpr int K_SCREEN_PROFILE = 3;
-    static constexpr int K_SCREEN_FRIEND_PROFILE = 4;
-    static constexpr int K_SCREEN_PROFILE_SETTINGS = 5;
-    static constexpr int K_SCREEN_DISABLED = 6;
+    // The screen numbers (K_SCREEN_*) are the pop-up host's.
 
     explicit WEXLAUIMainViewController(WEXLAUIMainSetup setup);
     ~WEXLAUIMainViewController() override;

@@ -59,6 +59,20 @@ public:
     static constexpr int K_ACTION_CHALLENGE = 2;
     static constexpr int K_ACTION_OWNED_NOT_INSTALLED = 3;
     static constexpr int K_ACTION_BUY = 4;
+    // The settings saveProfileSettings stores and sends; other numbers send nothing.
+    enum SettingType : int {
+        K_SETTING_PASSWORD = 0,
+        K_SETTING_AVATAR = 1,
+        K_SETTING_NAMES = 2,
+        // The profile record sent again without changes.
+        K_SETTING_PROFILE_UNCHANGED = 3,
+        K_SETTING_GENDER = 4,
+        K_SETTING_EMAIL_DISCOVERABLE = 6,
+        K_SETTING_MOBILE_NUMBER = 7,
+        K_SETTING_PRIVACY = 8,
+        K_SETTING_FACEBOOK_DISCOVERABLE = 9,
+        K_SETTING_NEWS_AUTOPOST = 12,
+    };
     // Telemetry of the operations.
     static constexpr int K_TELEMETRY_LOGOUT = 80054;
     static constexpr int K_TELEMETRY_REJECT_FRIEND = 80058;

@@ -23,6 +23,18 @@ class WEXLA_PopupErrorMessageDelegate;
 
 class WEXLA_PopupHost {
 public:
+    // The social UI's screens, as getCurrentScreen answers them.
+    enum Screen : int {
+        K_SCREEN_NONE = 0,
+        K_SCREEN_NEWS = 1,
+        K_SCREEN_FRIENDS = 2,
+        K_SCREEN_PROFILE = 3,
+        K_SCREEN_FRIEND_PROFILE = 4,
+        K_SCREEN_PROFILE_SETTINGS = 5,
+        // The service-disabled dialog.
+        K_SCREEN_DISABLED = 6,
+    };
+
     // The view pop-ups are added to; null while the host has none.
     virtual uik::View* popupParentView() = 0;
     // Where a pop-up of that frame goes, centred over the content.
@@ -36,7 +48,7 @@ public:
     // The account flow is showing; its current screen (2 is the registration screen).
     virtual bool isRegUIShowing() const = 0;
     virtual int regCurrentScreen() const = 0;
-    // The social UI's screen: 1 news, 2 friends, 3 own profile, 4 a friend's profile, 5 settings.
+    // The social UI's screen (a Screen).
     virtual int getCurrentScreen() const = 0;
     // The server switch that turns the logo (and the loading pop-ups) off.
     virtual bool isPelmarLogoDisabled() const = 0;

@@ -33,6 +33,18 @@ const char* WEXLA_StringKeyName(int key);
 
 class WEXLA_StringManager {
 public:
+    // The language numbers; each has its own bundle table.
+    enum Language : int {
+        K_LANGUAGE_CHINESE_SIMPLIFIED = 1,
+        K_LANGUAGE_ENGLISH = 2,
+        K_LANGUAGE_FRENCH = 3,
+        K_LANGUAGE_GERMAN = 4,
+        K_LANGUAGE_ITALIAN = 5,
+        K_LANGUAGE_JAPANESE = 6,
+        K_LANGUAGE_KOREAN = 7,
+        K_LANGUAGE_SPANISH = 8,
+    };
+
     struct Sources {
         // The SDK's language code ("en" when none is set).
         std::function<std::string()> currentLanguage;
@@ -50,7 +62,7 @@ public:
     // Forgets the shared manager and the sources (tests).
     static void destroySharedInstance();
 
-    // 1 to 8 as in the table above; nothing when it is the current one.
+    // A Language; nothing when it is the current one.
     void setLanguage(int language);
     int getLanguage() const { return mCurrentLanguage; }
     // The text, or the empty string when the table has none.
@@ -60,7 +72,7 @@ public:
     std::optional<std::string> getStringWithKeyAndData(int key, const std::string& placeholder,
                                                        const std::optional<std::string>& value) const;
 
-    // The bundle's table name of a language number.
+    // The bundle's table name of a language number (English for any number not a Language).
     static const char* tableName(int language);
     static int languageNumber(const std::string& code);
 

@@ -127,8 +127,8 @@ int32_t CryptRSAInitMaster(CryptRSAT* state, const void* secret, int32_t length)
 namespace {
 
 // Odd moduli, which every RSA key has, take Montgomery multiplication over 64-bit limbs:
-// R = 2^(limb bits * limbs), numbers kept as x * R mod m, and each product reduced with one pass of
-// limb-sized steps instead of a division. Branches depend only on the lengths and the public
+// R = 2^(limb bits * limbs), numbers kept as x * R mod m, and each product reduced while it is
+// summed, column by column, instead of by a division. Branches depend only on the lengths and the public
 // exponent; the conditional subtractions are done with masks.
 
 // Compilers without a 128-bit type get 32-bit limbs and the same code.
@@ -172,79 +172,101 @@ void SubtractIfAtLeast(Limb* out, const Limb* value, Limb top, const Limb* n, in
         out[i] = (difference[i] & keep) | (value[i] & ~keep);
 }
 
-// out = t / R mod m for t (2 * limbs words) below R * m: each step clears the lowest limb by
-// adding a multiple of m; the carry out of the top of each step goes one limb higher in the next.
-// t is overwritten.
-void MontReduce(Limb* out, Limb* t, const MontT& m)
-{
-    const int limbs = m.limbs;
-    Limb pending = 0;
-    for (int i = 0; i < limbs; ++i) {
-        const Limb u = t[i] * m.inverse;
-        Limb c = 0;
-        for (int j = 0; j < limbs; ++j) {
-            const DoubleLimb q = static_cast<DoubleLimb>(u) * m.n[j] + t[i + j] + c;
-            t[i + j] = static_cast<Limb>(q);
-            c = static_cast<Limb>(q >> kLimbBits);
-        }
-        const DoubleLimb s = static_cast<DoubleLimb>(t[i + limbs]) + c + pending;
-        t[i + limbs] = static_cast<Limb>(s);
-        pending = static_cast<Limb>(s >> kLimbBits);
+// A column sum of limb products: three limbs, the lower two as one double limb. A column of a
+// product of at most kMaxLimbs limbs, with the Montgomery multiples and the carry from the column
+// below, stays far below 2^(3 * limb bits).
+struct ColumnT {
+    DoubleLimb low = 0;
+    Limb top = 0;
+
+    void MulAdd(Limb x, Limb y)
+    {
+        const DoubleLimb p = static_cast<DoubleLimb>(x) * y;
+        low += p;
+        top += low < p ? 1 : 0;
     }
-    SubtractIfAtLeast(out, t + limbs, pending, m.n, limbs);
+    void Add(const ColumnT& other)
+    {
+        low += other.low;
+        top += other.top + (low < other.low ? 1 : 0);
+    }
+    void Double()
+    {
+        top = (top << 1) | static_cast<Limb>(low >> (2 * kLimbBits - 1));
+        low <<= 1;
+    }
+    // Takes the lowest limb out and moves the rest down one limb, as the next column's carry.
+    Limb Shift()
+    {
+        const Limb lowest = static_cast<Limb>(low);
+        low = (low >> kLimbBits) | (static_cast<DoubleLimb>(top) << kLimbBits);
+        top = 0;
+        return lowest;
+    }
+};
+
+// Adds the products a[j] * b[k - j] for j from first to last to column k. A square takes each
+// cross product once and doubles their sum.
+template <bool Square>
+inline void AddProducts(ColumnT& column, const Limb* a, const Limb* b, int k, int first, int last)
+{
+    if constexpr (Square) {
+        ColumnT cross;
+        int j = first;
+#pragma GCC unroll 4
+        for (; j < k - j; ++j)
+            cross.MulAdd(a[j], a[k - j]);
+        cross.Double();
+        column.Add(cross);
+        if (j == k - j)
+            column.MulAdd(a[j], a[j]);
+    } else {
+        for (int j = first; j <= last; ++j)
+            column.MulAdd(a[j], b[k - j]);
+    }
 }
 
 // out = a * b / R mod m for a * b < R * m (so a, b below m, or one below R and the other below
-// m). out may alias a or b.
-void MontMul(Limb* out, const Limb* a, const Limb* b, const MontT& m)
+// m), column by column from the lowest: each of the low columns takes its products, the
+// multiples q[j] * n of the columns below, and then the multiple of n that clears its lowest
+// limb; the high columns give the result limbs, which take the places of the multiples no longer
+// needed. The sum is below 2m, so one conditional subtraction finishes. out may alias a or b.
+template <bool Square>
+void MontProduct(Limb* out, const Limb* a, const Limb* b, const MontT& m)
 {
     const int limbs = m.limbs;
-    Limb t[2 * kMaxLimbs];
-    for (int i = 0; i < limbs; ++i) {
-        const Limb ai = a[i];
-        Limb carry = 0;
-        for (int j = 0; j < limbs; ++j) {
-            const DoubleLimb p = static_cast<DoubleLimb>(ai) * b[j] + (i == 0 ? 0 : t[i + j]) + carry;
-            t[i + j] = static_cast<Limb>(p);
-            carry = static_cast<Limb>(p >> kLimbBits);
-        }
-        t[i + limbs] = carry;
+    Limb q[kMaxLimbs];
+    ColumnT column;
+    for (int k = 0; k < limbs; ++k) {
+        AddProducts<Square>(column, a, b, k, 0, k);
+#pragma GCC unroll 4
+        for (int j = 0; j < k; ++j)
+            column.MulAdd(q[j], m.n[k - j]);
+        q[k] = static_cast<Limb>(column.low) * m.inverse;
+        column.MulAdd(q[k], m.n[0]);
+        column.Shift();
     }
-    MontReduce(out, t, m);
+    for (int k = limbs; k < 2 * limbs - 1; ++k) {
+        const int first = k - limbs + 1;
+        AddProducts<Square>(column, a, b, k, first, limbs - 1);
+#pragma GCC unroll 4
+        for (int j = first; j < limbs; ++j)
+            column.MulAdd(q[j], m.n[k - j]);
+        q[k - limbs] = column.Shift();
+    }
+    q[limbs - 1] = column.Shift();
+    SubtractIfAtLeast(out, q, static_cast<Limb>(column.low), m.n, limbs);
 }
 
-// out = a * a / R mod m for a below m: the cross products once and doubled, then the squares.
+void MontMul(Limb* out, const Limb* a, const Limb* b, const MontT& m)
+{
+    MontProduct<false>(out, a, b, m);
+}
+
+// out = a * a / R mod m for a below m.
 void MontSquare(Limb* out, const Limb* a, const MontT& m)
 {
-    const int limbs = m.limbs;
-    Limb t[2 * kMaxLimbs] = {};
-    for (int i = 0; i < limbs - 1; ++i) {
-        const Limb ai = a[i];
-        Limb carry = 0;
-        for (int j = i + 1; j < limbs; ++j) {
-            const DoubleLimb p = static_cast<DoubleLimb>(ai) * a[j] + t[i + j] + carry;
-            t[i + j] = static_cast<Limb>(p);
-            carry = static_cast<Limb>(p >> kLimbBits);
-        }
-        t[i + limbs] = carry;
-    }
-    Limb shifted = 0;
-    for (int i = 0; i < 2 * limbs; ++i) {
-        const Limb v = t[i];
-        t[i] = (v << 1) | shifted;
-        shifted = v >> (kLimbBits - 1);
-    }
-    Limb carry = 0;
-    for (int i = 0; i < limbs; ++i) {
-        const DoubleLimb sq = static_cast<DoubleLimb>(a[i]) * a[i];
-        DoubleLimb s = static_cast<DoubleLimb>(t[2 * i]) + static_cast<Limb>(sq) + carry;
-        t[2 * i] = static_cast<Limb>(s);
-        s = static_cast<DoubleLimb>(t[2 * i + 1]) + static_cast<Limb>(sq >> kLimbBits) +
-            static_cast<Limb>(s >> kLimbBits);
-        t[2 * i + 1] = static_cast<Limb>(s);
-        carry = static_cast<Limb>(s >> kLimbBits);
-    }
-    MontReduce(out, t, m);
+    MontProduct<true>(out, a, a, m);
 }
 
 // x = 2x mod m for x below m.

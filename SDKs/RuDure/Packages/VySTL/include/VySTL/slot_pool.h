@@ -51,7 +51,7 @@ public:
                 return mSlots[index].bytes;
             }
         }
-        return ::operator new(size);
+        return heap_allocate(size);
     }
 
     // Hands a slot back, or frees a heap block; null does nothing.
@@ -85,6 +85,10 @@ public:
     }
 
 private:
+    // Out of line: inlined into a class's `new` expression, GCC 12 at -O1 pairs the fallback's
+    // global operator new with the class's operator delete and reports a mismatch that is not one.
+    [[gnu::noinline]] static void* heap_allocate(std::size_t size) { return ::operator new(size); }
+
     struct alignas(std::max_align_t) Slot {
         unsigned char bytes[Size];
     };

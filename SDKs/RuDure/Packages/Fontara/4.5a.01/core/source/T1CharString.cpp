@@ -14,6 +14,55 @@ namespace Fontara {
 
 namespace {
 
+// The one-byte operators (bytes 0 to 31).
+enum T1Operator : uint8_t {
+    kT1HStem = 1,
+    kT1VStem = 3,
+    kT1VMoveTo = 4,
+    kT1RLineTo = 5,
+    kT1HLineTo = 6,
+    kT1VLineTo = 7,
+    kT1RRCurveTo = 8,
+    kT1ClosePath = 9,
+    kT1CallSubr = 10,
+    kT1Return = 11,
+    kT1Escape = 12, // the next byte is a two-byte operator (T1EscapeOperator)
+    kT1Hsbw = 13,
+    kT1EndChar = 14,
+    kT1RMoveTo = 21,
+    kT1HMoveTo = 22,
+    kT1VHCurveTo = 30,
+    kT1HVCurveTo = 31,
+};
+
+// The two-byte operators: the byte after kT1Escape.
+enum T1EscapeOperator : uint8_t {
+    kT1DotSection = 0,
+    kT1VStem3 = 1,
+    kT1HStem3 = 2,
+    kT1Seac = 6,
+    kT1Sbw = 7,
+    kT1Div = 12,
+    kT1CallOtherSubr = 16,
+    kT1Pop = 17,
+    kT1SetCurrentPoint = 33,
+};
+
+// The other subroutines callothersubr runs (the numbers the font's charstrings call).
+enum T1OtherSubr : int32_t {
+    kFlexEnd = 0,
+    kFlexStart = 1,
+    kFlexPoint = 2,
+    kHintReplace = 3,
+    kCounterControl1 = 12,
+    kCounterControl2 = 13,
+    kBlend1 = 14,
+    kBlend2 = 15,
+    kBlend3 = 16,
+    kBlend4 = 17,
+    kBlend6 = 18,
+};
+
 int32_t Add(int32_t a, int32_t b)
 {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
@@ -117,19 +166,19 @@ void CallOtherSubr(T1Class* t, FFT1HintClass* hints, int ppem, int32_t x, int32_
     const int32_t k = t->stack[t->stackCount - 1];
     const int32_t m = t->stack[t->stackCount - 2];
     t->stackCount = static_cast<int16_t>(t->stackCount - 2);
-    switch (k) {
-    case 0:
+    switch (static_cast<T1OtherSubr>(k)) {
+    case kFlexEnd:
         t->inFlex = 0;
         DropOperands(t, 2);
         if (hints && t->glyph->pointCount >= 7)
             FlattenFlex(t, ppem, Arg(t, 0));
         break;
-    case 1:
+    case kFlexStart:
         t->inFlex = 1;
         t->flexPointCount = 0;
         StartLine(t, x, y);
         break;
-    case 2:
+    case kFlexPoint:
         if (t->inFlex) {
             const int c = t->flexPointCount;
             if (c >= 1 && c <= 6)
@@ -137,22 +186,22 @@ void CallOtherSubr(T1Class* t, FFT1HintClass* hints, int ppem, int32_t x, int32_
             ++t->flexPointCount;
         }
         break;
-    case 3:
+    case kHintReplace:
         if (hints)
             FFT1Hint_ReplaceStemsAt(hints, t->glyph->pointCount);
         DropOperands(t, m);
         break;
-    case 12:
-    case 13:
+    case kCounterControl1:
+    case kCounterControl2:
         t->stackCount = 0;
         break;
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-        Blend(t, k - 13);
+    case kBlend1:
+    case kBlend2:
+    case kBlend3:
+    case kBlend4:
+        Blend(t, k - kBlend1 + 1);
         break;
-    case 18:
+    case kBlend6:
         Blend(t, 6);
         break;
     default:
@@ -247,26 +296,25 @@ void Type1BuildChar(T1Class* t, const uint8_t* p, int32_t length, int depth, FFT
                 t->stack[t->stackCount++] = number;
             continue;
         }
-        switch (v) {
-        case 1: // hstem
+        switch (static_cast<T1Operator>(v)) {
+        case kT1HStem:
             RecordStem(t, hints, false, Arg(t, 0), Arg(t, 1));
             clear();
             break;
-        case 3: // vstem
+        case kT1VStem:
             RecordStem(t, hints, true, Arg(t, 0), Arg(t, 1));
             clear();
             break;
-        case 4: // vmoveto
+        case kT1VMoveTo:
             y = Add(y, Arg(t, 0));
             clear();
             close();
             break;
-        case 5: // rlineto
-        case 6: // hlineto
-        case 7: // vlineto
-        {
-            const int32_t dx = v == 7 ? 0 : Arg(t, 0);
-            const int32_t dy = v == 5 ? Arg(t, 1) : v == 7 ? Arg(t, 0) : 0;
+        case kT1RLineTo:
+        case kT1HLineTo:
+        case kT1VLineTo: {
+            const int32_t dx = v == kT1VLineTo ? 0 : Arg(t, 0);
+            const int32_t dy = v == kT1RLineTo ? Arg(t, 1) : v == kT1VLineTo ? Arg(t, 0) : 0;
             StartLine(t, x, y);
             x = Add(x, dx);
             y = Add(y, dy);
@@ -274,18 +322,18 @@ void Type1BuildChar(T1Class* t, const uint8_t* p, int32_t length, int depth, FFT
             clear();
             break;
         }
-        case 8: { // rrcurveto
+        case kT1RRCurveTo: {
             const int32_t x1 = Add(x, Arg(t, 0)), y1 = Add(y, Arg(t, 1));
             const int32_t x2 = Add(x1, Arg(t, 2)), y2 = Add(y1, Arg(t, 3));
             Curve(t, &x, &y, x1, y1, x2, y2, Add(x2, Arg(t, 4)), Add(y2, Arg(t, 5)));
             clear();
             break;
         }
-        case 9: // closepath
+        case kT1ClosePath:
             glyph_CloseContour(t->glyph);
             clear();
             break;
-        case 10: { // callsubr
+        case kT1CallSubr: {
             if (t->stackCount < 1)
                 break;
             const int32_t n = t->stack[--t->stackCount];
@@ -302,29 +350,29 @@ void Type1BuildChar(T1Class* t, const uint8_t* p, int32_t length, int depth, FFT
             y = t->currentY;
             break;
         }
-        case 11: // return
+        case kT1Return:
             t->currentX = x;
             t->currentY = y;
             return;
-        case 12: { // escape
+        case kT1Escape: {
             if (p >= end)
                 break;
             const uint8_t e = *p++;
-            switch (e) {
-            case 0: // dotsection
+            switch (static_cast<T1EscapeOperator>(e)) {
+            case kT1DotSection:
                 clear();
                 break;
-            case 1: // vstem3
-            case 2: // hstem3
+            case kT1VStem3:
+            case kT1HStem3:
                 for (int i = 0; i < 6; i += 2)
-                    RecordStem(t, hints, e == 1, Arg(t, i), Arg(t, i + 1));
+                    RecordStem(t, hints, e == kT1VStem3, Arg(t, i), Arg(t, i + 1));
                 clear();
                 break;
-            case 6: // seac
+            case kT1Seac:
                 Seac(t, x);
                 clear();
                 break;
-            case 7: // sbw
+            case kT1Sbw:
                 t->sbX = Arg(t, 0);
                 t->sbY = Arg(t, 1);
                 t->advanceX = Arg(t, 2);
@@ -333,7 +381,7 @@ void Type1BuildChar(T1Class* t, const uint8_t* p, int32_t length, int depth, FFT
                 y = t->sbY;
                 clear();
                 break;
-            case 12: // div
+            case kT1Div:
                 if (t->stackCount >= 2) {
                     const int64_t a = t->stack[t->stackCount - 2];
                     const int64_t b = t->stack[t->stackCount - 1];
@@ -342,14 +390,14 @@ void Type1BuildChar(T1Class* t, const uint8_t* p, int32_t length, int depth, FFT
                 }
                 t->stackCount = static_cast<int16_t>(std::max(t->stackCount - 1, 0));
                 break;
-            case 16: // callothersubr
+            case kT1CallOtherSubr:
                 CallOtherSubr(t, hints, ppem, x, y);
                 break;
-            case 17: // pop: the value an other-subroutine left above the top
+            case kT1Pop: // the value an other-subroutine left above the top
                 if (t->stackCount < kT1StackSize)
                     ++t->stackCount;
                 break;
-            case 33: // setcurrentpoint
+            case kT1SetCurrentPoint:
                 StartLine(t, x, y);
                 clear();
                 break;
@@ -358,7 +406,7 @@ void Type1BuildChar(T1Class* t, const uint8_t* p, int32_t length, int depth, FFT
             }
             break;
         }
-        case 13: // hsbw
+        case kT1Hsbw:
             t->sbX = Arg(t, 0);
             t->sbY = 0;
             t->advanceX = Arg(t, 1);
@@ -367,28 +415,28 @@ void Type1BuildChar(T1Class* t, const uint8_t* p, int32_t length, int depth, FFT
             y = 0;
             clear();
             break;
-        case 14: // endchar
+        case kT1EndChar:
             clear();
             break;
-        case 21: // rmoveto
+        case kT1RMoveTo:
             x = Add(x, Arg(t, 0));
             y = Add(y, Arg(t, 1));
             clear();
             close();
             break;
-        case 22: // hmoveto
+        case kT1HMoveTo:
             x = Add(x, Arg(t, 0));
             clear();
             close();
             break;
-        case 30: { // vhcurveto
+        case kT1VHCurveTo: {
             const int32_t y1 = Add(y, Arg(t, 0));
             const int32_t x2 = Add(x, Arg(t, 1)), y2 = Add(y1, Arg(t, 2));
             Curve(t, &x, &y, x, y1, x2, y2, Add(x2, Arg(t, 3)), y2);
             clear();
             break;
         }
-        case 31: { // hvcurveto
+        case kT1HVCurveTo: {
             const int32_t x1 = Add(x, Arg(t, 0));
             const int32_t x2 = Add(x1, Arg(t, 1)), y2 = Add(y, Arg(t, 2));
             Curve(t, &x, &y, x1, y, x2, y2, x2, Add(y2, Arg(t, 3)));

@@ -16,6 +16,67 @@ namespace Fontara {
 
 namespace {
 
+// The one-byte operators (bytes 0 to 31 that are not operands).
+enum T2Operator : uint8_t {
+    kHStem = 1,
+    kVStem = 3,
+    kVMoveTo = 4,
+    kRLineTo = 5,
+    kHLineTo = 6,
+    kVLineTo = 7,
+    kRRCurveTo = 8,
+    kCallSubr = 10,
+    kReturn = 11,
+    kEscape = 12, // the next byte is a two-byte operator (T2EscapeOperator)
+    kEndChar = 14,
+    kBlend = 16,
+    kHStemHM = 18,
+    kHintMask = 19,
+    kCntrMask = 20,
+    kRMoveTo = 21,
+    kHMoveTo = 22,
+    kVStemHM = 23,
+    kRCurveLine = 24,
+    kRLineCurve = 25,
+    kVVCurveTo = 26,
+    kHHCurveTo = 27,
+    kShortInt = 28, // a 16-bit operand follows
+    kCallGSubr = 29,
+    kVHCurveTo = 30,
+    kHVCurveTo = 31,
+};
+
+// The two-byte operators: the byte after kEscape.
+enum T2EscapeOperator : uint8_t {
+    kDotSection = 0,
+    kAnd = 3,
+    kOr = 4,
+    kNot = 5,
+    kStore = 8,
+    kAbs = 9,
+    kAdd = 10,
+    kSub = 11,
+    kDiv = 12,
+    kLoad = 13,
+    kNeg = 14,
+    kEq = 15,
+    kDrop = 18,
+    kPut = 20,
+    kGet = 21,
+    kIfElse = 22,
+    kRandom = 23,
+    kMul = 24,
+    kSqrt = 26,
+    kDup = 27,
+    kExch = 28,
+    kIndex = 29,
+    kRoll = 30,
+    kHFlex = 34,
+    kFlex = 35,
+    kHFlex1 = 36,
+    kFlex1 = 37,
+};
+
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 
@@ -169,18 +230,18 @@ struct Interp {
     void Flex(int op)
     {
         Fix16Dot16 v[13];
-        switch (op) {
-        case 34: // hflex
+        switch (static_cast<T2EscapeOperator>(op)) {
+        case kHFlex:
             FlexBase(7, v);
             Curve(v[0], 0, v[1], v[2], v[3], 0);
             Curve(v[4], 0, v[5], Wrap(-int64_t{v[2]}), v[6], 0);
             break;
-        case 35: // flex
+        case kFlex:
             FlexBase(13, v);
             Curve(v[0], v[1], v[2], v[3], v[4], v[5]);
             Curve(v[6], v[7], v[8], v[9], v[10], v[11]);
             break;
-        case 36: // hflex1
+        case kHFlex1:
             FlexBase(9, v);
             Curve(v[0], v[1], v[2], v[3], v[4], 0);
             Curve(v[5], 0, v[6], v[7], v[8], Wrap(-(int64_t{v[1]} + v[3] + v[7])));
@@ -271,27 +332,27 @@ struct Interp {
         CFFTopDict& d = t->topDict;
         auto has = [&](int k) { return n >= k; };
         auto transient = [&](int32_t i) { return d.transient && i >= 0 && i < d.transientCount; };
-        switch (op) {
-        case 0:
+        switch (static_cast<T2EscapeOperator>(op)) {
+        case kDotSection:
             Clear();
-            break; // dotsection
-        case 3:
+            break;
+        case kAnd:
             if (has(2)) {
                 s[n - 2] = s[n - 1] != 0 && s[n - 2] != 0 ? kFixOne : 0;
                 Pop(1);
             }
             break;
-        case 4:
+        case kOr:
             if (has(2)) {
                 s[n - 2] = s[n - 1] != 0 || s[n - 2] != 0 ? kFixOne : 0;
                 Pop(1);
             }
             break;
-        case 5:
+        case kNot:
             if (has(1))
                 s[n - 1] = s[n - 1] == 0 ? kFixOne : 0;
             break;
-        case 8: // store
+        case kStore:
             if (has(4)) {
                 const int32_t reg = IntPart(s[n - 4]);
                 const int32_t idx = IntPart(s[n - 3]);
@@ -306,29 +367,29 @@ struct Interp {
                 Pop(4);
             }
             break;
-        case 9:
+        case kAbs:
             if (has(1))
                 s[n - 1] = Saturate(std::llabs(int64_t{s[n - 1]}));
             break;
-        case 10:
+        case kAdd:
             if (has(2)) {
                 s[n - 2] = Saturate(int64_t{s[n - 2]} + s[n - 1]);
                 Pop(1);
             }
             break;
-        case 11:
+        case kSub:
             if (has(2)) {
                 s[n - 2] = Saturate(int64_t{s[n - 2]} - s[n - 1]);
                 Pop(1);
             }
             break;
-        case 12:
+        case kDiv:
             if (has(2)) {
                 s[n - 2] = s[n - 1] == 0 ? 0 : util_FixDiv(s[n - 2], s[n - 1]);
                 Pop(1);
             }
             break;
-        case 13: // load
+        case kLoad:
             if (has(3)) {
                 const int32_t reg = IntPart(s[n - 3]);
                 const int32_t j = IntPart(s[n - 2]);
@@ -342,65 +403,65 @@ struct Interp {
                 Pop(3);
             }
             break;
-        case 14:
+        case kNeg:
             if (has(1))
                 s[n - 1] = Saturate(-int64_t{s[n - 1]});
             break;
-        case 15:
+        case kEq:
             if (has(2)) {
                 s[n - 2] = s[n - 1] == s[n - 2] ? kFixOne : 0;
                 Pop(1);
             }
             break;
-        case 18:
+        case kDrop:
             Pop(1);
             break;
-        case 20: // put
+        case kPut:
             if (has(2)) {
                 if (transient(IntPart(s[n - 1])))
                     d.transient[IntPart(s[n - 1])] = s[n - 2];
                 Pop(2);
             }
             break;
-        case 21: // get
+        case kGet:
             if (has(1))
                 s[n - 1] = transient(IntPart(s[n - 1])) ? d.transient[IntPart(s[n - 1])] : 0;
             break;
-        case 22: // ifelse
+        case kIfElse:
             if (has(4)) {
                 s[n - 4] = s[n - 2] <= s[n - 1] ? s[n - 4] : s[n - 3];
                 Pop(3);
             }
             break;
-        case 23:
+        case kRandom:
             Random();
             break;
-        case 24:
+        case kMul:
             if (has(2)) {
                 s[n - 2] = util_FixMul(s[n - 2], s[n - 1]);
                 Pop(1);
             }
             break;
-        case 26:
+        case kSqrt:
             if (has(1))
                 s[n - 1] = Sqrt(s[n - 1]);
             break;
-        case 27:
+        case kDup:
             if (has(1))
                 Push(s[n - 1]);
             break;
-        case 28:
+        case kExch:
             if (has(2))
                 std::swap(s[n - 1], s[n - 2]);
             break;
-        case 29: // index
+        case kIndex:
             if (has(1)) {
                 const int32_t i = std::max(0, IntPart(s[n - 1]));
                 const int64_t at = int64_t{n} - 2 - i;
                 s[n - 1] = s[std::max<int64_t>(at, 0)];
             }
             break;
-        case 30: // roll
+        case kRoll:
             if (has(2)) {
                 const int32_t count = std::clamp(IntPart(s[n - 2]), 0, n - 2);
                 const int32_t shift = IntPart(s[n - 1]);
@@ -412,10 +473,10 @@ struct Interp {
                 }
             }
             break;
-        case 34:
-        case 35:
-        case 36:
-        case 37:
+        case kHFlex:
+        case kFlex:
+        case kHFlex1:
+        case kFlex1:
             Flex(op);
             break;
         default:
@@ -442,23 +503,23 @@ struct Interp {
                 }
                 continue;
             }
-            switch (v) {
-            case 28: {
+            switch (static_cast<T2Operator>(v)) {
+            case kShortInt: {
                 const int hi = Byte();
                 const int lo = Byte();
                 Push(static_cast<int16_t>((hi << 8) | lo) * kFixOne);
                 break;
             }
-            case 1:
-            case 3:
-            case 18:
-            case 23:
+            case kHStem:
+            case kVStem:
+            case kHStemHM:
+            case kVStemHM:
                 Width(t->stackCount % 2 == 1);
                 t->stemCount += t->stackCount / 2;
                 Clear();
                 break;
-            case 19:
-            case 20: {
+            case kHintMask:
+            case kCntrMask: {
                 Width(!t->stackClearSeen && t->stackCount % 2 == 1);
                 t->stemCount += (t->stackCount + 1) / 2;
                 for (int32_t k = (t->stemCount + 7) / 8; k > 0 && More(); --k)
@@ -466,37 +527,37 @@ struct Interp {
                 Clear();
                 break;
             }
-            case 4:
+            case kVMoveTo:
                 Width(t->stackCount > 1);
                 MoveTo(0, Arg(0));
                 break;
-            case 21:
+            case kRMoveTo:
                 Width(t->stackCount > 2);
                 MoveTo(Arg(0), Arg(1));
                 break;
-            case 22:
+            case kHMoveTo:
                 Width(t->stackCount > 1);
                 MoveTo(Arg(0), 0);
                 break;
-            case 5:
+            case kRLineTo:
                 Start();
                 for (int i = 0; i + 1 < t->stackCount; i += 2)
                     Point(t->stack[i], t->stack[i + 1], true);
                 Clear();
                 break;
-            case 6:
+            case kHLineTo:
                 Lines(true);
                 break;
-            case 7:
+            case kVLineTo:
                 Lines(false);
                 break;
-            case 8:
+            case kRRCurveTo:
                 Start();
                 for (int i = 0; i + 6 <= t->stackCount; i += 6)
                     Curve(Arg(i), Arg(i + 1), Arg(i + 2), Arg(i + 3), Arg(i + 4), Arg(i + 5));
                 Clear();
                 break;
-            case 24: { // rcurveline
+            case kRCurveLine: {
                 Start();
                 int i = 0;
                 for (; t->stackCount - i >= 8; i += 6)
@@ -506,7 +567,7 @@ struct Interp {
                 Clear();
                 break;
             }
-            case 25: { // rlinecurve
+            case kRLineCurve: {
                 Start();
                 int i = 0;
                 for (; t->stackCount - i > 6; i += 2)
@@ -516,34 +577,34 @@ struct Interp {
                 Clear();
                 break;
             }
-            case 26:
+            case kVVCurveTo:
                 AlignedCurves(false);
                 break;
-            case 27:
+            case kHHCurveTo:
                 AlignedCurves(true);
                 break;
-            case 30:
+            case kVHCurveTo:
                 AlternatingCurves(false);
                 break;
-            case 31:
+            case kHVCurveTo:
                 AlternatingCurves(true);
                 break;
-            case 10:
+            case kCallSubr:
                 Call(t->localSubrIndex, t->localBias, depth);
                 break;
-            case 29:
+            case kCallGSubr:
                 Call(t->globalSubrIndex, t->globalBias, depth);
                 break;
-            case 11:
+            case kReturn:
                 return;
-            case 14:
+            case kEndChar:
                 Width(t->stackCount > 0);
                 Clear();
                 break;
-            case 16:
+            case kBlend:
                 Blend();
                 break;
-            case 12:
+            case kEscape:
                 if (More())
                     Escape(Byte());
                 break;

@@ -1,0 +1,52 @@
+#pragma once
+// What the frame being drawn has done to the picture so far, so that a frame that would only
+// repeat the last picture can keep it instead of drawing it again.
+//
+// The frame's opening clear is held back: every draw or clear into the frame first calls
+// BeforeDraw, which sends a held clear and counts the draw. A frame that ends with its clear still
+// held has drawn nothing yet, and its owner may either draw it (BeforeDraw, then the draws) or
+// keep the picture already there (DropHeldClear).
+//
+// Texture uploads and deletions are noted per texture name with a stamp that only grows, so that
+// a kept picture is never reused over a texture whose pixels changed since it was drawn.
+// Static like the device's cache; main thread only.
+
+#include <cstdint>
+
+namespace Quenlaris {
+namespace Vdl {
+
+class FrameTracker {
+public:
+    // No clear held, no draw counted, no texture change noted.
+    static void Reset();
+
+    // Holds a clear (options and values as Device::Clear) until the next BeforeDraw; a clear held
+    // already is replaced.
+    static void HoldClear(unsigned options, float r, float g, float b, float a, float depth, int stencil);
+    static bool IsClearHeld() { return mbClearHeld; }
+    // Sends a held clear through Device::Clear, then counts one draw.
+    static void BeforeDraw();
+    // Forgets a held clear without sending it.
+    static void DropHeldClear() { mbClearHeld = false; }
+    // Draws and clears counted since Reset.
+    static uint64_t GetDrawCount() { return muDrawCount; }
+
+    // The texture's pixels or parameters changed, or the name was deleted (0 is ignored).
+    static void NoteTextureChange(unsigned texture);
+    // The stamp of the latest texture change; 0 before any.
+    static uint64_t GetTextureStamp() { return muTextureStamp; }
+    // Whether the texture changed after the given stamp.
+    static bool HasTextureChangedSince(unsigned texture, uint64_t stamp);
+
+private:
+    static bool mbClearHeld;
+    static unsigned muHeldOptions;
+    static float mafHeldValues[5]; // r, g, b, a, depth
+    static int miHeldStencil;
+    static uint64_t muDrawCount;
+    static uint64_t muTextureStamp;
+};
+
+} // namespace Vdl
+} // namespace Quenlaris
