@@ -1,6 +1,7 @@
 #include "CSNetwork/TelemetryInterface.h"
 
 #include "SignedOut.h"
+#include "VySTL/printable.h"
 
 namespace CSNetwork {
 
@@ -49,9 +50,7 @@ void TelemetryInterface::AddParameter(unsigned key, const std::string& value)
 
 void TelemetryInterface::AddStringParameter(unsigned key, vystl::wstring value)
 {
-    std::string text;
-    for (char16_t unit : value)
-        text += unit >= 0x20 && unit < 0x7F ? static_cast<char>(unit) : '?';
+    const std::string text = vystl::printable_ascii(value);
     if (spInstance != nullptr && spInstance->mbEventPending)
         spInstance->mEvent.AddStringParameter(key, WideToUtf8(value.c_str(), value.size()).c_str());
     AddParameter(key, text);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "VySTL/printable.h"
 #include "VyText/StringHelpers.h"
 #include "XnaSystem/FileStream.h"
 #include "XnaSystem/StreamReader.h"
@@ -15,12 +16,10 @@ namespace ZarvoLib {
 
 namespace {
 
+// A name or line as a report shows it: its first 40 code units.
 std::string Printable(std::u16string_view text)
 {
-    std::string printable;
-    for (char16_t c : text.substr(0, 40))
-        printable += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
-    return printable;
+    return vystl::printable_ascii(text.substr(0, 40));
 }
 
 // What AtoI32 reads a number from: optional blanks, an optional sign, then a digit.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "VySTL/map.h"
+#include "VySTL/printable.h"
 #include "VyText/StringHelpers.h"
 #include "XnaSystem/FileStream.h"
 #include "XnaSystem/StreamReader.h"
@@ -33,14 +34,6 @@ float ToFloat(double value)
     return value < FLT_MAX ? static_cast<float>(value) : FLT_MAX;
 }
 
-vystl::string Narrow(const vystl::wstring& text)
-{
-    vystl::string narrow;
-    for (char16_t c : text)
-        narrow.push_back(c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?');
-    return narrow;
-}
-
 // Location presets are read again at every stage load: each file is named once a process.
 bool FirstReport(const vystl::wstring& path)
 {
@@ -64,7 +57,7 @@ void LightingDefinition::Load()
         if (!reader.IsOpen()) {
             if (FirstReport(path))
                 std::fprintf(stderr, "Can't open lighting file '%s'; the preset keeps its values\n",
-                             Narrow(path).c_str());
+                             vystl::printable_ascii(path).c_str());
             return;
         }
         for (int i = 0; i < KI_NUM_FILE_VALUES; ++i) {
@@ -78,7 +71,7 @@ void LightingDefinition::Load()
         std::fprintf(stderr,
                      "Lighting file '%s': %d of its %d values missing or not numbers (first at line %d); "
                      "they read as 0\n",
-                     Narrow(path).c_str(), missing, KI_NUM_FILE_VALUES, firstMissing);
+                     vystl::printable_ascii(path).c_str(), missing, KI_NUM_FILE_VALUES, firstMissing);
 
     mfLightRotationX = values[0];
     mfLightRotationZ = values[1];

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdio>
 
+#include "VySTL/printable.h"
 #include "ZarvoLibNetwork/TelemetryEvent.h"
 #include "ScoreBreakdown.h"
 #include "ZarvoLibPulse/FrameClock.h"
@@ -308,10 +309,7 @@ void Results::ReportScoreBreakdown(const vystl::wstring& level, int score)
     if (mbScoreBreakdownReported)
         return;
     mbScoreBreakdownReported = true;
-    std::string name;
-    for (char16_t c : level)
-        name += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
-    std::printf("zarvo: level points: %s %s\n", name.c_str(),
+    std::printf("zarvo: level points: %s %s\n", vystl::printable_ascii(level).c_str(),
                 ScoreBreakdown::FromResults(score).Format().c_str());
     std::fflush(stdout);
 }

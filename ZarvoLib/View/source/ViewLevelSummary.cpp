@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "VySTL/printable.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibView/IPlayScreen.h"
 #include "ZarvoLibView/IViewFlow.h"
@@ -76,9 +77,7 @@ void View::PrintLevelSummary()
     const vystl::wstring name = msSkipMenusLevel.empty() ? getFlow().getCurrentLevelName() : msSkipMenusLevel;
     // A level the run left before its end has not reported its points yet.
     Results::ReportScoreBreakdown(name, WorldScreenObjects::mPlayer.getScore());
-    std::string level;
-    for (char16_t c : name)
-        level += c >= 0x20 && c < 0x7f ? static_cast<char>(c) : '?';
+    const std::string level = vystl::printable_ascii(name);
     std::printf("zarvo: level summary: frames %d, level %s, game mode %d, score %d, crashed %d, escaped %d, "
                 "stars %s, screen %d, state %016" PRIx64 ", seed %" PRIu32 "\n",
                 Frame, level.c_str(), static_cast<int>(GameModes::getCurrentGameMode()),

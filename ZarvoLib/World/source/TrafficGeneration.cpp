@@ -18,18 +18,11 @@
 #include "ZarvoLibWorld/TrafficManager.h"
 #include "RandomRange.h"
 #include "ZarvoLibWorld/ArrowIds.h"
+#include "VySTL/printable.h"
 
 namespace ZarvoLib {
 
 namespace {
-
-std::string Printable(const vystl::wstring& text)
-{
-    std::string printable;
-    for (char16_t c : text)
-        printable.push_back(c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?');
-    return printable;
-}
 
 // The stage's junction as a player knows it: its paths file's name without folder or extension.
 // The file itself is not named, so a damaged paths file is named once, by its own load error.
@@ -37,7 +30,7 @@ std::string JunctionName(const StageData* stage)
 {
     if (stage == nullptr)
         return std::string();
-    std::string name = Printable(stage->mPathsFile);
+    std::string name = vystl::printable_ascii(stage->mPathsFile);
     const size_t slash = name.find_last_of("/\\");
     if (slash != std::string::npos)
         name.erase(0, slash + 1);
@@ -53,7 +46,7 @@ void ReportRoadWithoutEntryLane(const StageData* stage, const vystl::wstring& ro
 {
     static std::set<std::string> sReported;
     const std::string junction = JunctionName(stage);
-    const std::string name = Printable(road);
+    const std::string name = vystl::printable_ascii(road);
     if (!sReported.insert(junction + '\n' + name).second)
         return;
     std::fprintf(
