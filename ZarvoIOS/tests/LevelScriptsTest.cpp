@@ -116,6 +116,30 @@ INSTANTIATE_TEST_SUITE_P(FirstOfEachMode, LevelScripts,
                                          ScriptCase{"endless1", {1, 4}}),
                          LevelName);
 
+// Every stored play ends as a player's does: its last tap continues from the level's end message
+// and the run ends on the rewards (main screen 26). A play whose tap came before the message took
+// input would end still on the world screen (12), and a loop that plays it never reaches the
+// rewards.
+TEST(LevelScriptsStored, EveryLevelHasOnePlayAndEachLeavesItsLevelForTheRewards)
+{
+    std::ifstream file(K_SCRIPTS / "summaries.txt");
+    std::set<std::string> levels;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty())
+            continue;
+        const size_t at = line.find(", level ");
+        ASSERT_NE(at, std::string::npos) << line;
+        const size_t end = line.find(',', at + 8);
+        EXPECT_TRUE(levels.insert(line.substr(at + 8, end - at - 8)).second) << "stored twice: " << line;
+        EXPECT_NE(line.find(", screen 26, "), std::string::npos)
+            << "the play did not leave its level: " << line;
+    }
+    EXPECT_EQ(levels.size(), 54u);
+    for (const std::string& level : levels)
+        EXPECT_TRUE(fs::is_regular_file(K_SCRIPTS / (level + ".txt"))) << level;
+}
+
 // The scripted player plays the first 900 frames of classic1 (its drive-in, crash and first blasts)
 // and writes what it played: the program, drawing its full picture every frame, replays that
 // script to the same summary as the player's own run, which drew into a few pixels.
