@@ -27,7 +27,12 @@ def area(deps="", files=None):
 # Clock is lowest, World above it, Screens on top; each case changes what one area declares or
 # includes, and says whether the check passes and a line it prints.
 GOOD = {
-    "Clock": area(files={"include/ZarvoLibClock/Clock.h": ""}),
+    "Clock": area(
+        files={
+            "include/ZarvoLibClock/Clock.h": '#include "ZarvoLibClock/Tick.h"\n',
+            "include/ZarvoLibClock/Tick.h": "",
+        }
+    ),
     "World": area(
         "PRIVATE_DEPS ZarvoLibClock",
         {"include/ZarvoLibWorld/World.h": "", "source/World.cpp": '#include "ZarvoLibClock/Clock.h"\n'},
@@ -41,6 +46,9 @@ GOOD = {
         },
     ),
 }
+
+# Files of the tree outside the game library: the shell includes the top area's header.
+OUTSIDE = {"Shell/main.cpp": '#include "ZarvoLibScreens/Screen.h"\n'}
 
 WRONG_WAY = '#include "ZarvoLibClock/Clock.h"\n#include "ZarvoLibScreens/Screen.h"\n'
 
@@ -66,6 +74,23 @@ CASES = [
         'includes "Private.h" of Screens',
     ),
     (
+        "a public header that only its own area includes fails",
+        {
+            "World": area(
+                "PRIVATE_DEPS ZarvoLibClock",
+                {
+                    "include/ZarvoLibWorld/World.h": "",
+                    "include/ZarvoLibWorld/Helper.h": "",
+                    "source/World.cpp": '#include "ZarvoLibWorld/Helper.h"\n',
+                    "tests/WorldTest.cpp": '#include "ZarvoLibWorld/Helper.h"\n',
+                },
+            )
+        },
+        1,
+        "ZarvoLib/World/include/ZarvoLibWorld/Helper.h: no file outside World includes it, nor a public "
+        "header of World's that one does; it belongs in ZarvoLib/World/source/",
+    ),
+    (
         "an area missing from the layers fails",
         {"Extra": area()},
         2,
@@ -80,7 +105,12 @@ CYCLE = {
 }
 
 
-def lay_out(root, areas, layers):
+def lay_out(root, areas, layers, outside=OUTSIDE):
+    for path, text in outside.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
     for name, layout in areas.items():
         folder = os.path.join(root, "ZarvoLib", name)
         os.makedirs(folder, exist_ok=True)
