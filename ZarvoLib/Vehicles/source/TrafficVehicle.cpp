@@ -146,11 +146,11 @@ bool TrafficVehicle::SlowDownForCorners()
     return mpType->mName != ksDumpTruckName;
 }
 
-float TrafficVehicle::GetFrictionFactor()
+float TrafficVehicle::GetFrictionFactor(bool snowing)
 {
     if (mbSwerving && mpType->mName == ksCarGenericString)
         return 0.5f;
-    return PlayEvents::Get().getIsSnowing() ? 0.7f : 1.0f;
+    return snowing ? 0.7f : 1.0f;
 }
 
 float TrafficVehicle::TimeUntilEscaped()

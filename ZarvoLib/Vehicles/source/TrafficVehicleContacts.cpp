@@ -209,13 +209,17 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
     // first, on the step's cached matrix read in place (an object without a body stands at the
     // origin), and only a near vehicle is asked whether it follows its path, which costs a point
     // on its spline. Neither question changes what the other answers.
+    TrafficManager& traffic = WorldScreenObjects::mTrafficManager;
+    const bool preRolling = traffic.getPreRollRemaining() > 0.0f;
     auto nearVehicle = [&](Object& other, const Matrix*& matrix, Vector3& velocity) {
-        matrix = other.getBody() != nullptr ? &other.getMatrix() : &Matrix::_identity;
+        if (other.getBody() == nullptr)
+            matrix = &Matrix::_identity;
+        else if ((matrix = other.TryGetStepMatrix(preRolling)) == nullptr)
+            matrix = &other.getMatrix();
         velocity = other.getVelocity();
         return !far(*matrix, velocity, other.getDimensions2D());
     };
 
-    TrafficManager& traffic = WorldScreenObjects::mTrafficManager;
     const bool following = getIsCurrentlyFollowingPath();
     const Matrix* matrix = nullptr;
     Vector3 velocity;

@@ -305,6 +305,7 @@ void Vehicle::UpdateWheels()
     const bool driving = meState == E_VEHICLE_STATE_DRIVING;
     const float grip = mpType->mfDriveForceScale;
     const float ramp = std::min(1.0f, mfTimeInState);
+    const GroundWeather weather = GetGroundWeather();
 
     for (int axle = 0; axle < 2; ++axle) {
         const b2Vec2 localPoint(0.0f, axle == 0 ? 0.45f * mfLength : -0.45f * mfLength);
@@ -340,7 +341,7 @@ void Vehicle::UpdateWheels()
             drag = velocity * (-0.2f * mass);
         else if (getIsFallingOut())
             drag = velocity * (-2.0f * mass);
-        const Vector2 ground = GetLocalGroundFriction(velocity, ramp, axle);
+        const Vector2 ground = GetLocalGroundFriction(velocity, ramp, axle, weather);
 
         const Vector2 total = ground + driveForce + rollingDrag + waterBrake + drag;
         const Vector2 world = Vector2::TransformNormal(total, axleRotation * matrix);
@@ -560,9 +561,9 @@ float Vehicle::GetScorchMarkRadius()
            KF_SCORCH_GROWTH * std::clamp((mass - KF_SCORCH_MASS) / KF_SCORCH_MASS, 0.0f, 1.0f);
 }
 
-float Vehicle::GetFrictionFactor()
+float Vehicle::GetFrictionFactor(bool snowing)
 {
-    return PlayEvents::Get().getIsSnowing() ? 0.7f : 1.0f;
+    return snowing ? 0.7f : 1.0f;
 }
 
 int Vehicle::getOriginalHealth() const

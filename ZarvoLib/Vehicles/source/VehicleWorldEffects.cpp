@@ -66,7 +66,14 @@ float Sign(float value)
 
 } // namespace
 
-Vehicle::Vector2 Vehicle::GetLocalGroundFriction(Vector2 velocity, float ramp, int axle)
+Vehicle::GroundWeather Vehicle::GetGroundWeather()
+{
+    const bool snowing = PlayEvents::Get().getIsSnowing();
+    return {snowing, PlayEvents::Get().getIsRaining() || snowing};
+}
+
+Vehicle::Vector2 Vehicle::GetLocalGroundFriction(Vector2 velocity, float ramp, int axle,
+                                                 GroundWeather weather)
 {
     if (getInAir())
         return Vector2::mZero;
@@ -79,11 +86,11 @@ Vehicle::Vector2 Vehicle::GetLocalGroundFriction(Vector2 velocity, float ramp, i
     } else {
         force = Vector2(-velocity.X * mass, -std::fabs(velocity.X * mass) * Sign(velocity.Y));
         force *= getIsPlayer() || meState == E_VEHICLE_STATE_DRIVING ? KF_DRIVING_GRIP : KF_CRASHED_GRIP;
-        force *= GetFrictionFactor();
+        force *= GetFrictionFactor(weather.mbSnowing);
     }
     if (meState != E_VEHICLE_STATE_DRIVING)
         force *= ramp + KF_CRASH_RAMP_START;
-    if (PlayEvents::Get().getIsRaining() || PlayEvents::Get().getIsSnowing())
+    if (weather.mbWet)
         force *= KF_WET_GRIP;
     return force;
 }

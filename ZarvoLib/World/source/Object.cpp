@@ -440,10 +440,11 @@ const Object::Matrix& Object::getMatrix()
 {
     // Computed once a step; the traffic's pre-roll runs many physics steps within one frame, so
     // while it runs the matrix is taken afresh at every call.
-    if (miMatrixFrame != smiStepKey || WorldScreenObjects::mTrafficManager.getPreRollRemaining() > 0.0f) {
-        mWorldMatrix = Matrix(mpBody->GetTransform());
-        miMatrixFrame = smiStepKey;
-    }
+    if (const Matrix* cached =
+            TryGetStepMatrix(WorldScreenObjects::mTrafficManager.getPreRollRemaining() > 0.0f))
+        return *cached;
+    mWorldMatrix = Matrix(mpBody->GetTransform());
+    miMatrixFrame = smiStepKey;
     return mWorldMatrix;
 }
 

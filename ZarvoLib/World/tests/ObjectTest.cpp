@@ -302,6 +302,33 @@ TEST_F(ObjectTest, BodyPositionRotationAndFootprint)
     EXPECT_EQ(world.mWorld.GetBodyCount(), 0);
 }
 
+// The traffic's collision prediction reads other vehicles' matrices in place through
+// TryGetStepMatrix: it must give exactly what getMatrix would, and nothing when getMatrix would take
+// the matrix afresh (not yet taken this step, or the traffic pre-rolls).
+TEST_F(ObjectTest, TheStepMatrixIsReadInPlaceOnlyOnceTakenThisStep)
+{
+    WorldScene::World world;
+    auto object = std::make_unique<BoxObject>();
+    ASSERT_TRUE(object->Create(world.mWorld, Object::E_TYPE_VEHICLE, 3.0f, 4.0f, 2.0f, 4.0f));
+    Object::AdvanceStep();
+    EXPECT_EQ(object->TryGetStepMatrix(false), nullptr) << "not taken this step";
+
+    const Object::Matrix& taken = object->getMatrix();
+    EXPECT_EQ(object->TryGetStepMatrix(false), &taken);
+    EXPECT_EQ(object->TryGetStepMatrix(true), nullptr) << "the pre-roll takes it at every call";
+
+    // Moved within the step, the object keeps the step's matrix for both.
+    object->setPosition({5.0f, 6.0f, 0.0f});
+    EXPECT_EQ(&object->getMatrix(), object->TryGetStepMatrix(false));
+    EXPECT_EQ(object->TryGetStepMatrix(false)->getTranslation().X, 3.0f);
+
+    Object::AdvanceStep();
+    EXPECT_EQ(object->TryGetStepMatrix(false), nullptr) << "a new step";
+    EXPECT_EQ(object->getMatrix().getTranslation().X, 5.0f);
+    EXPECT_EQ(object->TryGetStepMatrix(false)->getTranslation().Y, 6.0f);
+    object->Unload();
+}
+
 TEST(ObjectIdTest, ComparesBySerialAlone)
 {
     ObjectId a(7), b(3);

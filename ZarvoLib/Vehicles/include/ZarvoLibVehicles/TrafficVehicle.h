@@ -84,7 +84,7 @@ public:
     void ImpactVehicle(EImpactReason reason, int damage, Vector3 position, int level, float timeToExplode,
                        Object* other, bool byPlayer, bool strong, Vector2 velocity) override;
     // 0.5 while a "car_generic" swerves; else 0.7 while it snows; else 1.
-    float GetFrictionFactor() override;
+    float GetFrictionFactor(bool snowing) override;
 
     // The traffic vehicle's own virtual operations.
     // The traffic vehicle (or parked vehicle) whose body that is.

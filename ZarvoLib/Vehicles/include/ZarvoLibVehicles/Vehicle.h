@@ -140,7 +140,7 @@ public:
     virtual void DrawLights(Camera& /*camera*/) { }
     virtual float GetVehicleDirectionBias() { return 0.0f; }
     // 0.7 while it snows, else 1.
-    virtual float GetFrictionFactor();
+    virtual float GetFrictionFactor(bool snowing);
 
     // Damage.
     // Burning with health 0, queued to explode after the seconds given, with a fire.
@@ -161,9 +161,18 @@ public:
                               VehicleType* sourceType, const ObjectId* source);
 
     // World effects.
-    // The ground force of axle k in the axle's frame for the axle-frame velocity; ramp: the grip
-    // of a crashed vehicle over its first second (min(1, time in state)).
-    Vector2 GetLocalGroundFriction(Vector2 velocity, float ramp, int axle);
+    // The weather the wheels' grip depends on. The wheels ask it once a step for both axles:
+    // each question is a search of the feature table by key, and nothing the wheels do changes
+    // the answers.
+    struct GroundWeather {
+        bool mbSnowing = false;
+        // Raining or snowing.
+        bool mbWet = false;
+    };
+    static GroundWeather GetGroundWeather();
+    // The ground force of axle k in the axle's frame for the axle-frame velocity in that weather;
+    // ramp: the grip of a crashed vehicle over its first second (min(1, time in state)).
+    Vector2 GetLocalGroundFriction(Vector2 velocity, float ramp, int axle, GroundWeather weather);
     // The pull towards the sink centre while at least two corners lie inside a sink polygon.
     Vector2 GetWorldSinkingForce();
     Vector3 getFrontLeftWheelPosition();

@@ -232,6 +232,13 @@ public:
     // The body's transform, cached for the current step (BeginStep, AdvanceStep; taken afresh while
     // the traffic pre-rolls). The reference holds until the next call.
     const Matrix& getMatrix();
+    // The matrix getMatrix returns without taking it again: this step's cached one, read in place;
+    // null when getMatrix would take it (not cached this step, or the traffic pre-rolls, which the
+    // caller says). For questions asked of many objects many times a step.
+    const Matrix* TryGetStepMatrix(bool preRolling) const
+    {
+        return !preRolling && miMatrixFrame == smiStepKey ? &mWorldMatrix : nullptr;
+    }
     Vector3 getRight() const;
     Vector3 getAt() const;
     // The footprint's corners at the object's height: front right, front left, rear left, rear
