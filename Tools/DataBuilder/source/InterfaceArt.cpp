@@ -239,6 +239,13 @@ void Padlock(ImageCanvas& c, const Rgba& colour)
     c.Fill(Circle(50, 62, 7), Bytes(30, 30, 35), 0.6f);
 }
 
+// A page dot of 16 x 16 pixels in its colour, ringed dark.
+void PageDot(ImageCanvas& c, const Rgba& colour)
+{
+    c.Fill(Circle(8, 8, 7.5f), Bytes(20, 22, 32), 0.6f);
+    c.Fill(Circle(8, 8, 6), colour, 0.6f);
+}
+
 // A card describing a won star: pale, with a band of the event mode's colour down its left edge
 // and a round seat on the right for the card's star.
 void StarCard(ImageCanvas& c, const Rgba& mode)
@@ -669,6 +676,10 @@ const Picture K_SETTINGS[] = {
          c.Fill(Box(5, 5, 775, 435, 18), VerticalGradient(Bytes(52, 62, 92), Bytes(30, 36, 58), 5, 435),
                 0.6f);
      }},
+    // The page dots of the paged menus (the settings, the location strip, the event pages): the
+    // page in front lit white, the others dim, each ringed dark so it shows on any backdrop.
+    {"UI/ios_style/SCROLL_PIP_ACTIVE", 16, 16, [](ImageCanvas& c) { PageDot(c, K_WHITE); }},
+    {"UI/ios_style/SCROLL_PIP_UNACTIVE", 16, 16, [](ImageCanvas& c) { PageDot(c, Bytes(120, 126, 145)); }},
 };
 
 // The junctions' names on the location screen's signs, three junctions each.

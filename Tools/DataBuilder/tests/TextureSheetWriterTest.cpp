@@ -219,8 +219,8 @@ TEST(DefaultTextureSheets, HoldEveryFrameAndTheLayoutsPicturesUnderNamesTheGameR
 }
 
 // The settings open from the main menu and from a level's pause menu: every picture they show (the
-// backdrop, the two pages' panels, the sliders' knobs and the check box's tick) lies on a global
-// sheet, resident in the menus and in play alike.
+// backdrop, the two pages' panels, the sliders' knobs, the check box's tick and the page dots, which
+// the other paged menus show too) lies on a global sheet, resident in the menus and in play alike.
 TEST(DefaultTextureSheets, HoldTheSettingsPicturesOnGlobalSheets)
 {
     std::map<std::string, SheetFamily> families;
@@ -230,7 +230,8 @@ TEST(DefaultTextureSheets, HoldTheSettingsPicturesOnGlobalSheets)
     for (const char* name :
          {"UI/ios_style/ONLINE_BACKGROUND", "UI/ios_style/SETTINGS_BACKING", "UI/ios_style/SETTINGS_BACKING2",
           "UI/ios_style/SETTINGS_YELLOW_BUTTON", "UI/ios_style/SETTINGS_RED_BUTTON",
-          "UI/ios_style/SETTINGS_BLUE_BUTTON", "UI/ios_style/TICK"}) {
+          "UI/ios_style/SETTINGS_BLUE_BUTTON", "UI/ios_style/TICK", "UI/ios_style/SCROLL_PIP_ACTIVE",
+          "UI/ios_style/SCROLL_PIP_UNACTIVE"}) {
         ASSERT_EQ(families.count(name), 1u) << name;
         EXPECT_EQ(families[name], SheetFamily::GLOBAL) << name;
     }
