@@ -1,8 +1,9 @@
 #pragma once
 // A burst of 8 to 11 flat pieces (rubble, leaves, bank notes or smoke puffs) thrown out from a
-// world point, each spinning, spreading and fading over half a second.
+// world point, each spinning, spreading and fading over half a second. Bursts and their pieces
+// are made in small-block storage: a vehicle or prop that blows up makes no heap call for them.
 
-#include "VySTL/vector.h"
+#include "VySTL/small_block.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
 #include "XnaGraphics/Color.h"
@@ -41,7 +42,7 @@ public:
     static Microsoft::Xna::Framework::Graphics::Color GetColour(int type);
 };
 
-class Debris {
+class Debris : public vystl::small_block_object {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
@@ -49,7 +50,7 @@ public:
 
     static constexpr float KF_LIFE = 0.5f;
 
-    class DebrisParticle {
+    class DebrisParticle : public vystl::small_block_object {
     public:
         DebrisParticle(int image, Color colour, float rotationDegrees, Vector3 position, Vector2 offset,
                        Vector2 velocity, float life, float spreadStart, float spreadGrowth, float depth,
@@ -89,7 +90,7 @@ public:
 
     Vector3 mPosition;
     System::Random mRandom;
-    vystl::vector<DebrisParticle*> maParticles;
+    vystl::small_block_vector<DebrisParticle*> maParticles;
     const DebrisTypeRow* mpType = nullptr;
     float mfDepth = 0.0f;
 };

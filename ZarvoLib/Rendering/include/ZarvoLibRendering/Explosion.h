@@ -2,8 +2,10 @@
 // An explosion: a flip-book fireball drawn as a 2D sprite at a fixed world point, one random
 // explosion sound, and a puff of six smoke sprites that starts a little later and outlives the
 // fireball. The frame sets and sound pickers are shared by every explosion and live per level.
+// Explosions and their puffs are made in small-block storage: a vehicle or prop that blows up
+// during play makes no heap call for them.
 
-#include "VySTL/vector.h"
+#include "VySTL/small_block.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
 #include "Z4Gt2d/CGtTexture.h"
@@ -22,7 +24,7 @@ public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
 
-    struct ExplosionSmokeItem {
+    struct ExplosionSmokeItem : vystl::small_block_object {
         float mfAge = 0.0f;
         float mfLifetime = 0.0f;
         float mfBaseSize = 0.0f; // ground pixels
@@ -45,12 +47,12 @@ public:
     Vector2 mDrift;
     CGtTexture* mpTexture = nullptr;
     float mfElapsed = 0.0f;
-    vystl::vector<ExplosionSmokeItem*> maItems;
+    vystl::small_block_vector<ExplosionSmokeItem*> maItems;
     float mfLifetime = 0.0f;
     Vector3 mPosition;
 };
 
-class Explosion {
+class Explosion : public vystl::small_block_object {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;

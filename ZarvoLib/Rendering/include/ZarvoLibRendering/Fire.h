@@ -1,8 +1,10 @@
 #pragma once
 // Looping effects world objects carry: a 3-second flip-book fire (a 2D sprite, or camera-facing
 // quads in 3D sprite group 17) with its burning sound, and a small emitter of looping smoke
-// puffs (or one wheel-spin dust puff) that follows its owner.
+// puffs (or one wheel-spin dust puff) that follows its owner. The smoke's puffs and their list
+// are in small-block storage: smoke started during play makes no heap call.
 
+#include "VySTL/small_block.h"
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
@@ -70,12 +72,12 @@ private:
     MixerInstance* mpAudio = nullptr;
 };
 
-class Smoke {
+class Smoke : public vystl::small_block_object {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
 
-    struct SmokeItem {
+    struct SmokeItem : vystl::small_block_object {
         SmokeItem(float delay, Vector2 position, Vector2 offset, Vector2 velocity, float lifetime, float size,
                   bool wheelSpin, float depth);
         float mfAge;
@@ -108,7 +110,7 @@ public:
     Vector2 mDrift;
     CGtTexture* mpTexture = nullptr;
     float mfElapsed = 0.0f;
-    vystl::vector<SmokeItem*> maItems;
+    vystl::small_block_vector<SmokeItem*> maItems;
 
 private:
     void Clear();

@@ -1,9 +1,10 @@
 #pragma once
 // A trail of dark smoke puffs behind a moving emitter (meteors, missiles, the player's fire
 // trail): a puff every interval while emitting; each drifts, rises, fades in and out, grows and
-// turns, and goes after its lifetime.
+// turns, and goes after its lifetime. Puffs and their list are in small-block storage: a trail
+// that puffs during play makes no heap call.
 
-#include "VySTL/vector.h"
+#include "VySTL/small_block.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
 #include "XnaSystem/Random.h"
@@ -17,7 +18,7 @@ public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;
 
-    class MeteorSmokeItem {
+    class MeteorSmokeItem : public vystl::small_block_object {
     public:
         MeteorSmokeItem(float unused, Vector3 position, Vector2 offset, Vector2 velocity, float lifetime,
                         float depth, float rotation, float spin, float size);
@@ -58,7 +59,7 @@ public:
     float mfSize = 0.0f;
     float mfGrey = 0.2f;
     float mfLifetime = 1.5f;
-    vystl::vector<MeteorSmokeItem*> maItems;
+    vystl::small_block_vector<MeteorSmokeItem*> maItems;
     System::Random mRandom;
 };
 

@@ -35,6 +35,10 @@ public:
     // The newest mark's alpha; each older one is fainter by a twentieth of it.
     static constexpr float KF_NEWEST_ALPHA = 0.5f;
 
+    // Room for the 20 marks is taken here, with the ground at level load: a mark laid during play
+    // makes no heap call.
+    ScorchMarkManager() { maScorchMarks.reserve(KI_MAX_SCORCH_MARKS); }
+
     // A new mark at (x, y) of the position, of that size (metres) and image, turned at random;
     // the oldest go first while 20 are kept.
     void Add(Vector3 position, float size, ImageDictionary::EImage image);

@@ -1,8 +1,9 @@
 #pragma once
 // The dust a spinning wheel throws up: a new puff at the wheel every interval while it spins;
-// each grows, turns and fades over 2 s and is then let go.
+// each grows, turns and fades over 2 s and is then let go. Puffs and their list are in small-block
+// storage: a wheel that spins during play makes no heap call.
 
-#include "VySTL/vector.h"
+#include "VySTL/small_block.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
 #include "XnaSystem/Random.h"
@@ -20,7 +21,7 @@ public:
 
     static constexpr float KF_LIFETIME = 2.0f;
 
-    class WheelSpinSmokeItem {
+    class WheelSpinSmokeItem : public vystl::small_block_object {
     public:
         WheelSpinSmokeItem(float delay, Vector3 position, Vector2 offset, Vector2 velocity, float lifetime,
                            float depth, float startAngle, float turn);
@@ -54,7 +55,7 @@ public:
     float mfDepth = 0.0f;
     float mfTimer = 0.0f;
     float mfInterval = 0.0f;
-    vystl::vector<WheelSpinSmokeItem*> maItems;
+    vystl::small_block_vector<WheelSpinSmokeItem*> maItems;
     System::Random mRandom;
     // Where the last update was asked to emit, and whether it spun.
     Vector3 mPosition;
