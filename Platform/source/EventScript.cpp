@@ -197,9 +197,15 @@ bool EventScript::Load(const std::string& path)
 std::vector<EventScript::Event> EventScript::TakeEventsForFrame(int frame)
 {
     std::vector<Event> events;
-    while (mNext < mEvents.size() && mEvents[mNext].miFrame <= frame)
-        events.push_back(mEvents[mNext++]);
+    TakeEventsForFrame(frame, &events);
     return events;
+}
+
+void EventScript::TakeEventsForFrame(int frame, std::vector<Event>* events)
+{
+    events->clear();
+    while (mNext < mEvents.size() && mEvents[mNext].miFrame <= frame)
+        events->push_back(mEvents[mNext++]);
 }
 
 } // namespace Platform

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Platform/EventScript.h"
 #include "Platform/Utf8.h"
@@ -33,6 +34,27 @@ TEST(EventScriptTest, ReadsTouchesAndApplicationEvents)
     EXPECT_EQ(script.TakeEventsForFrame(12).size(), 4u);
     EXPECT_FALSE(script.IsFinished());
     EXPECT_EQ(script.TakeEventsForFrame(100).size(), 1u);
+    EXPECT_TRUE(script.IsFinished());
+}
+
+// Taking a frame's events into a kept vector empties it first, and keeps its storage.
+TEST(EventScriptTest, TakesAFramesEventsIntoAKeptVector)
+{
+    EventScript script;
+    ASSERT_TRUE(script.Parse("3 began 1 2\n3 ended 1 2\n5 quit\n")) << script.GetError();
+    std::vector<EventScript::Event> events(1);
+    events.reserve(8);
+    const EventScript::Event* storage = events.data();
+    script.TakeEventsForFrame(2, &events);
+    EXPECT_TRUE(events.empty());
+    script.TakeEventsForFrame(3, &events);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].meKind, EventScript::EKind::TouchBegan);
+    EXPECT_EQ(events[1].meKind, EventScript::EKind::TouchEnded);
+    script.TakeEventsForFrame(9, &events);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].meKind, EventScript::EKind::Quit);
+    EXPECT_EQ(events.data(), storage);
     EXPECT_TRUE(script.IsFinished());
 }
 

@@ -69,6 +69,9 @@ public:
     // The events of frame, in script order (each frame's events are taken once, in increasing
     // frame order).
     std::vector<Event> TakeEventsForFrame(int frame);
+    // The same events, into events (emptied first): its storage is reused, so a vector with room
+    // for the frame's events makes no heap call.
+    void TakeEventsForFrame(int frame, std::vector<Event>* events);
     bool IsFinished() const { return mNext >= mEvents.size(); }
 
 private:

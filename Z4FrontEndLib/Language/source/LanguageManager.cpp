@@ -241,6 +241,12 @@ vystl::wstring LanguageManager::FormatCurrency(int32_t value)
     return FormatCurrency(value, 0, false);
 }
 
+void LanguageManager::FormatCurrency(vystl::wstring* text, vystl::wstring* number, int32_t value)
+{
+    FormatNumber(number, value, true, 0, false, false);
+    System::StringUtils::FormatInto(*text, FindStringText(StringId::FORMAT_CURRENCY), number, 1);
+}
+
 vystl::wstring LanguageManager::ByteToUnicode(const uint8_t* bytes, int32_t count, bool littleEndian)
 {
     vystl::wstring text;

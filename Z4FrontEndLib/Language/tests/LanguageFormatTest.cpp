@@ -102,6 +102,25 @@ TEST(LanguageFormat, CurrencyAndPercentageFillTheLanguagesPatterns)
     EXPECT_EQ(LanguageManager::FormatPercentage(10), u"");
 }
 
+// The currency written into strings a caller keeps: the same text as the returned one, whatever
+// the strings held before, in the strings' own storage when it has room.
+TEST(LanguageFormat, CurrencyIntoKeptStringsIsTheSameTextInTheirStorage)
+{
+    vystl::wstring text(u"an older, longer text than any currency below");
+    vystl::wstring digits(u"9999999999999999999999");
+    text.reserve(64);
+    digits.reserve(64);
+    const char16_t* storage = text.data();
+    for (const char16_t* pattern : {u"${0}", u"{0} \u20ac", u"EUR", u"{0}{0}"}) {
+        SetFormats(u",", pattern, u"{0}%");
+        for (int value : {0, 7, 1234567, -5000}) {
+            LanguageManager::FormatCurrency(&text, &digits, value);
+            EXPECT_EQ(text, LanguageManager::FormatCurrency(value));
+        }
+    }
+    EXPECT_EQ(text.data(), storage);
+}
+
 TEST(LanguageFormat, ByteToUnicodeStopsAtTheFirstZeroUnit)
 {
     const uint8_t bytes[] = {0x00, 'A', 0x20, 0xAC, 0x00, 0x00, 0x00, 'B'};

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <iterator>
 #include <system_error>
+#include <cstddef>
 #include <vector>
 
 #include <pwd.h>
@@ -50,6 +51,8 @@ constexpr long K_MAX_COUNT = 100000000L;
 // With --draw-captures-only, the side in pixels of the framebuffer the uncaptured frames are drawn
 // into: a framebuffer, but too few pixels to cost anything to fill.
 constexpr int K_SMALL_FRAMEBUFFER_SIDE = 8;
+// Room for one frame's scripted events: a recorded play's busiest frame holds a handful.
+constexpr std::size_t KU_RESERVED_FRAME_EVENTS = 64;
 
 // One line per device class: example machine identifiers, then what the class changes.
 constexpr const char* K_MACHINES =
@@ -736,12 +739,15 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
         const Platform::Device::ScreenFrame screen = Platform::Device::GetApplicationFrame();
         WindowKeyboard windowKeyboard;
         int frame = 0;
+        // The frame's scripted events, in room kept from frame to frame.
+        std::vector<Platform::EventScript::Event> events;
+        events.reserve(KU_RESERVED_FRAME_EVENTS);
         for (; options.miFrames < 0 || frame < options.miFrames; ++frame) {
             if (gStopSignal != 0) {
                 ending = StopSignalName(gStopSignal);
                 break;
             }
-            std::vector<Platform::EventScript::Event> events = script.TakeEventsForFrame(frame);
+            script.TakeEventsForFrame(frame, &events);
             if (hooks.mFrameEvents)
                 hooks.mFrameEvents(frame, &events);
             for (const Platform::EventScript::Event& event : events)

@@ -191,6 +191,10 @@ constexpr std::size_t KU_POP_UP_SIZE =
     std::max({sizeof(ZeroScore), sizeof(AnimatedHUDText), sizeof(SkillShotHUDText), sizeof(ExplosionCombo),
               sizeof(ChainScoreBonus)});
 vystl::slot_pool<KU_POP_UP_SIZE, HUDScoring::KI_RESERVED_SCORES> gPopUpPool;
+// The score line a pop-up is built with, and its digits: BaseScore::ScoreText writes them, the
+// pop-up's own text takes a copy.
+vystl::wstring gScoreLine;
+vystl::wstring gScoreDigits;
 
 } // namespace
 
@@ -217,6 +221,8 @@ void HUDScoring::Construct(CGt2dFrame* parent)
     DestroyAll();
     maScores.reserve(KI_RESERVED_SCORES);
     CaptionBuffers::Reserve();
+    gScoreLine.reserve(CaptionBuffers::KU_CHARACTERS);
+    gScoreDigits.reserve(CaptionBuffers::KU_CHARACTERS);
     HUDComponent::Construct(parent);
 }
 
@@ -331,12 +337,15 @@ bool BaseScore::UpdateAnimation(float /*elapsedSeconds*/)
     return mAnimator.IsFinished(miAlphaTimeline);
 }
 
-vystl::wstring BaseScore::ScoreText(int score, int multiplier)
+const vystl::wstring& BaseScore::ScoreText(int score, int multiplier)
 {
-    vystl::wstring text = LanguageManager::FormatCurrency(score);
-    if (multiplier >= 2)
-        text += u" x" + System::StringUtils::wToString(multiplier);
-    return text;
+    LanguageManager::FormatCurrency(&gScoreLine, &gScoreDigits, score);
+    if (multiplier >= 2) {
+        gScoreLine += u" x";
+        LanguageManager::FormatNumber(&gScoreDigits, multiplier, false, 0, false, false);
+        gScoreLine += gScoreDigits;
+    }
+    return gScoreLine;
 }
 
 void BaseScore::SetupCaption(CGt2dObjectText& caption, StringId::EStringId id, bool skillShot) const

@@ -83,8 +83,6 @@ bool Contains(const vystl::wstring& text, const char16_t* part)
 PlayerVehicle::~PlayerVehicle()
 {
     delete mpGlow;
-    delete mpFire;
-    delete mpSmokeTrail;
 }
 
 void PlayerVehicle::Construct(VehicleType* type, Vector3 position)
@@ -127,9 +125,9 @@ bool PlayerVehicle::Unload()
     AudioMixer::DestroyInstance(mpNudgeSound);
     delete mpGlow;
     mpGlow = nullptr;
-    delete mpFire;
+    mFireSlot.reset();
     mpFire = nullptr;
-    delete mpSmokeTrail;
+    mSmokeTrailSlot.reset();
     mpSmokeTrail = nullptr;
     return BasePlayerVehicle::Unload();
 }
@@ -213,7 +211,7 @@ void PlayerVehicle::OnStartFallingOut(bool quake)
     BasePlayerVehicle::OnStartFallingOut(quake);
     if (mpFire != nullptr)
         mpFire->StopAndDestroyAudio();
-    delete mpFire;
+    mFireSlot.reset();
     mpFire = nullptr;
 }
 
@@ -392,15 +390,15 @@ void PlayerVehicle::TriggerPlayerVehicleSmashbreaker(float radius, float force, 
     mbSmashbreakerFired = true;
     PlayEvents::Get().OnPlayerSmashbreaker(report);
     // The car burns and trails smoke after its own blast, except during the last hurrah.
-    delete mpFire;
+    mFireSlot.reset();
     mpFire = nullptr;
-    delete mpSmokeTrail;
+    mSmokeTrailSlot.reset();
     mpSmokeTrail = nullptr;
     if (!FeatureQuery::Get().getInLastHurrah()) {
-        mpFire = new Fire();
+        mpFire = &mFireSlot.emplace();
         mpFire->Construct(Vector2(), 0, 1.0f, 0.1f, 0.0f, static_cast<AudioDictionary::EMixerType>(17),
                           nullptr, static_cast<MixerInstance::EProximityType>(0), false);
-        mpSmokeTrail = new MeteorSmokeTrail();
+        mpSmokeTrail = &mSmokeTrailSlot.emplace();
         mpSmokeTrail->Construct(0.05f, 0.04f, 64.0f, 1.0f, 1.0f);
     }
     mfFireTime = 0.0f;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstddef>
 
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibPulse/SuperFeatureState.h"
@@ -36,6 +37,10 @@ const vystl::wstring TrafficManager::ksModelFolder = u"Vehicles\\Models\\";
 namespace {
 
 constexpr float KF_MONITOR_BUDGET = 50.0f;
+// Room for the vehicles a stage keeps at once, made as the stage starts: the traffic vehicles'
+// pool holds 64, so a vehicle spawned or set alight during play makes no heap call for its place
+// in the lists.
+constexpr std::size_t KU_RESERVED_VEHICLES = 64;
 
 // A traffic vehicle as the vehicle and the world object it is: the vehicles' classes sit above the
 // world, which asks them through their calls.
@@ -226,7 +231,9 @@ bool TrafficManager::LoadStage()
 void TrafficManager::InitializeCurrentStageData()
 {
     DeleteAllVehicles();
+    maVehicles.reserve(KU_RESERVED_VEHICLES);
     maVehiclesAboutToExplode.clear();
+    maVehiclesAboutToExplode.reserve(KU_RESERVED_VEHICLES);
 
     mfDelay = -1.0f;
     miNumCrashed = 0;

@@ -89,6 +89,9 @@ public:
     static vystl::wstring FormatCurrency(int32_t value, int32_t minimumDigits, bool padWithGrey);
     static vystl::wstring FormatCurrency(int32_t value, int32_t minimumDigits);
     static vystl::wstring FormatCurrency(int32_t value);
+    // The same text as FormatCurrency(value), written into text with number as the digits'
+    // scratch: their storage is reused, so strings with room enough make no heap call.
+    static void FormatCurrency(vystl::wstring* text, vystl::wstring* number, int32_t value);
 
     // count UTF-16 units taken two bytes at a time, low byte first when littleEndian, up to the
     // first unit 0 (not included).

@@ -63,6 +63,7 @@ private:
     void FreeLetters();
 
     CGt2dObjectText mText;
+    CaptionLoan mTextLoan{mText};
     CGt2dObjectImage mBulletImage;
     bool mbPulse = false;
     Color mPulseColour{255, 255, 255, 255};
@@ -156,8 +157,9 @@ public:
 protected:
     // The cue plays in the frame the text becomes fully opaque.
     bool HasJustBecomeOpaque() const { return mAnimator.HasJustReachedKey(miAlphaTimeline, K_PLAY_AUDIO); }
-    // The score (not the full score) in currency, " x<multiplier>" when it is 2 or more.
-    static vystl::wstring ScoreText(int score, int multiplier);
+    // The score (not the full score) in currency, " x<multiplier>" when it is 2 or more: written
+    // into a line kept for it (room made when the HUD is built), valid until the next call.
+    static const vystl::wstring& ScoreText(int score, int multiplier);
     // A caption text in the caption font at the definition's caption size.
     void SetupCaption(CGt2dObjectText& caption, StringId::EStringId id, bool skillShot) const;
     // The widths of one and two spaces in the caption font at the text size.

@@ -19,7 +19,8 @@ namespace ZarvoLib {
 
 class Camera;
 
-class Fire {
+// Made in small-block storage: a vehicle or prop that catches fire during play makes no heap call.
+class Fire : public vystl::small_block_object {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
     using Vector3 = Microsoft::Xna::Framework::Vector3;

@@ -1,9 +1,11 @@
 #pragma once
 // The fires burning on one world object: one fire centred on a vehicle that ignites, one to five
 // fires scattered over a prop's collision shape (more for a larger prop). The object owns its
-// group (made empty on its first ignition); its own update and draw run the fires.
+// group (made empty on its first ignition); its own update and draw run the fires. The group, its
+// fires and its list come from the small-block pools, so an ignition during play makes no heap
+// call.
 
-#include "VySTL/vector.h"
+#include "VySTL/small_block.h"
 #include "XnaFramework/Vector3.h"
 #include "ZarvoLibRendering/Fire.h"
 
@@ -16,7 +18,7 @@ namespace ZarvoLib {
 class Camera;
 class ObjectId;
 
-class FireGroup {
+class FireGroup : public vystl::small_block_object {
 public:
     using Vector3 = Microsoft::Xna::Framework::Vector3;
 
@@ -50,7 +52,7 @@ public:
     static int GetNumPropFires(float size);
 
     // The fires, in the order added; owned.
-    vystl::vector<Fire*> maFires;
+    vystl::small_block_vector<Fire*> maFires;
     // The body being covered, only during AddPropFire.
     b2Body* mpBody = nullptr;
 };

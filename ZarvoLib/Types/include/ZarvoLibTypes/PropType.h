@@ -80,7 +80,7 @@ public:
 
     // A runtime prop's starting health: the three stages' health added up.
     int getTotalHealth() const { return miUndamagedHealth + miSlightDamageHealth + miFullDamageHealth; }
-    vystl::wstring getCommonName() const { return mCommonName; }
+    const vystl::wstring& getCommonName() const { return mCommonName; }
     // The name without as many leading characters as the common name has: "_000" for
     // Lamppost_000; empty when the name is no longer than the common name.
     vystl::wstring GetVersion() const;

@@ -5,7 +5,11 @@
 // It also runs the force fields, the drive-off at a stage's end, its glow, its fire after a
 // blast, its skid marks and its sounds. Main thread only.
 
+#include <optional>
+
 #include "XnaSystem/Random.h"
+#include "ZarvoLibRendering/Fire.h"
+#include "ZarvoLibRendering/MeteorSmokeTrail.h"
 #include "ZarvoLibRendering/TrailManager.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibWorld/KeyTimeline.h"
@@ -13,7 +17,6 @@
 
 namespace ZarvoLib {
 
-class MeteorSmokeTrail;
 class PlayerGlowManager;
 
 class PlayerVehicle : public BasePlayerVehicle {
@@ -146,6 +149,10 @@ protected:
     float mfSkidTime = -1.0f;
     System::Random mSkidRandom;
     MixerInstance* mpSkidSound = nullptr;
+    // The fire and smoke trail after a blast, in room of the car's own (a blast during play makes
+    // no heap call); the pointers are null while there are none.
+    std::optional<Fire> mFireSlot;
+    std::optional<MeteorSmokeTrail> mSmokeTrailSlot;
     Fire* mpFire = nullptr;
     MeteorSmokeTrail* mpSmokeTrail = nullptr;
     float mfFireTime = 0.0f;
