@@ -40,11 +40,12 @@ enum class Kind {
     RADIO_ON, // a ring with a dot
     LIGHT, // a round light
     TILE, // a rounded square of colour (a network's or a game's icon)
+    YOU, // the category "for you": a person
     STAR, // the category "new"
     FLAME, // the category "hot"
     GRID, // the category "all"
     CLOCK, // the category "soon"
-    PERSON, // the category "for you" and the contacts icon
+    PERSON, // the contacts icon
     COUNTER, // a round badge behind a count
     CELL, // a selected cell's background: a flat gradient with a line below
 };
@@ -89,7 +90,7 @@ const Picture kPictures[] = {
     {"global_top_header_bar_disabled.png", Kind::GRADIENT, 320, 44, Darker(K_TITLE_BAR)},
     {"ipad_global_top_header_bar.png", Kind::GRADIENT, 320, 44, K_TITLE_BAR},
     {"topbar.png", Kind::GRADIENT, 320, 44, K_BAR},
-    {"bottombar_dmg.png", Kind::GRADIENT, 320, 49, K_BAR},
+    {"bottombar_dmg.png", Kind::GRADIENT, 320, 50, K_BAR},
     {"tab_bar_bg.png", Kind::GRADIENT, 320, 40, K_BAR},
     {"cat_bar_bg.png", Kind::GRADIENT, 320, 50, K_BAR},
     {"land_cat_bar_bg.png", Kind::GRADIENT, 80, 310, K_BAR},
@@ -173,8 +174,8 @@ const Picture kPictures[] = {
     {"icon_mini_facebook.png", Kind::TILE, 20, 20, Bytes(59, 89, 152)},
     {"icon_mini_twitter.png", Kind::TILE, 20, 20, Bytes(64, 170, 230)},
     // The catalogue's categories, dim and highlighted.
-    {"you_lo.png", Kind::PERSON, 30, 30, K_PALE},
-    {"you_hi.png", Kind::PERSON, 30, 30, K_ORANGE},
+    {"you_lo.png", Kind::YOU, 30, 30, K_PALE},
+    {"you_hi.png", Kind::YOU, 30, 30, K_ORANGE},
     {"dmg_new_lo.png", Kind::STAR, 30, 30, K_PALE},
     {"dmg_new_hi.png", Kind::STAR, 30, 30, K_ORANGE},
     {"hot_lo.png", Kind::FLAME, 24, 28, K_PALE},
@@ -229,6 +230,9 @@ void Draw(ImageCanvas& c, const Picture& p)
     const float w = float(p.width), h = float(p.height);
     const float side = std::min(w, h);
     const float line = std::max(1.0f, side * 0.08f);
+    // A category's glyph keeps to the square at the top middle: the bar sets its title over the
+    // lower part of the picture.
+    const float g = h * 0.55f, gx = (w - g) * 0.5f, gy = 1.0f;
     switch (p.kind) {
     case Kind::GRADIENT:
         c.Fill(Box(0, 0, w, h), VerticalGradient(Lighter(p.colour), Darker(p.colour), 0, h));
@@ -328,25 +332,30 @@ void Draw(ImageCanvas& c, const Picture& p)
     case Kind::PERSON:
         c.Fill(Silhouette(0, 0, w, h), p.colour);
         break;
+    case Kind::YOU:
+        c.Fill(Silhouette(gx, gy, g, g * 0.8f), p.colour);
+        break;
     case Kind::STAR:
-        c.Fill(Star(w * 0.5f, h * 0.53f, 5, side * 0.48f, side * 0.2f, -float(M_PI) / 2), p.colour);
+        c.Fill(Star(gx + g * 0.5f, gy + g * 0.53f, 5, g * 0.5f, g * 0.21f, -float(M_PI) / 2), p.colour);
         break;
     case Kind::FLAME:
-        c.Fill(Union(Circle(w * 0.5f, h * 0.64f, w * 0.36f),
-                     Polygon({{w * 0.16f, h * 0.6f}, {w * 0.55f, 0}, {w * 0.86f, h * 0.6f}})),
+        c.Fill(Union(Circle(gx + g * 0.5f, gy + g * 0.66f, g * 0.32f),
+                     Polygon({{gx + g * 0.2f, gy + g * 0.62f},
+                              {gx + g * 0.55f, gy},
+                              {gx + g * 0.8f, gy + g * 0.62f}})),
                p.colour);
         break;
     case Kind::GRID:
         for (int row = 0; row < 2; ++row)
             for (int column = 0; column < 2; ++column)
-                c.Fill(Box(w * (0.1f + 0.42f * column), h * (0.1f + 0.42f * row),
-                           w * (0.48f + 0.42f * column), h * (0.48f + 0.42f * row), side * 0.06f),
+                c.Fill(Box(gx + g * (0.04f + 0.5f * column), gy + g * (0.04f + 0.5f * row),
+                           gx + g * (0.46f + 0.5f * column), gy + g * (0.46f + 0.5f * row), g * 0.06f),
                        p.colour);
         break;
     case Kind::CLOCK:
-        c.Fill(Ring(w * 0.5f, h * 0.5f, side * 0.42f, line * 0.6f), p.colour);
-        c.Fill(Capsule({w * 0.5f, h * 0.5f}, {w * 0.5f, h * 0.24f}, line * 0.5f), p.colour);
-        c.Fill(Capsule({w * 0.5f, h * 0.5f}, {w * 0.7f, h * 0.5f}, line * 0.5f), p.colour);
+        c.Fill(Ring(gx + g * 0.5f, gy + g * 0.5f, g * 0.44f, g * 0.05f), p.colour);
+        c.Fill(Capsule({gx + g * 0.5f, gy + g * 0.5f}, {gx + g * 0.5f, gy + g * 0.22f}, g * 0.05f), p.colour);
+        c.Fill(Capsule({gx + g * 0.5f, gy + g * 0.5f}, {gx + g * 0.72f, gy + g * 0.5f}, g * 0.05f), p.colour);
         break;
     }
 }
