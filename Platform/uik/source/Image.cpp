@@ -1,5 +1,6 @@
 #include "uik/Image.h"
 
+#include "Platform/PngFile.h"
 #include "uik/Window.h"
 
 namespace uik {
@@ -12,14 +13,51 @@ std::map<std::string, Size>& namedSizes()
     return sizes;
 }
 
+std::string& namedFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
+// The pictures read from the folder by name; null for a name without a readable file, so that a
+// missing one is looked for once.
+std::map<std::string, ImageRef>& loadedNamed()
+{
+    static std::map<std::string, ImageRef> loaded;
+    return loaded;
+}
+
+ImageRef loadNamed(const std::string& name)
+{
+    if (namedFolder().empty() || name.empty() || name.find('/') != std::string::npos)
+        return nullptr;
+    Platform::RgbaImage read;
+    std::string error;
+    if (!Platform::ReadPng(namedFolder() + "/" + name, &read, &error))
+        return nullptr;
+    auto image = std::make_shared<Image>(name, Size{double(read.miWidth), double(read.miHeight)});
+    if (!image->setPixels({read.miWidth, read.miHeight, std::move(read.maPixels)}))
+        return nullptr;
+    return image;
+}
+
 } // namespace
 
 ImageRef Image::named(const std::string& name)
 {
     auto found = namedSizes().find(name);
-    if (found == namedSizes().end())
-        return nullptr;
-    return std::make_shared<const Image>(name, found->second);
+    if (found != namedSizes().end())
+        return std::make_shared<const Image>(name, found->second);
+    auto loaded = loadedNamed().find(name);
+    if (loaded == loadedNamed().end())
+        loaded = loadedNamed().emplace(name, loadNamed(name)).first;
+    return loaded->second;
+}
+
+void Image::setNamedFolder(std::string folder)
+{
+    namedFolder() = std::move(folder);
+    loadedNamed().clear();
 }
 
 void Image::registerNamed(const std::string& name, Size size)
@@ -30,6 +68,7 @@ void Image::registerNamed(const std::string& name, Size size)
 void Image::clearNamed()
 {
     namedSizes().clear();
+    setNamedFolder(std::string());
 }
 
 bool Image::setPixels(Pixels pixels)

@@ -13,6 +13,7 @@
 #include "fnd/FileManager.h"
 #include "fnd/OperationQueue.h"
 #include "fnd/RunLoop.h"
+#include "uik/Image.h"
 #include "zelk/ZelkCore.h"
 #include "zelkcore/CoreSdk.h"
 #include "zelknetworks/SocialNetworkStack.h"
@@ -183,6 +184,8 @@ MobileSdkHost::MobileSdkHost()
     fnd::RunLoop::main().reset();
     fnd::RunLoop::main().setClock(std::make_shared<TimeBaseClock>());
     const fnd::Bundle bundle = fnd::Bundle::mainBundle();
+    // The SDK's screens read the pictures they name from the bundle's files.
+    uik::Image::setNamedFolder(bundle.bundlePath());
     std::optional<std::string> configured = ConfiguredServerAddress(bundle);
     const std::optional<std::string> authority =
         configured ? ConfiguredServerAuthority(bundle) : std::optional<std::string>(std::string());

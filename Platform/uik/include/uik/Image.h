@@ -3,8 +3,8 @@
 // JPEG or PNG, kept as given) with the pixels they decode to, or the recording of a view it was
 // made from; the painter draws the pixels or the recording, and nothing for a picture with
 // neither. Named
-// pictures come from a table that the bundle's loader (or a test) fills, standing in for the
-// application bundle's images. Main thread only.
+// pictures come from a table that a test fills with sizes, or else from the PNG files of the
+// bundle's picture folder that the program sets at start (read once, then kept). Main thread only.
 
 #include <cstdint>
 #include <map>
@@ -42,10 +42,13 @@ public:
     // The drawing a picture made from a view holds (empty for other pictures).
     const std::vector<DrawCommand>& recording() const { return mRecording; }
 
-    // The bundle's picture of that name, or null when there is none.
+    // The bundle's picture of that name, or null when there is none: a registered one, else the
+    // file of that name in the picture folder with its pixels (one pixel per point).
     static ImageRef named(const std::string& name);
     static void registerNamed(const std::string& name, Size size);
-    // Forgets every named picture (tests).
+    // The folder named pictures are read from (empty: none); forgets those read before.
+    static void setNamedFolder(std::string folder);
+    // Forgets every named picture and the folder (tests).
     static void clearNamed();
 
     // What the view and its visible subviews draw, in the view's bounds, as a picture of the

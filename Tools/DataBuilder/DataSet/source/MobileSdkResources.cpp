@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "DataBuilder/BmpFontWriter.h"
+#include "DataBuilder/MobileSdkArt.h"
 #include "DataBuilder/OutputFiles.h"
 #include "fnd/Json.h"
 #include "fnd/Value.h"
@@ -112,7 +113,8 @@ bool WriteMobileSdkResources(const std::filesystem::path& bundle, std::string* e
                            Page(texts.code, std::string("<p>") + texts.serviceDisabled + "</p>"), error))
             return false;
     }
-    if (!WriteJson(bundle / K_CATALOGUE_TEXTS, fnd::Dictionary{{"strings", strings}}, error))
+    if (!WriteJson(bundle / K_CATALOGUE_TEXTS, fnd::Dictionary{{"strings", strings}}, error) ||
+        !WriteMobileSdkArt(bundle, error))
         return false;
     const std::string font =
         std::string(uik::Typeface::K_BUNDLE_FONT_NAME) + "." + uik::Typeface::K_BUNDLE_FONT_TYPE;

@@ -6,7 +6,8 @@
 // each language's offline page, which the catalogue shows when its server cannot be reached and
 // whose link "back()" gives the screen back to the game; and the page the social service shows
 // when it is switched off, "pelmar_disabled_message_<language>.html"; and the outline font the
-// SDK's screens are drawn in, a copy of the system's DejaVu Sans. Every text is written in
+// SDK's screens are drawn in, a copy of the system's DejaVu Sans; and the pictures its screens
+// ask for by name (MobileSdkArt.h). Every text is written in
 // the game's five languages; the SDK falls back to English for the others.
 
 #include <filesystem>
