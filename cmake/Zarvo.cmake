@@ -262,8 +262,11 @@ endif()
 find_program(ZARVO_CCACHE ccache)
 if(ZARVO_CCACHE)
   # Paths under the source tree are hashed relative to it, so another checkout of the same code
-  # (a clean clone in CI, a second working tree) reuses the cache.
-  set(launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${ZARVO_CCACHE})
+  # (a clean clone in CI, a second working tree) reuses the cache. The test programs' precompiled
+  # header is cached too: the compiler cache then hashes the header's sources in place of the
+  # precompiled file and leaves out of the hash the macros only the header's compile defines.
+  set(launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+               CCACHE_SLOPPINESS=pch_defines,time_macros ${ZARVO_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()
@@ -374,6 +377,50 @@ function(zarvo_game_area area)
   endif()
 endfunction()
 
+# zarvo_test_compile_options(<target>): the options every test program's sources compile with.
+# In the sanitizer builds a test program's own sources are not optimised (the code they test keeps
+# the build's -O3 or -O1): the same checks and the same instrumentation, at about a third of the
+# compile time of -O1 (a batch of eight of the SDK's social tests: 39 s instead of 101 s under
+# ASan+UBSan), since the test macros' code is what costs the optimiser most under the sanitizers,
+# and the tests' time goes into the code they test.
+function(zarvo_test_compile_options target)
+  target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
+  if(ZARVO_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
+# zarvo_test_headers(): the target ZarvoTestHeaders, made once, whose precompiled header every
+# test program uses: GoogleTest and the standard headers most tests include, parsed once a build
+# instead of once a compile unit (about 3 s of each test compile under ASan+UBSan, a sixth of a
+# batch's). It is compiled with the test programs' own options, so one header serves them all;
+# the names the path definitions give some test sources appear in none of these headers, so the
+# header holds for those sources too.
+function(zarvo_test_headers)
+  if(TARGET ZarvoTestHeaders)
+    return()
+  endif()
+  set(source ${PROJECT_BINARY_DIR}/ZarvoTestHeaders.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "/* Made by the build: the test programs' shared headers. */\n")
+  add_library(ZarvoTestHeaders OBJECT ${source})
+  zarvo_test_compile_options(ZarvoTestHeaders)
+  target_link_libraries(ZarvoTestHeaders PRIVATE GTest::gtest GTest::gmock Threads::Threads)
+  target_precompile_headers(ZarvoTestHeaders PRIVATE
+    "$<$<COMPILE_LANGUAGE:CXX>:<gtest/gtest.h$<ANGLE-R>>"
+    "$<$<COMPILE_LANGUAGE:CXX>:<algorithm$<ANGLE-R>>"
+    "$<$<COMPILE_LANGUAGE:CXX>:<cmath$<ANGLE-R>>"
+    "$<$<COMPILE_LANGUAGE:CXX>:<cstdint$<ANGLE-R>>"
+    "$<$<COMPILE_LANGUAGE:CXX>:<cstring$<ANGLE-R>>"
+    "$<$<COMPILE_LANGUAGE:CXX>:<filesystem$<ANGLE-R>>"
+    "$<$<COMPILE_LANGUAGE:CXX>:<fstream$<ANGLE-R>>"
+    "$<$<COMPILE_LANGUAGE:CXX>:<functional$<ANGLE-R>>"
+    "$<$<COMPILE_LANGUAGE:CXX>:<map$<ANGLE-R>>"
+    "$<$<COMPILE_LANGUAGE:CXX>:<memory$<ANGLE-R>>"
+    "$<$<COMPILE_LANGUAGE:CXX>:<set$<ANGLE-R>>"
+    "$<$<COMPILE_LANGUAGE:CXX>:<string$<ANGLE-R>>"
+    "$<$<COMPILE_LANGUAGE:CXX>:<vector$<ANGLE-R>>")
+endfunction()
+
 # zarvo_test(<target> [NOT_UNIT] SOURCES ... DEPS ... [INCLUDES ...] [LABELS ...] [WHOLE_SHARDS n])
 # A GoogleTest binary registered with CTest twice over: each test case on its own (for running one
 # by name), and the whole binary as one process, <target>.whole, labelled "whole" as well; ./test
@@ -389,15 +436,9 @@ function(zarvo_test target)
   add_executable(${target} ${T_SOURCES})
   zarvo_batch(${target})
   target_include_directories(${target} PRIVATE ${T_INCLUDES})
-  target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
-  # In the sanitizer builds a test program's own sources are not optimised (the code they test
-  # keeps the build's -O3): the same checks and the same instrumentation, at about a third of the
-  # compile time of -O1 (a batch of eight of the SDK's social tests: 39 s instead of 101 s under
-  # ASan+UBSan), since the test macros' code is what costs the optimiser most under the
-  # sanitizers, and the tests' time goes into the code they test.
-  if(ZARVO_SANITIZE)
-    target_compile_options(${target} PRIVATE -O0)
-  endif()
+  zarvo_test_compile_options(${target})
+  zarvo_test_headers()
+  target_precompile_headers(${target} REUSE_FROM ZarvoTestHeaders)
   target_link_libraries(${target} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   set(paths ZARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZARVO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests")
   if("TestSupportDataSet" IN_LIST T_DEPS AND ZARVO_PROGRAMS)
