@@ -1,7 +1,8 @@
 // The front end as a player first sees it, drawn by the program on the default data set with the
-// stepped clock: the main menu at rest, the location strip after PLAY, and WINDRUSH's event page
-// after a tap on its card, each frame compared with a golden image; and the settings opened from
-// the pause menu of a level, drawn with their sliders and subtitles switch as from the main menu.
+// stepped clock: the title screen of the start-up's save check, the main menu at rest, the location
+// strip after PLAY, and WINDRUSH's event page after a tap on its card, each frame compared with a
+// golden image; and the settings opened from the pause menu of a level, drawn with their sliders
+// and subtitles switch as from the main menu.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,12 +30,13 @@ struct Shot {
     const char* golden;
 };
 constexpr Shot K_SHOTS[] = {
+    {340, "start_up.png"},
     {380, "main_menu.png"},
     {520, "location_strip.png"},
     {680, "event_page.png"},
 };
 
-TEST(MenuGolden, TheMainMenuTheLocationStripAndAnEventPageMatchTheirGoldens)
+TEST(MenuGolden, TheStartUpTheMainMenuTheLocationStripAndAnEventPageMatchTheirGoldens)
 {
     TestSupport::TempDir home{"menu-golden"};
     std::string dataError;

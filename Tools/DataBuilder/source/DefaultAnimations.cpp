@@ -402,6 +402,12 @@ AnimbinLayer MakeStill(const Still& still)
     return layer;
 }
 
+// The game's title at the top of the main menu, where the start-up's save check shows it too.
+Still MainTitle()
+{
+    return {"UI\\ios_style\\MAIN_TITLE.png", 640.0f, 108.0f, 560.0f, 170.0f};
+}
+
 AnimbinSet MakeMenuLayout(const std::vector<Still>& stills)
 {
     AnimbinSet set;
@@ -412,13 +418,23 @@ AnimbinSet MakeMenuLayout(const std::vector<Still>& stills)
     return set;
 }
 
+// A layer that stands at the size it rests at through the whole layout and only fades in and out,
+// as the screen-wide backdrop does: grown in, its edges would show inside the screen.
+void HoldScale(AnimbinLayer& layer)
+{
+    const AnimbinVector2Key rest = layer.scale[1];
+    layer.scale = {V(0.0f, rest.x, rest.y), V(KF_LAYOUT_LENGTH, rest.x, rest.y)};
+}
+
 // The main menu: the game's title over the PLAY and FERROBY buttons with the FERROBY badge, the
 // more-games, achievements and settings buttons, the two logo layers the menu hides, and the
-// texture pass over a backdrop.
+// texture pass over a backdrop. The title and the screen-wide layers fade in where they rest: the
+// start-up's save check shows the same title and backdrop, which the menu's fade over without a
+// seam.
 AnimbinSet MakeMainMenu()
 {
-    return MakeMenuLayout({
-        {"UI\\ios_style\\MAIN_TITLE.png", 640.0f, 108.0f, 560.0f, 170.0f},
+    AnimbinSet set = MakeMenuLayout({
+        MainTitle(),
         {"UI\\ios_style\\FERROBY_NUMBER.png", 860.0f, 420.0f, 60.0f, 60.0f},
         {"UI\\ios_style\\MAIN_PLAY_BUTTON.png", 640.0f, 290.0f, 400.0f, 190.0f},
         {"UI\\ios_style\\MAIN_FERROBY_BUTTON.png", 640.0f, 480.0f, 440.0f, 120.0f},
@@ -430,6 +446,35 @@ AnimbinSet MakeMainMenu()
         {"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
         {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
     });
+    HoldScale(set.layers.front());
+    HoldScale(set.layers[set.layers.size() - 2]);
+    HoldScale(set.layers.back());
+    return set;
+}
+
+// The save check at start-up, between the studio splash and the main menu: the main menu's title
+// and backdrop, so the player sees the game's title screen while the save loads, and the menu's
+// buttons then arrive around its title. The backdrop is there from the first frame, so the splash
+// cuts straight to it; the title grows in and then stands to the end of the layout, so the main
+// menu's own title fades in over it, and the backdrop fades away under the menu's. The screen's
+// title plate has no post to hang from here, and the save list, when there is one to choose from,
+// lays its rows over the backdrop below the title.
+AnimbinSet MakeOnlineProfile()
+{
+    AnimbinSet set = MakeMenuLayout({
+        MainTitle(),
+        {"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
+        {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
+    });
+    const float T = KF_LAYOUT_LENGTH, entered = KF_LAYOUT_IDLE_IN * 0.5f;
+    AnimbinLayer& title = set.layers.front();
+    title.scale = {V(0.0f, 0.6f, 0.6f), V(entered, 1.0f, 1.0f), V(T, 1.0f, 1.0f)};
+    title.alpha = {F(0.0f, 0.0f), F(entered, 1.0f), F(T, 1.0f)};
+    for (size_t i = 1; i < set.layers.size(); ++i) {
+        HoldScale(set.layers[i]);
+        set.layers[i].alpha = {F(0.0f, 1.0f), F(KF_LAYOUT_IDLE_OUT, 1.0f), F(T, 0.0f)};
+    }
+    return set;
 }
 
 // The about screens' backdrop: the dark vignette over the whole screen under the texture pass.
@@ -846,6 +891,8 @@ std::vector<NamedAnimbin> MakeDefaultAnimations()
             layouts.push_back({name, MakeSettings()});
         else if (file == "MAIN_MENU.ANIMBIN")
             layouts.push_back({name, MakeMainMenu()});
+        else if (file == "ONLINE_PROFILE.ANIMBIN")
+            layouts.push_back({name, MakeOnlineProfile()});
         else if (file == "LOCATION_SELECT.ANIMBIN")
             layouts.push_back({name, MakeLocationSelect()});
         else if (file == "LOCATION_SELECT_UNLOCK.ANIMBIN")
