@@ -379,7 +379,8 @@ AnimbinSet MakeInstructionLayout()
 }
 
 // One still layer of a menu layout: centred at (x, y), width w and height h, growing and fading in
-// before the idle section and fading away after it.
+// over the first half of the in-section (or over the whole of it, see MakeMenuLayout) and fading
+// away after the idle section.
 struct Still {
     std::string source;
     float x, y, w, h;
@@ -388,17 +389,17 @@ struct Still {
     bool stretched = false;
 };
 
-AnimbinLayer MakeStill(const Still& still)
+AnimbinLayer MakeStill(const Still& still, float entered)
 {
     const float T = KF_LAYOUT_LENGTH;
-    const float in = KF_LAYOUT_IDLE_IN, out = KF_LAYOUT_IDLE_OUT;
+    const float out = KF_LAYOUT_IDLE_OUT;
     AnimbinLayer layer = MakeLayer("", still.source.c_str(), 0.0f, T, T);
     const float sx = still.stretched ? still.w / KF_IMAGE : 1.0f,
                 sy = still.stretched ? still.h / KF_IMAGE : 1.0f;
     layer.position = {V(0.0f, still.x, still.y), V(T, still.x, still.y)};
-    layer.scale = {V(0.0f, sx * 0.6f, sy * 0.6f), V(in * 0.5f, sx, sy), V(out, sx, sy),
+    layer.scale = {V(0.0f, sx * 0.6f, sy * 0.6f), V(entered, sx, sy), V(out, sx, sy),
                    V(T, sx * 0.9f, sy * 0.9f)};
-    layer.alpha = {F(0.0f, 0.0f), F(in * 0.5f, 1.0f), F(out, 1.0f), F(T, 0.0f)};
+    layer.alpha = {F(0.0f, 0.0f), F(entered, 1.0f), F(out, 1.0f), F(T, 0.0f)};
     return layer;
 }
 
@@ -408,13 +409,14 @@ Still MainTitle()
     return {"UI\\ios_style\\MAIN_TITLE.png", 640.0f, 108.0f, 560.0f, 170.0f};
 }
 
-AnimbinSet MakeMenuLayout(const std::vector<Still>& stills)
+// A menu layout of still layers, which have grown and faded in at enteredAt seconds.
+AnimbinSet MakeMenuLayout(const std::vector<Still>& stills, float enteredAt = KF_LAYOUT_IDLE_IN * 0.5f)
 {
     AnimbinSet set;
     set.idleIn = KF_LAYOUT_IDLE_IN;
     set.idleOut = KF_LAYOUT_IDLE_OUT;
     for (const Still& still : stills)
-        set.layers.push_back(MakeStill(still));
+        set.layers.push_back(MakeStill(still, enteredAt));
     return set;
 }
 
@@ -428,24 +430,27 @@ void HoldScale(AnimbinLayer& layer)
 
 // The main menu: the game's title over the PLAY and FERROBY buttons with the FERROBY badge, the
 // more-games, achievements and settings buttons, the two logo layers the menu hides, and the
-// texture pass over a backdrop. The title and the screen-wide layers fade in where they rest: the
-// start-up's save check shows the same title and backdrop, which the menu's fade over without a
-// seam.
+// texture pass over a backdrop. The menu takes no touch before its layout idles, so its layers
+// enter over the whole in-section: the menu looks settled only once PLAY answers. The title and the
+// screen-wide layers fade in where they rest: the start-up's save check shows the same title and
+// backdrop, which the menu's fade over without a seam.
 AnimbinSet MakeMainMenu()
 {
-    AnimbinSet set = MakeMenuLayout({
-        MainTitle(),
-        {"UI\\ios_style\\FERROBY_NUMBER.png", 860.0f, 420.0f, 60.0f, 60.0f},
-        {"UI\\ios_style\\MAIN_PLAY_BUTTON.png", 640.0f, 290.0f, 400.0f, 190.0f},
-        {"UI\\ios_style\\MAIN_FERROBY_BUTTON.png", 640.0f, 480.0f, 440.0f, 120.0f},
-        {"UI\\ios_style\\MORE_GAMES_BUTTONSpng.png", 1080.0f, 620.0f, 120.0f, 120.0f},
-        {"UI\\ios_style\\GEN_BUTTON_GAME_CENpng.png", 130.0f, 630.0f, 100.0f, 100.0f},
-        {"UI\\ios_style\\GEN_BUTTON_SETTINGS.png", 250.0f, 630.0f, 100.0f, 100.0f},
-        {"UI\\ios_style\\Ferroby_logo_large_off.png", 450.0f, 480.0f, 64.0f, 64.0f},
-        {"UI\\ios_style\\Ferroby_logo_large_on.png", 450.0f, 480.0f, 64.0f, 64.0f},
-        {"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
-        {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
-    });
+    AnimbinSet set = MakeMenuLayout(
+        {
+            MainTitle(),
+            {"UI\\ios_style\\FERROBY_NUMBER.png", 860.0f, 420.0f, 60.0f, 60.0f},
+            {"UI\\ios_style\\MAIN_PLAY_BUTTON.png", 640.0f, 290.0f, 400.0f, 190.0f},
+            {"UI\\ios_style\\MAIN_FERROBY_BUTTON.png", 640.0f, 480.0f, 440.0f, 120.0f},
+            {"UI\\ios_style\\MORE_GAMES_BUTTONSpng.png", 1080.0f, 620.0f, 120.0f, 120.0f},
+            {"UI\\ios_style\\GEN_BUTTON_GAME_CENpng.png", 130.0f, 630.0f, 100.0f, 100.0f},
+            {"UI\\ios_style\\GEN_BUTTON_SETTINGS.png", 250.0f, 630.0f, 100.0f, 100.0f},
+            {"UI\\ios_style\\Ferroby_logo_large_off.png", 450.0f, 480.0f, 64.0f, 64.0f},
+            {"UI\\ios_style\\Ferroby_logo_large_on.png", 450.0f, 480.0f, 64.0f, 64.0f},
+            {"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
+            {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
+        },
+        KF_LAYOUT_IDLE_IN);
     HoldScale(set.layers.front());
     HoldScale(set.layers[set.layers.size() - 2]);
     HoldScale(set.layers.back());
