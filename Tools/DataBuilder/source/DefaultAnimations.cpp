@@ -482,7 +482,9 @@ AnimbinSet MakeOnlineProfile()
     return set;
 }
 
-// The about screens' backdrop: the dark vignette over the whole screen under the texture pass.
+// The about screens' backdrop: the dark vignette over the whole screen under the texture pass. The
+// high scores after a level and the challenge results stand on it too: their table, heading and
+// buttons are the screens' own.
 AnimbinSet MakeBus()
 {
     return MakeMenuLayout({
@@ -890,7 +892,7 @@ std::vector<NamedAnimbin> MakeDefaultAnimations()
             layouts.push_back({name, MakeGlint()});
         else if (file == "QUENLARIS_GAMES.ANIMBIN")
             layouts.push_back({name, MakeSplash()});
-        else if (file == "BUS.ANIMBIN")
+        else if (file == "BUS.ANIMBIN" || file == "CHALLENGE_RESULTS_COMPLETE.ANIMBIN")
             layouts.push_back({name, MakeBus()});
         else if (file == "SETTINGS.ANIMBIN")
             layouts.push_back({name, MakeSettings()});
