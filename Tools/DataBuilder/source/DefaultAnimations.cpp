@@ -436,21 +436,20 @@ void HoldScale(AnimbinLayer& layer)
 // backdrop, which the menu's fade over without a seam.
 AnimbinSet MakeMainMenu()
 {
-    AnimbinSet set = MakeMenuLayout(
-        {
-            MainTitle(),
-            {"UI\\ios_style\\FERROBY_NUMBER.png", 860.0f, 420.0f, 60.0f, 60.0f},
-            {"UI\\ios_style\\MAIN_PLAY_BUTTON.png", 640.0f, 290.0f, 400.0f, 190.0f},
-            {"UI\\ios_style\\MAIN_FERROBY_BUTTON.png", 640.0f, 480.0f, 440.0f, 120.0f},
-            {"UI\\ios_style\\MORE_GAMES_BUTTONSpng.png", 1080.0f, 620.0f, 120.0f, 120.0f},
-            {"UI\\ios_style\\GEN_BUTTON_GAME_CENpng.png", 130.0f, 630.0f, 100.0f, 100.0f},
-            {"UI\\ios_style\\GEN_BUTTON_SETTINGS.png", 250.0f, 630.0f, 100.0f, 100.0f},
-            {"UI\\ios_style\\Ferroby_logo_large_off.png", 450.0f, 480.0f, 64.0f, 64.0f},
-            {"UI\\ios_style\\Ferroby_logo_large_on.png", 450.0f, 480.0f, 64.0f, 64.0f},
-            {"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
-            {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
-        },
-        KF_LAYOUT_IDLE_IN);
+    const std::vector<Still> stills = {
+        MainTitle(),
+        {"UI\\ios_style\\FERROBY_NUMBER.png", 860.0f, 420.0f, 60.0f, 60.0f},
+        {"UI\\ios_style\\MAIN_PLAY_BUTTON.png", 640.0f, 290.0f, 400.0f, 190.0f},
+        {"UI\\ios_style\\MAIN_FERROBY_BUTTON.png", 640.0f, 480.0f, 440.0f, 120.0f},
+        {"UI\\ios_style\\MORE_GAMES_BUTTONSpng.png", 1080.0f, 620.0f, 120.0f, 120.0f},
+        {"UI\\ios_style\\GEN_BUTTON_GAME_CENpng.png", 130.0f, 630.0f, 100.0f, 100.0f},
+        {"UI\\ios_style\\GEN_BUTTON_SETTINGS.png", 250.0f, 630.0f, 100.0f, 100.0f},
+        {"UI\\ios_style\\Ferroby_logo_large_off.png", 450.0f, 480.0f, 64.0f, 64.0f},
+        {"UI\\ios_style\\Ferroby_logo_large_on.png", 450.0f, 480.0f, 64.0f, 64.0f},
+        {"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
+        {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
+    };
+    AnimbinSet set = MakeMenuLayout(stills, KF_LAYOUT_IDLE_IN);
     HoldScale(set.layers.front());
     HoldScale(set.layers[set.layers.size() - 2]);
     HoldScale(set.layers.back());
