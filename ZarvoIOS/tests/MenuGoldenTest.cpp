@@ -1,11 +1,15 @@
 // The front end as a player first sees it, drawn by the program on the default data set with the
-// stepped clock: the main menu at rest, the location strip after PLAY, and WINDRUSH's event page
-// after a tap on its card, each frame compared with a golden image; and the settings opened from
-// the pause menu of a level, drawn with their sliders and subtitles switch as from the main menu.
+// stepped clock: the title screen of the start-up's save check, the main menu at rest, the location
+// strip after PLAY, and WINDRUSH's event page after a tap on its card, each frame compared with a
+// golden image; and the settings opened from the pause menu of a level, drawn with their sliders
+// and subtitles switch as from the main menu.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "Platform/GoldenImage.h"
 #include "Platform/PngFile.h"
@@ -29,12 +33,13 @@ struct Shot {
     const char* golden;
 };
 constexpr Shot K_SHOTS[] = {
-    {380, "main_menu.png"},
+    {340, "start_up.png"},
+    {390, "main_menu.png"},
     {520, "location_strip.png"},
     {680, "event_page.png"},
 };
 
-TEST(MenuGolden, TheMainMenuTheLocationStripAndAnEventPageMatchTheirGoldens)
+TEST(MenuGolden, TheStartUpTheMainMenuTheLocationStripAndAnEventPageMatchTheirGoldens)
 {
     TestSupport::TempDir home{"menu-golden"};
     std::string dataError;
@@ -43,7 +48,7 @@ TEST(MenuGolden, TheMainMenuTheLocationStripAndAnEventPageMatchTheirGoldens)
     const std::string script = home.WriteFile("script.txt", K_SCRIPT);
     const ProgramRun::Outcome run = ProgramRun::RunProgram(
         ZARVO_PROGRAM, {"--home", home.Path().string(), "--clock", "stepped", "--headless", "--frames", "681",
-                        "--capture-every", "20", "--capture-dir", frames.string(), "--touch-script", script});
+                        "--capture-every", "10", "--capture-dir", frames.string(), "--touch-script", script});
     ProgramRun::ExpectNoSanitizerReports(run);
     ASSERT_EQ(run.miExitCode, 0) << run.mErr;
     for (const Shot& shot : K_SHOTS) {
@@ -55,6 +60,53 @@ TEST(MenuGolden, TheMainMenuTheLocationStripAndAnEventPageMatchTheirGoldens)
         const Platform::GoldenResult result = Platform::CompareWithGolden(
             image, std::string(ZARVO_SOURCE_DIR "/ZarvoIOS/tests/golden/") + shot.golden, 2);
         EXPECT_TRUE(result.mbMatched) << shot.golden << ": " << result.mMessage;
+    }
+}
+
+// The inside of the main menu's PLAY button in a 960 x 640 frame: the button alone, without the
+// backdrop around it, which fades in and out on its own as the menu replaces the screen before it.
+Platform::RgbaImage PlayButtonInside(const Platform::RgbaImage& frame)
+{
+    constexpr int K_LEFT = 420, K_TOP = 190, K_WIDTH = 230, K_HEIGHT = 110;
+    Platform::RgbaImage inside;
+    inside.miWidth = K_WIDTH;
+    inside.miHeight = K_HEIGHT;
+    for (int y = K_TOP; y < K_TOP + K_HEIGHT; ++y) {
+        const uint8_t* row = frame.Row(y) + K_LEFT * 4;
+        inside.maPixels.insert(inside.maPixels.end(), row, row + K_WIDTH * 4);
+    }
+    return inside;
+}
+
+// The main menu answers no touch before its layout's entry has ended (PLAY first answers a tap at
+// frame 388), so PLAY must not look settled before then: every captured frame of the menu's entry,
+// up to 4 frames before that tap, shows the button changed from the one before it.
+TEST(MenuGolden, ThePlayButtonKeepsEnteringUntilItAnswersATap)
+{
+    TestSupport::TempDir home{"menu-entry"};
+    std::string dataError;
+    ASSERT_TRUE(TestSupport::CopyDefaultDataSet(home.Path() / "zarvo.app", &dataError)) << dataError;
+    const fs::path frames = home.Path() / "frames";
+    const ProgramRun::Outcome run = ProgramRun::RunProgram(
+        ZARVO_PROGRAM, {"--home", home.Path().string(), "--clock", "stepped", "--headless", "--frames", "385",
+                        "--capture-every", "4", "--capture-dir", frames.string(), "--draw-captures-only"});
+    ProgramRun::ExpectNoSanitizerReports(run);
+    ASSERT_EQ(run.miExitCode, 0) << run.mErr;
+    Platform::RgbaImage previous;
+    for (int frame = 360; frame <= 384; frame += 4) {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame_%08d.png", frame);
+        Platform::RgbaImage image;
+        std::string error;
+        ASSERT_TRUE(Platform::ReadPng((frames / name).string(), &image, &error)) << name << ": " << error;
+        ASSERT_EQ(image.miWidth, 960);
+        ASSERT_EQ(image.miHeight, 640);
+        Platform::RgbaImage button = PlayButtonInside(image);
+        if (frame > 360) {
+            EXPECT_FALSE(Platform::CompareImages(button, previous, 2).mbMatched)
+                << name << ": PLAY looks as 4 frames before, settled before it answers";
+        }
+        previous = std::move(button);
     }
 }
 

@@ -379,7 +379,8 @@ AnimbinSet MakeInstructionLayout()
 }
 
 // One still layer of a menu layout: centred at (x, y), width w and height h, growing and fading in
-// before the idle section and fading away after it.
+// over the first half of the in-section (or over the whole of it, see MakeMenuLayout) and fading
+// away after the idle section.
 struct Still {
     std::string source;
     float x, y, w, h;
@@ -388,37 +389,55 @@ struct Still {
     bool stretched = false;
 };
 
-AnimbinLayer MakeStill(const Still& still)
+AnimbinLayer MakeStill(const Still& still, float entered)
 {
     const float T = KF_LAYOUT_LENGTH;
-    const float in = KF_LAYOUT_IDLE_IN, out = KF_LAYOUT_IDLE_OUT;
+    const float out = KF_LAYOUT_IDLE_OUT;
     AnimbinLayer layer = MakeLayer("", still.source.c_str(), 0.0f, T, T);
     const float sx = still.stretched ? still.w / KF_IMAGE : 1.0f,
                 sy = still.stretched ? still.h / KF_IMAGE : 1.0f;
     layer.position = {V(0.0f, still.x, still.y), V(T, still.x, still.y)};
-    layer.scale = {V(0.0f, sx * 0.6f, sy * 0.6f), V(in * 0.5f, sx, sy), V(out, sx, sy),
+    layer.scale = {V(0.0f, sx * 0.6f, sy * 0.6f), V(entered, sx, sy), V(out, sx, sy),
                    V(T, sx * 0.9f, sy * 0.9f)};
-    layer.alpha = {F(0.0f, 0.0f), F(in * 0.5f, 1.0f), F(out, 1.0f), F(T, 0.0f)};
+    layer.alpha = {F(0.0f, 0.0f), F(entered, 1.0f), F(out, 1.0f), F(T, 0.0f)};
     return layer;
 }
 
-AnimbinSet MakeMenuLayout(const std::vector<Still>& stills)
+// The game's title at the top of the main menu, where the start-up's save check shows it too.
+Still MainTitle()
+{
+    return {"UI\\ios_style\\MAIN_TITLE.png", 640.0f, 108.0f, 560.0f, 170.0f};
+}
+
+// A menu layout of still layers, which have grown and faded in at enteredAt seconds.
+AnimbinSet MakeMenuLayout(const std::vector<Still>& stills, float enteredAt = KF_LAYOUT_IDLE_IN * 0.5f)
 {
     AnimbinSet set;
     set.idleIn = KF_LAYOUT_IDLE_IN;
     set.idleOut = KF_LAYOUT_IDLE_OUT;
     for (const Still& still : stills)
-        set.layers.push_back(MakeStill(still));
+        set.layers.push_back(MakeStill(still, enteredAt));
     return set;
+}
+
+// A layer that stands at the size it rests at through the whole layout and only fades in and out,
+// as the screen-wide backdrop does: grown in, its edges would show inside the screen.
+void HoldScale(AnimbinLayer& layer)
+{
+    const AnimbinVector2Key rest = layer.scale[1];
+    layer.scale = {V(0.0f, rest.x, rest.y), V(KF_LAYOUT_LENGTH, rest.x, rest.y)};
 }
 
 // The main menu: the game's title over the PLAY and FERROBY buttons with the FERROBY badge, the
 // more-games, achievements and settings buttons, the two logo layers the menu hides, and the
-// texture pass over a backdrop.
+// texture pass over a backdrop. The menu takes no touch before its layout idles, so its layers
+// enter over the whole in-section: the menu looks settled only once PLAY answers. The title and the
+// screen-wide layers fade in where they rest: the start-up's save check shows the same title and
+// backdrop, which the menu's fade over without a seam.
 AnimbinSet MakeMainMenu()
 {
-    return MakeMenuLayout({
-        {"UI\\ios_style\\MAIN_TITLE.png", 640.0f, 108.0f, 560.0f, 170.0f},
+    const std::vector<Still> stills = {
+        MainTitle(),
         {"UI\\ios_style\\FERROBY_NUMBER.png", 860.0f, 420.0f, 60.0f, 60.0f},
         {"UI\\ios_style\\MAIN_PLAY_BUTTON.png", 640.0f, 290.0f, 400.0f, 190.0f},
         {"UI\\ios_style\\MAIN_FERROBY_BUTTON.png", 640.0f, 480.0f, 440.0f, 120.0f},
@@ -429,10 +448,42 @@ AnimbinSet MakeMainMenu()
         {"UI\\ios_style\\Ferroby_logo_large_on.png", 450.0f, 480.0f, 64.0f, 64.0f},
         {"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
         {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
-    });
+    };
+    AnimbinSet set = MakeMenuLayout(stills, KF_LAYOUT_IDLE_IN);
+    HoldScale(set.layers.front());
+    HoldScale(set.layers[set.layers.size() - 2]);
+    HoldScale(set.layers.back());
+    return set;
 }
 
-// The about screens' backdrop: the dark vignette over the whole screen under the texture pass.
+// The save check at start-up, between the studio splash and the main menu: the main menu's title
+// and backdrop, so the player sees the game's title screen while the save loads, and the menu's
+// buttons then arrive around its title. The backdrop is there from the first frame, so the splash
+// cuts straight to it; the title grows in and then stands to the end of the layout, so the main
+// menu's own title fades in over it, and the backdrop fades away under the menu's. The screen's
+// title plate has no post to hang from here, and the save list, when there is one to choose from,
+// lays its rows over the backdrop below the title.
+AnimbinSet MakeOnlineProfile()
+{
+    AnimbinSet set = MakeMenuLayout({
+        MainTitle(),
+        {"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
+        {"UI\\ios_style\\EVENT_BACK.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
+    });
+    const float T = KF_LAYOUT_LENGTH, entered = KF_LAYOUT_IDLE_IN * 0.5f;
+    AnimbinLayer& title = set.layers.front();
+    title.scale = {V(0.0f, 0.6f, 0.6f), V(entered, 1.0f, 1.0f), V(T, 1.0f, 1.0f)};
+    title.alpha = {F(0.0f, 0.0f), F(entered, 1.0f), F(T, 1.0f)};
+    for (size_t i = 1; i < set.layers.size(); ++i) {
+        HoldScale(set.layers[i]);
+        set.layers[i].alpha = {F(0.0f, 1.0f), F(KF_LAYOUT_IDLE_OUT, 1.0f), F(T, 0.0f)};
+    }
+    return set;
+}
+
+// The about screens' backdrop: the dark vignette over the whole screen under the texture pass. The
+// high scores after a level and the challenge results stand on it too: their table, heading and
+// buttons are the screens' own.
 AnimbinSet MakeBus()
 {
     return MakeMenuLayout({
@@ -840,12 +891,14 @@ std::vector<NamedAnimbin> MakeDefaultAnimations()
             layouts.push_back({name, MakeGlint()});
         else if (file == "QUENLARIS_GAMES.ANIMBIN")
             layouts.push_back({name, MakeSplash()});
-        else if (file == "BUS.ANIMBIN")
+        else if (file == "BUS.ANIMBIN" || file == "CHALLENGE_RESULTS_COMPLETE.ANIMBIN")
             layouts.push_back({name, MakeBus()});
         else if (file == "SETTINGS.ANIMBIN")
             layouts.push_back({name, MakeSettings()});
         else if (file == "MAIN_MENU.ANIMBIN")
             layouts.push_back({name, MakeMainMenu()});
+        else if (file == "ONLINE_PROFILE.ANIMBIN")
+            layouts.push_back({name, MakeOnlineProfile()});
         else if (file == "LOCATION_SELECT.ANIMBIN")
             layouts.push_back({name, MakeLocationSelect()});
         else if (file == "LOCATION_SELECT_UNLOCK.ANIMBIN")

@@ -110,14 +110,25 @@ protected:
                 Expect(screen, TestSupport::InsideProblem(*text, layout, "the screen"));
         }
     }
-    // The counter's number and maximum keep clear of its star, which the data set paints in the left
-    // 44 pixels of its 80-pixel picture.
+    // The counter's number and maximum keep clear of its star and stand on its pale plate, which the
+    // data set paints in its 160 by 80 picture: the star in the left 44 pixels, the plate from 46 to
+    // 156 across and 26 to 78 down. Off the plate, the charcoal number is lost on the dark backdrops.
     void ExpectCounterClearOfItsStar(const std::string& screen, const TotalStarAmount& counter)
     {
-        Rect star = TestSupport::FrameRect(counter.getStarImage());
-        star.right = star.left + (star.right - star.left) * 44.0f / 80.0f;
-        Expect(screen, TestSupport::ApartProblem(counter.getCountText(), star, "the star"));
-        Expect(screen, TestSupport::ApartProblem(counter.getMaxText(), star, "the star"));
+        const Rect picture = TestSupport::FrameRect(counter.getStarImage());
+        const float across = (picture.right - picture.left) / 160.0f,
+                    down = (picture.bottom - picture.top) / 80.0f;
+        Rect star = picture;
+        star.right = picture.left + 44.0f * across;
+        Rect plate = picture;
+        plate.left = picture.left + 46.0f * across;
+        plate.right = picture.left + 156.0f * across;
+        plate.top = picture.top + 26.0f * down;
+        plate.bottom = picture.top + 78.0f * down;
+        for (const CGt2dObjectText* text : {&counter.getCountText(), &counter.getMaxText()}) {
+            Expect(screen, TestSupport::ApartProblem(*text, star, "the star"));
+            Expect(screen, TestSupport::InsideProblem(*text, plate, "the plate"));
+        }
     }
     void Expect(const std::string& screen, const std::string& problem)
     {
