@@ -33,7 +33,7 @@ struct Language {
     int number;
 };
 
-class SocialUiTextTablesTest : public testing::TestWithParam<Language> {};
+class SocialUiTextTablesTest : public testing::TestWithParam<Language> { };
 
 TEST_P(SocialUiTextTablesTest, HasEveryKeyOnceWithTheEnglishPlaceholders)
 {

@@ -42,10 +42,10 @@ TEST(SocialUiTexts, TheStringManagerReadsEachWrittenTable)
         const char* code;
         const char* news;
         const char* player;
-    } rows[] = {{"en", "News", "Player"},         {"fr", "Actualit\xC3\xA9s", "Joueur"},
-                {"de", "Neuigkeiten", "Spieler"}, {"it", "Notizie", "Giocatore"},
-                {"es", "Noticias", "Jugador"},    {"ja", "News", "Player"},
-                {"ko", "News", "Player"},         {"zh", "News", "Player"}};
+    } rows[] = {{"en", "News", "Player"},       {"fr", "Actualit\xC3\xA9s", "Joueur"},
+                {"de", "Aktuelles", "Spieler"}, {"it", "Notizie", "Giocatore"},
+                {"es", "Noticias", "Jugador"},  {"ja", "News", "Player"},
+                {"ko", "News", "Player"},       {"zh", "News", "Player"}};
     for (const Row& row : rows) {
         language = row.code;
         WEXLA_StringManager::resetLanguage();

@@ -1,0 +1,352 @@
+// Every social UI screen the UI's own tests build, laid out in each language the data set has a
+// table for, with the tables the data builder writes and the real font: no label or button title
+// may be cut or run out of its frame unless the view asks for it (a head or middle truncation).
+// Labels of several lines may wrap, as long as all the lines they need fit.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AccountScreensFixture.h"
+#include "CellFixture.h"
+#include "DataBuilder/SocialUiTexts.h"
+#include "PopupFixture.h"
+#include "ProfileFixture.h"
+#include "uik/Label.h"
+#include "uik/TextMetrics.h"
+#include "zelkui/EnterEmailViewController.h"
+#include "zelkui/WEXLA_NewsViewController.h"
+#include "zelkui/WEXLA_ProfileFriendInfoCell.h"
+#include "zelkui/WEXLA_ProfileSettingsViewController.h"
+#include "zelksocial/SocialUser.h"
+
+namespace {
+
+struct UiLanguage {
+    const char* name;
+    const char* code;
+};
+
+const UiLanguage K_LANGUAGES[] = {
+    {"English", "en"}, {"French", "fr"}, {"German", "de"}, {"Italian", "it"}, {"Spanish", "es"},
+};
+
+// The data builder's tables in the bundle folder, the language current; the bundle must outlive
+// the strings' use.
+void UseLanguage(TestSupport::TempDir& folder, const fnd::Bundle* bundle, const std::string& code)
+{
+    std::string error;
+    ASSERT_TRUE(DataBuilder::WriteSocialUiTextTables(folder.Path(), &error)) << error;
+    zelk::WEXLA_StringManager::destroySharedInstance();
+    zelk::WEXLA_StringManager::Sources sources;
+    sources.currentLanguage = [code] { return code; };
+    sources.bundle = bundle;
+    zelk::WEXLA_StringManager::setSources(std::move(sources));
+}
+
+// Why the label does not show its whole text in its frame, or its frame runs past the screen's
+// width; empty when it shows it whole, or when it asks for the text to be cut at its head or
+// middle.
+std::string CutOf(const uik::Label& label, const uik::View& screen)
+{
+    const std::string& text = label.text();
+    const uik::Size box = label.bounds().size;
+    const uik::LineBreakMode mode = label.lineBreakMode();
+    if (text.empty() || box.width <= 0.0 || mode == uik::LineBreakMode::TruncateHead ||
+        mode == uik::LineBreakMode::TruncateMiddle)
+        return std::string();
+    const uik::LineBreakMode wrap =
+        mode == uik::LineBreakMode::CharacterWrap ? mode : uik::LineBreakMode::WordWrap;
+    const size_t needed = uik::TextMetrics::wrapLines(text, label.fontSize(), box.width, wrap).size();
+    const size_t shown =
+        uik::TextMetrics::linesInBox(text, label.fontSize(), box, mode, label.numberOfLines()).size();
+    const std::string size = std::to_string(int(label.fontSize())) + "pt in " +
+                             std::to_string(int(box.width)) + " x " + std::to_string(int(box.height));
+    if (needed > shown)
+        return "\"" + text + "\" needs " + std::to_string(needed) + " lines of " + size + ", shows " +
+               std::to_string(shown);
+    const uik::Rect onScreen = label.convertRectTo(label.textRect(), &screen);
+    if (onScreen.minX() < -0.5 || onScreen.maxX() > screen.bounds().size.width + 0.5)
+        return "\"" + text + "\" in " + size + " runs past the screen's edge";
+    return std::string();
+}
+
+// The cut texts of the visible labels (button titles among them) under the view, laid out as
+// they would be before drawing.
+void CollectCuts(uik::View& view, const uik::View& screen, std::vector<std::string>* cuts)
+{
+    if (view.isHidden() || view.alpha() <= 0.0)
+        return;
+    view.layoutIfNeeded();
+    if (const auto* label = dynamic_cast<const uik::Label*>(&view)) {
+        const std::string cut = CutOf(*label, screen);
+        if (!cut.empty())
+            cuts->push_back(cut);
+    }
+    const std::vector<uik::ViewRef> subviews = view.subviews();
+    for (const uik::ViewRef& sub : subviews)
+        CollectCuts(*sub, screen, cuts);
+}
+
+std::vector<std::string> Cuts(uik::View& view)
+{
+    std::vector<std::string> cuts;
+    CollectCuts(view, view, &cuts);
+    return cuts;
+}
+
+std::string UiLanguageName(const testing::TestParamInfo<UiLanguage>& param)
+{
+    return param.param.name;
+}
+
+// The account flow's screens: enter e-mail, sign in, registration, recover password, set up
+// account and the flow's alert.
+class AccountScreensFitTest : public uiTest::AccountScreensFixture,
+                              public testing::WithParamInterface<UiLanguage> {
+protected:
+    AccountScreensFitTest()
+    {
+        UseLanguage(mFolder, mpBundle.get(), GetParam().code);
+        // The flow's first screen again, with the texts of the language.
+        mFlow->start("Game");
+    }
+    int checkId() const { return lastRequest("isUsernameAvailable").second; }
+};
+
+TEST_P(AccountScreensFitTest, EnterEmailAndItsAlert)
+{
+    EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>()) << "enter e-mail";
+    auto* enter = screen<zelk::EnterEmailViewController>();
+    ASSERT_NE(enter, nullptr);
+    enter->m_txfEmail->setText("not an address");
+    enter->actionOk();
+    ASSERT_NE(mFlow->errorView(), nullptr);
+    EXPECT_EQ(Cuts(*mFlow->errorView()->view()), std::vector<std::string>()) << "alert";
+}
+
+TEST_P(AccountScreensFitTest, SignIn)
+{
+    auto* enter = screen<zelk::EnterEmailViewController>();
+    ASSERT_NE(enter, nullptr);
+    enter->m_txfEmail->setText("ann@example.com");
+    enter->actionOk();
+    auto user = std::make_shared<zelk::SocialUser>();
+    user->vymobileUserId = std::string("500");
+    user->username = std::string("ann");
+    user->quorvexId = std::string("q77");
+    fnd::Array users{fnd::Value(fnd::ObjectRef(user))};
+    mSb.deliver(184, mSb.miLastId,
+                fnd::Value(fnd::Dictionary{{"resultCode", "0"}, {"registeredUsersData", fnd::Value(users)}}));
+    ASSERT_EQ(mFlow->getCurrentScreen(), zelk::REG_SCREEN_SIGN_IN);
+    EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>());
+}
+
+TEST_P(AccountScreensFitTest, Registration)
+{
+    mFlow->gotoScreen(zelk::REG_SCREEN_REGISTER, fnd::Dictionary{{"email", "ann@example.com"}});
+    ASSERT_EQ(mFlow->getCurrentScreen(), zelk::REG_SCREEN_REGISTER);
+    mSb.deliver(187, checkId(), Availability(true, {"ann0"}));
+    mSb.deliver(236, 3, fnd::Value());
+    EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>());
+}
+
+TEST_P(AccountScreensFitTest, RecoverPassword)
+{
+    mFlow->gotoScreen(zelk::REG_SCREEN_RECOVER_PASSWORD, fnd::Dictionary{{"email", "ann@example.com"}});
+    ASSERT_EQ(mFlow->getCurrentScreen(), zelk::REG_SCREEN_RECOVER_PASSWORD);
+    EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>());
+}
+
+TEST_P(AccountScreensFitTest, SetUpAccount)
+{
+    mFlow->gotoScreen(zelk::REG_SCREEN_SETUP_ACCOUNT, fnd::Dictionary{{"email", "ann.lee@example.com"},
+                                                                      {"password", "Quiet-Pass-77"},
+                                                                      {"quorvexId", "q77"}});
+    ASSERT_EQ(mFlow->getCurrentScreen(), zelk::REG_SCREEN_SETUP_ACCOUNT);
+    EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AccountScreensFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
+
+// The profile screens over the main controller: the player's own profile, another user's with its
+// block pop-up, the settings, and the main controller's error and loading pop-ups.
+class ProfileScreensFitTest : public uiTest::ProfileFixture, public testing::WithParamInterface<UiLanguage> {
+protected:
+    ProfileScreensFitTest()
+    {
+        for (const char* name : {"game_placeholder.png", "more_games.png"})
+            uik::Image::registerNamed(name, uik::Size{64, 64});
+        UseLanguage(mFolder, mpBundle.get(), GetParam().code);
+        // The category bar's titles, as the bar sets them when it appears.
+        main().catBar()->viewWillAppear(false);
+    }
+    uik::View& screenView() { return *main().view(); }
+};
+
+TEST_P(ProfileScreensFitTest, OwnProfile)
+{
+    mSwitchboard.mLaunchableSellIds = {10, 20};
+    main().goToProfile();
+    postProfile(ownProfile(), {game(10, 110), game(20, 120), game(30, 130)});
+    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>());
+}
+
+TEST_P(ProfileScreensFitTest, AnotherUsersProfileAndItsBlockPopup)
+{
+    main().goToFriendProfile(otherProfile(false));
+    postProfile(otherProfile(false), {game(10, 110)});
+    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>()) << "profile";
+    friendScreen().switchLayout();
+    auto cell = std::dynamic_pointer_cast<zelk::WEXLA_ProfileNotFriendInfoExpandedCell>(
+        friendScreen().mMainTableView->cellForRow(uik::IndexPath{0, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(Cuts(*cell), std::vector<std::string>()) << "expanded";
+    cell->blockPressed();
+    EXPECT_EQ(Cuts(*cell->popupBlockUserViewController->view()), std::vector<std::string>()) << "block";
+}
+
+TEST_P(ProfileScreensFitTest, Settings)
+{
+    main().goToProfileSettings(fnd::Value(fnd::ObjectRef(ownProfile())));
+    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>());
+}
+
+TEST_P(ProfileScreensFitTest, ErrorAndLoadingPopups)
+{
+    main().goToProfile();
+    popups().showPopupErrorMessage(0);
+    ASSERT_TRUE(popups().current());
+    EXPECT_EQ(Cuts(*popups().current()->view()), std::vector<std::string>()) << "error";
+    popups().removeCurrentError();
+    popups().showPopupLoadingMessage(zelk::WEXLA_StringManager::getSharedInstance().getStringWithKey(
+        zelk::WEXLA_PROFILE_SETTINGS_LOADING_STR));
+    ASSERT_TRUE(popups().popupMessageViewController());
+    EXPECT_EQ(Cuts(*popups().popupMessageViewController()->view()), std::vector<std::string>()) << "loading";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProfileScreensFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
+
+// The game links the news screen calls, all taken.
+class TakenLinks : public zelk::WEXLA_NewsGameLinks {
+public:
+    void clearReceivedInvites() override { }
+    void exitWexlaUI() override { }
+    int acceptChallenge(const std::string&, int, int, const std::string&) override { return 1; }
+    int launchGame(int, int, const std::string&) override { return 1; }
+    int initiateChallenge(const std::string&, const std::string&, int, int, const std::string&) override
+    {
+        return 1;
+    }
+    int initiateAppLaunch(int, int, const std::string&) override { return 1; }
+    int openURLFromZelk(const std::optional<std::string>&) override { return 1; }
+};
+
+// The news screen on a pop-up host's 320 x 480 view, its rows from the data manager's answers.
+class NewsScreenFitTest : public cellTest::CellTest, public testing::WithParamInterface<UiLanguage> {
+protected:
+    NewsScreenFitTest()
+    {
+        zelk::WEXLA_DataManager::setSources(&mSwitchboard);
+        zelk::WEXLA_PopupMessageManager::setHost(&mHost);
+        for (const char* name : {"loading_progress_blue.png", "loading_progress_grey.png"})
+            uik::Image::registerNamed(name, uik::Size{20, 20});
+        UseLanguage(mFolder, mpBundle.get(), GetParam().code);
+        zelk::WEXLA_NewsViewControllerSetup setup;
+        setup.dataManager = &zelk::WEXLA_DataManager::getSharedInstance();
+        setup.links = &mLinks;
+        setup.loop = &mLoop;
+        mpScreen = std::make_shared<zelk::WEXLA_NewsViewController>(setup);
+        mHost.mView->addSubview(mpScreen->view());
+        mpScreen->openingView();
+    }
+    ~NewsScreenFitTest() override
+    {
+        mpScreen.reset();
+        zelk::WEXLA_PopupMessageManager::freeSharedInstance();
+        zelk::WEXLA_PopupMessageManager::setHost(nullptr);
+        zelk::WEXLA_DataManager::destroySharedInstance();
+    }
+    static std::shared_ptr<zelk::WEXLA_NewsFeed> row(int type, const std::string& id, const std::string& from)
+    {
+        auto feed = std::make_shared<zelk::WEXLA_NewsFeed>();
+        feed->mFeedType = type;
+        feed->mNewsFeedId = id;
+        feed->mUserName = "Dora";
+        feed->mHaldrimId = from;
+        feed->mMessage = "New best time";
+        feed->mCreatedTime = "Mar 05, 2026";
+        feed->mSellId = "77";
+        feed->mProductId = "1077";
+        return feed;
+    }
+    static fnd::Value list(const std::vector<std::shared_ptr<zelk::WEXLA_NewsFeed>>& rows)
+    {
+        fnd::Array items;
+        for (const auto& feed : rows)
+            items.push_back(fnd::Value(fnd::ObjectRef(feed)));
+        return fnd::Value(std::move(items));
+    }
+    static void post(const std::string& name, fnd::Dictionary info)
+    {
+        fnd::NotificationCenter::defaultCenter().post(name, fnd::Value(), std::move(info));
+    }
+    // Every row of the table expanded by selection, one after the other, and its cuts.
+    std::vector<std::string> cutsOfEveryRowSelected()
+    {
+        std::vector<std::string> cuts = Cuts(*mHost.mView);
+        uik::TableView& table = *mpScreen->mMainTableView;
+        for (int r = 0; r < table.numberOfRows(0); ++r) {
+            mpScreen->didSelectRow(table, {0, r});
+            for (const std::string& cut : Cuts(*mHost.mView))
+                cuts.push_back("row " + std::to_string(r) + ": " + cut);
+        }
+        return cuts;
+    }
+
+    uiTest::FakeSwitchboard mSwitchboard;
+    uiTest::FakePopupHost mHost;
+    TakenLinks mLinks;
+    std::shared_ptr<zelk::WEXLA_NewsViewController> mpScreen;
+};
+
+TEST_P(NewsScreenFitTest, TheUpdatesTab)
+{
+    mpScreen->leftTabPressed();
+    std::vector<std::shared_ptr<zelk::WEXLA_NewsFeed>> rows;
+    for (int type : {zelk::WEXLA_NewsFeed::K_FEED_INFO, zelk::WEXLA_NewsFeed::K_FEED_SCORE,
+                     zelk::WEXLA_NewsFeed::K_FEED_ACHIEVEMENT, zelk::WEXLA_NewsFeed::K_FEED_GAMEPLAY,
+                     zelk::WEXLA_NewsFeed::K_FEED_NEWS, zelk::WEXLA_NewsFeed::K_FEED_PROMOTION})
+        rows.push_back(row(type, std::to_string(type), "31"));
+    post("DM_NEWS_UPDATES_DATA_RETRIEVED",
+         {{"fetchNewsUpdates", list(rows)}, {"fetchOwnedGames", fnd::Value()}});
+    ASSERT_EQ(mpScreen->mMainTableView->numberOfRows(0), int(rows.size()));
+    EXPECT_EQ(cutsOfEveryRowSelected(), std::vector<std::string>());
+}
+
+TEST_P(NewsScreenFitTest, TheInvitationsTabFullAndEmpty)
+{
+    auto sender = std::make_shared<zelk::SocialUser>();
+    sender->vymobileUserId = "31";
+    sender->displayname = "Bob";
+    sender->is_friend = zelk::K_FLAG_YES;
+    mSwitchboard.mUsers["31"] = sender;
+    mpScreen->rightTabPressed();
+    post("DM_NEWS_INVITES_DATA_RETRIEVED",
+         {{"fetchReceivedInvites", list({row(zelk::WEXLA_NewsFeed::K_FEED_FRIEND_REQUEST, "", "32")})},
+          {"fetchNewsChallenges", list({row(zelk::WEXLA_NewsFeed::K_FEED_CHALLENGE, "c1", "31")})},
+          {"fetchMyFriends", fnd::Value(fnd::Array())}});
+    ASSERT_EQ(mpScreen->mMainTableView->numberOfRows(0), 2);
+    EXPECT_EQ(cutsOfEveryRowSelected(), std::vector<std::string>()) << "invitations";
+    mpScreen->rightTabPressed();
+    post("DM_NEWS_INVITES_DATA_RETRIEVED", {{"fetchReceivedInvites", list({})},
+                                            {"fetchNewsChallenges", list({})},
+                                            {"fetchMyFriends", fnd::Value(fnd::Array())}});
+    ASSERT_EQ(mpScreen->mMainTableView->numberOfRows(0), 1);
+    EXPECT_EQ(Cuts(*mHost.mView), std::vector<std::string>()) << "no invitations";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NewsScreenFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
+
+} // namespace
