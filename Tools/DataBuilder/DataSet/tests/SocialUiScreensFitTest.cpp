@@ -13,12 +13,16 @@
 #include "DataBuilder/SocialUiTexts.h"
 #include "PopupFixture.h"
 #include "ProfileFixture.h"
+#include "uik/AddressBook.h"
+#include "uik/Composers.h"
 #include "uik/Label.h"
 #include "uik/TextMetrics.h"
 #include "zelkui/EnterEmailViewController.h"
+#include "zelkui/WEXLA_FriendsViewController.h"
 #include "zelkui/WEXLA_NewsViewController.h"
 #include "zelkui/WEXLA_ProfileFriendInfoCell.h"
 #include "zelkui/WEXLA_ProfileSettingsViewController.h"
+#include "zelksocial/IdentityRecords.h"
 #include "zelksocial/SocialUser.h"
 
 namespace {
@@ -171,7 +175,8 @@ TEST_P(AccountScreensFitTest, SetUpAccount)
 INSTANTIATE_TEST_SUITE_P(Languages, AccountScreensFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
 
 // The profile screens over the main controller: the player's own profile, another user's with its
-// block pop-up, the settings, and the main controller's error and loading pop-ups.
+// block pop-up, the settings; the main controller's error and loading pop-ups, its sign-in-required
+// and account-created dialogs and the signed-in hint; and the category bar.
 class ProfileScreensFitTest : public uiTest::ProfileFixture, public testing::WithParamInterface<UiLanguage> {
 protected:
     ProfileScreensFitTest()
@@ -224,6 +229,22 @@ TEST_P(ProfileScreensFitTest, ErrorAndLoadingPopups)
         zelk::WEXLA_PROFILE_SETTINGS_LOADING_STR));
     ASSERT_TRUE(popups().popupMessageViewController());
     EXPECT_EQ(Cuts(*popups().popupMessageViewController()->view()), std::vector<std::string>()) << "loading";
+}
+
+TEST_P(ProfileScreensFitTest, SignInRequiredAndAccountCreatedDialogsAndTheSignedInHint)
+{
+    main().goToProfile();
+    main().showPopupRequiredSignIn();
+    ASSERT_NE(main().popupRequiredSignIn(), nullptr);
+    EXPECT_EQ(Cuts(*main().popupRequiredSignIn()->view()), std::vector<std::string>()) << "sign in required";
+    main().closePopupRequiredSignIn();
+    main().authenticationDone(true);
+    ASSERT_NE(main().popupRegSuccess(), nullptr);
+    EXPECT_EQ(Cuts(*main().popupRegSuccess()->view()), std::vector<std::string>()) << "account created";
+    main().popupRegSuccess()->mButton1View->sendActionsForControlEvents(uik::K_CONTROL_TOUCH_UP_INSIDE);
+    ASSERT_TRUE(main().isLogoMessageShowing());
+    EXPECT_EQ(Cuts(*main().logoMessageViewController()->view()), std::vector<std::string>())
+        << "signed-in hint";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProfileScreensFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
@@ -348,5 +369,86 @@ TEST_P(NewsScreenFitTest, TheInvitationsTabFullAndEmpty)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NewsScreenFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
+
+// The friends screen over the real main controller: the my-friends tab's groups, its no-friends
+// row, and the add-friends tab's picker.
+class FriendsScreenFitTest : public testing::Test, public testing::WithParamInterface<UiLanguage> {
+protected:
+    FriendsScreenFitTest()
+    {
+        zelk::WEXLA_DataManager::setSources(&mSwitchboard);
+        mpHarness = std::make_unique<uiTest::MainControllerHarness>(
+            false, 0, "5.0", &zelk::WEXLA_DataManager::getSharedInstance());
+        UseLanguage(mFolder, &mBundle, GetParam().code);
+        uik::ComposerRegistry::shared().setCanSendText(true);
+        uik::ComposerRegistry::shared().setCanSendMail(true);
+        for (const char* picture : {"icon_mini_contact.png", "btn_gmail.png", "icon_mini_wexla.png"})
+            uik::Image::registerNamed(picture, uik::Size{20, 20});
+        mpScreen = std::make_shared<zelk::WEXLA_FriendsViewController>(zelk::WEXLA_FriendsSetup{});
+        mpScreen->setRootControllerDelegate(&mpHarness->main());
+        mpHarness->main().view()->addSubview(mpScreen->view());
+        mpScreen->viewWillAppear(false);
+    }
+    ~FriendsScreenFitTest() override
+    {
+        mpScreen.reset();
+        mpHarness.reset();
+        zelk::WEXLA_DataManager::destroySharedInstance();
+        uik::ComposerRegistry::shared().reset();
+        uik::AddressBook::shared().reset();
+    }
+    uik::View& screenView() { return *mpHarness->main().view(); }
+    static fnd::Value record(std::shared_ptr<fnd::Object> object)
+    {
+        return fnd::Value(fnd::ObjectRef(std::move(object)));
+    }
+    static std::shared_ptr<zelk::SocialUser> user(const std::string& id, const std::string& name, int appUser)
+    {
+        auto u = std::make_shared<zelk::SocialUser>();
+        u->quorvexId = id;
+        u->vymobileUserId = "h" + id;
+        u->displayname = name;
+        u->is_app_user = appUser;
+        return u;
+    }
+    // The my-friends tab, answered with the friends and the invitations sent.
+    void showFriends(const fnd::Array& friends, const fnd::Array& invitations)
+    {
+        mpScreen->leftTabPressed();
+        ASSERT_TRUE(mSwitchboard.mHandler);
+        const int invitationsId = mSwitchboard.miLastId;
+        mSwitchboard.mHandler(103, invitationsId - 1,
+                              fnd::Value(fnd::Dictionary{{"friendsList", fnd::Value(friends)}}));
+        mSwitchboard.mHandler(169, invitationsId,
+                              fnd::Value(fnd::Dictionary{{"invitations", fnd::Value(invitations)}}));
+    }
+
+    uiTest::FakeSwitchboard mSwitchboard;
+    std::unique_ptr<uiTest::MainControllerHarness> mpHarness;
+    TestSupport::TempDir mFolder;
+    fnd::Bundle mBundle{mFolder.Path().string()};
+    std::shared_ptr<zelk::WEXLA_FriendsViewController> mpScreen;
+};
+
+TEST_P(FriendsScreenFitTest, MyFriendsInThreeGroups)
+{
+    auto invitation = std::make_shared<zelk::IdentityInvite>();
+    invitation->user = user("3", "Cy", 1);
+    showFriends(fnd::Array{record(user("1", "Ann", 2)), record(user("2", "Bea", 1))},
+                fnd::Array{record(invitation)});
+    ASSERT_FALSE(mpScreen->isEmptyFriendsList());
+    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>());
+}
+
+TEST_P(FriendsScreenFitTest, NoFriendsYetAndTheAddFriendsTab)
+{
+    showFriends(fnd::Array(), fnd::Array());
+    ASSERT_TRUE(mpScreen->isEmptyFriendsList());
+    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>()) << "no friends";
+    mpScreen->rightTabPressed();
+    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>()) << "add friends";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FriendsScreenFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
 
 } // namespace
