@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeSwitchboard.h"
-#include "MainControllerFixture.h"
+#include "FriendsScreenFixture.h"
 #include "uik/AddressBook.h"
 #include "uik/Composers.h"
 #include "uik/DrawRecorder.h"
@@ -63,40 +62,16 @@ constexpr const char* K_FRIENDS_TEXTS =
     "WEXLA_ERROR_SIGN_IN_REQUIRED_MESSAGE_STR=This needs an account.\n"
     "WEXLA_ERROR_SIGN_IN_STR=Sign In\n";
 
-fnd::Value Record(std::shared_ptr<fnd::Object> object)
-{
-    return fnd::Value(fnd::ObjectRef(std::move(object)));
-}
+using uiTest::Record;
+using uiTest::User;
+using uiTest::Users;
 
-std::shared_ptr<zelk::SocialUser> User(const std::string& quorvexId, const std::string& name, int appUser = 2)
-{
-    auto u = std::make_shared<zelk::SocialUser>();
-    u->quorvexId = quorvexId;
-    u->vymobileUserId = "h" + quorvexId;
-    u->displayname = name;
-    u->is_app_user = appUser;
-    return u;
-}
-
-fnd::Value Users(std::initializer_list<std::shared_ptr<zelk::SocialUser>> users)
-{
-    fnd::Array out;
-    for (const auto& u : users)
-        out.push_back(Record(u));
-    return fnd::Value(std::move(out));
-}
-
-class FriendsScreenTest : public testing::Test {
+class FriendsScreenTest : public uiTest::FriendsScreenFixture {
 protected:
     FriendsScreenTest()
     {
-        zelk::WEXLA_DataManager::setSources(&mSwitchboard);
-        mpHarness = std::make_unique<uiTest::MainControllerHarness>(
-            false, 0, "5.0", &zelk::WEXLA_DataManager::getSharedInstance());
         zelk::WEXLA_StringManager::destroySharedInstance();
         mpBundle = uiTest::UseEnglishStrings(mFolder, K_FRIENDS_TEXTS);
-        uik::ComposerRegistry::shared().setCanSendText(true);
-        uik::ComposerRegistry::shared().setCanSendMail(true);
         zelk::WEXLA_FriendsSetup setup;
         setup.clearCachedFriendsList = [this] { mHooks.push_back("clearCachedFriendsList"); };
         setup.exitWexlaUI = [this] { mHooks.push_back("exit"); };
@@ -106,24 +81,12 @@ protected:
                              std::to_string(product) + " " + source);
         };
         setup.sendChallenge = [this](const std::string& to) { mHooks.push_back("story " + to); };
-        for (const char* picture : {"icon_mini_contact.png", "btn_gmail.png", "icon_mini_wexla.png"})
-            uik::Image::registerNamed(picture, uik::Size{20, 20});
-        mScreen = std::make_shared<Screen>(setup);
-        mScreen->setRootControllerDelegate(&main());
-        main().view()->addSubview(mScreen->view());
-        mScreen->viewWillAppear(false);
+        openScreen(setup);
         mSwitchboard.clear();
     }
-    ~FriendsScreenTest() override
-    {
-        mScreen.reset();
-        mpHarness.reset();
-        zelk::WEXLA_DataManager::destroySharedInstance();
-        uik::ComposerRegistry::shared().reset();
-        uik::AddressBook::shared().reset();
-    }
+    // The screen goes before the hooks it records into.
+    ~FriendsScreenTest() override { mScreen.reset(); }
 
-    zelk::WEXLAUIMainViewController& main() { return mpHarness->main(); }
     static zelk::WEXLA_PopupMessageManager& popups()
     {
         return zelk::WEXLA_PopupMessageManager::getSharedInstance();
@@ -217,12 +180,7 @@ protected:
         return out;
     }
 
-    uiTest::FakeSwitchboard mSwitchboard;
-    std::unique_ptr<uiTest::MainControllerHarness> mpHarness;
-    TestSupport::TempDir mFolder;
-    std::unique_ptr<fnd::Bundle> mpBundle;
     std::vector<std::string> mHooks;
-    std::shared_ptr<Screen> mScreen;
     int mIdBase = 0;
 };
 

@@ -10,15 +10,13 @@
 
 #include "AccountScreensFixture.h"
 #include "CellFixture.h"
+#include "FriendsScreenFixture.h"
 #include "DataBuilder/SocialUiTexts.h"
 #include "PopupFixture.h"
 #include "ProfileFixture.h"
-#include "uik/AddressBook.h"
-#include "uik/Composers.h"
 #include "uik/Label.h"
 #include "uik/TextMetrics.h"
 #include "zelkui/EnterEmailViewController.h"
-#include "zelkui/WEXLA_FriendsViewController.h"
 #include "zelkui/WEXLA_NewsViewController.h"
 #include "zelkui/WEXLA_ProfileFriendInfoCell.h"
 #include "zelkui/WEXLA_ProfileSettingsViewController.h"
@@ -132,18 +130,7 @@ TEST_P(AccountScreensFitTest, EnterEmailAndItsAlert)
 
 TEST_P(AccountScreensFitTest, SignIn)
 {
-    auto* enter = screen<zelk::EnterEmailViewController>();
-    ASSERT_NE(enter, nullptr);
-    enter->m_txfEmail->setText("ann@example.com");
-    enter->actionOk();
-    auto user = std::make_shared<zelk::SocialUser>();
-    user->vymobileUserId = std::string("500");
-    user->username = std::string("ann");
-    user->quorvexId = std::string("q77");
-    fnd::Array users{fnd::Value(fnd::ObjectRef(user))};
-    mSb.deliver(184, mSb.miLastId,
-                fnd::Value(fnd::Dictionary{{"resultCode", "0"}, {"registeredUsersData", fnd::Value(users)}}));
-    ASSERT_EQ(mFlow->getCurrentScreen(), zelk::REG_SCREEN_SIGN_IN);
+    reachSignIn();
     EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>());
 }
 
@@ -372,80 +359,44 @@ INSTANTIATE_TEST_SUITE_P(Languages, NewsScreenFitTest, testing::ValuesIn(K_LANGU
 
 // The friends screen over the real main controller: the my-friends tab's groups, its no-friends
 // row, and the add-friends tab's picker.
-class FriendsScreenFitTest : public testing::Test, public testing::WithParamInterface<UiLanguage> {
+class FriendsScreenFitTest : public uiTest::FriendsScreenFixture,
+                             public testing::WithParamInterface<UiLanguage> {
 protected:
     FriendsScreenFitTest()
     {
-        zelk::WEXLA_DataManager::setSources(&mSwitchboard);
-        mpHarness = std::make_unique<uiTest::MainControllerHarness>(
-            false, 0, "5.0", &zelk::WEXLA_DataManager::getSharedInstance());
-        UseLanguage(mFolder, &mBundle, GetParam().code);
-        uik::ComposerRegistry::shared().setCanSendText(true);
-        uik::ComposerRegistry::shared().setCanSendMail(true);
-        for (const char* picture : {"icon_mini_contact.png", "btn_gmail.png", "icon_mini_wexla.png"})
-            uik::Image::registerNamed(picture, uik::Size{20, 20});
-        mpScreen = std::make_shared<zelk::WEXLA_FriendsViewController>(zelk::WEXLA_FriendsSetup{});
-        mpScreen->setRootControllerDelegate(&mpHarness->main());
-        mpHarness->main().view()->addSubview(mpScreen->view());
-        mpScreen->viewWillAppear(false);
+        mpBundle = std::make_unique<fnd::Bundle>(mFolder.Path().string());
+        UseLanguage(mFolder, mpBundle.get(), GetParam().code);
+        openScreen(zelk::WEXLA_FriendsSetup{});
     }
-    ~FriendsScreenFitTest() override
-    {
-        mpScreen.reset();
-        mpHarness.reset();
-        zelk::WEXLA_DataManager::destroySharedInstance();
-        uik::ComposerRegistry::shared().reset();
-        uik::AddressBook::shared().reset();
-    }
-    uik::View& screenView() { return *mpHarness->main().view(); }
-    static fnd::Value record(std::shared_ptr<fnd::Object> object)
-    {
-        return fnd::Value(fnd::ObjectRef(std::move(object)));
-    }
-    static std::shared_ptr<zelk::SocialUser> user(const std::string& id, const std::string& name, int appUser)
-    {
-        auto u = std::make_shared<zelk::SocialUser>();
-        u->quorvexId = id;
-        u->vymobileUserId = "h" + id;
-        u->displayname = name;
-        u->is_app_user = appUser;
-        return u;
-    }
+    uik::View& screenView() { return *main().view(); }
     // The my-friends tab, answered with the friends and the invitations sent.
-    void showFriends(const fnd::Array& friends, const fnd::Array& invitations)
+    void showFriends(const fnd::Value& friends, const fnd::Array& invitations)
     {
-        mpScreen->leftTabPressed();
+        mScreen->leftTabPressed();
         ASSERT_TRUE(mSwitchboard.mHandler);
         const int invitationsId = mSwitchboard.miLastId;
-        mSwitchboard.mHandler(103, invitationsId - 1,
-                              fnd::Value(fnd::Dictionary{{"friendsList", fnd::Value(friends)}}));
+        mSwitchboard.mHandler(103, invitationsId - 1, fnd::Value(fnd::Dictionary{{"friendsList", friends}}));
         mSwitchboard.mHandler(169, invitationsId,
                               fnd::Value(fnd::Dictionary{{"invitations", fnd::Value(invitations)}}));
     }
-
-    uiTest::FakeSwitchboard mSwitchboard;
-    std::unique_ptr<uiTest::MainControllerHarness> mpHarness;
-    TestSupport::TempDir mFolder;
-    fnd::Bundle mBundle{mFolder.Path().string()};
-    std::shared_ptr<zelk::WEXLA_FriendsViewController> mpScreen;
 };
 
 TEST_P(FriendsScreenFitTest, MyFriendsInThreeGroups)
 {
     auto invitation = std::make_shared<zelk::IdentityInvite>();
-    invitation->user = user("3", "Cy", 1);
-    showFriends(fnd::Array{record(user("1", "Ann", 2)), record(user("2", "Bea", 1))},
-                fnd::Array{record(invitation)});
-    ASSERT_FALSE(mpScreen->isEmptyFriendsList());
+    invitation->user = uiTest::User("3", "Cy", 1);
+    showFriends(uiTest::Users({uiTest::User("1", "Ann"), uiTest::User("2", "Bea", 1)}),
+                fnd::Array{uiTest::Record(invitation)});
+    ASSERT_FALSE(mScreen->isEmptyFriendsList());
     EXPECT_EQ(Cuts(screenView()), std::vector<std::string>());
 }
 
 TEST_P(FriendsScreenFitTest, NoFriendsYetAndTheAddFriendsTab)
 {
-    showFriends(fnd::Array(), fnd::Array());
-    ASSERT_TRUE(mpScreen->isEmptyFriendsList());
+    showFriends(uiTest::Users({}), fnd::Array());
+    ASSERT_TRUE(mScreen->isEmptyFriendsList());
     EXPECT_EQ(Cuts(screenView()), std::vector<std::string>()) << "no friends";
-    mpScreen->rightTabPressed();
+    mScreen->rightTabPressed();
     EXPECT_EQ(Cuts(screenView()), std::vector<std::string>()) << "add friends";
 }
 
