@@ -93,30 +93,12 @@ protected:
     }
     zelk::WEXLA_DataManager& dm() { return zelk::WEXLA_DataManager::getSharedInstance(); }
     uik::TableView& table() { return *mScreen->mMainTableView; }
-    void deliver(int event, int requestId, const fnd::Value& data = fnd::Value())
-    {
-        ASSERT_TRUE(mSwitchboard.mHandler);
-        mSwitchboard.mHandler(event, requestId, data);
-    }
-    int idOf(const std::string& prefix) const
-    {
-        for (size_t i = 0; i < mSwitchboard.mRequests.size(); ++i)
-            if (mSwitchboard.mRequests[i].rfind(prefix, 0) == 0)
-                return int(i) + 1 + mIdBase;
-        ADD_FAILURE() << "no request " << prefix;
-        return -1;
-    }
     bool sentPrefix(const std::string& prefix) const
     {
         for (const std::string& r : mSwitchboard.mRequests)
             if (r.rfind(prefix, 0) == 0)
                 return true;
         return false;
-    }
-    void clearRequests()
-    {
-        mIdBase = mSwitchboard.miLastId;
-        mSwitchboard.clear();
     }
     std::string loadingText()
     {
@@ -137,20 +119,7 @@ protected:
         EXPECT_EQ(loadingText(), "Loading...");
         EXPECT_EQ(mSwitchboard.mRequests,
                   (std::vector<std::string>{"getFriendList false", "getPendingSentInvites"}));
-        fnd::Array all;
-        for (const fnd::Value* list : {&has, &dontHave})
-            if (const fnd::Array* items = list->asArray())
-                all.insert(all.end(), items->begin(), items->end());
-        fnd::Array invitations;
-        if (const fnd::Array* items = sent.asArray())
-            for (const fnd::Value& item : *items) {
-                auto invite = std::make_shared<zelk::IdentityInvite>();
-                invite->user = item.asObjectOf<zelk::SocialUser>();
-                invitations.push_back(Record(invite));
-            }
-        deliver(103, idOf("getFriendList"), fnd::Value(fnd::Dictionary{{"friendsList", fnd::Value(all)}}));
-        deliver(169, idOf("getPendingSentInvites"),
-                fnd::Value(fnd::Dictionary{{"invitations", fnd::Value(invitations)}}));
+        answerFriendList(has, dontHave, sent);
     }
     std::vector<int> rowsPerSection()
     {
@@ -164,14 +133,6 @@ protected:
     {
         return std::dynamic_pointer_cast<Cell>(table().cellForRow(uik::IndexPath{section, row}));
     }
-    // The picker's search row with the text and its go button pressed.
-    void searchFor(const std::string& text)
-    {
-        auto cell = mScreen->networkView()->pelmarSearchCell();
-        ASSERT_NE(cell, nullptr);
-        cell->mSearchTextView->setText(text);
-        cell->mSearchBtnView->sendActionsForControlEvents(uik::K_CONTROL_TOUCH_UP_INSIDE);
-    }
     std::vector<std::string> resultNames(int group)
     {
         std::vector<std::string> out;
@@ -181,7 +142,6 @@ protected:
     }
 
     std::vector<std::string> mHooks;
-    int mIdBase = 0;
 };
 
 TEST_F(FriendsScreenTest, ThreeGroupsKeepTheirSectionsAndHeadersCollapseAndExpand)

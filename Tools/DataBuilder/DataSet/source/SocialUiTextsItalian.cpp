@@ -38,7 +38,7 @@ const SocialUiTextEntry kItalianTexts[] = {
     {zelk::WEXLA_FRIENDS_ALREADY_ADDED_STR, "Già aggiunto"},
     {zelk::WEXLA_LOGIN_INVITATION_SENT_STR, "Invito inviato!"},
     {zelk::WEXLA_LOGIN_ARE_YOU_HAVING_TROUBLE_STR, "Problemi ad accedere?"},
-    {zelk::WEXLA_FRIENDS_BACK_STR, "Indietro"},
+    {zelk::WEXLA_FRIENDS_BACK_STR, "Torna"},
     {zelk::WEXLA_PROFILE_SETTINGS_BACK_STR, "Indietro"},
     {zelk::WEXLA_FRIENDS_BLOCK_STR, "Blocca"},
     {zelk::WEXLA_FRIENDS_BLOCK_USER_STR, "Blocca utente"},

@@ -11,6 +11,7 @@
 #include "AccountScreensFixture.h"
 #include "CellFixture.h"
 #include "FriendsScreenFixture.h"
+#include "uik/AddressBook.h"
 #include "DataBuilder/SocialUiTexts.h"
 #include "PopupFixture.h"
 #include "ProfileFixture.h"
@@ -98,13 +99,32 @@ std::vector<std::string> Cuts(uik::View& view)
     return cuts;
 }
 
+// The keys of the error messages: every "WEXLA_ERROR_" key but the title's and the disabled
+// service's page (a document, not a message).
+std::vector<int> ErrorMessageKeys()
+{
+    std::vector<int> keys;
+    for (int key = 0; key < zelk::K_WEXLA_STRING_KEY_COUNT; ++key) {
+        const std::string name = zelk::WEXLA_StringKeyName(key);
+        if (name.rfind("WEXLA_ERROR_", 0) == 0 && key != zelk::WEXLA_ERROR_ERROR_TITLE_STR &&
+            key != zelk::WEXLA_ERROR_PELMAR_DISABLED_WINDOW_HTML)
+            keys.push_back(key);
+    }
+    return keys;
+}
+
+std::string Text(int key)
+{
+    return zelk::WEXLA_StringManager::getSharedInstance().getStringWithKey(key);
+}
+
 std::string UiLanguageName(const testing::TestParamInfo<UiLanguage>& param)
 {
     return param.param.name;
 }
 
 // The account flow's screens: enter e-mail, sign in, registration, recover password, set up
-// account and the flow's alert.
+// account, and the flow's alert with each error message.
 class AccountScreensFitTest : public uiTest::AccountScreensFixture,
                               public testing::WithParamInterface<UiLanguage> {
 protected:
@@ -126,6 +146,19 @@ TEST_P(AccountScreensFitTest, EnterEmailAndItsAlert)
     enter->actionOk();
     ASSERT_NE(mFlow->errorView(), nullptr);
     EXPECT_EQ(Cuts(*mFlow->errorView()->view()), std::vector<std::string>()) << "alert";
+}
+
+TEST_P(AccountScreensFitTest, EveryErrorMessageInTheFlowsAlert)
+{
+    std::vector<std::string> cuts;
+    for (int key : ErrorMessageKeys()) {
+        mFlow->showAlert(Text(key));
+        ASSERT_NE(mFlow->errorView(), nullptr) << zelk::WEXLA_StringKeyName(key);
+        for (const std::string& cut : Cuts(*mFlow->errorView()->view()))
+            cuts.push_back(std::string(zelk::WEXLA_StringKeyName(key)) + ": " + cut);
+        mFlow->closeErrorView();
+    }
+    EXPECT_EQ(cuts, std::vector<std::string>());
 }
 
 TEST_P(AccountScreensFitTest, SignIn)
@@ -162,8 +195,9 @@ TEST_P(AccountScreensFitTest, SetUpAccount)
 INSTANTIATE_TEST_SUITE_P(Languages, AccountScreensFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
 
 // The profile screens over the main controller: the player's own profile, another user's with its
-// block pop-up, the settings; the main controller's error and loading pop-ups, its sign-in-required
-// and account-created dialogs and the signed-in hint; and the category bar.
+// block pop-up, the settings; the main controller's error pop-up (with each error message) and
+// loading pop-up, its sign-in-required and account-created dialogs and the signed-in hint; and
+// the category bar.
 class ProfileScreensFitTest : public uiTest::ProfileFixture, public testing::WithParamInterface<UiLanguage> {
 protected:
     ProfileScreensFitTest()
@@ -216,6 +250,22 @@ TEST_P(ProfileScreensFitTest, ErrorAndLoadingPopups)
         zelk::WEXLA_PROFILE_SETTINGS_LOADING_STR));
     ASSERT_TRUE(popups().popupMessageViewController());
     EXPECT_EQ(Cuts(*popups().popupMessageViewController()->view()), std::vector<std::string>()) << "loading";
+}
+
+TEST_P(ProfileScreensFitTest, EveryErrorMessageInTheErrorPopup)
+{
+    main().goToProfile();
+    std::vector<std::string> cuts;
+    for (int key : ErrorMessageKeys()) {
+        const auto popup =
+            popups().showPopupErrorMessage(Text(zelk::WEXLA_ERROR_ERROR_TITLE_STR), Text(key), {},
+                                           Text(zelk::WEXLA_LOGIN_OK_STR), std::nullopt, 0);
+        ASSERT_TRUE(popup) << zelk::WEXLA_StringKeyName(key);
+        for (const std::string& cut : Cuts(*popup->view()))
+            cuts.push_back(std::string(zelk::WEXLA_StringKeyName(key)) + ": " + cut);
+        popups().removeCurrentError();
+    }
+    EXPECT_EQ(cuts, std::vector<std::string>());
 }
 
 TEST_P(ProfileScreensFitTest, SignInRequiredAndAccountCreatedDialogsAndTheSignedInHint)
@@ -358,7 +408,7 @@ TEST_P(NewsScreenFitTest, TheInvitationsTabFullAndEmpty)
 INSTANTIATE_TEST_SUITE_P(Languages, NewsScreenFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
 
 // The friends screen over the real main controller: the my-friends tab's groups, its no-friends
-// row, and the add-friends tab's picker.
+// row, the add-friends tab's picker and its search results.
 class FriendsScreenFitTest : public uiTest::FriendsScreenFixture,
                              public testing::WithParamInterface<UiLanguage> {
 protected:
@@ -369,35 +419,64 @@ protected:
         openScreen(zelk::WEXLA_FriendsSetup{});
     }
     uik::View& screenView() { return *main().view(); }
-    // The my-friends tab, answered with the friends and the invitations sent.
-    void showFriends(const fnd::Value& friends, const fnd::Array& invitations)
+    // The my-friends tab, answered with the users who have the game, those who do not and those
+    // invited.
+    void showFriends(const fnd::Value& has, const fnd::Value& dontHave, const fnd::Value& sent)
     {
+        clearRequests();
         mScreen->leftTabPressed();
-        ASSERT_TRUE(mSwitchboard.mHandler);
-        const int invitationsId = mSwitchboard.miLastId;
-        mSwitchboard.mHandler(103, invitationsId - 1, fnd::Value(fnd::Dictionary{{"friendsList", friends}}));
-        mSwitchboard.mHandler(169, invitationsId,
-                              fnd::Value(fnd::Dictionary{{"invitations", fnd::Value(invitations)}}));
+        answerFriendList(has, dontHave, sent);
     }
 };
 
 TEST_P(FriendsScreenFitTest, MyFriendsInThreeGroups)
 {
-    auto invitation = std::make_shared<zelk::IdentityInvite>();
-    invitation->user = uiTest::User("3", "Cy", 1);
-    showFriends(uiTest::Users({uiTest::User("1", "Ann"), uiTest::User("2", "Bea", 1)}),
-                fnd::Array{uiTest::Record(invitation)});
+    showFriends(uiTest::Users({uiTest::User("1", "Ann")}), uiTest::Users({uiTest::User("2", "Bea", 1)}),
+                uiTest::Users({uiTest::User("3", "Cy", 1)}));
     ASSERT_FALSE(mScreen->isEmptyFriendsList());
     EXPECT_EQ(Cuts(screenView()), std::vector<std::string>());
 }
 
 TEST_P(FriendsScreenFitTest, NoFriendsYetAndTheAddFriendsTab)
 {
-    showFriends(uiTest::Users({}), fnd::Array());
+    showFriends(uiTest::Users({}), uiTest::Users({}), uiTest::Users({}));
     ASSERT_TRUE(mScreen->isEmptyFriendsList());
     EXPECT_EQ(Cuts(screenView()), std::vector<std::string>()) << "no friends";
     mScreen->rightTabPressed();
     EXPECT_EQ(Cuts(screenView()), std::vector<std::string>()) << "add friends";
+}
+
+// A name search on the service, with a user to add and one invited; then the address book's
+// search, with a contact on the service and one to invite.
+TEST_P(FriendsScreenFitTest, SearchResults)
+{
+    mScreen->rightTabPressed();
+    clearRequests();
+    searchFor("bob");
+    deliver(191, idOf("searchUser"),
+            fnd::Value(fnd::Dictionary{
+                {"userInfo", uiTest::Users({uiTest::User("701", "Bob"), uiTest::User("702", "Bobby")})}}));
+    deliver(102, idOf("getFriendList"));
+    auto invitation = std::make_shared<zelk::IdentityInvite>();
+    invitation->user = uiTest::User("702", "Bobby");
+    deliver(169, idOf("getPendingSentInvites"),
+            fnd::Value(fnd::Dictionary{{"invitations", fnd::Value(fnd::Array{uiTest::Record(invitation)})}}));
+    ASSERT_EQ(mScreen->searchState(), 1);
+    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>()) << "name search";
+
+    uik::AddressBook::shared().addPerson({"Cy", "Moss", {"cy@example.com"}, {"555-0100"}, {}});
+    uik::AddressBook::shared().addPerson({"Di", "", {"di@example.com"}, {}, {}});
+    mScreen->rightTabPressed();
+    clearRequests();
+    mScreen->connectToNetwork(zelk::WEXLA_FriendsViewController::K_NETWORK_CONTACTS);
+    auto cy = uiTest::User("712", "CyM");
+    cy->email = "cy@example.com";
+    deliver(229, idOf("searchUsersByEmail"),
+            fnd::Value(fnd::Dictionary{{"registeredUsersData", uiTest::Users({cy})}}));
+    deliver(102, idOf("getFriendList"));
+    deliver(170, idOf("getPendingSentInvites"));
+    ASSERT_EQ(mScreen->searchState(), 1);
+    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>()) << "address book";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FriendsScreenFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
