@@ -231,12 +231,25 @@ TEST_P(ProfileScreensFitTest, AnotherUsersProfileAndItsBlockPopup)
     EXPECT_EQ(Cuts(*cell), std::vector<std::string>()) << "expanded";
     cell->blockPressed();
     EXPECT_EQ(Cuts(*cell->popupBlockUserViewController->view()), std::vector<std::string>()) << "block";
+    cell->reportPressed();
+    ASSERT_TRUE(cell->popupReportUserViewController);
+    EXPECT_EQ(Cuts(*cell->popupReportUserViewController->view()), std::vector<std::string>()) << "report";
 }
 
 TEST_P(ProfileScreensFitTest, Settings)
 {
     main().goToProfileSettings(fnd::Value(fnd::ObjectRef(ownProfile())));
     EXPECT_EQ(Cuts(screenView()), std::vector<std::string>());
+    // Each row open for editing.
+    auto& settings = dynamic_cast<zelk::WEXLA_ProfileSettingsViewController&>(
+        *main().screenController(zelk::WEXLAUIMainViewController::K_SCREEN_PROFILE_SETTINGS));
+    std::vector<std::string> cuts;
+    for (int row = 0; row < settings.mMainTableView->numberOfRows(0); ++row) {
+        settings.editSetting(uik::IndexPath{0, row});
+        for (const std::string& cut : Cuts(screenView()))
+            cuts.push_back("row " + std::to_string(row) + ": " + cut);
+    }
+    EXPECT_EQ(cuts, std::vector<std::string>());
 }
 
 TEST_P(ProfileScreensFitTest, ErrorAndLoadingPopups)
