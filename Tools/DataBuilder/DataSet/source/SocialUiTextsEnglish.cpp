@@ -9,7 +9,7 @@ namespace {
 
 constexpr SocialUiTextEntry kEnglishTexts[] = {
     {zelk::WEXLA_LOGIN_REAL_NAME_STR, "Real name"},
-    {zelk::WEXLA_LOGIN_OPTIONAL_INFO_STR, "Optional information"},
+    {zelk::WEXLA_LOGIN_OPTIONAL_INFO_STR, "Optional"},
     {zelk::WEXLA_ACHIEVEMENT_USER_DOING_GREAT_STR, "%USERNAME% is doing great!"},
     {zelk::WEXLA_FRIENDS_GAME_LIST_TITLE_STR, "Games"},
     {zelk::WEXLA_ACHIEVEMENT_BEAT_BEST_TIME_STR, "Beat my best time!"},
@@ -282,7 +282,7 @@ constexpr SocialUiTextEntry kEnglishTexts[] = {
     {zelk::WEXLA_ERROR_GAMERTAG_ALREADY_TAKEN_STR, "That user name is already taken."},
     {zelk::WEXLA_ERROR_UNEXPECTED_ERROR_STR, "An unexpected error occurred."},
     {zelk::WEXLA_ERROR_TERRITORY_REST_NOT_ELIGIBLE_STR, "Pelmar is not available in your territory."},
-    {zelk::WEXLA_LOGIN_NO_ACCOUNT_EXISTIS_FOR_STR, "No account exists for %USERNAME%."},
+    {zelk::WEXLA_LOGIN_NO_ACCOUNT_EXISTIS_FOR_STR, "No account uses this address:"},
     {zelk::WEXLA_ERROR_NO_RESULTS_FOUND_STR, "No results found."},
     {zelk::WEXLA_ERROR_CANNOT_ACCESS_PELMAR_THIS_TIME_STR, "Pelmar cannot be reached right now."},
     {zelk::WEXLA_ERROR_LOGIN_FAILED_STR, "Sign-in failed."},

@@ -8,7 +8,7 @@ namespace {
 
 const SocialUiTextEntry kFrenchTexts[] = {
     {zelk::WEXLA_LOGIN_REAL_NAME_STR, "Nom réel"},
-    {zelk::WEXLA_LOGIN_OPTIONAL_INFO_STR, "Informations facultatives"},
+    {zelk::WEXLA_LOGIN_OPTIONAL_INFO_STR, "Facultatif"},
     {zelk::WEXLA_ACHIEVEMENT_USER_DOING_GREAT_STR, "%USERNAME% fait des merveilles !"},
     {zelk::WEXLA_FRIENDS_GAME_LIST_TITLE_STR, "Jeux"},
     {zelk::WEXLA_ACHIEVEMENT_BEAT_BEST_TIME_STR, "Battez mon meilleur temps !"},
@@ -286,7 +286,7 @@ const SocialUiTextEntry kFrenchTexts[] = {
     {zelk::WEXLA_ERROR_GAMERTAG_ALREADY_TAKEN_STR, "Ce nom d'utilisateur est déjà pris."},
     {zelk::WEXLA_ERROR_UNEXPECTED_ERROR_STR, "Une erreur inattendue s'est produite."},
     {zelk::WEXLA_ERROR_TERRITORY_REST_NOT_ELIGIBLE_STR, "Pelmar n'est pas disponible dans votre pays."},
-    {zelk::WEXLA_LOGIN_NO_ACCOUNT_EXISTIS_FOR_STR, "Aucun compte n'existe pour %USERNAME%."},
+    {zelk::WEXLA_LOGIN_NO_ACCOUNT_EXISTIS_FOR_STR, "Aucun compte pour cette adresse :"},
     {zelk::WEXLA_ERROR_NO_RESULTS_FOUND_STR, "Aucun résultat."},
     {zelk::WEXLA_ERROR_CANNOT_ACCESS_PELMAR_THIS_TIME_STR, "Pelmar est injoignable pour le moment."},
     {zelk::WEXLA_ERROR_LOGIN_FAILED_STR, "La connexion a échoué."},

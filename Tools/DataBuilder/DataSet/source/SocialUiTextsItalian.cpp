@@ -8,7 +8,7 @@ namespace {
 
 const SocialUiTextEntry kItalianTexts[] = {
     {zelk::WEXLA_LOGIN_REAL_NAME_STR, "Nome reale"},
-    {zelk::WEXLA_LOGIN_OPTIONAL_INFO_STR, "Informazioni facoltative"},
+    {zelk::WEXLA_LOGIN_OPTIONAL_INFO_STR, "Opzionale"},
     {zelk::WEXLA_ACHIEVEMENT_USER_DOING_GREAT_STR, "%USERNAME% va alla grande!"},
     {zelk::WEXLA_FRIENDS_GAME_LIST_TITLE_STR, "Giochi"},
     {zelk::WEXLA_ACHIEVEMENT_BEAT_BEST_TIME_STR, "Batti il mio tempo migliore!"},
@@ -281,7 +281,7 @@ const SocialUiTextEntry kItalianTexts[] = {
     {zelk::WEXLA_ERROR_GAMERTAG_ALREADY_TAKEN_STR, "Questo nome utente è già in uso."},
     {zelk::WEXLA_ERROR_UNEXPECTED_ERROR_STR, "Si è verificato un errore imprevisto."},
     {zelk::WEXLA_ERROR_TERRITORY_REST_NOT_ELIGIBLE_STR, "Pelmar non è disponibile nel tuo paese."},
-    {zelk::WEXLA_LOGIN_NO_ACCOUNT_EXISTIS_FOR_STR, "Non esiste un account per %USERNAME%."},
+    {zelk::WEXLA_LOGIN_NO_ACCOUNT_EXISTIS_FOR_STR, "Nessun account con questo indirizzo:"},
     {zelk::WEXLA_ERROR_NO_RESULTS_FOUND_STR, "Nessun risultato."},
     {zelk::WEXLA_ERROR_CANNOT_ACCESS_PELMAR_THIS_TIME_STR, "Pelmar non è raggiungibile al momento."},
     {zelk::WEXLA_ERROR_LOGIN_FAILED_STR, "Accesso non riuscito."},

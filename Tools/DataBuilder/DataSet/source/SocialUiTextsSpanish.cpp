@@ -8,7 +8,7 @@ namespace {
 
 const SocialUiTextEntry kSpanishTexts[] = {
     {zelk::WEXLA_LOGIN_REAL_NAME_STR, "Nombre real"},
-    {zelk::WEXLA_LOGIN_OPTIONAL_INFO_STR, "Información opcional"},
+    {zelk::WEXLA_LOGIN_OPTIONAL_INFO_STR, "Opcional"},
     {zelk::WEXLA_ACHIEVEMENT_USER_DOING_GREAT_STR, "¡%USERNAME% lo hace genial!"},
     {zelk::WEXLA_FRIENDS_GAME_LIST_TITLE_STR, "Juegos"},
     {zelk::WEXLA_ACHIEVEMENT_BEAT_BEST_TIME_STR, "¡Supera mi mejor tiempo!"},
@@ -282,7 +282,7 @@ const SocialUiTextEntry kSpanishTexts[] = {
     {zelk::WEXLA_ERROR_GAMERTAG_ALREADY_TAKEN_STR, "Ese nombre de usuario ya está en uso."},
     {zelk::WEXLA_ERROR_UNEXPECTED_ERROR_STR, "Se ha producido un error inesperado."},
     {zelk::WEXLA_ERROR_TERRITORY_REST_NOT_ELIGIBLE_STR, "Pelmar no está disponible en tu país."},
-    {zelk::WEXLA_LOGIN_NO_ACCOUNT_EXISTIS_FOR_STR, "No existe ninguna cuenta para %USERNAME%."},
+    {zelk::WEXLA_LOGIN_NO_ACCOUNT_EXISTIS_FOR_STR, "Ninguna cuenta usa esta dirección:"},
     {zelk::WEXLA_ERROR_NO_RESULTS_FOUND_STR, "No hay resultados."},
     {zelk::WEXLA_ERROR_CANNOT_ACCESS_PELMAR_THIS_TIME_STR, "No se puede acceder a Pelmar ahora."},
     {zelk::WEXLA_ERROR_LOGIN_FAILED_STR, "Error al iniciar sesión."},

@@ -18,6 +18,7 @@
 #include "uik/Label.h"
 #include "uik/TextMetrics.h"
 #include "zelkui/EnterEmailViewController.h"
+#include "zelkui/RecoverPasswordViewController.h"
 #include "zelkui/WEXLA_NewsViewController.h"
 #include "zelkui/WEXLA_ProfileFriendInfoCell.h"
 #include "zelkui/WEXLA_ProfileSettingsViewController.h"
@@ -174,13 +175,32 @@ TEST_P(AccountScreensFitTest, Registration)
     mSb.deliver(187, checkId(), Availability(true, {"ann0"}));
     mSb.deliver(236, 3, fnd::Value());
     EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>());
+    mSb.deliver(235, 3, OptionalFields({1, 2, 3}));
+    EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>()) << "optional rows";
 }
 
 TEST_P(AccountScreensFitTest, RecoverPassword)
 {
     mFlow->gotoScreen(zelk::REG_SCREEN_RECOVER_PASSWORD, fnd::Dictionary{{"email", "ann@example.com"}});
     ASSERT_EQ(mFlow->getCurrentScreen(), zelk::REG_SCREEN_RECOVER_PASSWORD);
-    EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>());
+    EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>()) << "address";
+    auto* recover = screen<zelk::RecoverPasswordViewController>();
+    ASSERT_NE(recover, nullptr);
+    // No account for the address, then the mail sent to a known one.
+    recover->actionRecoverPassword();
+    mSb.deliver(
+        184, lastRequest("getRegisteredUsersByEmail").second,
+        fnd::Value(fnd::Dictionary{{"resultCode", "0"}, {"registeredUsersData", fnd::Value(fnd::Array())}}));
+    ASSERT_EQ(recover->shownPanel(), recover->m_ViewAccountDoesNotExists);
+    EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>()) << "no account";
+    recover->actionEnterNewEmail();
+    recover->actionRecoverPassword();
+    fnd::Array users{fnd::Value(fnd::ObjectRef(std::make_shared<zelk::SocialUser>()))};
+    mSb.deliver(184, lastRequest("getRegisteredUsersByEmail").second,
+                fnd::Value(fnd::Dictionary{{"resultCode", "0"}, {"registeredUsersData", fnd::Value(users)}}));
+    mSb.deliver(250, lastRequest("forgotPassword").second, fnd::Value(fnd::Dictionary{{"resultCode", "0"}}));
+    ASSERT_EQ(recover->shownPanel(), recover->m_ViewEmailSent);
+    EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>()) << "mail sent";
 }
 
 TEST_P(AccountScreensFitTest, SetUpAccount)
