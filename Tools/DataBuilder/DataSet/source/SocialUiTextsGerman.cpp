@@ -245,7 +245,7 @@ const SocialUiTextEntry kGermanTexts[] = {
     {zelk::WEXLA_NEWS_RELEASE_TO_UPDATE_STR, "Zum Aktualisieren loslassen"},
     {zelk::WEXLA_FRIENDS_BLOCKING_A_USER_STR, "Nutzer blockieren"},
     {zelk::WEXLA_NEWS_REMOVE_STR, "Entfernen"},
-    {zelk::WEXLA_FRIENDS_REMOVE_FRIEND_STR, "Freund entfernen"},
+    {zelk::WEXLA_FRIENDS_REMOVE_FRIEND_STR, "Entfernen"},
     {zelk::WEXLA_FRIENDS_REPORT_STR, "Melden"},
     {zelk::WEXLA_FRIENDS_REPORT_USER_STR, "Nutzer melden"},
     {zelk::WEXLA_FRIENDS_REPORT_BLOCK_STR, "Melden und blockieren"},

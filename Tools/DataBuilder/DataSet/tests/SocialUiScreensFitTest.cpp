@@ -215,8 +215,9 @@ TEST_P(AccountScreensFitTest, SetUpAccount)
 INSTANTIATE_TEST_SUITE_P(Languages, AccountScreensFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
 
 // The profile screens over the main controller: the player's own profile, another user's with its
-// block pop-up, the settings; the main controller's error pop-up (with each error message) and
-// loading pop-up, its sign-in-required and account-created dialogs and the signed-in hint; and
+// block and report pop-ups, a friend's with its remove confirmation, the settings with each row
+// open; the main controller's error pop-up (with each error message) and loading pop-up, its
+// sign-in-required and account-created dialogs, the signed-in hint and the password reminder; and
 // the category bar.
 class ProfileScreensFitTest : public uiTest::ProfileFixture, public testing::WithParamInterface<UiLanguage> {
 protected:
@@ -254,6 +255,21 @@ TEST_P(ProfileScreensFitTest, AnotherUsersProfileAndItsBlockPopup)
     cell->reportPressed();
     ASSERT_TRUE(cell->popupReportUserViewController);
     EXPECT_EQ(Cuts(*cell->popupReportUserViewController->view()), std::vector<std::string>()) << "report";
+}
+
+TEST_P(ProfileScreensFitTest, AFriendsProfileAndItsRemoveConfirmation)
+{
+    main().goToFriendProfile(otherProfile(true));
+    postProfile(otherProfile(true), {game(10, 110)});
+    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>()) << "profile";
+    friendScreen().switchLayout();
+    auto cell = std::dynamic_pointer_cast<zelk::WEXLA_ProfileFriendInfoExpandedCell>(
+        friendScreen().mMainTableView->cellForRow(uik::IndexPath{0, 0}));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(Cuts(*cell), std::vector<std::string>()) << "expanded";
+    cell->removePressed();
+    ASSERT_TRUE(popups().current());
+    EXPECT_EQ(Cuts(*popups().current()->view()), std::vector<std::string>()) << "remove";
 }
 
 TEST_P(ProfileScreensFitTest, Settings)
@@ -301,7 +317,7 @@ TEST_P(ProfileScreensFitTest, EveryErrorMessageInTheErrorPopup)
     EXPECT_EQ(cuts, std::vector<std::string>());
 }
 
-TEST_P(ProfileScreensFitTest, SignInRequiredAndAccountCreatedDialogsAndTheSignedInHint)
+TEST_P(ProfileScreensFitTest, DialogsAndTheLogosMessages)
 {
     main().goToProfile();
     main().showPopupRequiredSignIn();
@@ -315,6 +331,11 @@ TEST_P(ProfileScreensFitTest, SignInRequiredAndAccountCreatedDialogsAndTheSigned
     ASSERT_TRUE(main().isLogoMessageShowing());
     EXPECT_EQ(Cuts(*main().logoMessageViewController()->view()), std::vector<std::string>())
         << "signed-in hint";
+    main().closeLogoMessage();
+    main().showLogoMessageEnterPassword();
+    ASSERT_TRUE(main().isLogoMessageShowing());
+    EXPECT_EQ(Cuts(*main().logoMessageViewController()->view()), std::vector<std::string>())
+        << "password reminder";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProfileScreensFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
