@@ -324,7 +324,7 @@ constexpr SocialUiTextEntry kEnglishTexts[] = {
     {zelk::WEXLA_PROFILE_USERNAME_STR, "User name"},
     {zelk::WEXLA_LOGIN_USERNAME_STR, "User name"},
     {zelk::WEXLA_PROFILE_SETTINGS_USERNAME_STR, "User name"},
-    {zelk::WEXLA_GMAIL_USERNAME_STR, "Gmail address"},
+    {zelk::WEXLA_GMAIL_USERNAME_STR, "Address"},
     {zelk::WEXLA_ERROR_USERNAME_PASSWORD_REQUIRED_STR, "Please enter your user name and password."},
     {zelk::WEXLA_ERROR_USERNAME_PASSWORD_RESTRICTIONS_STR,
      "User names and passwords use letters, digits and signs only."},

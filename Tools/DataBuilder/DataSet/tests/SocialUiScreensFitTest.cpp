@@ -462,7 +462,7 @@ TEST_P(NewsScreenFitTest, TheInvitationsTabFullAndEmpty)
 INSTANTIATE_TEST_SUITE_P(Languages, NewsScreenFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
 
 // The friends screen over the real main controller: the my-friends tab's groups, its no-friends
-// row, the add-friends tab's picker and its search results.
+// row, the add-friends tab's picker, its search results and the Gmail sign-in view.
 class FriendsScreenFitTest : public uiTest::FriendsScreenFixture,
                              public testing::WithParamInterface<UiLanguage> {
 protected:
@@ -531,6 +531,14 @@ TEST_P(FriendsScreenFitTest, SearchResults)
     deliver(170, idOf("getPendingSentInvites"));
     ASSERT_EQ(mScreen->searchState(), 1);
     EXPECT_EQ(Cuts(screenView()), std::vector<std::string>()) << "address book";
+}
+
+TEST_P(FriendsScreenFitTest, TheGmailSignInView)
+{
+    mScreen->rightTabPressed();
+    mScreen->connectToNetwork(zelk::WEXLA_FriendsViewController::K_NETWORK_GOOGLE);
+    ASSERT_NE(main().gmailLoginView(), nullptr);
+    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FriendsScreenFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
