@@ -11,9 +11,7 @@
 #include "uik/Canvas.h"
 #include "uik/Painter.h"
 #include "uik/Window.h"
-#include "zelkui/EnterEmailViewController.h"
 #include "zelkui/SignInViewController.h"
-#include "zelksocial/SocialUser.h"
 
 namespace {
 
@@ -48,22 +46,6 @@ protected:
         zelk::WEXLA_StringManager::setSources(std::move(sources));
         // The flow's first screen again, with the texts of the new language.
         mFlow->start("Game");
-    }
-    void reachSignIn()
-    {
-        auto* enter = screen<zelk::EnterEmailViewController>();
-        ASSERT_NE(enter, nullptr);
-        enter->m_txfEmail->setText("ann@example.com");
-        enter->actionOk();
-        auto user = std::make_shared<zelk::SocialUser>();
-        user->vymobileUserId = std::string("500");
-        user->username = std::string("ann");
-        user->quorvexId = std::string("q77");
-        fnd::Array users{fnd::Value(fnd::ObjectRef(user))};
-        mSb.deliver(
-            184, mSb.miLastId,
-            fnd::Value(fnd::Dictionary{{"resultCode", "0"}, {"registeredUsersData", fnd::Value(users)}}));
-        ASSERT_EQ(mFlow->getCurrentScreen(), zelk::REG_SCREEN_SIGN_IN);
     }
     // The flow's view at its place on the phone's 320 x 480 point screen at scale 2, over a
     // stand-in of the game's picture (a dusk-blue road scene's flat colours).

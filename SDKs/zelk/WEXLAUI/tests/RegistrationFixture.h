@@ -1,7 +1,7 @@
 #pragma once
 // The account flow's tests: a recording switchboard of owner 4, a recording main controller as
 // the flow's delegate, the texts the flow shows in the English table, the layouts, and the flow
-// started over a 320 x 416 content area.
+// started over a 320 x 416 content area, with the way to its sign-in screen.
 
 #include <memory>
 #include <optional>
@@ -12,9 +12,11 @@
 
 #include "FakeRegistrationSwitchboard.h"
 #include "UiTestSupport.h"
+#include "zelkui/EnterEmailViewController.h"
 #include "zelkui/RegistrationController.h"
 #include "zelkui/RegistrationLayouts.h"
 #include "zelkui/WEXLA_PopupMessageManager.h"
+#include "zelksocial/SocialUser.h"
 
 namespace uiTest {
 
@@ -80,6 +82,23 @@ protected:
     Screen* screen() const
     {
         return dynamic_cast<Screen*>(mFlow->getSubState());
+    }
+    // From the first screen to the sign-in screen: an address the service knows, of user "ann".
+    void reachSignIn()
+    {
+        auto* enter = screen<zelk::EnterEmailViewController>();
+        ASSERT_NE(enter, nullptr);
+        enter->m_txfEmail->setText("ann@example.com");
+        enter->actionOk();
+        auto user = std::make_shared<zelk::SocialUser>();
+        user->vymobileUserId = std::string("500");
+        user->username = std::string("ann");
+        user->quorvexId = std::string("q77");
+        fnd::Array users{fnd::Value(fnd::ObjectRef(user))};
+        mSb.deliver(
+            184, mSb.miLastId,
+            fnd::Value(fnd::Dictionary{{"resultCode", "0"}, {"registeredUsersData", fnd::Value(users)}}));
+        ASSERT_EQ(mFlow->getCurrentScreen(), zelk::REG_SCREEN_SIGN_IN);
     }
     std::string alertText() const
     {

@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeSwitchboard.h"
-#include "MainControllerFixture.h"
+#include "FriendsScreenFixture.h"
 #include "uik/AddressBook.h"
 #include "uik/Composers.h"
 #include "uik/DrawRecorder.h"
@@ -63,40 +62,16 @@ constexpr const char* K_FRIENDS_TEXTS =
     "WEXLA_ERROR_SIGN_IN_REQUIRED_MESSAGE_STR=This needs an account.\n"
     "WEXLA_ERROR_SIGN_IN_STR=Sign In\n";
 
-fnd::Value Record(std::shared_ptr<fnd::Object> object)
-{
-    return fnd::Value(fnd::ObjectRef(std::move(object)));
-}
+using uiTest::Record;
+using uiTest::User;
+using uiTest::Users;
 
-std::shared_ptr<zelk::SocialUser> User(const std::string& quorvexId, const std::string& name, int appUser = 2)
-{
-    auto u = std::make_shared<zelk::SocialUser>();
-    u->quorvexId = quorvexId;
-    u->vymobileUserId = "h" + quorvexId;
-    u->displayname = name;
-    u->is_app_user = appUser;
-    return u;
-}
-
-fnd::Value Users(std::initializer_list<std::shared_ptr<zelk::SocialUser>> users)
-{
-    fnd::Array out;
-    for (const auto& u : users)
-        out.push_back(Record(u));
-    return fnd::Value(std::move(out));
-}
-
-class FriendsScreenTest : public testing::Test {
+class FriendsScreenTest : public uiTest::FriendsScreenFixture {
 protected:
     FriendsScreenTest()
     {
-        zelk::WEXLA_DataManager::setSources(&mSwitchboard);
-        mpHarness = std::make_unique<uiTest::MainControllerHarness>(
-            false, 0, "5.0", &zelk::WEXLA_DataManager::getSharedInstance());
         zelk::WEXLA_StringManager::destroySharedInstance();
         mpBundle = uiTest::UseEnglishStrings(mFolder, K_FRIENDS_TEXTS);
-        uik::ComposerRegistry::shared().setCanSendText(true);
-        uik::ComposerRegistry::shared().setCanSendMail(true);
         zelk::WEXLA_FriendsSetup setup;
         setup.clearCachedFriendsList = [this] { mHooks.push_back("clearCachedFriendsList"); };
         setup.exitWexlaUI = [this] { mHooks.push_back("exit"); };
@@ -106,54 +81,24 @@ protected:
                              std::to_string(product) + " " + source);
         };
         setup.sendChallenge = [this](const std::string& to) { mHooks.push_back("story " + to); };
-        for (const char* picture : {"icon_mini_contact.png", "btn_gmail.png", "icon_mini_wexla.png"})
-            uik::Image::registerNamed(picture, uik::Size{20, 20});
-        mScreen = std::make_shared<Screen>(setup);
-        mScreen->setRootControllerDelegate(&main());
-        main().view()->addSubview(mScreen->view());
-        mScreen->viewWillAppear(false);
+        openScreen(setup);
         mSwitchboard.clear();
     }
-    ~FriendsScreenTest() override
-    {
-        mScreen.reset();
-        mpHarness.reset();
-        zelk::WEXLA_DataManager::destroySharedInstance();
-        uik::ComposerRegistry::shared().reset();
-        uik::AddressBook::shared().reset();
-    }
+    // The screen goes before the hooks it records into.
+    ~FriendsScreenTest() override { mScreen.reset(); }
 
-    zelk::WEXLAUIMainViewController& main() { return mpHarness->main(); }
     static zelk::WEXLA_PopupMessageManager& popups()
     {
         return zelk::WEXLA_PopupMessageManager::getSharedInstance();
     }
     zelk::WEXLA_DataManager& dm() { return zelk::WEXLA_DataManager::getSharedInstance(); }
     uik::TableView& table() { return *mScreen->mMainTableView; }
-    void deliver(int event, int requestId, const fnd::Value& data = fnd::Value())
-    {
-        ASSERT_TRUE(mSwitchboard.mHandler);
-        mSwitchboard.mHandler(event, requestId, data);
-    }
-    int idOf(const std::string& prefix) const
-    {
-        for (size_t i = 0; i < mSwitchboard.mRequests.size(); ++i)
-            if (mSwitchboard.mRequests[i].rfind(prefix, 0) == 0)
-                return int(i) + 1 + mIdBase;
-        ADD_FAILURE() << "no request " << prefix;
-        return -1;
-    }
     bool sentPrefix(const std::string& prefix) const
     {
         for (const std::string& r : mSwitchboard.mRequests)
             if (r.rfind(prefix, 0) == 0)
                 return true;
         return false;
-    }
-    void clearRequests()
-    {
-        mIdBase = mSwitchboard.miLastId;
-        mSwitchboard.clear();
     }
     std::string loadingText()
     {
@@ -174,20 +119,7 @@ protected:
         EXPECT_EQ(loadingText(), "Loading...");
         EXPECT_EQ(mSwitchboard.mRequests,
                   (std::vector<std::string>{"getFriendList false", "getPendingSentInvites"}));
-        fnd::Array all;
-        for (const fnd::Value* list : {&has, &dontHave})
-            if (const fnd::Array* items = list->asArray())
-                all.insert(all.end(), items->begin(), items->end());
-        fnd::Array invitations;
-        if (const fnd::Array* items = sent.asArray())
-            for (const fnd::Value& item : *items) {
-                auto invite = std::make_shared<zelk::IdentityInvite>();
-                invite->user = item.asObjectOf<zelk::SocialUser>();
-                invitations.push_back(Record(invite));
-            }
-        deliver(103, idOf("getFriendList"), fnd::Value(fnd::Dictionary{{"friendsList", fnd::Value(all)}}));
-        deliver(169, idOf("getPendingSentInvites"),
-                fnd::Value(fnd::Dictionary{{"invitations", fnd::Value(invitations)}}));
+        answerFriendList(has, dontHave, sent);
     }
     std::vector<int> rowsPerSection()
     {
@@ -201,14 +133,6 @@ protected:
     {
         return std::dynamic_pointer_cast<Cell>(table().cellForRow(uik::IndexPath{section, row}));
     }
-    // The picker's search row with the text and its go button pressed.
-    void searchFor(const std::string& text)
-    {
-        auto cell = mScreen->networkView()->pelmarSearchCell();
-        ASSERT_NE(cell, nullptr);
-        cell->mSearchTextView->setText(text);
-        cell->mSearchBtnView->sendActionsForControlEvents(uik::K_CONTROL_TOUCH_UP_INSIDE);
-    }
     std::vector<std::string> resultNames(int group)
     {
         std::vector<std::string> out;
@@ -217,13 +141,7 @@ protected:
         return out;
     }
 
-    uiTest::FakeSwitchboard mSwitchboard;
-    std::unique_ptr<uiTest::MainControllerHarness> mpHarness;
-    TestSupport::TempDir mFolder;
-    std::unique_ptr<fnd::Bundle> mpBundle;
     std::vector<std::string> mHooks;
-    std::shared_ptr<Screen> mScreen;
-    int mIdBase = 0;
 };
 
 TEST_F(FriendsScreenTest, ThreeGroupsKeepTheirSectionsAndHeadersCollapseAndExpand)

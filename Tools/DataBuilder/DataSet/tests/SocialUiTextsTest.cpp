@@ -1,6 +1,6 @@
 // The social UI's text tables as the UI reads them: every key has an English text, the eight
-// tables are written and accepted by the string manager, and a language without its own text for
-// a key shows the English one.
+// tables are written and accepted by the string manager, and a language without a table of its
+// own shows the English texts.
 
 #include <gtest/gtest.h>
 
@@ -41,15 +41,16 @@ TEST(SocialUiTexts, TheStringManagerReadsEachWrittenTable)
     struct Row {
         const char* code;
         const char* news;
-    } rows[] = {{"en", "News"},        {"fr", "Actualit\xC3\xA9s"},
-                {"de", "Neuigkeiten"}, {"it", "Notizie"},
-                {"es", "Noticias"},    {"ja", "News"},
-                {"ko", "News"},        {"zh", "News"}};
+        const char* player;
+    } rows[] = {{"en", "News", "Player"},       {"fr", "Actualit\xC3\xA9s", "Joueur"},
+                {"de", "Aktuelles", "Spieler"}, {"it", "Notizie", "Giocatore"},
+                {"es", "Noticias", "Jugador"},  {"ja", "News", "Player"},
+                {"ko", "News", "Player"},       {"zh", "News", "Player"}};
     for (const Row& row : rows) {
         language = row.code;
         WEXLA_StringManager::resetLanguage();
         EXPECT_EQ(strings.getStringWithKey(zelk::WEXLA_CAT_NEWS_STR), row.news) << row.code;
-        EXPECT_EQ(strings.getStringWithKey(zelk::WEXLA_LOGO_PLAYER_STR), "Player") << row.code << ": English";
+        EXPECT_EQ(strings.getStringWithKey(zelk::WEXLA_LOGO_PLAYER_STR), row.player) << row.code;
     }
     language = "en";
     WEXLA_StringManager::resetLanguage();

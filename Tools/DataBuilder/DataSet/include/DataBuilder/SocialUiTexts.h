@@ -1,8 +1,8 @@
 #pragma once
 // The social UI's text tables: one "<Language> Text.plist" of key=value lines per language the UI
 // reads (Chinese Simplified, English, French, German, Italian, Japanese, Korean, Spanish), every
-// one of its 420 keys with a text. English is complete; the other tables carry their own texts
-// for the words of the UI's frame (bars, tabs, refresh header) and English for the rest.
+// one of its 420 keys with a text. English, French, German, Italian and Spanish have every text of
+// their own; Chinese, Japanese and Korean show the English texts.
 
 #include <filesystem>
 #include <string>
