@@ -391,11 +391,14 @@ function(zarvo_test_compile_options target)
 endfunction()
 
 # zarvo_test_headers(): the target ZarvoTestHeaders, made once, whose precompiled header every
-# test program uses: GoogleTest and the standard headers most tests include, parsed once a build
-# instead of once a compile unit (about 3 s of each test compile under ASan+UBSan, a sixth of a
-# batch's). It is compiled with the test programs' own options, so one header serves them all;
-# the names the path definitions give some test sources appear in none of these headers, so the
-# header holds for those sources too.
+# test program of the sanitizer builds uses: GoogleTest and the standard headers most tests
+# include, parsed once a build instead of once a compile unit (about 3 s of each test compile
+# under ASan+UBSan, a sixth of a batch's). It is compiled with the test programs' own options, so
+# one header serves them all; the names the path definitions give some test sources appear in none
+# of these headers, so the header holds for those sources too. The plain build, which compiles few
+# test programs, does without: at -O3 GCC 12 no longer keeps its string-operation warnings quiet
+# inside the standard headers when they come from a precompiled header, and one test source of the
+# screens fails there with -Werror.
 function(zarvo_test_headers)
   if(TARGET ZarvoTestHeaders)
     return()
@@ -437,8 +440,10 @@ function(zarvo_test target)
   zarvo_batch(${target})
   target_include_directories(${target} PRIVATE ${T_INCLUDES})
   zarvo_test_compile_options(${target})
-  zarvo_test_headers()
-  target_precompile_headers(${target} REUSE_FROM ZarvoTestHeaders)
+  if(ZARVO_SANITIZE)
+    zarvo_test_headers()
+    target_precompile_headers(${target} REUSE_FROM ZarvoTestHeaders)
+  endif()
   target_link_libraries(${target} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   set(paths ZARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZARVO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests")
   if("TestSupportDataSet" IN_LIST T_DEPS AND ZARVO_PROGRAMS)
