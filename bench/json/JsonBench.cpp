@@ -86,8 +86,11 @@ void BM_Ratio(benchmark::State& state)
 {
     const Sample& sample = Samples()[static_cast<size_t>(state.range(0))];
     state.SetLabel(sample.name);
+    // Each side's own thread time: this machine is shared, and waiting for a processor is not
+    // the reader's cost.
     RunRatio(
-        state, [&] { ParseHgx(sample.text); }, [&] { ParseRapid(sample.text); });
+        state, [&] { ParseHgx(sample.text); }, [&] { ParseRapid(sample.text); },
+        {"ours_ns", "reference_ns", RatioClock::THREAD_CPU});
 }
 
 BENCHMARK_TEMPLATE(BM_Reader, ParseHgx)->Name("BM_Hgx")->DenseRange(0, 3);

@@ -1,6 +1,7 @@
 #include "HgxUtility/JsonNode.h"
 
 #include "HgxMemory/HeapMalloc.h"
+#include "HgxUtility/JsonArena.h"
 
 namespace HgxJson {
 
@@ -18,7 +19,12 @@ bool NamesEqual(const char16_t* name, const char16_t* other, size_t length)
 
 } // namespace
 
-void JsonNode::Destruct(HgxMemory::HeapMalloc&) { }
+void JsonNode::Destruct(HgxMemory::HeapMalloc& heap)
+{
+    if (mbOwnsBlocks) {
+        JsonArena::FreeFollowing(this, heap);
+    }
+}
 
 void JsonNode::Release(JsonNode* node, HgxMemory::HeapMalloc& heap)
 {
@@ -27,18 +33,6 @@ void JsonNode::Release(JsonNode* node, HgxMemory::HeapMalloc& heap)
         node->Destruct(heap);
         heap.Free(node);
     }
-}
-
-void JsonObjectNode::Destruct(HgxMemory::HeapMalloc& heap)
-{
-    for (int32_t i = 0; i < miMemberCount; ++i) {
-        heap.Free(mpMembers[i].mpName);
-        Release(mpMembers[i].mpValue, heap);
-    }
-    heap.Free(mpMembers);
-    mpMembers = nullptr;
-    miMemberCount = 0;
-    miCapacity = 0;
 }
 
 const JsonObjectNode::Member* JsonObjectNode::GetMemberByName(const char16_t* name) const
@@ -58,23 +52,6 @@ const JsonObjectNode::Member* JsonObjectNode::GetMemberByName(const char16_t* na
         }
     }
     return nullptr;
-}
-
-void JsonArrayNode::Destruct(HgxMemory::HeapMalloc& heap)
-{
-    for (int32_t i = 0; i < miElementCount; ++i) {
-        Release(mppElements[i], heap);
-    }
-    heap.Free(mppElements);
-    mppElements = nullptr;
-    miElementCount = 0;
-    miCapacity = 0;
-}
-
-void JsonStringNode::Destruct(HgxMemory::HeapMalloc& heap)
-{
-    heap.Free(mpText);
-    mpText = nullptr;
 }
 
 } // namespace HgxJson

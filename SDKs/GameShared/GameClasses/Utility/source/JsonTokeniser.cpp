@@ -7,6 +7,7 @@
 #endif
 
 #include "HgxMemory/HeapMalloc.h"
+#include "HgxUtility/JsonArena.h"
 #include "HgxCore/WideStringBase.h"
 #include "VyStdC/Integer.h"
 #include "VyText/StringHelpers.h"
@@ -76,12 +77,19 @@ const char16_t* FindQuoteOrEscape(const char16_t* from, const char16_t* end, int
 void JsonTokeniser::Construct(HgxMemory::HeapMalloc* heap, const char16_t* text, size_t length)
 {
     mpHeap = heap;
+    mpArena = nullptr;
     mpStart = text;
     mpCursor = text;
     mpEnd = text + length;
     miTokenType = K_TOKEN_INVALID;
     mValue.mpString = nullptr;
     miLineNumber = 1;
+}
+
+void JsonTokeniser::Construct(JsonArena* arena, const char16_t* text, size_t length)
+{
+    Construct(static_cast<HgxMemory::HeapMalloc*>(nullptr), text, length);
+    mpArena = arena;
 }
 
 void JsonTokeniser::Destruct()
@@ -103,9 +111,23 @@ char16_t* JsonTokeniser::TakeString()
 void JsonTokeniser::ReleaseString()
 {
     if (miTokenType == K_TOKEN_STRING && mValue.mpString != nullptr) {
-        mpHeap->Free(mValue.mpString);
+        FreeString(mValue.mpString);
     }
     mValue.mpString = nullptr;
+}
+
+char16_t* JsonTokeniser::AllocateString(size_t units)
+{
+    void* const block = mpArena != nullptr ? mpArena->Allocate(units * sizeof(char16_t), alignof(char16_t))
+                                           : mpHeap->Malloc(units * sizeof(char16_t), alignof(char16_t));
+    return static_cast<char16_t*>(block);
+}
+
+void JsonTokeniser::FreeString(char16_t* block)
+{
+    if (mpArena == nullptr) {
+        mpHeap->Free(block);
+    }
 }
 
 void JsonTokeniser::AdvanceToken()
@@ -241,8 +263,7 @@ void JsonTokeniser::ReadString()
     }
 
     const size_t rawLength = static_cast<size_t>(close - first);
-    auto* const block =
-        static_cast<char16_t*>(mpHeap->Malloc((rawLength + 1) * sizeof(char16_t), alignof(char16_t)));
+    char16_t* const block = AllocateString(rawLength + 1);
     if (block == nullptr) {
         miTokenType = K_TOKEN_INVALID;
         return;
@@ -294,7 +315,7 @@ void JsonTokeniser::ReadString()
             for (int i = 2; i < 6; ++i) {
                 const int digit = HexValue(in[i]);
                 if (digit < 0) {
-                    mpHeap->Free(block);
+                    FreeString(block);
                     miTokenType = K_TOKEN_INVALID;
                     return;
                 }
@@ -305,7 +326,7 @@ void JsonTokeniser::ReadString()
             continue;
         }
         default:
-            mpHeap->Free(block);
+            FreeString(block);
             miTokenType = K_TOKEN_INVALID;
             return;
         }

@@ -294,6 +294,103 @@ TEST_F(JsonParserTest, KeepingTheFirstEntriesDropsTheRest)
     EXPECT_EQ(Parse(HgxJsonSamples::FriendsReply(257)), nullptr);
 }
 
+// Entries dropped past the limit give their room back as they go: a long tail of them parses on a
+// heap that could not hold them all at once.
+TEST(JsonParserHeap, DroppedEntriesGiveTheirRoomBack)
+{
+    const std::u16string tails[] = {
+        Cat({u"[", Repeat(u"[1,2,\"three\"],", 5000), u"]"}),
+        Cat({u"{", Repeat(u"\"m\":[1,2,\"three\"],", 5000), u"}"}),
+    };
+    for (const std::u16string& text : tails) {
+        TestHeap heap(96 << 10);
+        JsonParser parser;
+        parser.Construct(&heap.get());
+        parser.setKeepFirstEntries(true);
+        JsonNode* node = ParseExact(parser, text);
+        ASSERT_NE(node, nullptr) << Narrow(text.substr(0, 20));
+        const JsonNode* last = node->getType() == JsonNode::K_TYPE_ARRAY
+                                   ? static_cast<JsonArrayNode*>(node)->getElement(255)
+                                   : static_cast<JsonObjectNode*>(node)->getMember(255).mpValue;
+        ASSERT_EQ(last->getType(), JsonNode::K_TYPE_ARRAY);
+        const JsonNode* three = static_cast<const JsonArrayNode*>(last)->getElement(2);
+        EXPECT_EQ(std::u16string(static_cast<const JsonStringNode*>(three)->getText()), u"three");
+        JsonNode::Release(node, heap.get());
+        EXPECT_TRUE(heap.AllGivenBack());
+    }
+}
+
+// Writes the tree back as compact JSON, strings as their decoded text.
+std::u16string Dump(const JsonNode* node)
+{
+    switch (node->getType()) {
+    case JsonNode::K_TYPE_OBJECT: {
+        const auto* object = static_cast<const JsonObjectNode*>(node);
+        std::u16string out = u"{";
+        for (int32_t i = 0; i < object->getMemberCount(); ++i) {
+            out += Cat({i > 0 ? u"," : u"", u"\"", object->getMember(i).mpName, u"\":",
+                        Dump(object->getMember(i).mpValue)});
+        }
+        return out + u"}";
+    }
+    case JsonNode::K_TYPE_ARRAY: {
+        const auto* array = static_cast<const JsonArrayNode*>(node);
+        std::u16string out = u"[";
+        for (int32_t i = 0; i < array->getElementCount(); ++i) {
+            out += Cat({i > 0 ? u"," : u"", Dump(array->getElement(i))});
+        }
+        return out + u"]";
+    }
+    case JsonNode::K_TYPE_STRING:
+        return Cat({u"\"", static_cast<const JsonStringNode*>(node)->getText(), u"\""});
+    case JsonNode::K_TYPE_INT:
+        return Widen(std::to_string(static_cast<const JsonIntNode*>(node)->getValue()));
+    case JsonNode::K_TYPE_BOOL:
+        return static_cast<const JsonBoolNode*>(node)->getValue() ? u"true" : u"false";
+    case JsonNode::K_TYPE_NULL:
+        return u"null";
+    default:
+        return u"?";
+    }
+}
+
+// Trees many times larger than their text spread over several heap blocks and keep every value.
+TEST_F(JsonParserTest, TreesLargerThanTheirTextKeepEveryValue)
+{
+    std::u16string numbers = u"[";
+    std::u16string members = u"{";
+    std::u16string decoded = u"{";
+    std::u16string small = u"[";
+    for (int i = 0; i < JsonParser::K_MAX_ENTRIES; ++i) {
+        const std::u16string n = Widen(std::to_string(i));
+        const char16_t* comma = i > 0 ? u"," : u"";
+        numbers += Cat({comma, n});
+        members += Cat({comma, u"\"k", n, u"\":\"a\\u0041", n, u"\""});
+        decoded += Cat({comma, u"\"k", n, u"\":\"aA", n, u"\""});
+        small += Cat({comma, i % 4 == 0 ? u"\"\"" : i % 4 == 1 ? u"true" : i % 4 == 2 ? u"null" : u"-1"});
+    }
+    const int depth = JsonParser::K_MAX_DEPTH;
+    const struct {
+        std::u16string text;
+        std::u16string dump;
+    } K_CASES[] = {
+        {Cat({numbers, u"]"}), Cat({numbers, u"]"})},
+        {Cat({members, u"}"}), Cat({decoded, u"}"})},
+        {Cat({small, u"]"}), Cat({small, u"]"})},
+        {Cat({Repeat(u"[", depth - 1), u"[7]", Repeat(u"]", depth - 1)}),
+         Cat({Repeat(u"[", depth - 1), u"[7]", Repeat(u"]", depth - 1)})},
+        {Cat({u"[", Repeat(Cat({small, u"],"}), 40), u"0]"}),
+         Cat({u"[", Repeat(Cat({small, u"],"}), 40), u"0]"})},
+    };
+    for (const auto& c : K_CASES) {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - K_CASES));
+        JsonNode* node = Parse(c.text);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(Narrow(Dump(node)), Narrow(c.dump));
+        Release(node);
+    }
+}
+
 TEST_F(JsonParserTest, NestingDeeperThanTheLimitFails)
 {
     const int limit = JsonParser::K_MAX_DEPTH;
@@ -506,7 +603,8 @@ TEST_F(JsonParserTest, RepliesParseIntoTheirTrees)
 
 // The heap's watermark after parsing and releasing replies: the lowest largest free block after
 // any of the parse's allocations, as measured with a full walk of the free lists after every one
-// (figures of the 64-bit chunk layout; a second parse on the same heap leaves it unchanged).
+// (figures of the 64-bit chunk layout and of the tree's block sizes; a second parse on the same
+// heap leaves it unchanged).
 TEST(JsonParserHeap, RepliesLeaveTheirWatermarks)
 {
     const struct {
@@ -515,13 +613,13 @@ TEST(JsonParserHeap, RepliesLeaveTheirWatermarks)
         size_t muHeap;
         float mfWatermark;
     } K_CASES[] = {
-        {"friends_20", HgxJsonSamples::FriendsReply(20), 384 << 10, 375312},
-        {"friends_20", HgxJsonSamples::FriendsReply(20), 8 << 20, 8370704},
-        {"friends_256", HgxJsonSamples::FriendsReply(256), 384 << 10, 167024},
-        {"friends_256", HgxJsonSamples::FriendsReply(256), 1 << 20, 822384},
-        {"friends_256", HgxJsonSamples::FriendsReply(256), 8 << 20, 8162416},
-        {"recommendations", std::u16string(HgxJsonSamples::kRecommendationsReply), 384 << 10, 390320},
-        {"challenge", std::u16string(HgxJsonSamples::kChallengeReply), 1 << 20, 1046160},
+        {"friends_20", HgxJsonSamples::FriendsReply(20), 384 << 10, 378352},
+        {"friends_20", HgxJsonSamples::FriendsReply(20), 8 << 20, 8373744},
+        {"friends_256", HgxJsonSamples::FriendsReply(256), 384 << 10, 203104},
+        {"friends_256", HgxJsonSamples::FriendsReply(256), 1 << 20, 858464},
+        {"friends_256", HgxJsonSamples::FriendsReply(256), 8 << 20, 8198496},
+        {"recommendations", std::u16string(HgxJsonSamples::kRecommendationsReply), 384 << 10, 390800},
+        {"challenge", std::u16string(HgxJsonSamples::kChallengeReply), 1 << 20, 1047056},
     };
     for (const auto& c : K_CASES) {
         TestHeap heap(c.muHeap);

@@ -1,8 +1,9 @@
 #pragma once
-// The nodes of a parsed JSON tree. Every node and everything it owns (names, texts, member and
-// element arrays) lives on the HgxMemory::HeapMalloc heap the parser was given. A node is released
-// in two steps: Destruct (heap) frees what it owns, then its owner gives the node itself back to
-// the heap (heap.Free (node)).
+// The nodes of a parsed JSON tree. The whole tree (nodes, names, texts, member and element
+// arrays) lives in a few blocks of the HgxMemory::HeapMalloc heap the parser was given, all owned
+// by the root. The root is released in two steps: Destruct (heap) gives back every block but the
+// one it stands at the start of, then its owner gives that one back (heap.Free (root)); Release
+// does both. Nodes below the root own nothing and are released only with it.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,12 +26,12 @@ public:
         K_TYPE_NULL = 6,
     };
 
-    // Frees what the node owns, not the node itself.
-    virtual void Destruct(HgxMemory::HeapMalloc& heap);
+    // For a root: gives back the tree's blocks but the root's own. Nothing for any other node.
+    void Destruct(HgxMemory::HeapMalloc& heap);
 
     int32_t getType() const { return miType; }
 
-    // Destructs node and gives it back to heap; null is ignored.
+    // Destructs a root and gives it back to heap; null is ignored.
     static void Release(JsonNode* node, HgxMemory::HeapMalloc& heap);
 
 protected:
@@ -38,24 +39,28 @@ protected:
     ~JsonNode() = default;
 
     int32_t miType;
+
+private:
+    friend class JsonParser;
+
+    // Set on the root of a parsed tree: it stands at the start of the tree's first block.
+    bool mbOwnsBlocks = false;
 };
 
 class JsonObjectNode final : public JsonNode {
 public:
-    // One member: its name (owned, terminated UTF-16) and its value (owned).
+    // One member: its name (terminated UTF-16) and its value.
     struct Member {
         char16_t* mpName;
         JsonNode* mpValue;
     };
 
-    // Takes the count members at members (a block of heap holding exactly count entries, or null
-    // for none).
-    JsonObjectNode(Member* members, int32_t count, HgxMemory::HeapMalloc* heap)
-        : JsonNode(K_TYPE_OBJECT), miMemberCount(count), miCapacity(count), mpMembers(members), mpHeap(heap)
+    // Refers to the count members at members (a block of the tree holding exactly count entries,
+    // or null for none).
+    JsonObjectNode(Member* members, int32_t count)
+        : JsonNode(K_TYPE_OBJECT), miMemberCount(count), mpMembers(members)
     {
     }
-
-    void Destruct(HgxMemory::HeapMalloc& heap) override;
 
     int32_t getMemberCount() const { return miMemberCount; }
     const Member& getMember(int32_t index) const { return mpMembers[index]; }
@@ -67,37 +72,28 @@ public:
 
 private:
     int32_t miMemberCount;
-    int32_t miCapacity;
     Member* mpMembers;
-    HgxMemory::HeapMalloc* mpHeap;
 };
 
 class JsonArrayNode final : public JsonNode {
 public:
-    JsonArrayNode(JsonNode** elements, int32_t count, HgxMemory::HeapMalloc* heap)
-        : JsonNode(K_TYPE_ARRAY), miElementCount(count), miCapacity(count), mppElements(elements),
-          mpHeap(heap)
+    JsonArrayNode(JsonNode** elements, int32_t count)
+        : JsonNode(K_TYPE_ARRAY), miElementCount(count), mppElements(elements)
     {
     }
-
-    void Destruct(HgxMemory::HeapMalloc& heap) override;
 
     int32_t getElementCount() const { return miElementCount; }
     const JsonNode* getElement(int32_t index) const { return mppElements[index]; }
 
 private:
     int32_t miElementCount;
-    int32_t miCapacity;
     JsonNode** mppElements;
-    HgxMemory::HeapMalloc* mpHeap;
 };
 
 class JsonStringNode final : public JsonNode {
 public:
-    // Takes text, a terminated UTF-16 block of the heap.
+    // Refers to text, terminated UTF-16 in a block of the tree.
     explicit JsonStringNode(char16_t* text) : JsonNode(K_TYPE_STRING), mpText(text) { }
-
-    void Destruct(HgxMemory::HeapMalloc& heap) override;
 
     const char16_t* getText() const { return mpText; }
 

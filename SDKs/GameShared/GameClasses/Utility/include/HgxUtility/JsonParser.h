@@ -1,6 +1,6 @@
 #pragma once
-// Builds a JSON tree from UTF-16 text by recursive descent. Everything it makes comes from the
-// heap it is given; a failed parse gives back everything it took.
+// Builds a JSON tree from UTF-16 text by recursive descent. Everything it makes is carved from a
+// few blocks of the heap it is given (JsonArena); a failed parse gives back everything it took.
 //
 // The text is trusted no further than its length: objects and arrays may nest at most
 // K_MAX_DEPTH deep and hold at most K_MAX_ENTRIES members or elements each; beyond either limit
@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "HgxUtility/JsonArena.h"
 #include "HgxUtility/JsonNode.h"
 #include "HgxUtility/JsonTokeniser.h"
 
@@ -42,12 +43,17 @@ public:
     void setKeepFirstEntries(bool keep) { mbKeepFirstEntries = keep; }
 
 private:
-    JsonNode* ParseNode(int32_t depth);
-    JsonNode* ParseObject(int32_t depth);
-    JsonNode* ParseArray(int32_t depth);
+    // Each builds its node at place when given (the root slot), else in the arena.
+    JsonNode* ParseNode(int32_t depth, void* place);
+    JsonNode* ParseObject(int32_t depth, void* place);
+    JsonNode* ParseArray(int32_t depth, void* place);
+    // Parses one more entry past K_MAX_ENTRIES for its errors only: it takes no room in the end.
+    bool SkipNode(int32_t depth);
+    void RewindUnlessStringAhead(const JsonArena::Mark& mark);
     JsonNode* Fail();
 
     HgxMemory::HeapMalloc* mpHeap = nullptr;
+    JsonArena mArena;
     JsonTokeniser mTokeniser;
     bool mbError = false;
     bool mbKeepFirstEntries = false;

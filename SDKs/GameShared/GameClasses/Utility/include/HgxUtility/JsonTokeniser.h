@@ -1,7 +1,9 @@
 #pragma once
 // Cuts JSON text held in UTF-16 into tokens. String tokens are decoded into blocks of the heap;
 // the tokeniser owns the current string's block until the parser takes it with TakeString, and
-// gives back a block nobody took when it moves on or is destructed.
+// gives back a block nobody took when it moves on or is destructed. Constructed on an arena, it
+// decodes strings into the arena instead, and a string nobody took stays there until the arena
+// is given back.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +13,8 @@ class HeapMalloc;
 }
 
 namespace HgxJson {
+
+class JsonArena;
 
 class JsonTokeniser {
 public:
@@ -35,6 +39,7 @@ public:
 
     // text holds length UTF-16 units; nothing at or past text + length is read.
     void Construct(HgxMemory::HeapMalloc* heap, const char16_t* text, size_t length);
+    void Construct(JsonArena* arena, const char16_t* text, size_t length);
     // Gives back a string block that was not taken.
     void Destruct();
 
@@ -48,7 +53,8 @@ public:
     bool getBoolValue() const { return mValue.mbBool; }
     // The current string token's text; the tokeniser keeps owning it.
     const char16_t* getStringValue() const { return mValue.mpString; }
-    // Hands the current string token's block to the caller, who must give it back to the heap.
+    // Hands the current string token's block to the caller, who must give it back to the heap
+    // (on an arena: who leaves it there).
     char16_t* TakeString();
 
     // 1 for the first line; each line feed skipped or inside a string adds 1.
@@ -56,11 +62,14 @@ public:
 
 private:
     void ReleaseString();
+    char16_t* AllocateString(size_t units);
+    void FreeString(char16_t* block);
     void ReadNumber();
     void ReadString();
     bool ReadWord(const char16_t* word, size_t length);
 
     HgxMemory::HeapMalloc* mpHeap = nullptr;
+    JsonArena* mpArena = nullptr;
     const char16_t* mpStart = nullptr;
     const char16_t* mpCursor = nullptr;
     const char16_t* mpEnd = nullptr;
