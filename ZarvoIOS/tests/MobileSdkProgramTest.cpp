@@ -73,6 +73,19 @@ double ChangedShare(const Platform::RgbaImage& a, const Platform::RgbaImage& b, 
     return double(changed) / double((x1 - x0) * (y1 - y0));
 }
 
+// The share of the pixels of the box that the test picks.
+template <class Pick>
+double Share(const Platform::RgbaImage& image, int x0, int y0, int x1, int y1, Pick pick)
+{
+    if (x1 > image.miWidth || y1 > image.miHeight)
+        return -1.0;
+    int picked = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            picked += pick(image.Row(y) + x * 4) ? 1 : 0;
+    return double(picked) / double((x1 - x0) * (y1 - y0));
+}
+
 TEST(MobileSdkProgramTest, TheSignInScreenShowsOverTheGameTakesTheTouchesAndClosesBackToTheMenu)
 {
     TestSupport::TempDir home("sdkscreen");
@@ -84,12 +97,12 @@ TEST(MobileSdkProgramTest, TheSignInScreenShowsOverTheGameTakesTheTouchesAndClos
     };
     // FERROBY at 400 and its question's Yes at 500 open the SDK's sign-in screen; with no server
     // its alert says so, and OK at 560 dismisses it. At 580 a tap where the game's question's No
-    // would be goes to the screen, not the game. The bar's logo at 600 closes the screen: the
-    // question is back by 620, and its No at 640 brings the menu back by 760; FERROBY at 780
+    // would be goes to the screen, not the game. The category bar's logo at 600 closes the screen:
+    // the question is back by 620, and its No at 640 brings the menu back by 760; FERROBY at 780
     // asks the question again.
     const std::string script = home.WriteFile(
-        "script.txt", tap(400, 267, 200) + tap(500, 98, 190) + tap(560, 160, 293) + tap(580, 387, 190) +
-                          tap(600, 290, 20) + tap(640, 387, 190) + tap(780, 267, 200));
+        "script.txt", tap(400, 267, 200) + tap(500, 98, 190) + tap(560, 240, 217) + tap(580, 387, 190) +
+                          tap(600, 40, 35) + tap(640, 387, 190) + tap(780, 267, 200));
     const std::filesystem::path frames = home.Path() / "frames";
     const ProgramRun::Outcome outcome = ProgramRun::RunProgram(
         ZARVO_PROGRAM, {"--home", home.Path().string(), "--clock", "stepped", "--headless", "--frames", "881",
@@ -100,13 +113,21 @@ TEST(MobileSdkProgramTest, TheSignInScreenShowsOverTheGameTakesTheTouchesAndClos
 
     const Platform::RgbaImage question = Frame(frames, 480);
     const Platform::RgbaImage screen = Frame(frames, 580);
-    // The screen's title and its e-mail field, drawn over what the game shows.
-    EXPECT_GT(ChangedShare(question, screen, 60, 100, 360, 160), 0.05) << "the sign-in title";
-    EXPECT_GT(ChangedShare(question, screen, 40, 500, 600, 556), 0.5) << "the e-mail field";
+    // The screen's title and its e-mail field, drawn over what the game shows, in the content
+    // column beside the category bar.
+    EXPECT_GT(ChangedShare(question, screen, 200, 25, 520, 75), 0.05) << "the sign-in title";
+    EXPECT_GT(ChangedShare(question, screen, 204, 412, 756, 466), 0.5) << "the e-mail field";
+    // Laid out for the landscape screen: the Continue button whole under the field, the category
+    // bar whole along the left edge, neither over the other.
+    const auto green = [](const uint8_t* p) { return p[1] - p[0] >= 50 && p[1] - p[2] >= 50; };
+    const auto bar = [](const uint8_t* p) { return p[2] - p[0] >= 25 && !(p[1] - p[0] >= 50); };
+    EXPECT_GT(Share(screen, 210, 506, 750, 574, green), 0.95) << "the Continue button";
+    EXPECT_EQ(Share(screen, 0, 0, 200, 640, green), 0.0) << "nothing of it left of the column";
+    EXPECT_GT(Share(screen, 148, 12, 152, 628, bar), 0.99) << "the category bar";
     // The tap at 580 did not answer the game's question: after the screen closed it is back.
     const Platform::RgbaImage back = Frame(frames, 620);
     EXPECT_LT(ChangedShare(question, back, 100, 220, 860, 420), 0.02) << "the question as before";
-    EXPECT_GT(ChangedShare(screen, back, 40, 500, 600, 556), 0.5) << "the screen is gone";
+    EXPECT_GT(ChangedShare(screen, back, 204, 412, 756, 466), 0.5) << "the screen is gone";
 
     const std::string goldens = ZARVO_SOURCE_DIR "/ZarvoIOS/tests/golden/";
     Platform::RgbaImage golden;
@@ -142,8 +163,8 @@ TEST(MobileSdkProgramTest, ScriptedTypingAndKeysGoToTheSignInScreensFieldBeingEd
     // starts editing, and the script types into it.
     const std::string script = home.WriteFile("script.txt", "400 began 267 200\n401 ended 267 200\n"
                                                             "500 began 98 190\n501 ended 98 190\n"
-                                                            "560 began 160 293\n561 ended 160 293\n"
-                                                            "570 began 160 263\n571 ended 160 263\n"
+                                                            "560 began 240 217\n561 ended 240 217\n"
+                                                            "570 began 240 219\n571 ended 240 219\n"
                                                             "575 type WWWWWWWWX\n"
                                                             "576 key backspace\n");
     const std::filesystem::path frames = home.Path() / "frames";
@@ -154,12 +175,12 @@ TEST(MobileSdkProgramTest, ScriptedTypingAndKeysGoToTheSignInScreensFieldBeingEd
     ProgramRun::ExpectNoSanitizerReports(outcome);
     ASSERT_EQ(outcome.miExitCode, 0) << outcome.mErr;
     // The field's text area: the grey placeholder before, the typed text in black after.
-    const int before = DarkPixels(Frame(frames, 570), 40, 500, 600, 552);
-    const int typed = DarkPixels(Frame(frames, 580), 40, 500, 600, 552);
+    const int before = DarkPixels(Frame(frames, 570), 204, 412, 756, 466);
+    const int typed = DarkPixels(Frame(frames, 580), 204, 412, 756, 466);
     EXPECT_LT(before, 50) << "the placeholder is grey";
     EXPECT_GT(typed, 500) << "the typed text";
     // Backspace took the last character back: nothing typed reaches past the eight W.
-    EXPECT_EQ(DarkPixels(Frame(frames, 580), 40 + 8 * 34, 500, 600, 552), 0);
+    EXPECT_EQ(DarkPixels(Frame(frames, 580), 204 + 8 * 34, 412, 756, 466), 0);
 }
 
 } // namespace

@@ -57,10 +57,11 @@ constexpr Point K_NO = {387, 190};
 constexpr Point K_BACK = {20, 300};
 constexpr Point K_ACCOUNT_SETTINGS = {230, 133};
 // The SDK's screens over the game: the sign-in screen's alert's OK (no server can be reached)
-// and its bar's logo, which closes it; the more-games catalogue's back button, on the catalogue
-// shown two thirds of its size in the middle of the screen.
-constexpr Point K_SDK_ALERT_OK = {160, 293};
-constexpr Point K_SDK_CLOSE = {290, 20};
+// and its category bar's logo at the top of the bar along the left edge, which closes it; the
+// more-games catalogue's back button, on the catalogue shown two thirds of its size in the middle
+// of the screen.
+constexpr Point K_SDK_ALERT_OK = {240, 217};
+constexpr Point K_SDK_CLOSE = {40, 35};
 constexpr Point K_CATALOGUE_BACK = {147, 15};
 // In a level: the continue taps of the level load and the event card, then the pause button and
 // the pause menu's game-service and settings images.

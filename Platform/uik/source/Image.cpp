@@ -1,5 +1,7 @@
 #include "uik/Image.h"
 
+#include <utility>
+
 #include "Platform/PngFile.h"
 #include "uik/Window.h"
 
@@ -19,25 +21,49 @@ std::string& namedFolder()
     return folder;
 }
 
-// The pictures read from the folder by name; null for a name without a readable file, so that a
-// missing one is looked for once.
-std::map<std::string, ImageRef>& loadedNamed()
+// The pictures read from the folder by name and preferred resolution; null for a name without a
+// readable file, so that a missing one is looked for once.
+std::map<std::pair<std::string, bool>, ImageRef>& loadedNamed()
 {
-    static std::map<std::string, ImageRef> loaded;
+    static std::map<std::pair<std::string, bool>, ImageRef> loaded;
     return loaded;
 }
 
-ImageRef loadNamed(const std::string& name)
+// "<stem>@2x<extension>": the marker goes before the extension, or at the end of a name without
+// one.
+std::string HighResolutionName(const std::string& name)
+{
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0)
+        return name + "@2x";
+    return name.substr(0, dot) + "@2x" + name.substr(dot);
+}
+
+// The file as a picture called name whose points are pixelsPerPoint pixels; null when it cannot
+// be read or its size is not whole points.
+ImageRef loadFile(const std::string& name, const std::string& file, int pixelsPerPoint)
+{
+    Platform::RgbaImage read;
+    std::string error;
+    if (!Platform::ReadPng(namedFolder() + "/" + file, &read, &error))
+        return nullptr;
+    if (read.miWidth % pixelsPerPoint != 0 || read.miHeight % pixelsPerPoint != 0)
+        return nullptr;
+    auto image = std::make_shared<Image>(
+        name, Size{double(read.miWidth / pixelsPerPoint), double(read.miHeight / pixelsPerPoint)});
+    if (!image->setPixels({read.miWidth, read.miHeight, std::move(read.maPixels)}))
+        return nullptr;
+    return image;
+}
+
+ImageRef loadNamed(const std::string& name, bool highResolutionFirst)
 {
     if (namedFolder().empty() || name.empty() || name.find('/') != std::string::npos)
         return nullptr;
-    Platform::RgbaImage read;
-    std::string error;
-    if (!Platform::ReadPng(namedFolder() + "/" + name, &read, &error))
-        return nullptr;
-    auto image = std::make_shared<Image>(name, Size{double(read.miWidth), double(read.miHeight)});
-    if (!image->setPixels({read.miWidth, read.miHeight, std::move(read.maPixels)}))
-        return nullptr;
+    const std::string high = HighResolutionName(name);
+    ImageRef image = highResolutionFirst ? loadFile(name, high, 2) : loadFile(name, name, 1);
+    if (!image)
+        image = highResolutionFirst ? loadFile(name, name, 1) : loadFile(name, high, 2);
     return image;
 }
 
@@ -48,9 +74,11 @@ ImageRef Image::named(const std::string& name)
     auto found = namedSizes().find(name);
     if (found != namedSizes().end())
         return std::make_shared<const Image>(name, found->second);
-    auto loaded = loadedNamed().find(name);
+    const bool highResolutionFirst = Screen::main().scale() >= 2.0;
+    const std::pair<std::string, bool> key{name, highResolutionFirst};
+    auto loaded = loadedNamed().find(key);
     if (loaded == loadedNamed().end())
-        loaded = loadedNamed().emplace(name, loadNamed(name)).first;
+        loaded = loadedNamed().emplace(key, loadNamed(name, highResolutionFirst)).first;
     return loaded->second;
 }
 

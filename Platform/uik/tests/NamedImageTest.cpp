@@ -11,16 +11,20 @@ namespace {
 
 class NamedImageTest : public testing::UikTest {
 protected:
-    // A 3 x 2 picture whose every pixel differs, written as name into the folder.
-    void writePicture(const std::string& name)
+    // A picture (3 x 2 unless told) whose every pixel differs, written as name into the folder.
+    void writePicture(const std::string& name, int width = 3, int height = 2)
+    {
+        writeInto(mFolder.Path(), name, width, height);
+    }
+    static void writeInto(const std::filesystem::path& folder, const std::string& name, int width, int height)
     {
         Platform::RgbaImage image;
-        image.miWidth = 3;
-        image.miHeight = 2;
-        for (int i = 0; i < 6; ++i)
+        image.miWidth = width;
+        image.miHeight = height;
+        for (int i = 0; i < width * height; ++i)
             image.maPixels.insert(image.maPixels.end(), {uint8_t(10 * i), uint8_t(200 - i), 7, 255});
         std::string error;
-        ASSERT_TRUE(Platform::WritePng((mFolder.Path() / name).string(), image, &error)) << error;
+        ASSERT_TRUE(Platform::WritePng((folder / name).string(), image, &error)) << error;
     }
 
     TestSupport::TempDir mFolder;
@@ -58,6 +62,52 @@ TEST_F(NamedImageTest, AMissingOrUnreadableFileIsNoPicture)
     // Without a folder, nothing is read.
     Image::setNamedFolder(std::string());
     EXPECT_EQ(Image::named("bar.png"), nullptr);
+}
+
+TEST_F(NamedImageTest, TheHighResolutionFileHoldsTwoPixelsAPointAndTheScreensScalePicksTheFirstTried)
+{
+    struct Case {
+        const char* what;
+        double scale;
+        bool plain, high;
+        int pixelsWide; // 0: no picture
+    };
+    for (const Case& c :
+         {Case{"scale 2 takes @2x", 2.0, true, true, 6}, Case{"scale 2 without @2x", 2.0, true, false, 3},
+          Case{"scale 1 takes the plain file", 1.0, true, true, 3},
+          Case{"scale 1 with only @2x", 1.0, false, true, 6}, Case{"neither", 2.0, false, false, 0}}) {
+        SCOPED_TRACE(c.what);
+        TestSupport::TempDir folder;
+        Screen::main().setScale(c.scale);
+        if (c.plain)
+            writeInto(folder.Path(), "bar.png", 3, 2);
+        if (c.high)
+            writeInto(folder.Path(), "bar@2x.png", 6, 4);
+        Image::setNamedFolder(folder.Path().string());
+        const ImageRef image = Image::named("bar.png");
+        if (c.pixelsWide == 0) {
+            EXPECT_EQ(image, nullptr);
+            continue;
+        }
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->name(), "bar.png");
+        // Points whichever file it came from.
+        EXPECT_EQ(image->size().width, 3.0);
+        EXPECT_EQ(image->size().height, 2.0);
+        ASSERT_NE(image->pixels(), nullptr);
+        EXPECT_EQ(image->pixels()->width, c.pixelsWide);
+    }
+}
+
+TEST_F(NamedImageTest, AHighResolutionFileOfOddPixelsIsNotTaken)
+{
+    writePicture("bar@2x.png", 5, 4);
+    Image::setNamedFolder(mFolder.Path().string());
+    EXPECT_EQ(Image::named("bar.png"), nullptr);
+    writePicture("logo@2x", 4, 4);
+    const ImageRef bare = Image::named("logo");
+    ASSERT_NE(bare, nullptr) << "a name without an extension takes the marker at its end";
+    EXPECT_EQ(bare->size().width, 2.0);
 }
 
 TEST_F(NamedImageTest, ARegisteredPictureWinsOverTheFile)

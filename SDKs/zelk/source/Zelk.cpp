@@ -383,8 +383,11 @@ int SetGameName(const ZelkDictionary& namesByLanguage)
     return Record("SetGameName");
 }
 
-int SetPelmarUIMode(PELMAR_UI_MODE)
+int SetPelmarUIMode(PELMAR_UI_MODE mode)
 {
+    // The UI lays itself out for the mode from its first showing on.
+    if (zelk::SocialControl* control = GetState().mpSocialControl)
+        control->setPelmarUIMode(static_cast<int>(mode));
     return Record("SetPelmarUIMode");
 }
 

@@ -1,7 +1,7 @@
 // The mobile SDK's pictures: a table of name, kind, size and colour, and one drawing per kind.
 // Bars and backgrounds are vertical gradients, buttons rounded boxes with a light edge, marks
 // (arrows, ticks, crosses) their shapes on a clear ground; highlighted or pressed variants are
-// the same drawing in a lighter or darker colour.
+// the same drawing in a lighter or darker colour. Drawings are given in points.
 
 #include "DataBuilder/MobileSdkArt.h"
 
@@ -91,7 +91,7 @@ const Picture kPictures[] = {
     {"ipad_global_top_header_bar.png", Kind::GRADIENT, 320, 44, K_TITLE_BAR},
     {"topbar.png", Kind::GRADIENT, 320, 44, K_BAR},
     {"bottombar_dmg.png", Kind::GRADIENT, 320, 50, K_BAR},
-    {"tab_bar_bg.png", Kind::GRADIENT, 320, 40, K_BAR},
+    {"tab_bar_bg.png", Kind::GRADIENT, 320, 31, K_BAR},
     {"cat_bar_bg.png", Kind::GRADIENT, 320, 50, K_BAR},
     {"land_cat_bar_bg.png", Kind::GRADIENT, 80, 310, K_BAR},
     {"friends_section_header_bg.png", Kind::GRADIENT, 320, 30, K_PALE},
@@ -186,8 +186,40 @@ const Picture kPictures[] = {
     {"soon_hi.png", Kind::CLOCK, 30, 30, K_ORANGE},
 };
 
+// Two pixels per point: the screens show the pictures on a screen of scale 2.
+constexpr int K_PIXELS_PER_POINT = 2;
+
+// A canvas drawn on in points: shapes and paints are given in points and land on the pixels of a
+// canvas of that many pixels per point.
+class PointCanvas {
+public:
+    PointCanvas(ImageCanvas& pixels, float pixelsPerPoint) : mPixels(pixels), mfScale(pixelsPerPoint) { }
+
+    float Width() const { return float(mPixels.Width()) / mfScale; }
+    float Height() const { return float(mPixels.Height()) / mfScale; }
+
+    void Fill(const Shape& shape, const Paint& paint)
+    {
+        const float s = mfScale;
+        Shape scaled;
+        scaled.distance = [distance = shape.distance, s](float x, float y) {
+            return distance(x / s, y / s) * s;
+        };
+        scaled.left = shape.left * s;
+        scaled.top = shape.top * s;
+        scaled.right = shape.right * s;
+        scaled.bottom = shape.bottom * s;
+        mPixels.Fill(scaled, [paint, s](float x, float y) { return paint(x / s, y / s); });
+    }
+    void Fill(const Shape& shape, const Rgba& colour) { Fill(shape, Solid(colour)); }
+
+private:
+    ImageCanvas& mPixels;
+    float mfScale;
+};
+
 // A rounded box filling the canvas, with a light edge and a gradient inside.
-void RaisedBox(ImageCanvas& c, float left, float right, float radius, const Rgba& colour)
+void RaisedBox(PointCanvas& c, float left, float right, float radius, const Rgba& colour)
 {
     const float h = float(c.Height());
     c.Fill(Box(left, 0, right, h, radius), Mix(colour, K_WHITE, 0.55f));
@@ -225,7 +257,7 @@ Shape Silhouette(float left, float top, float w, float h)
     return Union(head, shoulders);
 }
 
-void Draw(ImageCanvas& c, const Picture& p)
+void Draw(PointCanvas& c, const Picture& p)
 {
     const float w = float(p.width), h = float(p.height);
     const float side = std::min(w, h);
@@ -370,16 +402,24 @@ std::vector<std::string> MobileSdkPictureNames()
     return names;
 }
 
+std::string MobileSdkPictureFile(const std::string& name)
+{
+    const size_t dot = name.rfind('.');
+    return name.substr(0, dot) + "@2x" + name.substr(dot);
+}
+
 bool WriteMobileSdkArt(const std::filesystem::path& bundle, std::string* error)
 {
     for (const Picture& picture : kPictures) {
-        ImageCanvas canvas(picture.width, picture.height);
+        const int width = picture.width * K_PIXELS_PER_POINT, height = picture.height * K_PIXELS_PER_POINT;
+        ImageCanvas pixels(width, height);
+        PointCanvas canvas(pixels, float(K_PIXELS_PER_POINT));
         Draw(canvas, picture);
         Platform::RgbaImage image;
-        image.miWidth = picture.width;
-        image.miHeight = picture.height;
-        image.maPixels = canvas.ToRgba8(false);
-        if (!Platform::WritePng((bundle / picture.name).string(), image, error))
+        image.miWidth = width;
+        image.miHeight = height;
+        image.maPixels = pixels.ToRgba8(false);
+        if (!Platform::WritePng((bundle / MobileSdkPictureFile(picture.name)).string(), image, error))
             return false;
     }
     return true;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "DataBuilder/MobileSdkArt.h"
@@ -129,7 +131,7 @@ TEST(MobileSdkArt, EveryPictureTheScreensAskForIsWrittenAsAVisiblePng)
     for (const char* name : kAskedFor) {
         SCOPED_TRACE(name);
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end());
-        const Platform::RgbaImage image = Read(folder.Path() / name);
+        const Platform::RgbaImage image = Read(folder.Path() / DataBuilder::MobileSdkPictureFile(name));
         ASSERT_GT(image.miWidth, 0);
         ASSERT_GT(image.miHeight, 0);
         int shown = 0;
@@ -141,30 +143,41 @@ TEST(MobileSdkArt, EveryPictureTheScreensAskForIsWrittenAsAVisiblePng)
     EXPECT_EQ(names.size(), std::size(kAskedFor)) << "no picture nobody asks for";
 }
 
-TEST(MobileSdkArt, PicturesHaveTheSizesOfTheViewsThatShowThem)
+TEST(MobileSdkArt, PicturesHaveTwoPixelsAPointOfTheViewsThatShowThem)
 {
     TestSupport::TempDir folder;
     std::string error;
     ASSERT_TRUE(DataBuilder::WriteMobileSdkArt(folder.Path(), &error)) << error;
+    EXPECT_EQ(DataBuilder::MobileSdkPictureFile("global_bg.png"), "global_bg@2x.png");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "global_bg.png")) << "one file a picture";
     struct Case {
         const char* name;
-        int width, height;
+        int width, height; // points
     };
     for (const Case& c : {Case{"global_top_header_bar.png", 320, 44},
                           Case{"logo_back_to_game_btn.png", 57, 57}, Case{"default_avatar.png", 60, 60},
                           Case{"orange_back_repeat.png", 1, 30}, Case{"hot_lo.png", 24, 28}}) {
         SCOPED_TRACE(c.name);
-        const Platform::RgbaImage image = Read(folder.Path() / c.name);
-        EXPECT_EQ(image.miWidth, c.width);
-        EXPECT_EQ(image.miHeight, c.height);
+        const Platform::RgbaImage image = Read(folder.Path() / DataBuilder::MobileSdkPictureFile(c.name));
+        EXPECT_EQ(image.miWidth, 2 * c.width);
+        EXPECT_EQ(image.miHeight, 2 * c.height);
     }
     // A bar fills its frame; the round badge leaves its corners clear.
-    const Platform::RgbaImage bar = Read(folder.Path() / "global_top_header_bar.png");
+    const Platform::RgbaImage bar = Read(folder.Path() / "global_top_header_bar@2x.png");
     EXPECT_EQ(Alpha(bar, 0, 0), 255);
-    EXPECT_EQ(Alpha(bar, 319, 43), 255);
-    const Platform::RgbaImage badge = Read(folder.Path() / "logo_back_to_game_btn.png");
+    EXPECT_EQ(Alpha(bar, 639, 87), 255);
+    const Platform::RgbaImage badge = Read(folder.Path() / "logo_back_to_game_btn@2x.png");
     EXPECT_EQ(Alpha(badge, 0, 0), 0);
-    EXPECT_EQ(Alpha(badge, 28, 28), 255);
+    EXPECT_EQ(Alpha(badge, 57, 57), 255);
+    // Its pale rim, two points wide, is drawn on four pixels of the middle row (two at one pixel
+    // a point).
+    int rim = 0;
+    for (int x = 0; x < 12; ++x) {
+        const uint8_t* p = badge.Row(57) + x * 4;
+        rim += p[3] == 255 && std::abs(p[0] - 248) <= 4 && std::abs(p[1] - 204) <= 4 &&
+               std::abs(p[2] - 166) <= 4;
+    }
+    EXPECT_GE(rim, 3);
 }
 
 TEST(MobileSdkArt, AnUnwritableFolderSaysSo)

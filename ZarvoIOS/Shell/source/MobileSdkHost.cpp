@@ -199,6 +199,9 @@ MobileSdkHost::MobileSdkHost()
         return mpParts->mNetworks->isAppUser(ids);
     });
     ZelkAttachPromotion(&mpParts->mPromotion);
+    // The game's interface is in landscape (right) from launch, and so is its status bar: the SDK's
+    // UI takes that orientation when it opens.
+    mpParts->mApplication.setStatusBarOrientation(3);
     ZelkAttachSocialUi(&mpParts->mFunctions, &mpParts->mApplication);
 }
 

@@ -2,9 +2,10 @@
 // Pictures: a picture has a name and a size in points, and may carry encoded bytes (a downloaded
 // JPEG or PNG, kept as given) with the pixels they decode to, or the recording of a view it was
 // made from; the painter draws the pixels or the recording, and nothing for a picture with
-// neither. Named
-// pictures come from a table that a test fills with sizes, or else from the PNG files of the
-// bundle's picture folder that the program sets at start (read once, then kept). Main thread only.
+// neither. Named pictures come from a table that a test fills with sizes, or else from the PNG
+// files of the bundle's picture folder that the program sets at start (read once, then kept). As
+// on the platform, a high-resolution file "<name>@2x.png" holds two pixels per point: on a screen
+// of scale 2 or more it is taken before "<name>.png", on another screen after it. Main thread only.
 
 #include <cstdint>
 #include <map>
@@ -43,7 +44,8 @@ public:
     const std::vector<DrawCommand>& recording() const { return mRecording; }
 
     // The bundle's picture of that name, or null when there is none: a registered one, else the
-    // file of that name in the picture folder with its pixels (one pixel per point).
+    // file of that name in the picture folder with its pixels (one pixel per point) or its "@2x"
+    // file (two pixels per point), the one the screen's scale prefers first.
     static ImageRef named(const std::string& name);
     static void registerNamed(const std::string& name, Size size);
     // The folder named pictures are read from (empty: none); forgets those read before.

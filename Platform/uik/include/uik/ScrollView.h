@@ -30,7 +30,10 @@ public:
 
 class ScrollView : public View {
 public:
-    using View::View;
+    // As the platform's, a scroll view clips what it holds to its bounds (a view pulled in above
+    // the content, such as a pull-to-refresh header, stays out of sight until scrolled in).
+    ScrollView() { setClipsToBounds(true); }
+    explicit ScrollView(const Rect& frame) : View(frame) { setClipsToBounds(true); }
 
     Point contentOffset() const { return bounds().origin; }
     // Tells the delegate of the scroll when the offset changes; animation applies at once.

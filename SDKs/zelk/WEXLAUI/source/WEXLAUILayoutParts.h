@@ -12,6 +12,11 @@
 
 namespace zelk {
 
+// The top of a screen's view that nothing is laid in: the main controller places the screens 22
+// points higher than the room it gives them, under the navigation bar in portrait and above the
+// screen's edge in landscape.
+constexpr double K_SCREEN_TOP = 22.0;
+
 template <class T>
 std::shared_ptr<T> Add(const uik::ViewRef& parent, const uik::Rect& frame)
 {

@@ -126,10 +126,12 @@ std::vector<uik::ViewRef> TabsAndTableView(uik::LayoutOwner* owner)
         };
     };
     auto view = uik::make<uik::View>(uik::Rect(0, 0, 320, 480));
-    auto tabBar = AddImage(view, uik::Rect(0, 0, 320, 40), "tab_bar_bg.png");
-    auto left =
-        AddButton(view, uik::Rect(0, 0, 130, 40), action(&WEXLA_TabsAndTableViewController::leftTabPressed));
-    auto right = AddButton(view, uik::Rect(130, 0, 130, 40),
+    // The tabs fill the 31 points between the screen's top and its content.
+    const double top = K_SCREEN_TOP;
+    auto tabBar = AddImage(view, uik::Rect(0, top, 320, 31), "tab_bar_bg.png");
+    auto left = AddButton(view, uik::Rect(0, top, 130, 31),
+                          action(&WEXLA_TabsAndTableViewController::leftTabPressed));
+    auto right = AddButton(view, uik::Rect(130, top, 130, 31),
                            action(&WEXLA_TabsAndTableViewController::rightTabPressed));
     const std::pair<std::shared_ptr<uik::Button>, bool> tabs[] = {{left, true}, {right, false}};
     for (const auto& [tab, isLeft] : tabs) {
@@ -147,13 +149,13 @@ std::vector<uik::ViewRef> TabsAndTableView(uik::LayoutOwner* owner)
                 leftTab ? screen->leftTabDragEnter() : screen->rightTabDragEnter();
         });
     }
-    auto editBack = AddButton(view, uik::Rect(262, 5, 54, 30),
+    auto editBack = AddButton(view, uik::Rect(262, top + 1, 54, 29),
                               action(&WEXLA_TabsAndTableViewController::editBackTabPressed));
     editBack->setEnabled(false);
-    auto counter = MakeCounter(uik::Rect(236, 8, 24, 24));
+    auto counter = MakeCounter(uik::Rect(236, top + 4, 24, 24));
     view->addSubview(counter);
-    auto content = Add<uik::View>(view, uik::Rect(0, 40, 320, 440));
-    auto table = Add<uik::TableView>(content, uik::Rect(0, 0, 320, 440));
+    auto content = Add<uik::View>(view, uik::Rect(0, top + 31, 320, 427));
+    auto table = Add<uik::TableView>(content, uik::Rect(0, 0, 320, 427));
     if (screen) {
         screen->setView(view);
         screen->mTabBarImgView = tabBar;

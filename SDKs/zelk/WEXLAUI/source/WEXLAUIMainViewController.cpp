@@ -375,6 +375,11 @@ void WEXLAUIMainViewController::showWEXLAUI()
         viewWillAppear(false);
         mMainWindow->makeKeyAndVisible();
     }
+    // As the platform does for a view coming into the key window: the controller is asked whether
+    // it takes the interface's orientation (the status bar's, forced above), which lays the UI out
+    // for it (in mode 3 the first query always rebuilds the layout).
+    if (mSetup.application)
+        rotateToInterfaceOrientation(mSetup.application->statusBarOrientation());
     if (mFirmware4OrEarlierVersion && interfaceOrientation() != mWindowOrientation &&
         mWindowOrientation == 1) {
         view()->setTransform(uik::AffineTransform::rotation(6.2831855));

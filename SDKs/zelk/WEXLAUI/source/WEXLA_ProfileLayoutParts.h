@@ -53,10 +53,11 @@ template <class C>
 WEXLA_ScreenHeader AddScreenHeader(C* screen, void (C::*pressed)(), void (C::*touchDown)())
 {
     auto view = uik::make<uik::View>(uik::Rect(0, 0, 320, 416));
-    auto title = AddText(view, uik::Rect(70, 10, 180, 24), 18.0);
+    // The title and the back button fill the 29 points between the screen's top and its table.
+    auto title = AddText(view, uik::Rect(70, K_SCREEN_TOP + 2, 180, 24), 18.0);
     title->setTextAlignment(uik::TextAlignment::Center);
-    auto back = Add<uik::View>(view, uik::Rect(5, 7, 60, 30));
-    auto tap = AddButton(view, uik::Rect(5, 7, 60, 30), OnOwner(screen, pressed));
+    auto back = Add<uik::View>(view, uik::Rect(5, K_SCREEN_TOP, 60, 28));
+    auto tap = AddButton(view, uik::Rect(5, K_SCREEN_TOP, 60, 28), OnOwner(screen, pressed));
     if (std::function<void()> down = OnOwner(screen, touchDown))
         tap->addTarget(uik::K_CONTROL_TOUCH_DOWN, [down](uik::Control&, uik::ControlEvent) { down(); });
     return {view, title, back};

@@ -110,7 +110,7 @@ std::vector<uik::ViewRef> ProfileScreen(uik::LayoutOwner* owner)
     const auto& title = header.title;
     const uik::ViewRef& back = header.back;
     back->setHidden(true);
-    auto table = Add<uik::TableView>(view, uik::Rect(0, 44, 320, 372));
+    auto table = Add<uik::TableView>(view, uik::Rect(0, K_SCREEN_TOP + 29, 320, 365));
     if (screen) {
         screen->setView(view);
         screen->mPageTitle = title;

@@ -165,7 +165,7 @@ std::vector<uik::ViewRef> SettingsScreen(uik::LayoutOwner* owner)
     const uik::ViewRef& view = header.view;
     const auto& title = header.title;
     const uik::ViewRef& back = header.back;
-    auto content = Add<uik::View>(view, uik::Rect(0, 44, 320, 372));
+    auto content = Add<uik::View>(view, uik::Rect(0, K_SCREEN_TOP + 29, 320, 365));
     auto table = Add<uik::TableView>(content, content->bounds());
     if (screen) {
         screen->setView(view);

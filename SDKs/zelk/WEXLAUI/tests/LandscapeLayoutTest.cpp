@@ -1,0 +1,223 @@
+// The social UI over a game in landscape: the toolkit's screen is the game's 480 x 320 point view,
+// the status bar is turned to landscape right and the game asks for the layout that follows the
+// device (mode 3). Opening the UI lays it out for landscape: the vertical category bar at the left
+// edge and the 320-wide content column beside it. Every text, button and field of the account
+// flow's e-mail, registration and password screens and of the news, friends, profile and settings
+// screens lies on the screen
+// (where a list clips it, its visible part does), and none of them lies under the category bar.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeSwitchboard.h"
+#include "MainControllerFixture.h"
+#include "uik/Button.h"
+#include "uik/Label.h"
+#include "uik/ScrollView.h"
+#include "uik/TextField.h"
+#include "zelkui/EnterEmailViewController.h"
+#include "zelkui/WEXLAUILayout.h"
+#include "zelkui/WEXLA_DataManager.h"
+#include "zelkui/WEXLA_FriendsViewController.h"
+#include "zelkui/WEXLA_ProfileServices.h"
+#include "zelkui/WEXLA_ProfileSettingsViewController.h"
+#include "zelkui/WEXLA_ProfileViewController.h"
+
+using namespace zelk;
+using Main = WEXLAUIMainViewController;
+
+namespace {
+
+const uik::Rect K_SCREEN(0, 0, 480, 320);
+
+// A control or text that a player reads or touches, where it shows on the screen: its frame in
+// window coordinates cut to the lists that hold it (empty when scrolled out of sight).
+struct Shown {
+    std::string what;
+    uik::Rect rect;
+};
+
+// The part of a that lies in b (of no size when they do not meet).
+uik::Rect Cut(const uik::Rect& a, const uik::Rect& b)
+{
+    const double x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+    const double x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    return uik::Rect(x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0));
+}
+
+bool IsEmpty(const uik::Rect& r)
+{
+    return r.size.width <= 0.0 || r.size.height <= 0.0;
+}
+
+// A text, a field, or a button that takes a tap or shows something (a disabled, empty button
+// behind a screen only ends the typing).
+bool IsContent(const uik::View& view)
+{
+    if (const auto* label = dynamic_cast<const uik::Label*>(&view))
+        return !label->text().empty();
+    if (const auto* button = dynamic_cast<const uik::Button*>(&view))
+        return button->isEnabled() || !button->currentTitle().empty() || button->currentImage() ||
+               button->currentBackgroundImage();
+    return dynamic_cast<const uik::TextField*>(&view) != nullptr;
+}
+
+std::string Describe(const uik::View& view)
+{
+    if (const auto* label = dynamic_cast<const uik::Label*>(&view))
+        return "label \"" + label->text() + "\"";
+    if (const auto* button = dynamic_cast<const uik::Button*>(&view))
+        return "button \"" + button->currentTitle() + "\"";
+    return "text field";
+}
+
+// Lists (scroll views) count with their frame; what they hold, with the part of it that shows
+// through the list on the screen: a list that runs past the screen's bottom edge scrolls the rest
+// into view.
+void Collect(const uik::View& view, const uik::Rect& clip, std::vector<Shown>& out)
+{
+    if (view.isHidden() || view.alpha() <= 0.0)
+        return;
+    const uik::Rect inWindow = view.convertRectTo(view.bounds(), nullptr);
+    const bool list = dynamic_cast<const uik::ScrollView*>(&view) != nullptr;
+    if (list) {
+        // Its top left corner on the screen, so that it shows.
+        out.push_back({"list", uik::Rect(inWindow.minX(), inWindow.minY(), 1, 1)});
+    } else if (IsContent(view) && !IsEmpty(view.bounds())) {
+        const uik::Rect cut = Cut(inWindow, clip);
+        if (!IsEmpty(cut))
+            out.push_back({Describe(view), cut});
+    }
+    const uik::Rect inner = list ? Cut(Cut(clip, inWindow), K_SCREEN) : clip;
+    for (const uik::ViewRef& subview : view.subviews())
+        Collect(*subview, inner, out);
+}
+
+std::string Text(const uik::Rect& r)
+{
+    return std::to_string(r.minX()) + "," + std::to_string(r.minY()) + " " + std::to_string(r.size.width) +
+           "x" + std::to_string(r.size.height);
+}
+
+class LandscapeLayoutTest : public testing::Test {
+protected:
+    LandscapeLayoutTest()
+    {
+        uik::Screen::main().setBounds(K_SCREEN);
+        zelk::WEXLA_DataManager::setSources(&mSwitchboard);
+        mpHarness = std::make_unique<uiTest::MainControllerHarness>(
+            false, 0, "5.0", &zelk::WEXLA_DataManager::getSharedInstance(), true,
+            [this](WEXLAUIMainSetup& s) {
+                s.news = nullptr;
+                s.friends = [] {
+                    return std::make_shared<WEXLA_FriendsViewController>(WEXLA_FriendsSetup{});
+                };
+                s.profile = [this] {
+                    return std::make_shared<WEXLA_ProfileViewController>(
+                        WEXLA_ProfileScreenSetup{&mHarnessApplication, LinkPolicy({"store.example"})});
+                };
+                s.profileSettings = [] { return std::make_shared<WEXLA_ProfileSettingsViewController>(); };
+            });
+        mpHarness->mApplication.setStatusBarOrientation(3);
+        main().setUiMode(K_PELMAR_UI_MODE_UNIVERSAL);
+    }
+    ~LandscapeLayoutTest() override
+    {
+        mpHarness.reset();
+        zelk::WEXLA_DataManager::destroySharedInstance();
+    }
+
+    Main& main() { return mpHarness->main(); }
+    uik::Rect catBar()
+    {
+        return main().catBar()->view()->convertRectTo(main().catBar()->view()->bounds(), nullptr);
+    }
+
+    // Every shown text, button and field under the view is on the screen and clear of the bar.
+    void expectOnScreenBesideTheBar(const uik::View& root)
+    {
+        std::vector<Shown> shown;
+        Collect(root, uik::Rect(-1000, -1000, 3000, 3000), shown);
+        EXPECT_FALSE(shown.empty()) << "the screen shows something";
+        const uik::Rect bar = catBar();
+        for (const Shown& s : shown) {
+            SCOPED_TRACE(s.what + " at " + Text(s.rect));
+            EXPECT_GE(s.rect.minX(), K_SCREEN.minX() - 0.5);
+            EXPECT_GE(s.rect.minY(), K_SCREEN.minY() - 0.5);
+            EXPECT_LE(s.rect.maxX(), K_SCREEN.maxX() + 0.5);
+            EXPECT_LE(s.rect.maxY(), K_SCREEN.maxY() + 0.5);
+            EXPECT_FALSE(s.rect.intersects(bar)) << "under the bar at " << Text(bar);
+        }
+    }
+
+    fnd::Application mHarnessApplication;
+    uiTest::FakeSwitchboard mSwitchboard;
+    std::unique_ptr<uiTest::MainControllerHarness> mpHarness;
+};
+
+TEST_F(LandscapeLayoutTest, OpeningSignedOutLaysTheAccountFlowBesideTheBarWithItsFieldAndContinueWhole)
+{
+    mpHarness->recording().mbRealAccountFlow = true;
+    mpHarness->mStack.service().setLoggedIn(false);
+    main().showWEXLAUI();
+    EXPECT_EQ(main().layout().kind(), WexlaLayoutKind::PhoneLandscape);
+    EXPECT_EQ(mpHarness->mApplication.statusBarOrientation(), 3);
+    EXPECT_EQ(main().wexlaOrientation(), 3);
+    // The bar stands at the left edge, whole.
+    const uik::Rect bar = catBar();
+    EXPECT_EQ(bar.minX(), 0.0);
+    EXPECT_LE(bar.maxY(), K_SCREEN.maxY());
+    ASSERT_NE(main().registrationController(), nullptr);
+    auto* enter = dynamic_cast<EnterEmailViewController*>(main().registrationController()->getSubState());
+    ASSERT_NE(enter, nullptr);
+    const uik::View& flow = *main().registrationController();
+    EXPECT_EQ(flow.convertRectTo(flow.bounds(), nullptr), uik::Rect(80, 0, 320, 320));
+    expectOnScreenBesideTheBar(flow);
+    for (const uik::View* view : {static_cast<const uik::View*>(enter->m_txfEmail.get()),
+                                  static_cast<const uik::View*>(enter->m_btnContinue.get())}) {
+        ASSERT_NE(view, nullptr);
+        const uik::Rect r = view->convertRectTo(view->bounds(), nullptr);
+        EXPECT_EQ(Cut(r, K_SCREEN), r) << Text(r);
+        EXPECT_FALSE(r.intersects(bar)) << Text(r);
+    }
+    // The registration form and the password screen after it, in the same place.
+    for (const int screen : {REG_SCREEN_REGISTER, REG_SCREEN_SIGN_IN}) {
+        SCOPED_TRACE(screen);
+        main().registrationController()->gotoScreen(screen, fnd::Dictionary{{"email", "ann@example.com"}});
+        ASSERT_EQ(main().registrationController()->getCurrentScreen(), screen);
+        expectOnScreenBesideTheBar(flow);
+    }
+}
+
+TEST_F(LandscapeLayoutTest, TheSignedInScreensLieOnTheScreenBesideTheBar)
+{
+    mpHarness->giveFriends();
+    main().showWEXLAUI();
+    ASSERT_EQ(main().layout().kind(), WexlaLayoutKind::PhoneLandscape);
+    const struct {
+        const char* what;
+        std::function<void()> go;
+        int screen;
+    } cases[] = {
+        {"news", [this] { main().goToNewsFeed(); }, Main::K_SCREEN_NEWS},
+        {"friends", [this] { main().goToFriends(); }, Main::K_SCREEN_FRIENDS},
+        {"profile", [this] { main().goToProfile(); }, Main::K_SCREEN_PROFILE},
+        {"settings", [this] { main().goToProfileSettings(std::nullopt); }, Main::K_SCREEN_PROFILE_SETTINGS},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.go();
+        ASSERT_EQ(main().getCurrentScreen(), c.screen);
+        const uik::ViewRef& view = main().screenController(c.screen)->view();
+        ASSERT_EQ(view->superview(), main().view().get());
+        EXPECT_EQ(view->frame().minX(), 80.0) << "the content column";
+        expectOnScreenBesideTheBar(*view);
+    }
+}
+
+} // namespace
