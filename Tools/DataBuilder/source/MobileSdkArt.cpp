@@ -22,7 +22,7 @@ enum class Kind {
     BUTTON_MIDDLE, // its middle, repeated
     BUTTON_RIGHT, // its right end
     BACK, // a button with an arrow pointing left
-    BADGE, // the back-to-game logo: a round badge with an arrow pointing left
+    BADGE, // the SDK's logo: a round badge with the network's initial
     PANEL_TOP, // the top of a panel of three pieces: rounded above
     PANEL_MIDDLE,
     PANEL_BOTTOM, // rounded below
@@ -227,6 +227,20 @@ void RaisedBox(PointCanvas& c, float left, float right, float radius, const Rgba
            VerticalGradient(Lighter(colour), Darker(colour), 1, h - 1));
 }
 
+// The social network's initial, a "P" of strokes halfWidth either side, centred on cx, cy within a
+// badge of the given side: the SDK's logo, which opens its screens over the game and closes them.
+Shape NetworkInitial(float cx, float cy, float side, float halfWidth)
+{
+    const float stem = cx - side * 0.1f;
+    const float top = cy - side * 0.24f, bottom = cy + side * 0.24f;
+    const float r = side * 0.12f;
+    const float bowlX = cx + side * 0.02f, bowlY = top + r;
+    const Shape bowl = Subtract(Ring(bowlX, bowlY, r, halfWidth), Box(bowlX - side, 0, bowlX, side));
+    Shape letter = Union(Capsule({stem, top}, {stem, bottom}, halfWidth), bowl);
+    letter = Union(letter, Capsule({stem, top}, {bowlX, top}, halfWidth));
+    return Union(letter, Capsule({stem, bowlY + r}, {bowlX, bowlY + r}, halfWidth));
+}
+
 // A chevron pointing along the given direction (unit x, y), centred.
 Shape Chevron(float cx, float cy, float size, float dx, float dy, float halfWidth)
 {
@@ -294,7 +308,7 @@ void Draw(PointCanvas& c, const Picture& p)
         c.Fill(Circle(w * 0.5f, h * 0.5f, side * 0.5f - 1), Mix(p.colour, K_WHITE, 0.6f));
         c.Fill(Circle(w * 0.5f, h * 0.5f, side * 0.5f - 3),
                RadialGradient(Lighter(p.colour), Darker(p.colour), w * 0.45f, h * 0.4f, side * 0.5f));
-        c.Fill(Chevron(w * 0.47f, h * 0.5f, side * 0.3f, -1, 0, line * 0.8f), K_WHITE);
+        c.Fill(NetworkInitial(w * 0.5f, h * 0.5f, side, line * 0.8f), K_WHITE);
         break;
     case Kind::PANEL_TOP:
         c.Fill(Box(0, 0, w, h * 3, std::min(h, 10.0f)), p.colour);
