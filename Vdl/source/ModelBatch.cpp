@@ -24,6 +24,11 @@ constexpr unsigned K_FLOATS_PER_VERTEX = CXMFile::K_VERTEX_SIZE / sizeof(float);
 constexpr size_t K_MAX_STREAM_VERTICES = 65535;
 // Instance values a part keeps when queued (world matrix, object colour, flash): floats.
 constexpr unsigned K_MAX_INSTANCE_FLOATS = 32;
+// Parts a frame's queue holds without growing: a junction's traffic, props and scenery are a few
+// hundred.
+constexpr size_t K_RESERVED_ENTRIES = 2048;
+// Triangle-list indices a merged draw holds without growing: a triangle per stream vertex.
+constexpr size_t K_RESERVED_INDICES = 3 * K_MAX_STREAM_VERTICES;
 
 // One queued part: its mesh, part and instance, and the instance values as they were when queued;
 // or, on the simple shader set, its mesh, part and the model's simple pass.
@@ -496,6 +501,16 @@ void ModelBatch::ResetCounts()
     GetState().muParts = 0;
 }
 
+void ModelBatch::Reserve()
+{
+    State& state = GetState();
+    state.maEntries.reserve(K_RESERVED_ENTRIES);
+    state.maSimple.reserve(K_RESERVED_ENTRIES);
+    state.maGroup.reserve(K_RESERVED_ENTRIES);
+    state.maStream.reserve(K_MAX_STREAM_VERTICES * K_FLOATS_PER_VERTEX);
+    state.maIndices.reserve(K_RESERVED_INDICES);
+}
+
 void ModelBatch::Release()
 {
     State& state = GetState();
@@ -513,6 +528,8 @@ void ModelBatch::Release()
     vystl::vector<uint16_t>().swap(state.maIndices);
     state.muStreamVertices = state.muIndexCount = 0;
     vystl::vector<SimplePass>().swap(state.maSimple);
+    vystl::vector<Entry>().swap(state.maEntries);
+    vystl::vector<unsigned>().swap(state.maGroup);
 }
 
 } // namespace Vdl

@@ -59,6 +59,10 @@ public:
     static unsigned GetDrawCount();
     static unsigned GetPartCount();
     static void ResetCounts();
+    // Makes the room that drawing the queue uses (the registry's preparation): the whole stream a
+    // run can fill, and the queue, passes, groups and triangle lists of a busy frame, so that
+    // drawing a frame makes no heap call. Past that room the lists still grow.
+    static void Reserve();
     // Gives back the stream buffers and the staging memory (the registry's release).
     static void Release();
 };
