@@ -74,6 +74,19 @@ State& GetState()
     return sState;
 }
 
+// The room drawing the queue uses, made as the first part is queued (after a release too).
+void ReserveRoom(State& state)
+{
+    // A release gives the stream back: its room marks whether the rest was made.
+    if (state.maStream.capacity() >= K_MAX_STREAM_VERTICES * K_FLOATS_PER_VERTEX)
+        return;
+    state.maEntries.reserve(K_RESERVED_ENTRIES);
+    state.maSimple.reserve(K_RESERVED_ENTRIES);
+    state.maGroup.reserve(K_RESERVED_ENTRIES);
+    state.maStream.reserve(K_MAX_STREAM_VERTICES * K_FLOATS_PER_VERTEX);
+    state.maIndices.reserve(K_RESERVED_INDICES);
+}
+
 // The guard: any GL call while parts wait draws them first.
 void RemoveGuard()
 {
@@ -383,6 +396,7 @@ bool ModelBatch::Queue(ModelMesh* mesh)
     State& state = GetState();
     if (state.miScopes == 0 || !mesh || mesh->GetMergeVertices().empty())
         return false;
+    ReserveRoom(state);
     const size_t first = state.maEntries.size();
     for (unsigned p = 0; p < mesh->GetPartCount(); ++p) {
         EffectInstance* instance = mesh->GetEffectInstance(static_cast<int>(p));
@@ -414,6 +428,7 @@ bool ModelBatch::QueueSimple(ModelMesh* mesh, const SimplePass& pass)
     if (state.miScopes == 0 || !mesh || mesh->GetMergeVertices().empty() || !pass.mpShader ||
         !pass.mpParams || pass.mpShader->GetProgram() == 0)
         return false;
+    ReserveRoom(state);
     bool queued = false;
     for (unsigned p = 0; p < mesh->GetPartCount(); ++p) {
         if (!ModelMesh::IsSimplePart(*mesh->GetPart(p), pass.mbIlluminance))
@@ -501,16 +516,6 @@ void ModelBatch::ResetCounts()
     GetState().muParts = 0;
 }
 
-void ModelBatch::Reserve()
-{
-    State& state = GetState();
-    state.maEntries.reserve(K_RESERVED_ENTRIES);
-    state.maSimple.reserve(K_RESERVED_ENTRIES);
-    state.maGroup.reserve(K_RESERVED_ENTRIES);
-    state.maStream.reserve(K_MAX_STREAM_VERTICES * K_FLOATS_PER_VERTEX);
-    state.maIndices.reserve(K_RESERVED_INDICES);
-}
-
 void ModelBatch::Release()
 {
     State& state = GetState();
@@ -528,8 +533,6 @@ void ModelBatch::Release()
     vystl::vector<uint16_t>().swap(state.maIndices);
     state.muStreamVertices = state.muIndexCount = 0;
     vystl::vector<SimplePass>().swap(state.maSimple);
-    vystl::vector<Entry>().swap(state.maEntries);
-    vystl::vector<unsigned>().swap(state.maGroup);
 }
 
 } // namespace Vdl

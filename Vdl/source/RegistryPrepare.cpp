@@ -57,7 +57,6 @@ bool Registry::Prepare(void* /*context*/)
     }
     // Every step can run again: what an earlier call made is released first.
     Release();
-    ModelBatch::Reserve();
 
     // The default shader; nothing binds it later.
     gpDefaultShader = new Shader();
