@@ -24,6 +24,11 @@ constexpr unsigned K_FLOATS_PER_VERTEX = CXMFile::K_VERTEX_SIZE / sizeof(float);
 constexpr size_t K_MAX_STREAM_VERTICES = 65535;
 // Instance values a part keeps when queued (world matrix, object colour, flash): floats.
 constexpr unsigned K_MAX_INSTANCE_FLOATS = 32;
+// Parts a frame's queue holds without growing: a junction's traffic, props and scenery are a few
+// hundred.
+constexpr size_t K_RESERVED_ENTRIES = 2048;
+// Triangle-list indices a merged draw holds without growing: a triangle per stream vertex.
+constexpr size_t K_RESERVED_INDICES = 3 * K_MAX_STREAM_VERTICES;
 
 // One queued part: its mesh, part and instance, and the instance values as they were when queued;
 // or, on the simple shader set, its mesh, part and the model's simple pass.
@@ -67,6 +72,19 @@ State& GetState()
 {
     static State sState;
     return sState;
+}
+
+// The room drawing the queue uses, made as the first part is queued (after a release too).
+void ReserveRoom(State& state)
+{
+    // A release gives the stream back: its room marks whether the rest was made.
+    if (state.maStream.capacity() >= K_MAX_STREAM_VERTICES * K_FLOATS_PER_VERTEX)
+        return;
+    state.maEntries.reserve(K_RESERVED_ENTRIES);
+    state.maSimple.reserve(K_RESERVED_ENTRIES);
+    state.maGroup.reserve(K_RESERVED_ENTRIES);
+    state.maStream.reserve(K_MAX_STREAM_VERTICES * K_FLOATS_PER_VERTEX);
+    state.maIndices.reserve(K_RESERVED_INDICES);
 }
 
 // The guard: any GL call while parts wait draws them first.
@@ -378,6 +396,7 @@ bool ModelBatch::Queue(ModelMesh* mesh)
     State& state = GetState();
     if (state.miScopes == 0 || !mesh || mesh->GetMergeVertices().empty())
         return false;
+    ReserveRoom(state);
     const size_t first = state.maEntries.size();
     for (unsigned p = 0; p < mesh->GetPartCount(); ++p) {
         EffectInstance* instance = mesh->GetEffectInstance(static_cast<int>(p));
@@ -409,6 +428,7 @@ bool ModelBatch::QueueSimple(ModelMesh* mesh, const SimplePass& pass)
     if (state.miScopes == 0 || !mesh || mesh->GetMergeVertices().empty() || !pass.mpShader ||
         !pass.mpParams || pass.mpShader->GetProgram() == 0)
         return false;
+    ReserveRoom(state);
     bool queued = false;
     for (unsigned p = 0; p < mesh->GetPartCount(); ++p) {
         if (!ModelMesh::IsSimplePart(*mesh->GetPart(p), pass.mbIlluminance))

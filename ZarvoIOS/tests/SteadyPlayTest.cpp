@@ -1,6 +1,7 @@
 // The heap calls of frames of play (SteadyRun.h counts them): the first classic level on the
-// default data set with the full shader set, from the steady-play script, once the car has crashed
-// into the traffic and the smashbreaker has gone off.
+// default data set with the full shader set, from the steady-play script, from the world's first
+// step on: the countdown, the HUD's arrival, the car crashing into the traffic and the
+// smashbreaker going off.
 //
 // A frame of play makes no heap call of its own, events included: the look-ups, tags, texts, flags
 // and marks that run every frame use views, fixed keys, text formatted in place and fixed storage.
@@ -14,8 +15,11 @@
 // beside the program's. The frames with events are found from the level's record and the HUD
 // after each frame, and reported: crashes, explosions and new score pop-ups.
 //
-// The window runs from frame 890 to 1250: traffic crashes at 898, 1185, 1189 and 1226, each with
-// its captioned score pop-up. A crash makes its sparks in the impact pool, the pop-up in the
+// The window runs from frame 434 to 1250: the level starts at 432, and at 433 the physics world
+// takes its first step, in which Box2D sizes its own pair buffer and contact blocks (inside the
+// library, which cannot be asked to make that room ahead), so the window opens just after it; it
+// holds the countdown, the HUD's arrival, and traffic crashes at 898, 1185, 1189 and 1226, each
+// with its captioned score pop-up. A crash makes its sparks in the impact pool, the pop-up in the
 // pop-ups' own pool (too large for the small-block pools), and its caption formats the language's
 // text into storage lent at level load (before that: 15 calls in each such frame).
 //
@@ -31,8 +35,8 @@ namespace {
 
 TEST(SteadyPlay, FramesOfALevelInPlayMakeNoHeapCallOfTheProgram)
 {
-    constexpr int K_FIRST_FRAME = 890;
-    constexpr int K_COUNTED_FRAMES = 360;
+    constexpr int K_FIRST_FRAME = 434;
+    constexpr int K_COUNTED_FRAMES = 816;
     const SteadyTest::CountedPlay play = SteadyTest::PlayCounting(
         ZARVO_SOURCE_DIR "/ZarvoIOS/scripts/level.txt", K_FIRST_FRAME, K_COUNTED_FRAMES);
     ASSERT_EQ(play.mError, "");

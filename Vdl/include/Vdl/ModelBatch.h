@@ -18,6 +18,10 @@
 // queue merge, so the drawing order stays. A part with no equal draws alone, as ModelMesh::Draw
 // would draw it. Each material is bound once per merged draw.
 //
+// The first part queued makes the room that drawing the queue uses: the whole stream a run can
+// fill, and the queue, passes, groups and triangle lists of a busy frame, so that drawing later
+// frames makes no heap call (past that room the lists still grow).
+//
 // Meshes of more than K_MAX_MERGED_VERTICES vertices keep no copy on the CPU and draw at once.
 // Main thread only, as GL is.
 

@@ -22,10 +22,18 @@ constexpr float K_PRESS_SCALE = 0.95f;
 // A held finger that drifts this far (squared pixels) from where it went down releases the press.
 constexpr float K_PRESS_DRIFT_SQUARED = 625.0f;
 constexpr float K_BACKGROUND_CORNER_RADIUS = 20.0f;
+// Room the animation passes' stack holds from its first use (at start-up): the copies of the
+// child lists along the deepest path of a screen with its HUD, a level's meter bars included,
+// with room to spare, so that a frame in which the tree grows makes no heap call.
+constexpr size_t KU_PASS_STACK_ROOM = 1024;
 
 vystl::vector<CGt2dFrame*>& PassStack()
 {
-    static vystl::vector<CGt2dFrame*> sStack;
+    static vystl::vector<CGt2dFrame*> sStack = [] {
+        vystl::vector<CGt2dFrame*> stack;
+        stack.reserve(KU_PASS_STACK_ROOM);
+        return stack;
+    }();
     return sStack;
 }
 

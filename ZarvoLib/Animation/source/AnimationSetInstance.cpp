@@ -143,10 +143,10 @@ void AnimationSetInstance::UpdateThenHideOffscreenLayers(int width, int height)
     }
 }
 
-AnimationLayer* AnimationSetInstance::GetLayerBySourceName(const vystl::wstring& source) const
+AnimationLayer* AnimationSetInstance::GetLayerBySourceName(std::u16string_view source) const
 {
     for (AnimationLayer* layer : maLayers)
-        if (layer->getSource() == source)
+        if (std::u16string_view(layer->getSource()) == source)
             return layer;
     return nullptr;
 }

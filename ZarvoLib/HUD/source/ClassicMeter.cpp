@@ -159,6 +159,13 @@ void ClassicMeter::UnloadContent()
     RemoveFromTree();
 }
 
+void ClassicMeter::LoadStage()
+{
+    HUDComponent::LoadStage();
+    if (GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_CLASSIC)
+        mCrashedSegments.ReserveSegments(MeterGameState::Get().GetNumTotalTraffic());
+}
+
 void ClassicMeter::UnloadStage()
 {
     miDrumrollState = MeterSounds::E_DRUMROLL_NONE;

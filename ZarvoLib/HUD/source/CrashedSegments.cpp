@@ -1,5 +1,7 @@
 #include "ZarvoLibHUD/CrashedSegments.h"
 
+#include <new>
+
 #include "Z4Gt2d/CGtTexture.h"
 #include "ZarvoLibHUD/CrashedSegment.h"
 #include "ZarvoLibWorld/GameModes.h"
@@ -198,14 +200,42 @@ void CrashedSegments::DeleteSegments()
         delete segment;
     }
     maSegments.clear();
+    for (CrashedSegment* segment : maSpareSegments)
+        delete segment;
+    maSpareSegments.clear();
+}
+
+void CrashedSegments::ReserveSegments(int count)
+{
+    const size_t wanted = static_cast<size_t>(count < 0 ? 0 : count) + 1;
+    maSegments.reserve(wanted);
+    maSpareSegments.reserve(wanted);
+    while (maSegments.size() + maSpareSegments.size() < wanted)
+        maSpareSegments.push_back(new CrashedSegment(IMG::E_IMAGE_VEHICLESLEFTCOUNTER_EMPTY));
+}
+
+CrashedSegment* CrashedSegments::MakeSegment(IMG::EImage face)
+{
+    if (maSpareSegments.empty())
+        return new CrashedSegment(face);
+    CrashedSegment* segment = maSpareSegments.back();
+    maSpareSegments.pop_back();
+    segment->~CrashedSegment();
+    return ::new (static_cast<void*>(segment)) CrashedSegment(face);
 }
 
 void CrashedSegments::FillSegments(bool visible, int count)
 {
-    DeleteSegments();
+    // The segments of the bar before go aside, detached, to be made anew below.
+    for (CrashedSegment* segment : maSegments) {
+        if (segment->IsInTree())
+            segment->RemoveFromTree();
+        maSpareSegments.push_back(segment);
+    }
+    maSegments.clear();
     float x = 0.0f;
     auto append = [&](IMG::EImage face) {
-        CrashedSegment* segment = new CrashedSegment(face);
+        CrashedSegment* segment = MakeSegment(face);
         segment->setPosition(Vector2(x, 0.0f));
         segment->setHandle(Vector2(0.0f, 0.0f));
         segment->setVisible(visible);

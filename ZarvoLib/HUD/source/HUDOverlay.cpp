@@ -151,6 +151,9 @@ using Microsoft::Xna::Framework::PlayerIndex::One;
 constexpr AudioDictionary::EAudio K_SMASHBREAKER_READY_SOUND = AudioDictionary::E_HUD_SMASHBREAKER_READY;
 
 // The HUD sets, in the order the table creates them (the columns of the rows below).
+// Room for a set's name, kept by the overlay: the longest ("current_mode", "super_feature") and more.
+constexpr size_t KU_SET_NAME_ROOM = 32;
+
 constexpr const char16_t* K_HUD_SET_NAMES[HUDOverlay::KI_NUM_HUD_SETS] = {u"countdown",
                                                                           u"classic",
                                                                           u"arcade",
@@ -339,6 +342,7 @@ void HUDOverlay::Construct()
     for (int set = 0; set < KI_NUM_HUD_SETS; ++set)
         for (int i = 0; i < KI_NUM_COMPONENTS; ++i)
             AddHUDSetEntry(K_HUD_SET_NAMES[set], rows[i].name, (rows[i].shownInSets & (1u << set)) != 0);
+    mCurrentHUDSet.reserve(KU_SET_NAME_ROOM);
     mbPaused = false;
 }
 
@@ -363,26 +367,26 @@ void HUDOverlay::AddHUDSetEntry(vystl::wstring set, vystl::wstring component, bo
     mHUDSets[set].emplace(static_cast<vystl::wstring&&>(component), visible);
 }
 
-void HUDOverlay::ShowHUDSet(vystl::wstring name)
+void HUDOverlay::ShowHUDSet(std::u16string_view name)
 {
-    for (char16_t& unit : name)
+    mCurrentHUDSet.assign(name.data(), name.size());
+    for (char16_t& unit : mCurrentHUDSet)
         if (unit >= u'A' && unit <= u'Z')
             unit = static_cast<char16_t>(unit - u'A' + u'a');
-    if (name == K_CURRENT_MODE) {
+    if (mCurrentHUDSet == K_CURRENT_MODE) {
         switch (GameModes::getCurrentGameMode()) {
         case GameModes::E_GAME_MODE_CLASSIC:
-            name = u"classic";
+            mCurrentHUDSet = u"classic";
             break;
         case GameModes::E_GAME_MODE_ENDLESS:
-            name = u"endless";
+            mCurrentHUDSet = u"endless";
             break;
         default:
             // The arcade mode, and the tutorial, which plays with the arcade HUD.
-            name = u"arcade";
+            mCurrentHUDSet = u"arcade";
             break;
         }
     }
-    mCurrentHUDSet = static_cast<vystl::wstring&&>(name);
 }
 
 void HUDOverlay::ShowOrHideHUDComponents()

@@ -47,7 +47,7 @@ void HUDOverlayRequests::ClearHUDMessages()
     HUDOverlay::ClearHUDMessages();
 }
 
-void HUDOverlayRequests::ShowHUDSet(const vystl::wstring& name)
+void HUDOverlayRequests::ShowHUDSet(std::u16string_view name)
 {
     mOverlay.ShowHUDSet(name);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -183,6 +184,49 @@ TEST_F(MeterTest, FillSegmentsTintsWhereTheFirstThirdAndSixthEscapesLandInTheCla
         ExpectVector(bar.getInnerSize(), Xna::Vector2(static_cast<float>(K_SEGMENT_W * c.count + K_END_W),
                                                       static_cast<float>(K_BAR_H)));
     }
+}
+
+TEST_F(MeterTest, ABarFilledAgainRemakesItsKeptSegmentsAsNewAndUsesThoseMadeAheadFirst)
+{
+    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_CLASSIC);
+    CrashedSegments bar;
+    bar.ReserveSegments(4);
+    ASSERT_EQ(bar.maSpareSegments.size(), 5u);
+    const std::set<const CrashedSegment*> ahead(bar.maSpareSegments.begin(), bar.maSpareSegments.end());
+    bar.FillSegments(true, 4);
+    EXPECT_TRUE(bar.maSpareSegments.empty());
+    for (const CrashedSegment* segment : bar.maSegments)
+        EXPECT_EQ(ahead.count(segment), 1u) << "the fill makes no segment of its own";
+
+    // Filled, escaped and highlighting segments come back as new ones: empty, with their faces.
+    ASSERT_TRUE(bar.FillFirstEmpty());
+    ASSERT_TRUE(bar.EscapeLastEmpty());
+    bar.UpdateSegments();
+    bar.FillSegments(false, 2);
+    ASSERT_EQ(bar.maSegments.size(), 3u);
+    EXPECT_EQ(bar.maSpareSegments.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const CrashedSegment& segment = *bar.maSegments[i];
+        EXPECT_EQ(segment.miState, CrashedSegment::E_STATE_EMPTY) << i;
+        EXPECT_FALSE(segment.mbHighlighting) << i;
+        EXPECT_FALSE(segment.IsEndSegment()) << i;
+        EXPECT_FALSE(segment.getVisible()) << i;
+        EXPECT_LT(segment.mfRedDelay, 0.0f) << i;
+        EXPECT_FLOAT_EQ(segment.getPosition().X, static_cast<float>(K_SEGMENT_W * static_cast<int>(i)));
+    }
+    EXPECT_EQ(bar.maSegments[0]->mBacking.getImageTexture(), Texture(IMG::E_IMAGE_VEHICLESLEFTCOUNTER_EMPTY));
+    EXPECT_EQ(bar.maSegments[1]->mBacking.getImageTexture(),
+              Texture(IMG::E_IMAGE_VEHICLESLEFTCOUNTER_EMPTY_TINT));
+    EXPECT_TRUE(bar.maSegments[2]->IsEndSegment());
+    EXPECT_EQ(bar.maSegments[2]->mpFillTexture, Texture(IMG::E_IMAGE_VEHICLESLEFTCOUNTER_END));
+
+    // More segments than were made: the kept ones first, then new ones.
+    bar.FillSegments(true, 6);
+    ASSERT_EQ(bar.maSegments.size(), 7u);
+    EXPECT_TRUE(bar.maSpareSegments.empty());
+    EXPECT_TRUE(bar.maSegments.back()->IsEndSegment());
+    ExpectVector(bar.getInnerSize(),
+                 Xna::Vector2(static_cast<float>(K_SEGMENT_W * 6 + K_END_W), static_cast<float>(K_BAR_H)));
 }
 
 TEST_F(MeterTest, TheOutAnimationHidesSegmentsFromTheRightAndTheInAnimationShowsThemFromTheLeft)
@@ -507,6 +551,26 @@ TEST_F(ClassicMeterTest, TwelveVehiclesMakeTwelveSegmentsAndTheEndSegmentWithThe
     EXPECT_FLOAT_EQ(mMeter.mEndImage.getTopLeft().X, K_BACKING_W + 12 * K_SEGMENT_W + K_END_W / 2);
     EXPECT_EQ(mMeter.mMultiplierText.getText(), vystl::wstring(u"x5"));
     ExpectVector(mMeter.getPosition(), Xna::Vector2(60.0f, 107.0f - K_BACKING_H));
+}
+
+TEST_F(ClassicMeterTest, TheStageLoadMakesTheBarsSegmentsAheadOnlyInTheClassicMode)
+{
+    mMeter.LoadStage();
+    const auto& spare = mMeter.mCrashedSegments.maSpareSegments;
+    const std::set<const CrashedSegment*> ahead(spare.begin(), spare.end());
+    ASSERT_EQ(ahead.size(), 13u);
+    mMeter.Show();
+    ASSERT_EQ(mMeter.mCrashedSegments.maSegments.size(), 13u);
+    for (const CrashedSegment* segment : mMeter.mCrashedSegments.maSegments)
+        EXPECT_EQ(ahead.count(segment), 1u) << "showing the meter makes no segment of its own";
+
+    mMeter.Hide();
+    mMeter.UnloadStage();
+    EXPECT_TRUE(mMeter.mCrashedSegments.maSegments.empty());
+    EXPECT_TRUE(spare.empty());
+    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
+    mMeter.LoadStage();
+    EXPECT_TRUE(spare.empty());
 }
 
 TEST_F(ClassicMeterTest, EscapesMarkFromTheRightAndTurnRedASecondLaterWhileIconsFlyToTheEndImage)

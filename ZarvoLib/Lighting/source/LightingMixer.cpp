@@ -1,5 +1,7 @@
 #include "ZarvoLibLighting/LightingMixer.h"
 
+#include <cstddef>
+
 #include "VyStdC/Integer.h"
 #include "ZarvoLibLighting/ILightingFeatureQuery.h"
 #include "ZarvoLibPulse/FrameClock.h"
@@ -29,6 +31,14 @@ constexpr PresetRow kSuperFeatureFamilies[] = {
 
 constexpr int KI_NUM_VERSIONS = 5;
 
+// Room for a preset's name: the longest key of the table ("super_meteor5") and more.
+constexpr size_t KU_NAME_ROOM = 32;
+
+// The names Update builds (a family's stem, a preset's name), kept from one update to the next in
+// room made at stage load, so that an update during play makes no heap call.
+vystl::wstring gStem;
+vystl::wstring gName;
+
 void AppendNumber(vystl::wstring& text, int number)
 {
     char16_t digits[16];
@@ -42,6 +52,8 @@ void PutStageInForce()
     LightingMixer::mbPlayingLightTransition = false;
     LightingMixer::mfLerpElapsed = 0.0f;
     LightingMixer::miSuperFeatureLightingVersion = 0;
+    gStem.reserve(KU_NAME_ROOM);
+    gName.reserve(KU_NAME_ROOM);
     LightingMixer::maLightingList.erase(LightingMixer::K_CURRENT_STAGE);
     vystl::wstring name = u"location";
     AppendNumber(name,
@@ -101,9 +113,6 @@ void LightingMixer::OnStageTryAgain()
 
 void LightingMixer::Update()
 {
-    // Kept between updates so that a steady update builds its names without allocating.
-    static vystl::wstring sStem;
-    static vystl::wstring sName;
     bool matched = false;
     for (const auto& [key, definition] : maLightingList) {
         if (key == K_CURRENT_STAGE || mpFeatureQuery == nullptr)
@@ -113,12 +122,12 @@ void LightingMixer::Update()
             matched = true;
             continue;
         }
-        sStem.assign(key, 0, key.size() - 1);
-        if (mpFeatureQuery->IsSuperFeaturePlaying(sStem)) {
+        gStem.assign(key, 0, key.size() - 1);
+        if (mpFeatureQuery->IsSuperFeaturePlaying(gStem)) {
             // Every key of a family leads to the same preset: the version chooses it.
-            sName = sStem;
-            AppendNumber(sName, miSuperFeatureLightingVersion > 0 ? miSuperFeatureLightingVersion : 1);
-            ShowFeatureLighting(sName);
+            gName = gStem;
+            AppendNumber(gName, miSuperFeatureLightingVersion > 0 ? miSuperFeatureLightingVersion : 1);
+            ShowFeatureLighting(gName);
             matched = true;
         }
     }

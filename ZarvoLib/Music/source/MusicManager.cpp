@@ -22,6 +22,15 @@ namespace {
 
 // The music has no row of the sound table.
 constexpr AudioMixer::EAudio KE_MUSIC_ID = AudioDictionary::E_AUDIO_COUNT;
+// The theme edit's place among the kept sounds, after the song table's tracks.
+constexpr int KI_THEME_EDIT = MusicManager::KI_NUM_TRACKS;
+
+static_assert(MusicManager::KI_NUM_TRACKS == Songs::KI_NUM_SONGS, "a track for each song of the table");
+
+const SongInfo& Track(int index)
+{
+    return index == KI_THEME_EDIT ? Songs::mThemeEdit : Songs::maSongs[index];
+}
 
 } // namespace
 
@@ -30,8 +39,20 @@ bool MusicManager::IsUserMusicPlaying()
     return HI::IsSystemBackgroundMusicPlayingFunction();
 }
 
+SoundEffect* MusicManager::TrackSound(int index)
+{
+    SoundEffect*& sound = maTrackSounds[index];
+    if (sound == nullptr) {
+        Microsoft::Xna::Framework::Content::ContentManager content;
+        sound = content.Load<SoundEffect>(vystl::wstring(Track(index).mPath));
+    }
+    return sound;
+}
+
 void MusicManager::InitializeAndPlay()
 {
+    for (int index = 0; index <= KI_THEME_EDIT; ++index)
+        TrackSound(index);
     ShuffleMusic();
     mbIsFirstSong = true;
     if (!IsUserMusicPlaying())
@@ -54,19 +75,16 @@ void MusicManager::ShuffleMusic()
 
 void MusicManager::PlayNextMusicTrack()
 {
-    const SongInfo* song = &Songs::maSongs[maSongOrder[miNextMusicTrack]];
+    int index = maSongOrder[miNextMusicTrack];
     if (mbIsFirstSong) {
         mbIsFirstSong = false;
-        song = &Songs::mThemeEdit;
+        index = KI_THEME_EDIT;
     }
     miNextMusicTrack = (miNextMusicTrack + 1) % KI_NUM_TRACKS;
-    mfCurrentSongVolume = song->mfVolume;
+    mfCurrentSongVolume = Track(index).mfVolume;
 
     AudioMixer::DestroyInstance(mMusicInstance);
-    AudioMixer::DisposeSoundEffect(mMusic);
-
-    Microsoft::Xna::Framework::Content::ContentManager content;
-    mMusic = content.Load<SoundEffect>(vystl::wstring(song->mPath));
+    mMusic = TrackSound(index);
     AudioMixer::CreateInstance(mMusicInstance, KE_MUSIC_ID, AudioDictionary::E_MIXER_PLAYLIST_MUSIC,
                                mMusic->CreateInstance());
     SetMusicVolume();
@@ -140,7 +158,9 @@ void MusicManager::CancelDuckMusic()
 void MusicManager::Release()
 {
     AudioMixer::DestroyInstance(mMusicInstance);
-    AudioMixer::DisposeSoundEffect(mMusic);
+    mMusic = nullptr;
+    for (SoundEffect*& sound : maTrackSounds)
+        AudioMixer::DisposeSoundEffect(sound);
     for (int& track : maSongOrder)
         track = 0;
     miNextMusicTrack = -1;

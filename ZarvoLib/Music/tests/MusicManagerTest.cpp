@@ -2,6 +2,7 @@
 // the user's own music, the music volume and both kinds of ducking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,8 +44,13 @@ protected:
         ZarvoLib::View::ResetStatics();
     }
 
-    // The path of the sound the platform loaded last.
-    static std::u16string LastLoad() { return TestSupport::FakeSounds().maLoads.back(); }
+    // The path of the sound the playing track's instance was made from.
+    static std::u16string PlayingTrack()
+    {
+        const int instance = MusicManager::mMusicInstance->getSound()->getPlatformHandle();
+        const int sound = TestSupport::FakeSoundHooks::Slot(instance).miSound;
+        return TestSupport::FakeSounds().maLoads.at(static_cast<size_t>(sound));
+    }
     // The platform ends the playing track.
     static void EndTrack()
     {
@@ -69,14 +75,21 @@ TEST_F(MusicManagerTest, ThemeEditFirstThenEveryTrackOnceBeforeAnyRepeats)
 {
     MusicManager::InitializeAndPlay();
     ASSERT_NE(MusicManager::mMusicInstance, nullptr);
-    EXPECT_EQ(LastLoad(), ResourcePath(Songs::mThemeEdit.mPath));
+    EXPECT_EQ(PlayingTrack(), ResourcePath(Songs::mThemeEdit.mPath));
     EXPECT_EQ(MusicManager::mMusicInstance->getState(), MixerInstance::E_STATE_PLAYING);
+    // Every track's sound is loaded at the start, streamed, each once.
+    const std::vector<std::u16string> loads = TestSupport::FakeSounds().maLoads;
+    EXPECT_EQ(std::set<std::u16string>(loads.begin(), loads.end()).size(), 9u);
+    EXPECT_EQ(loads.size(), 9u);
+    EXPECT_EQ(std::count(TestSupport::FakeSounds().maStreamed.begin(),
+                         TestSupport::FakeSounds().maStreamed.end(), true),
+              9);
 
     std::vector<std::u16string> played;
     for (int i = 0; i < 2 * MusicManager::KI_NUM_TRACKS; ++i) {
         EndTrack();
         MusicManager::Update();
-        played.push_back(LastLoad());
+        played.push_back(PlayingTrack());
     }
     // The first pass holds all eight tracks once each, the second pass repeats the same order.
     const std::set<std::u16string> firstPass(played.begin(), played.begin() + MusicManager::KI_NUM_TRACKS);
@@ -85,8 +98,11 @@ TEST_F(MusicManagerTest, ThemeEditFirstThenEveryTrackOnceBeforeAnyRepeats)
         EXPECT_EQ(played[static_cast<size_t>(i)], played[static_cast<size_t>(i + 8)]);
     // Track 0 ends the first pass: the theme edit stood in its place.
     EXPECT_EQ(played[7], ResourcePath(Songs::maSongs[0].mPath));
-    // Only the one track is ever loaded: each old sound was freed.
-    EXPECT_EQ(TestSupport::FakeSounds().maFreed.size(), 16u);
+    // Moving on to the next track loads and frees no sound: the sounds are kept until Release.
+    EXPECT_EQ(TestSupport::FakeSounds().maLoads.size(), 9u);
+    EXPECT_TRUE(TestSupport::FakeSounds().maFreed.empty());
+    MusicManager::Release();
+    EXPECT_EQ(TestSupport::FakeSounds().maFreed.size(), 9u);
 }
 
 TEST_F(MusicManagerTest, ShuffleIsAPermutationThatChangesWithTheGenerator)
@@ -161,7 +177,7 @@ TEST_F(MusicManagerTest, UserMusicStopsTheTrackAndTheNextOneFollowsIt)
     gUserMusic = false;
     MusicManager::Update();
     ASSERT_NE(MusicManager::mMusicInstance, nullptr);
-    EXPECT_EQ(LastLoad(), ResourcePath(Songs::mThemeEdit.mPath));
+    EXPECT_EQ(PlayingTrack(), ResourcePath(Songs::mThemeEdit.mPath));
 
     gUserMusic = true;
     MusicManager::Update();
@@ -170,7 +186,7 @@ TEST_F(MusicManagerTest, UserMusicStopsTheTrackAndTheNextOneFollowsIt)
     gUserMusic = false;
     MusicManager::Update();
     EXPECT_FALSE(MusicManager::IsMusicStopped());
-    EXPECT_EQ(LastLoad(),
+    EXPECT_EQ(PlayingTrack(),
               ResourcePath(
                   Songs::maSongs[MusicManager::maSongOrder[(MusicManager::miNextMusicTrack + 7) % 8]].mPath));
 }
@@ -181,7 +197,7 @@ TEST_F(MusicManagerTest, InitializeAndPlayAgainPlaysTheThemeEditAgain)
     EndTrack();
     MusicManager::Update();
     MusicManager::InitializeAndPlay();
-    EXPECT_EQ(LastLoad(), ResourcePath(Songs::mThemeEdit.mPath));
+    EXPECT_EQ(PlayingTrack(), ResourcePath(Songs::mThemeEdit.mPath));
 }
 
 } // namespace

@@ -1,14 +1,24 @@
 #include "ZarvoLibRendering/EscapeGlowManager.h"
 
+#include <cstddef>
+
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "EscapeGlow.h"
 #include "ZarvoLibRendering/IEscapeGlowWorld.h"
 
 namespace ZarvoLib {
 
+namespace {
+
+// Glows the list holds without growing: one per traffic vehicle (the pool holds 64).
+constexpr size_t KU_RESERVED_GLOWS = 64;
+
+} // namespace
+
 EscapeGlowManager::~EscapeGlowManager()
 {
-    Clear();
+    for (EscapeGlow* glow : maEscapeGlows)
+        delete glow;
 }
 
 const EscapeGlow* EscapeGlowManager::Find(const ObjectId* id) const
@@ -67,6 +77,7 @@ void EscapeGlowManager::Clear()
     for (EscapeGlow* glow : maEscapeGlows)
         delete glow;
     maEscapeGlows.clear();
+    maEscapeGlows.reserve(KU_RESERVED_GLOWS);
 }
 
 } // namespace ZarvoLib

@@ -257,6 +257,9 @@ void TrafficManager::InitializeCurrentStageData()
     miCurrentLoopedWave = 0;
     mfPreRollRemaining = mpTraffic != nullptr ? mpTraffic->mfTrafficPreRoll : 0.0f;
     maEscapingIds.clear();
+    // The escape watch lists a vehicle at most once each.
+    maEscapingIds.reserve(KU_RESERVED_VEHICLES);
+    maCandidates.reserve(KU_RESERVED_VEHICLES);
     mEscapingAmbulanceId = ObjectId();
     mLastVehicleEscapingId = ObjectId();
     mbAllSpawned = false;

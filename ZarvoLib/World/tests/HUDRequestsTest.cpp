@@ -39,7 +39,7 @@ public:
         return HUDMessageID(static_cast<int>(mapRequests.size()) + 1);
     }
     bool IsFinished(const HUDMessageID* id) const override { return id->miId == 2; }
-    void ShowHUDSet(const vystl::wstring& name) override
+    void ShowHUDSet(std::u16string_view name) override
     {
         mLog += std::string(name.begin(), name.end()) + " ";
     }

@@ -5,6 +5,8 @@
 // and idle-out times for as long as they like) and out (from the idle section to the end), or
 // straight through when the set has no idle section. Owned by the screen that created it.
 
+#include <string_view>
+
 #include "VySTL/map.h"
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
@@ -62,8 +64,9 @@ public:
     // visibility decision replaces that one.
     void UpdateThenHideOffscreenLayers(int width, int height);
 
-    // The first layer in list order whose source is exactly the text, or null.
-    AnimationLayer* GetLayerBySourceName(const vystl::wstring& source) const;
+    // The first layer in list order whose source is exactly the text, or null. A look-up by a
+    // literal makes no heap call (screens look their layers up every frame).
+    AnimationLayer* GetLayerBySourceName(std::u16string_view source) const;
     vystl::vector<AnimationLayer*> GetAllLayersWithSourceName(const vystl::wstring& source) const;
     // Every layer whose source contains the text (every layer for an empty text).
     vystl::vector<AnimationLayer*> GetAllLayersWithSourceNameContaining(const vystl::wstring& text) const;

@@ -41,6 +41,9 @@ public:
     using HUDComponent::Construct;
     void LoadContent() override;
     void UnloadContent() override;
+    // In the classic mode, makes the segments of the stage's bar ahead (one per traffic vehicle of
+    // the stage, whose traffic has loaded), so that filling it during play makes no heap call.
+    void LoadStage() override;
     void UnloadStage() override;
     // Fills the bar the first time the meter is shown with traffic incoming; then the pieces.
     void OnAddToTree() override;

@@ -6,10 +6,13 @@
 //
 // The bar owns its segments. The owner keeps the bar as a member, adds it to the tree, fills it,
 // starts its animations by setting the animation fields, and updates every segment each frame.
-// Main thread only.
+// Segments a fill lets go are kept aside and made anew in their own storage by the next fill, and
+// the owner makes the segments of a stage's bar ahead at stage load (ReserveSegments), so that
+// filling the bar during play makes no heap call. Main thread only.
 
 #include "VySTL/vector.h"
 #include "Z4Gt2d/CGt2dFrame.h"
+#include "ZarvoLibResources/ImageDictionary.h"
 
 namespace ZarvoLib {
 
@@ -22,7 +25,7 @@ public:
     static constexpr int KI_GLOW_PHASES = 4;
 
     CrashedSegments() = default;
-    // Deletes every segment.
+    // Deletes every segment, those kept aside too.
     ~CrashedSegments() override;
     CrashedSegments(const CrashedSegments&) = delete;
     CrashedSegments& operator=(const CrashedSegments&) = delete;
@@ -36,7 +39,10 @@ public:
     // first, third and sixth escapes land (the last, third from last and sixth from last) are
     // tinted. The owner detaches the bar before and adds it back after.
     void FillSegments(bool visible, int count);
-    // Deletes every segment (detached first) and empties the list.
+    // Makes segments ahead, kept aside, so that the bar holds count ordinary segments and the end
+    // segment without making any; the lists hold room for them too.
+    void ReserveSegments(int count);
+    // Deletes every segment (detached first), those kept aside too, and empties the lists.
     void DeleteSegments();
     // Shows segment i exactly when the animation's progress passes (i + 1) / n: falling while the
     // out animation runs, rising while the in animation runs; with neither, every segment hides.
@@ -61,6 +67,8 @@ public:
     float getEndX() const;
 
     vystl::vector<CrashedSegment*> maSegments;
+    // Segments made before and out of the bar, detached, for the next fill.
+    vystl::vector<CrashedSegment*> maSpareSegments;
     int miGlowPhase = 0;
     float mfGlowTimer = 0.0f;
     float mfAnimDuration = 0.0f;
@@ -68,6 +76,10 @@ public:
     float mfAnimClock = -1.0f;
     bool mbAnimatingOut = false;
     bool mbAnimatingIn = false;
+
+private:
+    // A segment with the face: one kept aside, made anew in its storage, or else a new one.
+    CrashedSegment* MakeSegment(ImageDictionary::EImage face);
 };
 
 } // namespace ZarvoLib

@@ -14,6 +14,7 @@
 // WorldScreen::mHUDOverlay. Main thread only.
 
 #include <array>
+#include <string_view>
 
 #include "VySTL/map.h"
 #include "VySTL/string.h"
@@ -104,8 +105,9 @@ public:
     void AddHUDSetEntry(vystl::wstring set, vystl::wstring component, bool visible);
     // Selects a set by name, lower-cased by the ASCII rule; "current_mode" becomes the game
     // mode's set ("classic", "arcade" or "endless"; "arcade" for any other mode). Takes effect at
-    // the next ShowOrHideHUDComponents.
-    void ShowHUDSet(vystl::wstring name);
+    // the next ShowOrHideHUDComponents. The name is written into room the overlay keeps from
+    // Construct on, so selecting a set during play makes no heap call.
+    void ShowHUDSet(std::u16string_view name);
     // Unless paused: hides the shown components that the current set does not show, and shows the
     // hidden ones it shows (and whose getShowable is true). A set or entry missing from the table
     // is added hidden.

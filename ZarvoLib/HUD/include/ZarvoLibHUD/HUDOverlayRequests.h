@@ -22,7 +22,7 @@ public:
     bool getHasSeenPizzaVanMessageMessage() const override;
     void ClearHUDMessages() override;
 
-    void ShowHUDSet(const vystl::wstring& name) override;
+    void ShowHUDSet(std::u16string_view name) override;
     bool ShowEscapedMeter() override;
     bool IsTimeRemaining(float seconds) const override;
     bool TimeUp() const override;

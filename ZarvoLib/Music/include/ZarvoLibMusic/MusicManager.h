@@ -6,6 +6,10 @@
 // The music is heard at the player's music volume times the track's own volume, and silent while
 // it is ducked by flag or while a timed duck runs; every change applies at once to the playing
 // instance.
+//
+// Every track's sound is loaded at the first start and kept until Release: a streamed track holds
+// only its file's name, so keeping all nine costs little, and moving on to the next track during
+// play reads no file and makes no heap call.
 
 #include "ZarvoLibMusic/DynamicMusicPlayer.h"
 
@@ -27,14 +31,14 @@ class MusicManager {
 public:
     static constexpr int KI_NUM_TRACKS = 8;
 
-    // Shuffles, marks the theme edit as the next track and, unless the platform plays the user's
-    // own music, plays it.
+    // Loads the tracks' sounds not loaded yet, shuffles, marks the theme edit as the next track
+    // and, unless the platform plays the user's own music, plays it.
     static void InitializeAndPlay();
     // A new order of the eight tracks (a Fisher-Yates shuffle on the view's generator); the next
     // track is the position that holds track 0.
     static void ShuffleMusic();
-    // Loads and plays the next track of the order (the theme edit when the first song is pending)
-    // in place of the one loaded.
+    // Plays the next track of the order (the theme edit when the first song is pending) in place
+    // of the one playing; its sound is loaded here only when InitializeAndPlay has not run.
     static void PlayNextMusicTrack();
     // Every step once the game is fully loaded: stops the track while the user's own music plays,
     // starts the next one when it has finished (unless the music volume is 0), counts a timed duck
@@ -62,8 +66,8 @@ public:
     // The volume the instance gets now.
     static float GetEffectiveVolume();
 
-    // The tracks and the state back to their start values, the instance and sound freed (tests;
-    // the game's process end).
+    // The tracks and the state back to their start values, the instance and every track's sound
+    // freed (tests; the game's process end).
     static void Release();
 
     // The shuffled order (indices into the song table) and the position of the next track in it;
@@ -75,7 +79,10 @@ public:
     static inline bool mbIsDucked = false;
     static inline bool mbIsFirstSong = true;
     static inline float mfDuckTimeRemaining = 0.0f;
+    // The playing track's sound, one of maTrackSounds; null before the first track.
     static inline Microsoft::Xna::Framework::Audio::SoundEffect* mMusic = nullptr;
+    // The tracks' sounds once loaded: the song table's in its order, then the theme edit's.
+    static inline Microsoft::Xna::Framework::Audio::SoundEffect* maTrackSounds[KI_NUM_TRACKS + 1] = {};
     // The playing instance of the track; null when none.
     static inline MixerInstance* mMusicInstance = nullptr;
     // The level music player.
@@ -86,6 +93,9 @@ public:
     static void ResetCounters() { miUpdates = 0; }
 
 private:
+    // The track's sound (index KI_NUM_TRACKS: the theme edit), loaded when it is not yet.
+    static Microsoft::Xna::Framework::Audio::SoundEffect* TrackSound(int index);
+
     static int miUpdates;
 };
 

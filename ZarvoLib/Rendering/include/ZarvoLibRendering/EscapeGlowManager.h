@@ -35,7 +35,8 @@ public:
     // Finished glows and those of crashing vehicles go.
     void Update();
     void Draw();
-    // Every glow goes (stage unload, restart, try again).
+    // Every glow goes (stage load and unload, restart, try again); the list keeps room for a glow
+    // per traffic vehicle, so that adding one during play makes no heap call.
     void Clear();
 
     const EscapeGlow* Find(const ObjectId* id) const;

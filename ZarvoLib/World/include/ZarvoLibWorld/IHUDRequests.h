@@ -7,6 +7,8 @@
 // screen gives its HUD's (HUDRequests::SetHandler); without one these defaults answer, as a HUD that
 // shows nothing: every message finished at once (and deleted), no countdown running, time left.
 
+#include <string_view>
+
 #include "VySTL/string.h"
 #include "XnaFramework/Vector3.h"
 #include "ZarvoLibResources/ImageDictionary.h"
@@ -47,7 +49,7 @@ public:
     virtual void ClearHUDMessages() { }
 
     // Sets and the level's clock.
-    virtual void ShowHUDSet(const vystl::wstring& /*name*/) { }
+    virtual void ShowHUDSet(std::u16string_view /*name*/) { }
     virtual bool ShowEscapedMeter() { return false; }
     virtual bool IsTimeRemaining(float /*seconds*/) const { return true; }
     virtual bool TimeUp() const { return false; }

@@ -349,7 +349,8 @@ private:
     // The splines of spawned special vehicles (a call's spline may be a reversed copy), kept until
     // the stage unloads.
     vystl::vector<std::unique_ptr<TrafficSpline>> maSpecialSplines;
-    // Scratch list of the escape watch, kept to avoid allocating every step.
+    // Scratch list of the escape watch, kept (with room made at stage load) so that a step makes no
+    // heap call for it.
     vystl::vector<EscapingVehicle> maCandidates;
 
     static inline int mMonitorPage = -1;
