@@ -131,7 +131,8 @@ void EventSelectIntersection::Construct(int intersection, const Layers& layers)
         badge.Construct(1.0f);
         badge.setPressFeedback(false);
         badge.SetText(StringId::NEW, Button::E_STYLE_NEW_NAME, false);
-        badge.setVisible(state == PlayerLevelData::E_LEVEL_STATE_OPEN);
+        mabNew[e] = state == PlayerLevelData::E_LEVEL_STATE_OPEN;
+        badge.setVisible(mabNew[e]);
         badge.setHandle(Vector2(1.0f, 0.0f));
         badge.setPosition(row.badgePosition);
         badge.SetMaxWidth(200.0f);
@@ -165,9 +166,9 @@ void EventSelectIntersection::setVisible(bool visible)
 
 void EventSelectIntersection::OnAddToTree()
 {
-    for (Button& badge : maNewBadges)
-        if (badge.getVisible())
-            AddChild(&badge, 0);
+    for (int e = 0; e < KI_NUM_EVENTS; ++e)
+        if (mabNew[e])
+            AddChild(&maNewBadges[e], 0);
     if (maLocks[E_ZIDIZUDI].getVisible())
         for (CGt2dObjectImage& lock : maLocks)
             AddChild(&lock, 6);
@@ -197,6 +198,12 @@ void EventSelectIntersection::Update()
 {
     for (Button& badge : maNewBadges)
         badge.UpdateGlint(View::GetGameTimestep());
+}
+
+void EventSelectIntersection::ShowNewBadges(bool show)
+{
+    for (int e = 0; e < KI_NUM_EVENTS; ++e)
+        maNewBadges[e].setVisible(show && mabNew[e]);
 }
 
 vystl::wstring EventSelectIntersection::LevelPositionText(const vystl::wstring& levelName)

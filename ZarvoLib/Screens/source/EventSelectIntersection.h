@@ -39,6 +39,9 @@ public:
     void Destruct();
     // Per frame: the NEW badges' glints.
     void Update();
+    // Hides the NEW badges while the leaderboard panel is open over the page (its back arrow stands
+    // where the first badge is), and shows the open events' badges again when it has gone.
+    void ShowNewBadges(bool show);
     // The three zudav-wall place texts read again from the view's positions dictionary.
     void SetupIntersectionPostions();
     // The place text of a level: its stored zudav-wall place counted from 1, or empty when the
@@ -68,6 +71,8 @@ private:
     CGt2dObjectText maNames[KI_NUM_EVENTS];
     CGt2dObjectText maPositions[KI_NUM_EVENTS];
     Button maNewBadges[KI_NUM_EVENTS];
+    // The events open and not yet played, which show a NEW badge.
+    bool mabNew[KI_NUM_EVENTS] = {};
     CGt2dObjectImage maTints[KI_NUM_EVENTS];
     ButtonSheen maSheens[KI_NUM_EVENTS];
     ButtonSheen maHighScoreSheens[KI_NUM_EVENTS];

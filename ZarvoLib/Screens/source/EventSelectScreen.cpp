@@ -708,6 +708,8 @@ void EventSelectScreen::ShowHighScores(Progression::EGameMode mode, const vystl:
     mbTableVisible = true;
     mHighScoreTable.setVisible(true);
     mDimOverlay.setVisible(true);
+    for (EventSelectIntersection& card : maCards)
+        card.ShowNewBadges(false);
     meTableMode = mode;
     mTableLevel = levelName;
     mHighScoreTable.FillScoreTable(mode, levelName, true);
@@ -753,6 +755,8 @@ void EventSelectScreen::UpdateHighScoresOut()
         mbTableVisible = false;
         mHighScoreTable.setVisible(false);
         mDimOverlay.setVisible(false);
+        for (EventSelectIntersection& card : maCards)
+            card.ShowNewBadges(true);
         miState = E_STATE_IDLE;
     }
 }

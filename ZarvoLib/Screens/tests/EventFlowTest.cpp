@@ -306,6 +306,12 @@ TEST_F(EventFlowTest, TheHighScorePanelTakesBOnlyOnceItHasSlidIn)
     EXPECT_EQ(Events()->getState(), EventSelectScreen::E_STATE_HIGH_SCORES_IN);
     ASSERT_TRUE(RunUntil([] { return Events()->getState() == EventSelectScreen::E_STATE_HIGH_SCORES; }, 30));
     EXPECT_TRUE(Events()->getHighScoreBackButton().getVisible());
+    // The page's NEW badges are hidden under the open panel: its back arrow stands where the
+    // first one is.
+    const EventSelectIntersection& card = Events()->getCard(0);
+    for (int event = 0; event < EventSelectIntersection::KI_NUM_EVENTS; ++event)
+        EXPECT_FALSE(card.getNewBadge(static_cast<EventSelectIntersection::EEvent>(event)).getVisible())
+            << event;
     EXPECT_FLOAT_EQ(Events()->getOverlayAlpha(), 0.5f);
     Frame();
     EXPECT_FLOAT_EQ(Events()->getTablePosition().Y, EventSelectScreen::KF_TABLE_Y);
@@ -316,6 +322,10 @@ TEST_F(EventFlowTest, TheHighScorePanelTakesBOnlyOnceItHasSlidIn)
     ASSERT_TRUE(RunUntil([] { return Events()->getState() == EventSelectScreen::E_STATE_IDLE; }, 30));
     EXPECT_FALSE(Events()->getTableVisible());
     EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_EVENT_SELECT);
+    // A new profile's first intersection: its three events are open, and their badges are back.
+    for (int event = 0; event < EventSelectIntersection::KI_NUM_EVENTS; ++event)
+        EXPECT_TRUE(card.getNewBadge(static_cast<EventSelectIntersection::EEvent>(event)).getVisible())
+            << event;
 }
 
 } // namespace
