@@ -505,7 +505,9 @@ function(zarvo_plain_run target)
   if(P_FILTER)
     get_target_property(binary_dir ${target} BINARY_DIR)
     add_test(NAME ${target}.plain COMMAND ${target} --gtest_filter=${P_FILTER})
-    set_tests_properties(${target}.plain PROPERTIES LABELS plain TIMEOUT 3600
+    # A filtered run is one process of a long program: CTest starts it among the first, as it does
+    # the shards, so that it does not start last and hold up the end of the run.
+    set_tests_properties(${target}.plain PROPERTIES LABELS plain TIMEOUT 3600 COST 1000
                          ENVIRONMENT "ZARVO_TEST_TMP=${binary_dir}/test-tmp")
   else()
     get_target_property(whole ${target} ZARVO_WHOLE_TESTS)
