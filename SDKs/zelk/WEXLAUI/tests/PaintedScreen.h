@@ -53,7 +53,8 @@ inline void ExpectPaintedGolden(const uik::View& view, uik::Point origin, uik::S
     uik::Painter::paintView(view, layer, origin);
     Platform::RgbaImage picture = GamePictureStandIn(width, height);
     layer.compositeOver(picture.maPixels);
-    const Platform::GoldenResult result = Platform::CompareWithGolden(picture, goldenPath, K_PAINTED_TOLERANCE);
+    const Platform::GoldenResult result =
+        Platform::CompareWithGolden(picture, goldenPath, K_PAINTED_TOLERANCE);
     EXPECT_TRUE(result.mbMatched) << goldenPath << ": " << result.mMessage;
 }
 

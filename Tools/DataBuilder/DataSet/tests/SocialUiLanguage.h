@@ -14,7 +14,8 @@
 namespace dataSetTest {
 
 // The bundle (over the folder) must outlive the strings' use.
-inline void UseSocialUiLanguage(TestSupport::TempDir& folder, const fnd::Bundle* bundle, const std::string& code)
+inline void UseSocialUiLanguage(TestSupport::TempDir& folder, const fnd::Bundle* bundle,
+                                const std::string& code)
 {
     std::string error;
     ASSERT_TRUE(DataBuilder::WriteSocialUiTextTables(folder.Path(), &error)) << error;

@@ -2,8 +2,8 @@
 // landscape, with the data set's text tables and the SDK's pictures, in English and in French: the
 // account flow's registration form, the news feed, the friends list, the player's own profile and
 // settings, and the more-games catalogue. The player, Ann, is signed in with two friends who have
-// the game, one who has not and one invited; names and dates are fixed so the pictures stay the
-// same. The goldens sit with the SDK's other painted screens.
+// the game, one who has not and one invited; names and dates are fixed (the switchboard's clock
+// stands still) so the pictures stay the same. The goldens sit with the SDK's other painted screens.
 
 #include <gtest/gtest.h>
 
@@ -112,15 +112,13 @@ TEST_P(SignedInPaintedScreensTest, NewsFeed)
     ASSERT_EQ(main().getCurrentScreen(), zelk::WEXLAUIMainViewController::K_SCREEN_NEWS);
     fnd::NotificationCenter::defaultCenter().post(
         "DM_NEWS_UPDATES_DATA_RETRIEVED", fnd::Value(),
-        fnd::Dictionary{
-            {"fetchNewsUpdates",
-             Records({Story(zelk::WEXLA_NewsFeed::K_FEED_SCORE, "31", "Bea", "New best time: 1:42.50",
-                            "Mar 05, 2026"),
-                      Story(zelk::WEXLA_NewsFeed::K_FEED_ACHIEVEMENT, "32", "Cy", "Finished every level",
-                            "Mar 04, 2026"),
-                      Story(zelk::WEXLA_NewsFeed::K_FEED_NEWS, "33", "Pelmar", "Three new tracks are out",
-                            "Mar 02, 2026")})},
-            {"fetchOwnedGames", fnd::Value()}});
+        fnd::Dictionary{{"fetchNewsUpdates", Records({Story(zelk::WEXLA_NewsFeed::K_FEED_SCORE, "31", "Bea",
+                                                            "New best time: 1:42.50", "Mar 05, 2026"),
+                                                      Story(zelk::WEXLA_NewsFeed::K_FEED_ACHIEVEMENT, "32",
+                                                            "Cy", "Finished every level", "Mar 04, 2026"),
+                                                      Story(zelk::WEXLA_NewsFeed::K_FEED_NEWS, "33", "Pelmar",
+                                                            "Three new tracks are out", "Mar 02, 2026")})},
+                        {"fetchOwnedGames", fnd::Value()}});
     expectGolden("news_feed");
 }
 
@@ -129,14 +127,19 @@ TEST_P(SignedInPaintedScreensTest, Friends)
     main().showWEXLAUI();
     main().goToFriends();
     ASSERT_EQ(main().getCurrentScreen(), zelk::WEXLAUIMainViewController::K_SCREEN_FRIENDS);
+    // Seen two and five days before the switchboard's fixed now, and a week before.
+    const auto seen = [this](const char* id, const char* name, int appUser, double daysAgo) {
+        auto user = uiTest::User(id, name, appUser);
+        user->lastLogin = mSwitchboard.mNow.addingSeconds(-daysAgo * 86400.0);
+        return user;
+    };
     fnd::NotificationCenter::defaultCenter().post(
         "DM_MY_FRIENDS_DATA_RETRIEVED", fnd::Value(),
-        fnd::Dictionary{
-            {"fetchMyFriends",
-             fnd::Value(fnd::Dictionary{
-                 {"resultHas", uiTest::Users({uiTest::User("11", "Bea"), uiTest::User("12", "Cy")})},
-                 {"resultDontHave", uiTest::Users({uiTest::User("13", "Dora", 1)})}})},
-            {"fetchSentInvites", uiTest::Users({uiTest::User("14", "Eli", 1)})}});
+        fnd::Dictionary{{"fetchMyFriends",
+                         fnd::Value(fnd::Dictionary{
+                             {"resultHas", uiTest::Users({seen("11", "Bea", 2, 2), seen("12", "Cy", 2, 5)})},
+                             {"resultDontHave", uiTest::Users({seen("13", "Dora", 1, 7)})}})},
+                        {"fetchSentInvites", uiTest::Users({uiTest::User("14", "Eli", 1)})}});
     expectGolden("friends");
 }
 
@@ -192,6 +195,7 @@ TEST_P(CataloguePaintedTest, MoreGames)
                                 GoldenPath("more_games", GetParam().code));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CataloguePaintedTest, testing::ValuesIn(K_PAINTED_LANGUAGES), LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, CataloguePaintedTest, testing::ValuesIn(K_PAINTED_LANGUAGES),
+                         LanguageName);
 
 } // namespace

@@ -338,6 +338,27 @@ TEST_P(ProfileScreensFitTest, DialogsAndTheLogosMessages)
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProfileScreensFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
 
+// The vertical category bar of the game's landscape view, whose buttons are narrower than the
+// upright bar's.
+class LandscapeCategoryBarFitTest : public uiTest::ProfileFixture,
+                                    public testing::WithParamInterface<UiLanguage> {
+protected:
+    LandscapeCategoryBarFitTest() : uiTest::ProfileFixture(uiTest::ProfileFixtureView::GameLandscape)
+    {
+        dataSetTest::UseSocialUiLanguage(mFolder, mpBundle.get(), GetParam().code);
+        main().showWEXLAUI();
+    }
+};
+
+TEST_P(LandscapeCategoryBarFitTest, TheTitles)
+{
+    ASSERT_EQ(main().layout().kind(), zelk::WexlaLayoutKind::PhoneLandscape);
+    EXPECT_EQ(Cuts(*main().catBar()->view()), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LandscapeCategoryBarFitTest, testing::ValuesIn(K_LANGUAGES),
+                         UiLanguageName);
+
 // The game links the news screen calls, all taken.
 class TakenLinks : public zelk::WEXLA_NewsGameLinks {
 public:
