@@ -18,6 +18,7 @@
 #include "ProfileFixture.h"
 #include "PromoFixture.h"
 #include "SocialUiLanguage.h"
+#include "TestSupport/TempDir.h"
 #include "zelkpromo/Catalogue.h"
 #include "zelkpromo/LaunchLinks.h"
 #include "zelkui/WEXLA_NewsFeed.h"
@@ -41,14 +42,24 @@ std::string GoldenPath(const std::string& screen, const std::string& code)
     return std::string(ZARVO_SOURCE_DIR "/SDKs/zelk/WEXLAUI/tests/golden/") + screen + "_" + code + ".png";
 }
 
-// The SDK's pictures, texts and font as the data builder writes them into the bundle folder, and
-// the pictures read from there.
-void WriteSdkBundle(const std::filesystem::path& bundle)
+// The SDK's pictures, catalogue texts and font as the data builder writes them into a bundle
+// folder, made once for the process (drawing the pictures takes a while).
+const std::filesystem::path& SdkBundle()
 {
-    std::string error;
-    ASSERT_TRUE(DataBuilder::WriteMobileSdkResources(bundle, &error)) << error;
+    static TestSupport::TempDir folder;
+    static const std::filesystem::path bundle = [] {
+        std::string error;
+        EXPECT_TRUE(DataBuilder::WriteMobileSdkResources(folder.Path() / "sdk", &error)) << error;
+        return folder.Path() / "sdk";
+    }();
+    return bundle;
+}
+
+// The screens' named pictures read from that folder.
+void UseSdkPictures()
+{
     uik::Image::clearNamed();
-    uik::Image::setNamedFolder(bundle.string());
+    uik::Image::setNamedFolder(SdkBundle().string());
 }
 
 fnd::Value Records(const std::vector<std::shared_ptr<zelk::WEXLA_NewsFeed>>& rows)
@@ -81,7 +92,7 @@ protected:
     SignedInPaintedScreensTest() : uiTest::ProfileFixture(uiTest::ProfileFixtureView::GameLandscape)
     {
         dataSetTest::UseSocialUiLanguage(mFolder, mpBundle.get(), GetParam().code);
-        WriteSdkBundle(mFolder.Path() / "sdk");
+        UseSdkPictures();
         mpHarness->giveFriends();
     }
     void expectGolden(const std::string& screen)
@@ -169,7 +180,12 @@ class CataloguePaintedTest : public testing::TestWithParam<PaintedLanguage> {
 protected:
     CataloguePaintedTest()
     {
-        WriteSdkBundle(mCore.mCore.mFolder.Path() / "bundle");
+        // The catalogue's settings and texts in the core's bundle, its pictures from the SDK's.
+        for (const char* file : {DataBuilder::K_CATALOGUE_PHONE_SETTINGS,
+                                 DataBuilder::K_CATALOGUE_TABLET_SETTINGS, DataBuilder::K_CATALOGUE_TEXTS})
+            std::filesystem::copy_file(SdkBundle() / file, mCore.mCore.mFolder.Path() / "bundle" / file,
+                                       std::filesystem::copy_options::overwrite_existing);
+        UseSdkPictures();
         uik::Screen::main().setScale(2.0);
         mCore.mCore.engine().reachability().setConnectionType('W');
         mCore.mCore.sdk().userInfo().m_LangCode = std::string(GetParam().code);
