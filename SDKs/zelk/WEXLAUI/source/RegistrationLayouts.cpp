@@ -361,7 +361,6 @@ std::vector<uik::ViewRef> SetupAccountView(uik::LayoutOwner* owner)
     auto complete = AddButton(view, uik::Rect(20, 250, 280, 40), OnOwner(screen, &C::actionSetupAccount));
     complete->setBackgroundImage(uik::Image::named("reg_button_green.png"), uik::K_CONTROL_STATE_NORMAL);
     auto bottom = AddText(view, uik::Rect(20, 300, 280, 40), 11.0);
-    bottom->setText("You can change your user name later in your profile settings.");
     if (screen) {
         screen->setView(view);
         screen->m_btnHideKeyboard = hide;

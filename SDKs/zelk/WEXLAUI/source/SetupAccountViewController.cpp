@@ -36,6 +36,7 @@ void SetupAccountViewController::viewDidLoad()
     SetText(m_lblSetupAccountMessage, WEXLA_LOGIN_COMPLETE_CREATING_USERNAME_STR);
     SetText(m_lblVYID, WEXLA_LOGIN_USERNAME_STR);
     SetText(m_lblAllowText, WEXLA_STRING_AGREE_TO_BE_SEARCHABLE_STR);
+    SetText(m_lblSetupAccountMessageBottom, WEXLA_LOGIN_CHANGE_USERNAME_LATER_STR);
     if (m_btnCompleteSetup)
         m_btnCompleteSetup->setTitle(Text(WEXLA_LOGIN_CONTINUE_STR), uik::K_CONTROL_STATE_NORMAL);
     if (m_TOSWebView) {

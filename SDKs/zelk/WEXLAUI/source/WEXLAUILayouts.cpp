@@ -85,8 +85,10 @@ std::vector<uik::ViewRef> CatBarView(uik::LayoutOwner* owner, bool vertical)
         highlights[i]->setHidden(true);
         buttons[i] = AddButton(view, buttonFrame(i), action(presses[i]));
     }
-    auto badge =
-        MakeCounter(uik::Rect(buttonFrame(0).origin.x + 15.0, buttonFrame(0).origin.y + 2.0, 24, 24));
+    // The badge at the news button's top left corner; on the vertical bar, whose button centres
+    // its title lower in a taller button, it stands higher so as to stay clear of the title.
+    auto badge = MakeCounter(
+        uik::Rect(buttonFrame(0).origin.x + 15.0, buttonFrame(0).origin.y + (vertical ? -6.0 : 2.0), 24, 24));
     view->addSubview(badge);
     if (bar) {
         bar->setView(view);

@@ -1,10 +1,28 @@
 #include "zelkui/WEXLA_CatBarViewController.h"
 
+#include "uik/TextMetrics.h"
 #include "zelkui/WEXLA_StringManager.h"
 
 namespace zelk {
 
 namespace {
+
+// A title is shown at the buttons' size unless it is wider than its button (the vertical bar's
+// buttons are 70 points wide, narrower than some languages' words): then it is set smaller until
+// it fits, down to K_SMALLEST_TITLE_SIZE.
+constexpr double K_TITLE_SIZE = 15.0;
+constexpr double K_SMALLEST_TITLE_SIZE = 10.0;
+constexpr double K_TITLE_MARGIN = 4.0;
+
+void SetFittedTitle(uik::Button& button, const std::string& title)
+{
+    button.setTitle(title, uik::K_CONTROL_STATE_NORMAL);
+    const double room = button.bounds().size.width - K_TITLE_MARGIN;
+    double size = K_TITLE_SIZE;
+    while (size > K_SMALLEST_TITLE_SIZE && uik::TextMetrics::sizeOfLine(title, size).width > room)
+        size -= 0.5;
+    button.titleLabel().setFontSize(size);
+}
 
 void MoveTo(const std::shared_ptr<uik::View>& view, double x)
 {
@@ -44,7 +62,7 @@ void WEXLA_CatBarViewController::setTitles()
         {&mProfileBtnView, WEXLA_CAT_PROFILE_STR}};
     for (const auto& [button, key] : buttons)
         if (*button)
-            (*button)->setTitle(strings.getStringWithKey(key), uik::K_CONTROL_STATE_NORMAL);
+            SetFittedTitle(**button, strings.getStringWithKey(key));
 }
 
 void WEXLA_CatBarViewController::selectCat(int category)

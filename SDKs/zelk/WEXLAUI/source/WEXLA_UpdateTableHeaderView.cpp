@@ -46,7 +46,13 @@ void WEXLA_UpdateTableHeaderView::setMLastUpdateDate(std::optional<fnd::Date> da
     WEXLA_StringManager& strings = WEXLA_StringManager::getSharedInstance();
     std::string text;
     if (date) {
-        const std::string when = fnd::DateFormatter::shortDateAndTime().stringFromDate(*date);
+        // The language's own pattern from the text table; the platform's English short styles
+        // when the table has none.
+        const std::string pattern = strings.getStringWithKey(WEXLA_NEWS_LAST_UPDATE_TIME_FORMAT_STR);
+        const fnd::DateFormatter format = pattern.empty()
+                                              ? fnd::DateFormatter::shortDateAndTime()
+                                              : fnd::DateFormatter(pattern, fnd::TimeZone::system());
+        const std::string when = format.stringFromDate(*date);
         text = strings.getStringWithKeyAndData(WEXLA_NEWS_LAST_UPDATE_STR, "%TIME%", when)
                    .value_or(std::string());
     } else {

@@ -21,6 +21,7 @@ constexpr const char* K_ACCOUNT_SCREENS_TABLE =
     "WEXLA_LOGIN_AGE_STR=Age\n"
     "WEXLA_LOGIN_RECEIVE_VY_UPDATE_STR=Send me news\n"
     "WEXLA_STRING_AGREE_TO_BE_SEARCHABLE_STR=Others can find you\n"
+    "WEXLA_LOGIN_CHANGE_USERNAME_LATER_STR=You can change your user name later in your profile settings.\n"
     "WEXLA_LOGIN_SIGN_UP_BUTTON_STR=Sign up\n"
     "WEXLA_LOGIN_USE_SUGGESTION_OR_CHOOSE_OWN_STR=Use it or choose your own\n"
     "WEXLA_LOGIN_TRY_STR=Try\n"

@@ -220,4 +220,20 @@ TEST_F(LandscapeLayoutTest, TheSignedInScreensLieOnTheScreenBesideTheBar)
     }
 }
 
+// The news badge on the vertical bar stands clear of the news button's title.
+TEST_F(LandscapeLayoutTest, TheNewsBadgeStandsClearOfItsTitle)
+{
+    mpHarness->giveFriends();
+    main().showWEXLAUI();
+    main().catBar()->setNewsBadgeCounter(3);
+    zelk::WEXLA_CatBarViewController& bar = *main().catBar();
+    ASSERT_NE(bar.mNewsBadgeCounter, nullptr);
+    const uik::View& badge = *bar.mNewsBadgeCounter;
+    const uik::Label& title = bar.mNewsBtnView->titleLabel();
+    bar.view()->layoutIfNeeded();
+    const uik::Rect badgeRect = badge.convertRectTo(badge.bounds(), nullptr);
+    const uik::Rect titleRect = title.convertRectTo(title.textRect(), nullptr);
+    EXPECT_FALSE(badgeRect.intersects(titleRect)) << Text(badgeRect) << " over " << Text(titleRect);
+}
+
 } // namespace

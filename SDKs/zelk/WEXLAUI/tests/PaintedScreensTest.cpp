@@ -1,22 +1,15 @@
-// The account screens painted as a player sees them: the UI layer over a stand-in of the game's
-// picture, compared with golden images within the game's tolerance, in English and in French.
-// ZARVO_UPDATE_GOLDENS=1 writes new goldens (look at them before committing).
+// The account flow's first screens painted as a player sees them (PaintedScreen.h), in English and
+// in French, the flow alone on an upright phone.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "Platform/GoldenImage.h"
+#include "PaintedScreen.h"
 #include "RegistrationFixture.h"
-#include "uik/Canvas.h"
-#include "uik/Painter.h"
-#include "uik/Window.h"
 #include "zelkui/SignInViewController.h"
 
 namespace {
-
-// The game's golden tolerance, per channel.
-constexpr int K_TOLERANCE = 2;
 
 constexpr const char* K_FRENCH_ACCOUNT_TABLE =
     "WEXLA_ERROR_ERROR_TITLE_STR=Erreur\n"
@@ -47,30 +40,11 @@ protected:
         // The flow's first screen again, with the texts of the new language.
         mFlow->start("Game");
     }
-    // The flow's view at its place on the phone's 320 x 480 point screen at scale 2, over a
-    // stand-in of the game's picture (a dusk-blue road scene's flat colours).
+    // The flow's view at its place on the phone's 320 x 480 point screen.
     void expectGolden(const std::string& name)
     {
-        uik::Canvas layer(640, 960, 2.0);
-        uik::Painter::paintView(*mFlow, layer, mFlow->frame().origin);
-        Platform::RgbaImage picture;
-        picture.miWidth = 640;
-        picture.miHeight = 960;
-        picture.maPixels.resize(size_t(640) * 960 * 4);
-        for (int y = 0; y < 960; ++y) {
-            const bool road = y > 600;
-            for (int x = 0; x < 640; ++x) {
-                uint8_t* p = picture.Row(y) + size_t(x) * 4;
-                p[0] = road ? 70 : 40;
-                p[1] = road ? 72 : 70;
-                p[2] = road ? 78 : 120;
-                p[3] = 255;
-            }
-        }
-        layer.compositeOver(picture.maPixels);
-        const Platform::GoldenResult result =
-            Platform::CompareWithGolden(picture, std::string(ZARVO_TEST_DIR "/golden/") + name, K_TOLERANCE);
-        EXPECT_TRUE(result.mbMatched) << name << ": " << result.mMessage;
+        uiTest::ExpectPaintedGolden(*mFlow, mFlow->frame().origin, uik::Size{320, 480},
+                                    std::string(ZARVO_TEST_DIR "/golden/") + name);
     }
 };
 

@@ -4,7 +4,8 @@
 // and a recording friends screen; the shared data manager over the recording switchboard, whose
 // immediate answers (which games launch, which is this one, challengeable) the tests set; the
 // profile services recorded (pictures answered by the test, launches, challenges, links); and the
-// English texts the screens show.
+// English texts the screens show. In the game's landscape view the real news and friends screens
+// are there too, and the UI waits for the test to show it.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,9 @@
 #include "fnd/Conversions.h"
 #include "zelkpromo/PictureCache.h"
 #include "zelkpromo/PromotionRecords.h"
+#include "zelkui/WEXLAUILayout.h"
 #include "zelkui/WEXLA_DataManager.h"
+#include "zelkui/WEXLA_FriendsViewController.h"
 #include "zelkui/WEXLA_PopupMessageManager.h"
 #include "zelkui/WEXLA_ProfileFriendViewController.h"
 #include "zelkui/WEXLA_ProfileServices.h"
@@ -169,14 +172,25 @@ public:
     bool mbConnected = true;
 };
 
+// Where the main controller opens: on an upright phone, shown at once (the profile screens' own
+// tests); or in the game's landscape view, 480 x 320 points at two pixels per point with the
+// layout following the device, not shown yet, so that the test may choose its texts first.
+enum class ProfileFixtureView { Upright, GameLandscape };
+
 class ProfileFixture : public testing::Test {
 protected:
-    ProfileFixture()
+    ProfileFixture() : ProfileFixture(ProfileFixtureView::Upright) { }
+    explicit ProfileFixture(ProfileFixtureView view)
     {
+        const bool landscape = view == ProfileFixtureView::GameLandscape;
+        if (landscape) {
+            uik::Screen::main().setBounds(uik::Rect(0, 0, 480, 320));
+            uik::Screen::main().setScale(2.0);
+        }
         zelk::WEXLA_DataManager::setSources(&mSwitchboard);
         mpHarness = std::make_unique<MainControllerHarness>(
             false, 0, "5.0", &zelk::WEXLA_DataManager::getSharedInstance(), true,
-            [this](zelk::WEXLAUIMainSetup& s) {
+            [this, landscape](zelk::WEXLAUIMainSetup& s) {
                 s.profile = [this] {
                     return std::make_shared<zelk::WEXLA_ProfileViewController>(
                         zelk::WEXLA_ProfileScreenSetup{&mApplication, zelk::LinkPolicy({"store.example"})});
@@ -188,10 +202,23 @@ protected:
                 s.profileSettings = [] {
                     return std::make_shared<zelk::WEXLA_ProfileSettingsViewController>();
                 };
+                if (landscape) {
+                    // The real news screen (the data manager is the real one) and friends screen.
+                    s.news = nullptr;
+                    s.friends = [] {
+                        return std::make_shared<zelk::WEXLA_FriendsViewController>(
+                            zelk::WEXLA_FriendsSetup{});
+                    };
+                }
             });
         mpBundle = UseEnglishStrings(mFolder, K_PROFILE_TABLE);
         zelk::WEXLA_ProfileServices::setShared(&mServices);
-        main().showWEXLAUI();
+        if (landscape) {
+            mpHarness->mApplication.setStatusBarOrientation(3);
+            main().setUiMode(zelk::K_PELMAR_UI_MODE_UNIVERSAL);
+        } else {
+            main().showWEXLAUI();
+        }
         mObserver =
             fnd::NotificationCenter::defaultCenter().addObserver("", [this](const fnd::Notification& n) {
                 if (n.name.rfind("DM_", 0) == 0)

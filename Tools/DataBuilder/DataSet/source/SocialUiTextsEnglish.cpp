@@ -449,6 +449,10 @@ constexpr SocialUiTextEntry kEnglishTexts[] = {
     {zelk::WEXLA_ERROR_PELMAR_LOGIN_DISABLED, "Signing in to Pelmar is disabled for now."},
     {zelk::WEXLA_ERROR_PELMAR_DISABLED_WINDOW_HTML,
      "<html><body><p>Pelmar is not available right now. Please come back later.</p></body></html>"},
+    {zelk::WEXLA_LOGIN_CHANGE_USERNAME_LATER_STR,
+     "You can change your user name later in your profile settings."},
+    // The pattern of the last update's date and time (DateFormatter letters).
+    {zelk::WEXLA_NEWS_LAST_UPDATE_TIME_FORMAT_STR, "M/d/yy, h:mm a"},
 };
 static_assert(sizeof(kEnglishTexts) / sizeof(kEnglishTexts[0]) == zelk::K_WEXLA_STRING_KEY_COUNT);
 

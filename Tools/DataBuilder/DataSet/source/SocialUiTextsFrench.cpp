@@ -457,6 +457,10 @@ const SocialUiTextEntry kFrenchTexts[] = {
     {zelk::WEXLA_ERROR_PELMAR_LOGIN_DISABLED, "La connexion à Pelmar est désactivée pour le moment."},
     {zelk::WEXLA_ERROR_PELMAR_DISABLED_WINDOW_HTML, "<html><body><p>Pelmar n'est pas disponible pour le "
                                                     "moment. Veuillez revenir plus tard.</p></body></html>"},
+    {zelk::WEXLA_LOGIN_CHANGE_USERNAME_LATER_STR,
+     "Vous pourrez changer de nom d'utilisateur plus tard dans votre profil."},
+    // The pattern of the last update's date and time (DateFormatter letters).
+    {zelk::WEXLA_NEWS_LAST_UPDATE_TIME_FORMAT_STR, "dd/MM/yyyy HH:mm"},
 };
 
 } // namespace

@@ -453,6 +453,10 @@ const SocialUiTextEntry kGermanTexts[] = {
     {zelk::WEXLA_ERROR_PELMAR_LOGIN_DISABLED, "Die Anmeldung bei Pelmar ist vorübergehend deaktiviert."},
     {zelk::WEXLA_ERROR_PELMAR_DISABLED_WINDOW_HTML,
      "<html><body><p>Pelmar ist gerade nicht verfügbar. Bitte komm später wieder.</p></body></html>"},
+    {zelk::WEXLA_LOGIN_CHANGE_USERNAME_LATER_STR,
+     "Du kannst deinen Benutzernamen später in den Profileinstellungen ändern."},
+    // The pattern of the last update's date and time (DateFormatter letters).
+    {zelk::WEXLA_NEWS_LAST_UPDATE_TIME_FORMAT_STR, "dd.MM.yy, HH:mm"},
 };
 
 } // namespace

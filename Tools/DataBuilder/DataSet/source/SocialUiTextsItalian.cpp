@@ -446,6 +446,10 @@ const SocialUiTextEntry kItalianTexts[] = {
     {zelk::WEXLA_ERROR_PELMAR_LOGIN_DISABLED, "L'accesso a Pelmar è disattivato per ora."},
     {zelk::WEXLA_ERROR_PELMAR_DISABLED_WINDOW_HTML,
      "<html><body><p>Pelmar non è disponibile al momento. Torna più tardi.</p></body></html>"},
+    {zelk::WEXLA_LOGIN_CHANGE_USERNAME_LATER_STR,
+     "Potrai cambiare il nome utente in seguito nelle impostazioni del profilo."},
+    // The pattern of the last update's date and time (DateFormatter letters).
+    {zelk::WEXLA_NEWS_LAST_UPDATE_TIME_FORMAT_STR, "dd/MM/yy, HH:mm"},
 };
 
 } // namespace

@@ -449,6 +449,10 @@ const SocialUiTextEntry kSpanishTexts[] = {
     {zelk::WEXLA_ERROR_PELMAR_LOGIN_DISABLED, "El inicio de sesión en Pelmar está desactivado por ahora."},
     {zelk::WEXLA_ERROR_PELMAR_DISABLED_WINDOW_HTML,
      "<html><body><p>Pelmar no está disponible ahora. Vuelve más tarde.</p></body></html>"},
+    {zelk::WEXLA_LOGIN_CHANGE_USERNAME_LATER_STR,
+     "Podrás cambiar tu nombre de usuario más tarde en los ajustes del perfil."},
+    // The pattern of the last update's date and time (DateFormatter letters).
+    {zelk::WEXLA_NEWS_LAST_UPDATE_TIME_FORMAT_STR, "d/M/yy, H:mm"},
 };
 
 } // namespace

@@ -15,10 +15,12 @@
 #include "DataBuilder/SocialUiTexts.h"
 #include "PopupFixture.h"
 #include "ProfileFixture.h"
+#include "SocialUiLanguage.h"
 #include "uik/Label.h"
 #include "uik/TextMetrics.h"
 #include "zelkui/EnterEmailViewController.h"
 #include "zelkui/RecoverPasswordViewController.h"
+#include "zelkui/SetupAccountViewController.h"
 #include "zelkui/WEXLA_NewsViewController.h"
 #include "zelkui/WEXLA_ProfileFriendInfoCell.h"
 #include "zelkui/WEXLA_ProfileSettingsViewController.h"
@@ -35,19 +37,6 @@ struct UiLanguage {
 const UiLanguage K_LANGUAGES[] = {
     {"English", "en"}, {"French", "fr"}, {"German", "de"}, {"Italian", "it"}, {"Spanish", "es"},
 };
-
-// The data builder's tables in the bundle folder, the language current; the bundle must outlive
-// the strings' use.
-void UseLanguage(TestSupport::TempDir& folder, const fnd::Bundle* bundle, const std::string& code)
-{
-    std::string error;
-    ASSERT_TRUE(DataBuilder::WriteSocialUiTextTables(folder.Path(), &error)) << error;
-    zelk::WEXLA_StringManager::destroySharedInstance();
-    zelk::WEXLA_StringManager::Sources sources;
-    sources.currentLanguage = [code] { return code; };
-    sources.bundle = bundle;
-    zelk::WEXLA_StringManager::setSources(std::move(sources));
-}
 
 // Why the label does not show its whole text in its frame, or its frame runs past the screen's
 // width; empty when it shows it whole, or when it asks for the text to be cut at its head or
@@ -131,7 +120,7 @@ class AccountScreensFitTest : public uiTest::AccountScreensFixture,
 protected:
     AccountScreensFitTest()
     {
-        UseLanguage(mFolder, mpBundle.get(), GetParam().code);
+        dataSetTest::UseSocialUiLanguage(mFolder, mpBundle.get(), GetParam().code);
         // The flow's first screen again, with the texts of the language.
         mFlow->start("Game");
     }
@@ -210,6 +199,15 @@ TEST_P(AccountScreensFitTest, SetUpAccount)
                                                                       {"quorvexId", "q77"}});
     ASSERT_EQ(mFlow->getCurrentScreen(), zelk::REG_SCREEN_SETUP_ACCOUNT);
     EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>());
+    // The hint under the button is the language's text, not the English sentence.
+    auto* setup = screen<zelk::SetupAccountViewController>();
+    ASSERT_NE(setup, nullptr);
+    const std::string hint = setup->m_lblSetupAccountMessageBottom->text();
+    EXPECT_EQ(hint, Text(zelk::WEXLA_LOGIN_CHANGE_USERNAME_LATER_STR));
+    EXPECT_FALSE(hint.empty());
+    if (std::string(GetParam().code) != "en") {
+        EXPECT_NE(hint, "You can change your user name later in your profile settings.");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AccountScreensFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
@@ -225,7 +223,7 @@ protected:
     {
         for (const char* name : {"game_placeholder.png", "more_games.png"})
             uik::Image::registerNamed(name, uik::Size{64, 64});
-        UseLanguage(mFolder, mpBundle.get(), GetParam().code);
+        dataSetTest::UseSocialUiLanguage(mFolder, mpBundle.get(), GetParam().code);
         // The category bar's titles, as the bar sets them when it appears.
         main().catBar()->viewWillAppear(false);
     }
@@ -340,6 +338,27 @@ TEST_P(ProfileScreensFitTest, DialogsAndTheLogosMessages)
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProfileScreensFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
 
+// The vertical category bar of the game's landscape view, whose buttons are narrower than the
+// upright bar's.
+class LandscapeCategoryBarFitTest : public uiTest::ProfileFixture,
+                                    public testing::WithParamInterface<UiLanguage> {
+protected:
+    LandscapeCategoryBarFitTest() : uiTest::ProfileFixture(uiTest::ProfileFixtureView::GameLandscape)
+    {
+        dataSetTest::UseSocialUiLanguage(mFolder, mpBundle.get(), GetParam().code);
+        main().showWEXLAUI();
+    }
+};
+
+TEST_P(LandscapeCategoryBarFitTest, TheTitles)
+{
+    ASSERT_EQ(main().layout().kind(), zelk::WexlaLayoutKind::PhoneLandscape);
+    EXPECT_EQ(Cuts(*main().catBar()->view()), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LandscapeCategoryBarFitTest, testing::ValuesIn(K_LANGUAGES),
+                         UiLanguageName);
+
 // The game links the news screen calls, all taken.
 class TakenLinks : public zelk::WEXLA_NewsGameLinks {
 public:
@@ -364,7 +383,7 @@ protected:
         zelk::WEXLA_PopupMessageManager::setHost(&mHost);
         for (const char* name : {"loading_progress_blue.png", "loading_progress_grey.png"})
             uik::Image::registerNamed(name, uik::Size{20, 20});
-        UseLanguage(mFolder, mpBundle.get(), GetParam().code);
+        dataSetTest::UseSocialUiLanguage(mFolder, mpBundle.get(), GetParam().code);
         zelk::WEXLA_NewsViewControllerSetup setup;
         setup.dataManager = &zelk::WEXLA_DataManager::getSharedInstance();
         setup.links = &mLinks;
@@ -469,7 +488,7 @@ protected:
     FriendsScreenFitTest()
     {
         mpBundle = std::make_unique<fnd::Bundle>(mFolder.Path().string());
-        UseLanguage(mFolder, mpBundle.get(), GetParam().code);
+        dataSetTest::UseSocialUiLanguage(mFolder, mpBundle.get(), GetParam().code);
         openScreen(zelk::WEXLA_FriendsSetup{});
     }
     uik::View& screenView() { return *main().view(); }

@@ -1,6 +1,7 @@
 // The social UI's text tables as the UI reads them: every key has an English text, the eight
-// tables are written and accepted by the string manager, and a language without a table of its
-// own shows the English texts.
+// tables are written and accepted by the string manager, a language without a table of its own
+// shows the English texts, and the news list's last update time is written in each language's
+// own form.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,9 @@
 #include "DataBuilder/SocialUiTexts.h"
 #include "TestSupport/TempDir.h"
 #include "fnd/Bundle.h"
+#include "fnd/DateFormatter.h"
+#include "uik/Label.h"
+#include "zelkui/WEXLA_UpdateTableHeaderView.h"
 #include "zelkui/WEXLA_StringManager.h"
 
 namespace {
@@ -56,6 +60,44 @@ TEST(SocialUiTexts, TheStringManagerReadsEachWrittenTable)
     WEXLA_StringManager::resetLanguage();
     EXPECT_EQ(strings.getStringWithKeyAndData(zelk::WEXLA_STRING_DAYS_AGO_STR, "%DAYS%", std::string("3")),
               std::optional<std::string>("3 days ago"));
+    WEXLA_StringManager::destroySharedInstance();
+}
+
+// The date and time of 5 March 2026, 17:07 on the system's clock, in each language's short form:
+// day before month and a 24-hour clock everywhere but in English.
+TEST(SocialUiTexts, TheLastUpdateTimeIsWrittenInEachLanguagesForm)
+{
+    TestSupport::TempDir folder;
+    std::string error;
+    ASSERT_TRUE(DataBuilder::WriteSocialUiTextTables(folder.Path(), &error)) << error;
+    const fnd::Bundle bundle(folder.Path().string());
+    std::string language = "en";
+    WEXLA_StringManager::Sources sources;
+    sources.bundle = &bundle;
+    sources.currentLanguage = [&language] { return language; };
+    WEXLA_StringManager::setSources(std::move(sources));
+    const fnd::Date utc{1772730420.0}; // 2026-03-05 17:07:00 UTC
+    const fnd::Date local = utc.addingSeconds(-fnd::TimeZone::system().secondsFromGMT(utc));
+
+    struct Row {
+        const char* code;
+        const char* shown;
+    } rows[] = {
+        {"en", "Last update: 3/5/26, 5:07 PM"},
+        {"fr", "Derni\xC3\xA8re mise \xC3\xA0 jour : 05/03/2026 17:07"},
+        {"de", "Zuletzt aktualisiert: 05.03.26, 17:07"},
+        {"it", "Ultimo aggiornamento: 05/03/26, 17:07"},
+        {"es", "\xC3\x9Altima actualizaci\xC3\xB3n: 5/3/26, 17:07"},
+        {"ja", "Last update: 3/5/26, 5:07 PM"},
+    };
+    for (const Row& row : rows) {
+        language = row.code;
+        WEXLA_StringManager::resetLanguage();
+        auto header = uik::make<zelk::WEXLA_UpdateTableHeaderView>();
+        header->mLastUpdateTimeLblView = uik::make<uik::Label>();
+        header->setMLastUpdateDate(local);
+        EXPECT_EQ(header->mLastUpdateTimeLblView->text(), row.shown) << row.code;
+    }
     WEXLA_StringManager::destroySharedInstance();
 }
 

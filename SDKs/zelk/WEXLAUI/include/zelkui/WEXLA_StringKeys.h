@@ -422,4 +422,6 @@
     WEXLA_STRING_KEY(WEXLA_ERROR_REAL_NAME_INVALID_CHARACTERS)                                               \
     WEXLA_STRING_KEY(WEXLA_ERROR_TOO_MANY_ATTEMPTS)                                                          \
     WEXLA_STRING_KEY(WEXLA_ERROR_PELMAR_LOGIN_DISABLED)                                                      \
-    WEXLA_STRING_KEY(WEXLA_ERROR_PELMAR_DISABLED_WINDOW_HTML)
+    WEXLA_STRING_KEY(WEXLA_ERROR_PELMAR_DISABLED_WINDOW_HTML)                                                \
+    WEXLA_STRING_KEY(WEXLA_LOGIN_CHANGE_USERNAME_LATER_STR)                                                  \
+    WEXLA_STRING_KEY(WEXLA_NEWS_LAST_UPDATE_TIME_FORMAT_STR)

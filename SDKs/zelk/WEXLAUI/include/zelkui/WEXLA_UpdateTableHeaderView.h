@@ -28,8 +28,9 @@ public:
     int getStatus() const { return mCurrentStatus; }
     // True also sets the loading status; false only stops the indicator.
     void toggleActivityView(bool on);
-    // Shows the date in the platform's short date and time styles (system zone), or the
-    // never-updated text; then refreshes the status line.
+    // Shows the date in the system zone by the language's pattern from the text table (the
+    // platform's English short date and time styles when it has none), or the never-updated text;
+    // then refreshes the status line.
     void setMLastUpdateDate(std::optional<fnd::Date> date);
     const std::optional<fnd::Date>& lastUpdateDate() const { return mLastUpdateDate; }
 
