@@ -1,8 +1,11 @@
 #include "GameUpCalls.h"
 
 #include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibPopUps/PopUpManager.h"
+#include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
+#include "ZarvoLibScreens/FlowManager.h"
 
 namespace ZarvoLib {
 
@@ -19,9 +22,20 @@ WorldUpCalls GameUpCalls::World()
     return calls;
 }
 
-WorldUpCalls GameUpCalls::Bind()
+HUDUpCalls GameUpCalls::HUD()
 {
-    return WorldUpCalls::Bind(World());
+    HUDUpCalls calls;
+    calls.mpPlayerProgress = &Profile::PlayerProgressAnswers();
+    calls.mpMainScreenFlow = &FlowManager::ScreenFlow();
+    calls.mPopUps = {&PopUpManager::getPopUpActive,
+                     static_cast<HUDPopUps::SpawnWithOptions>(&PopUpManager::SpawnPopUp)};
+    return calls;
+}
+
+void GameUpCalls::Bind()
+{
+    WorldUpCalls::Bind(World());
+    HUDUpCalls::Bind(HUD());
 }
 
 } // namespace ZarvoLib

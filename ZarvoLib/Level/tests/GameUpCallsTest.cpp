@@ -1,16 +1,18 @@
-// The game binds every up-call of the simulation layer to its own answers when the program
-// starts; binding others gives each one and hands back the ones they replace, and binding none
-// leaves each up-call answering as without a handler.
+// The game binds every up-call of the simulation and presentation layers to its own answers when
+// the program starts; binding others gives each one and hands back the ones they replace, and
+// binding none leaves each up-call answering as without a handler.
 #include <gtest/gtest.h>
 
 #include <tuple>
 
 #include "GameUpCalls.h"
+#include "ZarvoLibHUD/HUDUpCalls.h"
 #include "ZarvoLibWorld/WorldUpCalls.h"
 
 namespace {
 
 using ZarvoLib::GameUpCalls;
+using ZarvoLib::HUDUpCalls;
 using ZarvoLib::PlayedStages;
 using ZarvoLib::WorldUpCalls;
 
@@ -34,42 +36,61 @@ void ExpectSame(const WorldUpCalls& a, const WorldUpCalls& b)
     EXPECT_EQ(a.mpStarAwardEvents, b.mpStarAwardEvents);
 }
 
-TEST(GameUpCalls, TheGameAnswersEveryUpCallOfTheSimulationLayer)
+void ExpectSame(const HUDUpCalls& a, const HUDUpCalls& b)
 {
-    const WorldUpCalls game = GameUpCalls::World();
-    EXPECT_NE(game.mpPlayEvents, nullptr);
-    EXPECT_NE(game.mpHUDRequests, nullptr);
-    const auto questions = Questions(game.mPlayedStages);
-    std::apply([](auto... question) { EXPECT_TRUE(((question != nullptr) && ...)); }, questions);
-    EXPECT_NE(game.mpPauseButtonQuery, nullptr);
-    EXPECT_NE(game.mpPlayerColourQuery, nullptr);
-    EXPECT_NE(game.mpPlayerSession, nullptr);
-    EXPECT_NE(game.mpStarAwardEvents, nullptr);
+    EXPECT_EQ(a.mpPlayerProgress, b.mpPlayerProgress);
+    EXPECT_EQ(a.mpMainScreenFlow, b.mpMainScreenFlow);
+    EXPECT_EQ(a.mPopUps.mGetPopUpActive, b.mPopUps.mGetPopUpActive);
+    EXPECT_EQ(a.mPopUps.mSpawnPopUp, b.mPopUps.mSpawnPopUp);
+}
+
+TEST(GameUpCalls, TheGameAnswersEveryUpCallItBinds)
+{
+    const WorldUpCalls world = GameUpCalls::World();
+    EXPECT_NE(world.mpPlayEvents, nullptr);
+    EXPECT_NE(world.mpHUDRequests, nullptr);
+    std::apply([](auto... question) { EXPECT_TRUE(((question != nullptr) && ...)); },
+               Questions(world.mPlayedStages));
+    EXPECT_NE(world.mpPauseButtonQuery, nullptr);
+    EXPECT_NE(world.mpPlayerColourQuery, nullptr);
+    EXPECT_NE(world.mpPlayerSession, nullptr);
+    EXPECT_NE(world.mpStarAwardEvents, nullptr);
+
+    const HUDUpCalls hud = GameUpCalls::HUD();
+    EXPECT_NE(hud.mpPlayerProgress, nullptr);
+    EXPECT_NE(hud.mpMainScreenFlow, nullptr);
+    EXPECT_NE(hud.mPopUps.mGetPopUpActive, nullptr);
+    EXPECT_NE(hud.mPopUps.mSpawnPopUp, nullptr);
 }
 
 TEST(GameUpCalls, BoundFromTheStartAndRebindingHandsBackWhatItReplaces)
 {
-    const WorldUpCalls game = GameUpCalls::World();
+    const WorldUpCalls world = GameUpCalls::World();
+    const HUDUpCalls hud = GameUpCalls::HUD();
     // What was bound before this test is the game's own: nothing else binds them.
-    const WorldUpCalls atStart = WorldUpCalls::Bind(WorldUpCalls{});
-    ExpectSame(atStart, game);
+    ExpectSame(WorldUpCalls::Bind(WorldUpCalls{}), world);
+    ExpectSame(HUDUpCalls::Bind(HUDUpCalls{}), hud);
 
     // With none bound, each up-call answers as without a handler.
-    EXPECT_NE(&ZarvoLib::PlayEvents::Get(), game.mpPlayEvents);
-    EXPECT_NE(&ZarvoLib::HUDRequests::Get(), game.mpHUDRequests);
+    EXPECT_NE(&ZarvoLib::PlayEvents::Get(), world.mpPlayEvents);
+    EXPECT_NE(&ZarvoLib::HUDRequests::Get(), world.mpHUDRequests);
     EXPECT_EQ(PlayedStages::getCurrentStageIndex(), -1);
     EXPECT_FALSE(PlayedStages::HasLevel());
     EXPECT_EQ(ZarvoLib::VehicleTypes::mpPlayerColourQuery, nullptr);
-    EXPECT_NE(&ZarvoLib::PlayerSession::Get(), game.mpPlayerSession);
-    EXPECT_NE(&ZarvoLib::StarAwardEvents::Get(), game.mpStarAwardEvents);
+    EXPECT_NE(&ZarvoLib::PlayerSession::Get(), world.mpPlayerSession);
+    EXPECT_NE(&ZarvoLib::StarAwardEvents::Get(), world.mpStarAwardEvents);
+    EXPECT_NE(&ZarvoLib::PlayerProgressQuery::Get(), hud.mpPlayerProgress);
+    EXPECT_FALSE(ZarvoLib::MainScreenFlow::IsGiven());
 
-    const WorldUpCalls none = GameUpCalls::Bind();
-    ExpectSame(none, WorldUpCalls{});
-    EXPECT_EQ(&ZarvoLib::PlayEvents::Get(), game.mpPlayEvents);
-    EXPECT_EQ(&ZarvoLib::HUDRequests::Get(), game.mpHUDRequests);
-    EXPECT_EQ(&ZarvoLib::PlayerSession::Get(), game.mpPlayerSession);
-    EXPECT_EQ(&ZarvoLib::StarAwardEvents::Get(), game.mpStarAwardEvents);
-    ExpectSame(WorldUpCalls::Bind(game), game);
+    GameUpCalls::Bind();
+    EXPECT_EQ(&ZarvoLib::PlayEvents::Get(), world.mpPlayEvents);
+    EXPECT_EQ(&ZarvoLib::HUDRequests::Get(), world.mpHUDRequests);
+    EXPECT_EQ(&ZarvoLib::PlayerSession::Get(), world.mpPlayerSession);
+    EXPECT_EQ(&ZarvoLib::StarAwardEvents::Get(), world.mpStarAwardEvents);
+    EXPECT_EQ(&ZarvoLib::PlayerProgressQuery::Get(), hud.mpPlayerProgress);
+    EXPECT_EQ(&ZarvoLib::MainScreenFlow::Get(), hud.mpMainScreenFlow);
+    ExpectSame(WorldUpCalls::Bind(world), world);
+    ExpectSame(HUDUpCalls::Bind(hud), hud);
 }
 
 } // namespace
