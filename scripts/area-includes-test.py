@@ -35,7 +35,14 @@ GOOD = {
     ),
     "World": area(
         "PRIVATE_DEPS ZarvoLibClock",
-        {"include/ZarvoLibWorld/World.h": "", "source/World.cpp": '#include "ZarvoLibClock/Clock.h"\n'},
+        {
+            "include/ZarvoLibWorld/World.h": "",
+            "source/World.cpp": '#include "ZarvoLibClock/Clock.h"\n',
+            # World's up-call list, which binds two setters; World defines them.
+            "include/ZarvoLibWorld/WorldUpCalls.h": "",
+            "source/WorldUpCalls.cpp": "Events::SetHandler(calls.mpEvents);\nSetPauseQuery(calls.mpPause);\n",
+            "source/Events.cpp": "IEvents* Events::SetHandler(IEvents* handler) { return handler; }\n",
+        },
     ),
     "Screens": area(
         "DEPS ZarvoLibWorld PRIVATE_DEPS ZarvoLibClock",
@@ -43,6 +50,11 @@ GOOD = {
             "include/ZarvoLibScreens/Screen.h": '#include "ZarvoLibWorld/World.h"\n',
             "source/Screen.cpp": '#include "ZarvoLibClock/Clock.h"\n#include "Private.h"\n',
             "source/Private.h": "",
+            # The game's binding gives World's up-calls through the list; a comment may name a setter
+            # and a test may give one itself.
+            "source/Binding.cpp": '#include "ZarvoLibWorld/WorldUpCalls.h"\n'
+            "// not Events::SetHandler(&x) but:\nWorldUpCalls::Bind(calls);\n",
+            "tests/EventsTest.cpp": "Events::SetHandler(&fake);\n",
         },
     ),
 }
@@ -89,6 +101,40 @@ CASES = [
         1,
         "ZarvoLib/World/include/ZarvoLibWorld/Helper.h: no file outside World includes it, nor a public "
         "header of World's that one does; it belongs in ZarvoLib/World/source/",
+    ),
+    (
+        "a listed up-call given outside the list's area fails",
+        {
+            "Screens": area(
+                "DEPS ZarvoLibWorld PRIVATE_DEPS ZarvoLibClock",
+                {**GOOD["Screens"]["files"], "source/Events.cpp": "Events::SetHandler(&gScreenEvents);\n"},
+            )
+        },
+        1,
+        "ZarvoLib/Screens/source/Events.cpp gives Events::SetHandler, an up-call that "
+        "ZarvoLib/World/source/WorldUpCalls.cpp binds: only the game's binding gives it",
+    ),
+    (
+        "a listed setter is found under its namespace too",
+        {
+            "Screens": area(
+                "DEPS ZarvoLibWorld PRIVATE_DEPS ZarvoLibClock",
+                {**GOOD["Screens"]["files"], "include/ZarvoLibScreens/Pause.h": "ZarvoLib::SetPauseQuery (&q);\n"},
+            )
+        },
+        1,
+        "ZarvoLib/Screens/include/ZarvoLibScreens/Pause.h gives SetPauseQuery",
+    ),
+    (
+        "a setter of the same name under another class passes",
+        {
+            "Screens": area(
+                "DEPS ZarvoLibWorld PRIVATE_DEPS ZarvoLibClock",
+                {**GOOD["Screens"]["files"], "source/Menu.cpp": "MenuEvents::SetHandler(&gMenu);\n"},
+            )
+        },
+        0,
+        "every listed up-call given only through its list",
     ),
     (
         "an area missing from the layers fails",

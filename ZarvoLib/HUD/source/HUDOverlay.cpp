@@ -81,15 +81,13 @@ IOSDirectionalPrompt HUDOverlay::mIOSDirectionalPrompt;
 
 namespace {
 
-// The world's touch steering asks the HUD whether a held finger is on the pause button; the HUD
-// gives it this query when the program starts, as the button lasts the program.
-class PauseButtonQuery final : public IPauseButtonQuery {
+// The world's touch steering asks the HUD whether a held finger is on the pause button.
+class OverlayPauseButtonQuery final : public IPauseButtonQuery {
 public:
     bool IsPauseButtonHolding() const override { return HUDOverlay::mPauseButton.IsHolding(); }
 };
 
-const PauseButtonQuery kPauseButtonQuery;
-[[maybe_unused]] const bool kbPauseButtonQueryGiven = (SetPauseButtonQuery(&kPauseButtonQuery), true);
+const OverlayPauseButtonQuery kPauseButtonQuery;
 
 // The mixer's ducking rules ask the game for what needs quiet: the features' ducking and the HUD's
 // aftermath, messages and wheel of fortune. The HUD gives the mixer this query when the program
@@ -317,6 +315,11 @@ HUDComponent* const* ConstructOrder()
 }
 
 } // namespace
+
+const IPauseButtonQuery& HUDOverlay::PauseButtonQuery()
+{
+    return kPauseButtonQuery;
+}
 
 bool HUDOverlay::ComponentOrder::operator()(const vystl::wstring& a, const vystl::wstring& b) const
 {

@@ -2,6 +2,7 @@
 // it. Apart from Stage.cpp so that the stage's description and files need nothing of the drawing.
 #include <cstdio>
 
+#include "GameUpCalls.h"
 #include "StageFileReader.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibProfile/Progression.h"
@@ -11,27 +12,28 @@
 
 namespace ZarvoLib {
 
-namespace {
-
 // The world, the vehicles, the features and the HUD ask the progression's stage being played and
-// its current level's stages through PlayedStages, from the start of every program that
-// prepares stages.
-[[maybe_unused]] const bool kbPlayedStagesGiven =
-    (PlayedStages::SetSource({[]() -> StageData* { return Progression::getCurrentStage(); },
-                              &Progression::getCurrentStageIndex, &Progression::getNextStageIndex,
-                              &Progression::getIsLastStage,
-                              [] { return Progression::getCurrentLevel() != nullptr; },
-                              [] {
-                                  const Level* level = Progression::getCurrentLevel();
-                                  return level != nullptr ? level->getNumStages() : 0;
-                              },
-                              [](int index) -> StageData* {
-                                  const Level* level = Progression::getCurrentLevel();
-                                  if (level == nullptr || index < 0 || index >= level->getNumStages())
-                                      return nullptr;
-                                  return level->maStages[static_cast<size_t>(index)].get();
-                              }}),
-     true);
+// its current level's stages through PlayedStages.
+PlayedStages::Source GameUpCalls::ProgressionPlayedStages()
+{
+    return {[]() -> StageData* { return Progression::getCurrentStage(); },
+            &Progression::getCurrentStageIndex,
+            &Progression::getNextStageIndex,
+            &Progression::getIsLastStage,
+            [] { return Progression::getCurrentLevel() != nullptr; },
+            [] {
+                const Level* level = Progression::getCurrentLevel();
+                return level != nullptr ? level->getNumStages() : 0;
+            },
+            [](int index) -> StageData* {
+                const Level* level = Progression::getCurrentLevel();
+                if (level == nullptr || index < 0 || index >= level->getNumStages())
+                    return nullptr;
+                return level->maStages[static_cast<size_t>(index)].get();
+            }};
+}
+
+namespace {
 
 // The scenery a stage shows, pointing into it.
 bool FillScenery(StageData* stage, SceneryStages::Scenery& scenery)

@@ -2,6 +2,8 @@
 // props, money bags, escapes; and the last-vehicle zoom.
 #include <algorithm>
 
+#include "GameUpCalls.h"
+
 #include "ZarvoLibAudio/SoundPositions.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
@@ -647,9 +649,8 @@ bool FindPlayerVehicleListener(Vector3& position)
     (SoundPositions::SetListenerSource(&FindPlayerVehicleListener), true);
 
 // What the world's objects, the vehicles and the features ask of the HUD goes to the world
-// screen's HUD overlay, from the program's start, as the overlay lasts the program.
+// screen's HUD overlay, which lasts the program.
 HUDOverlayRequests gHUDOverlayRequests(WorldScreen::mHUDOverlay);
-[[maybe_unused]] const bool kbHUDRequestsGiven = (HUDRequests::SetHandler(&gHUDOverlayRequests), true);
 
 // The camera, the ground and the effects read the world screen's player, traffic, weather and
 // features, and have it make and remove the ground's bodies in its physics world.
@@ -767,9 +768,16 @@ public:
 
 WorldScreenPlayEvents gWorldScreenPlayEvents;
 
-// Given when the program starts, as the world screen's statics last the program.
-[[maybe_unused]] const bool kbPlayEventsGiven = (PlayEvents::SetHandler(&gWorldScreenPlayEvents), true);
-
 } // namespace
+
+IPlayEvents& GameUpCalls::WorldScreenPlayEvents()
+{
+    return gWorldScreenPlayEvents;
+}
+
+IHUDRequests& GameUpCalls::WorldScreenHUDRequests()
+{
+    return gHUDOverlayRequests;
+}
 
 } // namespace ZarvoLib

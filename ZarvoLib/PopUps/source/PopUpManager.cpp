@@ -4,7 +4,6 @@
 
 #include "ConnectionErrorPopUp.h"
 #include "Z4Gt2d/CGt2dScene.h"
-#include "ZarvoLibHUD/HUDPopUps.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUp.h"
@@ -26,13 +25,6 @@ void Show(PopUp* popUp)
     if (View::m2DScene)
         View::m2DScene->AddChild(popUp, PopUpManager::KI_POP_UP_LAYER);
 }
-
-// The HUD asks whether a pop-up is up and spawns its restart question here, from the program's
-// start.
-[[maybe_unused]] const bool kbHUDPopUpsGiven =
-    (HUDPopUps::SetPopUps({&PopUpManager::getPopUpActive,
-                           static_cast<HUDPopUps::SpawnWithOptions>(&PopUpManager::SpawnPopUp)}),
-     true);
 
 } // namespace
 

@@ -17,7 +17,6 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/SaveGameManager.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
-#include "ZarvoLibHUD/PlayerProgressQuery.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibProgression/Tips.h"
@@ -817,13 +816,9 @@ std::uint32_t Profile::getMaximumSerialisedSize()
     return muMaximumSerialisedSize;
 }
 
-namespace {
-
-// The HUD asks the player's progress here from the program's start, as these statics last the
-// program.
-[[maybe_unused]] const bool kbPlayerProgressGiven =
-    (PlayerProgressQuery::SetHandler(&PlayerProgressAnswers()), true);
-
-} // namespace
+const IPlayerProgressQuery& Profile::PlayerProgressAnswers()
+{
+    return ZarvoLib::PlayerProgressAnswers();
+}
 
 } // namespace ZarvoLib

@@ -11,8 +11,7 @@
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibHUD/MainScreenFlow.h"
 #include "ZarvoLibWorld/PlayerColourList.h"
-#include "ZarvoLibWorld/VehicleTypes.h"
-#include "ZarvoLibWorld/PlayerSession.h"
+#include "ZarvoLibWorld/IPlayerSession.h"
 
 namespace ZarvoLib {
 
@@ -46,18 +45,8 @@ std::int32_t StarsOf(const vystl::wstring& levelName)
 [[maybe_unused]] const bool kbLightingLocationGiven =
     (LightingMixer::SetLocationQuery(&Progression::getCurrentLocationIndex), true);
 
-// A player vehicle is found in the colour the player in turn chose for it, from the program's
-// start; without a player in turn (no round started) it keeps its default colour.
-vystl::wstring CurrentPlayerColour(const vystl::wstring& vehicleClass)
-{
-    const SessionPlayer* player = Progression::getCurrentSession()->GetCurrentPlayer();
-    return player ? player->GetColourName(vehicleClass) : PlayerColourList::K_DEFAULT_COLOUR;
-}
-
-[[maybe_unused]] const bool kbPlayerColourGiven =
-    (VehicleTypes::SetPlayerColourQuery(&CurrentPlayerColour), true);
-// The player's side of the world asks the current session, from the program's start.
-class CurrentSessionAnswers final : public IPlayerSession {
+// The player's side of the world asks the current session.
+class SessionAnswers final : public IPlayerSession {
 public:
     bool getIsInParty() const override { return Progression::getCurrentSession()->getIsInParty(); }
     const vystl::wstring* GetCurrentPartyTeamVehicle() const override
@@ -72,10 +61,20 @@ public:
     }
 };
 
-const CurrentSessionAnswers gCurrentSessionAnswers;
-[[maybe_unused]] const bool kbPlayerSessionGiven = (PlayerSession::SetHandler(&gCurrentSessionAnswers), true);
+const SessionAnswers gCurrentSessionAnswers;
 
 } // namespace
+
+const IPlayerSession& Progression::CurrentSessionAnswers()
+{
+    return gCurrentSessionAnswers;
+}
+
+vystl::wstring Progression::GetCurrentPlayerColour(const vystl::wstring& vehicleClass)
+{
+    const SessionPlayer* player = getCurrentSession()->GetCurrentPlayer();
+    return player ? player->GetColourName(vehicleClass) : PlayerColourList::K_DEFAULT_COLOUR;
+}
 
 void Progression::Construct()
 {

@@ -11,7 +11,7 @@
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibProgression/StarDescription.h"
 #include "ZarvoLibResults/Results.h"
-#include "ZarvoLibWorld/StarAwardEvents.h"
+#include "ZarvoLibWorld/IStarAwardEvents.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 
 namespace ZarvoLib {
@@ -181,7 +181,7 @@ StarAwardWorldEvents gStarAwardWorldEvents;
 [[maybe_unused]] const bool kbStarAwardWorldEventsAdded =
     (WorldEvents::AddListener(&gStarAwardWorldEvents), true);
 
-// The moments the HUD tells the star awards, from the program's start likewise.
+// The moments the HUD tells the star awards.
 class StarAwardHUDEvents final : public IStarAwardEvents {
 public:
     void OnAftermath(int multiplier) override { StarAwardManager::OnAftermath(multiplier); }
@@ -192,10 +192,13 @@ public:
 };
 
 StarAwardHUDEvents gStarAwardHUDEvents;
-[[maybe_unused]] const bool kbStarAwardHUDEventsGiven =
-    (StarAwardEvents::SetHandler(&gStarAwardHUDEvents), true);
 
 } // namespace
+
+IStarAwardEvents& StarAwardManager::HUDEvents()
+{
+    return gStarAwardHUDEvents;
+}
 
 void StarAwardManager::OnSuperFeaturePowerSet(int percentage)
 {

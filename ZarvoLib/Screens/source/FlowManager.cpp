@@ -3,7 +3,7 @@
 #include "SignInGame.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
-#include "ZarvoLibHUD/MainScreenFlow.h"
+#include "ZarvoLibHUD/IMainScreenFlow.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
@@ -179,10 +179,13 @@ public:
 };
 
 FlowManagerScreenFlow gFlowManagerScreenFlow;
-[[maybe_unused]] const bool kbMainScreenFlowGiven =
-    (MainScreenFlow::SetHandler(&gFlowManagerScreenFlow), true);
 
 } // namespace
+
+IMainScreenFlow& FlowManager::ScreenFlow()
+{
+    return gFlowManagerScreenFlow;
+}
 
 void FlowManager::Initialize()
 {

@@ -26,6 +26,7 @@
 #include "ZarvoLibWorld/ArrowId.h"
 #include "ZarvoLibWorld/HUDMessageID.h"
 #include "ZarvoLibWorld/IHUDRequests.h"
+#include "ZarvoLibWorld/IPauseButtonQuery.h"
 #include "ZarvoLibWorld/BonusScoreType.h"
 #include "ZarvoLibWidgets/BaseScreen.h"
 
@@ -90,6 +91,10 @@ public:
     HUDOverlay() = default;
     // Frees the maps and lists; neither destroys nor frees the components.
     ~HUDOverlay() override = default;
+
+    // What the world's touch steering asks of the pause button (whether a finger holds it),
+    // answering for the overlay's button; it lasts the program.
+    static const IPauseButtonQuery& PauseButtonQuery();
 
     // Constructs the 29 components under the overlay (hidden, unpaused), registers them by name
     // and fills the HUD-set table. Lists and maps are emptied first, so a repeated call rebuilds

@@ -2,8 +2,8 @@
 // What the HUD asks of the pop-up system, under the pop-up manager's own names: whether a pop-up
 // is up (the feature countdown, the pause button and the level-end message hold while one is) and
 // the spawn of the restart question the level-end message asks. The pop-up manager gives its own
-// when the program starts (SetPopUps); without one no pop-up is ever up and a spawn shows nothing.
-// Main thread only.
+// when the program starts (through HUDUpCalls); without one no pop-up is ever up and a spawn shows
+// nothing. Main thread only.
 
 #include "VySTL/string.h"
 #include "VySTL/vector.h"

@@ -27,6 +27,8 @@
 
 namespace ZarvoLib {
 
+class IPlayerProgressQuery;
+
 class BasePlayerXMLData;
 class PlayerXMLData;
 
@@ -53,6 +55,10 @@ public:
 
 class Profile {
 public:
+    // What the HUD asks of the player's profile and progression, answering from them; it lasts
+    // the program.
+    static const IPlayerProgressQuery& PlayerProgressAnswers();
+
     // One-time set-up in the deferred load; the store starts empty.
     static void Construct();
     // The profile's load: the players, then the local high-score tables.

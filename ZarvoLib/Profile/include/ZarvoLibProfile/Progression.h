@@ -21,6 +21,7 @@
 
 namespace ZarvoLib {
 
+class IPlayerSession;
 class Intersection;
 class Level;
 class Location;
@@ -38,7 +39,8 @@ struct VehicleUnlock {
 
 // The game modes and the current one are GameModes' (the areas below the progression ask them
 // there); the progression sets the mode. The areas below it ask the current stage and the current
-// level's stages through PlayedStages, which the catalogue's stage (Stage.cpp) answers from here.
+// level's stages through PlayedStages, which the game's up-call binding (GameUpCalls, in Level)
+// answers from here.
 class Progression : public GameModes {
 public:
     // One-time set-up when the view initialises: the player ranks, the level catalogue and the
@@ -53,6 +55,12 @@ public:
     static int getCurrentStageIndex() { return miCurrentStageIndex; }
     // The current session; the address stays valid for the process.
     static Session* getCurrentSession() { return &mCurrentSession; }
+    // What the player's side of the world asks of the current session (whether a party plays,
+    // the current team's vehicle, the player's chosen vehicle); it lasts the program.
+    static const IPlayerSession& CurrentSessionAnswers();
+    // The colour the session's player in turn chose for a player vehicle class; the default
+    // colour without a player in turn (no round started).
+    static vystl::wstring GetCurrentPlayerColour(const vystl::wstring& vehicleClass);
     static bool getIsUsingNaturalInput() { return mbIsUsingNaturalInput; }
     static void SetIsUsingNaturalInput(bool natural) { mbIsUsingNaturalInput = natural; }
     // Not owned.

@@ -13,6 +13,7 @@
 
 namespace ZarvoLib {
 
+class IStarAwardEvents;
 class StarAward;
 
 class StarAwardManager {
@@ -36,6 +37,10 @@ public:
 
     // Wins the award unless refused (see above); true when it was won now.
     static bool AwardStar(StarAward* award);
+
+    // The moments the HUD tells the star awards (the aftermath, the super feature's power set),
+    // answering for them; it lasts the program.
+    static IStarAwardEvents& HUDEvents();
 
     static void OnScoreUpdated(int score);
     static void OnArcadeMeterFilled(int thresholds);

@@ -26,6 +26,7 @@ class CreateAccountDescriptionScreen;
 class CreateAccountScreen;
 class ChallengeCompleteScreen;
 class FrontEndLoadScreen;
+class IMainScreenFlow;
 class InitialConnectScreen;
 class ShowTOSScreen;
 class StartLoadScreen;
@@ -43,6 +44,10 @@ public:
 
     // The state names, indexed by state value ("" for 29).
     static const char16_t* const KAPC_ENUM_STRINGS[KI_NUM_SCREEN_STATES];
+
+    // What the HUD, the pop-ups and the profile ask of the main screen flow, answering from the
+    // flow manager; it lasts the program.
+    static IMainScreenFlow& ScreenFlow();
 
     // Creates and registers every screen and the main flow (once; a second call keeps the first),
     // then requests the start-load screen, which the first update enters.

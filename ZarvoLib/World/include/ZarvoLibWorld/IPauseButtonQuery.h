@@ -2,7 +2,7 @@
 // Whether a held finger is on the in-game pause button: the world's touch steering (the drive-in
 // touch path, the player's swipes and the afterflick's flicks) asks it so that a touch meant for
 // the button does not also move the player's vehicle. The HUD, which owns the button, implements
-// it and gives it to the world (SetPauseButtonQuery).
+// it and gives it to the world (through WorldUpCalls).
 
 namespace ZarvoLib {
 

@@ -5,7 +5,7 @@
 // the player may steer yet, the zudav-over, a drive-in again waiting, whether a smashbreaker may
 // start), and what the features ask of the course of play (a drive-in again, an escape given back,
 // the wheel of fortune, the level's end), and the try-again message the player's vehicle asks for.
-// The world screen, above them, implements both and gives its own (PlayEvents::SetHandler) when
+// The world screen, above them, implements both and gives its own (through WorldUpCalls) when
 // the program starts, so each event reaches the one handler it always reached
 // (WorldScreen::OnPunt, ...). Calls may come from inside the physics step. Main thread only.
 

@@ -1,10 +1,10 @@
 #pragma once
 // The stage being played and the stages of the level being played, as the progression tracks
 // them: the progression (above the world, with the level catalogue) gives what answers each
-// question once, when the program starts (SetSource), so each read asks it then. The world, the
-// vehicles, the features and the HUD, which sit below the progression, ask here; every question
-// keeps the progression's name and answer (Progression::getCurrentStage, ...). Without a source
-// there is no stage and no level. Static; main thread only.
+// question once, when the program starts (through WorldUpCalls), so each read asks it then. The
+// world, the vehicles, the features and the HUD, which sit below the progression, ask here; every
+// question keeps the progression's name and answer (Progression::getCurrentStage, ...). Without a
+// source there is no stage and no level. Static; main thread only.
 
 namespace ZarvoLib {
 

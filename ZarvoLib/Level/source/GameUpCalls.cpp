@@ -1,0 +1,45 @@
+#include "GameUpCalls.h"
+
+#include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibPopUps/PopUpManager.h"
+#include "ZarvoLibProfile/Profile.h"
+#include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProfile/StarAwardManager.h"
+#include "ZarvoLibScreens/FlowManager.h"
+
+namespace ZarvoLib {
+
+WorldUpCalls GameUpCalls::World()
+{
+    WorldUpCalls calls;
+    calls.mpPlayEvents = &WorldScreenPlayEvents();
+    calls.mpHUDRequests = &WorldScreenHUDRequests();
+    calls.mPlayedStages = ProgressionPlayedStages();
+    calls.mpPauseButtonQuery = &HUDOverlay::PauseButtonQuery();
+    calls.mpPlayerColourQuery = &Progression::GetCurrentPlayerColour;
+    calls.mpPlayerSession = &Progression::CurrentSessionAnswers();
+    calls.mpStarAwardEvents = &StarAwardManager::HUDEvents();
+    return calls;
+}
+
+HUDUpCalls GameUpCalls::HUD()
+{
+    HUDUpCalls calls;
+    calls.mpPlayerProgress = &Profile::PlayerProgressAnswers();
+    calls.mpMainScreenFlow = &FlowManager::ScreenFlow();
+    calls.mPopUps = {&PopUpManager::getPopUpActive,
+                     static_cast<HUDPopUps::SpawnWithOptions>(&PopUpManager::SpawnPopUp)};
+    return calls;
+}
+
+void GameUpCalls::Bind()
+{
+    WorldUpCalls::Bind(World());
+    HUDUpCalls::Bind(HUD());
+}
+
+} // namespace ZarvoLib
+
+// Bound when the program starts, before anything asks: every answer lasts the program. The name
+// is the one the level's library has the linker keep (Level/CMakeLists.txt), as no code names it.
+extern "C" const bool ZarvoGameUpCallsBound = (ZarvoLib::GameUpCalls::Bind(), true);

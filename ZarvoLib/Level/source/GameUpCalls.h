@@ -1,0 +1,30 @@
+#pragma once
+// The game's one binding of the up-calls its lower layers list (WorldUpCalls: the simulation
+// layer's answered from above it; HUDUpCalls: the presentation layer's), made when the program
+// starts (GameUpCalls.cpp). Nothing names that binding, so the level's library has every program
+// that links it keep it (Level/CMakeLists.txt). The answers the level gives are defined beside
+// what they answer from; the other areas' come from their own classes (HUDOverlay, Progression,
+// StarAwardManager, Profile, FlowManager, PopUpManager). Main thread only.
+
+#include "ZarvoLibHUD/HUDUpCalls.h"
+#include "ZarvoLibWorld/WorldUpCalls.h"
+
+namespace ZarvoLib {
+
+class GameUpCalls {
+public:
+    // Each layer's up-calls as the game answers them, every one given.
+    static WorldUpCalls World();
+    static HUDUpCalls HUD();
+    // Gives them all, as at the program's start.
+    static void Bind();
+
+    // The world screen's answers to what play reports and asks (WorldScreenEvents.cpp).
+    static IPlayEvents& WorldScreenPlayEvents();
+    // The world screen's HUD overlay's answers to the HUD requests (WorldScreenEvents.cpp).
+    static IHUDRequests& WorldScreenHUDRequests();
+    // The progression's stage being played and its current level's stages (StagePrepare.cpp).
+    static PlayedStages::Source ProgressionPlayedStages();
+};
+
+} // namespace ZarvoLib
