@@ -41,7 +41,8 @@ public:
         mpWindow->touchDown(from);
         const int steps = 10;
         for (int i = 1; i <= steps; ++i)
-            mpWindow->touchMove(Point{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+            mpWindow->touchMove(
+                Point{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
         mpWindow->touchUp(to);
     }
 
@@ -81,11 +82,20 @@ TEST_F(ScrollViewTest, NoDragScrollsNothing)
     };
     const std::vector<Case> cases = {
         {"a touch that moves less than the slop", [](ScrollViewTest&) {}, {150, 220}, {150, 214}},
-        {"nothing out of sight", [](ScrollViewTest& t) { t.mpScroll->setContentSize(Size{280, 200}); }, {150, 220},
+        {"nothing out of sight",
+         [](ScrollViewTest& t) {
+             t.mpScroll->setContentSize(Size{280, 200});
+         },
+         {150, 220},
          {150, 100}},
-        {"scrolling off", [](ScrollViewTest& t) { t.mpScroll->setScrollEnabled(false); }, {150, 220}, {150, 100}},
+        {"scrolling off",
+         [](ScrollViewTest& t) { t.mpScroll->setScrollEnabled(false); },
+         {150, 220},
+         {150, 100}},
         {"a touch that begins on a control",
-         [](ScrollViewTest& t) { t.mpButton->setFrame(Rect(20, 150, 200, 40)); }, {140, 200}, {140, 80}},
+         [](ScrollViewTest& t) { t.mpButton->setFrame(Rect(20, 150, 200, 40)); },
+         {140, 200},
+         {140, 80}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
