@@ -1,10 +1,17 @@
-"""A player signs up through the mobile SDK's own screens, drawn over the game, in the real program
-headless on the stepped clock against the local services: the game's social icon opens the
-sign-in screen, a new e-mail address leads on to the registration form, which is filled in
-(password twice, age, the terms' box), scrolled by a finger to its Sign up button and sent. The
-services' database then holds the account with the address, the suggested user name and a birth
-date for the age; the program shows the account-created message over the friends screen, and
-the SDK, signed in, asked for its friends with the account's token.
+"""Players sign up and befriend each other through the mobile SDK's own screens, drawn over the
+game, in the real program headless on the stepped clock against the local services.
+
+A sign-up: the game's social icon opens the sign-in screen, a new e-mail address leads on to the
+registration form, which is filled in (password twice, age, the terms' box), scrolled by a finger
+to its Sign up button and sent. The services' database then holds the account with the address,
+the suggested user name and a birth date for the age; the program shows the account-created
+message over the friends screen, and the SDK, signed in, asked for its friends with the
+account's token.
+
+A friendship: two profiles (two home folders on one set of services) sign up, Ann after Bob; Ann
+finds Bob by his user name with the add-friends search and adds him, and Bob, signing in again in
+a later run, accepts her invitation on his news feed's invitations tab. The database then holds
+the friendship, which each sees from their side, and no invitation is left.
 
 Usage: sdk_sign_up.py GAME DATA_SET  (ZARVO_MAKE_GOLDEN=1 writes the missing golden parts)
 """
@@ -21,6 +28,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PACKAGE = os.path.dirname(HERE)
 sys.path.insert(0, PACKAGE)
 from tests import frames, live  # noqa: E402
+from zarvo_services import sdk_store  # noqa: E402
 
 GAME, DATA_SET = (sys.argv[1], sys.argv[2]) if len(sys.argv) > 2 else ("", "")
 GOLDEN = os.path.join(HERE, "golden")
@@ -47,6 +55,9 @@ AGE_FIELD = (210, 260)
 SIGN_UP = (290, 191)
 # The form's Cancel and Sign up once dragged up, in pixels of the 960 x 640 frame.
 FORM_BUTTONS = (200, 330, 600, 100)
+# Ann's search result row (Bob, pending) and the invitation Bob opens (name, Accept, Reject).
+SEARCH_RESULT = (160, 130, 640, 110)
+INVITATION = (160, 64, 640, 120)
 # The account-created message over the friends screen, in pixels of the 960 x 640 frame.
 ACCOUNT_CREATED = (200, 160, 560, 320)
 
@@ -75,6 +86,47 @@ SIGN_UP_SCRIPT = (tap(440, WELCOME_CANCEL) + tap(480, SOCIAL_ICON) +
                   drag(680, 300, 229, 29) +
                   tap(710, SIGN_UP))
 SIGN_UP_FRAMES = 800
+
+# After the sign-up: the message's Start now, the tip's close (the tip that the logo returns to
+# the game), the in-app message the services show next, its Cancel; then the add-friends search
+# field, where Return searches, and the first result's Add.
+START_NOW = (240, 212)
+TIP_CLOSE = (275, 42)
+MESSAGE_CANCEL = (240, 209)
+SEARCH_FIELD = (234, 78)
+FIRST_RESULT_ADD = (350, 93)
+# Signing in again: the sign-in screen's password field and Sign in for a known address; the
+# category bar's News, the news feed's Invitations tab, the first invitation and its Accept.
+SIGN_IN_PASSWORD = (240, 167)
+SIGN_IN = (240, 222)
+NEWS = (40, 105)
+INVITATIONS_TAB = (275, 15)
+FIRST_INVITATION = (240, 63)
+ACCEPT = (135, 76)
+
+
+def sign_up(email):
+    return SIGN_UP_SCRIPT.replace(EMAIL, email)
+
+
+def invite(email, name):
+    """Signs up and adds the player of that user name from the add-friends search."""
+    return (sign_up(email) + tap(800, START_NOW) + tap(830, TIP_CLOSE) + tap(870, MESSAGE_CANCEL) +
+            tap(890, SEARCH_FIELD) + typed(895, name) + tap(960, FIRST_RESULT_ADD))
+
+
+INVITE_FRAMES = 1100
+
+
+def accept(email):
+    """Signs in again (a welcome alert first) and accepts the first invitation."""
+    return (tap(440, WELCOME_CANCEL) + tap(480, SOCIAL_ICON) + tap(520, EMAIL_FIELD) +
+            typed(525, email, done=False) + tap(540, CONTINUE) + tap(580, SIGN_IN_PASSWORD) +
+            typed(585, PASSWORD, done=False) + tap(600, SIGN_IN) + tap(680, NEWS) + tap(760, TIP_CLOSE) +
+            tap(780, INVITATIONS_TAB) + tap(820, FIRST_INVITATION) + tap(860, ACCEPT))
+
+
+ACCEPT_FRAMES = 1000
 
 
 class SignUpTest(unittest.TestCase):
@@ -151,6 +203,33 @@ class SignUpTest(unittest.TestCase):
         # account was made shows over the friends screen afterwards.
         self.assert_shown(captures, 700, FORM_BUTTONS, "sdk_sign_up_button.png")
         self.assert_shown(captures, 790, ACCOUNT_CREATED, "sdk_account_created.png")
+
+    def test_one_player_finds_and_adds_another_who_accepts_on_the_news_feed(self):
+        self.play("bob", sign_up("bob.signup@example.org"), SIGN_UP_FRAMES)
+        _, captures = self.play("ann", invite("ann.signup@example.org", "bobsignup"), INVITE_FRAMES)
+        [(ann,)] = self.rows("SELECT quorvex_id FROM zelk_accounts WHERE username = 'annsignup'")
+        [(bob,)] = self.rows("SELECT quorvex_id FROM zelk_accounts WHERE username = 'bobsignup'")
+        self.assertEqual(self.rows("SELECT inviter, invitee FROM zelk_invitations"), [(ann, bob)])
+        self.assertEqual(self.rows("SELECT COUNT(*) FROM zelk_friends"), [(0,)])
+        # Ann's search shows Bob with his invitation pending.
+        self.assert_shown(captures, 1090, SEARCH_RESULT, "sdk_friend_pending.png")
+
+        _, captures = self.play("bob", accept("bob.signup@example.org"), ACCEPT_FRAMES)
+        self.assertEqual(self.rows("SELECT a, b FROM zelk_friends"), [(min(ann, bob), max(ann, bob))])
+        self.assertEqual(self.rows("SELECT COUNT(*) FROM zelk_invitations"), [(0,)])
+        # The invitation Bob accepted, as he was shown it.
+        self.assert_shown(captures, 850, INVITATION, "sdk_friend_request.png")
+        # Each is the other's friend, as the services' store reads the friendship from either side.
+        store = sdk_store.SdkStore(os.path.join(self.services, "services.db"))
+        try:
+            self.assertEqual((store.friends(ann), store.friends(bob)), ([bob], [ann]))
+        finally:
+            store.close()
+        sdk = [entry for entry in self.log_entries() if entry.get("port") == "sdk" and "path" in entry]
+        self.assertEqual([entry for entry in sdk if entry["status"] >= 400], [],
+                         "every request of the SDK was answered")
+        confirmed = [entry for entry in sdk if "confirm" in entry["path"].lower()]
+        self.assertEqual(len(confirmed), 1, [entry["path"] for entry in sdk[-30:]])
 
 
 if __name__ == "__main__":
