@@ -119,7 +119,8 @@ INVITE_FRAMES = 1100
 
 
 def accept(email):
-    """Signs in again (a welcome alert first) and accepts the first invitation."""
+    """In a later run of the profile: the services' in-app message's Cancel, the social icon, the
+    sign-in with the address and password, then the first invitation accepted."""
     return (tap(440, WELCOME_CANCEL) + tap(480, SOCIAL_ICON) + tap(520, EMAIL_FIELD) +
             typed(525, email, done=False) + tap(540, CONTINUE) + tap(580, SIGN_IN_PASSWORD) +
             typed(585, PASSWORD, done=False) + tap(600, SIGN_IN) + tap(680, NEWS) + tap(760, TIP_CLOSE) +
