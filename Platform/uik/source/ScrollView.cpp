@@ -1,8 +1,16 @@
 #include "uik/ScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace uik {
+
+namespace {
+
+// How far a finger moves before a touch becomes a drag rather than a tap, in points.
+constexpr double K_DRAG_SLOP = 8.0;
+
+} // namespace
 
 void ScrollView::setContentOffset(Point offset, bool)
 {
@@ -60,6 +68,42 @@ void ScrollView::endDrag()
     const Point high = maximumOffset();
     setContentOffset(
         {std::clamp(contentOffset().x, low.x, high.x), std::clamp(contentOffset().y, low.y, high.y)}, true);
+}
+
+bool ScrollView::touchBegan(Point point)
+{
+    const Point low = minimumOffset();
+    const Point high = maximumOffset();
+    if (!mbScrollEnabled || (high.x <= low.x && high.y <= low.y))
+        return false;
+    mFinger = convertPointTo(point, superview());
+    mbFingerDown = true;
+    return true;
+}
+
+void ScrollView::touchMoved(Point point, bool)
+{
+    if (!mbFingerDown)
+        return;
+    const Point finger = convertPointTo(point, superview());
+    const double dx = finger.x - mFinger.x;
+    const double dy = finger.y - mFinger.y;
+    if (!mbDragging) {
+        if (std::abs(dx) < K_DRAG_SLOP && std::abs(dy) < K_DRAG_SLOP)
+            return;
+        beginDrag();
+    }
+    mFinger = finger;
+    dragBy(dx, dy);
+}
+
+void ScrollView::touchEnded(Point point, bool inside)
+{
+    if (!mbFingerDown)
+        return;
+    touchMoved(point, inside);
+    mbFingerDown = false;
+    endDrag();
 }
 
 } // namespace uik

@@ -1,10 +1,13 @@
 #pragma once
 // A scroll view: its content offset is its bounds' origin, so subviews placed in content
-// coordinates move as it scrolls. Tests drag it: beginDrag, dragBy (the finger's movement; the
+// coordinates move as it scrolls. A drag is beginDrag, dragBy (the finger's movement; the
 // content follows the finger, so dragging down makes the offset smaller, past the top into
 // negative offsets while bouncing is on) and endDrag, which tells the delegate and then springs
 // back into the content's range (from -inset.top to the content's height + inset.bottom - the
-// view's height, at least the top). The delegate is held weakly. Main thread only.
+// view's height, at least the top). A finger makes one: a touch that begins where no control
+// takes it, on a view that has content out of sight, drags once it has moved a few points, and
+// its end ends the drag; a touch that does not move is no drag. The delegate is held weakly.
+// Main thread only.
 
 #include <memory>
 
@@ -53,10 +56,15 @@ public:
     Point minimumOffset() const;
     Point maximumOffset() const;
 
-    // Dragging (tests). Nothing happens while scrolling is off.
+    // Dragging. Nothing happens while scrolling is off.
     void beginDrag();
     void dragBy(double fingerDx, double fingerDy);
     void endDrag();
+
+    // A finger's drag, as above.
+    bool touchBegan(Point point) override;
+    void touchMoved(Point point, bool inside) override;
+    void touchEnded(Point point, bool inside) override;
 
 protected:
     // After the offset changed, before the delegate hears of it.
@@ -69,6 +77,10 @@ private:
     bool mbScrollEnabled = true;
     bool mbBounces = true;
     bool mbDragging = false;
+    // Where the finger tracked by this view was last, in the superview's coordinates (the view's
+    // own move as it scrolls).
+    Point mFinger;
+    bool mbFingerDown = false;
     std::weak_ptr<ScrollViewDelegate> mDelegate;
 };
 

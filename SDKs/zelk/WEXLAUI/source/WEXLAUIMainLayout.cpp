@@ -80,6 +80,12 @@ void WEXLAUIMainViewController::flipBarImages()
     }
 }
 
+void WEXLAUIMainViewController::placeMainView()
+{
+    view()->setFrame(layout().mainRect());
+    mBGImage->setFrame(layout().mainRect());
+}
+
 void WEXLAUIMainViewController::placeBars()
 {
     if (!mCatBar || isPhonePortrait())
@@ -107,7 +113,7 @@ void WEXLAUIMainViewController::viewWillAppear(bool animated)
         makeCatBar(WEXLA_CatBarViewController::K_VERTICAL);
         mCatBar->flipNavImage(mRightNavBar);
         makeContentBackground(uik::Rect(80, 0, 320, 422), "global_bg.png");
-        mBGImage->setFrame(layout().mainRect());
+        placeMainView();
         mBGImage->setImage(uik::Image::named("land_global_bg.png"));
         if (mNavBar)
             mNavBar->view()->removeFromSuperview();
@@ -215,7 +221,7 @@ void WEXLAUIMainViewController::updateUniversalUI()
         updateNewsBadgeCounter();
         updateCatLogoFrame();
         makeContentBackground(uik::Rect(80, 0, 320, 422), "global_bg.png");
-        mBGImage->setFrame(layout().mainRect());
+        placeMainView();
         mBGImage->setImage(uik::Image::named("land_global_bg.png"));
         // The bar's height still counts for the content's place while it is off screen.
         const WEXLAUILayout geometry = layout();
@@ -230,7 +236,7 @@ void WEXLAUIMainViewController::updateUniversalUI()
         updateNewsBadgeCounter();
         if (defaultBGImgView)
             defaultBGImgView->removeFromSuperview();
-        mBGImage->setFrame(layout().mainRect());
+        placeMainView();
         mBGImage->setImage(uik::Image::named("global_bg.png"));
         if (mNavBar) {
             view()->addSubview(mNavBar->view());

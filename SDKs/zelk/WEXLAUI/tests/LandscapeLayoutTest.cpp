@@ -4,7 +4,8 @@
 // edge and the 320-wide content column beside it. Every text, button and field of the account
 // flow's e-mail, registration and password screens and of the news, friends, profile and settings
 // screens lies on the screen
-// (where a list clips it, its visible part does), and none of them lies under the category bar.
+// (where a list clips it, its visible part does), none of them lies under the category bar, and
+// each takes the touches where it shows (the UI's main view spans the whole landscape screen).
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "uik/Label.h"
 #include "uik/ScrollView.h"
 #include "uik/TextField.h"
+#include "uik/Window.h"
 #include "zelkui/EnterEmailViewController.h"
 #include "zelkui/WEXLAUILayout.h"
 #include "zelkui/WEXLA_DataManager.h"
@@ -145,8 +147,14 @@ protected:
         Collect(root, uik::Rect(-1000, -1000, 3000, 3000), shown);
         EXPECT_FALSE(shown.empty()) << "the screen shows something";
         const uik::Rect bar = catBar();
+        uik::Window* window = root.window();
+        ASSERT_NE(window, nullptr);
         for (const Shown& s : shown) {
             SCOPED_TRACE(s.what + " at " + Text(s.rect));
+            if (s.what != "list") {
+                EXPECT_NE(window->hitTest(uik::Point{s.rect.midX(), s.rect.midY()}), window)
+                    << "a touch where it shows reaches the UI";
+            }
             EXPECT_GE(s.rect.minX(), K_SCREEN.minX() - 0.5);
             EXPECT_GE(s.rect.minY(), K_SCREEN.minY() - 0.5);
             EXPECT_LE(s.rect.maxX(), K_SCREEN.maxX() + 0.5);

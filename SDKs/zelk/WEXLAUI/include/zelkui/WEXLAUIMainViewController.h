@@ -425,6 +425,10 @@ private:
     void setStatusBarHidden(bool hidden);
     void presentComposer(std::shared_ptr<uik::ViewController> composer);
     void placeBars();
+    // The main view and its background over the whole screen of the orientation: the main view
+    // made for one orientation would otherwise keep that one's size, and touches outside it
+    // would not reach what the other orientation's layout draws there.
+    void placeMainView();
     void updateCatLogoFrame();
     void makeCatBar(const char* layoutName);
     void forceStatusBarOrientation();
