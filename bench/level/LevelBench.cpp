@@ -15,6 +15,12 @@
 // CPU time is what the process used, so the figures hold on a machine shared with other work;
 // wall time is not measured. The benchmark's own time is the full set's cpu_ms.
 //
+// Each run also reports the start: from the program's entry to the script's first event (the
+// continue on the level load screen), the CPU time of the main thread and of every thread in
+// seconds (load_main_s, load_cpu_s), the frames the sprite renderer drew and those in which it
+// kept the picture already shown (load_drawn, load_kept), and the peak resident memory by then
+// (load_rss_MB). A window that ends before the first event leaves these at 0.
+//
 // Options before the benchmark's own: --levels=classic1,arcade1,endless1 (the levels to play),
 // --window=FIRST:LAST (the frames measured; the run stops just after LAST), --script=FILE (another
 // script), --shaders=full|simple (one set only; the ratio is then 0), --bundle=DIR (a data set already built, such as ./run's build/run/zarvo.app,
@@ -40,9 +46,11 @@
 #include <vector>
 
 #include "DataBuilder/DefaultDataSet.h"
+#include "CSGraphics/CSGraphics.h"
 #include "FrameCounters/GLCalls.h"
 #include "FrameCounters/HeapCalls.h"
 #include "Platform/DisplayLink.h"
+#include "Platform/EventScript.h"
 #include "ZarvoShell/ApplicationMain.h"
 
 namespace {
@@ -73,7 +81,30 @@ struct RunFigures {
     long mlGameHeapCalls = 0;
     long mlDriverHeapCalls = 0;
     long mlPeakRssKb = 0;
+    // From the program's entry to the first scripted event.
+    int miLoadFrames = 0;
+    double mfLoadMainCpuSeconds = 0;
+    double mfLoadAllCpuSeconds = 0;
+    int miLoadDrawnFrames = 0;
+    int miLoadKeptFrames = 0;
+    long mlLoadPeakRssKb = 0;
 };
+
+// The frame of the script's first event; 0 when it has none or cannot be read.
+int FirstEventFrame(const std::string& script)
+{
+    Platform::EventScript events;
+    if (!events.Load(script) || events.GetEvents().empty())
+        return 0;
+    return events.GetEvents().front().miFrame;
+}
+
+long PeakRssKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 double CpuSeconds(clockid_t clock)
 {
@@ -92,8 +123,22 @@ RunFigures PlayLevel(const std::string& level, const char* machine, const std::f
     int refreshes = 0;
     double main0 = 0, all0 = 0;
     const int first = gOptions.miFirstFrame, last = gOptions.miLastFrame;
+    const int load = FirstEventFrame(gOptions.mScript);
+    const double mainAtEntry = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double allAtEntry = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     Platform::DisplayLink window([&] {
         ++refreshes;
+        // The first refresh of the first event's frame: its events are in, its update is not run.
+        if (load > 0 && load <= last && refreshes == 2 * load + 1) {
+            figures.miLoadFrames = load;
+            figures.mfLoadMainCpuSeconds = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainAtEntry;
+            figures.mfLoadAllCpuSeconds = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - allAtEntry;
+            if (CSGraphics::gpGraphics != nullptr) {
+                figures.miLoadDrawnFrames = CSGraphics::gpGraphics->getDrawnFrames();
+                figures.miLoadKeptFrames = CSGraphics::gpGraphics->getKeptFrames();
+            }
+            figures.mlLoadPeakRssKb = PeakRssKb();
+        }
         if (refreshes == 2 * first + 1) {
             main0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             all0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -130,9 +175,7 @@ RunFigures PlayLevel(const std::string& level, const char* machine, const std::f
         for (const std::string& stack : FrameCounters::GetProgramHeapCallStacks())
             stacks << stack << "\n";
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    figures.mlPeakRssKb = usage.ru_maxrss;
+    figures.mlPeakRssKb = PeakRssKb();
     return figures;
 }
 
@@ -191,6 +234,8 @@ bool RunInChild(const std::string& level, const char* set, const char* machine, 
 
 struct Table {
     std::ostringstream mText;
+    std::ostringstream mLoadText;
+    int miLoadFrames = 0;
 };
 Table gTable;
 
@@ -203,6 +248,13 @@ void AddRow(const std::string& level, const char* set, const RunFigures& f)
                   f.mlDraws / n, f.mlStateChanges / n, f.mlGameHeapCalls / n, f.mlDriverHeapCalls / n,
                   f.mlPeakRssKb / 1024.0);
     gTable.mText << line;
+    if (f.miLoadFrames <= 0)
+        return;
+    std::snprintf(line, sizeof line, "%-10s %-7s %8.2f %8.2f %7d %7d %8.1f\n", level.c_str(), set,
+                  f.mfLoadMainCpuSeconds, f.mfLoadAllCpuSeconds, f.miLoadDrawnFrames, f.miLoadKeptFrames,
+                  f.mlLoadPeakRssKb / 1024.0);
+    gTable.mLoadText << line;
+    gTable.miLoadFrames = f.miLoadFrames;
 }
 
 void SetCounters(benchmark::State& state, const char* prefix, const RunFigures& f)
@@ -216,6 +268,11 @@ void SetCounters(benchmark::State& state, const char* prefix, const RunFigures& 
     state.counters[p + "game_heap"] = f.mlGameHeapCalls / n;
     state.counters[p + "driver_heap"] = f.mlDriverHeapCalls / n;
     state.counters[p + "rss_MB"] = f.mlPeakRssKb / 1024.0;
+    state.counters[p + "load_main_s"] = f.mfLoadMainCpuSeconds;
+    state.counters[p + "load_cpu_s"] = f.mfLoadAllCpuSeconds;
+    state.counters[p + "load_drawn"] = f.miLoadDrawnFrames;
+    state.counters[p + "load_kept"] = f.miLoadKeptFrames;
+    state.counters[p + "load_rss_MB"] = f.mlLoadPeakRssKb / 1024.0;
 }
 
 void BM_Level(benchmark::State& state, const std::string& level)
@@ -323,6 +380,11 @@ int main(int argc, char** argv)
                     "%-10s %-7s %8s %8s %7s %9s %10s %12s %8s\n%s",
                     gOptions.miFirstFrame, gOptions.miLastFrame, "level", "shaders", "main ms", "all ms",
                     "draws", "gl state", "game heap", "driver heap", "RSS MB", gTable.mText.str().c_str());
+    if (!gTable.mLoadText.str().empty())
+        std::printf("\nFrom the program's entry to the first scripted event (frame %d):\n"
+                    "%-10s %-7s %8s %8s %7s %7s %8s\n%s",
+                    gTable.miLoadFrames, "level", "shaders", "main s", "all s", "drawn", "kept", "RSS MB",
+                    gTable.mLoadText.str().c_str());
     std::fflush(stdout);
     return 0;
 }

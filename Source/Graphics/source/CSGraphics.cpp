@@ -23,6 +23,7 @@ void CSGraphics::Construct()
     mSimpleTexShader = Shader();
     mBufferManager.Construct();
     mLastFrame.Forget();
+    mbStillFrame = mbKeepingFrame = false;
     miDrawnFrames = miKeptFrames = 0;
 }
 
@@ -50,17 +51,23 @@ bool CSGraphics::Release()
 
 void CSGraphics::RenderBegin()
 {
-    // Held back while still frames may be kept: a frame that repeats the last picture sends
+    // Held back in a still frame that may be kept: a frame that repeats the last picture sends
     // nothing at all.
+    mbKeepingFrame = mbKeepStillFrames && mbStillFrame;
     Vdl::FrameTracker::HoldClear(1 | 2 | 4, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0);
-    if (!mbKeepStillFrames)
+    if (!mbKeepingFrame)
         Vdl::FrameTracker::BeforeDraw();
     mBufferManager.RenderBegin();
 }
 
 void CSGraphics::RenderEnd()
 {
-    if (mbKeepStillFrames) {
+    mbStillFrame = false;
+    if (!mbKeepingFrame) {
+        // The frame draws over whatever picture was kept.
+        mLastFrame.Forget();
+    } else {
+        mbKeepingFrame = false;
         // Still held, the clear says that nothing but the sprites draws this frame.
         const bool spritesOnly = Vdl::FrameTracker::IsClearHeld();
         const SpriteFrameContext context = SpriteFrameContext::Current();

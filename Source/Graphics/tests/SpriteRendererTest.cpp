@@ -357,8 +357,9 @@ TEST_F(SpriteRendererTest, BackgroundClearKeepsTheDeviceCacheTrue)
     EXPECT_EQ(blend, 0);
 }
 
-// Still frames: with keeping on, a frame that repeats the last picture draws nothing and the view
-// keeps the picture; every change that could alter the picture draws again.
+// Still frames: with keeping on, a still frame (its update suspended rendering, as a loading
+// screen's does) that repeats the last picture draws nothing and the view keeps the picture; every
+// change that could alter the picture draws again.
 class KeptFrameTest : public SpriteRendererTest {
 protected:
     void SetUp() override
@@ -373,10 +374,18 @@ protected:
         SpriteRendererTest::TearDown();
     }
 
+    // A still frame begins as a loading screen's: its update suspends rendering.
+    void BeginStillFrame()
+    {
+        mGraphics.SuspendRendering();
+        mGraphics.ResumeRendering();
+        mGraphics.RenderBegin();
+    }
+
     // A sprite-only screen, like a loading screen: a picture and a tinted panel over it.
     void DrawStill(uint8_t panelAlpha = 200)
     {
-        mGraphics.RenderBegin();
+        BeginStillFrame();
         Sprite(static_cast<int>(mTextures.gradient), 0, 0, 640, 360);
         Sprite(static_cast<int>(mTextures.checker), 200, 100, 240, 160, 255, 255, 255, panelAlpha);
         mGraphics.RenderEnd();
@@ -419,7 +428,7 @@ TEST_F(KeptFrameTest, AnyChangeDrawsTheFrameAgain)
         {"a sprite's colour", [&] { DrawStill(100); }},
         {"one more sprite",
          [&] {
-             mGraphics.RenderBegin();
+             BeginStillFrame();
              Sprite(gradient, 0, 0, 640, 360);
              Sprite(checker, 200, 100, 240, 160, 255, 255, 255, 200);
              Sprite(checker, 0, 0, 8, 8);
@@ -427,7 +436,7 @@ TEST_F(KeptFrameTest, AnyChangeDrawsTheFrameAgain)
          }},
         {"a scissor rectangle",
          [&] {
-             mGraphics.RenderBegin();
+             BeginStillFrame();
              Sprite(gradient, 0, 0, 640, 360);
              mGraphics.SetScissorRectangle(0, 0, 100, 100);
              mGraphics.EnableScissorRectangle(true);
@@ -460,7 +469,7 @@ TEST_F(KeptFrameTest, AnyChangeDrawsTheFrameAgain)
          }},
         {"another draw in the frame",
          [&] {
-             mGraphics.RenderBegin();
+             BeginStillFrame();
              mGraphics.ClearBackgroundColour(40, 40, 60);
              Sprite(gradient, 0, 0, 640, 360);
              Sprite(checker, 200, 100, 240, 160, 255, 255, 255, 200);
@@ -468,7 +477,7 @@ TEST_F(KeptFrameTest, AnyChangeDrawsTheFrameAgain)
          }},
         {"a frame of no sprites",
          [&] {
-             mGraphics.RenderBegin();
+             BeginStillFrame();
              mGraphics.RenderEnd();
          }},
         {"a layer blended over the last picture",
@@ -486,6 +495,28 @@ TEST_F(KeptFrameTest, AnyChangeDrawsTheFrameAgain)
         EXPECT_EQ(mGraphics.getDrawnFrames(), drawn + 1) << c.why;
         EXPECT_GT(PixelWrites(recorder), 0) << c.why;
     }
+}
+
+TEST_F(KeptFrameTest, AFrameWhoseUpdateDidNotSuspendRenderingDrawsAndForgetsThePicture)
+{
+    DrawStill();
+    DrawStill();
+    ASSERT_EQ(mGraphics.getKeptFrames(), 1);
+    // The same sprites outside a loading screen's update: drawn, cleared first.
+    {
+        Platform::GLRecorder recorder;
+        mGraphics.RenderBegin();
+        Sprite(static_cast<int>(mTextures.gradient), 0, 0, 640, 360);
+        Sprite(static_cast<int>(mTextures.checker), 200, 100, 240, 160, 255, 255, 255, 200);
+        mGraphics.RenderEnd();
+        EXPECT_EQ(recorder.Count("Clear"), 1);
+        EXPECT_EQ(recorder.Count("DrawElements"), 2);
+    }
+    // That frame drew over the kept picture: the next still frame draws too, then keeps.
+    DrawStill();
+    DrawStill();
+    EXPECT_EQ(mGraphics.getDrawnFrames(), 3);
+    EXPECT_EQ(mGraphics.getKeptFrames(), 2);
 }
 
 TEST_F(KeptFrameTest, AFrameWithOtherDrawsIsNotKept)

@@ -172,9 +172,9 @@ bool ZarvoIOSViewController::Prepare()
     }
 
     mpGame->SetDefaultRenderTarget(mpView->getDefaultFrameBuffer());
-    // Still frames are drawn again, not kept (CSGraphics::SetKeepStillFrames): kept, the software
-    // GL driver of the headless runs holds 12 to 28 MB more at its peak over a long run, which the
-    // run's memory bound does not allow.
+    // The view's framebuffer keeps its pixels from one frame to the next, so a loading screen's
+    // frame that would draw the very picture it shows keeps it instead.
+    mpGame->GetGraphicsSystem()->SetKeepStillFrames(true);
     LogIntoGameCentre();
     mFrameRateManager.Prepare();
     meGameState = E_GAME_STATE_RUNNING;

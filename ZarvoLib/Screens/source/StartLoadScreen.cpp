@@ -96,13 +96,10 @@ void StartLoadScreen::Update()
         return;
     if (HI::SystemUIOpen() || PopUpManager::getPopUpActive())
         return;
-    // Every step after the first runs with rendering suspended (hooks that do nothing here).
-    const bool suspend = meStep != E_STEP_WAIT_FOR_DRAW;
-    if (suspend)
-        HI::SuspendRenderingFunction();
+    // The steps run with rendering going on, every frame drawn. Suspended, the frames would keep
+    // the picture they show (CSGraphics::SuspendRendering); kept through the splash, they leave
+    // the software GL driver of the headless runs holding 10 to 25 MB more once the menus draw.
     RunStep();
-    if (suspend)
-        HI::ResumeRenderingFunction();
 }
 
 void StartLoadScreen::RunStep()

@@ -22,15 +22,20 @@ public:
     bool Release();
     void Destruct() { }
 
-    // Clears colour, depth and stencil to opaque white, 1.0 and 0, then starts the frame. While
-    // still frames are kept the clear waits for the frame's first draw.
+    // Clears colour, depth and stencil to opaque white, 1.0 and 0, then starts the frame. In a
+    // still frame (below) the clear waits for the frame's first draw.
     void RenderBegin();
-    // Uploads and draws the frame's sprites. While still frames are kept, a frame in which
-    // nothing but the sprites draws, and whose sprites, target, render state and textures are
-    // all the last drawn frame's, draws nothing: the target keeps the picture it holds.
+    // Uploads and draws the frame's sprites. A still frame in which nothing but the sprites
+    // draws, and whose sprites, target, render state and textures are all the last drawn still
+    // frame's, draws nothing: the target keeps the picture it holds.
     void RenderEnd();
     // Off at first. Only for a target that keeps its pixels from one frame to the next (the
-    // game's own framebuffer), never for one the platform swaps.
+    // game's own framebuffer), never for one the platform swaps. With keeping on, a still frame
+    // is one whose update suspended rendering (a loading screen's: SuspendRendering); every
+    // other frame clears and draws at once and forgets the kept picture. Keeping is limited to
+    // those frames: with every repeated picture kept (the start-up splash, the menus), the
+    // software GL driver of the headless runs held 26 to 38 MB more at its peak once drawing
+    // went on, memory it takes in the sprites' draws and keeps.
     void SetKeepStillFrames(bool keep);
     bool getKeepStillFrames() const { return mbKeepStillFrames; }
     // Something outside the sprites drew over the target's picture (a layer blended over it before
@@ -52,7 +57,9 @@ public:
     // Deferred to the next batch.
     void EnableScissorRectangle(bool enable);
     void SetScissorRectangle(int x, int y, int width, int height);
-    void SuspendRendering() { }
+    // A loading screen suspends rendering around its load step: the frame rendered next is a
+    // still frame, whose picture may be kept (SetKeepStillFrames).
+    void SuspendRendering() { mbStillFrame = true; }
     void ResumeRendering() { }
 
     // The steps of drawing a frame, used by the buffer manager.
@@ -75,6 +82,10 @@ private:
     SpriteDrawBufferManager mBufferManager;
     SpriteFrameRecord mLastFrame;
     bool mbKeepStillFrames = false;
+    // Set by SuspendRendering until the next RenderEnd; mbKeepingFrame is the frame's own choice,
+    // made at RenderBegin.
+    bool mbStillFrame = false;
+    bool mbKeepingFrame = false;
     int miDrawnFrames = 0;
     int miKeptFrames = 0;
 };
