@@ -18,16 +18,6 @@
 #include "ZarvoLibAudio/Songs.h"
 #include "ZarvoLibMusic/SongSounds.h"
 
-namespace Microsoft {
-namespace Xna {
-namespace Framework {
-namespace Audio {
-class SoundEffect;
-} // namespace Audio
-} // namespace Framework
-} // namespace Xna
-} // namespace Microsoft
-
 namespace ZarvoLib {
 
 class MixerInstance;

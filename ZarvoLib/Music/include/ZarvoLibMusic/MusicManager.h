@@ -14,16 +14,6 @@
 
 #include "ZarvoLibMusic/DynamicMusicPlayer.h"
 
-namespace Microsoft {
-namespace Xna {
-namespace Framework {
-namespace Audio {
-class SoundEffect;
-} // namespace Audio
-} // namespace Framework
-} // namespace Xna
-} // namespace Microsoft
-
 namespace ZarvoLib {
 
 class MixerInstance;

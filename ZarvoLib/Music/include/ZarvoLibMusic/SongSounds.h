@@ -3,7 +3,8 @@
 // until Release: the music's sounds are streamed, so each holds only its file's name, and a cue
 // during play then reads no file and makes no heap call. Songs are told apart by their row of the
 // table (the SongInfo's address). Release frees every sound; there is no destructor that frees
-// them, as the mixer may be gone by then. Main thread only.
+// them, as the mixer may be gone by then. Main thread only. The music's headers take their
+// declaration of the sound class from here.
 
 #include <cstddef>
 
