@@ -9,7 +9,7 @@
 // for the stage's feature thresholds, which are read in place rather than copied (2 calls a crash
 // before), and a large score's pop-up splits its line into letters held in a pool of their own.
 // The window closes before frame 1805, whose heap calls (over a thousand, in the timed level's
-// play too) are still to be mended.
+// play too) are still to be mended. Before: 39 calls in 16 frames of the window.
 
 #include <gtest/gtest.h>
 
