@@ -86,7 +86,7 @@ inline EventFrames CountEventFrames(const SteadyRun& run, const std::vector<Fram
     return events;
 }
 
-// A counted window of the first classic level played from a touch script, with its events.
+// A counted window of a level played from a touch script, with its events.
 struct CountedPlay {
     // Why the home folder could not be made; empty when the level was played.
     std::string mError;
@@ -99,16 +99,18 @@ struct CountedPlay {
 };
 
 // Plays the level from the script in a home folder of its own (a copy of the default data set),
-// counting the frames [first, first + counted), and prints the figures.
-inline CountedPlay PlayCounting(const std::string& script, int first, int counted)
+// counting the frames [first, first + counted) but those left out (RunCounting), and prints the
+// figures and the frames with calls.
+inline CountedPlay PlayCounting(const std::string& level, const std::string& script, int first, int counted,
+                                const std::vector<int>& leftOut = {})
 {
     CountedPlay play;
     TestSupport::TempDir home("steady-play");
     if (!TestSupport::CopyDefaultDataSet(home.Path() / "zarvo.app", &play.mError))
         return play;
     EventObserver observer(counted);
-    play.mRun = RunCounting({"--home", home.Path().string(), "--level", "classic1", "--touch-script", script},
-                            first, counted, std::ref(observer));
+    play.mRun = RunCounting({"--home", home.Path().string(), "--level", level, "--touch-script", script},
+                            first, counted, std::ref(observer), leftOut);
     play.miMarks = observer.getMarks().size();
     play.mEvents = CountEventFrames(play.mRun, observer.getMarks());
     for (long calls : play.mRun.maFrameCalls)
@@ -118,6 +120,9 @@ inline CountedPlay PlayCounting(const std::string& script, int first, int counte
         counted, play.mRun.mCounts.mlProgram, play.miCallFrames, play.mRun.mCounts.mlDriver);
     std::printf("frames with a crash %d, an explosion %d, a new score pop-up %d\n", play.mEvents.miCrashes,
                 play.mEvents.miExplosions, play.mEvents.miPopUps);
+    for (size_t i = 0; i < play.mRun.maFrameCalls.size(); ++i)
+        if (play.mRun.maFrameCalls[i] > 0)
+            std::printf("frame %d: %ld heap calls\n", first + static_cast<int>(i), play.mRun.maFrameCalls[i]);
     return play;
 }
 

@@ -5,6 +5,7 @@
 // are counted apart: a software rasteriser allocates for its draws and clears whatever its caller
 // does. The game keeps statics from one run to the next, so a test binary runs the program once.
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -35,9 +36,12 @@ struct SteadyRun {
 // window of frames [first, first + counted), counting the heap calls of the window. A display link
 // of the test's own, made before the program's, fires first in every refresh (two a frame) and
 // opens and closes the count. The observer, when given, is called as the window opens and after
-// each of its frames (counted + 1 calls), inside the count: it must make no heap call.
+// each of its frames (counted + 1 calls), inside the count: it must make no heap call. The frames
+// left out (loads inside the window, such as a stage's reload) are not counted: their entries are
+// 0.
 inline SteadyRun RunCounting(std::vector<std::string> arguments, int first, int counted,
-                             const std::function<void()>& observer = nullptr)
+                             const std::function<void()>& observer = nullptr,
+                             const std::vector<int>& leftOut = {})
 {
     SteadyRun run;
     FrameCounters::GLCallCounter gl;
@@ -49,7 +53,11 @@ inline SteadyRun RunCounting(std::vector<std::string> arguments, int first, int 
     const auto pixelWrites = [&gl] {
         return gl.CountDraws() + gl.Count(FrameCounters::GLCallCounter::E_Clear);
     };
-    Platform::DisplayLink window([&run, &before, &writesBefore, &pixelWrites, &observer, first, counted] {
+    const auto isLeftOut = [&leftOut](int frame) {
+        return std::find(leftOut.begin(), leftOut.end(), frame) != leftOut.end();
+    };
+    Platform::DisplayLink window([&run, &before, &writesBefore, &pixelWrites, &observer, &isLeftOut, first,
+                                  counted] {
         ++run.miRefreshes;
         const int refresh = run.miRefreshes;
         if (refresh % 2 == 1 && refresh > 2 * first + 1 && refresh <= 2 * (first + counted) + 1) {
@@ -64,6 +72,14 @@ inline SteadyRun RunCounting(std::vector<std::string> arguments, int first, int 
             FrameCounters::StartCountingHeapCalls();
         else if (refresh == 2 * (first + counted) + 1)
             FrameCounters::StopCountingHeapCalls();
+        // The frame that starts now: a left-out one is run with the count stopped.
+        const int frame = (refresh - 1) / 2;
+        if (refresh % 2 == 1 && frame >= first && frame < first + counted) {
+            if (isLeftOut(frame))
+                FrameCounters::StopCountingHeapCalls();
+            else if (frame > first && isLeftOut(frame - 1))
+                FrameCounters::ResumeCountingHeapCalls();
+        }
         if (observer && refresh % 2 == 1 && refresh >= 2 * first + 1 && refresh <= 2 * (first + counted) + 1)
             observer();
     });

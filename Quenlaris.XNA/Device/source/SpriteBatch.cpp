@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "XnaDevice/SpriteFont.h"
 #include "XnaDevice/Texture2D.h"
@@ -26,9 +27,17 @@ int TextureKey(const SpriteBatch::BatchedSprite& record)
     return record.mbIsSprite ? record.mpTexture->getHandle() : 0;
 }
 
+// Characters every record's text holds without growing: a string queued during play (a HUD
+// message's line) then makes no heap call, its record having held no text as long before.
+constexpr std::size_t KU_TEXT_ROOM = 64;
+
 } // namespace
 
-SpriteBatch::SpriteBatch(GraphicsDevice* device) : mpDevice(device) { }
+SpriteBatch::SpriteBatch(GraphicsDevice* device) : mpDevice(device)
+{
+    for (BatchedSprite& record : maRecords)
+        record.mText.reserve(KU_TEXT_ROOM);
+}
 
 void SpriteBatch::Begin()
 {

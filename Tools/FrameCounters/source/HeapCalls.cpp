@@ -124,6 +124,11 @@ void StopCountingHeapCalls()
     gbCounting = false;
 }
 
+void ResumeCountingHeapCalls()
+{
+    gbCounting = true;
+}
+
 HeapCallCounts GetHeapCallCounts()
 {
     return {gProgramCalls.load(), gDriverCalls.load()};

@@ -59,6 +59,20 @@ TEST(HeapCalls, CountEveryThreadFromZero)
     EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlDriver, 0);
 }
 
+// A resumed count adds to the count before the stop; calls while stopped are left out.
+TEST(HeapCalls, AResumedCountAddsToTheCountBeforeTheStop)
+{
+    FrameCounters::StartCountingHeapCalls();
+    std::free(gpMalloc(8));
+    FrameCounters::StopCountingHeapCalls();
+    std::free(gpMalloc(8));
+    std::free(gpMalloc(8));
+    FrameCounters::ResumeCountingHeapCalls();
+    std::free(gpMalloc(8));
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 2);
+}
+
 void OwnFunction() { }
 
 TEST(HeapCalls, DriverCodeIsTheGLLibrariesAndNotTheProgram)

@@ -47,10 +47,11 @@ const Threshold* FeatureThresholdManager::CurrentThreshold()
     return &stage->maThresholds[static_cast<size_t>(miThresholdIndex)];
 }
 
-vystl::vector<Threshold> FeatureThresholdManager::getThresholds()
+const vystl::vector<Threshold>& FeatureThresholdManager::getThresholds()
 {
+    static const vystl::vector<Threshold> K_NO_THRESHOLDS;
     const StageData* stage = PlayedStages::getCurrentStage();
-    return stage != nullptr ? stage->maThresholds : vystl::vector<Threshold>();
+    return stage != nullptr ? stage->maThresholds : K_NO_THRESHOLDS;
 }
 
 int FeatureThresholdManager::GetThreshold()

@@ -60,6 +60,8 @@ TEST_F(ThresholdTest, AReachedThresholdPausesTwoSecondsWithTheMeterThenStartsIts
     EXPECT_TRUE(FeatureThresholdManager::getIsFinalThreshold());
     EXPECT_EQ(FeatureThresholdManager::GetCountLeftUntilThreshold(), 6);
     EXPECT_EQ(FeatureThresholdManager::GetAddedThresholds(), 9);
+    EXPECT_EQ(&FeatureThresholdManager::getThresholds(), &mStage.maThresholds)
+        << "the stage's thresholds are read in place, not copied at every crash";
 }
 
 TEST_F(ThresholdTest, TheMeterPauseWaitsWhileTheMeterIsHidden)

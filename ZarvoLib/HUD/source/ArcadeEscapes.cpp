@@ -305,6 +305,9 @@ void ArcadeEscapes::OnRemoveFromTree()
 void ArcadeEscapes::Construct(CGt2dFrame* parent)
 {
     HUDComponent::Construct(parent);
+    // The list keeps room for the most slots a level allows, so that the gauge rebuilt as the HUD
+    // arrives makes no heap call for it.
+    maSegments.reserve(static_cast<size_t>(WorldScreenObjects::KI_MAX_ESCAPED_VEHICLES));
     mfFinalTime = -1.0f;
     mbFinalStarted = false;
 }

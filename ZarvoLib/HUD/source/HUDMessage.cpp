@@ -1,5 +1,6 @@
 #include "ZarvoLibHUD/HUDMessage.h"
 
+#include "VySTL/slot_pool.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibPulse/FrameClock.h"
@@ -22,6 +23,8 @@ constexpr int KI_LINE_LAYER = 3;
 constexpr int KI_EXTRA_TEXT_LAYER = 5;
 // The layer of the message under its parent.
 constexpr int KI_MESSAGE_LAYER = 5;
+
+vystl::slot_pool<HUDMessage::KU_POOLED_SIZE, 2> gMessagePool;
 
 // Text heights of the lines and of the spare texts; a top or bottom line wider than
 // KF_MAX_LINE_WIDTH drops to KF_SHRUNK_LINE_HEIGHT.
@@ -49,6 +52,16 @@ constexpr const char* K_MESSAGE_IN = "message_in";
 constexpr float KF_SCALE_OUT_LEAD = 0.5f;
 
 } // namespace
+
+void* HUDMessage::operator new(std::size_t size)
+{
+    return gMessagePool.allocate(size);
+}
+
+void HUDMessage::operator delete(void* block) noexcept
+{
+    gMessagePool.deallocate(block);
+}
 
 HUDMessage::HUDMessage(CGt2dFrame* parent) : mpParentFrame(parent) { }
 

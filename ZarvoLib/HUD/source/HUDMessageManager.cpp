@@ -36,6 +36,14 @@ HUDMessage* NewMessageOfType(HUDMessageData::EType type, CGt2dFrame* parent)
     }
 }
 
+// Every kind of message fits the message pool's slots (HUDMessage::operator new).
+static_assert(sizeof(HUDMessageAftermath) <= HUDMessage::KU_POOLED_SIZE);
+static_assert(sizeof(HUDMessageSuperFeaturePower) <= HUDMessage::KU_POOLED_SIZE);
+static_assert(sizeof(HUDMessageTryAgain) <= HUDMessage::KU_POOLED_SIZE);
+static_assert(sizeof(HUDMessageWheelOfFortune) <= HUDMessage::KU_POOLED_SIZE);
+static_assert(sizeof(HUDMessageZeruReziComplete) <= HUDMessage::KU_POOLED_SIZE);
+static_assert(sizeof(HUDMessageZudavOver) <= HUDMessage::KU_POOLED_SIZE);
+
 } // namespace
 
 void HUDMessageManager::Construct(CGt2dFrame* parent)
@@ -44,6 +52,7 @@ void HUDMessageManager::Construct(CGt2dFrame* parent)
     if (mUpdateMonitor == -1)
         mUpdateMonitor = HUDMonitors::Add("HUD Message Manager", mMonitorPage);
     maQueue.clear();
+    maQueue.reserve(KI_QUEUE_ROOM);
     mpCurrentMessage = nullptr;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <new>
 
 #include "VySTL/slot_pool.h"
 #include "Z4Gt2d/CGt2dFont.h"
@@ -48,6 +50,13 @@ float StringWidth(const CGt2dFont* font, const vystl::wstring& text, float heigh
 {
     return font != nullptr ? font->GetStringWidth(text, height) : 0.0f;
 }
+
+// The letters of the shimmering score lines: room for a line of this many letters for each pop-up
+// the pool holds, so that splitting a line makes no heap call (a longer line's letters, or one
+// split while every slot is taken, take heap storage).
+constexpr std::size_t KU_POOLED_LETTERS = 16;
+vystl::slot_pool<sizeof(CGt2dObjectText) * KU_POOLED_LETTERS, HUDScoring::KI_RESERVED_SCORES> gLetterPool;
+static_assert(alignof(CGt2dObjectText) <= alignof(std::max_align_t), "the pool's slots hold letters");
 
 // The outline and shadow every score, letter and caption text carries.
 void SetOutlineAndShadow(CGt2dObjectText& text, float outline)
@@ -104,30 +113,49 @@ void BulletPointedScore::Initialize(const vystl::wstring& text, bool pulse, floa
     mBulletImage.setPosition(
         Vector2(0.5f * StringWidth(Fonts::m2dHelveticaStdMedCnItalic, u"$", height), 0.5f * textHeight));
 
-    mbPulse = pulse;
-    SetupTextEffect(pulse);
+    SplitLetters(pulse, text);
     MeasureSizes();
+}
+
+BulletPointedScore::~BulletPointedScore()
+{
+    DestroyLetters();
+}
+
+void BulletPointedScore::DestroyLetters()
+{
+    for (int i = 0; i < miLetterCount; ++i)
+        mpLetters[i].~CGt2dObjectText();
+    gLetterPool.deallocate(mpLetters);
+    mpLetters = nullptr;
+    miLetterCount = 0;
 }
 
 void BulletPointedScore::FreeLetters()
 {
     for (int i = 0; i < miLetterCount; ++i)
         mpLetters[i].RemoveFromTree();
-    mpLetters.reset();
-    miLetterCount = 0;
+    DestroyLetters();
 }
 
 void BulletPointedScore::SetupTextEffect(bool pulse)
+{
+    SplitLetters(pulse, mText.getText());
+}
+
+void BulletPointedScore::SplitLetters(bool pulse, const vystl::wstring& text)
 {
     mbPulse = pulse;
     if (!pulse || mbLowPerformance)
         return;
     FreeLetters();
-    const vystl::wstring text = mText.getText();
     const float height = mText.getTextHeight();
     CGt2dFont* font = Fonts::m2dHelveticaStdMedCnItalic;
-    miLetterCount = static_cast<int>(text.size());
-    mpLetters = std::make_unique<CGt2dObjectText[]>(static_cast<size_t>(miLetterCount));
+    const std::size_t count = text.size();
+    mpLetters = static_cast<CGt2dObjectText*>(gLetterPool.allocate(sizeof(CGt2dObjectText) * count));
+    for (std::size_t i = 0; i < count; ++i)
+        ::new (static_cast<void*>(&mpLetters[i])) CGt2dObjectText();
+    miLetterCount = static_cast<int>(count);
     float x = 0.0f;
     for (int i = 0; i < miLetterCount; ++i) {
         CGt2dObjectText& letter = mpLetters[i];

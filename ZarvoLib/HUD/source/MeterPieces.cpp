@@ -35,10 +35,11 @@ void ShowImage(CGt2dObjectImage& image, int row)
     image.setImageTexture(IMG::GetTexture(row));
 }
 
-// The score text as the meter score shows it: grouped, nine digits, the padding invisible.
-vystl::wstring ScoreText(int value)
+// The score text as the meter score shows it, into the text given (keeping its room): grouped,
+// nine digits, the padding invisible.
+void FormatScore(vystl::wstring* text, int value)
 {
-    return LanguageManager::FormatNumber(value, true, 9, true, true);
+    LanguageManager::FormatNumber(text, value, true, 9, true, true);
 }
 
 } // namespace
@@ -147,7 +148,11 @@ void ArcadeMeterScore::Construct()
     mBacking.setScaleFloat(0.75f);
     mText.Construct(Fonts::m2dHelveticaStdCnBd, StringId::EMPTY_STRING, 31.5f, Text::E_TEXT_EFFECT_NONE);
     mText.setPosition(K_OFFSET);
-    mText.setText(ScoreText(0));
+    // The kept text gets its room here: zero is padded to the longest number the meter shows.
+    FormatScore(&mFormattedScore, 0);
+    miFormattedScore = 0;
+    mbScoreFormatted = true;
+    mText.setText(mFormattedScore);
     mText.setColour(Color::getBlack());
     setInnerSize(mBacking.getInnerSize());
     setOriginalSize(mBacking.getInnerSize());
@@ -188,7 +193,7 @@ void ArcadeMeterScore::Update()
     // The number is formatted again only when it changes; the text takes it back every frame,
     // which costs nothing when it already shows it.
     if (!mbScoreFormatted || miFormattedScore != miDisplayedScore) {
-        mFormattedScore = ScoreText(miDisplayedScore);
+        FormatScore(&mFormattedScore, miDisplayedScore);
         miFormattedScore = miDisplayedScore;
         mbScoreFormatted = true;
     }

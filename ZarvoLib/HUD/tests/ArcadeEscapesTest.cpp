@@ -131,6 +131,19 @@ TEST_F(ArcadeEscapesTest, RebuildingReplacesTheSlots)
     EXPECT_FALSE(mGauge.getSegments()[2]->mbEscaped);
 }
 
+// The list holds room for the most slots a level allows from construction: rebuilding it as the
+// HUD arrives keeps the same storage.
+TEST_F(ArcadeEscapesTest, TheSlotListKeepsItsRoomFromConstruction)
+{
+    Level(WorldScreen::KI_MAX_ESCAPED_VEHICLES, 0);
+    const ArcadeEscapedSegment* const* storage = mGauge.getSegments().data();
+    EXPECT_GE(mGauge.getSegments().capacity(), static_cast<size_t>(WorldScreen::KI_MAX_ESCAPED_VEHICLES));
+    mGauge.SetEscapes();
+    mGauge.SetEscapes();
+    EXPECT_EQ(mGauge.getSegments().size(), static_cast<size_t>(WorldScreen::KI_MAX_ESCAPED_VEHICLES));
+    EXPECT_EQ(mGauge.getSegments().data(), storage);
+}
+
 TEST_F(ArcadeEscapesTest, ShowingBuildsTheSlotsScaledAndPlacedAndHidingFreesThem)
 {
     Level(4, 1);

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "HUDTestSupport.h"
+#include "ZarvoLibHUD/CaptionBuffers.h"
 #include "ZarvoLibHUD/HUDMessage.h"
 #include "HUDMessageAftermath.h"
 #include "ZarvoLibWorld/HUDMessageData.h"
@@ -61,6 +62,20 @@ protected:
     CGt2dFrame mParent;
     HUDMessageManager mManager;
 };
+
+// A message shown during play borrows the level's text storage for its five texts and gives it
+// back as it goes.
+TEST_F(HUDMessageQueueTest, AMessageBorrowsTextStorageWhileItLives)
+{
+    CaptionBuffers::Reserve();
+    const int lent = CaptionBuffers::getLent();
+    mManager.RequestHUDMessage(Request(HUDMessageData::E_TRY_AGAIN));
+    Frame();
+    ASSERT_EQ(OnScreen(), HUDMessageData::E_TRY_AGAIN);
+    EXPECT_EQ(CaptionBuffers::getLent(), lent + 5);
+    mManager.ClearMessages();
+    EXPECT_EQ(CaptionBuffers::getLent(), lent);
+}
 
 TEST_F(HUDMessageQueueTest, TheFirstIdIsTwoAndIdsKeepCountingAcrossLevels)
 {

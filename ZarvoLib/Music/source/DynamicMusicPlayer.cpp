@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "XnaContent/ContentManager.h"
 #include "XnaSound/SoundEffect.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/MixerInstance.h"
@@ -23,14 +22,6 @@ bool IsPlaying(const MixerInstance* instance)
     return instance != nullptr && instance->getState() == MixerInstance::E_STATE_PLAYING;
 }
 
-SoundEffect* LoadSong(const SongInfo* song)
-{
-    if (song == nullptr)
-        return nullptr;
-    Microsoft::Xna::Framework::Content::ContentManager content;
-    return content.Load<SoundEffect>(vystl::wstring(song->mPath));
-}
-
 } // namespace
 
 void MusicPlayer::EndInstance()
@@ -47,22 +38,18 @@ void MusicPlayer::StartInstance(SoundEffect* sound, float volume)
 
 void MusicPlayer::FreeSounds()
 {
-    // The instance goes before the sounds it plays.
     EndInstance();
-    AudioMixer::DisposeSoundEffect(mpIntro);
-    AudioMixer::DisposeSoundEffect(mpLoop);
+    mpIntro = mpLoop = nullptr;
     miState = E_STATE_WAITING;
 }
 
-void MusicPlayer::GiveSongs(const SongInfo* intro, const SongInfo* main, bool loop)
+void MusicPlayer::GiveSongs(const SongInfo* intro, const SongInfo* main, bool loop, SongSounds& sounds)
 {
-    // The old instance is ended here, before its sound is freed, rather than at the next update;
-    // the state still moves to waiting at the next update, so the new cue starts at the one after.
+    // The old instance is ended here rather than at the next update; the state still moves to
+    // waiting at the next update, so the new cue starts at the one after.
     EndInstance();
-    AudioMixer::DisposeSoundEffect(mpIntro);
-    AudioMixer::DisposeSoundEffect(mpLoop);
-    mpIntro = LoadSong(intro);
-    mpLoop = LoadSong(main);
+    mpIntro = sounds.Get(intro);
+    mpLoop = sounds.Get(main);
     mfIntroVolume = intro != nullptr ? intro->mfVolume : 1.0f;
     mfLoopVolume = main != nullptr ? main->mfVolume : 1.0f;
     mbLoop = loop;
@@ -128,9 +115,11 @@ void DynamicMusicPlayer::Construct()
 
 void DynamicMusicPlayer::Release()
 {
+    // The instances go before the sounds they play.
     for (auto* player : {maPlayers[0].get(), maPlayers[1].get(), mpSecondaryPlayer.get()})
         if (player != nullptr)
             player->FreeSounds();
+    mSongSounds.Release();
     maPlayers[0].reset();
     maPlayers[1].reset();
     mpSecondaryPlayer.reset();
@@ -142,6 +131,24 @@ void DynamicMusicPlayer::Release()
     mbIsPaused = false;
     mpLastIntro = mpLastLoop = nullptr;
     miCues = 0;
+}
+
+void DynamicMusicPlayer::LoadSongs()
+{
+    const SongInfo* const songs[] = {
+        &Songs::maZidiZudi[0],
+        &Songs::maZidiZudi[1],
+        &Songs::maZidiZudi[2],
+        &Songs::maZidiZudi[3],
+        &Songs::maZidiZudiLoops[0],
+        &Songs::maZidiZudiLoops[1],
+        &Songs::maZidiZudiLoops[2],
+        &Songs::maAftermath[Songs::KI_AFTERMATH_INTRO],
+        &Songs::maAftermath[Songs::KI_AFTERMATH_LOOP],
+        &Songs::maAftermath[Songs::KI_AFTERMATH_CLOCK],
+    };
+    static_assert(Songs::KI_NUM_ZIDI_ZUDI_STAGES == 4, "every stage of the timed mode's music");
+    mSongSounds.Load(songs, sizeof songs / sizeof songs[0]);
 }
 
 void DynamicMusicPlayer::NoteCue(const SongInfo* intro, const SongInfo* loop)
@@ -162,7 +169,7 @@ void DynamicMusicPlayer::Play(const SongInfo* intro, const SongInfo* loop)
     NoteCue(intro, loop);
     if (mpCurrentPlayer == nullptr)
         return;
-    mpCurrentPlayer->GiveSongs(intro, loop, true);
+    mpCurrentPlayer->GiveSongs(intro, loop, true, mSongSounds);
     miFadeState = E_FADE_DONE;
     MusicManager::DuckMusic();
 }
@@ -173,7 +180,7 @@ void DynamicMusicPlayer::CrossFade(const SongInfo* intro, const SongInfo* loop)
     if (mpCurrentPlayer == nullptr)
         return;
     SwitchPlayer();
-    mpCurrentPlayer->GiveSongs(intro, loop, true);
+    mpCurrentPlayer->GiveSongs(intro, loop, true, mSongSounds);
     miFadeState = E_FADE_CROSS;
     mfFadeTimeRemaining = KF_CROSS_FADE_TIME;
     MusicManager::DuckMusic();
@@ -185,7 +192,7 @@ void DynamicMusicPlayer::CrossFadeToOneShot(const SongInfo* song)
     if (mpCurrentPlayer == nullptr)
         return;
     SwitchPlayer();
-    mpCurrentPlayer->GiveSongs(nullptr, song, false);
+    mpCurrentPlayer->GiveSongs(nullptr, song, false, mSongSounds);
     miFadeState = E_FADE_CROSS;
     mfFadeTimeRemaining = KF_CROSS_FADE_TIME;
     MusicManager::DuckMusic();
@@ -215,7 +222,7 @@ void DynamicMusicPlayer::Update(float gameTimestep)
     const bool held = mpCurrentPlayer->mbIsPaused;
     if (wanted && !held) {
         const SongInfo& clock = Songs::maAftermath[Songs::KI_AFTERMATH_CLOCK];
-        mpSecondaryPlayer->GiveSongs(nullptr, &clock, true);
+        mpSecondaryPlayer->GiveSongs(nullptr, &clock, true, mSongSounds);
     } else if (!wanted && held) {
         mpSecondaryPlayer->mbIsPlaying = false;
     }

@@ -53,6 +53,7 @@ void MusicManager::InitializeAndPlay()
 {
     for (int index = 0; index <= KI_THEME_EDIT; ++index)
         TrackSound(index);
+    mDynamicMusicPlayer.LoadSongs();
     ShuffleMusic();
     mbIsFirstSong = true;
     if (!IsUserMusicPlaying())

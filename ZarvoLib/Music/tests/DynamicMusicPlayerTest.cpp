@@ -3,8 +3,11 @@
 // and the secondary music that holds the main one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "TestSupport/FakeSoundHooks.h"
 #include "XnaHardware/HardwareInterface.h"
@@ -192,13 +195,49 @@ TEST_F(DynamicMusicPlayerTest, NewSongsRestartFromTheirIntroAtThePlayersSecondUp
     ASSERT_EQ(Sounding(Player(0)), Resource(K_LOOP));
     const size_t loads = TestSupport::FakeSounds().maLoads.size();
     mMusic.Play(&K_INTRO, &K_LOOP);
-    EXPECT_EQ(TestSupport::FakeSounds().maLoads.size(), loads + 2) << "every cue loads its sounds anew";
+    EXPECT_EQ(TestSupport::FakeSounds().maLoads.size(), loads) << "the songs' sounds are kept";
+    EXPECT_TRUE(TestSupport::FakeSounds().maFreed.empty());
     EXPECT_EQ(Sounding(Player(0)), u"");
     Step();
     EXPECT_EQ(Player(0).miState, MusicPlayer::E_STATE_WAITING);
     Step();
     EXPECT_EQ(Sounding(Player(0)), Resource(K_INTRO));
     EXPECT_EQ(Player(0).miPlayingSongId, 2);
+}
+
+// Every song the level music plays is loaded once, streamed, ahead of its cues: the timed mode's
+// stages and the aftermath's songs then load nothing when they play, and Release frees each once.
+TEST_F(DynamicMusicPlayerTest, LoadSongsLoadsEveryLevelSongOnceAndTheCuesLoadNoMore)
+{
+    mMusic.LoadSongs();
+    mMusic.LoadSongs();
+    const std::vector<std::u16string> loads = TestSupport::FakeSounds().maLoads;
+    ASSERT_EQ(loads.size(), 10u) << "four stages, three loops, the aftermath's intro, loop and clock";
+    EXPECT_EQ(std::set<std::u16string>(loads.begin(), loads.end()).size(), 10u);
+    EXPECT_EQ(std::count(TestSupport::FakeSounds().maStreamed.begin(),
+                         TestSupport::FakeSounds().maStreamed.end(), true),
+              10);
+    EXPECT_EQ(std::count(loads.begin(), loads.end(), Resource(Songs::maAftermath[2])), 0)
+        << "the level's end sting is a sound of the table, not music";
+
+    for (int stage = 0; stage < Songs::KI_NUM_ZIDI_ZUDI_STAGES - 1; ++stage) {
+        mMusic.CrossFade(&Songs::maZidiZudi[stage], &Songs::maZidiZudiLoops[stage]);
+        Step(2);
+        EXPECT_EQ(Sounding(Player(mMusic.getCurrentIndex())), Resource(Songs::maZidiZudi[stage])) << stage;
+    }
+    mMusic.CrossFadeToOneShot(&Songs::maZidiZudi[3]);
+    mMusic.Play(&Songs::maAftermath[Songs::KI_AFTERMATH_INTRO],
+                &Songs::maAftermath[Songs::KI_AFTERMATH_LOOP]);
+    mMusic.SetPlaySecondaryMusic(true);
+    Step(3);
+    EXPECT_EQ(Sounding(*mMusic.getSecondaryPlayer()),
+              Resource(Songs::maAftermath[Songs::KI_AFTERMATH_CLOCK]));
+    EXPECT_EQ(TestSupport::FakeSounds().maLoads.size(), 10u) << "no cue loads a sound";
+    EXPECT_TRUE(TestSupport::FakeSounds().maFreed.empty()) << "no cue frees one";
+
+    mMusic.Release();
+    EXPECT_EQ(TestSupport::FakeSounds().maFreed.size(), 10u);
+    EXPECT_EQ(mMusic.getSongSounds().getCount(), 0u);
 }
 
 TEST_F(DynamicMusicPlayerTest, WhileTheUsersOwnMusicPlaysNoLevelMusicStartsButTheTrackIsDucked)

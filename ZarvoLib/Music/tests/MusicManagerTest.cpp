@@ -77,13 +77,16 @@ TEST_F(MusicManagerTest, ThemeEditFirstThenEveryTrackOnceBeforeAnyRepeats)
     ASSERT_NE(MusicManager::mMusicInstance, nullptr);
     EXPECT_EQ(PlayingTrack(), ResourcePath(Songs::mThemeEdit.mPath));
     EXPECT_EQ(MusicManager::mMusicInstance->getState(), MixerInstance::E_STATE_PLAYING);
-    // Every track's sound is loaded at the start, streamed, each once.
+    // Every track's sound, and every song of the level music, is loaded at the start, streamed,
+    // each once.
+    constexpr size_t KU_SOUNDS = 9 + 10;
     const std::vector<std::u16string> loads = TestSupport::FakeSounds().maLoads;
-    EXPECT_EQ(std::set<std::u16string>(loads.begin(), loads.end()).size(), 9u);
-    EXPECT_EQ(loads.size(), 9u);
+    EXPECT_EQ(std::set<std::u16string>(loads.begin(), loads.end()).size(), KU_SOUNDS);
+    EXPECT_EQ(loads.size(), KU_SOUNDS);
     EXPECT_EQ(std::count(TestSupport::FakeSounds().maStreamed.begin(),
                          TestSupport::FakeSounds().maStreamed.end(), true),
-              9);
+              static_cast<long>(KU_SOUNDS));
+    EXPECT_EQ(MusicManager::mDynamicMusicPlayer.getSongSounds().getCount(), 10u);
 
     std::vector<std::u16string> played;
     for (int i = 0; i < 2 * MusicManager::KI_NUM_TRACKS; ++i) {
@@ -99,10 +102,10 @@ TEST_F(MusicManagerTest, ThemeEditFirstThenEveryTrackOnceBeforeAnyRepeats)
     // Track 0 ends the first pass: the theme edit stood in its place.
     EXPECT_EQ(played[7], ResourcePath(Songs::maSongs[0].mPath));
     // Moving on to the next track loads and frees no sound: the sounds are kept until Release.
-    EXPECT_EQ(TestSupport::FakeSounds().maLoads.size(), 9u);
+    EXPECT_EQ(TestSupport::FakeSounds().maLoads.size(), KU_SOUNDS);
     EXPECT_TRUE(TestSupport::FakeSounds().maFreed.empty());
     MusicManager::Release();
-    EXPECT_EQ(TestSupport::FakeSounds().maFreed.size(), 9u);
+    EXPECT_EQ(TestSupport::FakeSounds().maFreed.size(), KU_SOUNDS);
 }
 
 TEST_F(MusicManagerTest, ShuffleIsAPermutationThatChangesWithTheGenerator)

@@ -19,6 +19,9 @@ struct HeapCallCounts {
 // Zeroes the counts (and the kept call stacks) and starts counting.
 void StartCountingHeapCalls();
 void StopCountingHeapCalls();
+// Counts again after a stop, adding to the counts (and the kept stacks) so far: a window of
+// counted frames can leave some out.
+void ResumeCountingHeapCalls();
 HeapCallCounts GetHeapCallCounts();
 
 // Keeps the call stacks of the first calls of the program's that are counted, up to the number

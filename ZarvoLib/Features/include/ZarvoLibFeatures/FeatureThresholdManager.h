@@ -34,8 +34,9 @@ public:
     // The arcade meter animates this long (game seconds, while shown) before the feature starts.
     static constexpr float KF_ANIMATING_TIME = 2.0f;
 
-    // A copy of the current stage's thresholds (empty without a stage).
-    static vystl::vector<Threshold> getThresholds();
+    // The current stage's thresholds, read in place (an empty list without a stage): the meter
+    // asks for them at every crash.
+    static const vystl::vector<Threshold>& getThresholds();
     // The zudav count of the current threshold; 0 when there is none.
     static int GetThreshold();
     static int GetCountLeftUntilThreshold() { return GetThreshold() - miCount; }

@@ -1,8 +1,8 @@
 #pragma once
-// Text storage for the captions and score lines of the score pop-ups, made when the HUD is built
-// for a level: a pop-up made during play borrows a pair for each of its texts (the text and its
-// layout scratch) and gives them back as it goes, so a text longer than a string's own inline room
-// makes no heap call. When every pair is out, a text keeps storage of its own, as before.
+// Text storage for the captions and score lines of the score pop-ups and the lines of the HUD
+// message, made when the HUD is built for a level: a pop-up or message made during play borrows a
+// pair for each of its texts (the text and its layout scratch) and gives them back as it goes, so
+// a text longer than a string's own inline room makes no heap call. When every pair is out, a text keeps storage of its own, as before.
 
 #include <array>
 #include <cstddef>
@@ -16,8 +16,8 @@ class CGt2dObjectText;
 class CaptionBuffers {
 public:
     // Pairs to lend: the texts on screen at once that borrow storage (a pop-up's score line and
-    // caption, two captions for a skill shot).
-    static constexpr int KI_COUNT = 96;
+    // caption, two captions for a skill shot: 96), and the five texts of the HUD message shown.
+    static constexpr int KI_COUNT = 96 + 5;
     // Characters each string holds without growing.
     static constexpr std::size_t KU_CHARACTERS = 64;
 

@@ -12,11 +12,14 @@
 // tree; a hidden message stands still. Subclasses call the base operations and then change
 // timeline keys. Layout is in pixels of the 1280 x 720 virtual screen. Main thread only.
 
+#include <cstddef>
+
 #include "XnaFramework/Vector2.h"
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGt2dFrame.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
+#include "ZarvoLibHUD/CaptionBuffers.h"
 #include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibWorld/IHUDRequests.h"
 
@@ -26,6 +29,13 @@ class MixerInstance;
 
 class HUDMessage : public CGt2dFrame {
 public:
+    // Messages of every kind are made in the slots of a pool of this many bytes each, two slots
+    // (one message shows at a time), so that a message shown during play makes no heap call for
+    // itself; a larger one, or a third, comes from the heap.
+    static constexpr std::size_t KU_POOLED_SIZE = 16 * 1024;
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block) noexcept;
+
     // How long a message shows, seconds.
     static constexpr float KF_MESSAGE_DURATION = IHUDRequests::KF_MESSAGE_DURATION;
 
@@ -105,12 +115,19 @@ protected:
     CGt2dFrame mContent;
     CGt2dObjectImage mBackingImage;
     CGt2dObjectImage mIconImage;
+    // The lines borrow text storage made at level load (CaptionBuffers), so that laying them out
+    // during play makes no heap call.
     CGt2dObjectText mTopLineText;
+    CaptionLoan mTopLineLoan{mTopLineText};
     CGt2dObjectText mMainLineText;
+    CaptionLoan mMainLineLoan{mMainLineText};
     CGt2dObjectText mBottomLineText;
+    CaptionLoan mBottomLineLoan{mBottomLineText};
     // Spare texts for subclasses, hidden by the base.
     CGt2dObjectText mExtraText1;
+    CaptionLoan mExtraText1Loan{mExtraText1};
     CGt2dObjectText mExtraText2;
+    CaptionLoan mExtraText2Loan{mExtraText2};
     // Rest positions of the three lines, and rest scales of the icon and the backing.
     Vector2 mTopLinePosition;
     Vector2 mMainLinePosition;

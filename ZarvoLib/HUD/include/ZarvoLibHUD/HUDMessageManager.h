@@ -82,6 +82,8 @@ private:
     // Reset, unload and delete the message on screen.
     void DeleteCurrentMessage();
 
+    // Requests waiting at once that the queue holds without growing.
+    static constexpr size_t KI_QUEUE_ROOM = 8;
     vystl::vector<HUDMessageData*> maQueue;
     HUDMessage* mpCurrentMessage = nullptr;
     int miLatestId = -1;

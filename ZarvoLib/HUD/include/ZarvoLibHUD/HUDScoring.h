@@ -35,7 +35,7 @@ class MixerInstance;
 class BulletPointedScore : public CGt2dFrame {
 public:
     BulletPointedScore() = default;
-    ~BulletPointedScore() override = default;
+    ~BulletPointedScore() override;
     BulletPointedScore(const BulletPointedScore&) = delete;
     BulletPointedScore& operator=(const BulletPointedScore&) = delete;
 
@@ -44,7 +44,8 @@ public:
     virtual void Initialize(const vystl::wstring& text, bool pulse, float size, Color colour, float outline,
                             bool lowPerformance);
     // Splits the text into one text per UTF-16 unit when pulse is asked and the hardware is not
-    // low-performance; the whole text then hides but still gives the line its size.
+    // low-performance; the whole text then hides but still gives the line its size. The letters
+    // live in storage the pop-ups' letter pool lends.
     void SetupTextEffect(bool pulse);
     void OnAddToTree() override;
     void OnRemoveFromTree() override;
@@ -60,7 +61,11 @@ public:
     bool getPulse() const { return mbPulse; }
 
 private:
+    // SetupTextEffect on the text given (the line's own).
+    void SplitLetters(bool pulse, const vystl::wstring& text);
+    // The letters taken out of the tree, then destroyed and their storage given back.
     void FreeLetters();
+    void DestroyLetters();
 
     CGt2dObjectText mText;
     CaptionLoan mTextLoan{mText};
@@ -70,7 +75,7 @@ private:
     Color mColour{255, 255, 255, 255};
     int miLetterCount = 0;
     bool mbLowPerformance = false;
-    std::unique_ptr<CGt2dObjectText[]> mpLetters;
+    CGt2dObjectText* mpLetters = nullptr;
 };
 
 class HUDScoring : public HUDComponent {

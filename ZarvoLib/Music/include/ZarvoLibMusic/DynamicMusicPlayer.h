@@ -6,25 +6,17 @@
 // optional intro once, then its main sound (looped or once), as a mixer instance of the dynamic
 // music category at the song's volume times the fade gain times the music volume setting.
 //
-// One object, the music manager's; Construct makes the players once, Release frees them and their
-// sounds (a player left unreleased keeps its sounds to the process's end, never frees them from a
-// destructor after the mixer is gone). Nothing starts while the user's own music plays. Every cue
+// One object, the music manager's; Construct makes the players once, Release frees them and the
+// songs' sounds (a player left unreleased keeps its sounds to the process's end, never frees them
+// from a destructor after the mixer is gone). The songs' sounds are kept (SongSounds): LoadSongs
+// loads every song the level music plays ahead, and a cue loads only a song not loaded before. Nothing starts while the user's own music plays. Every cue
 // ducks the music manager's own track; Stop gives it back. Times in seconds, stepped on the game
 // timestep. Main thread only.
 
 #include <memory>
 
 #include "ZarvoLibAudio/Songs.h"
-
-namespace Microsoft {
-namespace Xna {
-namespace Framework {
-namespace Audio {
-class SoundEffect;
-} // namespace Audio
-} // namespace Framework
-} // namespace Xna
-} // namespace Microsoft
+#include "ZarvoLibMusic/SongSounds.h"
 
 namespace ZarvoLib {
 
@@ -32,8 +24,8 @@ class MixerInstance;
 
 namespace Audio {
 
-// One player: an optional intro played once, then the main sound. It owns its sounds and its
-// mixer instance.
+// One player: an optional intro played once, then the main sound. It owns its mixer instance;
+// the sounds it plays are the kept songs'.
 struct MusicPlayer {
     using SoundEffect = Microsoft::Xna::Framework::Audio::SoundEffect;
 
@@ -42,11 +34,11 @@ struct MusicPlayer {
     // One step at the fade gain (0 to 1): starts, advances, re-voices, ends, pauses and resumes
     // the instance.
     void Update(float gain);
-    // Takes the songs (intro may be null): new sounds are loaded, the old instance and sounds
-    // freed, the song number raised and the player set to play. A playing player ends its old
+    // Takes the songs (intro may be null) with their sounds from the kept ones: the old instance
+    // ended, the song number raised and the player set to play. A playing player ends its old
     // cue at its next update and starts the new one from its intro at the update after.
-    void GiveSongs(const SongInfo* intro, const SongInfo* main, bool loop);
-    // The instance and both sounds freed; the state back to waiting.
+    void GiveSongs(const SongInfo* intro, const SongInfo* main, bool loop, SongSounds& sounds);
+    // The instance ended and the sounds let go; the state back to waiting.
     void FreeSounds();
 
     MixerInstance* mpInstance = nullptr;
@@ -83,9 +75,12 @@ public:
     // Makes the two players and the secondary one (freeing any made before); the first player
     // current, no fade, no secondary music, not paused.
     void Construct();
-    // The players' instances and sounds freed and the players gone, as before Construct; the test
-    // aids cleared.
+    // The players' instances and the songs' sounds freed and the players gone, as before
+    // Construct; the test aids cleared.
     void Release();
+    // Loads the sounds of every song the level music plays, not loaded yet: the timed mode's
+    // stages and loops and the aftermath's intro, loop and clock. They are kept until Release.
+    void LoadSongs();
     // Once a step of the game timestep (s): the secondary music, the paused flags, the fade
     // gains, then every player.
     void Update(float gameTimestep);
@@ -123,6 +118,7 @@ public:
     const SongInfo* getIntro() const { return mpLastIntro; }
     const SongInfo* getLoop() const { return mpLastLoop; }
     int getCues() const { return miCues; }
+    const SongSounds& getSongSounds() const { return mSongSounds; }
 
 private:
     void SwitchPlayer();
@@ -132,6 +128,7 @@ private:
     int miCurrentPlayer = 0;
     MusicPlayer* mpCurrentPlayer = nullptr;
     std::unique_ptr<MusicPlayer> mpSecondaryPlayer;
+    SongSounds mSongSounds;
     int miFadeState = E_FADE_NONE;
     float mfFadeTimeRemaining = 0.0f;
     bool mbPlaySecondaryMusic = false;

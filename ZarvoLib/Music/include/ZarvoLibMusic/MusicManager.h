@@ -7,21 +7,12 @@
 // it is ducked by flag or while a timed duck runs; every change applies at once to the playing
 // instance.
 //
-// Every track's sound is loaded at the first start and kept until Release: a streamed track holds
-// only its file's name, so keeping all nine costs little, and moving on to the next track during
-// play reads no file and makes no heap call.
+// Every track's sound, and every song of the level music (DynamicMusicPlayer::LoadSongs), is
+// loaded at the first start and kept until Release: a streamed track holds only its file's name,
+// so keeping them costs little, and moving on to the next track or the next stage of the timed
+// mode's music during play reads no file and makes no heap call.
 
 #include "ZarvoLibMusic/DynamicMusicPlayer.h"
-
-namespace Microsoft {
-namespace Xna {
-namespace Framework {
-namespace Audio {
-class SoundEffect;
-} // namespace Audio
-} // namespace Framework
-} // namespace Xna
-} // namespace Microsoft
 
 namespace ZarvoLib {
 
@@ -31,7 +22,7 @@ class MusicManager {
 public:
     static constexpr int KI_NUM_TRACKS = 8;
 
-    // Loads the tracks' sounds not loaded yet, shuffles, marks the theme edit as the next track
+    // Loads the tracks' sounds and the level music's songs not loaded yet, shuffles, marks the theme edit as the next track
     // and, unless the platform plays the user's own music, plays it.
     static void InitializeAndPlay();
     // A new order of the eight tracks (a Fisher-Yates shuffle on the view's generator); the next

@@ -2,8 +2,10 @@
 // A HUD message request: the kind of banner, its priority, icon and backing, three lines of text
 // (the bottom one with parameters), a sound and a screen offset. A requester makes one with new,
 // may append text parameters, and hands it to the HUD message queue, which owns it from then on
-// and deletes it once the message has copied what it needs.
+// and deletes it once the message has copied what it needs. Requests come from the small-block
+// pools, so a message asked for during play makes no heap call for its request.
 
+#include "VySTL/small_block.h"
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector2.h"
@@ -13,7 +15,7 @@
 
 namespace ZarvoLib {
 
-class HUDMessageData {
+class HUDMessageData : public vystl::small_block_object {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
 
