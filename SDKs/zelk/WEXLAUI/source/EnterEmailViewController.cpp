@@ -20,7 +20,6 @@ namespace {
 constexpr int K_TELEMETRY_MESSAGES = 80032;
 constexpr int K_TELEMETRY_CONTINUE = 80033;
 constexpr int K_KEY_NUMBER = 18;
-constexpr int K_KEY_TEXT = 15;
 constexpr int K_WELCOME_MESSAGE = 10;
 constexpr int K_REGISTRATION_MESSAGE = 11;
 
@@ -117,8 +116,8 @@ void EnterEmailViewController::actionOk()
         root->showAlert(Text(WEXLA_ERROR_ENTER_VALID_EMAIL_STR));
         return;
     }
-    root->logTelemetry(K_TELEMETRY_CONTINUE, K_KEY_NUMBER, std::to_string(mMessageId), K_KEY_TEXT,
-                       root->getWexlaSource());
+    root->logTelemetry(K_TELEMETRY_CONTINUE, K_KEY_NUMBER, std::to_string(mMessageId),
+                       RegistrationController::K_KEY_TEXT, root->getWexlaSource());
     const int requestId = sb.getRegisteredUsersByEmail({email});
     root->showLoadingAlert(Text(WEXLA_LOGIN_CHECKING_EMAIL_STR), requestId);
 }
@@ -179,13 +178,14 @@ void EnterEmailViewController::handleEventCallBackWithEvent(int event, int, cons
         log("Event_GetRegistrationMessagesDone, messageArray(" +
             std::to_string(messages ? messages->size() : 0) + ")");
         showMessages(messages ? *messages : fnd::Array());
-        root->logTelemetry(K_TELEMETRY_MESSAGES, K_KEY_NUMBER, std::to_string(mMessageId), K_KEY_TEXT,
-                           source);
+        root->logTelemetry(K_TELEMETRY_MESSAGES, K_KEY_NUMBER, std::to_string(mMessageId),
+                           RegistrationController::K_KEY_TEXT, source);
         break;
     }
     case K_EVENT_REGISTRATION_MESSAGES_FAILED:
         log("GetRegistrationMessagesError, resultCode(" + fnd::describe(Entry(data, "errorCode")) + ")");
-        root->logTelemetry(K_TELEMETRY_MESSAGES, K_KEY_NUMBER, "", K_KEY_TEXT, source);
+        root->logTelemetry(K_TELEMETRY_MESSAGES, K_KEY_NUMBER, "", RegistrationController::K_KEY_TEXT,
+                           source);
         break;
     default:
         break;

@@ -21,11 +21,6 @@ namespace {
 
 RegistrationController* gRegistrationController = nullptr;
 
-std::string Text(int key)
-{
-    return WEXLA_StringManager::getSharedInstance().getStringWithKey(key);
-}
-
 // An address longer than any mail system takes is refused before the pattern runs, so the
 // matcher's recursion stays bounded.
 constexpr size_t K_MAX_EMAIL_LENGTH = 320;
@@ -201,7 +196,7 @@ void RegistrationController::showAlert(const std::optional<std::string>& message
     if (!m_ErrorView)
         m_ErrorView = WEXLA_PopupErrorMessageViewController::create();
     if (message) {
-        m_ErrorView->setTitle(title ? *title : Text(WEXLA_ERROR_ERROR_TITLE_STR));
+        m_ErrorView->setTitle(title ? *title : WEXLA_Text(WEXLA_ERROR_ERROR_TITLE_STR));
         m_ErrorView->setMessage(*message);
     } else {
         m_ErrorView->setGenericError();
@@ -222,7 +217,7 @@ void RegistrationController::showGenericNetworkAlertWithErrorCode(const fnd::Val
     logTelemetry(K_TELEMETRY_NETWORK, K_KEY_TEXT,
                  mSetup.switchboard->isConnectedToNetwork() ? "Failed to Load" : "No connection", K_KEY_TEXT,
                  m_eCurrentScreen == REG_SCREEN_REGISTER ? "Registration" : "SignIn");
-    showAlert(Text(WEXLA_ERROR_Pelmar_NET_NOT_REACHED_STR));
+    showAlert(WEXLA_Text(WEXLA_ERROR_Pelmar_NET_NOT_REACHED_STR));
 }
 
 void RegistrationController::cancelRegistration()

@@ -17,7 +17,6 @@ namespace zelk {
 
 namespace {
 
-constexpr int K_KEY_TEXT = 15;
 constexpr int K_KEY_FIELD = 24;
 // The relation the new account's profile and e-mail are visible to.
 constexpr int K_DEFAULT_PRIVACY = 4;
@@ -580,8 +579,8 @@ void RegistrationViewController::actionSignIn()
                                  ? result.messageKey
                                  : int(WEXLA_ERROR_REGISTRATION_MISSING_MULTIPLE_ITEMS_STR)));
         for (const std::string& label : result.labels)
-            flow->logTelemetry(K_TELEMETRY_REGISTRATION_FAILED, K_KEY_TEXT, label, K_KEY_TEXT,
-                               flow->getWexlaSource());
+            flow->logTelemetry(K_TELEMETRY_REGISTRATION_FAILED, RegistrationController::K_KEY_TEXT, label,
+                               RegistrationController::K_KEY_TEXT, flow->getWexlaSource());
         return;
     }
     if (hasOptionalFields) {
@@ -602,7 +601,7 @@ void RegistrationViewController::actionCancel()
 
 void RegistrationViewController::logProfileField(const char* field, bool filled)
 {
-    root()->logTelemetry(K_TELEMETRY_PROFILE_FIELD, K_KEY_FIELD, field, K_KEY_TEXT,
+    root()->logTelemetry(K_TELEMETRY_PROFILE_FIELD, K_KEY_FIELD, field, RegistrationController::K_KEY_TEXT,
                          filled ? "Filled In" : "Not Filled In");
 }
 
@@ -724,9 +723,9 @@ void RegistrationViewController::handleEventCallBackWithEvent(int event, int req
         return;
     case K_EVENT_USER_REGISTRATION_FAILED: {
         const fnd::Value& code = Entry(data, "errorCode");
-        flow->logTelemetry(K_TELEMETRY_REGISTRATION_FAILED, K_KEY_TEXT,
+        flow->logTelemetry(K_TELEMETRY_REGISTRATION_FAILED, RegistrationController::K_KEY_TEXT,
                            RegistrationFormRules::getRegisterWexlaUserErrorString(fnd::intValue(code)),
-                           K_KEY_TEXT, flow->getWexlaSource());
+                           RegistrationController::K_KEY_TEXT, flow->getWexlaSource());
         flow->dismissLoadingAlert();
         handleRegisterWexlaUserError(*flow, code);
         return;

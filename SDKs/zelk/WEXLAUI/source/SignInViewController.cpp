@@ -15,7 +15,6 @@ namespace zelk {
 namespace {
 
 constexpr int K_TELEMETRY_SIGN_IN_FAILED = 80038;
-constexpr int K_KEY_TEXT = 15;
 constexpr size_t K_MIN_PASSWORD = 4;
 constexpr size_t K_MAX_PASSWORD = 16;
 
@@ -206,16 +205,19 @@ void SignInViewController::handleEventCallBackWithEvent(int event, int, const fn
     const std::string source = root->getWexlaSource();
     switch (fnd::intValue(Entry(data, "errorCode"))) {
     case -20090:
-        root->logTelemetry(K_TELEMETRY_SIGN_IN_FAILED, K_KEY_TEXT, "Lockout", K_KEY_TEXT, source);
+        root->logTelemetry(K_TELEMETRY_SIGN_IN_FAILED, RegistrationController::K_KEY_TEXT, "Lockout",
+                           RegistrationController::K_KEY_TEXT, source);
         root->gotoScreen(REG_SCREEN_ENTER_EMAIL, std::nullopt);
         root->showAlert(Text(WEXLA_ERROR_TOO_MANY_ATTEMPTS), std::nullopt);
         break;
     case -20022:
-        root->logTelemetry(K_TELEMETRY_SIGN_IN_FAILED, K_KEY_TEXT, "Unknown User ID", K_KEY_TEXT, source);
+        root->logTelemetry(K_TELEMETRY_SIGN_IN_FAILED, RegistrationController::K_KEY_TEXT, "Unknown User ID",
+                           RegistrationController::K_KEY_TEXT, source);
         root->gotoScreen(REG_SCREEN_SETUP_ACCOUNT, setupParameters());
         break;
     case -20017:
-        root->logTelemetry(K_TELEMETRY_SIGN_IN_FAILED, K_KEY_TEXT, "Incorrect Password", K_KEY_TEXT, source);
+        root->logTelemetry(K_TELEMETRY_SIGN_IN_FAILED, RegistrationController::K_KEY_TEXT,
+                           "Incorrect Password", RegistrationController::K_KEY_TEXT, source);
         showPanel(m_viewBadPassword);
         break;
     case -1013:

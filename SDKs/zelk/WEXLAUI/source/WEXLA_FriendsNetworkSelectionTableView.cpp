@@ -29,7 +29,7 @@ constexpr RowTexts K_ROWS[6] = {
     {WEXLA_FRIENDS_CHOOSE_SMS_EMAIL_STR, K_NO_KEY, "btn_sms.png"},
 };
 
-std::string Text(int key)
+std::string TextOrNothing(int key)
 {
     return key == K_NO_KEY ? std::string() : WEXLA_StringManager::getSharedInstance().getStringWithKey(key);
 }
@@ -48,8 +48,8 @@ void WEXLA_FriendsNetworkSelectionTableView::initialize()
 void WEXLA_FriendsNetworkSelectionTableView::buildTexts()
 {
     for (size_t r = 0; r < mNetworkNames.size(); ++r) {
-        mNetworkNames[r] = Text(K_ROWS[r].name);
-        mNetworkDescriptions[r] = Text(K_ROWS[r].description);
+        mNetworkNames[r] = TextOrNothing(K_ROWS[r].name);
+        mNetworkDescriptions[r] = TextOrNothing(K_ROWS[r].description);
     }
 }
 
@@ -134,7 +134,7 @@ uik::TableViewCellRef WEXLA_FriendsNetworkSelectionTableView::cellForRow(uik::Ta
         auto search = dequeue<WEXLA_FriendsNetworkPelmarCell>(table);
         mPelmarSearchCell = search;
         if (search && search->mSearchTextView)
-            search->mSearchTextView->setPlaceholder(Text(WEXLA_FRIENDS_SEARCH_FORM_FILL_TEXT_STR));
+            search->mSearchTextView->setPlaceholder(TextOrNothing(WEXLA_FRIENDS_SEARCH_FORM_FILL_TEXT_STR));
         cell = search;
     } else if (r == K_ROW_INVITE) {
         cell = dequeue<WEXLA_FriendsNetworkPelmarInviteCell>(table);

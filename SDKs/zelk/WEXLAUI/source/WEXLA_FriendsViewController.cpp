@@ -35,11 +35,6 @@ WEXLA_PopupMessageManager& Popups()
     return WEXLA_PopupMessageManager::getSharedInstance();
 }
 
-std::string Text(int key)
-{
-    return WEXLA_StringManager::getSharedInstance().getStringWithKey(key);
-}
-
 bool HasText(const OptionalText& text)
 {
     return text && !text->empty();
@@ -165,17 +160,17 @@ void WEXLA_FriendsViewController::reloadData()
 
 std::string WEXLA_FriendsViewController::getNavTitle()
 {
-    return Text(WEXLA_CAT_FRIENDS_STR);
+    return WEXLA_Text(WEXLA_CAT_FRIENDS_STR);
 }
 
 std::string WEXLA_FriendsViewController::getLeftTabName()
 {
-    return Text(WEXLA_FRIENDS_MY_FRIENDS_TAB_STR);
+    return WEXLA_Text(WEXLA_FRIENDS_MY_FRIENDS_TAB_STR);
 }
 
 std::string WEXLA_FriendsViewController::getRightTabName()
 {
-    return Text(WEXLA_FRIENDS_ADD_FRIENDS_TAB_STR);
+    return WEXLA_Text(WEXLA_FRIENDS_ADD_FRIENDS_TAB_STR);
 }
 
 void WEXLA_FriendsViewController::resetInfoForPrivacy()
@@ -243,7 +238,7 @@ void WEXLA_FriendsViewController::askToSignIn()
 
 void WEXLA_FriendsViewController::showLoading(int textKey)
 {
-    Popups().showPopupLoadingMessage(Text(textKey), selfAs<WEXLA_PopupResultsLoadingDelegate>());
+    Popups().showPopupLoadingMessage(WEXLA_Text(textKey), selfAs<WEXLA_PopupResultsLoadingDelegate>());
 }
 
 void WEXLA_FriendsViewController::closeLoading()
@@ -253,9 +248,9 @@ void WEXLA_FriendsViewController::closeLoading()
 
 void WEXLA_FriendsViewController::showError(int messageKey, int buttonKey)
 {
-    Popups().showPopupErrorMessage(Text(WEXLA_ERROR_ERROR_TITLE_STR), Text(messageKey),
-                                   selfAs<WEXLA_PopupErrorMessageDelegate>(), Text(buttonKey), std::nullopt,
-                                   1);
+    Popups().showPopupErrorMessage(WEXLA_Text(WEXLA_ERROR_ERROR_TITLE_STR), WEXLA_Text(messageKey),
+                                   selfAs<WEXLA_PopupErrorMessageDelegate>(), WEXLA_Text(buttonKey),
+                                   std::nullopt, 1);
 }
 
 void WEXLA_FriendsViewController::logTelemetry(int type, const std::string& value1,
@@ -509,7 +504,7 @@ uik::TableViewCellRef WEXLA_FriendsViewController::cellForRow(uik::TableView& ta
 
 std::string WEXLA_FriendsViewController::lastLoginLine(const SocialUser& user)
 {
-    return Text(WEXLA_FRIENDS_LAST_LOGIN_STR) + " " + dataManager().getLastLoginString(user.lastLogin);
+    return WEXLA_Text(WEXLA_FRIENDS_LAST_LOGIN_STR) + " " + dataManager().getLastLoginString(user.lastLogin);
 }
 
 std::shared_ptr<SocialUser> WEXLA_FriendsViewController::friendAt(uik::IndexPath path) const
@@ -529,13 +524,13 @@ uik::TableViewCellRef WEXLA_FriendsViewController::loadMyFriendsTableView(uik::T
         if (!blank)
             return nullptr;
         if (blank->mGoBtnView)
-            blank->mGoBtnView->setTitle(Text(WEXLA_FRIENDS_GO_STR), uik::K_CONTROL_STATE_NORMAL);
+            blank->mGoBtnView->setTitle(WEXLA_Text(WEXLA_FRIENDS_GO_STR), uik::K_CONTROL_STATE_NORMAL);
         if (blank->mNameLblView)
-            blank->mNameLblView->setText(Text(WEXLA_FRIENDS_NO_FRIENDS_TITLE_STR));
+            blank->mNameLblView->setText(WEXLA_Text(WEXLA_FRIENDS_NO_FRIENDS_TITLE_STR));
         if (blank->mNameLongLblView)
             blank->mNameLongLblView->setHidden(true);
         if (blank->mDescriptionLblView)
-            blank->mDescriptionLblView->setText(Text(WEXLA_FRIENDS_NO_FRIENDS_DESCRIPTION_STR));
+            blank->mDescriptionLblView->setText(WEXLA_Text(WEXLA_FRIENDS_NO_FRIENDS_DESCRIPTION_STR));
         if (blank->mImageView)
             blank->mImageView->setImage(uik::Image::named("my_friends_no_friends.png"));
         blank->mDelegate = this;
@@ -630,7 +625,8 @@ uik::TableViewCellRef WEXLA_FriendsViewController::loadFriendsSearchResultTableV
     auto header = Dequeue<WEXLA_FriendSectionHeaderCell>(table, "CellFriendHeader");
     if (!header)
         return nullptr;
-    header->setTitle(Text(group == 0 ? WEXLA_FRIENDS_CONTACTS_IN_STR : WEXLA_FRIENDS_CONTACTS_NOT_IN_STR));
+    header->setTitle(
+        WEXLA_Text(group == 0 ? WEXLA_FRIENDS_CONTACTS_IN_STR : WEXLA_FRIENDS_CONTACTS_NOT_IN_STR));
     header->setIconImg(mSearchNetwork);
     header->setIsCollapsed(isSectionCollapsed(path.section + 1));
     header->mDelegate = this;

@@ -8,18 +8,13 @@ namespace zelk {
 
 namespace {
 
-std::string Text(int key)
-{
-    return WEXLA_StringManager::getSharedInstance().getStringWithKey(key);
-}
-
 } // namespace
 
 void WEXLA_NewsFeedGameCell::initialize()
 {
     WEXLA_NewsFeedSuperCell::initialize();
     if (mProfileBtnView) {
-        mProfileBtnView->setTitle(Text(WEXLA_CAT_PROFILE_STR), uik::K_CONTROL_STATE_NORMAL);
+        mProfileBtnView->setTitle(WEXLA_Text(WEXLA_CAT_PROFILE_STR), uik::K_CONTROL_STATE_NORMAL);
         mProfileBtnFrame = mProfileBtnView->frame();
     }
     state = K_STATE_LAUNCH;
@@ -90,7 +85,7 @@ bool WEXLA_NewsFeedGameCell::titleForState(int buttonState)
         return false;
     }
     if (mChallengeLaunchBtnView)
-        mChallengeLaunchBtnView->setTitle(Text(key), uik::K_CONTROL_STATE_NORMAL);
+        mChallengeLaunchBtnView->setTitle(WEXLA_Text(key), uik::K_CONTROL_STATE_NORMAL);
     return true;
 }
 
@@ -106,13 +101,13 @@ void WEXLA_NewsFeedGameCell::showProfileOnly()
 void WEXLA_NewsFeedGameCell::refitButtons()
 {
     if (mChallengeLaunchBtnView) {
-        FitButtonFont(mChallengeLaunchBtnView.get(), Text(WEXLA_NEWS_CHALLENGE_STR),
+        FitButtonFont(mChallengeLaunchBtnView.get(), WEXLA_Text(WEXLA_NEWS_CHALLENGE_STR),
                       mChallengeLaunchBtnView->frame().size.width, 11.0, 12.0);
         if (state == K_STATE_CHALLENGE || state == K_STATE_LAUNCH)
             titleForState(state);
     }
     if (mProfileBtnView) {
-        const std::string profile = Text(WEXLA_CAT_PROFILE_STR);
+        const std::string profile = WEXLA_Text(WEXLA_CAT_PROFILE_STR);
         FitButtonFont(mProfileBtnView.get(), profile, mProfileBtnView->frame().size.width, 10.0, 12.0);
         mProfileBtnView->setTitle(profile, uik::K_CONTROL_STATE_NORMAL);
     }

@@ -16,6 +16,8 @@
 #include "zelkui/WEXLA_StringManager.h"
 #include "zelkui/WEXLA_UniversalUtilities.h"
 
+#include "WEXLA_NewsRecordIds.h"
+
 namespace zelk {
 
 namespace {
@@ -31,11 +33,6 @@ constexpr const char* const K_REQUEST_NOTIFICATIONS[] = {K_DM_UPDATES,
                                                          "DM_NEWS_STORY_DELETED",
                                                          "DM_USER_BLOCKED",
                                                          "DM_USER_REPORTED"};
-
-std::string Text(int key)
-{
-    return WEXLA_StringManager::getSharedInstance().getStringWithKey(key);
-}
 
 // The records of an answer's array (other values are skipped).
 WEXLA_NewsViewController::NewsList Records(const fnd::Value& value)
@@ -66,11 +63,6 @@ int ButtonStateForAction(int action)
     }
 }
 
-int IdOf(const OptionalText& text)
-{
-    return text ? fnd::intValue(fnd::Value(*text)) : 0;
-}
-
 std::string DisplayName(const SocialUser* user)
 {
     return user && user->displayname ? *user->displayname : std::string();
@@ -97,17 +89,17 @@ WEXLA_NewsViewController::~WEXLA_NewsViewController()
 
 std::string WEXLA_NewsViewController::getNavTitle()
 {
-    return Text(WEXLA_CAT_NEWS_STR);
+    return WEXLA_Text(WEXLA_CAT_NEWS_STR);
 }
 
 std::string WEXLA_NewsViewController::getLeftTabName()
 {
-    return Text(WEXLA_NEWS_UPDATES_STR);
+    return WEXLA_Text(WEXLA_NEWS_UPDATES_STR);
 }
 
 std::string WEXLA_NewsViewController::getRightTabName()
 {
-    return Text(WEXLA_NEWS_INVITES_STR);
+    return WEXLA_Text(WEXLA_NEWS_INVITES_STR);
 }
 
 void WEXLA_NewsViewController::viewDidLoad()
@@ -315,7 +307,8 @@ void WEXLA_NewsViewController::resultsLoadingCancelled()
 void WEXLA_NewsViewController::showLoading(int textKey)
 {
     WEXLA_PopupMessageManager::getSharedInstance().showPopupLoadingMessage(
-        Text(textKey), std::dynamic_pointer_cast<WEXLA_PopupResultsLoadingDelegate>(shared_from_this()));
+        WEXLA_Text(textKey),
+        std::dynamic_pointer_cast<WEXLA_PopupResultsLoadingDelegate>(shared_from_this()));
 }
 
 void WEXLA_NewsViewController::closeLoading()
@@ -332,7 +325,7 @@ void WEXLA_NewsViewController::showGenericError()
 bool WEXLA_NewsViewController::isGameOwned(const std::string& sellId) const
 {
     std::shared_ptr<SocialUser> user = currentUser();
-    return user && user->gamesOwned && user->ownsSellId(IdOf(sellId)) == K_FLAG_YES;
+    return user && user->gamesOwned && user->ownsSellId(NewsRecordId(sellId)) == K_FLAG_YES;
 }
 
 std::shared_ptr<SocialUser> WEXLA_NewsViewController::currentUser() const
@@ -387,7 +380,7 @@ void WEXLA_NewsViewController::handleInvitesRetrieved(const fnd::Notification& n
     for (const std::shared_ptr<WEXLA_NewsFeed>& challenge :
          Records(notification.userInfo["fetchNewsChallenges"])) {
         std::shared_ptr<SocialUser> sender = userOf(*challenge);
-        const bool owned = current && current->ownsSellId(IdOf(challenge->mSellId)) == K_FLAG_YES;
+        const bool owned = current && current->ownsSellId(NewsRecordId(challenge->mSellId)) == K_FLAG_YES;
         if (sender && sender->is_friend == K_FLAG_YES && (challenge->mChallengeable || !owned)) {
             invites.push_back(challenge);
             continue;
@@ -454,9 +447,9 @@ uik::TableViewCellRef WEXLA_NewsViewController::updatesCell(uik::TableView& tabl
         return made;
     };
     const auto action = [this, &record] {
-        return mSetup.dataManager
-                   ? mSetup.dataManager->getGameActionType(IdOf(record->mSellId), IdOf(record->mProductId), 2)
-                   : WEXLA_DataManager::K_ACTION_NONE;
+        return mSetup.dataManager ? mSetup.dataManager->getGameActionType(NewsRecordId(record->mSellId),
+                                                                          NewsRecordId(record->mProductId), 2)
+                                  : WEXLA_DataManager::K_ACTION_NONE;
     };
     const bool selected = isSelected(path);
     if (type == WEXLA_NewsFeed::K_FEED_PROMOTION) {
@@ -542,9 +535,9 @@ uik::TableViewCellRef WEXLA_NewsViewController::invitesCell(uik::TableView& tabl
         if (cell->mNameLblView)
             cell->mNameLblView->setHidden(true);
         if (cell->mNameLongLblView)
-            cell->mNameLongLblView->setText(Text(WEXLA_NEWS_NO_INVITES_STR));
+            cell->mNameLongLblView->setText(WEXLA_Text(WEXLA_NEWS_NO_INVITES_STR));
         if (cell->mDescriptionLblView)
-            cell->mDescriptionLblView->setText(Text(WEXLA_NEWS_NO_INVITES_DESCRIPTION_STR));
+            cell->mDescriptionLblView->setText(WEXLA_Text(WEXLA_NEWS_NO_INVITES_DESCRIPTION_STR));
         if (cell->mImageView)
             cell->mImageView->setImage(uik::Image::named("no_invites_icon.png"));
         return cell;
@@ -561,10 +554,11 @@ uik::TableViewCellRef WEXLA_NewsViewController::invitesCell(uik::TableView& tabl
         cell->mIndexPath = path;
         cell->setUserName(DisplayName(userOf(*record).get()));
         cell->setMessage(record->mCreatedTime.value_or(std::string()));
-        const bool current = mSetup.dataManager && mSetup.dataManager->switchboard().isCurrentApp(
-                                                       IdOf(record->mSellId), IdOf(record->mProductId));
+        const bool current = mSetup.dataManager &&
+                             mSetup.dataManager->switchboard().isCurrentApp(NewsRecordId(record->mSellId),
+                                                                            NewsRecordId(record->mProductId));
         std::shared_ptr<SocialUser> user = currentUser();
-        const bool owned = user && user->ownsSellId(IdOf(record->mSellId)) == K_FLAG_YES;
+        const bool owned = user && user->ownsSellId(NewsRecordId(record->mSellId)) == K_FLAG_YES;
         cell->showGetIt(!owned && !current);
         return cell;
     }
@@ -574,7 +568,7 @@ uik::TableViewCellRef WEXLA_NewsViewController::invitesCell(uik::TableView& tabl
             return nullptr;
         cell->mIndexPath = path;
         cell->setUserName(record->mUserName.value_or(std::string()));
-        cell->setMessage(Text(WEXLA_NEWS_FRIEND_REQUEST_STR));
+        cell->setMessage(WEXLA_Text(WEXLA_NEWS_FRIEND_REQUEST_STR));
         return cell;
     }
     if (type == WEXLA_NewsFeed::K_FEED_FRIEND_REQUEST) {

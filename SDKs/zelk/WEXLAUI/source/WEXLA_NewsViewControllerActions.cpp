@@ -12,6 +12,8 @@
 #include "zelkui/WEXLA_StringManager.h"
 #include "zelkui/WEXLA_Utilities.h"
 
+#include "WEXLA_NewsRecordIds.h"
+
 namespace zelk {
 
 namespace {
@@ -29,16 +31,6 @@ constexpr int K_KEY_NONE = 0;
 constexpr int K_KEY_PRODUCT = 12;
 constexpr int K_KEY_ACTION = 15;
 constexpr int K_KEY_BANNER = 17;
-
-std::string Text(int key)
-{
-    return WEXLA_StringManager::getSharedInstance().getStringWithKey(key);
-}
-
-int IdOf(const OptionalText& text)
-{
-    return text ? fnd::intValue(fnd::Value(*text)) : 0;
-}
 
 } // namespace
 
@@ -180,8 +172,8 @@ void WEXLA_NewsViewController::launchFriendChallenge(uik::IndexPath path)
     if (!record || record->mFeedType != WEXLA_NewsFeed::K_FEED_CHALLENGE || !mSetup.dataManager)
         return;
     WEXLA_Switchboard& switchboard = mSetup.dataManager->switchboard();
-    const int sellId = IdOf(record->mSellId);
-    const int productId = IdOf(record->mProductId);
+    const int sellId = NewsRecordId(record->mSellId);
+    const int productId = NewsRecordId(record->mProductId);
     const bool current = switchboard.isCurrentApp(sellId, productId);
     const bool launchable = switchboard.isAppLaunchableOnDevice(sellId, productId);
     std::shared_ptr<SocialUser> user = currentUser();
@@ -234,8 +226,9 @@ void WEXLA_NewsViewController::storyChallenge(uik::IndexPath path, int type, con
     std::shared_ptr<SocialUser> user = currentUser();
     if (mSetup.links)
         mSetup.links->initiateChallenge(user && user->vymobileUserId ? *user->vymobileUserId : std::string(),
-                                        record->mHaldrimId.value_or(std::string()), IdOf(record->mSellId),
-                                        IdOf(record->mProductId), source);
+                                        record->mHaldrimId.value_or(std::string()),
+                                        NewsRecordId(record->mSellId), NewsRecordId(record->mProductId),
+                                        source);
 }
 
 void WEXLA_NewsViewController::storyLaunch(uik::IndexPath path, int type, const char* source)
@@ -245,7 +238,8 @@ void WEXLA_NewsViewController::storyLaunch(uik::IndexPath path, int type, const 
         return;
     logTelemetry(K_TELEMETRY_STORY_ACTION, K_KEY_ACTION, "Launch", K_KEY_PRODUCT, record->mProductId);
     if (mSetup.links)
-        mSetup.links->initiateAppLaunch(IdOf(record->mSellId), IdOf(record->mProductId), source);
+        mSetup.links->initiateAppLaunch(NewsRecordId(record->mSellId), NewsRecordId(record->mProductId),
+                                        source);
 }
 
 void WEXLA_NewsViewController::newsFeedScoreProfile(uik::IndexPath path)
@@ -341,12 +335,12 @@ void WEXLA_NewsViewController::buyAction(int row)
     if (!record || !mSetup.dataManager)
         return;
     std::string link;
-    if (IdOf(record->mProductId) == 1 && IdOf(record->mSellId) == 1) {
+    if (NewsRecordId(record->mProductId) == 1 && NewsRecordId(record->mSellId) == 1) {
         logTelemetry(K_TELEMETRY_MORE_GAMES, K_KEY_ACTION, "WEXLA Profile", K_KEY_NONE, std::nullopt);
         link = mSetup.dataManager->getMoreGamesLink();
     } else {
         logTelemetry(K_TELEMETRY_STORY_ACTION, K_KEY_ACTION, "Get It", K_KEY_PRODUCT, record->mProductId);
-        link = mSetup.dataManager->getProductLink(IdOf(record->mProductId));
+        link = mSetup.dataManager->getProductLink(NewsRecordId(record->mProductId));
     }
     // The store's answer is not looked at.
     if (mSetup.links)
@@ -360,7 +354,8 @@ void WEXLA_NewsViewController::showLaunchErrorPopup(uik::IndexPath path)
     if (!record || !mSetup.dataManager)
         return;
     std::optional<std::string> gameName;
-    if (auto info = mSetup.dataManager->getGameInfoImmediate(IdOf(record->mSellId)).asObjectOf<GameInfo>())
+    if (auto info =
+            mSetup.dataManager->getGameInfoImmediate(NewsRecordId(record->mSellId)).asObjectOf<GameInfo>())
         if (const std::string* title = info->m_title.asString())
             gameName = *title;
     const std::string message =
@@ -368,9 +363,9 @@ void WEXLA_NewsViewController::showLaunchErrorPopup(uik::IndexPath path)
             .getStringWithKeyAndData(WEXLA_FRIENDS_LAUNCH_MANUALLY_STR, "%GAMENAME%", gameName)
             .value_or(std::string());
     WEXLA_PopupMessageManager::getSharedInstance().showPopupErrorMessage(
-        Text(WEXLA_ERROR_ERROR_TITLE_STR), message,
+        WEXLA_Text(WEXLA_ERROR_ERROR_TITLE_STR), message,
         std::dynamic_pointer_cast<WEXLA_PopupErrorMessageDelegate>(shared_from_this()),
-        Text(WEXLA_NEWS_GET_IT_STR), std::nullopt, WEXLA_PopupMessageManager::K_PRIORITY_DEFAULT);
+        WEXLA_Text(WEXLA_NEWS_GET_IT_STR), std::nullopt, WEXLA_PopupMessageManager::K_PRIORITY_DEFAULT);
 }
 
 bool WEXLA_NewsViewController::errorPopupClickedButtonAtIndex(int index)

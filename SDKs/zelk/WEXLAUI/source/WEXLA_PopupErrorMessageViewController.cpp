@@ -12,11 +12,6 @@ namespace zelk {
 
 namespace {
 
-std::string Text(int key)
-{
-    return WEXLA_StringManager::getSharedInstance().getStringWithKey(key);
-}
-
 bool HasText(const std::optional<std::string>& text)
 {
     return text && !text->empty();
@@ -52,9 +47,9 @@ void WEXLA_PopupErrorMessageViewController::viewDidLoad()
 
 void WEXLA_PopupErrorMessageViewController::setGenericError()
 {
-    setTitle(Text(WEXLA_LOGIN_SOMETHING_WENT_WRONG_STR));
-    setMessage(Text(WEXLA_ERROR_UNEXPECTED_ERROR_STR));
-    setButton1Title(Text(WEXLA_LOGIN_OK_STR));
+    setTitle(WEXLA_Text(WEXLA_LOGIN_SOMETHING_WENT_WRONG_STR));
+    setMessage(WEXLA_Text(WEXLA_ERROR_UNEXPECTED_ERROR_STR));
+    setButton1Title(WEXLA_Text(WEXLA_LOGIN_OK_STR));
     setButton2Title(std::nullopt);
 }
 

@@ -22,11 +22,6 @@ Shared& TheShared()
     return shared;
 }
 
-std::string Text(int key)
-{
-    return WEXLA_StringManager::getSharedInstance().getStringWithKey(key);
-}
-
 // A new error pop-up of that priority, for the host.
 WEXLA_ErrorPopupRef MakeError(WEXLA_PopupHost& owner, int priority)
 {
@@ -141,9 +136,9 @@ void WEXLA_PopupMessageManager::queueError(const fnd::Notification& notification
     const fnd::Dictionary* custom = notification.userInfo["notifyCustomServerErrorMessage"].asDictionary();
     const std::string* message = custom ? (*custom)["userMessage"].asString() : nullptr;
     WEXLA_PopupHost* owner = host();
-    showPopupErrorMessage(Text(WEXLA_ERROR_ERROR_TITLE_STR), message ? *message : std::string(),
+    showPopupErrorMessage(WEXLA_Text(WEXLA_ERROR_ERROR_TITLE_STR), message ? *message : std::string(),
                           owner ? owner->popupDelegate() : std::weak_ptr<WEXLA_PopupErrorMessageDelegate>(),
-                          Text(WEXLA_NEWS_DISMISS_STR), std::nullopt, K_PRIORITY_SERVER_MESSAGE);
+                          WEXLA_Text(WEXLA_NEWS_DISMISS_STR), std::nullopt, K_PRIORITY_SERVER_MESSAGE);
 }
 
 void WEXLA_PopupMessageManager::queueErrorViewController(WEXLA_ErrorPopupRef popup)

@@ -148,4 +148,9 @@ WEXLA_StringManager::getStringWithKeyAndData(int key, const std::string& placeho
     return text;
 }
 
+std::string WEXLA_Text(int key)
+{
+    return WEXLA_StringManager::getSharedInstance().getStringWithKey(key);
+}
+
 } // namespace zelk

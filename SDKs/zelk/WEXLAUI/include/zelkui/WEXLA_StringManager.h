@@ -83,4 +83,8 @@ private:
     std::map<std::string, std::string> mLanguageDic;
 };
 
+// The shared manager's text for the key in the current language (the empty string when the
+// table has none): what the screens show for their captions and messages.
+std::string WEXLA_Text(int key);
+
 } // namespace zelk
