@@ -29,9 +29,12 @@ constexpr size_t KU_PASS_STACK_ROOM = 1024;
 
 vystl::vector<CGt2dFrame*>& PassStack()
 {
-    static vystl::vector<CGt2dFrame*> sStack = [] {
-        vystl::vector<CGt2dFrame*> stack;
-        stack.reserve(KU_PASS_STACK_ROOM);
+    // Never destroyed: a tree kept in a static object is taken apart by that object's destructor
+    // at exit, which may run after this stack's own destructor would have (the stack is made at
+    // the first pass, after such an object), and taking a tree apart walks it through this stack.
+    static vystl::vector<CGt2dFrame*>& sStack = *[] {
+        auto* stack = new vystl::vector<CGt2dFrame*>;
+        stack->reserve(KU_PASS_STACK_ROOM);
         return stack;
     }();
     return sStack;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -174,3 +175,30 @@ TEST(CGt2dFrameTree, ACopyKeepsTheLinksWithoutJoiningTheParent)
 }
 
 } // namespace
+
+// A tree kept in a static object, made before any pass over a tree, is taken apart by that
+// object's destructor at exit: after everything made later (the passes' shared stack among them)
+// has been destroyed. Taking it apart must still work. The check runs in a process of its own, so
+// that this object is the first thing the process makes (under the address sanitizer a use of the
+// freed stack ends that process with an error).
+struct StaticTree {
+    CGt2dFrame root, parent, child;
+    StaticTree()
+    {
+        root.AddChild(&parent, 0);
+        parent.AddChild(&child, 0);
+    }
+    ~StaticTree() { root.RemoveFromTreeRecursively(); }
+};
+
+TEST(CGt2dFrameTreeDeathTest, ATreeHeldByAStaticObjectIsTakenApartAtExit)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static StaticTree tree;
+            tree.root.UpdateAnimation(0.1f);
+            std::exit(tree.child.IsInTree() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
