@@ -264,14 +264,20 @@ int Promotion::getMessage(int type, bool show)
 
 void Promotion::messageShown(std::shared_ptr<IAMessage> message, uik::AlertViewRef alert)
 {
-    mSdk.telemetry().logVyServer(K_TELEMETRY_MESSAGE_SHOWN, 18, std::to_string(fnd::intValue(message->mID)),
-                                 0, std::nullopt, currentDate());
-    mSdk.engine().switchboard().sendGameEvent(K_EVENT_MESSAGE_SHOWN, -1, fnd::Value());
+    // One in-app alert at a time. The queue's front is shown again on every resume, and whoever
+    // hears that the message is shown may ask for that: the alert is up before anyone hears of it,
+    // so that such a call finds it up instead of stacking a second alert over it (one that would
+    // take the first Cancel with nothing seen to change).
+    if (mIAMView && mIAMView->isVisible())
+        return;
     if (mIAMView)
         mIAMView->setDelegate({});
     mIAMView = std::move(alert);
-    mpShownMessage = std::move(message);
+    mpShownMessage = message;
     mIAMView->show();
+    mSdk.telemetry().logVyServer(K_TELEMETRY_MESSAGE_SHOWN, 18, std::to_string(fnd::intValue(message->mID)),
+                                 0, std::nullopt, currentDate());
+    mSdk.engine().switchboard().sendGameEvent(K_EVENT_MESSAGE_SHOWN, -1, fnd::Value());
 }
 
 std::optional<bool> Promotion::messageDismissed(IAMessage& message, const std::string& chosenTitle)

@@ -300,6 +300,29 @@ TEST_F(PromotionTest, AMessageWhileAnAlertIsUpIsOnlyQueuedAndUnshownMessagesAreR
     EXPECT_EQ(fnd::stringValue(lastEvent()->data.asObjectOf<zelk::IAMessage>()->mTitle), "three");
 }
 
+TEST_F(PromotionTest, ShowingTheQueueAgainWhileItsAlertIsUpStacksNoSecondAlert)
+{
+    // The game, as it hears the message is shown, shows the queue again (as a resume does);
+    // so does a later resume while the alert is up.
+    zelk::CoreUserInfo& info = mCore.mCore.sdk().userInfo();
+    int heard = 0;
+    mCore.mCore.engine().switchboard().registerHandler(
+        [&info, &heard](int event, int, const fnd::Value&) {
+            if (event == zelk::K_EVENT_MESSAGE_SHOWN && ++heard == 1)
+                info.showMessages();
+        },
+        zelk::K_OWNER_GAME);
+    mPromotion.mIAMToShow = true;
+    reply(zelk::K_STATE_GET_MESSAGE, R"({"resultCode":0,"messageId":7,"title":"seven"})", 7);
+    EXPECT_EQ(uik::AlertRegistry::shared().shown().size(), 1u);
+    info.showMessages();
+    EXPECT_EQ(uik::AlertRegistry::shared().shown().size(), 1u);
+    // One Cancel closes it: nothing is left on the screen, and the message is done with.
+    EXPECT_TRUE(uik::AlertRegistry::shared().pressButton("Cancel"));
+    EXPECT_TRUE(uik::AlertRegistry::shared().shown().empty());
+    EXPECT_TRUE(info.m_Messages.empty());
+}
+
 TEST(PromotionHelpersTest, DatesUseTheCalendarYearInUtc)
 {
     // 30 December 2024 already lies in week 1 of 2025: the calendar year is written.
