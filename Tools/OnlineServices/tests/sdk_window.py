@@ -230,14 +230,16 @@ class WindowSignInTest(unittest.TestCase):
             entries = [json.loads(line) for line in log if line.strip()]
         return [entry for entry in entries if entry.get("port") == "sdk" and "path" in entry]
 
-    def signed_in(self):
-        """The requests from the SDK's auth token on, once it has also asked for its friends."""
+    def signed_in(self, quorvex_id):
+        """The requests from the SDK's auth token on, once it has also asked for the account's
+        friends (its other friends' requests, such as the invitations, may come before that one)."""
         requests = self.sdk_requests()
         tokens = [index for index, entry in enumerate(requests) if entry["path"] == "/user/api/core/getAuthToken"]
         if not tokens:
             return None
         after = requests[tokens[0]:]
-        return after if any(entry["path"].startswith("/friends/") for entry in after) else None
+        friends = f"/friends/user/{quorvex_id}/"
+        return after if any(entry["path"].startswith(friends) for entry in after) else None
 
     def test_a_player_signs_in_through_the_sdk_s_screens_in_the_window_and_goes_back_to_the_game(self):
         uid, quorvex_id = self.make_account()
@@ -262,12 +264,10 @@ class WindowSignInTest(unittest.TestCase):
 
         # Signed in: the SDK has the account's token and asks for its friends with it, and each
         # of its requests was answered.
-        after = self.wait(self.signed_in, "sign-in at the services")
+        after = self.wait(lambda: self.signed_in(quorvex_id), "sign-in at the services")
         self.assertEqual([entry for entry in self.sdk_requests() if entry["status"] >= 400], [],
                          "every request of the SDK was answered")
         self.assertIn("/user/api/iphone/authenticateUser", [entry["path"] for entry in self.sdk_requests()])
-        self.assertTrue(any(entry["path"].startswith(f"/friends/user/{quorvex_id}/") for entry in after),
-                        [entry["path"] for entry in after])
         self.assertEqual(self.rows("SELECT latest_uid FROM zelk_devices"), [(uid,)],
                          "the device's latest user is the account's")
 
