@@ -12,7 +12,9 @@ using namespace ZarvoLib::Network;
 
 namespace {
 
-volatile std::int64_t gSink = 0;
+// Every value read is summed here so that none is optimised away; unsigned, so that the sum of
+// large values (time stamps, scores) wraps instead of overflowing.
+volatile std::uint64_t gSink = 0;
 
 FerrobyReplyReader& Reader()
 {
