@@ -595,18 +595,20 @@ TEST_F(ProgramTest, TheMixIsWrittenToTheRunsWav)
 
 // A long headless run stays at the size of a short one: each frame's GL commands are handed to
 // the driver and released. (Under the sanitizers the allocator's own bookkeeping grows instead.)
+// Both runs reach the menus (the start-up screen ends near frame 320): the start-up keeps one
+// drawn picture of its splash, so the driver's memory for drawing the menus comes once, after it.
 TEST_F(ProgramTest, PeakMemoryOfAHeadlessRunDoesNotGrowWithItsLength)
 {
     if (K_SANITIZED)
         GTEST_SKIP() << "the sanitizers' allocator keeps freed memory for a while";
-    const Outcome shortRun = Run({"--headless", "--frames", "300"});
+    const Outcome shortRun = Run({"--headless", "--frames", "600"});
     const Outcome longRun = Run({"--headless", "--frames", "3000"});
     ASSERT_EQ(shortRun.miExitCode, 0) << shortRun.mErr;
     ASSERT_EQ(longRun.miExitCode, 0) << longRun.mErr;
     // Commands left with the driver cost tens of kilobytes a frame (over 100 MB here); a bounded
     // run differs from the short one by little more than the allocators' noise.
     EXPECT_LT(longRun.miPeakKilobytes - shortRun.miPeakKilobytes, 16 * 1024)
-        << "300 frames peaked at " << shortRun.miPeakKilobytes << " KB, 3000 frames at "
+        << "600 frames peaked at " << shortRun.miPeakKilobytes << " KB, 3000 frames at "
         << longRun.miPeakKilobytes << " KB";
 }
 

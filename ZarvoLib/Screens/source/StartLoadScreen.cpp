@@ -96,10 +96,15 @@ void StartLoadScreen::Update()
         return;
     if (HI::SystemUIOpen() || PopUpManager::getPopUpActive())
         return;
-    // The steps run with rendering going on, every frame drawn. Suspended, the frames would keep
-    // the picture they show (CSGraphics::SuspendRendering); kept through the splash, they leave
-    // the software GL driver of the headless runs holding 10 to 25 MB more once the menus draw.
+    // Every step after the first runs with rendering suspended: the splash does not change while
+    // the game loads, so those frames are still frames and the picture drawn first is kept
+    // (CSGraphics::SuspendRendering) instead of being drawn again for each step.
+    const bool suspend = meStep != E_STEP_WAIT_FOR_DRAW;
+    if (suspend)
+        HI::SuspendRenderingFunction();
     RunStep();
+    if (suspend)
+        HI::ResumeRenderingFunction();
 }
 
 void StartLoadScreen::RunStep()

@@ -4,6 +4,8 @@
 // the main menu by the animated transition.
 #include "SaveFlowFixture.h"
 
+#include <algorithm>
+
 #include "StartLoadScreen.h"
 
 namespace {
@@ -135,6 +137,38 @@ TEST_F(StartLoadStillTest, TheSplashLastsItsLayoutUnlessATouchOrThePadsAEndsItAt
         EXPECT_LE(miFrame - start, c.maxFrames) << c.what;
         EXPECT_EQ(F::GetNextMainScreen(), F::E_SCREEN_AUTOSAVE) << c.what;
     }
+}
+
+// The start-up's picture does not change while it loads, so every update after the first draw
+// runs with rendering suspended (each frame a still frame, whose picture the renderer may keep
+// instead of drawing it again), and rendering is resumed before the update ends.
+TEST_F(StartLoadStillTest, TheLoadingStepsAfterTheFirstDrawAreStillFrames)
+{
+    using HI = Microsoft::Xna::Framework::HardwareInterface;
+    static int suspended, resumed;
+    suspended = resumed = 0;
+    const auto suspend = HI::SuspendRenderingFunction;
+    const auto resume = HI::ResumeRenderingFunction;
+    HI::SuspendRenderingFunction = [] { ++suspended; };
+    HI::ResumeRenderingFunction = [] { ++resumed; };
+    StartGame();
+    Frame();
+    EXPECT_EQ(suspended, 0) << "the first frame draws the start-up picture";
+    std::vector<int> stillFrames;
+    const auto step = [] { return F::mStartLoadScreen->getStep(); };
+    while (miFrame < 1000 && step() != StartLoadScreen::E_STEP_DONE) {
+        const int before = suspended;
+        Frame();
+        EXPECT_EQ(resumed, suspended) << "frame " << miFrame;
+        stillFrames.push_back(suspended - before);
+    }
+    HI::SuspendRenderingFunction = suspend;
+    HI::ResumeRenderingFunction = resume;
+    ASSERT_EQ(step(), StartLoadScreen::E_STEP_DONE);
+    // Each loading frame after the first draw suspended rendering once, through the splash.
+    ASSERT_GT(stillFrames.size(), 10u);
+    EXPECT_EQ(std::count(stillFrames.begin() + 1, stillFrames.end(), 1),
+              static_cast<long>(stillFrames.size()) - 1);
 }
 
 TEST_F(StartLoadStillTest, AStillMissingFromTheDataSetLeavesTheScreenBlackAndTheLoadGoesOn)
