@@ -1,17 +1,19 @@
 // The social UI's text tables as the UI reads them: every key has an English text, the eight
 // tables are written and accepted by the string manager, a language without a table of its own
-// shows the English texts, and the news list's last update time is written in each language's
-// own form.
+// shows the English texts, and the news list's last update time and the friends list's sign-in
+// time of today are written in each language's own form.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "DataBuilder/SocialUiTexts.h"
+#include "FakeSwitchboard.h"
 #include "TestSupport/TempDir.h"
 #include "fnd/Bundle.h"
 #include "fnd/DateFormatter.h"
 #include "uik/Label.h"
+#include "zelkui/WEXLA_DataManager.h"
 #include "zelkui/WEXLA_UpdateTableHeaderView.h"
 #include "zelkui/WEXLA_StringManager.h"
 
@@ -98,6 +100,41 @@ TEST(SocialUiTexts, TheLastUpdateTimeIsWrittenInEachLanguagesForm)
         header->setMLastUpdateDate(local);
         EXPECT_EQ(header->mLastUpdateTimeLblView->text(), row.shown) << row.code;
     }
+    WEXLA_StringManager::destroySharedInstance();
+}
+
+TEST(SocialUiTexts, ASignInOfTodayIsWrittenInEachLanguagesTimeForm)
+{
+    TestSupport::TempDir folder;
+    std::string error;
+    ASSERT_TRUE(DataBuilder::WriteSocialUiTextTables(folder.Path(), &error)) << error;
+    const fnd::Bundle bundle(folder.Path().string());
+    std::string language = "en";
+    WEXLA_StringManager::Sources sources;
+    sources.bundle = &bundle;
+    sources.currentLanguage = [&language] { return language; };
+    WEXLA_StringManager::setSources(std::move(sources));
+    // 17:07 on the local clock, an hour before the switchboard's now.
+    const fnd::Date utc{1772730420.0}; // 2026-03-05 17:07:00 UTC
+    const fnd::Date local = utc.addingSeconds(-fnd::TimeZone::system().secondsFromGMT(utc));
+    uiTest::FakeSwitchboard switchboard;
+    switchboard.mNow = local.addingSeconds(3600.0);
+    zelk::WEXLA_DataManager::setSources(&switchboard);
+
+    struct Row {
+        const char* code;
+        const char* shown;
+    } rows[] = {
+        {"en", "Today, 5:07 PM"}, {"fr", "Aujourd'hui, 17:07"}, {"de", "Heute, 17:07"},
+        {"it", "Oggi, 17:07"},    {"es", "Hoy, 17:07"},         {"ja", "Today, 5:07 PM"},
+    };
+    for (const Row& row : rows) {
+        language = row.code;
+        WEXLA_StringManager::resetLanguage();
+        EXPECT_EQ(zelk::WEXLA_DataManager::getSharedInstance().getLastLoginString(local), row.shown)
+            << row.code;
+    }
+    zelk::WEXLA_DataManager::destroySharedInstance();
     WEXLA_StringManager::destroySharedInstance();
 }
 
