@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AccountScreensFixture.h"
 #include "uik/TextMetrics.h"
 #include "uik/Window.h"
@@ -501,6 +503,27 @@ TEST_F(RegistrationScreenTest, TheAgreementLinksOpenTheDocumentsFetchedOnce)
     EXPECT_FALSE(s.m_TOSWebView->simulateLinkTap("javascript:alert(1)"));
     EXPECT_FALSE(s.m_TOSWebView->simulateLinkTap("https://elsewhere.example/"));
     EXPECT_EQ(mApplication.openedURLs(), std::vector<std::string>{"https://example.com/"});
+}
+
+TEST_F(RegistrationScreenTest, ATouchOnTheDrawnTermsLinkOpensTheTerms)
+{
+    RegistrationViewController& s = open();
+    mSb.deliver(198, lastRequest("getDocument tos").second,
+                fnd::Value(fnd::Dictionary{{"content", "<p>terms</p>"},
+                                           {"version", "termsandconditions/US/en"},
+                                           {"resultCode", "0"}}));
+    uik::WebView& sentence = *s.m_TOSWebView;
+    const std::vector<uik::WebView::TextPiece> pieces = sentence.textLayout();
+    const auto link = std::find_if(pieces.begin(), pieces.end(), [](const uik::WebView::TextPiece& piece) {
+        return piece.link == "zelk-doc://terms";
+    });
+    ASSERT_NE(link, pieces.end());
+    EXPECT_EQ(link->text, "terms");
+    const uik::Point at{link->rect.midX(), link->rect.midY()};
+    ASSERT_TRUE(sentence.touchBegan(at));
+    sentence.touchEnded(at, true);
+    ASSERT_TRUE(s.documentView());
+    EXPECT_EQ(s.documentView()->m_wbvWebView->html(), "<p>terms</p>");
 }
 
 TEST_F(RegistrationScreenTest, ThePasswordReachesOnlyTheRegistrationRequest)
