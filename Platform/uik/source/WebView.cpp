@@ -1,5 +1,11 @@
 #include "uik/WebView.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "uik/TextMetrics.h"
+#include "uik/Typeface.h"
+
 namespace uik {
 
 bool WebView::navigate(const std::string& url, const std::string& html, NavigationType type)
@@ -10,7 +16,9 @@ bool WebView::navigate(const std::string& url, const std::string& html, Navigati
         return false;
     mUrl = url;
     mHtml = html;
+    mRuns = HtmlText::read(mHtml);
     mbLoading = true;
+    setNeedsDisplay();
     if (auto delegate = mDelegate.lock())
         delegate->didStartLoad(*this);
     return true;
@@ -68,6 +76,103 @@ void WebView::failLoad(const std::string& error)
     std::shared_ptr<View> keep = weak_from_this().lock();
     if (auto delegate = mDelegate.lock())
         delegate->didFailLoad(*this, error);
+}
+
+std::vector<WebView::TextPiece> WebView::textLayout() const
+{
+    std::vector<TextPiece> pieces;
+    const std::string text = HtmlText::plainText(mRuns);
+    if (text.empty())
+        return pieces;
+    const Rect& b = bounds();
+    const double height = TextMetrics::lineHeight(mfFontSize);
+    // Where each run ends in the text.
+    std::vector<size_t> runEnds;
+    size_t end = 0;
+    for (const HtmlRun& run : mRuns)
+        runEnds.push_back(end += run.text.size());
+    double y = b.minY();
+    size_t cursor = 0;
+    for (const std::string& line :
+         TextMetrics::linesInBox(text, mfFontSize, b.size, LineBreakMode::WordWrap)) {
+        // Each line is the text from the cursor on, past the spaces and line break the wrapping
+        // dropped; a line that is not (a clipped one) is drawn whole, outside any link.
+        size_t start = cursor;
+        while (start < text.size() && text.compare(start, line.size(), line) != 0 &&
+               (text[start] == ' ' || text[start] == '\n'))
+            ++start;
+        const bool found = text.compare(start, line.size(), line) == 0;
+        size_t at = 0;
+        while (at < line.size()) {
+            size_t pieceEnd = line.size();
+            std::string link;
+            if (found) {
+                const size_t run =
+                    size_t(std::upper_bound(runEnds.begin(), runEnds.end(), start + at) - runEnds.begin());
+                if (run < mRuns.size()) {
+                    link = mRuns[run].link;
+                    pieceEnd = std::min(pieceEnd, runEnds[run] - start);
+                }
+            }
+            const std::string piece = line.substr(at, pieceEnd - at);
+            const double x = b.minX() + TextMetrics::sizeOfLine(line.substr(0, at), mfFontSize).width;
+            double width = TextMetrics::sizeOfLine(piece, mfFontSize).width;
+            if (b.size.width > 0.0)
+                width = std::min(width, b.maxX() - x);
+            if (width > 0.0)
+                pieces.push_back(TextPiece{piece, Rect(x, y, width, height), std::move(link)});
+            at = pieceEnd;
+        }
+        if (found)
+            cursor = start + line.size();
+        y += height;
+    }
+    return pieces;
+}
+
+std::string WebView::linkAt(Point point) const
+{
+    for (const TextPiece& piece : textLayout())
+        if (!piece.link.empty() && piece.rect.contains(point))
+            return piece.link;
+    return std::string();
+}
+
+bool WebView::touchBegan(Point point)
+{
+    mPressedLink = linkAt(point);
+    return !mPressedLink.empty();
+}
+
+void WebView::touchEnded(Point point, bool inside)
+{
+    const std::string link = std::move(mPressedLink);
+    mPressedLink.clear();
+    if (!link.empty() && inside && linkAt(point) == link)
+        simulateLinkTap(link);
+}
+
+void WebView::draw(DrawRecorder& recorder) const
+{
+    View::draw(recorder);
+    const double ascent = Typeface::current().ascent(mfFontSize);
+    for (const TextPiece& piece : textLayout()) {
+        const bool link = !piece.link.empty();
+        recorder.drawText(piece.text, piece.rect, mfFontSize, link ? mLinkColor : mTextColor);
+        if (!link)
+            continue;
+        // Under the piece's ink, not its trailing space.
+        std::string_view inked = piece.text;
+        while (!inked.empty() && inked.back() == ' ')
+            inked.remove_suffix(1);
+        const double width =
+            std::min(TextMetrics::sizeOfLine(inked, mfFontSize).width, piece.rect.size.width);
+        const double underline = piece.rect.minY() + ascent + mfFontSize * 0.1;
+        if (width > 0.0)
+            recorder.strokeLine(Point{piece.rect.minX(), underline},
+                                Point{piece.rect.minX() + width, underline}, std::max(0.5, mfFontSize * 0.07),
+                                mLinkColor);
+    }
 }
 
 } // namespace uik

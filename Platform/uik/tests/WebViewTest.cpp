@@ -5,7 +5,9 @@
 
 #include "UikFixture.h"
 #include "uik/AlertView.h"
+#include "uik/TextMetrics.h"
 #include "uik/WebView.h"
+#include "uik/Window.h"
 
 namespace uik {
 namespace {
@@ -66,6 +68,127 @@ TEST_F(WebViewTest, ScriptsGetTheirScriptedAnswerAndNoneRuns)
     EXPECT_EQ(mpWeb->evaluateJS("document.title"), "") << "no engine: nothing set the title";
     EXPECT_EQ(mpWeb->evaluatedScripts(),
               (std::vector<std::string>{"document.documentElement.outerHTML", "document.title"}));
+}
+
+std::vector<DrawCommand> Drawn(const View& view, DrawCommand::Kind kind)
+{
+    DrawRecorder recorder;
+    view.drawHierarchy(recorder);
+    std::vector<DrawCommand> found;
+    for (const DrawCommand& command : recorder.commands())
+        if (command.kind == kind)
+            found.push_back(command);
+    return found;
+}
+
+TEST_F(WebViewTest, DrawsTheTextWithItsLinksInTheLinkColourAndUnderlined)
+{
+    const Color white = Color::white(), blue{0.5, 0.7, 1.0, 1.0};
+    mpWeb->setTextColor(white);
+    mpWeb->setLinkColor(blue);
+    mpWeb->setFontSize(12.0);
+    mpWeb->loadHTMLString("<p>Read the <a href='doc://terms'>terms &amp; rules</a> now</p>");
+    const std::vector<DrawCommand> texts = Drawn(*mpWeb, DrawCommand::Kind::Text);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "Read the ");
+    EXPECT_EQ(texts[1].text, "terms & rules");
+    EXPECT_EQ(texts[2].text, " now");
+    EXPECT_EQ(texts[0].color, white);
+    EXPECT_EQ(texts[1].color, blue);
+    EXPECT_EQ(texts[2].color, white);
+    // One line from the top left, each piece where the line's text before it ends.
+    EXPECT_DOUBLE_EQ(texts[0].rect.minX(), 0.0);
+    EXPECT_DOUBLE_EQ(texts[1].rect.minX(), TextMetrics::sizeOfLine("Read the ", 12.0).width);
+    EXPECT_DOUBLE_EQ(texts[2].rect.minX(), TextMetrics::sizeOfLine("Read the terms & rules", 12.0).width);
+    for (const DrawCommand& text : texts) {
+        EXPECT_DOUBLE_EQ(text.rect.minY(), 0.0);
+        EXPECT_DOUBLE_EQ(text.fontSize, 12.0);
+    }
+    const std::vector<DrawCommand> lines = Drawn(*mpWeb, DrawCommand::Kind::Line);
+    ASSERT_EQ(lines.size(), 1u) << "only the link is underlined";
+    EXPECT_EQ(lines[0].color, blue);
+    EXPECT_NEAR(lines[0].rect.minX(), texts[1].rect.minX(), 1e-9);
+    EXPECT_NEAR(lines[0].rect.size.width, texts[1].rect.size.width, 1e-9);
+    EXPECT_GT(lines[0].rect.minY(), texts[1].rect.minY());
+    EXPECT_LT(lines[0].rect.minY(), texts[1].rect.maxY());
+}
+
+TEST_F(WebViewTest, TheTextWrapsInTheWidthAndIsCutAtTheHeight)
+{
+    const double line = TextMetrics::lineHeight(14.0);
+    auto web = make<WebView>(Rect(10, 20, 120, 2.5 * line));
+    web->loadHTMLString("one two three <a href=x>four five six seven</a> eight nine ten eleven twelve");
+    const std::vector<WebView::TextPiece> pieces = web->textLayout();
+    ASSERT_FALSE(pieces.empty());
+    std::string shown;
+    double lastY = 0.0;
+    int links = 0;
+    for (const WebView::TextPiece& piece : pieces) {
+        EXPECT_GE(piece.rect.minX(), 0.0);
+        EXPECT_LE(piece.rect.maxX(), 120.0 + 1e-9) << piece.text;
+        EXPECT_LE(piece.rect.maxY(), 2.5 * line + 1e-9) << piece.text << ": only whole lines that fit";
+        if (piece.rect.minY() > lastY)
+            shown += "|";
+        lastY = piece.rect.minY();
+        shown += piece.text;
+        if (!piece.link.empty()) {
+            ++links;
+            EXPECT_NE(std::string("four five six seven").find(piece.text), std::string::npos) << piece.text;
+        }
+    }
+    EXPECT_GT(links, 0);
+    // The words wrapped as a label wraps them, two lines shown.
+    const std::vector<std::string> wrapped =
+        TextMetrics::linesInBox("one two three four five six seven eight nine ten eleven twelve", 14.0,
+                                Size{120, 2.5 * line}, LineBreakMode::WordWrap);
+    ASSERT_EQ(wrapped.size(), 2u);
+    EXPECT_EQ(shown, wrapped[0] + "|" + wrapped[1]);
+}
+
+TEST_F(WebViewTest, ALinkIsFoundWhereItsTextIsDrawn)
+{
+    mpWeb->loadHTMLString("a <a href='doc://one'>first</a><br><a href='doc://two'>second</a> b");
+    const std::vector<WebView::TextPiece> pieces = mpWeb->textLayout();
+    ASSERT_EQ(pieces.size(), 4u);
+    const auto middle = [](const Rect& rect) { return Point{rect.midX(), rect.midY()}; };
+    EXPECT_EQ(mpWeb->linkAt(middle(pieces[1].rect)), "doc://one");
+    EXPECT_EQ(mpWeb->linkAt(middle(pieces[2].rect)), "doc://two");
+    EXPECT_EQ(mpWeb->linkAt(middle(pieces[0].rect)), "") << "plain text";
+    EXPECT_EQ(mpWeb->linkAt(Point{300, 5}), "") << "past the line's end";
+    EXPECT_EQ(mpWeb->linkAt(Point{5, 300}), "") << "below the text";
+}
+
+TEST_F(WebViewTest, ATapOnALinkAsksTheDelegateAndATapElsewhereIsNotTaken)
+{
+    auto window = make<Window>(Screen::main().bounds());
+    window->addSubview(mpWeb);
+    window->makeKeyAndVisible();
+    mpWeb->setDelegate(mpNavigator);
+    mpWeb->loadHTMLString("Tap <a href='https://example.test/t'>here</a> or <a href='doc://x'>there</a>");
+    mpWeb->finishLoad();
+    const std::vector<WebView::TextPiece> pieces = mpWeb->textLayout();
+    ASSERT_EQ(pieces.size(), 4u);
+    const auto middle = [](const Rect& rect) { return Point{rect.midX(), rect.midY()}; };
+
+    EXPECT_EQ(window->tap(middle(pieces[0].rect)), nullptr) << "plain text takes no touch";
+    // Down on one link, up on another: no tap.
+    window->touchDown(middle(pieces[1].rect));
+    window->touchUp(middle(pieces[3].rect));
+    EXPECT_EQ(window->tap(middle(pieces[3].rect)), mpWeb.get());
+    EXPECT_EQ(mpWeb->url(), "about:blank") << "the delegate refused the tap";
+    EXPECT_EQ(window->tap(middle(pieces[1].rect)), mpWeb.get());
+    EXPECT_EQ(mpNavigator->seen,
+              (std::vector<std::string>{"load about:blank", "start about:blank", "finish", "tap doc://x",
+                                        "tap https://example.test/t", "start https://example.test/t"}));
+    EXPECT_TRUE(Drawn(*mpWeb, DrawCommand::Kind::Text).empty()) << "an address shows nothing";
+}
+
+TEST_F(WebViewTest, APageFromAnAddressDrawsNothing)
+{
+    mpWeb->loadHTMLString("shown");
+    EXPECT_EQ(Drawn(*mpWeb, DrawCommand::Kind::Text).size(), 1u);
+    mpWeb->loadRequest("https://example.test/");
+    EXPECT_TRUE(Drawn(*mpWeb, DrawCommand::Kind::Text).empty());
 }
 
 // Records presses as "clicked i" and "dismissed i".

@@ -5,12 +5,18 @@
 // for exactly that script text (else an empty text) and records the script. Tests tap links and
 // finish or fail loads. Nothing is fetched: an address is only remembered. The delegate is held
 // weakly. Main thread only.
+//
+// An HTML text is drawn as its text (HtmlText.h) from the top of the bounds, wrapped in their
+// width as a label wraps (TextMetrics) and cut at their height, in one font size; link text is in
+// the link colour and underlined. A tap that starts and ends on a link's text is a link tap,
+// which the delegate decides like simulateLinkTap. A page loaded from an address draws nothing.
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "uik/HtmlText.h"
 #include "uik/View.h"
 
 namespace uik {
@@ -48,6 +54,41 @@ public:
     const std::string& html() const { return mHtml; }
     bool isLoading() const { return mbLoading; }
 
+    // How the text is drawn. Points.
+    double fontSize() const { return mfFontSize; }
+    void setFontSize(double size)
+    {
+        mfFontSize = size;
+        setNeedsDisplay();
+    }
+    Color textColor() const { return mTextColor; }
+    void setTextColor(Color color)
+    {
+        mTextColor = color;
+        setNeedsDisplay();
+    }
+    Color linkColor() const { return mLinkColor; }
+    void setLinkColor(Color color)
+    {
+        mLinkColor = color;
+        setNeedsDisplay();
+    }
+
+    // A piece of one drawn line: its text, the rectangle it takes in the bounds and the link it
+    // lies in (empty outside links).
+    struct TextPiece {
+        std::string text;
+        Rect rect;
+        std::string link;
+    };
+    // The page's text as it is drawn, line by line, left to right.
+    std::vector<TextPiece> textLayout() const;
+    // The link whose drawn text is under the point (bounds coordinates); empty for none.
+    std::string linkAt(Point point) const;
+
+    bool touchBegan(Point point) override;
+    void touchEnded(Point point, bool inside) override;
+
     std::string evaluateJS(const std::string& script);
     void setScriptAnswer(const std::string& script, std::string answer)
     {
@@ -62,13 +103,22 @@ public:
     void finishLoad();
     void failLoad(const std::string& error);
 
+protected:
+    void draw(DrawRecorder& recorder) const override;
+
 private:
     bool navigate(const std::string& url, const std::string& html, NavigationType type);
 
     std::weak_ptr<WebViewDelegate> mDelegate;
     std::string mUrl;
     std::string mHtml;
+    std::vector<HtmlRun> mRuns;
     bool mbLoading = false;
+    double mfFontSize = 14.0;
+    Color mTextColor = Color::black();
+    Color mLinkColor{0.0, 0.0, 0.93, 1.0};
+    // The link a touch began on, until it ends.
+    std::string mPressedLink;
     std::map<std::string, std::string> mAnswers;
     std::vector<std::string> mScripts;
 };

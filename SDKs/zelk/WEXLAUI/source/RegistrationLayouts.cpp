@@ -22,6 +22,16 @@ std::shared_ptr<T> AddText(const uik::ViewRef& parent, const uik::Rect& frame, d
     return label;
 }
 
+// A web view of white text and light blue links in the font size, as the screens' labels are drawn.
+std::shared_ptr<uik::WebView> AddHtml(const uik::ViewRef& parent, const uik::Rect& frame, double size)
+{
+    auto web = Add<uik::WebView>(parent, frame);
+    web->setFontSize(size);
+    web->setTextColor(uik::Color::white());
+    web->setLinkColor(uik::Color{0.6, 0.8, 1.0, 1.0});
+    return web;
+}
+
 // A text field that reports the start of editing to the action.
 std::shared_ptr<uik::TextField> AddField(const uik::ViewRef& parent, const uik::Rect& frame,
                                          std::function<void()> didStart)
@@ -53,7 +63,7 @@ std::vector<uik::ViewRef> EnterEmailView(uik::LayoutOwner* owner)
     hide->setEnabled(false);
     auto title = AddText(view, uik::Rect(20, 10, 280, 30), 18.0);
     auto scroll = Add<uik::ScrollView>(view, uik::Rect(0, 40, 320, 376));
-    auto message = Add<uik::WebView>(scroll, uik::Rect(20, 0, 280, 80));
+    auto message = AddHtml(scroll, uik::Rect(20, 0, 280, 80), 14.0);
     auto prompt = AddText(scroll, uik::Rect(20, 90, 280, 40), 14.0);
     auto label = AddText(scroll, uik::Rect(20, 140, 280, 20), 14.0);
     auto field = AddField(scroll, uik::Rect(20, 164, 280, 31), OnOwner(screen, &C::didStartKeyboard));
@@ -222,7 +232,7 @@ std::vector<uik::ViewRef> RegistrationView(uik::LayoutOwner* owner)
     auto confirmStatus = AddStatus(form, uik::Rect(100, 173, 180, 15));
     auto ageLabel = AddText(form, uik::Rect(10, 190, 85, 31), 12.0);
     auto age = AddFormField(form, uik::Rect(100, 190, 60, 31), OnOwner(screen, &C::didStartKeyboard), {});
-    auto terms = Add<uik::WebView>(form, uik::Rect(40, 236, 270, 40));
+    auto terms = AddHtml(form, uik::Rect(40, 236, 270, 40), 12.0);
     auto termsBox = AddCheckBox(form, uik::Rect(10, 241, 25, 21), OnOwner(screen, &C::tosClicked));
     auto updates = AddStatus(form, uik::Rect(40, 286, 270, 28));
     updates->setTextColor(uik::Color::white());
@@ -356,7 +366,7 @@ std::vector<uik::ViewRef> SetupAccountView(uik::LayoutOwner* owner)
     auto icon = Add<uik::ImageView>(view, uik::Rect(278, 129, 20, 20));
     auto box = AddCheckBox(view, uik::Rect(20, 175, 25, 21), OnOwner(screen, &C::tosClicked));
     box->setImage(uik::Image::named("checked.png"), uik::K_CONTROL_STATE_NORMAL);
-    auto terms = Add<uik::WebView>(view, uik::Rect(50, 170, 250, 30));
+    auto terms = AddHtml(view, uik::Rect(50, 170, 250, 30), 12.0);
     auto allow = AddText(view, uik::Rect(20, 210, 280, 30), 11.0);
     auto complete = AddButton(view, uik::Rect(20, 250, 280, 40), OnOwner(screen, &C::actionSetupAccount));
     complete->setBackgroundImage(uik::Image::named("reg_button_green.png"), uik::K_CONTROL_STATE_NORMAL);

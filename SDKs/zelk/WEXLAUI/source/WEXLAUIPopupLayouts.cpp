@@ -152,6 +152,9 @@ std::vector<uik::ViewRef> DisabledDialogView(uik::LayoutOwner* owner)
     auto view = uik::make<uik::View>(uik::Rect(0, 0, 320, 380));
     auto web = Add<uik::WebView>(view, uik::Rect(10, 10, 300, 300));
     web->setBackgroundColor(uik::Color::clear());
+    // Over the screens' dark content.
+    web->setTextColor(uik::Color::white());
+    web->setLinkColor(uik::Color{0.6, 0.8, 1.0, 1.0});
     auto back = AddButton(view, uik::Rect(60, 322, 200, 44),
                           OnOwner(dialog, &WEXLA_PelmarDisabledDialog::backToGamePressed));
     back->setBackgroundImage(uik::Image::named("popup_button.png"), uik::K_CONTROL_STATE_NORMAL);

@@ -79,9 +79,14 @@ std::string WEXLA_DataManager::getLastLoginString(const std::optional<fnd::Date>
     auto with = [&strings](int key, const char* placeholder, const std::string& value) {
         return strings.getStringWithKeyAndData(key, placeholder, value).value_or(std::string());
     };
-    if (days == 0)
-        return with(WEXLA_STRING_TODAY_WITH_DATE_STR, "%DATE%",
-                    fnd::DateFormatter::shortTime(zone).stringFromDate(*date));
+    if (days == 0) {
+        // The language's own time pattern from the text table; the platform's English short time
+        // when the table has none.
+        const std::string pattern = strings.getStringWithKey(WEXLA_FRIENDS_LAST_LOGIN_TIME_FORMAT_STR);
+        const fnd::DateFormatter format =
+            pattern.empty() ? fnd::DateFormatter::shortTime(zone) : fnd::DateFormatter(pattern, zone);
+        return with(WEXLA_STRING_TODAY_WITH_DATE_STR, "%DATE%", format.stringFromDate(*date));
+    }
     if (days == 1)
         return strings.getStringWithKey(WEXLA_STRING_ONE_DAY_AGO_STR);
     if (days < 7)

@@ -550,7 +550,8 @@ uik::TableViewCellRef WEXLA_FriendsViewController::loadMyFriendsTableView(uik::T
             if (reused)
                 cell->viewWillAppear(false);
             cell->setName(user->displayname.value_or(std::string()));
-            cell->setTime(lastLoginLine(*user));
+            // The cell's description already reads "Last sign-in:": the time line is the date alone.
+            cell->setTime(dataManager().getLastLoginString(user->lastLogin));
             if (user->quorvexId)
                 if (const auto cached = dataManager().getUserImmediateByQuorvexId(*user->quorvexId);
                     cached && cached->isAvatarFetched() && cached->avatar->imageUrl)

@@ -118,6 +118,12 @@ TEST_F(HTMLDocumentViewTest, GoldenLayoutFromTheDrawRecorder)
         "image 250,27 60x30 html_done_button.png",
         // "Done" at 14 pt, centred on the button.
         "text 261.586,33.3516 36.8281x17.2969 Done 14pt",
+        // The document's text from the web view's top left, a line for each block, the link
+        // underlined.
+        "text 0,64 91.0156x17.2969 Terms of use 14pt",
+        "text 0,81.2969 30.5625x17.2969 See  14pt",
+        "text 30.5625,81.2969 40.7812x17.2969 terms 14pt",
+        "line 30.5625,95.692 40.7812x0",
     };
     EXPECT_EQ(drawn, golden);
 }

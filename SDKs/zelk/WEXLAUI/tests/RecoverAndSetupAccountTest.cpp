@@ -303,6 +303,10 @@ TEST_F(SetupAccountTest, GoldenLayoutOfTheScreen)
         "text 20,130.852 38.8281x17.2969 annie 14pt",
         "image 278,129 20x20 confirm_verify.png",
         "image 20,175 25x21 checked.png",
+        // The terms sentence beside the box, its link underlined.
+        "text 50,170 85.25x14.9688 I agree to the  12pt",
+        "text 135.25,170 64.375x14.9688 Vy License 12pt",
+        "line 135.25,182.339 64.375x0",
         "text 20,218.098 108.312x13.8047 Others can find you 11pt",
         "text 126.289,260.77 67.4219x18.4609 Continue 15pt",
         "text 20,306.195 248.703x13.8047 You can change your user name later in your 11pt",

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "AccountScreensFixture.h"
 #include "uik/TextMetrics.h"
 #include "uik/Window.h"
@@ -503,6 +505,27 @@ TEST_F(RegistrationScreenTest, TheAgreementLinksOpenTheDocumentsFetchedOnce)
     EXPECT_EQ(mApplication.openedURLs(), std::vector<std::string>{"https://example.com/"});
 }
 
+TEST_F(RegistrationScreenTest, ATouchOnTheDrawnTermsLinkOpensTheTerms)
+{
+    RegistrationViewController& s = open();
+    mSb.deliver(198, lastRequest("getDocument tos").second,
+                fnd::Value(fnd::Dictionary{{"content", "<p>terms</p>"},
+                                           {"version", "termsandconditions/US/en"},
+                                           {"resultCode", "0"}}));
+    uik::WebView& sentence = *s.m_TOSWebView;
+    const std::vector<uik::WebView::TextPiece> pieces = sentence.textLayout();
+    const auto link = std::find_if(pieces.begin(), pieces.end(), [](const uik::WebView::TextPiece& piece) {
+        return piece.link == "zelk-doc://terms";
+    });
+    ASSERT_NE(link, pieces.end());
+    EXPECT_EQ(link->text, "terms");
+    const uik::Point at{link->rect.midX(), link->rect.midY()};
+    ASSERT_TRUE(sentence.touchBegan(at));
+    sentence.touchEnded(at, true);
+    ASSERT_TRUE(s.documentView());
+    EXPECT_EQ(s.documentView()->m_wbvWebView->html(), "<p>terms</p>");
+}
+
 TEST_F(RegistrationScreenTest, ThePasswordReachesOnlyTheRegistrationRequest)
 {
     const std::string secret = "Secret-Pass-42";
@@ -545,6 +568,13 @@ TEST_F(RegistrationScreenTest, GoldenLayoutOfTheRegistrationScreen)
         "fill 100,182 180x31",
         "text 10,238.016 23.2188x14.9688 Age 12pt",
         "fill 100,230 60x31",
+        // The terms sentence with its two links, underlined, beside its box.
+        "text 40,276 85.25x14.9688 I agree to the  12pt",
+        "text 125.25,276 34.9688x14.9688 terms 12pt",
+        "line 125.25,288.339 34.9688x0",
+        "text 160.219,276 53.7344x14.9688  and the  12pt",
+        "text 213.953,276 83.2031x14.9688 privacy policy 12pt",
+        "line 213.953,288.339 83.2031x0",
         "image 10,281 25x21 checkbox.png",
         "text 40,332.516 88.0156x14.9688 Send me news 12pt",
         "image 10,331 25x21 checkbox.png",
@@ -572,6 +602,12 @@ TEST_F(RegistrationScreenTest, GoldenLayoutOfTheOptionalRows)
         "fill 100,328 180x31",
         "text 10,384.016 23.2188x14.9688 Age 12pt",
         "fill 100,376 60x31",
+        "text 40,453 85.25x14.9688 I agree to the  12pt",
+        "text 125.25,453 34.9688x14.9688 terms 12pt",
+        "line 125.25,465.339 34.9688x0",
+        "text 160.219,453 53.7344x14.9688  and the  12pt",
+        "text 213.953,453 83.2031x14.9688 privacy policy 12pt",
+        "line 213.953,465.339 83.2031x0",
         "image 10,458 25x21 checkbox.png",
         "text 40,509.516 88.0156x14.9688 Send me news 12pt",
         "image 10,508 25x21 checkbox.png",

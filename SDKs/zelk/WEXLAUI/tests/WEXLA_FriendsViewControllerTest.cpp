@@ -565,22 +565,20 @@ TEST_F(FriendsScreenTest, GoldenLayoutOfTheThreeGroups)
     auto ann = User("1", "Ann");
     ann->lastLogin = mSwitchboard.mNow;
     showFriends(Users({ann}), Users({User("2", "Bea", 1)}), Users({User("3", "Cy", 1)}));
-    // Drawn from the bottom row up: each group's header (title and count) above its friends, the
-    // time line empty of a date the list does not know.
+    // Drawn from the bottom row up: each group's header (title and count) above its friends; under
+    // the sign-in label, the date alone, and nothing for a date the list does not know.
     const std::vector<std::string> golden = {
         "text 66,226.77 19.3438x18.4609 Cy 15pt",
         "text 66,251.516 57.4531x14.9688 Last seen 12pt",
-        "text 66,268.68 51.0312x12.6406 Last seen  10pt",
         "text 40,196.352 48.1562x17.2969 Invited 14pt",
         "text 258.18,197.516 7.64062x14.9688 1 12pt",
         "text 66,131.77 28.7188x18.4609 Bea 15pt",
         "text 66,156.516 57.4531x14.9688 Last seen 12pt",
-        "text 66,173.68 51.0312x12.6406 Last seen  10pt",
         "text 40,101.352 125.094x17.2969 Not playing Racer 14pt",
         "text 258.18,102.516 7.64062x14.9688 1 12pt",
         "text 66,36.7695 29.2656x18.4609 Ann 15pt",
         "text 66,61.5156 57.4531x14.9688 Last seen 12pt",
-        "text 66,78.6797 79.4688x12.6406 Last seen today 10pt",
+        "text 66,78.6797 28.4375x12.6406 today 10pt",
         "text 40,6.35156 95.6719x17.2969 Playing Racer 14pt",
         "text 258.18,7.51562 7.64062x14.9688 1 12pt",
     };

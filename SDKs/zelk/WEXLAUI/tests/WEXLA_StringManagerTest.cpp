@@ -101,7 +101,7 @@ TEST_F(WEXLA_StringManagerTest, EmptyAndMissingTextsAreBothTheEmptyString)
     EXPECT_EQ(strings.getStringWithKey(zelk::WEXLA_NEWS_EDIT_STR), "");
     EXPECT_EQ(strings.getStringWithKey(zelk::WEXLA_CAT_FRIENDS_STR), "");
     EXPECT_EQ(strings.getStringWithKey(-1), "");
-    EXPECT_EQ(strings.getStringWithKey(422), "");
+    EXPECT_EQ(strings.getStringWithKey(423), "");
     EXPECT_EQ(strings.getStringWithKeyAndData(zelk::WEXLA_CAT_FRIENDS_STR, "%TIME%", std::string("x")),
               std::nullopt)
         << "with data, a key without text yields no text";
@@ -152,7 +152,8 @@ TEST_F(WEXLA_StringManagerTest, KeyNumbersFollowTheKeyList)
     EXPECT_STREQ(zelk::WEXLA_StringKeyName(154), "WEXLA_CAT_NEWS_STR");
     EXPECT_STREQ(zelk::WEXLA_StringKeyName(419), "WEXLA_ERROR_PELMAR_DISABLED_WINDOW_HTML");
     EXPECT_STREQ(zelk::WEXLA_StringKeyName(421), "WEXLA_NEWS_LAST_UPDATE_TIME_FORMAT_STR");
-    EXPECT_EQ(zelk::WEXLA_StringKeyName(422), nullptr);
+    EXPECT_STREQ(zelk::WEXLA_StringKeyName(422), "WEXLA_FRIENDS_LAST_LOGIN_TIME_FORMAT_STR");
+    EXPECT_EQ(zelk::WEXLA_StringKeyName(423), nullptr);
     EXPECT_EQ(int(zelk::WEXLA_CAT_FRIENDS_STR), 100);
     EXPECT_EQ(int(zelk::WEXLA_LOGIN_AUTO_LOGGING_IN_STR), 389);
 }

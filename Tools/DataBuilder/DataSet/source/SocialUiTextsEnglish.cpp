@@ -453,6 +453,7 @@ constexpr SocialUiTextEntry kEnglishTexts[] = {
      "You can change your user name later in your profile settings."},
     // The pattern of the last update's date and time (DateFormatter letters).
     {zelk::WEXLA_NEWS_LAST_UPDATE_TIME_FORMAT_STR, "M/d/yy, h:mm a"},
+    {zelk::WEXLA_FRIENDS_LAST_LOGIN_TIME_FORMAT_STR, "h:mm a"},
 };
 static_assert(sizeof(kEnglishTexts) / sizeof(kEnglishTexts[0]) == zelk::K_WEXLA_STRING_KEY_COUNT);
 

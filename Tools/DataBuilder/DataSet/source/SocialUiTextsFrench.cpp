@@ -461,6 +461,7 @@ const SocialUiTextEntry kFrenchTexts[] = {
      "Vous pourrez changer de nom d'utilisateur plus tard dans votre profil."},
     // The pattern of the last update's date and time (DateFormatter letters).
     {zelk::WEXLA_NEWS_LAST_UPDATE_TIME_FORMAT_STR, "dd/MM/yyyy HH:mm"},
+    {zelk::WEXLA_FRIENDS_LAST_LOGIN_TIME_FORMAT_STR, "HH:mm"},
 };
 
 } // namespace

@@ -457,6 +457,7 @@ const SocialUiTextEntry kGermanTexts[] = {
      "Du kannst deinen Benutzernamen später in den Profileinstellungen ändern."},
     // The pattern of the last update's date and time (DateFormatter letters).
     {zelk::WEXLA_NEWS_LAST_UPDATE_TIME_FORMAT_STR, "dd.MM.yy, HH:mm"},
+    {zelk::WEXLA_FRIENDS_LAST_LOGIN_TIME_FORMAT_STR, "HH:mm"},
 };
 
 } // namespace

@@ -450,6 +450,7 @@ const SocialUiTextEntry kItalianTexts[] = {
      "Potrai cambiare il nome utente in seguito nelle impostazioni del profilo."},
     // The pattern of the last update's date and time (DateFormatter letters).
     {zelk::WEXLA_NEWS_LAST_UPDATE_TIME_FORMAT_STR, "dd/MM/yy, HH:mm"},
+    {zelk::WEXLA_FRIENDS_LAST_LOGIN_TIME_FORMAT_STR, "HH:mm"},
 };
 
 } // namespace

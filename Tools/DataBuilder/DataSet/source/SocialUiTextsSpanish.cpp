@@ -453,6 +453,7 @@ const SocialUiTextEntry kSpanishTexts[] = {
      "Podrás cambiar tu nombre de usuario más tarde en los ajustes del perfil."},
     // The pattern of the last update's date and time (DateFormatter letters).
     {zelk::WEXLA_NEWS_LAST_UPDATE_TIME_FORMAT_STR, "d/M/yy, H:mm"},
+    {zelk::WEXLA_FRIENDS_LAST_LOGIN_TIME_FORMAT_STR, "H:mm"},
 };
 
 } // namespace

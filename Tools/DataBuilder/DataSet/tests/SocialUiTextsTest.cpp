@@ -1,17 +1,20 @@
 // The social UI's text tables as the UI reads them: every key has an English text, the eight
 // tables are written and accepted by the string manager, a language without a table of its own
-// shows the English texts, and the news list's last update time is written in each language's
-// own form.
+// shows the English texts, and the news list's last update time and the friends list's sign-in
+// time of today are written in each language's own form.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "DataBuilder/SocialUiTexts.h"
+#include "FakeSwitchboard.h"
 #include "TestSupport/TempDir.h"
 #include "fnd/Bundle.h"
 #include "fnd/DateFormatter.h"
 #include "uik/Label.h"
+#include "zelkui/WEXLA_DataManager.h"
 #include "zelkui/WEXLA_UpdateTableHeaderView.h"
 #include "zelkui/WEXLA_StringManager.h"
 
@@ -63,26 +66,45 @@ TEST(SocialUiTexts, TheStringManagerReadsEachWrittenTable)
     WEXLA_StringManager::destroySharedInstance();
 }
 
-// The date and time of 5 March 2026, 17:07 on the system's clock, in each language's short form:
-// day before month and a 24-hour clock everywhere but in English.
-TEST(SocialUiTexts, TheLastUpdateTimeIsWrittenInEachLanguagesForm)
-{
-    TestSupport::TempDir folder;
-    std::string error;
-    ASSERT_TRUE(DataBuilder::WriteSocialUiTextTables(folder.Path(), &error)) << error;
-    const fnd::Bundle bundle(folder.Path().string());
-    std::string language = "en";
-    WEXLA_StringManager::Sources sources;
-    sources.bundle = &bundle;
-    sources.currentLanguage = [&language] { return language; };
-    WEXLA_StringManager::setSources(std::move(sources));
-    const fnd::Date utc{1772730420.0}; // 2026-03-05 17:07:00 UTC
-    const fnd::Date local = utc.addingSeconds(-fnd::TimeZone::system().secondsFromGMT(utc));
+// The eight tables as the data builder writes them, read by the string manager in the language
+// a test picks, and 5 March 2026, 17:07 on the system's clock.
+class EachLanguageTexts : public testing::Test {
+protected:
+    EachLanguageTexts()
+    {
+        std::string error;
+        EXPECT_TRUE(DataBuilder::WriteSocialUiTextTables(mFolder.Path(), &error)) << error;
+        WEXLA_StringManager::Sources sources;
+        mBundle.emplace(mFolder.Path().string());
+        sources.bundle = &*mBundle;
+        sources.currentLanguage = [this] { return mLanguage; };
+        WEXLA_StringManager::setSources(std::move(sources));
+    }
+    ~EachLanguageTexts() override { WEXLA_StringManager::destroySharedInstance(); }
+
+    void use(const std::string& code)
+    {
+        mLanguage = code;
+        WEXLA_StringManager::resetLanguage();
+    }
 
     struct Row {
         const char* code;
         const char* shown;
-    } rows[] = {
+    };
+
+    TestSupport::TempDir mFolder;
+    std::optional<fnd::Bundle> mBundle;
+    std::string mLanguage = "en";
+    const fnd::Date mUtc{1772730420.0}; // 2026-03-05 17:07:00 UTC
+    const fnd::Date mLocal = mUtc.addingSeconds(-fnd::TimeZone::system().secondsFromGMT(mUtc));
+};
+
+// The date and time in each language's short form: day before month and a 24-hour clock
+// everywhere but in English.
+TEST_F(EachLanguageTexts, TheLastUpdateTimeIsWrittenInEachLanguagesForm)
+{
+    const Row rows[] = {
         {"en", "Last update: 3/5/26, 5:07 PM"},
         {"fr", "Derni\xC3\xA8re mise \xC3\xA0 jour : 05/03/2026 17:07"},
         {"de", "Zuletzt aktualisiert: 05.03.26, 17:07"},
@@ -91,14 +113,30 @@ TEST(SocialUiTexts, TheLastUpdateTimeIsWrittenInEachLanguagesForm)
         {"ja", "Last update: 3/5/26, 5:07 PM"},
     };
     for (const Row& row : rows) {
-        language = row.code;
-        WEXLA_StringManager::resetLanguage();
+        use(row.code);
         auto header = uik::make<zelk::WEXLA_UpdateTableHeaderView>();
         header->mLastUpdateTimeLblView = uik::make<uik::Label>();
-        header->setMLastUpdateDate(local);
+        header->setMLastUpdateDate(mLocal);
         EXPECT_EQ(header->mLastUpdateTimeLblView->text(), row.shown) << row.code;
     }
-    WEXLA_StringManager::destroySharedInstance();
+}
+
+// The friends list's sign-in an hour ago: today, at the time in the language's form.
+TEST_F(EachLanguageTexts, ASignInOfTodayIsWrittenInEachLanguagesTimeForm)
+{
+    uiTest::FakeSwitchboard switchboard;
+    switchboard.mNow = mLocal.addingSeconds(3600.0);
+    zelk::WEXLA_DataManager::setSources(&switchboard);
+    const Row rows[] = {
+        {"en", "Today, 5:07 PM"}, {"fr", "Aujourd'hui, 17:07"}, {"de", "Heute, 17:07"},
+        {"it", "Oggi, 17:07"},    {"es", "Hoy, 17:07"},         {"ja", "Today, 5:07 PM"},
+    };
+    for (const Row& row : rows) {
+        use(row.code);
+        EXPECT_EQ(zelk::WEXLA_DataManager::getSharedInstance().getLastLoginString(mLocal), row.shown)
+            << row.code;
+    }
+    zelk::WEXLA_DataManager::destroySharedInstance();
 }
 
 } // namespace

@@ -424,4 +424,5 @@
     WEXLA_STRING_KEY(WEXLA_ERROR_PELMAR_LOGIN_DISABLED)                                                      \
     WEXLA_STRING_KEY(WEXLA_ERROR_PELMAR_DISABLED_WINDOW_HTML)                                                \
     WEXLA_STRING_KEY(WEXLA_LOGIN_CHANGE_USERNAME_LATER_STR)                                                  \
-    WEXLA_STRING_KEY(WEXLA_NEWS_LAST_UPDATE_TIME_FORMAT_STR)
+    WEXLA_STRING_KEY(WEXLA_NEWS_LAST_UPDATE_TIME_FORMAT_STR)                                                 \
+    WEXLA_STRING_KEY(WEXLA_FRIENDS_LAST_LOGIN_TIME_FORMAT_STR)
