@@ -220,8 +220,10 @@ void Model::MakeBuffers(const CXMFile& file, ModelMesh* mesh)
     gl.BindBuffer(GL_ARRAY_BUFFER, 0);
     // A mesh small enough to merge with others keeps its vertices and indices on the CPU.
     if (file.GetVertexCount() <= ModelBatch::K_MAX_MERGED_VERTICES) {
+        static uint64_t sMergeSerial = 0;
         mesh->maMergeVertices = std::move(vertices);
         mesh->maMergeIndices = std::move(indices);
+        mesh->muMergeSerial = ++sMergeSerial;
     }
 }
 

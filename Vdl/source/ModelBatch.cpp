@@ -48,14 +48,28 @@ struct Entry {
     bool mbDrawn;
 };
 
+// A moved copy of a mesh's vertices kept in the stream: the mesh's merge vertices (by their
+// serial) moved by the world matrix, at its first vertex in the stream.
+struct Copy {
+    uint64_t muSerial;
+    float mafWorld[16];
+    size_t muBase;
+};
+
 struct State {
     int miScopes = 0;
     vystl::vector<Entry> maEntries;
     vystl::vector<SimplePass> maSimple; // the passes of the queued simple parts
-    // Moved vertices, K_FLOATS_PER_VERTEX each: the first muStreamVertices of them are the run
-    // being drawn. The vector only grows, so a run writes into memory that is already there.
+    // Moved vertices, K_FLOATS_PER_VERTEX each: the first muStreamVertices of them are the copies
+    // in maCopies, as uploaded to the stream buffer. The vector only grows, so a copy is written
+    // into memory that is already there.
     vystl::vector<float> maStream;
     size_t muStreamVertices = 0;
+    // The copies the stream holds. They stay from one flush to the next, so a mesh queued again
+    // with the same world (scenery, parked traffic, props at rest) draws from its copy without
+    // moving or uploading its vertices again; new copies go after the others, and when the
+    // stream is full it starts again empty.
+    vystl::vector<Copy> maCopies;
     // The merged draw's triangle list: its first muIndexCount entries; only grows, as the stream.
     vystl::vector<uint16_t> maIndices;
     size_t muIndexCount = 0;
@@ -83,6 +97,7 @@ void ReserveRoom(State& state)
     state.maEntries.reserve(K_RESERVED_ENTRIES);
     state.maSimple.reserve(K_RESERVED_ENTRIES);
     state.maGroup.reserve(K_RESERVED_ENTRIES);
+    state.maCopies.reserve(K_RESERVED_ENTRIES);
     state.maStream.reserve(K_MAX_STREAM_VERTICES * K_FLOATS_PER_VERTEX);
     state.maIndices.reserve(K_RESERVED_INDICES);
 }
@@ -292,6 +307,9 @@ void BindStreamArray(State& state)
     gl.GenBuffers(1, &state.muIndexBuffer);
     gl.BindVertexArrayOES(state.muVertexArray);
     gl.BindBuffer(GL_ARRAY_BUFFER, state.muVertexBuffer);
+    // Room for a full stream: copies are uploaded into it where they lie.
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(K_MAX_STREAM_VERTICES * CXMFile::K_VERTEX_SIZE),
+                  nullptr, GL_DYNAMIC_DRAW);
     constexpr GLsizei K_STRIDE = CXMFile::K_VERTEX_SIZE;
     gl.VertexAttribPointer(0, CXMFile::K_VERTEX_POSITION_FLOATS, GL_FLOAT, GL_FALSE, K_STRIDE,
                            reinterpret_cast<const void*>(CXMFile::K_VERTEX_POSITION_OFFSET));
@@ -329,12 +347,43 @@ void DrawGroup(State& state)
     gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(state.muIndexCount), GL_UNSIGNED_SHORT, nullptr);
 }
 
+// The first vertex of the stream's copy of the entry's mesh moved by its world; -1 when there is
+// none. The parts of a model are queued one after another: the previous entry's copy is looked at
+// first.
+int FindCopy(const State& state, const Entry& entry, const Entry* previous)
+{
+    const uint64_t serial = entry.mpMesh->GetMergeSerial();
+    const float* world = &entry.mafValues[entry.miWorldAt];
+    if (previous && previous->mpMesh == entry.mpMesh &&
+        std::memcmp(&previous->mafValues[previous->miWorldAt], world, 16 * sizeof(float)) == 0)
+        return previous->miStreamBase;
+    for (const Copy& copy : state.maCopies)
+        if (copy.muSerial == serial && std::memcmp(copy.mafWorld, world, sizeof copy.mafWorld) == 0)
+            return static_cast<int>(copy.muBase);
+    return -1;
+}
+
+// Uploads the stream's vertices [first, end) to the stream buffer, where they lie.
+void UploadCopies(State& state, size_t first, size_t end)
+{
+    if (end <= first)
+        return;
+    BindStreamArray(state);
+    const Platform::GLFunctions& gl = Platform::GL();
+    constexpr size_t K_VERTEX_BYTES = K_FLOATS_PER_VERTEX * sizeof(float);
+    gl.BindBuffer(GL_ARRAY_BUFFER, state.muVertexBuffer);
+    gl.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * K_VERTEX_BYTES),
+                     static_cast<GLsizeiptr>((end - first) * K_VERTEX_BYTES),
+                     state.maStream.data() + first * K_FLOATS_PER_VERTEX);
+    gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
 // Draws the entries [begin, end), whose meshes' moved copies are all in the stream: each group of
 // parts that draw alike in one draw, groups in the order of their first part.
 void DrawEntries(State& state, size_t begin, size_t end, bool gather)
 {
     vystl::vector<Entry>& entries = state.maEntries;
-    bool uploaded = false;
+    bool bound = false;
     for (size_t i = begin; i < end; ++i) {
         if (entries[i].mbDrawn)
             continue;
@@ -357,16 +406,9 @@ void DrawEntries(State& state, size_t begin, size_t end, bool gather)
             DrawAlone(state, entries[i]);
             continue;
         }
-        if (!uploaded) {
+        if (!bound) {
             BindStreamArray(state);
-            const Platform::GLFunctions& gl = Platform::GL();
-            gl.BindBuffer(GL_ARRAY_BUFFER, state.muVertexBuffer);
-            gl.BufferData(
-                GL_ARRAY_BUFFER,
-                static_cast<GLsizeiptr>(state.muStreamVertices * K_FLOATS_PER_VERTEX * sizeof(float)),
-                state.maStream.data(), GL_STREAM_DRAW);
-            gl.BindBuffer(GL_ARRAY_BUFFER, 0);
-            uploaded = true;
+            bound = true;
         }
         DrawGroup(state);
     }
@@ -461,37 +503,41 @@ void ModelBatch::Flush()
     // and depth-written drawing.
     const bool gather =
         !Device::mbAlphaBlendEnable && Device::mbDepthBufferEnabled && Device::mbDepthBufferWriteEnabled;
-    // The stream takes the moved copies of the entries' meshes in queue order until it is full;
-    // each such run of entries draws on its own. The parts of one model queued together share
-    // their mesh's copy. The run's places are laid out first, so the stream is sized once and
-    // each copy written in place.
+    // Each entry draws from the stream's copy of its mesh moved by its world: one kept from an
+    // earlier flush, or one made now after the stream's other copies. When a copy no longer fits,
+    // the entries placed so far draw as a run, and the stream starts again empty for the rest.
+    // Each new copy is written in place, and a run's new copies are uploaded together.
     vystl::vector<Entry>& entries = state.maEntries;
     size_t begin = 0;
     while (begin < entries.size()) {
-        size_t vertices = 0;
+        size_t firstNew = state.muStreamVertices;
         size_t end = begin;
         for (; end < entries.size(); ++end) {
             Entry& entry = entries[end];
-            const Entry* previous = end > begin ? &entries[end - 1] : nullptr;
-            if (previous && previous->mpMesh == entry.mpMesh &&
-                std::memcmp(&previous->mafValues[previous->miWorldAt], &entry.mafValues[entry.miWorldAt],
-                            16 * sizeof(float)) == 0) {
-                entry.miStreamBase = previous->miStreamBase;
+            entry.miStreamBase = FindCopy(state, entry, end > begin ? &entries[end - 1] : nullptr);
+            if (entry.miStreamBase >= 0)
                 continue;
-            }
             const size_t count = entry.mpMesh->GetMergeVertices().size() / K_FLOATS_PER_VERTEX;
-            if (end > begin && vertices + count > K_MAX_STREAM_VERTICES)
-                break;
-            entry.miStreamBase = static_cast<int>(vertices);
-            vertices += count;
+            if (state.muStreamVertices + count > K_MAX_STREAM_VERTICES) {
+                if (end > begin)
+                    break;
+                // Nothing placed yet: the whole stream is free for the rest.
+                state.maCopies.clear();
+                state.muStreamVertices = firstNew = 0;
+            }
+            entry.miStreamBase = static_cast<int>(state.muStreamVertices);
+            Copy copy{};
+            copy.muSerial = entry.mpMesh->GetMergeSerial();
+            std::memcpy(copy.mafWorld, &entry.mafValues[entry.miWorldAt], sizeof copy.mafWorld);
+            copy.muBase = state.muStreamVertices;
+            state.maCopies.push_back(copy);
+            state.muStreamVertices += count;
+            // Within the room reserved for a full stream: no reallocation.
+            if (state.maStream.size() < state.muStreamVertices * K_FLOATS_PER_VERTEX)
+                state.maStream.resize(state.muStreamVertices * K_FLOATS_PER_VERTEX);
+            WriteMovedVertices(state, entry);
         }
-        if (state.maStream.size() < vertices * K_FLOATS_PER_VERTEX)
-            state.maStream.resize(vertices * K_FLOATS_PER_VERTEX);
-        state.muStreamVertices = vertices;
-        for (size_t e = begin; e < end; ++e) {
-            if (e == begin || entries[e].miStreamBase != entries[e - 1].miStreamBase)
-                WriteMovedVertices(state, entries[e]);
-        }
+        UploadCopies(state, firstNew, state.muStreamVertices);
         DrawEntries(state, begin, end, gather);
         begin = end;
     }
@@ -529,6 +575,7 @@ void ModelBatch::Release()
         gl.DeleteBuffers(1, &state.muIndexBuffer);
     }
     state.muVertexArray = state.muVertexBuffer = state.muIndexBuffer = 0;
+    vystl::vector<Copy>().swap(state.maCopies);
     vystl::vector<float>().swap(state.maStream);
     vystl::vector<uint16_t>().swap(state.maIndices);
     state.muStreamVertices = state.muIndexCount = 0;

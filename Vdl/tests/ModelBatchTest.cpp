@@ -289,6 +289,38 @@ TEST_F(ModelBatchTest, AQueueLongerThanTheStreamDrawsInRunsAndThePictureStays)
     ExpectCubesDrawn(many);
 }
 
+TEST_F(ModelBatchTest, CopiesOfMeshesThatKeepTheirWorldAreKeptAcrossFlushes)
+{
+    // Frames of the four cubes: the same worlds again, then the first cube moved.
+    auto frame = [&](float shift, bool merged) {
+        BeginFrame(false);
+        Platform::GLRecorder recorder;
+        {
+            const ModelBatch::Scope scope;
+            for (int n = 0; n < 4; ++n) {
+                Vdl::ModelMesh* mesh = maMeshes[static_cast<size_t>(n % 2)];
+                SetInstance(mesh, World(n) * Matrix::CreateTranslation(n == 0 ? shift : 0.0f, 0.0f, 0.0f));
+                if (merged && ModelBatch::Queue(mesh))
+                    continue;
+                for (unsigned p = 0; p < mesh->GetPartCount(); ++p)
+                    mesh->GetEffectInstance(static_cast<int>(p))->Begin();
+                mesh->Draw();
+            }
+        }
+        return recorder.Count("BufferSubData");
+    };
+    frame(0.0f, true);
+    const Platform::RgbaImage first = Read();
+    EXPECT_EQ(frame(0.0f, true), 0) << "every copy is in the stream already";
+    EXPECT_EQ(Worst(first, Read()), 0);
+    EXPECT_EQ(frame(1.5f, true), 1) << "the moved cube's copy alone is made and uploaded";
+    const Platform::RgbaImage moved = Read();
+    frame(1.5f, false);
+    EXPECT_LE(Worst(Read(), moved), 2) << "the moved cube is drawn where it now is";
+    EXPECT_GT(Worst(first, moved), 50) << "the picture shows the move";
+    ExpectCubesDrawn(moved);
+}
+
 TEST_F(ModelBatchTest, NothingQueuesWithoutAScope)
 {
     SetInstance(maMeshes[0], World(0));

@@ -18,6 +18,11 @@
 // queue merge, so the drawing order stays. A part with no equal draws alone, as ModelMesh::Draw
 // would draw it. Each material is bound once per merged draw.
 //
+// The moved copies stay in the stream from one flush to the next: a mesh queued again with the
+// same world matrix (the scenery, props at rest, parked traffic) draws from the copy made for it
+// before, so only meshes that moved, or are new, are moved and uploaded. New copies go after the
+// others; when the stream is full it starts again empty.
+//
 // The first part queued makes the room that drawing the queue uses: the whole stream a run can
 // fill, and the queue, passes, groups and triangle lists of a busy frame, so that drawing later
 // frames makes no heap call (past that room the lists still grow).

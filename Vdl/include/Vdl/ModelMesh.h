@@ -55,6 +55,9 @@ public:
     // merged draws; empty for a mesh too large to merge (ModelBatch::K_MAX_MERGED_VERTICES).
     const vystl::vector<float>& GetMergeVertices() const { return maMergeVertices; }
     const vystl::vector<uint16_t>& GetMergeIndices() const { return maMergeIndices; }
+    // Names the merge vertices: a number no other mesh's merge vertices had in this process, so
+    // that a copy made from them is never taken for a copy of another mesh's at the same address.
+    uint64_t GetMergeSerial() const { return muMergeSerial; }
 
     // Whether the simple illuminance pass (illuminance) or the simple model pass draws the part.
     static bool IsSimplePart(const Part& part, bool illuminance)
@@ -91,6 +94,7 @@ private:
     unsigned* mpTextures;
     vystl::vector<float> maMergeVertices;
     vystl::vector<uint16_t> maMergeIndices;
+    uint64_t muMergeSerial;
 };
 
 } // namespace Vdl
