@@ -1,6 +1,7 @@
 #include "GameUpCalls.h"
 
 #include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
@@ -8,6 +9,15 @@
 #include "ZarvoLibScreens/FlowManager.h"
 
 namespace ZarvoLib {
+
+RenderingUpCalls GameUpCalls::Rendering()
+{
+    RenderingUpCalls calls;
+    calls.mSceneryStages = StageScenery();
+    calls.mRenderedWorld = WorldScreenRenderedWorld();
+    calls.mpSkidRemoved = &WorldScreen::RemoveSkidReference;
+    return calls;
+}
 
 WorldUpCalls GameUpCalls::World()
 {
@@ -34,6 +44,7 @@ HUDUpCalls GameUpCalls::HUD()
 
 void GameUpCalls::Bind()
 {
+    RenderingUpCalls::Bind(Rendering());
     WorldUpCalls::Bind(World());
     HUDUpCalls::Bind(HUD());
 }

@@ -1,12 +1,14 @@
 #pragma once
-// The game's one binding of the up-calls its lower layers list (WorldUpCalls: the simulation
-// layer's answered from above it; HUDUpCalls: the presentation layer's), made when the program
-// starts (GameUpCalls.cpp). Nothing names that binding, so the level's library has every program
-// that links it keep it (Level/CMakeLists.txt). The answers the level gives are defined beside
-// what they answer from; the other areas' come from their own classes (HUDOverlay, Progression,
-// StarAwardManager, Profile, FlowManager, PopUpManager). Main thread only.
+// The game's one binding of the up-calls its lower layers list (RenderingUpCalls: the drawing
+// layer's; WorldUpCalls: the simulation layer's answered from above it; HUDUpCalls: the
+// presentation layer's), made when the program starts (GameUpCalls.cpp). Nothing names that
+// binding, so the level's library has every program that links it keep it (Level/CMakeLists.txt).
+// The answers the level gives are defined beside what they answer from; the other areas' come from
+// their own classes (HUDOverlay, Progression, StarAwardManager, Profile, FlowManager,
+// PopUpManager). Main thread only.
 
 #include "ZarvoLibHUD/HUDUpCalls.h"
+#include "ZarvoLibRendering/RenderingUpCalls.h"
 #include "ZarvoLibWorld/WorldUpCalls.h"
 
 namespace ZarvoLib {
@@ -14,6 +16,7 @@ namespace ZarvoLib {
 class GameUpCalls {
 public:
     // Each layer's up-calls as the game answers them, every one given.
+    static RenderingUpCalls Rendering();
     static WorldUpCalls World();
     static HUDUpCalls HUD();
     // Gives them all, as at the program's start.
@@ -25,6 +28,11 @@ public:
     static IHUDRequests& WorldScreenHUDRequests();
     // The progression's stage being played and its current level's stages (StagePrepare.cpp).
     static PlayedStages::Source ProgressionPlayedStages();
+    // The scenery of those stages, which the backdrop and the ground load (StagePrepare.cpp).
+    static SceneryStages::Source StageScenery();
+    // The world screen's player, traffic, weather, features and ground bodies, which the camera,
+    // the ground and the effects read (WorldScreenEvents.cpp).
+    static RenderedWorld::Source WorldScreenRenderedWorld();
 };
 
 } // namespace ZarvoLib

@@ -1,5 +1,5 @@
-// The game binds every up-call of the simulation and presentation layers to its own answers when
-// the program starts; binding others gives each one and hands back the ones they replace, and
+// The game binds every up-call of the drawing, simulation and presentation layers to its own
+// answers when the program starts; binding others gives each one and hands back the ones they replace, and
 // binding none leaves each up-call answering as without a handler.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "GameUpCalls.h"
 #include "ZarvoLibHUD/HUDUpCalls.h"
+#include "ZarvoLibRendering/RenderingUpCalls.h"
 #include "ZarvoLibWorld/WorldUpCalls.h"
 
 namespace {
@@ -14,6 +15,9 @@ namespace {
 using ZarvoLib::GameUpCalls;
 using ZarvoLib::HUDUpCalls;
 using ZarvoLib::PlayedStages;
+using ZarvoLib::RenderedWorld;
+using ZarvoLib::RenderingUpCalls;
+using ZarvoLib::SceneryStages;
 using ZarvoLib::WorldUpCalls;
 
 // The questions of a PlayedStages source, in declaration order.
@@ -24,7 +28,37 @@ auto Questions(const PlayedStages::Source& source)
                            source.mpLevelStage);
 }
 
+// The questions of a SceneryStages source and of a RenderedWorld source, in declaration order.
+auto Questions(const SceneryStages::Source& source)
+{
+    return std::make_tuple(source.mpCurrentStage, source.mpLevelStage, source.mpCurrentStageIndex,
+                           source.mpNextStageIndex, source.mpLevelStageCount);
+}
+
+auto Questions(const RenderedWorld::Source& source)
+{
+    return std::make_tuple(source.mpPlayerVehicle, source.mpPlayerLandingSmoke, source.mpTrafficVehicle,
+                           source.mpIsGroundWet, source.mpIsSnowing, source.mpIsQuaking,
+                           source.mpIsFadingOutQuake, source.mpIsManholeActive, source.mpDrawFeaturesOnGround,
+                           source.mpClearMonsterFootprints, source.mpMakeGroundBodies,
+                           source.mpRemoveGroundBody);
+}
+
+// Whether every question of a source is given.
+template <typename Source>
+bool AllGiven(const Source& source)
+{
+    return std::apply([](auto... question) { return ((question != nullptr) && ...); }, Questions(source));
+}
+
 // Every handler of a and b, side by side.
+void ExpectSame(const RenderingUpCalls& a, const RenderingUpCalls& b)
+{
+    EXPECT_TRUE(Questions(a.mSceneryStages) == Questions(b.mSceneryStages));
+    EXPECT_TRUE(Questions(a.mRenderedWorld) == Questions(b.mRenderedWorld));
+    EXPECT_EQ(a.mpSkidRemoved, b.mpSkidRemoved);
+}
+
 void ExpectSame(const WorldUpCalls& a, const WorldUpCalls& b)
 {
     EXPECT_EQ(a.mpPlayEvents, b.mpPlayEvents);
@@ -46,11 +80,15 @@ void ExpectSame(const HUDUpCalls& a, const HUDUpCalls& b)
 
 TEST(GameUpCalls, TheGameAnswersEveryUpCallItBinds)
 {
+    const RenderingUpCalls rendering = GameUpCalls::Rendering();
+    EXPECT_TRUE(AllGiven(rendering.mSceneryStages));
+    EXPECT_TRUE(AllGiven(rendering.mRenderedWorld));
+    EXPECT_NE(rendering.mpSkidRemoved, nullptr);
+
     const WorldUpCalls world = GameUpCalls::World();
     EXPECT_NE(world.mpPlayEvents, nullptr);
     EXPECT_NE(world.mpHUDRequests, nullptr);
-    std::apply([](auto... question) { EXPECT_TRUE(((question != nullptr) && ...)); },
-               Questions(world.mPlayedStages));
+    EXPECT_TRUE(AllGiven(world.mPlayedStages));
     EXPECT_NE(world.mpPauseButtonQuery, nullptr);
     EXPECT_NE(world.mpPlayerColourQuery, nullptr);
     EXPECT_NE(world.mpPlayerSession, nullptr);
@@ -65,13 +103,23 @@ TEST(GameUpCalls, TheGameAnswersEveryUpCallItBinds)
 
 TEST(GameUpCalls, BoundFromTheStartAndRebindingHandsBackWhatItReplaces)
 {
+    const RenderingUpCalls rendering = GameUpCalls::Rendering();
     const WorldUpCalls world = GameUpCalls::World();
     const HUDUpCalls hud = GameUpCalls::HUD();
     // What was bound before this test is the game's own: nothing else binds them.
+    ExpectSame(RenderingUpCalls::Bind(RenderingUpCalls{}), rendering);
     ExpectSame(WorldUpCalls::Bind(WorldUpCalls{}), world);
     ExpectSame(HUDUpCalls::Bind(HUDUpCalls{}), hud);
 
     // With none bound, each up-call answers as without a handler.
+    SceneryStages::Scenery scenery;
+    EXPECT_FALSE(SceneryStages::getCurrentStage(scenery));
+    EXPECT_EQ(SceneryStages::getCurrentStageIndex(), -1);
+    EXPECT_EQ(SceneryStages::getLevelStageCount(), 0);
+    RenderedWorld::Vector3 position, velocity;
+    EXPECT_FALSE(RenderedWorld::getPlayerVehicle(position, velocity));
+    EXPECT_EQ(RenderedWorld::getPlayerLandingSmoke(), nullptr);
+    EXPECT_EQ(ZarvoLib::SetSkidRemovedHandler(nullptr), nullptr);
     EXPECT_NE(&ZarvoLib::PlayEvents::Get(), world.mpPlayEvents);
     EXPECT_NE(&ZarvoLib::HUDRequests::Get(), world.mpHUDRequests);
     EXPECT_EQ(PlayedStages::getCurrentStageIndex(), -1);
@@ -89,6 +137,7 @@ TEST(GameUpCalls, BoundFromTheStartAndRebindingHandsBackWhatItReplaces)
     EXPECT_EQ(&ZarvoLib::StarAwardEvents::Get(), world.mpStarAwardEvents);
     EXPECT_EQ(&ZarvoLib::PlayerProgressQuery::Get(), hud.mpPlayerProgress);
     EXPECT_EQ(&ZarvoLib::MainScreenFlow::Get(), hud.mpMainScreenFlow);
+    ExpectSame(RenderingUpCalls::Bind(rendering), rendering);
     ExpectSame(WorldUpCalls::Bind(world), world);
     ExpectSame(HUDUpCalls::Bind(hud), hud);
 }
