@@ -141,6 +141,32 @@ CASES = [
         "ZarvoLib/Clock/source/ClockUpCalls.cpp binds",
     ),
     (
+        "a listed up-call given in the list's own area, outside the list, fails",
+        {
+            "World": area(
+                "PRIVATE_DEPS ZarvoLibClock",
+                {**GOOD["World"]["files"], "source/Swap.cpp": "IEvents* Swap() { return Events::SetHandler(&gEvents); }\n"},
+            )
+        },
+        1,
+        "ZarvoLib/World/source/Swap.cpp gives Events::SetHandler",
+    ),
+    (
+        "a listed setter declared or defined in another area passes",
+        {
+            "Screens": area(
+                "DEPS ZarvoLibWorld PRIVATE_DEPS ZarvoLibClock",
+                {
+                    **GOOD["Screens"]["files"],
+                    "source/Ticks.h": "TickSource SetTickSource(TickSource source);\n",
+                    "source/Ticks.cpp": "const TickSource* SetTickSource(const TickSource* source) { return source; }\n",
+                },
+            )
+        },
+        0,
+        "every listed up-call given only through its list",
+    ),
+    (
         "a setter of the same name under another class passes",
         {
             "Screens": area(

@@ -7,6 +7,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibScreens/GameFlow.h"
 
 namespace ZarvoLib {
 
@@ -42,11 +43,24 @@ HUDUpCalls GameUpCalls::HUD()
     return calls;
 }
 
+FlowUpCalls GameUpCalls::Flow()
+{
+    FlowUpCalls calls;
+    calls.mpViewFlow = &GameFlow::Get();
+    calls.mpPlayScreen = &WorldScreenPlayScreen();
+    calls.mpTipsProfile = &Profile::TipsLevels();
+    calls.mpStagePreparation = &PrepareStage;
+    calls.mpWorldScreenRequests = &WorldScreenRequestsAnswers();
+    calls.mpVehicleSelectionReset = &FlowManager::ResetVehicleSelection;
+    return calls;
+}
+
 void GameUpCalls::Bind()
 {
     RenderingUpCalls::Bind(Rendering());
     WorldUpCalls::Bind(World());
     HUDUpCalls::Bind(HUD());
+    FlowUpCalls::Bind(Flow());
 }
 
 } // namespace ZarvoLib

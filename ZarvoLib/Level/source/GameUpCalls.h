@@ -1,17 +1,20 @@
 #pragma once
-// The game's one binding of the up-calls its lower layers list (RenderingUpCalls: the drawing
-// layer's; WorldUpCalls: the simulation layer's answered from above it; HUDUpCalls: the
-// presentation layer's), made when the program starts (GameUpCalls.cpp). Nothing names that
-// binding, so the level's library has every program that links it keep it (Level/CMakeLists.txt).
-// The answers the level gives are defined beside what they answer from; the other areas' come from
-// their own classes (HUDOverlay, Progression, StarAwardManager, Profile, FlowManager,
-// PopUpManager). Main thread only.
+// The game's one binding of the up-calls its layers list (RenderingUpCalls: the drawing layer's;
+// WorldUpCalls: the simulation layer's answered from above it; HUDUpCalls: the presentation
+// layer's; FlowUpCalls: the flow layer's given at start), made when the program starts
+// (GameUpCalls.cpp). Nothing names that binding, so the level's library has every program that
+// links it keep it (Level/CMakeLists.txt). The answers the level gives are defined beside what they
+// answer from; the other areas' come from their own classes (HUDOverlay, Progression,
+// StarAwardManager, Profile, FlowManager, PopUpManager, GameFlow). Main thread only.
 
 #include "ZarvoLibHUD/HUDUpCalls.h"
 #include "ZarvoLibRendering/RenderingUpCalls.h"
+#include "ZarvoLibScreens/FlowUpCalls.h"
 #include "ZarvoLibWorld/WorldUpCalls.h"
 
 namespace ZarvoLib {
+
+class Stage;
 
 class GameUpCalls {
 public:
@@ -19,6 +22,7 @@ public:
     static RenderingUpCalls Rendering();
     static WorldUpCalls World();
     static HUDUpCalls HUD();
+    static FlowUpCalls Flow();
     // Gives them all, as at the program's start.
     static void Bind();
 
@@ -33,6 +37,12 @@ public:
     // The world screen's player, traffic, weather, features and ground bodies, which the camera,
     // the ground and the effects read (WorldScreenEvents.cpp).
     static RenderedWorld::Source WorldScreenRenderedWorld();
+    // The world screen's answers to what the view asks of play (WorldScreenUpdate.cpp).
+    static const IPlayScreen& WorldScreenPlayScreen();
+    // The world screen's answers to what the screens ask of it (WorldScreenLoading.cpp).
+    static IWorldScreenRequests& WorldScreenRequestsAnswers();
+    // The catalogue's preparation of a stage: the stage's own Prepare (StagePrepare.cpp).
+    static void PrepareStage(Stage& stage);
 };
 
 } // namespace ZarvoLib

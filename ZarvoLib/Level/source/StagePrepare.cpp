@@ -66,6 +66,12 @@ SceneryStages::Source GameUpCalls::StageScenery()
         &PlayedStages::getLevelStageCount};
 }
 
+// The catalogue prepares its stages through the stage's own Prepare.
+void GameUpCalls::PrepareStage(Stage& stage)
+{
+    stage.Prepare();
+}
+
 void Stage::Prepare()
 {
     mTraffic.Prepare();

@@ -1,5 +1,5 @@
-// The game binds every up-call of the drawing, simulation and presentation layers to its own
-// answers when the program starts; binding others gives each one and hands back the ones they replace, and
+// The game binds every up-call of the drawing, simulation and presentation layers, and the flow
+// layer's given at start, to its own answers when the program starts; binding others gives each one and hands back the ones they replace, and
 // binding none leaves each up-call answering as without a handler.
 #include <gtest/gtest.h>
 
@@ -8,10 +8,12 @@
 #include "GameUpCalls.h"
 #include "ZarvoLibHUD/HUDUpCalls.h"
 #include "ZarvoLibRendering/RenderingUpCalls.h"
+#include "ZarvoLibScreens/FlowUpCalls.h"
 #include "ZarvoLibWorld/WorldUpCalls.h"
 
 namespace {
 
+using ZarvoLib::FlowUpCalls;
 using ZarvoLib::GameUpCalls;
 using ZarvoLib::HUDUpCalls;
 using ZarvoLib::PlayedStages;
@@ -78,6 +80,16 @@ void ExpectSame(const HUDUpCalls& a, const HUDUpCalls& b)
     EXPECT_EQ(a.mPopUps.mSpawnPopUp, b.mPopUps.mSpawnPopUp);
 }
 
+void ExpectSame(const FlowUpCalls& a, const FlowUpCalls& b)
+{
+    EXPECT_EQ(a.mpViewFlow, b.mpViewFlow);
+    EXPECT_EQ(a.mpPlayScreen, b.mpPlayScreen);
+    EXPECT_EQ(a.mpTipsProfile, b.mpTipsProfile);
+    EXPECT_EQ(a.mpStagePreparation, b.mpStagePreparation);
+    EXPECT_EQ(a.mpWorldScreenRequests, b.mpWorldScreenRequests);
+    EXPECT_EQ(a.mpVehicleSelectionReset, b.mpVehicleSelectionReset);
+}
+
 TEST(GameUpCalls, TheGameAnswersEveryUpCallItBinds)
 {
     const RenderingUpCalls rendering = GameUpCalls::Rendering();
@@ -99,6 +111,14 @@ TEST(GameUpCalls, TheGameAnswersEveryUpCallItBinds)
     EXPECT_NE(hud.mpMainScreenFlow, nullptr);
     EXPECT_NE(hud.mPopUps.mGetPopUpActive, nullptr);
     EXPECT_NE(hud.mPopUps.mSpawnPopUp, nullptr);
+
+    const FlowUpCalls flow = GameUpCalls::Flow();
+    EXPECT_NE(flow.mpViewFlow, nullptr);
+    EXPECT_NE(flow.mpPlayScreen, nullptr);
+    EXPECT_NE(flow.mpTipsProfile, nullptr);
+    EXPECT_NE(flow.mpStagePreparation, nullptr);
+    EXPECT_NE(flow.mpWorldScreenRequests, nullptr);
+    EXPECT_NE(flow.mpVehicleSelectionReset, nullptr);
 }
 
 TEST(GameUpCalls, BoundFromTheStartAndRebindingHandsBackWhatItReplaces)
@@ -106,10 +126,12 @@ TEST(GameUpCalls, BoundFromTheStartAndRebindingHandsBackWhatItReplaces)
     const RenderingUpCalls rendering = GameUpCalls::Rendering();
     const WorldUpCalls world = GameUpCalls::World();
     const HUDUpCalls hud = GameUpCalls::HUD();
+    const FlowUpCalls flow = GameUpCalls::Flow();
     // What was bound before this test is the game's own: nothing else binds them.
     ExpectSame(RenderingUpCalls::Bind(RenderingUpCalls{}), rendering);
     ExpectSame(WorldUpCalls::Bind(WorldUpCalls{}), world);
     ExpectSame(HUDUpCalls::Bind(HUDUpCalls{}), hud);
+    ExpectSame(FlowUpCalls::Bind(FlowUpCalls{}), flow);
 
     // With none bound, each up-call answers as without a handler.
     SceneryStages::Scenery scenery;
@@ -129,6 +151,8 @@ TEST(GameUpCalls, BoundFromTheStartAndRebindingHandsBackWhatItReplaces)
     EXPECT_NE(&ZarvoLib::StarAwardEvents::Get(), world.mpStarAwardEvents);
     EXPECT_NE(&ZarvoLib::PlayerProgressQuery::Get(), hud.mpPlayerProgress);
     EXPECT_FALSE(ZarvoLib::MainScreenFlow::IsGiven());
+    EXPECT_NE(&ZarvoLib::View::getFlow(), flow.mpViewFlow);
+    EXPECT_NE(&ZarvoLib::WorldScreenRequests::Get(), flow.mpWorldScreenRequests);
 
     GameUpCalls::Bind();
     EXPECT_EQ(&ZarvoLib::PlayEvents::Get(), world.mpPlayEvents);
@@ -137,9 +161,12 @@ TEST(GameUpCalls, BoundFromTheStartAndRebindingHandsBackWhatItReplaces)
     EXPECT_EQ(&ZarvoLib::StarAwardEvents::Get(), world.mpStarAwardEvents);
     EXPECT_EQ(&ZarvoLib::PlayerProgressQuery::Get(), hud.mpPlayerProgress);
     EXPECT_EQ(&ZarvoLib::MainScreenFlow::Get(), hud.mpMainScreenFlow);
+    EXPECT_EQ(&ZarvoLib::View::getFlow(), flow.mpViewFlow);
+    EXPECT_EQ(&ZarvoLib::WorldScreenRequests::Get(), flow.mpWorldScreenRequests);
     ExpectSame(RenderingUpCalls::Bind(rendering), rendering);
     ExpectSame(WorldUpCalls::Bind(world), world);
     ExpectSame(HUDUpCalls::Bind(hud), hud);
+    ExpectSame(FlowUpCalls::Bind(flow), flow);
 }
 
 } // namespace

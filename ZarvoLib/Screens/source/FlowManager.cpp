@@ -18,7 +18,6 @@
 #include "ChallengeScreen.h"
 #include "ZarvoLibScreens/RewardScreen.h"
 #include "FrontEndLoadScreen.h"
-#include "ZarvoLibScreens/GameFlow.h"
 #include "HiScoresScreen.h"
 #include "ConnectToFerrobyScreen.h"
 #include "CreateAccountDescriptionScreen.h"
@@ -43,14 +42,6 @@
 #include "Z4Strings/StringId.h"
 
 namespace ZarvoLib {
-
-namespace {
-
-// The view creates, updates, draws and tears down the flow through the game flow, which every
-// program holding the main screen flow gives it when it starts.
-[[maybe_unused]] const bool kbGameFlowGiven = GameFlow::Give();
-
-} // namespace
 
 const char16_t* const FlowManager::KAPC_ENUM_STRINGS[KI_NUM_SCREEN_STATES] = {
     u"E_SCREEN_NONE",
@@ -187,6 +178,12 @@ IMainScreenFlow& FlowManager::ScreenFlow()
     return gFlowManagerScreenFlow;
 }
 
+void FlowManager::ResetVehicleSelection()
+{
+    if (mVehicleSelectScreen)
+        mVehicleSelectScreen->ResetSelection();
+}
+
 void FlowManager::Initialize()
 {
     if (mMainScreenFlow)
@@ -216,10 +213,6 @@ void FlowManager::Initialize()
     Create(mCreateAccountDescriptionScreen);
     Create(mCreateAccountScreen);
     Create(mVehicleSelectScreen);
-    Profile::SetVehicleSelectionReset([] {
-        if (mVehicleSelectScreen)
-            mVehicleSelectScreen->ResetSelection();
-    });
     {
         RewardScreen* rewards = nullptr;
         mRewardScreen = Create(rewards);
@@ -302,7 +295,6 @@ void FlowManager::Release()
     mCreateAccountScreen = nullptr;
     mAssociateAccountScreen = mRewardScreen = nullptr;
     mVehicleSelectScreen = nullptr;
-    Profile::SetVehicleSelectionReset(nullptr);
     mHiScoreScreen = mRecommendsScreen = mAutosaveScreen = mpAboutScreen = mAboutScreenDetails = nullptr;
     mLocationSelectScreen = mpEventSelect = mFerrobyScreen = mFriendsRecommendationsScreen = nullptr;
     mChallengeCompleteScreen = nullptr;
