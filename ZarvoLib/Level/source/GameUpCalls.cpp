@@ -8,8 +8,18 @@
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibScreens/GameFlow.h"
+#include "ZarvoLibScreens/VoiceOverSubtitles.h"
 
 namespace ZarvoLib {
+
+AudioUpCalls GameUpCalls::Audio()
+{
+    AudioUpCalls calls;
+    calls.mpSubtitles = &VoiceOverSubtitles::Get();
+    calls.mpListener = &FindPlayerVehicleListener;
+    calls.mpLocation = &Progression::getCurrentLocationIndex;
+    return calls;
+}
 
 RenderingUpCalls GameUpCalls::Rendering()
 {
@@ -57,6 +67,7 @@ FlowUpCalls GameUpCalls::Flow()
 
 void GameUpCalls::Bind()
 {
+    AudioUpCalls::Bind(Audio());
     RenderingUpCalls::Bind(Rendering());
     WorldUpCalls::Bind(World());
     HUDUpCalls::Bind(HUD());

@@ -1,5 +1,6 @@
 #pragma once
-// The game's one binding of the up-calls its layers list (RenderingUpCalls: the drawing layer's;
+// The game's one binding of the up-calls its layers list (AudioUpCalls: the assets and sound
+// layer's answered by the game; RenderingUpCalls: the drawing layer's;
 // WorldUpCalls: the simulation layer's answered from above it; HUDUpCalls: the presentation
 // layer's; FlowUpCalls: the flow layer's given at start), made when the program starts
 // (GameUpCalls.cpp). Nothing names that binding, so the level's library has every program that
@@ -7,6 +8,7 @@
 // answer from; the other areas' come from their own classes (HUDOverlay, Progression,
 // StarAwardManager, Profile, FlowManager, PopUpManager, GameFlow). Main thread only.
 
+#include "ZarvoLibAudio/AudioUpCalls.h"
 #include "ZarvoLibHUD/HUDUpCalls.h"
 #include "ZarvoLibRendering/RenderingUpCalls.h"
 #include "ZarvoLibScreens/FlowUpCalls.h"
@@ -19,6 +21,7 @@ class Stage;
 class GameUpCalls {
 public:
     // Each layer's up-calls as the game answers them, every one given.
+    static AudioUpCalls Audio();
     static RenderingUpCalls Rendering();
     static WorldUpCalls World();
     static HUDUpCalls HUD();
@@ -37,6 +40,9 @@ public:
     // The world screen's player, traffic, weather, features and ground bodies, which the camera,
     // the ground and the effects read (WorldScreenEvents.cpp).
     static RenderedWorld::Source WorldScreenRenderedWorld();
+    // Where the positioned sounds are heard from: the player's vehicle while it has a body
+    // (WorldScreenEvents.cpp).
+    static bool FindPlayerVehicleListener(SoundPositions::Vector3& position);
     // The world screen's answers to what the view asks of play (WorldScreenUpdate.cpp).
     static const IPlayScreen& WorldScreenPlayScreen();
     // The world screen's answers to what the screens ask of it (WorldScreenLoading.cpp).

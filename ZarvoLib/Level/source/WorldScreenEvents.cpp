@@ -625,10 +625,8 @@ void WorldScreen::RemoveSkidReference(Skid* skid)
         mPlayer.GetVehicle(i)->RemoveSkidReference(skid);
 }
 
-namespace {
-
 // The positioned sounds are heard from the player's vehicle while it has a body.
-bool FindPlayerVehicleListener(Vector3& position)
+bool GameUpCalls::FindPlayerVehicleListener(Vector3& position)
 {
     Player& player = WorldScreen::mPlayer;
     if (!player.getHasAVehicle())
@@ -639,8 +637,8 @@ bool FindPlayerVehicleListener(Vector3& position)
     position = vehicle->getPosition();
     return true;
 }
-[[maybe_unused]] const bool kbSoundListenerSourceGiven =
-    (SoundPositions::SetListenerSource(&FindPlayerVehicleListener), true);
+
+namespace {
 
 // What the world's objects, the vehicles and the features ask of the HUD goes to the world
 // screen's HUD overlay, which lasts the program.

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "GameUpCalls.h"
+#include "ZarvoLibAudio/AudioUpCalls.h"
 #include "ZarvoLibHUD/HUDUpCalls.h"
 #include "ZarvoLibRendering/RenderingUpCalls.h"
 #include "ZarvoLibScreens/FlowUpCalls.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+using ZarvoLib::AudioUpCalls;
 using ZarvoLib::FlowUpCalls;
 using ZarvoLib::GameUpCalls;
 using ZarvoLib::HUDUpCalls;
@@ -80,6 +82,13 @@ void ExpectSame(const HUDUpCalls& a, const HUDUpCalls& b)
     EXPECT_EQ(a.mPopUps.mSpawnPopUp, b.mPopUps.mSpawnPopUp);
 }
 
+void ExpectSame(const AudioUpCalls& a, const AudioUpCalls& b)
+{
+    EXPECT_EQ(a.mpSubtitles, b.mpSubtitles);
+    EXPECT_EQ(a.mpListener, b.mpListener);
+    EXPECT_EQ(a.mpLocation, b.mpLocation);
+}
+
 void ExpectSame(const FlowUpCalls& a, const FlowUpCalls& b)
 {
     EXPECT_EQ(a.mpViewFlow, b.mpViewFlow);
@@ -92,6 +101,11 @@ void ExpectSame(const FlowUpCalls& a, const FlowUpCalls& b)
 
 TEST(GameUpCalls, TheGameAnswersEveryUpCallItBinds)
 {
+    const AudioUpCalls audio = GameUpCalls::Audio();
+    EXPECT_NE(audio.mpSubtitles, nullptr);
+    EXPECT_NE(audio.mpListener, nullptr);
+    EXPECT_NE(audio.mpLocation, nullptr);
+
     const RenderingUpCalls rendering = GameUpCalls::Rendering();
     EXPECT_TRUE(AllGiven(rendering.mSceneryStages));
     EXPECT_TRUE(AllGiven(rendering.mRenderedWorld));
@@ -123,17 +137,22 @@ TEST(GameUpCalls, TheGameAnswersEveryUpCallItBinds)
 
 TEST(GameUpCalls, BoundFromTheStartAndRebindingHandsBackWhatItReplaces)
 {
+    const AudioUpCalls audio = GameUpCalls::Audio();
     const RenderingUpCalls rendering = GameUpCalls::Rendering();
     const WorldUpCalls world = GameUpCalls::World();
     const HUDUpCalls hud = GameUpCalls::HUD();
     const FlowUpCalls flow = GameUpCalls::Flow();
     // What was bound before this test is the game's own: nothing else binds them.
+    ExpectSame(AudioUpCalls::Bind(AudioUpCalls{}), audio);
     ExpectSame(RenderingUpCalls::Bind(RenderingUpCalls{}), rendering);
     ExpectSame(WorldUpCalls::Bind(WorldUpCalls{}), world);
     ExpectSame(HUDUpCalls::Bind(HUDUpCalls{}), hud);
     ExpectSame(FlowUpCalls::Bind(FlowUpCalls{}), flow);
 
     // With none bound, each up-call answers as without a handler.
+    EXPECT_NE(&ZarvoLib::VoiceOverQueue::GetSubtitles(), audio.mpSubtitles);
+    ZarvoLib::SoundPositions::Vector3 listener;
+    EXPECT_FALSE(ZarvoLib::SoundPositions::FindListener(listener));
     SceneryStages::Scenery scenery;
     EXPECT_FALSE(SceneryStages::getCurrentStage(scenery));
     EXPECT_EQ(SceneryStages::getCurrentStageIndex(), -1);
@@ -155,6 +174,7 @@ TEST(GameUpCalls, BoundFromTheStartAndRebindingHandsBackWhatItReplaces)
     EXPECT_NE(&ZarvoLib::WorldScreenRequests::Get(), flow.mpWorldScreenRequests);
 
     GameUpCalls::Bind();
+    EXPECT_EQ(&ZarvoLib::VoiceOverQueue::GetSubtitles(), audio.mpSubtitles);
     EXPECT_EQ(&ZarvoLib::PlayEvents::Get(), world.mpPlayEvents);
     EXPECT_EQ(&ZarvoLib::HUDRequests::Get(), world.mpHUDRequests);
     EXPECT_EQ(&ZarvoLib::PlayerSession::Get(), world.mpPlayerSession);
@@ -163,6 +183,7 @@ TEST(GameUpCalls, BoundFromTheStartAndRebindingHandsBackWhatItReplaces)
     EXPECT_EQ(&ZarvoLib::MainScreenFlow::Get(), hud.mpMainScreenFlow);
     EXPECT_EQ(&ZarvoLib::View::getFlow(), flow.mpViewFlow);
     EXPECT_EQ(&ZarvoLib::WorldScreenRequests::Get(), flow.mpWorldScreenRequests);
+    ExpectSame(AudioUpCalls::Bind(audio), audio);
     ExpectSame(RenderingUpCalls::Bind(rendering), rendering);
     ExpectSame(WorldUpCalls::Bind(world), world);
     ExpectSame(HUDUpCalls::Bind(hud), hud);

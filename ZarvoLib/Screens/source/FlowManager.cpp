@@ -2,7 +2,6 @@
 
 #include "SignInGame.h"
 #include "ZarvoLibAudio/MixerInstance.h"
-#include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibHUD/IMainScreenFlow.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
@@ -36,7 +35,6 @@
 #include "SettingsScreen.h"
 #include "StartLoadScreen.h"
 #include "VehicleSelectScreen.h"
-#include "ZarvoLibScreens/VoiceOverSubtitles.h"
 #include "ZarvoLibScreens/WorldScreenRequests.h"
 #include "ZarvoLibView/View.h"
 #include "Z4Strings/StringId.h"
@@ -125,11 +123,6 @@ BaseScreen* FlowManager::mFerrobyScreen = nullptr;
 BaseScreen* FlowManager::mFriendsRecommendationsScreen = nullptr;
 
 namespace {
-
-// The voice-over queue shows its subtitles in the screen that is up, as the player's profile asks,
-// from the program's start.
-[[maybe_unused]] const bool kbVoiceOverSubtitlesGiven =
-    (VoiceOverQueue::SetSubtitles(&VoiceOverSubtitles::Get()), true);
 
 using Flow = ScreenFlowManager<FlowManager::EScreenState>;
 
