@@ -31,6 +31,9 @@ GOOD = {
         files={
             "include/ZarvoLibClock/Clock.h": '#include "ZarvoLibClock/Tick.h"\n',
             "include/ZarvoLibClock/Tick.h": "",
+            # Clock's up-call list, a second layer's, which binds one setter.
+            "include/ZarvoLibClock/ClockUpCalls.h": "",
+            "source/ClockUpCalls.cpp": "SetTickSource(calls.mTick);\n",
         }
     ),
     "World": area(
@@ -52,8 +55,8 @@ GOOD = {
             "source/Private.h": "",
             # The game's binding gives World's up-calls through the list; a comment may name a setter
             # and a test may give one itself.
-            "source/Binding.cpp": '#include "ZarvoLibWorld/WorldUpCalls.h"\n'
-            "// not Events::SetHandler(&x) but:\nWorldUpCalls::Bind(calls);\n",
+            "source/Binding.cpp": '#include "ZarvoLibClock/ClockUpCalls.h"\n#include "ZarvoLibWorld/WorldUpCalls.h"\n'
+            "// not Events::SetHandler(&x) but:\nWorldUpCalls::Bind(calls);\nClockUpCalls::Bind(ticks);\n",
             "tests/EventsTest.cpp": "Events::SetHandler(&fake);\n",
         },
     ),
@@ -124,6 +127,44 @@ CASES = [
         },
         1,
         "ZarvoLib/Screens/include/ZarvoLibScreens/Pause.h gives SetPauseQuery",
+    ),
+    (
+        "each layer's list is checked: a lower layer's up-call given in another area fails",
+        {
+            "World": area(
+                "PRIVATE_DEPS ZarvoLibClock",
+                {**GOOD["World"]["files"], "source/World.cpp": '#include "ZarvoLibClock/Clock.h"\nSetTickSource(t);\n'},
+            )
+        },
+        1,
+        "ZarvoLib/World/source/World.cpp gives SetTickSource, an up-call that "
+        "ZarvoLib/Clock/source/ClockUpCalls.cpp binds",
+    ),
+    (
+        "a listed up-call given in the list's own area, outside the list, fails",
+        {
+            "World": area(
+                "PRIVATE_DEPS ZarvoLibClock",
+                {**GOOD["World"]["files"], "source/Swap.cpp": "IEvents* Swap() { return Events::SetHandler(&gEvents); }\n"},
+            )
+        },
+        1,
+        "ZarvoLib/World/source/Swap.cpp gives Events::SetHandler",
+    ),
+    (
+        "a listed setter declared or defined in another area passes",
+        {
+            "Screens": area(
+                "DEPS ZarvoLibWorld PRIVATE_DEPS ZarvoLibClock",
+                {
+                    **GOOD["Screens"]["files"],
+                    "source/Ticks.h": "TickSource SetTickSource(TickSource source);\n",
+                    "source/Ticks.cpp": "const TickSource* SetTickSource(const TickSource* source) { return source; }\n",
+                },
+            )
+        },
+        0,
+        "every listed up-call given only through its list",
     ),
     (
         "a setter of the same name under another class passes",

@@ -12,7 +12,6 @@
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLevel/LevelMakers.h"
-#include "ZarvoLibScreens/GameFlow.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoHarness {
@@ -60,9 +59,8 @@ void ZarvoHarness::InitialiseZarvo(int width, int height, const vystl::vector<vy
     ZarvoLib::LanguageManager::Prepare();
     const vystl::wstring language = CSPS3Interface::GetHardwareLanguage();
     bool flag = false;
-    // The game above the view, and the level's screens and catalogue levels under it, which the
-    // host names nowhere else.
-    ZarvoLib::GameFlow::Give();
+    // The level's screens and catalogue levels, which the host names nowhere else (the game above
+    // the view is given by the game's binding of the up-calls when the program starts).
     ZarvoLib::LevelMakers::Give();
     mZarvoGame = new ZarvoLib::View(mGraphicsDevice, mContentManager, mOnscreenKeyboard, width, height, flag,
                                     language, arguments);

@@ -1,13 +1,34 @@
 #include "GameUpCalls.h"
 
 #include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibScreens/GameFlow.h"
+#include "ZarvoLibScreens/VoiceOverSubtitles.h"
 
 namespace ZarvoLib {
+
+AudioUpCalls GameUpCalls::Audio()
+{
+    AudioUpCalls calls;
+    calls.mpSubtitles = &VoiceOverSubtitles::Get();
+    calls.mpListener = &FindPlayerVehicleListener;
+    calls.mpLocation = &Progression::getCurrentLocationIndex;
+    return calls;
+}
+
+RenderingUpCalls GameUpCalls::Rendering()
+{
+    RenderingUpCalls calls;
+    calls.mSceneryStages = StageScenery();
+    calls.mRenderedWorld = WorldScreenRenderedWorld();
+    calls.mpSkidRemoved = &WorldScreen::RemoveSkidReference;
+    return calls;
+}
 
 WorldUpCalls GameUpCalls::World()
 {
@@ -32,10 +53,25 @@ HUDUpCalls GameUpCalls::HUD()
     return calls;
 }
 
+FlowUpCalls GameUpCalls::Flow()
+{
+    FlowUpCalls calls;
+    calls.mpViewFlow = &GameFlow::Get();
+    calls.mpPlayScreen = &WorldScreenPlayScreen();
+    calls.mpTipsProfile = &Profile::TipsLevels();
+    calls.mpStagePreparation = &PrepareStage;
+    calls.mpWorldScreenRequests = &WorldScreenRequestsAnswers();
+    calls.mpVehicleSelectionReset = &FlowManager::ResetVehicleSelection;
+    return calls;
+}
+
 void GameUpCalls::Bind()
 {
+    AudioUpCalls::Bind(Audio());
+    RenderingUpCalls::Bind(Rendering());
     WorldUpCalls::Bind(World());
     HUDUpCalls::Bind(HUD());
+    FlowUpCalls::Bind(Flow());
 }
 
 } // namespace ZarvoLib

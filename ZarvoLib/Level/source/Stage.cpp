@@ -5,7 +5,6 @@
 #include "StageFileReader.h"
 #include "ZarvoLibJunctionLayouts/JunctionLayouts.h"
 #include "ZarvoLibFeatures/QuakePosition.h"
-#include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibRendering/Ground.h"
 
 namespace ZarvoLib {
@@ -21,14 +20,6 @@ float ToMetres(int pixels)
 {
     return static_cast<float>(pixels) / Ground::getGroundScale();
 }
-
-void PrepareStage(Stage& stage)
-{
-    stage.Prepare();
-}
-
-// The catalogue prepares its stages through the stage's own Prepare.
-[[maybe_unused]] const bool kbStagePreparationGiven = (Levels::SetStagePreparation(&PrepareStage), true);
 
 } // namespace
 

@@ -52,20 +52,25 @@ bool FillScenery(StageData* stage, SceneryStages::Scenery& scenery)
     return true;
 }
 
-// The backdrop and the ground load what the same stages show, through SceneryStages, from the
-// start of every program that prepares stages.
-[[maybe_unused]] const bool kbSceneryStagesGiven =
-    (SceneryStages::SetSource({[](SceneryStages::Scenery& scenery) {
-                                   return FillScenery(PlayedStages::getCurrentStage(), scenery);
-                               },
-                               [](int index, SceneryStages::Scenery& scenery) {
-                                   return FillScenery(PlayedStages::getLevelStage(index), scenery);
-                               },
-                               &PlayedStages::getCurrentStageIndex, &PlayedStages::getNextStageIndex,
-                               &PlayedStages::getLevelStageCount}),
-     true);
-
 } // namespace
+
+// The backdrop and the ground load what the same stages show through SceneryStages.
+SceneryStages::Source GameUpCalls::StageScenery()
+{
+    return {
+        [](SceneryStages::Scenery& scenery) { return FillScenery(PlayedStages::getCurrentStage(), scenery); },
+        [](int index, SceneryStages::Scenery& scenery) {
+            return FillScenery(PlayedStages::getLevelStage(index), scenery);
+        },
+        &PlayedStages::getCurrentStageIndex, &PlayedStages::getNextStageIndex,
+        &PlayedStages::getLevelStageCount};
+}
+
+// The catalogue prepares its stages through the stage's own Prepare.
+void GameUpCalls::PrepareStage(Stage& stage)
+{
+    stage.Prepare();
+}
 
 void Stage::Prepare()
 {

@@ -18,7 +18,6 @@
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibRendering/RenderedWorld.h"
-#include "ZarvoLibRendering/SkidRemoved.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibTypes/PropType.h"
@@ -626,15 +625,8 @@ void WorldScreen::RemoveSkidReference(Skid* skid)
         mPlayer.GetVehicle(i)->RemoveSkidReference(skid);
 }
 
-namespace {
-
-// The skid managers tell the world screen of each skid they remove; it is given when the program
-// starts, as the vehicles it asks last the program.
-[[maybe_unused]] const bool kbSkidRemovedHandlerGiven =
-    (SetSkidRemovedHandler(&WorldScreen::RemoveSkidReference), true);
-
 // The positioned sounds are heard from the player's vehicle while it has a body.
-bool FindPlayerVehicleListener(Vector3& position)
+bool GameUpCalls::FindPlayerVehicleListener(Vector3& position)
 {
     Player& player = WorldScreen::mPlayer;
     if (!player.getHasAVehicle())
@@ -645,47 +637,12 @@ bool FindPlayerVehicleListener(Vector3& position)
     position = vehicle->getPosition();
     return true;
 }
-[[maybe_unused]] const bool kbSoundListenerSourceGiven =
-    (SoundPositions::SetListenerSource(&FindPlayerVehicleListener), true);
+
+namespace {
 
 // What the world's objects, the vehicles and the features ask of the HUD goes to the world
 // screen's HUD overlay, which lasts the program.
 HUDOverlayRequests gHUDOverlayRequests(WorldScreen::mHUDOverlay);
-
-// The camera, the ground and the effects read the world screen's player, traffic, weather and
-// features, and have it make and remove the ground's bodies in its physics world.
-[[maybe_unused]] const bool kbRenderedWorldGiven =
-    (RenderedWorld::SetSource(
-         {[](Vector3& position, Vector3& velocity) {
-              if (!WorldScreen::mPlayer.getHasAVehicle())
-                  return false;
-              BasePlayerVehicle* vehicle = WorldScreen::mPlayer.getCurrentPlayerVehicle();
-              position = vehicle->getPosition();
-              velocity = vehicle->getVelocity();
-              return true;
-          },
-          []() -> Smoke* {
-              return WorldScreen::mPlayer.getHasAVehicle()
-                         ? WorldScreen::mPlayer.getCurrentPlayerVehicle()->getLandingSmoke()
-                         : nullptr;
-          },
-          [](const ObjectId* id, Vector3& position) {
-              Object* vehicle = WorldScreen::mTrafficManager.FindVehicle(id);
-              if (vehicle == nullptr)
-                  return false;
-              position = vehicle->getPosition();
-              return true;
-          },
-          &WorldScreen::getIsGroundWet, &WorldScreen::getIsSnowing, &FeatureManager::getIsQuaking,
-          &FeatureManager::getIsFadingOutQuake, [] { return FeatureManager::mManholeManager.getIsActive(); },
-          &FeatureManager::DrawOnGround, &SuperFeatureManager::ClearMonsterFootprints,
-          [](vystl::vector<b2Body*>& bodies) {
-              if (const StageData* stage = PlayedStages::getCurrentStage();
-                  stage != nullptr && WorldScreen::mPhysicsWorld != nullptr)
-                  GroundBodies::Make(*stage, *WorldScreen::mPhysicsWorld, bodies);
-          },
-          [](b2Body* body) { GroundBodies::Remove(WorldScreen::mPhysicsWorld, body); }}),
-     true);
 
 // What the world's objects, the vehicles and the features report and ask reaches the world
 // screen's statics of the same names.
@@ -778,6 +735,45 @@ IPlayEvents& GameUpCalls::WorldScreenPlayEvents()
 IHUDRequests& GameUpCalls::WorldScreenHUDRequests()
 {
     return gHUDOverlayRequests;
+}
+
+// The camera, the ground and the effects read the world screen's player, traffic, weather and
+// features, and have it make and remove the ground's bodies in its physics world.
+RenderedWorld::Source GameUpCalls::WorldScreenRenderedWorld()
+{
+    return {[](Vector3& position, Vector3& velocity) {
+                if (!WorldScreen::mPlayer.getHasAVehicle())
+                    return false;
+                BasePlayerVehicle* vehicle = WorldScreen::mPlayer.getCurrentPlayerVehicle();
+                position = vehicle->getPosition();
+                velocity = vehicle->getVelocity();
+                return true;
+            },
+            []() -> Smoke* {
+                return WorldScreen::mPlayer.getHasAVehicle()
+                           ? WorldScreen::mPlayer.getCurrentPlayerVehicle()->getLandingSmoke()
+                           : nullptr;
+            },
+            [](const ObjectId* id, Vector3& position) {
+                Object* vehicle = WorldScreen::mTrafficManager.FindVehicle(id);
+                if (vehicle == nullptr)
+                    return false;
+                position = vehicle->getPosition();
+                return true;
+            },
+            &WorldScreen::getIsGroundWet,
+            &WorldScreen::getIsSnowing,
+            &FeatureManager::getIsQuaking,
+            &FeatureManager::getIsFadingOutQuake,
+            [] { return FeatureManager::mManholeManager.getIsActive(); },
+            &FeatureManager::DrawOnGround,
+            &SuperFeatureManager::ClearMonsterFootprints,
+            [](vystl::vector<b2Body*>& bodies) {
+                if (const StageData* stage = PlayedStages::getCurrentStage();
+                    stage != nullptr && WorldScreen::mPhysicsWorld != nullptr)
+                    GroundBodies::Make(*stage, *WorldScreen::mPhysicsWorld, bodies);
+            },
+            [](b2Body* body) { GroundBodies::Remove(WorldScreen::mPhysicsWorld, body); }};
 }
 
 } // namespace ZarvoLib

@@ -2,6 +2,7 @@
 // step per call, the level's play state, the unloads, restart and try-again.
 #include <box2d/b2_world.h>
 
+#include "GameUpCalls.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGt2dScene.h"
@@ -92,7 +93,8 @@ constexpr SimSpeedManager::ESimSpeedReason KA_LEVEL_START_REASONS[] = {
     SimSpeedManager::E_SIM_SPEED_DRIVE_IN_AGAIN, SimSpeedManager::E_SIM_SPEED_LEVEL_PAUSE};
 
 // The front-end load asks the flow's world screen to unload its level; the flow manager's moves
-// go to the same screen. Without a world screen (a flow made with no level) nothing is asked.
+// go to the same screen (GameUpCalls::WorldScreenRequestsAnswers). Without a world screen (a flow
+// made with no level) nothing is asked.
 class FlowWorldScreenRequests final : public IWorldScreenRequests {
 public:
     void UnloadLevel() override
@@ -125,10 +127,13 @@ private:
 };
 
 FlowWorldScreenRequests gFlowWorldScreenRequests;
-[[maybe_unused]] const bool kbWorldScreenRequestsGiven =
-    (WorldScreenRequests::SetHandler(&gFlowWorldScreenRequests), true);
 
 } // namespace
+
+IWorldScreenRequests& GameUpCalls::WorldScreenRequestsAnswers()
+{
+    return gFlowWorldScreenRequests;
+}
 
 WorldScreen::WorldScreen()
 {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "GameUpCalls.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/MixerInstance.h"
@@ -224,7 +225,7 @@ bool WorldScreen::IsPauseAllowed()
 namespace {
 
 // The view forwards the host's pause request and the pulse reset to the world screen, and asks it
-// whether play runs; the world screen gives the view this query when the program starts.
+// whether play runs (GameUpCalls::WorldScreenPlayScreen).
 class PlayScreen final : public IPlayScreen {
 public:
     void RequestPause() const override
@@ -239,12 +240,16 @@ public:
 };
 
 const PlayScreen kPlayScreen;
-[[maybe_unused]] const bool kbPlayScreenGiven = (View::SetPlayScreen(&kPlayScreen), true);
 // The HUD's pulsing pieces restart their shared beat through the sync pulse, below the HUD.
 [[maybe_unused]] const bool kbSyncPulseResetGiven =
     (SyncPulse::SetReset(&WorldScreen::OnResetSyncPulse), true);
 
 } // namespace
+
+const IPlayScreen& GameUpCalls::WorldScreenPlayScreen()
+{
+    return kPlayScreen;
+}
 
 void WorldScreen::RequestPause()
 {

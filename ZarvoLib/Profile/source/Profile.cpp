@@ -19,7 +19,7 @@
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProgression/Levels.h"
-#include "ZarvoLibProgression/Tips.h"
+#include "ZarvoLibProgression/ITipsProfile.h"
 #include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibNetwork/NetworkHTTPRequestManager.h"
@@ -391,7 +391,6 @@ public:
     }
 };
 const ProfileTipsLevels kTipsLevels;
-[[maybe_unused]] const bool kbTipsLevelsGiven = (Tips::SetProfile(&kTipsLevels), true);
 
 } // namespace
 
@@ -819,6 +818,11 @@ std::uint32_t Profile::getMaximumSerialisedSize()
 const IPlayerProgressQuery& Profile::PlayerProgressAnswers()
 {
     return ZarvoLib::PlayerProgressAnswers();
+}
+
+const ITipsProfile& Profile::TipsLevels()
+{
+    return kTipsLevels;
 }
 
 } // namespace ZarvoLib

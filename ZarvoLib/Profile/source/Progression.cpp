@@ -6,7 +6,6 @@
 #include "ZarvoLibNetwork/Recommendation.h"
 #include "PlayerRanks.h"
 #include "ZarvoLibProfile/Profile.h"
-#include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibHUD/MainScreenFlow.h"
@@ -40,10 +39,6 @@ std::int32_t StarsOf(const vystl::wstring& levelName)
 {
     return Profile::GetCurrentProfilePlayerLevelData(levelName) ? Profile::AmountOfStarsWon(levelName) : 0;
 }
-
-// A stage's lighting is its location's preset, from the program's start.
-[[maybe_unused]] const bool kbLightingLocationGiven =
-    (LightingMixer::SetLocationQuery(&Progression::getCurrentLocationIndex), true);
 
 // The player's side of the world asks the current session.
 class SessionAnswers final : public IPlayerSession {

@@ -2,7 +2,6 @@
 
 #include "SignInGame.h"
 #include "ZarvoLibAudio/MixerInstance.h"
-#include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibHUD/IMainScreenFlow.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
@@ -18,7 +17,6 @@
 #include "ChallengeScreen.h"
 #include "ZarvoLibScreens/RewardScreen.h"
 #include "FrontEndLoadScreen.h"
-#include "ZarvoLibScreens/GameFlow.h"
 #include "HiScoresScreen.h"
 #include "ConnectToFerrobyScreen.h"
 #include "CreateAccountDescriptionScreen.h"
@@ -37,20 +35,11 @@
 #include "SettingsScreen.h"
 #include "StartLoadScreen.h"
 #include "VehicleSelectScreen.h"
-#include "ZarvoLibScreens/VoiceOverSubtitles.h"
 #include "ZarvoLibScreens/WorldScreenRequests.h"
 #include "ZarvoLibView/View.h"
 #include "Z4Strings/StringId.h"
 
 namespace ZarvoLib {
-
-namespace {
-
-// The view creates, updates, draws and tears down the flow through the game flow, which every
-// program holding the main screen flow gives it when it starts.
-[[maybe_unused]] const bool kbGameFlowGiven = GameFlow::Give();
-
-} // namespace
 
 const char16_t* const FlowManager::KAPC_ENUM_STRINGS[KI_NUM_SCREEN_STATES] = {
     u"E_SCREEN_NONE",
@@ -135,11 +124,6 @@ BaseScreen* FlowManager::mFriendsRecommendationsScreen = nullptr;
 
 namespace {
 
-// The voice-over queue shows its subtitles in the screen that is up, as the player's profile asks,
-// from the program's start.
-[[maybe_unused]] const bool kbVoiceOverSubtitlesGiven =
-    (VoiceOverQueue::SetSubtitles(&VoiceOverSubtitles::Get()), true);
-
 using Flow = ScreenFlowManager<FlowManager::EScreenState>;
 
 template <class Screen>
@@ -187,6 +171,12 @@ IMainScreenFlow& FlowManager::ScreenFlow()
     return gFlowManagerScreenFlow;
 }
 
+void FlowManager::ResetVehicleSelection()
+{
+    if (mVehicleSelectScreen)
+        mVehicleSelectScreen->ResetSelection();
+}
+
 void FlowManager::Initialize()
 {
     if (mMainScreenFlow)
@@ -216,10 +206,6 @@ void FlowManager::Initialize()
     Create(mCreateAccountDescriptionScreen);
     Create(mCreateAccountScreen);
     Create(mVehicleSelectScreen);
-    Profile::SetVehicleSelectionReset([] {
-        if (mVehicleSelectScreen)
-            mVehicleSelectScreen->ResetSelection();
-    });
     {
         RewardScreen* rewards = nullptr;
         mRewardScreen = Create(rewards);
@@ -302,7 +288,6 @@ void FlowManager::Release()
     mCreateAccountScreen = nullptr;
     mAssociateAccountScreen = mRewardScreen = nullptr;
     mVehicleSelectScreen = nullptr;
-    Profile::SetVehicleSelectionReset(nullptr);
     mHiScoreScreen = mRecommendsScreen = mAutosaveScreen = mpAboutScreen = mAboutScreenDetails = nullptr;
     mLocationSelectScreen = mpEventSelect = mFerrobyScreen = mFriendsRecommendationsScreen = nullptr;
     mChallengeCompleteScreen = nullptr;

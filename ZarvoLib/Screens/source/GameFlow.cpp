@@ -51,10 +51,9 @@ const GameFlow kGameFlow;
 
 } // namespace
 
-bool GameFlow::Give()
+const GameFlow& GameFlow::Get()
 {
-    View::SetFlow(&kGameFlow);
-    return true;
+    return kGameFlow;
 }
 
 void GameFlow::Initialize() const

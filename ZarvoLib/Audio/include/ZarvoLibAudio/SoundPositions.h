@@ -1,7 +1,8 @@
 #pragma once
 // Where the mixer's positioned sounds are heard from and where the objects they follow are: the
-// world below the game gives where its objects are (SetObjectSource) and the world screen where its
-// player's vehicle is (SetListenerSource), once, when the program starts. Without a source there
+// world below the game gives where its objects are (SetObjectSource) and the world screen's
+// player's vehicle is given by the game's binding (SetListenerSource, through AudioUpCalls), once,
+// when the program starts. Without a source there
 // is no listener and no object is found, so a sound keeps the position it was given. Static; main
 // thread only.
 

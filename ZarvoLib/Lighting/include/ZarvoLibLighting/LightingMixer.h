@@ -48,9 +48,15 @@ public:
     // which lasts the program.
     static void SetFeatureQuery(const ILightingFeatureQuery* query) { mpFeatureQuery = query; }
     // The index (0 to 5) of the location being played, whose preset a stage puts in force; the
-    // progression gives its own when the program starts. Without one (null), location 0.
+    // progression's is given when the program starts (through AudioUpCalls). Without one (null),
+    // location 0. Returns the one it replaces.
     using LocationQuery = int (*)();
-    static void SetLocationQuery(LocationQuery query) { mpLocationQuery = query; }
+    static LocationQuery SetLocationQuery(LocationQuery query)
+    {
+        const LocationQuery replaced = mpLocationQuery;
+        mpLocationQuery = query;
+        return replaced;
+    }
     // Starts a blend to the named preset, unless a feature's preset is already chosen or the
     // table holds no preset of that name (then nothing changes: the lighting keeps its target).
     static void ShowFeatureLighting(const vystl::wstring& name);

@@ -28,6 +28,7 @@
 namespace ZarvoLib {
 
 class IPlayerProgressQuery;
+class ITipsProfile;
 
 class BasePlayerXMLData;
 class PlayerXMLData;
@@ -58,6 +59,9 @@ public:
     // What the HUD asks of the player's profile and progression, answering from them; it lasts
     // the program.
     static const IPlayerProgressQuery& PlayerProgressAnswers();
+    // What the tips ask of the profile (whether a tip's level is open for the current profile
+    // player), answering from it; it lasts the program.
+    static const ITipsProfile& TipsLevels();
 
     // One-time set-up in the deferred load; the store starts empty.
     static void Construct();
@@ -71,9 +75,15 @@ public:
     static void LoadPlayerProfiles();
     // What loading the players first asks of the vehicle select screen above this area: put its
     // highlight back to the start, so a newly loaded player does not inherit the last one's. The
-    // flow manager gives it while its screens exist (null: nothing to reset).
+    // flow manager's is given when the program starts, through FlowUpCalls::Bind, and resets the
+    // screen while it exists (null: nothing to reset). Returns the one it replaces.
     using SelectionReset = void (*)();
-    static void SetVehicleSelectionReset(SelectionReset reset) { mpResetVehicleSelection = reset; }
+    static SelectionReset SetVehicleSelectionReset(SelectionReset reset)
+    {
+        const SelectionReset replaced = mpResetVehicleSelection;
+        mpResetVehicleSelection = reset;
+        return replaced;
+    }
     // Creates the first player (a record of every catalogue level and every player vehicle, the
     // default unlocks applied) and saves; false, with nothing changed, when there is a player.
     static bool AddPlayerProfile(const vystl::wstring& name);

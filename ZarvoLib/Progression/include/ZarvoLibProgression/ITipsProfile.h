@@ -1,7 +1,8 @@
 #pragma once
 // What the tips ask of the profile above them: whether a tip's level is open for the current
-// profile player. The profile gives its own when the program starts (Tips::SetProfile); without
-// it no player is a profile player, so no tip held back behind a level is offered.
+// profile player. The profile gives its own when the program starts (Tips::SetProfile, through
+// FlowUpCalls); without it no player is a profile player, so no tip held back behind a level is
+// offered.
 
 #include "VySTL/string.h"
 

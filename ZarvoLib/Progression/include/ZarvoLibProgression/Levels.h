@@ -55,9 +55,9 @@ public:
     static vystl::wstring DescribeCatalogueLevelNames();
     // Prepares every stage of every level, levels in the order of maAllLevels.
     static void Prepare();
-    // What prepares one stage (Stage::Prepare: it reads the stage's files once). The stage gives
-    // it when the program starts, so every program that makes a stage has it; returns the one it
-    // replaces. Null: Prepare leaves the stages as they are.
+    // What prepares one stage (Stage::Prepare: it reads the stage's files once). The stage's is
+    // given when the program starts (through FlowUpCalls), so every program that links the level
+    // has it; returns the one it replaces. Null: Prepare leaves the stages as they are.
     using StagePreparation = void (*)(Stage& stage);
     static StagePreparation SetStagePreparation(StagePreparation prepare);
 

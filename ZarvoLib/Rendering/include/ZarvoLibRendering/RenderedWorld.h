@@ -3,9 +3,10 @@
 // and ask of it: the player's vehicle (where it is, how fast it goes, its landing smoke), where a
 // traffic vehicle is, the weather on the ground, the quake and the manhole spray, the features'
 // drawing on the ground and their monster footprints, and the ground's physics bodies (made from
-// the stage's ground outlines in the physics world, and removed). The world screen gives what
-// answers once, when the program starts (SetSource). Without a source there is no player, no
-// traffic, no weather and no feature, and the ground makes no body. Static; main thread only.
+// the stage's ground outlines in the physics world, and removed). The world screen's answers are
+// given once, when the program starts, by the game's binding of the drawing layer's up-calls
+// (RenderingUpCalls). Without a source there is no player, no traffic, no weather and no feature,
+// and the ground makes no body. Static; main thread only.
 
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector3.h"
@@ -43,7 +44,9 @@ public:
         void (*mpRemoveGroundBody)(b2Body* body);
     };
 
+    // Given through RenderingUpCalls::Bind.
     static void SetSource(const Source& source) { mSource = source; }
+    static const Source& getSource() { return mSource; }
 
     static bool getPlayerVehicle(Vector3& position, Vector3& velocity)
     {

@@ -1,10 +1,11 @@
 #pragma once
 // The scenery of the stages being played, as the progression tracks them: the stage being played,
 // the current level's stages by index, and which of them is current and next. The backdrop and the
-// ground (below the world and the level catalogue) read here what they load; the stage catalogue
-// gives what answers once, when the program starts (SetSource), so each read asks it then. Every
-// answer keeps the progression's (Progression::getCurrentStage, getCurrentStageIndex, ...).
-// Without a source there is no stage and no level. Static; main thread only.
+// ground (below the world and the level catalogue) read here what they load; the stage catalogue's
+// answers are given once, when the program starts, by the game's binding of the drawing layer's
+// up-calls (RenderingUpCalls), so each read asks them then. Every answer keeps the progression's
+// (Progression::getCurrentStage, getCurrentStageIndex, ...). Without a source there is no stage and
+// no level. Static; main thread only.
 
 #include "VySTL/map.h"
 #include "VySTL/string.h"
@@ -45,7 +46,9 @@ public:
         int (*mpLevelStageCount)();
     };
 
+    // Given through RenderingUpCalls::Bind.
     static void SetSource(const Source& source) { mSource = source; }
+    static const Source& getSource() { return mSource; }
 
     static bool getCurrentStage(Scenery& scenery)
     {

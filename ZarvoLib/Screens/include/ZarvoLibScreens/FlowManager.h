@@ -48,6 +48,9 @@ public:
     // What the HUD, the pop-ups and the profile ask of the main screen flow, answering from the
     // flow manager; it lasts the program.
     static IMainScreenFlow& ScreenFlow();
+    // Puts the vehicle select screen's highlight back to the start, while the screens exist (what
+    // loading the players asks of it, through Profile's vehicle selection reset).
+    static void ResetVehicleSelection();
 
     // Creates and registers every screen and the main flow (once; a second call keeps the first),
     // then requests the start-load screen, which the first update enters.

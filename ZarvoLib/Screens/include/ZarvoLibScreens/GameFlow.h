@@ -1,9 +1,8 @@
 #pragma once
 // The game above the view as the view drives it (IViewFlow): the main screen flow and its
 // screens, the overlays over every screen, the pop-ups, the progression, the profile and its
-// saved player lists, the achievements. The main screen flow gives it to the view when the
-// program starts; a program that names nothing of the flow itself (the host, which only makes the
-// view) gives it with Give before it makes the view. Main thread only.
+// saved player lists, the achievements. The game's binding of the flow layer's up-calls
+// (FlowUpCalls) gives it to the view when the program starts. Main thread only.
 
 #include "ZarvoLibView/IViewFlow.h"
 
@@ -11,8 +10,8 @@ namespace ZarvoLib {
 
 class GameFlow final : public IViewFlow {
 public:
-    // Gives the one flow to the view (View::SetFlow); true, for a start-up constant.
-    static bool Give();
+    // The one flow, which lasts the program.
+    static const GameFlow& Get();
 
     void Initialize() const override;
     void ConstructOverlays(const Vector2& statusIconPosition) const override;

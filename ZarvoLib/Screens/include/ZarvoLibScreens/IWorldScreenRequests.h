@@ -1,8 +1,8 @@
 #pragma once
 // What the screens ask of the level's world screen above them, under the world screen's own names
 // (WorldScreen::UnloadLevel, WorldScreen::PauseLevel, ...). The world screen gives its own when the
-// program starts (WorldScreenRequests::SetHandler), so every program that makes a world screen has
-// it; without it there is no world screen, and these defaults do nothing.
+// program starts (WorldScreenRequests::SetHandler, through FlowUpCalls), so every program that
+// makes a world screen has it; without it there is no world screen, and these defaults do nothing.
 
 namespace ZarvoLib {
 

@@ -1,8 +1,9 @@
 #pragma once
 // What the view asks of the in-game screen, which sits above it: a pause of play at the host's
 // request, the pulse colours started again in step, whether play (with or without its
-// zudav-over) is on, and the hash of the world's state that the level summary prints. The level's world screen implements it and gives it to the view when the
-// program starts (View::SetPlayScreen).
+// zudav-over) is on, and the hash of the world's state that the level summary prints. The
+// level's world screen implements it; the game's binding of the flow layer's up-calls
+// (FlowUpCalls) gives it to the view when the program starts (View::SetPlayScreen).
 
 #include <cstdint>
 

@@ -4,8 +4,8 @@
 // The view creates, updates, draws, saves and tears them down through these calls, each at the
 // place of the view's own order where it calls it. Every member keeps the name of what it calls
 // above (FlowManager::Initialize, Tips::Construct, PopUpManager::Update, ...), or names the
-// group of calls it makes in that order. The screens' side gives its own (View::SetFlow, when the
-// program starts); without one these defaults answer, as a view with nothing above it: nothing is
+// group of calls it makes in that order. The screens' side gives its own (View::SetFlow, through FlowUpCalls
+// when the program starts); without one these defaults answer, as a view with nothing above it: nothing is
 // made, updated or drawn, no pop-up shows, no player or level is current, saves do not read.
 
 #include <cstdint>
