@@ -489,6 +489,20 @@ function(zarvo_test target)
   endif()
 endfunction()
 
+# zarvo_long_whole_run(<test target>): the program's whole run is one of the long ones (one to four
+# minutes in the ASan+UBSan build on a loaded machine): CTest starts it early, after the sharded
+# programs, so that on a fresh build, with no times of an earlier run, it does not start last in
+# the order of the sources and hold up the end of the run. Called where the program is declared.
+function(zarvo_long_whole_run target)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  get_target_property(whole ${target} ZARVO_WHOLE_TESTS)
+  foreach(test IN LISTS whole)
+    set_tests_properties(${test} PROPERTIES COST 500)
+  endforeach()
+endfunction()
+
 # zarvo_plain_run(<test target> [FILTER <gtest filter> [SHARDS n]]): the GoogleTest program runs
 # whole (as its whole runs, in their shards) in the build without sanitizers as well, or only the
 # tests of it the filter picks (<target>.plain, or with SHARDS n, n processes <target>.plain.<i>
