@@ -489,26 +489,53 @@ function(zarvo_test target)
   endif()
 endfunction()
 
-# zarvo_plain_run(<test target> [FILTER <gtest filter>]): the GoogleTest program runs whole (as
-# its whole runs, in their shards) in the build without sanitizers as well, or only the tests of
-# it the filter picks (<target>.plain); these runs carry the label "plain". ./test runs the
+# zarvo_long_whole_run(<test target>): the program's whole run is one of the long ones (one to four
+# minutes in the ASan+UBSan build on a loaded machine): CTest starts it early, after the sharded
+# programs, so that on a fresh build, with no times of an earlier run, it does not start last in
+# the order of the sources and hold up the end of the run. Called where the program is declared.
+function(zarvo_long_whole_run target)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  get_target_property(whole ${target} ZARVO_WHOLE_TESTS)
+  foreach(test IN LISTS whole)
+    set_tests_properties(${test} PROPERTIES COST 500)
+  endforeach()
+endfunction()
+
+# zarvo_plain_run(<test target> [FILTER <gtest filter> [SHARDS n]]): the GoogleTest program runs
+# whole (as its whole runs, in their shards) in the build without sanitizers as well, or only the
+# tests of it the filter picks (<target>.plain, or with SHARDS n, n processes <target>.plain.<i>
+# side by side, each running every n-th of those tests); these runs carry the label "plain". ./test runs the
 # GoogleTest programs in the ASan+UBSan build; this is for the tests whose code takes another path
 # without sanitizers (a pool the sanitizer builds leave to the heap, a test they skip or shorten
 # because it would take far too long under them) or that the sanitizer builds leave out. The plain
 # build's "plain_checks" target builds these programs with the benchmarks, the fuzz targets'
 # replays, the programs and the tests without the "unit" label.
 function(zarvo_plain_run target)
-  cmake_parse_arguments(P "" "FILTER" "" ${ARGN})
+  cmake_parse_arguments(P "" "FILTER;SHARDS" "" ${ARGN})
   if(ZARVO_SANITIZE OR ZARVO_FUZZ)
     return()
   endif()
+  if(P_SHARDS AND NOT P_FILTER)
+    message(FATAL_ERROR "zarvo_plain_run(${target}): SHARDS splits a FILTER's run (the whole runs have WHOLE_SHARDS)")
+  endif()
   if(P_FILTER)
     get_target_property(binary_dir ${target} BINARY_DIR)
-    add_test(NAME ${target}.plain COMMAND ${target} --gtest_filter=${P_FILTER})
     # A filtered run is one process of a long program: CTest starts it among the first, as it does
     # the shards, so that it does not start last and hold up the end of the run.
-    set_tests_properties(${target}.plain PROPERTIES LABELS plain TIMEOUT 3600 COST 1000
-                         ENVIRONMENT "ZARVO_TEST_TMP=${binary_dir}/test-tmp")
+    if(P_SHARDS)
+      math(EXPR last "${P_SHARDS} - 1")
+      foreach(shard RANGE ${last})
+        add_test(NAME ${target}.plain.${shard} COMMAND ${target} --gtest_filter=${P_FILTER})
+        set_tests_properties(${target}.plain.${shard} PROPERTIES LABELS plain TIMEOUT 3600 COST 1000
+                             ENVIRONMENT "ZARVO_TEST_TMP=${binary_dir}/test-tmp;GTEST_TOTAL_SHARDS=${P_SHARDS};GTEST_SHARD_INDEX=${shard}")
+      endforeach()
+    else()
+      add_test(NAME ${target}.plain COMMAND ${target} --gtest_filter=${P_FILTER})
+      set_tests_properties(${target}.plain PROPERTIES LABELS plain TIMEOUT 3600 COST 1000
+                           ENVIRONMENT "ZARVO_TEST_TMP=${binary_dir}/test-tmp")
+    endif()
   else()
     get_target_property(whole ${target} ZARVO_WHOLE_TESTS)
     foreach(test IN LISTS whole)

@@ -2,7 +2,8 @@
 // stepped clock: the title screen of the start-up's save check, the main menu at rest, the location
 // strip after PLAY, and WINDRUSH's event page after a tap on its card, each frame compared with a
 // golden image; and the settings opened from the pause menu of a level, drawn with their sliders
-// and subtitles switch as from the main menu.
+// and subtitles switch as from the main menu. The runs draw in full only the frames they capture
+// (a capture is the same picture either way, as LevelThroughTheMenus holds).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -48,7 +49,8 @@ TEST(MenuGolden, TheStartUpTheMainMenuTheLocationStripAndAnEventPageMatchTheirGo
     const std::string script = home.WriteFile("script.txt", K_SCRIPT);
     const ProgramRun::Outcome run = ProgramRun::RunProgram(
         ZARVO_PROGRAM, {"--home", home.Path().string(), "--clock", "stepped", "--headless", "--frames", "681",
-                        "--capture-every", "10", "--capture-dir", frames.string(), "--touch-script", script});
+                        "--capture-every", "10", "--capture-dir", frames.string(), "--draw-captures-only",
+                        "--touch-script", script});
     ProgramRun::ExpectNoSanitizerReports(run);
     ASSERT_EQ(run.miExitCode, 0) << run.mErr;
     for (const Shot& shot : K_SHOTS) {

@@ -628,7 +628,8 @@ constexpr const char* K_LEVEL_SCRIPT = "70 began 240 120\n"
                                        "261 ended 240 160\n";
 
 // A level of each game mode, played twice in separate processes from one touch script with the
-// menus skipped: the two runs end with the same summary of the world's state.
+// menus skipped: the two runs end with the same summary of the world's state. The runs look at no
+// picture, so they draw their frames small (the game plays the same, as LevelThroughTheMenus holds).
 TEST_F(ProgramTest, ALevelPlayedTwiceFromOneScriptEndsInTheSameSummary)
 {
     struct Case {
@@ -641,8 +642,8 @@ TEST_F(ProgramTest, ALevelPlayedTwiceFromOneScriptEndsInTheSameSummary)
     for (const Case& c : cases) {
         std::string summaries[2];
         for (std::string& summary : summaries) {
-            const Outcome outcome =
-                Run({"--headless", "--level", c.level, "--touch-script", script, "--frames", "280"});
+            const Outcome outcome = Run({"--headless", "--draw-captures-only", "--level", c.level,
+                                         "--touch-script", script, "--frames", "280"});
             ASSERT_EQ(outcome.miExitCode, 0) << c.level << ": " << outcome.mErr;
             summary = LevelSummary(outcome.mOut);
             EXPECT_EQ(Count(outcome.mOut, "zarvo: level summary: "), 1u) << outcome.mOut;
@@ -663,14 +664,14 @@ TEST_F(ProgramTest, ALevelPlayedTwiceFromOneScriptEndsInTheSameSummary)
 }
 
 // The summary names the seed the game's generator started from: the fixed one on the stepped
-// clock, or the one given, which plays other traffic.
+// clock, or the one given, which plays other traffic. The runs draw their frames small, as above.
 TEST_F(ProgramTest, TheSummaryNamesTheSeedAndAnotherSeedPlaysOtherTraffic)
 {
     const std::string script = WriteScript(K_LEVEL_SCRIPT);
-    const Outcome fixed =
-        Run({"--headless", "--level", "classic1", "--touch-script", script, "--frames", "280"});
-    const Outcome given = Run({"--headless", "--level", "classic1", "--touch-script", script, "--frames",
-                               "280", "--seed", "12345"});
+    const Outcome fixed = Run({"--headless", "--draw-captures-only", "--level", "classic1", "--touch-script",
+                               script, "--frames", "280"});
+    const Outcome given = Run({"--headless", "--draw-captures-only", "--level", "classic1", "--touch-script",
+                               script, "--frames", "280", "--seed", "12345"});
     ASSERT_EQ(fixed.miExitCode, 0) << fixed.mErr;
     ASSERT_EQ(given.miExitCode, 0) << given.mErr;
     const std::string fixedSummary = LevelSummary(fixed.mOut);
