@@ -40,20 +40,42 @@ bool Matrix::operator==(const Matrix& o) const
     return true;
 }
 
+namespace {
+
+// The 2 × 2 minors of rows 3 and 4 and the cofactors of row 1, with the reciprocal of the
+// determinant they give: the start of the inverse by cofactor expansion.
+struct RowOneCofactors {
+    float m3344, m3244, m3243, m3144, m3143, m3142;
+    float c11, c12, c13, c14;
+    float inverse;
+};
+
+RowOneCofactors CofactorsOfRowOne(const Matrix& m)
+{
+    RowOneCofactors k;
+    k.m3344 = m.M33 * m.M44 - m.M34 * m.M43;
+    k.m3244 = m.M32 * m.M44 - m.M34 * m.M42;
+    k.m3243 = m.M32 * m.M43 - m.M33 * m.M42;
+    k.m3144 = m.M31 * m.M44 - m.M34 * m.M41;
+    k.m3143 = m.M31 * m.M43 - m.M33 * m.M41;
+    k.m3142 = m.M31 * m.M42 - m.M32 * m.M41;
+    k.c11 = m.M22 * k.m3344 - m.M23 * k.m3244 + m.M24 * k.m3243;
+    k.c12 = -(m.M21 * k.m3344 - m.M23 * k.m3144 + m.M24 * k.m3143);
+    k.c13 = m.M21 * k.m3244 - m.M22 * k.m3144 + m.M24 * k.m3142;
+    k.c14 = -(m.M21 * k.m3243 - m.M22 * k.m3143 + m.M23 * k.m3142);
+    k.inverse = 1.0f / (m.M11 * k.c11 + m.M12 * k.c12 + m.M13 * k.c13 + m.M14 * k.c14);
+    return k;
+}
+
+} // namespace
+
 Matrix Matrix::Invert(const Matrix& m)
 {
-    // 2 × 2 minors of rows 3 and 4, then the cofactors of row 1 give the determinant.
-    const float m3344 = m.M33 * m.M44 - m.M34 * m.M43;
-    const float m3244 = m.M32 * m.M44 - m.M34 * m.M42;
-    const float m3243 = m.M32 * m.M43 - m.M33 * m.M42;
-    const float m3144 = m.M31 * m.M44 - m.M34 * m.M41;
-    const float m3143 = m.M31 * m.M43 - m.M33 * m.M41;
-    const float m3142 = m.M31 * m.M42 - m.M32 * m.M41;
-    const float c11 = m.M22 * m3344 - m.M23 * m3244 + m.M24 * m3243;
-    const float c12 = -(m.M21 * m3344 - m.M23 * m3144 + m.M24 * m3143);
-    const float c13 = m.M21 * m3244 - m.M22 * m3144 + m.M24 * m3142;
-    const float c14 = -(m.M21 * m3243 - m.M22 * m3143 + m.M23 * m3142);
-    const float inverse = 1.0f / (m.M11 * c11 + m.M12 * c12 + m.M13 * c13 + m.M14 * c14);
+    const RowOneCofactors k = CofactorsOfRowOne(m);
+    const float m3344 = k.m3344, m3244 = k.m3244, m3243 = k.m3243;
+    const float m3144 = k.m3144, m3143 = k.m3143, m3142 = k.m3142;
+    const float c11 = k.c11, c12 = k.c12, c13 = k.c13, c14 = k.c14;
+    const float inverse = k.inverse;
 
     Matrix r;
     r.M11 = c11 * inverse;
@@ -88,6 +110,18 @@ Matrix Matrix::Invert(const Matrix& m)
     r.M24 = (m.M11 * m2334 - m.M13 * m2134 + m.M14 * m2133) * inverse;
     r.M34 = -(m.M11 * m2234 - m.M12 * m2134 + m.M14 * m2132) * inverse;
     r.M44 = (m.M11 * m2233 - m.M12 * m2133 + m.M13 * m2132) * inverse;
+    return r;
+}
+
+Matrix Matrix::InvertForPlaneNormals(const Matrix& m)
+{
+    // Invert's own expressions for these four elements.
+    const RowOneCofactors k = CofactorsOfRowOne(m);
+    Matrix r;
+    r.M11 = k.c11 * k.inverse;
+    r.M21 = k.c12 * k.inverse;
+    r.M12 = -(m.M12 * k.m3344 - m.M13 * k.m3244 + m.M14 * k.m3243) * k.inverse;
+    r.M22 = (m.M11 * k.m3344 - m.M13 * k.m3144 + m.M14 * k.m3143) * k.inverse;
     return r;
 }
 

@@ -2,6 +2,9 @@
 
 #include <box2d/b2_math.h>
 
+#include <cmath>
+#include <cstring>
+
 #include "XnaFramework/Matrix.h"
 #include "XnaFramework/Plane.h"
 #include "XnaFramework/Vector4.h"
@@ -53,6 +56,36 @@ TEST(Matrix, InvertTimesOriginalIsIdentity)
     ExpectNear(Matrix::Invert(m) * m, Matrix::getIdentity(), 1e-4f);
     const Matrix singular = Matrix::CreateScale(1, 0, 1);
     EXPECT_FALSE(std::isfinite(Matrix::Invert(singular).M11));
+}
+
+// The plane block of the inverse is Invert's, bit for bit (the simulation's wheels use it and
+// replays must not change), and every other element is zero.
+TEST(Matrix, InvertForPlaneNormalsIsInvertsPlaneBlock)
+{
+    const Matrix cases[] = {
+        Matrix(b2Transform(b2Vec2(12.5f, -7.25f), b2Rot(0.61f))),
+        Matrix(b2Transform(b2Vec2(-0.0f, 3.0f), b2Rot(-2.9f))),
+        Matrix::CreateRotationZ(-0.0f),
+        Matrix::CreateRotationZ(0.0137f),
+        Matrix::CreateRotationY(0.3f) * Matrix::CreateScale(2, 1, 0.5f) *
+            Matrix::CreateTranslation(3, -4, 5) * Matrix::CreatePerspectiveFieldOfView(0.8f, 1.5f, 1, 100),
+        Matrix::CreateScale(1, 0, 1),
+    };
+    for (const Matrix& m : cases) {
+        const Matrix full = Matrix::Invert(m);
+        const Matrix plane = Matrix::InvertForPlaneNormals(m);
+        const float* f = &full.M11;
+        const float* p = &plane.M11;
+        for (int k : {0, 1, 4, 5})
+            EXPECT_EQ(std::memcmp(&f[k], &p[k], sizeof(float)), 0)
+                << "element " << k << ": " << f[k] << " " << p[k];
+        for (int k : {2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
+            EXPECT_EQ(p[k], 0.0f) << "element " << k;
+        const Vector2 v(3.5f, -1.25f);
+        const Vector2 a = Vector2::TransformNormal(v, full);
+        const Vector2 b = Vector2::TransformNormal(v, plane);
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof(a)), 0);
+    }
 }
 
 TEST(Matrix, AccessorsAndCreatorsMatchTheirTables)

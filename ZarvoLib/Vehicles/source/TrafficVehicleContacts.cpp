@@ -181,21 +181,23 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
     const Vector2 ownSize = getDimensions2D();
     const float ownReach = ownSize.X * ownSize.X + ownSize.Y * ownSize.Y;
     const float ownTravel = (ownVelocity * lookAhead).LengthSquared();
+    // This vehicle's side of every pair's test, the same for all of them.
+    PredictionSelf self = GetPredictionSelf();
 
-    // Whether an object of that matrix, velocity and size is too far to meet this one within the
-    // look-ahead, even both driving straight at each other.
-    auto far = [&](const Matrix& matrix, Vector3 velocity, Vector2 size) {
+    // Whether an object at that position, of that velocity and size is too far to meet this one
+    // within the look-ahead, even both driving straight at each other.
+    auto far = [&](Vector3 position, Vector3 velocity, Vector2 size) {
         const float reach = (velocity * lookAhead).LengthSquared() + ownTravel + ownReach +
                             (size.X * size.X + size.Y * size.Y);
-        return SquaredDistance(centre, matrix.getTranslation()) > reach;
+        return SquaredDistance(centre, position) > reach;
     };
     auto consider = [&](const Matrix& matrix, Vector3 velocity, Vector2 size, bool broad) {
-        if (broad && far(matrix, velocity, size))
+        if (broad && far(matrix.getTranslation(), velocity, size))
             return;
         bool candidateLeft = false;
         float candidateDistance = 0.0f;
         float candidateExtent = 0.0f;
-        const float t = GetObjectCollisionTime(matrix, velocity, 0.0f, size, candidateLeft, candidateDistance,
+        const float t = GetObjectCollisionTime(self, matrix, velocity, size, candidateLeft, candidateDistance,
                                                candidateExtent);
         if (t < time) {
             time = t;
@@ -217,7 +219,7 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
         else if ((matrix = other.TryGetStepMatrix(preRolling)) == nullptr)
             matrix = &other.getMatrix();
         velocity = other.getVelocity();
-        return !far(*matrix, velocity, other.getDimensions2D());
+        return !far(matrix->getTranslation(), velocity, other.getDimensions2D());
     };
 
     const bool following = getIsCurrentlyFollowingPath();
@@ -252,48 +254,86 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
     }
 }
 
+TrafficVehicle::PredictionSelf TrafficVehicle::GetPredictionSelf()
+{
+    PredictionSelf self;
+    self.mCentre = getPosition();
+    self.mCentre.Z = 0.0f;
+    self.mSize = getDimensions2D();
+    self.mVelocity = getVelocity();
+    self.mfAngle = mpBody != nullptr ? mpBody->GetAngle() : 0.0f;
+    self.mfHalfNarrowSide = std::min(self.mSize.X, self.mSize.Y) / 2.0f;
+    return self;
+}
+
+const TrafficVehicle::Vector3& TrafficVehicle::PredictionSelf::Forward()
+{
+    if (!mbForwardKnown) {
+        mForward = Vector3(std::sin(mfAngle), -std::cos(mfAngle), 0.0f);
+        mbForwardKnown = true;
+    }
+    return mForward;
+}
+
 float TrafficVehicle::GetObjectCollisionTime(const Matrix& other, Vector3 velocity, float /*angularVelocity*/,
                                              Vector2 size, bool& left, float& distance, float& extent)
 {
-    Vector3 ownCentre = getPosition();
-    Vector3 otherCentre = other.getTranslation();
-    otherCentre.Z = ownCentre.Z = 0.0f;
-    const Vector2 ownSize = getDimensions2D();
-    Vector3 d = otherCentre - ownCentre;
+    PredictionSelf self = GetPredictionSelf();
+    const float t = GetObjectCollisionTime(self, other, velocity, size, left, distance, extent);
+    if (t == FLT_MAX)
+        left = IsOnLeft(self, other.getTranslation());
+    return t;
+}
+
+bool TrafficVehicle::IsOnLeft(PredictionSelf& self, Vector3 otherCentre)
+{
+    otherCentre.Z = 0.0f;
+    Vector3 d = otherCentre - self.mCentre;
     const float length = d.Length();
     if (length > 0.001f)
         d = d / length;
-
-    const float angle = mpBody != nullptr ? mpBody->GetAngle() : 0.0f;
-    const Vector3 forward(std::sin(angle), -std::cos(angle), 0.0f);
+    const Vector3& forward = self.Forward();
     float degrees = MathHelper::ToDegrees(std::atan2(d.Y, d.X) - std::atan2(forward.Y, forward.X));
     if (degrees >= 180.0f)
         degrees -= 360.0f;
-    left = degrees + GetVehicleDirectionBias() < 0.0f;
+    return degrees + GetVehicleDirectionBias() < 0.0f;
+}
 
-    const float reach = std::sqrt(size.X * size.X + size.Y * size.Y) +
-                        std::sqrt(ownSize.X * ownSize.X + ownSize.Y * ownSize.Y);
-    if (length < std::min(size.X, size.Y) / 2.0f + std::min(ownSize.X, ownSize.Y) / 2.0f + 1.0f) {
+float TrafficVehicle::GetObjectCollisionTime(PredictionSelf& self, const Matrix& other, Vector3 velocity,
+                                             Vector2 size, bool& left, float& distance, float& extent)
+{
+    Vector3 ownCentre = self.mCentre;
+    Vector3 otherCentre = other.getTranslation();
+    otherCentre.Z = 0.0f;
+    const Vector2 ownSize = self.mSize;
+    const float length = (otherCentre - ownCentre).Length();
+
+    // The side and the swerve's reach matter only for a collision: most near pairs have none, so
+    // they are worked out on the way out of one.
+    auto collides = [&](float t) {
+        left = IsOnLeft(self, other.getTranslation());
+        const float reach = std::sqrt(size.X * size.X + size.Y * size.Y) +
+                            std::sqrt(ownSize.X * ownSize.X + ownSize.Y * ownSize.Y);
         distance = KF_SWERVE_DISTANCE_SHARE * reach;
         extent = reach;
-        return 0.0f;
-    }
+        return t;
+    };
+    if (length < std::min(size.X, size.Y) / 2.0f + self.mfHalfNarrowSide + 1.0f)
+        return collides(0.0f);
 
-    const Vector3 ownVelocity = getVelocity();
+    const Vector3 ownVelocity = self.mVelocity;
     const Vector3 otherForward = other.getDown();
     const float near =
         (size.X + ownSize.X) * (size.X + ownSize.X) + (size.Y + ownSize.Y) * (size.Y + ownSize.Y);
     for (int k = 0; k < KI_PREDICTION_STEPS; ++k) {
         if (SquaredDistance(ownCentre, otherCentre) < near) {
+            const Vector3& forward = self.Forward();
             mObject1.Set(otherCentre.X, otherCentre.Y, KF_PREDICTION_BOX_SCALE * size.X,
                          KF_PREDICTION_BOX_SCALE * size.Y, otherForward.X, otherForward.Y);
             mObject2.Set(ownCentre.X, ownCentre.Y, KF_PREDICTION_BOX_SCALE * ownSize.X,
                          KF_PREDICTION_BOX_SCALE * ownSize.Y, forward.X, forward.Y);
-            if (mObject1.Overlaps(&mObject2)) {
-                distance = KF_SWERVE_DISTANCE_SHARE * reach;
-                extent = reach;
-                return static_cast<float>(k) * KF_PREDICTION_STEP;
-            }
+            if (mObject1.Overlaps(&mObject2))
+                return collides(static_cast<float>(k) * KF_PREDICTION_STEP);
         }
         ownCentre += ownVelocity * KF_PREDICTION_STEP;
         otherCentre += velocity * KF_PREDICTION_STEP;

@@ -299,7 +299,8 @@ void Vehicle::UpdateWheels()
 {
     const float mass = mpBody->GetMass();
     const Matrix matrix = getMatrix();
-    const Matrix inverse = Matrix::Invert(matrix);
+    // Only turns velocities into the body's frame: the plane block of the inverse is enough.
+    const Matrix inverse = Matrix::InvertForPlaneNormals(matrix);
     const float steerAngle = MathHelper::ToRadians(mfSteer * mfMaxSteeringAngle);
     const bool inAir = getInAir();
     const bool driving = meState == E_VEHICLE_STATE_DRIVING;
@@ -326,7 +327,7 @@ void Vehicle::UpdateWheels()
             } else {
                 axleRotation = Matrix::CreateRotationZ(-steerAngle);
             }
-            velocity = Vector2::TransformNormal(velocity, Matrix::Invert(axleRotation));
+            velocity = Vector2::TransformNormal(velocity, Matrix::InvertForPlaneNormals(axleRotation));
         }
 
         const Vector2 driveForce(0.0f, drive * mass * -50.0f);

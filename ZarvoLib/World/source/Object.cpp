@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "XnaHardware/HardwareInterface.h"
@@ -443,20 +444,35 @@ const Object::Matrix& Object::getMatrix()
     if (const Matrix* cached =
             TryGetStepMatrix(WorldScreenObjects::mTrafficManager.getPreRollRemaining() > 0.0f))
         return *cached;
-    mWorldMatrix = Matrix(mpBody->GetTransform());
+    mWorldMatrix = getBodyMatrix();
     miMatrixFrame = smiStepKey;
     return mWorldMatrix;
 }
 
+const Object::Matrix& Object::getBodyMatrix() const
+{
+    // The matrix is a function of the transform's four floats alone (an angle from the rotation,
+    // then its sine and cosine), so the same bits give the same matrix; compared as bits because
+    // -0 and 0 give different angles and a NaN equals nothing.
+    const b2Transform& transform = mpBody->GetTransform();
+    static_assert(sizeof(b2Transform) == sizeof(maBodyMatrixKey), "a transform is four floats");
+    if (!mbBodyMatrixSet || std::memcmp(maBodyMatrixKey, &transform, sizeof(maBodyMatrixKey)) != 0) {
+        std::memcpy(maBodyMatrixKey, &transform, sizeof(maBodyMatrixKey));
+        mBodyMatrix = Matrix(transform);
+        mbBodyMatrixSet = true;
+    }
+    return mBodyMatrix;
+}
+
 Object::Vector3 Object::getRight() const
 {
-    const Matrix m(mpBody->GetTransform());
+    const Matrix& m = getBodyMatrix();
     return {m.M11, m.M12, 0.0f};
 }
 
 Object::Vector3 Object::getAt() const
 {
-    const Matrix m(mpBody->GetTransform());
+    const Matrix& m = getBodyMatrix();
     return {-m.M21, -m.M22, 0.0f};
 }
 

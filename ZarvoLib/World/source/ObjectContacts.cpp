@@ -237,8 +237,8 @@ void Object::PlayRandomImpactSound(Audio::EImpactSize size, float volume,
 void Object::GetCorners(Vector3& a, Vector3& b, Vector3& c, Vector3& d)
 {
     const Vector3 p = getPosition();
-    // getRight and getAt from one matrix of the body's transform: each would make its own.
-    const Matrix m(mpBody->GetTransform());
+    // getRight and getAt from one matrix of the body's transform.
+    const Matrix& m = getBodyMatrix();
     const Vector3 r = Vector3(m.M11, m.M12, 0.0f) * mfWidth;
     const Vector3 f = Vector3(-m.M21, -m.M22, 0.0f) * mfLength;
     a = p + (r + f) * mHandle.Y;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -326,6 +328,40 @@ TEST_F(ObjectTest, TheStepMatrixIsReadInPlaceOnlyOnceTakenThisStep)
     EXPECT_EQ(object->TryGetStepMatrix(false), nullptr) << "a new step";
     EXPECT_EQ(object->getMatrix().getTranslation().X, 5.0f);
     EXPECT_EQ(object->TryGetStepMatrix(false)->getTranslation().Y, 6.0f);
+    object->Unload();
+}
+
+// The body's matrix is kept while the transform stays the same and made again as soon as any of
+// its four floats changes, even by a sign of zero (atan2 tells -0 from 0); it never returns a
+// step's stale matrix.
+TEST_F(ObjectTest, TheBodyMatrixFollowsEveryChangeOfTheTransform)
+{
+    WorldScene::World world;
+    auto object = std::make_unique<BoxObject>();
+    ASSERT_TRUE(object->Create(world.mWorld, Object::E_TYPE_VEHICLE, 3.0f, 4.0f, 2.0f, 4.0f));
+    b2Body* body = object->getBody();
+    auto expectFresh = [&](const char* what) {
+        const Object::Matrix fresh(body->GetTransform());
+        const Object::Matrix& kept = object->getBodyMatrix();
+        EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof(fresh)), 0) << what;
+    };
+    expectFresh("first");
+    const Object::Matrix* first = &object->getBodyMatrix();
+    EXPECT_EQ(&object->getBodyMatrix(), first) << "kept in place";
+
+    Object::AdvanceStep();
+    const Object::Matrix& step = object->getMatrix();
+    body->SetTransform(b2Vec2(3.0f, 4.5f), 0.0f);
+    expectFresh("moved");
+    EXPECT_EQ(step.getTranslation().Y, 4.0f) << "the step's matrix stays the step's";
+    body->SetTransform(b2Vec2(3.0f, 4.5f), 0.7f);
+    expectFresh("turned");
+    body->SetTransform(b2Vec2(3.0f, 4.5f), 0.0f);
+    expectFresh("turned back");
+    body->SetTransform(b2Vec2(3.0f, 4.5f), -0.0f);
+    expectFresh("minus zero");
+    EXPECT_EQ(object->getRight().X, object->getBodyMatrix().M11);
+    EXPECT_EQ(object->getAt().Y, -object->getBodyMatrix().M22);
     object->Unload();
 }
 

@@ -59,6 +59,9 @@ struct Matrix {
 
     // The inverse by cofactor expansion; no test for a singular matrix.
     static Matrix Invert(const Matrix& m);
+    // The upper-left 2 × 2 block of Invert(m) (M11, M12, M21, M22, bit for bit Invert's), every
+    // other element zero: all that Vector2::TransformNormal reads, for about a third of the work.
+    static Matrix InvertForPlaneNormals(const Matrix& m);
     // a + t × (b − a) for every element.
     static Matrix Lerp(const Matrix& a, const Matrix& b, float t);
 

@@ -151,6 +151,27 @@ public:
     static inline bool mbDEBUGNoCollisionPrediction = false;
 
 protected:
+    // This vehicle's side of the collision prediction, the same against every other object: its
+    // centre on the ground, size, velocity, body angle and half its narrow side; the forward axis
+    // is worked out when first needed.
+    struct PredictionSelf {
+        Vector3 mCentre;
+        Vector2 mSize;
+        Vector3 mVelocity;
+        float mfAngle = 0.0f;
+        float mfHalfNarrowSide = 0.0f;
+        const Vector3& Forward();
+
+    private:
+        bool mbForwardKnown = false;
+        Vector3 mForward;
+    };
+    PredictionSelf GetPredictionSelf();
+    // Whether the object centred there is on the side this vehicle swerves left from.
+    bool IsOnLeft(PredictionSelf& self, Vector3 otherCentre);
+    float GetObjectCollisionTime(PredictionSelf& self, const Matrix& other, Vector3 velocity, Vector2 size,
+                                 bool& left, float& distance, float& extent);
+
     // Ends a running swerve: nothing travelled, the player's charge told, the screech stopped.
     void EndSwerve();
     void DestroySwerveSounds();

@@ -239,6 +239,10 @@ public:
     {
         return !preRolling && miMatrixFrame == smiStepKey ? &mWorldMatrix : nullptr;
     }
+    // The matrix of the body's transform as it stands now (never a step's cached one), kept while
+    // the transform stays bit for bit the same: the footprint, the axes and the step's matrix all
+    // ask for it, and a body that has not moved keeps its matrix from step to step. Needs a body.
+    const Matrix& getBodyMatrix() const;
     Vector3 getRight() const;
     Vector3 getAt() const;
     // The footprint's corners at the object's height: front right, front left, rear left, rear
@@ -428,6 +432,11 @@ protected:
     // The step key (smiStepKey) the matrix was cached in; -1 before any.
     int miMatrixFrame = -1;
     Matrix mWorldMatrix;
+    // getBodyMatrix's matrix and the transform it was made from (position x, y, then the
+    // rotation's sine and cosine, compared as bits); unset until the first call.
+    mutable bool mbBodyMatrixSet = false;
+    mutable float maBodyMatrixKey[4] = {};
+    mutable Matrix mBodyMatrix;
     float mfAlphaMultiplier = 1.0f;
     Model3D* mpModel = nullptr;
     Vector2 mHandle{0.5f, 0.5f};
