@@ -464,15 +464,29 @@ bool FeatureManager::StageContainsFeature(const vystl::wstring& key)
     }
 }
 
-bool FeatureManager::IsFeatureActive(const vystl::wstring& key)
+namespace {
+
+// The feature runs and its key has a definition. Asked for every vehicle every step, and mostly of
+// idle features: the feature first, so an idle one costs no look-up of the definition.
+bool IsActiveWithDefinition(const Feature* feature, const vystl::wstring& key)
 {
-    // Asked for every vehicle every step, and mostly of idle features: the feature first, so an
-    // idle one costs a single look-up.
-    const Feature* feature = GetFeature(key);
     if (feature == nullptr || !feature->getIsActive())
         return false;
-    auto definition = mAllFeaturesDefinitionSet.maDefinitions.find(key);
-    return definition != mAllFeaturesDefinitionSet.maDefinitions.end() && definition->second != nullptr;
+    const auto& definitions = FeatureManager::mAllFeaturesDefinitionSet.maDefinitions;
+    auto definition = definitions.find(key);
+    return definition != definitions.end() && definition->second != nullptr;
+}
+
+} // namespace
+
+bool FeatureManager::IsFeatureActive(const vystl::wstring& key)
+{
+    return IsActiveWithDefinition(GetFeature(key), key);
+}
+
+bool FeatureManager::IsFeatureActive(FeatureMap::Slot& slot)
+{
+    return IsActiveWithDefinition(maFeatures.Find(slot), slot.getKey());
 }
 
 bool FeatureManager::AreFeaturesActive()
@@ -520,9 +534,9 @@ const FeatureDefinition* FeatureManager::TryGetFeatureNeedingDuckingDefinition()
     return nullptr;
 }
 
-bool FeatureManager::IsWeatherOn(const vystl::wstring& key)
+bool FeatureManager::IsWeatherOn(FeatureMap::Slot& slot)
 {
-    const Feature* feature = GetFeature(key);
+    const Feature* feature = maFeatures.Find(slot);
     return feature != nullptr && feature->getIsActive() && feature->mfGameTimeActive > KF_WEATHER_DELAY;
 }
 

@@ -20,6 +20,7 @@
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibFeatures/Feature.h"
 #include "ZarvoLibFeatures/FeatureDefinition.h"
+#include "ZarvoLibFeatures/FeatureMap.h"
 #include "ZarvoLibFeatures/BadCopCarManager.h"
 #include "ZarvoLibFeatures/BulldozerManager.h"
 #include "ZarvoLibFeatures/GasTankManager.h"
@@ -150,13 +151,13 @@ public:
     }
     // The weather, 4 s of game time after its feature started: 2 while it rains, else 0.
     static int getRainingState() { return getIsRaining() ? 2 : 0; }
-    static bool getIsRaining() { return IsWeatherOn(ksRainKey); }
-    static bool getIsSnowing() { return IsWeatherOn(ksIceKey); }
+    static bool getIsRaining() { return IsWeatherOn(msRainSlot); }
+    static bool getIsSnowing() { return IsWeatherOn(msIceSlot); }
     // The traffic speed features: every splined vehicle drives faster or slower.
-    static bool getIsTrafficSpedUp() { return IsFeatureActive(ksSpeedUpKey); }
-    static bool getIsTrafficSlowed() { return IsFeatureActive(ksSlowDownKey); }
+    static bool getIsTrafficSpedUp() { return IsFeatureActive(msSpeedUpSlot); }
+    static bool getIsTrafficSlowed() { return IsFeatureActive(msSlowDownSlot); }
     // The super multiplier runs (the player's vehicle twinkles).
-    static bool getIsInSuperMultiplier() { return IsFeatureActive(ksSuperMultiplierKey); }
+    static bool getIsInSuperMultiplier() { return IsFeatureActive(msSuperMultiplierSlot); }
     static int getGetSuperMultiplier() { return KI_SUPER_MULTIPLIER; }
     // Where the sinkhole quake opens, in metres (QuakePosition.h gives it in pixels of the ground).
     static Vector3 getQuakePosition()
@@ -182,7 +183,7 @@ public:
 
     static inline FeatureDefinitionSet mAllFeaturesDefinitionSet;
     // Every feature by key, iterated in ascending key order.
-    static inline vystl::map<vystl::wstring, Feature*> maFeatures;
+    static inline FeatureMap maFeatures;
     // The keys loaded for the current stage, in load order.
     static inline vystl::vector<vystl::wstring> maFeaturesLoaded;
     // The shared handles of the end countdown's lines and of the end sound.
@@ -228,7 +229,15 @@ public:
     static inline MeteorManager mMeteorManager;
 
 private:
-    static bool IsWeatherOn(const vystl::wstring& key);
+    static bool IsWeatherOn(FeatureMap::Slot& slot);
+    static bool IsFeatureActive(FeatureMap::Slot& slot);
+
+    // The features asked for by every vehicle each step, found once until the keys change.
+    static inline FeatureMap::Slot msRainSlot{u"rain"};
+    static inline FeatureMap::Slot msIceSlot{u"ice"};
+    static inline FeatureMap::Slot msSpeedUpSlot{u"speed_up"};
+    static inline FeatureMap::Slot msSlowDownSlot{u"slow_down"};
+    static inline FeatureMap::Slot msSuperMultiplierSlot{u"super_multiplier"};
     static void ZeroSpecialVehicleCounters();
 
     // The rows and the features Prepare made, kept until Destroy.
