@@ -35,6 +35,8 @@ namespace ZarvoLib {
 
 using Microsoft::Xna::Framework::HardwareInterface;
 using Microsoft::Xna::Framework::MathHelper;
+using Microsoft::Xna::Framework::Matrix;
+using Microsoft::Xna::Framework::Vector2;
 
 const vystl::wstring Vehicle::ksGasFeatureName = u"gas";
 int Vehicle::mMonitorPage = -1;
@@ -71,6 +73,19 @@ constexpr float KF_TORNADO_TIMER_MAX = 8.0f;
 constexpr float KF_SCORCH_RADIUS = 10.0f;
 constexpr float KF_SCORCH_GROWTH = 25.0f;
 constexpr float KF_SCORCH_MASS = 2500.0f;
+
+// The vector turned by the product a × b as Vector2::TransformNormal turns it: only the product's
+// upper-left 2 × 2 block is read, so only that block is worked out, each element by the same four
+// terms in the same order as the full product (the same bits).
+Vector2 TransformNormalByProduct(const Vector2& v, const Matrix& a, const Matrix& b)
+{
+    Matrix corner;
+    corner.M11 = a.M11 * b.M11 + a.M12 * b.M21 + a.M13 * b.M31 + a.M14 * b.M41;
+    corner.M12 = a.M11 * b.M12 + a.M12 * b.M22 + a.M13 * b.M32 + a.M14 * b.M42;
+    corner.M21 = a.M21 * b.M11 + a.M22 * b.M21 + a.M23 * b.M31 + a.M24 * b.M41;
+    corner.M22 = a.M21 * b.M12 + a.M22 * b.M22 + a.M23 * b.M32 + a.M24 * b.M42;
+    return Vector2::TransformNormal(v, corner);
+}
 
 } // namespace
 
@@ -345,7 +360,7 @@ void Vehicle::UpdateWheels()
         const Vector2 ground = GetLocalGroundFriction(velocity, ramp, axle, weather);
 
         const Vector2 total = ground + driveForce + rollingDrag + waterBrake + drag;
-        const Vector2 world = Vector2::TransformNormal(total, axleRotation * matrix);
+        const Vector2 world = TransformNormalByProduct(total, axleRotation, matrix);
         mpBody->ApplyForce(b2Vec2(world.X, world.Y), worldPoint, true);
 
         const Vector2 sinking = GetWorldSinkingForce();
