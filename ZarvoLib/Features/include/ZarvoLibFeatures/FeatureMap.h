@@ -24,7 +24,7 @@ public:
     // A key asked repeatedly and where it was last found (null: absent).
     class Slot {
     public:
-        explicit Slot(const char16_t* key) : mKey(key) {}
+        explicit Slot(const char16_t* key) : mKey(key) { }
         const vystl::wstring& getKey() const { return mKey; }
 
     private:
