@@ -42,15 +42,21 @@ bool IsEscapedChar(unsigned char c)
     return c >= 0x01 && c <= 0x7f && c != 0x0a && c != 0x0d;
 }
 
-// A label of a host name: letters, digits and inner hyphens.
-bool IsHostLabel(std::string_view label)
+// The tag of an address literal: letters, digits and hyphens, ending in a letter or digit.
+bool IsLiteralTag(std::string_view tag)
 {
-    if (label.empty() || !IsAlnum(label.front()) || !IsAlnum(label.back()))
+    if (tag.empty() || !IsAlnum(tag.back()))
         return false;
-    for (const char c : label)
+    for (const char c : tag)
         if (!IsAlnum(c) && c != '-')
             return false;
     return true;
+}
+
+// A label of a host name: letters, digits and inner hyphens.
+bool IsHostLabel(std::string_view label)
+{
+    return !label.empty() && IsAlnum(label.front()) && IsLiteralTag(label);
 }
 
 // Dot-separated non-empty runs of atom characters.
@@ -87,17 +93,6 @@ bool IsHostName(std::string_view text)
             return labels >= 2;
         start = dot + 1;
     }
-}
-
-// The tag of an address literal: letters, digits and hyphens, ending in a letter or digit.
-bool IsLiteralTag(std::string_view tag)
-{
-    if (tag.empty() || !IsAlnum(tag.back()))
-        return false;
-    for (const char c : tag)
-        if (!IsAlnum(c) && c != '-')
-            return false;
-    return true;
 }
 
 // One to three digits worth at most 255 (leading zeros allowed).
