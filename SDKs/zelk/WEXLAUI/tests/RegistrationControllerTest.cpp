@@ -113,6 +113,9 @@ TEST_F(AccountFlowTest, ValidateEmailTable)
         {"ann@localhost", false},         {"an n@example.com", false},     {"ann..b@example.com", false},
         {"ann@example..com", false},      {".ann@example.com", false},     {"ann@[256.1.1.1]", false},
         {" ann@example.com", false},      {"ann@-example.com", false},     {"ann@example.com.", false},
+        {"ann@[1.2.3.IPv6:x]", true},     {"ann@[1.2.3.v-:x]", false},     {"ann@[1.2.3.t:\\ ]", true},
+        {"ann@[1.2.3.t: ]", false},       {"ann@[1.2.3.t:]", false},       {"ann@[01.099.255.0]", true},
+        {"ann@[1.2.3]", false},           {"\"a\\\\\"@example.com", true}, {"\"a\"b@example.com", false},
     };
     for (const auto& [text, valid] : cases)
         EXPECT_EQ(RegistrationController::validateEmail(text), valid) << text;
