@@ -55,11 +55,14 @@ bool PriorityJobQueue::Push(JobInstance* instance)
         return false;
     assert(slot <= muEntryCount && mpEntries[slot - 1].load() == 0 && "a free slot holds no job");
     assert(instance->mQueueLink.muSelf != 0 && "a queued job has its pool index");
+    // Everything read of the job is read before the store that publishes it: from then on another
+    // thread may take it, run it and give it back to the pool for the next Add to fill.
+    const uint16_t sequence = instance->muSequence;
     const uint32_t key =
-        (uint32_t(instance->muSequence) << 16) | (uint32_t(instance->muPriority) << 8) | instance->muAffinity;
+        (uint32_t(sequence) << 16) | (uint32_t(instance->muPriority) << 8) | instance->muAffinity;
     miJobCount.fetch_add(1);
     mpEntries[slot - 1].store((uint64_t(key) << 32) | instance->mQueueLink.muSelf);
-    muLastSequencePushed.store(instance->muSequence, std::memory_order_relaxed);
+    muLastSequencePushed.store(sequence, std::memory_order_relaxed);
     if (mWaiters.HasWaiters())
         mWaiters.Run(this);
     return true;

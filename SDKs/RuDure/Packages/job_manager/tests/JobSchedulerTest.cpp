@@ -584,8 +584,11 @@ TEST_F(Jobs, WaitOnAllJobsWaitsForAJobThatAnotherCallingThreadRuns)
     EXPECT_EQ(count.load(), int(Detail::JobSchedulerImpl::kCallerSlotCount));
 }
 
-// More threads than there are caller slots and pool caches add jobs and run whatever is queued:
-// every job runs exactly once, and the pools give every block back when the scheduler goes.
+// More threads than there are caller slots and pool caches add jobs and run whatever is queued,
+// through each of the three queues: every job runs exactly once, and the pools give every block
+// back when the scheduler goes. A job that one thread queues may be taken, run and its record
+// handed to another thread's next Add while the queuing thread is still inside Push: under
+// ThreadSanitizer this is what catches a queue reading a job after publishing it.
 TEST_F(Jobs, ManyThreadsAddingAndRunningJobsRunEachOnce)
 {
 #if defined(__SANITIZE_THREAD__)
@@ -594,22 +597,37 @@ TEST_F(Jobs, ManyThreadsAddingAndRunningJobsRunEachOnce)
     constexpr int kJobsPerThread = 3000;
 #endif
     constexpr int kThreads = int(Detail::JobSchedulerImpl::kCallerSlotCount) + 4;
-    Start(false);
-    std::atomic<int> count{0};
-    EntryPoint counting(kJobEnvironmentLocal, Code(Increment));
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t)
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < kJobsPerThread; ++i) {
-                mScheduler.Add(counting, reinterpret_cast<uintptr_t>(&count));
-                if ((i + t) % 3 != 0) // leaves some queued for others
-                    mScheduler.JoinLocalQueueForOneJob();
-            }
-            while (mScheduler.JoinLocalQueueForOneJob()) { }
-        });
-    for (auto& thread : threads)
-        thread.join();
-    mScheduler.WaitOnAllJobs();
-    EXPECT_EQ(count.load(), kThreads * kJobsPerThread);
-    EXPECT_FALSE(mScheduler.JoinLocalQueueForOneJob());
+    // The priority queue is bounded (128 jobs) and the threads leave a third of their jobs queued,
+    // so there a thread that finds it full runs queued jobs until its own fits.
+    const struct {
+        const char* mName;
+        int32_t miPriority;
+        bool mbDeferred;
+    } queues[] = {{"normal", EntryPoint::kDefaultPriority, false},
+                  {"priority", 10, true},
+                  {"low priority", 200, false}};
+    for (const auto& queue : queues) {
+        SCOPED_TRACE(queue.mName);
+        Start(false, queue.mbDeferred);
+        std::atomic<int> count{0};
+        EntryPoint counting(kJobEnvironmentLocal, Code(Increment));
+        counting.miPriority = queue.miPriority;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < kJobsPerThread; ++i) {
+                    mScheduler.Add(counting, reinterpret_cast<uintptr_t>(&count));
+                    if ((i + t) % 3 != 0) // leaves some queued for others
+                        mScheduler.JoinLocalQueueForOneJob();
+                }
+                while (mScheduler.JoinLocalQueueForOneJob()) { }
+            });
+        for (auto& thread : threads)
+            thread.join();
+        mScheduler.WaitOnAllJobs();
+        EXPECT_EQ(count.load(), kThreads * kJobsPerThread);
+        EXPECT_FALSE(mScheduler.JoinLocalQueueForOneJob());
+        mScheduler.Destroy(); // every pool block back before the next queue's round
+        EXPECT_EQ(mMemory.miLive.load(), 0);
+    }
 }
