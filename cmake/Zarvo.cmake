@@ -272,13 +272,14 @@ if(ZARVO_CCACHE)
 endif()
 
 # zarvo_package(<name> [DEPS <targets...>] [PRIVATE_DEPS <targets...>] [TEST_DEPS <targets...>]
-#               [TEST_LABELS <labels...>])
+#               [TEST_LABELS <labels...>] [TEST_SHARDS n])
 # One static library per package:
 #   include/   public headers (the package's surface)
 #   source/    sources and private headers
 #   tests/     GoogleTest tests; they also see source/ so they can reach internals
+# TEST_SHARDS n runs the tests' whole program as n shards (zarvo_test's WHOLE_SHARDS).
 function(zarvo_package name)
-  cmake_parse_arguments(P "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
+  cmake_parse_arguments(P "" "TEST_SHARDS" "DEPS;PRIVATE_DEPS;TEST_DEPS;TEST_LABELS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/source/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/source/*.c)
   if(srcs)
@@ -296,8 +297,12 @@ function(zarvo_package name)
 
   file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(tsrcs)
+    set(shards)
+    if(P_TEST_SHARDS)
+      set(shards WHOLE_SHARDS ${P_TEST_SHARDS})
+    endif()
     zarvo_test(${name}_tests SOURCES ${tsrcs} DEPS ${name} ${P_TEST_DEPS} LABELS ${P_TEST_LABELS}
-               INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}/source ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+               INCLUDES ${CMAKE_CURRENT_SOURCE_DIR}/source ${CMAKE_CURRENT_SOURCE_DIR}/tests ${shards})
   endif()
 endfunction()
 
