@@ -115,7 +115,7 @@ CASES = [
         },
         1,
         "ZarvoLib/Screens/source/Events.cpp gives Events::SetHandler, an up-call that "
-        "ZarvoLib/World/source/WorldUpCalls.cpp binds: only the game's binding gives it",
+        "ZarvoLib/World/source/WorldUpCalls.cpp binds: only its binding gives it",
     ),
     (
         "a listed setter is found under its namespace too",
@@ -185,6 +185,30 @@ CASES = [
     ),
 ]
 
+# Files outside the game library that give a listed up-call: a benchmark or a program fails, a
+# test of its own passes.
+OUTSIDE_CASES = [
+    (
+        "a benchmark giving a listed up-call fails",
+        {"bench/clock/ClockBench.cpp": "void Start() { SetTickSource(&gTicks); }\n"},
+        1,
+        "bench/clock/ClockBench.cpp gives SetTickSource, an up-call that "
+        "ZarvoLib/Clock/source/ClockUpCalls.cpp binds",
+    ),
+    (
+        "a program giving a listed up-call fails",
+        {"Shell/source/Start.cpp": "ZarvoLib::Events::SetHandler(&gEvents);\n"},
+        1,
+        "Shell/source/Start.cpp gives Events::SetHandler",
+    ),
+    (
+        "a test outside the game library may give one itself",
+        {"Shell/tests/StartTest.cpp": "Events::SetHandler(&fake);\n"},
+        0,
+        "every listed up-call given only through its list",
+    ),
+]
+
 CYCLE_LAYERS = LAYERS.replace("`World`", "`World`, `Types`")
 CYCLE = {
     "World": area("PRIVATE_DEPS ZarvoLibTypes"),
@@ -212,9 +236,9 @@ def lay_out(root, areas, layers, outside=OUTSIDE):
         f.write(layers)
 
 
-def run_check(areas, layers=LAYERS):
+def run_check(areas, layers=LAYERS, outside=OUTSIDE):
     with tempfile.TemporaryDirectory() as root:
-        lay_out(root, areas, layers)
+        lay_out(root, areas, layers, outside)
         done = subprocess.run(
             [sys.executable, SCRIPT, "check", "--root", root], capture_output=True, text=True
         )
@@ -227,6 +251,13 @@ class AreaIncludesCheck(unittest.TestCase):
             with self.subTest(name):
                 areas = {**GOOD, **changes}
                 code, output = run_check(areas)
+                self.assertEqual(code, status, output)
+                self.assertIn(line, output)
+
+    def test_outside_cases(self):
+        for name, files, status, line in OUTSIDE_CASES:
+            with self.subTest(name):
+                code, output = run_check(GOOD, outside={**OUTSIDE, **files})
                 self.assertEqual(code, status, output)
                 self.assertIn(line, output)
 

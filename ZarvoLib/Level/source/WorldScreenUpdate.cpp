@@ -29,7 +29,6 @@
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
-#include "ZarvoLibPulse/SyncPulse.h"
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibResults/Results.h"
@@ -240,9 +239,6 @@ public:
 };
 
 const PlayScreen kPlayScreen;
-// The HUD's pulsing pieces restart their shared beat through the sync pulse, below the HUD.
-[[maybe_unused]] const bool kbSyncPulseResetGiven =
-    (SyncPulse::SetReset(&WorldScreen::OnResetSyncPulse), true);
 
 } // namespace
 

@@ -13,11 +13,7 @@
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "Z4Language/StringUtils.h"
 #include "ZarvoLibFonts/Fonts.h"
-#include "ZarvoLibPulse/FrameClock.h"
-#include "ZarvoLibPulse/GameRandom.h"
-#include "ZarvoLibPulse/HostGraphics.h"
-#include "ZarvoLibPulse/HostScreen.h"
-#include "ZarvoLibPulse/Pulse.h"
+#include "ZarvoLibPulse/PulseUpCalls.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/ColouredVehicleIds.h"
 
@@ -58,35 +54,14 @@ double TotalGameSeconds()
            static_cast<double>(System::TimeSpan::TicksPerSecond);
 }
 
-// The pulsing values (blinking prompts, colour flashes) beat with the view's game clock from the
-// program's start, whatever reads them first.
-[[maybe_unused]] const bool kbPulseClockGiven = (Pulse::SetClock(&TotalGameSeconds), true);
-
-// The effects, sounds, fonts, HUD and simulation below the view read the frame's times, draw from
-// the game's generator, ask the screen's sizes and load fonts through the view's content manager
-// through these, from the program's start.
-[[maybe_unused]] const bool kbFrameClockGiven =
-    (FrameClock::SetClock({&View::GetTimestep, &View::GetGameTimestep, &View::GetTime,
-                           &View::GetRealElapsedTime, &View::GetGameTime}),
-     true);
+// The fonts load through the view's content manager from the program's start.
 [[maybe_unused]] const bool kbFontContentGiven =
     (Fonts::SetContentSource([] { return View::mContent; }), true);
-[[maybe_unused]] const bool kbGameRandomGiven = (GameRandom::SetGenerator(&View::mRNG), true);
-[[maybe_unused]] const bool kbHostScreenGiven =
-    (HostScreen::SetScreen({&View::getConsoleWidth, &View::getConsoleHeight,
-                            [] { return View::miScreenWidth; }, [] { return View::miScreenHeight; },
-                            &View::IsLowPerformanceHardware, &View::IsAniPhone}),
-     true);
 
-// The texture sheets, the 3D sprites, the ground and the effects draw with the view's device,
-// white dot, effects, sprite batch and cell drawing, wherever the view has them when they draw.
-[[maybe_unused]] const bool kbHostGraphicsGiven =
-    (HostGraphics::SetGraphics({&View::mGraphicsDevice, &View::mDot, &View::mTexturedEffect,
-                                &View::mTexturedColouredVertexDeclaration, &View::mNormalEffect,
-                                &View::mNormalVertexDeclaration, &View::mSpriteBatch,
-                                static_cast<HostGraphics::DrawCell>(&View::DrawSprite),
-                                static_cast<HostGraphics::DrawTexture>(&View::DrawSprite)}),
-     true);
+// The base layer's up-calls, bound when the program starts, whatever reads them first: every
+// program that holds the view's statics (the game, the benchmarks and fuzz targets that link no
+// level) holds this binding and so every answer.
+[[maybe_unused]] const bool kbPulseUpCallsBound = (PulseUpCalls::Bind(View::PulseAnswers()), true);
 
 } // namespace
 
@@ -123,6 +98,37 @@ bool View::IsLowPerformanceHardware()
         if (std::strcmp(mIOSPlatformString, model) == 0)
             return true;
     return false;
+}
+
+PulseUpCalls View::PulseAnswers()
+{
+    PulseUpCalls calls;
+    // The pulsing values (blinking prompts, colour flashes) beat with the game clock.
+    calls.mpPulseClock = &TotalGameSeconds;
+    // The effects, sounds, fonts, HUD and simulation read the frame's times, draw from the game's
+    // generator and ask the screen's sizes.
+    calls.mFrameClock = {&GetTimestep, &GetGameTimestep, &GetTime, &GetRealElapsedTime, &GetGameTime};
+    calls.mpRandom = &mRNG;
+    calls.mScreen = {&getConsoleWidth,
+                     &getConsoleHeight,
+                     [] { return miScreenWidth; },
+                     [] { return miScreenHeight; },
+                     &IsLowPerformanceHardware,
+                     &IsAniPhone};
+    // The texture sheets, the 3D sprites, the ground and the effects draw with the device, white
+    // dot, effects, sprite batch and cell drawing, wherever the view has them when they draw.
+    calls.mGraphics = {&mGraphicsDevice,
+                       &mDot,
+                       &mTexturedEffect,
+                       &mTexturedColouredVertexDeclaration,
+                       &mNormalEffect,
+                       &mNormalVertexDeclaration,
+                       &mSpriteBatch,
+                       static_cast<HostGraphics::DrawCell>(&DrawSprite),
+                       static_cast<HostGraphics::DrawTexture>(&DrawSprite)};
+    // The HUD's pulsing pieces restart their shared beat through the in-game screen.
+    calls.mpSyncPulseReset = &ResetSyncPulse;
+    return calls;
 }
 
 bool View::IsAniPhone()

@@ -1,10 +1,11 @@
 #pragma once
-// The times of the frame being played, as the view's clock gives them: the simulation timestep
-// (the frame's time scaled by the simulation speed, 0 while the simulation is paused), the game
-// timestep (the frame's time, running on while the simulation is paused), the simulation's total
-// time, the real time since the program started and the game's total time. The drawing effects, the sounds, the fonts and
-// the HUD, which sit below the view, read them here; the view gives its clock once, when the
-// program starts (SetClock). Without a clock every time is 0. Main thread only.
+// The times of the frame being played, as the view's clock gives them: the simulation timestep (the
+// frame's time scaled by the simulation speed, 0 while the simulation is paused), the game timestep
+// (the frame's time, running on while the simulation is paused), the simulation's total time, the
+// real time since the program started and the game's total time. The drawing effects, the sounds,
+// the fonts and the HUD, which sit below the view, read them here; the view gives its clock once,
+// when the program starts (SetClock, through PulseUpCalls). Without a clock every time is 0. Main
+// thread only.
 
 #include "XnaSystem/TimeSpan.h"
 
@@ -20,8 +21,13 @@ public:
         float (*mGameTime)();
     };
 
-    // The clock every reader below the view reads from now on.
-    static void SetClock(const Clock& clock) { mClock = clock; }
+    // The clock every reader below the view reads from now on; returns the one it replaces.
+    static Clock SetClock(const Clock& clock)
+    {
+        const Clock replaced = mClock;
+        mClock = clock;
+        return replaced;
+    }
 
     static float GetTimestep() { return Read(mClock.mSimTimestep); }
     static float GetGameTimestep() { return Read(mClock.mGameTimestep); }

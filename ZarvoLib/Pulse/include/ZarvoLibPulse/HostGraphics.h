@@ -1,11 +1,11 @@
 #pragma once
-// What the game draws with, as the view holds it: the graphics device, the one-pixel white
-// texture, the textured effect with its position-colour-texture vertex declaration, the untextured
-// effect with its vertex declaration, the sprite batch, and the view's drawing of a texture or a
-// texture sheet's cell into that batch. The texture sheets, the 3D sprites, the ground and the
-// effects, which sit below the view, read them here; the view gives where it keeps them once, when
-// the program starts (SetGraphics), so each read sees what the view holds then. Without them every one is null and a
-// texture or a cell draws nothing. Main thread only.
+// What the game draws with, as the view holds it: the graphics device, the one-pixel white texture,
+// the textured effect with its position-colour-texture vertex declaration, the untextured effect
+// with its vertex declaration, the sprite batch, and the view's drawing of a texture or a texture
+// sheet's cell into that batch. The texture sheets, the 3D sprites, the ground and the effects,
+// which sit below the view, read them here; the view gives where it keeps them once, when the
+// program starts (SetGraphics, through PulseUpCalls), so each read sees what the view holds then.
+// Without them every one is null and a texture or a cell draws nothing. Main thread only.
 
 #include "XnaGraphics/SpriteEffects.h"
 
@@ -60,8 +60,13 @@ public:
         DrawTexture mpDrawTexture;
     };
 
-    // The places every reader below the view reads from now on.
-    static void SetGraphics(const Graphics& graphics) { mGraphics = graphics; }
+    // The places every reader below the view reads from now on; returns the ones they replace.
+    static Graphics SetGraphics(const Graphics& graphics)
+    {
+        const Graphics replaced = mGraphics;
+        mGraphics = graphics;
+        return replaced;
+    }
 
     static GraphicsDevice* getDevice() { return Read(mGraphics.mppDevice); }
     static Texture2D* getDot() { return Read(mGraphics.mppDot); }

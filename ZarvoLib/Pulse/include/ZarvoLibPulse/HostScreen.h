@@ -1,9 +1,9 @@
 #pragma once
-// The screen the game draws on and the device it runs on, as the view knows them: the console
-// area the game lays out in, the device screen's size in pixels, and whether the device is one of
-// the slow ones or an iPhone. The effects, the HUD, the props and the world's touch steering,
-// which sit below the view, read them here; the view gives its own once, when the program starts
-// (SetScreen). Without one every size is 0 and the device is neither. Main thread only.
+// The screen the game draws on and the device it runs on, as the view knows them: the console area
+// the game lays out in, the device screen's size in pixels, and whether the device is one of the
+// slow ones or an iPhone. The effects, the HUD, the props and the world's touch steering, which sit
+// below the view, read them here; the view gives its own once, when the program starts (SetScreen,
+// through PulseUpCalls). Without one every size is 0 and the device is neither. Main thread only.
 
 namespace ZarvoLib {
 
@@ -18,8 +18,13 @@ public:
         bool (*mIsAniPhone)();
     };
 
-    // The screen every reader below the view reads from now on.
-    static void SetScreen(const Screen& screen) { mScreen = screen; }
+    // The screen every reader below the view reads from now on; returns the one it replaces.
+    static Screen SetScreen(const Screen& screen)
+    {
+        const Screen replaced = mScreen;
+        mScreen = screen;
+        return replaced;
+    }
 
     static int getConsoleWidth() { return Read(mScreen.mConsoleWidth); }
     static int getConsoleHeight() { return Read(mScreen.mConsoleHeight); }

@@ -1,8 +1,8 @@
 #pragma once
 // Values that pulse with the game clock (total game seconds, as the clock given to SetClock
-// answers: the view gives its game time). The pulse shape of x rises smoothly from 0 to 1 over the
-// first seventh of each whole cycle and eases back to 0 over the remaining six sevenths. Static;
-// main thread only.
+// answers: the view gives its game time, through PulseUpCalls). The pulse shape of x rises smoothly
+// from 0 to 1 over the first seventh of each whole cycle and eases back to 0 over the remaining six
+// sevenths. Static; main thread only.
 
 #include "XnaGraphics/Color.h"
 
@@ -14,8 +14,14 @@ public:
     // The game clock: total game seconds.
     using Clock = double (*)();
 
-    // The clock every pulse beats with; without one (null) the time stands at 0.
-    static void SetClock(Clock clock) { mClock = clock; }
+    // The clock every pulse beats with; without one (null) the time stands at 0. Returns the one
+    // it replaces.
+    static Clock SetClock(Clock clock)
+    {
+        const Clock replaced = mClock;
+        mClock = clock;
+        return replaced;
+    }
 
     // The shape at x = rate x (phase + t).
     static float GetPulseAmount(float rate, float phase);

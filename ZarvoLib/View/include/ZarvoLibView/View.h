@@ -61,6 +61,7 @@ class GamerPicManager;
 class IPlayScreen;
 class IViewFlow;
 struct PlayerID;
+struct PulseUpCalls;
 class ServerCommunicationComponent;
 class SnapshotManager;
 class TouchComponent;
@@ -208,6 +209,10 @@ public:
     static void RequestPause();
     // Asks the in-game screen to start its pulse colours again.
     static void ResetSyncPulse();
+    // The base layer's up-calls as the view answers them, every one given: its game clock, frame
+    // times, generator, screen, graphics and the pulse reset above (ViewStatics.cpp binds them
+    // when the program starts).
+    static PulseUpCalls PulseAnswers();
     // The in-game screen the view asks from now on; returns the one it replaces. Null (the start)
     // has no play: pause requests are dropped and play never runs. The screen's query lasts the
     // program. Main thread only.
