@@ -10,7 +10,7 @@ namespace {
 
 using zelkTest::CoreHarness;
 
-const char* const K_INFO =
+const char* const K_REPLY_INFO =
     "ServerEnvironment=live\nCFBundleVersion=1.2.3\nDisableDeviceUDID=YES\nDebugEnabled=YES\n"
     "CFBundleURLSchemes=vy45,vy123\nZelkServerHosts=127.0.0.1\n";
 
@@ -18,7 +18,7 @@ using Event = zelkTest::RecordedEvent;
 
 class ReplyHandlerTest : public testing::Test {
 protected:
-    explicit ReplyHandlerTest(const char* info = K_INFO) : mCore(info)
+    explicit ReplyHandlerTest(const char* info = K_REPLY_INFO) : mCore(info)
     {
         mCore.engine().switchboard().registerHandler(
             [this](int event, int requestId, const fnd::Value& data) {

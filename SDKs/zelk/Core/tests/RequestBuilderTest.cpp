@@ -10,8 +10,9 @@ namespace {
 
 using zelkTest::CoreHarness;
 
-const char* const K_INFO = "ServerEnvironment=stage-custom\nCFBundleVersion=1.2.3\nDisableDeviceUDID=YES\n"
-                           "CFBundleIdentifier=com.zelk.game\nCFBundleURLSchemes=vy45,vy123\n";
+const char* const K_BUILDER_INFO =
+    "ServerEnvironment=stage-custom\nCFBundleVersion=1.2.3\nDisableDeviceUDID=YES\n"
+    "CFBundleIdentifier=com.zelk.game\nCFBundleURLSchemes=vy45,vy123\n";
 
 std::string header(const zelk::RequestRecord& record, const std::string& name)
 {
@@ -38,7 +39,7 @@ protected:
     }
     std::deque<zelk::RequestRecord>& queue() { return mCore.engine().controller().requestsQ(); }
 
-    CoreHarness mCore{K_INFO};
+    CoreHarness mCore{K_BUILDER_INFO};
 };
 
 TEST_F(RequestBuilderTest, TheFirstCallQueuesTheDirectorRequestOfTheGoldenUrl)

@@ -12,8 +12,9 @@ namespace {
 
 using zelkTest::CoreHarness;
 
-const char* const K_INFO = "CFBundleVersion=1.2.3\nDisableDeviceUDID=YES\nCFBundleIdentifier=com.zelk.game\n"
-                           "CFBundleURLSchemes=vy45,vy123\n";
+const char* const K_SOCIAL_ID_INFO =
+    "CFBundleVersion=1.2.3\nDisableDeviceUDID=YES\nCFBundleIdentifier=com.zelk.game\n"
+    "CFBundleURLSchemes=vy45,vy123\n";
 
 class SocialIdRequestTest : public testing::Test {
 protected:
@@ -51,7 +52,7 @@ protected:
         return std::string(record.postData.begin(), record.postData.end());
     }
 
-    CoreHarness mCore{K_INFO};
+    CoreHarness mCore{K_SOCIAL_ID_INFO};
 };
 
 TEST_F(SocialIdRequestTest, UrlsAndBodiesOfTheStates)

@@ -11,7 +11,7 @@ namespace {
 
 using zelkTest::CoreHarness;
 
-const char* const K_INFO =
+const char* const K_STARTUP_INFO =
     "ServerEnvironment=live\nCFBundleVersion=1.2.3\nDisableDeviceUDID=YES\n"
     "CFBundleURLSchemes=vy45,vy123\nZelkServerHosts=127.0.0.1, Services.Zelk.Example\n";
 
@@ -34,7 +34,7 @@ std::vector<int> recordStates(CoreHarness& core)
 
 TEST(CoreStartup, TheFirstCallQueuesOneDirectorRequestAndLaterCallsNoMore)
 {
-    CoreHarness core(K_INFO);
+    CoreHarness core(K_STARTUP_INFO);
     EXPECT_FALSE(core.sdk().started());
     EXPECT_EQ(recordStates(core), std::vector<int>{zelk::K_STATE_GET_DIRECTION_BY_BUNDLE});
     EXPECT_TRUE(core.sdk().started());
@@ -104,7 +104,7 @@ TEST(CoreStartupDeathTest, AVersionNotOfThreeDigitGroupsEndsThroughTheFatalHook)
 
 TEST(CoreStartup, OnlyHttpsAddressesOnAllowedHostsAreTaken)
 {
-    CoreHarness core(K_INFO);
+    CoreHarness core(K_STARTUP_INFO);
     core.sdk().checkController();
     const std::pair<const char*, bool> cases[] = {
         {"https://services.zelk.example/m2u", true},
@@ -127,9 +127,9 @@ TEST(CoreStartupDeathTest, ANewProcessOnTheSameSandboxKeepsTheUserAndDeviceIdsBu
 {
     std::string sandbox, device;
     {
-        CoreHarness first(K_INFO);
+        CoreHarness first(K_STARTUP_INFO);
         sandbox = first.mFolder / "kept";
-        CoreHarness core(K_INFO, sandbox);
+        CoreHarness core(K_STARTUP_INFO, sandbox);
         core.sdk().checkController();
         core.sdk().setHardwareId(77);
         core.sdk().setUid("uid-5");
@@ -139,7 +139,7 @@ TEST(CoreStartupDeathTest, ANewProcessOnTheSameSandboxKeepsTheUserAndDeviceIdsBu
         // The second start runs in a process of its own: the SDK is never called after clean-up.
         EXPECT_EXIT(
             {
-                CoreHarness again(K_INFO, sandbox);
+                CoreHarness again(K_STARTUP_INFO, sandbox);
                 again.sdk().checkController();
                 const bool kept = again.sdk().userInfo().m_VYUID == "uid-5" &&
                                   again.sdk().deviceId() == device && again.sdk().userInfo().m_iHWID == 0 &&
@@ -153,7 +153,7 @@ TEST(CoreStartupDeathTest, ANewProcessOnTheSameSandboxKeepsTheUserAndDeviceIdsBu
 
 TEST(CoreStartupDeathTest, NoCallMayFollowTheCleanUp)
 {
-    CoreHarness core(K_INFO);
+    CoreHarness core(K_STARTUP_INFO);
     core.sdk().checkController();
     core.sdk().clean();
     EXPECT_DEATH(core.sdk().checkController(), "called after its clean-up");
@@ -169,7 +169,7 @@ int queuedOf(CoreHarness& core, int state)
 
 TEST(CoreStartup, BackgroundCancelsSavesAndIdlesAndTheForegroundAsksTheDirectorAgain)
 {
-    CoreHarness core(K_INFO);
+    CoreHarness core(K_STARTUP_INFO);
     recordStates(core);
     const int banner = core.engine().controller().getNextRequestId();
     core.engine().controller().addState(zelk::K_STATE_GET_BANNER, banner);
@@ -206,7 +206,7 @@ TEST(CoreStartup, BackgroundCancelsSavesAndIdlesAndTheForegroundAsksTheDirectorA
 
 TEST(CoreStartup, LanguageGameNameAndProductLink)
 {
-    CoreHarness core(K_INFO);
+    CoreHarness core(K_STARTUP_INFO);
     core.sdk().setLanguage(std::nullopt);
     EXPECT_EQ(core.sdk().getLanguage(), "en");
     core.sdk().setLanguage("de");
@@ -232,7 +232,7 @@ TEST(CoreStartup, LanguageGameNameAndProductLink)
 
 TEST(CoreStartup, TheAnonymousUserIdRequestCarriesItsPriority)
 {
-    CoreHarness core(K_INFO);
+    CoreHarness core(K_STARTUP_INFO);
     recordStates(core);
     core.sdk().setHardwareId(77);
     const int id = core.sdk().getAnonVyMobileUId(true);

@@ -15,7 +15,7 @@ namespace {
 
 using zelkTest::CoreHarness;
 
-const char* const K_INFO = "ServerEnvironment=live\nCFBundleVersion=1.2.3\nDisableDeviceUDID=YES\n";
+const char* const K_TELEMETRY_INFO = "ServerEnvironment=live\nCFBundleVersion=1.2.3\nDisableDeviceUDID=YES\n";
 // 2026-12-31 23:59:59 UTC: a week-based year would already say 2027.
 const fnd::Date K_NEW_YEARS_EVE{1798761599.0};
 
@@ -57,7 +57,7 @@ protected:
         return out;
     }
 
-    CoreHarness mCore{K_INFO};
+    CoreHarness mCore{K_TELEMETRY_INFO};
     fnd::Date mNow = K_NEW_YEARS_EVE;
     std::vector<std::pair<int, int>> mEvents;
 };
@@ -254,7 +254,7 @@ TEST(TelemetryCarrierTest, ThePostCarriesTheCodeOfTheDevicesCarrier)
         {fnd::CarrierInfo{"44", std::nullopt, "Verizon"}, "044012"},
     };
     for (const auto& c : cases) {
-        CoreHarness core(K_INFO, std::string(), nullptr, std::string(),
+        CoreHarness core(K_TELEMETRY_INFO, std::string(), nullptr, std::string(),
                          [&](zelk::CoreSdkSetup& setup) { setup.carrier = c.carrier; });
         core.sdk().checkController();
         const auto body = fnd::parseJson(core.sdk().telemetry().getEventsData());

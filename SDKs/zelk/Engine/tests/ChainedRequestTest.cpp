@@ -8,7 +8,7 @@ namespace {
 
 using zelkTest::EngineHarness;
 
-const char* const K_SERVER = "http://srv.test";
+using zelkTest::K_SERVER;
 constexpr int K_DONE = 900;
 constexpr int K_FAILED = 901;
 

@@ -14,7 +14,7 @@ namespace {
 
 using zelkTest::EngineHarness;
 
-const char* const K_SERVER = "http://srv.test";
+using zelkTest::K_SERVER;
 
 class ControllerTest : public ::testing::Test {
 protected:

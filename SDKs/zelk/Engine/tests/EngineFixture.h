@@ -17,6 +17,9 @@
 
 namespace zelkTest {
 
+// The server address the tests give the harness.
+inline constexpr const char* K_SERVER = "http://srv.test";
+
 struct Delivered {
     int owner, event, requestId;
     fnd::Value data;

@@ -8,7 +8,7 @@ namespace {
 
 using zelkTest::EngineHarness;
 
-const char* const K_SERVER = "http://srv.test";
+using zelkTest::K_SERVER;
 
 class TransportTest : public ::testing::Test {
 protected:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "OperationsFixture.h"
+#include "ServicePaths.h"
 #include "fnd/NotificationCenter.h"
 #include "uik/AddressBook.h"
 #include "zelkpromo/Promotion.h"
@@ -24,12 +25,12 @@
 
 namespace {
 
+using uiLoopback::K_EMAIL_SEARCH;
+using uiLoopback::K_FEEDS;
 using zelkTest::OperationsHarness;
 
-constexpr const char* K_FEEDS = "/m2u/api/core/getUserFeedsForAllGames";
 constexpr const char* K_OWNED = "/drm/api/core/getOwnedGamesById";
 constexpr const char* K_GAME_INFO = "/product/api/core/getGameInfo";
-constexpr const char* K_EMAIL_SEARCH = "/user/api/core/searchUserByEmails";
 
 struct Posted {
     std::string name;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "MainControllerFixture.h"
+#include "ServicePaths.h"
 #include "uik/AddressBook.h"
 #include "zelksocial/SocialCache.h"
 #include "zelkui/WEXLA_CoreSwitchboard.h"
@@ -18,10 +19,9 @@
 
 namespace {
 
+using uiLoopback::K_EMAIL_SEARCH;
 using zelkTest::OperationsHarness;
 using Screen = zelk::WEXLA_FriendsViewController;
-
-constexpr const char* K_EMAIL_SEARCH = "/user/api/core/searchUserByEmails";
 
 // The data manager on the harness's core; made before the main controller, which is given it.
 struct CoreDataManager {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "OperationsFixture.h"
+#include "ServicePaths.h"
 #include "PopupFixture.h"
 #include "fnd/NotificationCenter.h"
 #include "zelkpromo/LaunchLinks.h"
@@ -27,9 +28,9 @@
 
 namespace {
 
+using uiLoopback::K_FEEDS;
 using zelkTest::OperationsHarness;
 
-constexpr const char* K_FEEDS = "/m2u/api/core/getUserFeedsForAllGames";
 constexpr const char* K_STORE = "https://store.example/mg";
 // A game of the maker other than this one.
 constexpr int K_OTHER_GAME = 321;

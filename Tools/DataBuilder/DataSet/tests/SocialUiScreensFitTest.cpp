@@ -89,6 +89,13 @@ std::vector<std::string> Cuts(uik::View& view)
     return cuts;
 }
 
+// Expects every visible label under the view to show its whole text; where names the screen's
+// state in a failure. One function for every check keeps the test bodies small.
+void ExpectWhole(uik::View& view, const char* where = "")
+{
+    EXPECT_EQ(Cuts(view), std::vector<std::string>()) << where;
+}
+
 // The keys of the error messages: every "WEXLA_ERROR_" key but the title's and the disabled
 // service's page (a document, not a message).
 std::vector<int> ErrorMessageKeys()
@@ -129,13 +136,13 @@ protected:
 
 TEST_P(AccountScreensFitTest, EnterEmailAndItsAlert)
 {
-    EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>()) << "enter e-mail";
+    ExpectWhole(*mFlow, "enter e-mail");
     auto* enter = screen<zelk::EnterEmailViewController>();
     ASSERT_NE(enter, nullptr);
     enter->m_txfEmail->setText("not an address");
     enter->actionOk();
     ASSERT_NE(mFlow->errorView(), nullptr);
-    EXPECT_EQ(Cuts(*mFlow->errorView()->view()), std::vector<std::string>()) << "alert";
+    ExpectWhole(*mFlow->errorView()->view(), "alert");
 }
 
 TEST_P(AccountScreensFitTest, EveryErrorMessageInTheFlowsAlert)
@@ -154,7 +161,7 @@ TEST_P(AccountScreensFitTest, EveryErrorMessageInTheFlowsAlert)
 TEST_P(AccountScreensFitTest, SignIn)
 {
     reachSignIn();
-    EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>());
+    ExpectWhole(*mFlow);
 }
 
 TEST_P(AccountScreensFitTest, Registration)
@@ -163,16 +170,16 @@ TEST_P(AccountScreensFitTest, Registration)
     ASSERT_EQ(mFlow->getCurrentScreen(), zelk::REG_SCREEN_REGISTER);
     mSb.deliver(187, checkId(), Availability(true, {"ann0"}));
     mSb.deliver(236, 3, fnd::Value());
-    EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>());
+    ExpectWhole(*mFlow);
     mSb.deliver(235, 3, OptionalFields({1, 2, 3}));
-    EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>()) << "optional rows";
+    ExpectWhole(*mFlow, "optional rows");
 }
 
 TEST_P(AccountScreensFitTest, RecoverPassword)
 {
     mFlow->gotoScreen(zelk::REG_SCREEN_RECOVER_PASSWORD, fnd::Dictionary{{"email", "ann@example.com"}});
     ASSERT_EQ(mFlow->getCurrentScreen(), zelk::REG_SCREEN_RECOVER_PASSWORD);
-    EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>()) << "address";
+    ExpectWhole(*mFlow, "address");
     auto* recover = screen<zelk::RecoverPasswordViewController>();
     ASSERT_NE(recover, nullptr);
     // No account for the address, then the mail sent to a known one.
@@ -181,7 +188,7 @@ TEST_P(AccountScreensFitTest, RecoverPassword)
         184, lastRequest("getRegisteredUsersByEmail").second,
         fnd::Value(fnd::Dictionary{{"resultCode", "0"}, {"registeredUsersData", fnd::Value(fnd::Array())}}));
     ASSERT_EQ(recover->shownPanel(), recover->m_ViewAccountDoesNotExists);
-    EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>()) << "no account";
+    ExpectWhole(*mFlow, "no account");
     recover->actionEnterNewEmail();
     recover->actionRecoverPassword();
     fnd::Array users{fnd::Value(fnd::ObjectRef(std::make_shared<zelk::SocialUser>()))};
@@ -189,7 +196,7 @@ TEST_P(AccountScreensFitTest, RecoverPassword)
                 fnd::Value(fnd::Dictionary{{"resultCode", "0"}, {"registeredUsersData", fnd::Value(users)}}));
     mSb.deliver(250, lastRequest("forgotPassword").second, fnd::Value(fnd::Dictionary{{"resultCode", "0"}}));
     ASSERT_EQ(recover->shownPanel(), recover->m_ViewEmailSent);
-    EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>()) << "mail sent";
+    ExpectWhole(*mFlow, "mail sent");
 }
 
 TEST_P(AccountScreensFitTest, SetUpAccount)
@@ -198,7 +205,7 @@ TEST_P(AccountScreensFitTest, SetUpAccount)
                                                                       {"password", "Quiet-Pass-77"},
                                                                       {"quorvexId", "q77"}});
     ASSERT_EQ(mFlow->getCurrentScreen(), zelk::REG_SCREEN_SETUP_ACCOUNT);
-    EXPECT_EQ(Cuts(*mFlow), std::vector<std::string>());
+    ExpectWhole(*mFlow);
     // The hint under the button is the language's text, not the English sentence.
     auto* setup = screen<zelk::SetupAccountViewController>();
     ASSERT_NE(setup, nullptr);
@@ -235,45 +242,45 @@ TEST_P(ProfileScreensFitTest, OwnProfile)
     mSwitchboard.mLaunchableSellIds = {10, 20};
     main().goToProfile();
     postProfile(ownProfile(), {game(10, 110), game(20, 120), game(30, 130)});
-    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>());
+    ExpectWhole(screenView());
 }
 
 TEST_P(ProfileScreensFitTest, AnotherUsersProfileAndItsBlockPopup)
 {
     main().goToFriendProfile(otherProfile(false));
     postProfile(otherProfile(false), {game(10, 110)});
-    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>()) << "profile";
+    ExpectWhole(screenView(), "profile");
     friendScreen().switchLayout();
     auto cell = std::dynamic_pointer_cast<zelk::WEXLA_ProfileNotFriendInfoExpandedCell>(
         friendScreen().mMainTableView->cellForRow(uik::IndexPath{0, 0}));
     ASSERT_TRUE(cell);
-    EXPECT_EQ(Cuts(*cell), std::vector<std::string>()) << "expanded";
+    ExpectWhole(*cell, "expanded");
     cell->blockPressed();
-    EXPECT_EQ(Cuts(*cell->popupBlockUserViewController->view()), std::vector<std::string>()) << "block";
+    ExpectWhole(*cell->popupBlockUserViewController->view(), "block");
     cell->reportPressed();
     ASSERT_TRUE(cell->popupReportUserViewController);
-    EXPECT_EQ(Cuts(*cell->popupReportUserViewController->view()), std::vector<std::string>()) << "report";
+    ExpectWhole(*cell->popupReportUserViewController->view(), "report");
 }
 
 TEST_P(ProfileScreensFitTest, AFriendsProfileAndItsRemoveConfirmation)
 {
     main().goToFriendProfile(otherProfile(true));
     postProfile(otherProfile(true), {game(10, 110)});
-    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>()) << "profile";
+    ExpectWhole(screenView(), "profile");
     friendScreen().switchLayout();
     auto cell = std::dynamic_pointer_cast<zelk::WEXLA_ProfileFriendInfoExpandedCell>(
         friendScreen().mMainTableView->cellForRow(uik::IndexPath{0, 0}));
     ASSERT_TRUE(cell);
-    EXPECT_EQ(Cuts(*cell), std::vector<std::string>()) << "expanded";
+    ExpectWhole(*cell, "expanded");
     cell->removePressed();
     ASSERT_TRUE(popups().current());
-    EXPECT_EQ(Cuts(*popups().current()->view()), std::vector<std::string>()) << "remove";
+    ExpectWhole(*popups().current()->view(), "remove");
 }
 
 TEST_P(ProfileScreensFitTest, Settings)
 {
     main().goToProfileSettings(fnd::Value(fnd::ObjectRef(ownProfile())));
-    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>());
+    ExpectWhole(screenView());
     // Each row open for editing.
     auto& settings = dynamic_cast<zelk::WEXLA_ProfileSettingsViewController&>(
         *main().screenController(zelk::WEXLAUIMainViewController::K_SCREEN_PROFILE_SETTINGS));
@@ -291,12 +298,12 @@ TEST_P(ProfileScreensFitTest, ErrorAndLoadingPopups)
     main().goToProfile();
     popups().showPopupErrorMessage(0);
     ASSERT_TRUE(popups().current());
-    EXPECT_EQ(Cuts(*popups().current()->view()), std::vector<std::string>()) << "error";
+    ExpectWhole(*popups().current()->view(), "error");
     popups().removeCurrentError();
     popups().showPopupLoadingMessage(zelk::WEXLA_StringManager::getSharedInstance().getStringWithKey(
         zelk::WEXLA_PROFILE_SETTINGS_LOADING_STR));
     ASSERT_TRUE(popups().popupMessageViewController());
-    EXPECT_EQ(Cuts(*popups().popupMessageViewController()->view()), std::vector<std::string>()) << "loading";
+    ExpectWhole(*popups().popupMessageViewController()->view(), "loading");
 }
 
 TEST_P(ProfileScreensFitTest, EveryErrorMessageInTheErrorPopup)
@@ -320,20 +327,18 @@ TEST_P(ProfileScreensFitTest, DialogsAndTheLogosMessages)
     main().goToProfile();
     main().showPopupRequiredSignIn();
     ASSERT_NE(main().popupRequiredSignIn(), nullptr);
-    EXPECT_EQ(Cuts(*main().popupRequiredSignIn()->view()), std::vector<std::string>()) << "sign in required";
+    ExpectWhole(*main().popupRequiredSignIn()->view(), "sign in required");
     main().closePopupRequiredSignIn();
     main().authenticationDone(true);
     ASSERT_NE(main().popupRegSuccess(), nullptr);
-    EXPECT_EQ(Cuts(*main().popupRegSuccess()->view()), std::vector<std::string>()) << "account created";
+    ExpectWhole(*main().popupRegSuccess()->view(), "account created");
     main().popupRegSuccess()->mButton1View->sendActionsForControlEvents(uik::K_CONTROL_TOUCH_UP_INSIDE);
     ASSERT_TRUE(main().isLogoMessageShowing());
-    EXPECT_EQ(Cuts(*main().logoMessageViewController()->view()), std::vector<std::string>())
-        << "signed-in hint";
+    ExpectWhole(*main().logoMessageViewController()->view(), "signed-in hint");
     main().closeLogoMessage();
     main().showLogoMessageEnterPassword();
     ASSERT_TRUE(main().isLogoMessageShowing());
-    EXPECT_EQ(Cuts(*main().logoMessageViewController()->view()), std::vector<std::string>())
-        << "password reminder";
+    ExpectWhole(*main().logoMessageViewController()->view(), "password reminder");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProfileScreensFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
@@ -353,7 +358,7 @@ protected:
 TEST_P(LandscapeCategoryBarFitTest, TheTitles)
 {
     ASSERT_EQ(main().layout().kind(), zelk::WexlaLayoutKind::PhoneLandscape);
-    EXPECT_EQ(Cuts(*main().catBar()->view()), std::vector<std::string>());
+    ExpectWhole(*main().catBar()->view());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LandscapeCategoryBarFitTest, testing::ValuesIn(K_LANGUAGES),
@@ -475,7 +480,7 @@ TEST_P(NewsScreenFitTest, TheInvitationsTabFullAndEmpty)
                                             {"fetchNewsChallenges", list({})},
                                             {"fetchMyFriends", fnd::Value(fnd::Array())}});
     ASSERT_EQ(mpScreen->mMainTableView->numberOfRows(0), 1);
-    EXPECT_EQ(Cuts(*mHost.mView), std::vector<std::string>()) << "no invitations";
+    ExpectWhole(*mHost.mView, "no invitations");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NewsScreenFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
@@ -507,16 +512,16 @@ TEST_P(FriendsScreenFitTest, MyFriendsInThreeGroups)
     showFriends(uiTest::Users({uiTest::User("1", "Ann")}), uiTest::Users({uiTest::User("2", "Bea", 1)}),
                 uiTest::Users({uiTest::User("3", "Cy", 1)}));
     ASSERT_FALSE(mScreen->isEmptyFriendsList());
-    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>());
+    ExpectWhole(screenView());
 }
 
 TEST_P(FriendsScreenFitTest, NoFriendsYetAndTheAddFriendsTab)
 {
     showFriends(uiTest::Users({}), uiTest::Users({}), uiTest::Users({}));
     ASSERT_TRUE(mScreen->isEmptyFriendsList());
-    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>()) << "no friends";
+    ExpectWhole(screenView(), "no friends");
     mScreen->rightTabPressed();
-    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>()) << "add friends";
+    ExpectWhole(screenView(), "add friends");
 }
 
 // A name search on the service, with a user to add and one invited; then the address book's
@@ -535,7 +540,7 @@ TEST_P(FriendsScreenFitTest, SearchResults)
     deliver(169, idOf("getPendingSentInvites"),
             fnd::Value(fnd::Dictionary{{"invitations", fnd::Value(fnd::Array{uiTest::Record(invitation)})}}));
     ASSERT_EQ(mScreen->searchState(), 1);
-    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>()) << "name search";
+    ExpectWhole(screenView(), "name search");
 
     uik::AddressBook::shared().addPerson({"Cy", "Moss", {"cy@example.com"}, {"555-0100"}, {}});
     uik::AddressBook::shared().addPerson({"Di", "", {"di@example.com"}, {}, {}});
@@ -549,7 +554,7 @@ TEST_P(FriendsScreenFitTest, SearchResults)
     deliver(102, idOf("getFriendList"));
     deliver(170, idOf("getPendingSentInvites"));
     ASSERT_EQ(mScreen->searchState(), 1);
-    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>()) << "address book";
+    ExpectWhole(screenView(), "address book");
 }
 
 TEST_P(FriendsScreenFitTest, TheGmailSignInView)
@@ -557,7 +562,7 @@ TEST_P(FriendsScreenFitTest, TheGmailSignInView)
     mScreen->rightTabPressed();
     mScreen->connectToNetwork(zelk::WEXLA_FriendsViewController::K_NETWORK_GOOGLE);
     ASSERT_NE(main().gmailLoginView(), nullptr);
-    EXPECT_EQ(Cuts(screenView()), std::vector<std::string>());
+    ExpectWhole(screenView());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FriendsScreenFitTest, testing::ValuesIn(K_LANGUAGES), UiLanguageName);
