@@ -7,6 +7,7 @@
 #include "CorvaSDK/CorvaHub.h"
 #include "CorvaSDK/Debug.h"
 #include "CorvaSDK/NetworkAdapter.h"
+#include "Platform/TimeBase.h"
 
 namespace CSNetwork {
 
@@ -226,7 +227,12 @@ void CorvaServiceCollection::ProcessBeforeSimulation(HgxNetwork::ServerServiceUp
 {
     if (miPrepareStep < 8)
         return;
-    if (mpHub != nullptr)
+    // On the stepped clock the frames do not wait for real time: the hub waits there for the
+    // replies to the requests in flight, so they come at the frame after their requests whatever
+    // the servers' and the machine's speed, instead of timing out on frames made in no time.
+    if (mpHub != nullptr && Platform::TimeBase::HasOverride())
+        mpHub->settle();
+    else if (mpHub != nullptr)
         mpHub->idle();
     mConnectionService.ProcessBeforeSimulation(updates, results);
     mLoginService.MoveQueues(updates, results);

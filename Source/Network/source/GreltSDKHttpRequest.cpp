@@ -15,8 +15,6 @@ constexpr int32_t kAppend = GRELT_CODE('a', 'p', 'n', 'd');
 constexpr int32_t kDone = GRELT_CODE('d', 'o', 'n', 'e');
 constexpr int32_t kCode = GRELT_CODE('c', 'o', 'd', 'e');
 constexpr int32_t kHeaderText = GRELT_CODE('h', 't', 'x', 't');
-// Every transfer gives up after 10 s without progress.
-constexpr int32_t kTimeoutMs = 10000;
 
 // The Content-Type lines of a POST by index; other indices add none.
 const char* ContentTypeLine(int32_t type)
@@ -78,7 +76,7 @@ bool GreltSDKHttpRequest::Start(const ServerServiceRequest* request)
     miOperationId = request->miOperationId;
     if (!CreateTransactionHandle())
         return false;
-    if (HttpManagerControl(mpManager, miTransactionHandle, kTime, kTimeoutMs, 0, nullptr) < 0 ||
+    if (HttpManagerControl(mpManager, miTransactionHandle, kTime, KI_TIMEOUT_MS, 0, nullptr) < 0 ||
         HttpManagerControl(mpManager, miTransactionHandle, kCallbackUser, 0, 0, this) < 0) {
         EndOperationWithError(E_SERVER_ERROR_FAILED, "HTTP set-up failed");
         return false;

@@ -1,7 +1,11 @@
 #include "CSNetwork/GreltSDKHttpService.h"
 
+#include <chrono>
+#include <thread>
+
 #include "HgxNetwork/NetworkServiceCollection.h"
 #include "Platform/LogText.h"
+#include "Platform/TimeBase.h"
 
 namespace HgxNetwork {
 
@@ -160,6 +164,8 @@ void GreltSDKHttpService::ProcessBeforeSimulation(ServerServiceUpdatesQueue* upd
     if (results->Append(mResults))
         mResults.Clear();
     PostWaitingRefusals();
+    if (Platform::TimeBase::HasOverride())
+        SettleTransfers();
     for (int i = 0; i < miActiveCount;) {
         GreltSDKHttpRequest* handler = mapActive[i];
         if (handler->IsResultWaiting()) {
@@ -173,6 +179,32 @@ void GreltSDKHttpService::ProcessBeforeSimulation(ServerServiceUpdatesQueue* upd
             continue;
         }
         ++i;
+    }
+}
+
+void GreltSDKHttpService::SettleTransfers()
+{
+    auto last = std::chrono::steady_clock::now();
+    for (;;) {
+        bool running = false;
+        for (int i = 0; i < miActiveCount; ++i) {
+            GreltSDKHttpRequest* handler = mapActive[i];
+            if (handler->IsFinished() || handler->IsResultWaiting())
+                continue;
+            handler->Update();
+            running = running || !(handler->IsFinished() || handler->IsResultWaiting());
+        }
+        if (!running) {
+            muSettleWaitedUs = 0;
+            return;
+        }
+        if (muSettleWaitedUs >= uint64_t{GreltSDKHttpRequest::KI_TIMEOUT_MS} * 1000)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const auto now = std::chrono::steady_clock::now();
+        muSettleWaitedUs +=
+            static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
+        last = now;
     }
 }
 

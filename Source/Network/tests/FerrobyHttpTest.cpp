@@ -5,8 +5,12 @@
 // for room instead of being lost.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +18,7 @@
 
 #include "FerrobyPlatform.h"
 #include "HgxNetwork/HttpRequestMessages.h"
+#include "Platform/TimeBase.h"
 #include "ZarvoLibNetwork/FerrobyQueries.h"
 #include "ZarvoLibNetwork/FerrobyReply.h"
 
@@ -264,6 +269,45 @@ TEST_F(FerrobyHttp, TheUrlEncodedParameterIsTheUtf8TextEncodedAndCutAt63Characte
         EXPECT_EQ(std::u16string(encoded.data(), encoded.size()), c.encoded)
             << std::string(c.text.begin(), c.text.end());
     }
+}
+
+// On the stepped clock the updates do not wait for real time: a reply the server holds back for a
+// while still comes at the update after its request's, the clock not moved, where it would
+// otherwise come some updates later (or, slower than the transfer's time-out in updates, never).
+class FerrobyHttpSteppedClock : public ::testing::Test, public CSNetworkTest::FerrobyPlatform {
+protected:
+    FerrobyHttpSteppedClock() : FerrobyPlatform({"--hold", "GetHistory", "--release", ReleasePath()}) { }
+    static std::string ReleasePath()
+    {
+        return ::testing::TempDir() + "ferroby-release-" + std::to_string(::getpid());
+    }
+    void SetUp() override
+    {
+        std::remove(ReleasePath().c_str());
+        ASSERT_TRUE(Start()) << mServer.errors();
+        Platform::TimeBase::SetOverride(uint64_t{1000} * Platform::TimeBase::K_TICKS_PER_SECOND);
+    }
+    void TearDown() override
+    {
+        Platform::TimeBase::ClearOverride();
+        Stop();
+        std::remove(ReleasePath().c_str());
+    }
+};
+
+TEST_F(FerrobyHttpSteppedClock, AReplyHeldBackComesAtTheNextUpdate)
+{
+    std::thread release([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::ofstream(ReleasePath()) << "go\n";
+    });
+    NetworkInputInterface::GetFerrobyViewModel(1000, ZN::FerrobyQueries::GetHistory(1));
+    Step(); // the request goes out, and the update waits for its reply
+    Step(); // the reply comes in
+    release.join();
+    EXPECT_TRUE(NetworkManagerState::IsServerOpFinished(1000));
+    EXPECT_EQ(NetworkManagerState::GetServerOpError(1000), 0);
+    EXPECT_EQ(CountServerLines("released GetHistory"), 1u) << "the server held the reply back";
 }
 
 } // namespace

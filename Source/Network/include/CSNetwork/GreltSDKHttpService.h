@@ -27,6 +27,9 @@ class GreltSDKHttpService;
 // The base of the handlers: one HTTP operation on one HTTP manager handle.
 class GreltSDKHttpRequest {
 public:
+    // Every transfer gives up after this long (of the network SDK's clock) without progress.
+    static constexpr int32_t KI_TIMEOUT_MS = 10000;
+
     virtual ~GreltSDKHttpRequest() = default;
     // The request type whose pool the handler belongs to.
     virtual int GetServerServiceRequest() const = 0;
@@ -136,7 +139,12 @@ public:
     void Construct();
     bool Prepare();
     // Moves this service's updates and results into the frame's queues, then advances every
-    // running handler and releases those that finished.
+    // running handler and releases those that finished. On the stepped clock the frames do not
+    // wait for real time, so a transfer would end at whatever frame the server's and the
+    // machine's speed made, and time out after frames made in no real time: there the running
+    // handlers are first advanced in real time until each has ended, or until they have waited,
+    // over all updates, as long as a transfer's time-out (then the time-out on the frames' clock
+    // ends them, so a server that does not answer is still found out).
     void ProcessBeforeSimulation(ServerServiceUpdatesQueue* updates, ServerServiceResultsQueue* results);
     // Every running operation ends with error 1 and the HTTP manager is replaced.
     void HandleDisconnect();
@@ -162,6 +170,8 @@ private:
     void FreeOperationEntries(int operationId);
     void Refuse(int operationId);
     void PostWaitingRefusals();
+    // The stepped clock's real-time wait of ProcessBeforeSimulation.
+    void SettleTransfers();
 
     Operation maOperations[KI_MAX_OPERATIONS] = {};
     int32_t maFreeOperations[KI_MAX_OPERATIONS] = {};
@@ -174,6 +184,9 @@ private:
     HgxContainers::ObjectPool<GreltSDKHttpGetContentLengthRequest, 32, int> mContentLengthPool;
     GreltSDKHttpRequest* mapActive[KI_MAX_ACTIVE] = {};
     int miActiveCount = 0;
+    // The real time (microseconds) the running handlers have waited on the stepped clock; back to
+    // 0 once none runs.
+    uint64_t muSettleWaitedUs = 0;
     int32_t maWaitingRefusals[KI_WAITING_REFUSALS] = {};
     int miWaitingRefusalCount = 0;
     HttpManagerRefT* mpHttpManager = nullptr;

@@ -433,6 +433,7 @@ void ConnectionManager::keepPing(const Util::PingResponse* response)
 void ConnectionManager::onFirstPingResponse(const Util::PingResponse* response, int32_t error, JobId)
 {
     if (error != 0) {
+        notePingTimeout(error);
         scheduleDisconnect(SDK_ERR_SERVER_DISCONNECT, error);
         return;
     }
@@ -451,7 +452,16 @@ void ConnectionManager::onPingResponse(const Util::PingResponse* response, int32
         mConnection.reconnect(error);
         return;
     }
+    notePingTimeout(error);
     scheduleDisconnect(SDK_ERR_SERVER_DISCONNECT, error);
+}
+
+void ConnectionManager::notePingTimeout(int32_t error)
+{
+    // The connection is dropped as if the server had closed it, but what failed is the ping's
+    // wait for its answer; a connection the server did close has noted that already.
+    if (error == SDK_ERR_RPC_TIMEOUT || error == ERR_TIMEOUT)
+        noteFailure(error, 0, 0);
 }
 
 void ConnectionManager::scheduleCheckPing(uint32_t delayMs)

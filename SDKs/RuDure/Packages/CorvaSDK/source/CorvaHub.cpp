@@ -1,8 +1,10 @@
 #include "CorvaSDK/CorvaHub.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <thread>
 
 #include "CorvaSDK/ConnectionManager.h"
 #include "CorvaSDK/CorvaErrors.h"
@@ -22,6 +24,9 @@
 namespace Corva {
 
 namespace {
+
+// How long settle sleeps between two looks at the connections.
+constexpr uint32_t K_SETTLE_POLL_MS = 1;
 
 constexpr uint32_t fourCc(const char (&text)[5])
 {
@@ -224,6 +229,35 @@ void CorvaHub::idle()
     mIdlers.dispatch(&Idler::idle, now, elapsed);
     mbInIdle = false;
     NetCritLeave(mpLock);
+}
+
+uint32_t CorvaHub::settleLimitMs(uint32_t jobNumber, uint32_t requestLimitMs) const
+{
+    const int32_t state =
+        mpConnectionManager != nullptr ? mpConnectionManager->getState() : CorvaStateProvider::STATE_INACTIVE;
+    if (state == CorvaStateProvider::STATE_NETWORK_CONNECTED ||
+        state == CorvaStateProvider::STATE_SERVER_CONNECTING)
+        return mParameters.ConnectionTimeout != 0 ? mParameters.ConnectionTimeout : K_SETTLE_LIMIT_MS;
+    return mScheduler.countWaitingRepliesBefore(jobNumber) != 0 ? requestLimitMs : 0;
+}
+
+void CorvaHub::settle(uint32_t requestLimitMs)
+{
+    const uint32_t before = mScheduler.nextJobNumber();
+    idle();
+    auto last = std::chrono::steady_clock::now();
+    for (uint32_t limitMs = settleLimitMs(before, requestLimitMs); limitMs != 0;
+         limitMs = settleLimitMs(before, requestLimitMs)) {
+        if (muSettleWaitedUs >= uint64_t{limitMs} * 1000)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(K_SETTLE_POLL_MS));
+        idle();
+        const auto now = std::chrono::steady_clock::now();
+        muSettleWaitedUs +=
+            static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(now - last).count());
+        last = now;
+    }
+    muSettleWaitedUs = 0;
 }
 
 ComponentManager* CorvaHub::getComponentManager(uint32_t userIndex) const

@@ -129,6 +129,22 @@ uint32_t JobScheduler::countByProvider(const void* provider) const
     return count;
 }
 
+uint32_t JobScheduler::countWaitingRepliesBefore(uint32_t jobNumber) const
+{
+    // Numbers run from 1 to K_MAX_NUMBER and wrap: one is older when it lies less than half the
+    // range behind.
+    constexpr uint32_t K_HALF_RANGE = (JobId::K_MAX_NUMBER + 1) / 2;
+    uint32_t count = 0;
+    for (const JobList* list : {&mRun, &mTimers, &mPending}) {
+        for (Job* job = list->front(); job; job = JobList::next(job)) {
+            const uint32_t behind =
+                (jobNumber - (job->mId.get() & JobId::K_MAX_NUMBER)) & JobId::K_MAX_NUMBER;
+            count += job->mpProvider != nullptr && behind != 0 && behind < K_HALF_RANGE ? 1u : 0u;
+        }
+    }
+    return count;
+}
+
 bool JobScheduler::removeJob(JobId id)
 {
     Job* job = id.isValid() ? getJob(id) : nullptr;

@@ -4,6 +4,7 @@
 // keep-alive check with and without a request outstanding, and the calls ignored by state.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 
@@ -167,6 +168,21 @@ TEST_F(ConnectionManagerTest, AKeepAliveCheckWithARequestOutstandingSendsNoPing)
     for (int i = 0; i < 3; ++i)
         mpHub->idle();
     EXPECT_EQ(mpManager->getState(), CorvaStateProvider::STATE_DISCONNECTED);
+}
+
+// While the connection is being made, settle waits in real time as long as the connection
+// time-out, then leaves the connect to its time-out on the tick.
+TEST_F(ConnectionManagerTest, SettleWaitsForAConnectAsLongAsTheConnectionTimeOut)
+{
+    CorvaHub::InitParameters p = parameters();
+    p.ConnectionTimeout = 40;
+    makeHub(p);
+    mpManager = mpHub->getConnectionManager();
+    mpManager->changeState(CorvaStateProvider::STATE_SERVER_CONNECTING, 0, 0);
+    const auto started = std::chrono::steady_clock::now();
+    mpHub->settle();
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(40));
+    EXPECT_EQ(mpManager->getState(), CorvaStateProvider::STATE_SERVER_CONNECTING);
 }
 
 TEST_F(ConnectionManagerTest, CallsOutOfStateAreIgnored)

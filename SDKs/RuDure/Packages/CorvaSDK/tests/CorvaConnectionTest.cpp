@@ -1,8 +1,10 @@
 // The connection over an in-memory stream: connecting, message numbers, replies and their
-// errors, time-outs on the stepped clock, transport failures with and without reconnection, the
-// queue while reconnecting, and the message log's redaction.
+// errors, time-outs on the stepped clock and the hub's real-time wait for a slow reply there,
+// transport failures with and without reconnection, the queue while reconnecting, and the message
+// log's redaction.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -184,6 +186,50 @@ TEST_F(ConnectionTest, AnUnansweredRequestTimesOutOnTheSteppedClock)
     mStream.queue(makeFrame(5, 1, 0, FireFrame::REPLY, 0, 0, {}));
     mpHub->idle();
     EXPECT_EQ(mAnswers.size(), 1u);
+}
+
+// On the stepped clock a slow server's reply still comes at the first tick after its request:
+// settle waits for it in real time while the tick stands still, where an idle finds nothing yet.
+TEST_F(ConnectionTest, SettleWaitsInRealTimeForTheReplyToAnEarlierRequest)
+{
+    connectUp();
+    request();
+    const auto sent = std::chrono::steady_clock::now();
+    mStream.mHeldUntil = sent + std::chrono::milliseconds(50);
+    mStream.queue(makeFrame(5, 1, 0, FireFrame::REPLY, 0, 0, {}));
+    mpHub->idle();
+    EXPECT_TRUE(mAnswers.empty()) << "the server has not answered yet";
+    mpHub->settle();
+    ASSERT_EQ(mAnswers.size(), 1u);
+    EXPECT_EQ(mAnswers[0].error, 0);
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::milliseconds(50));
+    const int idles = mStream.miUpdates;
+    mpHub->settle();
+    EXPECT_EQ(mStream.miUpdates, idles + 1) << "nothing waits: one idle";
+}
+
+// A server that does not answer: settle waits for the request as long as its limit over all
+// calls, then leaves it to its time-out on the stepped clock; after that the wait starts afresh.
+TEST_F(ConnectionTest, SettleLeavesAnUnansweredRequestToItsTimeOutOnTheTick)
+{
+    connectUp();
+    request();
+    mpHub->settle(30);
+    EXPECT_TRUE(mAnswers.empty());
+    const int idles = mStream.miUpdates;
+    mpHub->settle(30);
+    EXPECT_EQ(mStream.miUpdates, idles + 1) << "its wait is spent: one idle";
+    advanceMs(10001);
+    mpHub->settle(30);
+    ASSERT_EQ(mAnswers.size(), 1u);
+    EXPECT_EQ(mAnswers[0].error, SDK_ERR_RPC_TIMEOUT);
+
+    request();
+    mStream.mHeldUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(10);
+    mStream.queue(makeFrame(5, 1, 0, FireFrame::REPLY, 0, 1, {}));
+    mpHub->settle(1000);
+    ASSERT_EQ(mAnswers.size(), 2u);
+    EXPECT_EQ(mAnswers[1].error, 0);
 }
 
 TEST_F(ConnectionTest, ATransportFailureWithoutReconnectionEndsTheConnection)

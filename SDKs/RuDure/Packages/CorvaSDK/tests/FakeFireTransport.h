@@ -1,10 +1,11 @@
 #pragma once
 // An in-memory stream for the framing and connection tests and the frame fuzzer: the test scripts
 // the connect result and status, queues the bytes the "server" sends (handed out at most a chunk
-// per receive call), and reads what the client sent. A failure can be scripted for the next send
-// or receive.
+// per receive call, and none before a moment of real time when one is set, as from a slow
+// server), and reads what the client sent. A failure can be scripted for the next send or receive.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -54,6 +55,8 @@ public:
     {
         ++miRecvCalls;
         miLargestRequest = std::max(miLargestRequest, size);
+        if (!mInbound.empty() && std::chrono::steady_clock::now() < mHeldUntil)
+            return 0;
         if (mInbound.empty())
             return mbFailRecv ? -1 : 0;
         const int32_t count = std::min({size, miChunk, static_cast<int32_t>(mInbound.size())});
@@ -87,6 +90,7 @@ public:
     int miRecvCalls = 0;
     int32_t miLargestRequest = 0;
     std::deque<uint8_t> mInbound;
+    std::chrono::steady_clock::time_point mHeldUntil{};
     std::vector<uint8_t> mSent;
 };
 

@@ -118,6 +118,35 @@ TEST_F(JobSchedulerTest, IdsWrapAfterTheLastNumberAndCarryTheDelayBit)
     EXPECT_EQ(mRan, (std::vector<std::string>{"n", "r"}));
 }
 
+// The requests still waiting for replies that were made before a job number: jobs set on a
+// provider, older than the number across the wrap of the numbers; plain timers do not count.
+TEST_F(JobSchedulerTest, WaitingRepliesBeforeANumberCountAcrossTheWrap)
+{
+    int connection = 0;
+    const auto request = [&] {
+        Job* job = named(mRan, "request");
+        job->setProvider(&connection, 0);
+        return mScheduler.scheduleJob(job, nullptr, 100);
+    };
+    for (uint32_t i = 1; i < JobId::K_MAX_NUMBER - 1; ++i)
+        mScheduler.reserveJobId();
+    request(); // K_MAX_NUMBER - 1
+    mScheduler.scheduleJob(named(mRan, "timer"), nullptr, 100); // K_MAX_NUMBER, no provider
+    const uint32_t mark = mScheduler.nextJobNumber();
+    ASSERT_EQ(mark, 1u);
+    request(); // 1
+    request(); // 2
+    struct Case {
+        uint32_t before;
+        uint32_t count;
+    };
+    for (const Case c : {Case{mark, 1}, Case{2, 2}, Case{mScheduler.nextJobNumber(), 3},
+                         Case{JobId::K_MAX_NUMBER - 1, 0}, Case{JobId::K_MAX_NUMBER, 1}})
+        EXPECT_EQ(mScheduler.countWaitingRepliesBefore(c.before), c.count) << c.before;
+    idleAt(1200); // each job runs (and is freed)
+    EXPECT_EQ(mScheduler.countWaitingRepliesBefore(mScheduler.nextJobNumber()), 0u);
+}
+
 TEST_F(JobSchedulerTest, CancellingByObjectTellsOnlyThoseJobs)
 {
     int owner = 0;

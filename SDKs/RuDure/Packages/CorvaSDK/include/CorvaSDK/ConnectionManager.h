@@ -139,6 +139,8 @@ private:
     void keepPing(const Util::PingResponse* response);
 
     void noteFailure(int32_t error, int32_t sslCode, int32_t socketError);
+    // Notes a ping's failure when it is a time-out (its own or the server's).
+    void notePingTimeout(int32_t error);
 
     CorvaHub& mHub;
     CorvaConnection mConnection;

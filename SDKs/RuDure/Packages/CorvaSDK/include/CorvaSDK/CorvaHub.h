@@ -1,11 +1,12 @@
 #pragma once
 // The root object of the online-services client. The platform network layer creates one hub with
-// initialize, calls idle once per game update and destroys it with shutdown. The hub owns the
-// job scheduler, one state provider, state helper and component manager per local user, the
-// table of optional APIs, the service resolver, the connection manager (whose connection the
-// component managers send through), the user manager and the idlers it ticks. Every callback of the client runs inside idle,
-// on the thread that calls it, while the hub holds the network SDK's "CorvaSDK" lock; idle does
-// not nest (a call from inside a callback returns at once).
+// initialize, calls idle (settle on a stepped clock) once per game update and destroys it with
+// shutdown. The hub owns the job scheduler, one state provider, state helper and component
+// manager per local user, the table of optional APIs, the service resolver, the connection
+// manager (whose connection the component managers send through), the user manager and the
+// idlers it ticks. Every callback of the client runs inside idle, on the thread that calls it,
+// while the hub holds the network SDK's "CorvaSDK" lock; idle does not nest (a call from inside a
+// callback returns at once).
 
 #include <cstdint>
 
@@ -93,6 +94,18 @@ public:
 
     // One client tick.
     void idle();
+    // The tick of a host on a stepped clock, in place of idle. That clock stands still while the
+    // host makes a frame and then jumps a frame's length, so an answer would come at whatever
+    // tick the server's and the machine's speed made, and a server slower than the frames would
+    // see its requests and connections time out on ticks that went by in no real time. This
+    // idles, and while the connection to the main server is being made, or a request made before
+    // the call still waits for its reply, waits a moment of real time and idles again: each reply
+    // comes at the first tick after its request, and a connection is made in one tick, however
+    // slow the server is. What has waited, over all calls, as long as its own time-out in real
+    // time (the connection time-out; for a request requestLimitMs, the requests' usual time-out)
+    // is left to its time-out on the tick, so a server that does not answer is still found out.
+    static constexpr uint32_t K_SETTLE_LIMIT_MS = 10000;
+    void settle(uint32_t requestLimitMs = K_SETTLE_LIMIT_MS);
 
     uint32_t getUserCount() const { return miUserCount; }
     const InitParameters& getInitParameters() const { return mParameters; }
@@ -152,6 +165,8 @@ private:
     };
     // The first entry whose type is not below the given one.
     uint32_t groupProviderLowerBound(const CorvaObjectType& type) const;
+    // How long (real milliseconds) settle waits at most for what is still due: 0 when nothing is.
+    uint32_t settleLimitMs(uint32_t jobNumber, uint32_t requestLimitMs) const;
 
     uint32_t miUserCount;
     InitParameters mParameters;
@@ -169,6 +184,9 @@ private:
     JobScheduler mScheduler;
     NetCritT* mpLock = nullptr;
     uint32_t miPreviousTick = 0;
+    // The real time (microseconds) settle has waited for the replies still due; back to 0 once
+    // none is.
+    uint64_t muSettleWaitedUs = 0;
     bool mbInIdle = false;
     // Notifications decode in place with the wire codec; made at start.
     Heat2Decoder* mpDecoder = nullptr;

@@ -52,6 +52,11 @@ public:
     Job* getJob(const void* provider, uint32_t key) const;
     // The jobs the provider set itself on (a connection's requests waiting for replies).
     uint32_t countByProvider(const void* provider) const;
+    // The number the next job id takes: the jobs scheduled from now on are not older than it.
+    uint32_t nextJobNumber() const { return miNextNumber; }
+    // The requests of any connection still waiting for their replies (the jobs set on a provider)
+    // whose ids were taken before the given job number, across the wrap of the numbers.
+    uint32_t countWaitingRepliesBefore(uint32_t jobNumber) const;
 
     // Deletes the first job with the id without cancelling it. A running job is found but kept.
     // True when a job had the id.
