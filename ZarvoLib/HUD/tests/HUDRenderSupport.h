@@ -22,6 +22,7 @@
 #include "DataBuilder/TextureSizeWriter.h"
 #include "HUDTestSupport.h"
 #include "Platform/GLView.h"
+#include "TestSupport/DefaultDataSet.h"
 #include "TestSupport/PreparedGame.h"
 #include "TestSupport/GameViewRender.h"
 #include "XnaDevice/SpriteFont.h"
@@ -56,10 +57,10 @@ public:
                      const std::vector<std::string>& pictures)
     {
         DataBuilder::SheetPage sheetPage{page, DataBuilder::SheetFamily::IN_GAME, {}};
-        for (DataBuilder::SheetPage& defaults : DataBuilder::MakeDefaultTextureSheets())
-            for (DataBuilder::SheetImage& image : defaults.images)
+        for (const DataBuilder::SheetPage& defaults : TestSupport::DefaultSheetPages())
+            for (const DataBuilder::SheetImage& image : defaults.images)
                 if (std::find(pictures.begin(), pictures.end(), image.name) != pictures.end())
-                    sheetPage.images.push_back(std::move(image));
+                    sheetPage.images.push_back(image);
         EXPECT_EQ(sheetPage.images.size(), pictures.size()) << "a picture is missing from the data set";
         const std::string path = GameTest::PreparedGame::GetDataRoot() + sheetFile;
         DataBuilder::PackedSheet packed;

@@ -13,12 +13,28 @@
 #include "DataBuilder/DefaultModels.h"
 #include "Platform/GLContext.h"
 #include "Platform/Paths.h"
+#include "TestSupport/CopyFolder.h"
 #include "TestSupport/SpriteTestSupport.h"
 #include "TestSupport/TempDir.h"
 #include "Vdl/Device.h"
 #include "Vdl/Registry.h"
 
 namespace BackEndTest {
+
+// Copies the data builder's default models (the archive, its palettes and the cube's texture)
+// into the data root, written once per process in a folder of their own: every test writes the
+// same files, and building and encoding them takes seconds under the sanitizers.
+inline bool CopyDefaultModels(const std::filesystem::path& dataRoot, std::string* error)
+{
+    static const TestSupport::TempDir folder("default-models");
+    static std::string sWriteError;
+    static const bool written = DataBuilder::WriteDefaultModels(folder.Path(), &sWriteError);
+    if (!written) {
+        *error = sWriteError;
+        return false;
+    }
+    return TestSupport::CopyFolder(folder.Path(), dataRoot, error);
+}
 
 class BackEndTest : public ::testing::Test {
 protected:
@@ -30,7 +46,7 @@ protected:
         mBundle = Platform::Paths::GetBundleDirectory();
         std::string error;
         ASSERT_TRUE(DataBuilder::WriteDefaultEffects(mBundle, &error)) << error;
-        ASSERT_TRUE(DataBuilder::WriteDefaultModels(mBundle / "IOS", &error)) << error;
+        ASSERT_TRUE(CopyDefaultModels(mBundle / "IOS", &error)) << error;
     }
 
     void TearDown() override

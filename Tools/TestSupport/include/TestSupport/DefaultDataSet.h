@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "DataBuilder/DefaultDataSet.h"
 #include "DataBuilder/DefaultTextureSheets.h"
+#include "TestSupport/CopyFolder.h"
 #include "TestSupport/TempDir.h"
 
 namespace TestSupport {
@@ -38,25 +40,13 @@ inline const std::filesystem::path& DefaultDataSet()
 #endif
 }
 
-// Copies what the folder holds into another, which is made when missing; files of the same names
-// there are replaced. False with the reason on failure.
-inline bool CopyFolder(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error)
+// The data builder's default texture pages with their images painted, made once per process and
+// only read afterwards: tests that put a few of the data set's pictures on a sheet of their own
+// copy them from here, since painting every page takes seconds under the sanitizers.
+inline const std::vector<DataBuilder::SheetPage>& DefaultSheetPages()
 {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(from, ec)) {
-        *error = from.string() + " is missing";
-        return false;
-    }
-    std::filesystem::create_directories(to, ec);
-    if (!ec)
-        std::filesystem::copy(
-            from, to,
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
-        *error = "cannot copy " + from.string() + " into " + to.string() + ": " + ec.message();
-        return false;
-    }
-    return true;
+    static const std::vector<DataBuilder::SheetPage> pages = DataBuilder::MakeDefaultTextureSheets();
+    return pages;
 }
 
 // Copies the default data set into the bundle folder (see CopyFolder).
