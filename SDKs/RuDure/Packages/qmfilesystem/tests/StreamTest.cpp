@@ -441,6 +441,10 @@ TEST_F(FileStream, RandomRequestsReleasesAndCancelsKeepEveryByteInOrder)
         const std::string path = MakeFile(std::string("zarvo.app/") + name, sizes[i]);
         files.push_back(i % 2 ? std::string(name) : path);
     }
+    // A round ends when the stream has nothing left. With chunks of a few bytes every request
+    // takes thousands of turns of the loop, each of which may queue another: without a bound the
+    // queue would never empty once the round's one kill has passed.
+    constexpr size_t kRequestsPerRound = 12;
     std::mt19937 random(20240611);
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(round);
@@ -499,7 +503,7 @@ TEST_F(FileStream, RandomRequestsReleasesAndCancelsKeepEveryByteInOrder)
                 stream->ReleaseChunk(held[which]);
                 held.erase(held.begin() + ptrdiff_t(which));
             }
-            if (random() % 300 == 0)
+            if (random() % 300 == 0 && requests.size() < kRequestsPerRound)
                 queue();
             if (!bCancelled && random() % 200 == 0) {
                 auto it = requests.begin();
