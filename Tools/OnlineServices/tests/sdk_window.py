@@ -103,15 +103,20 @@ class WindowSignInTest(unittest.TestCase):
         for folder in (self.services, self.home):
             os.makedirs(folder, mode=0o700)
         self.display = self.start_x_server()
+        self.wait_for_display()
 
     def start_x_server(self):
-        """Xvfb on a free display, which it writes to the pipe it is given; stopped after the test."""
+        """Xvfb on a free display, which it writes to the pipe it is given; stopped after the test.
+        It does not reset when its last client goes (the X server's default): the game's window
+        system opens and closes a connection before it opens the window's, and a reset between the
+        two could leave the game without a display."""
         read, write = os.pipe()
-        log = open(os.path.join(self.scratch, "xvfb.log"), "wb")
+        self.xvfb_log = os.path.join(self.scratch, "xvfb.log")
+        log = open(self.xvfb_log, "wb")
         self.addCleanup(log.close)
         try:
             server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1200x24",
-                                       "-nolisten", "tcp"], pass_fds=(write,), stdout=log, stderr=log)
+                                       "-nolisten", "tcp", "-noreset"], pass_fds=(write,), stdout=log, stderr=log)
         except OSError as error:
             os.close(read)
             os.close(write)
@@ -131,6 +136,21 @@ class WindowSignInTest(unittest.TestCase):
         if not number.endswith(b"\n"):
             self.skipTest("Xvfb did not start")
         return ":" + number.decode().strip()
+
+    def display_answers(self):
+        return self.xdotool("getdisplaygeometry", check=False).strip() != ""
+
+    def wait_for_display(self):
+        """The X server answers a client before the game is started on it."""
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not self.display_answers():
+            if time.monotonic() > deadline:
+                self.fail(f"Xvfb's display {self.display} does not answer: {self.x_server_log()}")
+            time.sleep(0.2)
+
+    def x_server_log(self):
+        with open(self.xvfb_log, encoding="utf-8", errors="replace") as log:
+            return log.read()[-3000:]
 
     @staticmethod
     def stop(process, signal_number=signal.SIGTERM):
@@ -197,6 +217,9 @@ class WindowSignInTest(unittest.TestCase):
         deadline = time.monotonic() + PATIENCE_SECONDS
         while time.monotonic() < deadline:
             self.assertIsNone(self.game.poll(), f"the game ended waiting for {what}: {self.game_output()}")
+            if "zarvo: no window (" in self.game_output():
+                self.fail(f"the game opened no window on {self.display} (the display answers now: "
+                          f"{self.display_answers()}): {self.game_output()[-3000:]}\nXvfb: {self.x_server_log()}")
             value = found()
             if value:
                 return value
