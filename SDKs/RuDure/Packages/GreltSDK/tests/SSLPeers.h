@@ -13,23 +13,38 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
 namespace GreltTest {
 
-// A loopback port nobody listens on right now.
+// A loopback port nobody listens on right now, and one this process has not handed out before:
+// the kernel may give a port it has just freed to the next bind at once, and the tests ask for a
+// server's two ports one after the other, so a repeat would leave the second listener without its
+// port.
 inline int FreePort()
 {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
+    static std::mutex sMutex;
+    static std::set<int> sHandedOut;
+    const std::lock_guard<std::mutex> lock(sMutex);
+    // A process asks for a few dozen ports; the bound only keeps a broken socket layer from
+    // looping for ever (port 0 then fails the caller's connection plainly).
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        ::close(fd);
+        const int port = ntohs(address.sin_port);
+        if (port != 0 && sHandedOut.insert(port).second)
+            return port;
+    }
+    return 0;
 }
 
 // Drives ref until 'stat' leaves 0 or a minute passes (a limit that only keeps a fault from
