@@ -12,7 +12,6 @@
 #include "Z4Gt2d/CGtTexture.h"
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "Z4Language/StringUtils.h"
-#include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibPulse/PulseUpCalls.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/ColouredVehicleIds.h"
@@ -53,10 +52,6 @@ double TotalGameSeconds()
     return static_cast<double>(View::mGameTime.getTotalGameTime().getTicks()) /
            static_cast<double>(System::TimeSpan::TicksPerSecond);
 }
-
-// The fonts load through the view's content manager from the program's start.
-[[maybe_unused]] const bool kbFontContentGiven =
-    (Fonts::SetContentSource([] { return View::mContent; }), true);
 
 // The base layer's up-calls, bound when the program starts, whatever reads them first: every
 // program that holds the view's statics (the game, the benchmarks and fuzz targets that link no
