@@ -30,4 +30,5 @@ AssetUpCalls View::AssetAnswers()
 
 // Bound when the program starts, before anything asks: every answer lasts the program. The name
 // is the one the view's library has the linker keep (View/CMakeLists.txt), as no code names it.
-extern "C" const bool ZarvoAssetUpCallsBound = (ZarvoLib::AssetUpCalls::Bind(ZarvoLib::View::AssetAnswers()), true);
+extern "C" const bool ZarvoAssetUpCallsBound =
+    (ZarvoLib::AssetUpCalls::Bind(ZarvoLib::View::AssetAnswers()), true);

@@ -24,7 +24,6 @@ using HI = Microsoft::Xna::Framework::HardwareInterface;
 
 View::SpriteBatch* View::mSpriteBatch = nullptr;
 View::GraphicsDevice* View::mGraphicsDevice = nullptr;
-View::ContentManager* View::mContent = nullptr;
 OSKB::OnscreenKeyboard* View::mOnscreenKeyboard = nullptr;
 Network::NetworkManager* View::mNetworkManager = nullptr;
 GamerPicManager* View::mGamerPicManager = nullptr;

@@ -302,7 +302,10 @@ public:
     // The 2D scene (70 layers), the game's sprite batch and the host's handles (not owned).
     static SpriteBatch* mSpriteBatch;
     static GraphicsDevice* mGraphicsDevice;
-    static ContentManager* mContent;
+    // Defined here, not with the other statics, so that the fonts' content source the view binds
+    // (ViewAssetAnswers.cpp) reads it without taking the view's statics and their binding of the
+    // base layer into a program that holds none of them.
+    static inline ContentManager* mContent = nullptr;
     static OSKB::OnscreenKeyboard* mOnscreenKeyboard;
     // The game's network layer, created with the view.
     static Network::NetworkManager* mNetworkManager;
