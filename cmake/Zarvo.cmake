@@ -47,6 +47,8 @@ if(ZARVO_UNITY)
   # cmake/UnitySkip.txt: the sources compiled on their own, one path a line (from the top of the
   # source tree): those that define at file scope a name that another source of their batch defines
   # too, where each file's own copy is the design (the same table or constant in every module).
+  # Also a source that nothing names and the linker keeps by its own symbol (--undefined): in a
+  # batch, the batch's other sources would come into every program with it.
   # A line ending in "/" names a folder: every source below it compiles on its own (a library whose
   # files each keep their own helpers under the same names).
   file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/UnitySkip.txt ZARVO_UNITY_SKIP REGEX "^[^#]")

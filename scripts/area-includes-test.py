@@ -34,6 +34,10 @@ GOOD = {
             # Clock's up-call list, a second layer's, which binds one setter.
             "include/ZarvoLibClock/ClockUpCalls.h": "",
             "source/ClockUpCalls.cpp": "SetTickSource(calls.mTick);\n",
+            # Clock's second list, which a higher area binds; its Bind's definition is no binding.
+            "include/ZarvoLibClock/ClockHostUpCalls.h": "",
+            "source/ClockHostUpCalls.cpp": "ClockHostUpCalls ClockHostUpCalls::Bind(const ClockHostUpCalls& calls)\n"
+            "{ SetFontSource(calls.mFont); }\n",
         }
     ),
     "World": area(
@@ -45,6 +49,10 @@ GOOD = {
             "include/ZarvoLibWorld/WorldUpCalls.h": "",
             "source/WorldUpCalls.cpp": "Events::SetHandler(calls.mpEvents);\nSetPauseQuery(calls.mpPause);\n",
             "source/Events.cpp": "IEvents* Events::SetHandler(IEvents* handler) { return handler; }\n",
+            # World binds Clock's second list, once; a comment may name the binding.
+            "source/Start.cpp": '#include "ZarvoLibClock/ClockHostUpCalls.h"\n'
+            "// ClockHostUpCalls::Bind(answers) at start:\n"
+            "const bool kBound = (ZarvoLib::ClockHostUpCalls::Bind(World::HostAnswers()), true);\n",
         },
     ),
     "Screens": area(
@@ -57,7 +65,7 @@ GOOD = {
             # and a test may give one itself.
             "source/Binding.cpp": '#include "ZarvoLibClock/ClockUpCalls.h"\n#include "ZarvoLibWorld/WorldUpCalls.h"\n'
             "// not Events::SetHandler(&x) but:\nWorldUpCalls::Bind(calls);\nClockUpCalls::Bind(ticks);\n",
-            "tests/EventsTest.cpp": "Events::SetHandler(&fake);\n",
+            "tests/EventsTest.cpp": "Events::SetHandler(&fake);\nClockHostUpCalls::Bind(ClockHostUpCalls{});\n",
         },
     ),
 }
@@ -178,6 +186,48 @@ CASES = [
         "every listed up-call given only through its list",
     ),
     (
+        "an area's second list is checked too: its setter given outside it fails",
+        {
+            "Screens": area(
+                "DEPS ZarvoLibWorld PRIVATE_DEPS ZarvoLibClock",
+                {**GOOD["Screens"]["files"], "source/Fonts.cpp": "void Start() { SetFontSource(&gFonts); }\n"},
+            )
+        },
+        1,
+        "ZarvoLib/Screens/source/Fonts.cpp gives SetFontSource, an up-call that "
+        "ZarvoLib/Clock/source/ClockHostUpCalls.cpp binds",
+    ),
+    (
+        "one list giving a setter of its area's other list fails",
+        {
+            "Clock": area(
+                files={
+                    **GOOD["Clock"]["files"],
+                    "source/ClockHostUpCalls.cpp": "SetFontSource(calls.mFont);\nSetTickSource(calls.mTick);\n",
+                }
+            )
+        },
+        1,
+        "ZarvoLib/Clock/source/ClockHostUpCalls.cpp gives SetTickSource, an up-call that "
+        "ZarvoLib/Clock/source/ClockUpCalls.cpp binds",
+    ),
+    (
+        "a list bound in two files fails, naming both",
+        {
+            "Screens": area(
+                "DEPS ZarvoLibWorld PRIVATE_DEPS ZarvoLibClock",
+                {
+                    **GOOD["Screens"]["files"],
+                    "source/Binding.cpp": GOOD["Screens"]["files"]["source/Binding.cpp"]
+                    + "ClockHostUpCalls::Bind(hosts);\n",
+                },
+            )
+        },
+        1,
+        "ClockHostUpCalls is bound in ZarvoLib/Screens/source/Binding.cpp and "
+        "ZarvoLib/World/source/Start.cpp: a list is bound in one place",
+    ),
+    (
         "an area missing from the layers fails",
         {"Extra": area()},
         2,
@@ -200,6 +250,12 @@ OUTSIDE_CASES = [
         {"Shell/source/Start.cpp": "ZarvoLib::Events::SetHandler(&gEvents);\n"},
         1,
         "Shell/source/Start.cpp gives Events::SetHandler",
+    ),
+    (
+        "a benchmark binding a list the game binds fails",
+        {"bench/clock/ClockBench.cpp": "void Start() { ZarvoLib::WorldUpCalls::Bind(calls); }\n"},
+        1,
+        "WorldUpCalls is bound in ZarvoLib/Screens/source/Binding.cpp and bench/clock/ClockBench.cpp",
     ),
     (
         "a test outside the game library may give one itself",

@@ -5,7 +5,6 @@
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibLighting/ILightingFeatureQuery.h"
-#include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibMusic/MusicManager.h"
 #include "ZarvoLibWorld/PlayedStages.h"
 #include "ZarvoLibWorld/GameModes.h"
@@ -16,9 +15,9 @@ namespace ZarvoLib {
 
 namespace {
 
-// The lighting mixer asks the features which preset to blend to; the features give it this query
-// when the program starts, as the managers' statics last the program.
-class LightingFeatureQuery final : public ILightingFeatureQuery {
+// The lighting mixer asks the features which preset to blend to (FeatureManager::LightingFeatureQuery),
+// answered from the managers' statics, which last the program.
+class ManagersLightingFeatureQuery final : public ILightingFeatureQuery {
 public:
     bool IsFeatureActive(const vystl::wstring& key) const override
     {
@@ -30,9 +29,7 @@ public:
     }
 };
 
-const LightingFeatureQuery kLightingFeatureQuery;
-[[maybe_unused]] const bool kbLightingFeatureQueryGiven =
-    (LightingMixer::SetFeatureQuery(&kLightingFeatureQuery), true);
+const ManagersLightingFeatureQuery kLightingFeatureQuery;
 
 using EAudio = AudioDictionary::EAudio;
 using Range = AudioDictionary::Range;
@@ -495,6 +492,11 @@ bool FeatureManager::AreFeaturesActive()
         if (feature->getIsActive())
             return true;
     return false;
+}
+
+const ILightingFeatureQuery& FeatureManager::LightingFeatureQuery()
+{
+    return kLightingFeatureQuery;
 }
 
 bool FeatureManager::AreScoringFeaturesActive()

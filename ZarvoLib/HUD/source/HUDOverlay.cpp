@@ -90,9 +90,8 @@ public:
 const OverlayPauseButtonQuery kPauseButtonQuery;
 
 // The mixer's ducking rules ask the game for what needs quiet: the features' ducking and the HUD's
-// aftermath, messages and wheel of fortune. The HUD gives the mixer this query when the program
-// starts.
-class MixerDuckingQuery final : public IMixerDuckingQuery {
+// aftermath, messages and wheel of fortune (HUDOverlay::MixerDuckingQuery).
+class OverlayMixerDuckingQuery final : public IMixerDuckingQuery {
 public:
     std::optional<FeatureDucking> TryGetFeatureNeedingDucking() const override
     {
@@ -137,9 +136,7 @@ public:
 HUDWorldEvents gHUDWorldEvents;
 [[maybe_unused]] const bool kbHUDWorldEventsAdded = (WorldEvents::AddListener(&gHUDWorldEvents), true);
 
-const MixerDuckingQuery kMixerDuckingQuery;
-[[maybe_unused]] const bool kbMixerDuckingQueryGiven =
-    (AudioMixer::SetDuckingQuery(&kMixerDuckingQuery), true);
+const OverlayMixerDuckingQuery kMixerDuckingQuery;
 
 using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Input::Buttons::Back;
@@ -319,6 +316,11 @@ HUDComponent* const* ConstructOrder()
 const IPauseButtonQuery& HUDOverlay::PauseButtonQuery()
 {
     return kPauseButtonQuery;
+}
+
+const IMixerDuckingQuery& HUDOverlay::MixerDuckingQuery()
+{
+    return kMixerDuckingQuery;
 }
 
 bool HUDOverlay::ComponentOrder::operator()(const vystl::wstring& a, const vystl::wstring& b) const

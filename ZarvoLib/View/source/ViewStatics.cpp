@@ -12,7 +12,6 @@
 #include "Z4Gt2d/CGtTexture.h"
 #include "Z4Gt2d/CGtTextureArray.h"
 #include "Z4Language/StringUtils.h"
-#include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibPulse/PulseUpCalls.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/ColouredVehicleIds.h"
@@ -25,7 +24,6 @@ using HI = Microsoft::Xna::Framework::HardwareInterface;
 
 View::SpriteBatch* View::mSpriteBatch = nullptr;
 View::GraphicsDevice* View::mGraphicsDevice = nullptr;
-View::ContentManager* View::mContent = nullptr;
 OSKB::OnscreenKeyboard* View::mOnscreenKeyboard = nullptr;
 Network::NetworkManager* View::mNetworkManager = nullptr;
 GamerPicManager* View::mGamerPicManager = nullptr;
@@ -53,10 +51,6 @@ double TotalGameSeconds()
     return static_cast<double>(View::mGameTime.getTotalGameTime().getTicks()) /
            static_cast<double>(System::TimeSpan::TicksPerSecond);
 }
-
-// The fonts load through the view's content manager from the program's start.
-[[maybe_unused]] const bool kbFontContentGiven =
-    (Fonts::SetContentSource([] { return View::mContent; }), true);
 
 // The base layer's up-calls, bound when the program starts, whatever reads them first: every
 // program that holds the view's statics (the game, the benchmarks and fuzz targets that link no

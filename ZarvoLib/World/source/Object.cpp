@@ -12,7 +12,6 @@
 
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibAudio/AudioMixer.h"
-#include "ZarvoLibAudio/SoundPositions.h"
 #include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibRendering/IceCubeManager.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
@@ -65,19 +64,16 @@ const IceCubeObjectQuery kIceCubeObjectQuery;
 [[maybe_unused]] const bool kbIceCubeObjectQueryGiven =
     (IceCubeManager::SetObjectQuery(&kIceCubeObjectQuery), true);
 
-// The sounds that follow an object find it the same way: where it is while it has a body.
-bool FindSoundObject(const ObjectId* id, SoundPositions::Vector3& position)
+} // namespace
+
+bool Object::FindSoundPosition(const ObjectId* id, Vector3& position)
 {
-    Object* object = Object::Find(id);
+    Object* object = Find(id);
     if (object == nullptr || !object->getIsPhysical())
         return false;
     position = object->getPosition();
     return true;
 }
-[[maybe_unused]] const bool kbSoundObjectSourceGiven =
-    (SoundPositions::SetObjectSource(&FindSoundObject), true);
-
-} // namespace
 
 void Object::Construct()
 {

@@ -109,8 +109,14 @@ public:
     static void UpdateSpecialRuleRadioVo();
     static void UpdateSpecialRuleHUDMessage();
     // The game's answers the ducking rules ask; without a query (null, the default) nothing asks
-    // for ducking. The query outlives its use: the HUD gives its own, which lasts the program.
-    static void SetDuckingQuery(const IMixerDuckingQuery* query) { mpDuckingQuery = query; }
+    // for ducking. The query outlives its use: the HUD's, which lasts the program, is given when
+    // the program starts (through AssetUpCalls). Returns the one it replaces.
+    static const IMixerDuckingQuery* SetDuckingQuery(const IMixerDuckingQuery* query)
+    {
+        const IMixerDuckingQuery* replaced = mpDuckingQuery;
+        mpDuckingQuery = query;
+        return replaced;
+    }
     static inline const IMixerDuckingQuery* mpDuckingQuery = nullptr;
     // The radio voice-over rule is ducking or fading. Nothing calls it.
     static bool IsRadioVOPlaying() { return mRadioVoFade.getVolume() < 1.0f; }

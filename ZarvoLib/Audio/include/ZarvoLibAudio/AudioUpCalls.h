@@ -6,9 +6,9 @@
 // - IVoiceOverSubtitles (VoiceOverQueue::SetSubtitles): the screens' voice-over subtitles;
 // - SoundPositions::ListenerSource: the world screen's player vehicle;
 // - LightingMixer::LocationQuery: the progression's location being played.
-// Not listed, as programs that link no level hold them (see LAYERS.md): the mixer's ducking query
-// (the HUD's), the lighting's feature query (the features'), the fonts' content source (the
-// view's) and where the sounds' objects are (SoundPositions::SetObjectSource, the world's).
+// The layer's up-calls that programs without the level answer too (the mixer's ducking query, the
+// lighting's feature query, where the sounds' objects are, the fonts' content source) are
+// AssetUpCalls', which the view binds.
 
 #include "ZarvoLibAudio/IVoiceOverSubtitles.h"
 #include "ZarvoLibAudio/SoundPositions.h"

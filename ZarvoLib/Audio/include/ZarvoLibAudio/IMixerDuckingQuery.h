@@ -1,8 +1,8 @@
 #pragma once
 // What the mixer's ducking rules ask of the game above the sound each step: the gameplay feature
 // that needs quiet, the car select, the aftermath and the HUD's messages and wheel of fortune. The
-// HUD, which sits above them all but the car select's screen, implements it and gives it to the
-// mixer (AudioMixer::SetDuckingQuery).
+// HUD, which sits above them all but the car select's screen, implements it; the view gives it to
+// the mixer when the program starts (AudioMixer::SetDuckingQuery, through AssetUpCalls).
 
 #include <optional>
 

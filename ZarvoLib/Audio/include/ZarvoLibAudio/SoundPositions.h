@@ -1,8 +1,8 @@
 #pragma once
-// Where the mixer's positioned sounds are heard from and where the objects they follow are: the
-// world below the game gives where its objects are (SetObjectSource) and the world screen's
-// player's vehicle is given by the game's binding (SetListenerSource, through AudioUpCalls), once,
-// when the program starts. Without a source there
+// Where the mixer's positioned sounds are heard from and where the objects they follow are: where
+// the world's objects are is given by the view's binding (SetObjectSource, through AssetUpCalls)
+// and the world screen's player's vehicle by the game's binding (SetListenerSource, through
+// AudioUpCalls), once each, when the program starts. Without a source there
 // is no listener and no object is found, so a sound keeps the position it was given. Static; main
 // thread only.
 

@@ -48,6 +48,7 @@
 namespace ZarvoLib {
 
 class Camera;
+class ILightingFeatureQuery;
 class MixerInstance;
 
 class FeatureManager {
@@ -133,6 +134,9 @@ public:
     // The key's feature is active; false for a key without definition or feature.
     static bool IsFeatureActive(const vystl::wstring& key);
     static bool AreFeaturesActive();
+    // What the lighting mixer asks of the features (an active feature, a playing finale super
+    // feature), answered by the managers; it lasts the program.
+    static const ILightingFeatureQuery& LightingFeatureQuery();
     // A feature that shows its score runs (escapes then do not count).
     static bool AreScoringFeaturesActive();
     static bool AreFeaturesOtherThanAmbulanceAndBankVanActive();

@@ -50,10 +50,16 @@ public:
 
     // The loader LoadContent and LoadInitialFont use; null returns to the game's.
     static void SetLoader(Loader loader) { mpLoader = loader; }
-    // The content manager the game's loader reads through: the view gives its own when the
-    // program starts. Without one, or while it answers null, the game's loader loads nothing.
+    // The content manager the game's loader reads through: the view's is given when the program
+    // starts (through AssetUpCalls). Without one, or while it answers null, the game's loader
+    // loads nothing. Returns the one it replaces.
     using ContentSource = Microsoft::Xna::Framework::Content::ContentManager* (*)();
-    static void SetContentSource(ContentSource source) { mpContentSource = source; }
+    static ContentSource SetContentSource(ContentSource source)
+    {
+        const ContentSource replaced = mpContentSource;
+        mpContentSource = source;
+        return replaced;
+    }
 
     // A font that can draw: set, with its sprite font loaded.
     static bool IsLoaded(const CGt2dFont* font) { return font && font->getSpriteFont(); }

@@ -23,6 +23,7 @@
 #include "XnaFramework/Vector3.h"
 #include "XnaGraphics/Color.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
+#include "ZarvoLibAudio/IMixerDuckingQuery.h"
 #include "ZarvoLibWorld/ArrowId.h"
 #include "ZarvoLibWorld/HUDMessageID.h"
 #include "ZarvoLibWorld/IHUDRequests.h"
@@ -95,6 +96,9 @@ public:
     // What the world's touch steering asks of the pause button (whether a finger holds it),
     // answering for the overlay's button; it lasts the program.
     static const IPauseButtonQuery& PauseButtonQuery();
+    // What the mixer's ducking rules ask (the features needing quiet, the car select, the
+    // aftermath, the HUD's messages and wheel of fortune); it lasts the program.
+    static const IMixerDuckingQuery& MixerDuckingQuery();
 
     // Constructs the 29 components under the overlay (hidden, unpaused), registers them by name
     // and fills the HUD-set table. Lists and maps are emptied first, so a repeated call rebuilds

@@ -1,7 +1,8 @@
 #pragma once
 // What the lighting mixer asks of the gameplay features each step: whether a feature of a given
 // key is active, and whether a finale super feature of a given name plays. The features, which
-// sit above the lighting, implement it and give it to the mixer (LightingMixer::SetFeatureQuery).
+// sit above the lighting, implement it; the view gives it to the mixer when the program starts
+// (LightingMixer::SetFeatureQuery, through AssetUpCalls).
 
 #include "VySTL/string.h"
 

@@ -44,9 +44,15 @@ public:
     // blend back to the stage when nothing matches any more, and advances a running blend.
     static void Update();
     // The features' answers Update polls; without a query (null, the default) no feature is
-    // active and no super feature plays. The query outlives its use: the features give their own,
-    // which lasts the program.
-    static void SetFeatureQuery(const ILightingFeatureQuery* query) { mpFeatureQuery = query; }
+    // active and no super feature plays. The query outlives its use: the features', which lasts
+    // the program, is given when the program starts (through AssetUpCalls). Returns the one it
+    // replaces.
+    static const ILightingFeatureQuery* SetFeatureQuery(const ILightingFeatureQuery* query)
+    {
+        const ILightingFeatureQuery* replaced = mpFeatureQuery;
+        mpFeatureQuery = query;
+        return replaced;
+    }
     // The index (0 to 5) of the location being played, whose preset a stage puts in force; the
     // progression's is given when the program starts (through AudioUpCalls). Without one (null),
     // location 0. Returns the one it replaces.

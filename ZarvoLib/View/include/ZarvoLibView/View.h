@@ -61,6 +61,7 @@ class GamerPicManager;
 class IPlayScreen;
 class IViewFlow;
 struct PlayerID;
+struct AssetUpCalls;
 struct PulseUpCalls;
 class ServerCommunicationComponent;
 class SnapshotManager;
@@ -213,6 +214,11 @@ public:
     // times, generator, screen, graphics and the pulse reset above (ViewStatics.cpp binds them
     // when the program starts).
     static PulseUpCalls PulseAnswers();
+    // The assets and sound layer's up-calls that programs without the level answer too, every one
+    // given: the HUD's ducking query, the features' lighting query, where the world's objects are
+    // and the view's content manager for the fonts (ViewAssetAnswers.cpp binds them when the
+    // program starts).
+    static AssetUpCalls AssetAnswers();
     // The in-game screen the view asks from now on; returns the one it replaces. Null (the start)
     // has no play: pause requests are dropped and play never runs. The screen's query lasts the
     // program. Main thread only.
@@ -296,7 +302,10 @@ public:
     // The 2D scene (70 layers), the game's sprite batch and the host's handles (not owned).
     static SpriteBatch* mSpriteBatch;
     static GraphicsDevice* mGraphicsDevice;
-    static ContentManager* mContent;
+    // Defined here, not with the other statics, so that the fonts' content source the view binds
+    // (ViewAssetAnswers.cpp) reads it without taking the view's statics and their binding of the
+    // base layer into a program that holds none of them.
+    static inline ContentManager* mContent = nullptr;
     static OSKB::OnscreenKeyboard* mOnscreenKeyboard;
     // The game's network layer, created with the view.
     static Network::NetworkManager* mNetworkManager;

@@ -131,6 +131,9 @@ public:
     static Object* Find(const ObjectId* id);
     // The object that the body's user data names; null without object user data.
     static Object* Find(const b2Body* body);
+    // Where the sounds that follow the id's object are: the object's position while it has a
+    // body (true); false, and the position untouched, without one.
+    static bool FindSoundPosition(const ObjectId* id, Vector3& position);
     // Fills the four sets of impact sounds. Called when a level loads.
     static void LoadLevel();
     // a + a random double in [0, 1) x (b - a), from the game's generator.
