@@ -628,20 +628,51 @@ function(zarvo_bench name)
   set_tests_properties(bench.${name}.smoke PROPERTIES LABELS "bench")
 endfunction()
 
-# zarvo_test_support(<package> [TESTS] [SOURCE] [DEPS <targets...>])
+# zarvo_test_support(<package> [TESTS] [SOURCE] [SOURCES <files...>] [DEPS <targets...>])
 # Declares <package>_test_support, the one way a build outside a package reaches the package's
 # tests/ folder (TESTS: its fakes, fixtures and scopes) or source/ folder (SOURCE: internals a fuzz
-# target or a benchmark drives): an interface library whose users see those folders' headers, and
-# link DEPS besides. Called in the package's own CMakeLists.txt; a check in the build tests
+# target or a benchmark drives): a library whose users see those folders' headers, and link DEPS
+# besides. Called in the package's own CMakeLists.txt; a check in the build tests
 # (build.test_support.declared) refuses any other path into another package's tests/ or source/.
+# Without SOURCES it is an interface library (headers only). With SOURCES (files of the tests/
+# folder: the bodies of harnesses and fakes) it is a static library compiled once, as the test
+# programs' sources are, and linked to the package; those files leave the package's own test
+# program, which links the library instead, so each body is compiled once a build rather than
+# once for every test source that includes its header.
 function(zarvo_test_support package)
-  cmake_parse_arguments(S "TESTS;SOURCE" "" "DEPS" ${ARGN})
-  add_library(${package}_test_support INTERFACE)
+  cmake_parse_arguments(S "TESTS;SOURCE" "" "SOURCES;DEPS" ${ARGN})
+  set(target ${package}_test_support)
+  if(S_SOURCES)
+    set(sources)
+    foreach(src IN LISTS S_SOURCES)
+      get_filename_component(path ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      list(APPEND sources ${path})
+    endforeach()
+    add_library(${target} STATIC ${sources})
+    zarvo_batch(${target})
+    set(scope PUBLIC)
+    zarvo_test_compile_options(${target})
+    if(ZARVO_SANITIZE)
+      zarvo_test_headers()
+      target_precompile_headers(${target} REUSE_FROM ZarvoTestHeaders)
+    endif()
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/source)
+    target_link_libraries(${target} PUBLIC ${package} PRIVATE GTest::gtest Threads::Threads)
+    if(TARGET ${package}_tests)
+      get_target_property(test_sources ${package}_tests SOURCES)
+      list(REMOVE_ITEM test_sources ${sources})
+      set_property(TARGET ${package}_tests PROPERTY SOURCES ${test_sources})
+      target_link_libraries(${package}_tests PRIVATE ${target})
+    endif()
+  else()
+    add_library(${target} INTERFACE)
+    set(scope INTERFACE)
+  endif()
   if(S_TESTS)
-    target_include_directories(${package}_test_support INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    target_include_directories(${target} ${scope} ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endif()
   if(S_SOURCE)
-    target_include_directories(${package}_test_support INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/source)
+    target_include_directories(${target} ${scope} ${CMAKE_CURRENT_SOURCE_DIR}/source)
   endif()
-  target_link_libraries(${package}_test_support INTERFACE ${S_DEPS})
+  target_link_libraries(${target} ${scope} ${S_DEPS})
 endfunction()

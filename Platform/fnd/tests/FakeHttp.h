@@ -23,87 +23,26 @@ namespace fndTest {
 
 class FakeHttp : public fnd::HttpClient {
 public:
-    explicit FakeHttp(fnd::RunLoop& loop) : mLoop(loop) { }
-    ~FakeHttp() override
-    {
-        for (auto& [id, pending] : mPending)
-            stopTimers(pending);
-    }
+    explicit FakeHttp(fnd::RunLoop& loop);
+    ~FakeHttp() override;
 
     void scriptReply(const std::string& method, const std::string& url, fnd::HttpResult reply,
-                     double delay = 0.0)
-    {
-        reply.received = true;
-        mScripts[{method, url}] = Script{reply, delay, false};
-    }
+                     double delay = 0.0);
     // The header comes after headerDelay, the whole reply after delay (later than the header).
     void scriptSlowBody(const std::string& method, const std::string& url, fnd::HttpResult reply,
-                        double headerDelay, double delay)
-    {
-        reply.received = true;
-        mScripts[{method, url}] = Script{reply, delay, false, false, headerDelay};
-    }
+                        double headerDelay, double delay);
     void scriptFailure(const std::string& method, const std::string& url, std::string error,
-                       double delay = 0.0)
-    {
-        fnd::HttpResult failure;
-        failure.error = std::move(error);
-        mScripts[{method, url}] = Script{failure, delay, false};
-    }
-    void scriptSilence(const std::string& method, const std::string& url)
-    {
-        mScripts[{method, url}] = Script{fnd::HttpResult{}, 0.0, true};
-    }
+                       double delay = 0.0);
+    void scriptSilence(const std::string& method, const std::string& url);
 
-    void scriptHang(const std::string& method, const std::string& url)
-    {
-        mScripts[{method, url}] = Script{fnd::HttpResult{}, 0.0, true, true};
-    }
+    void scriptHang(const std::string& method, const std::string& url);
 
     const std::vector<fnd::HttpRequest>& requests() const { return mRequests; }
     size_t pendingCount() const { return mPending.size(); }
 
-    RequestId start(fnd::HttpRequest request, Completion done) override
-    {
-        const RequestId id = miNextId++;
-        mRequests.push_back(request);
-        Pending& pending = mPending[id];
-        pending.done = std::move(done);
-        pending.onHeader = request.onHeader;
-        const auto script = mScripts.find({request.method, request.url});
-        if (script == mScripts.end()) {
-            fnd::HttpResult failure;
-            failure.error = "no scripted reply for " + request.method + " " + request.url;
-            replyAfter(0.0, id, failure);
-        } else if (!script->second.silent) {
-            replyAfter(script->second.delay, id, script->second.result);
-            if (script->second.headerDelay >= 0.0) {
-                const int status = script->second.result.status;
-                pending.header = mLoop.scheduleTimer(script->second.headerDelay, false,
-                                                     [this, id, status] { tellHeader(id, status); });
-            }
-        }
-        if (script != mScripts.end() && script->second.hung)
-            return id;
-        const double timeout = request.timeoutSeconds;
-        pending.timeoutUntilHeader = request.timeoutUntilHeader;
-        pending.timeout = mLoop.scheduleTimer(timeout, false, [this, id, timeout] {
-            fnd::HttpResult failure;
-            failure.timedOut = true;
-            failure.error = "no reply within " + std::to_string(int(timeout)) + " s";
-            finish(id, failure);
-        });
-        return id;
-    }
+    RequestId start(fnd::HttpRequest request, Completion done) override;
 
-    void cancel(RequestId id) override
-    {
-        const auto it = mPending.find(id);
-        if (it == mPending.end())
-            return;
-        stopTimers(it->second);
-        mPending.erase(it);
-    }
+    void cancel(RequestId id) override;
 
 private:
     struct Script {
@@ -124,54 +63,14 @@ private:
         fnd::TimerRef timeout;
     };
 
-    static void stopTimers(Pending& pending)
-    {
-        for (const fnd::TimerRef& timer : {pending.reply, pending.header, pending.timeout})
-            if (timer)
-                timer->invalidate();
-    }
+    static void stopTimers(Pending& pending);
 
-    void tellHeader(RequestId id, int status)
-    {
-        const auto it = mPending.find(id);
-        if (it == mPending.end() || it->second.headerTold)
-            return;
-        it->second.headerTold = true;
-        if (it->second.timeoutUntilHeader && it->second.timeout)
-            it->second.timeout->invalidate();
-        if (it->second.onHeader) {
-            const std::function<void(int)> onHeader = it->second.onHeader;
-            onHeader(status);
-        }
-    }
+    void tellHeader(RequestId id, int status);
 
     // No delay: at the next turn of the loop.
-    void replyAfter(double delay, RequestId id, const fnd::HttpResult& result)
-    {
-        if (delay > 0.0) {
-            mPending[id].reply =
-                mLoop.scheduleTimer(delay, false, [this, id, result] { finish(id, result); });
-            return;
-        }
-        // Posted work cannot be stopped: it checks that this client is still there.
-        mLoop.performOnMain([alive = std::weak_ptr<int>(mpAlive), this, id, result] {
-            if (alive.lock())
-                finish(id, result);
-        });
-    }
+    void replyAfter(double delay, RequestId id, const fnd::HttpResult& result);
 
-    void finish(RequestId id, const fnd::HttpResult& result)
-    {
-        if (result.received)
-            tellHeader(id, result.status);
-        const auto it = mPending.find(id);
-        if (it == mPending.end())
-            return;
-        Completion done = std::move(it->second.done);
-        stopTimers(it->second);
-        mPending.erase(it);
-        done(result);
-    }
+    void finish(RequestId id, const fnd::HttpResult& result);
 
     fnd::RunLoop& mLoop;
     std::map<std::pair<std::string, std::string>, Script> mScripts;

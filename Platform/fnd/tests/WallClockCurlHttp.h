@@ -22,54 +22,21 @@ namespace fndTest {
 
 class WallClockCurlHttp : public fnd::HttpClient {
 public:
-    explicit WallClockCurlHttp(fnd::RunLoop& loop) : mLoop(loop) { }
+    explicit WallClockCurlHttp(fnd::RunLoop& loop);
 
-    RequestId start(fnd::HttpRequest request, Completion done) override
-    {
-        // Curl never answers inside start, so the id is known before the completion runs.
-        auto id = std::make_shared<RequestId>(0);
-        std::shared_ptr<Ids> ids = mpIds;
-        // The header is handed over as the result is, unless the request was cancelled meanwhile.
-        if (request.onHeader) {
-            request.onHeader = [this, ids, id, onHeader = std::move(request.onHeader)](int status) {
-                mLoop.performOnMain([ids, id = *id, onHeader, status] {
-                    if (ids->inFlight.count(id) != 0 || ids->posted.count(id) != 0)
-                        onHeader(status);
-                });
-            };
-        }
-        *id = mCurl.start(std::move(request),
-                          [this, ids, id, done = std::move(done)](const fnd::HttpResult& result) {
-                              ids->inFlight.erase(*id);
-                              ids->posted.insert(*id);
-                              mLoop.performOnMain([ids, id = *id, done, result] {
-                                  if (ids->posted.erase(id) != 0)
-                                      done(result);
-                              });
-                          });
-        mpIds->inFlight.insert(*id);
-        return *id;
-    }
+    RequestId start(fnd::HttpRequest request, Completion done) override;
 
-    void cancel(RequestId id) override
-    {
-        if (mpIds->inFlight.erase(id) != 0)
-            mCurl.cancel(id);
-        mpIds->posted.erase(id);
-    }
+    void cancel(RequestId id) override;
 
     // Turns the transfers on the system clock until none is in flight; false when some still is
     // after a minute, a limit that only keeps a fault from hanging the test.
-    bool finishTransfers()
-    {
-        return turnOwnLoopUntil([this] { return mpIds->inFlight.empty(); }, false);
-    }
+    bool finishTransfers();
 
     // The transfers started and neither finished nor cancelled.
     size_t inFlightCount() const { return mpIds->inFlight.size(); }
 
     // The transfers started from now on trust only the authorities of this PEM file.
-    void setTrustedAuthorities(std::string pemFile) { mCurl.setTrustedAuthorities(std::move(pemFile)); }
+    void setTrustedAuthorities(std::string pemFile);
 
     // Turns the transfers on the system clock and the virtual loop at its standing time (so what
     // they hand over is delivered) until the condition holds; false when it does not after a

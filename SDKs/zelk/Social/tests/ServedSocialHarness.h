@@ -28,51 +28,15 @@ public:
         std::string body;
     };
 
-    explicit RoutedHttp(fnd::RunLoop& loop) : mLoop(loop) { }
+    explicit RoutedHttp(fnd::RunLoop& loop);
 
-    void route(const std::string& method, const std::string& path, std::vector<Reply> replies)
-    {
-        mRoutes[{method, path}] = std::move(replies);
-    }
+    void route(const std::string& method, const std::string& path, std::vector<Reply> replies);
     const std::vector<fnd::HttpRequest>& requests() const { return mRequests; }
 
-    RequestId start(fnd::HttpRequest request, Completion done) override
-    {
-        const RequestId id = miNextId++;
-        mRequests.push_back(request);
-        fnd::HttpResult result;
-        result.received = true;
-        result.status = 404;
-        auto it = mRoutes.find({request.method, pathOf(request.url)});
-        if (it != mRoutes.end() && !it->second.empty()) {
-            const Reply reply = it->second.front();
-            if (it->second.size() > 1)
-                it->second.erase(it->second.begin());
-            result.status = reply.status;
-            result.body.assign(reply.body.begin(), reply.body.end());
-        }
-        mLive[id] = true;
-        mLoop.performOnMain([this, id, result, done = std::move(done)] {
-            if (mLive[id])
-                done(result);
-            mLive.erase(id);
-        });
-        return id;
-    }
-    void cancel(RequestId id) override
-    {
-        if (mLive.count(id))
-            mLive[id] = false;
-    }
+    RequestId start(fnd::HttpRequest request, Completion done) override;
+    void cancel(RequestId id) override;
 
-    static std::string pathOf(const std::string& url)
-    {
-        const size_t scheme = url.find("://");
-        const size_t start = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
-        if (start == std::string::npos)
-            return "/";
-        return url.substr(start, url.find('?', start) - start);
-    }
+    static std::string pathOf(const std::string& url);
 
 private:
     fnd::RunLoop& mLoop;
@@ -92,74 +56,21 @@ public:
     // server over libcurl. extraInfo gives more info lines ("key=value\n") from the servers' base
     // address (empty without the loopback server).
     using ExtraInfo = std::function<std::string(const std::string& serverBase)>;
-    explicit ServedSocialHarness(bool loopback, const ExtraInfo& extraInfo = nullptr)
-        : mbLoopback(loopback), mpServer(loopback ? std::make_unique<fndTest::LoopbackServer>() : nullptr),
-          mSocial(loopback ? loopbackAddresses(*mpServer) : zelk::SocialServerAddresses(), makeFactory(),
-                  std::string(SocialHarness::K_INFO) +
-                      (extraInfo ? extraInfo(mpServer ? mpServer->url("") : "") : ""),
-                  true)
-    {
-    }
+    explicit ServedSocialHarness(bool loopback, const ExtraInfo& extraInfo = nullptr);
 
     zelk::CoreSdk& sdk() { return mSocial.mCore.sdk(); }
     zelk::SocialService& service() { return mSocial.service(); }
     zelk::SocialCache* cache() { return mSocial.mpRealCache; }
     fnd::RunLoop& loop() { return mSocial.mCore.mLoop; }
 
-    void route(const std::string& method, const std::string& path, const std::vector<std::string>& bodies)
-    {
-        if (mpServer) {
-            std::vector<fndTest::LoopbackServer::Reply> replies;
-            for (const std::string& body : bodies)
-                replies.push_back({200, {}, body, 0, false});
-            mpServer->routePath(method, path, std::move(replies));
-        } else {
-            std::vector<RoutedHttp::Reply> replies;
-            for (const std::string& body : bodies)
-                replies.push_back({200, body});
-            mpHttp->route(method, path, std::move(replies));
-        }
-    }
+    void route(const std::string& method, const std::string& path, const std::vector<std::string>& bodies);
 
     // The requests the servers saw, in order (module requests and core requests alike).
-    std::vector<Seen> seen() const
-    {
-        std::vector<Seen> out;
-        auto add = [&out](const std::string& method, const std::string& target, const std::string& body) {
-            const size_t query = target.find('?');
-            out.push_back({method, target.substr(0, query),
-                           query == std::string::npos ? std::string() : target.substr(query + 1), body});
-        };
-        if (mpServer) {
-            for (const auto& request : mpServer->received())
-                add(request.method, request.target, request.body);
-        } else {
-            for (const auto& request : mpHttp->requests()) {
-                const std::string& url = request.url;
-                const size_t scheme = url.find("://");
-                const size_t start = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
-                add(request.method, start == std::string::npos ? "/" : url.substr(start),
-                    std::string(request.body.begin(), request.body.end()));
-            }
-        }
-        return out;
-    }
+    std::vector<Seen> seen() const;
     // The paths asked for, in order.
-    std::vector<std::string> paths() const
-    {
-        std::vector<std::string> out;
-        for (const Seen& s : seen())
-            out.push_back(s.path);
-        return out;
-    }
+    std::vector<std::string> paths() const;
     size_t requestCount() const { return seen().size(); }
-    std::optional<Seen> seenAt(const std::string& path) const
-    {
-        for (const Seen& s : seen())
-            if (s.path == path)
-                return s;
-        return std::nullopt;
-    }
+    std::optional<Seen> seenAt(const std::string& path) const;
 
     // Moves the virtual clock in small steps until the condition holds (bounded); with the
     // loopback server the transfers in flight are finished before each step, the clock standing.
@@ -176,29 +87,11 @@ public:
         }
         return done();
     }
-    void run(double seconds)
-    {
-        runUntil([] { return false; }, seconds);
-    }
-    const GameEvent* gameEvent(int event) const
-    {
-        for (const GameEvent& e : mSocial.mEvents)
-            if (e.event == event)
-                return &e;
-        return nullptr;
-    }
+    void run(double seconds);
+    const GameEvent* gameEvent(int event) const;
     bool gameSaw(int event) const { return gameEvent(event) != nullptr; }
-    std::vector<int> gameEvents() const
-    {
-        std::vector<int> out;
-        for (const GameEvent& e : mSocial.mEvents)
-            out.push_back(e.event);
-        return out;
-    }
-    bool waitForEvent(int event, double maxSeconds = 30.0)
-    {
-        return runUntil([&] { return gameSaw(event); }, maxSeconds);
-    }
+    std::vector<int> gameEvents() const;
+    bool waitForEvent(int event, double maxSeconds = 30.0);
 
     bool mbLoopback;
     std::unique_ptr<fndTest::LoopbackServer> mpServer;
@@ -207,25 +100,8 @@ public:
     SocialHarness mSocial;
 
 private:
-    static zelk::SocialServerAddresses loopbackAddresses(const fndTest::LoopbackServer& server)
-    {
-        const std::string base = server.url("");
-        return zelk::SocialServerAddresses{base, base, base, base};
-    }
-    CoreHarness::HttpFactory makeFactory()
-    {
-        if (mbLoopback)
-            return [this](fnd::RunLoop& loop) {
-                auto http = std::make_unique<fndTest::WallClockCurlHttp>(loop);
-                mpCurl = http.get();
-                return http;
-            };
-        return [this](fnd::RunLoop& loop) {
-            auto http = std::make_unique<RoutedHttp>(loop);
-            mpHttp = http.get();
-            return http;
-        };
-    }
+    static zelk::SocialServerAddresses loopbackAddresses(const fndTest::LoopbackServer& server);
+    CoreHarness::HttpFactory makeFactory();
 };
 
 } // namespace zelkTest

@@ -25,26 +25,23 @@ struct GameEvent {
 // A social cache that counts its loads and holds a friend list.
 class CountingCache : public zelk::SocialCacheLink {
 public:
-    bool load() override { return ++miLoads, false; }
-    void save() override { ++miSaves; }
-    void clear() override { }
-    void clearSessionCache() override { }
-    bool isFriendListStale() const override { return mbStale; }
-    bool isIdInFriendsList(const std::string& id) const override
-    {
-        return std::find(mFriends.begin(), mFriends.end(), id) != mFriends.end();
-    }
-    void setLoginTime() override { ++miLoginTimes; }
-    int getNewsFeedsCountNewerThanLoginTime() const override { return 3; }
-    std::optional<std::string> encryptedToken() const override { return mEncryptedToken; }
-    void setCurrentInviter(const std::string&) override { }
-    void removeCurrentInviter() override { }
-    void cancelCurrentInviter() override { }
-    void clearSentInvites() override { }
-    void updateInvites(const std::vector<std::string>&) override { }
-    void clearCachedAllFriendsIds() override { mFriends.clear(); }
-    void setCachedAllFriendsIds(const std::vector<std::string>& ids) override { mFriends = ids; }
-    std::shared_ptr<zelk::SocialUser> getFullSocialUser(const std::string&) override { return nullptr; }
+    bool load() override;
+    void save() override;
+    void clear() override;
+    void clearSessionCache() override;
+    bool isFriendListStale() const override;
+    bool isIdInFriendsList(const std::string& id) const override;
+    void setLoginTime() override;
+    int getNewsFeedsCountNewerThanLoginTime() const override;
+    std::optional<std::string> encryptedToken() const override;
+    void setCurrentInviter(const std::string&) override;
+    void removeCurrentInviter() override;
+    void cancelCurrentInviter() override;
+    void clearSentInvites() override;
+    void updateInvites(const std::vector<std::string>&) override;
+    void clearCachedAllFriendsIds() override;
+    void setCachedAllFriendsIds(const std::vector<std::string>& ids) override;
+    std::shared_ptr<zelk::SocialUser> getFullSocialUser(const std::string&) override;
 
     int miLoads = 0;
     int miSaves = 0;
@@ -61,86 +58,21 @@ public:
 
     explicit SocialHarness(zelk::SocialServerAddresses addresses = zelk::SocialServerAddresses(),
                            const CoreHarness::HttpFactory& makeHttp = nullptr,
-                           const std::string& info = K_INFO, bool realCache = false)
-        : mCore(info, "", makeHttp), mAddresses(addresses)
-    {
-        zelk::SocialLinks links;
-        links.makeCache = [this, realCache]() -> std::unique_ptr<zelk::SocialCacheLink> {
-            if (realCache) {
-                // The social cache itself, on this harness's clock and switches.
-                zelk::SocialCacheSetup setup;
-                setup.preferences = &mCore.sdk().preferences();
-                setup.switches = &mSwitches;
-                setup.now = [this] { return fnd::Date{mNow}; };
-                setup.ownHaldrimId = [this] { return mCore.sdk().userInfo().m_VYUID; };
-                setup.language = [] { return std::string("en"); };
-                auto cache = std::make_unique<zelk::SocialCache>(setup);
-                mpRealCache = cache.get();
-                return cache;
-            }
-            auto cache = std::make_unique<CountingCache>();
-            mpCache = cache.get();
-            return cache;
-        };
-        mpService =
-            std::make_unique<zelk::SocialService>(mCore.sdk(), std::move(links), std::move(addresses));
-        mCore.sdk().checkController();
-        mCore.sdk().setHardwareId(77);
-        mCore.sdk().setAppSellId(123);
-        mCore.sdk().userInfo().m_iAppProdId = 45;
-        mCore.sdk().setUid(std::string("500"));
-        mCore.engine().servers().current["user"] = "https://user.zelk.example";
-        zelk::CoreController& controller = mCore.engine().controller();
-        controller.requestsQ().clear();
-        controller.networkRequests().clear();
-        controller.setRequestInPending(false);
-        mCore.engine().switchboard().registerHandler(
-            [this](int event, int requestId, const fnd::Value& data) {
-                mEvents.push_back({event, requestId, data});
-            },
-            zelk::K_OWNER_GAME);
-    }
-    ~SocialHarness()
-    {
-        mpStack.reset();
-        mpService.reset();
-    }
+                           const std::string& info = K_INFO, bool realCache = false);
+    ~SocialHarness();
 
     // Puts the wired social stack (on this harness's clock) in place of the hand-made service,
     // which must not have been started; service() is then the stack's.
-    void wire()
-    {
-        mpService.reset();
-        zelk::SocialStackSetup setup;
-        setup.addresses = mAddresses;
-        setup.now = [this] { return fnd::Date{mNow}; };
-        mpStack = std::make_unique<zelk::SocialStack>(mCore.sdk(), std::move(setup));
-    }
+    void wire();
 
     zelk::SocialService& service() { return mpStack ? mpStack->service() : *mpService; }
     zelk::Engine& engine() { return mCore.engine(); }
     // Starts the service and signs a user in (Quorvex id 9001, the token given).
-    void signIn(const std::string& token = "tok")
-    {
-        service().start();
-        service().setUserIds(9001, std::string("500"));
-        service().setAuthToken(token);
-        service().setLoggedIn(true);
-    }
+    void signIn(const std::string& token = "tok");
     // The request last queued.
-    const zelk::RequestRecord& lastRequest() { return mCore.engine().controller().requestsQ().back(); }
-    std::string body() const
-    {
-        const auto& data = mCore.mpSdk->engine().controller().requestsQ().back().postData;
-        return std::string(data.begin(), data.end());
-    }
-    std::string header(const std::string& name)
-    {
-        for (const auto& [key, value] : lastRequest().requestHeaders)
-            if (key == name)
-                return value;
-        return "<none>";
-    }
+    const zelk::RequestRecord& lastRequest();
+    std::string body() const;
+    std::string header(const std::string& name);
     bool hasHeader(const std::string& name) { return header(name) != "<none>"; }
 
     CoreHarness mCore;

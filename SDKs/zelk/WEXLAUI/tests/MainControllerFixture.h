@@ -22,33 +22,19 @@ namespace uiTest {
 class ScreenLog {
 public:
     std::vector<std::string> mCalls;
-    void add(const std::string& who, const std::string& what) { mCalls.push_back(who + " " + what); }
-    size_t count(const std::string& call) const
-    {
-        size_t n = 0;
-        for (const std::string& c : mCalls)
-            n += c == call;
-        return n;
-    }
+    void add(const std::string& who, const std::string& what);
+    size_t count(const std::string& call) const;
 };
 
 class RecordingScreen : public zelk::WEXLAUIViewController {
 public:
-    RecordingScreen(std::string name, ScreenLog& log) : mName(std::move(name)), mLog(log) { }
-    void openingView() override { mLog.add(mName, "openingView"); }
-    void closingView() override
-    {
-        mLog.add(mName, "closingView");
-        zelk::WEXLAUIViewController::closingView();
-    }
-    void viewWillAppear(bool animated) override
-    {
-        mLog.add(mName, "viewWillAppear");
-        zelk::WEXLAUIViewController::viewWillAppear(animated);
-    }
-    void orientationChanged() override { mLog.add(mName, "orientationChanged"); }
-    void pausingView() override { mLog.add(mName, "pausingView"); }
-    void resumingView() override { mLog.add(mName, "resumingView"); }
+    RecordingScreen(std::string name, ScreenLog& log);
+    void openingView() override;
+    void closingView() override;
+    void viewWillAppear(bool animated) override;
+    void orientationChanged() override;
+    void pausingView() override;
+    void resumingView() override;
 
     std::string mName;
     ScreenLog& mLog;
@@ -56,20 +42,12 @@ public:
 
 class RecordingNews : public zelk::WEXLA_TabsAndTableViewController, public zelk::WEXLA_NewsScreenHooks {
 public:
-    explicit RecordingNews(ScreenLog& log) : mLog(log) { }
-    void leftTabPressed() override
-    {
-        WEXLA_TabsAndTableViewController::leftTabPressed();
-        mLog.add("news", "updatesTab");
-    }
-    void rightTabPressed() override
-    {
-        WEXLA_TabsAndTableViewController::rightTabPressed();
-        mLog.add("news", "invitationsTab");
-    }
-    void openingView() override { mLog.add("news", "openingView"); }
-    int feedTab() const override { return mRightTabBtnView && mRightTabBtnView->isSelected() ? 1 : 0; }
-    void checkResetInvitesBadgeCount() override { mLog.add("news", "checkResetInvitesBadgeCount"); }
+    explicit RecordingNews(ScreenLog& log);
+    void leftTabPressed() override;
+    void rightTabPressed() override;
+    void openingView() override;
+    int feedTab() const override;
+    void checkResetInvitesBadgeCount() override;
 
     ScreenLog& mLog;
 };
@@ -77,23 +55,19 @@ public:
 class RecordingFriends : public zelk::WEXLA_TabsAndTableViewController,
                          public zelk::WEXLA_FriendsScreenHooks {
 public:
-    explicit RecordingFriends(ScreenLog& log) : mLog(log) { }
-    void leftTabPressed() override
-    {
-        WEXLA_TabsAndTableViewController::leftTabPressed();
-        mLog.add("friends", "myFriendsTab");
-    }
-    void showFriendFinder() override { mLog.add("friends", "showFriendFinder"); }
-    void resetInfoForPrivacy() override { }
+    explicit RecordingFriends(ScreenLog& log);
+    void leftTabPressed() override;
+    void showFriendFinder() override;
+    void resetInfoForPrivacy() override;
 
     ScreenLog& mLog;
 };
 
 class RecordingSettings : public RecordingScreen, public zelk::WEXLA_SettingsScreenHooks {
 public:
-    explicit RecordingSettings(ScreenLog& log) : RecordingScreen("settings", log) { }
-    void setMMyProfile(fnd::Value profile) override { mProfile = std::move(profile); }
-    bool hasProfile() const override { return !mProfile.isNull(); }
+    explicit RecordingSettings(ScreenLog& log);
+    void setMMyProfile(fnd::Value profile) override;
+    bool hasProfile() const override;
 
     fnd::Value mProfile;
 };
@@ -101,10 +75,7 @@ public:
 // The main controller with the hooks of the UI's other components recorded.
 class RecordingMainController : public zelk::WEXLAUIMainViewController {
 public:
-    RecordingMainController(zelk::WEXLAUIMainSetup setup, ScreenLog& log)
-        : zelk::WEXLAUIMainViewController(std::move(setup)), mLog(log)
-    {
-    }
+    RecordingMainController(zelk::WEXLAUIMainSetup setup, ScreenLog& log);
     using zelk::WEXLAUIMainViewController::loadView;
 
     bool mbRegShowing = false;
@@ -112,38 +83,13 @@ public:
     bool mbRealAccountFlow = false;
 
 protected:
-    void showRegistrationUI() override
-    {
-        mLog.add("main", "showRegistrationUI");
-        if (mbRealAccountFlow)
-            zelk::WEXLAUIMainViewController::showRegistrationUI();
-    }
-    void closeRegistrationUI() override
-    {
-        mLog.add("main", "closeRegistrationUI");
-        if (mbRealAccountFlow)
-            zelk::WEXLAUIMainViewController::closeRegistrationUI();
-    }
-    bool isRegUIShowing() const override
-    {
-        return mbRealAccountFlow ? zelk::WEXLAUIMainViewController::isRegUIShowing() : mbRegShowing;
-    }
-    void showSigningInPopup(const std::string& text) override
-    {
-        mLog.add("main", "signingIn " + text);
-        zelk::WEXLAUIMainViewController::showSigningInPopup(text);
-    }
-    void closeReturnToGamePlayView() override
-    {
-        mLog.add("main", "closeReturnToGamePlayView");
-        zelk::WEXLAUIMainViewController::closeReturnToGamePlayView();
-    }
+    void showRegistrationUI() override;
+    void closeRegistrationUI() override;
+    bool isRegUIShowing() const override;
+    void showSigningInPopup(const std::string& text) override;
+    void closeReturnToGamePlayView() override;
     void showErrorPopup(const std::string& title, const std::string& message, const std::string& cancel,
-                        int priority) override
-    {
-        mLog.add("main", "errorPopup " + std::to_string(priority));
-        zelk::WEXLAUIMainViewController::showErrorPopup(title, message, cancel, priority);
-    }
+                        int priority) override;
 
 private:
     ScreenLog& mLog;
@@ -162,72 +108,18 @@ public:
     explicit MainControllerHarness(bool loopback = false, int idiom = 0, std::string systemVersion = "5.0",
                                    zelk::WEXLA_DataManagerLink* dataManager = nullptr,
                                    bool recordingDisabledDialog = true,
-                                   const std::function<void(zelk::WEXLAUIMainSetup&)>& adjust = {})
-        : mStack(loopback)
-    {
-        zelk::WEXLA_UniversalUtilities::sharedInstance().setIdiomSource([idiom] { return idiom; });
-        if (idiom == 1)
-            uik::Screen::main().setBounds(uik::Rect(0, 0, 768, 1024));
-        WriteEnglishTable(mStack.mSocial.mCore.mFolder, "bundle/");
-        mpGameWindow = uik::make<uik::Window>(uik::Screen::main().bounds());
-        mpGameWindow->makeKeyAndVisible();
-        zelk::WEXLAUIMainSetup setup;
-        setup.sdk = &mStack.sdk();
-        setup.control = &mStack.control();
-        setup.application = &mApplication;
-        setup.dataManager = dataManager;
-        setup.accountFlow = &mAccountFlow;
-        setup.deviceOrientation = [this] { return miDeviceOrientation; };
-        setup.systemVersion = std::move(systemVersion);
-        setup.news = [this] { return std::make_shared<RecordingNews>(mLog); };
-        setup.friends = [this] { return std::make_shared<RecordingFriends>(mLog); };
-        setup.profile = [this] { return std::make_shared<RecordingScreen>("profile", mLog); };
-        setup.profileFriend = [this] { return std::make_shared<RecordingScreen>("friendProfile", mLog); };
-        setup.profileSettings = [this] { return std::make_shared<RecordingSettings>(mLog); };
-        if (recordingDisabledDialog)
-            setup.disabledDialog = [this] { return std::make_shared<RecordingScreen>("disabled", mLog); };
-        if (adjust)
-            adjust(setup);
-        mpMain = std::make_shared<RecordingMainController>(std::move(setup), mLog);
-        mpMain->setGameWindow(mpGameWindow.get());
-    }
-    ~MainControllerHarness()
-    {
-        mpMain.reset();
-        ResetUiState();
-    }
+                                   const std::function<void(zelk::WEXLAUIMainSetup&)>& adjust = {});
+    ~MainControllerHarness();
 
     zelk::WEXLAUIMainViewController& main() { return *mpMain; }
     RecordingMainController& recording() { return *mpMain; }
-    void giveFriends() { mStack.cache()->setCachedAllFriendsIds({"11", "12"}); }
-    void disableUi()
-    {
-        mStack.mSocial.mSwitches.updateIfNewer(zelk::ServerSwitch::UiDisabled, true, std::nullopt);
-    }
+    void giveFriends();
+    void disableUi();
     // The game's events of the UI (122, 123, 125), in order.
-    std::vector<int> uiEvents() const
-    {
-        std::vector<int> out;
-        for (const zelkTest::GameEvent& e : mStack.mSocial.mEvents)
-            if (e.event == 122 || e.event == 123 || e.event == 125)
-                out.push_back(e.event);
-        return out;
-    }
+    std::vector<int> uiEvents() const;
     // The telemetry recorded so far, of the UI's event types (80000 and up).
-    std::vector<Telemetered> telemetry()
-    {
-        zelk::Telemetry& t = mStack.sdk().telemetry();
-        t.flush();
-        std::vector<Telemetered> out;
-        for (const fnd::Dictionary& row : t.store().selectEvents(1000)) {
-            const int type = fnd::intValue(row["eventType"]);
-            if (type >= 80000)
-                out.push_back(
-                    {type, fnd::stringValue(row["eventValue01"]), fnd::stringValue(row["eventValue02"])});
-        }
-        return out;
-    }
-    std::string navTitle() { return mpMain->navBar()->mTitleLblView->text(); }
+    std::vector<Telemetered> telemetry();
+    std::string navTitle();
 
     zelkTest::OperationsHarness mStack;
     fnd::Application mApplication;

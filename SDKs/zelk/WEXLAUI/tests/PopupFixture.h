@@ -28,32 +28,21 @@ struct TelemetryCall {
 class FakePopupHost : public zelk::WEXLA_PopupHost {
 public:
     virtual ~FakePopupHost() = default;
-    uik::View* popupParentView() override { return mView.get(); }
-    uik::Rect getLoadingPopupRect(const uik::Rect& popup) const override
-    {
-        const double height = std::min(popup.size.height, 480.0);
-        return {(320.0 - popup.size.width) / 2.0, (480.0 - height) / 2.0, popup.size.width, height};
-    }
-    void closePopupErrorMessage() override { mCalls.push_back("closePopupErrorMessage"); }
-    void closePopupMessage() override { mCalls.push_back("closePopupMessage"); }
-    void disableButtonsWhileLoading() override { mCalls.push_back("disableButtonsWhileLoading"); }
-    bool isRegUIShowing() const override { return mbRegShowing; }
-    int regCurrentScreen() const override { return miRegScreen; }
-    int getCurrentScreen() const override { return miScreen; }
-    bool isPelmarLogoDisabled() const override { return mbLogoDisabled; }
+    uik::View* popupParentView() override;
+    uik::Rect getLoadingPopupRect(const uik::Rect& popup) const override;
+    void closePopupErrorMessage() override;
+    void closePopupMessage() override;
+    void disableButtonsWhileLoading() override;
+    bool isRegUIShowing() const override;
+    int regCurrentScreen() const override;
+    int getCurrentScreen() const override;
+    bool isPelmarLogoDisabled() const override;
     void logTelemetry(int type, int keyType1, const std::string& value1, int keyType2,
-                      const std::optional<std::string>& value2) override
-    {
-        mTelemetry.push_back({type, keyType1, value1, keyType2, value2});
-        mCalls.push_back("telemetry");
-    }
-    void printLog(const std::string& line) const override { mLog.push_back(line); }
-    std::weak_ptr<zelk::WEXLA_PopupErrorMessageDelegate> popupDelegate() override { return mDelegate; }
+                      const std::optional<std::string>& value2) override;
+    void printLog(const std::string& line) const override;
+    std::weak_ptr<zelk::WEXLA_PopupErrorMessageDelegate> popupDelegate() override;
 
-    size_t count(const std::string& call) const
-    {
-        return size_t(std::count(mCalls.begin(), mCalls.end(), call));
-    }
+    size_t count(const std::string& call) const;
 
     uik::ViewRef mView = uik::make<uik::View>(uik::Rect(0, 0, 320, 480));
     std::vector<std::string> mCalls;
@@ -75,33 +64,15 @@ constexpr const char* K_POPUP_TABLE = "WEXLA_LOGIN_SOMETHING_WENT_WRONG_STR=Some
 
 class PopupFixture : public testing::Test {
 protected:
-    PopupFixture()
-    {
-        mpBundle = uiTest::UseEnglishStrings(mFolder, K_POPUP_TABLE);
-        zelk::RegisterWEXLAUILayouts();
-        uik::Image::registerNamed("loading_progress_blue.png", uik::Size{20, 20});
-        uik::Image::registerNamed("loading_progress_grey.png", uik::Size{20, 20});
-        zelk::WEXLA_PopupMessageManager::setHost(&mHost);
-    }
-    ~PopupFixture() override
-    {
-        zelk::WEXLA_PopupMessageManager::freeSharedInstance();
-        zelk::WEXLA_PopupMessageManager::setHost(nullptr);
-        zelk::WEXLA_PopupMessageManager::setCancelHook({});
-        ResetUiState();
-    }
+    PopupFixture();
+    ~PopupFixture() override;
 
     static zelk::WEXLA_PopupMessageManager& manager()
     {
         return zelk::WEXLA_PopupMessageManager::getSharedInstance();
     }
     // The place of the view among the parent's subviews, back to front; -1 when it is not there.
-    int indexInParent(const uik::ViewRef& view) const
-    {
-        const auto& subviews = mHost.mView->subviews();
-        const auto found = std::find(subviews.begin(), subviews.end(), view);
-        return found == subviews.end() ? -1 : int(found - subviews.begin());
-    }
+    int indexInParent(const uik::ViewRef& view) const;
 
     TestSupport::TempDir mFolder;
     std::unique_ptr<fnd::Bundle> mpBundle;

@@ -4,7 +4,6 @@
 // after each test.
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,57 +46,19 @@ constexpr const char* K_ENGLISH_TABLE =
     "WEXLA_ERROR_ERROR_TITLE_STR=Error\n"
     "WEXLA_NEWS_DISMISS_STR=Dismiss\n";
 
-inline void WriteEnglishTable(TestSupport::TempDir& folder, const std::string& bundleFolder)
-{
-    folder.WriteFile(bundleFolder + "English Text.plist", K_ENGLISH_TABLE);
-}
+void WriteEnglishTable(TestSupport::TempDir& folder, const std::string& bundleFolder);
 
 // A bundle in the folder holding the English text table given, made the string manager's source
 // with English as the current language; the bundle must outlive the strings' use.
-inline std::unique_ptr<fnd::Bundle> UseEnglishStrings(TestSupport::TempDir& folder, const char* table)
-{
-    folder.WriteFile("English Text.plist", table);
-    auto bundle = std::make_unique<fnd::Bundle>(folder.Path().string());
-    zelk::WEXLA_StringManager::Sources sources;
-    sources.currentLanguage = [] { return std::string("en"); };
-    sources.bundle = bundle.get();
-    zelk::WEXLA_StringManager::setSources(std::move(sources));
-    return bundle;
-}
+std::unique_ptr<fnd::Bundle> UseEnglishStrings(TestSupport::TempDir& folder, const char* table);
 
 // One drawing command as a line of a golden layout.
-inline std::string Describe(const uik::DrawCommand& command)
-{
-    static const char* const kinds[] = {"fill", "text", "image", "line"};
-    std::ostringstream out;
-    out << kinds[int(command.kind)] << " " << command.rect.minX() << "," << command.rect.minY() << " "
-        << command.rect.size.width << "x" << command.rect.size.height;
-    if (!command.text.empty())
-        out << " " << command.text;
-    if (command.kind == uik::DrawCommand::Kind::Text)
-        out << " " << command.fontSize << "pt";
-    return out.str();
-}
+std::string Describe(const uik::DrawCommand& command);
 
 // What the view's tree draws, one golden line a command.
-inline std::vector<std::string> Drawn(const uik::View& view)
-{
-    uik::DrawRecorder recorder;
-    view.drawHierarchy(recorder);
-    std::vector<std::string> lines;
-    for (const uik::DrawCommand& command : recorder.commands())
-        lines.push_back(Describe(command));
-    return lines;
-}
+std::vector<std::string> Drawn(const uik::View& view);
 
-inline void ResetUiState()
-{
-    zelk::WEXLA_StringManager::destroySharedInstance();
-    zelk::WEXLA_UniversalUtilities::sharedInstance().reset();
-    zelk::WEXLA_Utilities::sharedInstance().reset();
-    uik::LayoutRegistry::shared().clear();
-    uik::Image::clearNamed();
-    uik::Screen::main().reset();
-}
+// Resets the process-wide UI state after a test.
+void ResetUiState();
 
 } // namespace uiTest
