@@ -6,6 +6,7 @@
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
+#include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibScreens/GameFlow.h"
 #include "ZarvoLibScreens/VoiceOverSubtitles.h"
@@ -65,8 +66,20 @@ FlowUpCalls GameUpCalls::Flow()
     return calls;
 }
 
+NetworkUpCalls GameUpCalls::NetworkCalls()
+{
+    NetworkUpCalls calls;
+    calls.mpProfileSyncSource = &Profile::SyncAnswers();
+    calls.mpReportUploaded = &Profile::OnGameReportUploaded;
+    calls.mpViewModelProfile = &Profile::ViewModelAnswers();
+    calls.mpChallengeLevels = &Levels::ChallengeLevel;
+    calls.mpSignInGame = &FlowManager::SignInAnswers();
+    return calls;
+}
+
 void GameUpCalls::Bind()
 {
+    NetworkUpCalls::Bind(NetworkCalls());
     AudioUpCalls::Bind(Audio());
     RenderingUpCalls::Bind(Rendering());
     WorldUpCalls::Bind(World());

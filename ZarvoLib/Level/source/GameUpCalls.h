@@ -1,15 +1,17 @@
 #pragma once
-// The game's one binding of the up-calls its layers list (AudioUpCalls: the assets and sound
-// layer's answered by the game; RenderingUpCalls: the drawing layer's;
-// WorldUpCalls: the simulation layer's answered from above it; HUDUpCalls: the presentation
-// layer's; FlowUpCalls: the flow layer's given at start), made when the program starts
-// (GameUpCalls.cpp). Nothing names that binding, so the level's library has every program that
-// links it keep it (Level/CMakeLists.txt). The answers the level gives are defined beside what they
-// answer from; the other areas' come from their own classes (HUDOverlay, Progression,
-// StarAwardManager, Profile, FlowManager, PopUpManager, GameFlow). Main thread only.
+// The game's one binding of the up-calls its layers list (NetworkUpCalls: the base layer's
+// network area's; AudioUpCalls: the assets and sound layer's answered by the game;
+// RenderingUpCalls: the drawing layer's; WorldUpCalls: the simulation layer's answered from above
+// it; HUDUpCalls: the presentation layer's; FlowUpCalls: the flow layer's given at start), made
+// when the program starts (GameUpCalls.cpp). Nothing names that binding, so the level's library
+// has every program that links it keep it (Level/CMakeLists.txt). The answers the level gives are
+// defined beside what they answer from; the other areas' come from their own classes (HUDOverlay,
+// Progression, StarAwardManager, Profile, Levels, FlowManager, PopUpManager, GameFlow). Main
+// thread only.
 
 #include "ZarvoLibAudio/AudioUpCalls.h"
 #include "ZarvoLibHUD/HUDUpCalls.h"
+#include "ZarvoLibNetwork/NetworkUpCalls.h"
 #include "ZarvoLibRendering/RenderingUpCalls.h"
 #include "ZarvoLibScreens/FlowUpCalls.h"
 #include "ZarvoLibWorld/WorldUpCalls.h"
@@ -26,6 +28,7 @@ public:
     static WorldUpCalls World();
     static HUDUpCalls HUD();
     static FlowUpCalls Flow();
+    static NetworkUpCalls NetworkCalls();
     // Gives them all, as at the program's start.
     static void Bind();
 

@@ -1,6 +1,7 @@
-// The game binds every up-call of the drawing, simulation and presentation layers, and the flow
-// layer's given at start, to its own answers when the program starts; binding others gives each one and hands back the ones they replace, and
-// binding none leaves each up-call answering as without a handler.
+// The game binds every up-call of the network area, the drawing, simulation and presentation
+// layers, and the flow layer's given at start, to its own answers when the program starts; binding
+// others gives each one and hands back the ones they replace, and binding none leaves each up-call
+// answering as without a handler.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -8,6 +9,10 @@
 #include "GameUpCalls.h"
 #include "ZarvoLibAudio/AudioUpCalls.h"
 #include "ZarvoLibHUD/HUDUpCalls.h"
+#include "ZarvoLibNetwork/NetworkProfileSyncManager.h"
+#include "ZarvoLibNetwork/NetworkUpCalls.h"
+#include "ZarvoLibNetwork/NetworkViewModelManager.h"
+#include "ZarvoLibNetwork/SilentSignInManager.h"
 #include "ZarvoLibRendering/RenderingUpCalls.h"
 #include "ZarvoLibScreens/FlowUpCalls.h"
 #include "ZarvoLibWorld/WorldUpCalls.h"
@@ -18,6 +23,7 @@ using ZarvoLib::AudioUpCalls;
 using ZarvoLib::FlowUpCalls;
 using ZarvoLib::GameUpCalls;
 using ZarvoLib::HUDUpCalls;
+using ZarvoLib::NetworkUpCalls;
 using ZarvoLib::PlayedStages;
 using ZarvoLib::RenderedWorld;
 using ZarvoLib::RenderingUpCalls;
@@ -99,8 +105,37 @@ void ExpectSame(const FlowUpCalls& a, const FlowUpCalls& b)
     EXPECT_EQ(a.mpVehicleSelectionReset, b.mpVehicleSelectionReset);
 }
 
+void ExpectSame(const NetworkUpCalls& a, const NetworkUpCalls& b)
+{
+    EXPECT_EQ(a.mpProfileSyncSource, b.mpProfileSyncSource);
+    EXPECT_EQ(a.mpReportUploaded, b.mpReportUploaded);
+    EXPECT_EQ(a.mpViewModelProfile, b.mpViewModelProfile);
+    EXPECT_EQ(a.mpChallengeLevels, b.mpChallengeLevels);
+    EXPECT_EQ(a.mpSignInGame, b.mpSignInGame);
+}
+
+// What the network area's up-calls hold now.
+NetworkUpCalls NetworkBound()
+{
+    namespace N = ZarvoLib::Network;
+    NetworkUpCalls bound;
+    bound.mpProfileSyncSource = N::NetworkProfileSyncManager::GetSource();
+    bound.mpReportUploaded = N::NetworkHTTPRequestManager::GetReportUploadedHandler();
+    bound.mpViewModelProfile = N::NetworkViewModelManager::GetProfile();
+    bound.mpChallengeLevels = N::Challenge::GetLevelLookup();
+    bound.mpSignInGame = N::SilentSignInManager::GetGame();
+    return bound;
+}
+
 TEST(GameUpCalls, TheGameAnswersEveryUpCallItBinds)
 {
+    const NetworkUpCalls network = GameUpCalls::NetworkCalls();
+    EXPECT_NE(network.mpProfileSyncSource, nullptr);
+    EXPECT_NE(network.mpReportUploaded, nullptr);
+    EXPECT_NE(network.mpViewModelProfile, nullptr);
+    EXPECT_NE(network.mpChallengeLevels, nullptr);
+    EXPECT_NE(network.mpSignInGame, nullptr);
+
     const AudioUpCalls audio = GameUpCalls::Audio();
     EXPECT_NE(audio.mpSubtitles, nullptr);
     EXPECT_NE(audio.mpListener, nullptr);
@@ -137,12 +172,15 @@ TEST(GameUpCalls, TheGameAnswersEveryUpCallItBinds)
 
 TEST(GameUpCalls, BoundFromTheStartAndRebindingHandsBackWhatItReplaces)
 {
+    const NetworkUpCalls network = GameUpCalls::NetworkCalls();
     const AudioUpCalls audio = GameUpCalls::Audio();
     const RenderingUpCalls rendering = GameUpCalls::Rendering();
     const WorldUpCalls world = GameUpCalls::World();
     const HUDUpCalls hud = GameUpCalls::HUD();
     const FlowUpCalls flow = GameUpCalls::Flow();
     // What was bound before this test is the game's own: nothing else binds them.
+    ExpectSame(NetworkBound(), network);
+    ExpectSame(NetworkUpCalls::Bind(NetworkUpCalls{}), network);
     ExpectSame(AudioUpCalls::Bind(AudioUpCalls{}), audio);
     ExpectSame(RenderingUpCalls::Bind(RenderingUpCalls{}), rendering);
     ExpectSame(WorldUpCalls::Bind(WorldUpCalls{}), world);
@@ -150,6 +188,7 @@ TEST(GameUpCalls, BoundFromTheStartAndRebindingHandsBackWhatItReplaces)
     ExpectSame(FlowUpCalls::Bind(FlowUpCalls{}), flow);
 
     // With none bound, each up-call answers as without a handler.
+    ExpectSame(NetworkBound(), NetworkUpCalls{});
     EXPECT_NE(&ZarvoLib::VoiceOverQueue::GetSubtitles(), audio.mpSubtitles);
     ZarvoLib::SoundPositions::Vector3 listener;
     EXPECT_FALSE(ZarvoLib::SoundPositions::FindListener(listener));
@@ -174,6 +213,7 @@ TEST(GameUpCalls, BoundFromTheStartAndRebindingHandsBackWhatItReplaces)
     EXPECT_NE(&ZarvoLib::WorldScreenRequests::Get(), flow.mpWorldScreenRequests);
 
     GameUpCalls::Bind();
+    ExpectSame(NetworkBound(), network);
     EXPECT_EQ(&ZarvoLib::VoiceOverQueue::GetSubtitles(), audio.mpSubtitles);
     EXPECT_EQ(&ZarvoLib::PlayEvents::Get(), world.mpPlayEvents);
     EXPECT_EQ(&ZarvoLib::HUDRequests::Get(), world.mpHUDRequests);
@@ -183,6 +223,7 @@ TEST(GameUpCalls, BoundFromTheStartAndRebindingHandsBackWhatItReplaces)
     EXPECT_EQ(&ZarvoLib::MainScreenFlow::Get(), hud.mpMainScreenFlow);
     EXPECT_EQ(&ZarvoLib::View::getFlow(), flow.mpViewFlow);
     EXPECT_EQ(&ZarvoLib::WorldScreenRequests::Get(), flow.mpWorldScreenRequests);
+    ExpectSame(NetworkUpCalls::Bind(network), network);
     ExpectSame(AudioUpCalls::Bind(audio), audio);
     ExpectSame(RenderingUpCalls::Bind(rendering), rendering);
     ExpectSame(WorldUpCalls::Bind(world), world);

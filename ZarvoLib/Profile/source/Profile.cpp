@@ -22,7 +22,6 @@
 #include "ZarvoLibProgression/ITipsProfile.h"
 #include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
-#include "ZarvoLibNetwork/NetworkHTTPRequestManager.h"
 #include "ZarvoLibView/View.h"
 
 namespace ZarvoLib {
@@ -641,23 +640,13 @@ void Profile::SetCurrentPlayerPersonalBest(const vystl::wstring& levelName, std:
     SavePlayerProfiles();
 }
 
-namespace {
-
-// An uploaded game report marks its level's personal best uploaded and saves, from the program's
-// start. A level the current profile no longer holds (another profile was loaded meanwhile) is
-// left alone.
-void OnGameReportUploaded(const vystl::wstring& levelName)
+void Profile::OnGameReportUploaded(const vystl::wstring& levelName)
 {
     if (Profile::GetCurrentProfilePlayerLevelData(levelName) == nullptr)
         return;
     Profile::SetPersonalBestUploaded(levelName);
     Profile::SavePlayerProfiles();
 }
-
-[[maybe_unused]] const bool kbGameReportUploadGiven =
-    (Network::NetworkHTTPRequestManager::SetReportUploadedHandler(&OnGameReportUploaded), true);
-
-} // namespace
 
 // Challenge records.
 

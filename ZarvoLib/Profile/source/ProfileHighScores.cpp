@@ -110,10 +110,12 @@ public:
 
 ViewModelProfile gViewModelProfile;
 
-[[maybe_unused]] const bool kbViewModelProfileGiven =
-    (Network::NetworkViewModelManager::SetProfile(&gViewModelProfile), true);
-
 } // namespace
+
+Network::IViewModelProfile& Profile::ViewModelAnswers()
+{
+    return gViewModelProfile;
+}
 
 HighScoreList* Profile::getCurrentLevelHighScoreList()
 {

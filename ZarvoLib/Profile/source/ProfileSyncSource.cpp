@@ -2,7 +2,6 @@
 // what the profile sync reads from and clears in the current save profile (given to the network
 // layer from the program's start). Without a current profile nothing is pending.
 #include "ZarvoLibNetwork/IProfileSyncSource.h"
-#include "ZarvoLibNetwork/NetworkProfileSyncManager.h"
 #include "ZarvoLibProfile/PlayerXMLData.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProgression/Levels.h"
@@ -99,10 +98,12 @@ public:
 
 ProfileSyncSource gProfileSyncSource;
 
-[[maybe_unused]] const bool kbProfileSyncSourceGiven =
-    (Network::NetworkProfileSyncManager::SetSource(&gProfileSyncSource), true);
-
 } // namespace
+
+Network::IProfileSyncSource& Profile::SyncAnswers()
+{
+    return gProfileSyncSource;
+}
 
 void Profile::SetPersonalBestUploaded(const vystl::wstring& levelName)
 {

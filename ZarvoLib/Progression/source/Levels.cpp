@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "ZarvoLibNetwork/Challenge.h"
-
 namespace ZarvoLib {
 
 const vystl::wstring Levels::K_CLASSIC_STRING = u"classic";
@@ -31,20 +29,6 @@ std::int32_t CompleteId(const Level& level)
     return level.getGameModeTypeID() + level.getGameModeLevelID();
 }
 
-// The challenges the web components send name their level by complete id; the catalogue answers
-// them, from the program's start.
-bool ChallengeLevel(std::int32_t completeId, Level*& level, vystl::wstring& displayName)
-{
-    level = Levels::GetLevelFromGameModeCompleteId(completeId);
-    if (level == nullptr)
-        return false;
-    displayName = level->getDisplayName();
-    return true;
-}
-
-[[maybe_unused]] const bool kbChallengeLevelsGiven =
-    (Network::Challenge::SetLevelLookup(&ChallengeLevel), true);
-
 bool Holds(const vystl::vector<Level*>& levels, const Level* level)
 {
     return std::find(levels.begin(), levels.end(), level) != levels.end();
@@ -61,6 +45,15 @@ void Register(vystl::vector<Level*>& modeLevels, vystl::wstring name, vystl::wst
 }
 
 } // namespace
+
+bool Levels::ChallengeLevel(std::int32_t completeId, Level*& level, vystl::wstring& displayName)
+{
+    level = GetLevelFromGameModeCompleteId(completeId);
+    if (level == nullptr)
+        return false;
+    displayName = level->getDisplayName();
+    return true;
+}
 
 Levels::StagePreparation Levels::SetStagePreparation(StagePreparation prepare)
 {

@@ -142,10 +142,6 @@ BaseScreen* Listed(BaseScreen* screen)
     return screen;
 }
 
-// The silent sign-in asks the flow what screen shows and the profile whose account it is.
-[[maybe_unused]] const bool kbSignInGameGiven =
-    (Network::SilentSignInManager::SetGame(GetSignInGame()), true);
-
 // The HUD, the pop-ups and the profile ask where the flow is and make their moves through the
 // main screen flow, from the program's start.
 class FlowManagerScreenFlow final : public IMainScreenFlow {
@@ -169,6 +165,11 @@ FlowManagerScreenFlow gFlowManagerScreenFlow;
 IMainScreenFlow& FlowManager::ScreenFlow()
 {
     return gFlowManagerScreenFlow;
+}
+
+Network::ISignInGame& FlowManager::SignInAnswers()
+{
+    return *GetSignInGame();
 }
 
 void FlowManager::ResetVehicleSelection()

@@ -32,7 +32,13 @@ public:
     // The catalogue's level of a game-mode complete id and its display name; false (level null)
     // when no level has that id. The level catalogue gives its own (it sits above this layer).
     using LevelLookup = bool (*)(std::int32_t completeId, Level*& level, vystl::wstring& displayName);
-    static void SetLevelLookup(LevelLookup lookup) { spLevelLookup = lookup; }
+    // Returns the lookup it replaces.
+    static LevelLookup SetLevelLookup(LevelLookup lookup)
+    {
+        const LevelLookup replaced = spLevelLookup;
+        spLevelLookup = lookup;
+        return replaced;
+    }
     static LevelLookup GetLevelLookup() { return spLevelLookup; }
 
     explicit Challenge(std::int32_t eventId = 0, EChallengeType type = E_CHALLENGE_TYPE_HEAD_TO_HEAD)

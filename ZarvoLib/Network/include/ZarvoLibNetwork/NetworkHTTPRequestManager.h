@@ -44,7 +44,13 @@ public:
     // What an uploaded report's level needs: its personal best marked uploaded and the profiles
     // saved. The profile area gives its own (it sits above this layer).
     using ReportUploadedHandler = void (*)(const vystl::wstring& levelName);
-    static void SetReportUploadedHandler(ReportUploadedHandler handler) { spReportUploaded = handler; }
+    // Returns the handler it replaces.
+    static ReportUploadedHandler SetReportUploadedHandler(ReportUploadedHandler handler)
+    {
+        const ReportUploadedHandler replaced = spReportUploaded;
+        spReportUploaded = handler;
+        return replaced;
+    }
     static ReportUploadedHandler GetReportUploadedHandler() { return spReportUploaded; }
 
     explicit NetworkHTTPRequestManager(NetworkManager* manager);

@@ -22,7 +22,13 @@ class NetworkManager;
 
 class NetworkProfileSyncManager {
 public:
-    static void SetSource(IProfileSyncSource* source) { spSource = source; }
+    // Returns the source it replaces.
+    static IProfileSyncSource* SetSource(IProfileSyncSource* source)
+    {
+        IProfileSyncSource* replaced = spSource;
+        spSource = source;
+        return replaced;
+    }
     static IProfileSyncSource* GetSource() { return spSource; }
 
     explicit NetworkProfileSyncManager(NetworkManager* manager) : mpManager(manager) { }

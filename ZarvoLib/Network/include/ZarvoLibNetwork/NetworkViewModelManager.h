@@ -65,7 +65,13 @@ public:
 
     // The profile and level catalogue the replies update (null: stories are all dropped, zudav
     // walls change no table and places are kept only by event id).
-    static void SetProfile(IViewModelProfile* profile) { spProfile = profile; }
+    // Returns the profile it replaces.
+    static IViewModelProfile* SetProfile(IViewModelProfile* profile)
+    {
+        IViewModelProfile* replaced = spProfile;
+        spProfile = profile;
+        return replaced;
+    }
     static IViewModelProfile* GetProfile() { return spProfile; }
 
     NetworkViewModelManager();

@@ -36,7 +36,13 @@ public:
     static constexpr int KI_ERROR_DISPLAY_LOGIN = ServerOperation::KI_ERROR_DISPLAY_LOGIN;
     static constexpr int KI_ERROR_DISPLAY_TOS = 19;
 
-    static void SetGame(ISignInGame* game) { spGame = game; }
+    // Returns the game it replaces.
+    static ISignInGame* SetGame(ISignInGame* game)
+    {
+        ISignInGame* replaced = spGame;
+        spGame = game;
+        return replaced;
+    }
     static ISignInGame* GetGame() { return spGame; }
 
     explicit SilentSignInManager(NetworkManager* manager) : mpManager(manager) { }

@@ -29,6 +29,10 @@ namespace ZarvoLib {
 
 class IPlayerProgressQuery;
 class ITipsProfile;
+namespace Network {
+class IProfileSyncSource;
+class IViewModelProfile;
+} // namespace Network
 
 class BasePlayerXMLData;
 class PlayerXMLData;
@@ -62,6 +66,14 @@ public:
     // What the tips ask of the profile (whether a tip's level is open for the current profile
     // player), answering from it; it lasts the program.
     static const ITipsProfile& TipsLevels();
+    // What the network layer asks of the profile, answering from it; each lasts the program: the
+    // scores and challenge records waiting for the services (ProfileSyncSource.cpp), the local
+    // high-score tables (ProfileHighScores.cpp), and an uploaded game report, whose level's
+    // personal best is marked uploaded and saved (a level the current profile no longer holds,
+    // another profile having been loaded meanwhile, is left alone).
+    static Network::IProfileSyncSource& SyncAnswers();
+    static Network::IViewModelProfile& ViewModelAnswers();
+    static void OnGameReportUploaded(const vystl::wstring& levelName);
 
     // One-time set-up in the deferred load; the store starts empty.
     static void Construct();

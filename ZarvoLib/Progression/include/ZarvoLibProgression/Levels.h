@@ -83,6 +83,9 @@ public:
     static std::int32_t GetGameModeCompleteId(const vystl::wstring& name);
     // The first level, in the order of maAllLevels, whose complete id is completeId; null when none.
     static Level* GetLevelFromGameModeCompleteId(std::int32_t completeId);
+    // What the challenges the web components send ask (they name their level by complete id):
+    // that level and its display name; false (level null) when no level has that id.
+    static bool ChallengeLevel(std::int32_t completeId, Level*& level, vystl::wstring& displayName);
     // Its internal name; empty when no level has that id (ids come from the online services).
     static vystl::wstring GetInternalLevelName(std::int32_t completeId);
 

@@ -27,6 +27,9 @@ class CreateAccountScreen;
 class ChallengeCompleteScreen;
 class FrontEndLoadScreen;
 class IMainScreenFlow;
+namespace Network {
+class ISignInGame;
+} // namespace Network
 class InitialConnectScreen;
 class ShowTOSScreen;
 class StartLoadScreen;
@@ -48,6 +51,9 @@ public:
     // What the HUD, the pop-ups and the profile ask of the main screen flow, answering from the
     // flow manager; it lasts the program.
     static IMainScreenFlow& ScreenFlow();
+    // What the silent sign-in asks of the flow (the screen showing, the save profile whose account
+    // it is, the connect message seen), answering from it; it lasts the program.
+    static Network::ISignInGame& SignInAnswers();
     // Puts the vehicle select screen's highlight back to the start, while the screens exist (what
     // loading the players asks of it, through Profile's vehicle selection reset).
     static void ResetVehicleSelection();
