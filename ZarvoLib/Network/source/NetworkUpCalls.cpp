@@ -10,7 +10,8 @@ NetworkUpCalls NetworkUpCalls::Bind(const NetworkUpCalls& calls)
 {
     NetworkUpCalls replaced;
     replaced.mpProfileSyncSource = Network::NetworkProfileSyncManager::SetSource(calls.mpProfileSyncSource);
-    replaced.mpReportUploaded = Network::NetworkHTTPRequestManager::SetReportUploadedHandler(calls.mpReportUploaded);
+    replaced.mpReportUploaded =
+        Network::NetworkHTTPRequestManager::SetReportUploadedHandler(calls.mpReportUploaded);
     replaced.mpViewModelProfile = Network::NetworkViewModelManager::SetProfile(calls.mpViewModelProfile);
     replaced.mpChallengeLevels = Network::Challenge::SetLevelLookup(calls.mpChallengeLevels);
     replaced.mpSignInGame = Network::SilentSignInManager::SetGame(calls.mpSignInGame);
