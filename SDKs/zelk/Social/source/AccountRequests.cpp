@@ -7,6 +7,7 @@
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialControl.h"
 #include "zelksocial/SocialFunctions.h"
+#include "zelksocial/SocialModule.h"
 #include "zelksocial/SocialService.h"
 
 namespace zelk {
@@ -162,7 +163,8 @@ void CRRegisterWexlaUser::handleResponseFromRequestId(int requestId, int event, 
         if (event == K_EVENT_AUTHENTICATED) {
             miState = K_SUCCESS;
             const int discoverableId = mFunctions.changeDiscoverableByEmail(true);
-            mEngine.ignoreResponseInBackground(discoverableId, 225, 226);
+            mEngine.ignoreResponseInBackground(discoverableId, K_EVENT_EMAIL_DISCOVERABLE_CHANGED,
+                                               K_EVENT_EMAIL_DISCOVERABLE_CHANGE_FAILED);
         } else {
             miState = K_ERROR;
         }
@@ -242,7 +244,7 @@ void CRChangePassword::handleResponseFromRequestId(int, int event, const fnd::Va
     } else if (isNetworkError(event)) {
         mCompletedResults = fnd::Value();
         miState = K_NETWORK_ERROR;
-    } else if (event == 196) {
+    } else if (event == K_EVENT_PASSWORD_CHANGED) {
         mCompletedResults = data;
         miState = K_SIGN_IN;
     } else {

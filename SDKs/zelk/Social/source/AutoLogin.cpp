@@ -1,10 +1,12 @@
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"
+#include "zelkcore/ReplyHandler.h"
 #include "zelkengine/ChainedRequestManager.h"
 #include "zelksocial/SignInFlows.h"
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialControl.h"
 #include "zelksocial/SocialFunctions.h"
+#include "zelksocial/SocialModule.h"
 #include "zelksocial/SocialService.h"
 
 namespace zelk {
@@ -200,7 +202,7 @@ void CRDeroRurin::handleResponseFromRequestId(int, int event, const fnd::Value& 
     CoreSdk& sdk = mFunctions.sdk();
     switch (miState) {
     case K_GET_LATEST_UID + 1:
-        if (event != 161) {
+        if (event != K_EVENT_LATEST_UID) {
             logProgress("DeroRurin::Error getting latest uid.");
             recordError(data, event, "GetLatestUid");
             miState = K_ERROR;
@@ -238,7 +240,8 @@ void CRDeroRurin::handleResponseFromRequestId(int, int event, const fnd::Value& 
         break;
     case K_GET_ENCRYPTED_TOKEN + 1:
         mEncryptedTokenFromServer = textIn(data, "encryptedToken");
-        if (event == 261 && mEncryptedTokenFromServer && !mEncryptedTokenFromServer->empty()) {
+        if (event == K_EVENT_ENCRYPTED_TOKEN && mEncryptedTokenFromServer &&
+            !mEncryptedTokenFromServer->empty()) {
             logProgress("DeroRurin::Got non-empty encrypted token. Authenticating.");
             miState = K_AUTHENTICATE_SERVER_TOKEN;
         } else if (!hasCachedToken()) {
@@ -256,7 +259,7 @@ void CRDeroRurin::handleResponseFromRequestId(int, int event, const fnd::Value& 
         }
         break;
     case K_AUTHENTICATE_SERVER_TOKEN + 1:
-        if (event == 164) {
+        if (event == K_EVENT_AUTHENTICATED) {
             logProgress("DeroRurin::AUTHENTICATED with server encrypted token.");
             mCompletedResults = data;
             miState = K_SUCCESS;
@@ -272,7 +275,7 @@ void CRDeroRurin::handleResponseFromRequestId(int, int event, const fnd::Value& 
         break;
     case K_AUTHENTICATE_CACHED_TOKEN + 1:
         mCompletedResults = data;
-        if (event == 164) {
+        if (event == K_EVENT_AUTHENTICATED) {
             logProgress("DeroRurin::AUTHENTICATED with cached token.");
             miState = K_SUCCESS;
         } else {
@@ -284,7 +287,7 @@ void CRDeroRurin::handleResponseFromRequestId(int, int event, const fnd::Value& 
         }
         break;
     case K_AUTHENTICATE_SOCIAL + 1:
-        if (event == 93) {
+        if (event == K_EVENT_BRISEL_AUTHENTICATED) {
             logProgress("DeroRurin::Authenticated social with anonymous UID.");
             mCompletedResults = data;
             miState = K_SUCCESS;
@@ -296,7 +299,7 @@ void CRDeroRurin::handleResponseFromRequestId(int, int event, const fnd::Value& 
         break;
     case K_GET_ANON_UID_AFTER_FAILURE + 1:
     case K_GET_ANON_UID + 1:
-        if (event == 159) {
+        if (event == K_EVENT_ANON_UID) {
             logProgress("DeroRurin::Got an anonymous UID.");
             mHaldrimId = data.isNull() ? std::nullopt : std::optional<std::string>(fnd::stringValue(data));
             sdk.setUid(mHaldrimId);

@@ -7,6 +7,8 @@
 #include "zelksocial/ContentReplies.h"
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialFunctions.h"
+#include "zelksocial/SocialIdReplies.h"
+#include "zelksocial/SocialModule.h"
 #include "zelksocial/SocialService.h"
 #include "zelksocial/SocialUser.h"
 
@@ -360,7 +362,7 @@ void CRGetUserFeeds::handleResponseFromRequestId(int, int event, const fnd::Valu
         return;
     switch (miState) {
     case K_FRIEND_LIST + 1:
-        if (event != 103) {
+        if (event != K_EVENT_BRISEL_FRIENDS) {
             endWithFormattedError(data, K_ERROR);
             break;
         }
@@ -382,7 +384,7 @@ void CRGetUserFeeds::handleResponseFromRequestId(int, int event, const fnd::Valu
         break;
     case K_USER_INFO + 1: {
         const fnd::Array* users = valueIn(data, "userInfo").asArray();
-        if (event == 166 && users && !users->empty()) {
+        if (event == K_EVENT_USER_INFO && users && !users->empty()) {
             mSocialUsers = *users;
             mFunctions.sdk().log().print("STATE_WAITING_FOR_USER_INFO m_SocialUsersIds = " +
                                          std::to_string(mSocialUsers.size()) + " users");

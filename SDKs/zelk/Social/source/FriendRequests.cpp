@@ -7,6 +7,7 @@
 #include "zelksocial/IdentityRecords.h"
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialControl.h"
+#include "zelksocial/SocialModule.h"
 #include "zelksocial/SocialService.h"
 #include "zelksocial/SocialUser.h"
 
@@ -111,7 +112,7 @@ void CRAcceptInvite::handleResponseFromRequestId(int, int event, const fnd::Valu
     switch (miState) {
     case K_ACCEPT + 1:
         mCompletedResults = data;
-        if (event != 199) {
+        if (event != K_EVENT_INVITATION_CONFIRMED) {
             miState = K_ERROR;
             break;
         }
@@ -134,7 +135,7 @@ void CRAcceptInvite::handleResponseFromRequestId(int, int event, const fnd::Valu
         miState = storyEnabled ? K_OWN_AVATAR : K_SUCCESS;
         break;
     case K_OWN_AVATAR + 1:
-        if (event == 108)
+        if (event == K_EVENT_USER_AVATARS)
             postAcceptanceStory();
         miState = K_SUCCESS;
         break;
@@ -226,18 +227,19 @@ void CRInviteFriend::handleResponseFromRequestId(int, int event, const fnd::Valu
     switch (miState) {
     case K_INVITE + 1: {
         const fnd::Dictionary* d = data.asDictionary();
-        const bool blocked = event != 100 && d && fnd::intValue((*d)["errorCode"]) == K_ERROR_BLOCKED;
+        const bool blocked =
+            event != K_EVENT_FRIEND_INVITED && d && fnd::intValue((*d)["errorCode"]) == K_ERROR_BLOCKED;
         // One unblock and one new invitation; a second refusal ends the operation with it.
         if (blocked && !mbRetried) {
             miState = K_UNBLOCK;
             break;
         }
         mCompletedResults = data;
-        miState = event == 100 ? K_USER_INFO : K_ERROR;
+        miState = event == K_EVENT_FRIEND_INVITED ? K_USER_INFO : K_ERROR;
         break;
     }
     case K_UNBLOCK + 1:
-        if (event == 209) {
+        if (event == K_EVENT_USER_UNBLOCKED) {
             mbRetried = true;
             miState = K_INVITE;
             break;
@@ -298,7 +300,7 @@ void CRDeleteFriend::handleResponseFromRequestId(int, int event, const fnd::Valu
 {
     miPendingRequestId = -1;
     mCompletedResults = data;
-    if (event != 203) {
+    if (event != K_EVENT_FRIEND_DELETED) {
         miState = K_ERROR;
         return;
     }

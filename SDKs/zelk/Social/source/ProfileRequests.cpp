@@ -6,10 +6,12 @@
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"
 #include "zelkcore/ReplyHandler.h"
+#include "zelksocial/ContentReplies.h"
 #include "zelksocial/IdentityRecords.h"
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialControl.h"
 #include "zelksocial/SocialFunctions.h"
+#include "zelksocial/SocialModule.h"
 #include "zelksocial/SocialService.h"
 #include "zelksocial/SocialUser.h"
 
@@ -87,7 +89,7 @@ bool CRCheckProfileVisibility::isWaitingForResponseFromRequestId(int requestId, 
 void CRCheckProfileVisibility::handleResponseFromRequestId(int, int event, const fnd::Value& data)
 {
     miPendingRequestId = -1;
-    if (event != 255) {
+    if (event != K_EVENT_FRIEND_VISIBILITY) {
         // A network error is reported as a refusal of the check.
         endWithFormattedError(data, K_ERROR);
         return;
@@ -122,7 +124,7 @@ void CRGetProfilePrivacy::handleResponseFromRequestId(int, int event, const fnd:
     miPendingRequestId = -1;
     if (endOnNetworkError(event, K_NETWORK_ERROR))
         return;
-    if (event == 179) {
+    if (event == K_EVENT_OWN_VISIBILITY) {
         const fnd::Value& setting = valueIn(data, "privacySetting");
         std::string text = setting.isNull() ? std::string("everyone") : fnd::stringValue(setting);
         std::transform(text.begin(), text.end(), text.begin(),
@@ -179,8 +181,10 @@ bool CRGetUserProfile::isWaitingForResponseFromRequestId(int requestId, int even
         return false;
     if (isNetworkError(event))
         return true;
-    const bool profile = requestId == miPendingProfileId && (event == 241 || event == 242);
-    const bool visibility = requestId == miPendingVisibilityId && (event == 255 || event == 256);
+    const bool profile = requestId == miPendingProfileId &&
+                         (event == K_EVENT_USER_PROFILE || event == K_EVENT_USER_PROFILE_FAILED);
+    const bool visibility = requestId == miPendingVisibilityId &&
+                            (event == K_EVENT_FRIEND_VISIBILITY || event == K_EVENT_FRIEND_VISIBILITY_FAILED);
     switch (miState) {
     case K_WAIT_BOTH:
         return profile || visibility;
@@ -206,14 +210,15 @@ void CRGetUserProfile::handleResponseFromRequestId(int requestId, int event, con
     (fromProfile ? miPendingProfileId : miPendingVisibilityId) = -1;
     if (endOnNetworkError(event, K_NETWORK_ERROR))
         return;
-    if (fromProfile && event == 242) {
+    if (fromProfile && event == K_EVENT_USER_PROFILE_FAILED) {
         // The other reply no longer matters.
         if (miPendingVisibilityId >= 0)
-            mEngine.ignoreResponse(miPendingVisibilityId, 255, 256);
+            mEngine.ignoreResponse(miPendingVisibilityId, K_EVENT_FRIEND_VISIBILITY,
+                                   K_EVENT_FRIEND_VISIBILITY_FAILED);
         endWithFormattedError(data, K_ERROR);
-    } else if (!fromProfile && event == 256) {
+    } else if (!fromProfile && event == K_EVENT_FRIEND_VISIBILITY_FAILED) {
         if (miPendingProfileId >= 0)
-            mEngine.ignoreResponse(miPendingProfileId, 241, 242);
+            mEngine.ignoreResponse(miPendingProfileId, K_EVENT_USER_PROFILE, K_EVENT_USER_PROFILE_FAILED);
         endWithFormattedError(data, K_ERROR);
     } else if (fromProfile) {
         storeProfile(data);
@@ -295,7 +300,7 @@ bool CRGetUserInfos::isWaitingForResponseFromRequestId(int requestId, int event)
 void CRGetUserInfos::handleResponseFromRequestId(int, int event, const fnd::Value& data)
 {
     miPendingRequestId = -1;
-    if (event != 166) {
+    if (event != K_EVENT_USER_INFO) {
         endWithFormattedError(data, K_ERROR);
         return;
     }
@@ -346,7 +351,7 @@ bool CRGetAvatarsByUserIds::isWaitingForResponseFromRequestId(int requestId, int
 void CRGetAvatarsByUserIds::handleResponseFromRequestId(int, int event, const fnd::Value& data)
 {
     miPendingRequestId = -1;
-    if (event != 108) {
+    if (event != K_EVENT_USER_AVATARS) {
         endWithFormattedError(data, K_ERROR);
         return;
     }
@@ -418,7 +423,7 @@ void CRGetDefaultAvatarGallery::handleResponseFromRequestId(int, int event, cons
     miPendingRequestId = -1;
     if (endOnNetworkError(event, K_NETWORK_ERROR))
         return;
-    if (event == 221) {
+    if (event == K_EVENT_AVATAR_GALLERIES) {
         mpGallery.reset();
         if (const fnd::Array* galleries = valueIn(data, "galleryList").asArray())
             for (const fnd::Value& item : *galleries) {
@@ -434,7 +439,7 @@ void CRGetDefaultAvatarGallery::handleResponseFromRequestId(int, int event, cons
             mCompletedResults = standardError(K_ERROR_NO_GALLERY);
             miState = K_ERROR;
         }
-    } else if (event == 223) {
+    } else if (event == K_EVENT_GALLERY_AVATARS) {
         std::vector<std::shared_ptr<IdentityAvatar>> avatars;
         if (const fnd::Array* list = valueIn(data, "avatarList").asArray())
             for (const fnd::Value& item : *list)
@@ -482,7 +487,7 @@ void CRSetUserAvatar::handleResponseFromRequestId(int, int event, const fnd::Val
     miPendingRequestId = -1;
     if (endOnNetworkError(event, K_NETWORK_ERROR))
         return;
-    if (event == 237) {
+    if (event == K_EVENT_AVATAR_SET) {
         if (SocialCache* cache = mFunctions.cache())
             cache->updateUserAvatarMapWithQuorvexId(mFunctions.control().getCurrentUser()->quorvexId,
                                                     miAvatarId);
@@ -540,7 +545,7 @@ void CRReportUser::handleResponseFromRequestId(int, int event, const fnd::Value&
         miState = K_REPORT;
     } else {
         mCompletedResults = data;
-        miState = event == 239 ? K_SUCCESS : K_ERROR;
+        miState = event == K_EVENT_USER_REPORTED ? K_SUCCESS : K_ERROR;
     }
 }
 

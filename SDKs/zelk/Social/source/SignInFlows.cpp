@@ -2,11 +2,13 @@
 
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"
+#include "zelkcore/ReplyHandler.h"
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialControl.h"
 #include "zelksocial/SocialFunctions.h"
 #include "zelksocial/SocialHub.h"
 #include "zelksocial/SocialIdReplies.h"
+#include "zelksocial/SocialModule.h"
 #include "zelksocial/SocialService.h"
 
 namespace zelk {
@@ -83,7 +85,7 @@ void CRAuthenticateEncryptedToken::handleResponseFromRequestId(int, int event, c
     }
     switch (miState) {
     case K_AUTHENTICATE + 1:
-        if (event == 164) {
+        if (event == K_EVENT_AUTHENTICATED) {
             mpSocialUser = userIn(data);
             // A reply without a fresh token leaves the one that was just accepted.
             if (const std::optional<std::string> token = textIn(data, "encryptedToken"))
@@ -94,7 +96,7 @@ void CRAuthenticateEncryptedToken::handleResponseFromRequestId(int, int event, c
         }
         break;
     case K_GET_AUTH_TOKEN + 1:
-        if (event == 263) {
+        if (event == K_EVENT_AUTH_TOKEN) {
             mAuthToken = textIn(data, "authToken");
             if (const std::optional<std::string> uid = textIn(data, "uid"))
                 mHaldrimId = *uid;
@@ -112,7 +114,7 @@ void CRAuthenticateEncryptedToken::handleResponseFromRequestId(int, int event, c
         }
         break;
     case K_AUTHENTICATE_SOCIAL + 1:
-        if (event == 93) {
+        if (event == K_EVENT_BRISEL_AUTHENTICATED) {
             miState = K_SUCCESS;
         } else {
             fail(data, "AuthenticateSocial");
@@ -278,7 +280,7 @@ void CRAuthenticateManual::handleResponseFromRequestId(int, int event, const fnd
     if (isNetworkError(event)) {
         mCompletedResults = fnd::Value();
         miState = K_NETWORK_ERROR;
-    } else if (event != 164) {
+    } else if (event != K_EVENT_AUTHENTICATED) {
         mCompletedResults = logErrorStageInResultDictionary(
             data, miState == K_AUTHENTICATE + 1 ? "AuthenticatePelmarUser" : "AuthenticateEncryptedToken");
         miState = K_ERROR;
@@ -340,7 +342,7 @@ void CRAuthenticateQuorvexOnly::handleResponseFromRequestId(int, int event, cons
         }
     } else if (miState == K_AUTHENTICATE_TOKEN + 1) {
         mCompletedResults = data;
-        miState = event == 164 ? K_SUCCESS : K_ERROR;
+        miState = event == K_EVENT_AUTHENTICATED ? K_SUCCESS : K_ERROR;
     }
 }
 
@@ -385,7 +387,7 @@ void CRAnonymousLogin::handleResponseFromRequestId(int, int event, const fnd::Va
         return;
     }
     if (miState == K_GET_ANON_UID + 1) {
-        if (event == 159) {
+        if (event == K_EVENT_ANON_UID) {
             mHaldrimId = data.isNull() ? std::nullopt : std::optional<std::string>(fnd::stringValue(data));
             if (mFunctions.isSocialAuthenticationEnabled()) {
                 mFunctions.registerAnonymousIdentity(mHaldrimId.value_or(""));
@@ -397,7 +399,7 @@ void CRAnonymousLogin::handleResponseFromRequestId(int, int event, const fnd::Va
             miState = K_ERROR;
         }
     } else if (miState == K_AUTHENTICATE_SOCIAL + 1) {
-        if (event == 93) {
+        if (event == K_EVENT_BRISEL_AUTHENTICATED) {
             miState = K_SUCCESS;
         } else {
             mFunctions.hub().didLogoutFromSocialNetwork();

@@ -4,8 +4,10 @@
 
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"
+#include "zelkcore/ReplyHandler.h"
 #include "zelkengine/ChainedRequestManager.h"
 #include "zelkengine/CoreController.h"
+#include "zelkengine/Events.h"
 #include "StartOperation.h"
 #include "zelksocial/SignInFlows.h"
 #include "zelksocial/SocialCache.h"
@@ -227,7 +229,7 @@ void SocialFunctions::reRegisterDeviceToken(const std::optional<std::string>& pr
         return;
     const int requestId = mLinks.registerDeviceToken(*token, previousId != newId ? previousId : std::nullopt);
     if (requestId >= 0)
-        mSdk.engine().ignoreResponse(requestId, 4, 5);
+        mSdk.engine().ignoreResponse(requestId, K_EVENT_PUSH_TOKEN_STORED, K_EVENT_PUSH_TOKEN_FAILED);
 }
 
 void SocialFunctions::postSignIn()

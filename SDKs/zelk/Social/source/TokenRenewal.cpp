@@ -7,6 +7,7 @@
 #include "zelksocial/SocialFunctions.h"
 #include "zelksocial/SocialHub.h"
 #include "zelksocial/SocialIdReplies.h"
+#include "zelksocial/SocialModule.h"
 #include "zelksocial/SocialService.h"
 
 namespace zelk {
@@ -45,7 +46,7 @@ void CRRenewAuthToken::handleResponseFromRequestId(int, int event, const fnd::Va
 {
     miPendingRequestId = -1;
     if (miState == K_GET_AUTH_TOKEN + 1) {
-        if (event == 263) {
+        if (event == K_EVENT_AUTH_TOKEN) {
             mAuthToken = textIn(data, "authToken");
             miState = K_SUCCESS;
         } else {

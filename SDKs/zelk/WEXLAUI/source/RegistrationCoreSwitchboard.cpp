@@ -2,6 +2,7 @@
 
 #include "fnd/UserDefaults.h"
 #include "zelkcore/CoreSdk.h"
+#include "zelksocial/ContentReplies.h"
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialControl.h"
 #include "zelksocial/SocialFunctions.h"
@@ -100,7 +101,8 @@ int RegistrationCoreSwitchboard::registerWexlaUser(const std::string& userName, 
 int RegistrationCoreSwitchboard::changeUserProfile(const IdentityUserProfile&)
 {
     // The core has no profile-change operation yet: the refusal comes as the failure event.
-    return owned(mSetup.sdk->engine().sendImmediateErrorEvent(244, K_ERROR_REFUSED));
+    return owned(
+        mSetup.sdk->engine().sendImmediateErrorEvent(K_EVENT_PROFILE_CHANGE_FAILED, K_ERROR_REFUSED));
 }
 
 int RegistrationCoreSwitchboard::forgotPassword(const std::string& email)

@@ -5,6 +5,7 @@
 #include "AccountScreenParts.h"
 #include "fnd/Conversions.h"
 #include "uik/TextMetrics.h"
+#include "zelksocial/SocialModule.h"
 #include "zelksocial/SocialUser.h"
 #include "zelkui/RegistrationController.h"
 #include "zelkui/WEXLA_StringManager.h"
@@ -179,10 +180,10 @@ fnd::Dictionary SignInViewController::setupParameters() const
 void SignInViewController::handleEventCallBackWithEvent(int event, int, const fnd::Value& data)
 {
     RegistrationController* root = rootControllerDelegate;
-    if (!root || (event != 163 && event != 164))
+    if (!root || (event != K_EVENT_AUTHENTICATION_FAILED && event != K_EVENT_AUTHENTICATED))
         return;
     root->dismissLoadingAlert();
-    if (event == 164) {
+    if (event == K_EVENT_AUTHENTICATED) {
         const fnd::Value* authenticated =
             data.asDictionary() ? data.asDictionary()->find("authenticated") : nullptr;
         if (authenticated && !authenticated->isNull() && !fnd::boolValue(*authenticated)) {
