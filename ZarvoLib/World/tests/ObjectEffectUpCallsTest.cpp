@@ -19,8 +19,6 @@ protected:
     ObjectEffectUpCalls() { WorldScene::ResetTable(); }
     ~ObjectEffectUpCalls() override
     {
-        // Whatever a failed expectation left bound, the objects' answers are back for later tests.
-        EffectUpCalls::Bind(Object::EffectAnswers());
         mFrozen.Unload();
         mBodiless.Unload();
     }
@@ -64,8 +62,13 @@ TEST_F(ObjectEffectUpCalls, BoundFromTheStartAndRebindingHandsBackWhatItReplaces
     Frame frame;
     EXPECT_TRUE(IceCubeManager::FindObject(*mFrozen.getId(), frame));
 
-    // What was bound before this test is the objects' own: nothing else binds it.
-    EXPECT_EQ(EffectUpCalls::Bind(EffectUpCalls{}).mpIceCubeObjectQuery, answers.mpIceCubeObjectQuery);
+    // What was bound before this test is the objects' own: nothing else binds it. Whatever a failed
+    // expectation leaves bound, what was bound before is put back for later tests.
+    struct PutBack {
+        EffectUpCalls mCalls;
+        ~PutBack() { EffectUpCalls::Bind(mCalls); }
+    } before{EffectUpCalls::Bind(EffectUpCalls{})};
+    EXPECT_EQ(before.mCalls.mpIceCubeObjectQuery, answers.mpIceCubeObjectQuery);
 
     // With none bound, a cube finds no object, not even one in the world with a body.
     EXPECT_FALSE(IceCubeManager::FindObject(*mFrozen.getId(), frame));
