@@ -13,7 +13,6 @@
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibWorld/FeatureQuery.h"
-#include "ZarvoLibRendering/IceCubeManager.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
@@ -42,27 +41,6 @@ namespace {
 
 // Set while the table is full and a refusal has been logged; cleared when a slot is freed.
 bool gbTableFullLogged = false;
-
-// The ice cubes follow their vehicles through the object table: an object that is gone or has no
-// physics body is not found.
-class IceCubeObjectQuery final : public IIceCubeObjectQuery {
-public:
-    bool Find(const ObjectId& id, Frame& frame) const override
-    {
-        Object* object = Object::Find(&id);
-        if (object == nullptr || !object->getIsPhysical())
-            return false;
-        frame.mPosition = object->getPosition();
-        frame.mDimensions = object->getDimensions3D();
-        frame.mForward = object->getAt();
-        frame.mRight = object->getRight();
-        frame.mfRotation = object->getRotation();
-        return true;
-    }
-};
-const IceCubeObjectQuery kIceCubeObjectQuery;
-[[maybe_unused]] const bool kbIceCubeObjectQueryGiven =
-    (IceCubeManager::SetObjectQuery(&kIceCubeObjectQuery), true);
 
 } // namespace
 

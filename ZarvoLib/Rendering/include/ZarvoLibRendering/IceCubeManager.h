@@ -5,8 +5,8 @@
 // and is gone 0.5 s after the shatter. A cube whose vehicle has left the world is neither updated
 // nor drawn but still goes on time. Owned by the world screen; simulation time; main thread only.
 //
-// The cubes learn where their vehicles are through a query the world's objects give
-// (SetObjectQuery), so this drawing layer needs nothing of the objects themselves.
+// The cubes learn where their vehicles are through a query the world's objects give (SetObjectQuery,
+// bound through EffectUpCalls), so this drawing layer needs nothing of the objects themselves.
 
 #include <memory>
 

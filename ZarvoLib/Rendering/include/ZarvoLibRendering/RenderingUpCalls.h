@@ -1,12 +1,14 @@
 #pragma once
-// Every up-call of the drawing layer (Rendering): what the camera, the ground and the effects ask
-// of the game above them, each through a handler of its own, all listed here and given together
-// through RenderingUpCalls::Bind by the game's binding (GameUpCalls, in Level) when the program
-// starts:
+// The up-calls of the drawing layer (Rendering) that only the game above answers: what the camera,
+// the ground and the effects ask of it, each through a handler of its own, listed here and given
+// together through RenderingUpCalls::Bind by the game's binding (GameUpCalls, in Level) when the
+// program starts:
 // - SceneryStages: the stage catalogue's scenery of the progression's stages;
 // - RenderedWorld: the world screen's player, traffic, weather, features and ground bodies;
 // - SkidRemovedHandler (SetSkidRemovedHandler): the world screen, which has every vehicle forget
 //   the skid.
+// The layer's up-calls that programs without the level answer too (the ice cubes' object query)
+// are EffectUpCalls', which the world binds.
 
 #include "ZarvoLibRendering/RenderedWorld.h"
 #include "ZarvoLibRendering/SceneryStages.h"

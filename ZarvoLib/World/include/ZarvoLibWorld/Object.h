@@ -44,6 +44,7 @@ namespace ZarvoLib {
 class Camera;
 class CollisionUserData;
 class Model3D;
+struct EffectUpCalls;
 
 class Object {
 public:
@@ -134,6 +135,10 @@ public:
     // Where the sounds that follow the id's object are: the object's position while it has a
     // body (true); false, and the position untouched, without one.
     static bool FindSoundPosition(const ObjectId* id, Vector3& position);
+    // The drawing layer's up-calls that the objects answer, every one given: where a frozen
+    // vehicle is for its ice cube, from the table while the object has a body
+    // (ObjectEffectAnswers.cpp binds them when the program starts).
+    static EffectUpCalls EffectAnswers();
     // Fills the four sets of impact sounds. Called when a level loads.
     static void LoadLevel();
     // a + a random double in [0, 1) x (b - a), from the game's generator.
