@@ -19,7 +19,7 @@ namespace {
 // glyph before; each unit inks a one-pixel glyph at its pen.
 class FakeFace : public TextRasterizer::Face {
 public:
-    explicit FakeFace(std::vector<uint8_t> bytes) : mBytes(std::move(bytes)) {}
+    explicit FakeFace(std::vector<uint8_t> bytes) : mBytes(std::move(bytes)) { }
 
     const std::u16string& family() const override { return mFamily; }
     bool metrics(double size, TextRasterizer::Metrics& metrics) override
@@ -126,7 +126,8 @@ TEST_F(TypefaceTest, CodePointsStopWhereTheirFirstUnitStarts)
     install(engine);
     std::shared_ptr<Typeface> typeface = Typeface::fromBytes({'f', 'o', 'n', 't'}, nullptr);
     ASSERT_NE(typeface, nullptr);
-    EXPECT_EQ(engine->opened, (std::vector<std::vector<uint8_t>>{{'f', 'o', 'n', 't'}})) << "the bytes are handed over";
+    EXPECT_EQ(engine->opened, (std::vector<std::vector<uint8_t>>{{'f', 'o', 'n', 't'}}))
+        << "the bytes are handed over";
     EXPECT_EQ(typeface->family(), u"Fake");
     // "a", U+1F600 (a surrogate pair, one glyph), "\n" (one unit), a stray continuation byte
     // (U+FFFD) and "b": one stop each and the line's end.

@@ -200,7 +200,8 @@ void VyTextFace::forEachGlyph(std::u16string_view line, double size,
 
 } // namespace
 
-std::unique_ptr<uik::TextRasterizer::Face> VyTextRasterizer::open(std::vector<uint8_t> bytes, std::string* error)
+std::unique_ptr<uik::TextRasterizer::Face> VyTextRasterizer::open(std::vector<uint8_t> bytes,
+                                                                  std::string* error)
 {
     auto face = std::make_unique<VyTextFace>();
     if (!face->open(std::move(bytes), error))
