@@ -364,9 +364,9 @@ function(zarvo_game_area area)
   target_link_libraries(ZarvoLib INTERFACE ZarvoLib${area})
 
   # What a fuzz target that compiles some of the game's sources itself (zarvo_fuzz GAME_SOURCES)
-  # compiles them with: every area's folders, and the packages the areas link (not the areas).
-  set_property(GLOBAL APPEND PROPERTY ZARVO_GAME_INCLUDE_DIRS ${CMAKE_CURRENT_SOURCE_DIR}/include
-                                                              ${CMAKE_CURRENT_SOURCE_DIR}/source)
+  # compiles them with: every area's public folder (each source sees its own area's source/ too),
+  # and the packages the areas link (not the areas).
+  set_property(GLOBAL APPEND PROPERTY ZARVO_GAME_INCLUDE_DIRS ${CMAKE_CURRENT_SOURCE_DIR}/include)
   zarvo_without_game_areas(packages ${P_DEPS} ${P_PRIVATE_DEPS})
   set_property(GLOBAL APPEND PROPERTY ZARVO_GAME_PACKAGES ${packages})
 
@@ -556,10 +556,14 @@ endfunction()
 # zarvo_fuzz(<name> SOURCES ... [GAME_SOURCES ...] DEPS ...)
 # A libFuzzer target. With ZARVO_FUZZ it links libFuzzer (clang); otherwise it links a small
 # driver that replays files, and CTest replays the target's corpus folder (corpus/ beside it).
-# GAME_SOURCES (paths under ZarvoLib/) are the game's sources of the reader the target feeds: the
-# target compiles them itself, with every area's include folders and the packages the areas link,
-# so it never links (nor waits for) the areas those sources sit in; an area library it does need
-# (one of the lower layers') it names under DEPS.
+# GAME_SOURCES (paths under ZarvoLib/<Area>/source/) are the game's sources of the reader the
+# target feeds: the target compiles them itself, so it never links (nor waits for) the areas those
+# sources sit in, which would bring the whole game with the bindings the view and the level have
+# the linker keep; an area library it does need (one of the lower layers') it names under DEPS.
+# It is the one declared way into another package's source/ folder (scripts/test-support-reach
+# lists each): the sources of each area compile in a library of their own with that area's
+# source/ folder, every area's include/ folder and the packages the areas link, and the target's
+# own files see only the areas' include/ folders.
 function(zarvo_fuzz name)
   cmake_parse_arguments(F "" "" "SOURCES;GAME_SOURCES;DEPS" ${ARGN})
   set(target fuzz_${name})
@@ -593,11 +597,27 @@ function(zarvo_fuzz name)
   target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
   target_link_libraries(${target} PRIVATE ${F_DEPS})
   if(F_GAME_SOURCES)
-    list(TRANSFORM F_GAME_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ZarvoLib/)
-    target_sources(${target} PRIVATE ${F_GAME_SOURCES})
     get_property(game_includes GLOBAL PROPERTY ZARVO_GAME_INCLUDE_DIRS)
     get_property(game_packages GLOBAL PROPERTY ZARVO_GAME_PACKAGES)
     list(REMOVE_DUPLICATES game_packages)
+    set(areas)
+    foreach(source IN LISTS F_GAME_SOURCES)
+      if(NOT source MATCHES "^([A-Za-z0-9]+)/source/")
+        message(FATAL_ERROR "fuzz target ${name}: GAME_SOURCES names ${source}, which is no source "
+                            "of an area (<Area>/source/...)")
+      endif()
+      list(APPEND areas ${CMAKE_MATCH_1})
+      list(APPEND ${target}_${CMAKE_MATCH_1} ${PROJECT_SOURCE_DIR}/ZarvoLib/${source})
+    endforeach()
+    list(REMOVE_DUPLICATES areas)
+    foreach(area IN LISTS areas)
+      add_library(${target}_${area} OBJECT ${${target}_${area}})
+      target_compile_options(${target}_${area} PRIVATE ${ZARVO_WARNINGS})
+      target_include_directories(${target}_${area} PRIVATE ${PROJECT_SOURCE_DIR}/ZarvoLib/${area}/source
+                                                            ${game_includes})
+      target_link_libraries(${target}_${area} PRIVATE ${game_packages} ${F_DEPS})
+      target_link_libraries(${target} PRIVATE ${target}_${area})
+    endforeach()
     target_include_directories(${target} PRIVATE ${game_includes})
     target_link_libraries(${target} PRIVATE ${game_packages})
   endif()

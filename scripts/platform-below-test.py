@@ -35,14 +35,22 @@ CASES = [
      1, "Stand links Game, which is above the platform"),
     ("a header of a package above", {"Platform/Stand/source/Stand.cpp": '#include "Net/Net.h"\n'},
      1, "Platform/Stand/source/Stand.cpp includes Net/, of Net, which is above the platform"),
-    ("a standing reach that is no longer made must come off the list", {
-        "Platform/uik/CMakeLists.txt": "zarvo_package(uik DEPS Platform)\n"},
-     1, "uik no longer uses VyIO: take it off the standing list"),
-    ("a standing reach passes, named", {
-        "Platform/uik/CMakeLists.txt": "zarvo_package(uik DEPS Platform PRIVATE_DEPS VyText VyIO)\n",
+    ("the UI kit on the text engine above is refused, the link and the header alike", {
+        "Platform/uik/CMakeLists.txt": "zarvo_package(uik DEPS Platform PRIVATE_DEPS VyText)\n",
+        "Platform/uik/source/Typeface.cpp": '#include "VyText/FontServer.h"\n',
         "VyIO/CMakeLists.txt": "zarvo_package(VyIO PRIVATE_DEPS Platform)\n",
-        "VyText/CMakeLists.txt": "zarvo_package(VyText DEPS VyIO)\n"},
-     0, "standing: uik uses VyText"),
+        "VyText/CMakeLists.txt": "zarvo_package(VyText DEPS VyIO)\n",
+        "VyText/include/VyText/FontServer.h": ""},
+     1, "Platform/uik/source/Typeface.cpp includes VyText/, of VyText, which is above the platform"),
+    ("an engine above that implements a platform interface passes", {
+        "Platform/uik/CMakeLists.txt": "zarvo_package(uik DEPS Platform TEST_DEPS Text)\n",
+        "Platform/uik/include/uik/TextRasterizer.h": "",
+        "Text/CMakeLists.txt": "zarvo_package(Text DEPS uik PRIVATE_DEPS VyText)\n",
+        "Text/source/Engine.cpp": '#include "uik/TextRasterizer.h"\n#include "VyText/FontServer.h"\n',
+        "VyIO/CMakeLists.txt": "zarvo_package(VyIO PRIVATE_DEPS Platform)\n",
+        "VyText/CMakeLists.txt": "zarvo_package(VyText DEPS VyIO)\n",
+        "VyText/include/VyText/FontServer.h": ""},
+     0, "Platform/ depends on nothing above the platform"),
     ("tests may use a package above", {
         "Platform/Stand/CMakeLists.txt": "zarvo_package(Stand DEPS Platform TEST_DEPS Net)\n",
         "Platform/Stand/tests/StandTest.cpp": '#include "Net/Net.h"\n'},

@@ -20,6 +20,10 @@ TREE = {
     "B/CMakeLists.txt": "zarvo_package(B)\n",
     "B/tests/BFake.h": "",
     "B/source/BPrivate.h": "",
+    "ZarvoLib/Lvl/CMakeLists.txt": "zarvo_game_area(Lvl)\n",
+    "ZarvoLib/Lvl/source/Reader.cpp": "",
+    "ZarvoLib/Lvl/tests/LvlFake.cpp": "",
+    "fuzz/f/F.cpp": "",
 }
 
 # (what the case shows, the file and the text it gets, the fault printed or None when it passes)
@@ -72,6 +76,25 @@ CASES = [
      '#include "B/tests/BFake.h"\n', "A/tests/ATest.cpp:1: includes B/tests/BFake.h"),
     ("an include of the own source/ from the own tests/ passes", "A/tests/ATest.cpp",
      '#include "../source/Own.h"\n#include "BFake.h"\n', None),
+    ("a bare path from the top of the tree", "A/CMakeLists.txt",
+     "zarvo_fuzz(f SOURCES B/source/BPrivate.h)\n", "A/CMakeLists.txt:1: reaches B/source"),
+    ("a path from where game sources are named, outside GAME_SOURCES", "fuzz/f/CMakeLists.txt",
+     "zarvo_fuzz(f SOURCES F.cpp)\ntarget_sources(fuzz_f PRIVATE Lvl/source/Reader.cpp)\n",
+     "fuzz/f/CMakeLists.txt:2: reaches ZarvoLib/Lvl/source"),
+    ("a game source in an area's tests/", "fuzz/f/CMakeLists.txt",
+     "zarvo_fuzz(f SOURCES F.cpp\n           GAME_SOURCES Lvl/tests/LvlFake.cpp)\n",
+     "fuzz/f/CMakeLists.txt:2: reaches ZarvoLib/Lvl/tests"),
+]
+
+# (what the case shows, the files it adds, the declared game source listed)
+DECLARED = [
+    ("a fuzz target's game sources", {
+        "fuzz/f/CMakeLists.txt": "zarvo_fuzz(f SOURCES F.cpp\n           GAME_SOURCES Lvl/source/Reader.cpp DEPS B)\n"},
+     "fuzz/f/CMakeLists.txt:2: compiles ZarvoLib/Lvl/source/Reader.cpp"),
+    ("through a variable a GAME_SOURCES list names", {
+        "fuzz/CMakeLists.txt": "set(SHARED_GAME\n    Lvl/source/Reader.cpp)\nadd_subdirectory(f)\n",
+        "fuzz/f/CMakeLists.txt": "zarvo_fuzz(f SOURCES F.cpp GAME_SOURCES ${SHARED_GAME})\n"},
+     "fuzz/CMakeLists.txt:2: compiles ZarvoLib/Lvl/source/Reader.cpp"),
 ]
 
 
@@ -91,6 +114,14 @@ class TestSupportReach(unittest.TestCase):
                     self.assertEqual(code, 1, output)
                     self.assertIn(f"  {fault}\n", output)
                     self.assertEqual(output.count("\n  "), 1, output)
+
+    def test_declared_game_sources_are_listed(self):
+        for name, files, line in DECLARED:
+            with self.subTest(name):
+                code, output = run({**TREE, **files})
+                self.assertEqual(code, 0, output)
+                self.assertIn(f"  {line}\n", output)
+                self.assertIn("no reach into another package's", output)
 
 
 if __name__ == "__main__":

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "StageFileReader.h"
+#include "ZarvoLibLevel/StageFileReader.h"
 #include "XnaSystem/StreamReader.h"
 
 namespace FuzzSupport {

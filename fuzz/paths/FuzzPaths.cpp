@@ -15,7 +15,7 @@
 #include "DataRoot.h"
 #include "FuzzTarget.h"
 #include "StageFileLines.h"
-#include "StageFileReader.h"
+#include "ZarvoLibLevel/StageFileReader.h"
 #include "Z4Language/StringUtils.h"
 #include "ZarvoLibLevel/Stage.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "StageFileReader.h"
+#include "ZarvoLibLevel/StageFileReader.h"
 #include "ZarvoLibJunctionLayouts/JunctionLayouts.h"
 #include "ZarvoLibFeatures/QuakePosition.h"
 #include "ZarvoLibRendering/Ground.h"

@@ -1,4 +1,4 @@
-#include "StageFileReader.h"
+#include "ZarvoLibLevel/StageFileReader.h"
 
 #include <cfloat>
 #include <cmath>

@@ -25,7 +25,7 @@
 
 #include <algorithm>
 
-#include "StageFileReader.h"
+#include "ZarvoLibLevel/StageFileReader.h"
 #include "ZarvoLibWorld/StageNames.h"
 #include "Z4Language/StringUtils.h"
 #include "ZarvoLibLevel/Stage.h"

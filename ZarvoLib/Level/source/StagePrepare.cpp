@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "GameUpCalls.h"
-#include "StageFileReader.h"
+#include "ZarvoLibLevel/StageFileReader.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProgression/Level.h"

@@ -25,7 +25,7 @@
 // whose counts are not whole numbers. A line that is not text or a number field that is not a
 // number stops reading there, logged; the records before it stay.
 
-#include "StageFileReader.h"
+#include "ZarvoLibLevel/StageFileReader.h"
 #include "VyText/StringHelpers.h"
 #include "Z4Language/StringUtils.h"
 #include "ZarvoLibLevel/Stage.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "StageFileReader.h"
+#include "ZarvoLibLevel/StageFileReader.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 

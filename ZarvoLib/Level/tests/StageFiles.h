@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CSResources/CsResources.h"
-#include "StageFileReader.h"
+#include "ZarvoLibLevel/StageFileReader.h"
 #include "TestSupport/TempDir.h"
 #include "XnaSystem/FileStream.h"
 #include "ZarvoLibLevel/Stage.h"

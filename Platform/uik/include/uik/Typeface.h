@@ -1,30 +1,23 @@
 #pragma once
-// The outline font text is measured and drawn in, read from a TrueType file by the text engine's
-// rasterizer and laid out line by line by its typesetter (kerning and the font's own advances).
-// Sizes are in points; the stand-in's screen has one pixel per point, and the painter asks for
-// a size times its scale when it draws at another.
+// The outline font text is measured and drawn in, read from a TrueType file by the installed
+// text engine (TextRasterizer.h), which lays it out line by line (kerning and the font's own
+// advances) and rasterizes its glyphs. Sizes are in points; the stand-in's screen has one pixel
+// per point, and the painter asks for a size times its scale when it draws at another.
 //
 // The process has one current typeface (current()): the one the host installed, else the font
 // file the data builder puts in the application bundle, else the machine's system font file,
-// else the text engine's small built-in face of printable ASCII, so that text always has a size. Main thread only, as the rest of the UI.
+// else the engine's small built-in face of printable ASCII, so that text always has a size.
+// With no engine installed, text takes no room and draws nothing (said once in the log). Main
+// thread only, as the rest of the UI.
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace Vy::IO {
-class VyTextMemoryStream;
-} // namespace Vy::IO
-
-namespace Vy::Text {
-class Font;
-class FontServer;
-class Typesetter;
-} // namespace Vy::Text
+#include "uik/TextRasterizer.h"
 
 namespace uik {
 
@@ -36,10 +29,11 @@ public:
     static constexpr const char* K_BUNDLE_FONT_NAME = "DejaVuSans";
     static constexpr const char* K_BUNDLE_FONT_TYPE = "ttf";
 
-    // The file's bytes as a face; null, with the reason in error, when they are no font.
+    // The file's bytes as a face; null, with the reason in error, when they are no font or no
+    // engine is installed.
     static std::shared_ptr<Typeface> fromBytes(std::vector<uint8_t> bytes, std::string* error);
     static std::shared_ptr<Typeface> fromFile(const std::string& path, std::string* error);
-    // The text engine's built-in face alone.
+    // The engine's built-in face alone; one without glyphs when no engine is installed.
     static std::shared_ptr<Typeface> builtIn();
 
     static Typeface& current();
@@ -50,8 +44,8 @@ public:
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
 
-    // The family the face registered under ("Embedded" for the built-in face).
-    const std::u16string& family() const { return mFamily; }
+    // The family the face registered under (empty without an engine).
+    const std::u16string& family() const;
 
     // Distances from the baseline, in points: ascent above it, descent below it (positive), and
     // the distance from one line's baseline to the next.
@@ -67,36 +61,25 @@ public:
 
     // Each inked glyph of the line, with 8-bit coverage rows, at its place relative to the
     // line's left end and its top (the line's top is ascent above the baseline).
-    struct GlyphImage {
-        int x = 0, y = 0; // the image's top-left corner, pixels
-        int width = 0, height = 0;
-        int stride = 0; // bytes from one row to the next
-        const uint8_t* coverage = nullptr;
-    };
+    using GlyphImage = TextRasterizer::GlyphImage;
     void forEachGlyph(std::string_view text, double size,
                       const std::function<void(const GlyphImage&)>& visit);
 
 private:
     Typeface() = default;
-    bool open(std::vector<uint8_t> bytes, std::string* error);
-    Vy::Text::Font* fontOfSize(double size);
-    // Lays the line out into the typesetter; false when no font is at hand.
-    bool layout(std::string_view text, double size);
+    explicit Typeface(std::unique_ptr<TextRasterizer::Face> face);
+    TextRasterizer::Metrics metrics(double size);
+    // The line as UTF-16 for the engine, remembering where each code point starts.
+    void toUtf16(std::string_view text);
 
-    // Destroyed in this order's reverse by hand: the fonts, the server, then the stream and the
-    // bytes the face reads in place.
-    std::vector<uint8_t> mBytes;
-    std::unique_ptr<Vy::IO::VyTextMemoryStream> mpStream;
-    std::u16string mFamily;
-    std::unique_ptr<Vy::Text::FontServer> mpServer;
-    std::unique_ptr<Vy::Text::Typesetter> mpTypesetter;
-    std::map<double, Vy::Text::Font*> mFonts; // one reference each, given back at destruction
+    std::unique_ptr<TextRasterizer::Face> mpFace; // null without an engine
     // The last line measured, as labels measure the same text several times a frame.
     std::string mLastText;
     double mfLastSize = -1.0;
     std::vector<double> mLastStops;
     std::u16string mUtf16;
     std::vector<uint32_t> mUnitOfCodePoint;
+    std::vector<double> mUnitStops;
 };
 
 } // namespace uik
