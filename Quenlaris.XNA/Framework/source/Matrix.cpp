@@ -50,7 +50,7 @@ struct RowOneCofactors {
     float inverse;
 };
 
-RowOneCofactors CofactorsOfRowOne(const Matrix& m)
+[[gnu::always_inline]] inline RowOneCofactors CofactorsOfRowOne(const Matrix& m)
 {
     RowOneCofactors k;
     k.m3344 = m.M33 * m.M44 - m.M34 * m.M43;
@@ -113,9 +113,13 @@ Matrix Matrix::Invert(const Matrix& m)
     return r;
 }
 
-Matrix Matrix::InvertForPlaneNormals(const Matrix& m)
+namespace {
+
+// Invert's own expressions for the four elements of the plane block. Inlined, so that where the
+// matrix has known zeros and ones the compiler folds them as far as IEEE arithmetic allows (x × 1
+// is x; x × 0 and x + 0 stay, as signed zeros and NaNs need): the same bits for less work.
+[[gnu::always_inline]] inline Matrix PlaneBlockOfInverse(const Matrix& m)
 {
-    // Invert's own expressions for these four elements.
     const RowOneCofactors k = CofactorsOfRowOne(m);
     Matrix r;
     r.M11 = k.c11 * k.inverse;
@@ -123,6 +127,26 @@ Matrix Matrix::InvertForPlaneNormals(const Matrix& m)
     r.M12 = -(m.M12 * k.m3344 - m.M13 * k.m3244 + m.M14 * k.m3243) * k.inverse;
     r.M22 = (m.M11 * k.m3344 - m.M13 * k.m3144 + m.M14 * k.m3143) * k.inverse;
     return r;
+}
+
+} // namespace
+
+Matrix Matrix::InvertForPlaneNormals(const Matrix& m)
+{
+    return PlaneBlockOfInverse(m);
+}
+
+Matrix Matrix::InvertRotationZForPlaneNormals(const Matrix& rotation)
+{
+    // CreateRotationZ's matrix with its zeros and ones as constants.
+    Matrix m;
+    m.M11 = rotation.M11;
+    m.M12 = rotation.M12;
+    m.M21 = rotation.M21;
+    m.M22 = rotation.M22;
+    m.M33 = 1.0f;
+    m.M44 = 1.0f;
+    return PlaneBlockOfInverse(m);
 }
 
 Matrix Matrix::Lerp(const Matrix& a, const Matrix& b, float t)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "XnaFramework/Matrix.h"
 #include "XnaFramework/Plane.h"
@@ -56,6 +57,38 @@ TEST(Matrix, InvertTimesOriginalIsIdentity)
     ExpectNear(Matrix::Invert(m) * m, Matrix::getIdentity(), 1e-4f);
     const Matrix singular = Matrix::CreateScale(1, 0, 1);
     EXPECT_FALSE(std::isfinite(Matrix::Invert(singular).M11));
+}
+
+namespace {
+
+// The angles the folded form below is checked at: signed zeros, the quarter turns, tiny and huge
+// values, then a spread of ordinary ones. Not infinities or NaNs: which NaN a sum of two passes on
+// is the compiler's choice, folded or not.
+std::vector<float> AwkwardFloats()
+{
+    std::vector<float> values = {0.0f,   -0.0f,   1.5707964f, -1.5707964f, 3.1415927f, -3.1415927f,
+                                 1e-30f, -1e-30f, 1e-45f,     6.2831855f,  1e6f,       -3.0e7f};
+    for (int i = -500; i <= 500; ++i)
+        values.push_back(static_cast<float>(i) * 0.01273f);
+    return values;
+}
+
+bool SameBits(const Matrix& a, const Matrix& b)
+{
+    return std::memcmp(&a, &b, sizeof(Matrix)) == 0;
+}
+
+} // namespace
+
+// The plane block of a z rotation's inverse, its zeros and ones folded, is the general one's.
+TEST(Matrix, RotationZPlaneInverseIsTheGeneralOneBitForBit)
+{
+    for (float angle : AwkwardFloats()) {
+        const Matrix rotation = Matrix::CreateRotationZ(angle);
+        EXPECT_TRUE(SameBits(Matrix::InvertRotationZForPlaneNormals(rotation),
+                             Matrix::InvertForPlaneNormals(rotation)))
+            << "angle " << angle;
+    }
 }
 
 // The plane block of the inverse is Invert's, bit for bit (the simulation's wheels use it and

@@ -78,6 +78,21 @@ Microsoft::Xna::Framework::Vector2 Direction(Microsoft::Xna::Framework::Vector3 
     return d;
 }
 
+// The angle in degrees (-90 to 90) of the direction from the position to the target off the
+// forward axis, towards the right axis: the corner slow-down and the steering both read it.
+float PathAngleDegrees(Microsoft::Xna::Framework::Vector3 position, Microsoft::Xna::Framework::Vector2 target,
+                       Microsoft::Xna::Framework::Vector3 right)
+{
+    const Microsoft::Xna::Framework::Vector2 d = Direction(position, target);
+    const float s = std::clamp(d.X * right.X + d.Y * right.Y, -1.0f, 1.0f);
+    return MathHelper::ToDegrees(std::asin(s));
+}
+
+float SteeringForPathAngle(float degrees)
+{
+    return std::clamp(degrees / KF_PATH_STEER_ANGLE, -1.0f, 1.0f);
+}
+
 } // namespace
 
 TrafficVehicle::~TrafficVehicle()
@@ -214,9 +229,7 @@ void TrafficVehicle::UpdateInFocalArea(Vector4 focalArea)
 
 float TrafficVehicle::GetSteeringTowardsPath(Vector3 right, Vector3 /*forward*/)
 {
-    const Vector2 d = Direction(getPosition(), mTargetPosition);
-    const float s = std::clamp(d.X * right.X + d.Y * right.Y, -1.0f, 1.0f);
-    return std::clamp(MathHelper::ToDegrees(std::asin(s)) / KF_PATH_STEER_ANGLE, -1.0f, 1.0f);
+    return SteeringForPathAngle(PathAngleDegrees(getPosition(), mTargetPosition, right));
 }
 
 void TrafficVehicle::UpdateDriving()
@@ -237,19 +250,19 @@ void TrafficVehicle::UpdateDriving()
         mfSpeed = -mfSpeed;
 
     GetTargetPosition(&mTargetPosition, mfTargetValue);
+    // Worked out once for the slow-down and the steering (neither moves the body or the target).
+    const float pathDegrees = PathAngleDegrees(getPosition(), mTargetPosition, right);
     float desired = TrafficManager::MPHToMPS(getGetDesiredSpeedMPH());
     const bool slows = SlowDownForCorners();
     if (slows) {
-        const Vector2 d = Direction(getPosition(), mTargetPosition);
-        const float c = std::clamp(d.X * right.X + d.Y * right.Y, -1.0f, 1.0f);
-        const float k = std::min(1.0f, std::fabs(MathHelper::ToDegrees(std::asin(c))) / KF_CORNER_ANGLE);
+        const float k = std::min(1.0f, std::fabs(pathDegrees) / KF_CORNER_ANGLE);
         desired *= 1.0f - KF_CORNER_SLOW_DOWN * k;
     }
     // The throttle is the desired speed as a fraction of 100 mph.
     const float throttleSpeed = slows && mbSwerving ? 0.75f * desired : desired;
     mfThrottle = throttleSpeed / TrafficManager::MPHToMPS(100.0f);
 
-    const float pathSteer = GetSteeringTowardsPath(right, forward);
+    const float pathSteer = SteeringForPathAngle(pathDegrees);
     // While swerving the path wins only where it turns further the same way.
     auto followFurther = [this, pathSteer]() {
         if (mfSteer > 0.0f)

@@ -342,7 +342,8 @@ void Vehicle::UpdateWheels()
             } else {
                 axleRotation = Matrix::CreateRotationZ(-steerAngle);
             }
-            velocity = Vector2::TransformNormal(velocity, Matrix::InvertForPlaneNormals(axleRotation));
+            velocity =
+                Vector2::TransformNormal(velocity, Matrix::InvertRotationZForPlaneNormals(axleRotation));
         }
 
         const Vector2 driveForce(0.0f, drive * mass * -50.0f);

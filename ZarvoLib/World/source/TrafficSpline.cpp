@@ -67,12 +67,36 @@ TrafficSpline::Vector3 TrafficSpline::PositionAlongSpline(float distance) const
                                       [](const SplinePoint& point, float d) { return point.mfDistance < d; });
     if (end == mPoints.end())
         return mPoints.back().mPosition;
-    const SplinePoint& a = *(end - 1);
-    const SplinePoint& b = *end;
+    return PositionInSegment(static_cast<size_t>(end - mPoints.begin()), distance);
+}
+
+TrafficSpline::Vector3 TrafficSpline::PositionInSegment(size_t end, float distance) const
+{
+    const SplinePoint& a = mPoints[end - 1];
+    const SplinePoint& b = mPoints[end];
     // A zero-length segment: its start.
     const float length = b.mfDistance - a.mfDistance;
     const float t = length > 0.0f ? (distance - a.mfDistance) / length : 0.0f;
     return a.mPosition + (b.mPosition - a.mPosition) * t;
+}
+
+TrafficSpline::Vector3 TrafficSpline::RisingWalk::PositionAt(float distance)
+{
+    // Negative, not a number, or below the last: the bisection, and the walk starts again.
+    if (!(distance >= 0.0f && distance >= mfLast)) {
+        miEnd = 1;
+        mfLast = 0.0f;
+        return mSpline.PositionAlongSpline(distance);
+    }
+    // Every point before miEnd lies below the last distance, so below this one: the first point
+    // at or beyond this one is at miEnd or after it, where the bisection finds it.
+    const vystl::vector<SplinePoint>& points = mSpline.mPoints;
+    while (miEnd < points.size() && points[miEnd].mfDistance < distance)
+        ++miEnd;
+    mfLast = distance;
+    if (miEnd >= points.size())
+        return points.back().mPosition;
+    return mSpline.PositionInSegment(miEnd, distance);
 }
 
 float TrafficSpline::GetRotationAlongSplineRadians(float distance) const
@@ -88,7 +112,11 @@ float TrafficSpline::GetRotationAlongSplineRadians(float distance) const
 
 bool TrafficSpline::IsPositionAlongSplineInRectangle(float distance, Vector4 rect) const
 {
-    const Vector3 p = PositionAlongSpline(distance);
+    return IsInRectangle(PositionAlongSpline(distance), rect);
+}
+
+bool TrafficSpline::IsInRectangle(Vector3 p, const Vector4& rect)
+{
     return rect.X <= p.X && p.X < rect.Z && rect.Y <= p.Y && p.Y < rect.W;
 }
 
@@ -112,9 +140,11 @@ bool TrafficSpline::GetNextIntersectionPoint(float distance, const Vector4* rect
             return true;
         }
     }
+    // The samples rise: each one's segment is found by walking on from the one before's.
+    RisingWalk walk(*this);
     for (int k = 0; k <= steps && steps >= 1; ++k) {
         const float s = distance + static_cast<float>(k) * (total - distance) / static_cast<float>(steps);
-        if (IsInside(s, *rect) == inside) {
+        if (IsInRectangle(walk.PositionAt(s), *rect) == inside) {
             out = s;
             return true;
         }

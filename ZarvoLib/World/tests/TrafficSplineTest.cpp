@@ -122,6 +122,56 @@ TEST(TrafficSplineTest, ForwardAndBackwardSearches)
     EXPECT_FLOAT_EQ(out, 0.0f);
 }
 
+// The forward search finds its samples' segments by walking along the spline: where it stops, at
+// every start and for either side of many small rectangles, must be the first sample that
+// PositionAlongSpline, which bisects, puts on that side; the spline zigzags in and out of them
+// and repeats points (zero-length segments) so that a walk that skipped or lagged a segment would
+// be caught.
+TEST(TrafficSplineTest, ForwardSearchStopsAtTheFirstSampleOnTheSideAsked)
+{
+    TrafficSpline zigzag;
+    for (int i = 0; i < 40; ++i) {
+        const float x = static_cast<float>(i) * 3.0f;
+        const float y = (i % 2 == 0 ? 0.0f : 7.0f) + static_cast<float>(i % 5);
+        zigzag.AddPoint(x, y, 0, 0, 0, 0);
+        if (i % 7 == 3)
+            zigzag.AddPoint(x, y, 0, 0, 0, 0);
+    }
+    const float total = zigzag.getTotalLength();
+    // The search's own sampling of [distance, total], about a hundred samples.
+    auto firstSample = [&](float distance, const Vector4& rect, bool inside, float& out) {
+        const int steps = static_cast<int>((total - distance) * 100.0f / total);
+        for (int k = 0; k <= steps && steps >= 1; ++k) {
+            const float s = distance + static_cast<float>(k) * (total - distance) / static_cast<float>(steps);
+            if (zigzag.IsPositionAlongSplineInRectangle(s, rect) == inside) {
+                out = s;
+                return true;
+            }
+        }
+        out = total;
+        return false;
+    };
+    int found = 0;
+    for (float start : {0.0f, 0.37f, 13.0f, 55.5f, 101.25f, total * 0.9f}) {
+        for (int r = 0; r < 30; ++r) {
+            const float left = static_cast<float>(r) * 4.0f;
+            const Vector4 rect(left, 1.0f, left + 5.0f, 6.5f);
+            for (bool inside : {true, false}) {
+                float expected = -1.0f;
+                float out = -2.0f;
+                const bool expectedFound = firstSample(start, rect, inside, expected);
+                EXPECT_EQ(zigzag.GetNextIntersectionPoint(start, &rect, inside, out), expectedFound)
+                    << start << " " << r << " " << inside;
+                EXPECT_EQ(out, expected) << start << " " << r << " " << inside;
+                found += expectedFound ? 1 : 0;
+            }
+        }
+    }
+    // Both outcomes are exercised.
+    EXPECT_GT(found, 100);
+    EXPECT_LT(found, 360);
+}
+
 TEST(TrafficSplineTest, SplinesWithoutLengthFindNothing)
 {
     TrafficSpline one;

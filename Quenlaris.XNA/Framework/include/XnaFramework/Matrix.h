@@ -62,6 +62,10 @@ struct Matrix {
     // The upper-left 2 × 2 block of Invert(m) (M11, M12, M21, M22, bit for bit Invert's), every
     // other element zero: all that Vector2::TransformNormal reads, for about a third of the work.
     static Matrix InvertForPlaneNormals(const Matrix& m);
+    // InvertForPlaneNormals(rotation) bit for bit for a rotation made by CreateRotationZ (only its
+    // plane block is read: the other elements are taken to be CreateRotationZ's zeros and ones,
+    // which are folded where that keeps every bit).
+    static Matrix InvertRotationZForPlaneNormals(const Matrix& rotation);
     // a + t × (b − a) for every element.
     static Matrix Lerp(const Matrix& a, const Matrix& b, float t);
 

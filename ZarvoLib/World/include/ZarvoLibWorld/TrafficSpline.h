@@ -78,8 +78,27 @@ public:
     const SplineInfo* mpSplineInfo = nullptr;
 
 private:
+    // PositionAlongSpline at distances that mostly rise from one call to the next: the segment is
+    // found by walking on from the last one's rather than by bisection, the same segment while the
+    // points' distances rise along the spline (as the bisection needs them to).
+    class RisingWalk {
+    public:
+        explicit RisingWalk(const TrafficSpline& spline) : mSpline(spline) { }
+        Vector3 PositionAt(float distance);
+
+    private:
+        const TrafficSpline& mSpline;
+        // The first point at or beyond the last distance (at least 1).
+        size_t miEnd = 1;
+        float mfLast = 0.0f;
+    };
+
     // The distance of point i + 1 and the heading of both ends of the segment from point i.
     void CalculateSegment(size_t i);
+    // The position at the distance in the segment that ends at point end (at least 1).
+    Vector3 PositionInSegment(size_t end, float distance) const;
+    // left and top inclusive, right and bottom exclusive.
+    static bool IsInRectangle(Vector3 p, const Vector4& rect);
     bool IsSearchable() const;
     bool IsInside(float distance, const Vector4& rect) const
     {
