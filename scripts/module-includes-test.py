@@ -18,8 +18,14 @@ ORDER = textwrap.dedent(
     """
 )
 
+CORVA = "SDKs/RuDure/Packages/CorvaSDK"
+
 # base is lowest, net above it, api on top; api also has public headers in a folder of its own.
+# An app outside the package needs api's header, and through it every other public header. The
+# package held to the public-header rule without module folders has nothing public to check.
 GOOD = {
+    "App/main.cpp": '#include "Pkg/api/Api.h"\n',
+    f"{CORVA}/CMakeLists.txt": "zarvo_package(CorvaSDK)\n",
     "Pkg/CMakeLists.txt": "zarvo_package(Pkg)\n",
     "Pkg/MODULES.md": ORDER,
     "Pkg/include/Pkg/Str.h": "",
@@ -111,6 +117,76 @@ CASES = [
         },
         0,
         "1 packages with module folders",
+    ),
+    (
+        "a public header of a module folder only its own package includes fails, naming its home",
+        {
+            "Pkg/include/Pkg/api/Extra.h": "",
+            "Pkg/source/api/Api.cpp": '#include "Pkg/api/Api.h"\n#include "Pkg/api/Extra.h"\n',
+        },
+        1,
+        "Pkg/include/Pkg/api/Extra.h: no file outside Pkg includes it, nor a public header of "
+        "Pkg's that one does; it belongs in Pkg/source/api/",
+    ),
+    (
+        "a listed public header goes to the folder of the module that lists it",
+        {"Pkg/include/Pkg/api/Api.h": ""},
+        1,
+        "Pkg/include/Pkg/Sock.h: no file outside Pkg includes it, nor a public header of Pkg's "
+        "that one does; it belongs in Pkg/source/net/",
+    ),
+    (
+        "a header needed only through a needless public header fails too",
+        {"Pkg/include/Pkg/api/Api.h": ""},
+        1,
+        "Pkg/include/Pkg/Str.h: no file outside Pkg includes it",
+    ),
+    (
+        "the package's own tests do not make a header needed",
+        {"App/main.cpp": "", "Pkg/tests/ApiTest.cpp": '#include "Pkg/api/Api.h"\n'},
+        1,
+        "Pkg/include/Pkg/api/Api.h: no file outside Pkg includes it",
+    ),
+    (
+        "a header a benchmark includes is needed",
+        {"App/main.cpp": "", "bench/PkgBench.cpp": '#include "Pkg/api/Api.h"\n'},
+        0,
+        "1 packages with module folders",
+    ),
+    (
+        "a package inside the package's folder is outside it",
+        {
+            "App/main.cpp": "",
+            "Pkg/tools/Tool/CMakeLists.txt": "zarvo_package(Tool)\n",
+            "Pkg/tools/Tool/source/Tool.cpp": '#include "Pkg/api/Api.h"\n',
+        },
+        0,
+        "1 packages with module folders",
+    ),
+    (
+        "the named package without module folders is held to the rule, its home its source/",
+        {
+            f"{CORVA}/include/CorvaSDK/Wire.h": "",
+            f"{CORVA}/source/Wire.cpp": '#include "CorvaSDK/Wire.h"\n',
+        },
+        1,
+        f"{CORVA}/include/CorvaSDK/Wire.h: no file outside CorvaSDK includes it, nor a public "
+        f"header of CorvaSDK's that one does; it belongs in {CORVA}/source/",
+    ),
+    (
+        "the named package's headers that others include pass",
+        {
+            f"{CORVA}/include/CorvaSDK/Wire.h": "",
+            "App/main.cpp": '#include "Pkg/api/Api.h"\n#include "CorvaSDK/Wire.h"\n',
+        },
+        0,
+        "every public header of theirs and of 1 more packages needed outside its package",
+    ),
+    (
+        "the named package gone fails rather than going unchecked",
+        {f"{CORVA}/CMakeLists.txt": None},
+        1,
+        f"{CORVA}: named in HELD_WITHOUT_MODULES, but no package",
     ),
     (
         "a module listed twice fails",

@@ -17,7 +17,7 @@
 #include "GreltSDK/NetConn.h"
 #include "GreltSDK/NetHelpers.h"
 #include "GreltSDK/PlatStr.h"
-#include "GreltSDK/ProtoMangle.h"
+#include "protomangle/ProtoMangle.h"
 #include "GreltSDK/Socket.h"
 #include "GreltTestSupport.h"
 #include "PrivateNetwork.h"

@@ -1,6 +1,6 @@
 // The lobby packet wallet: a tagged, encrypted packet round trip between two wallets keyed
 // crosswise, the tag check, and the disabled wallet leaving packets alone.
-#include "GreltSDK/CryptStp1.h"
+#include "crypt/CryptStp1.h"
 #include "GreltTestSupport.h"
 #include "ToolRun.h"
 

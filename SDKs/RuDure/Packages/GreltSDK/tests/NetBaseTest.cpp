@@ -2,7 +2,7 @@
 // sections in both modes, and the idle list with its thread.
 #include "GreltSDK/NetCrit.h"
 #include "GreltSDK/NetHelpers.h"
-#include "GreltSDK/NetLib.h"
+#include "greltsock/NetLib.h"
 #include "GreltSDK/NetMem.h"
 #include "GreltSDK/NetTick.h"
 #include "GreltTestSupport.h"

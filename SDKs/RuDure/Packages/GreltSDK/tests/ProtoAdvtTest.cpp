@@ -14,7 +14,7 @@
 
 #include "GreltSDK/NetTick.h"
 #include "GreltSDK/ProtoAdvt.h"
-#include "GreltSDK/ProtoUdp.h"
+#include "protoudp/ProtoUdp.h"
 #include "GreltSDK/Socket.h"
 #include "GreltSDK/SocketAddr.h"
 #include "GreltTestSupport.h"

@@ -10,7 +10,7 @@
 
 #include "GreltSDK/NetConn.h"
 #include "GreltSDK/PlatStr.h"
-#include "GreltSDK/ProtoMangle.h"
+#include "protomangle/ProtoMangle.h"
 #include "GreltSDK/Socket.h"
 #include "GreltSDK/SocketAddr.h"
 #include "GreltTestSupport.h"

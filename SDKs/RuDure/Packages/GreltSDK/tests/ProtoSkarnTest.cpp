@@ -1,7 +1,7 @@
 // The lobby connection against a Python server on loopback: the connected packet, text packets
 // both ways, short reads of a payload, the size limits of received packets and a full output
 // buffer.
-#include "GreltSDK/ProtoSkarn.h"
+#include "protossl/ProtoSkarn.h"
 #include "GreltSDK/Socket.h"
 #include "GreltTestSupport.h"
 #include "PythonPeer.h"

@@ -18,7 +18,7 @@
 #include "VyAudioCore/mixer/MixJobs.h"
 #include "VyAudioCore/mixer/Mixer.h"
 #include "VyAudioCore/mixer/Voice.h"
-#include "VyAudioCore/players/SinePlayer.h"
+#include "players/SinePlayer.h"
 #include "job_manager/JobScheduler.h"
 
 namespace AudioTest {

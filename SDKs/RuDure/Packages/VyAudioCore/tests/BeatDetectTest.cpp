@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "EffectHarness.h"
-#include "VyAudioCore/analysis/BeatDetect.h"
+#include "analysis/BeatDetect.h"
 #include "VyAudioCore/core/System.h"
 
 namespace {

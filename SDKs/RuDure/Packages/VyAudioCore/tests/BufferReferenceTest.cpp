@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "AudioHarness.h"
-#include "VyAudioCore/mixer/BufferReference.h"
+#include "mixer/BufferReference.h"
 #include "VyAudioCore/core/MixBuffer.h"
 #include "VyThread/Futex.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "OutputFixture.h"
-#include "VyAudioCore/players/AiffWriter.h"
-#include "VyAudioCore/players/SampleCapture.h"
+#include "players/AiffWriter.h"
+#include "players/SampleCapture.h"
 
 namespace {
 

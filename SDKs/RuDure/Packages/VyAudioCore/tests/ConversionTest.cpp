@@ -7,7 +7,7 @@
 
 #include "VyAudioCore/dsp/FilterKernels.h"
 #include "VyAudioCore/dsp/Interpolation.h"
-#include "VyAudioCore/output/ChannelConversion.h"
+#include "output/ChannelConversion.h"
 
 namespace {
 

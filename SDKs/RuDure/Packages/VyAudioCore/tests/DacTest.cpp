@@ -12,7 +12,7 @@
 
 #include "OutputFixture.h"
 #include "Platform/TimeBase.h"
-#include "VyAudioCore/output/SampleFormat.h"
+#include "output/SampleFormat.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "DelayEffectsFixture.h"
-#include "VyAudioCore/delays/Delay.h"
-#include "VyAudioCore/delays/ModulationEffects.h"
-#include "VyAudioCore/delays/ReverbModel1.h"
+#include "delays/Delay.h"
+#include "delays/ModulationEffects.h"
+#include "delays/ReverbModel1.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TestSupport/CountingAllocator.h"
-#include "VyAudioCore/delays/DelayLine.h"
+#include "delays/DelayLine.h"
 #include "VyAudioCore/mixer/Mixer.h"
 
 namespace AudioTest {

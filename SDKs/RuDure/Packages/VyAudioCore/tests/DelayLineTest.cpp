@@ -9,7 +9,7 @@
 #include "DelayEffectsFixture.h"
 #include "DelayLineDriver.h"
 #include "TestSupport/CountingAllocator.h"
-#include "VyAudioCore/delays/DelayLine.h"
+#include "delays/DelayLine.h"
 #include "VyAudioCore/mixer/Mixer.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "DelayEffectsFixture.h"
-#include "VyAudioCore/delays/Delay.h"
-#include "VyAudioCore/players/SampleCapture.h"
+#include "delays/Delay.h"
+#include "players/SampleCapture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "EffectHarness.h"
-#include "VyAudioCore/dsp/DistortionClip.h"
+#include "dsp/DistortionClip.h"
 
 namespace {
 

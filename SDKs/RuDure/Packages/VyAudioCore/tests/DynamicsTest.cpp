@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "EffectHarness.h"
-#include "VyAudioCore/dsp/Dynamics.h"
+#include "dsp/Dynamics.h"
 #include "VyAudioCore/routing/Buses.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include <complex>
 
 #include "EffectHarness.h"
-#include "VyAudioCore/dsp/BiquadDesigns.h"
-#include "VyAudioCore/dsp/ButterworthFilters.h"
-#include "VyAudioCore/dsp/DistortionClip.h"
-#include "VyAudioCore/dsp/Dynamics.h"
-#include "VyAudioCore/dsp/FirFilters.h"
-#include "VyAudioCore/dsp/IirFilters.h"
+#include "dsp/BiquadDesigns.h"
+#include "dsp/ButterworthFilters.h"
+#include "dsp/DistortionClip.h"
+#include "dsp/Dynamics.h"
+#include "dsp/FirFilters.h"
+#include "dsp/IirFilters.h"
 
 namespace {
 

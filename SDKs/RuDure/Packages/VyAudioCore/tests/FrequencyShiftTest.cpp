@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "EffectHarness.h"
-#include "VyAudioCore/dsp/FrequencyShiftSsb.h"
+#include "dsp/FrequencyShiftSsb.h"
 
 namespace {
 

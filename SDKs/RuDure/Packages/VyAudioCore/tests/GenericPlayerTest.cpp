@@ -10,7 +10,7 @@
 #include "DataBuilder/XasEncoder.h"
 #include "PlayerFixture.h"
 #include "ProbeFrames.h"
-#include "VyAudioCore/players/GenericPlayer.h"
+#include "players/GenericPlayer.h"
 
 using namespace AudioTest;
 using qm::core::filesys::Stream;

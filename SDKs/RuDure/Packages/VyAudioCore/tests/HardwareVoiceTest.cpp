@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "EffectHarness.h"
-#include "VyAudioCore/routing/HardwareVoice.h"
+#include "routing/HardwareVoice.h"
 
 namespace {
 

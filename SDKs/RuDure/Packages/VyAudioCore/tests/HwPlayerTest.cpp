@@ -7,7 +7,7 @@
 #include <string>
 
 #include "EffectHarness.h"
-#include "VyAudioCore/players/HwPlayer.h"
+#include "players/HwPlayer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "DelayEffectsFixture.h"
-#include "VyAudioCore/delays/ModulationEffects.h"
+#include "delays/ModulationEffects.h"
 
 namespace {
 

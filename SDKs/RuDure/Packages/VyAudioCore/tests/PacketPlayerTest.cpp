@@ -11,7 +11,7 @@
 #include "AudioHarness.h"
 #include "ProbeFrames.h"
 #include "VyAudioCore/decoders/PcmDec.h"
-#include "VyAudioCore/players/PacketPlayer.h"
+#include "players/PacketPlayer.h"
 
 using namespace AudioTest;
 using Packet = PacketPlayer::Packet;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "EffectHarness.h"
-#include "VyAudioCore/routing/Pan3D.h"
+#include "routing/Pan3D.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "OutputFixture.h"
-#include "VyAudioCore/output/SampleFormat.h"
+#include "output/SampleFormat.h"
 #include "VyAudioCore/routing/Panners2D.h"
 
 namespace {

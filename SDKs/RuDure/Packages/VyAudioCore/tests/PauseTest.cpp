@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioHarness.h"
-#include "VyAudioCore/core/Pause.h"
+#include "core/Pause.h"
 
 using namespace AudioTest;
 

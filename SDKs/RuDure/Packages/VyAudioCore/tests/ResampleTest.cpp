@@ -11,7 +11,7 @@
 #include "AudioHarness.h"
 #include "VyAudioCore/dsp/Interpolation.h"
 #include "VyAudioCore/dsp/Resample.h"
-#include "VyAudioCore/dsp/ResampleHQ.h"
+#include "dsp/ResampleHQ.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ConvolutionSignals.h"
 #include "DataBuilder/ImpulseResponseWriter.h"
 #include "EffectHarness.h"
-#include "VyAudioCore/convolution/ReverbIR1.h"
+#include "convolution/ReverbIR1.h"
 #include "VyAudioCore/mixer/Voice.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "DelayEffectsFixture.h"
-#include "VyAudioCore/delays/ReverbModel1.h"
+#include "delays/ReverbModel1.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "OutputFixture.h"
-#include "VyAudioCore/dsp/Gain.h"
-#include "VyAudioCore/dsp/GainFader.h"
-#include "VyAudioCore/output/SampleFormat.h"
-#include "VyAudioCore/routing/ChannelMappers.h"
+#include "dsp/Gain.h"
+#include "dsp/GainFader.h"
+#include "output/SampleFormat.h"
+#include "routing/ChannelMappers.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cmath>
 
 #include "ScipyFilterDesigns.h"
-#include "VyAudioCore/dsp/BiquadDesigns.h"
+#include "dsp/BiquadDesigns.h"
 #include "VyAudioCore/dsp/FilterKernels.h"
-#include "VyAudioCore/dsp/FirDesigns.h"
+#include "dsp/FirDesigns.h"
 
 namespace {
 

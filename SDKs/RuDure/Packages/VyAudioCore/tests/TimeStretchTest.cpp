@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "EffectHarness.h"
-#include "VyAudioCore/dsp/TimeStretch.h"
+#include "dsp/TimeStretch.h"
 
 namespace {
 

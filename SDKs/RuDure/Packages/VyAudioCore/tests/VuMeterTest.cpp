@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "EffectHarness.h"
-#include "VyAudioCore/analysis/VuMeter.h"
+#include "analysis/VuMeter.h"
 #include "VyAudioCore/core/System.h"
 #include "VyAudioCore/mixer/Voice.h"
 

@@ -10,7 +10,7 @@
 #include "GreltSDK/NetMem.h"
 #include "GreltSDK/NetTick.h"
 #include "GreltSDK/PlatStr.h"
-#include "GreltSDK/ProtoMangle.h"
+#include "protomangle/ProtoMangle.h"
 #include "GreltSDK/ProtoTunnel.h"
 #include "GreltSDK/ProtoUpnp.h"
 #include "GreltSDK/Socket.h"

@@ -1,5 +1,5 @@
 // The lobby packet wallet: RC4 per direction and an 8-byte MD5 tag at the end of each packet.
-#include "GreltSDK/CryptStp1.h"
+#include "crypt/CryptStp1.h"
 
 #include "GreltSDK/CryptHash.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "GreltSDK/NetLib.h"
+#include "greltsock/NetLib.h"
 #include "NetLibState.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The library state, its idle list and the idle thread.
-#include "GreltSDK/NetLib.h"
+#include "greltsock/NetLib.h"
 
 #include <pthread.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 // The NAT demangler client: the peer query and its answers, the probe datagrams a probe answer
 // asks for, and the status report.
-#include "GreltSDK/ProtoMangle.h"
+#include "protomangle/ProtoMangle.h"
 
 #include <netinet/in.h>
 

@@ -1,7 +1,7 @@
 // Lobby-protocol packets over a plain ProtoSSL stream.
-#include "GreltSDK/ProtoSkarn.h"
+#include "protossl/ProtoSkarn.h"
 
-#include "GreltSDK/CryptStp1.h"
+#include "crypt/CryptStp1.h"
 #include "GreltSDK/NetMem.h"
 #include "GreltSDK/NetTick.h"
 #include "GreltSDK/ProtoSSL.h"

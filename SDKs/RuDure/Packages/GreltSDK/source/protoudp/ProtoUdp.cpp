@@ -1,7 +1,7 @@
 // The UDP wrapper: a socket and a ring of fixed-size slots, each {int32 length, 16-byte sender,
 // datagram}. The read position names the slot taken last, the write position the slot filled
 // next; equal positions mean the ring is full.
-#include "GreltSDK/ProtoUdp.h"
+#include "protoudp/ProtoUdp.h"
 
 #include <netinet/in.h>
 

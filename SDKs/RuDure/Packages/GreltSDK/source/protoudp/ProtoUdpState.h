@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "GreltSDK/NetCrit.h"
-#include "GreltSDK/ProtoUdp.h"
+#include "protoudp/ProtoUdp.h"
 #include "GreltSDK/Socket.h"
 
 struct ProtoUdpRefT {

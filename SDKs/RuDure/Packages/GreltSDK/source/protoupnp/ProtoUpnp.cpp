@@ -11,7 +11,7 @@
 #include "GreltSDK/NetTick.h"
 #include "GreltSDK/PlatStr.h"
 #include "GreltSDK/ProtoHttp.h"
-#include "GreltSDK/ProtoUdp.h"
+#include "protoudp/ProtoUdp.h"
 #include "GreltSDK/Socket.h"
 #include "GreltSDK/SocketAddr.h"
 #include "GreltSDK/XmlParse.h"

@@ -4,7 +4,7 @@
 #include "GreltSDK/NetMem.h"
 #include "GreltSDK/NetTick.h"
 #include "GreltSDK/PlatStr.h"
-#include "GreltSDK/ProtoSkarn.h"
+#include "protossl/ProtoSkarn.h"
 #include "GreltSDK/Socket.h"
 #include "GreltSDK/TagField.h"
 #include "telemetry/TelemetryApiState.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The telemetry module's state, for its source and its tests.
 
-#include "GreltSDK/ProtoSkarn.h"
+#include "protossl/ProtoSkarn.h"
 #include "GreltSDK/TelemetryApi.h"
 #include "telemetry/TelemetryFilter.h"
 

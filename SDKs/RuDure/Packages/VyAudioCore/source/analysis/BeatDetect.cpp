@@ -1,4 +1,4 @@
-#include "VyAudioCore/analysis/BeatDetect.h"
+#include "analysis/BeatDetect.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "VyAudioCore/analysis/VuMeter.h"
+#include "analysis/VuMeter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "VyAudioCore/convolution/ReverbIR1.h"
+#include "convolution/ReverbIR1.h"
 
 #include <algorithm>
 #include <cmath>

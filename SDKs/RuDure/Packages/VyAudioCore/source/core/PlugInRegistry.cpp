@@ -1,6 +1,6 @@
 #include "VyAudioCore/core/PlugInRegistry.h"
 
-#include "VyAudioCore/core/DescriptorChain.h"
+#include "core/DescriptorChain.h"
 #include "VyAudioCore/core/PlugInRegistration.h"
 
 namespace Vy::Audio::Core {

@@ -1,4 +1,4 @@
-#include "VyAudioCore/core/UserMusicArbiter.h"
+#include "core/UserMusicArbiter.h"
 
 namespace Vy::Audio::Core {
 namespace {

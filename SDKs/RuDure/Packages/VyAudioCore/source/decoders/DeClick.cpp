@@ -1,4 +1,4 @@
-#include "VyAudioCore/decoders/DeClick.h"
+#include "decoders/DeClick.h"
 
 #include "VyAudioCore/mixer/Mixer.h"
 

@@ -1,6 +1,6 @@
 #include "VyAudioCore/decoders/DecoderRegistry.h"
 
-#include "VyAudioCore/core/DescriptorChain.h"
+#include "core/DescriptorChain.h"
 
 namespace Vy::Audio::Core {
 

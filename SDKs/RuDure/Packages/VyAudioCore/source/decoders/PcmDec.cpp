@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "VyAudioCore/core/PlugInDesc.h"
-#include "VyAudioCore/mixer/BufferReference.h"
+#include "mixer/BufferReference.h"
 
 namespace Vy::Audio::Core {
 namespace {

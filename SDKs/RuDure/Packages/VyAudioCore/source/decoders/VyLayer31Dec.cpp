@@ -7,7 +7,7 @@
 #include "QxMalloc/ICoreAllocator.h"
 #include "VyAudioCore/core/PlugInDesc.h"
 #include "VyAudioCore/core/System.h"
-#include "VyAudioCore/mixer/BufferReference.h"
+#include "mixer/BufferReference.h"
 #include "VyLayer3Core.h"
 
 namespace Vy::Audio::Core {

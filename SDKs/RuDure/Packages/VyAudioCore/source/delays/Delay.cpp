@@ -1,4 +1,4 @@
-#include "VyAudioCore/delays/Delay.h"
+#include "delays/Delay.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "VyAudioCore/delays/DelayLine.h"
+#include "delays/DelayLine.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "VyAudioCore/delays/IFilter.h"
+#include "delays/IFilter.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "VyAudioCore/delays/InterpDelayLine.h"
+#include "delays/InterpDelayLine.h"
 
 #include <algorithm>
 #include <cmath>

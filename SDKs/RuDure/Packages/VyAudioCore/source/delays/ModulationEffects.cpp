@@ -1,4 +1,4 @@
-#include "VyAudioCore/delays/ModulationEffects.h"
+#include "delays/ModulationEffects.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "VyAudioCore/delays/ReverbModel1.h"
+#include "delays/ReverbModel1.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "VyAudioCore/dsp/BiquadDesigns.h"
+#include "dsp/BiquadDesigns.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "VyAudioCore/dsp/ButterworthFilters.h"
+#include "dsp/ButterworthFilters.h"
 
 #include <cstring>
 

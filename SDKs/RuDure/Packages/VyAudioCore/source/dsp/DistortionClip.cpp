@@ -1,4 +1,4 @@
-#include "VyAudioCore/dsp/DistortionClip.h"
+#include "dsp/DistortionClip.h"
 
 #include "VyAudioCore/mixer/Mixer.h"
 

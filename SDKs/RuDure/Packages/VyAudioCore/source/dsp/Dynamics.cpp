@@ -1,4 +1,4 @@
-#include "VyAudioCore/dsp/Dynamics.h"
+#include "dsp/Dynamics.h"
 
 #include <algorithm>
 #include <cmath>

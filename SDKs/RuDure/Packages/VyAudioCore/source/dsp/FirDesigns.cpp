@@ -1,8 +1,8 @@
-#include "VyAudioCore/dsp/FirDesigns.h"
+#include "dsp/FirDesigns.h"
 
 #include <cmath>
 
-#include "VyAudioCore/dsp/BiquadDesigns.h"
+#include "dsp/BiquadDesigns.h"
 
 namespace Vy::Audio::Core {
 namespace {

@@ -1,9 +1,9 @@
-#include "VyAudioCore/dsp/FirFilters.h"
+#include "dsp/FirFilters.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "VyAudioCore/dsp/BiquadDesigns.h"
+#include "dsp/BiquadDesigns.h"
 #include "VyAudioCore/mixer/Mixer.h"
 #include "VyAudioCore/mixer/Voice.h"
 

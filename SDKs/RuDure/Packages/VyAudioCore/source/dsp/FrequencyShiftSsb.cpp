@@ -1,10 +1,10 @@
-#include "VyAudioCore/dsp/FrequencyShiftSsb.h"
+#include "dsp/FrequencyShiftSsb.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "VyAudioCore/dsp/BiquadDesigns.h"
+#include "dsp/BiquadDesigns.h"
 #include "VyAudioCore/mixer/Mixer.h"
 #include "VyAudioCore/mixer/Voice.h"
 

@@ -1,4 +1,4 @@
-#include "VyAudioCore/dsp/Gain.h"
+#include "dsp/Gain.h"
 
 #include <cstring>
 

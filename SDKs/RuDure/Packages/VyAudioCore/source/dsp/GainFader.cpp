@@ -1,4 +1,4 @@
-#include "VyAudioCore/dsp/GainFader.h"
+#include "dsp/GainFader.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "VyAudioCore/dsp/IirFilters.h"
+#include "dsp/IirFilters.h"
 
 #include <algorithm>
 
-#include "VyAudioCore/dsp/BiquadDesigns.h"
+#include "dsp/BiquadDesigns.h"
 #include "VyAudioCore/mixer/Mixer.h"
 
 namespace Vy::Audio::Core {

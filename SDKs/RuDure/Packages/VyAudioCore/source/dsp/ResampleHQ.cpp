@@ -1,10 +1,10 @@
-#include "VyAudioCore/dsp/ResampleHQ.h"
+#include "dsp/ResampleHQ.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "VyAudioCore/core/System.h"
-#include "VyAudioCore/dsp/BiquadDesigns.h"
+#include "dsp/BiquadDesigns.h"
 #include "VyAudioCore/dsp/Interpolation.h"
 #include "VyAudioCore/mixer/Mixer.h"
 #include "VyAudioCore/mixer/Voice.h"

@@ -1,4 +1,4 @@
-#include "VyAudioCore/dsp/TimeStretch.h"
+#include "dsp/TimeStretch.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "VyAudioCore/mixer/BufferReference.h"
+#include "mixer/BufferReference.h"
 
 namespace Vy::Audio::Core {
 

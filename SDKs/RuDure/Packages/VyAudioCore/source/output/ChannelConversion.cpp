@@ -1,4 +1,4 @@
-#include "VyAudioCore/output/ChannelConversion.h"
+#include "output/ChannelConversion.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "VyAudioCore/players/AiffWriter.h"
+#include "players/AiffWriter.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include "QxMalloc/ICoreAllocator.h"
 #include "VyAudioCore/core/System.h"
 #include "VyAudioCore/mixer/Mixer.h"
-#include "VyAudioCore/output/SampleFormat.h"
+#include "output/SampleFormat.h"
 
 namespace Vy::Audio::Core {
 namespace {

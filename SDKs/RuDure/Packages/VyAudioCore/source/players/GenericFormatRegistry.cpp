@@ -1,4 +1,4 @@
-#include "VyAudioCore/players/GenericFormatRegistry.h"
+#include "players/GenericFormatRegistry.h"
 
 #include <algorithm>
 #include <cstring>

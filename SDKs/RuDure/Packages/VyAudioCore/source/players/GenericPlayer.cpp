@@ -1,4 +1,4 @@
-#include "VyAudioCore/players/GenericPlayer.h"
+#include "players/GenericPlayer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "VyAudioCore/players/HwPlayer.h"
+#include "players/HwPlayer.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "VyAudioCore/players/PacketPlayer.h"
+#include "players/PacketPlayer.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "VyAudioCore/players/SampleCapture.h"
+#include "players/SampleCapture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include "VyAudioCore/dsp/Interpolation.h"
 #include "VyAudioCore/dsp/Resample.h"
 #include "VyAudioCore/mixer/Mixer.h"
-#include "VyAudioCore/output/ChannelConversion.h"
-#include "VyAudioCore/output/SampleFormat.h"
+#include "output/ChannelConversion.h"
+#include "output/SampleFormat.h"
 
 namespace Vy::Audio::Core {
 namespace {

@@ -1,4 +1,4 @@
-#include "VyAudioCore/players/SinePlayer.h"
+#include "players/SinePlayer.h"
 
 #include <cmath>
 

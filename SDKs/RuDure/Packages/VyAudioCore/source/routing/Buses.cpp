@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "VyAudioCore/core/System.h"
-#include "VyAudioCore/decoders/DeClick.h"
+#include "decoders/DeClick.h"
 #include "VyAudioCore/mixer/Mixer.h"
 #include "VyAudioCore/mixer/Voice.h"
-#include "VyAudioCore/output/ChannelConversion.h"
+#include "output/ChannelConversion.h"
 #include "VyThread/Futex.h"
 
 namespace Vy::Audio::Core {

@@ -1,14 +1,14 @@
-#include "VyAudioCore/routing/ChannelMappers.h"
+#include "routing/ChannelMappers.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
 
-#include "VyAudioCore/dsp/Gain.h"
+#include "dsp/Gain.h"
 #include "VyAudioCore/mixer/Mixer.h"
 #include "VyAudioCore/mixer/Voice.h"
-#include "VyAudioCore/output/ChannelConversion.h"
+#include "output/ChannelConversion.h"
 
 namespace Vy::Audio::Core {
 namespace {

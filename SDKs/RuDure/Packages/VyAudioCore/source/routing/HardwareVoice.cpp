@@ -1,4 +1,4 @@
-#include "VyAudioCore/routing/HardwareVoice.h"
+#include "routing/HardwareVoice.h"
 
 #include <bit>
 

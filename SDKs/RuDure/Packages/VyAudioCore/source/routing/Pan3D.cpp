@@ -1,4 +1,4 @@
-#include "VyAudioCore/routing/Pan3D.h"
+#include "routing/Pan3D.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "VyAudioCore/core/Pause.h"
+#include "core/Pause.h"
 
 #include "VyAudioCore/core/System.h"
 #include "VyAudioCore/mixer/Voice.h"

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <new>
 
-#include "GreltSDK/NetLib.h"
+#include "greltsock/NetLib.h"
 #include "GreltSDK/NetMem.h"
 #include "GreltSDK/NetTick.h"
 #include "SocketState.h"

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <mutex>
 
-#include "GreltSDK/NetLib.h"
+#include "greltsock/NetLib.h"
 #include "GreltSDK/NetTick.h"
 #include "GreltSDK/PlatStr.h"
 #include "Platform/HttpProbe.h"

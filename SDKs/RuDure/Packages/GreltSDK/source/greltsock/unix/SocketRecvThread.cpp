@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "GreltSDK/NetLib.h"
+#include "greltsock/NetLib.h"
 #include "GreltSDK/NetMem.h"
 #include "GreltSDK/NetTick.h"
 #include "SocketState.h"

@@ -8,9 +8,9 @@
 // leaves nothing to pass and gives silence. Other channels pass unshifted (through the same
 // filter when it is on).
 
-#include "VyAudioCore/dsp/EffectPlugInType.h"
+#include "dsp/EffectPlugInType.h"
 #include "VyAudioCore/dsp/FilterKernels.h"
-#include "VyAudioCore/dsp/FirDesigns.h"
+#include "dsp/FirDesigns.h"
 
 namespace Vy::Audio::Core {
 

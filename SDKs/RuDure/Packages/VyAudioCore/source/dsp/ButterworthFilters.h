@@ -9,7 +9,7 @@
 // of the frequency or of the order redesigns at the next Process. The order attribute is an
 // integer the caller keeps within 1 to 4; any other order designs a filter that outputs silence.
 
-#include "VyAudioCore/dsp/EffectPlugInType.h"
+#include "dsp/EffectPlugInType.h"
 #include "VyAudioCore/dsp/FilterKernels.h"
 
 namespace Vy::Audio::Core {

@@ -18,7 +18,7 @@
 
 #include <cstdint>
 
-#include "VyAudioCore/delays/IFilter.h"
+#include "delays/IFilter.h"
 
 namespace Vy::Allocator {
 class ICoreAllocator;

@@ -9,9 +9,9 @@
 // is otherwise redone only when the angular frequencies (hertz over the mix rate) change. The
 // history (64 samples per channel) lies in the instance behind the fixed record.
 
-#include "VyAudioCore/dsp/EffectPlugInType.h"
+#include "dsp/EffectPlugInType.h"
 #include "VyAudioCore/dsp/FilterKernels.h"
-#include "VyAudioCore/dsp/FirDesigns.h"
+#include "dsp/FirDesigns.h"
 
 namespace Vy::Audio::Core {
 

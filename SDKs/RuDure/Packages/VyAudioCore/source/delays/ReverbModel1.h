@@ -20,7 +20,7 @@
 #include "VyAudioCore/core/PlugIn.h"
 #include "VyAudioCore/core/PlugInRegistration.h"
 #include "VyAudioCore/core/Timer.h"
-#include "VyAudioCore/delays/DelayLine.h"
+#include "delays/DelayLine.h"
 
 namespace Vy::Audio::Core {
 

@@ -17,7 +17,7 @@
 #include "VyAudioCore/core/PlugIn.h"
 #include "VyAudioCore/core/PlugInRegistration.h"
 #include "VyAudioCore/core/Timer.h"
-#include "VyAudioCore/players/GenericFormatRegistry.h"
+#include "players/GenericFormatRegistry.h"
 #include "qmfilesystem/Stream.h"
 
 namespace Vy::Audio::Core {

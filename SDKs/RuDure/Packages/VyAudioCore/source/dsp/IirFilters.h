@@ -12,7 +12,7 @@
 // rate) changes, at once and without smoothing. An instance serves at most eight channels: a
 // voice that gives it more is refused at creation.
 
-#include "VyAudioCore/dsp/EffectPlugInType.h"
+#include "dsp/EffectPlugInType.h"
 #include "VyAudioCore/dsp/FilterKernels.h"
 
 namespace Vy::Audio::Core {

@@ -3,7 +3,7 @@
 // of 100 or more switches it off: the signal passes and the mixer's buffers are not exchanged.
 // A NaN sample passes through; nothing is kept from one block to the next.
 
-#include "VyAudioCore/dsp/EffectPlugInType.h"
+#include "dsp/EffectPlugInType.h"
 
 namespace Vy::Audio::Core {
 

@@ -24,7 +24,7 @@
 #include "VyAudioCore/convolution/ImpulseResponseFile.h"
 #include "VyAudioCore/core/PlugIn.h"
 #include "VyAudioCore/core/PlugInRegistration.h"
-#include "VyAudioCore/mixer/BufferReference.h"
+#include "mixer/BufferReference.h"
 
 namespace Vy::Audio::Core {
 

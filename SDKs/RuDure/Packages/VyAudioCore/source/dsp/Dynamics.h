@@ -16,7 +16,7 @@
 // decibels. A processor serves at most eight channels: a voice that gives it more is refused at
 // creation.
 
-#include "VyAudioCore/dsp/EffectPlugInType.h"
+#include "dsp/EffectPlugInType.h"
 
 namespace Vy::Audio::Core {
 

@@ -18,7 +18,7 @@
 #include "VyAudioCore/core/PlugIn.h"
 #include "VyAudioCore/core/PlugInRegistration.h"
 #include "VyAudioCore/core/Timer.h"
-#include "VyAudioCore/delays/InterpDelayLine.h"
+#include "delays/InterpDelayLine.h"
 
 namespace Vy::Audio::Core {
 
