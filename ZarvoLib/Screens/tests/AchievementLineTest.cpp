@@ -3,7 +3,7 @@
 // subtitle shows.
 #include "MenuFlowFixture.h"
 
-#include "DataBuilder/DefaultFonts.h"
+#include "TestSupport/DefaultDataFiles.h"
 #include "XnaContent/ContentManager.h"
 #include "Z4Gt2d/CGt2dFont.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
@@ -24,7 +24,7 @@ protected:
     {
         MenuFlowFixture::SetUp();
         std::string error;
-        ASSERT_TRUE(DataBuilder::WriteDefaultFonts(mRoot.Path(), &error)) << error;
+        ASSERT_TRUE(TestSupport::CopyDefaultFonts(mRoot.Path(), &error)) << error;
     }
     void TearDown() override
     {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "DataBuilder/DefaultFonts.h"
+#include "TestSupport/DefaultDataFiles.h"
 #include "RealFontMetrics.h"
 #include "ZarvoLibFonts/Fonts.h"
 
@@ -34,7 +34,7 @@ protected:
         gCallbackCalls = 0;
         // The blocks take their heights from the data set's fonts.
         std::string error;
-        ASSERT_TRUE(DataBuilder::WriteDefaultFonts(mRoot.Path(), &error)) << error;
+        ASSERT_TRUE(TestSupport::CopyDefaultFonts(mRoot.Path(), &error)) << error;
         gContent = &mContent;
         Fonts::SetLoader(
             [](CGt2dFont* font, const vystl::wstring& path) { font->LoadContent(gContent, path); });

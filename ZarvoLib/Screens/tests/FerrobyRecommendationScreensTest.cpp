@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "DataBuilder/DefaultFonts.h"
+#include "TestSupport/DefaultDataFiles.h"
 #include "TestSupport/TelemetryRecorder.h"
 #include "XnaContent/ContentManager.h"
 #include "ZarvoLibFonts/Fonts.h"
@@ -62,7 +62,7 @@ protected:
     void UseDataSetFonts()
     {
         std::string error;
-        ASSERT_TRUE(DataBuilder::WriteDefaultFonts(mRoot.Path(), &error)) << error;
+        ASSERT_TRUE(TestSupport::CopyDefaultFonts(mRoot.Path(), &error)) << error;
         gFontContent = &mFontContent;
         Fonts::SetLoader(
             [](CGt2dFont* font, const vystl::wstring& path) { font->LoadContent(gFontContent, path); });

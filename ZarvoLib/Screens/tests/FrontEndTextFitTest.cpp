@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "DataBuilder/DefaultFonts.h"
+#include "TestSupport/DefaultDataFiles.h"
 #include "RealFontMetrics.h"
 #include "TestSupport/TextFit.h"
 #include "XnaContent/ContentManager.h"
@@ -70,7 +70,7 @@ protected:
     {
         MenuFlowFixture::SetUp();
         std::string error;
-        ASSERT_TRUE(DataBuilder::WriteDefaultFonts(mRoot.Path(), &error)) << error;
+        ASSERT_TRUE(TestSupport::CopyDefaultFonts(mRoot.Path(), &error)) << error;
         gContent = &mContent;
         Fonts::SetLoader(
             [](CGt2dFont* font, const vystl::wstring& path) { font->LoadContent(gContent, path); });

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "AnimationTestSupport.h"
-#include "DataBuilder/DefaultAnimations.h"
+#include "TestSupport/DefaultDataFiles.h"
 #include "TestSupport/PreparedGame.h"
 #include "TestSupport/UIRender.h"
 #include "ZarvoLibAnimation/AnimationDictionary.h"
@@ -27,7 +27,7 @@ protected:
         if (HasFatalFailure())
             return;
         std::string error;
-        ASSERT_TRUE(DataBuilder::WriteDefaultAnimations(GameTest::PreparedGame::GetDataRoot(), &error))
+        ASSERT_TRUE(TestSupport::CopyDefaultAnimations(GameTest::PreparedGame::GetDataRoot(), &error))
             << error;
         for (int calls = 0; !ZarvoLib::AnimationDictionary::LoadContent(); ++calls)
             ASSERT_LT(calls, 100);

@@ -20,8 +20,7 @@
 #include "AnimationTestSupport.h"
 #include "AudioTestScope.h"
 #include "CSResources/CsResources.h"
-#include "DataBuilder/DefaultAnimations.h"
-#include "DataBuilder/LangWriter.h"
+#include "TestSupport/DefaultDataFiles.h"
 #include "Platform/Paths.h"
 #include "SaveGame/SaveGameManager2.h"
 #include "TestSupport/Gt2dTestHooks.h"
@@ -150,9 +149,8 @@ protected:
     void SetUp() override
     {
         std::string error;
-        ASSERT_TRUE(DataBuilder::WriteDefaultAnimations(mRoot.Path(), &error)) << error;
-        ASSERT_TRUE(DataBuilder::WriteDefaultLangFiles(mRoot.Path(), DataBuilder::StringIdNames(), &error))
-            << error;
+        ASSERT_TRUE(TestSupport::CopyDefaultAnimations(mRoot.Path(), &error)) << error;
+        ASSERT_TRUE(TestSupport::CopyDefaultLangFiles(mRoot.Path(), &error)) << error;
         mHome.UseAsHome();
         mDocuments = ::Platform::Paths::GetDocumentsDirectory();
         State() = PlatformState();

@@ -12,7 +12,7 @@
 
 #include "AnimationTestSupport.h"
 #include "AudioTestScope.h"
-#include "DataBuilder/DefaultAnimations.h"
+#include "TestSupport/DefaultDataFiles.h"
 #include "TestSupport/PreparedGame.h"
 #include "TestSupport/UIRender.h"
 #include "Z4Gt2d/CGt2dScene.h"
@@ -61,7 +61,7 @@ protected:
         if (HasFatalFailure())
             return;
         std::string error;
-        ASSERT_TRUE(DataBuilder::WriteDefaultAnimations(GameTest::PreparedGame::GetDataRoot(), &error))
+        ASSERT_TRUE(TestSupport::CopyDefaultAnimations(GameTest::PreparedGame::GetDataRoot(), &error))
             << error;
         for (int calls = 0; !AnimationDictionary::LoadContent(); ++calls)
             ASSERT_LT(calls, 100);

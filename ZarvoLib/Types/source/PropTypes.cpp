@@ -51,29 +51,26 @@ void PropTypes::AddRotated3DTypes()
     // Every kind in every heading: a heading the table already has is taken out and put back
     // with its outline turned like the others; the first entry of a common name (in name order)
     // supplies the copies.
+    // A variant's name is the table key it replaces or the common name with the heading, so the
+    // names already pending are looked up by name, before any copy is made.
     vystl::vector<PropType> pending;
+    vystl::set<vystl::wstring> pendingNames;
     vystl::vector<vystl::wstring> removals;
     for (const auto& [name, type] : maTypes) {
         const vystl::wstring common = type.getCommonName();
         for (const vystl::wstring& extension : maRotationExtensions) {
             const vystl::wstring variantName = common + extension;
-            PropType candidate;
             const auto existing = maTypes.find(variantName);
-            if (existing != maTypes.end()) {
-                candidate = existing->second.Clone();
+            if (existing != maTypes.end())
                 removals.push_back(variantName);
+            if (!pendingNames.insert(variantName).second)
+                continue;
+            if (existing != maTypes.end()) {
+                pending.push_back(existing->second.Clone());
             } else {
-                candidate = type.Clone();
-                candidate.SetName(common, extension);
+                pending.push_back(type.Clone());
+                pending.back().SetName(common, extension);
             }
-            bool alreadyPending = false;
-            for (const PropType& variant : pending)
-                if (variant.mName == candidate.mName) {
-                    alreadyPending = true;
-                    break;
-                }
-            if (!alreadyPending)
-                pending.push_back(std::move(candidate));
         }
     }
     for (const vystl::wstring& name : removals)

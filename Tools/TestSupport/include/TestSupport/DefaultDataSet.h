@@ -15,6 +15,8 @@
 
 #include "DataBuilder/DefaultDataSet.h"
 #include "DataBuilder/DefaultTextureSheets.h"
+#include "DataBuilder/OutputFiles.h"
+#include "DataBuilder/TextureSheetWriter.h"
 #include "TestSupport/CopyFolder.h"
 #include "TestSupport/TempDir.h"
 
@@ -55,10 +57,18 @@ inline bool CopyDefaultDataSet(const std::filesystem::path& bundle, std::string*
     return CopyFolder(DefaultDataSet(), bundle, error);
 }
 
-// Copies the data builder's default texture sheets into the data root (see CopyFolder), written
-// once per process: the render and menu tests each load them, and encoding them takes seconds.
+// Copies the data builder's default texture sheets into the data root (see CopyFolder): the
+// render and menu tests each load them, and encoding them takes tens of seconds under the
+// sanitizers. With the programs they are the default data set's own sheets, which the data
+// builder wrote with the same writer (WriteDefaultTextureSheets); without them they are written
+// once per process.
 inline bool CopyDefaultTextureSheets(const std::filesystem::path& dataRoot, std::string* error)
 {
+#ifdef ZARVO_TEST_DATA_SET
+    const DataBuilder::BuildContext dataSet{DefaultDataSet()};
+    return CopyFolder(DataBuilder::TextureSheetIndexPath(dataSet.DataRoot()).parent_path(),
+                      DataBuilder::TextureSheetIndexPath(dataRoot).parent_path(), error);
+#else
     static const TempDir folder("default-sheets");
     static std::string sWriteError;
     static const bool written = DataBuilder::WriteDefaultTextureSheets(folder.Path(), &sWriteError);
@@ -67,6 +77,7 @@ inline bool CopyDefaultTextureSheets(const std::filesystem::path& dataRoot, std:
         return false;
     }
     return CopyFolder(folder.Path(), dataRoot, error);
+#endif
 }
 
 } // namespace TestSupport
