@@ -152,16 +152,32 @@ vec3 DiffuseLight(vec3 n)
            Light1Color.rgb * max(dot(n, -Light1Direction), 0.0);
 }
 )"},
-    {"Surface.inc", R"(uniform sampler2D TextureSampler;
+    {"ObjectVaryings.inc",
+     R"(// The object's colour and how far it is flashed towards white: values of the whole draw,
+// handed on by the vertex stage because a software rasteriser interpolates a varying for a group
+// of pixels for less than it costs to fetch a uniform there.
+varying vec4 vObjectColour;
+varying float vFlashAmount;
+)"},
+    {"ObjectValues.inc", R"(#include "ObjectVaryings.inc"
 uniform vec4 ObjectColour;
 uniform float FlashAmount;
+
+void PassObjectValues()
+{
+    vObjectColour = ObjectColour;
+    vFlashAmount = FlashAmount;
+}
+)"},
+    {"Surface.inc", R"(#include "ObjectVaryings.inc"
+uniform sampler2D TextureSampler;
 
 // The texel tinted by the object's colour. The alpha test: what is not more opaque than nothing
 // is not drawn at all (colour or depth). It comes before any lighting work, so that a group of
 // pixels that are all see-through skips that work.
 vec4 Tint(vec4 texel)
 {
-    texel *= ObjectColour;
+    texel *= vObjectColour;
     if (texel.a <= 0.0)
         discard;
     return texel;
@@ -171,7 +187,7 @@ vec4 Tint(vec4 texel)
 vec4 Shade(vec4 tinted, vec3 light, vec3 added)
 {
     vec3 colour = tinted.rgb * light + added;
-    return vec4(mix(colour, vec3(1.0), FlashAmount), tinted.a);
+    return vec4(mix(colour, vec3(1.0), vFlashAmount), tinted.a);
 }
 )"},
     {"BasicEffect.VSH", R"(attribute vec3 Position;
@@ -224,6 +240,7 @@ void main()
     {"DrawModel.VSH", R"(#include "Transform.inc"
 #include "Lighting.inc"
 #include "ModelVaryings.inc"
+#include "ObjectValues.inc"
 // The eye in the world.
 uniform vec3 ViewPosition;
 // The specular effect's material: its colour and exponent.
@@ -232,6 +249,7 @@ void main()
 {
     vec4 world = WorldPosition();
     gl_Position = ViewProjection * world;
+    PassObjectValues();
     vec3 n = WorldNormal();
     vec3 toEye = vec3(-ViewPosition.x, ViewPosition.y, ViewPosition.z) - world.xyz;
     vTexCoord = TexCoord;
@@ -354,10 +372,12 @@ void main()
     // Simple set: lighting per vertex.
     {"DrawModelSimple.VSH", R"(#include "Transform.inc"
 #include "SimpleLighting.inc"
+#include "ObjectValues.inc"
 varying vec2 vTexCoord;
 varying vec3 vLight;
 void main()
 {
+    PassObjectValues();
     gl_Position = ViewProjection * WorldPosition();
     vLight = DiffuseLight(WorldNormal());
     vTexCoord = TexCoord;
