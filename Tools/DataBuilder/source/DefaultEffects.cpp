@@ -113,15 +113,16 @@ vec3 PointLight(vec3 n, vec3 p, vec3 position, float range, vec3 attenuation, ve
     {"ModelVaryings.inc",
      R"(// What the full set's vertex stage hands each pixel of a model: the texture coordinate, the
 // ambient and directional light, the unit normal and the position in the render space (for the
-// point lights), and the way to the eye and the highlight's terms that are linear across a flat
-// face (n.toEye, 2 L.toEye, n.L; see Highlight.inc). A program reading only some of them gets
-// only those: the others are dropped when the program is linked.
+// point lights), the way to the eye and the highlight's terms that are linear across a flat face
+// (see Highlight.inc), and the specular material's colour in the main light. A program reading
+// only some of them gets only those: the others are dropped when the program is linked.
 varying vec2 vTexCoord;
 varying vec3 vLight;
 varying vec3 vNormal;
 varying vec3 vPosition;
 varying vec3 vToEye;
 varying vec3 vHighlightTerms;
+varying vec3 vHighlightColour;
 )"},
     {"PixelLight.inc",
      R"(// The light at a pixel: the vertex stage's ambient and directional light, plus the point
@@ -151,16 +152,32 @@ vec3 DiffuseLight(vec3 n)
            Light1Color.rgb * max(dot(n, -Light1Direction), 0.0);
 }
 )"},
-    {"Surface.inc", R"(uniform sampler2D TextureSampler;
+    {"ObjectVaryings.inc",
+     R"(// The object's colour and how far it is flashed towards white: values of the whole draw,
+// handed on by the vertex stage because a software rasteriser interpolates a varying for a group
+// of pixels for less than it costs to fetch a uniform there.
+varying vec4 vObjectColour;
+varying float vFlashAmount;
+)"},
+    {"ObjectValues.inc", R"(#include "ObjectVaryings.inc"
 uniform vec4 ObjectColour;
 uniform float FlashAmount;
+
+void PassObjectValues()
+{
+    vObjectColour = ObjectColour;
+    vFlashAmount = FlashAmount;
+}
+)"},
+    {"Surface.inc", R"(#include "ObjectVaryings.inc"
+uniform sampler2D TextureSampler;
 
 // The texel tinted by the object's colour. The alpha test: what is not more opaque than nothing
 // is not drawn at all (colour or depth). It comes before any lighting work, so that a group of
 // pixels that are all see-through skips that work.
 vec4 Tint(vec4 texel)
 {
-    texel *= ObjectColour;
+    texel *= vObjectColour;
     if (texel.a <= 0.0)
         discard;
     return texel;
@@ -170,7 +187,7 @@ vec4 Tint(vec4 texel)
 vec4 Shade(vec4 tinted, vec3 light, vec3 added)
 {
     vec3 colour = tinted.rgb * light + added;
-    return vec4(mix(colour, vec3(1.0), FlashAmount), tinted.a);
+    return vec4(mix(colour, vec3(1.0), vFlashAmount), tinted.a);
 }
 )"},
     {"BasicEffect.VSH", R"(attribute vec3 Position;
@@ -223,12 +240,16 @@ void main()
     {"DrawModel.VSH", R"(#include "Transform.inc"
 #include "Lighting.inc"
 #include "ModelVaryings.inc"
+#include "ObjectValues.inc"
 // The eye in the world.
 uniform vec3 ViewPosition;
+// The specular effect's material: its colour and exponent.
+uniform vec4 m_SpecularColourAndShininess;
 void main()
 {
     vec4 world = WorldPosition();
     gl_Position = ViewProjection * world;
+    PassObjectValues();
     vec3 n = WorldNormal();
     vec3 toEye = vec3(-ViewPosition.x, ViewPosition.y, ViewPosition.z) - world.xyz;
     vTexCoord = TexCoord;
@@ -236,7 +257,10 @@ void main()
     vNormal = n;
     vPosition = world.xyz;
     vToEye = toEye;
-    vHighlightTerms = vec3(dot(n, toEye), 2.0 * dot(LightDirection, toEye), dot(n, LightDirection));
+    float k = 1.0 / (1.0 + dot(LightDirection, LightDirection));
+    float rootK = sqrt(k);
+    vHighlightTerms = vec3(dot(n, toEye) * rootK, 2.0 * dot(LightDirection, toEye) * k, dot(n, LightDirection) * rootK);
+    vHighlightColour = m_SpecularColourAndShininess.rgb * LightColor.rgb;
 }
 )"},
     {"DrawModel.inc", R"(precision highp float;
@@ -265,29 +289,34 @@ void main()
 )"},
     {"Highlight.inc",
      R"(// The main light's highlight seen from the eye: n.h for the unit normal n and the halfway
-// vector h between the way to the eye t = toEye / |toEye| and the way to the light -L. With
-// h = (t - L) / |t - L|, n.h = (n.toEye / |toEye| - n.L) / sqrt(1 - 2 L.toEye / |toEye| + L.L),
-// where n.toEye, 2 L.toEye and n.L are linear across a flat face and come interpolated
-// (vHighlightTerms); only |toEye| needs the pixel's own way to the eye.
-float HighlightFacing()
+// vector h between the way to the eye t = toEye / d, d = |toEye|, and the way to the light -L.
+// With h = (t - L) / |t - L| and both sides times d,
+//   n.h = (n.toEye - d n.L) / sqrt(d^2 (1 + L.L) - d 2 L.toEye)
+//       = (n.toEye k' - d n.L k') / sqrt(d^2 - d 2 L.toEye k)   for k = 1 / (1 + L.L), k' = sqrt(k),
+// where the terms times k' or k are linear across a flat face and come interpolated
+// (vHighlightTerms), so only d needs the pixel's own way to the eye and the pixel stage reads no
+// uniform for it (a software rasteriser fetches uniforms anew for every group of pixels, at more
+// cost than interpolating). The powers drawn of n.h are of its square, which needs no second
+// root: a pixel pays one root and one division.
+float HighlightFacingSquared()
 {
-    float r = inversesqrt(dot(vToEye, vToEye));
-    float across = 1.0 - vHighlightTerms.y * r + dot(LightDirection, LightDirection);
-    return max((vHighlightTerms.x * r - vHighlightTerms.z) * inversesqrt(max(across, 1e-12)), 0.0);
+    float d2 = dot(vToEye, vToEye);
+    float d = sqrt(d2);
+    float facing = max(vHighlightTerms.x - d * vHighlightTerms.z, 0.0);
+    return facing * facing / max(d2 - d * vHighlightTerms.y, 1e-12 * d2);
 }
 
 // Programs built with SHININESS_16 draw only materials of that exponent (their variant's
-// condition): four squarings instead of a power of any exponent.
+// condition): three squarings of the square instead of a power of any exponent.
 float Highlight(float shininess)
 {
 #ifdef SHININESS_16
-    float x = HighlightFacing();
-    x *= x;
+    float x = HighlightFacingSquared();
     x *= x;
     x *= x;
     return x * x;
 #else
-    return pow(HighlightFacing(), max(shininess, 1.0));
+    return pow(HighlightFacingSquared(), max(shininess, 1.0) * 0.5);
 #endif
 }
 )"},
@@ -302,12 +331,12 @@ void main()
 {
     vec4 tinted = Tint(texture2D(TextureSampler, vTexCoord));
     float shine = Highlight(m_SpecularColourAndShininess.a);
-    vec3 highlight = m_SpecularColourAndShininess.rgb * LightColor.rgb * shine;
+    vec3 highlight = vHighlightColour * shine;
     gl_FragColor = Shade(tinted, PixelLight(), highlight);
 }
 )"},
     // Water: the texture read twice, drifting two ways over the simulation's time, and the sun's
-    // glitter on it (the highlight to the 40th power, as five, doubled three times).
+    // glitter on it (the highlight to the 40th power: its square to the fifth, doubled twice).
     {"DrawWater.inc", R"(precision highp float;
 #include "Surface.inc"
 #include "Lighting.inc"
@@ -321,10 +350,9 @@ void main()
     vec4 a = texture2D(TextureSampler, vTexCoord + vec2(0.013, 0.007) * t);
     vec4 b = texture2D(TextureSampler, vTexCoord * 1.37 + vec2(-0.009, 0.011) * t);
     vec4 tinted = Tint(mix(a, b, 0.5));
-    float x = HighlightFacing();
-    float x2 = x * x;
-    float x5 = x2 * x2 * x;
-    float x10 = x5 * x5;
+    float x2 = HighlightFacingSquared();
+    float x4 = x2 * x2;
+    float x10 = x4 * x4 * x2;
     float x20 = x10 * x10;
     float glitter = x20 * x20 * (0.5 + b.g);
     gl_FragColor = Shade(tinted, PixelLight(), LightColor.rgb * glitter * 0.6);
@@ -344,10 +372,12 @@ void main()
     // Simple set: lighting per vertex.
     {"DrawModelSimple.VSH", R"(#include "Transform.inc"
 #include "SimpleLighting.inc"
+#include "ObjectValues.inc"
 varying vec2 vTexCoord;
 varying vec3 vLight;
 void main()
 {
+    PassObjectValues();
     gl_Position = ViewProjection * WorldPosition();
     vLight = DiffuseLight(WorldNormal());
     vTexCoord = TexCoord;
