@@ -356,15 +356,15 @@ int32_t CommUDPStatus(CommRef* comm)
 int32_t CommUDPControl(CommRef* comm, int32_t selector, int32_t value)
 {
     CommUDPRefT* ref = Udp(comm);
-    if (selector == GRELT_CODE('c', 'l', 'i', 'd'))
+    if (selector == COMMUDP_CONTROL_CLIENTID)
         ref->clientId = static_cast<uint32_t>(value);
-    else if (selector == GRELT_CODE('r', 'c', 'i', 'd'))
+    else if (selector == COMMUDP_CONTROL_REMOTECLIENTID)
         ref->remoteClientId = static_cast<uint32_t>(value);
-    else if (selector == GRELT_CODE('m', 'e', 't', 'a'))
+    else if (selector == COMMUDP_CONTROL_META)
         ref->meta = value;
-    else if (selector == GRELT_CODE('r', 'l', 'm', 't'))
+    else if (selector == COMMUDP_CONTROL_REDUNDANCYLIMIT)
         ref->redundancyLimit = value < K_REDUNDANCY_MOST ? value : K_REDUNDANCY_MOST;
-    else if (selector == GRELT_CODE('u', 'l', 'm', 't'))
+    else if (selector == COMMUDP_CONTROL_UNACKLIMIT)
         ref->unackLimit = value;
     else
         return -1;

@@ -77,10 +77,10 @@ void Update(void* data, uint32_t tick)
         if (ref->iStatus == GRELT_CODE('+', 'o', 'n', 'l')) {
             // Discovery always; a port mapping on the gateway only where the setting asks.
             if (ref->iPeerPort != 0 && g_settings.upnpPortMapping != 0) {
-                UpnpControl(ref, GRELT_CODE('p', 'o', 'r', 't'), ref->iPeerPort);
-                UpnpControl(ref, GRELT_CODE('m', 'a', 'c', 'r'), GRELT_CODE('u', 'p', 'n', 'p'));
+                UpnpControl(ref, PROTOUPNP_CONTROL_PORT, ref->iPeerPort);
+                UpnpControl(ref, PROTOUPNP_CONTROL_MACRO, PROTOUPNP_MACRO_UPNP);
             } else {
-                UpnpControl(ref, GRELT_CODE('m', 'a', 'c', 'r'), GRELT_CODE('d', 's', 'c', 'g'));
+                UpnpControl(ref, PROTOUPNP_CONTROL_MACRO, PROTOUPNP_MACRO_DISCOVER);
             }
             ref->eState = 2;
         }
@@ -211,32 +211,32 @@ int32_t NetConnStatus(int32_t selector, int32_t, void* buffer, int32_t size)
 {
     if (buffer != nullptr && size > 0)
         std::memset(buffer, 0, static_cast<size_t>(size));
-    if (selector == GRELT_CODE('v', 'e', 'r', 's'))
+    if (selector == NETCONN_QUERY_VERSION)
         return kVersion;
-    if (selector == GRELT_CODE('o', 'p', 'e', 'n'))
+    if (selector == NETCONN_QUERY_OPEN)
         return g_ref != nullptr ? 1 : 0;
     NetConnRefT* ref = g_ref;
     if (ref == nullptr)
         return -1;
-    switch (selector) {
-    case GRELT_CODE('b', 'b', 'n', 'd'):
-    case GRELT_CODE('p', 'l', 'u', 'g'):
+    switch (static_cast<NetConnStatusE>(selector)) {
+    case NETCONN_QUERY_BROADBAND:
+    case NETCONN_QUERY_PLUGGED:
         return 1;
-    case GRELT_CODE('e', 'n', 'v', 'i'):
-    case GRELT_CODE('t', 'y', 'p', 'e'):
+    case NETCONN_QUERY_ENVIRONMENT:
+    case NETCONN_QUERY_TYPE:
         return 4;
-    case GRELT_CODE('c', 'o', 'n', 'n'):
+    case NETCONN_QUERY_CONNECTION:
         return ref->iStatus;
-    case GRELT_CODE('o', 'n', 'l', 'n'):
+    case NETCONN_QUERY_ONLINE:
         return ref->iStatus == GRELT_CODE('+', 'o', 'n', 'l') ? 1 : 0;
-    case GRELT_CODE('p', 'r', 'o', 'c'):
+    case NETCONN_QUERY_PROCESS:
         if (ref->iProc == 0)
             ref->iProc = -1;
         return ref->iProc;
-    case GRELT_CODE('u', 'p', 'n', 'p'):
+    case NETCONN_QUERY_UPNPPORT:
         if (ref->pUpnp != nullptr && g_upnpModule.status != nullptr &&
-            (g_upnpModule.status(ref->pUpnp, GRELT_CODE('s', 't', 'a', 't'), nullptr, 0) & 8) != 0)
-            return g_upnpModule.status(ref->pUpnp, GRELT_CODE('e', 'x', 't', 'p'), nullptr, 0);
+            (g_upnpModule.status(ref->pUpnp, PROTOUPNP_QUERY_STATUS, nullptr, 0) & 8) != 0)
+            return g_upnpModule.status(ref->pUpnp, PROTOUPNP_QUERY_EXTERNALPORT, nullptr, 0);
         break;
     default:
         break;
@@ -257,7 +257,7 @@ const char* NetConnMAC()
 
 void NetConnIdle()
 {
-    if (NetConnStatus(GRELT_CODE('o', 'p', 'e', 'n'), 0, nullptr, 0) == 0)
+    if (NetConnStatus(NETCONN_QUERY_OPEN, 0, nullptr, 0) == 0)
         return;
     const uint32_t now = NetTick();
     // The first pass behaves as if the last was a period ago, so it always runs.

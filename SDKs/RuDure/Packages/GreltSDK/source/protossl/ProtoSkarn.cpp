@@ -95,7 +95,7 @@ void UpdateConnecting(ProtoSkarnRefT* ref)
         CryptStp1UseSecret(&ref->Wallet, nullptr);
     }
     ProtoSSLUpdate(ref->pStream);
-    const int32_t status = ProtoSSLStat(ref->pStream, GRELT_CODE('s', 't', 'a', 't'), nullptr, 0);
+    const int32_t status = ProtoSSLStat(ref->pStream, PROTOSSL_QUERY_STATE, nullptr, 0);
     if (status < 0) {
         DropStream(ref);
         ref->iOutLen = 0;
@@ -329,24 +329,24 @@ int32_t ProtoSkarnRecv(ProtoSkarnRefT* ref, uint32_t* kind, uint32_t* code, void
 
 int32_t ProtoSkarnStatus(ProtoSkarnRefT* ref, int32_t selector, void* buffer, int32_t size)
 {
-    switch (selector) {
-    case GRELT_CODE('a', 'd', 'd', 'r'):
+    switch (static_cast<ProtoSkarnStatusE>(selector)) {
+    case PROTOSKARN_QUERY_ADDRESS:
         return static_cast<int32_t>(ref->uPeerAddr);
-    case GRELT_CODE('c', 'r', 'y', 'p'):
+    case PROTOSKARN_QUERY_ENCRYPTED:
         return ref->Wallet.bEnabled;
-    case GRELT_CODE('i', 'b', 'u', 'f'):
+    case PROTOSKARN_QUERY_INPUTPENDING:
         return ref->iInSize - ref->iInProg;
-    case GRELT_CODE('l', 'a', 'd', 'r'):
+    case PROTOSKARN_QUERY_LOCALADDRESS:
         return static_cast<int32_t>(ref->uLocalAddr);
-    case GRELT_CODE('l', 'p', 'r', 't'):
+    case PROTOSKARN_QUERY_LOCALPORT:
         return ref->iLocalPort;
-    case GRELT_CODE('o', 'b', 'u', 'f'):
+    case PROTOSKARN_QUERY_OUTPUTPENDING:
         return ref->iOutLen - ref->iOutSent;
-    case GRELT_CODE('p', 'o', 'r', 't'):
+    case PROTOSKARN_QUERY_PORT:
         return ref->iPeerPort;
-    case GRELT_CODE('s', 'e', 'c', 'u'):
+    case PROTOSKARN_QUERY_SECURE:
         return ref->bSecure;
-    case GRELT_CODE('s', 't', 'a', 't'):
+    case PROTOSKARN_QUERY_STATE:
         return ref->iState;
     default:
         return ref->pStream ? ProtoSSLStat(ref->pStream, selector, buffer, size) : -1;
