@@ -33,7 +33,7 @@ int32_t SlotSize(int32_t maxWidth)
 uint16_t BoundPort(SocketT* socket)
 {
     sockaddr local{};
-    SocketInfo(socket, GRELT_CODE('b', 'i', 'n', 'd'), 0, &local, sizeof(local));
+    SocketInfo(socket, SOCKET_INFO_BIND, 0, &local, sizeof(local));
     return ntohs(reinterpret_cast<const sockaddr_in*>(&local)->sin_port);
 }
 

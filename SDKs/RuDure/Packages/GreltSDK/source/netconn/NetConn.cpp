@@ -71,10 +71,10 @@ bool IsOffline(int32_t status)
 void Update(void* data, uint32_t tick)
 {
     NetConnRefT* ref = static_cast<NetConnRefT*>(data);
-    SocketControl(nullptr, GRELT_CODE('i', 'd', 'l', 'e'), static_cast<int32_t>(tick), nullptr, nullptr);
+    SocketControl(nullptr, SOCKET_CONTROL_IDLE, static_cast<int32_t>(tick), nullptr, nullptr);
     if (ref->eState == 1) {
-        ref->iStatus = SocketInfo(nullptr, GRELT_CODE('c', 'o', 'n', 'n'), 0, nullptr, 0);
-        if (ref->iStatus == GRELT_CODE('+', 'o', 'n', 'l')) {
+        ref->iStatus = SocketInfo(nullptr, SOCKET_INFO_CONNECTION, 0, nullptr, 0);
+        if (ref->iStatus == SOCKET_CONN_ONLINE) {
             // Discovery always; a port mapping on the gateway only where the setting asks.
             if (ref->iPeerPort != 0 && g_settings.upnpPortMapping != 0) {
                 UpnpControl(ref, PROTOUPNP_CONTROL_PORT, ref->iPeerPort);
@@ -87,7 +87,7 @@ void Update(void* data, uint32_t tick)
     }
     if (ref->eState == 2) {
         if (!IsOffline(ref->iStatus))
-            ref->iStatus = SocketInfo(nullptr, GRELT_CODE('c', 'o', 'n', 'n'), 0, nullptr, 0);
+            ref->iStatus = SocketInfo(nullptr, SOCKET_INFO_CONNECTION, 0, nullptr, 0);
         return;
     }
     if (IsOffline(ref->iStatus))
@@ -161,7 +161,7 @@ int32_t NetConnShutdown(uint32_t)
     NetConnIdleDel(Update, ref);
     NetConnIdleShutdown();
     if (ref->eState != 0) {
-        SocketControl(nullptr, GRELT_CODE('d', 'i', 's', 'c'), 0, nullptr, nullptr);
+        SocketControl(nullptr, SOCKET_CONTROL_DISCONNECT, 0, nullptr, nullptr);
         ref->eState = 0;
         ref->iStatus = 0;
     }
@@ -184,7 +184,7 @@ int32_t NetConnConnect(const void*, const char* options, int32_t)
                 value = value * 10 + (*port - '0');
         ref->iPeerPort = value > 65535 ? 0 : value;
     }
-    SocketControl(nullptr, GRELT_CODE('c', 'o', 'n', 'n'), 0, nullptr, nullptr);
+    SocketControl(nullptr, SOCKET_CONTROL_CONNECT, 0, nullptr, nullptr);
     ref->eState = 1;
     return 0;
 }
@@ -193,7 +193,7 @@ int32_t NetConnDisconnect()
 {
     NetConnRefT* ref = g_ref;
     if (ref != nullptr && ref->eState != 0) {
-        SocketControl(nullptr, GRELT_CODE('d', 'i', 's', 'c'), 0, nullptr, nullptr);
+        SocketControl(nullptr, SOCKET_CONTROL_DISCONNECT, 0, nullptr, nullptr);
         ref->eState = 0;
         ref->iStatus = 0;
     }
@@ -228,7 +228,7 @@ int32_t NetConnStatus(int32_t selector, int32_t, void* buffer, int32_t size)
     case NETCONN_QUERY_CONNECTION:
         return ref->iStatus;
     case NETCONN_QUERY_ONLINE:
-        return ref->iStatus == GRELT_CODE('+', 'o', 'n', 'l') ? 1 : 0;
+        return ref->iStatus == SOCKET_CONN_ONLINE ? 1 : 0;
     case NETCONN_QUERY_PROCESS:
         if (ref->iProc == 0)
             ref->iProc = -1;
@@ -249,7 +249,7 @@ const char* NetConnMAC()
     if (g_mac[0] != '\0')
         return g_mac;
     uint8_t mac[6];
-    if (SocketInfo(nullptr, GRELT_CODE('m', 'a', 'c', 'x'), 0, mac, sizeof(mac)) == 0)
+    if (SocketInfo(nullptr, SOCKET_INFO_MAC, 0, mac, sizeof(mac)) == 0)
         gs_snzprintf(g_mac, sizeof(g_mac), "$%02x%02x%02x%02x%02x%02x", mac[0], mac[1], mac[2], mac[3],
                      mac[4], mac[5]);
     return g_mac;

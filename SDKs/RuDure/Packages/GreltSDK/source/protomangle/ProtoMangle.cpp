@@ -178,7 +178,7 @@ bool SendProbes(ProtoMangleRefT* ref, const ProtoMangleAnswer::ProbeT& probe)
         SocketBind(ref->pProbe, &local, sizeof(local));
     }
     sockaddr bound{};
-    SocketInfo(ref->pProbe, GRELT_CODE('b', 'i', 'n', 'd'), 0, &bound, sizeof(bound));
+    SocketInfo(ref->pProbe, SOCKET_INFO_BIND, 0, &bound, sizeof(bound));
     const int32_t boundPort = SocketNtohs(reinterpret_cast<const sockaddr_in&>(bound).sin_port);
     char address[20];
     SocketInAddrGetText(ref->uLocalAddr, address, sizeof(address));
@@ -314,7 +314,7 @@ int32_t ProtoMangleConnectSocket(ProtoMangleRefT* ref, intptr_t descriptor, cons
     if (ref->pImported == nullptr)
         return 0;
     sockaddr bound{};
-    SocketInfo(ref->pImported, GRELT_CODE('b', 'i', 'n', 'd'), 0, &bound, sizeof(bound));
+    SocketInfo(ref->pImported, SOCKET_INFO_BIND, 0, &bound, sizeof(bound));
     return StartQuery(ref, SocketNtohs(reinterpret_cast<const sockaddr_in&>(bound).sin_port), sessionId);
 }
 

@@ -23,7 +23,7 @@ bool IsFailure(int32_t state)
 void CloseSocket(ProtoSSLRefT* ref)
 {
     if (ref->pSocket != nullptr) {
-        ref->iLastSocketError = SocketInfo(ref->pSocket, GRELT_CODE('s', 'e', 'r', 'r'), 0, nullptr, 0);
+        ref->iLastSocketError = SocketInfo(ref->pSocket, SOCKET_INFO_ERROR, 0, nullptr, 0);
         SocketClose(ref->pSocket);
         ref->pSocket = nullptr;
     }
@@ -113,7 +113,7 @@ void UpdateConnection(ProtoSSLRefT* ref)
         ref->iState = PROTOSSL_ST_CONNECTING;
     }
     if (ref->iState == PROTOSSL_ST_CONNECTING) {
-        const int32_t status = SocketInfo(ref->pSocket, GRELT_CODE('s', 't', 'a', 't'), 0, nullptr, 0);
+        const int32_t status = SocketInfo(ref->pSocket, SOCKET_INFO_STATE, 0, nullptr, 0);
         if (status > 0) {
             ref->iState = ref->pSecure ? PROTOSSL_ST_HELLO : PROTOSSL_ST_PLAIN;
             ref->bClosed = 0;
@@ -190,7 +190,7 @@ int32_t ProtoSSLConnect(ProtoSSLRefT* ref, int32_t secure, const char* address, 
     // to leave: with the send coalescing on, each would wait for the peer's delayed
     // acknowledgement of the last (about 40 ms on loopback).
     if (secure)
-        SocketControl(ref->pSocket, GRELT_CODE('n', 'd', 'l', 'y'), 1, nullptr, nullptr);
+        SocketControl(ref->pSocket, SOCKET_CONTROL_NODELAY, 1, nullptr, nullptr);
 
     std::memset(&ref->PeerAddr, 0, sizeof(ref->PeerAddr));
     ref->PeerAddr.sa_family = AF_INET;

@@ -104,10 +104,10 @@ void UpdateConnecting(ProtoSkarnRefT* ref)
     } else if (status > 0) {
         sockaddr_in address{};
         if (ref->uPeerAddr == 0 &&
-            ProtoSSLStat(ref->pStream, GRELT_CODE('p', 'e', 'e', 'r'), &address, sizeof(address)) >= 0)
+            ProtoSSLStat(ref->pStream, SOCKET_INFO_PEER, &address, sizeof(address)) >= 0)
             ref->uPeerAddr = ntohl(address.sin_addr.s_addr);
         std::memset(&address, 0, sizeof(address));
-        if (ProtoSSLStat(ref->pStream, GRELT_CODE('b', 'i', 'n', 'd'), &address, sizeof(address)) >= 0) {
+        if (ProtoSSLStat(ref->pStream, SOCKET_INFO_BIND, &address, sizeof(address)) >= 0) {
             ref->uLocalAddr = ntohl(address.sin_addr.s_addr);
             ref->iLocalPort = ntohs(address.sin_port);
         }

@@ -35,7 +35,7 @@ SocketT* OpenSocket(ProtoTunnelRefT* ref, int32_t port)
         }
     }
     sockaddr bound{};
-    SocketInfo(socket, GRELT_CODE('b', 'i', 'n', 'd'), 0, &bound, sizeof(bound));
+    SocketInfo(socket, SOCKET_INFO_BIND, 0, &bound, sizeof(bound));
     ref->localPort = ntohs(reinterpret_cast<const sockaddr_in*>(&bound)->sin_port);
     SocketCallback(socket, 2, K_IDLE_MS, ref, ProtoTunnelRecvCallback);
     return socket;
@@ -108,9 +108,8 @@ ProtoTunnelRefT* ProtoTunnelCreate(int32_t maxTunnels, int32_t port)
     NetCritInit(&ref->sendCrit, "prototunnel-global-send");
     NetCritInit(&ref->recvCrit, "prototunnel-global-recv");
     // Any datagram then fits into a tunnel packet.
-    SocketControl(nullptr, GRELT_CODE('m', 'a', 'x', 'p'), W::K_DATAGRAM_MOST, nullptr, nullptr);
-    SocketControl(nullptr, GRELT_CODE('s', 'd', 'c', 'b'), 0, reinterpret_cast<void*>(&ProtoTunnelSendHook),
-                  ref);
+    SocketControl(nullptr, SOCKET_CONTROL_MAXPACKET, W::K_DATAGRAM_MOST, nullptr, nullptr);
+    SocketControl(nullptr, SOCKET_CONTROL_SENDHOOK, 0, reinterpret_cast<void*>(&ProtoTunnelSendHook), ref);
     ref->lastFlush = NetTick();
     return ref;
 }
@@ -119,7 +118,7 @@ void ProtoTunnelDestroy(ProtoTunnelRefT* ref)
 {
     if (ref == nullptr)
         return;
-    SocketControl(nullptr, GRELT_CODE('s', 'd', 'c', 'b'), 0, nullptr, nullptr);
+    SocketControl(nullptr, SOCKET_CONTROL_SENDHOOK, 0, nullptr, nullptr);
     if (ref->socket != nullptr)
         SocketClose(ref->socket);
     for (int32_t i = 0; i < ref->count; ++i)

@@ -240,7 +240,7 @@ bool OpenSocket(QosApiRefT* ref)
         }
     }
     sockaddr bound{};
-    SocketInfo(socket, GRELT_CODE('b', 'i', 'n', 'd'), 0, &bound, sizeof(bound));
+    SocketInfo(socket, SOCKET_INFO_BIND, 0, &bound, sizeof(bound));
     ref->uBoundPort = SockaddrPort(bound);
     NetCritInit(&ref->Crit, "qosapi");
     ref->pSocket = socket;
@@ -288,8 +288,7 @@ void IssueFiretypeGet(QosApiRefT* ref, QosApiRequestT* request)
                               "&rqid=", static_cast<int32_t>(request->Http.uFirewallRequestId));
     ProtoHttpUrlEncodeIntParm(url, sizeof(url),
                               "&rqsc=", static_cast<int32_t>(request->Http.uFirewallSecret));
-    ProtoHttpUrlEncodeIntParm(url, sizeof(url),
-                              "&inip=", NetConnStatus(GRELT_CODE('a', 'd', 'd', 'r'), 0, nullptr, 0));
+    ProtoHttpUrlEncodeIntParm(url, sizeof(url), "&inip=", NetConnStatus(SOCKET_INFO_ADDRESS, 0, nullptr, 0));
     ProtoHttpUrlEncodeIntParm(url, sizeof(url), "&inpt=", ref->uBoundPort);
     IssueGet(ref, request, url);
 }
