@@ -68,7 +68,8 @@ void Engine::eventsSend(int event, int requestId, const fnd::Value& data)
 {
     mSwitchboard.dispatchEvent(event, requestId, data);
     // The outcomes of a Facebook login free the id the login kept.
-    if (event == 67 || event == K_EVENT_FACEBOOK_LOGIN_FAILED || event == 70)
+    if (event == K_EVENT_FACEBOOK_LOGGED_IN || event == K_EVENT_FACEBOOK_LOGIN_FAILED ||
+        event == K_EVENT_FACEBOOK_LOGIN_CANCELLED)
         mpController->networkRequests().erase(mIdentity.fbLoginRequestId);
 }
 

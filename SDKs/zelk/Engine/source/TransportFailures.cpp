@@ -28,7 +28,8 @@ void Engine::networkErrorCallback(int state, int requestId, int moduleId, int mo
         userIdFailureRule(state, requestId);
         return;
     case K_STATE_GET_LATEST_UID:
-        eventsSendByCRManager(162, requestId, fnd::Value(fnd::Dictionary{{"resultCode", fnd::Value("-1")}}));
+        eventsSendByCRManager(K_EVENT_LATEST_UID_FAILED, requestId,
+                              fnd::Value(fnd::Dictionary{{"resultCode", fnd::Value("-1")}}));
         return;
     case K_STATE_GET_DIRECTION_BY_BUNDLE:
         mIdentity.hwid = -1;

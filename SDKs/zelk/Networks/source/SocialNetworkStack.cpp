@@ -70,7 +70,8 @@ void SocialNetworkStack::attach(SocialFunctions& functions)
     links.destroyDependentRequests = [this] { mpDependents.reset(); };
     links.usersByFacebookId = [this](int requestId, const std::vector<std::shared_ptr<SocialUser>>& users) {
         auto operation = std::make_shared<CRGetRegisteredUsersByFacebookId>(*mpFunctions, users);
-        operation->initOriginalRequestId(requestId, 213, 214);
+        operation->initOriginalRequestId(requestId, K_EVENT_USERS_BY_FACEBOOK_IDS,
+                                         K_EVENT_USERS_BY_FACEBOOK_IDS_FAILED);
         mSdk.engine().chainedRequests().addChainedRequest(std::move(operation));
         return true;
     };

@@ -230,7 +230,7 @@ bool CRChangePassword::isWaitingForResponseFromRequestId(int requestId, int even
     if (pendingReply(requestId, event, {K_EVENT_REQUEST_FAILED, K_EVENT_SOCIAL_NETWORK_FAILURE}))
         return miState == K_CHANGE + 1 || miState == K_SIGN_IN + 1;
     if (miState == K_CHANGE + 1)
-        return pendingReply(requestId, event, {195, 196});
+        return pendingReply(requestId, event, {K_EVENT_PASSWORD_CHANGE_FAILED, K_EVENT_PASSWORD_CHANGED});
     return miState == K_SIGN_IN + 1 &&
            pendingReply(requestId, event, {K_EVENT_AUTHENTICATED, K_EVENT_AUTHENTICATION_FAILED});
 }
@@ -254,7 +254,9 @@ void CRChangePassword::handleResponseFromRequestId(int, int event, const fnd::Va
 
 void CRChangePassword::sendCompleteEvent()
 {
-    sendByCRManager(miState == K_SUCCESS ? 196 : miState == K_ERROR ? 195 : K_EVENT_REQUEST_FAILED);
+    sendByCRManager(miState == K_SUCCESS ? K_EVENT_PASSWORD_CHANGED
+                    : miState == K_ERROR ? K_EVENT_PASSWORD_CHANGE_FAILED
+                                         : int(K_EVENT_REQUEST_FAILED));
     finishChainedRequest();
 }
 

@@ -179,17 +179,27 @@ bool CRDeroRurin::isWaitingForResponseFromRequestId(int requestId, int event) co
 {
     switch (miState) {
     case K_GET_LATEST_UID + 1:
-        return pendingReply(requestId, event, {161, 162, 36, 110});
+        return pendingReply(requestId, event,
+                            {K_EVENT_LATEST_UID, K_EVENT_LATEST_UID_FAILED, K_EVENT_REQUEST_FAILED,
+                             K_EVENT_SOCIAL_NETWORK_FAILURE});
     case K_GET_ENCRYPTED_TOKEN + 1:
-        return pendingReply(requestId, event, {261, 262, 36, 110});
+        return pendingReply(requestId, event,
+                            {K_EVENT_ENCRYPTED_TOKEN, K_EVENT_ENCRYPTED_TOKEN_FAILED, K_EVENT_REQUEST_FAILED,
+                             K_EVENT_SOCIAL_NETWORK_FAILURE});
     case K_AUTHENTICATE_SERVER_TOKEN + 1:
     case K_AUTHENTICATE_CACHED_TOKEN + 1:
-        return pendingReply(requestId, event, {164, 163, 36, 110});
+        return pendingReply(requestId, event,
+                            {K_EVENT_AUTHENTICATED, K_EVENT_AUTHENTICATION_FAILED, K_EVENT_REQUEST_FAILED,
+                             K_EVENT_SOCIAL_NETWORK_FAILURE});
     case K_AUTHENTICATE_SOCIAL + 1:
-        return pendingReply(requestId, event, {93, 94, 36, 110});
+        return pendingReply(requestId, event,
+                            {K_EVENT_BRISEL_AUTHENTICATED, K_EVENT_BRISEL_AUTHENTICATION_FAILED,
+                             K_EVENT_REQUEST_FAILED, K_EVENT_SOCIAL_NETWORK_FAILURE});
     case K_GET_ANON_UID_AFTER_FAILURE + 1:
     case K_GET_ANON_UID + 1:
-        return pendingReply(requestId, event, {159, 160, 36, 110});
+        return pendingReply(requestId, event,
+                            {K_EVENT_ANON_UID, K_EVENT_ANON_UID_FAILED, K_EVENT_REQUEST_FAILED,
+                             K_EVENT_SOCIAL_NETWORK_FAILURE});
     default:
         return false;
     }

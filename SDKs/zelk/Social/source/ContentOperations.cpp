@@ -5,6 +5,7 @@
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"
 #include "zelksocial/ContentReplies.h"
+#include "zelksocial/GameRecordEvents.h"
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialFunctions.h"
 #include "zelksocial/SocialIdReplies.h"
@@ -15,11 +16,6 @@
 namespace zelk {
 
 namespace {
-
-constexpr int K_EVENT_GAMES_OWNED = 175;
-constexpr int K_EVENT_GAMES_OWNED_FAILED = 176;
-constexpr int K_EVENT_GAME_INFO = 177;
-constexpr int K_EVENT_GAME_INFO_FAILED = 178;
 
 std::vector<std::string> split(const std::string& list, char separator)
 {
@@ -74,7 +70,7 @@ void CROneStepContent::sendCompleteEvent()
 }
 
 CRPostStory::CRPostStory(SocialFunctions& functions, Story story)
-    : CROneStepContent(functions, 45, K_EVENT_POST_STORY_FAILED), mStory(std::move(story))
+    : CROneStepContent(functions, K_EVENT_STORY_POSTED, K_EVENT_POST_STORY_FAILED), mStory(std::move(story))
 {
 }
 
@@ -86,7 +82,8 @@ int CRPostStory::send()
 }
 
 CRDeleteStory::CRDeleteStory(SocialFunctions& functions, std::string newsFeedId)
-    : CROneStepContent(functions, 47, 48), mNewsFeedId(std::move(newsFeedId))
+    : CROneStepContent(functions, K_EVENT_STORY_DELETED, K_EVENT_STORY_DELETE_FAILED),
+      mNewsFeedId(std::move(newsFeedId))
 {
 }
 
@@ -343,9 +340,9 @@ bool CRGetUserFeeds::isWaitingForResponseFromRequestId(int requestId, int event)
         return true;
     switch (miState) {
     case K_FRIEND_LIST + 1:
-        return pendingReply(requestId, event, {102, 103});
+        return pendingReply(requestId, event, {K_EVENT_BRISEL_FRIENDS_FAILED, K_EVENT_BRISEL_FRIENDS});
     case K_USER_INFO + 1:
-        return pendingReply(requestId, event, {165, 166});
+        return pendingReply(requestId, event, {K_EVENT_USER_INFO_FAILED, K_EVENT_USER_INFO});
     case K_FEEDS + 1:
         return pendingReply(requestId, event,
                             {K_EVENT_NEWS_FEED, K_EVENT_NEWS_FEED_FAILED, K_EVENT_CHALLENGE_FEED,

@@ -7,6 +7,7 @@
 #include "zelksocial/IdentityRecords.h"
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialControl.h"
+#include "zelksocial/SocialIdReplies.h"
 #include "zelksocial/SocialModule.h"
 #include "zelksocial/SocialService.h"
 #include "zelksocial/SocialUser.h"
@@ -94,12 +95,15 @@ bool CRAcceptInvite::isWaitingForResponseFromRequestId(int requestId, int event)
 {
     switch (miState) {
     case K_ACCEPT + 1:
-        return pendingReply(requestId, event, {199, 200, K_EVENT_REQUEST_FAILED});
+        return pendingReply(
+            requestId, event,
+            {K_EVENT_INVITATION_CONFIRMED, K_EVENT_INVITATION_CONFIRM_FAILED, K_EVENT_REQUEST_FAILED});
     case K_USER_INFO + 1:
         return pendingReply(requestId, event,
                             {K_EVENT_USER_INFO, K_EVENT_USER_INFO_FAILED, K_EVENT_REQUEST_FAILED});
     case K_OWN_AVATAR + 1:
-        return pendingReply(requestId, event, {108, 109, K_EVENT_REQUEST_FAILED});
+        return pendingReply(requestId, event,
+                            {K_EVENT_USER_AVATARS, K_EVENT_USER_AVATARS_FAILED, K_EVENT_REQUEST_FAILED});
     default:
         return false;
     }
@@ -164,12 +168,12 @@ void CRAcceptInvite::postAcceptanceStory()
 void CRAcceptInvite::sendCompleteEvent()
 {
     if (miState == K_SUCCESS) {
-        sendByCRManager(199);
+        sendByCRManager(K_EVENT_INVITATION_CONFIRMED);
         mEngine.switchboard().sendGameEvent(
             K_GAME_EVENT_ACCEPTED, -1,
             userValue(mFunctions.control().getUserImmediateByQuorvexId(mFriendQuorvexId)));
     } else {
-        sendByCRManager(200);
+        sendByCRManager(K_EVENT_INVITATION_CONFIRM_FAILED);
     }
     finishChainedRequest();
 }
@@ -210,9 +214,11 @@ bool CRInviteFriend::isWaitingForResponseFromRequestId(int requestId, int event)
 {
     switch (miState) {
     case K_INVITE + 1:
-        return pendingReply(requestId, event, {100, 101, K_EVENT_REQUEST_FAILED});
+        return pendingReply(requestId, event,
+                            {K_EVENT_FRIEND_INVITED, K_EVENT_FRIEND_INVITE_FAILED, K_EVENT_REQUEST_FAILED});
     case K_UNBLOCK + 1:
-        return pendingReply(requestId, event, {209, 210, K_EVENT_REQUEST_FAILED});
+        return pendingReply(requestId, event,
+                            {K_EVENT_USER_UNBLOCKED, K_EVENT_USER_UNBLOCK_FAILED, K_EVENT_REQUEST_FAILED});
     case K_USER_INFO + 1:
         return pendingReply(requestId, event,
                             {K_EVENT_USER_INFO, K_EVENT_USER_INFO_FAILED, K_EVENT_REQUEST_FAILED});
@@ -268,12 +274,12 @@ void CRInviteFriend::handleResponseFromRequestId(int, int event, const fnd::Valu
 void CRInviteFriend::sendCompleteEvent()
 {
     if (miState == K_SUCCESS) {
-        sendByCRManager(100);
+        sendByCRManager(K_EVENT_FRIEND_INVITED);
         mEngine.switchboard().sendGameEvent(
             K_GAME_EVENT_INVITED, -1,
             userValue(mFunctions.control().getUserImmediateByQuorvexId(mFriendQuorvexId)));
     } else {
-        sendByCRManager(101);
+        sendByCRManager(K_EVENT_FRIEND_INVITE_FAILED);
     }
     finishChainedRequest();
 }
@@ -293,7 +299,9 @@ void CRDeleteFriend::sendNextRequest()
 
 bool CRDeleteFriend::isWaitingForResponseFromRequestId(int requestId, int event) const
 {
-    return miState == K_DELETE + 1 && pendingReply(requestId, event, {203, 204, K_EVENT_REQUEST_FAILED});
+    return miState == K_DELETE + 1 &&
+           pendingReply(requestId, event,
+                        {K_EVENT_FRIEND_DELETED, K_EVENT_FRIEND_DELETE_FAILED, K_EVENT_REQUEST_FAILED});
 }
 
 void CRDeleteFriend::handleResponseFromRequestId(int, int event, const fnd::Value& data)
@@ -314,10 +322,10 @@ void CRDeleteFriend::handleResponseFromRequestId(int, int event, const fnd::Valu
 void CRDeleteFriend::sendCompleteEvent()
 {
     if (miState == K_SUCCESS) {
-        sendByCRManager(203);
+        sendByCRManager(K_EVENT_FRIEND_DELETED);
         mEngine.switchboard().sendGameEvent(K_GAME_EVENT_DELETED, -1, userValue(mpRemovedFriend));
     } else {
-        sendByCRManager(204);
+        sendByCRManager(K_EVENT_FRIEND_DELETE_FAILED);
     }
     finishChainedRequest();
 }
@@ -396,14 +404,18 @@ void CRGetFriendList::handleResponseFromRequestId(int, int event, const fnd::Val
 
 void CRGetFriendList::sendCompleteEvent()
 {
-    sendByCRManager(miState == K_SUCCESS ? 103 : miState == K_ERROR ? 102 : K_EVENT_REQUEST_FAILED);
+    sendByCRManager(miState == K_SUCCESS ? K_EVENT_BRISEL_FRIENDS
+                    : miState == K_ERROR ? K_EVENT_BRISEL_FRIENDS_FAILED
+                                         : int(K_EVENT_REQUEST_FAILED));
     finishChainedRequest();
 }
 
 // The pending invitations.
 
 CRGetInvites::CRGetInvites(SocialFunctions& functions, bool sent)
-    : SocialOperation(functions), mbSent(sent), miSuccess(sent ? 169 : 171), miError(sent ? 170 : 172)
+    : SocialOperation(functions), mbSent(sent),
+      miSuccess(sent ? K_EVENT_PENDING_FRIENDS : K_EVENT_RECEIVED_INVITATIONS),
+      miError(sent ? K_EVENT_PENDING_FRIENDS_FAILED : K_EVENT_RECEIVED_INVITATIONS_FAILED)
 {
     SocialCache* cache = mFunctions.cache();
     const fnd::Value cached = !cache ? fnd::Value()

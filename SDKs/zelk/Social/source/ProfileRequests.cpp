@@ -83,7 +83,9 @@ void CRCheckProfileVisibility::sendNextRequest()
 
 bool CRCheckProfileVisibility::isWaitingForResponseFromRequestId(int requestId, int event) const
 {
-    return miState == K_ASK + 1 && pendingReply(requestId, event, {255, 256, K_EVENT_REQUEST_FAILED});
+    return miState == K_ASK + 1 && pendingReply(requestId, event,
+                                                {K_EVENT_FRIEND_VISIBILITY, K_EVENT_FRIEND_VISIBILITY_FAILED,
+                                                 K_EVENT_REQUEST_FAILED});
 }
 
 void CRCheckProfileVisibility::handleResponseFromRequestId(int, int event, const fnd::Value& data)
@@ -116,7 +118,8 @@ bool CRGetProfilePrivacy::isWaitingForResponseFromRequestId(int requestId, int e
 {
     if (pendingReply(requestId, event, {K_EVENT_REQUEST_FAILED, K_EVENT_SOCIAL_NETWORK_FAILURE}))
         return true;
-    return miState == K_ASK + 1 && pendingReply(requestId, event, {179, 180});
+    return miState == K_ASK + 1 &&
+           pendingReply(requestId, event, {K_EVENT_OWN_VISIBILITY, K_EVENT_OWN_VISIBILITY_FAILED});
 }
 
 void CRGetProfilePrivacy::handleResponseFromRequestId(int, int event, const fnd::Value& data)
@@ -139,7 +142,9 @@ void CRGetProfilePrivacy::handleResponseFromRequestId(int, int event, const fnd:
 
 void CRGetProfilePrivacy::sendCompleteEvent()
 {
-    complete(miState == K_SUCCESS ? 179 : miState == K_ERROR ? 180 : K_EVENT_REQUEST_FAILED);
+    complete(miState == K_SUCCESS ? K_EVENT_OWN_VISIBILITY
+             : miState == K_ERROR ? K_EVENT_OWN_VISIBILITY_FAILED
+                                  : int(K_EVENT_REQUEST_FAILED));
 }
 
 // Another user's profile.
@@ -234,10 +239,10 @@ void CRGetUserProfile::sendCompleteEvent()
 {
     switch (miState) {
     case K_SUCCESS:
-        complete(241);
+        complete(K_EVENT_USER_PROFILE);
         break;
     case K_ERROR:
-        complete(242);
+        complete(K_EVENT_USER_PROFILE_FAILED);
         break;
     case K_NETWORK_ERROR:
         complete(K_EVENT_REQUEST_FAILED);
@@ -294,7 +299,8 @@ void CRGetUserInfos::sendNextRequest()
 
 bool CRGetUserInfos::isWaitingForResponseFromRequestId(int requestId, int event) const
 {
-    return miState == K_ASK + 1 && pendingReply(requestId, event, {165, 166});
+    return miState == K_ASK + 1 &&
+           pendingReply(requestId, event, {K_EVENT_USER_INFO_FAILED, K_EVENT_USER_INFO});
 }
 
 void CRGetUserInfos::handleResponseFromRequestId(int, int event, const fnd::Value& data)
@@ -314,7 +320,7 @@ void CRGetUserInfos::sendCompleteEvent()
 {
     if (miState == K_SUCCESS)
         mCompletedResults = userResults(mQuorvexIds, mHaldrimIds.value_or(std::vector<std::string>()));
-    complete(miState == K_SUCCESS ? 166 : 165);
+    complete(miState == K_SUCCESS ? K_EVENT_USER_INFO : K_EVENT_USER_INFO_FAILED);
 }
 
 // Avatars of users.
@@ -345,7 +351,8 @@ void CRGetAvatarsByUserIds::sendNextRequest()
 
 bool CRGetAvatarsByUserIds::isWaitingForResponseFromRequestId(int requestId, int event) const
 {
-    return miState == K_ASK + 1 && pendingReply(requestId, event, {108, 109});
+    return miState == K_ASK + 1 &&
+           pendingReply(requestId, event, {K_EVENT_USER_AVATARS, K_EVENT_USER_AVATARS_FAILED});
 }
 
 void CRGetAvatarsByUserIds::handleResponseFromRequestId(int, int event, const fnd::Value& data)
@@ -414,8 +421,9 @@ bool CRGetDefaultAvatarGallery::isWaitingForResponseFromRequestId(int requestId,
     if (pendingReply(requestId, event, {K_EVENT_REQUEST_FAILED, K_EVENT_SOCIAL_NETWORK_FAILURE}))
         return true;
     if (miState == K_GALLERIES + 1)
-        return pendingReply(requestId, event, {221, 222});
-    return miState == K_AVATARS + 1 && pendingReply(requestId, event, {223, 224});
+        return pendingReply(requestId, event, {K_EVENT_AVATAR_GALLERIES, K_EVENT_AVATAR_GALLERIES_FAILED});
+    return miState == K_AVATARS + 1 &&
+           pendingReply(requestId, event, {K_EVENT_GALLERY_AVATARS, K_EVENT_GALLERY_AVATARS_FAILED});
 }
 
 void CRGetDefaultAvatarGallery::handleResponseFromRequestId(int, int event, const fnd::Value& data)
@@ -459,7 +467,9 @@ void CRGetDefaultAvatarGallery::handleResponseFromRequestId(int, int event, cons
 
 void CRGetDefaultAvatarGallery::sendCompleteEvent()
 {
-    complete(miState == K_SUCCESS ? 219 : miState == K_ERROR ? 220 : K_EVENT_REQUEST_FAILED);
+    complete(miState == K_SUCCESS ? K_EVENT_DEFAULT_AVATAR_GALLERY
+             : miState == K_ERROR ? K_EVENT_DEFAULT_AVATAR_GALLERY_FAILED
+                                  : int(K_EVENT_REQUEST_FAILED));
 }
 
 // The own avatar.
@@ -479,7 +489,8 @@ bool CRSetUserAvatar::isWaitingForResponseFromRequestId(int requestId, int event
 {
     if (pendingReply(requestId, event, {K_EVENT_REQUEST_FAILED, K_EVENT_SOCIAL_NETWORK_FAILURE}))
         return true;
-    return miState == K_SET + 1 && pendingReply(requestId, event, {237, 238});
+    return miState == K_SET + 1 &&
+           pendingReply(requestId, event, {K_EVENT_AVATAR_SET, K_EVENT_AVATAR_SET_FAILED});
 }
 
 void CRSetUserAvatar::handleResponseFromRequestId(int, int event, const fnd::Value& data)
@@ -500,7 +511,9 @@ void CRSetUserAvatar::handleResponseFromRequestId(int, int event, const fnd::Val
 
 void CRSetUserAvatar::sendCompleteEvent()
 {
-    complete(miState == K_SUCCESS ? 237 : miState == K_ERROR ? 238 : K_EVENT_REQUEST_FAILED);
+    complete(miState == K_SUCCESS ? K_EVENT_AVATAR_SET
+             : miState == K_ERROR ? K_EVENT_AVATAR_SET_FAILED
+                                  : int(K_EVENT_REQUEST_FAILED));
 }
 
 // Reporting a user.
@@ -529,8 +542,9 @@ bool CRReportUser::isWaitingForResponseFromRequestId(int requestId, int event) c
     if (pendingReply(requestId, event, {K_EVENT_REQUEST_FAILED, K_EVENT_SOCIAL_NETWORK_FAILURE}))
         return true;
     if (miState == K_LOCATE + 1)
-        return pendingReply(requestId, event, {283, 284});
-    return miState == K_REPORT + 1 && pendingReply(requestId, event, {239, 240});
+        return pendingReply(requestId, event, {K_EVENT_LOCATION, K_EVENT_LOCATION_FAILED});
+    return miState == K_REPORT + 1 &&
+           pendingReply(requestId, event, {K_EVENT_USER_REPORTED, K_EVENT_USER_REPORT_FAILED});
 }
 
 void CRReportUser::handleResponseFromRequestId(int, int event, const fnd::Value& data)
@@ -551,7 +565,9 @@ void CRReportUser::handleResponseFromRequestId(int, int event, const fnd::Value&
 
 void CRReportUser::sendCompleteEvent()
 {
-    complete(miState == K_SUCCESS ? 239 : miState == K_ERROR ? 240 : K_EVENT_REQUEST_FAILED);
+    complete(miState == K_SUCCESS ? K_EVENT_USER_REPORTED
+             : miState == K_ERROR ? K_EVENT_USER_REPORT_FAILED
+                                  : int(K_EVENT_REQUEST_FAILED));
 }
 
 } // namespace zelk

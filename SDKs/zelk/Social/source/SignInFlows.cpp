@@ -65,11 +65,17 @@ bool CRAuthenticateEncryptedToken::isWaitingForResponseFromRequestId(int request
 {
     switch (miState) {
     case K_AUTHENTICATE + 1:
-        return pendingReply(requestId, event, {164, 163, 36, 110});
+        return pendingReply(requestId, event,
+                            {K_EVENT_AUTHENTICATED, K_EVENT_AUTHENTICATION_FAILED, K_EVENT_REQUEST_FAILED,
+                             K_EVENT_SOCIAL_NETWORK_FAILURE});
     case K_GET_AUTH_TOKEN + 1:
-        return pendingReply(requestId, event, {263, 264, 36, 110});
+        return pendingReply(requestId, event,
+                            {K_EVENT_AUTH_TOKEN, K_EVENT_AUTH_TOKEN_FAILED, K_EVENT_REQUEST_FAILED,
+                             K_EVENT_SOCIAL_NETWORK_FAILURE});
     case K_AUTHENTICATE_SOCIAL + 1:
-        return pendingReply(requestId, event, {93, 94, 36, 110});
+        return pendingReply(requestId, event,
+                            {K_EVENT_BRISEL_AUTHENTICATED, K_EVENT_BRISEL_AUTHENTICATION_FAILED,
+                             K_EVENT_REQUEST_FAILED, K_EVENT_SOCIAL_NETWORK_FAILURE});
     default:
         return false;
     }
@@ -271,7 +277,9 @@ bool CRAuthenticateManual::isWaitingForResponseFromRequestId(int requestId, int 
 {
     if (miState != K_AUTHENTICATE + 1 && miState != K_AUTHENTICATE_TOKEN + 1)
         return false;
-    return pendingReply(requestId, event, {164, 163, 36, 110});
+    return pendingReply(requestId, event,
+                        {K_EVENT_AUTHENTICATED, K_EVENT_AUTHENTICATION_FAILED, K_EVENT_REQUEST_FAILED,
+                         K_EVENT_SOCIAL_NETWORK_FAILURE});
 }
 
 void CRAuthenticateManual::handleResponseFromRequestId(int, int event, const fnd::Value& data)
@@ -317,9 +325,12 @@ bool CRAuthenticateQuorvexOnly::isWaitingForResponseFromRequestId(int requestId,
 {
     if (miState == K_AUTHENTICATE + 1)
         return pendingReply(requestId, event,
-                            {K_EVENT_ACCOUNT_SIGN_IN, K_EVENT_ACCOUNT_SIGN_IN_FAILED, 36, 110});
+                            {K_EVENT_ACCOUNT_SIGN_IN, K_EVENT_ACCOUNT_SIGN_IN_FAILED, K_EVENT_REQUEST_FAILED,
+                             K_EVENT_SOCIAL_NETWORK_FAILURE});
     if (miState == K_AUTHENTICATE_TOKEN + 1)
-        return pendingReply(requestId, event, {164, 163, 36, 110});
+        return pendingReply(requestId, event,
+                            {K_EVENT_AUTHENTICATED, K_EVENT_AUTHENTICATION_FAILED, K_EVENT_REQUEST_FAILED,
+                             K_EVENT_SOCIAL_NETWORK_FAILURE});
     return false;
 }
 
@@ -372,9 +383,13 @@ void CRAnonymousLogin::sendNextRequest()
 bool CRAnonymousLogin::isWaitingForResponseFromRequestId(int requestId, int event) const
 {
     if (miState == K_GET_ANON_UID + 1)
-        return pendingReply(requestId, event, {159, 160, 36, 110});
+        return pendingReply(requestId, event,
+                            {K_EVENT_ANON_UID, K_EVENT_ANON_UID_FAILED, K_EVENT_REQUEST_FAILED,
+                             K_EVENT_SOCIAL_NETWORK_FAILURE});
     if (miState == K_AUTHENTICATE_SOCIAL + 1)
-        return pendingReply(requestId, event, {93, 94, 36, 110});
+        return pendingReply(requestId, event,
+                            {K_EVENT_BRISEL_AUTHENTICATED, K_EVENT_BRISEL_AUTHENTICATION_FAILED,
+                             K_EVENT_REQUEST_FAILED, K_EVENT_SOCIAL_NETWORK_FAILURE});
     return false;
 }
 
@@ -461,12 +476,17 @@ bool CRAuthenticateBrisel::isWaitingForResponseFromRequestId(int requestId, int 
 {
     switch (miState) {
     case K_GET_USER + 1:
-        return pendingReply(requestId, event, {K_EVENT_BRISEL_USER, K_EVENT_BRISEL_USER_FAILED, 36, 66});
+        return pendingReply(requestId, event,
+                            {K_EVENT_BRISEL_USER, K_EVENT_BRISEL_USER_FAILED, K_EVENT_REQUEST_FAILED,
+                             K_EVENT_SOCIAL_ID_FAILED});
     case K_POST_USER + 1:
         return pendingReply(requestId, event,
-                            {K_EVENT_BRISEL_USER_CREATED, K_EVENT_BRISEL_USER_CREATE_FAILED, 36, 66});
+                            {K_EVENT_BRISEL_USER_CREATED, K_EVENT_BRISEL_USER_CREATE_FAILED,
+                             K_EVENT_REQUEST_FAILED, K_EVENT_SOCIAL_ID_FAILED});
     case K_GET_TOKEN + 1:
-        return pendingReply(requestId, event, {K_EVENT_BRISEL_TOKEN, K_EVENT_BRISEL_TOKEN_FAILED, 36, 66});
+        return pendingReply(requestId, event,
+                            {K_EVENT_BRISEL_TOKEN, K_EVENT_BRISEL_TOKEN_FAILED, K_EVENT_REQUEST_FAILED,
+                             K_EVENT_SOCIAL_ID_FAILED});
     default:
         return false;
     }

@@ -3,6 +3,7 @@
 #include "zelkcore/CoreSdk.h"
 #include "zelkcore/SocialUi.h"
 #include "zelkengine/Events.h"
+#include "zelksocial/GameRecordEvents.h"
 
 namespace zelk {
 
@@ -206,7 +207,7 @@ void SocialControl::makeDefaultPostLoginPelmarRequests()
         return;
     if (!user->isGamesOwnedFetched() && user->vymobileUserId && getGamesOwned) {
         const int requestId = getGamesOwned(*user->vymobileUserId, K_OWNER_BACKGROUND);
-        mSdk.engine().ignoreResponse(requestId, 175, 176);
+        mSdk.engine().ignoreResponse(requestId, K_EVENT_GAMES_OWNED, K_EVENT_GAMES_OWNED_FAILED);
     }
     SocialUi* target = getWexlaUIMainViewController();
     if (target && (target->isLogoButtonShowing() || target->isUiShowing()))

@@ -23,37 +23,42 @@ constexpr const char* K_CHALLENGE_CATEGORY = "pelmar_challenge";
 
 int SocialFunctions::acceptInvite(const std::string& friendQuorvexId, const PushTemplate& push)
 {
-    return startOperation<CRAcceptInvite>(mSdk.engine(), newRequestId(), 199, 200, *this, friendQuorvexId,
-                                          push);
+    return startOperation<CRAcceptInvite>(mSdk.engine(), newRequestId(), K_EVENT_INVITATION_CONFIRMED,
+                                          K_EVENT_INVITATION_CONFIRM_FAILED, *this, friendQuorvexId, push);
 }
 
 int SocialFunctions::inviteFriend(const std::string& friendQuorvexId, int friendSource,
                                   const PushTemplate& push)
 {
-    return startOperation<CRInviteFriend>(mSdk.engine(), newRequestId(), 100, 101, *this, friendQuorvexId,
-                                          friendSource, push);
+    return startOperation<CRInviteFriend>(mSdk.engine(), newRequestId(), K_EVENT_FRIEND_INVITED,
+                                          K_EVENT_FRIEND_INVITE_FAILED, *this, friendQuorvexId, friendSource,
+                                          push);
 }
 
 int SocialFunctions::deleteFriend(const std::string& friendQuorvexId)
 {
     mService.start();
-    return startOperation<CRDeleteFriend>(mSdk.engine(), newRequestId(), 203, 204, *this, friendQuorvexId);
+    return startOperation<CRDeleteFriend>(mSdk.engine(), newRequestId(), K_EVENT_FRIEND_DELETED,
+                                          K_EVENT_FRIEND_DELETE_FAILED, *this, friendQuorvexId);
 }
 
 int SocialFunctions::getFriendList(bool forceRefresh)
 {
     mService.start();
-    return startOperation<CRGetFriendList>(mSdk.engine(), newRequestId(), 103, 102, *this, forceRefresh);
+    return startOperation<CRGetFriendList>(mSdk.engine(), newRequestId(), K_EVENT_BRISEL_FRIENDS,
+                                           K_EVENT_BRISEL_FRIENDS_FAILED, *this, forceRefresh);
 }
 
 int SocialFunctions::getPendingSentInvites()
 {
-    return startOperation<CRGetInvites>(mSdk.engine(), newRequestId(), 169, 170, *this, true);
+    return startOperation<CRGetInvites>(mSdk.engine(), newRequestId(), K_EVENT_PENDING_FRIENDS,
+                                        K_EVENT_PENDING_FRIENDS_FAILED, *this, true);
 }
 
 int SocialFunctions::getPendingReceivedInvites()
 {
-    return startOperation<CRGetInvites>(mSdk.engine(), newRequestId(), 171, 172, *this, false);
+    return startOperation<CRGetInvites>(mSdk.engine(), newRequestId(), K_EVENT_RECEIVED_INVITATIONS,
+                                        K_EVENT_RECEIVED_INVITATIONS_FAILED, *this, false);
 }
 
 bool SocialFunctions::completeInviteUsers(int requestId, int successEvent, int errorEvent,
@@ -78,14 +83,15 @@ int SocialFunctions::getUserInfo(const std::vector<std::string>& quorvexIds,
                                  const std::optional<std::vector<std::string>>& haldrimIds)
 {
     mService.start();
-    return startOperation<CRGetUserInfos>(mSdk.engine(), newRequestId(), 166, 165, *this, quorvexIds,
-                                          haldrimIds);
+    return startOperation<CRGetUserInfos>(mSdk.engine(), newRequestId(), K_EVENT_USER_INFO,
+                                          K_EVENT_USER_INFO_FAILED, *this, quorvexIds, haldrimIds);
 }
 
 int SocialFunctions::getAvatarsByUserIds(const std::vector<std::string>& quorvexIds)
 {
     mService.start();
-    return startOperation<CRGetAvatarsByUserIds>(mSdk.engine(), newRequestId(), 108, 109, *this, quorvexIds);
+    return startOperation<CRGetAvatarsByUserIds>(mSdk.engine(), newRequestId(), K_EVENT_USER_AVATARS,
+                                                 K_EVENT_USER_AVATARS_FAILED, *this, quorvexIds);
 }
 
 int SocialFunctions::getDefaultAvatarGallery()
@@ -99,30 +105,34 @@ int SocialFunctions::getDefaultAvatarGallery()
 int SocialFunctions::setUserAvatar(int avatarId)
 {
     mService.start();
-    return startOperation<CRSetUserAvatar>(mSdk.engine(), newRequestId(), 237, 238, *this, avatarId);
+    return startOperation<CRSetUserAvatar>(mSdk.engine(), newRequestId(), K_EVENT_AVATAR_SET,
+                                           K_EVENT_AVATAR_SET_FAILED, *this, avatarId);
 }
 
 int SocialFunctions::checkProfileVisibility(const std::string& quorvexId)
 {
-    return startOperation<CRCheckProfileVisibility>(mSdk.engine(), newRequestId(), 255, 256, *this,
-                                                    quorvexId);
+    return startOperation<CRCheckProfileVisibility>(mSdk.engine(), newRequestId(), K_EVENT_FRIEND_VISIBILITY,
+                                                    K_EVENT_FRIEND_VISIBILITY_FAILED, *this, quorvexId);
 }
 
 int SocialFunctions::getProfilePrivacy()
 {
-    return startOperation<CRGetProfilePrivacy>(mSdk.engine(), newRequestId(), 179, 180, *this);
+    return startOperation<CRGetProfilePrivacy>(mSdk.engine(), newRequestId(), K_EVENT_OWN_VISIBILITY,
+                                               K_EVENT_OWN_VISIBILITY_FAILED, *this);
 }
 
 int SocialFunctions::getUserProfile(const std::string& quorvexId)
 {
-    return startOperation<CRGetUserProfile>(mSdk.engine(), newRequestId(), 241, 242, *this, quorvexId);
+    return startOperation<CRGetUserProfile>(mSdk.engine(), newRequestId(), K_EVENT_USER_PROFILE,
+                                            K_EVENT_USER_PROFILE_FAILED, *this, quorvexId);
 }
 
 int SocialFunctions::reportUser(const std::string& quorvexId, int customerServiceIssue,
                                 const std::string& message)
 {
-    return startOperation<CRReportUser>(mSdk.engine(), newRequestId(), 239, 240, *this, quorvexId,
-                                        customerServiceIssue, message);
+    return startOperation<CRReportUser>(mSdk.engine(), newRequestId(), K_EVENT_USER_REPORTED,
+                                        K_EVENT_USER_REPORT_FAILED, *this, quorvexId, customerServiceIssue,
+                                        message);
 }
 
 int SocialFunctions::reportUserPrivate(const std::string& quorvexId, int, const std::string& message,
@@ -134,7 +144,8 @@ int SocialFunctions::reportUserPrivate(const std::string& quorvexId, int, const 
 
 int SocialFunctions::getFrontEndGalleries(const std::string& locale)
 {
-    return moduleRequest(222, [&] { return mService.getFrontEndGalleries(locale); });
+    return moduleRequest(K_EVENT_AVATAR_GALLERIES_FAILED,
+                         [&] { return mService.getFrontEndGalleries(locale); });
 }
 
 // The account.
@@ -147,13 +158,14 @@ int SocialFunctions::registerWexlaUser(const std::string& userName, const std::s
     mService.start();
     CRRegisterWexlaUser::Inputs inputs{userName,   email,  password,    birthDate,      languageCode(),
                                        tosVersion, status, globalOptIn, thirdPartyOptIn};
-    return startOperation<CRRegisterWexlaUser>(mSdk.engine(), newRequestId(), 248, 247, *this,
-                                               std::move(inputs));
+    return startOperation<CRRegisterWexlaUser>(mSdk.engine(), newRequestId(), K_EVENT_USER_REGISTERED,
+                                               K_EVENT_USER_REGISTRATION_FAILED, *this, std::move(inputs));
 }
 
 int SocialFunctions::changePassword(const std::string& newPassword)
 {
-    return startOperation<CRChangePassword>(mSdk.engine(), newRequestId(), 196, 195, *this, newPassword);
+    return startOperation<CRChangePassword>(mSdk.engine(), newRequestId(), K_EVENT_PASSWORD_CHANGED,
+                                            K_EVENT_PASSWORD_CHANGE_FAILED, *this, newPassword);
 }
 
 // Social content.
@@ -166,12 +178,14 @@ int SocialFunctions::setOwnedGame()
 
 int SocialFunctions::getGameInfo(const fnd::Array& sellIds)
 {
-    return startOperation<CRGetGameInfo>(mSdk.engine(), newRequestId(), 177, 178, *this, sellIds);
+    return startOperation<CRGetGameInfo>(mSdk.engine(), newRequestId(), K_EVENT_GAME_INFO,
+                                         K_EVENT_GAME_INFO_FAILED, *this, sellIds);
 }
 
 int SocialFunctions::getGamesOwned(const std::vector<std::string>& haldrimIds)
 {
-    return startOperation<CRGetGamesOwned>(mSdk.engine(), newRequestId(), 175, 176, *this, haldrimIds);
+    return startOperation<CRGetGamesOwned>(mSdk.engine(), newRequestId(), K_EVENT_GAMES_OWNED,
+                                           K_EVENT_GAMES_OWNED_FAILED, *this, haldrimIds);
 }
 
 int SocialFunctions::getUserFeeds(const std::optional<std::string>& haldrimIds,
@@ -179,7 +193,8 @@ int SocialFunctions::getUserFeeds(const std::optional<std::string>& haldrimIds,
                                   int pageNum, int pageSize, const std::optional<fnd::Date>& lastUpdateTime)
 {
     CRGetUserFeeds::Query query{haldrimIds, categories, includeGlobal, pageNum, pageSize, lastUpdateTime};
-    return startOperation<CRGetUserFeeds>(mSdk.engine(), newRequestId(), 42, 43, *this, std::move(query));
+    return startOperation<CRGetUserFeeds>(mSdk.engine(), newRequestId(), K_EVENT_NEWS_FEED,
+                                          K_EVENT_NEWS_FEED_FAILED, *this, std::move(query));
 }
 
 int SocialFunctions::getChallenges(const std::optional<std::string>& haldrimIds, bool includeGlobal,
@@ -187,7 +202,8 @@ int SocialFunctions::getChallenges(const std::optional<std::string>& haldrimIds,
 {
     CRGetUserFeeds::Query query{
         haldrimIds, std::string(K_CHALLENGE_CATEGORY), includeGlobal, pageNum, pageSize, lastUpdateTime};
-    return startOperation<CRGetUserFeeds>(mSdk.engine(), newRequestId(), 155, 156, *this, std::move(query));
+    return startOperation<CRGetUserFeeds>(mSdk.engine(), newRequestId(), K_EVENT_CHALLENGE_FEED,
+                                          K_EVENT_CHALLENGE_FEED_FAILED, *this, std::move(query));
 }
 
 int SocialFunctions::postStory(const std::optional<std::string>& ownerId,
@@ -200,17 +216,20 @@ int SocialFunctions::postStory(const std::optional<std::string>& ownerId,
 {
     CRPostStory::Story story{ownerId,    category, templateLabel, overrideValues,
                              actionLink, metadata, imageUrl};
-    return startOperation<CRPostStory>(mSdk.engine(), newRequestId(), 45, 46, *this, std::move(story));
+    return startOperation<CRPostStory>(mSdk.engine(), newRequestId(), K_EVENT_STORY_POSTED,
+                                       K_EVENT_STORY_POST_FAILED, *this, std::move(story));
 }
 
 int SocialFunctions::deleteStory(const std::string& newsFeedId)
 {
-    return startOperation<CRDeleteStory>(mSdk.engine(), newRequestId(), 47, 48, *this, newsFeedId);
+    return startOperation<CRDeleteStory>(mSdk.engine(), newRequestId(), K_EVENT_STORY_DELETED,
+                                         K_EVENT_STORY_DELETE_FAILED, *this, newsFeedId);
 }
 
 int SocialFunctions::getPelmarDisabledMessage()
 {
-    return startOperation<CRGetPelmarDisabledMessage>(mSdk.engine(), newRequestId(), 291, 292, *this);
+    return startOperation<CRGetPelmarDisabledMessage>(mSdk.engine(), newRequestId(), K_EVENT_DISABLED_MESSAGE,
+                                                      K_EVENT_DISABLED_MESSAGE_FAILED, *this);
 }
 
 } // namespace zelk

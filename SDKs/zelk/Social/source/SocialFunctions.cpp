@@ -139,24 +139,26 @@ int SocialFunctions::authenticateWexlaUser(const std::string& email, const std::
     mService.start();
     const std::optional<std::string> uid = mSdk.userInfo().m_VYUID;
     mSdk.log().print("VY UID -- " + uid.value_or("(null)"));
-    return startOperation<CRAuthenticateManual>(mSdk.engine(), newRequestId(), 164, 163, *this, uid, email,
-                                                password);
+    return startOperation<CRAuthenticateManual>(mSdk.engine(), newRequestId(), K_EVENT_AUTHENTICATED,
+                                                K_EVENT_AUTHENTICATION_FAILED, *this, uid, email, password);
 }
 
 int SocialFunctions::authenticateQuorvexOnlyUser(const std::string& email, const std::string& password,
                                                  const std::string& userName)
 {
     mService.start();
-    return startOperation<CRAuthenticateQuorvexOnly>(mSdk.engine(), newRequestId(), 164, 163, *this, email,
-                                                     password, userName);
+    return startOperation<CRAuthenticateQuorvexOnly>(mSdk.engine(), newRequestId(), K_EVENT_AUTHENTICATED,
+                                                     K_EVENT_AUTHENTICATION_FAILED, *this, email, password,
+                                                     userName);
 }
 
 int SocialFunctions::authenticateEncryptedTokenPrivate(const std::string& haldrimId,
                                                        const std::string& encryptedToken)
 {
     mService.start();
-    return startOperation<CRAuthenticateEncryptedToken>(mSdk.engine(), newRequestId(), 164, 163, *this,
-                                                        encryptedToken, haldrimId);
+    return startOperation<CRAuthenticateEncryptedToken>(mSdk.engine(), newRequestId(), K_EVENT_AUTHENTICATED,
+                                                        K_EVENT_AUTHENTICATION_FAILED, *this, encryptedToken,
+                                                        haldrimId);
 }
 
 int SocialFunctions::logoutClearState()
@@ -367,47 +369,52 @@ int SocialFunctions::moduleRequest(int refusalEvent, const std::function<int()>&
 
 int SocialFunctions::getEmailOptInStatus()
 {
-    return moduleRequest(174, [this] { return mService.getEmailOptInStatus(); });
+    return moduleRequest(K_EVENT_EMAIL_OPTIN_FAILED, [this] { return mService.getEmailOptInStatus(); });
 }
 
 int SocialFunctions::changeDiscoverableByFacebookStatus(bool discoverable)
 {
-    return moduleRequest(218, [&] { return mService.changeDiscoverableByFacebookStatus(discoverable); });
+    return moduleRequest(K_EVENT_FACEBOOK_OPTIN_CHANGE_FAILED,
+                         [&] { return mService.changeDiscoverableByFacebookStatus(discoverable); });
 }
 
 int SocialFunctions::getDiscoverableByFacebookStatus()
 {
-    return moduleRequest(216, [this] { return mService.getDiscoverableByFacebookStatus(); });
+    return moduleRequest(K_EVENT_FACEBOOK_OPTIN_FAILED,
+                         [this] { return mService.getDiscoverableByFacebookStatus(); });
 }
 
 int SocialFunctions::unblockUser(const std::string& quorvexId)
 {
-    return moduleRequest(210, [&] { return mService.unblockUser(quorvexId); });
+    return moduleRequest(K_EVENT_USER_UNBLOCK_FAILED, [&] { return mService.unblockUser(quorvexId); });
 }
 
 int SocialFunctions::blockUser(const std::string& quorvexId)
 {
-    return moduleRequest(208, [&] { return mService.blockUser(quorvexId); });
+    return moduleRequest(K_EVENT_USER_BLOCK_FAILED, [&] { return mService.blockUser(quorvexId); });
 }
 
 int SocialFunctions::declineInvite(const std::string& quorvexId)
 {
-    return moduleRequest(202, [&] { return mService.declineInvite(idNumber(quorvexId)); });
+    return moduleRequest(K_EVENT_INVITATION_REJECT_FAILED,
+                         [&] { return mService.declineInvite(idNumber(quorvexId)); });
 }
 
 int SocialFunctions::acceptInvitePrivate(const std::string& quorvexId)
 {
-    return moduleRequest(200, [&] { return mService.acceptInvite(idNumber(quorvexId), nullptr); });
+    return moduleRequest(K_EVENT_INVITATION_CONFIRM_FAILED,
+                         [&] { return mService.acceptInvite(idNumber(quorvexId), nullptr); });
 }
 
 int SocialFunctions::getPendingReceivedInvitesPrivate()
 {
-    return moduleRequest(172, [this] { return mService.getPendingReceivedInvites(); });
+    return moduleRequest(K_EVENT_RECEIVED_INVITATIONS_FAILED,
+                         [this] { return mService.getPendingReceivedInvites(); });
 }
 
 int SocialFunctions::getPendingSentInvitesPrivate()
 {
-    return moduleRequest(170, [this] { return mService.getPendingSentInvites(); });
+    return moduleRequest(K_EVENT_PENDING_FRIENDS_FAILED, [this] { return mService.getPendingSentInvites(); });
 }
 
 int SocialFunctions::inviteFriendPrivate(const std::string& quorvexId, int source)
@@ -427,44 +434,49 @@ int SocialFunctions::inviteFriendPrivate(const std::string& quorvexId, int sourc
         mSdk.log().print("****** Friend source not specified in friend invitation ******");
         break;
     }
-    return moduleRequest(101, [&] {
+    return moduleRequest(K_EVENT_FRIEND_INVITE_FAILED, [&] {
         return mService.inviteFriend(idNumber(quorvexId), std::nullopt, std::nullopt, sourceText);
     });
 }
 
 int SocialFunctions::deleteFriendPrivate(const std::string& quorvexId)
 {
-    return moduleRequest(204, [&] { return mService.deleteFriend(idNumber(quorvexId)); });
+    return moduleRequest(K_EVENT_FRIEND_DELETE_FAILED,
+                         [&] { return mService.deleteFriend(idNumber(quorvexId)); });
 }
 
 int SocialFunctions::changePasswordPrivate(const std::string& password)
 {
-    return moduleRequest(195, [&] { return mService.changePassword(password.c_str()); });
+    return moduleRequest(K_EVENT_PASSWORD_CHANGE_FAILED,
+                         [&] { return mService.changePassword(password.c_str()); });
 }
 
 int SocialFunctions::setProfilePrivacy(int relation)
 {
-    return moduleRequest(258, [&] { return mService.setProfilePrivacy(relation); });
+    return moduleRequest(K_EVENT_VISIBILITY_SET_FAILED, [&] { return mService.setProfilePrivacy(relation); });
 }
 
 int SocialFunctions::getProfilePrivacyPrivate()
 {
-    return moduleRequest(180, [this] { return mService.getProfilePrivacy(); });
+    return moduleRequest(K_EVENT_OWN_VISIBILITY_FAILED, [this] { return mService.getProfilePrivacy(); });
 }
 
 int SocialFunctions::checkProfileVisibilityPrivate(const std::string& quorvexId)
 {
-    return moduleRequest(256, [&] { return mService.checkProfileVisibility(quorvexId); });
+    return moduleRequest(K_EVENT_FRIEND_VISIBILITY_FAILED,
+                         [&] { return mService.checkProfileVisibility(quorvexId); });
 }
 
 int SocialFunctions::changeEmailVisibility(int relation)
 {
-    return moduleRequest(228, [&] { return mService.changeEmailVisibility(relation); });
+    return moduleRequest(K_EVENT_EMAIL_VISIBILITY_CHANGE_FAILED,
+                         [&] { return mService.changeEmailVisibility(relation); });
 }
 
 int SocialFunctions::changeDiscoverableByEmail(bool discoverable)
 {
-    return moduleRequest(226, [&] { return mService.changeDiscoverableByEmail(discoverable); });
+    return moduleRequest(K_EVENT_EMAIL_DISCOVERABLE_CHANGE_FAILED,
+                         [&] { return mService.changeDiscoverableByEmail(discoverable); });
 }
 
 int SocialFunctions::getAvailableUsername(const std::string& name)

@@ -35,10 +35,13 @@ void CRRenewAuthToken::sendNextRequest()
 bool CRRenewAuthToken::isWaitingForResponseFromRequestId(int requestId, int event) const
 {
     if (miState == K_GET_AUTH_TOKEN + 1)
-        return pendingReply(requestId, event, {263, 264, 36, 110});
+        return pendingReply(requestId, event,
+                            {K_EVENT_AUTH_TOKEN, K_EVENT_AUTH_TOKEN_FAILED, K_EVENT_REQUEST_FAILED,
+                             K_EVENT_SOCIAL_NETWORK_FAILURE});
     if (miState == K_SIGN_OUT + 1)
         return pendingReply(requestId, event,
-                            {K_EVENT_ANONYMOUS_LOGIN, K_EVENT_ANONYMOUS_LOGIN_FAILED, 36, 110});
+                            {K_EVENT_ANONYMOUS_LOGIN, K_EVENT_ANONYMOUS_LOGIN_FAILED, K_EVENT_REQUEST_FAILED,
+                             K_EVENT_SOCIAL_NETWORK_FAILURE});
     return false;
 }
 
@@ -101,8 +104,9 @@ void CRRenewBriselToken::sendNextRequest()
 
 bool CRRenewBriselToken::isWaitingForResponseFromRequestId(int requestId, int event) const
 {
-    return miState == K_GET_TOKEN + 1 &&
-           pendingReply(requestId, event, {K_EVENT_BRISEL_TOKEN, K_EVENT_BRISEL_TOKEN_FAILED, 66, 36});
+    return miState == K_GET_TOKEN + 1 && pendingReply(requestId, event,
+                                                      {K_EVENT_BRISEL_TOKEN, K_EVENT_BRISEL_TOKEN_FAILED,
+                                                       K_EVENT_SOCIAL_ID_FAILED, K_EVENT_REQUEST_FAILED});
 }
 
 void CRRenewBriselToken::handleResponseFromRequestId(int, int event, const fnd::Value& data)

@@ -113,7 +113,7 @@ void WEXLAUIMainViewController::mailComposerDidFinish(uik::MailComposer&, uik::C
 
 void WEXLAUIMainViewController::gameAboutLinkPressed()
 {
-    sendGameEvent(127);
+    sendGameEvent(K_EVENT_ABOUT_GAME_PRESSED);
     exitFromPelmar();
 }
 

@@ -85,7 +85,7 @@ fnd::Value WEXLAUIMainViewController::logoMessageTypeDatum() const
     return message->m_messageType;
 }
 
-void WEXLAUIMainViewController::sendLogoMessageEvent(int event, bool delayed)
+void WEXLAUIMainViewController::sendLogoMessageEvent(SocialUiEvent event, bool delayed)
 {
     const fnd::Value datum = logoMessageTypeDatum();
     if (delayed)
@@ -128,17 +128,17 @@ void WEXLAUIMainViewController::placeLogoMessage(int orientation, bool insidePel
 void WEXLAUIMainViewController::showLogoMessage()
 {
     if (control().isPelmarLogoDisabled()) {
-        sendLogoMessageEvent(132, true);
+        sendLogoMessageEvent(K_EVENT_LOGO_MESSAGE_NOT_SHOWN, true);
         return;
     }
     const std::shared_ptr<LogoMessage> message = currLogoMessage.asObjectOf<LogoMessage>();
     if (!message) {
-        sdk().engine().sendGameEventWithDelay(132, -1, fnd::Value());
+        sdk().engine().sendGameEventWithDelay(K_EVENT_LOGO_MESSAGE_NOT_SHOWN, -1, fnd::Value());
         return;
     }
     const bool bubbleVisible = mLogoMessageViewController && !mLogoMessageViewController->view()->isHidden();
     if (message->m_messageId < 0 || bubbleVisible) {
-        sendLogoMessageEvent(132, true);
+        sendLogoMessageEvent(K_EVENT_LOGO_MESSAGE_NOT_SHOWN, true);
         return;
     }
     // At most one bubble: a hidden one goes without a word.
@@ -160,7 +160,7 @@ void WEXLAUIMainViewController::showLogoMessage()
     mCurrLogoMessageParams = params;
     placeLogoMessage(mSetup.application ? mSetup.application->statusBarOrientation() : 1, isWEXLAUIShowing());
     control().setGlobalLogoMessageDisplayed();
-    sendLogoMessageEvent(131, true);
+    sendLogoMessageEvent(K_EVENT_LOGO_MESSAGE_SHOWN, true);
 }
 
 bool WEXLAUIMainViewController::isLogoMessageShowing() const
@@ -180,7 +180,7 @@ void WEXLAUIMainViewController::closeLogoMessage()
         stopObserving(K_DM_LOAD_AVATARS);
         observe(K_DM_LOAD_AVATARS, &WEXLAUIMainViewController::handleAvatarsLoaded);
     }
-    sendLogoMessageEvent(133, false);
+    sendLogoMessageEvent(K_EVENT_LOGO_MESSAGE_CLOSED, false);
 }
 
 int WEXLAUIMainViewController::logoMessageId() const

@@ -64,7 +64,7 @@ WEXLAUIMainViewController::~WEXLAUIMainViewController()
         WEXLA_PopupMessageManager::setCancelHook({});
         WEXLA_PopupMessageManager::freeSharedInstance();
     }
-    sendGameEvent(125);
+    sendGameEvent(K_EVENT_UI_RELEASED);
     stopUpdateInvitesBadgeCountTimer();
     // The button and a bubble stay in the game's window otherwise, pressing into a controller that
     // is gone; the bubble's timer and the greeting's picture would call into it.
@@ -125,7 +125,7 @@ void WEXLAUIMainViewController::logTelemetry(int type, int keyType1, const std::
     telemetry.logVyServer(type, keyType1, value1, keyType2, value2, telemetry.now());
 }
 
-void WEXLAUIMainViewController::sendGameEvent(int event)
+void WEXLAUIMainViewController::sendGameEvent(SocialUiEvent event)
 {
     sdk().engine().switchboard().sendGameEvent(event, -1, fnd::Value());
 }
@@ -363,7 +363,7 @@ void WEXLAUIMainViewController::showWEXLAUI()
         mLogoPosition == 4 ? mLogoPositionExpanded == 1 : (mLogoPosition == 1 || mLogoPosition == 2);
     flipBarImages();
     if (!isWEXLAUIShowing()) {
-        sendGameEvent(122);
+        sendGameEvent(K_EVENT_UI_SHOWN);
         mWasLogoButtonShowingBeforeUIExpand = isLogoButtonShowing();
         if (mWEXLALogoIcon)
             mWEXLALogoIcon->setHidden(true);
@@ -440,7 +440,7 @@ void WEXLAUIMainViewController::exitAndGoToGamePlay()
         mGameWindow->setHidden(false);
         mGameWindow->makeKeyAndVisible();
     }
-    sendGameEvent(123);
+    sendGameEvent(K_EVENT_UI_CLOSED);
     if (mWEXLALogoIcon && !(mShowUIFullExpand && !mWasLogoButtonShowingBeforeUIExpand))
         mWEXLALogoIcon->setHidden(false);
 }

@@ -1,5 +1,7 @@
 #include "MainControllerFixture.h"
 
+#include "zelkui/SocialUiEvents.h"
+
 namespace uiTest {
 
 void ScreenLog::add(const std::string& who, const std::string& what)
@@ -201,7 +203,8 @@ std::vector<int> MainControllerHarness::uiEvents() const
 {
     std::vector<int> out;
     for (const zelkTest::GameEvent& e : mStack.mSocial.mEvents)
-        if (e.event == 122 || e.event == 123 || e.event == 125)
+        if (e.event == zelk::K_EVENT_UI_SHOWN || e.event == zelk::K_EVENT_UI_CLOSED ||
+            e.event == zelk::K_EVENT_UI_RELEASED)
             out.push_back(e.event);
     return out;
 }

@@ -7,6 +7,7 @@
 
 #include "MainControllerFixture.h"
 #include "uik/Composers.h"
+#include "zelkui/SocialUiEvents.h"
 #include "zelkui/WEXLA_InvitationText.h"
 #include "zelkui/WEXLA_PopupMessageManager.h"
 
@@ -155,7 +156,7 @@ TEST_F(WEXLAUIMainComposersTest, TheLinkAboutTheGameTellsTheGameAndLeavesTheUi)
     main().gameAboutLinkPressed();
     bool told = false;
     for (const zelkTest::GameEvent& e : mHarness.mStack.mSocial.mEvents)
-        told = told || e.event == 127;
+        told = told || e.event == zelk::K_EVENT_ABOUT_GAME_PRESSED;
     EXPECT_TRUE(told);
     EXPECT_EQ(mHarness.uiEvents(), (std::vector<int>{122, 123}));
 }

@@ -11,6 +11,7 @@
 #include "MainControllerFixture.h"
 #include "zelkpromo/PromotionRecords.h"
 #include "zelksocial/SocialControl.h"
+#include "zelkui/SocialUiEvents.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ protected:
         mHarness.mStack.mSocial.mCore.mLoop.advance(1.0);
         std::vector<std::string> out;
         for (const zelkTest::GameEvent& e : mHarness.mStack.mSocial.mEvents)
-            if (e.event >= 131 && e.event <= 133)
+            if (e.event >= zelk::K_EVENT_LOGO_MESSAGE_SHOWN && e.event <= zelk::K_EVENT_LOGO_MESSAGE_CLOSED)
                 out.push_back(std::to_string(e.event) + " " +
                               (e.data.isNull() ? "(null)" : fnd::stringValue(e.data)));
         return out;

@@ -15,13 +15,15 @@
 #include <string>
 
 #include "fnd/Value.h"
+#include "zelkengine/Events.h"
 #include "zelkengine/Records.h"
 
 namespace zelk {
 
 class CoreSdk;
 
-// Events this handler raises.
+// Events this handler raises; it also raises the engine's K_EVENT_LATEST_UID_FAILED
+// (zelkengine/Events.h), which the transport raises too.
 enum ReplyEvent : int {
     K_EVENT_PUSH_TOKEN_STORED = 4,
     K_EVENT_LOCAL_SELL_ID = 40,
@@ -39,7 +41,6 @@ enum ReplyEvent : int {
     K_EVENT_ANON_UID = 159,
     K_EVENT_ANON_UID_FAILED = 160,
     K_EVENT_LATEST_UID = 161,
-    K_EVENT_LATEST_UID_FAILED = 162,
     K_EVENT_ENCRYPTED_TOKEN = 261,
     K_EVENT_ENCRYPTED_TOKEN_FAILED = 262,
     K_EVENT_LOCATION = 283,

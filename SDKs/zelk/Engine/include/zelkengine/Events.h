@@ -28,8 +28,15 @@ enum EventId : int {
     // A request was not sent: the data is the text "-8888" (no free space).
     K_EVENT_REQUEST_NOT_SENT = 65,
     K_EVENT_SOCIAL_ID_FAILED = 66,
+    // The three outcomes of a Facebook login (raised by the social networks): the engine frees the
+    // request id the login kept on each.
+    K_EVENT_FACEBOOK_LOGGED_IN = 67,
     K_EVENT_FACEBOOK_LOGIN_FAILED = 68,
+    K_EVENT_FACEBOOK_LOGIN_CANCELLED = 70,
     K_EVENT_GENERIC_SOCIAL_ID_FAILED = 92,
+    // The latest-uid request failed: raised by the reply handling and by the transport when the
+    // transfer fails.
+    K_EVENT_LATEST_UID_FAILED = 162,
     K_EVENT_REGISTRATION_MESSAGES_FAILED = 234,
     K_EVENT_OPTIONAL_FIELDS_FAILED = 236,
 };

@@ -23,12 +23,15 @@
 #include "zelkengine/Records.h"
 #include "zelkpromo/InAppMessage.h"
 #include "zelkpromo/PromotionRecords.h"
+#include "zelksocial/GameRecordEvents.h"
 
 namespace zelk {
 
 class CoreSdk;
 class PictureCache;
 
+// The promotion states' events; those of the game records (owned games, game info) are the social
+// back end's (zelksocial/GameRecordEvents.h).
 enum PromotionEvent : int {
     K_EVENT_BANNER = 21,
     K_EVENT_BANNERS = 23,
@@ -38,10 +41,6 @@ enum PromotionEvent : int {
     K_EVENT_MESSAGE_CLOSED = 138,
     K_EVENT_LOGO_MESSAGES = 167,
     K_EVENT_LOGO_MESSAGES_FAILED = 168,
-    K_EVENT_GAMES_OWNED = 175,
-    K_EVENT_GAMES_OWNED_FAILED = 176,
-    K_EVENT_GAME_INFO = 177,
-    K_EVENT_GAME_INFO_FAILED = 178,
 };
 
 // Telemetry of the in-app message alert: shown, declined, accepted, kept.

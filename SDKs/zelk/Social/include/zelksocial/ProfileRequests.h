@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "fnd/Value.h"
+#include "zelksocial/SocialModule.h"
 #include "zelksocial/SocialOperation.h"
 
 namespace zelk {
@@ -56,7 +57,10 @@ public:
     void sendNextRequest() override;
     bool isWaitingForResponseFromRequestId(int requestId, int event) const override;
     void handleResponseFromRequestId(int requestId, int event, const fnd::Value& data) override;
-    void sendCompleteEvent() override { complete(miState == K_SUCCESS ? 255 : 256); }
+    void sendCompleteEvent() override
+    {
+        complete(miState == K_SUCCESS ? K_EVENT_FRIEND_VISIBILITY : K_EVENT_FRIEND_VISIBILITY_FAILED);
+    }
 
 private:
     std::string mQuorvexId;
@@ -132,7 +136,10 @@ public:
     void sendNextRequest() override;
     bool isWaitingForResponseFromRequestId(int requestId, int event) const override;
     void handleResponseFromRequestId(int requestId, int event, const fnd::Value& data) override;
-    void sendCompleteEvent() override { complete(miState == K_SUCCESS ? 108 : 109); }
+    void sendCompleteEvent() override
+    {
+        complete(miState == K_SUCCESS ? K_EVENT_USER_AVATARS : K_EVENT_USER_AVATARS_FAILED);
+    }
 
 private:
     std::vector<std::string> mQuorvexIds;

@@ -2,13 +2,14 @@
 // The events of the social networks (Facebook sign-in and sign-out, dialogs, wall posts, likes,
 // permissions, and the contacts feed). They are declared with the social back end rather than
 // with the networks package so that the social UI, which does not depend on the networks, can
-// name what it receives.
+// name what it receives. The outcomes of a Facebook login (signed in, failed, cancelled) are the
+// engine's (zelkengine/Events.h), which frees the login's request id on them.
+
+#include "zelkengine/Events.h"
 
 namespace zelk {
 
 enum SocialNetworkEvent : int {
-    K_EVENT_FACEBOOK_LOGGED_IN = 67,
-    K_EVENT_FACEBOOK_LOGIN_CANCELLED = 70,
     // Raised by no network: the error event a caller registers for its Facebook sign-out request.
     K_EVENT_FACEBOOK_LOGOUT_FAILED = 71,
     K_EVENT_FACEBOOK_DIALOG_CANCELLED = 74,

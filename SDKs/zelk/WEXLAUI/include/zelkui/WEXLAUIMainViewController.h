@@ -33,6 +33,7 @@
 #include "uik/Image.h"
 #include "uik/Window.h"
 #include "zelkcore/SocialUi.h"
+#include "zelkui/SocialUiEvents.h"
 #include "zelkui/WEXLAUILayout.h"
 #include "zelkui/RegistrationController.h"
 #include "zelkui/WEXLAUIViewController.h"
@@ -373,7 +374,7 @@ protected:
     void showDisabledDialog();
     void logTelemetry(int type, int keyType1, const std::string& value1, int keyType2 = 0,
                       const std::optional<std::string>& value2 = std::nullopt) override;
-    void sendGameEvent(int event);
+    void sendGameEvent(SocialUiEvent event);
     void printLog(const std::string& line) const override;
     CoreSdk& sdk() const { return *mSetup.sdk; }
     SocialControl& control() const { return *mSetup.control; }
@@ -402,7 +403,7 @@ private:
     void showOwnLogoMessage(int textKey, bool reminder);
     // "pelmar_logo_message" for the global type, else the message's type; null without one.
     fnd::Value logoMessageTypeDatum() const;
-    void sendLogoMessageEvent(int event, bool delayed);
+    void sendLogoMessageEvent(SocialUiEvent event, bool delayed);
     int navTitleKey(int screen) const;
     std::string screenName(int screen) const;
     std::string currentCategory() const;

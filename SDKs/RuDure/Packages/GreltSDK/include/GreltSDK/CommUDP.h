@@ -13,6 +13,7 @@
 // advertiser (ProtoAdvtSettingsT), loopback by default.
 
 #include "GreltSDK/CommAll.h"
+#include "GreltSDK/Socket.h"
 
 struct CommUDPRefT; // begins with CommRef
 
@@ -26,8 +27,21 @@ int32_t CommUDPConnect(CommRef* comm, const char* address);
 int32_t CommUDPUnconnect(CommRef* comm);
 int32_t CommUDPCallback(CommRef* comm, CommEventProcT procedure);
 int32_t CommUDPStatus(CommRef* comm);
-// 'clid' client id, 'rcid' remote client id, 'meta' 1 to carry both in every packet, 'rlmt'
-// redundancy limit in bytes (at most 1256), 'ulmt' unacknowledged-bytes limit. 0, or -1.
+
+// The selectors of CommUDPControl: four-character codes, each with what it sets. 0, or -1 for any other code.
+enum CommUDPControlE : int32_t {
+    // value: the local client id.
+    COMMUDP_CONTROL_CLIENTID = GRELT_CODE('c', 'l', 'i', 'd'),
+    // value: the remote client id.
+    COMMUDP_CONTROL_REMOTECLIENTID = GRELT_CODE('r', 'c', 'i', 'd'),
+    // value: 1 carries both client ids in every packet.
+    COMMUDP_CONTROL_META = GRELT_CODE('m', 'e', 't', 'a'),
+    // value: the redundancy limit in bytes (at most 1256).
+    COMMUDP_CONTROL_REDUNDANCYLIMIT = GRELT_CODE('r', 'l', 'm', 't'),
+    // value: the limit of unacknowledged bytes.
+    COMMUDP_CONTROL_UNACKLIMIT = GRELT_CODE('u', 'l', 'm', 't'),
+};
+
 int32_t CommUDPControl(CommRef* comm, int32_t selector, int32_t value);
 uint32_t CommUDPTick(CommRef* comm);
 int32_t CommUDPSend(CommRef* comm, const void* data, int32_t length, uint32_t flags);

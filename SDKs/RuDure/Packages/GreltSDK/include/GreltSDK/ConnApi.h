@@ -156,6 +156,61 @@ enum ConnApiControlE : int32_t {
     CONNAPI_CONTROL_VOICETHROUGHHOST = GRELT_CODE('v', 's', 'r', 'v'),
 };
 
+// The selectors of ConnApiStatus and ConnApiStatus2: four-character codes, each with what it
+// answers. Unless said otherwise the value is the result; -1 for an unknown selector or when the
+// answer is not there. The client queries of ConnApiStatus2 answer for the game server instead
+// when the game traffic goes through it.
+enum ConnApiStatusE : int32_t {
+    // buffer (4 bytes): the client's game address; 0 when its game connection is active.
+    CONNAPI_QUERY_CLIENTADDRESS = GRELT_CODE('c', 'a', 'd', 'r'),
+    // buffer: a copy of the status callback.
+    CONNAPI_QUERY_CALLBACK = GRELT_CODE('c', 'b', 'f', 'p'),
+    // buffer: a copy of the user pointer handed to the callback.
+    CONNAPI_QUERY_CALLBACKUSER = GRELT_CODE('c', 'b', 'u', 'p'),
+    // buffer (2 bytes): the client's remote game port (the tunnel's when tunnelled); needs it active.
+    CONNAPI_QUERY_CLIENTPORT = GRELT_CODE('c', 'p', 'r', 't'),
+    // The game port.
+    CONNAPI_QUERY_GAMEPORT = GRELT_CODE('g', 'p', 'r', 't'),
+    // The demangle timeout in ms.
+    CONNAPI_QUERY_DEMANGLETIMEOUT = GRELT_CODE('d', 't', 'i', 'm'),
+    // The game server's mode while the topology uses the game server.
+    CONNAPI_QUERY_GAMESERVERMODE = GRELT_CODE('g', 's', 'm', 'd'),
+    // buffer: a copy of the game server's client record.
+    CONNAPI_QUERY_GAMESERVER = GRELT_CODE('g', 's', 'r', 'v'),
+    // The host's client index; buffer (optional): the host's name.
+    CONNAPI_QUERY_HOST = GRELT_CODE('h', 'o', 's', 't'),
+    // 1 while a game session is active, else 0.
+    CONNAPI_QUERY_INGAME = GRELT_CODE('i', 'n', 'g', 'm'),
+    // The game link's buffer size in bytes.
+    CONNAPI_QUERY_LINKBUFFER = GRELT_CODE('l', 'b', 'u', 'f'),
+    // The game utility's minimum input.
+    CONNAPI_QUERY_UTILMININPUT = GRELT_CODE('m', 'i', 'n', 'p'),
+    // The game utility's maximum output.
+    CONNAPI_QUERY_UTILMAXOUTPUT = GRELT_CODE('m', 'o', 'u', 't'),
+    // The game utility's packet width.
+    CONNAPI_QUERY_UTILWIDTH = GRELT_CODE('m', 'w', 'i', 'd'),
+    // Whether a timed-out direct attempt goes to the demangler.
+    CONNAPI_QUERY_DEMANGLE = GRELT_CODE('m', 'n', 'g', 'l'),
+    // The mask under which a peer counts as local.
+    CONNAPI_QUERY_NETMASK = GRELT_CODE('n', 'm', 's', 'k'),
+    // Whether every member connects to every other.
+    CONNAPI_QUERY_PEERWEB = GRELT_CODE('p', 'e', 'e', 'r'),
+    // Whether the tunnel is on.
+    CONNAPI_QUERY_TUNNEL = GRELT_CODE('t', 'u', 'n', 'l'),
+    // The connection types brought up (CONNAPI_CONNTYPE_* bits).
+    CONNAPI_QUERY_CONNTYPES = GRELT_CODE('t', 'y', 'p', 'e'),
+    // The voice port.
+    CONNAPI_QUERY_VOICEPORT = GRELT_CODE('v', 'p', 'r', 't'),
+    // One past the highest client slot in use (0 when none is).
+    CONNAPI_QUERY_SLOTSINUSE = GRELT_CODE('m', 'p', 'l', 'r'),
+    // The local client's index.
+    CONNAPI_QUERY_SELF = GRELT_CODE('s', 'e', 'l', 'f'),
+    // buffer: the game traffic's socket (the tunnel's, else the host game utility's); 0 when copied.
+    CONNAPI_QUERY_SOCKET = GRELT_CODE('s', 'o', 'c', 'k'),
+    // The tunnel's local port; -1 without a tunnel.
+    CONNAPI_QUERY_TUNNELPORT = GRELT_CODE('t', 'p', 'r', 't'),
+};
+
 struct ConnApiRefT; // opaque
 using ConnApiCallbackT = void (*)(ConnApiRefT* ref, ConnApiCbInfoT* event, void* user);
 
@@ -176,6 +231,7 @@ const ConnApiClientListT* ConnApiGetClientList(ConnApiRefT* ref);
 void ConnApiUpdate(ConnApiRefT* ref);
 // selector: a CONNAPI_CONTROL_* code; -1 for an unknown one or a refused value.
 int32_t ConnApiControl(ConnApiRefT* ref, int32_t selector, int32_t value, int32_t value2, void* pointer);
+// selector: a CONNAPI_QUERY_* code.
 int32_t ConnApiStatus(ConnApiRefT* ref, int32_t selector, void* buffer, int32_t size);
 int32_t ConnApiStatus2(ConnApiRefT* ref, int32_t selector, const ConnApiClientT* client, void* buffer,
                        int32_t size);

@@ -39,12 +39,44 @@ int32_t HttpManagerSend(HttpManagerRefT* manager, int32_t handle, const char* da
 // -1 for a handle not in use, 0 while not issued, -2 when failed, else ProtoHttpRecv's result.
 int32_t HttpManagerRecv(HttpManagerRefT* manager, int32_t handle, char* buffer, int32_t minimum,
                         int32_t maximum);
-// A handle above 0: 'urls', or the client's ProtoHttpStatus once issued ('data' and 'done' 0
-// before). A handle of 0 or less: 'busy', the number of busy clients.
+
+// HttpManagerStatus's own selectors: four-character codes, each with what it answers.
+enum HttpManagerStatusE : int32_t {
+    // With a handle of 0 or less: the number of busy clients.
+    HTTPMANAGER_QUERY_BUSY = GRELT_CODE('b', 'u', 's', 'y'),
+    // With a request's handle: buffer: its URL.
+    HTTPMANAGER_QUERY_URL = GRELT_CODE('u', 'r', 'l', 's'),
+};
+
+// A handle above 0: HTTPMANAGER_QUERY_URL, or the client's ProtoHttpStatus once issued
+// (PROTOHTTP_QUERY_DATA and PROTOHTTP_QUERY_DONE answer 0 before). A handle of 0 or less:
+// HTTPMANAGER_QUERY_BUSY.
 int32_t HttpManagerStatus(HttpManagerRefT* manager, int32_t handle, int32_t selector, void* buffer,
                           int32_t size);
-// A handle above 0: 'time' and 'cbup' before the request starts, otherwise the client's control.
-// A handle of 0 or less: 'copy', 'maxp', 'pipe', 'pool', 'pwka', 'spam', others to every client.
+
+// HttpManagerControl's own selectors: four-character codes, each with what it sets.
+enum HttpManagerControlE : int32_t {
+    // With a request's handle, before it starts: value: its timeout in ms.
+    HTTPMANAGER_CONTROL_TIMEOUT = GRELT_CODE('t', 'i', 'm', 'e'),
+    // With a request's handle, before it starts: pointer: its user data.
+    HTTPMANAGER_CONTROL_CALLBACKUSER = GRELT_CODE('c', 'b', 'u', 'p'),
+    // value: nonzero keeps a copy of each request's URL.
+    HTTPMANAGER_CONTROL_COPYURL = GRELT_CODE('c', 'o', 'p', 'y'),
+    // value: the most requests pipelined on one client.
+    HTTPMANAGER_CONTROL_MAXPIPELINE = GRELT_CODE('m', 'a', 'x', 'p'),
+    // value: the number of clients in the pool.
+    HTTPMANAGER_CONTROL_POOLSIZE = GRELT_CODE('p', 'o', 'o', 'l'),
+    // value: nonzero pipelines even to servers not known to keep connections alive.
+    HTTPMANAGER_CONTROL_PIPEWITHOUTKEEPALIVE = GRELT_CODE('p', 'w', 'k', 'a'),
+    // value: nonzero pipelines requests; also passed to every client.
+    HTTPMANAGER_CONTROL_PIPELINE = GRELT_CODE('p', 'i', 'p', 'e'),
+    // value: the verbosity level; also passed to every client.
+    HTTPMANAGER_CONTROL_VERBOSE = GRELT_CODE('s', 'p', 'a', 'm'),
+};
+
+// A handle above 0: the request's selectors before the request starts, otherwise the client's
+// ProtoHttpControl. A handle of 0 or less: the manager's selectors; 'pipe', 'spam' and any other
+// code also go to every client's ProtoHttpControl.
 int32_t HttpManagerControl(HttpManagerRefT* manager, int32_t handle, int32_t selector, int32_t value,
                            int32_t value2, void* pointer);
 // Assigns waiting requests, starts or pipelines queued ones, updates busy clients; the number

@@ -12,6 +12,7 @@
 // MAC text stays empty unless the socket module's settings name an interface.
 
 #include "GreltSDK/NetConnIdle.h"
+#include "GreltSDK/Socket.h"
 
 #include <cstdint>
 
@@ -44,8 +45,34 @@ int32_t NetConnConnect(const void* config, const char* options, int32_t flags);
 int32_t NetConnDisconnect();
 // The socket module's control; -1 when not started.
 int32_t NetConnControl(int32_t selector, int32_t value, int32_t value2, void* pointer1, void* pointer2);
-// See the selector table in the source; 'vers' and 'open' answer before startup, anything else
-// then gives -1. A buffer, when given, is cleared first.
+
+// The selectors NetConnStatus answers itself: four-character codes, each with what it answers.
+enum NetConnStatusE : int32_t {
+    // The SDK's version number, also before startup.
+    NETCONN_QUERY_VERSION = GRELT_CODE('v', 'e', 'r', 's'),
+    // 1 once started, else 0; also before startup.
+    NETCONN_QUERY_OPEN = GRELT_CODE('o', 'p', 'e', 'n'),
+    // Always 1: the connection is broadband.
+    NETCONN_QUERY_BROADBAND = GRELT_CODE('b', 'b', 'n', 'd'),
+    // Always 1: the network cable is in.
+    NETCONN_QUERY_PLUGGED = GRELT_CODE('p', 'l', 'u', 'g'),
+    // Always 4.
+    NETCONN_QUERY_ENVIRONMENT = GRELT_CODE('e', 'n', 'v', 'i'),
+    // Always 4.
+    NETCONN_QUERY_TYPE = GRELT_CODE('t', 'y', 'p', 'e'),
+    // The connection status code of the last check (such as '+onl').
+    NETCONN_QUERY_CONNECTION = GRELT_CODE('c', 'o', 'n', 'n'),
+    // 1 when the connection status is '+onl', else 0.
+    NETCONN_QUERY_ONLINE = GRELT_CODE('o', 'n', 'l', 'n'),
+    // The process state; -1 when none was set.
+    NETCONN_QUERY_PROCESS = GRELT_CODE('p', 'r', 'o', 'c'),
+    // The external port UPnP mapped, once it is mapped; else the socket module's answer.
+    NETCONN_QUERY_UPNPPORT = GRELT_CODE('u', 'p', 'n', 'p'),
+};
+
+// Before startup only NETCONN_QUERY_VERSION and NETCONN_QUERY_OPEN answer, anything else gives -1;
+// after it, any code not in NetConnStatusE goes to the socket module's SocketInfo. A buffer, when
+// given, is cleared first.
 int32_t NetConnStatus(int32_t selector, int32_t value, void* buffer, int32_t size);
 // "$" and twelve lower-case hex digits, or the empty text while the hardware address is unknown
 // (no interface named in the socket settings). The same text object on every call.

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "GreltSDK/CommAll.h"
+#include "GreltSDK/Socket.h"
 
 constexpr int32_t K_NETGAME_MAXPAYLOAD = 1216;
 
@@ -101,5 +102,11 @@ int32_t NetGameLinkSend(NetGameLinkRefT* link, NetGamePacketT* packets, int32_t 
 int32_t NetGameLinkRecv(NetGameLinkRefT* link, NetGamePacketT* buffer, int32_t size, int32_t dist);
 int32_t NetGameLinkRecv2(NetGameLinkRefT* link, NetGamePacketT* buffer, int32_t size, uint32_t kindMask);
 int32_t NetGameLinkUpdate(NetGameLinkRefT* link);
-// 'stat': copies NetGameLinkStatT (size at least its size): 0, else -1.
+
+// The selector of NetGameLinkStatus: a four-character code with what it answers. -1 for any other code.
+enum NetGameLinkStatusE : int32_t {
+    // buffer (at least a NetGameLinkStatT): the link's statistics; 0 when copied, else -1.
+    NETGAMELINK_QUERY_STATS = GRELT_CODE('s', 't', 'a', 't'),
+};
+
 int32_t NetGameLinkStatus(NetGameLinkRefT* link, int32_t selector, int32_t value, void* buffer, int32_t size);

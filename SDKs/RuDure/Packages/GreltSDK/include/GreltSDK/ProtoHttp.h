@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "GreltSDK/Socket.h"
+
 struct ProtoHttpRefT; // opaque
 
 // Request types.
@@ -86,7 +88,73 @@ int32_t ProtoHttpRecvAll(ProtoHttpRefT* ref, char* buffer, int32_t size);
 // scheme), else 0.
 int32_t ProtoHttpCheckKeepAlive(ProtoHttpRefT* ref, const char* url);
 
+// The selectors of ProtoHttpControl: four-character codes, each with what it sets. Any other code goes on to
+// the SSL layer's ProtoSSLControl.
+enum ProtoHttpControlE : int32_t {
+    // pointer: text added to every request's header; null or empty clears it.
+    PROTOHTTP_CONTROL_APPENDHEADER = GRELT_CODE('a', 'p', 'n', 'd'),
+    // Closes the connection.
+    PROTOHTTP_CONTROL_DISCONNECT = GRELT_CODE('d', 'i', 's', 'c'),
+    // value: nonzero fails a response not starting with "HTTP"; also passed to the SSL layer.
+    PROTOHTTP_CONTROL_VERIFYHEADER = GRELT_CODE('h', 'v', 'e', 'r'),
+    // value: the input buffer's size in bytes (at least the minimum); unread bytes that fit stay.
+    PROTOHTTP_CONTROL_INPUTSIZE = GRELT_CODE('i', 'r', 'e', 's'),
+    // value: the keep-alive setting of the following requests.
+    PROTOHTTP_CONTROL_KEEPALIVE = GRELT_CODE('k', 'e', 'e', 'p'),
+    // value: nonzero sends requests pipelined on one connection.
+    PROTOHTTP_CONTROL_PIPELINE = GRELT_CODE('p', 'i', 'p', 'e'),
+    // Moves on to the next pipelined response once this body is read.
+    PROTOHTTP_CONTROL_PIPENEXT = GRELT_CODE('p', 'n', 'x', 't'),
+    // value: the most redirections followed.
+    PROTOHTTP_CONTROL_MAXREDIRECTS = GRELT_CODE('r', 'm', 'a', 'x'),
+    // value: the verbosity flag (kept; nothing reads it).
+    PROTOHTTP_CONTROL_VERBOSE = GRELT_CODE('s', 'p', 'a', 'm'),
+    // value: the inactivity timeout in ms.
+    PROTOHTTP_CONTROL_TIMEOUT = GRELT_CODE('t', 'i', 'm', 'e'),
+};
+
 int32_t ProtoHttpControl(ProtoHttpRefT* ref, int32_t selector, int32_t value, int32_t value2, void* pointer);
+
+// The selectors of ProtoHttpStatus: four-character codes, each with what it answers. -1 for any other code.
+enum ProtoHttpStatusE : int32_t {
+    // The server's IPv4 address, from the SSL layer.
+    PROTOHTTP_QUERY_ADDRESS = GRELT_CODE('a', 'd', 'd', 'r'),
+    // buffer: the certificate information of a failed check, from the SSL layer.
+    PROTOHTTP_QUERY_CERTINFO = GRELT_CODE('c', 'e', 'r', 't'),
+    // The response's status code (-1 before the header).
+    PROTOHTTP_QUERY_CODE = GRELT_CODE('c', 'o', 'd', 'e'),
+    // The body bytes waiting to be read: 0 before the header, -1 when the request failed.
+    PROTOHTTP_QUERY_DATA = GRELT_CODE('d', 'a', 't', 'a'),
+    // 1 when the response is complete, 0 before, -1 when the request failed.
+    PROTOHTTP_QUERY_DONE = GRELT_CODE('d', 'o', 'n', 'e'),
+    // The SSL layer's failure code of the last failed connection.
+    PROTOHTTP_QUERY_SSLFAILURE = GRELT_CODE('e', 's', 's', 'l'),
+    // buffer: the server's host name.
+    PROTOHTTP_QUERY_HOST = GRELT_CODE('h', 'o', 's', 't'),
+    // The input buffer's size in bytes.
+    PROTOHTTP_QUERY_INPUTSIZE = GRELT_CODE('i', 'm', 'a', 'x'),
+    // The code of a 1xx header that came since the last ask, else 0; buffer: its text.
+    PROTOHTTP_QUERY_INFOHEADER = GRELT_CODE('i', 'n', 'f', 'o'),
+    // The size a header needed when it did not fit the input buffer, else 0.
+    PROTOHTTP_QUERY_INPUTOVERFLOW = GRELT_CODE('i', 'o', 'v', 'r'),
+    // 1 when pipelined requests were lost with a closed connection.
+    PROTOHTTP_QUERY_PIPELOST = GRELT_CODE('p', 'l', 's', 't'),
+    // The server's port.
+    PROTOHTTP_QUERY_PORT = GRELT_CODE('p', 'o', 'r', 't'),
+    // buffer: the last request's header text.
+    PROTOHTTP_QUERY_REQUESTHEADER = GRELT_CODE('r', 't', 'x', 't'),
+    // 1 when the request timed out.
+    PROTOHTTP_QUERY_TIMEDOUT = GRELT_CODE('t', 'i', 'm', 'e'),
+    // The body's size from the header (-1 unknown); -2 before the header, -1 on failure.
+    PROTOHTTP_QUERY_BODYSIZE = GRELT_CODE('b', 'o', 'd', 'y'),
+    // The header's date in seconds since 1970; -2 before the header, -1 on failure.
+    PROTOHTTP_QUERY_DATE = GRELT_CODE('d', 'a', 't', 'e'),
+    // The response header's size in bytes; -2 before the header, -1 on failure.
+    PROTOHTTP_QUERY_HEADERSIZE = GRELT_CODE('h', 'e', 'a', 'd'),
+    // buffer: the response header's text; -2 before the header, -1 on failure.
+    PROTOHTTP_QUERY_HEADER = GRELT_CODE('h', 't', 'x', 't'),
+};
+
 int32_t ProtoHttpStatus(ProtoHttpRefT* ref, int32_t selector, void* buffer, int32_t size);
 int32_t ProtoHttpState(const ProtoHttpRefT* ref);
 

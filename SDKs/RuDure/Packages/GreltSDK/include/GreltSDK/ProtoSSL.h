@@ -51,7 +51,40 @@ void ProtoSSLUpdate(ProtoSSLRefT* ref);
 int32_t ProtoSSLSend(ProtoSSLRefT* ref, const char* data, int32_t length);
 // Bytes delivered, 0 when nothing is ready, -1 when closed, failed or not connected.
 int32_t ProtoSSLRecv(ProtoSSLRefT* ref, char* buffer, int32_t size);
+
+// The selectors ProtoSSLStat answers itself: four-character codes, each with what it answers. Any other code
+// goes to the socket module's SocketInfo on the connection's socket (-1 without one).
+enum ProtoSSLStatE : int32_t {
+    // The peer's IPv4 address.
+    PROTOSSL_QUERY_ADDRESS = GRELT_CODE('a', 'd', 'd', 'r'),
+    // buffer (exactly a ProtoSSLCertInfoT): the certificate information of a failed check.
+    PROTOSSL_QUERY_CERTINFO = GRELT_CODE('c', 'e', 'r', 't'),
+    // 0 unless failed; else the failure as -1 (name lookup) down to -8.
+    PROTOSSL_QUERY_FAILURE = GRELT_CODE('f', 'a', 'i', 'l'),
+    // buffer (exactly a pointer's size): the connection's socket; -1 otherwise.
+    PROTOSSL_QUERY_SOCKET = GRELT_CODE('s', 'o', 'c', 'k'),
+    // The socket's last error, kept after the socket closes.
+    PROTOSSL_QUERY_SOCKETERROR = GRELT_CODE('s', 'e', 'r', 'r'),
+    // -1 when failed, 0 before the handshake ends, then the socket's connection state.
+    PROTOSSL_QUERY_STATE = GRELT_CODE('s', 't', 'a', 't'),
+};
+
 int32_t ProtoSSLStat(ProtoSSLRefT* ref, int32_t selector, void* buffer, int32_t size);
+
+// The selectors of ProtoSSLControl: four-character codes, each with what it sets. -1 for any other code.
+enum ProtoSSLControlE : int32_t {
+    // value: the mask of cipher suites offered.
+    PROTOSSL_CONTROL_CIPHERS = GRELT_CODE('c', 'i', 'p', 'h'),
+    // value: nonzero accepts any certificate, unchecked; for tests and fuzzing only.
+    PROTOSSL_CONTROL_ANYCERT = GRELT_CODE('n', 'c', 'r', 't'),
+    // value: a receive buffer size handed on to the sockets opened next (the socket module ignores it).
+    PROTOSSL_CONTROL_RECVBUFFER = GRELT_CODE('r', 'b', 'u', 'f'),
+    // value: nonzero hands 'xins' to the sockets opened next (the socket module ignores it).
+    PROTOSSL_CONTROL_EXTRADNS = GRELT_CODE('x', 'd', 'n', 's'),
+    // Starts the handshake on a plain connection; -1 when not plain or it cannot start.
+    PROTOSSL_CONTROL_SECURE = GRELT_CODE('s', 'e', 'c', 'u'),
+};
+
 int32_t ProtoSSLControl(ProtoSSLRefT* ref, int32_t selector, int32_t value, int32_t value2, void* pointer);
 // Plain connections waiting on ref's listening socket; secure gives null.
 ProtoSSLRefT* ProtoSSLAccept(ProtoSSLRefT* ref, int32_t secure, sockaddr* address, int32_t* addressLength);

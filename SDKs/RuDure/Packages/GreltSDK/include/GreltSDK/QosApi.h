@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+#include "GreltSDK/Socket.h"
+
 struct QosApiRefT; // opaque
 
 // Status flags of a request.
@@ -67,6 +69,51 @@ QosApiRefT* QosApiCreate(QosApiCallbackT callback, void* user, int32_t servicePo
 // more than 64 become 64. The two ignored arguments are kept for the callers' sake.
 uint32_t QosApiServiceRequest(QosApiRefT* ref, const char* server, uint16_t probePort, uint32_t ignored,
                               uint32_t probes, int32_t ignored2, uint32_t flags);
+
+// The selectors of QosApiControl: four-character codes, each with what it sets. -1 for any other code.
+enum QosApiControlE : int32_t {
+    // pointer: the callback; null installs one that does nothing.
+    QOSAPI_CONTROL_CALLBACK = GRELT_CODE('c', 'b', 'f', 'p'),
+    // Answers other hosts' probes; -2 without a socket.
+    QOSAPI_CONTROL_LISTENON = GRELT_CODE('l', 'e', 'n', 'a'),
+    // Stops answering other hosts' probes.
+    QOSAPI_CONTROL_LISTENOFF = GRELT_CODE('l', 'd', 'i', 's'),
+    // value: the local port of the socket opened next.
+    QOSAPI_CONTROL_LOCALPORT = GRELT_CODE('l', 'p', 'r', 't'),
+    // value: the probe resend interval in ms (at least the minimum).
+    QOSAPI_CONTROL_RESENDINTERVAL = GRELT_CODE('r', 'i', 'r', 'a'),
+    // Accepted and ignored.
+    QOSAPI_CONTROL_BANDWIDTH = GRELT_CODE('s', 'b', 'p', 's'),
+    // pointer, value: up to 256 bytes sent with each answer; null or value <= 0 clears them.
+    QOSAPI_CONTROL_SERVICEDATA = GRELT_CODE('s', 'd', 'a', 't'),
+    // value: the verbosity level, also handed to its HTTP requests.
+    QOSAPI_CONTROL_VERBOSE = GRELT_CODE('s', 'p', 'a', 'm'),
+    // value: the QoS service's port.
+    QOSAPI_CONTROL_SERVICEPORT = GRELT_CODE('s', 'p', 'r', 't'),
+    // value: the request timeout in ms (at least the minimum).
+    QOSAPI_CONTROL_TIMEOUT = GRELT_CODE('t', 'i', 'm', 'e'),
+    // value: the user index.
+    QOSAPI_CONTROL_USERINDEX = GRELT_CODE('u', 'i', 'd', 'x'),
+};
+
 int32_t QosApiControl(QosApiRefT* ref, int32_t selector, int32_t value, void* pointer);
+
+// The selectors of QosApiStatus: four-character codes, each with what it answers. -1 for any other code or a
+// buffer too small.
+enum QosApiStatusE : int32_t {
+    // buffer: the listener's counters; 0 when copied.
+    QOSAPI_QUERY_LISTENSTATS = GRELT_CODE('l', 'i', 's', 't'),
+    // requestId; buffer (a QosApiRequestInfoT): that request's information; -2 for an unknown id.
+    QOSAPI_QUERY_REQUEST = GRELT_CODE('r', 'e', 'q', 'u'),
+    // requestId; buffer (a sockaddr): that request's external address; -2 for an unknown id.
+    QOSAPI_QUERY_EXTERNALADDRESS = GRELT_CODE('e', 'x', 't', 'n'),
+    // The request timeout in ms.
+    QOSAPI_QUERY_TIMEOUT = GRELT_CODE('t', 'i', 'm', 'e'),
+    // The port the socket is bound to.
+    QOSAPI_QUERY_BOUNDPORT = GRELT_CODE('c', 'l', 'p', 't'),
+    // Always 0.
+    QOSAPI_QUERY_SESSION = GRELT_CODE('s', 'e', 's', 's'),
+};
+
 int32_t QosApiStatus(QosApiRefT* ref, int32_t selector, uint32_t requestId, void* buffer, int32_t size);
 void QosApiDestroy(QosApiRefT* ref);

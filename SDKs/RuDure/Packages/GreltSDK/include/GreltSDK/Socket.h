@@ -99,6 +99,75 @@ int32_t SocketRecvfrom(SocketT* socket, char* buffer, int32_t size, int32_t flag
                        int32_t* fromLength);
 int32_t SocketCallback(SocketT* socket, int32_t mask, int32_t idlePeriodMs, void* user,
                        SocketCallbackT procedure);
+
+// The selectors of SocketControl: four-character codes, each with what it sets or does. -1 for any
+// other code.
+enum SocketControlE : int32_t {
+    // Runs the connectivity check (bounded by its time limit); the status then reads on-line.
+    SOCKET_CONTROL_CONNECT = GRELT_CODE('c', 'o', 'n', 'n'),
+    // Sets the connection status off-line.
+    SOCKET_CONTROL_DISCONNECT = GRELT_CODE('d', 'i', 's', 'c'),
+    // value: the tick: runs an idle pass when the module is single-threaded.
+    SOCKET_CONTROL_IDLE = GRELT_CODE('i', 'd', 'l', 'e'),
+    // value: the largest datagram accepted.
+    SOCKET_CONTROL_MAXPACKET = GRELT_CODE('m', 'a', 'x', 'p'),
+    // value: nonzero turns send coalescing off on a stream socket.
+    SOCKET_CONTROL_NODELAY = GRELT_CODE('n', 'd', 'l', 'y'),
+    // value: ms to wait: polls the sockets when single-threaded, else -1.
+    SOCKET_CONTROL_POLL = GRELT_CODE('p', 'o', 'l', 'l'),
+    // value, pointer1, pointer2: a datagram's length, bytes and source, handed to the socket.
+    SOCKET_CONTROL_PUSH = GRELT_CODE('p', 'u', 's', 'h'),
+    // value: nonzero lets the socket's address be reused.
+    SOCKET_CONTROL_REUSEADDRESS = GRELT_CODE('r', 'a', 'd', 'r'),
+    // pointer1: the hook every send goes through (null: none); pointer2: its user data.
+    SOCKET_CONTROL_SENDHOOK = GRELT_CODE('s', 'd', 'c', 'b'),
+    // value: a port to mark virtual (carried by the tunnel); -1 when the table is full.
+    SOCKET_CONTROL_VIRTUALADD = GRELT_CODE('v', 'a', 'd', 'd'),
+    // value: a virtual port to unmark; -1 when it was not marked.
+    SOCKET_CONTROL_VIRTUALDELETE = GRELT_CODE('v', 'd', 'e', 'l'),
+};
+
+// The selectors of SocketInfo: four-character codes, each with what it answers (with no socket: of
+// the module). A buffer, when given, is cleared first; -1 for any other code.
+enum SocketInfoE : int32_t {
+    // No socket: this host's IPv4 address (the first interface that is up).
+    SOCKET_INFO_ADDRESS = GRELT_CODE('a', 'd', 'd', 'r'),
+    // No socket: value: a port; buffer: the socket bound to it. Socket: buffer: its local address.
+    SOCKET_INFO_BIND = GRELT_CODE('b', 'i', 'n', 'd'),
+    // No socket: value: a port; buffer: the datagram socket bound to it.
+    SOCKET_INFO_BINDDATAGRAM = GRELT_CODE('b', 'n', 'd', 'u'),
+    // No socket: the connection status (SOCKET_CONN_*). Socket: as SOCKET_INFO_PEER.
+    SOCKET_INFO_CONNECTION = GRELT_CODE('c', 'o', 'n', 'n'),
+    // No socket: buffer (6 bytes): the hardware address of the interface the settings name.
+    SOCKET_INFO_ETHERNET = GRELT_CODE('e', 't', 'h', 'r'),
+    // No socket: as SOCKET_INFO_ETHERNET.
+    SOCKET_INFO_MAC = GRELT_CODE('m', 'a', 'c', 'x'),
+    // No socket: the largest datagram accepted.
+    SOCKET_INFO_MAXPACKET = GRELT_CODE('m', 'a', 'x', 'p'),
+    // No socket: buffer (exactly a pointer's size): the send hook.
+    SOCKET_INFO_SENDHOOK = GRELT_CODE('s', 'd', 'c', 'f'),
+    // No socket: buffer (exactly a pointer's size): the send hook's user data.
+    SOCKET_INFO_SENDHOOKUSER = GRELT_CODE('s', 'd', 'c', 'u'),
+    // 1 when the socket is virtual, else 0.
+    SOCKET_INFO_VIRTUAL = GRELT_CODE('v', 'i', 'r', 't'),
+    // buffer (a sockaddr): the socket's peer address.
+    SOCKET_INFO_PEER = GRELT_CODE('p', 'e', 'e', 'r'),
+    // 1 when received data waits, else 0.
+    SOCKET_INFO_READABLE = GRELT_CODE('r', 'e', 'a', 'd'),
+    // The socket's last error (SOCKERR_*).
+    SOCKET_INFO_ERROR = GRELT_CODE('s', 'e', 'r', 'r'),
+    // The connection state: 1 connected, 0 connecting, -1 failed.
+    SOCKET_INFO_STATE = GRELT_CODE('s', 't', 'a', 't'),
+};
+
+// The connection status SocketInfo(nullptr, SOCKET_INFO_CONNECTION) answers.
+enum SocketConnStatusE : int32_t {
+    // The connectivity check ran: on-line.
+    SOCKET_CONN_ONLINE = GRELT_CODE('+', 'o', 'n', 'l'),
+    // Disconnected: off-line.
+    SOCKET_CONN_OFFLINE = GRELT_CODE('-', 'o', 'f', 'f'),
+};
+
 int32_t SocketControl(SocketT* socket, int32_t selector, int32_t value, void* pointer1, void* pointer2);
 int32_t SocketInfo(SocketT* socket, int32_t selector, int32_t value, void* buffer, int32_t size);
 uint32_t SocketGetLocalAddr();

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "GreltSDK/Socket.h"
+
 struct TelemetryApiRefT; // opaque
 
 // One event, filled by the caller. Codes are four characters, the first in the most significant
@@ -56,8 +58,39 @@ int32_t TelemetryApiSetSessionID(TelemetryApiRefT* ref, const char* text);
 // Replaces the filter rules: "[+-]MODL/GRUP[/STRG[/&COND]]" separated by ','. The last matching
 // rule decides whether an event is kept. Null or empty removes every rule. Returns the rule count.
 int32_t TelemetryApiFilter(TelemetryApiRefT* ref, const char* text);
-// Selectors: 'anon' 'auth' 'cdbl' 'cryp' 'flsh' 'halt' 'logc' 'rtry' 'stim' 'stio' 'subd' 'thrs'
-// 'time' 'unbl' (see TelemetryApi.cpp); 0 for any other.
+
+// The selectors of TelemetryApiControl: four-character codes, each with what it sets. 0 for any other code.
+enum TelemetryApiControlE : int32_t {
+    // value: nonzero logs in to the lobby as ANON instead of AUTH.
+    TELEMETRY_CONTROL_ANONYMOUS = GRELT_CODE('a', 'n', 'o', 'n'),
+    // value: nonzero sends even without an authentication key.
+    TELEMETRY_CONTROL_SENDWITHOUTKEY = GRELT_CODE('a', 'u', 't', 'h'),
+    // text: the countries where sending is off; null keeps the list.
+    TELEMETRY_CONTROL_DISABLEDCOUNTRIES = GRELT_CODE('c', 'd', 'b', 'l'),
+    // value: positive scrambles the events sent.
+    TELEMETRY_CONTROL_SCRAMBLE = GRELT_CODE('c', 'r', 'y', 'p'),
+    // Sends the queued events now; -1 while sending is stopped.
+    TELEMETRY_CONTROL_FLUSH = GRELT_CODE('f', 'l', 's', 'h'),
+    // value: nonzero stops sending (the default), zero starts it.
+    TELEMETRY_CONTROL_HALT = GRELT_CODE('h', 'a', 'l', 't'),
+    // value: the mode character of the event lines (0, a letter, a digit or + - = ~); else -1.
+    TELEMETRY_CONTROL_MODE = GRELT_CODE('l', 'o', 'g', 'c'),
+    // value: the retry count, when not negative (kept; nothing reads it).
+    TELEMETRY_CONTROL_RETRY = GRELT_CODE('r', 't', 'r', 'y'),
+    // value: positive lets the server stamp the events' time.
+    TELEMETRY_CONTROL_SERVERTIME = GRELT_CODE('s', 't', 'i', 'm'),
+    // text: \"true\" or \"false\" overrides the server-time setting; anything else follows it.
+    TELEMETRY_CONTROL_SERVERTIMEOPTION = GRELT_CODE('s', 't', 'i', 'o'),
+    // text: the sub-domain sent with the events (its first letters and digits, up to 4).
+    TELEMETRY_CONTROL_SUBDOMAIN = GRELT_CODE('s', 'u', 'b', 'd'),
+    // value: the queue fill in percent (up to 100) at which events are sent.
+    TELEMETRY_CONTROL_THRESHOLD = GRELT_CODE('t', 'h', 'r', 's'),
+    // value: the longest time in ms between sends, when not negative.
+    TELEMETRY_CONTROL_INTERVAL = GRELT_CODE('t', 'i', 'm', 'e'),
+    // value: 1 or more lets sending go on, below 1 blocks it.
+    TELEMETRY_CONTROL_UNBLOCK = GRELT_CODE('u', 'n', 'b', 'l'),
+};
+
 int32_t TelemetryApiControl(TelemetryApiRefT* ref, int32_t selector, int32_t value, const void* text);
 // Creates the lobby connection (8,192-byte buffers); it connects at the first send. 1, 0 when it
 // cannot be created, -6 null ref.

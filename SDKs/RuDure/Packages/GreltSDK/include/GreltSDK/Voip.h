@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "GreltSDK/Socket.h"
+
 struct VoipRefT; // opaque
 struct VoipGroupRefT; // opaque
 struct PlayerSyncServiceRefT; // opaque
@@ -21,7 +23,22 @@ int32_t VoipConnect(VoipRefT* ref, int32_t index, const char* user, uint32_t add
 int32_t VoipRemote(VoipRefT* ref, int32_t index); // 0
 int32_t VoipLocal(VoipRefT* ref); // 0
 int32_t VoipControl(VoipRefT* ref, int32_t selector, int32_t value, void* pointer); // 0
-// 'avlb' 1; 'from', 'micr', 'sock', 'spkr' 0; others -1.
+
+// The selectors of VoipStatus (and VoipGroupStatus, which asks it): four-character codes, each with what the
+// voice module's stand-in answers. -1 for any other code.
+enum VoipStatusE : int32_t {
+    // Whether voice is available: always 1.
+    VOIP_QUERY_AVAILABLE = GRELT_CODE('a', 'v', 'l', 'b'),
+    // The connections voice comes from: always 0.
+    VOIP_QUERY_FROM = GRELT_CODE('f', 'r', 'o', 'm'),
+    // The connections the microphone sends to: always 0.
+    VOIP_QUERY_MICROPHONE = GRELT_CODE('m', 'i', 'c', 'r'),
+    // The voice socket: always 0 (there is none).
+    VOIP_QUERY_SOCKET = GRELT_CODE('s', 'o', 'c', 'k'),
+    // The connections the speaker plays: always 0.
+    VOIP_QUERY_SPEAKER = GRELT_CODE('s', 'p', 'k', 'r'),
+};
+
 int32_t VoipStatus(VoipRefT* ref, int32_t selector, int32_t value, void* buffer, int32_t size);
 using VoipEventCallbackT = void (*)(VoipRefT* ref, int32_t event, void* user);
 void VoipSetLocalUser(VoipRefT* ref, const char* user, int32_t value);
@@ -37,6 +54,20 @@ VoipGroupRefT* VoipGroupCreate(); // null when none is free or memory is exhaust
 void VoipGroupDestroy(VoipGroupRefT* group);
 void VoipGroupSetConnSharingEventCallback(VoipGroupRefT* group, VoipGroupConnSharingCbT procedure,
                                           void* user);
+
+// The selectors of VoipGroupControl: four-character codes, each with what it sets. Any other code goes to the
+// voice module's VoipControl (-1 without one).
+enum VoipGroupControlE : int32_t {
+    // pointer (a VoipGroupRefT*): receives the group itself.
+    VOIPGROUP_CONTROL_GETREF = GRELT_CODE('g', 'e', 't', 'r'),
+    // pointer: the local user's name, value: its index; only while this is the one group, else -1.
+    VOIPGROUP_CONTROL_LOCALUSER = GRELT_CODE('l', 'u', 's', 'r'),
+    // value: nonzero routes voice through the host.
+    VOIPGROUP_CONTROL_SERVER = GRELT_CODE('s', 'e', 'r', 'v'),
+    // value: nonzero sends voice through the tunnel.
+    VOIPGROUP_CONTROL_TUNNEL = GRELT_CODE('t', 'u', 'n', 'l'),
+};
+
 int32_t VoipGroupControl(VoipGroupRefT* group, int32_t selector, int32_t value, void* pointer);
 int32_t VoipGroupStatus(VoipGroupRefT* group, int32_t selector, int32_t value, void* buffer, int32_t size);
 // The entry index, or -1 (no free entry), -2 (the voice module refused), -3 (the connection is

@@ -33,7 +33,7 @@ int32_t SlotSize(int32_t maxWidth)
 uint16_t BoundPort(SocketT* socket)
 {
     sockaddr local{};
-    SocketInfo(socket, GRELT_CODE('b', 'i', 'n', 'd'), 0, &local, sizeof(local));
+    SocketInfo(socket, SOCKET_INFO_BIND, 0, &local, sizeof(local));
     return ntohs(reinterpret_cast<const sockaddr_in*>(&local)->sin_port);
 }
 
@@ -356,15 +356,15 @@ int32_t CommUDPStatus(CommRef* comm)
 int32_t CommUDPControl(CommRef* comm, int32_t selector, int32_t value)
 {
     CommUDPRefT* ref = Udp(comm);
-    if (selector == GRELT_CODE('c', 'l', 'i', 'd'))
+    if (selector == COMMUDP_CONTROL_CLIENTID)
         ref->clientId = static_cast<uint32_t>(value);
-    else if (selector == GRELT_CODE('r', 'c', 'i', 'd'))
+    else if (selector == COMMUDP_CONTROL_REMOTECLIENTID)
         ref->remoteClientId = static_cast<uint32_t>(value);
-    else if (selector == GRELT_CODE('m', 'e', 't', 'a'))
+    else if (selector == COMMUDP_CONTROL_META)
         ref->meta = value;
-    else if (selector == GRELT_CODE('r', 'l', 'm', 't'))
+    else if (selector == COMMUDP_CONTROL_REDUNDANCYLIMIT)
         ref->redundancyLimit = value < K_REDUNDANCY_MOST ? value : K_REDUNDANCY_MOST;
-    else if (selector == GRELT_CODE('u', 'l', 'm', 't'))
+    else if (selector == COMMUDP_CONTROL_UNACKLIMIT)
         ref->unackLimit = value;
     else
         return -1;

@@ -88,7 +88,7 @@ void CommUDPProcessOutput(CommUDPRefT* ref, uint32_t now)
     if (window < K_MIN_WINDOW && NetTickDiff(now, ref->lastSend) > 250)
         window = K_MIN_WINDOW;
     const int32_t idBytes = ref->meta == 1 ? W::K_META : 0;
-    const int32_t maxPacket = SocketInfo(nullptr, GRELT_CODE('m', 'a', 'x', 'p'), 0, nullptr, 0);
+    const int32_t maxPacket = SocketInfo(nullptr, SOCKET_INFO_MAXPACKET, 0, nullptr, 0);
     // What one datagram's payload may hold, whatever the settings say.
     const int32_t capacity = W::K_DATAGRAM - W::K_HEADER - idBytes;
     uint8_t payload[W::K_DATAGRAM];

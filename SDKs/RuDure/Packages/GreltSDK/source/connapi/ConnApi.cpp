@@ -234,13 +234,13 @@ void StartGame(ConnApiRefT* ref, ConnApiClientT* client)
     }
     NetGameUtilRefT* util = client->gameUtil;
     if (ref->utilMinInput != 0)
-        NetGameUtilControl(util, GRELT_CODE('m', 'i', 'n', 'p'), ref->utilMinInput);
+        NetGameUtilControl(util, NETGAMEUTIL_CONTROL_MININPUT, ref->utilMinInput);
     if (ref->utilMaxOutput != 0)
-        NetGameUtilControl(util, GRELT_CODE('m', 'o', 'u', 't'), ref->utilMaxOutput);
+        NetGameUtilControl(util, NETGAMEUTIL_CONTROL_MAXOUTPUT, ref->utilMaxOutput);
     if (ref->utilWidth != 0)
-        NetGameUtilControl(util, GRELT_CODE('m', 'w', 'i', 'd'), ref->utilWidth);
-    NetGameUtilControl(util, GRELT_CODE('c', 'l', 'i', 'd'), static_cast<int32_t>(LocalClientId(ref)));
-    NetGameUtilControl(util, GRELT_CODE('r', 'c', 'i', 'd'), static_cast<int32_t>(client->info.clientId));
+        NetGameUtilControl(util, NETGAMEUTIL_CONTROL_WIDTH, ref->utilWidth);
+    NetGameUtilControl(util, NETGAMEUTIL_CONTROL_CLIENTID, static_cast<int32_t>(LocalClientId(ref)));
+    NetGameUtilControl(util, NETGAMEUTIL_CONTROL_REMOTECLIENTID, static_cast<int32_t>(client->info.clientId));
 
     char name[72];
     int32_t role = NETGAME_CONN_CONNECT;
@@ -271,7 +271,7 @@ void StartGame(ConnApiRefT* ref, ConnApiClientT* client)
     }
     client->game.status = CONNAPI_STATUS_CONN;
     if (tunnelId != 0) {
-        const int32_t bound = NetGameUtilStatus(util, GRELT_CODE('h', 'p', 'r', 't'), nullptr, 0);
+        const int32_t bound = NetGameUtilStatus(util, NETGAMEUTIL_QUERY_HOSTPORT, nullptr, 0);
         if (bound > 0 && bound != client->game.remotePort) {
             ProtoTunnelInfoT ports{};
             ports.ports[0] = static_cast<uint16_t>(bound);
@@ -282,7 +282,7 @@ void StartGame(ConnApiRefT* ref, ConnApiClientT* client)
     if (ref->gameServerAddress != 0 && ref->gameServerAddress == target.address)
         client->game.flags = static_cast<uint8_t>(client->game.flags | CONNAPI_CONNFLAG_GAMESERV);
     client->connectStart = NetTick();
-    NetGameUtilControl(util, GRELT_CODE('m', 'e', 't', 'a'),
+    NetGameUtilControl(util, NETGAMEUTIL_CONTROL_META,
                        ref->gameServerAddress != 0 && ref->gameServerMode == 0 ? 1 : 0);
 }
 
@@ -305,7 +305,7 @@ void UpdateGameClient(ConnApiRefT* ref, ConnApiClientT* client, int32_t index)
                 ReportMangle(ref, client->game, 0);
                 if (ref->tunnelEnabled == 0) {
                     SocketT* socket = nullptr;
-                    if (NetGameUtilStatus(client->gameUtil, GRELT_CODE('s', 'o', 'c', 'k'), &socket,
+                    if (NetGameUtilStatus(client->gameUtil, NETGAMEUTIL_QUERY_SOCKET, &socket,
                                           sizeof(socket)) > 0)
                         ref->gameSocket = socket;
                 }
@@ -330,7 +330,7 @@ void UpdateGameClient(ConnApiRefT* ref, ConnApiClientT* client, int32_t index)
     } else if (entry == CONNAPI_STATUS_ACTV) {
         NetGameLinkStatT stat{};
         const bool read =
-            NetGameLinkStatus(client->gameLink, GRELT_CODE('s', 't', 'a', 't'), 0, &stat, sizeof(stat)) == 0;
+            NetGameLinkStatus(client->gameLink, NETGAMELINK_QUERY_STATS, 0, &stat, sizeof(stat)) == 0;
         if (!read || stat.open == 0 || static_cast<int32_t>(stat.tick - stat.lastReceive) > ref->linkTimeout)
             GameTeardown(ref, client, index);
     }
@@ -388,8 +388,7 @@ void UpdateVoipClient(ConnApiRefT* ref, ConnApiClientT* client, int32_t index)
             ReportMangle(ref, client->voip, 0);
             if (ref->tunnelEnabled == 0) {
                 SocketT* socket = nullptr;
-                if (VoipGroupStatus(ref->voipGroup, GRELT_CODE('s', 'o', 'c', 'k'), 0, &socket,
-                                    sizeof(socket)) == 0 &&
+                if (VoipGroupStatus(ref->voipGroup, VOIP_QUERY_SOCKET, 0, &socket, sizeof(socket)) == 0 &&
                     socket != nullptr)
                     ref->voipSocket = socket;
             }
@@ -440,7 +439,7 @@ void UpdateDemangle(ConnApiRefT* ref, ConnApiClientT* client, int32_t index, int
         return;
     }
     info.demangling = 1;
-    if (ProtoMangleStatus(ref->mangle, GRELT_CODE('i', 'd', 'l', 'e'), nullptr, 0) == 1) {
+    if (ProtoMangleStatus(ref->mangle, PROTOMANGLE_QUERY_IDLE, nullptr, 0) == 1) {
         const IdPairT ids = OrderedIds(ref, client);
         char session[64];
         gs_snzprintf2(session, sizeof(session), "%08x-%08x-%s-%08x", ids.low, ids.high,
@@ -450,13 +449,13 @@ void UpdateDemangle(ConnApiRefT* ref, ConnApiClientT* client, int32_t index, int
         if (ref->tunnelEnabled != 0 && ref->tunnel != nullptr) {
             if (ref->tunnelSocket == nullptr) {
                 SocketT* tunnelSocket = nullptr;
-                if (ProtoTunnelStatus(ref->tunnel, GRELT_CODE('s', 'o', 'c', 'k'), 0, &tunnelSocket,
+                if (ProtoTunnelStatus(ref->tunnel, PROTOTUNNEL_QUERY_SOCKET, 0, &tunnelSocket,
                                       sizeof(tunnelSocket)) >= 0)
                     ref->tunnelSocket = tunnelSocket;
             }
             socket = ref->tunnelSocket;
             port = ref->tunnelPort;
-            ProtoTunnelControl(ref->tunnel, GRELT_CODE('f', 'l', 's', 'h'), client->tunnelId, 0, nullptr);
+            ProtoTunnelControl(ref->tunnel, PROTOTUNNEL_CONTROL_FLUSH, client->tunnelId, 0, nullptr);
         } else {
             socket = kind == K_KIND_GAME ? ref->gameSocket : ref->voipSocket;
         }
@@ -479,7 +478,7 @@ void UpdateDemangle(ConnApiRefT* ref, ConnApiClientT* client, int32_t index, int
             client->info.externalAddress = static_cast<uint32_t>(address);
             client->info.localAddress = static_cast<uint32_t>(address);
             if (ref->tunnelEnabled != 0 && ref->tunnel != nullptr) {
-                ProtoTunnelControl(ref->tunnel, GRELT_CODE('r', 'p', 'r', 't'), client->tunnelId, port,
+                ProtoTunnelControl(ref->tunnel, PROTOTUNNEL_CONTROL_REMOTEPORT, client->tunnelId, port,
                                    nullptr);
                 client->removeFlags = static_cast<uint16_t>(client->removeFlags | 2);
             } else {
@@ -524,7 +523,7 @@ void RemovalPass(ConnApiRefT* ref)
         const bool demangling = client->game.demangling == 1 || client->voip.demangling == 1;
         DisconnectClient(ref, client, index);
         if (demangling && ref->mangle != nullptr)
-            ProtoMangleControl(ref->mangle, GRELT_CODE('a', 'b', 'r', 't'), 0, nullptr);
+            ProtoMangleControl(ref->mangle, PROTOMANGLE_CONTROL_ABORT, 0, nullptr);
         if (client->inUse != 0)
             --ref->list.numClients;
         const uint8_t gameAfter = client->game.status;
@@ -716,10 +715,9 @@ void ConnApiOnline(ConnApiRefT* ref, const char* gameName, const char* selfName,
         if (ProtoUpnpGetRef() != nullptr) {
             ref->upnp = ProtoUpnpCreate();
             const int32_t port = ref->tunnelEnabled != 0 ? ref->tunnelPort : ref->gamePort;
-            ProtoUpnpControl(ref->upnp, GRELT_CODE('p', 'o', 'r', 't'), port, 0, nullptr);
-            ProtoUpnpControl(ref->upnp, GRELT_CODE('s', 'p', 'a', 'm'), 1, 0, nullptr);
-            ProtoUpnpControl(ref->upnp, GRELT_CODE('m', 'a', 'c', 'r'), GRELT_CODE('a', 'd', 'd', 'p'), 0,
-                             nullptr);
+            ProtoUpnpControl(ref->upnp, PROTOUPNP_CONTROL_PORT, port, 0, nullptr);
+            ProtoUpnpControl(ref->upnp, PROTOUPNP_CONTROL_VERBOSE, 1, 0, nullptr);
+            ProtoUpnpControl(ref->upnp, PROTOUPNP_CONTROL_MACRO, PROTOUPNP_MACRO_ADDPORT, 0, nullptr);
         } else {
             ref->upnpEnabled = 0;
         }
@@ -744,7 +742,7 @@ void ConnApiOnline(ConnApiRefT* ref, const char* gameName, const char* selfName,
                 ref->tunnelEnabled = 0;
         }
         if (ref->tunnel != nullptr && ref->tunnelEnabled == 1 && ref->zeroAddresses != 0)
-            ProtoTunnelControl(ref->tunnel, GRELT_CODE('m', 'o', 'd', 'e'), 1, 0, nullptr);
+            ProtoTunnelControl(ref->tunnel, PROTOTUNNEL_CONTROL_MODE, 1, 0, nullptr);
     }
     if (ref->voipEnabled != 0 && ref->voip == nullptr) {
         ref->voip = VoipGetRef();
@@ -808,13 +806,13 @@ void ConnApiConnect(ConnApiRefT* ref, const ConnApiUserInfoT* users, int32_t cou
     }
     if (ref->voip != nullptr) {
         if (ref->voipStartedHere != 0)
-            VoipGroupControl(ref->voipGroup, GRELT_CODE('l', 'u', 's', 'r'), 1,
+            VoipGroupControl(ref->voipGroup, VOIPGROUP_CONTROL_LOCALUSER, 1,
                              const_cast<char*>(LocalKey(ref)));
         VoipGroupControl(ref->voipGroup, GRELT_CODE('c', 'l', 'i', 'd'),
                          static_cast<int32_t>(LocalClientId(ref)), nullptr);
     }
     if (ref->tunnel != nullptr)
-        ProtoTunnelControl(ref->tunnel, GRELT_CODE('c', 'l', 'i', 'd'),
+        ProtoTunnelControl(ref->tunnel, PROTOTUNNEL_CONTROL_CLIENTID,
                            static_cast<int32_t>(LocalClientId(ref)), 0, nullptr);
     ref->hostIndex = hostIndex;
     CheckAdvert(ref);
@@ -860,7 +858,7 @@ void ConnApiDisconnect(ConnApiRefT* ref)
     if (ref->active == 0)
         return;
     if (ref->voipStartedHere != 0)
-        VoipGroupControl(ref->voipGroup, GRELT_CODE('l', 'u', 's', 'r'), 0, const_cast<char*>(LocalKey(ref)));
+        VoipGroupControl(ref->voipGroup, VOIPGROUP_CONTROL_LOCALUSER, 0, const_cast<char*>(LocalKey(ref)));
     for (int32_t index = 0; index < ref->list.maxClients; ++index) {
         ConnApiClientT* client = &Clients(ref)[index];
         if (client->inUse != 0 && index != ref->selfIndex)
@@ -890,7 +888,7 @@ void ConnApiDestroy(ConnApiRefT* ref)
     if (ref == nullptr)
         return;
     if (ref->upnp != nullptr)
-        ProtoUpnpControl(ref->upnp, GRELT_CODE('d', 'p', 'r', 't'), 0, 0, nullptr);
+        ProtoUpnpControl(ref->upnp, PROTOUPNP_CONTROL_DELETEPORTMAPPING, 0, 0, nullptr);
     ConnApiDisconnect(ref);
     NetConnIdleDel(&Idle, ref);
     VoipGroupDestroy(ref->voipGroup);
@@ -1041,7 +1039,7 @@ int32_t ConnApiControl(ConnApiRefT* ref, int32_t selector, int32_t value, int32_
         if (ref->mangle != nullptr) {
             const int64_t product = static_cast<int64_t>(value) * ref->list.maxClients;
             ProtoMangleControl(
-                ref->mangle, GRELT_CODE('t', 'i', 'm', 'e'),
+                ref->mangle, PROTOMANGLE_CONTROL_TIMEOUT,
                 static_cast<int32_t>(product < K_MAX_MANGLE_TIMEOUT ? product : K_MAX_MANGLE_TIMEOUT),
                 nullptr);
         }
@@ -1062,7 +1060,7 @@ int32_t ConnApiControl(ConnApiRefT* ref, int32_t selector, int32_t value, int32_
         gs_strnzcpy(ref->gameServerName,
                     pointer != nullptr ? static_cast<const char*>(pointer) : "GameServer",
                     sizeof(ref->gameServerName));
-        VoipGroupControl(ref->voipGroup, GRELT_CODE('s', 'e', 'r', 'v'),
+        VoipGroupControl(ref->voipGroup, VOIPGROUP_CONTROL_SERVER,
                          value != 0 && (ref->gameServerMask & CONNAPI_CONNTYPE_VOIP) != 0 ? 1 : 0, nullptr);
         return 0;
     case CONNAPI_CONTROL_GAMESERVERMASKS:
@@ -1112,7 +1110,7 @@ int32_t ConnApiControl(ConnApiRefT* ref, int32_t selector, int32_t value, int32_
     case CONNAPI_CONTROL_TUNNELSETUP:
         if (value >= 0) {
             ref->tunnelEnabled = static_cast<uint8_t>(value);
-            VoipGroupControl(ref->voipGroup, GRELT_CODE('t', 'u', 'n', 'l'), value, nullptr);
+            VoipGroupControl(ref->voipGroup, VOIPGROUP_CONTROL_TUNNEL, value, nullptr);
         }
         if (value2 > 0)
             ref->tunnelPort = static_cast<uint16_t>(value2);
@@ -1155,8 +1153,8 @@ int32_t ConnApiStatus(ConnApiRefT* ref, int32_t selector, void* buffer, int32_t 
 int32_t ConnApiStatus2(ConnApiRefT* ref, int32_t selector, const ConnApiClientT* client, void* buffer,
                        int32_t size)
 {
-    switch (selector) {
-    case GRELT_CODE('c', 'a', 'd', 'r'):
+    switch (static_cast<ConnApiStatusE>(selector)) {
+    case CONNAPI_QUERY_CLIENTADDRESS:
         if (buffer != nullptr && size >= 4) {
             ConnApiClientT* record = RecordFor(ref, client);
             if (record == nullptr)
@@ -1170,102 +1168,101 @@ int32_t ConnApiStatus2(ConnApiRefT* ref, int32_t selector, const ConnApiClientT*
             return record->game.status == CONNAPI_STATUS_ACTV ? 0 : -1;
         }
         break;
-    case GRELT_CODE('c', 'b', 'f', 'p'):
+    case CONNAPI_QUERY_CALLBACK:
         if (buffer != nullptr && size >= static_cast<int32_t>(sizeof(ConnApiCallbackT))) {
             std::memcpy(buffer, &ref->callback, sizeof(ref->callback));
             return 0;
         }
         break;
-    case GRELT_CODE('c', 'b', 'u', 'p'):
+    case CONNAPI_QUERY_CALLBACKUSER:
         if (buffer != nullptr && size >= static_cast<int32_t>(sizeof(void*))) {
             std::memcpy(buffer, &ref->callbackUser, sizeof(ref->callbackUser));
             return 0;
         }
         break;
-    case GRELT_CODE('c', 'p', 'r', 't'):
+    case CONNAPI_QUERY_CLIENTPORT:
         if (buffer != nullptr && size > 1) {
             const ConnApiClientT* record = RecordFor(ref, client);
             if (record == nullptr || record->game.status != CONNAPI_STATUS_ACTV)
                 return -1;
             uint16_t port = record->game.remotePort;
             if (record->tunnelId != 0 && ref->tunnel != nullptr)
-                ProtoTunnelStatus(ref->tunnel, GRELT_CODE('r', 'p', 'r', 't'), record->tunnelId, &port,
+                ProtoTunnelStatus(ref->tunnel, PROTOTUNNEL_QUERY_REMOTEPORT, record->tunnelId, &port,
                                   sizeof(port));
             std::memcpy(buffer, &port, sizeof(port));
             return 0;
         }
         break;
-    case GRELT_CODE('g', 'p', 'r', 't'):
+    case CONNAPI_QUERY_GAMEPORT:
         return ref->gamePort;
-    case GRELT_CODE('d', 't', 'i', 'm'):
+    case CONNAPI_QUERY_DEMANGLETIMEOUT:
         return ref->mangleTimeout;
-    case GRELT_CODE('g', 's', 'm', 'd'):
+    case CONNAPI_QUERY_GAMESERVERMODE:
         if (GameServerTopology(ref))
             return ref->gameServerMode;
         break;
-    case GRELT_CODE('g', 's', 'r', 'v'):
+    case CONNAPI_QUERY_GAMESERVER:
         if (buffer != nullptr && size >= static_cast<int32_t>(sizeof(ConnApiClientT))) {
             std::memcpy(buffer, &ref->gameServer, sizeof(ConnApiClientT));
             return 0;
         }
         break;
-    case GRELT_CODE('h', 'o', 's', 't'):
+    case CONNAPI_QUERY_HOST:
         if (ref->list.numClients > 0 && ref->hostIndex >= 0 && ref->hostIndex < ref->list.maxClients) {
             if (buffer != nullptr)
                 gs_strnzcpy(static_cast<char*>(buffer), Clients(ref)[ref->hostIndex].info.name, size);
             return ref->hostIndex;
         }
         break;
-    case GRELT_CODE('i', 'n', 'g', 'm'):
+    case CONNAPI_QUERY_INGAME:
         return ref->active != 0 ? 1 : 0;
-    case GRELT_CODE('l', 'b', 'u', 'f'):
+    case CONNAPI_QUERY_LINKBUFFER:
         return ref->linkBufferSize;
-    case GRELT_CODE('m', 'i', 'n', 'p'):
+    case CONNAPI_QUERY_UTILMININPUT:
         return ref->utilMinInput;
-    case GRELT_CODE('m', 'o', 'u', 't'):
+    case CONNAPI_QUERY_UTILMAXOUTPUT:
         return ref->utilMaxOutput;
-    case GRELT_CODE('m', 'w', 'i', 'd'):
+    case CONNAPI_QUERY_UTILWIDTH:
         return ref->utilWidth;
-    case GRELT_CODE('m', 'n', 'g', 'l'):
+    case CONNAPI_QUERY_DEMANGLE:
         return ref->mangleEnabled;
-    case GRELT_CODE('n', 'm', 's', 'k'):
+    case CONNAPI_QUERY_NETMASK:
         return static_cast<int32_t>(ref->netmask);
-    case GRELT_CODE('p', 'e', 'e', 'r'):
+    case CONNAPI_QUERY_PEERWEB:
         return ref->peerWeb;
-    case GRELT_CODE('t', 'u', 'n', 'l'):
+    case CONNAPI_QUERY_TUNNEL:
         return ref->tunnelEnabled;
-    case GRELT_CODE('t', 'y', 'p', 'e'):
+    case CONNAPI_QUERY_CONNTYPES:
         return ref->connType;
-    case GRELT_CODE('v', 'p', 'r', 't'):
+    case CONNAPI_QUERY_VOICEPORT:
         return ref->voipPort;
-    case GRELT_CODE('m', 'p', 'l', 'r'): {
+    case CONNAPI_QUERY_SLOTSINUSE: {
         int32_t highest = 0;
         for (int32_t index = 0; index < ref->list.maxClients; ++index)
             if (Clients(ref)[index].inUse != 0)
                 highest = index + 1;
         return highest;
     }
-    case GRELT_CODE('s', 'e', 'l', 'f'):
+    case CONNAPI_QUERY_SELF:
         return ref->selfIndex;
-    case GRELT_CODE('s', 'o', 'c', 'k'):
+    case CONNAPI_QUERY_SOCKET:
         if (buffer != nullptr && size >= 4) {
             if (ref->tunnelEnabled != 0 && ref->tunnel != nullptr)
-                return ProtoTunnelStatus(ref->tunnel, GRELT_CODE('s', 'o', 'c', 'k'), 0, buffer, size) >= 0
-                           ? 0
-                           : -1;
+                return ProtoTunnelStatus(ref->tunnel, PROTOTUNNEL_QUERY_SOCKET, 0, buffer, size) >= 0 ? 0
+                                                                                                      : -1;
             if (ref->hostIndex < 0 || ref->hostIndex >= ref->list.maxClients ||
                 Clients(ref)[ref->hostIndex].gameUtil == nullptr)
                 return -2;
-            return NetGameUtilStatus(Clients(ref)[ref->hostIndex].gameUtil, GRELT_CODE('s', 'o', 'c', 'k'),
-                                     buffer, size) > 0
+            return NetGameUtilStatus(Clients(ref)[ref->hostIndex].gameUtil, NETGAMEUTIL_QUERY_SOCKET, buffer,
+                                     size) > 0
                        ? 0
                        : -1;
         }
         break;
-    case GRELT_CODE('t', 'p', 'r', 't'):
+    case CONNAPI_QUERY_TUNNELPORT:
         if (ref->tunnel == nullptr)
             return -1;
-        return ProtoTunnelStatus(ref->tunnel, GRELT_CODE('l', 'p', 'r', 't'), 0, nullptr, 0);
+        return ProtoTunnelStatus(ref->tunnel, PROTOTUNNEL_QUERY_LOCALPORT, 0, nullptr, 0);
     default:
         break;
     }

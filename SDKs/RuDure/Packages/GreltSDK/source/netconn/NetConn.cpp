@@ -71,23 +71,23 @@ bool IsOffline(int32_t status)
 void Update(void* data, uint32_t tick)
 {
     NetConnRefT* ref = static_cast<NetConnRefT*>(data);
-    SocketControl(nullptr, GRELT_CODE('i', 'd', 'l', 'e'), static_cast<int32_t>(tick), nullptr, nullptr);
+    SocketControl(nullptr, SOCKET_CONTROL_IDLE, static_cast<int32_t>(tick), nullptr, nullptr);
     if (ref->eState == 1) {
-        ref->iStatus = SocketInfo(nullptr, GRELT_CODE('c', 'o', 'n', 'n'), 0, nullptr, 0);
-        if (ref->iStatus == GRELT_CODE('+', 'o', 'n', 'l')) {
+        ref->iStatus = SocketInfo(nullptr, SOCKET_INFO_CONNECTION, 0, nullptr, 0);
+        if (ref->iStatus == SOCKET_CONN_ONLINE) {
             // Discovery always; a port mapping on the gateway only where the setting asks.
             if (ref->iPeerPort != 0 && g_settings.upnpPortMapping != 0) {
-                UpnpControl(ref, GRELT_CODE('p', 'o', 'r', 't'), ref->iPeerPort);
-                UpnpControl(ref, GRELT_CODE('m', 'a', 'c', 'r'), GRELT_CODE('u', 'p', 'n', 'p'));
+                UpnpControl(ref, PROTOUPNP_CONTROL_PORT, ref->iPeerPort);
+                UpnpControl(ref, PROTOUPNP_CONTROL_MACRO, PROTOUPNP_MACRO_UPNP);
             } else {
-                UpnpControl(ref, GRELT_CODE('m', 'a', 'c', 'r'), GRELT_CODE('d', 's', 'c', 'g'));
+                UpnpControl(ref, PROTOUPNP_CONTROL_MACRO, PROTOUPNP_MACRO_DISCOVER);
             }
             ref->eState = 2;
         }
     }
     if (ref->eState == 2) {
         if (!IsOffline(ref->iStatus))
-            ref->iStatus = SocketInfo(nullptr, GRELT_CODE('c', 'o', 'n', 'n'), 0, nullptr, 0);
+            ref->iStatus = SocketInfo(nullptr, SOCKET_INFO_CONNECTION, 0, nullptr, 0);
         return;
     }
     if (IsOffline(ref->iStatus))
@@ -161,7 +161,7 @@ int32_t NetConnShutdown(uint32_t)
     NetConnIdleDel(Update, ref);
     NetConnIdleShutdown();
     if (ref->eState != 0) {
-        SocketControl(nullptr, GRELT_CODE('d', 'i', 's', 'c'), 0, nullptr, nullptr);
+        SocketControl(nullptr, SOCKET_CONTROL_DISCONNECT, 0, nullptr, nullptr);
         ref->eState = 0;
         ref->iStatus = 0;
     }
@@ -184,7 +184,7 @@ int32_t NetConnConnect(const void*, const char* options, int32_t)
                 value = value * 10 + (*port - '0');
         ref->iPeerPort = value > 65535 ? 0 : value;
     }
-    SocketControl(nullptr, GRELT_CODE('c', 'o', 'n', 'n'), 0, nullptr, nullptr);
+    SocketControl(nullptr, SOCKET_CONTROL_CONNECT, 0, nullptr, nullptr);
     ref->eState = 1;
     return 0;
 }
@@ -193,7 +193,7 @@ int32_t NetConnDisconnect()
 {
     NetConnRefT* ref = g_ref;
     if (ref != nullptr && ref->eState != 0) {
-        SocketControl(nullptr, GRELT_CODE('d', 'i', 's', 'c'), 0, nullptr, nullptr);
+        SocketControl(nullptr, SOCKET_CONTROL_DISCONNECT, 0, nullptr, nullptr);
         ref->eState = 0;
         ref->iStatus = 0;
     }
@@ -211,32 +211,32 @@ int32_t NetConnStatus(int32_t selector, int32_t, void* buffer, int32_t size)
 {
     if (buffer != nullptr && size > 0)
         std::memset(buffer, 0, static_cast<size_t>(size));
-    if (selector == GRELT_CODE('v', 'e', 'r', 's'))
+    if (selector == NETCONN_QUERY_VERSION)
         return kVersion;
-    if (selector == GRELT_CODE('o', 'p', 'e', 'n'))
+    if (selector == NETCONN_QUERY_OPEN)
         return g_ref != nullptr ? 1 : 0;
     NetConnRefT* ref = g_ref;
     if (ref == nullptr)
         return -1;
-    switch (selector) {
-    case GRELT_CODE('b', 'b', 'n', 'd'):
-    case GRELT_CODE('p', 'l', 'u', 'g'):
+    switch (static_cast<NetConnStatusE>(selector)) {
+    case NETCONN_QUERY_BROADBAND:
+    case NETCONN_QUERY_PLUGGED:
         return 1;
-    case GRELT_CODE('e', 'n', 'v', 'i'):
-    case GRELT_CODE('t', 'y', 'p', 'e'):
+    case NETCONN_QUERY_ENVIRONMENT:
+    case NETCONN_QUERY_TYPE:
         return 4;
-    case GRELT_CODE('c', 'o', 'n', 'n'):
+    case NETCONN_QUERY_CONNECTION:
         return ref->iStatus;
-    case GRELT_CODE('o', 'n', 'l', 'n'):
-        return ref->iStatus == GRELT_CODE('+', 'o', 'n', 'l') ? 1 : 0;
-    case GRELT_CODE('p', 'r', 'o', 'c'):
+    case NETCONN_QUERY_ONLINE:
+        return ref->iStatus == SOCKET_CONN_ONLINE ? 1 : 0;
+    case NETCONN_QUERY_PROCESS:
         if (ref->iProc == 0)
             ref->iProc = -1;
         return ref->iProc;
-    case GRELT_CODE('u', 'p', 'n', 'p'):
+    case NETCONN_QUERY_UPNPPORT:
         if (ref->pUpnp != nullptr && g_upnpModule.status != nullptr &&
-            (g_upnpModule.status(ref->pUpnp, GRELT_CODE('s', 't', 'a', 't'), nullptr, 0) & 8) != 0)
-            return g_upnpModule.status(ref->pUpnp, GRELT_CODE('e', 'x', 't', 'p'), nullptr, 0);
+            (g_upnpModule.status(ref->pUpnp, PROTOUPNP_QUERY_STATUS, nullptr, 0) & 8) != 0)
+            return g_upnpModule.status(ref->pUpnp, PROTOUPNP_QUERY_EXTERNALPORT, nullptr, 0);
         break;
     default:
         break;
@@ -249,7 +249,7 @@ const char* NetConnMAC()
     if (g_mac[0] != '\0')
         return g_mac;
     uint8_t mac[6];
-    if (SocketInfo(nullptr, GRELT_CODE('m', 'a', 'c', 'x'), 0, mac, sizeof(mac)) == 0)
+    if (SocketInfo(nullptr, SOCKET_INFO_MAC, 0, mac, sizeof(mac)) == 0)
         gs_snzprintf(g_mac, sizeof(g_mac), "$%02x%02x%02x%02x%02x%02x", mac[0], mac[1], mac[2], mac[3],
                      mac[4], mac[5]);
     return g_mac;
@@ -257,7 +257,7 @@ const char* NetConnMAC()
 
 void NetConnIdle()
 {
-    if (NetConnStatus(GRELT_CODE('o', 'p', 'e', 'n'), 0, nullptr, 0) == 0)
+    if (NetConnStatus(NETCONN_QUERY_OPEN, 0, nullptr, 0) == 0)
         return;
     const uint32_t now = NetTick();
     // The first pass behaves as if the last was a period ago, so it always runs.

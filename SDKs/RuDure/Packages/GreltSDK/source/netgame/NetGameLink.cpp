@@ -408,7 +408,7 @@ int32_t NetGameLinkUpdate(NetGameLinkRefT* link)
 
 int32_t NetGameLinkStatus(NetGameLinkRefT* link, int32_t selector, int32_t, void* buffer, int32_t size)
 {
-    if (selector != GRELT_CODE('s', 't', 'a', 't') || buffer == nullptr ||
+    if (selector != NETGAMELINK_QUERY_STATS || buffer == nullptr ||
         size < static_cast<int32_t>(sizeof(NetGameLinkStatT)))
         return -1;
     NetCritEnter(&link->crit);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "GreltSDK/CommUDP.h"
 #include "GreltSDK/NetMem.h"
 #include "GreltSDK/PlatStr.h"
 #include "GreltSDK/ProtoAdvt.h"
@@ -75,9 +76,9 @@ int32_t Start(NetGameUtilRefT* util, int32_t flags)
     if (comm == nullptr)
         return -1;
     util->comm = comm;
-    comm->Control(comm, GRELT_CODE('c', 'l', 'i', 'd'), util->clientId);
-    comm->Control(comm, GRELT_CODE('r', 'c', 'i', 'd'), util->remoteClientId);
-    comm->Control(comm, GRELT_CODE('m', 'e', 't', 'a'), util->meta);
+    comm->Control(comm, COMMUDP_CONTROL_CLIENTID, util->clientId);
+    comm->Control(comm, COMMUDP_CONTROL_REMOTECLIENTID, util->remoteClientId);
+    comm->Control(comm, COMMUDP_CONTROL_META, util->meta);
     const int32_t result = flags == NETGAME_CONN_CONNECT ? comm->Connect(comm, util->address)
                                                          : comm->Listen(comm, util->address);
     util->socket = comm->socket;
@@ -121,21 +122,21 @@ void NetGameUtilDestroy(NetGameUtilRefT* util)
 
 int32_t NetGameUtilControl(NetGameUtilRefT* util, int32_t selector, int32_t value)
 {
-    if (selector == GRELT_CODE('a', 'd', 'v', 'f'))
+    if (selector == NETGAMEUTIL_CONTROL_ADVERTPERIOD)
         util->advertPeriod = value;
-    else if (selector == GRELT_CODE('c', 'l', 'i', 'd'))
+    else if (selector == NETGAMEUTIL_CONTROL_CLIENTID)
         util->clientId = value;
-    else if (selector == GRELT_CODE('r', 'c', 'i', 'd'))
+    else if (selector == NETGAMEUTIL_CONTROL_REMOTECLIENTID)
         util->remoteClientId = value;
-    else if (selector == GRELT_CODE('m', 'e', 't', 'a'))
+    else if (selector == NETGAMEUTIL_CONTROL_META)
         util->meta = value;
-    else if (selector == GRELT_CODE('l', 'o', 'c', 'l'))
+    else if (selector == NETGAMEUTIL_CONTROL_LISTOWN)
         util->listOwn = value;
-    else if (selector == GRELT_CODE('m', 'i', 'n', 'p'))
+    else if (selector == NETGAMEUTIL_CONTROL_MININPUT)
         util->input = value;
-    else if (selector == GRELT_CODE('m', 'o', 'u', 't'))
+    else if (selector == NETGAMEUTIL_CONTROL_MAXOUTPUT)
         util->output = value;
-    else if (selector == GRELT_CODE('m', 'w', 'i', 'd') && value < 1201)
+    else if (selector == NETGAMEUTIL_CONTROL_WIDTH && value < 1201)
         util->width = value + K_WIDTH_EXTRA;
     if (util->comm != nullptr)
         return util->comm->Control(util->comm, selector, value);
@@ -212,19 +213,19 @@ CommRef* NetGameUtilComplete(NetGameUtilRefT* util)
 
 int32_t NetGameUtilStatus(NetGameUtilRefT* util, int32_t selector, void* buffer, int32_t size)
 {
-    if (selector == GRELT_CODE('h', 'o', 'i', 'p'))
+    if (selector == NETGAMEUTIL_QUERY_HOSTADDRESS)
         return static_cast<int32_t>(util->hostAddress);
-    if (selector == GRELT_CODE('h', 'p', 'r', 't'))
+    if (selector == NETGAMEUTIL_QUERY_HOSTPORT)
         return util->hostPort;
-    if (selector == GRELT_CODE('h', 'o', 's', 't'))
+    if (selector == NETGAMEUTIL_QUERY_ISHOST)
         return util->joining == 0 ? 1 : 0;
-    if (selector == GRELT_CODE('j', 'o', 'i', 'n'))
+    if (selector == NETGAMEUTIL_QUERY_ISJOINING)
         return util->joining != 0 ? 1 : 0;
-    if (selector == GRELT_CODE('p', 'e', 'i', 'p'))
+    if (selector == NETGAMEUTIL_QUERY_PEERADDRESS)
         return static_cast<int32_t>(util->peerAddress);
-    if (selector == GRELT_CODE('p', 'p', 'r', 't'))
+    if (selector == NETGAMEUTIL_QUERY_PEERPORT)
         return util->peerPort;
-    if (selector == GRELT_CODE('s', 'o', 'c', 'k') && buffer != nullptr &&
+    if (selector == NETGAMEUTIL_QUERY_SOCKET && buffer != nullptr &&
         size == static_cast<int32_t>(sizeof(void*))) {
         std::memcpy(buffer, &util->socket, sizeof(void*));
         return size;

@@ -118,8 +118,8 @@ void ReceiveHeader(ProtoHttpRefT* ref, const char* header, uint32_t length, void
 {
     PoolEntryT* entry = static_cast<PoolEntryT*>(user);
     HttpManagerRefT* manager = entry->pManager;
-    const int32_t code = ProtoHttpStatus(ref, GRELT_CODE('c', 'o', 'd', 'e'), nullptr, 0);
-    const bool lost = ProtoHttpStatus(ref, GRELT_CODE('p', 'l', 's', 't'), nullptr, 0) != 0;
+    const int32_t code = ProtoHttpStatus(ref, PROTOHTTP_QUERY_CODE, nullptr, 0);
+    const bool lost = ProtoHttpStatus(ref, PROTOHTTP_QUERY_PIPELOST, nullptr, 0) != 0;
     // A redirect the client follows drops its pipeline; a 304 does not, so its followers stay.
     const bool redirect = code >= 301 && code <= 399 && code != 304;
     if (redirect || lost)
@@ -149,9 +149,9 @@ bool CreateClient(HttpManagerRefT* manager, PoolEntryT* entry)
     entry->pRef = ProtoHttpCreate(manager->iBufferSize);
     if (entry->pRef == nullptr)
         return false;
-    ProtoHttpControl(entry->pRef, GRELT_CODE('k', 'e', 'e', 'p'), manager->bKeepAlive ? 1 : 0, 0, nullptr);
-    ProtoHttpControl(entry->pRef, GRELT_CODE('p', 'i', 'p', 'e'), manager->bPipelining ? 1 : 0, 0, nullptr);
-    ProtoHttpControl(entry->pRef, GRELT_CODE('s', 'p', 'a', 'm'), manager->iSpam, 0, nullptr);
+    ProtoHttpControl(entry->pRef, PROTOHTTP_CONTROL_KEEPALIVE, manager->bKeepAlive ? 1 : 0, 0, nullptr);
+    ProtoHttpControl(entry->pRef, PROTOHTTP_CONTROL_PIPELINE, manager->bPipelining ? 1 : 0, 0, nullptr);
+    ProtoHttpControl(entry->pRef, PROTOHTTP_CONTROL_VERBOSE, manager->iSpam, 0, nullptr);
     ProtoHttpCallback(entry->pRef, CustomHeader, ReceiveHeader, entry);
     entry->eState = kIdle;
     entry->uLastTick = NetTick();
@@ -248,14 +248,14 @@ PoolEntryT* AllocRef(HttpManagerRefT* manager, RequestT* request)
 // Grows the client's buffer to the smallest multiple of its size that holds what it needed.
 bool GrowBuffer(PoolEntryT* entry)
 {
-    const int32_t size = ProtoHttpStatus(entry->pRef, GRELT_CODE('i', 'm', 'a', 'x'), nullptr, 0);
-    const int32_t needed = ProtoHttpStatus(entry->pRef, GRELT_CODE('i', 'o', 'v', 'r'), nullptr, 0);
+    const int32_t size = ProtoHttpStatus(entry->pRef, PROTOHTTP_QUERY_INPUTSIZE, nullptr, 0);
+    const int32_t needed = ProtoHttpStatus(entry->pRef, PROTOHTTP_QUERY_INPUTOVERFLOW, nullptr, 0);
     if (size <= 0 || needed <= 0)
         return false;
     const int64_t grown = (static_cast<int64_t>(needed) + size - 1) / size * size;
     if (grown > INT32_MAX)
         return false;
-    return ProtoHttpControl(entry->pRef, GRELT_CODE('i', 'r', 'e', 's'), static_cast<int32_t>(grown), 0,
+    return ProtoHttpControl(entry->pRef, PROTOHTTP_CONTROL_INPUTSIZE, static_cast<int32_t>(grown), 0,
                             nullptr) == 0;
 }
 
@@ -276,7 +276,7 @@ int32_t RequestStart(HttpManagerRefT* manager, PoolEntryT* entry, RequestT* requ
                      int32_t length)
 {
     if (request->iTimeout > 0)
-        ProtoHttpControl(entry->pRef, GRELT_CODE('t', 'i', 'm', 'e'), request->iTimeout, 0, nullptr);
+        ProtoHttpControl(entry->pRef, PROTOHTTP_CONTROL_TIMEOUT, request->iTimeout, 0, nullptr);
     entry->eState = kBusy;
     for (int32_t i = 0; i < entry->iQueueCount; ++i)
         if (entry->aQueue[i] == request)
@@ -314,7 +314,7 @@ void StartQueue(HttpManagerRefT* manager, PoolEntryT* entry)
         return;
     }
     if (first->iTimeout > 0)
-        ProtoHttpControl(entry->pRef, GRELT_CODE('t', 'i', 'm', 'e'), first->iTimeout, 0, nullptr);
+        ProtoHttpControl(entry->pRef, PROTOHTTP_CONTROL_TIMEOUT, first->iTimeout, 0, nullptr);
     int32_t result = Pipe(entry, first);
     if (result == PROTOHTTP_MINBUFF) {
         if (GrowBuffer(entry))
@@ -438,7 +438,7 @@ void HttpManagerFree(HttpManagerRefT* manager, int32_t handle)
         if (next != nullptr && next->eState == kPipelined) {
             if (request->eState == kDone) {
                 next->eState = kIssued;
-                ProtoHttpControl(entry->pRef, GRELT_CODE('p', 'n', 'x', 't'), 0, 0, nullptr);
+                ProtoHttpControl(entry->pRef, PROTOHTTP_CONTROL_PIPENEXT, 0, 0, nullptr);
             } else {
                 // The earlier answer was not read to its end: the pipeline goes again.
                 Requeue(entry, entry->iQueuePos);
@@ -534,14 +534,14 @@ int32_t HttpManagerRecv(HttpManagerRefT* manager, int32_t handle, char* buffer, 
     if (result == PROTOHTTP_MINBUFF && GrowBuffer(entry))
         result = 0;
     if (request->eState == kIssued) {
-        const int32_t done = ProtoHttpStatus(entry->pRef, GRELT_CODE('d', 'o', 'n', 'e'), nullptr, 0);
+        const int32_t done = ProtoHttpStatus(entry->pRef, PROTOHTTP_QUERY_DONE, nullptr, 0);
         const bool ended =
             result == PROTOHTTP_RECVDONE || result == PROTOHTTP_RECVHEAD ||
-            ProtoHttpStatus(entry->pRef, GRELT_CODE('b', 'o', 'd', 'y'), nullptr, 0) == request->iRecvCount;
+            ProtoHttpStatus(entry->pRef, PROTOHTTP_QUERY_BODYSIZE, nullptr, 0) == request->iRecvCount;
         if (done == -1 || (done == 1 && ended)) {
             request->eState = kDone;
             request->uDoneTick = NetTick();
-            const int32_t head = ProtoHttpStatus(entry->pRef, GRELT_CODE('h', 'e', 'a', 'd'), nullptr, 0);
+            const int32_t head = ProtoHttpStatus(entry->pRef, PROTOHTTP_QUERY_HEADERSIZE, nullptr, 0);
             if (head >= 0) {
                 request->iRecvCount += head;
             } else {
@@ -558,7 +558,7 @@ int32_t HttpManagerStatus(HttpManagerRefT* manager, int32_t handle, int32_t sele
                           int32_t size)
 {
     if (handle <= 0) {
-        if (selector != GRELT_CODE('b', 'u', 's', 'y'))
+        if (selector != HTTPMANAGER_QUERY_BUSY)
             return -1;
         int32_t busy = 0;
         for (int32_t i = 0; i < manager->iNumClients; ++i)
@@ -568,14 +568,13 @@ int32_t HttpManagerStatus(HttpManagerRefT* manager, int32_t handle, int32_t sele
     RequestT* request = Find(manager, handle);
     if (request == nullptr)
         return -1;
-    if (selector == GRELT_CODE('u', 'r', 'l', 's')) {
+    if (selector == HTTPMANAGER_QUERY_URL) {
         if (buffer != nullptr)
             gs_strnzcpy(static_cast<char*>(buffer), request->pUrl != nullptr ? request->pUrl : "", size);
         return 0;
     }
     if (request->eState <= kPipelined)
-        return selector == GRELT_CODE('d', 'a', 't', 'a') || selector == GRELT_CODE('d', 'o', 'n', 'e') ? 0
-                                                                                                        : -1;
+        return selector == PROTOHTTP_QUERY_DATA || selector == PROTOHTTP_QUERY_DONE ? 0 : -1;
     if (request->pClient == nullptr)
         return -1;
     return ProtoHttpStatus(request->pClient->pRef, selector, buffer, size);
@@ -589,11 +588,11 @@ int32_t HttpManagerControl(HttpManagerRefT* manager, int32_t handle, int32_t sel
         if (request == nullptr)
             return -1;
         if (request->eState == kAllocated && request->pUrl == nullptr) {
-            if (selector == GRELT_CODE('t', 'i', 'm', 'e')) {
+            if (selector == HTTPMANAGER_CONTROL_TIMEOUT) {
                 request->iTimeout = value;
                 return 0;
             }
-            if (selector == GRELT_CODE('c', 'b', 'u', 'p')) {
+            if (selector == HTTPMANAGER_CONTROL_CALLBACKUSER) {
                 request->pUserData = pointer;
                 return 0;
             }
@@ -602,23 +601,23 @@ int32_t HttpManagerControl(HttpManagerRefT* manager, int32_t handle, int32_t sel
             return -1;
         return ProtoHttpControl(request->pClient->pRef, selector, value, value2, pointer);
     }
-    switch (selector) {
-    case GRELT_CODE('c', 'o', 'p', 'y'):
+    switch (static_cast<HttpManagerControlE>(selector)) {
+    case HTTPMANAGER_CONTROL_COPYURL:
         manager->bCopyUrl = value != 0;
         return 0;
-    case GRELT_CODE('m', 'a', 'x', 'p'):
+    case HTTPMANAGER_CONTROL_MAXPIPELINE:
         manager->iMaxPipeline = value;
         return 0;
-    case GRELT_CODE('p', 'o', 'o', 'l'):
+    case HTTPMANAGER_CONTROL_POOLSIZE:
         return ResizePool(manager, value);
-    case GRELT_CODE('p', 'w', 'k', 'a'):
+    case HTTPMANAGER_CONTROL_PIPEWITHOUTKEEPALIVE:
         manager->bPipeWithoutKeepAlive = value != 0;
         return 0;
-    case GRELT_CODE('p', 'i', 'p', 'e'):
+    case HTTPMANAGER_CONTROL_PIPELINE:
         manager->bPipelining = value != 0;
         [[fallthrough]];
-    case GRELT_CODE('s', 'p', 'a', 'm'):
-        if (selector == GRELT_CODE('s', 'p', 'a', 'm'))
+    case HTTPMANAGER_CONTROL_VERBOSE:
+        if (selector == HTTPMANAGER_CONTROL_VERBOSE)
             manager->iSpam = value;
         [[fallthrough]];
     default:

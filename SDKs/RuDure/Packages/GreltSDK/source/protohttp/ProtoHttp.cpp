@@ -251,7 +251,7 @@ int32_t FormatRequest(ProtoHttpRefT* ref, const char* url, const char* data, int
         ref->iPort = port;
         ref->bSecure = secure;
         ref->bReconnect = 1;
-    } else if (ProtoSSLStat(ref->pSsl, GRELT_CODE('s', 't', 'a', 't'), nullptr, 0) < 0 ||
+    } else if (ProtoSSLStat(ref->pSsl, PROTOSSL_QUERY_STATE, nullptr, 0) < 0 ||
                (previousState != PROTOHTTP_ST_IDLE && previousState != PROTOHTTP_ST_DONE) || answersPending) {
         ref->bReconnect = 1;
     }
@@ -787,13 +787,13 @@ void ProtoHttpUpdate(ProtoHttpRefT* ref)
         return;
     }
     if (ref->eState == PROTOHTTP_ST_CONN) {
-        const int32_t status = ProtoSSLStat(ref->pSsl, GRELT_CODE('s', 't', 'a', 't'), nullptr, 0);
+        const int32_t status = ProtoSSLStat(ref->pSsl, PROTOSSL_QUERY_STATE, nullptr, 0);
         if (status > 0) {
             ref->eState = PROTOHTTP_ST_SEND;
             ref->bConnected = 1;
             Touch(ref);
         } else if (status < 0) {
-            ref->iSslFail = ProtoSSLStat(ref->pSsl, GRELT_CODE('f', 'a', 'i', 'l'), nullptr, 0);
+            ref->iSslFail = ProtoSSLStat(ref->pSsl, PROTOSSL_QUERY_FAILURE, nullptr, 0);
             Fail(ref);
         }
     }
@@ -910,7 +910,7 @@ int32_t ProtoHttpCheckKeepAlive(ProtoHttpRefT* ref, const char* url)
 {
     if (!ref->bConnected)
         return 0;
-    if (ProtoSSLStat(ref->pSsl, GRELT_CODE('s', 't', 'a', 't'), nullptr, 0) <= 0) {
+    if (ProtoSSLStat(ref->pSsl, PROTOSSL_QUERY_STATE, nullptr, 0) <= 0) {
         ref->bConnected = 0;
         return 0;
     }
@@ -931,8 +931,8 @@ int32_t ProtoHttpCheckKeepAlive(ProtoHttpRefT* ref, const char* url)
 
 int32_t ProtoHttpControl(ProtoHttpRefT* ref, int32_t selector, int32_t value, int32_t value2, void* pointer)
 {
-    switch (selector) {
-    case GRELT_CODE('a', 'p', 'n', 'd'): {
+    switch (static_cast<ProtoHttpControlE>(selector)) {
+    case PROTOHTTP_CONTROL_APPENDHEADER: {
         const char* text = static_cast<const char*>(pointer);
         const int32_t length = text != nullptr ? static_cast<int32_t>(std::strlen(text)) : 0;
         if (length == 0) {
@@ -956,14 +956,14 @@ int32_t ProtoHttpControl(ProtoHttpRefT* ref, int32_t selector, int32_t value, in
         ref->iAppendLen = length;
         return 0;
     }
-    case GRELT_CODE('d', 'i', 's', 'c'):
+    case PROTOHTTP_CONTROL_DISCONNECT:
         if (ref->bConnected)
             CloseConnection(ref);
         return 0;
-    case GRELT_CODE('h', 'v', 'e', 'r'):
+    case PROTOHTTP_CONTROL_VERIFYHEADER:
         ref->bVerifyHdr = value != 0;
         return ProtoSSLControl(ref->pSsl, selector, value, value2, pointer);
-    case GRELT_CODE('i', 'r', 'e', 's'): {
+    case PROTOHTTP_CONTROL_INPUTSIZE: {
         const int32_t size = value < kMinBuffer ? kMinBuffer : value;
         char* grown = static_cast<char*>(GreltMemAlloc(size, kMemId, ref->iMemGroup, ref->pMemGroupUser));
         if (grown == nullptr)
@@ -983,23 +983,23 @@ int32_t ProtoHttpControl(ProtoHttpRefT* ref, int32_t selector, int32_t value, in
         ref->iInpOvr = 0;
         return 0;
     }
-    case GRELT_CODE('k', 'e', 'e', 'p'):
+    case PROTOHTTP_CONTROL_KEEPALIVE:
         ref->iKeepAlive = value;
         ref->iKeepAliveSetting = value;
         return 0;
-    case GRELT_CODE('p', 'i', 'p', 'e'):
+    case PROTOHTTP_CONTROL_PIPELINE:
         ref->bPipelining = value != 0;
         return 0;
-    case GRELT_CODE('p', 'n', 'x', 't'):
+    case PROTOHTTP_CONTROL_PIPENEXT:
         ref->bPipeGetNext = 1;
         return 0;
-    case GRELT_CODE('r', 'm', 'a', 'x'):
+    case PROTOHTTP_CONTROL_MAXREDIRECTS:
         ref->iMaxRedirect = value;
         return 0;
-    case GRELT_CODE('s', 'p', 'a', 'm'):
+    case PROTOHTTP_CONTROL_VERBOSE:
         ref->bSpam = value != 0;
         return 0;
-    case GRELT_CODE('t', 'i', 'm', 'e'):
+    case PROTOHTTP_CONTROL_TIMEOUT:
         ref->iTimeout = value;
         return 0;
     default:
@@ -1012,56 +1012,56 @@ int32_t ProtoHttpStatus(ProtoHttpRefT* ref, int32_t selector, void* buffer, int3
     char* text = static_cast<char*>(buffer);
     const bool failed = ref->eState == PROTOHTTP_ST_FAIL;
     const bool headerIn = ref->eState == PROTOHTTP_ST_BODY || ref->eState == PROTOHTTP_ST_DONE;
-    switch (selector) {
-    case GRELT_CODE('a', 'd', 'd', 'r'):
-    case GRELT_CODE('c', 'e', 'r', 't'):
+    switch (static_cast<ProtoHttpStatusE>(selector)) {
+    case PROTOHTTP_QUERY_ADDRESS:
+    case PROTOHTTP_QUERY_CERTINFO:
         return ProtoSSLStat(ref->pSsl, selector, buffer, size);
-    case GRELT_CODE('c', 'o', 'd', 'e'):
+    case PROTOHTTP_QUERY_CODE:
         return ref->iHdrCode;
-    case GRELT_CODE('d', 'a', 't', 'a'):
+    case PROTOHTTP_QUERY_DATA:
         return failed ? -1 : headerIn ? ref->iBodyEnd - ref->iInpOff : 0;
-    case GRELT_CODE('d', 'o', 'n', 'e'):
+    case PROTOHTTP_QUERY_DONE:
         return failed ? -1 : ref->eState == PROTOHTTP_ST_DONE ? 1 : 0;
-    case GRELT_CODE('e', 's', 's', 'l'):
+    case PROTOHTTP_QUERY_SSLFAILURE:
         return ref->iSslFail;
-    case GRELT_CODE('h', 'o', 's', 't'):
+    case PROTOHTTP_QUERY_HOST:
         if (text != nullptr)
             gs_strnzcpy(text, ref->strHost, size);
         return 0;
-    case GRELT_CODE('i', 'm', 'a', 'x'):
+    case PROTOHTTP_QUERY_INPUTSIZE:
         return ref->iInpMax;
-    case GRELT_CODE('i', 'n', 'f', 'o'):
+    case PROTOHTTP_QUERY_INFOHEADER:
         if (!ref->bInfoHdr)
             return 0;
         if (text != nullptr)
             gs_strnzcpy(text, ref->strInfoHdr, size);
         ref->bInfoHdr = 0;
         return ParseCode(ref->strInfoHdr);
-    case GRELT_CODE('i', 'o', 'v', 'r'):
+    case PROTOHTTP_QUERY_INPUTOVERFLOW:
         return ref->iInpOvr;
-    case GRELT_CODE('p', 'l', 's', 't'):
+    case PROTOHTTP_QUERY_PIPELOST:
         return ref->bPipeLost;
-    case GRELT_CODE('p', 'o', 'r', 't'):
+    case PROTOHTTP_QUERY_PORT:
         return ref->iPort;
-    case GRELT_CODE('r', 't', 'x', 't'):
+    case PROTOHTTP_QUERY_REQUESTHEADER:
         if (text != nullptr)
             gs_strnzcpy(text, ref->strRequestHdr, size);
         return 0;
-    case GRELT_CODE('t', 'i', 'm', 'e'):
+    case PROTOHTTP_QUERY_TIMEDOUT:
         return ref->bTimeout;
-    case GRELT_CODE('b', 'o', 'd', 'y'):
-    case GRELT_CODE('d', 'a', 't', 'e'):
-    case GRELT_CODE('h', 'e', 'a', 'd'):
-    case GRELT_CODE('h', 't', 'x', 't'):
+    case PROTOHTTP_QUERY_BODYSIZE:
+    case PROTOHTTP_QUERY_DATE:
+    case PROTOHTTP_QUERY_HEADERSIZE:
+    case PROTOHTTP_QUERY_HEADER:
         if (failed)
             return -1;
         if (!headerIn)
             return -2;
-        if (selector == GRELT_CODE('b', 'o', 'd', 'y'))
+        if (selector == PROTOHTTP_QUERY_BODYSIZE)
             return ref->iBodySize;
-        if (selector == GRELT_CODE('d', 'a', 't', 'e'))
+        if (selector == PROTOHTTP_QUERY_DATE)
             return static_cast<int32_t>(ref->uHdrDate);
-        if (selector == GRELT_CODE('h', 'e', 'a', 'd'))
+        if (selector == PROTOHTTP_QUERY_HEADERSIZE)
             return ref->iHeadSize;
         if (text != nullptr)
             gs_strnzcpy(text, ref->strHdr, size);

@@ -120,7 +120,7 @@ int32_t IssueQuery(ProtoMangleRefT* ref)
     gs_snzprintf(url, sizeof(url), "http://%s:%d/getPeerAddress?myIP=%s&myPort=%d&version=1.0",
                  ref->strServer, ref->iServerPort, address, ref->iLocalPort);
     gs_snzprintf(header, sizeof(header), "Cookie: sessionID=%s\r\n", ref->strSessionId);
-    ProtoHttpControl(ref->pHttp, GRELT_CODE('a', 'p', 'n', 'd'), 0, 0, header);
+    ProtoHttpControl(ref->pHttp, PROTOHTTP_CONTROL_APPENDHEADER, 0, 0, header);
     ref->iState = PROTOMANGLE_ST_WAIT;
     return ProtoHttpGet(ref->pHttp, url, 0);
 }
@@ -130,7 +130,7 @@ int32_t StartQuery(ProtoMangleRefT* ref, int32_t localPort, const char* sessionI
     ref->uLocalAddr = SocketGetLocalAddr();
     ref->iLocalPort = localPort;
     gs_strnzcpy(ref->strSessionId, sessionId != nullptr ? sessionId : "", sizeof(ref->strSessionId));
-    ProtoHttpControl(ref->pHttp, GRELT_CODE('d', 'i', 's', 'c'), 0, 0, nullptr);
+    ProtoHttpControl(ref->pHttp, PROTOHTTP_CONTROL_DISCONNECT, 0, 0, nullptr);
     return IssueQuery(ref);
 }
 
@@ -178,7 +178,7 @@ bool SendProbes(ProtoMangleRefT* ref, const ProtoMangleAnswer::ProbeT& probe)
         SocketBind(ref->pProbe, &local, sizeof(local));
     }
     sockaddr bound{};
-    SocketInfo(ref->pProbe, GRELT_CODE('b', 'i', 'n', 'd'), 0, &bound, sizeof(bound));
+    SocketInfo(ref->pProbe, SOCKET_INFO_BIND, 0, &bound, sizeof(bound));
     const int32_t boundPort = SocketNtohs(reinterpret_cast<const sockaddr_in&>(bound).sin_port);
     char address[20];
     SocketInAddrGetText(ref->uLocalAddr, address, sizeof(address));
@@ -282,8 +282,8 @@ ProtoMangleRefT* ProtoMangleCreate(const char* server, int32_t port, const char*
         GreltMemFree(ref, K_MEMID, group, user);
         return nullptr;
     }
-    ProtoHttpControl(ref->pHttp, GRELT_CODE('k', 'e', 'e', 'p'), 1, 0, nullptr);
-    ProtoHttpControl(ref->pHttp, GRELT_CODE('t', 'i', 'm', 'e'), K_HTTP_TIMEOUT, 0, nullptr);
+    ProtoHttpControl(ref->pHttp, PROTOHTTP_CONTROL_KEEPALIVE, 1, 0, nullptr);
+    ProtoHttpControl(ref->pHttp, PROTOHTTP_CONTROL_TIMEOUT, K_HTTP_TIMEOUT, 0, nullptr);
     gs_strnzcpy(ref->strServer, server != nullptr ? server : "", sizeof(ref->strServer));
     gs_strnzcpy(ref->strGameFeatureId, gameFeatureId != nullptr ? gameFeatureId : "",
                 sizeof(ref->strGameFeatureId));
@@ -314,7 +314,7 @@ int32_t ProtoMangleConnectSocket(ProtoMangleRefT* ref, intptr_t descriptor, cons
     if (ref->pImported == nullptr)
         return 0;
     sockaddr bound{};
-    SocketInfo(ref->pImported, GRELT_CODE('b', 'i', 'n', 'd'), 0, &bound, sizeof(bound));
+    SocketInfo(ref->pImported, SOCKET_INFO_BIND, 0, &bound, sizeof(bound));
     return StartQuery(ref, SocketNtohs(reinterpret_cast<const sockaddr_in&>(bound).sin_port), sessionId);
 }
 
@@ -339,9 +339,9 @@ void ProtoMangleUpdate(ProtoMangleRefT* ref)
         ProtoHttpUpdate(ref->pHttp);
         // The answer's body is not needed: it is read and dropped so that the request can end.
         ProtoHttpRecv(ref->pHttp, nullptr, 1, 1 << 20);
-        if (ProtoHttpStatus(ref->pHttp, GRELT_CODE('d', 'o', 'n', 'e'), nullptr, 0) == 0)
+        if (ProtoHttpStatus(ref->pHttp, PROTOHTTP_QUERY_DONE, nullptr, 0) == 0)
             return;
-        ref->iState = ProtoHttpStatus(ref->pHttp, GRELT_CODE('c', 'o', 'd', 'e'), nullptr, 0) == 200
+        ref->iState = ProtoHttpStatus(ref->pHttp, PROTOHTTP_QUERY_CODE, nullptr, 0) == 200
                           ? PROTOMANGLE_ST_SUCCESS
                           : PROTOMANGLE_ST_FAILURE;
     }
@@ -382,7 +382,7 @@ int32_t ProtoMangleReport(ProtoMangleRefT* ref, int32_t status, int32_t latency)
     gs_snzprintf(header, sizeof(header),
                  "Cookie: sessionID=%s\r\nContent-Type: application/x-www-form-urlencoded\r\n",
                  ref->strSessionId);
-    ProtoHttpControl(ref->pHttp, GRELT_CODE('a', 'p', 'n', 'd'), 0, 0, header);
+    ProtoHttpControl(ref->pHttp, PROTOHTTP_CONTROL_APPENDHEADER, 0, 0, header);
     ProtoHttpPost(ref->pHttp, url, body, static_cast<int32_t>(std::strlen(body)), 0);
     ref->iState = PROTOMANGLE_ST_REPORT;
     return 0;
@@ -390,18 +390,18 @@ int32_t ProtoMangleReport(ProtoMangleRefT* ref, int32_t status, int32_t latency)
 
 int32_t ProtoMangleStatus(ProtoMangleRefT* ref, int32_t selector, void* buffer, int32_t size)
 {
-    if (selector == GRELT_CODE('i', 'd', 'l', 'e'))
+    if (selector == PROTOMANGLE_QUERY_IDLE)
         return ref->iState == PROTOMANGLE_ST_IDLE ? 1 : 0;
-    if (selector == GRELT_CODE('t', 'i', 'm', 'e'))
+    if (selector == PROTOMANGLE_QUERY_TIMEDOUT)
         return ProtoHttpStatus(ref->pHttp, selector, buffer, size);
     return -1;
 }
 
 int32_t ProtoMangleControl(ProtoMangleRefT* ref, int32_t selector, int32_t value, void*)
 {
-    if (selector == GRELT_CODE('t', 'i', 'm', 'e'))
+    if (selector == PROTOMANGLE_CONTROL_TIMEOUT)
         return ProtoHttpControl(ref->pHttp, selector, value, 0, nullptr);
-    if (selector == GRELT_CODE('a', 'b', 'r', 't')) {
+    if (selector == PROTOMANGLE_CONTROL_ABORT) {
         CloseProbe(ref);
         ref->iState = PROTOMANGLE_ST_IDLE;
         return 0;

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "GreltSDK/Socket.h"
+
 struct ProtoMangleRefT; // opaque
 struct SocketT;
 
@@ -29,7 +31,23 @@ int32_t ProtoMangleComplete(ProtoMangleRefT* ref, int32_t* address, int32_t* por
 // Reports status 0 "connected" or 1 "failed", with a latency when it is 0 or more; -1 for
 // another status.
 int32_t ProtoMangleReport(ProtoMangleRefT* ref, int32_t status, int32_t latency);
-// 'idle': 1 when idle; 'time': the HTTP client's 'time'; others -1.
+
+// The selectors of ProtoMangleStatus: four-character codes, each with what it answers. -1 for any other code.
+enum ProtoMangleStatusE : int32_t {
+    // 1 when the demangler is idle, else 0.
+    PROTOMANGLE_QUERY_IDLE = GRELT_CODE('i', 'd', 'l', 'e'),
+    // Whether the HTTP request timed out (the HTTP client's answer).
+    PROTOMANGLE_QUERY_TIMEDOUT = GRELT_CODE('t', 'i', 'm', 'e'),
+};
+
 int32_t ProtoMangleStatus(ProtoMangleRefT* ref, int32_t selector, void* buffer, int32_t size);
-// 'time': the HTTP time-out in ms; 'abrt': closes the probe socket and returns to idle.
+
+// The selectors of ProtoMangleControl: four-character codes, each with what it sets. -1 for any other code.
+enum ProtoMangleControlE : int32_t {
+    // value: the HTTP client's timeout in ms.
+    PROTOMANGLE_CONTROL_TIMEOUT = GRELT_CODE('t', 'i', 'm', 'e'),
+    // Closes the probe socket and returns to idle.
+    PROTOMANGLE_CONTROL_ABORT = GRELT_CODE('a', 'b', 'r', 't'),
+};
+
 int32_t ProtoMangleControl(ProtoMangleRefT* ref, int32_t selector, int32_t value, void* pointer);

@@ -23,7 +23,7 @@ bool IsFailure(int32_t state)
 void CloseSocket(ProtoSSLRefT* ref)
 {
     if (ref->pSocket != nullptr) {
-        ref->iLastSocketError = SocketInfo(ref->pSocket, GRELT_CODE('s', 'e', 'r', 'r'), 0, nullptr, 0);
+        ref->iLastSocketError = SocketInfo(ref->pSocket, SOCKET_INFO_ERROR, 0, nullptr, 0);
         SocketClose(ref->pSocket);
         ref->pSocket = nullptr;
     }
@@ -113,7 +113,7 @@ void UpdateConnection(ProtoSSLRefT* ref)
         ref->iState = PROTOSSL_ST_CONNECTING;
     }
     if (ref->iState == PROTOSSL_ST_CONNECTING) {
-        const int32_t status = SocketInfo(ref->pSocket, GRELT_CODE('s', 't', 'a', 't'), 0, nullptr, 0);
+        const int32_t status = SocketInfo(ref->pSocket, SOCKET_INFO_STATE, 0, nullptr, 0);
         if (status > 0) {
             ref->iState = ref->pSecure ? PROTOSSL_ST_HELLO : PROTOSSL_ST_PLAIN;
             ref->bClosed = 0;
@@ -190,7 +190,7 @@ int32_t ProtoSSLConnect(ProtoSSLRefT* ref, int32_t secure, const char* address, 
     // to leave: with the send coalescing on, each would wait for the peer's delayed
     // acknowledgement of the last (about 40 ms on loopback).
     if (secure)
-        SocketControl(ref->pSocket, GRELT_CODE('n', 'd', 'l', 'y'), 1, nullptr, nullptr);
+        SocketControl(ref->pSocket, SOCKET_CONTROL_NODELAY, 1, nullptr, nullptr);
 
     std::memset(&ref->PeerAddr, 0, sizeof(ref->PeerAddr));
     ref->PeerAddr.sa_family = AF_INET;
@@ -285,33 +285,33 @@ int32_t ProtoSSLRecv(ProtoSSLRefT* ref, char* buffer, int32_t size)
 int32_t ProtoSSLStat(ProtoSSLRefT* ref, int32_t selector, void* buffer, int32_t size)
 {
     const int32_t state = ref->iState;
-    if (selector == GRELT_CODE('a', 'd', 'd', 'r')) {
+    if (selector == PROTOSSL_QUERY_ADDRESS) {
         const sockaddr_in* peer = reinterpret_cast<const sockaddr_in*>(&ref->PeerAddr);
         return static_cast<int32_t>(ntohl(peer->sin_addr.s_addr));
     }
-    if (selector == GRELT_CODE('c', 'e', 'r', 't') && buffer != nullptr &&
+    if (selector == PROTOSSL_QUERY_CERTINFO && buffer != nullptr &&
         size == static_cast<int32_t>(sizeof(ProtoSSLCertInfoT))) {
         std::memcpy(buffer, &ref->CertInfo, sizeof(ProtoSSLCertInfoT));
         return 0;
     }
-    if (selector == GRELT_CODE('f', 'a', 'i', 'l')) {
+    if (selector == PROTOSSL_QUERY_FAILURE) {
         if (!IsFailure(state))
             return 0;
         if (state >= PROTOSSL_ST_FAIL_LOOKUP && state <= PROTOSSL_ST_FAIL_TOOLARGE)
             return -(state - PROTOSSL_ST_FAIL_LOOKUP + 1);
         return -8;
     }
-    if (selector == GRELT_CODE('s', 'o', 'c', 'k')) {
+    if (selector == PROTOSSL_QUERY_SOCKET) {
         if (buffer == nullptr || size != static_cast<int32_t>(sizeof(SocketT*)))
             return -1;
         std::memcpy(buffer, &ref->pSocket, sizeof(SocketT*));
         return 0;
     }
-    if (selector == GRELT_CODE('s', 'e', 'r', 'r'))
+    if (selector == PROTOSSL_QUERY_SOCKETERROR)
         return ref->pSocket ? SocketInfo(ref->pSocket, selector, 0, nullptr, 0) : ref->iLastSocketError;
     if (ref->pSocket == nullptr)
         return -1;
-    if (selector == GRELT_CODE('s', 't', 'a', 't')) {
+    if (selector == PROTOSSL_QUERY_STATE) {
         if (IsFailure(state))
             return -1;
         if (state < PROTOSSL_ST_SECURE)
@@ -323,20 +323,20 @@ int32_t ProtoSSLStat(ProtoSSLRefT* ref, int32_t selector, void* buffer, int32_t 
 
 int32_t ProtoSSLControl(ProtoSSLRefT* ref, int32_t selector, int32_t value, int32_t, void*)
 {
-    switch (selector) {
-    case GRELT_CODE('c', 'i', 'p', 'h'):
+    switch (static_cast<ProtoSSLControlE>(selector)) {
+    case PROTOSSL_CONTROL_CIPHERS:
         ref->iCipherMask = value;
         return 0;
-    case GRELT_CODE('n', 'c', 'r', 't'):
+    case PROTOSSL_CONTROL_ANYCERT:
         ref->bAllowAnyCert = value != 0;
         return 0;
-    case GRELT_CODE('r', 'b', 'u', 'f'):
+    case PROTOSSL_CONTROL_RECVBUFFER:
         ref->iRecvBufSize = value;
         return 0;
-    case GRELT_CODE('x', 'd', 'n', 's'):
+    case PROTOSSL_CONTROL_EXTRADNS:
         ref->bExtraDns = value != 0;
         return 0;
-    case GRELT_CODE('s', 'e', 'c', 'u'):
+    case PROTOSSL_CONTROL_SECURE:
         if (ref->iState != PROTOSSL_ST_PLAIN)
             return -1;
         if (!PrepareSecure(ref))

@@ -95,7 +95,7 @@ void UpdateConnecting(ProtoSkarnRefT* ref)
         CryptStp1UseSecret(&ref->Wallet, nullptr);
     }
     ProtoSSLUpdate(ref->pStream);
-    const int32_t status = ProtoSSLStat(ref->pStream, GRELT_CODE('s', 't', 'a', 't'), nullptr, 0);
+    const int32_t status = ProtoSSLStat(ref->pStream, PROTOSSL_QUERY_STATE, nullptr, 0);
     if (status < 0) {
         DropStream(ref);
         ref->iOutLen = 0;
@@ -104,10 +104,10 @@ void UpdateConnecting(ProtoSkarnRefT* ref)
     } else if (status > 0) {
         sockaddr_in address{};
         if (ref->uPeerAddr == 0 &&
-            ProtoSSLStat(ref->pStream, GRELT_CODE('p', 'e', 'e', 'r'), &address, sizeof(address)) >= 0)
+            ProtoSSLStat(ref->pStream, SOCKET_INFO_PEER, &address, sizeof(address)) >= 0)
             ref->uPeerAddr = ntohl(address.sin_addr.s_addr);
         std::memset(&address, 0, sizeof(address));
-        if (ProtoSSLStat(ref->pStream, GRELT_CODE('b', 'i', 'n', 'd'), &address, sizeof(address)) >= 0) {
+        if (ProtoSSLStat(ref->pStream, SOCKET_INFO_BIND, &address, sizeof(address)) >= 0) {
             ref->uLocalAddr = ntohl(address.sin_addr.s_addr);
             ref->iLocalPort = ntohs(address.sin_port);
         }
@@ -329,24 +329,24 @@ int32_t ProtoSkarnRecv(ProtoSkarnRefT* ref, uint32_t* kind, uint32_t* code, void
 
 int32_t ProtoSkarnStatus(ProtoSkarnRefT* ref, int32_t selector, void* buffer, int32_t size)
 {
-    switch (selector) {
-    case GRELT_CODE('a', 'd', 'd', 'r'):
+    switch (static_cast<ProtoSkarnStatusE>(selector)) {
+    case PROTOSKARN_QUERY_ADDRESS:
         return static_cast<int32_t>(ref->uPeerAddr);
-    case GRELT_CODE('c', 'r', 'y', 'p'):
+    case PROTOSKARN_QUERY_ENCRYPTED:
         return ref->Wallet.bEnabled;
-    case GRELT_CODE('i', 'b', 'u', 'f'):
+    case PROTOSKARN_QUERY_INPUTPENDING:
         return ref->iInSize - ref->iInProg;
-    case GRELT_CODE('l', 'a', 'd', 'r'):
+    case PROTOSKARN_QUERY_LOCALADDRESS:
         return static_cast<int32_t>(ref->uLocalAddr);
-    case GRELT_CODE('l', 'p', 'r', 't'):
+    case PROTOSKARN_QUERY_LOCALPORT:
         return ref->iLocalPort;
-    case GRELT_CODE('o', 'b', 'u', 'f'):
+    case PROTOSKARN_QUERY_OUTPUTPENDING:
         return ref->iOutLen - ref->iOutSent;
-    case GRELT_CODE('p', 'o', 'r', 't'):
+    case PROTOSKARN_QUERY_PORT:
         return ref->iPeerPort;
-    case GRELT_CODE('s', 'e', 'c', 'u'):
+    case PROTOSKARN_QUERY_SECURE:
         return ref->bSecure;
-    case GRELT_CODE('s', 't', 'a', 't'):
+    case PROTOSKARN_QUERY_STATE:
         return ref->iState;
     default:
         return ref->pStream ? ProtoSSLStat(ref->pStream, selector, buffer, size) : -1;

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "GreltSDK/Socket.h"
+
 struct ProtoSkarnRefT; // opaque
 
 enum : int32_t {
@@ -30,4 +32,28 @@ int32_t ProtoSkarnSend(ProtoSkarnRefT* ref, uint32_t kind, uint32_t code, const 
 int32_t ProtoSkarnPeek(ProtoSkarnRefT* ref, uint32_t* kind, uint32_t* code, char** payload);
 // As Peek, then copies min(length, size) payload bytes and releases the packet.
 int32_t ProtoSkarnRecv(ProtoSkarnRefT* ref, uint32_t* kind, uint32_t* code, void* buffer, int32_t size);
+
+// The selectors ProtoSkarnStatus answers itself: four-character codes, each with what it answers. Any other
+// code goes to the stream's ProtoSSLStat (-1 without a stream).
+enum ProtoSkarnStatusE : int32_t {
+    // The peer's IPv4 address.
+    PROTOSKARN_QUERY_ADDRESS = GRELT_CODE('a', 'd', 'd', 'r'),
+    // Whether the packet wallet encrypts the packets.
+    PROTOSKARN_QUERY_ENCRYPTED = GRELT_CODE('c', 'r', 'y', 'p'),
+    // The bytes of the incoming packet not yet received.
+    PROTOSKARN_QUERY_INPUTPENDING = GRELT_CODE('i', 'b', 'u', 'f'),
+    // The local IPv4 address.
+    PROTOSKARN_QUERY_LOCALADDRESS = GRELT_CODE('l', 'a', 'd', 'r'),
+    // The local port.
+    PROTOSKARN_QUERY_LOCALPORT = GRELT_CODE('l', 'p', 'r', 't'),
+    // The bytes queued and not yet sent.
+    PROTOSKARN_QUERY_OUTPUTPENDING = GRELT_CODE('o', 'b', 'u', 'f'),
+    // The peer's port.
+    PROTOSKARN_QUERY_PORT = GRELT_CODE('p', 'o', 'r', 't'),
+    // Whether the connection runs over SSL.
+    PROTOSKARN_QUERY_SECURE = GRELT_CODE('s', 'e', 'c', 'u'),
+    // The connection state (PROTOSKARN_ST_*).
+    PROTOSKARN_QUERY_STATE = GRELT_CODE('s', 't', 'a', 't'),
+};
+
 int32_t ProtoSkarnStatus(ProtoSkarnRefT* ref, int32_t selector, void* buffer, int32_t size);

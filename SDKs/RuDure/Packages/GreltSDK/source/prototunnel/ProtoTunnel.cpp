@@ -35,7 +35,7 @@ SocketT* OpenSocket(ProtoTunnelRefT* ref, int32_t port)
         }
     }
     sockaddr bound{};
-    SocketInfo(socket, GRELT_CODE('b', 'i', 'n', 'd'), 0, &bound, sizeof(bound));
+    SocketInfo(socket, SOCKET_INFO_BIND, 0, &bound, sizeof(bound));
     ref->localPort = ntohs(reinterpret_cast<const sockaddr_in*>(&bound)->sin_port);
     SocketCallback(socket, 2, K_IDLE_MS, ref, ProtoTunnelRecvCallback);
     return socket;
@@ -108,9 +108,8 @@ ProtoTunnelRefT* ProtoTunnelCreate(int32_t maxTunnels, int32_t port)
     NetCritInit(&ref->sendCrit, "prototunnel-global-send");
     NetCritInit(&ref->recvCrit, "prototunnel-global-recv");
     // Any datagram then fits into a tunnel packet.
-    SocketControl(nullptr, GRELT_CODE('m', 'a', 'x', 'p'), W::K_DATAGRAM_MOST, nullptr, nullptr);
-    SocketControl(nullptr, GRELT_CODE('s', 'd', 'c', 'b'), 0, reinterpret_cast<void*>(&ProtoTunnelSendHook),
-                  ref);
+    SocketControl(nullptr, SOCKET_CONTROL_MAXPACKET, W::K_DATAGRAM_MOST, nullptr, nullptr);
+    SocketControl(nullptr, SOCKET_CONTROL_SENDHOOK, 0, reinterpret_cast<void*>(&ProtoTunnelSendHook), ref);
     ref->lastFlush = NetTick();
     return ref;
 }
@@ -119,7 +118,7 @@ void ProtoTunnelDestroy(ProtoTunnelRefT* ref)
 {
     if (ref == nullptr)
         return;
-    SocketControl(nullptr, GRELT_CODE('s', 'd', 'c', 'b'), 0, nullptr, nullptr);
+    SocketControl(nullptr, SOCKET_CONTROL_SENDHOOK, 0, nullptr, nullptr);
     if (ref->socket != nullptr)
         SocketClose(ref->socket);
     for (int32_t i = 0; i < ref->count; ++i)
@@ -237,7 +236,7 @@ void ProtoTunnelUpdate(ProtoTunnelRefT* ref)
 int32_t ProtoTunnelControl(ProtoTunnelRefT* ref, int32_t selector, int32_t value, int32_t value2,
                            void* pointer)
 {
-    if (selector == GRELT_CODE('b', 'i', 'n', 'd')) {
+    if (selector == PROTOTUNNEL_CONTROL_BIND) {
         EnterBoth(ref);
         if (ref->socket != nullptr)
             SocketClose(ref->socket);
@@ -245,30 +244,30 @@ int32_t ProtoTunnelControl(ProtoTunnelRefT* ref, int32_t selector, int32_t value
         LeaveBoth(ref);
         return 0;
     }
-    if (selector == GRELT_CODE('c', 'l', 'i', 'd')) {
+    if (selector == PROTOTUNNEL_CONTROL_CLIENTID) {
         ref->clientId = static_cast<uint32_t>(value);
         return 0;
     }
-    if (selector == GRELT_CODE('m', 'o', 'd', 'e')) {
+    if (selector == PROTOTUNNEL_CONTROL_MODE) {
         ref->mode = value;
         return 0;
     }
-    if (selector == GRELT_CODE('r', 'a', 't', 'e')) {
+    if (selector == PROTOTUNNEL_CONTROL_FLUSHRATE) {
         ref->rate = value;
         return 0;
     }
-    if (selector == GRELT_CODE('s', 'p', 'a', 'm')) {
+    if (selector == PROTOTUNNEL_CONTROL_VERBOSE) {
         ref->spam = value;
         return 0;
     }
-    if (selector == GRELT_CODE('f', 'l', 's', 'h') || selector == GRELT_CODE('r', 'p', 'r', 't') ||
-        selector == GRELT_CODE('t', 'c', 'i', 'd')) {
+    if (selector == PROTOTUNNEL_CONTROL_FLUSH || selector == PROTOTUNNEL_CONTROL_REMOTEPORT ||
+        selector == PROTOTUNNEL_CONTROL_REMOTEID) {
         EnterBoth(ref);
         ProtoTunnelT* tunnel = Find(ref, value);
         if (tunnel != nullptr) {
-            if (selector == GRELT_CODE('f', 'l', 's', 'h'))
+            if (selector == PROTOTUNNEL_CONTROL_FLUSH)
                 ProtoTunnelFlush(ref, tunnel);
-            else if (selector == GRELT_CODE('r', 'p', 'r', 't'))
+            else if (selector == PROTOTUNNEL_CONTROL_REMOTEPORT)
                 tunnel->info.remotePort = static_cast<uint16_t>(value2);
             else
                 tunnel->remoteIdent = static_cast<uint32_t>(value2);
@@ -281,30 +280,30 @@ int32_t ProtoTunnelControl(ProtoTunnelRefT* ref, int32_t selector, int32_t value
 
 int32_t ProtoTunnelStatus(ProtoTunnelRefT* ref, int32_t selector, int32_t value, void* buffer, int32_t size)
 {
-    if (selector == GRELT_CODE('l', 'p', 'r', 't'))
+    if (selector == PROTOTUNNEL_QUERY_LOCALPORT)
         return ref->localPort;
-    if (selector == GRELT_CODE('r', 'c', 'a', 'l'))
+    if (selector == PROTOTUNNEL_QUERY_RECVCALLS)
         return ref->recvCalls;
-    if (selector == GRELT_CODE('r', 't', 'o', 't'))
+    if (selector == PROTOTUNNEL_QUERY_RECVPACKETS)
         return ref->recvPackets;
-    if (selector == GRELT_CODE('r', 's', 'u', 'b'))
+    if (selector == PROTOTUNNEL_QUERY_RECVDATAGRAMS)
         return ref->recvDatagrams;
-    if ((selector == GRELT_CODE('r', 'c', 'v', 's') || selector == GRELT_CODE('s', 'n', 'd', 's')) &&
+    if ((selector == PROTOTUNNEL_QUERY_RECVSTATS || selector == PROTOTUNNEL_QUERY_SENDSTATS) &&
         buffer != nullptr && size == static_cast<int32_t>(sizeof(ProtoTunnelStatT)) && value >= 0 &&
         value < ref->count) {
         const ProtoTunnelT& tunnel = ref->tunnels[value];
-        std::memcpy(buffer, selector == GRELT_CODE('r', 'c', 'v', 's') ? &tunnel.recvStat : &tunnel.sendStat,
+        std::memcpy(buffer, selector == PROTOTUNNEL_QUERY_RECVSTATS ? &tunnel.recvStat : &tunnel.sendStat,
                     sizeof(ProtoTunnelStatT));
         return 0;
     }
-    if (selector == GRELT_CODE('s', 'o', 'c', 'k') && buffer != nullptr &&
+    if (selector == PROTOTUNNEL_QUERY_SOCKET && buffer != nullptr &&
         size == static_cast<int32_t>(sizeof(void*))) {
         std::memcpy(buffer, &ref->socket, sizeof(void*));
         return 0;
     }
-    if (selector == GRELT_CODE('r', 'p', 'r', 't') || selector == GRELT_CODE('v', 't', 'o', 'p')) {
+    if (selector == PROTOTUNNEL_QUERY_REMOTEPORT || selector == PROTOTUNNEL_QUERY_REMOTEADDRESS) {
         const ProtoTunnelT* tunnel = Find(ref, value);
-        if (selector == GRELT_CODE('r', 'p', 'r', 't')) {
+        if (selector == PROTOTUNNEL_QUERY_REMOTEPORT) {
             if (tunnel == nullptr || buffer == nullptr || size != 2)
                 return -1;
             std::memcpy(buffer, &tunnel->info.remotePort, 2);

@@ -221,12 +221,12 @@ int32_t ProtoTunnelRecvCallback(SocketT* socket, int32_t, void* user)
             if (ports[i] == 0)
                 continue;
             SocketT* target = nullptr;
-            if (SocketInfo(nullptr, GRELT_CODE('b', 'n', 'd', 'u'), ports[i], &target, sizeof(target)) != 0 ||
+            if (SocketInfo(nullptr, SOCKET_INFO_BINDDATAGRAM, ports[i], &target, sizeof(target)) != 0 ||
                 target == nullptr || target == ref->socket)
                 continue;
             sockaddr source = SockaddrInMake(static_cast<uint32_t>(id), ports[i]);
-            SocketControl(target, GRELT_CODE('p', 'u', 's', 'h'), decoded.lengths[i],
-                          packet + decoded.starts[i], &source);
+            SocketControl(target, SOCKET_CONTROL_PUSH, decoded.lengths[i], packet + decoded.starts[i],
+                          &source);
         }
     }
     if (readSomething)

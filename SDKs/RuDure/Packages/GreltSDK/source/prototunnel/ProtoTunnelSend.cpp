@@ -130,7 +130,7 @@ int32_t ProtoTunnelSendHook(SocketT* socket, int32_t type, const uint8_t* data, 
     if (to != nullptr)
         destination = *to;
     else
-        SocketInfo(socket, GRELT_CODE('p', 'e', 'e', 'r'), 0, &destination, sizeof(destination));
+        SocketInfo(socket, SOCKET_INFO_PEER, 0, &destination, sizeof(destination));
     const uint32_t address = ntohl(reinterpret_cast<const sockaddr_in*>(&destination)->sin_addr.s_addr);
     const uint16_t port = ntohs(reinterpret_cast<const sockaddr_in*>(&destination)->sin_port);
     NetCritEnter(&ref->sendCrit);

@@ -28,29 +28,48 @@ const char K_DISCOVERY[] =
     "WANConnectionDevice:1\r\nMan:\"ssdp:discover\"\r\nMX:3\r\n\r\n";
 const char K_DESCRIPTION[] = "Vy Tunnel";
 
-constexpr int32_t S(const char (&text)[5])
-{
-    return GRELT_CODE(text[0], text[1], text[2], text[3]);
-}
+const ProtoUpnpMacroEntryT K_MACRO_DSCG[] = {{PROTOUPNP_CONTROL_DISCOVER, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_DESCRIBE, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_GETEXTERNALADDRESS, 0, nullptr},
+                                             {0, 0, nullptr}};
+const ProtoUpnpMacroEntryT K_MACRO_ADDP[] = {{PROTOUPNP_CONTROL_GETPORTMAPPING, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_ADDPORTMAPPING, 0, nullptr},
+                                             {0, 0, nullptr}};
+const ProtoUpnpMacroEntryT K_MACRO_UPNP[] = {
+    {PROTOUPNP_CONTROL_DISCOVER, 0, nullptr},           {PROTOUPNP_CONTROL_DESCRIBE, 0, nullptr},
+    {PROTOUPNP_CONTROL_GETEXTERNALADDRESS, 0, nullptr}, {PROTOUPNP_CONTROL_GETPORTMAPPING, 0, nullptr},
+    {PROTOUPNP_CONTROL_ADDPORTMAPPING, 0, nullptr},     {0, 0, nullptr}};
+const ProtoUpnpMacroEntryT K_MACRO_TEST[] = {{PROTOUPNP_CONTROL_DISCOVER, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_DESCRIBE, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_SERVICEDESCRIPTION, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_GETEXTERNALADDRESS, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_GETPORTMAPPING, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_ADDPORTMAPPING, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_DELETEPORTMAPPING, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_REMOTEHOST, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_ADDPORTMAPPING, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_GETPORTMAPPING, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_DELETEPORTMAPPING, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_REMOTEHOST, K_ANY_HOST, nullptr},
+                                             {PROTOUPNP_CONTROL_EXTERNALPORT, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_ADDPORTMAPPING, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_GETPORTMAPPING, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_DELETEPORTMAPPING, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_EXTERNALPORT, 3000, nullptr},
+                                             {PROTOUPNP_CONTROL_ADDPORTMAPPING, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_GETPORTMAPPING, 0, nullptr},
+                                             {PROTOUPNP_CONTROL_DELETEPORTMAPPING, 0, nullptr},
+                                             {0, 0, nullptr}};
 
-const ProtoUpnpMacroEntryT K_MACRO_DSCG[] = {
-    {S("disc"), 0, nullptr}, {S("desc"), 0, nullptr}, {S("gadr"), 0, nullptr}, {0, 0, nullptr}};
-const ProtoUpnpMacroEntryT K_MACRO_ADDP[] = {
-    {S("gprt"), 0, nullptr}, {S("aprt"), 0, nullptr}, {0, 0, nullptr}};
-const ProtoUpnpMacroEntryT K_MACRO_UPNP[] = {{S("disc"), 0, nullptr}, {S("desc"), 0, nullptr},
-                                             {S("gadr"), 0, nullptr}, {S("gprt"), 0, nullptr},
-                                             {S("aprt"), 0, nullptr}, {0, 0, nullptr}};
-const ProtoUpnpMacroEntryT K_MACRO_TEST[] = {
-    {S("disc"), 0, nullptr}, {S("desc"), 0, nullptr},    {S("sdsc"), 0, nullptr},
-    {S("gadr"), 0, nullptr}, {S("gprt"), 0, nullptr},    {S("aprt"), 0, nullptr},
-    {S("dprt"), 0, nullptr}, {S("host"), 0, nullptr},    {S("aprt"), 0, nullptr},
-    {S("gprt"), 0, nullptr}, {S("dprt"), 0, nullptr},    {S("host"), K_ANY_HOST, nullptr},
-    {S("extp"), 0, nullptr}, {S("aprt"), 0, nullptr},    {S("gprt"), 0, nullptr},
-    {S("dprt"), 0, nullptr}, {S("extp"), 3000, nullptr}, {S("aprt"), 0, nullptr},
-    {S("gprt"), 0, nullptr}, {S("dprt"), 0, nullptr},    {0, 0, nullptr}};
-
-const int32_t K_STATE_SELECTORS[] = {S("idle"), S("disc"), S("desc"), S("sdsc"), S("gvar"),
-                                     S("gadr"), S("gprt"), S("dprt"), S("aprt")};
+const int32_t K_STATE_SELECTORS[] = {PROTOUPNP_QUERY_IDLE,
+                                     PROTOUPNP_CONTROL_DISCOVER,
+                                     PROTOUPNP_CONTROL_DESCRIBE,
+                                     PROTOUPNP_CONTROL_SERVICEDESCRIPTION,
+                                     PROTOUPNP_CONTROL_QUERYVARIABLE,
+                                     PROTOUPNP_CONTROL_GETEXTERNALADDRESS,
+                                     PROTOUPNP_CONTROL_GETPORTMAPPING,
+                                     PROTOUPNP_CONTROL_DELETEPORTMAPPING,
+                                     PROTOUPNP_CONTROL_ADDPORTMAPPING};
 
 ProtoUpnpRefT* g_upnp = nullptr;
 ProtoUpnpSettingsT g_settings{0, 0xEFFFFFFAu, 1900};
@@ -95,8 +114,8 @@ void Soap(ProtoUpnpRefT* ref, int32_t state, const char* action, const char* con
         headers, sizeof(headers),
         "Content-Type: text/xml; charset=\"utf-8\"\r\nSOAPAction: \"%s#%s\"\r\nCache-Control: no-cache\r\n",
         service.strServiceType, action);
-    ProtoHttpControl(ref->pHttp, S("keep"), 0, 0, nullptr);
-    ProtoHttpControl(ref->pHttp, S("apnd"), 0, 0, headers);
+    ProtoHttpControl(ref->pHttp, PROTOHTTP_CONTROL_KEEPALIVE, 0, 0, nullptr);
+    ProtoHttpControl(ref->pHttp, PROTOHTTP_CONTROL_APPENDHEADER, 0, 0, headers);
     gs_strnzcpy(ref->strCommand, action, sizeof(ref->strCommand));
     ref->iState = state;
     ref->bInProgress = 1;
@@ -105,8 +124,8 @@ void Soap(ProtoUpnpRefT* ref, int32_t state, const char* action, const char* con
 
 void Get(ProtoUpnpRefT* ref, int32_t state, const char* command, const char* url)
 {
-    ProtoHttpControl(ref->pHttp, S("keep"), 0, 0, nullptr);
-    ProtoHttpControl(ref->pHttp, S("apnd"), 0, 0, nullptr);
+    ProtoHttpControl(ref->pHttp, PROTOHTTP_CONTROL_KEEPALIVE, 0, 0, nullptr);
+    ProtoHttpControl(ref->pHttp, PROTOHTTP_CONTROL_APPENDHEADER, 0, 0, nullptr);
     gs_strnzcpy(ref->strCommand, command, sizeof(ref->strCommand));
     ref->iState = state;
     ref->bInProgress = 1;
@@ -399,7 +418,7 @@ ProtoUpnpRefT* ProtoUpnpCreate()
     ref->pMemGroupUser = user;
     ref->pUdp = udp;
     ref->pHttp = http;
-    ProtoHttpControl(http, S("spam"), 0, 0, nullptr);
+    ProtoHttpControl(http, PROTOHTTP_CONTROL_VERBOSE, 0, 0, nullptr);
     ref->uRemoteHost = 0xFFFFFFFFu;
     ref->iExternalPort = 3658;
     ref->iInternalPort = 3658;
@@ -429,38 +448,38 @@ void ProtoUpnpDestroy(ProtoUpnpRefT* ref)
 
 int32_t ProtoUpnpControl(ProtoUpnpRefT* ref, int32_t selector, int32_t value, int32_t, const char* text)
 {
-    switch (selector) {
-    case S("abrt"):
+    switch (static_cast<ProtoUpnpControlE>(selector)) {
+    case PROTOUPNP_CONTROL_ABORT:
         ref->iState = PROTOUPNP_ST_IDLE;
         ref->bInProgress = 0;
         return 0;
-    case S("host"):
+    case PROTOUPNP_CONTROL_REMOTEHOST:
         ref->uRemoteHost = static_cast<uint32_t>(value);
         return 0;
-    case S("extp"):
+    case PROTOUPNP_CONTROL_EXTERNALPORT:
         ref->iExternalPort = value;
         return 0;
-    case S("intp"):
+    case PROTOUPNP_CONTROL_INTERNALPORT:
         ref->iInternalPort = value;
         return 0;
-    case S("port"):
+    case PROTOUPNP_CONTROL_PORT:
         ref->iExternalPort = value;
         ref->iInternalPort = value;
         return 0;
-    case S("ldur"):
+    case PROTOUPNP_CONTROL_LEASEDURATION:
         ref->iLeaseDuration = value;
         return 0;
-    case S("spam"):
+    case PROTOUPNP_CONTROL_VERBOSE:
         ref->uDebug = static_cast<uint8_t>(value);
-        ProtoHttpControl(ref->pHttp, S("spam"), value, 0, nullptr);
+        ProtoHttpControl(ref->pHttp, PROTOHTTP_CONTROL_VERBOSE, value, 0, nullptr);
         return 0;
     default:
         break;
     }
     if (ref->bInProgress)
         return -1;
-    switch (selector) {
-    case S("disc"): {
+    switch (static_cast<ProtoUpnpControlE>(selector)) {
+    case PROTOUPNP_CONTROL_DISCOVER: {
         if (g_settings.discovery == 0)
             return -1;
         ref->iStatus = 0;
@@ -479,19 +498,19 @@ int32_t ProtoUpnpControl(ProtoUpnpRefT* ref, int32_t selector, int32_t value, in
         ref->bInProgress = 1;
         return 0;
     }
-    case S("macr"): {
-        const ProtoUpnpMacroEntryT* macro = value == S("dscg")   ? K_MACRO_DSCG
-                                            : value == S("addp") ? K_MACRO_ADDP
-                                            : value == S("upnp") ? K_MACRO_UPNP
-                                            : value == S("test") ? K_MACRO_TEST
-                                                                 : nullptr;
+    case PROTOUPNP_CONTROL_MACRO: {
+        const ProtoUpnpMacroEntryT* macro = value == PROTOUPNP_MACRO_DISCOVER  ? K_MACRO_DSCG
+                                            : value == PROTOUPNP_MACRO_ADDPORT ? K_MACRO_ADDP
+                                            : value == PROTOUPNP_MACRO_UPNP    ? K_MACRO_UPNP
+                                            : value == PROTOUPNP_MACRO_TEST    ? K_MACRO_TEST
+                                                                               : nullptr;
         if (macro == nullptr)
             return -1;
         ref->pMacro = macro;
         ProtoUpnpControl(ref, macro->iSelector, macro->iValue, 0, macro->pText);
         return 0;
     }
-    case S("desc"):
+    case PROTOUPNP_CONTROL_DESCRIBE:
         if (!ref->bDiscovered)
             return -1;
         Get(ref, PROTOUPNP_ST_DESC, "Description", ref->strDescriptionUrl);
@@ -499,34 +518,36 @@ int32_t ProtoUpnpControl(ProtoUpnpRefT* ref, int32_t selector, int32_t value, in
     default:
         break;
     }
-    const bool known = selector == S("sdsc") || selector == S("gvar") || selector == S("gadr") ||
-                       selector == S("gprt") || selector == S("ggpt") || selector == S("dprt") ||
-                       selector == S("aprt");
+    const bool known =
+        selector == PROTOUPNP_CONTROL_SERVICEDESCRIPTION || selector == PROTOUPNP_CONTROL_QUERYVARIABLE ||
+        selector == PROTOUPNP_CONTROL_GETEXTERNALADDRESS || selector == PROTOUPNP_CONTROL_GETPORTMAPPING ||
+        selector == PROTOUPNP_CONTROL_GETPORTMAPPINGAT || selector == PROTOUPNP_CONTROL_DELETEPORTMAPPING ||
+        selector == PROTOUPNP_CONTROL_ADDPORTMAPPING;
     if (!known || ref->iNumServices == 0)
         return -1;
-    switch (selector) {
-    case S("sdsc"):
+    switch (static_cast<ProtoUpnpControlE>(selector)) {
+    case PROTOUPNP_CONTROL_SERVICEDESCRIPTION:
         Get(ref, PROTOUPNP_ST_SDSC, "ServiceDesc", ref->Services[ref->iService].strScpdUrl);
         break;
-    case S("gvar"): {
+    case PROTOUPNP_CONTROL_QUERYVARIABLE: {
         const char* arguments[] = {"varName", text != nullptr ? text : ""};
         Soap(ref, PROTOUPNP_ST_GVAR, "QueryStateVariable", arguments, 1);
         break;
     }
-    case S("gadr"):
+    case PROTOUPNP_CONTROL_GETEXTERNALADDRESS:
         Soap(ref, PROTOUPNP_ST_GADR, "GetExternalIPAddress", nullptr, 0);
         break;
-    case S("gprt"):
+    case PROTOUPNP_CONTROL_GETPORTMAPPING:
         PortMappingKey(ref, PROTOUPNP_ST_GPRT, "GetSpecificPortMappingEntry");
         break;
-    case S("ggpt"): {
+    case PROTOUPNP_CONTROL_GETPORTMAPPINGAT: {
         char index[16];
         gs_snzprintf(index, sizeof(index), "%d", value);
         const char* arguments[] = {"NewPortMappingIndex", index};
         Soap(ref, PROTOUPNP_ST_GPRT, "GetGenericPortMappingEntry", arguments, 1);
         break;
     }
-    case S("dprt"):
+    case PROTOUPNP_CONTROL_DELETEPORTMAPPING:
         PortMappingKey(ref, PROTOUPNP_ST_DPRT, "DeletePortMapping");
         break;
     default: // 'aprt'
@@ -556,37 +577,37 @@ int32_t ProtoUpnpStatus(ProtoUpnpRefT* ref, int32_t selector, void* buffer, int3
         }
         return 0;
     };
-    switch (selector) {
-    case S("body"):
+    switch (static_cast<ProtoUpnpStatusE>(selector)) {
+    case PROTOUPNP_QUERY_RESPONSEBODY:
         return copy(ref->strResponseBody, ref->iBodyLength);
-    case S("rbdy"):
+    case PROTOUPNP_QUERY_REQUESTBODY:
         return copy(ref->strRequestBody, static_cast<int32_t>(std::strlen(ref->strRequestBody)));
-    case S("dnam"):
+    case PROTOUPNP_QUERY_DEVICENAME:
         return copy(ref->strDeviceName, static_cast<int32_t>(std::strlen(ref->strDeviceName)));
-    case S("durn"):
+    case PROTOUPNP_QUERY_DEVICEUDN:
         return copy(ref->strDeviceUdn, static_cast<int32_t>(std::strlen(ref->strDeviceUdn)));
-    case S("ctrl"):
+    case PROTOUPNP_QUERY_COMMAND:
         return K_STATE_SELECTORS[ref->iState];
-    case S("disc"):
+    case PROTOUPNP_QUERY_DISCOVERED:
         return ref->bDiscovered;
-    case S("done"):
+    case PROTOUPNP_QUERY_DONE:
         return ref->pMacro != nullptr ? 0 : ref->bInProgress ? 0 : 1;
-    case S("idle"):
+    case PROTOUPNP_QUERY_IDLE:
         return ref->bInProgress ? 0 : 1;
-    case S("extn"):
+    case PROTOUPNP_QUERY_EXTERNALADDRESS:
         return static_cast<int32_t>(ref->uExternalAddr);
-    case S("extp"):
+    case PROTOUPNP_QUERY_EXTERNALPORT:
         return ref->iExternalPort;
-    case S("intp"):
+    case PROTOUPNP_QUERY_INTERNALPORT:
         return ref->iInternalPort;
-    case S("lerr"):
+    case PROTOUPNP_QUERY_LASTERROR:
         return ref->iLastUpnpError != 0 ? ref->iLastUpnpError : ref->iLastHttpError;
-    case S("macr"):
+    case PROTOUPNP_QUERY_MACROSTEP:
         if (ref->pMacro == nullptr)
             return 0;
         copy(ref->strCommand, static_cast<int32_t>(std::strlen(ref->strCommand)));
         return ref->pMacro->iSelector;
-    case S("stat"):
+    case PROTOUPNP_QUERY_STATUS:
         return ref->iStatus;
     default:
         return ProtoHttpStatus(ref->pHttp, selector, buffer, size);
@@ -627,7 +648,7 @@ void ProtoUpnpUpdate(ProtoUpnpRefT* ref)
     if (result == PROTOHTTP_RECVWAIT)
         return;
     if (result < 0) {
-        const int32_t code = ProtoHttpStatus(ref->pHttp, S("code"), nullptr, 0);
+        const int32_t code = ProtoHttpStatus(ref->pHttp, PROTOHTTP_QUERY_CODE, nullptr, 0);
         ref->iLastHttpError = code > 0 ? code : result;
         ref->strResponseBody[0] = '\0';
         ref->iBodyLength = 0;
@@ -635,7 +656,7 @@ void ProtoUpnpUpdate(ProtoUpnpRefT* ref)
         return;
     }
     ref->iBodyLength = result;
-    ProtoUpnpAnswer::Complete(ref, ProtoHttpStatus(ref->pHttp, S("code"), nullptr, 0));
+    ProtoUpnpAnswer::Complete(ref, ProtoHttpStatus(ref->pHttp, PROTOHTTP_QUERY_CODE, nullptr, 0));
 }
 
 namespace GreltNetStatics {

@@ -240,7 +240,7 @@ bool OpenSocket(QosApiRefT* ref)
         }
     }
     sockaddr bound{};
-    SocketInfo(socket, GRELT_CODE('b', 'i', 'n', 'd'), 0, &bound, sizeof(bound));
+    SocketInfo(socket, SOCKET_INFO_BIND, 0, &bound, sizeof(bound));
     ref->uBoundPort = SockaddrPort(bound);
     NetCritInit(&ref->Crit, "qosapi");
     ref->pSocket = socket;
@@ -288,8 +288,7 @@ void IssueFiretypeGet(QosApiRefT* ref, QosApiRequestT* request)
                               "&rqid=", static_cast<int32_t>(request->Http.uFirewallRequestId));
     ProtoHttpUrlEncodeIntParm(url, sizeof(url),
                               "&rqsc=", static_cast<int32_t>(request->Http.uFirewallSecret));
-    ProtoHttpUrlEncodeIntParm(url, sizeof(url),
-                              "&inip=", NetConnStatus(GRELT_CODE('a', 'd', 'd', 'r'), 0, nullptr, 0));
+    ProtoHttpUrlEncodeIntParm(url, sizeof(url), "&inip=", NetConnStatus(SOCKET_INFO_ADDRESS, 0, nullptr, 0));
     ProtoHttpUrlEncodeIntParm(url, sizeof(url), "&inpt=", ref->uBoundPort);
     IssueGet(ref, request, url);
 }
@@ -681,9 +680,8 @@ uint32_t QosApiServiceRequest(QosApiRefT* ref, const char* server, uint16_t prob
         gs_strnzcpy(request->Http.strServer, server, sizeof(request->Http.strServer));
         request->Http.pHttp = ProtoHttpCreate(4096);
         if (request->Http.pHttp != nullptr) {
-            ProtoHttpControl(request->Http.pHttp, GRELT_CODE('k', 'e', 'e', 'p'), 1, 0, nullptr);
-            ProtoHttpControl(request->Http.pHttp, GRELT_CODE('s', 'p', 'a', 'm'), ref->uDebugLevel, 0,
-                             nullptr);
+            ProtoHttpControl(request->Http.pHttp, PROTOHTTP_CONTROL_KEEPALIVE, 1, 0, nullptr);
+            ProtoHttpControl(request->Http.pHttp, PROTOHTTP_CONTROL_VERBOSE, ref->uDebugLevel, 0, nullptr);
         }
         request->Http.pLookup = SocketLookup(server, K_LOOKUP_TIMEOUT);
     }
@@ -711,25 +709,25 @@ int32_t SetAtLeast(int32_t& field, int32_t value, int32_t least)
 
 int32_t QosApiControl(QosApiRefT* ref, int32_t selector, int32_t value, void* pointer)
 {
-    switch (selector) {
-    case GRELT_CODE('c', 'b', 'f', 'p'):
+    switch (static_cast<QosApiControlE>(selector)) {
+    case QOSAPI_CONTROL_CALLBACK:
         ref->pCallback = pointer != nullptr ? reinterpret_cast<QosApiCallbackT>(pointer) : &NoCallback;
         return 0;
-    case GRELT_CODE('l', 'e', 'n', 'a'):
+    case QOSAPI_CONTROL_LISTENON:
         if (ref->pSocket == nullptr)
             return -2;
         ref->bListen = true;
         return 0;
-    case GRELT_CODE('l', 'd', 'i', 's'):
+    case QOSAPI_CONTROL_LISTENOFF:
         ref->bListen = false;
         return 0;
-    case GRELT_CODE('l', 'p', 'r', 't'):
+    case QOSAPI_CONTROL_LOCALPORT:
         return SetShort(ref->uLocalPort, value);
-    case GRELT_CODE('r', 'i', 'r', 'a'):
+    case QOSAPI_CONTROL_RESENDINTERVAL:
         return SetAtLeast(ref->iResendInterval, value, K_MIN_RESEND);
-    case GRELT_CODE('s', 'b', 'p', 's'):
+    case QOSAPI_CONTROL_BANDWIDTH:
         return 0;
-    case GRELT_CODE('s', 'd', 'a', 't'):
+    case QOSAPI_CONTROL_SERVICEDATA:
         if (pointer == nullptr || value <= 0) {
             ref->iServiceDataLen = 0;
             return 0;
@@ -737,13 +735,13 @@ int32_t QosApiControl(QosApiRefT* ref, int32_t selector, int32_t value, void* po
         ref->iServiceDataLen = value > 256 ? 256 : value;
         std::memcpy(ref->aServiceData, pointer, static_cast<size_t>(ref->iServiceDataLen));
         return 0;
-    case GRELT_CODE('s', 'p', 'a', 'm'):
+    case QOSAPI_CONTROL_VERBOSE:
         return SetShort(ref->uDebugLevel, value);
-    case GRELT_CODE('s', 'p', 'r', 't'):
+    case QOSAPI_CONTROL_SERVICEPORT:
         return SetShort(ref->uServicePort, value);
-    case GRELT_CODE('t', 'i', 'm', 'e'):
+    case QOSAPI_CONTROL_TIMEOUT:
         return SetAtLeast(ref->iTimeout, value, K_MIN_TIMEOUT);
-    case GRELT_CODE('u', 'i', 'd', 'x'):
+    case QOSAPI_CONTROL_USERINDEX:
         ref->iUserIndex = value;
         return 0;
     default:
@@ -753,15 +751,15 @@ int32_t QosApiControl(QosApiRefT* ref, int32_t selector, int32_t value, void* po
 
 int32_t QosApiStatus(QosApiRefT* ref, int32_t selector, uint32_t requestId, void* buffer, int32_t size)
 {
-    switch (selector) {
-    case GRELT_CODE('l', 'i', 's', 't'):
+    switch (static_cast<QosApiStatusE>(selector)) {
+    case QOSAPI_QUERY_LISTENSTATS:
         if (buffer == nullptr || size < static_cast<int32_t>(sizeof(ref->aListenStats)))
             return -1;
         std::memcpy(buffer, ref->aListenStats, sizeof(ref->aListenStats));
         return 0;
-    case GRELT_CODE('r', 'e', 'q', 'u'):
-    case GRELT_CODE('e', 'x', 't', 'n'): {
-        const bool whole = selector == GRELT_CODE('r', 'e', 'q', 'u');
+    case QOSAPI_QUERY_REQUEST:
+    case QOSAPI_QUERY_EXTERNALADDRESS: {
+        const bool whole = selector == QOSAPI_QUERY_REQUEST;
         const int32_t needed =
             whole ? static_cast<int32_t>(sizeof(QosApiRequestInfoT)) : static_cast<int32_t>(sizeof(sockaddr));
         if (buffer == nullptr || size < needed)
@@ -779,11 +777,11 @@ int32_t QosApiStatus(QosApiRefT* ref, int32_t selector, uint32_t requestId, void
             NetCritLeave(&ref->Crit);
         return request != nullptr ? 0 : -2;
     }
-    case GRELT_CODE('t', 'i', 'm', 'e'):
+    case QOSAPI_QUERY_TIMEOUT:
         return ref->iTimeout;
-    case GRELT_CODE('c', 'l', 'p', 't'):
+    case QOSAPI_QUERY_BOUNDPORT:
         return ref->uBoundPort;
-    case GRELT_CODE('s', 'e', 's', 's'):
+    case QOSAPI_QUERY_SESSION:
         return 0;
     default:
         return -1;

@@ -107,8 +107,7 @@ int32_t BatchEnd(const TelemetryApiRefT* ref)
 // send failed; a new connection carries the key. length: the packet text without "AUTH".
 int32_t SendPacket(TelemetryApiRefT* ref, int32_t length)
 {
-    if (ProtoSkarnStatus(ref->pLobby, GRELT_CODE('s', 't', 'a', 't'), nullptr, 0) !=
-            PROTOSKARN_ST_CONNECTED ||
+    if (ProtoSkarnStatus(ref->pLobby, PROTOSKARN_QUERY_STATE, nullptr, 0) != PROTOSKARN_ST_CONNECTED ||
         ref->bLastSendFailed) {
         ProtoSkarnConnect(ref->pLobby, ref->strServer, 0, ref->iPort);
         char* field = ref->pPacket + length + 1;
@@ -291,28 +290,28 @@ int32_t TelemetryApiControl(TelemetryApiRefT* ref, int32_t selector, int32_t val
     if (ref == nullptr)
         return TELEMETRY_ERR_BADARG;
     const char* text = static_cast<const char*>(data);
-    switch (selector) {
-    case GRELT_CODE('a', 'n', 'o', 'n'):
+    switch (static_cast<TelemetryApiControlE>(selector)) {
+    case TELEMETRY_CONTROL_ANONYMOUS:
         ref->bAnon = value != 0;
         return 0;
-    case GRELT_CODE('a', 'u', 't', 'h'):
+    case TELEMETRY_CONTROL_SENDWITHOUTKEY:
         ref->bSendWithoutKey = value != 0;
         return 0;
-    case GRELT_CODE('c', 'd', 'b', 'l'):
+    case TELEMETRY_CONTROL_DISABLEDCOUNTRIES:
         if (text != nullptr) {
             gs_strnzcpy(ref->strDisabled, text, sizeof(ref->strDisabled));
             UpdateCountryDisabled(ref);
         }
         return 0;
-    case GRELT_CODE('c', 'r', 'y', 'p'):
+    case TELEMETRY_CONTROL_SCRAMBLE:
         ref->bScramble = value > 0;
         return 0;
-    case GRELT_CODE('f', 'l', 's', 'h'):
+    case TELEMETRY_CONTROL_FLUSH:
         return SendingStopped(ref) ? -1 : TrySend(ref);
-    case GRELT_CODE('h', 'a', 'l', 't'):
+    case TELEMETRY_CONTROL_HALT:
         ref->bHalted = value != 0;
         return 0;
-    case GRELT_CODE('l', 'o', 'g', 'c'):
+    case TELEMETRY_CONTROL_MODE:
         if (value == 0 || IsAlnum(static_cast<char>(value)) || value == '+' || value == '-' || value == '=' ||
             value == '~') {
             if (value != 0 && (value < 0 || value > 127))
@@ -321,20 +320,20 @@ int32_t TelemetryApiControl(TelemetryApiRefT* ref, int32_t selector, int32_t val
             return 0;
         }
         return -1;
-    case GRELT_CODE('r', 't', 'r', 'y'):
+    case TELEMETRY_CONTROL_RETRY:
         if (value >= 0)
             ref->iRetry = value;
         return 0;
-    case GRELT_CODE('s', 't', 'i', 'm'):
+    case TELEMETRY_CONTROL_SERVERTIME:
         ref->bServerTime = value > 0;
         return 0;
-    case GRELT_CODE('s', 't', 'i', 'o'):
+    case TELEMETRY_CONTROL_SERVERTIMEOPTION:
         ref->iServerTimeOption = text == nullptr                                            ? 0
                                  : gs_stricmp(text, "true") == 0 && std::strlen(text) == 4  ? 1
                                  : gs_stricmp(text, "false") == 0 && std::strlen(text) == 5 ? -1
                                                                                             : 0;
         return 0;
-    case GRELT_CODE('s', 'u', 'b', 'd'): {
+    case TELEMETRY_CONTROL_SUBDOMAIN: {
         int32_t length = 0;
         while (text != nullptr && length < 4 && IsAlnum(text[length])) {
             ref->strSubDomain[length] = text[length];
@@ -343,17 +342,17 @@ int32_t TelemetryApiControl(TelemetryApiRefT* ref, int32_t selector, int32_t val
         ref->strSubDomain[length] = 0;
         return 0;
     }
-    case GRELT_CODE('t', 'h', 'r', 's'):
+    case TELEMETRY_CONTROL_THRESHOLD:
         if (value <= 100) {
             const int32_t threshold = ref->iQueueSize * value / 100;
             ref->iThreshold = threshold > 0 ? threshold : 1;
         }
         return 0;
-    case GRELT_CODE('t', 'i', 'm', 'e'):
+    case TELEMETRY_CONTROL_INTERVAL:
         if (value >= 0)
             ref->iInterval = value;
         return 0;
-    case GRELT_CODE('u', 'n', 'b', 'l'):
+    case TELEMETRY_CONTROL_UNBLOCK:
         ref->bBlocked = value < 1;
         return 0;
     default:

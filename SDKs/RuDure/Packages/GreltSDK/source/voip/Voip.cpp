@@ -138,9 +138,8 @@ void UnregisterGroup(int32_t conn, VoipGroupRefT* group)
 // nonzero and no group uses that connection yet, else any (-1).
 int32_t WantedConnection(int32_t entry)
 {
-    return VoipStatus(g_voip, GRELT_CODE('a', 'v', 'l', 'b'), 0, nullptr, 0) != 0 && !ConnectionInUse(entry)
-               ? entry
-               : -1;
+    return VoipStatus(g_voip, VOIP_QUERY_AVAILABLE, 0, nullptr, 0) != 0 && !ConnectionInUse(entry) ? entry
+                                                                                                   : -1;
 }
 
 void TellServerConnection(const VoipGroupRefT* group, int32_t conn, int32_t* entry)
@@ -208,13 +207,13 @@ int32_t VoipControl(VoipRefT*, int32_t, int32_t, void*)
 
 int32_t VoipStatus(VoipRefT*, int32_t selector, int32_t, void*, int32_t)
 {
-    switch (selector) {
-    case GRELT_CODE('a', 'v', 'l', 'b'):
+    switch (static_cast<VoipStatusE>(selector)) {
+    case VOIP_QUERY_AVAILABLE:
         return 1;
-    case GRELT_CODE('f', 'r', 'o', 'm'):
-    case GRELT_CODE('m', 'i', 'c', 'r'):
-    case GRELT_CODE('s', 'o', 'c', 'k'):
-    case GRELT_CODE('s', 'p', 'k', 'r'):
+    case VOIP_QUERY_FROM:
+    case VOIP_QUERY_MICROPHONE:
+    case VOIP_QUERY_SOCKET:
+    case VOIP_QUERY_SPEAKER:
         return 0;
     default:
         return -1;
@@ -271,19 +270,19 @@ void VoipGroupSetConnSharingEventCallback(VoipGroupRefT* group, VoipGroupConnSha
 
 int32_t VoipGroupControl(VoipGroupRefT* group, int32_t selector, int32_t value, void* pointer)
 {
-    switch (selector) {
-    case GRELT_CODE('g', 'e', 't', 'r'):
+    switch (static_cast<VoipGroupControlE>(selector)) {
+    case VOIPGROUP_CONTROL_GETREF:
         *static_cast<VoipGroupRefT**>(pointer) = group;
         return 0;
-    case GRELT_CODE('l', 'u', 's', 'r'):
+    case VOIPGROUP_CONTROL_LOCALUSER:
         if (g_voip == nullptr || g_manager->uNumFree != VOIP_MAX_GROUPS - 1)
             return -1;
         VoipSetLocalUser(g_voip, static_cast<const char*>(pointer), value);
         return 0;
-    case GRELT_CODE('s', 'e', 'r', 'v'):
+    case VOIPGROUP_CONTROL_SERVER:
         group->bServer = static_cast<uint8_t>(value);
         return 0;
-    case GRELT_CODE('t', 'u', 'n', 'l'):
+    case VOIPGROUP_CONTROL_TUNNEL:
         group->bTunnel = static_cast<uint8_t>(value);
         return 0;
     default:

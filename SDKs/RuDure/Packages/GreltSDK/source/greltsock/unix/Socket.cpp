@@ -233,8 +233,8 @@ SocketT* SocketImport(intptr_t descriptor)
     SocketT* socket = NewRecord(AF_INET, type, 0, fd);
     if (socket == nullptr)
         return nullptr;
-    SocketInfo(socket, GRELT_CODE('b', 'i', 'n', 'd'), 0, &socket->local, sizeof(socket->local));
-    SocketInfo(socket, GRELT_CODE('p', 'e', 'e', 'r'), 0, &socket->remote, sizeof(socket->remote));
+    SocketInfo(socket, SOCKET_INFO_BIND, 0, &socket->local, sizeof(socket->local));
+    SocketInfo(socket, SOCKET_INFO_PEER, 0, &socket->remote, sizeof(socket->remote));
     socket->imported = true;
     return socket;
 }

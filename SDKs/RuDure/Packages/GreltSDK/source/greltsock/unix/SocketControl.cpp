@@ -23,11 +23,6 @@ namespace {
 std::mutex g_settingsLock;
 SocketSettingsT g_settings = K_SOCKET_SETTINGS_DEFAULT;
 
-int32_t Code(const char (&text)[5])
-{
-    return GRELT_CODE(text[0], text[1], text[2], text[3]);
-}
-
 // The first interface that is up, not loopback and has an IPv4 address; 0 when none.
 uint32_t FirstInterfaceAddress()
 {
@@ -166,29 +161,29 @@ int32_t SocketControl(SocketT* socket, int32_t selector, int32_t value, void* po
     SocketStateT* state = SocketModule();
     if (state == nullptr)
         return -1;
-    if (selector == Code("conn")) {
+    if (selector == SOCKET_CONTROL_CONNECT) {
         // The check is bounded by its time limit and its outcome does not matter: the status
         // becomes on-line either way.
         const SocketSettingsT settings = SocketGetSettings();
         Platform::HttpProbe::Get(settings.connHost, settings.connPort, settings.connPath,
                                  settings.connTimeoutMs);
-        state->connStatus = Code("+onl");
+        state->connStatus = SOCKET_CONN_ONLINE;
         return 0;
     }
-    if (selector == Code("disc")) {
-        state->connStatus = Code("-off");
+    if (selector == SOCKET_CONTROL_DISCONNECT) {
+        state->connStatus = SOCKET_CONN_OFFLINE;
         return 0;
     }
-    if (selector == Code("idle")) {
+    if (selector == SOCKET_CONTROL_IDLE) {
         if (state->singleThreaded)
             SocketIdle(state);
         return 0;
     }
-    if (selector == Code("maxp")) {
+    if (selector == SOCKET_CONTROL_MAXPACKET) {
         state->maxPacket = value;
         return 0;
     }
-    if (selector == Code("ndly")) {
+    if (selector == SOCKET_CONTROL_NODELAY) {
         if (socket == nullptr || socket->type != SOCK_TYPE_STREAM)
             return -1;
         const int on = value;
@@ -197,9 +192,9 @@ int32_t SocketControl(SocketT* socket, int32_t selector, int32_t value, void* po
         socket->lastError = stored;
         return stored;
     }
-    if (selector == Code("poll"))
+    if (selector == SOCKET_CONTROL_POLL)
         return state->singleThreaded ? PollSockets(state, value) : -1;
-    if (selector == Code("push")) {
+    if (selector == SOCKET_CONTROL_PUSH) {
         if (socket == nullptr)
             return -1;
         // The caller keeps to the buffer's size; a longer packet is cut to it.
@@ -215,21 +210,21 @@ int32_t SocketControl(SocketT* socket, int32_t selector, int32_t value, void* po
             socket->callProc(socket, 0, socket->callUser);
         return 0;
     }
-    if (selector == Code("radr")) {
+    if (selector == SOCKET_CONTROL_REUSEADDRESS) {
         if (socket == nullptr || socket->descriptor < 0)
             return -1;
         const int on = value;
         return ::setsockopt(socket->descriptor, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on)) == 0 ? 0 : -1;
     }
-    if (selector == Code("sdcb")) {
+    if (selector == SOCKET_CONTROL_SENDHOOK) {
         NetCritEnter(nullptr);
         state->sendHook = reinterpret_cast<SocketSendCallbackT>(pointer1);
         state->sendHookUser = pointer2;
         NetCritLeave(nullptr);
         return 0;
     }
-    if (selector == Code("vadd") || selector == Code("vdel")) {
-        const bool add = selector == Code("vadd");
+    if (selector == SOCKET_CONTROL_VIRTUALADD || selector == SOCKET_CONTROL_VIRTUALDELETE) {
+        const bool add = selector == SOCKET_CONTROL_VIRTUALADD;
         const uint16_t port = static_cast<uint16_t>(value);
         int32_t result = -1;
         NetCritEnter(nullptr);
@@ -254,22 +249,22 @@ int32_t SocketInfo(SocketT* socket, int32_t selector, int32_t value, void* buffe
     if (state == nullptr)
         return -1;
     if (socket == nullptr) {
-        if (selector == Code("addr")) {
+        if (selector == SOCKET_INFO_ADDRESS) {
             if (state->localAddress == 0)
                 state->localAddress = FirstInterfaceAddress();
             return static_cast<int32_t>(state->localAddress);
         }
-        if (selector == Code("bind") || selector == Code("bndu")) {
-            SocketT* found = FindByPort(state, value, selector == Code("bndu"));
+        if (selector == SOCKET_INFO_BIND || selector == SOCKET_INFO_BINDDATAGRAM) {
+            SocketT* found = FindByPort(state, value, selector == SOCKET_INFO_BINDDATAGRAM);
             if (found == nullptr)
                 return -1;
             if (buffer != nullptr && size >= static_cast<int32_t>(sizeof(found)))
                 std::memcpy(buffer, &found, sizeof(found));
             return 0;
         }
-        if (selector == Code("conn"))
+        if (selector == SOCKET_INFO_CONNECTION)
             return state->connStatus;
-        if (selector == Code("ethr") || selector == Code("macx")) {
+        if (selector == SOCKET_INFO_ETHERNET || selector == SOCKET_INFO_MAC) {
             if (buffer == nullptr || size < 6)
                 return -1;
             static const uint8_t K_ZERO[6] = {};
@@ -279,13 +274,13 @@ int32_t SocketInfo(SocketT* socket, int32_t selector, int32_t value, void* buffe
             std::memcpy(buffer, state->mac, 6);
             return 0;
         }
-        if (selector == Code("maxp"))
+        if (selector == SOCKET_INFO_MAXPACKET)
             return state->maxPacket;
-        if (selector == Code("sdcf") || selector == Code("sdcu")) {
+        if (selector == SOCKET_INFO_SENDHOOK || selector == SOCKET_INFO_SENDHOOKUSER) {
             // Pointers here are 8 bytes: the buffer must hold exactly one.
             if (buffer == nullptr || size != static_cast<int32_t>(sizeof(void*)))
                 return -1;
-            if (selector == Code("sdcf"))
+            if (selector == SOCKET_INFO_SENDHOOK)
                 std::memcpy(buffer, &state->sendHook, sizeof(void*));
             else
                 std::memcpy(buffer, &state->sendHookUser, sizeof(void*));
@@ -293,26 +288,26 @@ int32_t SocketInfo(SocketT* socket, int32_t selector, int32_t value, void* buffe
         }
         return -1;
     }
-    if (selector == Code("virt"))
+    if (selector == SOCKET_INFO_VIRTUAL)
         return socket->isVirtual ? 1 : 0;
-    if (selector == Code("bind") && buffer != nullptr && size >= static_cast<int32_t>(sizeof(sockaddr))) {
+    if (selector == SOCKET_INFO_BIND && buffer != nullptr && size >= static_cast<int32_t>(sizeof(sockaddr))) {
         SocketLocalAddress(socket, static_cast<sockaddr*>(buffer));
         return 0;
     }
     if (socket->descriptor < 0)
         return -2;
-    if (selector == Code("conn") || selector == Code("peer")) {
+    if (selector == SOCKET_INFO_CONNECTION || selector == SOCKET_INFO_PEER) {
         if (buffer != nullptr && size >= static_cast<int32_t>(sizeof(sockaddr))) {
             socklen_t length = sizeof(sockaddr);
             ::getpeername(socket->descriptor, static_cast<sockaddr*>(buffer), &length);
         }
         return 0;
     }
-    if (selector == Code("read"))
+    if (selector == SOCKET_INFO_READABLE)
         return socket->readable.load();
-    if (selector == Code("serr"))
+    if (selector == SOCKET_INFO_ERROR)
         return socket->lastError;
-    if (selector == Code("stat")) {
+    if (selector == SOCKET_INFO_STATE) {
         if (socket->connectState == 0) {
             pollfd entry{socket->descriptor, POLLOUT, 0};
             if (::poll(&entry, 1, 0) > 0) {
@@ -347,7 +342,7 @@ uint32_t SocketGetLocalAddr()
     if (state == nullptr)
         return 0;
     if (state->localAddress == 0)
-        SocketInfo(nullptr, Code("addr"), 0, nullptr, 0);
+        SocketInfo(nullptr, SOCKET_INFO_ADDRESS, 0, nullptr, 0);
     return state->localAddress;
 }
 
