@@ -9,6 +9,8 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibHUD/Aftermath.h"
+#include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
@@ -94,6 +96,10 @@ TEST(WorldScreenQueries, PropScoresAddUpCountOnlyCountingPropsAndKeepTheBiggest)
     using ZarvoLib::Results;
     // The floating score's screen position goes through the screen hooks.
     TestSupport::DefaultHooks hooks;
+    // Scores count once, outside an aftermath: a level played earlier in this process may have
+    // ended in one, and the overlay lives for the whole process.
+    WorldScreen::mHUDOverlay.ResetWorldReports();
+    ZarvoLib::HUDOverlay::mAftermath.Reset();
     Results::miPropDamageScore = Results::miPropsDamaged = Results::miBiggestPropSmashedScore = 0;
     Results::mBiggestPropSmashed = 0;
     struct Hit {
