@@ -111,12 +111,12 @@ vec3 PointLight(vec3 n, vec3 p, vec3 position, float range, vec3 attenuation, ve
 }
 )"},
     {"ModelVaryings.inc",
-     R"(// What the full set's vertex stage hands each pixel of a model: the texture coordinate, the
-// ambient and directional light, the unit normal and the position in the render space (for the
-// point lights), the way to the eye and the highlight's terms that are linear across a flat face
-// (see Highlight.inc), and the specular material's colour in the main light. A program reading
-// only some of them gets only those: the others are dropped when the program is linked.
-varying vec2 vTexCoord;
+     R"(// What the full set's vertex stage hands each pixel of a model besides the object's values
+// (ObjectVaryings.inc): the ambient and directional light tinted by the object's colour, the unit
+// normal and the position in the render space (for the point lights), the way to the eye and the
+// highlight's terms that are linear across a flat face (see Highlight.inc), and the specular
+// material's colour in the main light. A program reading only some of them gets only those: the
+// others are dropped when the program is linked.
 varying vec3 vLight;
 varying vec3 vNormal;
 varying vec3 vPosition;
@@ -125,19 +125,21 @@ varying vec3 vHighlightTerms;
 varying vec3 vHighlightColour;
 )"},
     {"PixelLight.inc",
-     R"(// The light at a pixel: the vertex stage's ambient and directional light, plus the point
-// lights in the programs built with POINT_LIGHTS. Each model effect has such a program and a
-// variant without, which draws while neither point light shows (the same picture: a light not
-// shown adds nothing), so most frames pay nothing for them.
+     R"(// The light at a pixel, tinted by the object's colour: the vertex stage's ambient and
+// directional light (tinted there), plus the point lights in the programs built with
+// POINT_LIGHTS. Each model effect has such a program and a variant without, which draws while
+// neither point light shows (the same picture: a light not shown adds nothing), so most frames
+// pay nothing for them.
 vec3 PixelLight()
 {
 #ifdef POINT_LIGHTS
     vec3 n = normalize(vNormal);
     return vLight +
-           PointLight(n, vPosition, PointLight1Position, PointLight1Range, PointLight1Attenuation,
-                      PointLight1Color, ShowPointLight1) +
-           PointLight(n, vPosition, PointLight2Position, PointLight2Range, PointLight2Attenuation,
-                      PointLight2Color, ShowPointLight2);
+           (PointLight(n, vPosition, PointLight1Position, PointLight1Range, PointLight1Attenuation,
+                       PointLight1Color, ShowPointLight1) +
+            PointLight(n, vPosition, PointLight2Position, PointLight2Range, PointLight2Attenuation,
+                       PointLight2Color, ShowPointLight2)) *
+               vObjectColour;
 #else
     return vLight;
 #endif
@@ -153,41 +155,48 @@ vec3 DiffuseLight(vec3 n)
 }
 )"},
     {"ObjectVaryings.inc",
-     R"(// The object's colour and how far it is flashed towards white: values of the whole draw,
-// handed on by the vertex stage because a software rasteriser interpolates a varying for a group
-// of pixels for less than it costs to fetch a uniform there.
-varying vec4 vObjectColour;
-varying float vFlashAmount;
+     R"(// The object's values, handed on by the vertex stage because a software rasteriser
+// interpolates a varying for a group of pixels for less than it costs to fetch a uniform there.
+// Its colour tints the light the vertex stage hands on (vLight), so the pixel stage needs it only
+// for the point lights (vObjectColour, dropped from the programs without them); its opacity and
+// how far it is flashed towards white share the texture coordinate's varying. As few components
+// as possible are handed on, because the rasteriser sets up every one of them for each triangle
+// on the drawing thread.
+// vTexCoord: xy the texture coordinate, z the object's opacity, w its flash amount.
+varying vec4 vTexCoord;
+varying vec3 vObjectColour;
 )"},
     {"ObjectValues.inc", R"(#include "ObjectVaryings.inc"
 uniform vec4 ObjectColour;
 uniform float FlashAmount;
 
+// Hands on the texture coordinate with the object's values; the light handed on is to be tinted
+// by ObjectColour.rgb.
 void PassObjectValues()
 {
-    vObjectColour = ObjectColour;
-    vFlashAmount = FlashAmount;
+    vTexCoord = vec4(TexCoord, ObjectColour.a, FlashAmount);
+    vObjectColour = ObjectColour.rgb;
 }
 )"},
     {"Surface.inc", R"(#include "ObjectVaryings.inc"
 uniform sampler2D TextureSampler;
 
-// The texel tinted by the object's colour. The alpha test: what is not more opaque than nothing
-// is not drawn at all (colour or depth). It comes before any lighting work, so that a group of
-// pixels that are all see-through skips that work.
+// The texel's opacity times the object's (its colour tints the light instead). The alpha test:
+// what is not more opaque than nothing is not drawn at all (colour or depth). It comes before any
+// lighting work, so that a group of pixels that are all see-through skips that work.
 vec4 Tint(vec4 texel)
 {
-    texel *= vObjectColour;
+    texel.a *= vTexCoord.z;
     if (texel.a <= 0.0)
         discard;
     return texel;
 }
 
-// The tinted texel lit, plus any added light, then flashed towards white.
+// The texel lit by the tinted light, plus any added light, then flashed towards white.
 vec4 Shade(vec4 tinted, vec3 light, vec3 added)
 {
     vec3 colour = tinted.rgb * light + added;
-    return vec4(mix(colour, vec3(1.0), vFlashAmount), tinted.a);
+    return vec4(mix(colour, vec3(1.0), vTexCoord.w), tinted.a);
 }
 )"},
     {"BasicEffect.VSH", R"(attribute vec3 Position;
@@ -252,8 +261,7 @@ void main()
     PassObjectValues();
     vec3 n = WorldNormal();
     vec3 toEye = vec3(-ViewPosition.x, ViewPosition.y, ViewPosition.z) - world.xyz;
-    vTexCoord = TexCoord;
-    vLight = DirectionalLight(n);
+    vLight = DirectionalLight(n) * ObjectColour.rgb;
     vNormal = n;
     vPosition = world.xyz;
     vToEye = toEye;
@@ -270,7 +278,7 @@ void main()
 #include "PixelLight.inc"
 void main()
 {
-    vec4 tinted = Tint(texture2D(TextureSampler, vTexCoord));
+    vec4 tinted = Tint(texture2D(TextureSampler, vTexCoord.xy));
     gl_FragColor = Shade(tinted, PixelLight(), vec3(0.0));
 }
 )"},
@@ -282,7 +290,7 @@ void main()
 uniform vec4 m_EmmissiveColourAndFactor;
 void main()
 {
-    vec4 tinted = Tint(texture2D(TextureSampler, vTexCoord));
+    vec4 tinted = Tint(texture2D(TextureSampler, vTexCoord.xy));
     vec3 emitted = m_EmmissiveColourAndFactor.rgb * m_EmmissiveColourAndFactor.a;
     gl_FragColor = Shade(tinted, PixelLight(), emitted);
 }
@@ -329,7 +337,7 @@ float Highlight(float shininess)
 uniform vec4 m_SpecularColourAndShininess;
 void main()
 {
-    vec4 tinted = Tint(texture2D(TextureSampler, vTexCoord));
+    vec4 tinted = Tint(texture2D(TextureSampler, vTexCoord.xy));
     float shine = Highlight(m_SpecularColourAndShininess.a);
     vec3 highlight = vHighlightColour * shine;
     gl_FragColor = Shade(tinted, PixelLight(), highlight);
@@ -347,8 +355,8 @@ uniform float Time;
 void main()
 {
     float t = mod(Time, 100.0);
-    vec4 a = texture2D(TextureSampler, vTexCoord + vec2(0.013, 0.007) * t);
-    vec4 b = texture2D(TextureSampler, vTexCoord * 1.37 + vec2(-0.009, 0.011) * t);
+    vec4 a = texture2D(TextureSampler, vTexCoord.xy + vec2(0.013, 0.007) * t);
+    vec4 b = texture2D(TextureSampler, vTexCoord.xy * 1.37 + vec2(-0.009, 0.011) * t);
     vec4 tinted = Tint(mix(a, b, 0.5));
     float x2 = HighlightFacingSquared();
     float x4 = x2 * x2;
@@ -373,33 +381,29 @@ void main()
     {"DrawModelSimple.VSH", R"(#include "Transform.inc"
 #include "SimpleLighting.inc"
 #include "ObjectValues.inc"
-varying vec2 vTexCoord;
 varying vec3 vLight;
 void main()
 {
     PassObjectValues();
     gl_Position = ViewProjection * WorldPosition();
-    vLight = DiffuseLight(WorldNormal());
-    vTexCoord = TexCoord;
+    vLight = DiffuseLight(WorldNormal()) * ObjectColour.rgb;
 }
 )"},
     {"DrawModelSimple.FSH", R"(precision highp float;
 #include "Surface.inc"
-varying vec2 vTexCoord;
 varying vec3 vLight;
 void main()
 {
-    gl_FragColor = Shade(Tint(texture2D(TextureSampler, vTexCoord)), vLight, vec3(0.0));
+    gl_FragColor = Shade(Tint(texture2D(TextureSampler, vTexCoord.xy)), vLight, vec3(0.0));
 }
 )"},
     {"DrawIlluminanceSimple.FSH", R"(precision highp float;
 #include "Surface.inc"
 uniform vec4 EmmissiveColourAndFactor;
-varying vec2 vTexCoord;
 varying vec3 vLight;
 void main()
 {
-    gl_FragColor = Shade(Tint(texture2D(TextureSampler, vTexCoord)), vLight,
+    gl_FragColor = Shade(Tint(texture2D(TextureSampler, vTexCoord.xy)), vLight,
                          EmmissiveColourAndFactor.rgb * EmmissiveColourAndFactor.a);
 }
 )"},
