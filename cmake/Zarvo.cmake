@@ -21,11 +21,19 @@ endif()
 if(ZARVO_SANITIZE STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  set(sanitizer_macro __SANITIZE_ADDRESS__)
 elseif(ZARVO_SANITIZE STREQUAL "thread")
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
+  set(sanitizer_macro __SANITIZE_THREAD__)
 elseif(NOT ZARVO_SANITIZE STREQUAL "")
   message(FATAL_ERROR "ZARVO_SANITIZE must be empty, 'address' or 'thread'")
+endif()
+# Code that takes another path under a sanitizer (a pool left to the heap, a test shortened) asks
+# GCC's macro for it; clang 14 does not define that macro, so a sanitizer build with clang defines
+# it as GCC would.
+if(ZARVO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_definitions(${sanitizer_macro}=1)
 endif()
 
 if(ZARVO_FUZZ)

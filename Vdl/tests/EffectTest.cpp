@@ -362,8 +362,8 @@ void main()
         "variant 'Lit' asks for 'LightDirection[0]=1', not a float material value of its technique",
         "variant 'Lit' asks for 'm_Tint[1]=half', not a float material value of its technique",
         "variant 'Lit' asks for 'm_Tint=1', not a float material value of its technique",
-        "variant 'Lit' asks for 'm_Tint[18446744073709551615]=1', not a float material value of its "
-        "technique",
+        ("variant 'Lit' asks for 'm_Tint[18446744073709551615]=1', not a float material value of its "
+         "technique"),
     };
     for (const char* refusal : refusals)
         EXPECT_NE(messages.find(refusal), std::string::npos) << refusal << "\n" << messages;

@@ -31,7 +31,8 @@ struct Token {
 
 void TelemetryEvent::Construct(ETelemetryEventType type, NetworkManager* manager)
 {
-    const TelemetryEventIds& ids = maTelemetryEventIds[type >= 0 && type < 4 ? type : 0];
+    const int index = static_cast<int>(type);
+    const TelemetryEventIds& ids = maTelemetryEventIds[index >= 0 && index < 4 ? index : 0];
     Construct(ids.muModule, ids.muGroup, ids.muString, manager);
     meType = type;
 }

@@ -86,7 +86,7 @@ CxmModel BuildHorizon()
     ModelBuilder b;
     const uint32_t seed = 4099u;
     // The heights of the ridge at each segment's ends, metres: rolling hills with a few peaks.
-    auto ridge = [seed](int i) {
+    auto ridge = [](int i) {
         const uint32_t n = static_cast<uint32_t>(i % K_HILL_SEGMENTS);
         const float wave = 0.5f + 0.5f * std::sin(static_cast<float>(n) * 0.61f);
         return 120.0f + 260.0f * wave * JunctionNoise(seed, n) + 80.0f * JunctionNoise(seed + 1, n);
@@ -119,9 +119,7 @@ CxmModel BuildBackdropWall()
     // The tree tops, metres: uneven, as crowns are.
     UprightRing(
         b, K_TREE_SEGMENTS, K_TREE_LINE_RADIUS, -2.0f,
-        [seed](int i) {
-            return 18.0f + 14.0f * JunctionNoise(seed, static_cast<uint32_t>(i % K_TREE_SEGMENTS));
-        },
+        [](int i) { return 18.0f + 14.0f * JunctionNoise(seed, static_cast<uint32_t>(i % K_TREE_SEGMENTS)); },
         [](int i) { return i % 4 ? S::DARK_GREEN : S::GREEN; });
     return b.Build();
 }

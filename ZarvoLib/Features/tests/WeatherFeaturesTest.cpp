@@ -241,8 +241,8 @@ TEST_F(WeatherFeaturesTest, ManholesBlowTheirCoversPushWhileTheFeatureRunsAndClo
         EXPECT_LE(manhole->GetStartDelay(), 1.0f);
     }
     UntilResumed();
-    const auto allActive = [&manholes] {
-        for (const Manhole* manhole : manholes.getManholes())
+    const auto allActive = [] {
+        for (const Manhole* manhole : FeatureManager::mManholeManager.getManholes())
             if (!manhole->getIsActive())
                 return false;
         return true;

@@ -122,7 +122,8 @@ TEST_F(SingleVehiclePlay, FrozenTrafficAndTheMissileInFlightAreDrawnAsTheirGolde
     // The ice-cream van's blast: the traffic within 60 m of it in ice.
     ZarvoLib::IceCreamVanManager& van = FeatureManager::mIceCreamVanManager;
     ASSERT_NE(CallAndExplode(run, u"ice_cream", van.getCallInfo()), nullptr) << "the van comes";
-    ASSERT_TRUE(run.RunUntil([&van] { return van.getIsFreezingTraffic(); }, 30)) << "its blast freezes";
+    ASSERT_TRUE(run.RunUntil([] { return FeatureManager::mIceCreamVanManager.getIsFreezingTraffic(); }, 30))
+        << "its blast freezes";
     for (int i = 0; i < 30; ++i)
         run.Frame();
     EXPECT_GE(FrozenVehicles(), 1);

@@ -58,8 +58,7 @@ TEST(MusicData, TheDefaultDataSetHoldsEveryLevelMusicCue)
     std::string error;
     ASSERT_TRUE(DataBuilder::WriteDefaultSounds(folder.Path(), &error)) << error;
     std::vector<SongInfo> songs(Songs::maZidiZudi, Songs::maZidiZudi + Songs::KI_NUM_ZIDI_ZUDI_STAGES);
-    songs.insert(songs.end(), Songs::maZidiZudiLoops,
-                 Songs::maZidiZudiLoops + Songs::KI_NUM_ZIDI_ZUDI_STAGES - 1);
+    songs.insert(songs.end(), std::begin(Songs::maZidiZudiLoops), std::end(Songs::maZidiZudiLoops));
     for (int row : {Songs::KI_AFTERMATH_INTRO, Songs::KI_AFTERMATH_LOOP, Songs::KI_AFTERMATH_CLOCK})
         songs.push_back(Songs::maAftermath[row]);
     for (const SongInfo& song : songs) {

@@ -2,8 +2,6 @@
 
 namespace ZarvoLib {
 
-const vystl::wstring CameraAnimationManager::K_INTRO = u"intro";
-
 CameraAnimationManager::CameraAnimationManager()
 {
     mAnimations.emplace(K_INTRO, &mIntroAnimation);

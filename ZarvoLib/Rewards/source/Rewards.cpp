@@ -20,14 +20,8 @@ namespace ZarvoLib {
 
 namespace {
 
-using EAudio = AudioDictionary::EAudio;
 using Range = AudioDictionary::Range;
 using Vector2 = Microsoft::Xna::Framework::Vector2;
-
-constexpr EAudio Sound(int id)
-{
-    return static_cast<EAudio>(id);
-}
 
 const Vector2 K_HEADING_OFFSET{-90.0f, -430.0f};
 const Vector2 K_SIGN_OFFSET{-8.0f, 0.0f};

@@ -56,7 +56,7 @@ Count RunToDone(TotalStarAmount& counter)
 class TotalStarAmountTest : public testing::Test {
 protected:
     void SetUp() override { View::SetGameTimestep(K_DT); }
-    AudioTest::AudioTestScope mAudio{{TotalStarAmount::KI_TALLY_SOUND}};
+    AudioTest::AudioTestScope mAudio{TotalStarAmount::KI_TALLY_SOUND};
 };
 
 } // namespace

@@ -51,6 +51,7 @@ public:
                    int theirPreviousStreak, const vystl::wstring& rivalName, StringId::EStringId headline,
                    EScoreType yourScoreType, EScoreType theirScoreType, EAnimType animation,
                    AudioDictionary::EAudio sound, int eventId);
+    using CGt2dFrame::Construct;
     // Prepares an animation: the timelines rewound, the trophies as the animation starts them.
     void SetTrophyAnimation(EAnimType animation);
     // The line is in place: the trophy animation runs from the next Update.

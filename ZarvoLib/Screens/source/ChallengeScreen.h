@@ -128,7 +128,6 @@ private:
     ScrollHelper mScroller;
     BackButton mBackButton;
     Button mTitleButton;
-    bool mbBackTouched = false;
 };
 
 } // namespace ZarvoLib

@@ -54,7 +54,7 @@ protected:
     void LeaveSignInByItsOwnWayBack(const std::string& what, bool answerYes)
     {
         auto* screen = F::mInitialConnectScreen;
-        ASSERT_TRUE(RunUntil([screen] { return PopUpManager::getNumPopUps() > 0; }, 200))
+        ASSERT_TRUE(RunUntil([] { return PopUpManager::getNumPopUps() > 0; }, 200))
             << what << ": the sign-in asks nothing";
         ASSERT_EQ(screen->getState(), InitialConnectScreen::E_STATE_POPUP) << what;
         // The pop-up takes input once it has opened.

@@ -56,8 +56,6 @@ namespace ZN = ZarvoLib::Network;
 using F = FlowManager;
 using O = ChallengeOutcome;
 
-constexpr float K_STEP = 1.0f / 30.0f;
-
 const WidgetTest::SheetCell K_RESULT_CELLS[] = {
     {u"UI/ios_style/FERROBY_RECOMMENDS_BOX", 640, 140},
     {u"UI/ios_style/FERROBY_CHALLENGES_TROPHY", 100, 140},

@@ -371,7 +371,6 @@ const CGt2dObjectText* View::getAchievementText()
 
 void View::DrawAchievementLine()
 {
-    using Vector2 = Microsoft::Xna::Framework::Vector2;
     if (!getFlow().getIsShowingAchievement()) {
         if (gAchievementText) {
             gAchievementText->Destruct();

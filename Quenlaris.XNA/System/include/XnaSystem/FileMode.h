@@ -5,7 +5,7 @@ namespace System {
 namespace IO {
 
 namespace FileMode {
-enum EFileMode {
+enum EFileMode : int {
     CreateNew = 1,
     Create = 2,
     Open = 3,
@@ -16,7 +16,7 @@ enum EFileMode {
 } // namespace FileMode
 
 namespace FileAccess {
-enum EFileAccess {
+enum EFileAccess : int {
     Read = 1,
     Write = 2,
     ReadWrite = 3,

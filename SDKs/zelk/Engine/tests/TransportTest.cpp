@@ -318,7 +318,7 @@ TEST_F(TransportTest, TheDebugLogShowsRequestsWithCredentialsRedacted)
     std::vector<std::string> lines;
     harness().mEngine.debugLog().setSink([&](const std::string& line) { lines.push_back(line); });
     harness().start();
-    harness().mEngine.hooks().buildRequest = [this](int state, int requestId, int) {
+    harness().mEngine.hooks().buildRequest = [](int state, int requestId, int) {
         RequestRecord record;
         record.url = std::string(K_SERVER) + "/br/users/1/token?authToken=SECRET1&uid=4";
         record.currState = state;

@@ -318,7 +318,7 @@ TEST(SocialCacheTest, MissingKeysAndBadArchives)
 TEST(SocialCacheTest, ClearAndClearSessionKeepExactlyTheirFields)
 {
     CacheHarness h;
-    auto fill = [&h](SocialCache& c) {
+    auto fill = [](SocialCache& c) {
         c.vyMobileID = "500";
         c.setEncryptedToken(std::string("t"));
         c.updateBasicUserInfoWithSocialUsers(users({user("22", "500")}));

@@ -18,8 +18,8 @@ class HTMLDocumentViewTest : public PopupFixture {
 protected:
     HTMLDocumentViewTest()
     {
-        uik::Image::registerNamed("global_top_header_bar.png", uik::Size(320, 44));
-        uik::Image::registerNamed("html_done_button.png", uik::Size(60, 30));
+        uik::Image::registerNamed("global_top_header_bar.png", uik::Size{320, 44});
+        uik::Image::registerNamed("html_done_button.png", uik::Size{60, 30});
         mDocument = std::make_shared<HTMLDocumentViewController>(mApplication, LinkPolicy({"Example.com"}));
         // As an opener does: the view over its content, placed, then the document.
         mOpener->addSubview(mDocument->view());

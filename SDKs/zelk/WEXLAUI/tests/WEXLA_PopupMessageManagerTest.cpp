@@ -375,7 +375,7 @@ TEST_F(PopupMessageManagerTest, TheTitleCentresWithItsIconAndTheButtonsFollowThe
 
 TEST_F(PopupMessageManagerTest, TheImageVariantDressesTheNewPopupEvenWhenItWaits)
 {
-    uik::Image::registerNamed("cancel_btn.png", uik::Size(110, 36));
+    uik::Image::registerNamed("cancel_btn.png", uik::Size{110, 36});
     auto head = error("Server", 0);
     auto popup = manager().showPopupErrorMessage(
         "Blocked", "m", std::weak_ptr<WEXLA_PopupErrorMessageDelegate>(), std::string("OK"), std::nullopt,

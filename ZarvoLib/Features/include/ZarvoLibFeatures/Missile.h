@@ -72,6 +72,7 @@ public:
     // The trail, flame and model in flight; after the impact the blast ring, the explosion and the
     // debris (not into the shadow pass). Into the caller's open sprite batch.
     void Draw(Camera& camera);
+    using Object::Draw;
 
     bool getIsLoaded() const { return mbIsLoaded; }
     bool getIsFlying() const { return mbIsFlying; }

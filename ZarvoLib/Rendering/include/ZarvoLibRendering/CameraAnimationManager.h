@@ -13,7 +13,9 @@ class CameraAnimationManager {
 public:
     using Matrix = Microsoft::Xna::Framework::Matrix;
 
-    static const vystl::wstring K_INTRO;
+    // A constant, not a string object: cameras that are themselves statics register it from their
+    // constructors, which may run before another file's string objects are made.
+    static constexpr const char16_t* K_INTRO = u"intro";
 
     CameraAnimationManager();
     // Copies keep their own intro registered (the table points into the manager).

@@ -63,8 +63,8 @@ void FilterUserTextJobBase::answer(int32_t error, const FilterUserTextResponse* 
     mbInCallback = false;
 }
 
-FilterUserTextJob::FilterUserTextJob(UtilAPI* api, const FilterUserTextCb& callback, bool clientOnly)
-    : FilterUserTextJobBase(callback), mpApi(api), mbClientOnly(clientOnly),
+FilterUserTextJob::FilterUserTextJob(UtilAPI* /*api*/, const FilterUserTextCb& callback, bool clientOnly)
+    : FilterUserTextJobBase(callback), mbClientOnly(clientOnly),
       mResponse(static_cast<MemoryGroupId>(MEM_GROUP_DEFAULT | MEM_GROUP_TEMP_BIT))
 {
 }

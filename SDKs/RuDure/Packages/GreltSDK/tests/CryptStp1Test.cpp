@@ -9,7 +9,9 @@
 
 // g++ 12 with the thread sanitizer's instrumentation warns that the strings below may be read
 // uninitialized (a false report from its inlined string code); they are built whole.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 namespace {
 

@@ -103,7 +103,7 @@ TEST_F(BeatDetectTest, DigitalSilenceDropsTheConfidenceToZero)
 {
     EffectChain& chain = Detector();
     const long silenceFrom = 30 * K_RATE;
-    chain.mScript.mFunction = [silenceFrom](unsigned, long frame) {
+    chain.mScript.mFunction = [](unsigned, long frame) {
         return frame < silenceFrom ? ClickTrack(100.0, frame) : 0.0f;
     };
     Seconds(30.0);

@@ -229,7 +229,7 @@ TEST(FftTest, RecordsOfOneSizeFilledOnSeveralThreadsAgree)
     std::vector<std::vector<float>> results(4, std::vector<float>(signal));
     std::vector<std::thread> threads;
     for (auto& result : results)
-        threads.emplace_back([&result, n] {
+        threads.emplace_back([&result] {
             auto fft = MakeFft(n / 2);
             result.resize(size_t(n) + 2);
             FFT_ForwardReal(fft.get(), result.data());

@@ -15,7 +15,7 @@
 
 using namespace AudioTest;
 using Packet = PacketPlayer::Packet;
-using Planar = std::vector<std::vector<float>>;
+using PlanarSignal = std::vector<std::vector<float>>;
 
 namespace {
 
@@ -88,7 +88,7 @@ protected:
         return &mPackets.back();
     }
     // 16-bit little-endian frames; sample (i, c) is `first` + i * channels + c, scaled.
-    Packet* Pcm16Packet(int32_t frames, unsigned channels, int first, Planar* expected)
+    Packet* Pcm16Packet(int32_t frames, unsigned channels, int first, PlanarSignal* expected)
     {
         std::vector<uint8_t> bytes;
         for (int32_t i = 0; i < frames; ++i)
@@ -100,7 +100,7 @@ protected:
             }
         return NewPacket(std::move(bytes), frames);
     }
-    Packet* FloatPacket(int32_t frames, unsigned channels, float first, Planar* expected)
+    Packet* FloatPacket(int32_t frames, unsigned channels, float first, PlanarSignal* expected)
     {
         std::vector<uint8_t> bytes(size_t(frames) * channels * 4);
         for (int32_t i = 0; i < frames; ++i)
@@ -123,7 +123,7 @@ TEST_F(PacketPlayerTest, SixteenBitPacketsComeOutExactlyAndAreThenDone)
 {
     RegisterDecoders();
     Voice* voice = PlayerVoice(2);
-    Planar expected(2);
+    PlanarSignal expected(2);
     Packet* never = NewPacket({}, 10);
     std::vector<Packet*> packets;
     for (int k = 0; k < 25; ++k) // more packets than slots: the rest wait in the queue
@@ -148,7 +148,7 @@ TEST_F(PacketPlayerTest, FloatPacketsComeOutExactlyAndTimePlayedCountsSeconds)
 {
     RegisterDecoders();
     Voice* voice = PlayerVoice(1, 200);
-    Planar expected(1);
+    PlanarSignal expected(1);
     Play(voice, PacketPlayer::FORMAT_FLOAT_INT_NATIVE, 48000.0f, 1);
     for (int k = 0; k < 30; ++k)
         Submit(voice, FloatPacket(1600, 1, float(k), &expected));
@@ -162,12 +162,12 @@ TEST_F(PacketPlayerTest, ANewFormatIsAnnouncedAndPlaysWithoutLosingFrames)
 {
     RegisterDecoders();
     Voice* voice = PlayerVoice(2);
-    Planar mono(1);
+    PlanarSignal mono(1);
     Play(voice, PacketPlayer::FORMAT_FLOAT_INT_NATIVE, 48000.0f, 1);
     Submit(voice, FloatPacket(300, 1, 0.5f, &mono));
     mEngine.Mix(2);
     ExpectReceived(Sink(), 0, mono, 0, -1, "mono at 48000 Hz");
-    Planar stereo(2);
+    PlanarSignal stereo(2);
     Play(voice, PacketPlayer::FORMAT_16BIT_INT_LE, 22050.0f, 2);
     Submit(voice, Pcm16Packet(500, 2, 3, &stereo));
     const int before = Sink().miBlocks.load();
@@ -179,7 +179,7 @@ TEST_F(PacketPlayerTest, AStopFadesOutOver16FramesAndDropsEveryPacket)
 {
     RegisterDecoders();
     Voice* voice = PlayerVoice(2);
-    Planar expected(2);
+    PlanarSignal expected(2);
     std::vector<Packet*> packets;
     for (int k = 0; k < 30; ++k)
         packets.push_back(Pcm16Packet(200, 2, 500 * k, &expected));
@@ -209,7 +209,7 @@ TEST_F(PacketPlayerTest, AStopFadesOutOver16FramesAndDropsEveryPacket)
 TEST_F(PacketPlayerTest, WithoutADecoderThePacketsWaitUntilOneIsRegistered)
 {
     Voice* voice = PlayerVoice(2);
-    Planar expected(2);
+    PlanarSignal expected(2);
     Packet* packet = Pcm16Packet(300, 2, 9, &expected);
     Play(voice, PacketPlayer::FORMAT_16BIT_INT_LE, K_MIX_RATE, 2);
     Submit(voice, packet);
@@ -227,7 +227,7 @@ TEST_F(PacketPlayerTest, PacketsOfAnEarlierPlayAreLetGoWithItsDecoder)
 {
     RegisterDecoders();
     Voice* voice = PlayerVoice(2);
-    Planar first(2);
+    PlanarSignal first(2);
     std::vector<Packet*> old;
     for (int k = 0; k < 4; ++k)
         old.push_back(Pcm16Packet(400, 2, k, &first));
@@ -235,7 +235,7 @@ TEST_F(PacketPlayerTest, PacketsOfAnEarlierPlayAreLetGoWithItsDecoder)
     for (Packet* packet : old)
         Submit(voice, packet);
     mEngine.Mix(1);
-    Planar second(2);
+    PlanarSignal second(2);
     Play(voice, PacketPlayer::FORMAT_FLOAT_INT_NATIVE, K_MIX_RATE, 2);
     Submit(voice, FloatPacket(300, 2, 2.0f, &second));
     mEngine.Mix(3);
@@ -248,7 +248,7 @@ TEST_F(PacketPlayerTest, EmptyPacketsAndUnknownFormatsPlayNothing)
 {
     RegisterDecoders();
     Voice* voice = PlayerVoice(2);
-    Planar expected(2);
+    PlanarSignal expected(2);
     Packet* a = Pcm16Packet(100, 2, 1, &expected);
     Packet* empty = NewPacket({}, 0);
     Packet* b = Pcm16Packet(100, 2, 2, &expected);
@@ -278,7 +278,7 @@ TEST_F(PacketPlayerTest, FloatsThatAreNotFinitePlayAsSilence)
     Play(voice, PacketPlayer::FORMAT_FLOAT_INT_NATIVE, K_MIX_RATE, 1);
     Submit(voice, NewPacket(bytes, 5));
     mEngine.Mix(1);
-    const Planar expected = {{0.5f, 0.0f, 0.0f, 0.0f, -0.25f}};
+    const PlanarSignal expected = {{0.5f, 0.0f, 0.0f, 0.0f, -0.25f}};
     ExpectReceived(Sink(), 0, expected, 0, -1, "non-finite values");
 }
 

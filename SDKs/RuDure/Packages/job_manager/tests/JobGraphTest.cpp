@@ -21,7 +21,7 @@ using Vy::Thread::ThreadId;
 // that it runs on the thread that released its last barrier.
 namespace {
 
-constexpr int kJobs = 1000;
+constexpr int kGraphJobs = 1000;
 constexpr int kEnablers = 4;
 
 struct Graph;
@@ -48,7 +48,7 @@ struct Node {
 };
 
 struct Graph {
-    std::unique_ptr<Node[]> mNodes{new Node[kJobs]};
+    std::unique_ptr<Node[]> mNodes{new Node[kGraphJobs]};
     std::vector<std::unique_ptr<Edge>> mEdges;
 };
 
@@ -89,7 +89,7 @@ TEST_F(JobGraph, EveryJobRunsOnceAfterItsPredecessorsOnTheReleasingThread)
     EntryPoint entry(kJobEnvironmentLocal, Code(RunNode));
     entry.SetName("graph node");
 
-    for (int i = 0; i < kJobs; ++i) {
+    for (int i = 0; i < kGraphJobs; ++i) {
         Node& node = graph.mNodes[i];
         const int predecessors = i == 0 ? 0 : int(random() % 4);
         for (int p = 0; p < predecessors; ++p) {
@@ -103,8 +103,8 @@ TEST_F(JobGraph, EveryJobRunsOnceAfterItsPredecessorsOnTheReleasingThread)
         node.mHandle = mScheduler.AddNotReady(entry, reinterpret_cast<uintptr_t>(&graph), uintptr_t(i));
     }
 
-    std::vector<Event> gates(kJobs);
-    for (int i = 0; i < kJobs; ++i) {
+    std::vector<Event> gates(kGraphJobs);
+    for (int i = 0; i < kGraphJobs; ++i) {
         Node& node = graph.mNodes[i];
         const auto barrier = [&] {
             Event event = node.mHandle.AddBarrier();
@@ -129,19 +129,19 @@ TEST_F(JobGraph, EveryJobRunsOnceAfterItsPredecessorsOnTheReleasingThread)
             arrived.fetch_add(1);
             while (arrived.load() < kEnablers) // start together so that releases overlap
                 std::this_thread::yield();
-            for (int i = t; i < kJobs; i += kEnablers)
+            for (int i = t; i < kGraphJobs; i += kEnablers)
                 if (graph.mNodes[i].mPredecessors.empty() && !graph.mNodes[i].mbGate)
                     graph.mNodes[i].mHandle.Enable();
         });
     for (auto& enabler : enablers)
         enabler.join();
-    for (int i = 0; i < kJobs; ++i)
+    for (int i = 0; i < kGraphJobs; ++i)
         if (graph.mNodes[i].mbGate)
             gates[i].Run();
 
     int watched = 0;
     int spread = 0;
-    for (int i = 0; i < kJobs; ++i) {
+    for (int i = 0; i < kGraphJobs; ++i) {
         Node& node = graph.mNodes[i];
         SCOPED_TRACE(i);
         ASSERT_EQ(node.miRuns.load(), 1);
@@ -159,6 +159,6 @@ TEST_F(JobGraph, EveryJobRunsOnceAfterItsPredecessorsOnTheReleasingThread)
         EXPECT_TRUE(plausible);
         spread += std::find(enablerIds.begin(), enablerIds.end(), ranOn) != enablerIds.end();
     }
-    EXPECT_GT(watched, kJobs / 4);
+    EXPECT_GT(watched, kGraphJobs / 4);
     EXPECT_GT(spread, 0);
 }

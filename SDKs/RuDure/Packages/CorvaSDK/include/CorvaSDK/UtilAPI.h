@@ -59,7 +59,6 @@ public:
     FilterUserTextResponse& getResponse() { return mResponse; }
 
 private:
-    UtilAPI* mpApi;
     bool mbClientOnly;
     FilterUserTextResponse mResponse;
 };

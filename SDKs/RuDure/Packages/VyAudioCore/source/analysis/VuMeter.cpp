@@ -12,7 +12,6 @@ namespace Vy::Audio::Core {
 namespace {
 
 constexpr float K_DEFAULT_WINDOW_MS = 30.0f;
-constexpr float K_CAPACITY_RATE = 48000.0f;
 
 const ChannelMap kChannelMaps[] = {{-3, -4}, {-1, -1}};
 

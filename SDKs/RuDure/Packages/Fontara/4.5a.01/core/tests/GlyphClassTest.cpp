@@ -199,7 +199,9 @@ TEST_F(Glyphs, LaterComponentsAppendAndTakeMetricsWhenAsked)
 // Point numbers come from font data: one beyond either glyph's points fails the glyph.
 TEST_F(Glyphs, PointNumbersOutsideTheGlyphsFail)
 {
-    for (const auto& [a, b] : {std::pair{6, 0}, std::pair{0, 6}, std::pair{-1, 0}}) {
+    for (const auto& point : {std::pair{6, 0}, std::pair{0, 6}, std::pair{-1, 0}}) {
+        const int a = point.first;
+        const int b = point.second;
         EnsureHandler();
         const int err = Guarded([&] {
             GlyphClass* composite = nullptr;

@@ -30,7 +30,7 @@ protected:
         HandlerFixture::TearDown();
     }
     // Zones and weights from these values, then the recorded stems' groups.
-    void Setup(std::vector<int32_t> blues = {}, Fix16Dot16 blueScale = 2869, int32_t stdVW = 0)
+    void SetUpHints(std::vector<int32_t> blues = {}, Fix16Dot16 blueScale = 2869, int32_t stdVW = 0)
     {
         ASSERT_EQ(Guarded([&] {
                       SetupGlobalHints(mHints, blues.data(), static_cast<int32_t>(blues.size()), 1, blueScale,
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(T1HintTest, WithoutStemsPointsAreScaledLinearly)
 {
-    Setup({-15, 0, 700, 716});
+    SetUpHints({-15, 0, 700, 716});
     GlyphClass* g = Points({{0, 0}, {500, 0}, {500, 700}, {-100, 333}});
     ApplyHints_FFT1HintClass(mHints, g->pointCount, kPhantomPoints, g);
     for (int i = 0; i < g->pointCount; ++i) {
@@ -69,7 +69,7 @@ TEST_F(T1HintTest, WithoutStemsPointsAreScaledLinearly)
 
 TEST_F(T1HintTest, VerticalStemsArePlacedOnWholePixelsWithSnappedWidths)
 {
-    Setup();
+    SetUpHints();
     struct Case {
         int a, b;
         Fix26Dot6 width;
@@ -117,14 +117,14 @@ TEST_F(T1HintTest, TopZoneOvershootIsOnePixelOrSuppressed)
         Fix26Dot6 top;
     } cases[] = {{0x100, 512 + 64}, {2869, 512}};
     for (const Case& c : cases) {
-        Setup({-15, 0, 700, 740}, c.blueScale);
+        SetUpHints({-15, 0, 700, 740}, c.blueScale);
         Fix26Dot6 hinted[2] = {};
         DoHStrokes(mHints, 0, 2, edges, hinted, -1);
         EXPECT_EQ(hinted[1], c.top) << c.blueScale;
         EXPECT_EQ(hinted[0] % 64, 0);
     }
     // The baseline zone captures a lower edge; an edge hint keeps width 0.
-    Setup({-15, 0, 700, 740}, 2869);
+    SetUpHints({-15, 0, 700, 740}, 2869);
     const int32_t low[4] = {-10, 80, 400, 400};
     Fix26Dot6 hinted[4] = {};
     DoHStrokes(mHints, 0, 4, low, hinted, -1);
@@ -134,7 +134,7 @@ TEST_F(T1HintTest, TopZoneOvershootIsOnePixelOrSuppressed)
 
 TEST_F(T1HintTest, ZonesAreSortedByBottom)
 {
-    Setup({-15, 0, 700, 716, 450, 460, -200, -190});
+    SetUpHints({-15, 0, 700, 716, 450, 460, -200, -190});
     ASSERT_EQ(mHints->zoneCount, 4);
     for (int k = 1; k < 4; ++k)
         EXPECT_LT(mHints->zones[k - 1].bottom, mHints->zones[k].bottom);
@@ -152,7 +152,7 @@ TEST_F(T1HintTest, IntervalMapsMergeEqualIntervalsAndSkipRepeatedEdges)
     // equal intervals: breakpoints at 300 and 600 only.
     FFT1Hint_AddStem(mHints, false, 300, 300, 0);
     FFT1Hint_AddStem(mHints, false, 500, 600, 0);
-    Setup();
+    SetUpHints();
     ASSERT_EQ(mHints->groupCount, 1);
     EXPECT_EQ(mHints->xGroups[0].breakCount, 0);
     ASSERT_EQ(mHints->yGroups[0].breakCount, 2);
@@ -174,7 +174,7 @@ TEST_F(T1HintTest, HintGroupsGovernThePointsFromTheirStart)
     // points (drawing order) follow group 0, the rest group 1.
     FFT1Hint_AddStem(mHints, true, 100, 200, 0);
     FFT1Hint_AddStem(mHints, true, 105, 205, 2);
-    Setup();
+    SetUpHints();
     ASSERT_EQ(mHints->groupCount, 2);
     Fix26Dot6 first[2];
     Fix26Dot6 second[2];
