@@ -413,7 +413,14 @@ endfunction()
 # of these headers, so the header holds for those sources too. The plain build, which compiles few
 # test programs, does without: at -O3 GCC 12 no longer keeps its string-operation warnings quiet
 # inside the standard headers when they come from a precompiled header, and one test source of the
-# screens fails there with -Werror.
+# screens fails there with -Werror. Nor do the sanitizer builds with clang: its precompiled header
+# records the build folder's paths, so the compiler cache could not serve it, nor any compile that
+# uses it, in a clone in another folder (clang parses these headers in about 1.3 s a test compile
+# unit).
+set(ZARVO_TEST_PCH OFF)
+if(ZARVO_SANITIZE AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(ZARVO_TEST_PCH ON)
+endif()
 function(zarvo_test_headers)
   if(TARGET ZarvoTestHeaders)
     return()
@@ -455,7 +462,7 @@ function(zarvo_test target)
   zarvo_batch(${target})
   target_include_directories(${target} PRIVATE ${T_INCLUDES})
   zarvo_test_compile_options(${target})
-  if(ZARVO_SANITIZE)
+  if(ZARVO_TEST_PCH)
     zarvo_test_headers()
     target_precompile_headers(${target} REUSE_FROM ZarvoTestHeaders)
   endif()
@@ -680,7 +687,7 @@ function(zarvo_test_support package)
     zarvo_batch(${target})
     set(scope PUBLIC)
     zarvo_test_compile_options(${target})
-    if(ZARVO_SANITIZE)
+    if(ZARVO_TEST_PCH)
       zarvo_test_headers()
       target_precompile_headers(${target} REUSE_FROM ZarvoTestHeaders)
     endif()
