@@ -570,15 +570,16 @@ endfunction()
 
 # zarvo_fuzz(<name> SOURCES ... [GAME_SOURCES ...] DEPS ...)
 # A libFuzzer target. With ZARVO_FUZZ it links libFuzzer (clang); otherwise it links a small
-# driver that replays files, and CTest replays the target's corpus folder (corpus/ beside it).
+# driver that replays files, and CTest replays the target's corpus folder (corpus/ beside it); with
+# ZARVO_FUZZ_REPLAYS off, fuzz/ declares no target at all.
 # GAME_SOURCES (paths under ZarvoLib/<Area>/source/) are the game's sources of the reader the
 # target feeds: the target compiles them itself, so it never links (nor waits for) the areas those
 # sources sit in, which would bring the whole game with the bindings the view and the level have
 # the linker keep; an area library it does need (one of the lower layers') it names under DEPS.
 # It is the one declared way into another package's source/ folder (scripts/test-support-reach
-# lists each): the sources of each area compile in a library of their own with that area's
-# source/ folder, every area's include/ folder and the packages the areas link, and the target's
-# own files see only the areas' include/ folders.
+# lists each): each such source compiles once, with its area's source/ folder, every area's
+# include/ folder and the packages the areas link, into objects every target naming it shares, and
+# the target's own files see only the areas' include/ folders.
 function(zarvo_fuzz name)
   cmake_parse_arguments(F "" "" "SOURCES;GAME_SOURCES;DEPS" ${ARGN})
   set(target fuzz_${name})
@@ -615,23 +616,22 @@ function(zarvo_fuzz name)
     get_property(game_includes GLOBAL PROPERTY ZARVO_GAME_INCLUDE_DIRS)
     get_property(game_packages GLOBAL PROPERTY ZARVO_GAME_PACKAGES)
     list(REMOVE_DUPLICATES game_packages)
-    set(areas)
+    # Each game source compiles once, in an object library of its own that every target naming it
+    # links (several targets feed the same readers: the save records, the texture sheets).
     foreach(source IN LISTS F_GAME_SOURCES)
       if(NOT source MATCHES "^([A-Za-z0-9]+)/source/")
         message(FATAL_ERROR "fuzz target ${name}: GAME_SOURCES names ${source}, which is no source "
                             "of an area (<Area>/source/...)")
       endif()
-      list(APPEND areas ${CMAKE_MATCH_1})
-      list(APPEND ${target}_${CMAKE_MATCH_1} ${PROJECT_SOURCE_DIR}/ZarvoLib/${source})
-    endforeach()
-    list(REMOVE_DUPLICATES areas)
-    foreach(area IN LISTS areas)
-      add_library(${target}_${area} OBJECT ${${target}_${area}})
-      target_compile_options(${target}_${area} PRIVATE ${ZARVO_WARNINGS})
-      target_include_directories(${target}_${area} PRIVATE ${PROJECT_SOURCE_DIR}/ZarvoLib/${area}/source
-                                                            ${game_includes})
-      target_link_libraries(${target}_${area} PRIVATE ${game_packages} ${F_DEPS})
-      target_link_libraries(${target} PRIVATE ${target}_${area})
+      string(MAKE_C_IDENTIFIER "fuzz_game_${source}" objects)
+      if(NOT TARGET ${objects})
+        add_library(${objects} OBJECT ${PROJECT_SOURCE_DIR}/ZarvoLib/${source})
+        target_compile_options(${objects} PRIVATE ${ZARVO_WARNINGS})
+        target_include_directories(${objects} PRIVATE ${PROJECT_SOURCE_DIR}/ZarvoLib/${CMAKE_MATCH_1}/source
+                                                       ${game_includes})
+        target_link_libraries(${objects} PRIVATE ${game_packages})
+      endif()
+      target_link_libraries(${target} PRIVATE ${objects})
     endforeach()
     target_include_directories(${target} PRIVATE ${game_includes})
     target_link_libraries(${target} PRIVATE ${game_packages})
