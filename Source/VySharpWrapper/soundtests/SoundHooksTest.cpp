@@ -17,16 +17,20 @@
 #include <thread>
 #include <vector>
 
+#include "CSGame/HostHooks.h"
 #include "CSInterface/CSPS3Interface.h"
 #include "CSSound/CSSoundManager.h"
 #include "DataBuilder/DefaultSounds.h"
 #include "DataBuilder/SndAssetWriter.h"
 #include "Platform/AudioOutput.h"
 #include "Platform/GLFunctions.h"
-#include "TestSupport/PreparedGame.h"
+#include "TestSupport/PreparedPlatformGame.h"
 #include "TestSupport/TempDir.h"
+#include "VySTL/string.h"
+#include "VySTL/vector.h"
 #include "XnaSound/SoundEffect.h"
 #include "XnaSound/SoundEffectInstance.h"
+#include "ZarvoHarness/ZarvoHarness.h"
 
 namespace {
 
@@ -60,6 +64,21 @@ void WriteSound(const fs::path& bundle, const std::string& name, const std::vect
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
+// The host the sound tests run the platform game object above: its start binds every hook table as
+// the game's host binds them, and its release empties them again; it makes no game. What the tests
+// play goes from the API layer through those hooks to the object's sound manager and the output,
+// none of which needs the game above.
+CSGame::HostHooks BindingHost()
+{
+    CSGame::HostHooks host;
+    host.Main = [](int, int, const vystl::vector<vystl::wstring>&) {
+        ZarvoHarness::ZarvoHarness::BindInterface();
+        return true;
+    };
+    host.Release = [] { ZarvoHarness::ZarvoHarness::UnbindInterface(); };
+    return host;
+}
+
 class SoundHooksTest : public ::testing::Test {
 protected:
     SoundHooksTest() : mpPreviousGL(Platform::InstallGL(&Platform::NullGL())) { }
@@ -72,12 +91,12 @@ protected:
 
     void Prepare(const std::function<void(const fs::path&)>& writeData = {})
     {
-        mpGame = std::make_unique<GameTest::PreparedGame>(960, 640, writeData);
+        mpGame = std::make_unique<GameTest::PreparedPlatformGame>(960, 640, BindingHost(), nullptr, writeData);
     }
     CSSound::CSSoundManager* Sound() { return mpGame->Game().GetSoundManager(); }
 
     const Platform::GLFunctions* mpPreviousGL;
-    std::unique_ptr<GameTest::PreparedGame> mpGame;
+    std::unique_ptr<GameTest::PreparedPlatformGame> mpGame;
 };
 
 TEST_F(SoundHooksTest, TheHooksWriteAndReadTheSlotsAsTheSoundManagerReadsThem)

@@ -157,16 +157,6 @@ bool ZarvoHarness::WantToShowAchievements()
     return ZarvoLib::View::mbWantToShowAchievements;
 }
 
-int ZarvoHarness::AddPerformanceMonitorPage(const vystl::string& /*name*/)
-{
-    return 0;
-}
-
-int ZarvoHarness::AddPerformanceMonitor(const vystl::string& /*name*/, int /*page*/, float /*budget*/)
-{
-    return 0;
-}
-
 int64_t ZarvoHarness::GetTotalGameTicks()
 {
     return mGameTime != nullptr ? mGameTime->getTotalGameTime().getTicks() : 0;

@@ -105,6 +105,16 @@ void ZarvoHarness::SetSoundEffectInstancePanOption(int instance, EPanOption opti
     CSPS3Interface::SetSoundEffectInstancePanOption(instance, option);
 }
 
+int ZarvoHarness::AddPerformanceMonitorPage(const vystl::string& /*name*/)
+{
+    return 0;
+}
+
+int ZarvoHarness::AddPerformanceMonitor(const vystl::string& /*name*/, int /*page*/, float /*budget*/)
+{
+    return 0;
+}
+
 int ZarvoHarness::GetMoviePlayerMediaState()
 {
     return CSPS3Interface::GetMoviePlayerMediaState();

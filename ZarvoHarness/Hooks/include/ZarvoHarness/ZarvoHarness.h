@@ -11,6 +11,10 @@
 // The hook implementations below stand between the hook tables and the platform service facade
 // where the API layer's types must be converted, a texture name made safe, or a result held
 // between calls (score-table requests, the save-game deserialiser). Main thread only.
+//
+// The binding and the hook implementations are a library of their own (ZarvoHarnessHooks), which
+// needs nothing of the game; the driver (Main, Update, Render, Release, Reset and the
+// pass-throughs) is the host's library (ZarvoHarness), which makes the game.
 
 #include <cstdint>
 #include <functional>
