@@ -91,7 +91,8 @@ protected:
 
     void Prepare(const std::function<void(const fs::path&)>& writeData = {})
     {
-        mpGame = std::make_unique<GameTest::PreparedPlatformGame>(960, 640, BindingHost(), nullptr, writeData);
+        mpGame =
+            std::make_unique<GameTest::PreparedPlatformGame>(960, 640, BindingHost(), nullptr, writeData);
     }
     CSSound::CSSoundManager* Sound() { return mpGame->Game().GetSoundManager(); }
 
