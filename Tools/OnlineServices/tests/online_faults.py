@@ -21,7 +21,7 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
-from tests import frames, live  # noqa: E402
+from tests import frames, live, shard  # noqa: E402
 
 GAME, DATA_SET = (sys.argv[1], sys.argv[2]) if len(sys.argv) > 2 else ("", "")
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
@@ -78,35 +78,42 @@ class SignInFaultTest(FaultTest):
 
     FRAMES = 3300
     SCRIPT = tap(1200, FERROBY) + tap(2100, OK) + tap(2400, FERROBY)
-    CASES = [
-        (live.CLOSED, "nothing listens at the server's address"),
-        (live.SILENT, "the redirector did not answer in time"),
-        (live.GARBAGE, "the server's answer is no SSL record"),
-        (live.OTHER_HOST, "the server's certificate names another host"),
-        (live.CUT, "the server closed the connection"),
-    ]
 
-    def test_each_fault_is_told_and_a_later_sign_in_succeeds(self):
-        for mode, cause in self.CASES:
-            with self.subTest(mode):
-                services, run, captures = self.start(mode, mode, self.SCRIPT, self.FRAMES)
-                failed = run.wait_for("silent sign-in failed", PATIENCE_SECONDS)
-                # The FERROBY button's attempt fails as well; then the service is mended.
-                second = run.wait_for("the connection to the online services failed", PATIENCE_SECONDS, count=2)
-                services.set_mode(live.OPEN)
-                status, output, _ = run.finish(PATIENCE_SECONDS)
-                self.assertEqual(status, 0, output)
-                self.assert_every_frame_presented(output, self.FRAMES)
-                self.assertIsNotNone(failed, output)
-                self.assertIsNotNone(second, output)
-                self.assertRegex(failed, r"silent sign-in failed \(\d+\): " + cause, output)
-                self.assertIn(cause, second)
-                self.assert_pop_up_in(captures, 2070)
-                entries = services.log_entries()
-                self.assertEqual(sum(e.get("event") == "user added" for e in entries), 1,
-                                 "only the sign-in after the service came back reached it:\n" + output)
-                self.assertTrue(any(e.get("action") == "GetCanRecommendFriends" and e.get("event") == "answered"
-                                    for e in entries), "the signed-in player reached the web components")
+    def check(self, mode, cause):
+        services, run, captures = self.start(mode, mode, self.SCRIPT, self.FRAMES)
+        failed = run.wait_for("silent sign-in failed", PATIENCE_SECONDS)
+        # The FERROBY button's attempt fails as well; then the service is mended.
+        second = run.wait_for("the connection to the online services failed", PATIENCE_SECONDS, count=2)
+        services.set_mode(live.OPEN)
+        status, output, _ = run.finish(PATIENCE_SECONDS)
+        self.assertEqual(status, 0, output)
+        self.assert_every_frame_presented(output, self.FRAMES)
+        self.assertIsNotNone(failed, output)
+        self.assertIsNotNone(second, output)
+        self.assertRegex(failed, r"silent sign-in failed \(\d+\): " + cause, output)
+        self.assertIn(cause, second)
+        self.assert_pop_up_in(captures, 2070)
+        entries = services.log_entries()
+        self.assertEqual(sum(e.get("event") == "user added" for e in entries), 1,
+                         "only the sign-in after the service came back reached it:\n" + output)
+        self.assertTrue(any(e.get("action") == "GetCanRecommendFriends" and e.get("event") == "answered"
+                            for e in entries), "the signed-in player reached the web components")
+
+    # Each fault its own test, so that the script's shards can run them side by side.
+    def test_nothing_listening_is_told_and_a_later_sign_in_succeeds(self):
+        self.check(live.CLOSED, "nothing listens at the server's address")
+
+    def test_a_server_that_never_answers_is_told_and_a_later_sign_in_succeeds(self):
+        self.check(live.SILENT, "the redirector did not answer in time")
+
+    def test_garbage_is_told_and_a_later_sign_in_succeeds(self):
+        self.check(live.GARBAGE, "the server's answer is no SSL record")
+
+    def test_another_host_s_certificate_is_told_and_a_later_sign_in_succeeds(self):
+        self.check(live.OTHER_HOST, "the server's certificate names another host")
+
+    def test_a_reply_cut_short_is_told_and_a_later_sign_in_succeeds(self):
+        self.check(live.CUT, "the server closed the connection")
 
 
 class LevelFaultTest(FaultTest):
@@ -167,4 +174,4 @@ class LevelFaultTest(FaultTest):
 if __name__ == "__main__":
     if not GAME:
         sys.exit("usage: online_faults.py GAME DATA_SET")
-    unittest.main(argv=sys.argv[:1])
+    shard.main()

@@ -22,6 +22,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 PACKAGE = os.path.dirname(HERE)
 sys.path.insert(0, PACKAGE)
+from tests import shard  # noqa: E402
 from zarvo_services import store, web  # noqa: E402
 
 GAME, DATA_SET = (sys.argv[1], sys.argv[2]) if len(sys.argv) > 2 else ("", "")
@@ -192,4 +193,4 @@ class OnlineProgramTest(unittest.TestCase):
 if __name__ == "__main__":
     if not GAME:
         sys.exit("usage: online_program.py GAME DATA_SET")
-    unittest.main(argv=sys.argv[:1])
+    shard.main()
