@@ -162,10 +162,14 @@ function(zarvo_batch_now target)
   set_property(TARGET ${target} PROPERTY SOURCES ${kept} ${batches})
 endfunction()
 
-# Definitions that hold a path of this checkout (where the tests' fixtures, the data set or the
-# programs are) change a compile's command line from one checkout to another, so the compiler cache
-# could not serve a clone in another folder with what it compiled here. zarvo_path_definitions
-# gives them only to the sources that use them: those that name one of the macros below, or
+# The path macros below say where the tests' fixtures, the data set or the programs are. A
+# definition that held a path of this checkout would change a compile's command line from one
+# checkout to another, so the compiler cache could not serve a clone in another folder with what it
+# compiled here (in a clone of a built commit, the 68 compile units of the ASan+UBSan build that
+# used one, about 440 CPU-s, compiled again). So each macro is a call that takes the path below
+# the top of the sources or of the build folder, the same in every checkout, and only one small
+# source of the build holds the top folders themselves (zarvo_build_paths). zarvo_path_definitions
+# gives the macros only to the sources that use them: those that name one of the macros below, or
 # include a header that does (directly or through another such header). The headers are looked
 # for once, among the tests' headers and the test support's.
 set(ZARVO_PATH_MACROS ZARVO_SOURCE_DIR ZARVO_TEST_DIR ZARVO_TEST_DATA_SET ZARVO_PROGRAM
@@ -229,8 +233,56 @@ function(zarvo_find_path_headers out)
   set(${out} ${names} PARENT_SCOPE)
 endfunction()
 
-# zarvo_path_definitions(<target> <NAME=value>...): gives the definitions to those of the target's
-# sources that use a path macro (see above).
+# zarvo_build_paths(): the library ZarvoBuildPaths, made once a build: the one source that holds
+# the top folders of this checkout and of this build (Tools/TestSupport/include/TestSupport/
+# BuildPaths.h), which the sources that use a path macro reach them through.
+function(zarvo_build_paths)
+  if(TARGET ZarvoBuildPaths)
+    return()
+  endif()
+  set(source ${PROJECT_BINARY_DIR}/ZarvoBuildPaths.cpp)
+  file(CONFIGURE OUTPUT ${source} @ONLY CONTENT [=[
+// Made by the build: the top folders of this checkout and of this build.
+#include "TestSupport/BuildPaths.h"
+
+namespace ZarvoBuildPaths {
+
+namespace {
+
+std::string Under(const char* top, const char* below)
+{
+    std::string path(top);
+    if (*below != '\0') {
+        path += '/';
+        path += below;
+    }
+    return path;
+}
+
+} // namespace
+
+std::string Source(const char* below)
+{
+    return Under(R"zarvopath(@PROJECT_SOURCE_DIR@)zarvopath", below);
+}
+
+std::string Build(const char* below)
+{
+    return Under(R"zarvopath(@PROJECT_BINARY_DIR@)zarvopath", below);
+}
+
+} // namespace ZarvoBuildPaths
+]=])
+  add_library(ZarvoBuildPaths STATIC ${source})
+  target_include_directories(ZarvoBuildPaths PUBLIC ${PROJECT_SOURCE_DIR}/Tools/TestSupport/include)
+  target_compile_options(ZarvoBuildPaths PRIVATE ${ZARVO_WARNINGS})
+endfunction()
+
+# zarvo_path_definitions(<target> <NAME=path>...): gives the definitions to those of the target's
+# sources that use a path macro (see above), each NAME a call of ZarvoBuildPaths with the path
+# below the top of the build folder or of the sources (a path of the build's files may be a
+# generator expression such as $<TARGET_FILE:...>), together with the header that declares the
+# calls; the target links the one source that knows the top folders.
 function(zarvo_path_definitions target)
   get_property(found GLOBAL PROPERTY ZARVO_PATH_HEADERS_FOUND)
   if(NOT found)
@@ -239,6 +291,27 @@ function(zarvo_path_definitions target)
     set_property(GLOBAL PROPERTY ZARVO_PATH_HEADERS_FOUND ON)
   endif()
   get_property(path_headers GLOBAL PROPERTY ZARVO_PATH_HEADERS)
+  # The build's own files first: the build folder may lie inside the checkout.
+  set(definitions)
+  foreach(definition IN LISTS ARGN)
+    if(NOT definition MATCHES "^([A-Z0-9_]+)=(.*)$")
+      message(FATAL_ERROR "zarvo_path_definitions(${target}): '${definition}' is no NAME=path")
+    endif()
+    set(name ${CMAKE_MATCH_1})
+    set(path ${CMAKE_MATCH_2})
+    if(path MATCHES "^[$]<")
+      set(call "Build(\"$<PATH:RELATIVE_PATH,${path},${PROJECT_BINARY_DIR}>\")")
+    elseif(path STREQUAL PROJECT_BINARY_DIR OR path MATCHES "^${PROJECT_BINARY_DIR}/")
+      file(RELATIVE_PATH below ${PROJECT_BINARY_DIR} ${path})
+      set(call "Build(\"${below}\")")
+    elseif(path STREQUAL PROJECT_SOURCE_DIR OR path MATCHES "^${PROJECT_SOURCE_DIR}/")
+      file(RELATIVE_PATH below ${PROJECT_SOURCE_DIR} ${path})
+      set(call "Source(\"${below}\")")
+    else()
+      message(FATAL_ERROR "zarvo_path_definitions(${target}): ${path} lies in neither the checkout nor the build")
+    endif()
+    list(APPEND definitions "${name}=ZarvoBuildPaths::${call}")
+  endforeach()
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
   foreach(src IN LISTS sources)
@@ -257,9 +330,16 @@ function(zarvo_path_definitions target)
       endforeach()
     endif()
     if(uses)
-      set_property(SOURCE ${path} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_DEFINITIONS ${ARGN})
+      set_property(SOURCE ${path} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_DEFINITIONS ${definitions})
+      set(header ${PROJECT_SOURCE_DIR}/Tools/TestSupport/include/TestSupport/BuildPaths.h)
+      get_property(options SOURCE ${path} TARGET_DIRECTORY ${target} PROPERTY COMPILE_OPTIONS)
+      if(NOT header IN_LIST options)
+        set_property(SOURCE ${path} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS -include ${header})
+      endif()
     endif()
   endforeach()
+  zarvo_build_paths()
+  target_link_libraries(${target} PRIVATE ZarvoBuildPaths)
 endfunction()
 
 # LLVM's linker links the large test programs in about two thirds of the processor time the GNU
@@ -467,9 +547,9 @@ function(zarvo_test target)
     target_precompile_headers(${target} REUSE_FROM ZarvoTestHeaders)
   endif()
   target_link_libraries(${target} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
-  set(paths ZARVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZARVO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests")
+  set(paths ZARVO_SOURCE_DIR=${PROJECT_SOURCE_DIR} ZARVO_TEST_DIR=${CMAKE_CURRENT_SOURCE_DIR}/tests)
   if("TestSupportDataSet" IN_LIST T_DEPS AND ZARVO_PROGRAMS)
-    list(APPEND paths ZARVO_TEST_DATA_SET="${ZARVO_TEST_DATA_SET}")
+    list(APPEND paths ZARVO_TEST_DATA_SET=${ZARVO_TEST_DATA_SET})
   endif()
   zarvo_path_definitions(${target} ${paths})
   if(T_NOT_UNIT)
@@ -653,7 +733,7 @@ function(zarvo_bench name)
   target_compile_options(${target} PRIVATE ${ZARVO_WARNINGS})
   target_link_libraries(${target} PRIVATE ${B_DEPS} benchmark::benchmark Threads::Threads)
   if("TestSupportDataSet" IN_LIST B_DEPS AND ZARVO_PROGRAMS)
-    target_compile_definitions(${target} PRIVATE ZARVO_TEST_DATA_SET="${ZARVO_TEST_DATA_SET}")
+    zarvo_path_definitions(${target} ZARVO_TEST_DATA_SET=${ZARVO_TEST_DATA_SET})
   endif()
   # bench/common: Ratio.h, the ours-against-reference timing every benchmark reports with, and
   # helpers the benchmarks share.

@@ -60,7 +60,7 @@ TEST(MenuGolden, TheStartUpTheMainMenuTheLocationStripAndAnEventPageMatchTheirGo
         std::string error;
         ASSERT_TRUE(Platform::ReadPng((frames / name).string(), &image, &error)) << name << ": " << error;
         const Platform::GoldenResult result = Platform::CompareWithGolden(
-            image, std::string(ZARVO_SOURCE_DIR "/ZarvoIOS/tests/golden/") + shot.golden, 2);
+            image, std::string(ZARVO_SOURCE_DIR + "/ZarvoIOS/tests/golden/") + shot.golden, 2);
         EXPECT_TRUE(result.mbMatched) << shot.golden << ": " << result.mMessage;
     }
 }
@@ -140,7 +140,7 @@ TEST(MenuGolden, TheSettingsOpenedFromThePauseMenuMatchTheirGolden)
     std::string error;
     ASSERT_TRUE(Platform::ReadPng((frames / "frame_00000700.png").string(), &image, &error)) << error;
     const Platform::GoldenResult result = Platform::CompareWithGolden(
-        image, std::string(ZARVO_SOURCE_DIR "/ZarvoIOS/tests/golden/pause_settings.png"), 2);
+        image, std::string(ZARVO_SOURCE_DIR + "/ZarvoIOS/tests/golden/pause_settings.png"), 2);
     EXPECT_TRUE(result.mbMatched) << result.mMessage;
 }
 

@@ -129,7 +129,7 @@ TEST(MobileSdkProgramTest, TheSignInScreenShowsOverTheGameTakesTheTouchesAndClos
     EXPECT_LT(ChangedShare(question, back, 100, 220, 860, 420), 0.02) << "the question as before";
     EXPECT_GT(ChangedShare(screen, back, 204, 412, 756, 466), 0.5) << "the screen is gone";
 
-    const std::string goldens = ZARVO_SOURCE_DIR "/ZarvoIOS/tests/golden/";
+    const std::string goldens = ZARVO_SOURCE_DIR + "/ZarvoIOS/tests/golden/";
     Platform::RgbaImage golden;
     ASSERT_TRUE(Platform::ReadPng(goldens + "main_menu.png", &golden, &error)) << error;
     const Platform::RgbaImage menuAgain = Frame(frames, 760);

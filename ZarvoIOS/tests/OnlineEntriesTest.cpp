@@ -241,7 +241,7 @@ TEST_P(OnlineEntries, EachEntryAndAnswerComesBackToTheUsualButtons)
     Platform::RgbaImage image;
     std::string error;
     ASSERT_TRUE(Platform::ReadPng((frames / name).string(), &image, &error)) << name << ": " << error;
-    const std::string goldens = ZARVO_SOURCE_DIR "/ZarvoIOS/tests/golden/";
+    const std::string goldens = ZARVO_SOURCE_DIR + "/ZarvoIOS/tests/golden/";
     if (c.inLevel) {
         const Platform::GoldenResult result =
             Platform::CompareWithGolden(image, goldens + "pause_settings.png", 2);

@@ -21,8 +21,9 @@ TEST(SteadyPlay, FramesOfTheArcadeLevelMakeNoHeapCallOfTheProgram)
 {
     constexpr int K_FIRST_FRAME = 419;
     constexpr int K_COUNTED_FRAMES = 1386;
-    const SteadyTest::CountedPlay play = SteadyTest::PlayCounting(
-        "arcade1", ZARVO_SOURCE_DIR "/ZarvoIOS/scripts/levels/arcade1.txt", K_FIRST_FRAME, K_COUNTED_FRAMES);
+    const SteadyTest::CountedPlay play =
+        SteadyTest::PlayCounting("arcade1", ZARVO_SOURCE_DIR + "/ZarvoIOS/scripts/levels/arcade1.txt",
+                                 K_FIRST_FRAME, K_COUNTED_FRAMES);
     ASSERT_EQ(play.mError, "");
     SteadyTest::ExpectNoProgramHeapCall(play, K_FIRST_FRAME, K_COUNTED_FRAMES);
     EXPECT_GT(play.mEvents.miCrashes, 0);

@@ -29,7 +29,7 @@ TEST(SteadyPlay, FramesOfTheTimedLevelMakeNoHeapCallOfTheProgram)
     // The try-again's stage reload and the new physics world's first step.
     const std::vector<int> leftOut = {752, 753};
     const SteadyTest::CountedPlay play =
-        SteadyTest::PlayCounting("endless1", ZARVO_SOURCE_DIR "/ZarvoIOS/scripts/levels/endless1.txt",
+        SteadyTest::PlayCounting("endless1", ZARVO_SOURCE_DIR + "/ZarvoIOS/scripts/levels/endless1.txt",
                                  K_FIRST_FRAME, K_COUNTED_FRAMES, leftOut);
     ASSERT_EQ(play.mError, "");
     SteadyTest::ExpectNoProgramHeapCall(play, K_FIRST_FRAME, K_COUNTED_FRAMES);

@@ -36,7 +36,7 @@ TEST(SteadyPlay, FramesWithAnExplosionMakeNoHeapCallOfTheProgram)
     constexpr int K_FIRST_FRAME = 419;
     constexpr int K_COUNTED_FRAMES = 782;
     const SteadyTest::CountedPlay play =
-        SteadyTest::PlayCounting("classic1", ZARVO_SOURCE_DIR "/ZarvoIOS/scripts/levels/classic1.txt",
+        SteadyTest::PlayCounting("classic1", ZARVO_SOURCE_DIR + "/ZarvoIOS/scripts/levels/classic1.txt",
                                  K_FIRST_FRAME, K_COUNTED_FRAMES);
     ASSERT_EQ(play.mError, "");
     SteadyTest::ExpectNoProgramHeapCall(play, K_FIRST_FRAME, K_COUNTED_FRAMES);

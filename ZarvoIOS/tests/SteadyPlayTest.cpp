@@ -38,7 +38,7 @@ TEST(SteadyPlay, FramesOfALevelInPlayMakeNoHeapCallOfTheProgram)
     constexpr int K_FIRST_FRAME = 434;
     constexpr int K_COUNTED_FRAMES = 816;
     const SteadyTest::CountedPlay play = SteadyTest::PlayCounting(
-        "classic1", ZARVO_SOURCE_DIR "/ZarvoIOS/scripts/level.txt", K_FIRST_FRAME, K_COUNTED_FRAMES);
+        "classic1", ZARVO_SOURCE_DIR + "/ZarvoIOS/scripts/level.txt", K_FIRST_FRAME, K_COUNTED_FRAMES);
     ASSERT_EQ(play.mError, "");
     SteadyTest::ExpectNoProgramHeapCall(play, K_FIRST_FRAME, K_COUNTED_FRAMES);
     // The window holds traffic crashes and new score pop-ups (no vehicle of this script explodes),

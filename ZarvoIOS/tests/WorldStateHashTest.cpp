@@ -62,7 +62,7 @@ std::string PlayDemo(const std::vector<std::string>& launcher)
     const std::vector<std::string> play = {"--home",         home.Path().string(),
                                            "--clock",        "stepped",
                                            "--headless",     "--draw-captures-only",
-                                           "--touch-script", ZARVO_SOURCE_DIR "/ZarvoIOS/scripts/demo.txt"};
+                                           "--touch-script", ZARVO_SOURCE_DIR + "/ZarvoIOS/scripts/demo.txt"};
     arguments.insert(arguments.end(), play.begin(), play.end());
     const ProgramRun::Outcome demo =
         ProgramRun::RunProgram(launcher.empty() ? std::string(ZARVO_PROGRAM) : launcher.front(), arguments);

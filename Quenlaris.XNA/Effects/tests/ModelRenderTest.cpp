@@ -193,7 +193,7 @@ TEST_F(ModelRenderTest, CubeThroughModelAndBasicEffectMatchesTheGolden)
     EXPECT_GT(centre[0] + centre[1] + centre[2], 150);
 
     const Platform::GoldenResult result = Platform::CompareWithGolden(
-        image, std::string(ZARVO_TEST_DIR "/golden/cube_model_basic_effect.png"), 2);
+        image, std::string(ZARVO_TEST_DIR + "/golden/cube_model_basic_effect.png"), 2);
     EXPECT_TRUE(result.mbMatched) << result.mMessage;
 }
 

@@ -117,7 +117,7 @@ TEST(OutlineText, LinesInOutlineFontsReachTheGlyphPagesAndTheScreen)
     world.Graphics().RenderBegin(); // the world ends the frame it holds
     ASSERT_TRUE(read);
     const Platform::GoldenResult result =
-        Platform::CompareWithGolden(image, ZARVO_TEST_DIR "/golden/outline-text.png", 2);
+        Platform::CompareWithGolden(image, ZARVO_TEST_DIR + "/golden/outline-text.png", 2);
     EXPECT_TRUE(result.mbMatched) << result.mMessage;
 
     // Releasing the fonts gives every glyph page's texture back.

@@ -101,7 +101,7 @@ TEST_F(SpriteRendererTest, DrawnFrameMatchesTheGolden)
     Platform::RgbaImage image;
     ASSERT_TRUE(mpView->ReadPixels(&image));
     const Platform::GoldenResult result =
-        Platform::CompareWithGolden(image, ZARVO_TEST_DIR "/golden/sprites.png", 2);
+        Platform::CompareWithGolden(image, ZARVO_TEST_DIR + "/golden/sprites.png", 2);
     EXPECT_TRUE(result.mbMatched) << result.mMessage;
 
     // Spot checks that do not depend on the golden: the background, an opaque red square of

@@ -113,7 +113,7 @@ protected:
     void StartServer(const char* mode, int telemetryPort = 9988)
     {
         mpServer = std::make_unique<GreltTest::PythonPeer>(std::vector<std::string>{
-            ZARVO_SOURCE_DIR "/SDKs/RuDure/Packages/CorvaSDK/tests/server/online_server.py",
+            ZARVO_SOURCE_DIR + "/SDKs/RuDure/Packages/CorvaSDK/tests/server/online_server.py",
             spDatabase->database(), std::to_string(mRedirectorPort), std::to_string(mMainPort), mode, "60",
             "15s", std::to_string(telemetryPort)});
         ASSERT_TRUE(mpServer->WaitForText("listening")) << mpServer->errors();

@@ -249,7 +249,7 @@ TEST_F(CorvaServices, TelemetryEventsAreQueuedAsRecords)
 TEST_F(CorvaServices, SignedInTheGameEventsReachTheTelemetryServer)
 {
     GreltTest::PythonPeer lobby(
-        {ZARVO_SOURCE_DIR "/SDKs/RuDure/Packages/GreltSDK/tests/peers/lobby_server.py"});
+        {ZARVO_SOURCE_DIR + "/SDKs/RuDure/Packages/GreltSDK/tests/peers/lobby_server.py"});
     ASSERT_TRUE(lobby.WaitForText("\n")) << lobby.errors();
     const int port = std::stoi(lobby.output().substr(lobby.output().find(' ') + 1));
     StartServer("normal", port);

@@ -81,7 +81,7 @@ public:
 
     static std::vector<std::string> ServerArguments(const std::vector<std::string>& more)
     {
-        std::vector<std::string> arguments{ZARVO_SOURCE_DIR "/Source/Network/tests/peers/ferroby_server.py",
+        std::vector<std::string> arguments{ZARVO_SOURCE_DIR + "/Source/Network/tests/peers/ferroby_server.py",
                                            "--seconds", "120"};
         arguments.insert(arguments.end(), more.begin(), more.end());
         return arguments;

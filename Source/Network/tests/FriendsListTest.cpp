@@ -141,7 +141,7 @@ protected:
         ::setenv("ZARVO_FRIEND_LIST", friendList, 1);
         ::setenv("ZARVO_FERROBY_HOST", ("http://127.0.0.1:" + port).c_str(), 1);
         mpServer = std::make_unique<GreltTest::PythonPeer>(std::vector<std::string>{
-            ZARVO_SOURCE_DIR "/SDKs/RuDure/Packages/CorvaSDK/tests/server/online_server.py",
+            ZARVO_SOURCE_DIR + "/SDKs/RuDure/Packages/CorvaSDK/tests/server/online_server.py",
             spDatabase->database(), std::to_string(mRedirectorPort), std::to_string(mMainPort), "normal",
             "60", "15s"});
         ::unsetenv("ZARVO_FRIEND_LIST");
@@ -220,7 +220,7 @@ protected:
     CSGame::PelmarInterfaceIOS mBridge;
     std::unique_ptr<GreltTest::PythonPeer> mpServer;
     GreltTest::PythonPeer mFerroby{
-        {ZARVO_SOURCE_DIR "/Source/Network/tests/peers/ferroby_server.py", "--seconds", "60"}};
+        {ZARVO_SOURCE_DIR + "/Source/Network/tests/peers/ferroby_server.py", "--seconds", "60"}};
     std::vector<int32_t> mStates;
 };
 

@@ -72,7 +72,7 @@ public:
         if (!FerrobyPlatform::Start())
             return false;
         mpTelemetry = std::make_unique<GreltTest::PythonPeer>(std::vector<std::string>{
-            ZARVO_SOURCE_DIR "/SDKs/RuDure/Packages/GreltSDK/tests/peers/lobby_server.py"});
+            ZARVO_SOURCE_DIR + "/SDKs/RuDure/Packages/GreltSDK/tests/peers/lobby_server.py"});
         if (!mpTelemetry->WaitForText("\n"))
             return false;
         const std::string& said = mpTelemetry->output();
@@ -84,7 +84,7 @@ public:
         ::setenv("ZARVO_FERROBY_HOST", mHost.c_str(), 1);
         ::setenv("ZARVO_ACCOUNT_UPDATE_RELEASE", ReleaseFile(mReleases, E_SERVER_ONLINE).c_str(), 1);
         mpOnline = std::make_unique<GreltTest::PythonPeer>(std::vector<std::string>{
-            ZARVO_SOURCE_DIR "/SDKs/RuDure/Packages/CorvaSDK/tests/server/online_server.py",
+            ZARVO_SOURCE_DIR + "/SDKs/RuDure/Packages/CorvaSDK/tests/server/online_server.py",
             Database().database(), std::to_string(redirectorPort), std::to_string(GreltTest::FreePort()),
             "normal", "120", "15s", telemetryPort});
         ::unsetenv("ZARVO_FERROBY_HOST");

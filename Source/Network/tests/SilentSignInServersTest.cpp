@@ -177,7 +177,7 @@ protected:
     void StartServers(const char* mode)
     {
         mpWeb = std::make_unique<GreltTest::PythonPeer>(
-            std::vector<std::string>{ZARVO_SOURCE_DIR "/Source/Network/tests/peers/ferroby_server.py",
+            std::vector<std::string>{ZARVO_SOURCE_DIR + "/Source/Network/tests/peers/ferroby_server.py",
                                      "--seconds", "60", "--key", K_WAL_KEY});
         ASSERT_TRUE(mpWeb->WaitForText("\nready\n")) << mpWeb->errors();
         const std::string& text = mpWeb->output();
@@ -186,7 +186,7 @@ protected:
         const std::string port = text.substr(at + 5, text.find('\n', at) - at - 5);
         ::setenv("ZARVO_FERROBY_HOST", ("http://127.0.0.1:" + port).c_str(), 1);
         mpOnline = std::make_unique<GreltTest::PythonPeer>(std::vector<std::string>{
-            ZARVO_SOURCE_DIR "/SDKs/RuDure/Packages/CorvaSDK/tests/server/online_server.py",
+            ZARVO_SOURCE_DIR + "/SDKs/RuDure/Packages/CorvaSDK/tests/server/online_server.py",
             spDatabase->database(), std::to_string(mRedirectorPort), std::to_string(GreltTest::FreePort()),
             mode, "60"});
         ASSERT_TRUE(mpOnline->WaitForText("listening")) << mpOnline->errors();

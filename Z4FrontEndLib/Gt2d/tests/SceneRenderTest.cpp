@@ -135,7 +135,7 @@ TEST(SceneRender, DemoSceneMatchesTheGolden)
         Platform::RgbaImage image;
         ASSERT_TRUE(view->ReadPixels(&image));
         const Platform::GoldenResult result =
-            Platform::CompareWithGolden(image, ZARVO_TEST_DIR "/golden/scene.png", 2);
+            Platform::CompareWithGolden(image, ZARVO_TEST_DIR + "/golden/scene.png", 2);
         EXPECT_TRUE(result.mbMatched) << result.mMessage;
 
         // Checks that hold whatever the golden: the clear colour outside the backdrop's rounded

@@ -151,7 +151,7 @@ TEST_P(HostRenderTest, FrameMatchesTheGolden)
     const std::string name = "scaling" + std::to_string(c.behaviour) + "_" + std::to_string(c.width) + "x" +
                              std::to_string(c.height) + ".png";
     const Platform::GoldenResult result =
-        Platform::CompareWithGolden(image, ZARVO_TEST_DIR "/golden/" + name, 2);
+        Platform::CompareWithGolden(image, ZARVO_TEST_DIR + "/golden/" + name, 2);
     EXPECT_TRUE(result.mbMatched) << name << ": " << result.mMessage;
 }
 

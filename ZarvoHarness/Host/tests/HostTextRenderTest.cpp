@@ -96,7 +96,7 @@ TEST(HostTextRender, LocalisedStringsWithShadowsAndOutlinesMatchTheGolden)
     Platform::RgbaImage image;
     ASSERT_TRUE(view->ReadPixels(&image));
     const Platform::GoldenResult result =
-        Platform::CompareWithGolden(image, ZARVO_TEST_DIR "/golden/text_640x360.png", 2);
+        Platform::CompareWithGolden(image, ZARVO_TEST_DIR + "/golden/text_640x360.png", 2);
     EXPECT_TRUE(result.mbMatched) << result.mMessage;
 }
 

@@ -87,7 +87,7 @@ void DrawAndCompare(const char* golden, const std::function<void(CGt2dScene&)>& 
         build(scene);
         TestSupport::RenderSceneAtHalfScale(game, view, scene);
         Platform::RgbaImage image;
-        TestSupport::ExpectFrameMatchesGolden(view, ZARVO_TEST_DIR "/golden/", golden, &image);
+        TestSupport::ExpectFrameMatchesGolden(view, ZARVO_TEST_DIR + "/golden/", golden, &image);
 
         scene.RemoveFromTreeRecursively();
         cleanup();

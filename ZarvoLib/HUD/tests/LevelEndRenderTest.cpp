@@ -98,7 +98,7 @@ void DrawAndCompare(const char* golden, const std::function<void(CGt2dScene&)>& 
 
         TestSupport::RenderSceneAtHalfScale(game, view, scene);
         Platform::RgbaImage image;
-        TestSupport::ExpectFrameMatchesGolden(view, ZARVO_TEST_DIR "/golden/", golden, &image);
+        TestSupport::ExpectFrameMatchesGolden(view, ZARVO_TEST_DIR + "/golden/", golden, &image);
 
         scene.RemoveFromTreeRecursively();
         cleanup();

@@ -63,7 +63,7 @@ void ExpectGolden(Game& run, const char* name)
     run.Host().SetShowFPSPreference(false);
     run.Draw();
     Platform::RgbaImage image;
-    TestSupport::ExpectFrameMatchesGolden(run.getView(), ZARVO_TEST_DIR "/golden/", name, &image);
+    TestSupport::ExpectFrameMatchesGolden(run.getView(), ZARVO_TEST_DIR + "/golden/", name, &image);
 }
 
 // The third code of a telemetry kind, as the recorder shows it.

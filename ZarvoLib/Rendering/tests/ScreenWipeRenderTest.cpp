@@ -94,7 +94,7 @@ TEST(ScreenWipeRender, TheCircleMasksTheDrawingToWhatItHasSwept)
     EXPECT_GT(half.inside, 5000) << "the picture's dark middle reaches into the quarter ellipse";
     EXPECT_EQ(half.outside, 0);
     const Platform::GoldenResult golden = Platform::CompareWithGolden(
-        halfTurn, std::string(ZARVO_TEST_DIR "/golden/") + "circle-wipe-half.png", 3);
+        halfTurn, std::string(ZARVO_TEST_DIR + "/golden/") + "circle-wipe-half.png", 3);
     EXPECT_TRUE(golden.mbMatched) << golden.mMessage;
 
     // The same picture drawn without the mask changes pixels far beyond the rim.

@@ -136,7 +136,7 @@ public:
     void ExpectGolden(const char* name)
     {
         Platform::RgbaImage image;
-        TestSupport::ExpectFrameMatchesGolden(mpView, ZARVO_TEST_DIR "/golden/", name, &image);
+        TestSupport::ExpectFrameMatchesGolden(mpView, ZARVO_TEST_DIR + "/golden/", name, &image);
     }
 
     // After the game has gone: the font loader, the test font's texture and the game object.

@@ -56,7 +56,7 @@ protected:
     void ExpectFrameMatchesGolden(const char* golden, Platform::RgbaImage* image = nullptr)
     {
         Platform::RgbaImage read;
-        TestSupport::ExpectFrameMatchesGolden(mpView, ZARVO_TEST_DIR "/golden/", golden,
+        TestSupport::ExpectFrameMatchesGolden(mpView, ZARVO_TEST_DIR + "/golden/", golden,
                                               image != nullptr ? image : &read);
     }
 

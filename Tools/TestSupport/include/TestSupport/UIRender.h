@@ -82,7 +82,7 @@ protected:
     {
         Render(scene);
         Platform::RgbaImage read;
-        ExpectFrameMatchesGolden(mpView, ZARVO_TEST_DIR "/golden/", name, image ? image : &read);
+        ExpectFrameMatchesGolden(mpView, ZARVO_TEST_DIR + "/golden/", name, image ? image : &read);
     }
 
     ZarvoLib::CGt2dFont& Font() { return *mpFont; }

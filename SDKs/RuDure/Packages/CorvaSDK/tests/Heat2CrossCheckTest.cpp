@@ -54,8 +54,9 @@ TEST_F(Heat2CrossCheckTest, PythonAndCppAgreeOnEveryFrameworkRecord)
         std::ofstream(root / "cpp" / fileName(sample.name), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    const std::string command = std::string(K_PYTHON) + " " + ZARVO_TEST_DIR "/server/heat2_crosscheck.py '" +
-                                root.string() + "' > '" + (root / "python.log").string() + "' 2>&1";
+    const std::string command = std::string(K_PYTHON) + " " + ZARVO_TEST_DIR +
+                                "/server/heat2_crosscheck.py '" + root.string() + "' > '" +
+                                (root / "python.log").string() + "' 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream logFile(root / "python.log");
     const std::string log((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());

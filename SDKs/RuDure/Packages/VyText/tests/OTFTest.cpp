@@ -338,7 +338,7 @@ TEST_F(OTFFontTest, FontToolsTablesReadWholeAndSubstitute)
         kB,
         kC
     };
-    const FontaraTest::Bytes bytes = TestSupport::ReadBytes(ZARVO_TEST_DIR "/data/fonttools-arabic.ttf");
+    const FontaraTest::Bytes bytes = TestSupport::ReadBytes(ZARVO_TEST_DIR + "/data/fonttools-arabic.ttf");
     ASSERT_FALSE(bytes.empty());
     ASSERT_NE(Open(bytes, true), nullptr);
     const OTF* otf = mFont->GetOTF();
