@@ -355,7 +355,12 @@ if(ZARVO_CCACHE)
   # (a clean clone in CI, a second working tree) reuses the cache. The test programs' precompiled
   # header is cached too: the compiler cache then hashes the header's sources in place of the
   # precompiled file and leaves out of the hash the macros only the header's compile defines.
-  set(launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+  # In its depend mode the cache learns a compile's headers from the dependency file the compiler
+  # writes for Ninja anyway, instead of running the preprocessor once more for each compile it does
+  # not have: about a tenth less processor time for a build from an empty cache (the Release
+  # build's programs, tests and benchmarks 1,439 CPU-s against 1,586, the ThreadSanitizer build's
+  # 537 and 569 against 609 and 642), the same hits from a warm one.
+  set(launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_DEPEND=1
                CCACHE_SLOPPINESS=pch_defines,time_macros ${ZARVO_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
