@@ -58,6 +58,17 @@ b2Vec2 PointVelocity(const b2Body* body, const b2Vec2& point)
     return body->GetLinearVelocity() + b2Vec2(-w * arm.y, w * arm.x);
 }
 
+// Object::getVelocity read in place, for the questions asked of every pair: the body's linear
+// velocity, zero without a body.
+Microsoft::Xna::Framework::Vector3 VelocityOf(const Object& object)
+{
+    const b2Body* body = object.getBody();
+    if (body == nullptr)
+        return Microsoft::Xna::Framework::Vector3::mZero;
+    const b2Vec2& v = body->GetLinearVelocity();
+    return {v.x, v.y, 0.0f};
+}
+
 float SquaredDistance(Microsoft::Xna::Framework::Vector3 a, Microsoft::Xna::Framework::Vector3 b)
 {
     const float dx = a.X - b.X;
@@ -208,24 +219,31 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
     };
     // Every traffic and parked vehicle is asked directly, as the object it is: this runs for every
     // pair of driving vehicles each step and most pairs are far apart, so the broad test comes
-    // first, on the step's cached matrix read in place (an object without a body stands at the
-    // origin), and only a near vehicle is asked whether it follows its path, which costs a point
-    // on its spline. Neither question changes what the other answers.
+    // first, on the step's cached matrix read in place and the velocity read from the body, and
+    // only a near vehicle is asked whether it follows its path, which costs a point on its spline.
+    // Neither question changes what the other answers.
     TrafficManager& traffic = WorldScreenObjects::mTrafficManager;
+    const vystl::vector<TrafficVehicle*>& vehicles = traffic.getVehicles();
     const bool preRolling = traffic.getPreRollRemaining() > 0.0f;
-    auto nearVehicle = [&](Object& other, const Matrix*& matrix, Vector3& velocity) {
+    // The matrix the broad test reads: the step's cached one in place, taken when not yet cached
+    // (an object without a body stands at the origin).
+    auto matrixOf = [preRolling](Object& other) -> const Matrix& {
         if (other.getBody() == nullptr)
-            matrix = &Matrix::_identity;
-        else if ((matrix = other.TryGetStepMatrix(preRolling)) == nullptr)
-            matrix = &other.getMatrix();
-        velocity = other.getVelocity();
+            return Matrix::_identity;
+        if (const Matrix* cached = other.TryGetStepMatrix(preRolling)) [[likely]]
+            return *cached;
+        return other.getMatrix();
+    };
+    auto nearVehicle = [&](Object& other, const Matrix*& matrix, Vector3& velocity) {
+        matrix = &matrixOf(other);
+        velocity = VelocityOf(other);
         return !far(matrix->getTranslation(), velocity, other.getDimensions2D());
     };
 
     const bool following = getIsCurrentlyFollowingPath();
     const Matrix* matrix = nullptr;
     Vector3 velocity;
-    for (TrafficVehicle* other : traffic.getVehicles()) {
+    for (TrafficVehicle* other : vehicles) {
         if (other == this || other->getIsUnloaded() || !nearVehicle(*other, matrix, velocity))
             continue;
         if (!following && !other->getIsCurrentlyFollowingPath())
