@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -147,6 +149,51 @@ TEST_F(TrafficRun, WithoutTheVehicleClassesTheScheduleRunsOutAndNoCarIsMade)
         EXPECT_TRUE(entry.getHasSpawned());
         EXPECT_EQ(entry.getId(), nullptr);
     }
+}
+
+// A splined car keeps the spline's point at its spline distance and the escape search's answer
+// from step to step: both must be what the spline gives afresh, bit for bit, as its distance moves
+// on and while it leaves the play area.
+TEST_F(TrafficRun, TheKeptSplinePointAndEscapeSearchAreTheSplinesAnswers)
+{
+    Plan(TwoWaves);
+    WorldStep();
+    auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; };
+    int following = 0;
+    int escaping = 0;
+    for (int step = 0; step < 600; ++step) {
+        WorldStep();
+        const auto rect = Traffic().getPlayAreaRectangle();
+        for (int i = 0; i < Traffic().getCarCount(); ++i) {
+            TrafficVehicleSplined* car = Splined(i);
+            const TrafficSpline& spline = *car->getTrafficSpline();
+            const float distance = car->getSplineDistance();
+            const Vector3 on = spline.PositionAlongSpline(distance);
+            const Vector3 p = car->getPosition();
+            const float dx = p.X - on.X;
+            const float dy = p.Y - on.Y;
+            const bool near = dx * dx + dy * dy < TrafficVehicleSplined::KF_FOLLOWING_DISTANCE *
+                                                      TrafficVehicleSplined::KF_FOLLOWING_DISTANCE;
+            const bool driving = car->getCurrentState() == Vehicle::E_VEHICLE_STATE_DRIVING;
+            ASSERT_EQ(car->getIsCurrentlyFollowingPath(), driving && !car->getIsSwerving() && near);
+            following += car->getIsCurrentlyFollowingPath();
+
+            const float t = car->TimeUntilEscaped();
+            if (!driving || car->getInFocalArea() || !car->getHasBeenInFocalArea() ||
+                car->getSpeed() < 0.0001f) {
+                ASSERT_EQ(t, FLT_MAX);
+                continue;
+            }
+            float leaves = 0.0f;
+            spline.GetNextIntersectionPoint(distance, &rect, false, leaves);
+            ASSERT_TRUE(same(t, (leaves - distance) / car->getSpeed())) << t << " at " << distance;
+            // Asked again within the step: the same answer.
+            ASSERT_TRUE(same(car->TimeUntilEscaped(), t));
+            ++escaping;
+        }
+    }
+    EXPECT_GT(following, 1000);
+    EXPECT_GT(escaping, 100);
 }
 
 // Two cars on crossing straights timed to meet where the splines cross: with the prediction off
