@@ -492,29 +492,31 @@ void Object::Update(StepTime step)
 
     UpdateSplosh();
 
+    // The feature query is asked once: nothing the features do during an update replaces it.
+    const IFeatureQuery& features = FeatureQuery::Get();
     StartMonitor(mUpdateFeaturesMon);
-    if (FeatureQuery::Get().getIsPlayingTornado()) {
+    if (features.getIsPlayingTornado()) {
         UpdateTornadoForces(step);
         UpdateTornadoCollision();
     }
-    if (FeatureQuery::Get().getIsPlayingUFO())
+    if (features.getIsPlayingUFO())
         UpdateUFO();
-    if (FeatureQuery::Get().getIsPlayingPlane())
+    if (features.getIsPlayingPlane())
         UpdatePlane();
-    if (FeatureQuery::Get().getIsPlayingMeteor() && mpBody != nullptr && !mbHitBySuperFeature) {
+    if (features.getIsPlayingMeteor() && mpBody != nullptr && !mbHitBySuperFeature) {
         getPosition();
-        if (FeatureQuery::Get().HasHitPosition(mPosition, ESuperFeature::E_METEOR) && !getIsPlayerVehicle())
+        if (features.HasHitPosition(mPosition, ESuperFeature::E_METEOR) && !getIsPlayerVehicle())
             HitBySuperFeature();
     }
-    if (FeatureQuery::Get().getIsPlayingTidalWave())
+    if (features.getIsPlayingTidalWave())
         UpdateTidalWave();
-    if (FeatureQuery::Get().getIsPlayingMonster())
+    if (features.getIsPlayingMonster())
         UpdateMonster();
     StopMonitor(mUpdateFeaturesMon);
 
-    if (FeatureQuery::Get().getIsManholeActive())
+    if (features.getIsManholeActive())
         UpdateManholes(step);
-    if (FeatureQuery::Get().getIsMagnetActive())
+    if (features.getIsMagnetActive())
         UpdateMagnet();
     UpdateTwinkles();
     UpdateRecentImpacts(step);
