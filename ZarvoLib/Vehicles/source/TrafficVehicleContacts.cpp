@@ -6,8 +6,11 @@
 #include <box2d/b2_fixture.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "XnaFramework/MathHelper.h"
 #include "ZarvoLibWorld/VehicleType.h"
@@ -75,6 +78,32 @@ float SquaredDistance(Microsoft::Xna::Framework::Vector3 a, Microsoft::Xna::Fram
     const float dy = a.Y - b.Y;
     return dx * dx + dy * dy;
 }
+
+// The traffic's broad-test shares, in list order, for one pass of the vehicles' updates: each
+// vehicle's position (known once its matrix is cached this step; it then stays), the square of its
+// travel over the look-ahead and of its diagonal, and whether it is unloaded (never a candidate).
+// While the pass, the step, the look-ahead and the count of motion changes stay the same no share
+// changes (the physics never steps within a pass, and the objects count every change they make to
+// their bodies' motion, their size or their being loaded), so every vehicle's prediction reads
+// them in place of the vehicles, four at a time. Room for the traffic vehicles' pool: a longer
+// list is read from the vehicles.
+struct BroadTable {
+    static constexpr std::size_t KU_CAPACITY = 64;
+    int miPass = 0;
+    int miStepKey = -1;
+    int miMotionChanges = 0;
+    float mfLookAhead = 0.0f;
+    const void* mpList = nullptr;
+    std::size_t muCount = 0;
+    std::array<float, KU_CAPACITY> mafX{};
+    std::array<float, KU_CAPACITY> mafY{};
+    std::array<float, KU_CAPACITY> mafTravel{};
+    std::array<float, KU_CAPACITY> mafReach{};
+    std::array<bool, KU_CAPACITY> mabPlaced{};
+    std::array<bool, KU_CAPACITY> mabUnloaded{};
+};
+
+BroadTable gBroadTable;
 
 } // namespace
 
@@ -196,11 +225,15 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
     PredictionSelf self = GetPredictionSelf();
 
     // Whether an object at that position, of that velocity and size is too far to meet this one
-    // within the look-ahead, even both driving straight at each other.
+    // within the look-ahead, even both driving straight at each other: the square of its travel
+    // over the look-ahead and of its diagonal (travelOf and reachOf) against the distance.
+    auto travelOf = [lookAhead](Vector3 velocity) { return (velocity * lookAhead).LengthSquared(); };
+    auto reachOf = [](Vector2 size) { return size.X * size.X + size.Y * size.Y; };
+    auto farBy = [centre, ownTravel, ownReach](Vector3 position, float travel, float reach) {
+        return SquaredDistance(centre, position) > travel + ownTravel + ownReach + reach;
+    };
     auto far = [&](Vector3 position, Vector3 velocity, Vector2 size) {
-        const float reach = (velocity * lookAhead).LengthSquared() + ownTravel + ownReach +
-                            (size.X * size.X + size.Y * size.Y);
-        return SquaredDistance(centre, position) > reach;
+        return farBy(position, travelOf(velocity), reachOf(size));
     };
     auto consider = [&](const Matrix& matrix, Vector3 velocity, Vector2 size, bool broad) {
         if (broad && far(matrix.getTranslation(), velocity, size))
@@ -240,12 +273,67 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
         return !far(matrix->getTranslation(), velocity, other.getDimensions2D());
     };
 
+    // The pass's entries, made again when anything they hold may have changed. A vehicle whose
+    // matrix is not cached yet is placed once a pair takes it (taking it first would change when
+    // its step's matrix is taken).
+    BroadTable& table = gBroadTable;
+    const int pass = traffic.getVehiclePass();
+    const bool tabled = pass != 0 && !preRolling && vehicles.size() <= BroadTable::KU_CAPACITY;
+    if (tabled &&
+        (table.miPass != pass || table.miStepKey != smiStepKey || table.miMotionChanges != smiMotionChanges ||
+         std::memcmp(&table.mfLookAhead, &lookAhead, sizeof(float)) != 0 || table.mpList != vehicles.data() ||
+         table.muCount != vehicles.size())) {
+        table.miPass = pass;
+        table.miStepKey = smiStepKey;
+        table.miMotionChanges = smiMotionChanges;
+        table.mfLookAhead = lookAhead;
+        table.mpList = vehicles.data();
+        table.muCount = vehicles.size();
+        for (std::size_t i = 0; i < vehicles.size(); ++i) {
+            const TrafficVehicle& other = *vehicles[i];
+            table.mabUnloaded[i] = other.getIsUnloaded();
+            const Matrix* placed =
+                other.getBody() == nullptr ? &Matrix::_identity : other.TryGetStepMatrix(false);
+            table.mabPlaced[i] = placed != nullptr;
+            if (placed != nullptr) {
+                table.mafX[i] = placed->M41;
+                table.mafY[i] = placed->M42;
+            }
+            table.mafTravel[i] = travelOf(VelocityOf(other));
+            table.mafReach[i] = reachOf(other.getDimensions2D());
+        }
+    }
+    // Every share's broad test first, four at a time (the count rounded up stays within the room;
+    // a share not placed is not read).
+    std::array<int, BroadTable::KU_CAPACITY> farShares;
+    if (tabled) {
+        const std::size_t count = (vehicles.size() + 3) & ~std::size_t{3};
+        for (std::size_t i = 0; i < count; ++i)
+            farShares[i] =
+                farBy(Vector3(table.mafX[i], table.mafY[i], 0.0f), table.mafTravel[i], table.mafReach[i]) ? -1
+                                                                                                          : 0;
+    }
+
     const bool following = getIsCurrentlyFollowingPath();
     const Matrix* matrix = nullptr;
     Vector3 velocity;
-    for (TrafficVehicle* other : vehicles) {
-        if (other == this || other->getIsUnloaded() || !nearVehicle(*other, matrix, velocity))
+    for (std::size_t i = 0; i < vehicles.size(); ++i) {
+        TrafficVehicle* other = vehicles[i];
+        if (other == this)
             continue;
+        if (tabled) {
+            if (table.mabUnloaded[i] || (table.mabPlaced[i] && farShares[i] != 0))
+                continue;
+            // Near, or not placed yet: asked as without the shares, which places it.
+            const bool near = nearVehicle(*other, matrix, velocity);
+            table.mabPlaced[i] = true;
+            table.mafX[i] = matrix->M41;
+            table.mafY[i] = matrix->M42;
+            if (!near)
+                continue;
+        } else if (other->getIsUnloaded() || !nearVehicle(*other, matrix, velocity)) {
+            continue;
+        }
         if (!following && !other->getIsCurrentlyFollowingPath())
             continue;
         consider(*matrix, velocity, other->getDimensions2D(), false);

@@ -203,6 +203,7 @@ void Vehicle::Load(const vystl::wstring& /*name*/, float mass)
     mfWidth = static_cast<float>(mpType->miWidth) / Ground::getGroundScale();
     mfLength = static_cast<float>(mpType->miLength) / Ground::getGroundScale();
     mfHeight = static_cast<float>(mpType->miHeight) / Ground::getGroundScale();
+    CountMotionChange();
 
     b2World* world = WorldScreenObjects::mPhysicsWorld;
     AssertPhysicsUnlocked(world);

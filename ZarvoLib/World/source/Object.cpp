@@ -32,6 +32,7 @@ const vystl::wstring Object::K_POLYGON_SUNK_STRING = u"_sunk";
 const vystl::wstring Object::K_QUAKE_POLY_NAME = u"hole_sink";
 int Object::mMonitorPage = -1;
 int Object::smiStepKey = 0;
+int Object::smiMotionChanges = 0;
 int Object::smiHandedStep = -1;
 int Object::mUpdateFallingOutMon = -1;
 int Object::mUpdateFeaturesMon = -1;
@@ -205,6 +206,7 @@ bool Object::Initialise(EType type)
     mpTwinkles = nullptr;
     maRecentImpacts.clear();
 
+    CountMotionChange();
     if (!TakeSlot()) {
         mId = ObjectId();
         mbUnloaded = true;
@@ -215,8 +217,14 @@ bool Object::Initialise(EType type)
     return true;
 }
 
+void Object::CountMotionChange()
+{
+    smiMotionChanges = smiMotionChanges == std::numeric_limits<int>::max() ? 0 : smiMotionChanges + 1;
+}
+
 void Object::SetBody(b2Body* body)
 {
+    CountMotionChange();
     mpBody = body;
     if (body != nullptr)
         CollisionUserData::SetOnBody(body, new CollisionUserData(this));
@@ -227,6 +235,7 @@ void Object::DestroyBody()
     if (mpBody == nullptr)
         return;
     AssertPhysicsUnlocked(WorldScreenObjects::mPhysicsWorld);
+    CountMotionChange();
     delete CollisionUserData::FromBody(mpBody);
     CollisionUserData::SetOnBody(mpBody, nullptr);
     if (WorldScreenObjects::mPhysicsWorld != nullptr)
@@ -274,6 +283,7 @@ void Object::StopAudio()
 
 bool Object::Unload()
 {
+    CountMotionChange();
     mfSmashbreakerImpactCountdown = 0.0f;
     mfTimeSinceExploded = 0.0f;
     DeleteEffects();
@@ -292,6 +302,7 @@ bool Object::Unload()
 
 void Object::Reset()
 {
+    CountMotionChange();
     if (mpBody != nullptr) {
         mpBody->SetTransform(b2Vec2(0.0f, 0.0f), 0.0f);
         if (mpBody->GetType() != b2_staticBody) {
@@ -358,6 +369,7 @@ Object::Vector3 Object::getPosition()
 
 void Object::setPosition(Vector3 position)
 {
+    CountMotionChange();
     mPosition = position;
     if (mpBody != nullptr)
         mpBody->SetTransform(b2Vec2(position.X + mBodyOffset.X, position.Y + mBodyOffset.Y), 0.0f);
@@ -373,6 +385,7 @@ Object::Vector3 Object::getVelocity() const
 
 void Object::setVelocity(Vector3 velocity)
 {
+    CountMotionChange();
     if (mpBody == nullptr || mpBody->GetType() == b2_staticBody)
         return;
     if (velocity.X * velocity.X + velocity.Y * velocity.Y > 0.0f)
@@ -388,6 +401,7 @@ float Object::getRotation() const
 
 void Object::setRotation(float angle)
 {
+    CountMotionChange();
     mpBody->SetTransform(mpBody->GetPosition(), angle);
 }
 
@@ -452,6 +466,7 @@ Object::Vector3 Object::getAt() const
 
 void Object::ApplyImpulseAndVerticalVelocity(Vector3 impulse, float verticalVelocity)
 {
+    CountMotionChange();
     if (mpBody != nullptr && mpBody->GetType() == b2_dynamicBody) {
         mpBody->SetAwake(true);
         const float inverseMass = mpBody->GetMass() > 0.0f ? 1.0f / mpBody->GetMass() : 0.0f;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstddef>
+#include <limits>
 
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibPulse/SuperFeatureState.h"
@@ -373,8 +374,10 @@ void TrafficManager::UpdateStep(StepTime step)
     StartMonitor(mUpdateVehiclesMon);
     const Vector4 focalArea = WorldScreenObjects::getFocalArea();
     // Indexed: a vehicle's update may queue explosions but never adds or removes vehicles.
+    BeginVehiclePass();
     for (size_t i = 0; i < maVehicles.size(); ++i)
         TrafficVehicles::Get().Update(maVehicles[i], focalArea, step);
+    EndVehiclePass();
     StopMonitor(mUpdateVehiclesMon);
 
     StartMonitor(mRemoveMon);
@@ -405,6 +408,12 @@ void TrafficManager::UpdateStep(StepTime step)
     StartMonitor(mExplodeMon);
     UpdateVehiclesAboutToExplode(step);
     StopMonitor(mExplodeMon);
+}
+
+void TrafficManager::BeginVehiclePass()
+{
+    miVehiclePass = miVehiclePass == std::numeric_limits<int>::max() ? 1 : miVehiclePass + 1;
+    mbUpdatingVehicles = true;
 }
 
 float TrafficManager::getTimeUntilLastVehicleEscaped() const

@@ -120,6 +120,10 @@ public:
     static int mMonitorPage;
     // Advanced by every new step number handed and by every extra step; never -1.
     static int smiStepKey;
+    // Advanced whenever an object changes its body's motion or what it is outside the physics
+    // step: its velocity, its transform, its body made or destroyed, its size, loaded or unloaded.
+    // What is read of every object many times a step may be kept while this stays the same.
+    static int smiMotionChanges;
     static int smiHandedStep;
     static int mUpdateFallingOutMon;
     static int mUpdateFeaturesMon;
@@ -370,6 +374,8 @@ public:
     void setDestroyedByLastHurrah(bool value) { mbDestroyedByLastHurrah = value; }
 
 protected:
+    // Advances the count of motion changes (smiMotionChanges), wrapping at the largest int.
+    static void CountMotionChange();
     // Keeps the body the subclass built and gives it this object's user data (owned here).
     void SetBody(b2Body* body);
     void DeleteEffects();
