@@ -61,17 +61,6 @@ b2Vec2 PointVelocity(const b2Body* body, const b2Vec2& point)
     return body->GetLinearVelocity() + b2Vec2(-w * arm.y, w * arm.x);
 }
 
-// Object::getVelocity read in place, for the questions asked of every pair: the body's linear
-// velocity, zero without a body.
-Microsoft::Xna::Framework::Vector3 VelocityOf(const Object& object)
-{
-    const b2Body* body = object.getBody();
-    if (body == nullptr)
-        return Microsoft::Xna::Framework::Vector3::mZero;
-    const b2Vec2& v = body->GetLinearVelocity();
-    return {v.x, v.y, 0.0f};
-}
-
 float SquaredDistance(Microsoft::Xna::Framework::Vector3 a, Microsoft::Xna::Framework::Vector3 b)
 {
     const float dx = a.X - b.X;
@@ -252,9 +241,9 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
     };
     // Every traffic and parked vehicle is asked directly, as the object it is: this runs for every
     // pair of driving vehicles each step and most pairs are far apart, so the broad test comes
-    // first, on the step's cached matrix read in place and the velocity read from the body, and
-    // only a near vehicle is asked whether it follows its path, which costs a point on its spline.
-    // Neither question changes what the other answers.
+    // first, on the step's cached matrix read in place, and only a near vehicle is asked whether it
+    // follows its path, which costs a point on its spline. Neither question changes what the other
+    // answers.
     TrafficManager& traffic = WorldScreenObjects::mTrafficManager;
     const vystl::vector<TrafficVehicle*>& vehicles = traffic.getVehicles();
     const bool preRolling = traffic.getPreRollRemaining() > 0.0f;
@@ -269,7 +258,7 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
     };
     auto nearVehicle = [&](Object& other, const Matrix*& matrix, Vector3& velocity) {
         matrix = &matrixOf(other);
-        velocity = VelocityOf(other);
+        velocity = other.getVelocity();
         return !far(matrix->getTranslation(), velocity, other.getDimensions2D());
     };
 
@@ -299,7 +288,7 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
                 table.mafX[i] = placed->M41;
                 table.mafY[i] = placed->M42;
             }
-            table.mafTravel[i] = travelOf(VelocityOf(other));
+            table.mafTravel[i] = travelOf(other.getVelocity());
             table.mafReach[i] = reachOf(other.getDimensions2D());
         }
     }

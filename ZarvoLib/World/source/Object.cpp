@@ -202,6 +202,7 @@ bool Object::Initialise(EType type)
     mfFallingOutTime = mfFadeOutTime = mfFadeInTime = mfWorldImpactTime = -1.0f;
     miMatrixFrame = -1;
     mpBody = nullptr;
+    mpBodyPosition = mpBodyVelocity = nullptr;
     mpModels = nullptr;
     mpTwinkles = nullptr;
     maRecentImpacts.clear();
@@ -222,10 +223,15 @@ void Object::CountMotionChange()
     smiMotionChanges = smiMotionChanges == std::numeric_limits<int>::max() ? 0 : smiMotionChanges + 1;
 }
 
+// getPosition and getVelocity read a body's b2Vec2 through its place as two floats.
+static_assert(sizeof(b2Vec2) == 2 * sizeof(float), "a b2Vec2 is two floats");
+
 void Object::SetBody(b2Body* body)
 {
     CountMotionChange();
     mpBody = body;
+    mpBodyPosition = body != nullptr ? &body->GetPosition() : nullptr;
+    mpBodyVelocity = body != nullptr ? &body->GetLinearVelocity() : nullptr;
     if (body != nullptr)
         CollisionUserData::SetOnBody(body, new CollisionUserData(this));
 }
@@ -241,6 +247,7 @@ void Object::DestroyBody()
     if (WorldScreenObjects::mPhysicsWorld != nullptr)
         WorldScreenObjects::mPhysicsWorld->DestroyBody(mpBody);
     mpBody = nullptr;
+    mpBodyPosition = mpBodyVelocity = nullptr;
 }
 
 void Object::RemovePhysics()
@@ -357,30 +364,12 @@ void Object::OnFellOut()
     Unload();
 }
 
-Object::Vector3 Object::getPosition()
-{
-    if (mpBody != nullptr) {
-        const b2Vec2& p = mpBody->GetPosition();
-        mPosition.X = p.x - mBodyOffset.X;
-        mPosition.Y = p.y - mBodyOffset.Y;
-    }
-    return mPosition;
-}
-
 void Object::setPosition(Vector3 position)
 {
     CountMotionChange();
     mPosition = position;
     if (mpBody != nullptr)
         mpBody->SetTransform(b2Vec2(position.X + mBodyOffset.X, position.Y + mBodyOffset.Y), 0.0f);
-}
-
-Object::Vector3 Object::getVelocity() const
-{
-    if (mpBody == nullptr)
-        return Vector3::mZero;
-    const b2Vec2& v = mpBody->GetLinearVelocity();
-    return {v.x, v.y, 0.0f};
 }
 
 void Object::setVelocity(Vector3 velocity)
