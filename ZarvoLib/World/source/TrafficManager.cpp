@@ -428,11 +428,13 @@ void TrafficManager::UpdateRemoveOldVehicles()
     const IVehicleCalls& calls = VehicleCalls::Get();
     for (size_t i = 0; i < maVehicles.size();) {
         TrafficVehicle* vehicle = maVehicles[i];
-        if (AsObject(vehicle)->getIsUnloaded() || AsObject(vehicle)->getIsFadedOut()) {
+        Vehicle* asVehicle = AsVehicle(vehicle);
+        const Object* object = calls.AsObject(asVehicle);
+        if (object->getIsUnloaded() || object->getIsFadedOut()) {
             RemoveVehicleAt(i);
             continue;
         }
-        if (!calls.getIsUnloadable(AsVehicle(vehicle))) {
+        if (!calls.getIsUnloadable(asVehicle)) {
             ++i;
             continue;
         }
@@ -483,12 +485,16 @@ void TrafficManager::UpdateVehicleFailsafe()
         return;
     const IVehicleCalls& calls = VehicleCalls::Get();
     Vehicle* weakest = nullptr;
+    int weakestHealth = 0;
     for (TrafficVehicle* traffic : maVehicles) {
         Vehicle* vehicle = AsVehicle(traffic);
-        if (calls.getHealth(vehicle) < 1)
+        const int health = calls.getHealth(vehicle);
+        if (health < 1)
             return;
-        if (weakest == nullptr || calls.getHealth(vehicle) < calls.getHealth(weakest))
+        if (weakest == nullptr || health < weakestHealth) {
             weakest = vehicle;
+            weakestHealth = health;
+        }
     }
     if (static_cast<int>(maVehicles.size()) > KI_FAILSAFE_VEHICLE_COUNT)
         calls.Ignite(weakest, VehicleStates::KF_TIME_TO_EXPLODE);
