@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "XnaFramework/MathHelper.h"
@@ -88,8 +90,9 @@ struct BroadTable {
     std::array<float, KU_CAPACITY> mafY{};
     std::array<float, KU_CAPACITY> mafTravel{};
     std::array<float, KU_CAPACITY> mafReach{};
-    std::array<bool, KU_CAPACITY> mabPlaced{};
-    std::array<bool, KU_CAPACITY> mabUnloaded{};
+    // All bits set for yes, none for no (tested with the distances, four at a time).
+    std::array<int, KU_CAPACITY> maiPlaced{};
+    std::array<int, KU_CAPACITY> maiUnloaded{};
 };
 
 BroadTable gBroadTable;
@@ -280,10 +283,10 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
         table.muCount = vehicles.size();
         for (std::size_t i = 0; i < vehicles.size(); ++i) {
             const TrafficVehicle& other = *vehicles[i];
-            table.mabUnloaded[i] = other.getIsUnloaded();
+            table.maiUnloaded[i] = other.getIsUnloaded() ? -1 : 0;
             const Matrix* placed =
                 other.getBody() == nullptr ? &Matrix::_identity : other.TryGetStepMatrix(false);
-            table.mabPlaced[i] = placed != nullptr;
+            table.maiPlaced[i] = placed != nullptr ? -1 : 0;
             if (placed != nullptr) {
                 table.mafX[i] = placed->M41;
                 table.mafY[i] = placed->M42;
@@ -292,40 +295,51 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
             table.mafReach[i] = reachOf(other.getDimensions2D());
         }
     }
-    // Every share's broad test first, four at a time (the count rounded up stays within the room;
-    // a share not placed is not read).
-    std::array<int, BroadTable::KU_CAPACITY> farShares;
+    // Every share's broad test first, four at a time (the count rounded up stays within the room),
+    // and from it the vehicles the shares leave open, in list order: not unloaded, and not placed
+    // and far.
+    std::uint64_t open = 0;
     if (tabled) {
+        std::array<int, BroadTable::KU_CAPACITY> settled;
         const std::size_t count = (vehicles.size() + 3) & ~std::size_t{3};
-        for (std::size_t i = 0; i < count; ++i)
-            farShares[i] =
+        for (std::size_t i = 0; i < count; ++i) {
+            const int farShare =
                 farBy(Vector3(table.mafX[i], table.mafY[i], 0.0f), table.mafTravel[i], table.mafReach[i]) ? -1
                                                                                                           : 0;
+            settled[i] = table.maiUnloaded[i] | (table.maiPlaced[i] & farShare);
+        }
+        for (std::size_t i = 0; i < vehicles.size(); ++i)
+            open |= static_cast<std::uint64_t>(settled[i] == 0) << i;
     }
 
     const bool following = getIsCurrentlyFollowingPath();
     const Matrix* matrix = nullptr;
     Vector3 velocity;
-    for (std::size_t i = 0; i < vehicles.size(); ++i) {
+    // Asks one traffic vehicle, the i-th of the list, as without the shares (placing it).
+    auto ask = [&](std::size_t i) {
         TrafficVehicle* other = vehicles[i];
         if (other == this)
-            continue;
+            return;
         if (tabled) {
-            if (table.mabUnloaded[i] || (table.mabPlaced[i] && farShares[i] != 0))
-                continue;
-            // Near, or not placed yet: asked as without the shares, which places it.
             const bool near = nearVehicle(*other, matrix, velocity);
-            table.mabPlaced[i] = true;
+            table.maiPlaced[i] = -1;
             table.mafX[i] = matrix->M41;
             table.mafY[i] = matrix->M42;
             if (!near)
-                continue;
+                return;
         } else if (other->getIsUnloaded() || !nearVehicle(*other, matrix, velocity)) {
-            continue;
+            return;
         }
         if (!following && !other->getIsCurrentlyFollowingPath())
-            continue;
+            return;
         consider(*matrix, velocity, other->getDimensions2D(), false);
+    };
+    if (tabled) {
+        for (std::uint64_t rest = open; rest != 0; rest &= rest - 1)
+            ask(static_cast<std::size_t>(std::countr_zero(rest)));
+    } else {
+        for (std::size_t i = 0; i < vehicles.size(); ++i)
+            ask(i);
     }
     if (following) {
         for (ParkedVehicle* parked : WorldScreenObjects::mParkedVehicleManager.getVehicles()) {
