@@ -161,10 +161,10 @@ void TrafficVehicleSplined::Update(Vector4 focalArea, StepTime step)
     float best = FLT_MAX;
     size_t nearest = 0;
     for (size_t i = 0; i < squared.size(); ++i) {
-        if (squared[i] < best) {
-            best = squared[i];
-            nearest = i;
-        }
+        // Chosen without a branch: which sample is nearer has no pattern to guess.
+        const bool nearer = squared[i] < best;
+        best = nearer ? squared[i] : best;
+        nearest = nearer ? i : nearest;
     }
     mfSplineDistance = SampleDistance(mpSpline->getTotalLength(), static_cast<int>(nearest));
     // The sample is the spline's point at that distance: it was taken at the same distance.
