@@ -311,7 +311,7 @@ void Vehicle::StopMonitor(int monitor) const
         HardwareInterface::StopPerformanceMonitor(monitor);
 }
 
-void Vehicle::UpdateWheels()
+[[gnu::flatten]] void Vehicle::UpdateWheels()
 {
     const float mass = mpBody->GetMass();
     const Matrix matrix = getMatrix();
@@ -371,7 +371,7 @@ void Vehicle::UpdateWheels()
     }
 }
 
-void Vehicle::Update(StepTime step)
+[[gnu::flatten]] void Vehicle::Update(StepTime step)
 {
     const float dt = step.mfSimTimestep;
     if (meState != E_VEHICLE_STATE_DRIVING)
