@@ -10,13 +10,12 @@ namespace Microsoft {
 namespace Xna {
 namespace Framework {
 
-Matrix::Matrix(const b2Transform& transform)
-{
-    *this = CreateRotationZ(std::atan2(transform.q.s, transform.q.c)) *
-            CreateTranslation(transform.p.x, transform.p.y, 0.0f);
-}
+namespace {
 
-void Matrix::Multiply(const Matrix& a, const Matrix& b, Matrix& result)
+// The product a × b, each element by its four terms in order. Inlined, so that where a factor has
+// known zeros and ones the compiler folds them as far as IEEE arithmetic allows (x × 1 is x; x × 0
+// and x + 0 stay, as signed zeros and NaNs need): the same bits for less work.
+[[gnu::always_inline]] inline void MultiplyInto(const Matrix& a, const Matrix& b, Matrix& result)
 {
     const float* A = &a.M11;
     const float* B = &b.M11;
@@ -28,6 +27,39 @@ void Matrix::Multiply(const Matrix& a, const Matrix& b, Matrix& result)
     float* R = &result.M11;
     for (int k = 0; k < 16; ++k)
         R[k] = r[k];
+}
+
+[[gnu::always_inline]] inline void RotationZInto(float angle, Matrix& result)
+{
+    const float c = std::cos(angle), s = std::sin(angle);
+    result = Matrix();
+    result.M11 = c;
+    result.M12 = s;
+    result.M21 = -s;
+    result.M22 = c;
+    result.M33 = 1.0f;
+    result.M44 = 1.0f;
+}
+
+} // namespace
+
+Matrix::Matrix(const b2Transform& transform)
+{
+    // CreateRotationZ(angle) × CreateTranslation(x, y, 0), both factors' zeros and ones in sight of
+    // the product (every physics body's matrix is made here, once a step).
+    const float angle = std::atan2(transform.q.s, transform.q.c);
+    Matrix rotation;
+    RotationZInto(angle, rotation);
+    Matrix translation = _identity;
+    translation.M41 = transform.p.x;
+    translation.M42 = transform.p.y;
+    translation.M43 = 0.0f;
+    MultiplyInto(rotation, translation, *this);
+}
+
+void Matrix::Multiply(const Matrix& a, const Matrix& b, Matrix& result)
+{
+    MultiplyInto(a, b, result);
 }
 
 bool Matrix::operator==(const Matrix& o) const
@@ -212,14 +244,7 @@ Matrix Matrix::CreateRotationY(float angle)
 
 void Matrix::CreateRotationZ(float angle, Matrix& result)
 {
-    const float c = std::cos(angle), s = std::sin(angle);
-    result = Matrix();
-    result.M11 = c;
-    result.M12 = s;
-    result.M21 = -s;
-    result.M22 = c;
-    result.M33 = 1.0f;
-    result.M44 = 1.0f;
+    RotationZInto(angle, result);
 }
 
 Matrix Matrix::CreateRotationZ(float angle)

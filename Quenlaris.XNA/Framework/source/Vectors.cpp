@@ -11,11 +11,6 @@ Vector2 Vector2::Transform(const Vector2& v, const Matrix& m)
     return {v.X * m.M11 + v.Y * m.M21 + m.M41, v.X * m.M12 + v.Y * m.M22 + m.M42};
 }
 
-Vector2 Vector2::TransformNormal(const Vector2& v, const Matrix& m)
-{
-    return {v.X * m.M11 + v.Y * m.M21, v.X * m.M12 + v.Y * m.M22};
-}
-
 Vector3 Vector3::Transform(const Vector3& v, const Matrix& m)
 {
     return {v.X * m.M11 + v.Y * m.M21 + v.Z * m.M31 + m.M41, v.X * m.M12 + v.Y * m.M22 + v.Z * m.M32 + m.M42,

@@ -161,3 +161,27 @@ TEST(Matrix, FromPhysicsTransformRotatesThenTranslates)
     b2Transform transform(b2Vec2(3, 4), b2Rot(0.5f));
     ExpectNear(Matrix(transform), Matrix::CreateRotationZ(0.5f) * Matrix::CreateTranslation(3, 4, 0));
 }
+
+// Every body's matrix is made from its transform each step and replays must not change: it is the
+// full product of the rotation by the transform's angle and the translation, bit for bit, signed
+// zeros and a position that is not a number included.
+TEST(Matrix, FromPhysicsTransformIsTheFullProductBitForBit)
+{
+    const float nan = std::nanf("");
+    const b2Transform cases[] = {
+        b2Transform(b2Vec2(3, 4), b2Rot(0.5f)),
+        b2Transform(b2Vec2(-0.0f, 0.0f), b2Rot(0.0f)),
+        b2Transform(b2Vec2(0.0f, -0.0f), b2Rot(-0.0f)),
+        b2Transform(b2Vec2(-1234.5f, 987.25f), b2Rot(3.14159265f)),
+        b2Transform(b2Vec2(1e30f, -1e-30f), b2Rot(-3.14159265f)),
+        b2Transform(b2Vec2(17.0f, -2.5f), b2Rot(1.5707964f)),
+        b2Transform(b2Vec2(nan, 2.0f), b2Rot(-1.25f)),
+    };
+    for (const b2Transform& transform : cases) {
+        const Matrix made(transform);
+        const Matrix full = Matrix::CreateRotationZ(std::atan2(transform.q.s, transform.q.c)) *
+                            Matrix::CreateTranslation(transform.p.x, transform.p.y, 0.0f);
+        EXPECT_EQ(std::memcmp(&made, &full, sizeof(Matrix)), 0)
+            << "at (" << transform.p.x << ", " << transform.p.y << ") turned " << transform.q.GetAngle();
+    }
+}

@@ -372,6 +372,7 @@ void PlayerVehicle::UpdateAfterflick(StepTime step)
         push = Vector2(fromNudge.X, fromNudge.Y).Length() < KF_NUDGE_PUSH_DISTANCE;
     }
     if (push) {
+        CountMotionChange();
         mpBody->SetAwake(true);
         mpBody->ApplyLinearImpulse(b2Vec2(d.X * factors * s, d.Y * factors * s), mpBody->GetWorldCenter(),
                                    true);

@@ -6,8 +6,13 @@
 #include <box2d/b2_fixture.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "XnaFramework/MathHelper.h"
 #include "ZarvoLibWorld/VehicleType.h"
@@ -64,6 +69,33 @@ float SquaredDistance(Microsoft::Xna::Framework::Vector3 a, Microsoft::Xna::Fram
     const float dy = a.Y - b.Y;
     return dx * dx + dy * dy;
 }
+
+// The traffic's broad-test shares, in list order, for one pass of the vehicles' updates: each
+// vehicle's position (known once its matrix is cached this step; it then stays), the square of its
+// travel over the look-ahead and of its diagonal, and whether it is unloaded (never a candidate).
+// While the pass, the step, the look-ahead and the count of motion changes stay the same no share
+// changes (the physics never steps within a pass, and the objects count every change they make to
+// their bodies' motion, their size or their being loaded), so every vehicle's prediction reads
+// them in place of the vehicles, four at a time. Room for the traffic vehicles' pool: a longer
+// list is read from the vehicles.
+struct BroadTable {
+    static constexpr std::size_t KU_CAPACITY = 64;
+    int miPass = 0;
+    int miStepKey = -1;
+    int miMotionChanges = 0;
+    float mfLookAhead = 0.0f;
+    const void* mpList = nullptr;
+    std::size_t muCount = 0;
+    std::array<float, KU_CAPACITY> mafX{};
+    std::array<float, KU_CAPACITY> mafY{};
+    std::array<float, KU_CAPACITY> mafTravel{};
+    std::array<float, KU_CAPACITY> mafReach{};
+    // All bits set for yes, none for no (tested with the distances, four at a time).
+    std::array<int, KU_CAPACITY> maiPlaced{};
+    std::array<int, KU_CAPACITY> maiUnloaded{};
+};
+
+BroadTable gBroadTable;
 
 } // namespace
 
@@ -185,11 +217,15 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
     PredictionSelf self = GetPredictionSelf();
 
     // Whether an object at that position, of that velocity and size is too far to meet this one
-    // within the look-ahead, even both driving straight at each other.
+    // within the look-ahead, even both driving straight at each other: the square of its travel
+    // over the look-ahead and of its diagonal (travelOf and reachOf) against the distance.
+    auto travelOf = [lookAhead](Vector3 velocity) { return (velocity * lookAhead).LengthSquared(); };
+    auto reachOf = [](Vector2 size) { return size.X * size.X + size.Y * size.Y; };
+    auto farBy = [centre, ownTravel, ownReach](Vector3 position, float travel, float reach) {
+        return SquaredDistance(centre, position) > travel + ownTravel + ownReach + reach;
+    };
     auto far = [&](Vector3 position, Vector3 velocity, Vector2 size) {
-        const float reach = (velocity * lookAhead).LengthSquared() + ownTravel + ownReach +
-                            (size.X * size.X + size.Y * size.Y);
-        return SquaredDistance(centre, position) > reach;
+        return farBy(position, travelOf(velocity), reachOf(size));
     };
     auto consider = [&](const Matrix& matrix, Vector3 velocity, Vector2 size, bool broad) {
         if (broad && far(matrix.getTranslation(), velocity, size))
@@ -208,29 +244,102 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
     };
     // Every traffic and parked vehicle is asked directly, as the object it is: this runs for every
     // pair of driving vehicles each step and most pairs are far apart, so the broad test comes
-    // first, on the step's cached matrix read in place (an object without a body stands at the
-    // origin), and only a near vehicle is asked whether it follows its path, which costs a point
-    // on its spline. Neither question changes what the other answers.
+    // first, on the step's cached matrix read in place, and only a near vehicle is asked whether it
+    // follows its path, which costs a point on its spline. Neither question changes what the other
+    // answers.
     TrafficManager& traffic = WorldScreenObjects::mTrafficManager;
+    const vystl::vector<TrafficVehicle*>& vehicles = traffic.getVehicles();
     const bool preRolling = traffic.getPreRollRemaining() > 0.0f;
-    auto nearVehicle = [&](Object& other, const Matrix*& matrix, Vector3& velocity) {
+    // The matrix the broad test reads: the step's cached one in place, taken when not yet cached
+    // (an object without a body stands at the origin).
+    auto matrixOf = [preRolling](Object& other) -> const Matrix& {
         if (other.getBody() == nullptr)
-            matrix = &Matrix::_identity;
-        else if ((matrix = other.TryGetStepMatrix(preRolling)) == nullptr)
-            matrix = &other.getMatrix();
+            return Matrix::_identity;
+        if (const Matrix* cached = other.TryGetStepMatrix(preRolling)) [[likely]]
+            return *cached;
+        return other.getMatrix();
+    };
+    auto nearVehicle = [&](Object& other, const Matrix*& matrix, Vector3& velocity) {
+        matrix = &matrixOf(other);
         velocity = other.getVelocity();
         return !far(matrix->getTranslation(), velocity, other.getDimensions2D());
     };
 
+    // The pass's entries, made again when anything they hold may have changed. A vehicle whose
+    // matrix is not cached yet is placed once a pair takes it (taking it first would change when
+    // its step's matrix is taken).
+    BroadTable& table = gBroadTable;
+    const int pass = traffic.getVehiclePass();
+    const bool tabled = pass != 0 && !preRolling && vehicles.size() <= BroadTable::KU_CAPACITY;
+    if (tabled &&
+        (table.miPass != pass || table.miStepKey != smiStepKey || table.miMotionChanges != smiMotionChanges ||
+         std::memcmp(&table.mfLookAhead, &lookAhead, sizeof(float)) != 0 || table.mpList != vehicles.data() ||
+         table.muCount != vehicles.size())) {
+        table.miPass = pass;
+        table.miStepKey = smiStepKey;
+        table.miMotionChanges = smiMotionChanges;
+        table.mfLookAhead = lookAhead;
+        table.mpList = vehicles.data();
+        table.muCount = vehicles.size();
+        for (std::size_t i = 0; i < vehicles.size(); ++i) {
+            const TrafficVehicle& other = *vehicles[i];
+            table.maiUnloaded[i] = other.getIsUnloaded() ? -1 : 0;
+            const Matrix* placed =
+                other.getBody() == nullptr ? &Matrix::_identity : other.TryGetStepMatrix(false);
+            table.maiPlaced[i] = placed != nullptr ? -1 : 0;
+            if (placed != nullptr) {
+                table.mafX[i] = placed->M41;
+                table.mafY[i] = placed->M42;
+            }
+            table.mafTravel[i] = travelOf(other.getVelocity());
+            table.mafReach[i] = reachOf(other.getDimensions2D());
+        }
+    }
+    // Every share's broad test first, four at a time (the count rounded up stays within the room),
+    // and from it the vehicles the shares leave open, in list order: not unloaded, and not placed
+    // and far.
+    std::uint64_t open = 0;
+    if (tabled) {
+        std::array<int, BroadTable::KU_CAPACITY> settled;
+        const std::size_t count = (vehicles.size() + 3) & ~std::size_t{3};
+        for (std::size_t i = 0; i < count; ++i) {
+            const int farShare =
+                farBy(Vector3(table.mafX[i], table.mafY[i], 0.0f), table.mafTravel[i], table.mafReach[i]) ? -1
+                                                                                                          : 0;
+            settled[i] = table.maiUnloaded[i] | (table.maiPlaced[i] & farShare);
+        }
+        for (std::size_t i = 0; i < vehicles.size(); ++i)
+            open |= static_cast<std::uint64_t>(settled[i] == 0) << i;
+    }
+
     const bool following = getIsCurrentlyFollowingPath();
     const Matrix* matrix = nullptr;
     Vector3 velocity;
-    for (TrafficVehicle* other : traffic.getVehicles()) {
-        if (other == this || other->getIsUnloaded() || !nearVehicle(*other, matrix, velocity))
-            continue;
+    // Asks one traffic vehicle, the i-th of the list, as without the shares (placing it).
+    auto ask = [&](std::size_t i) {
+        TrafficVehicle* other = vehicles[i];
+        if (other == this)
+            return;
+        if (tabled) {
+            const bool near = nearVehicle(*other, matrix, velocity);
+            table.maiPlaced[i] = -1;
+            table.mafX[i] = matrix->M41;
+            table.mafY[i] = matrix->M42;
+            if (!near)
+                return;
+        } else if (other->getIsUnloaded() || !nearVehicle(*other, matrix, velocity)) {
+            return;
+        }
         if (!following && !other->getIsCurrentlyFollowingPath())
-            continue;
+            return;
         consider(*matrix, velocity, other->getDimensions2D(), false);
+    };
+    if (tabled) {
+        for (std::uint64_t rest = open; rest != 0; rest &= rest - 1)
+            ask(static_cast<std::size_t>(std::countr_zero(rest)));
+    } else {
+        for (std::size_t i = 0; i < vehicles.size(); ++i)
+            ask(i);
     }
     if (following) {
         for (ParkedVehicle* parked : WorldScreenObjects::mParkedVehicleManager.getVehicles()) {

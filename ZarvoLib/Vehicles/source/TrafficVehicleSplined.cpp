@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 #include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibWorld/SplineInfo.h"
@@ -74,8 +75,15 @@ void TrafficVehicleSplined::Initialise(TrafficSpline* spline, int splineIndex, V
     mfDesiredSpeed = speedMPH;
 
     const float length = spline->getTotalLength();
-    for (int i = 0; i < KI_NUM_SPLINE_SAMPLES; ++i)
-        maSamples[static_cast<size_t>(i)] = spline->PositionAlongSpline(SampleDistance(length, i));
+    for (int i = 0; i < KI_NUM_SPLINE_SAMPLES; ++i) {
+        const Vector3 sample = spline->PositionAlongSpline(SampleDistance(length, i));
+        mafSampleX[static_cast<size_t>(i)] = sample.X;
+        mafSampleY[static_cast<size_t>(i)] = sample.Y;
+    }
+    const Vector3 start = spline->PositionAlongSpline(mfSplineDistance);
+    mfSplinePointX = start.X;
+    mfSplinePointY = start.Y;
+    mEscapeSearch = EscapeSearch();
 
     setPosition(spline->PositionAlongSpline(startDistance));
     const float angle = spline->GetRotationAlongSplineRadians(startDistance);
@@ -119,7 +127,8 @@ bool TrafficVehicleSplined::getIsCurrentlyFollowingPath()
 {
     if (meState != E_VEHICLE_STATE_DRIVING || mbSwerving)
         return false;
-    const Vector3 on = mpSpline->PositionAlongSpline(mfSplineDistance);
+    // The spline's point at the spline distance, kept as it was taken (the spline never changes).
+    const Vector3 on(mfSplinePointX, mfSplinePointY, 0.0f);
     return SquaredDistance2D(getPosition(), on) < KF_FOLLOWING_DISTANCE * KF_FOLLOWING_DISTANCE;
 }
 
@@ -141,16 +150,26 @@ float TrafficVehicleSplined::NearestSampleDistance(const TrafficSpline& spline, 
 void TrafficVehicleSplined::Update(Vector4 focalArea, StepTime step)
 {
     const Vector3 position = getPosition();
-    float best = FLT_MAX;
-    int nearest = 0;
-    for (int i = 0; i < KI_NUM_SPLINE_SAMPLES; ++i) {
-        const float d = SquaredDistance2D(maSamples[static_cast<size_t>(i)], position);
-        if (d < best) {
-            best = d;
-            nearest = i;
-        }
+    // Every sample's squared distance first (as SquaredDistance2D works it out, four at a time),
+    // then the first nearest.
+    std::array<float, KI_NUM_SPLINE_SAMPLES> squared;
+    for (size_t i = 0; i < squared.size(); ++i) {
+        const float dx = mafSampleX[i] - position.X;
+        const float dy = mafSampleY[i] - position.Y;
+        squared[i] = dx * dx + dy * dy;
     }
-    mfSplineDistance = SampleDistance(mpSpline->getTotalLength(), nearest);
+    float best = FLT_MAX;
+    size_t nearest = 0;
+    for (size_t i = 0; i < squared.size(); ++i) {
+        // Chosen without a branch: which sample is nearer has no pattern to guess.
+        const bool nearer = squared[i] < best;
+        best = nearer ? squared[i] : best;
+        nearest = nearer ? i : nearest;
+    }
+    mfSplineDistance = SampleDistance(mpSpline->getTotalLength(), static_cast<int>(nearest));
+    // The sample is the spline's point at that distance: it was taken at the same distance.
+    mfSplinePointX = mafSampleX[nearest];
+    mfSplinePointY = mafSampleY[nearest];
     TrafficVehicle::Update(focalArea, step);
 }
 
@@ -177,9 +196,18 @@ float TrafficVehicleSplined::TimeUntilEscaped()
         return FLT_MAX;
     // The play area of this step, as the traffic manager keeps it.
     const Vector4 rect = WorldScreenObjects::mTrafficManager.getPlayAreaRectangle();
-    float leaves = 0.0f;
-    mpSpline->GetNextIntersectionPoint(mfSplineDistance, &rect, false, leaves);
-    return (leaves - mfSplineDistance) / mfSpeed;
+    // The search is a function of the distance and the rectangle alone (compared as bits, so that
+    // -0 and NaN are told apart as the search would tell them).
+    EscapeSearch& search = mEscapeSearch;
+    if (!search.mbKnown || std::memcmp(&search.mfDistance, &mfSplineDistance, sizeof(float)) != 0 ||
+        std::memcmp(&search.mRect, &rect, sizeof(rect)) != 0) {
+        search.mbKnown = true;
+        search.mfDistance = mfSplineDistance;
+        search.mRect = rect;
+        search.mfLeaves = 0.0f;
+        mpSpline->GetNextIntersectionPoint(mfSplineDistance, &rect, false, search.mfLeaves);
+    }
+    return (search.mfLeaves - mfSplineDistance) / mfSpeed;
 }
 
 float TrafficVehicleSplined::GetVehiclesDistanceAlongLane(int lane, bool startLane, float& entry)

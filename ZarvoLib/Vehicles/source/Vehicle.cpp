@@ -203,6 +203,7 @@ void Vehicle::Load(const vystl::wstring& /*name*/, float mass)
     mfWidth = static_cast<float>(mpType->miWidth) / Ground::getGroundScale();
     mfLength = static_cast<float>(mpType->miLength) / Ground::getGroundScale();
     mfHeight = static_cast<float>(mpType->miHeight) / Ground::getGroundScale();
+    CountMotionChange();
 
     b2World* world = WorldScreenObjects::mPhysicsWorld;
     AssertPhysicsUnlocked(world);
@@ -310,7 +311,7 @@ void Vehicle::StopMonitor(int monitor) const
         HardwareInterface::StopPerformanceMonitor(monitor);
 }
 
-void Vehicle::UpdateWheels()
+[[gnu::flatten]] void Vehicle::UpdateWheels()
 {
     const float mass = mpBody->GetMass();
     const Matrix matrix = getMatrix();
@@ -370,7 +371,7 @@ void Vehicle::UpdateWheels()
     }
 }
 
-void Vehicle::Update(StepTime step)
+[[gnu::flatten]] void Vehicle::Update(StepTime step)
 {
     const float dt = step.mfSimTimestep;
     if (meState != E_VEHICLE_STATE_DRIVING)

@@ -32,6 +32,7 @@ const vystl::wstring Object::K_POLYGON_SUNK_STRING = u"_sunk";
 const vystl::wstring Object::K_QUAKE_POLY_NAME = u"hole_sink";
 int Object::mMonitorPage = -1;
 int Object::smiStepKey = 0;
+int Object::smiMotionChanges = 0;
 int Object::smiHandedStep = -1;
 int Object::mUpdateFallingOutMon = -1;
 int Object::mUpdateFeaturesMon = -1;
@@ -201,10 +202,12 @@ bool Object::Initialise(EType type)
     mfFallingOutTime = mfFadeOutTime = mfFadeInTime = mfWorldImpactTime = -1.0f;
     miMatrixFrame = -1;
     mpBody = nullptr;
+    mpBodyPosition = mpBodyVelocity = nullptr;
     mpModels = nullptr;
     mpTwinkles = nullptr;
     maRecentImpacts.clear();
 
+    CountMotionChange();
     if (!TakeSlot()) {
         mId = ObjectId();
         mbUnloaded = true;
@@ -215,9 +218,20 @@ bool Object::Initialise(EType type)
     return true;
 }
 
+void Object::CountMotionChange()
+{
+    smiMotionChanges = smiMotionChanges == std::numeric_limits<int>::max() ? 0 : smiMotionChanges + 1;
+}
+
+// getPosition and getVelocity read a body's b2Vec2 through its place as two floats.
+static_assert(sizeof(b2Vec2) == 2 * sizeof(float), "a b2Vec2 is two floats");
+
 void Object::SetBody(b2Body* body)
 {
+    CountMotionChange();
     mpBody = body;
+    mpBodyPosition = body != nullptr ? &body->GetPosition() : nullptr;
+    mpBodyVelocity = body != nullptr ? &body->GetLinearVelocity() : nullptr;
     if (body != nullptr)
         CollisionUserData::SetOnBody(body, new CollisionUserData(this));
 }
@@ -227,11 +241,13 @@ void Object::DestroyBody()
     if (mpBody == nullptr)
         return;
     AssertPhysicsUnlocked(WorldScreenObjects::mPhysicsWorld);
+    CountMotionChange();
     delete CollisionUserData::FromBody(mpBody);
     CollisionUserData::SetOnBody(mpBody, nullptr);
     if (WorldScreenObjects::mPhysicsWorld != nullptr)
         WorldScreenObjects::mPhysicsWorld->DestroyBody(mpBody);
     mpBody = nullptr;
+    mpBodyPosition = mpBodyVelocity = nullptr;
 }
 
 void Object::RemovePhysics()
@@ -274,6 +290,7 @@ void Object::StopAudio()
 
 bool Object::Unload()
 {
+    CountMotionChange();
     mfSmashbreakerImpactCountdown = 0.0f;
     mfTimeSinceExploded = 0.0f;
     DeleteEffects();
@@ -292,6 +309,7 @@ bool Object::Unload()
 
 void Object::Reset()
 {
+    CountMotionChange();
     if (mpBody != nullptr) {
         mpBody->SetTransform(b2Vec2(0.0f, 0.0f), 0.0f);
         if (mpBody->GetType() != b2_staticBody) {
@@ -346,33 +364,17 @@ void Object::OnFellOut()
     Unload();
 }
 
-Object::Vector3 Object::getPosition()
-{
-    if (mpBody != nullptr) {
-        const b2Vec2& p = mpBody->GetPosition();
-        mPosition.X = p.x - mBodyOffset.X;
-        mPosition.Y = p.y - mBodyOffset.Y;
-    }
-    return mPosition;
-}
-
 void Object::setPosition(Vector3 position)
 {
+    CountMotionChange();
     mPosition = position;
     if (mpBody != nullptr)
         mpBody->SetTransform(b2Vec2(position.X + mBodyOffset.X, position.Y + mBodyOffset.Y), 0.0f);
 }
 
-Object::Vector3 Object::getVelocity() const
-{
-    if (mpBody == nullptr)
-        return Vector3::mZero;
-    const b2Vec2& v = mpBody->GetLinearVelocity();
-    return {v.x, v.y, 0.0f};
-}
-
 void Object::setVelocity(Vector3 velocity)
 {
+    CountMotionChange();
     if (mpBody == nullptr || mpBody->GetType() == b2_staticBody)
         return;
     if (velocity.X * velocity.X + velocity.Y * velocity.Y > 0.0f)
@@ -388,6 +390,7 @@ float Object::getRotation() const
 
 void Object::setRotation(float angle)
 {
+    CountMotionChange();
     mpBody->SetTransform(mpBody->GetPosition(), angle);
 }
 
@@ -452,6 +455,7 @@ Object::Vector3 Object::getAt() const
 
 void Object::ApplyImpulseAndVerticalVelocity(Vector3 impulse, float verticalVelocity)
 {
+    CountMotionChange();
     if (mpBody != nullptr && mpBody->GetType() == b2_dynamicBody) {
         mpBody->SetAwake(true);
         const float inverseMass = mpBody->GetMass() > 0.0f ? 1.0f / mpBody->GetMass() : 0.0f;
@@ -492,29 +496,31 @@ void Object::Update(StepTime step)
 
     UpdateSplosh();
 
+    // The feature query is asked once: nothing the features do during an update replaces it.
+    const IFeatureQuery& features = FeatureQuery::Get();
     StartMonitor(mUpdateFeaturesMon);
-    if (FeatureQuery::Get().getIsPlayingTornado()) {
+    if (features.getIsPlayingTornado()) {
         UpdateTornadoForces(step);
         UpdateTornadoCollision();
     }
-    if (FeatureQuery::Get().getIsPlayingUFO())
+    if (features.getIsPlayingUFO())
         UpdateUFO();
-    if (FeatureQuery::Get().getIsPlayingPlane())
+    if (features.getIsPlayingPlane())
         UpdatePlane();
-    if (FeatureQuery::Get().getIsPlayingMeteor() && mpBody != nullptr && !mbHitBySuperFeature) {
+    if (features.getIsPlayingMeteor() && mpBody != nullptr && !mbHitBySuperFeature) {
         getPosition();
-        if (FeatureQuery::Get().HasHitPosition(mPosition, ESuperFeature::E_METEOR) && !getIsPlayerVehicle())
+        if (features.HasHitPosition(mPosition, ESuperFeature::E_METEOR) && !getIsPlayerVehicle())
             HitBySuperFeature();
     }
-    if (FeatureQuery::Get().getIsPlayingTidalWave())
+    if (features.getIsPlayingTidalWave())
         UpdateTidalWave();
-    if (FeatureQuery::Get().getIsPlayingMonster())
+    if (features.getIsPlayingMonster())
         UpdateMonster();
     StopMonitor(mUpdateFeaturesMon);
 
-    if (FeatureQuery::Get().getIsManholeActive())
+    if (features.getIsManholeActive())
         UpdateManholes(step);
-    if (FeatureQuery::Get().getIsMagnetActive())
+    if (features.getIsMagnetActive())
         UpdateMagnet();
     UpdateTwinkles();
     UpdateRecentImpacts(step);

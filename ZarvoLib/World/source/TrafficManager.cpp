@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cstddef>
+#include <limits>
 
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibPulse/SuperFeatureState.h"
@@ -373,8 +374,10 @@ void TrafficManager::UpdateStep(StepTime step)
     StartMonitor(mUpdateVehiclesMon);
     const Vector4 focalArea = WorldScreenObjects::getFocalArea();
     // Indexed: a vehicle's update may queue explosions but never adds or removes vehicles.
+    BeginVehiclePass();
     for (size_t i = 0; i < maVehicles.size(); ++i)
         TrafficVehicles::Get().Update(maVehicles[i], focalArea, step);
+    EndVehiclePass();
     StopMonitor(mUpdateVehiclesMon);
 
     StartMonitor(mRemoveMon);
@@ -407,6 +410,12 @@ void TrafficManager::UpdateStep(StepTime step)
     StopMonitor(mExplodeMon);
 }
 
+void TrafficManager::BeginVehiclePass()
+{
+    miVehiclePass = miVehiclePass == std::numeric_limits<int>::max() ? 1 : miVehiclePass + 1;
+    mbUpdatingVehicles = true;
+}
+
 float TrafficManager::getTimeUntilLastVehicleEscaped() const
 {
     return mfTimeUntilLastVehicleEscaped < 0.0f ? FLT_MAX : mfTimeUntilLastVehicleEscaped;
@@ -419,11 +428,13 @@ void TrafficManager::UpdateRemoveOldVehicles()
     const IVehicleCalls& calls = VehicleCalls::Get();
     for (size_t i = 0; i < maVehicles.size();) {
         TrafficVehicle* vehicle = maVehicles[i];
-        if (AsObject(vehicle)->getIsUnloaded() || AsObject(vehicle)->getIsFadedOut()) {
+        Vehicle* asVehicle = AsVehicle(vehicle);
+        const Object* object = calls.AsObject(asVehicle);
+        if (object->getIsUnloaded() || object->getIsFadedOut()) {
             RemoveVehicleAt(i);
             continue;
         }
-        if (!calls.getIsUnloadable(AsVehicle(vehicle))) {
+        if (!calls.getIsUnloadable(asVehicle)) {
             ++i;
             continue;
         }
@@ -474,12 +485,16 @@ void TrafficManager::UpdateVehicleFailsafe()
         return;
     const IVehicleCalls& calls = VehicleCalls::Get();
     Vehicle* weakest = nullptr;
+    int weakestHealth = 0;
     for (TrafficVehicle* traffic : maVehicles) {
         Vehicle* vehicle = AsVehicle(traffic);
-        if (calls.getHealth(vehicle) < 1)
+        const int health = calls.getHealth(vehicle);
+        if (health < 1)
             return;
-        if (weakest == nullptr || calls.getHealth(vehicle) < calls.getHealth(weakest))
+        if (weakest == nullptr || health < weakestHealth) {
             weakest = vehicle;
+            weakestHealth = health;
+        }
     }
     if (static_cast<int>(maVehicles.size()) > KI_FAILSAFE_VEHICLE_COUNT)
         calls.Ignite(weakest, VehicleStates::KF_TIME_TO_EXPLODE);

@@ -39,7 +39,10 @@ constexpr int KI_LAST_ESCAPE_ZOOM = ZoomManager::E_ZOOM_LAST_ESCAPE;
 // first type, which would make an ordinary car the ambulance on a stage without one.
 bool IsAmbulance(const VehicleType* type)
 {
-    return type != nullptr && type->mName == u"ambulance";
+    // Kept as a string, so that most names differ by their length alone (every vehicle is asked
+    // each step).
+    static const vystl::wstring kAmbulance = u"ambulance";
+    return type != nullptr && type->mName == kAmbulance;
 }
 
 bool IsLooping()

@@ -331,6 +331,41 @@ TEST_F(ObjectTest, TheStepMatrixIsReadInPlaceOnlyOnceTakenThisStep)
     object->Unload();
 }
 
+// What the traffic keeps of every vehicle for a pass of their updates holds while the count of
+// motion changes stays the same: every change an object makes to its body's motion, its body or
+// its being loaded must advance it, and reading the object must not.
+TEST_F(ObjectTest, EveryChangeToTheBodysMotionIsCounted)
+{
+    WorldScene::World world;
+    auto object = std::make_unique<BoxObject>();
+    int count = Object::smiMotionChanges;
+    auto counted = [&count] {
+        const bool advanced = Object::smiMotionChanges != count;
+        count = Object::smiMotionChanges;
+        return advanced;
+    };
+    ASSERT_TRUE(object->Create(world.mWorld, Object::E_TYPE_VEHICLE, 3.0f, 4.0f, 2.0f, 4.0f));
+    EXPECT_TRUE(counted()) << "made, with a body";
+    object->getPosition();
+    object->getVelocity();
+    object->getMatrix();
+    EXPECT_FALSE(counted()) << "read";
+    object->setVelocity({1.0f, 2.0f, 0.0f});
+    EXPECT_TRUE(counted()) << "setVelocity";
+    object->ApplyImpulseAndVerticalVelocity({10.0f, 0.0f, 0.0f}, 0.0f);
+    EXPECT_TRUE(counted()) << "ApplyImpulseAndVerticalVelocity";
+    object->setPosition({5.0f, 6.0f, 0.0f});
+    EXPECT_TRUE(counted()) << "setPosition";
+    object->setRotation(0.5f);
+    EXPECT_TRUE(counted()) << "setRotation";
+    object->Reset();
+    EXPECT_TRUE(counted()) << "Reset";
+    object->RemovePhysics();
+    EXPECT_TRUE(counted()) << "RemovePhysics";
+    object->Unload();
+    EXPECT_TRUE(counted()) << "Unload";
+}
+
 // The body's matrix is kept while the transform stays the same and made again as soon as any of
 // its four floats changes, even by a sign of zero (atan2 tells -0 from 0); it never returns a
 // step's stale matrix.

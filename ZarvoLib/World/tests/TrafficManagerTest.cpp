@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -147,6 +149,124 @@ TEST_F(TrafficRun, WithoutTheVehicleClassesTheScheduleRunsOutAndNoCarIsMade)
         EXPECT_TRUE(entry.getHasSpawned());
         EXPECT_EQ(entry.getId(), nullptr);
     }
+}
+
+// A splined car keeps the spline's point at its spline distance and the escape search's answer
+// from step to step: both must be what the spline gives afresh, bit for bit, as its distance moves
+// on and while it leaves the play area.
+TEST_F(TrafficRun, TheKeptSplinePointAndEscapeSearchAreTheSplinesAnswers)
+{
+    Plan(TwoWaves);
+    WorldStep();
+    auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; };
+    int following = 0;
+    int escaping = 0;
+    for (int step = 0; step < 600; ++step) {
+        WorldStep();
+        const auto rect = Traffic().getPlayAreaRectangle();
+        for (int i = 0; i < Traffic().getCarCount(); ++i) {
+            TrafficVehicleSplined* car = Splined(i);
+            const TrafficSpline& spline = *car->getTrafficSpline();
+            const float distance = car->getSplineDistance();
+            const Vector3 on = spline.PositionAlongSpline(distance);
+            const Vector3 p = car->getPosition();
+            const float dx = p.X - on.X;
+            const float dy = p.Y - on.Y;
+            const bool near = dx * dx + dy * dy < TrafficVehicleSplined::KF_FOLLOWING_DISTANCE *
+                                                      TrafficVehicleSplined::KF_FOLLOWING_DISTANCE;
+            const bool driving = car->getCurrentState() == Vehicle::E_VEHICLE_STATE_DRIVING;
+            ASSERT_EQ(car->getIsCurrentlyFollowingPath(), driving && !car->getIsSwerving() && near);
+            following += car->getIsCurrentlyFollowingPath();
+
+            const float t = car->TimeUntilEscaped();
+            if (!driving || car->getInFocalArea() || !car->getHasBeenInFocalArea() ||
+                car->getSpeed() < 0.0001f) {
+                ASSERT_EQ(t, FLT_MAX);
+                continue;
+            }
+            float leaves = 0.0f;
+            spline.GetNextIntersectionPoint(distance, &rect, false, leaves);
+            ASSERT_TRUE(same(t, (leaves - distance) / car->getSpeed())) << t << " at " << distance;
+            // Asked again within the step: the same answer.
+            ASSERT_TRUE(same(car->TimeUntilEscaped(), t));
+            ++escaping;
+        }
+    }
+    EXPECT_GT(following, 1000);
+    EXPECT_GT(escaping, 100);
+}
+
+// Within a pass of the vehicles' updates the prediction reads the traffic from entries kept for
+// the pass: it must answer as it does outside a pass, bit for bit, for another car placed ahead at
+// distances either side of the broad test's reach, and see the car's velocity, its place and its
+// unloading when they change within the pass.
+TEST_F(TrafficRun, ThePassesKeptTrafficPredictsAsTheVehiclesDo)
+{
+    Plan(TwoWaves);
+    for (int step = 0; step < 120 && Traffic().getCarCount() < 4; ++step)
+        WorldStep();
+    ASSERT_GE(Traffic().getCarCount(), 4);
+    TrafficVehicleSplined* own = nullptr;
+    for (int i = 0; i < Traffic().getCarCount() && own == nullptr; ++i) {
+        if (Splined(i)->getIsCurrentlyFollowingPath())
+            own = Splined(i);
+    }
+    ASSERT_NE(own, nullptr);
+    TrafficVehicleSplined* other = Splined(own == Splined(0) ? 1 : 0);
+    const Vector3 forward = own->getAt();
+
+    struct Prediction {
+        float time = 0.0f;
+        bool left = false;
+        float distance = 0.0f;
+        float extent = 0.0f;
+    };
+    auto predict = [&] {
+        Prediction p;
+        own->GetCollisionPrediction(TrafficVehicle::KF_LOOK_AHEAD, p.time, p.left, p.distance, p.extent);
+        return p;
+    };
+    auto expectSame = [](const Prediction& a, const Prediction& b, const std::string& what) {
+        EXPECT_EQ(std::memcmp(&a.time, &b.time, sizeof(float)), 0) << what << ": " << a.time << " " << b.time;
+        EXPECT_EQ(a.left, b.left) << what;
+        EXPECT_EQ(std::memcmp(&a.distance, &b.distance, sizeof(float)), 0) << what;
+        EXPECT_EQ(std::memcmp(&a.extent, &b.extent, sizeof(float)), 0) << what;
+    };
+
+    int seen = 0;
+    for (float ahead : {4.0f, 9.0f, 11.5f, 12.0f, 12.5f, 16.0f, 25.0f, 60.0f}) {
+        for (float closing : {0.0f, 40.0f}) {
+            const std::string what = "ahead " + std::to_string(ahead) + " closing " + std::to_string(closing);
+            Object::AdvanceStep();
+            other->setPosition(own->getPosition() + forward * ahead);
+            other->setVelocity(Vector3());
+            Traffic().BeginVehiclePass();
+            const Prediction still = predict();
+            // The other car turns towards this one within the pass.
+            other->setVelocity(forward * -closing);
+            const Prediction inPass = predict();
+            Traffic().EndVehiclePass();
+            const Prediction outside = predict();
+            expectSame(inPass, outside, what);
+            Traffic().BeginVehiclePass();
+            expectSame(predict(), outside, what + ", asked again");
+            Traffic().EndVehiclePass();
+            other->setVelocity(Vector3());
+            expectSame(still, predict(), what + ", still");
+            seen += inPass.time < FLT_MAX && still.time == FLT_MAX;
+        }
+    }
+    EXPECT_GT(seen, 0) << "a car that turns towards this one within a pass is seen coming";
+
+    // Unloaded within the pass: no longer a candidate.
+    Object::AdvanceStep();
+    other->setPosition(own->getPosition() + forward * 4.0f);
+    Traffic().BeginVehiclePass();
+    EXPECT_LT(predict().time, FLT_MAX);
+    other->Unload();
+    const Prediction inPass = predict();
+    Traffic().EndVehiclePass();
+    expectSame(inPass, predict(), "unloaded");
 }
 
 // Two cars on crossing straights timed to meet where the splines cross: with the prediction off

@@ -92,6 +92,12 @@ struct Matrix {
 
 inline constexpr Matrix Matrix::_identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
+// Inline: the wheels turn their forces by it many times a step.
+inline Vector2 Vector2::TransformNormal(const Vector2& v, const Matrix& m)
+{
+    return {v.X * m.M11 + v.Y * m.M21, v.X * m.M12 + v.Y * m.M22};
+}
+
 } // namespace Framework
 } // namespace Xna
 } // namespace Microsoft

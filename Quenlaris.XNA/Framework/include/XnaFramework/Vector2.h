@@ -22,8 +22,8 @@ struct Vector2 {
 
     // (v.X·M11 + v.Y·M21 + M41, v.X·M12 + v.Y·M22 + M42)
     static Vector2 Transform(const Vector2& v, const Matrix& m);
-    // As Transform without the translation.
-    static Vector2 TransformNormal(const Vector2& v, const Matrix& m);
+    // As Transform without the translation (defined with the matrix, in Matrix.h).
+    static inline Vector2 TransformNormal(const Vector2& v, const Matrix& m);
 
     float LengthSquared() const { return X * X + Y * Y; }
     float Length() const { return std::sqrt(LengthSquared()); }

@@ -87,8 +87,23 @@ protected:
     int miSplineIndex = 0;
     bool mbTurnsLeft = false;
     bool mbTurnsRight = false;
-    // The spline's samples, taken when placed.
-    std::array<Vector3, KI_NUM_SPLINE_SAMPLES> maSamples{};
+    // The spline's samples, taken when placed, by coordinate (the nearest-sample search reads them
+    // four at a time).
+    std::array<float, KI_NUM_SPLINE_SAMPLES> mafSampleX{};
+    std::array<float, KI_NUM_SPLINE_SAMPLES> mafSampleY{};
+    // The point of the spline at the spline distance (x and y): the sample it was taken from, or
+    // the spline's start before the first update.
+    float mfSplinePointX = 0.0f;
+    float mfSplinePointY = 0.0f;
+    // The escape search's last answer (where the spline leaves the play area), for the spline
+    // distance and the play area it was searched from: both stay the same for many steps.
+    struct EscapeSearch {
+        bool mbKnown = false;
+        float mfDistance = 0.0f;
+        Vector4 mRect;
+        float mfLeaves = 0.0f;
+    };
+    EscapeSearch mEscapeSearch;
 };
 
 // What a special vehicle's class sets when it is constructed: its kind flags (on top of splined

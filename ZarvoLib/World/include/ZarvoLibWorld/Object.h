@@ -20,6 +20,7 @@
 // runs inside b2World::Step, where no body may be created or destroyed.
 
 #include <cstdint>
+#include <cstring>
 
 #include "VySTL/small_block.h"
 #include "VySTL/string.h"
@@ -120,6 +121,10 @@ public:
     static int mMonitorPage;
     // Advanced by every new step number handed and by every extra step; never -1.
     static int smiStepKey;
+    // Advanced whenever an object changes its body's motion or what it is outside the physics
+    // step: its velocity, its transform, its body made or destroyed, its size, loaded or unloaded.
+    // What is read of every object many times a step may be kept while this stays the same.
+    static int smiMotionChanges;
     static int smiHandedStep;
     static int mUpdateFallingOutMon;
     static int mUpdateFeaturesMon;
@@ -228,10 +233,28 @@ public:
     virtual void StartExplosion(float scorchRadius, Explosion::AudioParams* audio, Explosion::EStyle style);
 
     // Position and motion.
-    Vector3 getPosition();
+    Vector3 getPosition()
+    {
+        // The body's position read through its place in the body (a b2Vec2, two floats): asked
+        // many times a step by every part of the game.
+        if (mpBodyPosition != nullptr) {
+            float p[2];
+            std::memcpy(p, mpBodyPosition, sizeof(p));
+            mPosition.X = p[0] - mBodyOffset.X;
+            mPosition.Y = p[1] - mBodyOffset.Y;
+        }
+        return mPosition;
+    }
     // Moves the body too, and turns it back to heading 0.
     void setPosition(Vector3 position);
-    Vector3 getVelocity() const;
+    Vector3 getVelocity() const
+    {
+        if (mpBodyVelocity == nullptr)
+            return Vector3::mZero;
+        float v[2];
+        std::memcpy(v, mpBodyVelocity, sizeof(v));
+        return {v[0], v[1], 0.0f};
+    }
     // Wakes a non-static body when the velocity is not zero; leaves static bodies alone.
     void setVelocity(Vector3 velocity);
     // The body's angle wrapped into [0, 2pi). Needs a body, as do the two below.
@@ -370,6 +393,8 @@ public:
     void setDestroyedByLastHurrah(bool value) { mbDestroyedByLastHurrah = value; }
 
 protected:
+    // Advances the count of motion changes (smiMotionChanges), wrapping at the largest int.
+    static void CountMotionChange();
     // Keeps the body the subclass built and gives it this object's user data (owned here).
     void SetBody(b2Body* body);
     void DeleteEffects();
@@ -378,6 +403,10 @@ protected:
     void DestroyBody();
 
     b2Body* mpBody = nullptr;
+    // Where the body keeps its position and its linear velocity (each a b2Vec2), set and cleared
+    // with the body.
+    const void* mpBodyPosition = nullptr;
+    const void* mpBodyVelocity = nullptr;
     float mfWidth = 0.0f;
     float mfLength = 0.0f;
     float mfHeight = 0.0f;

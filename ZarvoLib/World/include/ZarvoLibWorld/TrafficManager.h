@@ -183,6 +183,12 @@ public:
     int getNumCrashed() const { return miNumCrashed; }
     float getTime() const { return mfTime; }
     float getPreRollRemaining() const { return mfPreRollRemaining; }
+    // The number of the running pass of the vehicles' updates (a step's loop over every vehicle,
+    // in which the physics never steps and the list never changes); 0 outside one.
+    int getVehiclePass() const { return mbUpdatingVehicles ? miVehiclePass : 0; }
+    // Opens a new pass and closes it (UpdateStep runs the vehicles' updates in one).
+    void BeginVehiclePass();
+    void EndVehiclePass() { mbUpdatingVehicles = false; }
     bool getAllSpawned() const { return mbAllSpawned; }
     const vystl::vector<PotentialTrafficVehicle>& getPotentialVehicles() const { return maPotentialVehicles; }
     const vystl::vector<float>& getWaveSpeeds() const { return maWaveSpeeds; }
@@ -338,6 +344,9 @@ private:
     float mfTimeUntilLastVehicleEscaped = -1.0f;
     bool mbAllSpawned = false;
     float mfPreRollRemaining = 0.0f;
+    // The passes of the vehicles' updates so far (from 1, wrapping to 1), and whether one runs.
+    int miVehiclePass = 0;
+    bool mbUpdatingVehicles = false;
     int miNumCrashed = 0;
     int miNumLoops = 0;
     int miLeftTurnCount = 0;
