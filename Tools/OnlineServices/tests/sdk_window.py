@@ -40,8 +40,9 @@ GOLDEN = os.path.join(HERE, "golden")
 EMAIL = "ann.window@example.org"
 PASSWORD = "Window-Pass-7"
 USERNAME = "annwindow"
-# Only a fault makes a wait this long: the bound is generous for a loaded machine.
-PATIENCE_SECONDS = 120
+# Only a fault makes a wait this long: the bound is generous for a loaded machine (with every core
+# busy with other tests and builds, one step of a run that passed alone in 25 s took past 120 s).
+PATIENCE_SECONDS = 300
 # The game's frames, captured every few: the newest whole one is what the window shows.
 CAPTURE_EVERY = 5
 # The category bar's logo, in view points: it gives the screen back to the game.
