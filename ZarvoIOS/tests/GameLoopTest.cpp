@@ -68,7 +68,7 @@ Loop LoopOf(const LoopCase& c)
 {
     Loop loop;
     loop.mScript = Tap(400, 267, 120) + Tap(540, 240, 160) + Tap(700, 208, c.buttonY);
-    std::ifstream level(std::string(ZARVO_SOURCE_DIR + "/ZarvoIOS/scripts/levels/") + c.level + ".txt");
+    std::ifstream level(ZARVO_SOURCE_DIR + "/ZarvoIOS/scripts/levels/" + c.level + ".txt");
     std::string line;
     while (std::getline(level, line)) {
         if (line.empty() || line[0] == '#' || line.find(" quit") != std::string::npos)
@@ -107,7 +107,7 @@ void ExpectShotsMatch(const fs::path& frames, const std::string& prefix, std::in
         std::string error;
         ASSERT_TRUE(Platform::ReadPng((frames / name).string(), &image, &error)) << name << ": " << error;
         const Platform::GoldenResult result = Platform::CompareWithGolden(
-            image, std::string(ZARVO_SOURCE_DIR + "/ZarvoIOS/tests/golden/loop/") + prefix + shot.golden, 2);
+            image, ZARVO_SOURCE_DIR + "/ZarvoIOS/tests/golden/loop/" + prefix + shot.golden, 2);
         EXPECT_TRUE(result.mbMatched) << shot.golden << ": " << result.mMessage;
     }
 }

@@ -59,8 +59,8 @@ TEST(MenuGolden, TheStartUpTheMainMenuTheLocationStripAndAnEventPageMatchTheirGo
         Platform::RgbaImage image;
         std::string error;
         ASSERT_TRUE(Platform::ReadPng((frames / name).string(), &image, &error)) << name << ": " << error;
-        const Platform::GoldenResult result = Platform::CompareWithGolden(
-            image, std::string(ZARVO_SOURCE_DIR + "/ZarvoIOS/tests/golden/") + shot.golden, 2);
+        const Platform::GoldenResult result =
+            Platform::CompareWithGolden(image, ZARVO_SOURCE_DIR + "/ZarvoIOS/tests/golden/" + shot.golden, 2);
         EXPECT_TRUE(result.mbMatched) << shot.golden << ": " << result.mMessage;
     }
 }
@@ -139,8 +139,8 @@ TEST(MenuGolden, TheSettingsOpenedFromThePauseMenuMatchTheirGolden)
     Platform::RgbaImage image;
     std::string error;
     ASSERT_TRUE(Platform::ReadPng((frames / "frame_00000700.png").string(), &image, &error)) << error;
-    const Platform::GoldenResult result = Platform::CompareWithGolden(
-        image, std::string(ZARVO_SOURCE_DIR + "/ZarvoIOS/tests/golden/pause_settings.png"), 2);
+    const Platform::GoldenResult result =
+        Platform::CompareWithGolden(image, ZARVO_SOURCE_DIR + "/ZarvoIOS/tests/golden/pause_settings.png", 2);
     EXPECT_TRUE(result.mbMatched) << result.mMessage;
 }
 

@@ -192,8 +192,8 @@ TEST_F(ModelRenderTest, CubeThroughModelAndBasicEffectMatchesTheGolden)
     const uint8_t* centre = image.Row(170) + 320 * 4;
     EXPECT_GT(centre[0] + centre[1] + centre[2], 150);
 
-    const Platform::GoldenResult result = Platform::CompareWithGolden(
-        image, std::string(ZARVO_TEST_DIR + "/golden/cube_model_basic_effect.png"), 2);
+    const Platform::GoldenResult result =
+        Platform::CompareWithGolden(image, ZARVO_TEST_DIR + "/golden/cube_model_basic_effect.png", 2);
     EXPECT_TRUE(result.mbMatched) << result.mMessage;
 }
 

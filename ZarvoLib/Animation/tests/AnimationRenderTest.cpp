@@ -93,8 +93,8 @@ TEST(AnimationRender, PauseLayoutPlaysInIdlesAndPlaysOut)
                 SCOPED_TRACE(capture.golden);
                 Platform::RgbaImage image;
                 ASSERT_TRUE(view->ReadPixels(&image));
-                const Platform::GoldenResult result = Platform::CompareWithGolden(
-                    image, std::string(ZARVO_TEST_DIR + "/golden/") + capture.golden, 2);
+                const Platform::GoldenResult result =
+                    Platform::CompareWithGolden(image, ZARVO_TEST_DIR + "/golden/" + capture.golden, 2);
                 EXPECT_TRUE(result.mbMatched) << result.mMessage;
                 if (frame == 45) {
                     // Whatever the golden: the backdrop darkens the clear colour at the corner, the

@@ -110,8 +110,8 @@ TEST(TaggedTextRender, ColourPictureAndGlyphTagsWithTheRealFontsMatchTheGolden)
         }
         Platform::RgbaImage image;
         ASSERT_TRUE(view->ReadPixels(&image));
-        const Platform::GoldenResult result = Platform::CompareWithGolden(
-            image, std::string(ZARVO_TEST_DIR + "/golden/") + "tagged_text.png", 2);
+        const Platform::GoldenResult result =
+            Platform::CompareWithGolden(image, ZARVO_TEST_DIR + "/golden/" + "tagged_text.png", 2);
         EXPECT_TRUE(result.mbMatched) << result.mMessage;
         text.RemoveFromTree();
     }

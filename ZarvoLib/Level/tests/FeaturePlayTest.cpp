@@ -76,7 +76,7 @@ public:
             mGame.Frame();
         Platform::RgbaImage image;
         ASSERT_TRUE(mGame.DrawFrame(&image));
-        const std::string path = std::string(ZARVO_TEST_DIR + "/golden/") + golden;
+        const std::string path = ZARVO_TEST_DIR + "/golden/" + golden;
         const Platform::GoldenResult result = Platform::CompareWithGolden(image, path, 2);
         EXPECT_TRUE(result.mbMatched) << result.mMessage;
     }

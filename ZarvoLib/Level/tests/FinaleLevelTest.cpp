@@ -190,8 +190,8 @@ TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
             compared = true;
             Platform::RgbaImage image;
             ASSERT_TRUE(run.DrawFrame(&image));
-            const Platform::GoldenResult result = Platform::CompareWithGolden(
-                image, std::string(ZARVO_TEST_DIR + "/golden/") + finale.golden, 2);
+            const Platform::GoldenResult result =
+                Platform::CompareWithGolden(image, ZARVO_TEST_DIR + "/golden/" + finale.golden, 2);
             EXPECT_TRUE(result.mbMatched) << result.mMessage;
             ExpectPauseFreezes(run, *feature);
         }
@@ -205,8 +205,8 @@ TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
         WorldScreen::mCamera.SnapCameraToLookAt(Microsoft::Xna::Framework::Vector3(165.0f, 87.0f, 0.0f));
         Platform::RgbaImage image;
         ASSERT_TRUE(run.DrawFrame(&image));
-        const Platform::GoldenResult result = Platform::CompareWithGolden(
-            image, std::string(ZARVO_TEST_DIR + "/golden/") + finale.afterGolden, 2);
+        const Platform::GoldenResult result =
+            Platform::CompareWithGolden(image, ZARVO_TEST_DIR + "/golden/" + finale.afterGolden, 2);
         EXPECT_TRUE(result.mbMatched) << result.mMessage;
     }
     EXPECT_NEAR(played, finale.duration, 0.5f);

@@ -58,7 +58,7 @@ void ExpectGolden(Game& run, const std::string& golden)
     SCOPED_TRACE(golden);
     Platform::RgbaImage image;
     ASSERT_TRUE(run.DrawFrame(&image));
-    const std::string path = std::string(ZARVO_TEST_DIR + "/golden/") + golden;
+    const std::string path = ZARVO_TEST_DIR + "/golden/" + golden;
     const Platform::GoldenResult result = Platform::CompareWithGolden(image, path, 2);
     EXPECT_TRUE(result.mbMatched) << result.mMessage;
 }

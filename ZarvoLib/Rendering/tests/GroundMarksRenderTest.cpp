@@ -24,7 +24,7 @@ constexpr int K_HEIGHT = 360;
 void ExpectGolden(const Platform::RgbaImage& image, const char* name)
 {
     const Platform::GoldenResult result =
-        Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR + "/golden/") + name, 3);
+        Platform::CompareWithGolden(image, ZARVO_TEST_DIR + "/golden/" + name, 3);
     EXPECT_TRUE(result.mbMatched) << result.mMessage;
 }
 

@@ -93,8 +93,8 @@ TEST(ScreenWipeRender, TheCircleMasksTheDrawingToWhatItHasSwept)
     const Changes half = Compare(before, halfTurn);
     EXPECT_GT(half.inside, 5000) << "the picture's dark middle reaches into the quarter ellipse";
     EXPECT_EQ(half.outside, 0);
-    const Platform::GoldenResult golden = Platform::CompareWithGolden(
-        halfTurn, std::string(ZARVO_TEST_DIR + "/golden/") + "circle-wipe-half.png", 3);
+    const Platform::GoldenResult golden =
+        Platform::CompareWithGolden(halfTurn, ZARVO_TEST_DIR + "/golden/" + "circle-wipe-half.png", 3);
     EXPECT_TRUE(golden.mbMatched) << golden.mMessage;
 
     // The same picture drawn without the mask changes pixels far beyond the rim.

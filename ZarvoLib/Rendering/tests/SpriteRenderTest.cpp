@@ -194,7 +194,7 @@ protected:
     static void ExpectGolden(const Platform::RgbaImage& image, const char* name)
     {
         const Platform::GoldenResult result =
-            Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR + "/golden/") + name, 2);
+            Platform::CompareWithGolden(image, ZARVO_TEST_DIR + "/golden/" + name, 2);
         EXPECT_TRUE(result.mbMatched) << result.mMessage;
     }
 

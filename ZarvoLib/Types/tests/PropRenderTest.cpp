@@ -63,7 +63,7 @@ TEST(PropRenderTest, AnExplodedBuildingLeavesItsBaseModel)
             changed += standing.Row(row)[column] != ruin.Row(row)[column];
     EXPECT_GT(changed, 1000) << "the standing building and its ruin differ";
     const Platform::GoldenResult result =
-        Platform::CompareWithGolden(ruin, std::string(ZARVO_TEST_DIR + "/golden/") + "building_ruin.png", 3);
+        Platform::CompareWithGolden(ruin, ZARVO_TEST_DIR + "/golden/" + "building_ruin.png", 3);
     EXPECT_TRUE(result.mbMatched) << result.mMessage;
     scene.mDrawObjects = nullptr;
     building.UnloadStage();

@@ -44,7 +44,7 @@ protected:
     void expectGolden(const std::string& name)
     {
         uiTest::ExpectPaintedGolden(*mFlow, mFlow->frame().origin, uik::Size{320, 480},
-                                    std::string(ZARVO_TEST_DIR + "/golden/") + name);
+                                    ZARVO_TEST_DIR + "/golden/" + name);
     }
 };
 

@@ -39,7 +39,7 @@ std::string LanguageName(const testing::TestParamInfo<PaintedLanguage>& param)
 
 std::string GoldenPath(const std::string& screen, const std::string& code)
 {
-    return std::string(ZARVO_SOURCE_DIR + "/SDKs/zelk/WEXLAUI/tests/golden/") + screen + "_" + code + ".png";
+    return ZARVO_SOURCE_DIR + "/SDKs/zelk/WEXLAUI/tests/golden/" + screen + "_" + code + ".png";
 }
 
 // The SDK's pictures, catalogue texts and font as the data builder writes them into a bundle

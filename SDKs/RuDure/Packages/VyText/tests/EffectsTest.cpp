@@ -650,7 +650,7 @@ TEST_F(EffectFontTest, OutlinedAndShadowedLinesMatchTheirGoldens)
         font->SetEffect(c.effect, c.x, c.y, c.base, c.color, 0);
         const Platform::RgbaImage image = DrawLine(*font, u"Crash it! Wave 3: 12,500", &mAllocator);
         const Platform::GoldenResult result =
-            Platform::CompareWithGolden(image, std::string(ZARVO_TEST_DIR + "/golden/") + c.golden, 2);
+            Platform::CompareWithGolden(image, ZARVO_TEST_DIR + "/golden/" + c.golden, 2);
         EXPECT_TRUE(result.mbMatched) << result.mMessage;
     }
 }
