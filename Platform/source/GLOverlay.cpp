@@ -3,10 +3,9 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
-#include <cstdio>
-
 #include "Platform/GLContext.h"
 #include "Platform/GLFunctions.h"
+#include "Platform/GLProgram.h"
 
 namespace Platform {
 namespace {
@@ -26,26 +25,8 @@ constexpr const char* K_FRAGMENT_SHADER = "precision mediump float;\n"
                                           "    vec4 colour = texture2D(uPicture, vTexCoord);\n"
                                           "    gl_FragColor = vec4(colour.rgb * colour.a, colour.a);\n"
                                           "}\n";
+// The unit square's position (the picture's first row is the top of the frame).
 constexpr GLuint K_POSITION = 0;
-// The unit square as a strip; the picture's first row is the top of the frame.
-constexpr GLfloat KA_SQUARE[] = {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f};
-
-GLuint CompileShader(GLenum type, const char* source)
-{
-    const GLFunctions& gl = GL();
-    const GLuint shader = gl.CreateShader(type);
-    gl.ShaderSource(shader, 1, &source, nullptr);
-    gl.CompileShader(shader);
-    GLint compiled = GL_FALSE;
-    gl.GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (compiled == GL_TRUE)
-        return shader;
-    char log[512] = {};
-    gl.GetShaderInfoLog(shader, sizeof log, nullptr, log);
-    std::fprintf(stderr, "GLOverlay: a shader does not compile: %s\n", log);
-    gl.DeleteShader(shader);
-    return 0;
-}
 
 GLint Get(GLenum name)
 {
@@ -129,40 +110,16 @@ bool GLOverlay::MakeProgram()
     if (muProgram != 0)
         return true;
     const GLFunctions& gl = GL();
-    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, K_VERTEX_SHADER);
-    const GLuint fragment = vertex ? CompileShader(GL_FRAGMENT_SHADER, K_FRAGMENT_SHADER) : 0;
-    GLuint program = 0;
-    if (vertex && fragment) {
-        program = gl.CreateProgram();
-        gl.AttachShader(program, vertex);
-        gl.AttachShader(program, fragment);
-        gl.BindAttribLocation(program, K_POSITION, "aPosition");
-        gl.LinkProgram(program);
-        GLint linked = GL_FALSE;
-        gl.GetProgramiv(program, GL_LINK_STATUS, &linked);
-        if (linked != GL_TRUE) {
-            std::fprintf(stderr, "GLOverlay: the shaders do not link\n");
-            gl.DeleteProgram(program);
-            program = 0;
-        }
-    }
-    if (vertex)
-        gl.DeleteShader(vertex);
-    if (fragment)
-        gl.DeleteShader(fragment);
+    const GLAttributeLocation position = {K_POSITION, "aPosition"};
+    const GLuint program = BuildGLProgram("GLOverlay", K_VERTEX_SHADER, K_FRAGMENT_SHADER, &position, 1);
     if (program == 0)
         return false;
     muProgram = program;
     gl.UseProgram(muProgram);
     gl.Uniform1i(gl.GetUniformLocation(muProgram, "uPicture"), 0);
-    // A vertex array of its own, so that no array of the game's changes.
-    gl.GenVertexArraysOES(1, &muVertexArray);
-    gl.BindVertexArrayOES(muVertexArray);
-    gl.GenBuffers(1, &muBuffer);
-    gl.BindBuffer(GL_ARRAY_BUFFER, muBuffer);
-    gl.BufferData(GL_ARRAY_BUFFER, sizeof KA_SQUARE, KA_SQUARE, GL_STATIC_DRAW);
-    gl.VertexAttribPointer(K_POSITION, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    gl.EnableVertexAttribArray(K_POSITION);
+    const GLUnitSquare square = MakeGLUnitSquare(K_POSITION);
+    muVertexArray = square.muVertexArray;
+    muBuffer = square.muBuffer;
     return true;
 }
 
