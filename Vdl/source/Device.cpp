@@ -11,6 +11,7 @@ bool Device::mbAlphaTestEnable;
 int Device::miWidth, Device::miHeight;
 bool Device::mbDepthBufferEnabled;
 bool Device::mbDepthBufferWriteEnabled;
+bool Device::mbColourWriteEnabled;
 eCompareFunction Device::meDepthFunction;
 eCullMode Device::meCullMode;
 bool Device::mbAlphaBlendEnable;
@@ -55,6 +56,7 @@ void Device::Construct()
     miHeight = 720;
     mbDepthBufferEnabled = true;
     mbDepthBufferWriteEnabled = true;
+    mbColourWriteEnabled = true;
     meDepthFunction = COMPARE_LESS;
     meCullMode = CULL_NONE;
     mbAlphaBlendEnable = false;
@@ -100,6 +102,15 @@ void Device::SetDepthBufferWriteEnable(bool enable)
     if (enable != mbDepthBufferWriteEnabled) {
         Platform::GL().DepthMask(enable ? GL_TRUE : GL_FALSE);
         mbDepthBufferWriteEnabled = enable;
+    }
+}
+
+void Device::SetColourWriteEnable(bool enable)
+{
+    if (enable != mbColourWriteEnabled) {
+        const GLboolean on = enable ? GL_TRUE : GL_FALSE;
+        Platform::GL().ColorMask(on, on, on, on);
+        mbColourWriteEnabled = enable;
     }
 }
 
@@ -180,6 +191,51 @@ void Device::SetDepthFunction(eCompareFunction function)
         Platform::GL().DepthFunc(MapRenderState(sCompareFunctionMap, function));
         meDepthFunction = function;
     }
+}
+
+Device::State Device::GetState()
+{
+    State state{mbAlphaBlendEnable,
+                meSourceBlend,
+                meDestBlend,
+                mbDepthBufferEnabled,
+                mbDepthBufferWriteEnabled,
+                meDepthFunction,
+                mbColourWriteEnabled,
+                meCullMode,
+                mbStencilEnable,
+                meStencilPass,
+                meStencilFunction,
+                miReferenceStencil,
+                mbAlphaTestEnable,
+                meAlphaFunction,
+                muBoundVp,
+                0,
+                0};
+    Platform::GL().GetIntegerv(GL_ACTIVE_TEXTURE, &state.miActiveTexture);
+    Platform::GL().GetIntegerv(GL_TEXTURE_BINDING_2D, &state.miTexture);
+    return state;
+}
+
+void Device::SetState(const State& state)
+{
+    SetAlphaBlendEnable(state.mbAlphaBlendEnable);
+    SetSourceBlend(state.meSourceBlend);
+    SetDestinationBlend(state.meDestBlend);
+    SetDepthBufferEnable(state.mbDepthBufferEnabled);
+    SetDepthBufferWriteEnable(state.mbDepthBufferWriteEnabled);
+    SetDepthFunction(state.meDepthFunction);
+    SetColourWriteEnable(state.mbColourWriteEnabled);
+    SetCullMode(state.meCullMode);
+    SetStencilEnable(state.mbStencilEnable);
+    SetStencilPass(state.meStencilPass);
+    SetStencilFunction(state.meStencilFunction);
+    SetReferenceStencil(state.miReferenceStencil);
+    SetAlphaTestEnable(state.mbAlphaTestEnable);
+    SetAlphaFunction(state.meAlphaFunction);
+    BindVertexProgram(state.muBoundVp);
+    Platform::GL().ActiveTexture(static_cast<GLenum>(state.miActiveTexture));
+    Platform::GL().BindTexture(GL_TEXTURE_2D, static_cast<GLuint>(state.miTexture));
 }
 
 bool Device::BindVertexProgram(unsigned program)

@@ -24,6 +24,8 @@ public:
     // context has the test off while the cache starts out believing it on.
     static void ApplyDepthBufferEnable();
     static void SetDepthBufferWriteEnable(bool enable);
+    // All four colour channels written, or none (a pass that lays down depth only).
+    static void SetColourWriteEnable(bool enable);
     // CULL_NONE switches culling off; the others switch it on and choose the face.
     static void SetCullMode(eCullMode mode);
     static void SetSourceBlend(eBlend blend);
@@ -40,6 +42,28 @@ public:
     // Makes the program current unless it already is; true when it changed. The sprite
     // renderer and the effects share this cache.
     static bool BindVertexProgram(unsigned program);
+
+    // What the cache holds of the render state (and the texture of the active unit, asked of
+    // GL), for a pass drawn in between to put back as it found it.
+    struct State {
+        bool mbAlphaBlendEnable;
+        eBlend meSourceBlend, meDestBlend;
+        bool mbDepthBufferEnabled, mbDepthBufferWriteEnabled;
+        eCompareFunction meDepthFunction;
+        bool mbColourWriteEnabled;
+        eCullMode meCullMode;
+        bool mbStencilEnable;
+        eStencilOp meStencilPass;
+        eCompareFunction meStencilFunction;
+        int miReferenceStencil;
+        bool mbAlphaTestEnable;
+        eCompareFunction meAlphaFunction;
+        unsigned muBoundVp;
+        int miActiveTexture, miTexture;
+    };
+    static State GetState();
+    // Through the setters, so GL hears only what differs from the cache.
+    static void SetState(const State& state);
 
     // options: bit 1 colour, bit 2 depth, bit 4 stencil. Clear values are sent only when they
     // differ from the last ones sent; no bit set does nothing. The depth buffer is cleared also
@@ -67,6 +91,7 @@ public:
     static int miWidth, miHeight;
     static bool mbDepthBufferEnabled;
     static bool mbDepthBufferWriteEnabled;
+    static bool mbColourWriteEnabled;
     static eCompareFunction meDepthFunction;
     static eCullMode meCullMode;
     static bool mbAlphaBlendEnable;
