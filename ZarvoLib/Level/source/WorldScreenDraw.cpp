@@ -45,7 +45,7 @@ void WorldScreen::Draw()
     View::mGraphicsDevice->Clear(Graphics::Color::getGray());
     {
         PerformanceMonitorScope scope(maMonitors[E_MON_RENDER_BACKDROP]);
-        mBackdrop.Draw(mCamera);
+        DrawBackdrop();
     }
     {
         PerformanceMonitorScope scope(maMonitors[E_MON_RENDER_WORLD]);
@@ -75,6 +75,17 @@ void WorldScreen::Draw()
         }
     }
     Rendering::StopDrawingFromCamera();
+}
+
+void WorldScreen::DrawBackdrop()
+{
+    // A floor picture being kept starts from the frame's clear; one shown stands for the backdrop
+    // too.
+    const FloorPicture::EMode floor = mGround.BeginFloor(mBackdrop, mCamera);
+    if (floor == FloorPicture::EMode::Drawing)
+        View::mGraphicsDevice->Clear(Graphics::Color::getGray());
+    if (floor != FloorPicture::EMode::Showing)
+        mBackdrop.Draw(mCamera);
 }
 
 void WorldScreen::DrawWorld()

@@ -1,6 +1,7 @@
 #include "ZarvoLibRendering/Ground.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "XnaDevice/GraphicsDevice.h"
 #include "XnaDevice/SpriteBatch.h"
@@ -8,7 +9,9 @@
 #include "XnaEffects/EffectPass.h"
 #include "XnaEffects/EffectTechnique.h"
 #include "XnaFramework/Plane.h"
+#include "Vdl/Device.h"
 #include "XnaHardware/HardwareInterface.h"
+#include "ZarvoLibRendering/Backdrop.h"
 #include "ZarvoLibRendering/Camera.h"
 #include "ZarvoLibRendering/Effects.h"
 #include "QuakeChunks.h"
@@ -179,6 +182,8 @@ void Ground::ResetFloorAndMarks()
     mPuddleManager.Reset();
     RenderedWorld::ClearMonsterFootprints();
     mResources.Reset();
+    // The models may be loaded anew where the old ones were.
+    mFloorPicture.Forget();
 }
 
 void Ground::UnloadStage(bool keep)
@@ -392,7 +397,50 @@ void Ground::DrawGround(Camera& camera)
         DrawPostGroundEffect(phase);
 }
 
+FloorPicture::EMode Ground::BeginFloor(const Backdrop& backdrop, const Camera& camera)
+{
+    const GroundResources& r = mResources;
+    // The floor's state holds while it is drawn unless the pre-ground effect starts or runs the
+    // quake or the snow, which change the layers' alphas (and draw the chunks) on the way.
+    const bool steady = r.mpNormal != nullptr && !WorldScreenCamera::IsDrawingShadow() && !mbQuake &&
+                        !mbSnow && !RenderedWorld::getIsSnowing() && !RenderedWorld::getIsQuaking();
+    const Model3D* const models[] = {backdrop.getSkydome(),
+                                     backdrop.getHorizon(),
+                                     backdrop.getWall(),
+                                     backdrop.getModel(),
+                                     r.mpNormal,
+                                     r.mpSea,
+                                     r.mpPools,
+                                     r.mpAmbientOcclusion,
+                                     r.mpDecals};
+    return mFloorPicture.Begin(steady, camera, models, static_cast<int>(std::size(models)));
+}
+
 void Ground::Draw3dEffects(Camera& camera)
+{
+    const FloorPicture::EMode mode = mFloorPicture.getMode();
+    if (mode != FloorPicture::EMode::Showing)
+        DrawFloorLayers(camera);
+    if (mode == FloorPicture::EMode::Direct)
+        return;
+    mFloorPicture.Show();
+    DrawFloorDepth(camera);
+    mFloorPicture.Finish();
+}
+
+void Ground::DrawFloorDepth(Camera& camera)
+{
+    GroundResources& r = mResources;
+    Quenlaris::Vdl::Device::SetColourWriteEnable(false);
+    r.mpNormal->mbAlphaBlendEnable = false;
+    r.mpNormal->setAlpha(1.0f);
+    r.mpNormal->Draw(camera, true, true);
+    DrawIfAny(r.mpSea, camera, true, true);
+    DrawIfAny(r.mpPools, camera, true, true);
+    Quenlaris::Vdl::Device::SetColourWriteEnable(true);
+}
+
+void Ground::DrawFloorLayers(Camera& camera)
 {
     GroundResources& r = mResources;
     // Every stage has its normal ground; a stage without one is outside what the ground supports

@@ -289,9 +289,10 @@ public:
         return count;
     }
 
-    // What a frame draws: everything in the order of the world screen's drawing, the floor's
-    // layers alone, the backdrop alone, or the effects on the ground alone (skids, trails, the
-    // wipe) over the cleared screen.
+    // What a frame draws: everything in the order of the world screen's drawing (the floor kept
+    // as a picture as the world screen keeps it), the floor's layers alone, the backdrop alone, or
+    // the effects on the ground alone (skids, trails, the wipe) over the cleared screen, these
+    // drawn directly.
     enum class Passes { ALL, FLOOR, BACKDROP, GROUND_EFFECTS };
 
     // One drawn frame of the world.
@@ -306,7 +307,9 @@ public:
         ZarvoLib::Rendering::UpdateGlobalParameters(camera);
         ZarvoLib::Rendering::StartDrawingFromCamera();
         ZarvoLib::View::mGraphicsDevice->Clear(Color::getGray());
-        if (passes == Passes::ALL || passes == Passes::BACKDROP)
+        if (passes == Passes::ALL)
+            ZarvoLib::WorldScreen::DrawBackdrop();
+        if (passes == Passes::BACKDROP)
             ZarvoLib::WorldScreen::mBackdrop.Draw(camera);
         if (passes == Passes::ALL || passes == Passes::FLOOR)
             ZarvoLib::WorldScreen::mGround.Draw(camera);

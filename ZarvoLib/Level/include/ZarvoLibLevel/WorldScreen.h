@@ -173,6 +173,9 @@ public:
     // with the times they choose.
     void Update(StepTime step);
     void Draw() override;
+    // After the frame's grey clear: the backdrop, or the floor's picture standing for it (see
+    // Ground::BeginFloor); the ground's Draw then finishes the floor.
+    static void DrawBackdrop();
     // Restarts the level and starts playing.
     void RestartLevel() override { RestartLevel(true); }
     void RestartLevel(bool startPlaying);

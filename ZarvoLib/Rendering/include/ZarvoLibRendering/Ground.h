@@ -26,6 +26,7 @@
 #include "XnaFramework/Vector3.h"
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGtTexture.h"
+#include "ZarvoLibRendering/FloorPicture.h"
 #include "ZarvoLibRendering/GroundResources.h"
 #include "ZarvoLibRendering/PuddleManager.h"
 #include "ZarvoLibRendering/ScorchMarkManager.h"
@@ -37,6 +38,7 @@ class b2Body;
 
 namespace ZarvoLib {
 
+class Backdrop;
 class Camera;
 class QuakeChunks;
 class TrafficSpline;
@@ -94,6 +96,11 @@ public:
     void RemovePhysics();
     // The dust ring and the fades advance by the game's time step; the managers update.
     void Update();
+    // Before the backdrop: how this frame draws the backdrop and the floor layers (see
+    // FloorPicture). Drawing: the picture's framebuffer is bound, for the caller to clear as the
+    // frame was and draw the backdrop into; Showing: the backdrop is not drawn, the picture stands
+    // for it. Draw then finishes the frame's floor.
+    FloorPicture::EMode BeginFloor(const Backdrop& backdrop, const Camera& camera);
     // The floor layers, inside the view's sprite batch (for the wet overlay).
     void Draw(Camera& camera);
     // Skids and trails, the wipe, the landing smoke, the features' ground drawing, the dust ring.
@@ -145,7 +152,11 @@ private:
     void DrawGround(Camera& camera);
     // Picks the floor state of the frame.
     void DrawPreGroundEffect();
+    // The floor layers as BeginFloor chose: drawn, kept or shown, with their depth.
     void Draw3dEffects(Camera& camera);
+    void DrawFloorLayers(Camera& camera);
+    // The depth the floor layers leave, without colour: the layers that write depth drawn again.
+    void DrawFloorDepth(Camera& camera);
     void DrawPostGroundEffect(float phase);
     void DrawTiledSprite(CGtTexture* texture, float alpha);
     void DrawSkidsAndTrails();
@@ -160,6 +171,7 @@ private:
     void MakeBodies();
 
     GroundResources mResources;
+    FloorPicture mFloorPicture;
     bool mbEffectTiled = false;
     bool mbEffectEnding = false;
     bool mbEffectShown = false;
