@@ -136,7 +136,7 @@ TEST_F(FloorPictureRenderTest, ChangeToWhatTheFloorIsDrawnFromDrawsItDirectlyUnt
         {"the light changes colour",
          [] {
              ZarvoLib::LightingMixer::mCurrentLightingDefinition.mLightColour =
-                 ZarvoLib::ColorHSV(30.0f, 0.5f, 0.7f);
+                 ZarvoLib::ColorHSV{30.0f, 0.5f, 0.7f};
          },
          [&] { ZarvoLib::LightingMixer::mCurrentLightingDefinition = lighting; }},
     };
