@@ -437,12 +437,27 @@ float TrafficVehicle::GetObjectCollisionTime(PredictionSelf& self, const Matrix&
     for (int k = 0; k < KI_PREDICTION_STEPS; ++k) {
         if (SquaredDistance(ownCentre, otherCentre) < near) {
             const Vector3& forward = self.Forward();
-            mObject1.Set(otherCentre.X, otherCentre.Y, KF_PREDICTION_BOX_SCALE * size.X,
-                         KF_PREDICTION_BOX_SCALE * size.Y, otherForward.X, otherForward.Y);
-            mObject2.Set(ownCentre.X, ownCentre.Y, KF_PREDICTION_BOX_SCALE * ownSize.X,
-                         KF_PREDICTION_BOX_SCALE * ownSize.Y, forward.X, forward.Y);
-            if (mObject1.Overlaps(&mObject2))
-                return collides(static_cast<float>(k) * KF_PREDICTION_STEP);
+            const CollisionTest::BoxPlacement otherBox{otherCentre.X,
+                                                       otherCentre.Y,
+                                                       KF_PREDICTION_BOX_SCALE * size.X,
+                                                       KF_PREDICTION_BOX_SCALE * size.Y,
+                                                       otherForward.X,
+                                                       otherForward.Y};
+            const CollisionTest::BoxPlacement ownBox{ownCentre.X,
+                                                     ownCentre.Y,
+                                                     KF_PREDICTION_BOX_SCALE * ownSize.X,
+                                                     KF_PREDICTION_BOX_SCALE * ownSize.Y,
+                                                     forward.X,
+                                                     forward.Y};
+            // Near pairs are nearly always clearly apart (a lane's next vehicle, the oncoming
+            // lane's): the exact test is only set up for the others.
+            if (!CollisionTest::AreApart(otherBox, ownBox)) {
+                mObject1.Set(otherBox.x, otherBox.y, otherBox.sizeA, otherBox.sizeB, otherBox.dirX,
+                             otherBox.dirY);
+                mObject2.Set(ownBox.x, ownBox.y, ownBox.sizeA, ownBox.sizeB, ownBox.dirX, ownBox.dirY);
+                if (mObject1.Overlaps(&mObject2))
+                    return collides(static_cast<float>(k) * KF_PREDICTION_STEP);
+            }
         }
         ownCentre += ownVelocity * KF_PREDICTION_STEP;
         otherCentre += velocity * KF_PREDICTION_STEP;
