@@ -366,6 +366,7 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
 TrafficVehicle::PredictionSelf TrafficVehicle::GetPredictionSelf()
 {
     PredictionSelf self;
+    self.mpVehicle = this;
     self.mCentre = getPosition();
     self.mCentre.Z = 0.0f;
     self.mSize = getDimensions2D();
@@ -375,13 +376,14 @@ TrafficVehicle::PredictionSelf TrafficVehicle::GetPredictionSelf()
     return self;
 }
 
-const TrafficVehicle::Vector3& TrafficVehicle::PredictionSelf::Forward()
+const TrafficVehicle::Vector3& TrafficVehicle::ForwardOfAngle(float angle)
 {
-    if (!mbForwardKnown) {
-        mForward = Vector3(std::sin(mfAngle), -std::cos(mfAngle), 0.0f);
+    if (!mbForwardKnown || std::memcmp(&mfForwardAngle, &angle, sizeof(float)) != 0) {
+        mForwardOfAngle = Vector3(std::sin(angle), -std::cos(angle), 0.0f);
+        mfForwardAngle = angle;
         mbForwardKnown = true;
     }
-    return mForward;
+    return mForwardOfAngle;
 }
 
 float TrafficVehicle::GetObjectCollisionTime(const Matrix& other, Vector3 velocity, float /*angularVelocity*/,
