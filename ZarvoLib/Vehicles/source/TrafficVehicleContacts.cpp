@@ -308,8 +308,17 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
                                                                                                           : 0;
             settled[i] = table.maiUnloaded[i] | (table.maiPlaced[i] & farShare);
         }
-        for (std::size_t i = 0; i < vehicles.size(); ++i)
-            open |= static_cast<std::uint64_t>(settled[i] == 0) << i;
+        // Four bits at a time, without a shift by each index; the bits past the list's end (the
+        // rounded-up entries) are cleared.
+        for (std::size_t i = 0; i < count; i += 4) {
+            const auto four = static_cast<std::uint64_t>(settled[i] == 0) |
+                              static_cast<std::uint64_t>(settled[i + 1] == 0) << 1U |
+                              static_cast<std::uint64_t>(settled[i + 2] == 0) << 2U |
+                              static_cast<std::uint64_t>(settled[i + 3] == 0) << 3U;
+            open |= four << i;
+        }
+        if (vehicles.size() < BroadTable::KU_CAPACITY)
+            open &= (std::uint64_t{1} << vehicles.size()) - 1U;
     }
 
     const bool following = getIsCurrentlyFollowingPath();
