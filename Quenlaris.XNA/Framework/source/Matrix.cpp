@@ -31,7 +31,14 @@ namespace {
 
 [[gnu::always_inline]] inline void RotationZInto(float angle, Matrix& result)
 {
-    const float c = std::cos(angle), s = std::sin(angle);
+    // No turn is common (a wheel set straight, a body not turned): the cosine of either zero is 1
+    // and its sine the zero itself, sign and all, as cos and sin give them, without the call.
+    float c = 1.0f;
+    float s = angle;
+    if (angle != 0.0f) {
+        c = std::cos(angle);
+        s = std::sin(angle);
+    }
     result = Matrix();
     result.M11 = c;
     result.M12 = s;

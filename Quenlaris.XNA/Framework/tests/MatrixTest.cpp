@@ -80,6 +80,24 @@ bool SameBits(const Matrix& a, const Matrix& b)
 
 } // namespace
 
+// A z rotation's plane block is the angle's cosine and sine as std::cos and std::sin give them, bit
+// for bit (no turn, either zero, included: the wheels turn their forces by it every step).
+TEST(Matrix, RotationZIsTheCosineAndSineBitForBit)
+{
+    std::vector<float> angles = AwkwardFloats();
+    angles.push_back(std::nanf(""));
+    auto same = [](float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; };
+    for (float angle : angles) {
+        const Matrix r = Matrix::CreateRotationZ(angle);
+        const float c = std::cos(angle);
+        const float s = std::sin(angle);
+        EXPECT_TRUE(same(r.M11, c) && same(r.M12, s) && same(r.M21, -s) && same(r.M22, c))
+            << "angle " << angle;
+        EXPECT_TRUE(SameBits(Matrix(r.M11, r.M12, 0, 0, r.M21, r.M22, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1), r))
+            << "angle " << angle;
+    }
+}
+
 // The plane block of a z rotation's inverse, its zeros and ones folded, is the general one's.
 TEST(Matrix, RotationZPlaneInverseIsTheGeneralOneBitForBit)
 {

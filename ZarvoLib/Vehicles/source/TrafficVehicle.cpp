@@ -241,10 +241,10 @@ void TrafficVehicle::UpdateDriving()
         mfBrake = mfStopBrake = mfSteer = 0.0f;
 
     const b2Vec2 velocity = mpBody->GetLinearVelocity();
-    const float angle = mpBody->GetAngle();
-    // The down and right vectors of a rotation about z by the body's angle.
-    const Vector3 forward(std::sin(angle), -std::cos(angle), 0.0f);
-    const Vector3 right(std::cos(angle), std::sin(angle), 0.0f);
+    // The down and right vectors of a rotation about z by the body's angle: (sin, -cos) and
+    // (cos, sin), the right one read off the forward one (negating is exact).
+    const Vector3 forward = ForwardOfAngle(mpBody->GetAngle());
+    const Vector3 right(-forward.Y, forward.X, 0.0f);
     mfSpeed = velocity.Length();
     if (velocity.x * forward.X + velocity.y * forward.Y < 0.0f)
         mfSpeed = -mfSpeed;

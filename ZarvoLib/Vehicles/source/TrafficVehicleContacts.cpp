@@ -308,8 +308,17 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
                                                                                                           : 0;
             settled[i] = table.maiUnloaded[i] | (table.maiPlaced[i] & farShare);
         }
-        for (std::size_t i = 0; i < vehicles.size(); ++i)
-            open |= static_cast<std::uint64_t>(settled[i] == 0) << i;
+        // Four bits at a time, without a shift by each index; the bits past the list's end (the
+        // rounded-up entries) are cleared.
+        for (std::size_t i = 0; i < count; i += 4) {
+            const auto four = static_cast<std::uint64_t>(settled[i] == 0) |
+                              static_cast<std::uint64_t>(settled[i + 1] == 0) << 1U |
+                              static_cast<std::uint64_t>(settled[i + 2] == 0) << 2U |
+                              static_cast<std::uint64_t>(settled[i + 3] == 0) << 3U;
+            open |= four << i;
+        }
+        if (vehicles.size() < BroadTable::KU_CAPACITY)
+            open &= (std::uint64_t{1} << vehicles.size()) - 1U;
     }
 
     const bool following = getIsCurrentlyFollowingPath();
@@ -366,6 +375,7 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
 TrafficVehicle::PredictionSelf TrafficVehicle::GetPredictionSelf()
 {
     PredictionSelf self;
+    self.mpVehicle = this;
     self.mCentre = getPosition();
     self.mCentre.Z = 0.0f;
     self.mSize = getDimensions2D();
@@ -375,13 +385,14 @@ TrafficVehicle::PredictionSelf TrafficVehicle::GetPredictionSelf()
     return self;
 }
 
-const TrafficVehicle::Vector3& TrafficVehicle::PredictionSelf::Forward()
+const TrafficVehicle::Vector3& TrafficVehicle::ForwardOfAngle(float angle)
 {
-    if (!mbForwardKnown) {
-        mForward = Vector3(std::sin(mfAngle), -std::cos(mfAngle), 0.0f);
+    if (!mbForwardKnown || std::memcmp(&mfForwardAngle, &angle, sizeof(float)) != 0) {
+        mForwardOfAngle = Vector3(std::sin(angle), -std::cos(angle), 0.0f);
+        mfForwardAngle = angle;
         mbForwardKnown = true;
     }
-    return mForward;
+    return mForwardOfAngle;
 }
 
 float TrafficVehicle::GetObjectCollisionTime(const Matrix& other, Vector3 velocity, float /*angularVelocity*/,
@@ -437,12 +448,27 @@ float TrafficVehicle::GetObjectCollisionTime(PredictionSelf& self, const Matrix&
     for (int k = 0; k < KI_PREDICTION_STEPS; ++k) {
         if (SquaredDistance(ownCentre, otherCentre) < near) {
             const Vector3& forward = self.Forward();
-            mObject1.Set(otherCentre.X, otherCentre.Y, KF_PREDICTION_BOX_SCALE * size.X,
-                         KF_PREDICTION_BOX_SCALE * size.Y, otherForward.X, otherForward.Y);
-            mObject2.Set(ownCentre.X, ownCentre.Y, KF_PREDICTION_BOX_SCALE * ownSize.X,
-                         KF_PREDICTION_BOX_SCALE * ownSize.Y, forward.X, forward.Y);
-            if (mObject1.Overlaps(&mObject2))
-                return collides(static_cast<float>(k) * KF_PREDICTION_STEP);
+            const CollisionTest::BoxPlacement otherBox{otherCentre.X,
+                                                       otherCentre.Y,
+                                                       KF_PREDICTION_BOX_SCALE * size.X,
+                                                       KF_PREDICTION_BOX_SCALE * size.Y,
+                                                       otherForward.X,
+                                                       otherForward.Y};
+            const CollisionTest::BoxPlacement ownBox{ownCentre.X,
+                                                     ownCentre.Y,
+                                                     KF_PREDICTION_BOX_SCALE * ownSize.X,
+                                                     KF_PREDICTION_BOX_SCALE * ownSize.Y,
+                                                     forward.X,
+                                                     forward.Y};
+            // Near pairs are nearly always clearly apart (a lane's next vehicle, the oncoming
+            // lane's): the exact test is only set up for the others.
+            if (!CollisionTest::AreApart(otherBox, ownBox)) {
+                mObject1.Set(otherBox.x, otherBox.y, otherBox.sizeA, otherBox.sizeB, otherBox.dirX,
+                             otherBox.dirY);
+                mObject2.Set(ownBox.x, ownBox.y, ownBox.sizeA, ownBox.sizeB, ownBox.dirX, ownBox.dirY);
+                if (mObject1.Overlaps(&mObject2))
+                    return collides(static_cast<float>(k) * KF_PREDICTION_STEP);
+            }
         }
         ownCentre += ownVelocity * KF_PREDICTION_STEP;
         otherCentre += velocity * KF_PREDICTION_STEP;

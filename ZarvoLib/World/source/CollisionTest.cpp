@@ -1,5 +1,7 @@
 #include "ZarvoLibWorld/CollisionTest.h"
 
+#include <cmath>
+
 #include "XnaFramework/BoundingSphere.h"
 #include "XnaFramework/Ray.h"
 
@@ -58,6 +60,24 @@ bool CollisionTest::OBB2D::overlaps1Way(const OBB2D* other) const
             return false;
     }
     return true;
+}
+
+bool CollisionTest::AreApart(const BoxPlacement& a, const BoxPlacement& b)
+{
+    const float dx = b.x - a.x;
+    const float dy = b.y - a.y;
+    const float margin = 0.001f + 0.0001f * (std::fabs(a.x) + std::fabs(a.y) + std::fabs(b.x) +
+                                             std::fabs(b.y) + a.sizeA + a.sizeB + b.sizeA + b.sizeB);
+    // A box's half-extent along the unit axis (wx, wy): its half sides projected onto it.
+    auto reach = [](const BoxPlacement& box, float wx, float wy) {
+        return std::fabs(box.dirX * wx + box.dirY * wy) * (box.sizeB / 2.0f) +
+               std::fabs(box.dirX * wy - box.dirY * wx) * (box.sizeA / 2.0f);
+    };
+    auto apartAlong = [&](float wx, float wy) {
+        return std::fabs(dx * wx + dy * wy) > reach(a, wx, wy) + reach(b, wx, wy) + margin;
+    };
+    return apartAlong(a.dirX, a.dirY) || apartAlong(-a.dirY, a.dirX) || apartAlong(b.dirX, b.dirY) ||
+           apartAlong(-b.dirY, b.dirX);
 }
 
 bool CollisionTest::LineSegmentIntersection(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4, Vector2* out)

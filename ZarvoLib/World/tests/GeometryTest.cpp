@@ -2,6 +2,9 @@
 
 #include <box2d/b2_polygon_shape.h>
 
+#include <cmath>
+#include <random>
+
 #include "ZarvoLibWorld/CollisionTest.h"
 #include "ZarvoLibWorld/PhysicsShapes.h"
 #include "ZarvoLibWorld/Polygon.h"
@@ -69,6 +72,70 @@ TEST(CollisionTestTest, OrientedBoxes)
     longBox.Set(0, 0, 1, 10, 1, 0);
     EXPECT_FLOAT_EQ(longBox.maCorners[1].X, 5.0f);
     EXPECT_FLOAT_EQ(longBox.maCorners[2].Y, 0.5f);
+}
+
+// The pre-test's answer on boxes whose overlap is known: apart only where a side's direction
+// separates them by more than the rounding margin.
+TEST(CollisionTestTest, BoxesApartAlongTheirSides)
+{
+    using Box = CollisionTest::BoxPlacement;
+    const float k = 0.70710678f;
+    struct Case {
+        Box a, b;
+        bool apart;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{0, 0, 2, 4, 0, 1}, {0, 4.1f, 2, 4, 0, 1}, true, "a lane's next car, 0.1 m behind"},
+        {{0, 0, 2, 4, 0, 1}, {2.1f, 0, 2, 4, 0, -1}, true, "the oncoming lane, 0.1 m beside"},
+        {{0, 0, 2, 4, 0, 1}, {0, 4.0005f, 2, 4, 0, 1}, false, "within the rounding margin"},
+        {{0, 0, 2, 4, 0, 1}, {0, 3.9f, 2, 4, 0, 1}, false, "overlapping by 0.1 m"},
+        {{0, 0, 2, 2, 1, 0}, {2.9f, 0, 2, 2, k, k}, true, "a turned box's corner short of the side"},
+        {{0, 0, 2, 2, 1, 0}, {2.3f, 0, 2, 2, k, k}, false, "a turned box's corner through the side"},
+        {{1000, 1000, 2, 4, 0, 1}, {1000, 1004.05f, 2, 4, 0, 1}, false, "far out the margin grows"},
+        {{1000, 1000, 2, 4, 0, 1}, {1000, 1004.5f, 2, 4, 0, 1}, true, "far out, clearly behind"},
+        {{0, 0, 2, 4, 0, 1}, {NAN, 10, 2, 4, 0, 1}, false, "a NaN placement is never apart"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CollisionTest::AreApart(c.a, c.b), c.apart) << c.why;
+        EXPECT_EQ(CollisionTest::AreApart(c.b, c.a), c.apart) << c.why << " (swapped)";
+    }
+}
+
+// Boxes of traffic sizes at random placements around a junction's coordinates: every pair the
+// pre-test calls apart is one the exact test finds apart, and the pre-test settles most of the
+// pairs that are apart.
+TEST(CollisionTestTest, BoxesApartNeverHidesAnOverlap)
+{
+    std::mt19937 random(20261219u);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    int apart = 0;
+    int exactApart = 0;
+    for (int i = 0; i < 20000; ++i) {
+        auto place = [&](float x, float y) {
+            const float angle = 6.2831853f * unit(random);
+            return CollisionTest::BoxPlacement{x,
+                                               y,
+                                               1.5f + 2.0f * unit(random),
+                                               3.0f + 6.0f * unit(random),
+                                               std::sin(angle),
+                                               std::cos(angle)};
+        };
+        const float x = 1000.0f * unit(random);
+        const float y = 1000.0f * unit(random);
+        const CollisionTest::BoxPlacement a = place(x, y);
+        const CollisionTest::BoxPlacement b =
+            place(x + 16.0f * unit(random) - 8.0f, y + 16.0f * unit(random) - 8.0f);
+        CollisionTest::OBB2D boxA, boxB;
+        boxA.Set(a.x, a.y, a.sizeA, a.sizeB, a.dirX, a.dirY);
+        boxB.Set(b.x, b.y, b.sizeA, b.sizeB, b.dirX, b.dirY);
+        const bool overlaps = boxA.Overlaps(&boxB);
+        const bool saysApart = CollisionTest::AreApart(a, b);
+        ASSERT_FALSE(saysApart && overlaps) << "pair " << i << " at " << a.x << ", " << a.y;
+        apart += saysApart;
+        exactApart += !overlaps;
+    }
+    EXPECT_GT(apart, exactApart * 9 / 10);
 }
 
 TEST(PolygonTest, WindingTestAndBoundingBox)

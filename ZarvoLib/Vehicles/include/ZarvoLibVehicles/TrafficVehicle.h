@@ -153,20 +153,20 @@ public:
 protected:
     // This vehicle's side of the collision prediction, the same against every other object: its
     // centre on the ground, size, velocity, body angle and half its narrow side; the forward axis
-    // is worked out when first needed.
+    // is the vehicle's for that angle, worked out when first needed.
     struct PredictionSelf {
+        TrafficVehicle* mpVehicle = nullptr;
         Vector3 mCentre;
         Vector2 mSize;
         Vector3 mVelocity;
         float mfAngle = 0.0f;
         float mfHalfNarrowSide = 0.0f;
-        const Vector3& Forward();
-
-    private:
-        bool mbForwardKnown = false;
-        Vector3 mForward;
+        const Vector3& Forward() { return mpVehicle->ForwardOfAngle(mfAngle); }
     };
     PredictionSelf GetPredictionSelf();
+    // The forward axis (sin, -cos) of a body angle, kept for the last angle asked (compared as
+    // bits): the driving and the collision prediction ask it of the same angle in a step.
+    const Vector3& ForwardOfAngle(float angle);
     // Whether the object centred there is on the side this vehicle swerves left from.
     bool IsOnLeft(PredictionSelf& self, Vector3 otherCentre);
     float GetObjectCollisionTime(PredictionSelf& self, const Matrix& other, Vector3 velocity, Vector2 size,
@@ -176,6 +176,10 @@ protected:
     void EndSwerve();
     void DestroySwerveSounds();
 
+    // The angle ForwardOfAngle last worked out and its axis.
+    float mfForwardAngle = 0.0f;
+    bool mbForwardKnown = false;
+    Vector3 mForwardOfAngle;
     Vector2 mTargetPosition;
     float mfTargetValue = 0.0f;
     // Negative while moving backwards.

@@ -29,6 +29,18 @@ public:
         float mafOrigins[2] = {};
     };
 
+    // A box as OBB2D::Set takes it: centre (x, y), the side of length sizeB along the unit
+    // direction (dirX, dirY) and the side of length sizeA across it.
+    struct BoxPlacement {
+        float x, y, sizeA, sizeB, dirX, dirY;
+    };
+    // Whether the two boxes lie apart along one of their sides' directions by more than the
+    // rounding of the corners OBB2D::Set works out (a thousandth of a metre plus a ten-thousandth
+    // of the coordinates' size): then the two boxes set from them never overlap. Answers without
+    // setting the boxes or dividing, so a caller asks it first; false where it cannot tell (boxes
+    // close, touching or overlapping, or NaN in a placement).
+    static bool AreApart(const BoxPlacement& a, const BoxPlacement& b);
+
     // Whether the segments p1-p2 and p3-p4 cross (end points count); on true the crossing point
     // goes to out. Parallel and collinear segments never cross and leave out alone.
     static bool LineSegmentIntersection(Vector2 p1, Vector2 p2, Vector2 p3, Vector2 p4, Vector2* out);
