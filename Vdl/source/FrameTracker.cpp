@@ -21,11 +21,12 @@ namespace {
 constexpr unsigned K_TRACKED_NAMES = 1u << 16;
 
 // The stamp of each texture name's last change, by name (0: never changed); the last entry stands
-// for every name past the table.
+// for every name past the table. Never destroyed: textures owned by objects of static lifetime
+// (the world's floor picture) are deleted, and noted, while the process exits.
 std::vector<uint64_t>& ChangeStamps()
 {
-    static std::vector<uint64_t> stamps;
-    return stamps;
+    static auto* stamps = new std::vector<uint64_t>();
+    return *stamps;
 }
 
 size_t SlotOf(unsigned texture)
