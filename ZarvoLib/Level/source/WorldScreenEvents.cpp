@@ -547,7 +547,13 @@ void WorldScreen::OnPlayerSmashbreaker(bool report)
 
 void WorldScreen::AddTrafficReport(ETrafficReport kind, TrafficVehicle* vehicle)
 {
-    KeepReport(maTrafficReports, TrafficReport{kind, *vehicle->getId(), vehicle->getDistanceMoved()});
+    const TrafficReport report{kind, *vehicle->getId(), vehicle->getDistanceMoved()};
+    if (maTrafficReports.size() < KI_MAX_KEPT_REPORTS) {
+        maTrafficReports.push_back(report);
+        return;
+    }
+    maTrafficReports[miOldestTrafficReport] = report;
+    miOldestTrafficReport = (miOldestTrafficReport + 1) % KI_MAX_KEPT_REPORTS;
 }
 
 int WorldScreen::CountTrafficReports(ETrafficReport kind)
@@ -568,6 +574,7 @@ void WorldScreen::ClearReports()
     maShatterReports.clear();
     maQuakeHoleReports.clear();
     maTrafficReports.clear();
+    miOldestTrafficReport = 0;
     mafSwerveFinishes.clear();
     ReserveReports();
 }

@@ -398,7 +398,10 @@ public:
     static inline vystl::vector<ExplosionReport> maExplosionReports;
     static inline vystl::vector<Vehicle*> maShatterReports;
     static inline vystl::vector<Vehicle*> maQuakeHoleReports;
+    // The traffic's log is only counted, never read in order: once full, a report takes the
+    // oldest one's place (a parked car off the play area reports a slide every step).
     static inline vystl::vector<TrafficReport> maTrafficReports;
+    static inline size_t miOldestTrafficReport = 0;
     static inline vystl::vector<float> mafSwerveFinishes;
     static int CountTrafficReports(ETrafficReport kind);
     // Each log keeps its latest KI_MAX_KEPT_REPORTS reports, in storage reserved when a level
