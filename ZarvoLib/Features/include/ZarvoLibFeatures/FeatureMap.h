@@ -74,15 +74,21 @@ public:
     // The feature filed under the slot's key now; null when none is.
     Feature* Find(Slot& slot) const
     {
-        if (slot.miChanges != miChanges) {
-            auto found = maMap.find(slot.mKey);
-            slot.mpFeature = found != maMap.end() ? &found->second : nullptr;
-            slot.miChanges = miChanges;
-        }
+        if (slot.miChanges != miChanges)
+            Search(slot);
         return slot.mpFeature != nullptr ? *slot.mpFeature : nullptr;
     }
 
 private:
+    // Out of line, so that a caller asking a found slot keeps no more than the check inline (the
+    // search's registers and frame stay out of every question's way).
+    [[gnu::noinline]] void Search(Slot& slot) const
+    {
+        auto found = maMap.find(slot.mKey);
+        slot.mpFeature = found != maMap.end() ? &found->second : nullptr;
+        slot.miChanges = miChanges;
+    }
+
     Map maMap;
     // Starts above a new slot's count, so that a slot's first look-up searches.
     std::uint64_t miChanges = 1;
