@@ -1,5 +1,5 @@
-// Every printable ASCII glyph of DejaVu Sans rendered grey at 10 to 24 pixels per em, unhinted and
-// hinted, 7-bit and 8-bit coverage: the bitmaps and their placement are hashed and the hash must
+// Every printable ASCII glyph of DejaVu Sans rendered at 10 to 24 pixels per em, unhinted and hinted,
+// grey with 7-bit and 8-bit coverage and monochrome: the bitmaps and their placement are hashed and the hash must
 // stay the one frozen from a run. The reference comparisons allow the scan converters' sampling to
 // differ; this one holds ours to the byte, so a faster scan converter or grey writer that moves a
 // single pixel's coverage fails here.
@@ -15,19 +15,20 @@ namespace {
 
 constexpr int kHinted = Fontara::T2K_GRID_FIT | Fontara::T2K_TV_MODE;
 
-struct GreyCase {
+struct GoldenCase {
     const char* name;
     int cmd;
     bool eightBit;
+    uint8_t level; // 0 monochrome, 3 grey
     uint64_t hash;
 };
 
-void PrintTo(const GreyCase& c, std::ostream* os)
+void PrintTo(const GoldenCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class GreyGlyphGolden : public FontaraTest::ScalerFixture, public ::testing::WithParamInterface<GreyCase> { };
+class GlyphGolden : public FontaraTest::ScalerFixture, public ::testing::WithParamInterface<GoldenCase> { };
 
 // FNV-1a over the bytes of a value.
 void Mix(uint64_t* h, const void* data, size_t size)
@@ -37,15 +38,15 @@ void Mix(uint64_t* h, const void* data, size_t size)
         *h = (*h ^ p[i]) * 1099511628211ull;
 }
 
-TEST_P(GreyGlyphGolden, BitmapsKeepTheirHash)
+TEST_P(GlyphGolden, BitmapsKeepTheirHash)
 {
-    const GreyCase& c = GetParam();
+    const GoldenCase& c = GetParam();
     mT2K->eightBitGrey = c.eightBit ? 1 : 0;
     uint64_t h = 14695981039346656037ull;
     for (int32_t ppem = 10; ppem <= 24; ++ppem) {
         ASSERT_EQ(SetSize(ppem, 72), 0);
         for (uint32_t code = 32; code < 127; ++code) {
-            ASSERT_EQ(Render(code, 3, Fontara::T2K_SCAN_CONVERT | c.cmd), 0) << code;
+            ASSERT_EQ(Render(code, c.level, Fontara::T2K_SCAN_CONVERT | c.cmd), 0) << code;
             const int32_t frame[5] = {mT2K->width, mT2K->height, mT2K->rowBytes, mT2K->fLeft26Dot6,
                                       mT2K->fTop26Dot6};
             Mix(&h, frame, sizeof(frame));
@@ -58,13 +59,14 @@ TEST_P(GreyGlyphGolden, BitmapsKeepTheirHash)
     EXPECT_EQ(h, c.hash) << std::hex << h;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GreyGlyphGolden,
-                         ::testing::Values(GreyCase{"Unhinted", 0, false, 0x55154983200b612full},
-                                           GreyCase{"Hinted", kHinted, false, 0xe14184862afdad04ull},
-                                           GreyCase{"UnhintedEightBit", 0, true, 0x8f745f136f3cfcaaull},
-                                           GreyCase{"HintedEightBit", kHinted, true, 0x6b8877e0689de6b8ull}),
-                         [](const ::testing::TestParamInfo<GreyCase>& param) {
-                             return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GlyphGolden,
+    ::testing::Values(GoldenCase{"Unhinted", 0, false, 3, 0x55154983200b612full},
+                      GoldenCase{"Hinted", kHinted, false, 3, 0xe14184862afdad04ull},
+                      GoldenCase{"UnhintedEightBit", 0, true, 3, 0x8f745f136f3cfcaaull},
+                      GoldenCase{"HintedEightBit", kHinted, true, 3, 0x6b8877e0689de6b8ull},
+                      GoldenCase{"Mono", 0, false, 0, 0xa9ab135a8602a179ull},
+                      GoldenCase{"MonoHinted", kHinted, false, 0, 0xeded8be55085c37cull}),
+    [](const ::testing::TestParamInfo<GoldenCase>& param) { return std::string(param.param.name); });
 
 } // namespace
