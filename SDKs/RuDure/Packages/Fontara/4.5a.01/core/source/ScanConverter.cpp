@@ -42,9 +42,16 @@ int64_t FloorDiv(int64_t a, int64_t b)
     return q;
 }
 
-int64_t CeilDiv(int64_t a, int64_t b)
+// a / b rounded down for a positive b, by the narrower (much cheaper) division where both fit.
+int64_t FloorDivPositive(int64_t a, int64_t b)
 {
-    return -FloorDiv(-a, b);
+    if (a >= INT32_MIN && a <= INT32_MAX && b <= INT32_MAX) {
+        const auto n = static_cast<int32_t>(a);
+        const auto d = static_cast<int32_t>(b);
+        const int32_t q = n / d;
+        return q - ((n % d != 0 && n < 0) ? 1 : 0);
+    }
+    return FloorDiv(a, b);
 }
 
 // Makes room for more nodes after the list's count, doubling the capacity as often as needed.
@@ -111,27 +118,39 @@ void AddNode(tsiScanConv* sc, ScanNodeList* list, int32_t line, Fix26Dot6 coord,
     }
     // Held in locals: the node stores could otherwise alias the list's fields.
     ScanNode* out = list->nodes + list->count;
-    for (Fix26Dot6 c = first; c <= last; c += 64) {
-        const int64_t num = db * (static_cast<int64_t>(c) - a0);
-        int64_t offset;
-        if (db == 0) {
-            // An edge along the sampled axis (a stem, a bar) crosses every line at its start.
-            offset = 0;
-        } else if (num > INT32_MIN && num <= INT32_MAX && da > INT32_MIN && da <= INT32_MAX) {
-            // The same quotient from the narrower (much cheaper) division.
-            const auto n = static_cast<int32_t>(num);
-            const auto d = static_cast<int32_t>(da);
-            offset = n / d;
-            if (!truncate && n % d != 0 && ((n < 0) != (d < 0)) != up)
-                offset += up ? 1 : -1;
-        } else if (truncate) {
-            offset = num / da;
-        } else if (up) {
-            offset = CeilDiv(num, da);
-        } else {
-            offset = FloorDiv(num, da);
+    const int32_t direction = up ? 1 : 0;
+    if (db == 0) {
+        // An edge along the sampled axis (a stem, a bar) crosses every line at its start.
+        for (Fix26Dot6 c = first; c <= last; c += 64)
+            *out++ = {LineOf(c), static_cast<int32_t>(static_cast<uint32_t>(b0) << 1) | direction};
+    } else if (first <= last) {
+        // The crossing at c lies db × (c - a0) / da from b0: upward row crossings round up,
+        // downward ones down, column crossings towards zero (up where db is negative, as
+        // (c - a0) / da is never negative). The quotient and its remainder over the positive
+        // divisor are worked out at the first line and stepped by 64 lines' worth after, with
+        // no division per line.
+        const bool roundUp = truncate ? db < 0 : up;
+        const int64_t d = da < 0 ? -da : da;
+        const int64_t n = (da < 0 ? -db : db) * (static_cast<int64_t>(first) - a0);
+        int64_t q = FloorDivPositive(n, d);
+        int64_t r = n - q * d;
+        int64_t stepQ = 0;
+        int64_t stepR = 0;
+        if (last > first) {
+            const int64_t step = (da < 0 ? -db : db) * 64;
+            stepQ = FloorDivPositive(step, d);
+            stepR = step - stepQ * d;
         }
-        *out++ = {LineOf(c), static_cast<int32_t>(static_cast<uint32_t>(b0 + offset) << 1) | (up ? 1 : 0)};
+        for (Fix26Dot6 c = first; c <= last; c += 64) {
+            const int64_t offset = q + (roundUp && r != 0 ? 1 : 0);
+            *out++ = {LineOf(c), static_cast<int32_t>(static_cast<uint32_t>(b0 + offset) << 1) | direction};
+            q += stepQ;
+            r += stepR;
+            if (r >= d) {
+                ++q;
+                r -= d;
+            }
+        }
     }
     list->count = static_cast<int32_t>(out - list->nodes);
     *lastStart = a0;
