@@ -643,7 +643,9 @@ void FillGrey(tsiScanConv* sc, int16_t* cover)
             const int32_t v = std::min(126, pendingV);
             const int32_t wh = 3970 - (63 - h) * (63 - h);
             const int32_t wv = 3970 - (63 - v) * (63 - v);
-            *c = static_cast<int16_t>((wh * h + wv * v) / (wh + wv));
+            // Single-precision division truncates to the integer quotient for every h and v in
+            // 0 .. 126 (checked over all of them) and costs less than the integer division.
+            *c = static_cast<int16_t>(static_cast<float>(wh * h + wv * v) / static_cast<float>(wh + wv));
         }
         pendingRow = INT32_MIN;
         pendingV = 0;
