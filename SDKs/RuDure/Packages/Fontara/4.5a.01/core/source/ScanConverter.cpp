@@ -596,6 +596,24 @@ void FillMono(tsiScanConv* sc)
         sc->columnDropoutUsed = DropoutPass(sc, false);
 }
 
+// The blend of a row coverage h with a column coverage v (both 0 .. 126), each weighted by how far
+// it lies from full or empty, looked up in place of a division per column span end.
+struct BlendTable {
+    uint8_t value[127][127];
+    constexpr BlendTable() : value{}
+    {
+        for (int32_t h = 0; h <= 126; ++h) {
+            for (int32_t v = 0; v <= 126; ++v) {
+                const int32_t wh = 3970 - (63 - h) * (63 - h);
+                const int32_t wv = 3970 - (63 - v) * (63 - v);
+                value[h][v] = static_cast<uint8_t>((wh * h + wv * v) / (wh + wv));
+            }
+        }
+    }
+};
+
+constexpr BlendTable kBlend;
+
 void FillGrey(tsiScanConv* sc, int16_t* cover)
 {
     const int32_t width = sc->right - sc->left;
@@ -641,11 +659,7 @@ void FillGrey(tsiScanConv* sc, int16_t* cover)
         if (int16_t* c = at(pendingColumn, pendingRow)) {
             const int32_t h = *c;
             const int32_t v = std::min(126, pendingV);
-            const int32_t wh = 3970 - (63 - h) * (63 - h);
-            const int32_t wv = 3970 - (63 - v) * (63 - v);
-            // Single-precision division truncates to the integer quotient for every h and v in
-            // 0 .. 126 (checked over all of them) and costs less than the integer division.
-            *c = static_cast<int16_t>(static_cast<float>(wh * h + wv * v) / static_cast<float>(wh + wv));
+            *c = kBlend.value[h][v];
         }
         pendingRow = INT32_MIN;
         pendingV = 0;
