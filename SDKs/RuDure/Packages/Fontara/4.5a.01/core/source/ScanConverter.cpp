@@ -9,7 +9,6 @@ namespace Fontara {
 namespace {
 
 constexpr int kMaxHalvings = 16;
-constexpr int32_t kLocalCover = 4096;
 
 bool OnCentre(Fix26Dot6 v)
 {
@@ -614,10 +613,10 @@ struct BlendTable {
 
 constexpr BlendTable kBlend;
 
-void FillGrey(tsiScanConv* sc, int16_t* cover)
+void FillGrey(tsiScanConv* sc, uint8_t* cover)
 {
     const int32_t width = sc->right - sc->left;
-    auto at = [&](int32_t col, int32_t row) -> int16_t* {
+    auto at = [&](int32_t col, int32_t row) -> uint8_t* {
         if (col < sc->left || col >= sc->right || row < sc->bottom || row >= sc->top)
             return nullptr;
         return cover + static_cast<size_t>(sc->top - 1 - row) * static_cast<size_t>(width) + (col - sc->left);
@@ -625,11 +624,11 @@ void FillGrey(tsiScanConv* sc, int16_t* cover)
     ForEachSpan(sc->rows, [&](int32_t row, Fix26Dot6 start, Fix26Dot6 end) {
         if (row < sc->bottom || row >= sc->top)
             return;
-        int16_t* line = cover + static_cast<size_t>(sc->top - 1 - row) * static_cast<size_t>(width);
+        uint8_t* line = cover + static_cast<size_t>(sc->top - 1 - row) * static_cast<size_t>(width);
         auto add = [&](int32_t col, int32_t v) {
             if (col >= sc->left && col < sc->right) {
-                int16_t& c = line[col - sc->left];
-                c = static_cast<int16_t>(std::min(126, c + v));
+                uint8_t& c = line[col - sc->left];
+                c = static_cast<uint8_t>(std::min(126, c + v));
             }
         };
         // A span's ends share pixels with other spans; the pixels inside it are wholly covered
@@ -656,7 +655,7 @@ void FillGrey(tsiScanConv* sc, int16_t* cover)
     auto flush = [&] {
         if (pendingRow == INT32_MIN)
             return;
-        if (int16_t* c = at(pendingColumn, pendingRow)) {
+        if (uint8_t* c = at(pendingColumn, pendingRow)) {
             const int32_t h = *c;
             const int32_t v = std::min(126, pendingV);
             *c = kBlend.value[h][v];
@@ -824,28 +823,17 @@ void MakeBits(tsiScanConv* sc, int32_t, bool boundsOnly, PixelBufferFunc bufferF
         FillMono(sc);
         return;
     }
-    // Every grey byte is written from the coverage below.
-    // A small glyph's coverage stays on the stack.
-    int16_t local[kLocalCover];
-    int16_t* cover =
-        bytes <= kLocalCover
-            ? local
-            : static_cast<int16_t*>(tsi_AllocMem(sc->mem, bytes * static_cast<int32_t>(sizeof(int16_t))));
-    std::memset(cover, 0, sizeof(int16_t) * static_cast<size_t>(bytes));
-    FillGrey(sc, cover);
+    // The coverage (0 .. 126: every span adds what it covers, saturating) is summed in the pixel
+    // buffer itself, then scaled or remapped in place.
+    std::memset(bits, 0, static_cast<size_t>(bytes));
+    FillGrey(sc, bits);
     if (eightBit) {
-        for (int32_t i = 0; i < bytes; ++i) {
-            const int v = std::clamp<int>(cover[i], 0, 126);
-            bits[i] = static_cast<uint8_t>(2 * v + v / 32);
-        }
-    } else {
-        for (int32_t i = 0; i < bytes; ++i) {
-            const int v = std::clamp<int>(cover[i], 0, 126);
-            bits[i] = static_cast<uint8_t>(remap ? remap[v] : v);
-        }
+        for (int32_t i = 0; i < bytes; ++i)
+            bits[i] = static_cast<uint8_t>(2 * bits[i] + bits[i] / 32);
+    } else if (remap) {
+        for (int32_t i = 0; i < bytes; ++i)
+            bits[i] = remap[bits[i]];
     }
-    if (cover != local)
-        tsi_DeAllocMem(sc->mem, cover);
 }
 
 void tsi_DeleteScanConv(tsiScanConv* sc)
