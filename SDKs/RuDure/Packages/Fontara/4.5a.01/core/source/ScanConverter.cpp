@@ -9,7 +9,6 @@ namespace Fontara {
 namespace {
 
 constexpr int kMaxHalvings = 16;
-constexpr int32_t kLocalCover = 4096;
 
 bool OnCentre(Fix26Dot6 v)
 {
@@ -42,9 +41,16 @@ int64_t FloorDiv(int64_t a, int64_t b)
     return q;
 }
 
-int64_t CeilDiv(int64_t a, int64_t b)
+// a / b rounded down for a positive b, by the narrower (much cheaper) division where both fit.
+int64_t FloorDivPositive(int64_t a, int64_t b)
 {
-    return -FloorDiv(-a, b);
+    if (a >= INT32_MIN && a <= INT32_MAX && b <= INT32_MAX) {
+        const auto n = static_cast<int32_t>(a);
+        const auto d = static_cast<int32_t>(b);
+        const int32_t q = n / d;
+        return q - ((n % d != 0 && n < 0) ? 1 : 0);
+    }
+    return FloorDiv(a, b);
 }
 
 // Makes room for more nodes after the list's count, doubling the capacity as often as needed.
@@ -111,27 +117,39 @@ void AddNode(tsiScanConv* sc, ScanNodeList* list, int32_t line, Fix26Dot6 coord,
     }
     // Held in locals: the node stores could otherwise alias the list's fields.
     ScanNode* out = list->nodes + list->count;
-    for (Fix26Dot6 c = first; c <= last; c += 64) {
-        const int64_t num = db * (static_cast<int64_t>(c) - a0);
-        int64_t offset;
-        if (db == 0) {
-            // An edge along the sampled axis (a stem, a bar) crosses every line at its start.
-            offset = 0;
-        } else if (num > INT32_MIN && num <= INT32_MAX && da > INT32_MIN && da <= INT32_MAX) {
-            // The same quotient from the narrower (much cheaper) division.
-            const auto n = static_cast<int32_t>(num);
-            const auto d = static_cast<int32_t>(da);
-            offset = n / d;
-            if (!truncate && n % d != 0 && ((n < 0) != (d < 0)) != up)
-                offset += up ? 1 : -1;
-        } else if (truncate) {
-            offset = num / da;
-        } else if (up) {
-            offset = CeilDiv(num, da);
-        } else {
-            offset = FloorDiv(num, da);
+    const int32_t direction = up ? 1 : 0;
+    if (db == 0) {
+        // An edge along the sampled axis (a stem, a bar) crosses every line at its start.
+        for (Fix26Dot6 c = first; c <= last; c += 64)
+            *out++ = {LineOf(c), static_cast<int32_t>(static_cast<uint32_t>(b0) << 1) | direction};
+    } else if (first <= last) {
+        // The crossing at c lies db × (c - a0) / da from b0: upward row crossings round up,
+        // downward ones down, column crossings towards zero (up where db is negative, as
+        // (c - a0) / da is never negative). The quotient and its remainder over the positive
+        // divisor are worked out at the first line and stepped by 64 lines' worth after, with
+        // no division per line.
+        const bool roundUp = truncate ? db < 0 : up;
+        const int64_t d = da < 0 ? -da : da;
+        const int64_t n = (da < 0 ? -db : db) * (static_cast<int64_t>(first) - a0);
+        int64_t q = FloorDivPositive(n, d);
+        int64_t r = n - q * d;
+        int64_t stepQ = 0;
+        int64_t stepR = 0;
+        if (last > first) {
+            const int64_t step = (da < 0 ? -db : db) * 64;
+            stepQ = FloorDivPositive(step, d);
+            stepR = step - stepQ * d;
         }
-        *out++ = {LineOf(c), static_cast<int32_t>(static_cast<uint32_t>(b0 + offset) << 1) | (up ? 1 : 0)};
+        for (Fix26Dot6 c = first; c <= last; c += 64) {
+            const int64_t offset = q + (roundUp && r != 0 ? 1 : 0);
+            *out++ = {LineOf(c), static_cast<int32_t>(static_cast<uint32_t>(b0 + offset) << 1) | direction};
+            q += stepQ;
+            r += stepR;
+            if (r >= d) {
+                ++q;
+                r -= d;
+            }
+        }
     }
     list->count = static_cast<int32_t>(out - list->nodes);
     *lastStart = a0;
@@ -577,10 +595,28 @@ void FillMono(tsiScanConv* sc)
         sc->columnDropoutUsed = DropoutPass(sc, false);
 }
 
-void FillGrey(tsiScanConv* sc, int16_t* cover)
+// The blend of a row coverage h with a column coverage v (both 0 .. 126), each weighted by how far
+// it lies from full or empty, looked up in place of a division per column span end.
+struct BlendTable {
+    uint8_t value[127][127];
+    constexpr BlendTable() : value{}
+    {
+        for (int32_t h = 0; h <= 126; ++h) {
+            for (int32_t v = 0; v <= 126; ++v) {
+                const int32_t wh = 3970 - (63 - h) * (63 - h);
+                const int32_t wv = 3970 - (63 - v) * (63 - v);
+                value[h][v] = static_cast<uint8_t>((wh * h + wv * v) / (wh + wv));
+            }
+        }
+    }
+};
+
+constexpr BlendTable kBlend;
+
+void FillGrey(tsiScanConv* sc, uint8_t* cover)
 {
     const int32_t width = sc->right - sc->left;
-    auto at = [&](int32_t col, int32_t row) -> int16_t* {
+    auto at = [&](int32_t col, int32_t row) -> uint8_t* {
         if (col < sc->left || col >= sc->right || row < sc->bottom || row >= sc->top)
             return nullptr;
         return cover + static_cast<size_t>(sc->top - 1 - row) * static_cast<size_t>(width) + (col - sc->left);
@@ -588,11 +624,11 @@ void FillGrey(tsiScanConv* sc, int16_t* cover)
     ForEachSpan(sc->rows, [&](int32_t row, Fix26Dot6 start, Fix26Dot6 end) {
         if (row < sc->bottom || row >= sc->top)
             return;
-        int16_t* line = cover + static_cast<size_t>(sc->top - 1 - row) * static_cast<size_t>(width);
+        uint8_t* line = cover + static_cast<size_t>(sc->top - 1 - row) * static_cast<size_t>(width);
         auto add = [&](int32_t col, int32_t v) {
             if (col >= sc->left && col < sc->right) {
-                int16_t& c = line[col - sc->left];
-                c = static_cast<int16_t>(std::min(126, c + v));
+                uint8_t& c = line[col - sc->left];
+                c = static_cast<uint8_t>(std::min(126, c + v));
             }
         };
         // A span's ends share pixels with other spans; the pixels inside it are wholly covered
@@ -619,12 +655,10 @@ void FillGrey(tsiScanConv* sc, int16_t* cover)
     auto flush = [&] {
         if (pendingRow == INT32_MIN)
             return;
-        if (int16_t* c = at(pendingColumn, pendingRow)) {
+        if (uint8_t* c = at(pendingColumn, pendingRow)) {
             const int32_t h = *c;
             const int32_t v = std::min(126, pendingV);
-            const int32_t wh = 3970 - (63 - h) * (63 - h);
-            const int32_t wv = 3970 - (63 - v) * (63 - v);
-            *c = static_cast<int16_t>((wh * h + wv * v) / (wh + wv));
+            *c = kBlend.value[h][v];
         }
         pendingRow = INT32_MIN;
         pendingV = 0;
@@ -789,28 +823,17 @@ void MakeBits(tsiScanConv* sc, int32_t, bool boundsOnly, PixelBufferFunc bufferF
         FillMono(sc);
         return;
     }
-    // Every grey byte is written from the coverage below.
-    // A small glyph's coverage stays on the stack.
-    int16_t local[kLocalCover];
-    int16_t* cover =
-        bytes <= kLocalCover
-            ? local
-            : static_cast<int16_t*>(tsi_AllocMem(sc->mem, bytes * static_cast<int32_t>(sizeof(int16_t))));
-    std::memset(cover, 0, sizeof(int16_t) * static_cast<size_t>(bytes));
-    FillGrey(sc, cover);
+    // The coverage (0 .. 126: every span adds what it covers, saturating) is summed in the pixel
+    // buffer itself, then scaled or remapped in place.
+    std::memset(bits, 0, static_cast<size_t>(bytes));
+    FillGrey(sc, bits);
     if (eightBit) {
-        for (int32_t i = 0; i < bytes; ++i) {
-            const int v = std::clamp<int>(cover[i], 0, 126);
-            bits[i] = static_cast<uint8_t>(2 * v + v / 32);
-        }
-    } else {
-        for (int32_t i = 0; i < bytes; ++i) {
-            const int v = std::clamp<int>(cover[i], 0, 126);
-            bits[i] = static_cast<uint8_t>(remap ? remap[v] : v);
-        }
+        for (int32_t i = 0; i < bytes; ++i)
+            bits[i] = static_cast<uint8_t>(2 * bits[i] + bits[i] / 32);
+    } else if (remap) {
+        for (int32_t i = 0; i < bytes; ++i)
+            bits[i] = remap[bits[i]];
     }
-    if (cover != local)
-        tsi_DeAllocMem(sc->mem, cover);
 }
 
 void tsi_DeleteScanConv(tsiScanConv* sc)
