@@ -132,12 +132,7 @@ bool GLOverlay::SetPicture(const uint8_t* rgba, int width, int height)
         return false;
     const GLFunctions& gl = GL();
     if (muTexture == 0) {
-        gl.GenTextures(1, &muTexture);
-        gl.BindTexture(GL_TEXTURE_2D, muTexture);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        muTexture = MakeGLClampedTexture(GL_LINEAR);
     } else {
         gl.BindTexture(GL_TEXTURE_2D, muTexture);
     }

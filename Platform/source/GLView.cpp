@@ -5,6 +5,7 @@
 
 #include "Platform/GLContext.h"
 #include "Platform/GLFunctions.h"
+#include "Platform/GLProgram.h"
 #include "Platform/GameWindow.h"
 
 namespace Platform {
@@ -55,13 +56,7 @@ bool GLView::CreateFramebuffer(int width, int height, EColourFormat format)
     GLint realWidth = width, realHeight = height;
     if (GameWindow::IsOpen()) {
         // The window shows the frame from a texture (it has no blit in OpenGL ES 2.0).
-        gl.GenTextures(1, &colourTexture);
-        gl.BindTexture(GL_TEXTURE_2D, colourTexture);
-        // A texture of any size is complete with edge clamping and no mipmaps.
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        colourTexture = MakeGLClampedTexture(GL_LINEAR);
         if (format == EColourFormat::RGB565)
             gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
                           nullptr);

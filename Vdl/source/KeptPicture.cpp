@@ -157,12 +157,7 @@ bool KeptPicture::MakeObjects(const Target& target)
         return true;
     DeleteFramebuffer();
     const Platform::GLFunctions& gl = Platform::GL();
-    gl.GenTextures(1, &muColour);
-    gl.BindTexture(GL_TEXTURE_2D, muColour);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    muColour = Platform::MakeGLClampedTexture(GL_NEAREST);
     gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     gl.BindTexture(GL_TEXTURE_2D, 0);
     gl.GenRenderbuffers(1, &muDepthStencil);

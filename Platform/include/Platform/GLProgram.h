@@ -25,4 +25,9 @@ struct GLUnitSquare {
 };
 GLUnitSquare MakeGLUnitSquare(unsigned location);
 
+// A new texture with edge clamping, no mipmaps and the given filter (GL_NEAREST or GL_LINEAR) for
+// both minifying and magnifying, complete at any size once its image is given. Left bound to
+// GL_TEXTURE_2D of the active unit.
+unsigned MakeGLClampedTexture(int filter);
+
 } // namespace Platform
