@@ -586,6 +586,16 @@ void GatherLineTable(tsiScanConv* sc, ScanNodeList* list, int32_t* lowValue, int
     ForEachTableLine(*list, [&](int32_t line, const int32_t* values, int32_t n) {
         list->lowLine = std::min(list->lowLine, line);
         list->highLine = std::max(list->highLine, line);
+        if (n == 2) {
+            // The commonest line, an edge in and an edge out, ordered without a branch on which
+            // came first.
+            out[0] = {line, std::min(values[0], values[1])};
+            out[1] = {line, std::max(values[0], values[1])};
+            lowV = std::min(lowV, out[0].value);
+            highV = std::max(highV, out[1].value);
+            out += 2;
+            return;
+        }
         out[0] = {line, values[0]};
         for (int32_t k = 1; k < n; ++k) {
             const int32_t v = values[k];
