@@ -110,11 +110,19 @@ void ForEachTableLine(const ScanNodeList& list, F&& f)
     }
 }
 
+// How many crossings the line table holds (the list's count is not kept while it is in use).
+int32_t TableTotal(const ScanNodeList& list)
+{
+    int32_t total = 0;
+    for (int32_t l = 0; l < list.lineCount; ++l)
+        total += list.lineCounts[l];
+    return total;
+}
+
 // Moves the line table's crossings into plain nodes, which the rest of the outline adds to.
 void LeaveLineTable(tsiScanConv* sc, ScanNodeList* list)
 {
-    const int32_t total = list->count;
-    list->count = 0;
+    const int32_t total = TableTotal(*list);
     Reserve(sc, list, total);
     ScanNode* out = list->nodes;
     ForEachTableLine(*list, [&](int32_t line, const int32_t* values, int32_t n) {
@@ -136,7 +144,6 @@ void AddNode(tsiScanConv* sc, ScanNodeList* list, int32_t line, Fix26Dot6 coord,
         const int32_t l = line - list->firstLine;
         const int32_t n = list->lineCounts[l]++;
         list->lineValues[static_cast<size_t>(l) * list->slotsPerLine + n] = value;
-        ++list->count;
         if (n + 1 == list->slotsPerLine)
             LeaveLineTable(sc, list);
         return;
@@ -244,7 +251,6 @@ template <class Emit>
         } else {
             EachCrossingOffset(first, last, a0, db, da, roundUp, emit);
         }
-        list->count += toLine - fromLine + 1;
         if (full)
             LeaveLineTable(sc, list);
         return;
@@ -578,8 +584,7 @@ void SortNodes(const ScanNodeList& list, int32_t* lowValue, int32_t* highValue)
 // in order by insertion), and finds the lowest and highest value.
 void GatherLineTable(tsiScanConv* sc, ScanNodeList* list, int32_t* lowValue, int32_t* highValue)
 {
-    const int32_t total = list->count;
-    list->count = 0;
+    const int32_t total = TableTotal(*list);
     Reserve(sc, list, total);
     ScanNode* out = list->nodes;
     int32_t lowV = INT32_MAX, highV = INT32_MIN;
@@ -850,7 +855,6 @@ void FillGrey(tsiScanConv* sc, uint8_t* cover)
 void ComputeBounds(tsiScanConv* sc, int widening)
 {
     // Sorted lists begin and end with their lowest and highest lines.
-    const bool any = sc->rows.count > 0 || sc->columns.count > 0;
     Fix26Dot6 xMin = INT32_MAX, xMax = INT32_MIN, yMin = INT32_MAX, yMax = INT32_MIN;
     auto widen = [sc](ScanNodeList& list, Fix26Dot6* lineMin, Fix26Dot6* lineMax, Fix26Dot6* valueMin,
                       Fix26Dot6* valueMax) {
@@ -865,6 +869,7 @@ void ComputeBounds(tsiScanConv* sc, int widening)
     };
     widen(sc->rows, &yMin, &yMax, &xMin, &xMax);
     widen(sc->columns, &xMin, &xMax, &yMin, &yMax);
+    const bool any = sc->rows.count > 0 || sc->columns.count > 0;
     if (!any)
         xMin = xMax = yMin = yMax = 0;
     if (widening == kWidenLeft)

@@ -39,7 +39,7 @@ struct ScanNodeList {
     bool allocated; // nodes is a block of the handler, not the record's own array
     int32_t lowLine, highLine; // the lowest and highest line of a node (INT32_MAX, INT32_MIN: none)
     // The line table while it is in use (null once the crossings are plain nodes): line firstLine
-    // + l holds lineCounts[l] values from lineValues + l × slotsPerLine; count is their total.
+    // + l holds lineCounts[l] values from lineValues + l × slotsPerLine; count stays 0 meanwhile.
     int32_t* lineValues;
     int32_t* lineCounts;
     int32_t firstLine;
