@@ -191,6 +191,8 @@ struct TTRun {
     // Stack.
     int32_t Pop();
     void Push(int32_t v);
+    // Pushes n numbers read from the program: bytes, or with words signed 16-bit words.
+    void PushValues(int n, bool words);
     // Program bytes.
     uint8_t NextByte();
     int16_t NextWord();
