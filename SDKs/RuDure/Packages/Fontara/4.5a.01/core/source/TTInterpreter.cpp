@@ -118,20 +118,6 @@ void fnt_SetRoundValues(fnt_ParameterBlock* pb, int32_t arg, bool fortyFive)
     pb->threshold = t == 0 ? period - 1 : ((t - 4) * period + 4) >> 3;
 }
 
-int32_t TTRun::Pop()
-{
-    if (sp <= 0)
-        TTFail();
-    return gs->stackBase[--sp];
-}
-
-void TTRun::Push(int32_t v)
-{
-    if (sp >= gs->stackMax)
-        TTFail();
-    gs->stackBase[sp++] = v;
-}
-
 void TTRun::PushValues(int n, bool words)
 {
     // Where the stack and the program hold them all, the numbers are copied in one loop with the

@@ -232,4 +232,19 @@ struct TTRun {
                         int32_t start, int32_t stop);
 };
 
+// The stack's two moves, inline: nearly every instruction makes them.
+inline int32_t TTRun::Pop()
+{
+    if (sp <= 0)
+        TTFail();
+    return gs->stackBase[--sp];
+}
+
+inline void TTRun::Push(int32_t v)
+{
+    if (sp >= gs->stackMax)
+        TTFail();
+    gs->stackBase[sp++] = v;
+}
+
 } // namespace Fontara
