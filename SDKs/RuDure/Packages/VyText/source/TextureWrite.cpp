@@ -90,16 +90,24 @@ void WriteCoverageTo8(uint8_t* dst, unsigned dstStride, const uint8_t* src, unsi
     }
 }
 
-// Coverage into 32-bit words: alpha over white in the format's own channel order.
+// Coverage into 32-bit words: alpha over white in the format's own channel order. The formats are
+// settled once for the whole area, so that an 8-bit row is one loop of shifts the compiler widens.
 void WriteCoverageToWords(uint8_t* dst, unsigned dstStride, const uint8_t* src, unsigned srcStride,
                           unsigned width, unsigned height, unsigned srcFormat, unsigned dstFormat)
 {
+    const bool argb = dstFormat == K_TEXTURE_FORMAT_ARGB;
+    const unsigned alphaShift = argb ? 24 : 0;
+    const uint32_t white = argb ? 0x00FFFFFFu : 0xFFFFFF00u;
     for (unsigned row = 0; row < height; ++row, dst += dstStride, src += srcStride) {
+        if (srcFormat == K_TEXTURE_FORMAT_8BIT) {
+            for (unsigned i = 0; i < width; ++i) {
+                StoreWord(dst + i * 4, (uint32_t(src[i]) << alphaShift) | white);
+            }
+            continue;
+        }
         const CoverageRow source{src, srcFormat};
         for (unsigned i = 0; i < width; ++i) {
-            const uint32_t alpha = source.Value(i);
-            StoreWord(dst + i * 4,
-                      dstFormat == K_TEXTURE_FORMAT_ARGB ? (alpha << 24) | 0x00FFFFFFu : 0xFFFFFF00u | alpha);
+            StoreWord(dst + i * 4, (uint32_t(source.Value(i)) << alphaShift) | white);
         }
     }
 }

@@ -73,12 +73,116 @@ void Reserve(tsiScanConv* sc, ScanNodeList* list, int64_t more)
     }
 }
 
+// Starts a list's line table for crossings of the coordinates low .. high (one less below, for the
+// contour starts moved off a centre), unless its lines leave fewer than kMinLineSlots slots each.
+constexpr int32_t kMinLineSlots = 4;
+
+void StartLineTable(ScanNodeList* list, int32_t* store, Fix26Dot6 low, Fix26Dot6 high)
+{
+    list->lineValues = nullptr;
+    const int64_t first = (static_cast<int64_t>(low) - 1 - 32 + 63) >> 6;
+    const int64_t lines = ((static_cast<int64_t>(high) - 32) >> 6) - first + 1;
+    if (lines < 1 || lines > kLineTableWords / (kMinLineSlots + 1))
+        return;
+    const auto count = static_cast<int32_t>(lines);
+    std::fill(store, store + count, 0);
+    list->lineCounts = store;
+    list->lineValues = store + count;
+    list->firstLine = static_cast<int32_t>(first);
+    list->lineCount = count;
+    list->slotsPerLine = kLineTableWords / count - 1;
+}
+
+// Whether the line table holds the lines from .. to.
+bool TableSpans(const ScanNodeList& list, int32_t from, int32_t to)
+{
+    return static_cast<int64_t>(from) >= list.firstLine &&
+           static_cast<int64_t>(to) - list.firstLine < list.lineCount;
+}
+
+// Calls f(line, values, count) for every line of the table that holds crossings, in line order.
+template <class F>
+void ForEachTableLine(const ScanNodeList& list, F&& f)
+{
+    for (int32_t l = 0; l < list.lineCount; ++l) {
+        if (const int32_t n = list.lineCounts[l])
+            f(list.firstLine + l, list.lineValues + static_cast<size_t>(l) * list.slotsPerLine, n);
+    }
+}
+
+// How many crossings the line table holds (the list's count is not kept while it is in use).
+int32_t TableTotal(const ScanNodeList& list)
+{
+    int32_t total = 0;
+    for (int32_t l = 0; l < list.lineCount; ++l)
+        total += list.lineCounts[l];
+    return total;
+}
+
+// Moves the line table's crossings into plain nodes, which the rest of the outline adds to.
+void LeaveLineTable(tsiScanConv* sc, ScanNodeList* list)
+{
+    const int32_t total = TableTotal(*list);
+    Reserve(sc, list, total);
+    ScanNode* out = list->nodes;
+    ForEachTableLine(*list, [&](int32_t line, const int32_t* values, int32_t n) {
+        list->lowLine = std::min(list->lowLine, line);
+        list->highLine = std::max(list->highLine, line);
+        for (int32_t k = 0; k < n; ++k)
+            *out++ = {line, values[k]};
+    });
+    list->count = total;
+    list->lineValues = nullptr;
+}
+
 void AddNode(tsiScanConv* sc, ScanNodeList* list, int32_t line, Fix26Dot6 coord, int direction)
 {
+    const int32_t value = static_cast<int32_t>(static_cast<uint32_t>(coord) << 1) | direction;
+    if (list->lineValues && !TableSpans(*list, line, line))
+        LeaveLineTable(sc, list);
+    if (list->lineValues) {
+        const int32_t l = line - list->firstLine;
+        const int32_t n = list->lineCounts[l]++;
+        list->lineValues[static_cast<size_t>(l) * list->slotsPerLine + n] = value;
+        if (n + 1 == list->slotsPerLine)
+            LeaveLineTable(sc, list);
+        return;
+    }
     Reserve(sc, list, 1);
     list->lowLine = std::min(list->lowLine, line);
     list->highLine = std::max(list->highLine, line);
-    list->nodes[list->count++] = {line, static_cast<int32_t>(static_cast<uint32_t>(coord) << 1) | direction};
+    list->nodes[list->count++] = {line, value};
+}
+
+// Calls emit(offset) for the crossing of every centre line from first to last (64 apart) of an edge
+// from (b0, a0) that moves db along b for every da along a (both nonzero): the crossing at c lies
+// db × (c - a0) / da from b0, rounded up where roundUp, else down. The quotient and its remainder
+// over the positive divisor are worked out at the first line and stepped by 64 lines' worth after,
+// with no division per line.
+template <class Emit>
+[[gnu::always_inline]] inline void EachCrossingOffset(Fix26Dot6 first, Fix26Dot6 last, Fix26Dot6 a0,
+                                                      int64_t db, int64_t da, bool roundUp, Emit&& emit)
+{
+    const int64_t d = da < 0 ? -da : da;
+    const int64_t n = (da < 0 ? -db : db) * (static_cast<int64_t>(first) - a0);
+    int64_t q = FloorDivPositive(n, d);
+    int64_t r = n - q * d;
+    int64_t stepQ = 0;
+    int64_t stepR = 0;
+    if (last > first) {
+        const int64_t step = (da < 0 ? -db : db) * 64;
+        stepQ = FloorDivPositive(step, d);
+        stepR = step - stepQ * d;
+    }
+    for (Fix26Dot6 c = first; c <= last; c += 64) {
+        emit(q + (roundUp && r != 0 ? 1 : 0));
+        q += stepQ;
+        r += stepR;
+        if (r >= d) {
+            ++q;
+            r -= d;
+        }
+    }
 }
 
 // Crossings of one edge with the centre lines of one axis. a is the sampled axis (y for rows),
@@ -99,6 +203,7 @@ void AddNode(tsiScanConv* sc, ScanNodeList* list, int32_t line, Fix26Dot6 coord,
     const bool up = a1 > a0;
     // The start is included only where the direction turns; the end is always included.
     const bool includeStart = OnCentre(a0) && (up ? !(*lastStart < a0) : !(*lastStart > a0));
+    *lastStart = a0;
     Fix26Dot6 first;
     Fix26Dot6 last;
     if (up) {
@@ -108,51 +213,62 @@ void AddNode(tsiScanConv* sc, ScanNodeList* list, int32_t line, Fix26Dot6 coord,
         first = CentreAtOrAbove(a1);
         last = CentreAtOrBelow(includeStart ? a0 : a0 - 1);
     }
+    if (first > last)
+        return;
     const int64_t db = static_cast<int64_t>(b1) - b0;
     const int64_t da = static_cast<int64_t>(a1) - a0;
-    if (first <= last) {
-        Reserve(sc, list, (static_cast<int64_t>(last) - first) / 64 + 1);
-        list->lowLine = std::min(list->lowLine, LineOf(first));
-        list->highLine = std::max(list->highLine, LineOf(last));
+    const int32_t direction = up ? 1 : 0;
+    const int32_t fromLine = LineOf(first);
+    const int32_t toLine = LineOf(last);
+    // Upward row crossings round up, downward ones down, column crossings towards zero (up where db
+    // is negative, as (c - a0) / da is never negative).
+    const bool roundUp = truncate ? db < 0 : up;
+    auto value = [&](int64_t offset) {
+        return static_cast<int32_t>(static_cast<uint32_t>(b0 + offset) << 1) | direction;
+    };
+    if (list->lineValues && !TableSpans(*list, fromLine, toLine))
+        LeaveLineTable(sc, list);
+    if (list->lineValues) {
+        // Held in locals: the slot stores could otherwise alias the list's fields. Every line keeps
+        // a free slot between edges (an edge adds one crossing to each of its lines), so the
+        // crossings are stored first and a line left full sends the list to plain nodes after.
+        const int32_t stride = list->slotsPerLine;
+        int32_t* counts = list->lineCounts + (fromLine - list->firstLine);
+        int32_t* slots = list->lineValues + static_cast<size_t>(fromLine - list->firstLine) * stride;
+        bool full = false;
+        auto emit = [&](int64_t offset) {
+            const int32_t n = *counts;
+            slots[n] = value(offset);
+            *counts = n + 1;
+            full |= n + 1 == stride;
+            ++counts;
+            slots += stride;
+        };
+        if (db == 0) {
+            // An edge along the sampled axis (a stem, a bar) crosses every line at its start.
+            for (int32_t line = fromLine; line <= toLine; ++line)
+                emit(0);
+        } else {
+            EachCrossingOffset(first, last, a0, db, da, roundUp, emit);
+        }
+        if (full)
+            LeaveLineTable(sc, list);
+        return;
     }
+    Reserve(sc, list, static_cast<int64_t>(toLine) - fromLine + 1);
+    list->lowLine = std::min(list->lowLine, fromLine);
+    list->highLine = std::max(list->highLine, toLine);
     // Held in locals: the node stores could otherwise alias the list's fields.
     ScanNode* out = list->nodes + list->count;
-    const int32_t direction = up ? 1 : 0;
+    int32_t line = fromLine;
+    auto emit = [&](int64_t offset) { *out++ = {line++, value(offset)}; };
     if (db == 0) {
-        // An edge along the sampled axis (a stem, a bar) crosses every line at its start.
-        for (Fix26Dot6 c = first; c <= last; c += 64)
-            *out++ = {LineOf(c), static_cast<int32_t>(static_cast<uint32_t>(b0) << 1) | direction};
-    } else if (first <= last) {
-        // The crossing at c lies db × (c - a0) / da from b0: upward row crossings round up,
-        // downward ones down, column crossings towards zero (up where db is negative, as
-        // (c - a0) / da is never negative). The quotient and its remainder over the positive
-        // divisor are worked out at the first line and stepped by 64 lines' worth after, with
-        // no division per line.
-        const bool roundUp = truncate ? db < 0 : up;
-        const int64_t d = da < 0 ? -da : da;
-        const int64_t n = (da < 0 ? -db : db) * (static_cast<int64_t>(first) - a0);
-        int64_t q = FloorDivPositive(n, d);
-        int64_t r = n - q * d;
-        int64_t stepQ = 0;
-        int64_t stepR = 0;
-        if (last > first) {
-            const int64_t step = (da < 0 ? -db : db) * 64;
-            stepQ = FloorDivPositive(step, d);
-            stepR = step - stepQ * d;
-        }
-        for (Fix26Dot6 c = first; c <= last; c += 64) {
-            const int64_t offset = q + (roundUp && r != 0 ? 1 : 0);
-            *out++ = {LineOf(c), static_cast<int32_t>(static_cast<uint32_t>(b0 + offset) << 1) | direction};
-            q += stepQ;
-            r += stepR;
-            if (r >= d) {
-                ++q;
-                r -= d;
-            }
-        }
+        for (int32_t l = fromLine; l <= toLine; ++l)
+            emit(0);
+    } else {
+        EachCrossingOffset(first, last, a0, db, da, roundUp, emit);
     }
     list->count = static_cast<int32_t>(out - list->nodes);
-    *lastStart = a0;
 }
 
 void DrawLine(tsiScanConv* sc, Fix26Dot6 x0, Fix26Dot6 y0, Fix26Dot6 x1, Fix26Dot6 y1)
@@ -464,6 +580,56 @@ void SortNodes(const ScanNodeList& list, int32_t* lowValue, int32_t* highValue)
     std::memcpy(nodes, sorted, sizeof(ScanNode) * static_cast<size_t>(count));
 }
 
+// Gathers the line table into nodes in order of line, then of value (each line's few values put
+// in order by insertion), and finds the lowest and highest value.
+void GatherLineTable(tsiScanConv* sc, ScanNodeList* list, int32_t* lowValue, int32_t* highValue)
+{
+    const int32_t total = TableTotal(*list);
+    Reserve(sc, list, total);
+    ScanNode* out = list->nodes;
+    int32_t lowV = INT32_MAX, highV = INT32_MIN;
+    ForEachTableLine(*list, [&](int32_t line, const int32_t* values, int32_t n) {
+        list->lowLine = std::min(list->lowLine, line);
+        list->highLine = std::max(list->highLine, line);
+        if (n == 2) {
+            // The commonest line, an edge in and an edge out, ordered without a branch on which
+            // came first.
+            out[0] = {line, std::min(values[0], values[1])};
+            out[1] = {line, std::max(values[0], values[1])};
+            lowV = std::min(lowV, out[0].value);
+            highV = std::max(highV, out[1].value);
+            out += 2;
+            return;
+        }
+        out[0] = {line, values[0]};
+        for (int32_t k = 1; k < n; ++k) {
+            const int32_t v = values[k];
+            int32_t j = k;
+            while (j > 0 && out[j - 1].value > v) {
+                out[j] = out[j - 1];
+                --j;
+            }
+            out[j] = {line, v};
+        }
+        lowV = std::min(lowV, out[0].value);
+        highV = std::max(highV, out[n - 1].value);
+        out += n;
+    });
+    *lowValue = lowV;
+    *highValue = highV;
+    list->count = total;
+    list->lineValues = nullptr;
+}
+
+// Puts a finished list in order of line, then of value, and finds its lowest and highest value.
+void FinishNodes(tsiScanConv* sc, ScanNodeList* list, int32_t* lowValue, int32_t* highValue)
+{
+    if (list->lineValues)
+        GatherLineTable(sc, list, lowValue, highValue);
+    else
+        SortNodes(*list, lowValue, highValue);
+}
+
 // Calls f(line, start, end) for every span of a sorted list: a span runs from the node where the
 // winding count leaves zero to the node where it returns there.
 template <class F>
@@ -689,12 +855,11 @@ void FillGrey(tsiScanConv* sc, uint8_t* cover)
 void ComputeBounds(tsiScanConv* sc, int widening)
 {
     // Sorted lists begin and end with their lowest and highest lines.
-    const bool any = sc->rows.count > 0 || sc->columns.count > 0;
     Fix26Dot6 xMin = INT32_MAX, xMax = INT32_MIN, yMin = INT32_MAX, yMax = INT32_MIN;
-    auto widen = [](const ScanNodeList& list, Fix26Dot6* lineMin, Fix26Dot6* lineMax, Fix26Dot6* valueMin,
-                    Fix26Dot6* valueMax) {
+    auto widen = [sc](ScanNodeList& list, Fix26Dot6* lineMin, Fix26Dot6* lineMax, Fix26Dot6* valueMin,
+                      Fix26Dot6* valueMax) {
         int32_t low, high;
-        SortNodes(list, &low, &high);
+        FinishNodes(sc, &list, &low, &high);
         if (list.count == 0)
             return;
         *lineMin = std::min(*lineMin, 64 * list.nodes[0].line + 32);
@@ -704,6 +869,7 @@ void ComputeBounds(tsiScanConv* sc, int widening)
     };
     widen(sc->rows, &yMin, &yMax, &xMin, &xMax);
     widen(sc->columns, &xMin, &xMax, &yMin, &yMax);
+    const bool any = sc->rows.count > 0 || sc->columns.count > 0;
     if (!any)
         xMin = xMax = yMin = yMax = 0;
     if (widening == kWidenLeft)
@@ -764,33 +930,44 @@ tsiScanConv* tsi_NewScanConv(tsiMemhandler* mem, int16_t contourCount, const int
     if (flatness > tolerance)
         tolerance = std::min(flatness, 16);
     sc->flatness = tolerance;
-    sc->rows = {sc->rowStore, 0, kInlineRowNodes, false, INT32_MAX, INT32_MIN};
-    sc->columns = {sc->columnStore, 0, kInlineColumnNodes, false, INT32_MAX, INT32_MIN};
+    sc->rows = {sc->rowStore, 0, kInlineRowNodes, false, INT32_MAX, INT32_MIN, nullptr, nullptr, 0, 0, 0};
+    sc->columns = {
+        sc->columnStore, 0, kInlineColumnNodes, false, INT32_MAX, INT32_MIN, nullptr, nullptr, 0, 0, 0};
+    // The bounds are found first, for the line tables, and kept in locals while the points are
+    // read: stores to the record could otherwise alias the coordinates.
     bool firstPoint = true;
+    Fix26Dot6 xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     for (int c = 0; c < contourCount; ++c) {
         const int s = startPoint[c];
         const int e = endPoint[c];
         if (s < 0 || e < s)
             continue;
-        // The bounds are kept in locals while the points are read: stores to the record could
-        // otherwise alias the coordinates.
         if (firstPoint) {
-            sc->outlineXMin = sc->outlineXMax = x[s];
-            sc->outlineYMin = sc->outlineYMax = y[s];
+            xMin = xMax = x[s];
+            yMin = yMax = y[s];
             firstPoint = false;
         }
-        Fix26Dot6 xMin = sc->outlineXMin, xMax = sc->outlineXMax;
-        Fix26Dot6 yMin = sc->outlineYMin, yMax = sc->outlineYMax;
         for (int i = s; i <= e; ++i) {
             xMin = std::min(xMin, x[i]);
             xMax = std::max(xMax, x[i]);
             yMin = std::min(yMin, y[i]);
             yMax = std::max(yMax, y[i]);
         }
-        sc->outlineXMin = xMin;
-        sc->outlineXMax = xMax;
-        sc->outlineYMin = yMin;
-        sc->outlineYMax = yMax;
+    }
+    sc->outlineXMin = xMin;
+    sc->outlineXMax = xMax;
+    sc->outlineYMin = yMin;
+    sc->outlineYMax = yMax;
+    if (!firstPoint) {
+        StartLineTable(&sc->rows, sc->rowTable, yMin, yMax);
+        if (sc->needColumns)
+            StartLineTable(&sc->columns, sc->columnTable, xMin, xMax);
+    }
+    for (int c = 0; c < contourCount; ++c) {
+        const int s = startPoint[c];
+        const int e = endPoint[c];
+        if (s < 0 || e < s)
+            continue;
         if (curveType == 3)
             RecordCubicContour(sc, s, e);
         else

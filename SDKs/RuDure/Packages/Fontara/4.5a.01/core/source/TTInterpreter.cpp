@@ -118,18 +118,27 @@ void fnt_SetRoundValues(fnt_ParameterBlock* pb, int32_t arg, bool fortyFive)
     pb->threshold = t == 0 ? period - 1 : ((t - 4) * period + 4) >> 3;
 }
 
-int32_t TTRun::Pop()
+void TTRun::PushValues(int n, bool words)
 {
-    if (sp <= 0)
-        TTFail();
-    return gs->stackBase[--sp];
-}
-
-void TTRun::Push(int32_t v)
-{
-    if (sp >= gs->stackMax)
-        TTFail();
-    gs->stackBase[sp++] = v;
+    // Where the stack and the program hold them all, the numbers are copied in one loop with the
+    // positions in locals; else one at a time, failing where the first one does not fit.
+    const int32_t size = words ? 2 : 1;
+    if (n <= gs->stackMax - sp && int64_t(n) * size <= int64_t(end) - ip) {
+        int32_t* to = gs->stackBase + sp;
+        const uint8_t* from = ins + ip;
+        if (words) {
+            for (int i = 0; i < n; ++i)
+                to[i] = static_cast<int16_t>((from[2 * i] << 8) | from[2 * i + 1]);
+        } else {
+            for (int i = 0; i < n; ++i)
+                to[i] = from[i];
+        }
+        sp += n;
+        ip += n * size;
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+        Push(words ? NextWord() : NextByte());
 }
 
 uint8_t TTRun::NextByte()
@@ -538,8 +547,7 @@ void TTRun::Step(uint8_t op)
     case TTOP_NPUSHB:
     case TTOP_NPUSHW: {
         const int n = NextByte();
-        for (int i = 0; i < n; ++i)
-            Push(op == TTOP_NPUSHB ? NextByte() : NextWord());
+        PushValues(n, op == TTOP_NPUSHW);
         return;
     }
     case TTOP_WS: {
@@ -667,9 +675,7 @@ void TTRun::Step(uint8_t op)
         return;
     }
     if (op >= TTOP_PUSHB && op <= TTOP_PUSHW_LAST) {
-        const int n = (op & 7) + 1;
-        for (int i = 0; i < n; ++i)
-            Push(op < TTOP_PUSHW ? NextByte() : NextWord());
+        PushValues((op & 7) + 1, op >= TTOP_PUSHW);
         return;
     }
     // Unassigned: an instruction definition, or a stop.

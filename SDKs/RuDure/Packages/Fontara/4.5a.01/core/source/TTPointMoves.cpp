@@ -630,10 +630,13 @@ void TTRun::InterpolateRun(Fix26Dot6* cur, const Fix26Dot6* org, const int16_t* 
             cur[p] = Clamp32(int64_t(o) + (loBelow ? hiShift : loShift));
         } else {
             const int32_t du = units[p] - units[lo];
+            // Narrow ranges divide in 32 bits: |du| < 2^16 and |curRange| < 2^15 keep the rounded
+            // product below 2^31, and the narrower division waits far less.
             if (wide)
                 cur[p] = Clamp32(int64_t(cur[lo]) + util_FixMul(du, ratio));
             else
-                cur[p] = Clamp32(int64_t(cur[lo]) + (int64_t(du) * curRange + unitRange / 2) / unitRange);
+                cur[p] = Clamp32(int64_t(cur[lo]) +
+                                 (du * static_cast<int32_t>(curRange) + unitRange / 2) / unitRange);
         }
     }
 }

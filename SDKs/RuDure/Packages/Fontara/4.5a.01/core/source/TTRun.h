@@ -191,6 +191,8 @@ struct TTRun {
     // Stack.
     int32_t Pop();
     void Push(int32_t v);
+    // Pushes n numbers read from the program: bytes, or with words signed 16-bit words.
+    void PushValues(int n, bool words);
     // Program bytes.
     uint8_t NextByte();
     int16_t NextWord();
@@ -229,5 +231,20 @@ struct TTRun {
     void InterpolateRun(Fix26Dot6* cur, const Fix26Dot6* org, const int16_t* units, int32_t t1, int32_t t2,
                         int32_t start, int32_t stop);
 };
+
+// The stack's two moves, inline: nearly every instruction makes them.
+inline int32_t TTRun::Pop()
+{
+    if (sp <= 0)
+        TTFail();
+    return gs->stackBase[--sp];
+}
+
+inline void TTRun::Push(int32_t v)
+{
+    if (sp >= gs->stackMax)
+        TTFail();
+    gs->stackBase[sp++] = v;
+}
 
 } // namespace Fontara

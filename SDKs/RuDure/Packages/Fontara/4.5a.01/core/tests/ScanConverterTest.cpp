@@ -237,14 +237,18 @@ TEST_F(ScanConverter, ManyCrossingsGrowTheNodePool)
 TEST_F(ScanConverter, CrossingsInEveryLayoutFillTheirPixels)
 {
     // Stripes one pixel wide and one apart, listed right to left so that a line's crossings arrive
-    // out of order: few lines holding many crossings, more crossings than the sorting buckets take,
-    // and more lines than they span.
+    // out of order: a line's crossings within its slots of the line table, few lines holding more
+    // crossings than their slots (the table left part way through the outline), more crossings
+    // than the sorting buckets take, and more lines than the table and the buckets span.
     struct Case {
         const char* name;
         int stripes;
         int height; // pixels
     };
-    const Case cases[] = {{"few lines", 300, 2}, {"many crossings", 1100, 1}, {"many lines", 1, 600}};
+    const Case cases[] = {{"within the line slots", 40, 3},
+                          {"few lines", 300, 2},
+                          {"many crossings", 1100, 1},
+                          {"many lines", 1, 600}};
     for (const Case& c : cases) {
         Outline o;
         for (int i = c.stripes - 1; i >= 0; --i)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TTMachine.h"
@@ -18,11 +19,13 @@ std::vector<int32_t> Stack(const TTMachine& m)
     return {m.stack.begin(), m.stack.begin() + m.gs.stackDepth};
 }
 
-// NPUSHB of 65 bytes onto a stack of 64 entries.
-Code Overflow()
+// NPUSHB of count bytes of 1 after the code before; the stack holds 64 entries.
+Code PushOnes(uint8_t count, Code before = {})
 {
-    Code c = {0x40, 65};
-    c.resize(c.size() + 65, 1);
+    Code c = std::move(before);
+    c.push_back(0x40);
+    c.push_back(count);
+    c.resize(c.size() + count, 1);
     return c;
 }
 
@@ -38,6 +41,8 @@ TEST(TTInterpreter, ProgramsLeaveTheExpectedStack)
         {"PUSHB[2] pushes three unsigned bytes", {0xB2, 1, 0x80, 0xFF}, {1, 128, 255}},
         {"PUSHW[0] of FF FE is -2", {0xB8, 0xFF, 0xFE}, {-2}},
         {"NPUSHW takes its count from the next byte", {0x41, 2, 0, 5, 0xFF, 0xFF}, {5, -1}},
+        {"NPUSHB fills the stack to its last entry", PushOnes(64), std::vector<int32_t>(64, 1)},
+        {"PUSHW[1] then PUSHB[0] of the last byte", {0xB9, 0x80, 0, 0, 7, 0xB0, 9}, {-32768, 7, 9}},
         {"an IF of 0 skips a nested IF and push data holding 0x1B, resuming after ELSE",
          {0xB0, 0, 0x58, 0xB0, 1, 0x58, 0xB0, 0x1B, 0x59, 0x1B, 0xB0, 7, 0x59},
          {7}},
@@ -129,8 +134,11 @@ TEST(TTInterpreter, BadProgramsStopWith4353)
 {
     const std::pair<const char*, Code> cases[] = {
         {"stack underflow", {0x21}},
-        {"stack overflow", Overflow()},
+        {"stack overflow", PushOnes(65)},
+        {"stack overflow after a push", PushOnes(64, {0xB0, 1})},
         {"push data past the end", {0xB3, 1}},
+        {"a pushed word one byte short of the end", {0xB8, 0xFF}},
+        {"NPUSHW data past the end", {0x41, 2, 0, 5, 0xFF}},
         {"storage index out of range", {0xB0, 16, 0x43}},
         {"negative storage index", {0xB8, 0xFF, 0xFF, 0xB0, 1, 0x42}},
         {"control value out of range", {0xB0, 8, 0x45}},

@@ -9,6 +9,12 @@
 // columns). The first nodes live inside the record, which comes from fast slot 4, so a small glyph
 // allocates nothing; more go to a block of the handler that doubles when full.
 //
+// While an outline is recorded, each list's crossings go straight into a table of one row of
+// slots per line (the lines that the outline's bounds span), so that the finished list needs no
+// sort by line: each line's few values are put in order as they are gathered into the nodes. A
+// list whose lines do not fit the record's table, or whose line runs out of slots, goes over to
+// plain nodes, sorted when the recording ends.
+//
 // Errors raise through the handler (see MemHandler.h): the functions must run below an entry point.
 
 #include <cstdint>
@@ -32,10 +38,19 @@ struct ScanNodeList {
     int32_t capacity;
     bool allocated; // nodes is a block of the handler, not the record's own array
     int32_t lowLine, highLine; // the lowest and highest line of a node (INT32_MAX, INT32_MIN: none)
+    // The line table while it is in use (null once the crossings are plain nodes): line firstLine
+    // + l holds lineCounts[l] values from lineValues + l × slotsPerLine; count stays 0 meanwhile.
+    int32_t* lineValues;
+    int32_t* lineCounts;
+    int32_t firstLine;
+    int32_t lineCount;
+    int32_t slotsPerLine;
 };
 
 constexpr int kInlineRowNodes = 768;
 constexpr int kInlineColumnNodes = 256;
+// Words of each list's line table (its counts, then its slots).
+constexpr int kLineTableWords = 1024;
 
 enum WideningMode : int {
     kWidenNone = 0,
@@ -81,6 +96,8 @@ struct tsiScanConv {
 
     ScanNode rowStore[kInlineRowNodes];
     ScanNode columnStore[kInlineColumnNodes];
+    int32_t rowTable[kLineTableWords];
+    int32_t columnTable[kLineTableWords];
 };
 
 // Records every crossing of the outline. contourCount must be at least 1. The converter may move a
