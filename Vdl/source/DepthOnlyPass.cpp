@@ -63,14 +63,15 @@ PartValues ReadPart(const EffectInstance& instance, unsigned slot, const Shader&
         const void* value = instance.GetValueMemory(slot, index);
         if (value == nullptr)
             value = instance.GetEffect()->GetGlobalValue(slot, index);
-        if (desc->miClass == ParameterDesc::K_CLASS_SAMPLER) {
+        // Every class but numbers binds a texture (SetCgParameter).
+        if (desc->miClass != ParameterDesc::K_CLASS_NUMERIC) {
             int id = -1;
             if (value != nullptr)
                 std::memcpy(&id, value, sizeof id);
             const Texture* texture = id > 0 ? Registry::GetTexture(static_cast<unsigned>(id)) : nullptr;
             part.mbMayDiscard = texture == nullptr || !texture->HasNoClearTexel();
             part.mbSampled = true;
-        } else if (desc->miClass != ParameterDesc::K_CLASS_NUMERIC || value == nullptr) {
+        } else if (value == nullptr) {
             continue;
         } else if (desc->miKind == ParameterDesc::K_KIND_MATRIX && std::strcmp(desc->macName, "World") == 0) {
             part.mpWorld = static_cast<const float*>(value);
