@@ -4,6 +4,7 @@
 
 #include "Platform/GLFunctions.h"
 #include "Vdl/BufferRecord.h"
+#include "Vdl/DepthOnlyPass.h"
 #include "Vdl/FrameTracker.h"
 #include "Vdl/Registry.h"
 #include "Vdl/Shader.h"
@@ -51,6 +52,7 @@ void ModelMesh::BindPartTexture(const Part& part, unsigned unit) const
 
 void ModelMesh::Draw()
 {
+    DepthOnlyPass* depthOnly = DepthOnlyPass::GetOpen();
     BeginDraw(muVertexArray);
     for (unsigned i = 0; i < muPartCount; ++i) {
         EffectInstance& instance = mpInstances[i];
@@ -58,7 +60,8 @@ void ModelMesh::Draw()
         const Shader* shader = instance.GetCurrentShader();
         if (!shader || shader->GetProgram() == 0)
             continue;
-        instance.BindMaterialScope();
+        if (depthOnly == nullptr || !depthOnly->BindFor(instance))
+            instance.BindMaterialScope();
         DrawPart(mpParts[i]);
     }
     Platform::GL().BindVertexArrayOES(0);

@@ -11,6 +11,7 @@
 #include "Platform/GLFunctions.h"
 #include "Vdl/FrameTracker.h"
 #include "Vdl/PvrtcDecoder.h"
+#include "Vdl/TextureCoverage.h"
 #include "Vdl/TextureFile.h"
 #include "Vdl/TextureSideFile.h"
 #include "Platform/LogText.h"
@@ -87,6 +88,7 @@ void Texture::Construct()
     muKey = 0;
     miReferences = 1;
     mbLoaded = false;
+    mbNoClearTexel = false;
     mpPixels = nullptr;
 }
 
@@ -208,12 +210,16 @@ bool Texture::Prepare(int shaderPreference, const char* path, bool /*unused*/, u
     FrameTracker::NoteTextureChange(muId);
     SetParameters(GL_LINEAR);
     mpPixels = nullptr;
+    mbNoClearTexel = false;
     if (hasImage) {
         meFormat = image.meFormat;
         meType = image.meType;
         gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(image.muUploadWidth),
                       static_cast<GLsizei>(image.muUploadHeight), 0, image.meFormat, image.meType,
                       image.GetPixels());
+        mbNoClearTexel = Vdl::HasNoClearTexel(image.GetPixels(),
+                                              static_cast<size_t>(image.muUploadWidth) * image.muUploadHeight,
+                                              image.meFormat, image.meType);
         muWidth = image.muWidth;
         muHeight = image.muHeight;
         LastImage() = std::move(image);
@@ -240,6 +246,7 @@ bool Texture::Prepare(const char* name, unsigned width, unsigned height, unsigne
     std::vector<uint8_t> white(static_cast<size_t>(width) * height * 4, 255);
     gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0,
                   format, type, white.data());
+    mbNoClearTexel = Vdl::HasNoClearTexel(white.data(), static_cast<size_t>(width) * height, format, type);
     SetParameters(GL_NEAREST);
     return true;
 }
@@ -251,6 +258,7 @@ void Texture::SetPixelData(const unsigned char* pixels, unsigned width, unsigned
     FrameTracker::NoteTextureChange(muId);
     gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(width), static_cast<GLsizei>(height), 0,
                   meFormat, meType, pixels);
+    mbNoClearTexel = Vdl::HasNoClearTexel(pixels, static_cast<size_t>(width) * height, meFormat, meType);
     SetParameters(GL_NEAREST);
 }
 

@@ -3,15 +3,19 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "TestSupport/BackEndTestSupport.h"
 #include "Platform/GLFunctions.h"
 #include "Platform/GoldenImage.h"
+#include "Vdl/DepthOnlyPass.h"
+#include "Vdl/Device.h"
 #include "Vdl/Effect.h"
 #include "Vdl/EffectInstance.h"
 #include "Vdl/Model.h"
 #include "Vdl/ModelMesh.h"
 #include "Vdl/Registry.h"
+#include "Vdl/Texture.h"
 #include "XnaFramework/Matrix.h"
 #include "XnaFramework/Vector3.h"
 
@@ -103,6 +107,12 @@ protected:
     void DrawWithEffects(Vdl::ModelMesh* mesh)
     {
         BeginFrame();
+        DrawParts(mesh);
+        EndFrame();
+    }
+
+    void DrawParts(Vdl::ModelMesh* mesh)
+    {
         for (unsigned i = 0; i < mesh->GetPartCount(); ++i) {
             Vdl::EffectInstance* instance = mesh->GetEffectInstance(static_cast<int>(i));
             SetGlobals(instance->GetEffect());
@@ -113,6 +123,22 @@ protected:
             instance->Begin();
         }
         mesh->Draw();
+    }
+
+    // The depth laid down through the pass (colour writes off), then the model path drawn over
+    // it where the depth is equal: the model path's picture exactly when the pass left the depth
+    // of each pixel the model path leaves, to the bit.
+    void DrawDepthOnlyThenEqual(Vdl::ModelMesh* mesh)
+    {
+        BeginFrame();
+        Vdl::Device::SetColourWriteEnable(false);
+        EXPECT_TRUE(mDepthOnly.Begin());
+        DrawParts(mesh);
+        mDepthOnly.End();
+        Vdl::Device::SetColourWriteEnable(true);
+        Vdl::Device::SetDepthFunction(Vdl::COMPARE_EQUAL);
+        DrawParts(mesh);
+        Vdl::Device::SetDepthFunction(Vdl::COMPARE_LESS);
         EndFrame();
     }
 
@@ -181,6 +207,7 @@ protected:
     }
 
     Scene mScene;
+    Vdl::DepthOnlyPass mDepthOnly;
 };
 
 TEST_F(ModelRenderTest, FullSetModelPathMatchesTheGolden)
@@ -211,6 +238,72 @@ TEST_F(ModelRenderTest, SimpleSetModelAndSimplePathsDrawTheSameCube)
     for (size_t i = 0; i < simple.maPixels.size(); ++i)
         worst = std::max(worst, std::abs(int(simple.maPixels[i]) - int(withEffects.maPixels[i])));
     EXPECT_LE(worst, 1);
+}
+
+TEST_F(ModelRenderTest, DepthOnlyPassLeavesTheModelPathsDepthToTheBit)
+{
+    Prepare(1);
+    Vdl::ModelMesh* mesh = LoadCube();
+    ASSERT_NE(mesh, nullptr);
+    const Platform::RgbaImage direct = Render([&] { DrawWithEffects(mesh); });
+    ExpectCubeDrawn(direct);
+    const unsigned bound = Vdl::DepthOnlyPass::GetPartsBound();
+    const Platform::RgbaImage overDepth = Render([&] { DrawDepthOnlyThenEqual(mesh); });
+    // Three frames of every part drawn with the pass's program.
+    EXPECT_EQ(Vdl::DepthOnlyPass::GetPartsBound() - bound, 3 * mesh->GetPartCount());
+    EXPECT_EQ(overDepth.maPixels, direct.maPixels);
+    EXPECT_EQ(Vdl::DepthOnlyPass::GetOpen(), nullptr);
+}
+
+// A part whose program may discard is drawn by its own program, and the frame is still the model
+// path's; the other parts still go through the pass.
+TEST_F(ModelRenderTest, PartWhoseTextureHoldsAClearTexelLaysItsDepthWithItsOwnProgram)
+{
+    Prepare(1);
+    Vdl::ModelMesh* mesh = LoadCube();
+    ASSERT_NE(mesh, nullptr);
+    const unsigned holed = mesh->GetPart(0)->muTexture;
+    Vdl::Texture* texture = Registry::GetTexture(holed);
+    ASSERT_NE(texture, nullptr);
+    std::vector<uint8_t> pixels(size_t(texture->GetWidth()) * texture->GetHeight() * 4, 255);
+    pixels[4 * 5 + 3] = 0;
+    texture->SetPixelData(pixels.data(), texture->GetWidth(), texture->GetHeight());
+    unsigned others = 0;
+    for (unsigned i = 0; i < mesh->GetPartCount(); ++i)
+        others += mesh->GetPart(i)->muTexture != holed;
+
+    const Platform::RgbaImage direct = Render([&] { DrawWithEffects(mesh); });
+    const unsigned bound = Vdl::DepthOnlyPass::GetPartsBound();
+    const Platform::RgbaImage overDepth = Render([&] { DrawDepthOnlyThenEqual(mesh); });
+    EXPECT_EQ(Vdl::DepthOnlyPass::GetPartsBound() - bound, 3 * others);
+    EXPECT_EQ(overDepth.maPixels, direct.maPixels);
+}
+
+TEST_F(ModelRenderTest, FullyTransparentObjectLaysItsDepthWithItsOwnProgram)
+{
+    Prepare(1);
+    Vdl::ModelMesh* mesh = LoadCube();
+    ASSERT_NE(mesh, nullptr);
+    mScene.objectColour[3] = 0.0f;
+    const unsigned bound = Vdl::DepthOnlyPass::GetPartsBound();
+    const Platform::RgbaImage overDepth = Render([&] { DrawDepthOnlyThenEqual(mesh); });
+    EXPECT_EQ(Vdl::DepthOnlyPass::GetPartsBound(), bound);
+    // Every texel thrown away: no depth, so nothing passes the equal test either.
+    const Platform::RgbaImage clear = Render([] { BeginFrame(); });
+    EXPECT_EQ(overDepth.maPixels, clear.maPixels);
+}
+
+TEST_F(ModelRenderTest, DepthOnlyPassOpensOnceAtATime)
+{
+    Prepare(1);
+    Vdl::DepthOnlyPass other;
+    ASSERT_TRUE(mDepthOnly.Begin());
+    EXPECT_FALSE(other.Begin());
+    EXPECT_EQ(Vdl::DepthOnlyPass::GetOpen(), &mDepthOnly);
+    other.End();
+    EXPECT_EQ(Vdl::DepthOnlyPass::GetOpen(), &mDepthOnly);
+    mDepthOnly.End();
+    EXPECT_EQ(Vdl::DepthOnlyPass::GetOpen(), nullptr);
 }
 
 } // namespace

@@ -178,6 +178,58 @@ TEST_F(TextureTest, CreatedTexturesAreBlankWhiteAndShared)
     EXPECT_EQ(Registry::UnregisterTexture(id), 0);
 }
 
+TEST_F(TextureTest, EachUploadSaysWhetherItHoldsAClearTexel)
+{
+    // Some opacity everywhere but for the clear texels asked for; on the simple set a 16-bit
+    // image keeps only the top four bits of alpha, so 15 becomes clear there.
+    const auto image = [](std::vector<uint8_t> alphas) {
+        std::vector<uint8_t> rgba = Checker(4);
+        for (size_t i = 0; i < alphas.size(); ++i)
+            rgba[i * 4 + 3] = alphas[i];
+        return rgba;
+    };
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> rgba;
+        int shaderPreference;
+        bool noClearTexel;
+    };
+    const Case cases[] = {
+        {"OPAQUE.PVRU", Checker(4), 1, true},
+        {"FAINT.PVRU", image({1, 73, 254}), 1, true},
+        {"HOLED.PVRU", image({255, 255, 0}), 1, false},
+        {"FAINT_16BIT.PVRU", image({16, 73, 254}), 0, true},
+        {"FAINTER_16BIT.PVRU", image({15, 73, 254}), 0, false},
+    };
+    for (const Case& c : cases) {
+        WritePvru(c.name, c.rgba, 4, 4);
+        Registry::SetShaderPreference(c.shaderPreference);
+        const unsigned id = Registry::RegisterTexture(c.name, false, false);
+        ASSERT_NE(id, Registry::K_NO_TEXTURE) << c.name;
+        EXPECT_EQ(Registry::GetTexture(id)->HasNoClearTexel(), c.noClearTexel) << c.name;
+        Registry::UnregisterTexture(id);
+    }
+    Registry::SetShaderPreference(1);
+
+    // Created blank white, then given pixels with a clear texel, then without.
+    const unsigned created = Registry::CreateTexture("GLYPHPAGE1", 4, 4, false, 0);
+    Vdl::Texture* texture = Registry::GetTexture(created);
+    EXPECT_TRUE(texture->HasNoClearTexel());
+    texture->SetPixelData(image({255, 0}).data(), 4, 4);
+    EXPECT_FALSE(texture->HasNoClearTexel());
+    texture->SetPixelData(Checker(4).data(), 4, 4);
+    EXPECT_TRUE(texture->HasNoClearTexel());
+    Registry::UnregisterTexture(created);
+
+    // A file of another kind uploads nothing: nothing is known of its texels.
+    std::string error;
+    ASSERT_TRUE(DataBuilder::WriteFileBytes(mRoot / "PLAIN.RAW", {1, 2, 3, 4}, &error)) << error;
+    const unsigned plain = Registry::RegisterTexture("PLAIN.RAW", false, false);
+    ASSERT_NE(plain, Registry::K_NO_TEXTURE);
+    EXPECT_FALSE(Registry::GetTexture(plain)->HasNoClearTexel());
+    Registry::UnregisterTexture(plain);
+}
+
 TEST(TextureFile, DecodesFromMemoryOrSaysWhyNot)
 {
     // A 2 x 1 .PVRU: header words 1 and 2 give height and width, then the pixels.

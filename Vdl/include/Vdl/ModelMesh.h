@@ -36,7 +36,8 @@ public:
     };
 
     // Binds the vertex array, enables attributes 0, 1 and 2, and draws each part after binding
-    // its effect instance's program and material values.
+    // its effect instance's program and material values, or, while a depth-only pass is open,
+    // the pass's program where the part allows it (Vdl/DepthOnlyPass.h).
     void Draw();
     // Draws the model and water parts with their textures only; the caller has made the simple
     // model program current and set its uniforms (Registry::gSimpleDrawModelParams).

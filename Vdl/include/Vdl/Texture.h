@@ -41,6 +41,9 @@ public:
     // They are kept for the last load of any texture only: valid until the next one. Null when
     // the load uploaded nothing.
     const uint8_t* GetPixels() const { return mpPixels; }
+    // Whether the last upload holds no texel of alpha zero (Vdl/TextureCoverage.h); false before
+    // any upload and for a load that uploaded nothing.
+    bool HasNoClearTexel() const { return mbNoClearTexel; }
 
     // The name key: CRC-32 of the characters before the path's last "." (the whole path when it
     // has none).
@@ -69,6 +72,7 @@ private:
     uint32_t muKey;
     int miReferences;
     bool mbLoaded;
+    bool mbNoClearTexel;
     const uint8_t* mpPixels;
 };
 

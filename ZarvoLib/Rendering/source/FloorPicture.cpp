@@ -3,6 +3,7 @@
 #include <cstring>
 #include <utility>
 
+#include "Vdl/DepthOnlyPass.h"
 #include "Vdl/Device.h"
 #include "Vdl/Effect.h"
 #include "Vdl/EffectInstance.h"
@@ -45,6 +46,8 @@ bool ReadsTheClock(const char* effect)
 
 struct FloorPicture::Kept {
     Quenlaris::Vdl::KeptPicture mPicture;
+    // The floor's depth laid down again after the copy.
+    Quenlaris::Vdl::DepthOnlyPass mDepth;
     // As the floor's draws left it when the picture was drawn, and as it stood before Show.
     Quenlaris::Vdl::Device::State mAfterFloor{};
     Quenlaris::Vdl::Device::State mBeforeShow{};
@@ -88,6 +91,7 @@ void FloorPicture::Show()
     }
     mpKept->mBeforeShow = Quenlaris::Vdl::Device::GetState();
     mpKept->mPicture.Show();
+    mpKept->mDepth.Begin();
 }
 
 void FloorPicture::Finish()
@@ -95,12 +99,15 @@ void FloorPicture::Finish()
     if (meMode == EMode::Direct)
         return;
     meMode = EMode::Direct;
+    mpKept->mDepth.End();
     // What the floor's draws set (the models' blending, depth and alpha test through the render
-    // state, their programs and textures) as they left it; the rest (culling, stencil, colour
-    // writes) as it was before the copy and the depth.
+    // state, their textures) as they left it; the rest (culling, stencil, colour writes) as it
+    // was before the copy and the depth. The program stays the one the depth's draws left
+    // bound: a floor program not bound since the frame's shared values changed would otherwise
+    // be taken for current with the values of an earlier frame.
     const Quenlaris::Vdl::Device::State& floor = mpKept->mAfterFloor;
     Quenlaris::Vdl::Device::State state = mpKept->mBeforeShow;
-    state.muBoundVp = floor.muBoundVp;
+    state.muBoundVp = Quenlaris::Vdl::Device::muBoundVp;
     state.miActiveTexture = floor.miActiveTexture;
     state.miTexture = floor.miTexture;
     namespace Graphics = Microsoft::Xna::Framework::Graphics;
@@ -130,6 +137,7 @@ void FloorPicture::Forget()
     if (meMode == EMode::Drawing)
         mpKept->mPicture.EndDrawing();
     meMode = EMode::Direct;
+    mpKept->mDepth.End();
     mpKept->mPicture.Forget();
     mbLastKey = false;
 }

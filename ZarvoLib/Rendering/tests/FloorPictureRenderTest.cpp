@@ -9,6 +9,8 @@
 
 #include "Platform/GLRecorder.h"
 #include "TestSupport/JunctionScene.h"
+#include "Vdl/DepthOnlyPass.h"
+#include "Vdl/Device.h"
 #include "Vdl/KeptPicture.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibRendering/SkidManager.h"
@@ -33,6 +35,7 @@ protected:
     }
     void TearDown() override
     {
+        mScene.mDrawObjects = nullptr;
         WorldScreen::mGround.mSkidManager.ClearAllSkids();
         mScene.ResetCamera();
     }
@@ -158,6 +161,42 @@ TEST_F(FloorPictureRenderTest, ChangeToWhatTheFloorIsDrawnFromDrawsItDirectlyUnt
         EXPECT_EQ(shownAfter.miDraws, shown.miDraws) << c.reason << ": shown again";
         EXPECT_EQ(shownAfter.mImage.maPixels, changed.mImage.maPixels) << c.reason;
     }
+}
+
+TEST_F(FloorPictureRenderTest, ShownFloorsDepthIsTheDirectFloorsToTheBit)
+{
+    // The ground drawn again over the frame's floor, flashed to white, where its depth is equal
+    // to what the floor left: white wherever the depth laid down after the copy is the direct
+    // floor's to the bit.
+    ZarvoLib::Model3D* ground = WorldScreen::mGround.getResources().mpNormal;
+    ASSERT_NE(ground, nullptr);
+    mScene.mDrawObjects = [ground](ZarvoLib::Camera& camera) {
+        namespace Vdl = Quenlaris::Vdl;
+        const Vdl::eCompareFunction function = Vdl::Device::meDepthFunction;
+        Vdl::Device::SetDepthFunction(Vdl::COMPARE_EQUAL);
+        ground->setFlashAmount(1.0f);
+        ground->Draw(camera, true, false);
+        ground->setFlashAmount(0.0f);
+        Vdl::Device::SetDepthFunction(function);
+    };
+    LookAt(WorldScreen::K_SCREEN_CENTRE + Vector3(3.0f, 0.0f, 0.0f));
+    Draw();
+    LookAt(WorldScreen::K_SCREEN_CENTRE + Vector3(4.0f, 0.0f, 0.0f));
+    const Frame direct = Draw();
+    const Frame drawing = Draw();
+    const unsigned bound = Quenlaris::Vdl::DepthOnlyPass::GetPartsBound();
+    const Frame shown = Draw();
+    ASSERT_TRUE(drawing.mbPictureDrawn);
+    // The junction's layers sample textures of some opacity everywhere: the depth after the copy
+    // goes through the depth-only program.
+    EXPECT_GT(Quenlaris::Vdl::DepthOnlyPass::GetPartsBound(), bound);
+    int white = 0;
+    for (size_t i = 0; i + 3 < direct.mImage.maPixels.size(); i += 4)
+        white += direct.mImage.maPixels[i] == 255 && direct.mImage.maPixels[i + 1] == 255 &&
+                 direct.mImage.maPixels[i + 2] == 255;
+    EXPECT_GT(white, K_WIDTH * K_HEIGHT / 2) << "the ground covers most of the frame";
+    EXPECT_EQ(drawing.mImage.maPixels, direct.mImage.maPixels);
+    EXPECT_EQ(shown.mImage.maPixels, direct.mImage.maPixels);
 }
 
 } // namespace
