@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "HgxMemory/HeapMalloc.h"
+#include "SharedVertices.h"
 #include "Platform/GLFunctions.h"
 #include "Platform/LogText.h"
 #include "Vdl/BufferRecord.h"
@@ -218,9 +219,11 @@ void Model::MakeBuffers(const CXMFile& file, ModelMesh* mesh)
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     gl.BindVertexArrayOES(0);
     gl.BindBuffer(GL_ARRAY_BUFFER, 0);
-    // A mesh small enough to merge with others keeps its vertices and indices on the CPU.
+    // A mesh small enough to merge with others keeps its vertices and indices on the CPU, with
+    // its equal vertices shared: the merged draws move, upload and shade each of them once.
     if (file.GetVertexCount() <= ModelBatch::K_MAX_MERGED_VERTICES) {
         static uint64_t sMergeSerial = 0;
+        ShareEqualVertices(&vertices, CXMFile::K_VERTEX_SIZE / sizeof(float), &indices);
         mesh->maMergeVertices = std::move(vertices);
         mesh->maMergeIndices = std::move(indices);
         mesh->muMergeSerial = ++sMergeSerial;

@@ -237,6 +237,55 @@ TEST_F(ModelTest, ShaderSetDecidesClassesAndEffects)
     }
 }
 
+TEST_F(ModelTest, MergeVerticesShareEqualVerticesAndEachIndexReadsWhatTheFileGives)
+{
+    // A flat quad as two triangles of three corners each, repeating its diagonal's corners, and a
+    // third triangle on three of the quad's corners facing the other way (other normals): only
+    // whole vertices that are equal share.
+    DataBuilder::CxmModel model;
+    auto vertex = [](float x, float z, float ny) {
+        DataBuilder::CxmVertex v;
+        v.position = {x, 0.0f, z};
+        v.normal = {0.0f, ny, 0.0f};
+        v.texCoord = {x, z};
+        return v;
+    };
+    model.vertices = {vertex(0, 0, 1), vertex(1, 0, 1),  vertex(0, 1, 1),  vertex(0, 1, 1), vertex(1, 0, 1),
+                      vertex(1, 1, 1), vertex(0, 0, -1), vertex(0, 1, -1), vertex(1, 1, -1)};
+    model.indices = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    DataBuilder::CxmMaterial material;
+    material.effectName = "DrawModel";
+    model.materials = {material};
+    model.parts = {{0, 0, 0, 9, {0, 0}}};
+    WriteArchive({{"MODELS/QUAD.CXM", Bytes(model)}});
+    Prepare(1);
+    const unsigned id = RegisterModel("MODELS/QUAD");
+    const ModelMesh* mesh = Registry::GetModel(id)->GetMesh();
+    ASSERT_NE(mesh, nullptr);
+
+    constexpr size_t K_FLOATS = 8;
+    const vystl::vector<float>& shared = mesh->GetMergeVertices();
+    EXPECT_EQ(shared.size(), 7 * K_FLOATS) << "the diagonal's two repeated corners share";
+    // The static buffers keep the file's vertices and indices, which the unmerged draws read.
+    const Vdl::BufferRecord* fileVertices = Registry::GetVertexBuffer(mesh->GetVertexBuffer());
+    const Vdl::BufferRecord* fileIndices = Registry::GetIndexBuffer(mesh->GetIndexBuffer());
+    ASSERT_NE(fileVertices, nullptr);
+    ASSERT_NE(fileIndices, nullptr);
+    ASSERT_EQ(fileVertices->muSize, 9 * K_FLOATS * sizeof(float));
+    const vystl::vector<uint16_t>& indices = mesh->GetMergeIndices();
+    ASSERT_EQ(indices.size(), 9u);
+    for (size_t i = 0; i < indices.size(); ++i) {
+        uint16_t fileIndex;
+        std::memcpy(&fileIndex, fileIndices->maData.data() + 2 * i, sizeof fileIndex);
+        ASSERT_LT(size_t(indices[i]) * K_FLOATS, shared.size());
+        EXPECT_EQ(std::memcmp(&shared[indices[i] * K_FLOATS],
+                              fileVertices->maData.data() + fileIndex * K_FLOATS * 4,
+                              K_FLOATS * sizeof(float)),
+                  0)
+            << "index " << i;
+    }
+}
+
 TEST_F(ModelTest, MaterialValuesTexturesAndBuffersLiveWithTheModel)
 {
     Prepare(1);

@@ -52,7 +52,9 @@ public:
     // values (ModelBatch, for a part that merges with none).
     void DrawPartWithVertexArray(unsigned part) const;
     // The vertices (K_VERTEX_SIZE bytes each, as in the file) and indices kept on the CPU for
-    // merged draws; empty for a mesh too large to merge (ModelBatch::K_MAX_MERGED_VERTICES).
+    // merged draws, vertices equal in every bit given one place (Vdl/source/SharedVertices.h), so
+    // the parts' index ranges are the file's but the numbers in them may differ; empty for a mesh
+    // too large to merge (ModelBatch::K_MAX_MERGED_VERTICES).
     const vystl::vector<float>& GetMergeVertices() const { return maMergeVertices; }
     const vystl::vector<uint16_t>& GetMergeIndices() const { return maMergeIndices; }
     // Names the merge vertices: a number no other mesh's merge vertices had in this process, so
