@@ -196,8 +196,12 @@ void Model::MakeBuffers(const CXMFile& file, ModelMesh* mesh)
     file.DecodeVertices(vertices.data());
     vystl::vector<uint16_t> indices(file.GetIndexCount());
     file.DecodeIndices(indices.data());
-    const unsigned vertexBuffer =
-        Registry::RegisterVertexBuffer(vertices.data(), CXMFile::K_VERTEX_SIZE, file.GetVertexCount());
+    // Vertices equal in every bit share one place: every draw reads, and the vertex stage shades,
+    // each of them once (the two triangles of a flat quad repeat whole corners).
+    const size_t vertexCount =
+        ShareEqualVertices(&vertices, CXMFile::K_VERTEX_SIZE / sizeof(float), &indices);
+    const unsigned vertexBuffer = Registry::RegisterVertexBuffer(vertices.data(), CXMFile::K_VERTEX_SIZE,
+                                                                 static_cast<unsigned>(vertexCount));
     const unsigned indexBuffer =
         Registry::RegisterIndexBuffer(indices.data(), CXMFile::K_INDEX_SIZE, file.GetIndexCount());
     mesh->mpVertexBuffer = Registry::GetVertexBuffer(vertexBuffer);
@@ -219,11 +223,9 @@ void Model::MakeBuffers(const CXMFile& file, ModelMesh* mesh)
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     gl.BindVertexArrayOES(0);
     gl.BindBuffer(GL_ARRAY_BUFFER, 0);
-    // A mesh small enough to merge with others keeps its vertices and indices on the CPU, with
-    // its equal vertices shared: the merged draws move, upload and shade each of them once.
+    // A mesh small enough to merge with others keeps its vertices and indices on the CPU.
     if (file.GetVertexCount() <= ModelBatch::K_MAX_MERGED_VERTICES) {
         static uint64_t sMergeSerial = 0;
-        ShareEqualVertices(&vertices, CXMFile::K_VERTEX_SIZE / sizeof(float), &indices);
         mesh->maMergeVertices = std::move(vertices);
         mesh->maMergeIndices = std::move(indices);
         mesh->muMergeSerial = ++sMergeSerial;

@@ -237,7 +237,7 @@ TEST_F(ModelTest, ShaderSetDecidesClassesAndEffects)
     }
 }
 
-TEST_F(ModelTest, MergeVerticesShareEqualVerticesAndEachIndexReadsWhatTheFileGives)
+TEST_F(ModelTest, EqualVerticesShareAndEachIndexReadsWhatTheFileGives)
 {
     // A flat quad as two triangles of three corners each, repeating its diagonal's corners, and a
     // third triangle on three of the quad's corners facing the other way (other normals): only
@@ -264,26 +264,29 @@ TEST_F(ModelTest, MergeVerticesShareEqualVerticesAndEachIndexReadsWhatTheFileGiv
     ASSERT_NE(mesh, nullptr);
 
     constexpr size_t K_FLOATS = 8;
-    const vystl::vector<float>& shared = mesh->GetMergeVertices();
-    EXPECT_EQ(shared.size(), 7 * K_FLOATS) << "the diagonal's two repeated corners share";
-    // The static buffers keep the file's vertices and indices, which the unmerged draws read.
-    const Vdl::BufferRecord* fileVertices = Registry::GetVertexBuffer(mesh->GetVertexBuffer());
-    const Vdl::BufferRecord* fileIndices = Registry::GetIndexBuffer(mesh->GetIndexBuffer());
-    ASSERT_NE(fileVertices, nullptr);
-    ASSERT_NE(fileIndices, nullptr);
-    ASSERT_EQ(fileVertices->muSize, 9 * K_FLOATS * sizeof(float));
+    const vystl::vector<float>& vertices = mesh->GetMergeVertices();
     const vystl::vector<uint16_t>& indices = mesh->GetMergeIndices();
-    ASSERT_EQ(indices.size(), 9u);
+    EXPECT_EQ(vertices.size(), 7 * K_FLOATS) << "the diagonal's two repeated corners share";
+    ASSERT_EQ(indices.size(), model.indices.size());
     for (size_t i = 0; i < indices.size(); ++i) {
-        uint16_t fileIndex;
-        std::memcpy(&fileIndex, fileIndices->maData.data() + 2 * i, sizeof fileIndex);
-        ASSERT_LT(size_t(indices[i]) * K_FLOATS, shared.size());
-        EXPECT_EQ(std::memcmp(&shared[indices[i] * K_FLOATS],
-                              fileVertices->maData.data() + fileIndex * K_FLOATS * 4,
-                              K_FLOATS * sizeof(float)),
-                  0)
+        ASSERT_LT(size_t(indices[i]) * K_FLOATS, vertices.size());
+        const DataBuilder::CxmVertex& given = model.vertices[model.indices[i]];
+        float expected[K_FLOATS];
+        std::memcpy(expected, given.position.data(), 3 * sizeof(float));
+        std::memcpy(expected + 3, given.normal.data(), 3 * sizeof(float));
+        std::memcpy(expected + 6, given.texCoord.data(), 2 * sizeof(float));
+        EXPECT_EQ(std::memcmp(&vertices[indices[i] * K_FLOATS], expected, sizeof expected), 0)
             << "index " << i;
     }
+    // The static buffers, which the draws of a mesh drawn alone read, hold the same.
+    const Vdl::BufferRecord* vertexBuffer = Registry::GetVertexBuffer(mesh->GetVertexBuffer());
+    const Vdl::BufferRecord* indexBuffer = Registry::GetIndexBuffer(mesh->GetIndexBuffer());
+    ASSERT_NE(vertexBuffer, nullptr);
+    ASSERT_NE(indexBuffer, nullptr);
+    ASSERT_EQ(vertexBuffer->maData.size(), vertices.size() * sizeof(float));
+    EXPECT_EQ(std::memcmp(vertexBuffer->maData.data(), vertices.data(), vertexBuffer->maData.size()), 0);
+    ASSERT_EQ(indexBuffer->maData.size(), indices.size() * sizeof(uint16_t));
+    EXPECT_EQ(std::memcmp(indexBuffer->maData.data(), indices.data(), indexBuffer->maData.size()), 0);
 }
 
 TEST_F(ModelTest, MaterialValuesTexturesAndBuffersLiveWithTheModel)
