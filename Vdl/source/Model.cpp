@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "HgxMemory/HeapMalloc.h"
+#include "SharedVertices.h"
 #include "Platform/GLFunctions.h"
 #include "Platform/LogText.h"
 #include "Vdl/BufferRecord.h"
@@ -195,8 +196,12 @@ void Model::MakeBuffers(const CXMFile& file, ModelMesh* mesh)
     file.DecodeVertices(vertices.data());
     vystl::vector<uint16_t> indices(file.GetIndexCount());
     file.DecodeIndices(indices.data());
-    const unsigned vertexBuffer =
-        Registry::RegisterVertexBuffer(vertices.data(), CXMFile::K_VERTEX_SIZE, file.GetVertexCount());
+    // Vertices equal in every bit share one place: every draw reads, and the vertex stage shades,
+    // each of them once (the two triangles of a flat quad repeat whole corners).
+    const size_t vertexCount =
+        ShareEqualVertices(&vertices, CXMFile::K_VERTEX_SIZE / sizeof(float), &indices);
+    const unsigned vertexBuffer = Registry::RegisterVertexBuffer(vertices.data(), CXMFile::K_VERTEX_SIZE,
+                                                                 static_cast<unsigned>(vertexCount));
     const unsigned indexBuffer =
         Registry::RegisterIndexBuffer(indices.data(), CXMFile::K_INDEX_SIZE, file.GetIndexCount());
     mesh->mpVertexBuffer = Registry::GetVertexBuffer(vertexBuffer);

@@ -237,6 +237,58 @@ TEST_F(ModelTest, ShaderSetDecidesClassesAndEffects)
     }
 }
 
+TEST_F(ModelTest, EqualVerticesShareAndEachIndexReadsWhatTheFileGives)
+{
+    // A flat quad as two triangles of three corners each, repeating its diagonal's corners, and a
+    // third triangle on three of the quad's corners facing the other way (other normals): only
+    // whole vertices that are equal share.
+    DataBuilder::CxmModel model;
+    auto vertex = [](float x, float z, float ny) {
+        DataBuilder::CxmVertex v;
+        v.position = {x, 0.0f, z};
+        v.normal = {0.0f, ny, 0.0f};
+        v.texCoord = {x, z};
+        return v;
+    };
+    model.vertices = {vertex(0, 0, 1), vertex(1, 0, 1),  vertex(0, 1, 1),  vertex(0, 1, 1), vertex(1, 0, 1),
+                      vertex(1, 1, 1), vertex(0, 0, -1), vertex(0, 1, -1), vertex(1, 1, -1)};
+    model.indices = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    DataBuilder::CxmMaterial material;
+    material.effectName = "DrawModel";
+    model.materials = {material};
+    model.parts = {{0, 0, 0, 9, {0, 0}}};
+    WriteArchive({{"MODELS/QUAD.CXM", Bytes(model)}});
+    Prepare(1);
+    const unsigned id = RegisterModel("MODELS/QUAD");
+    const ModelMesh* mesh = Registry::GetModel(id)->GetMesh();
+    ASSERT_NE(mesh, nullptr);
+
+    constexpr size_t K_FLOATS = 8;
+    const vystl::vector<float>& vertices = mesh->GetMergeVertices();
+    const vystl::vector<uint16_t>& indices = mesh->GetMergeIndices();
+    EXPECT_EQ(vertices.size(), 7 * K_FLOATS) << "the diagonal's two repeated corners share";
+    ASSERT_EQ(indices.size(), model.indices.size());
+    for (size_t i = 0; i < indices.size(); ++i) {
+        ASSERT_LT(size_t(indices[i]) * K_FLOATS, vertices.size());
+        const DataBuilder::CxmVertex& given = model.vertices[model.indices[i]];
+        float expected[K_FLOATS];
+        std::memcpy(expected, given.position.data(), 3 * sizeof(float));
+        std::memcpy(expected + 3, given.normal.data(), 3 * sizeof(float));
+        std::memcpy(expected + 6, given.texCoord.data(), 2 * sizeof(float));
+        EXPECT_EQ(std::memcmp(&vertices[indices[i] * K_FLOATS], expected, sizeof expected), 0)
+            << "index " << i;
+    }
+    // The static buffers, which the draws of a mesh drawn alone read, hold the same.
+    const Vdl::BufferRecord* vertexBuffer = Registry::GetVertexBuffer(mesh->GetVertexBuffer());
+    const Vdl::BufferRecord* indexBuffer = Registry::GetIndexBuffer(mesh->GetIndexBuffer());
+    ASSERT_NE(vertexBuffer, nullptr);
+    ASSERT_NE(indexBuffer, nullptr);
+    ASSERT_EQ(vertexBuffer->maData.size(), vertices.size() * sizeof(float));
+    EXPECT_EQ(std::memcmp(vertexBuffer->maData.data(), vertices.data(), vertexBuffer->maData.size()), 0);
+    ASSERT_EQ(indexBuffer->maData.size(), indices.size() * sizeof(uint16_t));
+    EXPECT_EQ(std::memcmp(indexBuffer->maData.data(), indices.data(), indexBuffer->maData.size()), 0);
+}
+
 TEST_F(ModelTest, MaterialValuesTexturesAndBuffersLiveWithTheModel)
 {
     Prepare(1);

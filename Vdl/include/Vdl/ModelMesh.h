@@ -1,6 +1,8 @@
 #pragma once
 // The drawable geometry of a model: its vertices and indices in static GL buffers behind one
-// vertex array object, and its parts, each a range of indices drawn with one effect instance
+// vertex array object (the file's, with vertices equal in every bit given one place, see
+// Vdl/source/SharedVertices.h: the parts' index ranges are the file's, the numbers in them may
+// differ), and its parts, each a range of indices drawn with one effect instance
 // (full shader set) or with the simple model or illuminance program (simple set).
 // Meshes, their parts and instances come from the registry heap; see Vdl/Model.h.
 
@@ -53,7 +55,8 @@ public:
     // values (ModelBatch, for a part that merges with none).
     void DrawPartWithVertexArray(unsigned part) const;
     // The vertices (K_VERTEX_SIZE bytes each, as in the file) and indices kept on the CPU for
-    // merged draws; empty for a mesh too large to merge (ModelBatch::K_MAX_MERGED_VERTICES).
+    // merged draws, the same as in the static buffers; empty for a mesh too large to merge
+    // (ModelBatch::K_MAX_MERGED_VERTICES).
     const vystl::vector<float>& GetMergeVertices() const { return maMergeVertices; }
     const vystl::vector<uint16_t>& GetMergeIndices() const { return maMergeIndices; }
     // Names the merge vertices: a number no other mesh's merge vertices had in this process, so
