@@ -39,8 +39,10 @@ size_t ShareEqualVertices(vystl::vector<float>* vertices, size_t stride, vystl::
     if (kept == count)
         return count;
     vertices->resize(kept * stride);
+    // An index that names no vertex is no part's (parts are checked when loaded): left as it is.
     for (uint16_t& index : *indices)
-        index = static_cast<uint16_t>(place[index]);
+        if (index < count)
+            index = static_cast<uint16_t>(place[index]);
     return kept;
 }
 

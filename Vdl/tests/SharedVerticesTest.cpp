@@ -82,4 +82,15 @@ TEST(SharedVertices, EveryIndexReadsTheSameBitsFromTheFirstOfEachSetOfEqualVerti
     }
 }
 
+// Indices outside every part are not checked when a model loads; one naming no vertex must not
+// read past the sharing's tables, and stays as it was.
+TEST(SharedVertices, AnIndexNamingNoVertexIsLeftAsItIs)
+{
+    vystl::vector<float> vertices = {5, 5, 5, 6, 6, 6, 5, 5, 5};
+    vystl::vector<uint16_t> indices = {2, 65535, 1, 3};
+    ASSERT_EQ(Vdl::ShareEqualVertices(&vertices, K_STRIDE, &indices), 2u);
+    const std::vector<uint16_t> expected = {0, 65535, 1, 3};
+    EXPECT_EQ(std::vector<uint16_t>(indices.begin(), indices.end()), expected);
+}
+
 } // namespace
