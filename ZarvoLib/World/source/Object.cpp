@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -434,8 +435,13 @@ const Object::Matrix& Object::getBodyMatrix() const
     const b2Transform& transform = mpBody->GetTransform();
     static_assert(sizeof(b2Transform) == sizeof(maBodyMatrixKey), "a transform is four floats");
     if (!mbBodyMatrixSet || std::memcmp(maBodyMatrixKey, &transform, sizeof(maBodyMatrixKey)) != 0) {
+        // The rotation's terms are a function of the rotation's two floats (the key's last two)
+        // alone, so a body that moved without turning keeps them.
+        static_assert(offsetof(b2Transform, q) == 2 * sizeof(float), "the rotation follows the position");
+        if (!mbBodyMatrixSet || std::memcmp(&maBodyMatrixKey[2], &transform.q, sizeof(transform.q)) != 0)
+            mBodyRotationTerms = Matrix::RotationOfTransform(transform);
         std::memcpy(maBodyMatrixKey, &transform, sizeof(maBodyMatrixKey));
-        mBodyMatrix = Matrix(transform);
+        mBodyMatrix = Matrix(transform, mBodyRotationTerms);
         mbBodyMatrixSet = true;
     }
     return mBodyMatrix;

@@ -368,7 +368,8 @@ TEST_F(ObjectTest, EveryChangeToTheBodysMotionIsCounted)
 
 // The body's matrix is kept while the transform stays the same and made again as soon as any of
 // its four floats changes, even by a sign of zero (atan2 tells -0 from 0); it never returns a
-// step's stale matrix.
+// step's stale matrix. A move that keeps the turn keeps the rotation's terms, so the moves come
+// turned and not, and a turn by a sign of zero alone comes between two moves.
 TEST_F(ObjectTest, TheBodyMatrixFollowsEveryChangeOfTheTransform)
 {
     WorldScene::World world;
@@ -395,6 +396,16 @@ TEST_F(ObjectTest, TheBodyMatrixFollowsEveryChangeOfTheTransform)
     expectFresh("turned back");
     body->SetTransform(b2Vec2(3.0f, 4.5f), -0.0f);
     expectFresh("minus zero");
+    body->SetTransform(b2Vec2(-2.0f, 4.5f), -0.0f);
+    expectFresh("moved at minus zero");
+    body->SetTransform(b2Vec2(-2.0f, 4.5f), 2.5f);
+    expectFresh("turned again");
+    body->SetTransform(b2Vec2(-2.0f, -0.0f), 2.5f);
+    expectFresh("moved while turned");
+    body->SetTransform(b2Vec2(7.0f, 1.0f), 2.5f);
+    expectFresh("moved again while turned");
+    body->SetTransform(b2Vec2(7.0f, 1.0f), -2.5f);
+    expectFresh("turned the other way in place");
     EXPECT_EQ(object->getRight().X, object->getBodyMatrix().M11);
     EXPECT_EQ(object->getAt().Y, -object->getBodyMatrix().M22);
     object->Unload();

@@ -474,6 +474,9 @@ protected:
     mutable bool mbBodyMatrixSet = false;
     mutable float maBodyMatrixKey[4] = {};
     mutable Matrix mBodyMatrix;
+    // The cosine and sine of the key's rotation, which a body driving straight or at rest keeps
+    // from step to step while its position changes.
+    mutable Matrix::RotationZTerms mBodyRotationTerms;
     float mfAlphaMultiplier = 1.0f;
     Model3D* mpModel = nullptr;
     Vector2 mHandle{0.5f, 0.5f};
