@@ -173,13 +173,12 @@ void TrafficVehicleSplined::Update(Vector4 focalArea, StepTime step)
     TrafficVehicle::Update(focalArea, step);
 }
 
-void TrafficVehicleSplined::GetTargetPosition(Vector2* target, float& value)
+void TrafficVehicleSplined::GetTargetPosition(Vector2* target)
 {
     const float ahead = std::clamp(KF_TARGET_TIME * mfSpeed, KF_MIN_TARGET_DISTANCE, KF_MAX_TARGET_DISTANCE);
     const float distance = mfSplineDistance + ahead;
     const Vector3 point = mpSpline->PositionAlongSpline(distance);
     *target = Vector2(point.X, point.Y);
-    value = mpSpline->GetRotationAlongSplineRadians(distance);
 }
 
 bool TrafficVehicleSplined::getIsUnloadable()
