@@ -26,6 +26,7 @@
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/SkillShotGrades.h"
+#include "Lanes.h"
 
 namespace ZarvoLib {
 
@@ -96,21 +97,6 @@ struct BroadTable {
 };
 
 BroadTable gBroadTable;
-
-// Four lanes of the table's floats or flags as the vector unit holds them (GCC's and Clang's vector
-// types): each operation is the scalar one, lane by lane, with the same rounding.
-using Floats4 = float __attribute__((vector_size(16)));
-using Ints4 = int __attribute__((vector_size(16)));
-using Bits4 = std::uint32_t __attribute__((vector_size(16)));
-
-template <typename Lanes, typename Element>
-Lanes LoadFour(const Element* first)
-{
-    static_assert(sizeof(Lanes) == 4 * sizeof(Element), "four elements a lane each");
-    Lanes lanes;
-    std::memcpy(&lanes, first, sizeof(lanes));
-    return lanes;
-}
 
 } // namespace
 
