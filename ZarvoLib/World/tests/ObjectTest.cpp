@@ -411,6 +411,40 @@ TEST_F(ObjectTest, TheBodyMatrixFollowsEveryChangeOfTheTransform)
     object->Unload();
 }
 
+// The corners' x and y alone are GetCorners's bit for bit: turned or not, at a signed zero, far
+// from the origin, with the handle at the centre or off it.
+TEST_F(ObjectTest, TheCornersXAndYAreTheCornersOwn)
+{
+    WorldScene::World world;
+    auto object = std::make_unique<BoxObject>();
+    ASSERT_TRUE(object->Create(world.mWorld, Object::E_TYPE_VEHICLE, 3.0f, 4.0f, 2.0f, 4.0f));
+    struct Case {
+        float x, y, angle;
+        Object::Vector2 handle;
+    };
+    const Case cases[] = {
+        {3.0f, 4.0f, 0.0f, {0.5f, 0.5f}},           {-0.0f, 2.5f, 0.7f, {0.5f, 0.5f}},
+        {1e4f, -3e3f, -2.9f, {0.5f, 0.5f}},         {0.1f, 0.2f, 1.5707964f, {0.5f, 0.5f}},
+        {-7.0f, 11.0f, 3.14159265f, {0.25f, 0.8f}}, {0.0f, -0.0f, -0.0f, {1.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        object->getBody()->SetTransform(b2Vec2(c.x, c.y), c.angle);
+        object->SetHandle(c.handle);
+        Vector3 corners[4];
+        object->GetCorners(corners[0], corners[1], corners[2], corners[3]);
+        float x[4];
+        float y[4];
+        object->GetCornersXY(x, y);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(std::memcmp(&x[i], &corners[i].X, sizeof(float)), 0)
+                << "corner " << i << " at (" << c.x << ", " << c.y << ") turned " << c.angle;
+            EXPECT_EQ(std::memcmp(&y[i], &corners[i].Y, sizeof(float)), 0)
+                << "corner " << i << " at (" << c.x << ", " << c.y << ") turned " << c.angle;
+        }
+    }
+    object->Unload();
+}
+
 TEST(ObjectIdTest, ComparesBySerialAlone)
 {
     ObjectId a(7), b(3);

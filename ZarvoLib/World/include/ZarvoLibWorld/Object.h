@@ -279,6 +279,9 @@ public:
     // The footprint's corners at the object's height: front right, front left, rear left, rear
     // right with the default handle.
     void GetCorners(Vector3& a, Vector3& b, Vector3& c, Vector3& d);
+    // The same corners' x and y in the same order, bit for bit GetCorners's, without the heights:
+    // for the tests of where the footprint stands that every vehicle makes every step.
+    void GetCornersXY(float (&x)[4], float (&y)[4]);
     bool IsMovingFasterThan(float speed) const;
     // Adds impulse / mass to a dynamic body's velocity (no spin); sets the vertical velocity
     // unless falling out.
