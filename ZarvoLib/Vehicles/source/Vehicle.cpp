@@ -317,7 +317,7 @@ void Vehicle::StopMonitor(int monitor) const
     const float mass = mpBody->GetMass();
     const Matrix matrix = getMatrix();
     // Only turns velocities into the body's frame: the plane block of the inverse is enough.
-    const Matrix inverse = Matrix::InvertForPlaneNormals(matrix);
+    const Matrix inverse = getMatrixPlaneInverse();
     const float steerAngle = MathHelper::ToRadians(mfSteer * mfMaxSteeringAngle);
     const bool inAir = getInAir();
     const bool driving = meState == E_VEHICLE_STATE_DRIVING;

@@ -411,6 +411,50 @@ TEST_F(ObjectTest, TheBodyMatrixFollowsEveryChangeOfTheTransform)
     object->Unload();
 }
 
+// The plane block of the step matrix's inverse is kept for the rotation the matrix was made from:
+// moved anywhere within the reach, turned or not, at signed zeros and far out, it is the block
+// made afresh bit for bit; beyond the reach (where the position's products overflow) it is made
+// afresh too.
+TEST_F(ObjectTest, TheStepMatrixsPlaneInverseIsTheFreshOneWhereverTheBodyMoves)
+{
+    WorldScene::World world;
+    auto object = std::make_unique<BoxObject>();
+    ASSERT_TRUE(object->Create(world.mWorld, Object::E_TYPE_VEHICLE, 3.0f, 4.0f, 2.0f, 4.0f));
+    b2Body* body = object->getBody();
+    const float angles[] = {0.0f, -0.0f, 0.7f, 1.5707964f, 3.14159265f, -2.9f};
+    const b2Vec2 positions[] = {{3.0f, 4.0f},    {-0.0f, 0.0f},   {0.0f, -0.0f},
+                                {-1e29f, 1e29f}, {1e30f, -1e30f}, {2e30f, 5.0f},
+                                {3e38f, 3e38f},  {-3e38f, 3e38f}, {12.5f, -7.25f}};
+    auto expectFresh = [&](const std::string& what) {
+        Object::AdvanceStep();
+        const Object::Matrix fresh = Object::Matrix::InvertForPlaneNormals(object->getMatrix());
+        const Object::Matrix& kept = object->getMatrixPlaneInverse();
+        EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof(fresh)), 0) << what;
+    };
+    for (float angle : angles) {
+        for (const b2Vec2& from : positions) {
+            for (const b2Vec2& to : positions) {
+                const std::string what = "turned " + std::to_string(angle) + " from (" +
+                                         std::to_string(from.x) + ", " + std::to_string(from.y) + ") to (" +
+                                         std::to_string(to.x) + ", " + std::to_string(to.y) + ")";
+                body->SetTransform(from, angle);
+                expectFresh(what + ", before");
+                body->SetTransform(to, angle);
+                expectFresh(what);
+            }
+        }
+    }
+    for (float from : angles) {
+        for (float to : angles) {
+            body->SetTransform(b2Vec2(5.0f, 6.0f), from);
+            expectFresh("turned " + std::to_string(from));
+            body->SetTransform(b2Vec2(5.0f, 6.0f), to);
+            expectFresh("turned " + std::to_string(from) + " then " + std::to_string(to));
+        }
+    }
+    object->Unload();
+}
+
 // The corners' x and y alone are GetCorners's bit for bit: turned or not, at a signed zero, far
 // from the origin, with the handle at the centre or off it.
 TEST_F(ObjectTest, TheCornersXAndYAreTheCornersOwn)
