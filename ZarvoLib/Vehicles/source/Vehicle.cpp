@@ -363,7 +363,10 @@ void Vehicle::StopMonitor(int monitor) const
         const Vector2 ground = GetLocalGroundFriction(velocity, ramp, axle, weather);
 
         const Vector2 total = ground + driveForce + rollingDrag + waterBrake + drag;
-        const Vector2 world = TransformNormalByProduct(total, axleRotation, matrix);
+        // The front axle never turns: its product is with the identity's constants, which the
+        // compiler folds where that keeps every bit.
+        const Vector2 world = axle == 0 ? TransformNormalByProduct(total, Matrix::_identity, matrix)
+                                        : TransformNormalByProduct(total, axleRotation, matrix);
         mpBody->ApplyForce(b2Vec2(world.X, world.Y), worldPoint, true);
 
         const Vector2 sinking = GetWorldSinkingForce();
