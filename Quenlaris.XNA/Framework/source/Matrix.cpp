@@ -29,34 +29,50 @@ namespace {
         R[k] = r[k];
 }
 
-[[gnu::always_inline]] inline void RotationZInto(float angle, Matrix& result)
+[[gnu::always_inline]] inline Matrix::RotationZTerms RotationZTermsOf(float angle)
 {
     // No turn is common (a wheel set straight, a body not turned): the cosine of either zero is 1
     // and its sine the zero itself, sign and all, as cos and sin give them, without the call.
-    float c = 1.0f;
-    float s = angle;
+    Matrix::RotationZTerms terms;
+    terms.mfSin = angle;
     if (angle != 0.0f) {
-        c = std::cos(angle);
-        s = std::sin(angle);
+        terms.mfCos = std::cos(angle);
+        terms.mfSin = std::sin(angle);
     }
+    return terms;
+}
+
+[[gnu::always_inline]] inline void RotationZInto(const Matrix::RotationZTerms& terms, Matrix& result)
+{
     result = Matrix();
-    result.M11 = c;
-    result.M12 = s;
-    result.M21 = -s;
-    result.M22 = c;
+    result.M11 = terms.mfCos;
+    result.M12 = terms.mfSin;
+    result.M21 = -terms.mfSin;
+    result.M22 = terms.mfCos;
     result.M33 = 1.0f;
     result.M44 = 1.0f;
 }
 
+[[gnu::always_inline]] inline void RotationZInto(float angle, Matrix& result)
+{
+    RotationZInto(RotationZTermsOf(angle), result);
+}
+
 } // namespace
 
-Matrix::Matrix(const b2Transform& transform)
+Matrix::RotationZTerms Matrix::RotationOfTransform(const b2Transform& transform)
+{
+    return RotationZTermsOf(std::atan2(transform.q.s, transform.q.c));
+}
+
+Matrix::Matrix(const b2Transform& transform) : Matrix(transform, RotationOfTransform(transform)) { }
+
+Matrix::Matrix(const b2Transform& transform, const RotationZTerms& rotationTerms)
 {
     // CreateRotationZ(angle) × CreateTranslation(x, y, 0), both factors' zeros and ones in sight of
     // the product (every physics body's matrix is made here, once a step).
-    const float angle = std::atan2(transform.q.s, transform.q.c);
     Matrix rotation;
-    RotationZInto(angle, rotation);
+    RotationZInto(rotationTerms, rotation);
     Matrix translation = _identity;
     translation.M41 = transform.p.x;
     translation.M42 = transform.p.y;

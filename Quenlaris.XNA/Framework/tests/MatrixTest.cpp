@@ -201,5 +201,11 @@ TEST(Matrix, FromPhysicsTransformIsTheFullProductBitForBit)
                             Matrix::CreateTranslation(transform.p.x, transform.p.y, 0.0f);
         EXPECT_EQ(std::memcmp(&made, &full, sizeof(Matrix)), 0)
             << "at (" << transform.p.x << ", " << transform.p.y << ") turned " << transform.q.GetAngle();
+        // Made from the rotation's terms, kept from another position with the same rotation.
+        const b2Transform elsewhere(b2Vec2(-5.5f, 0.25f), transform.q);
+        const Matrix fromTerms(transform, Matrix::RotationOfTransform(elsewhere));
+        EXPECT_EQ(std::memcmp(&fromTerms, &full, sizeof(Matrix)), 0)
+            << "from the terms at (" << transform.p.x << ", " << transform.p.y << ") turned "
+            << transform.q.GetAngle();
     }
 }

@@ -345,7 +345,7 @@ void TrafficVehicleBadCop::DrawLights(Camera& /*camera*/)
     RoofLights::Draw(*this, mpLightTexture, CopLightOffset(*this), KF_COP_LIGHT_HEIGHT);
 }
 
-void TrafficVehicleBadCop::GetTargetPosition(Vector2* target, float& value)
+void TrafficVehicleBadCop::GetTargetPosition(Vector2* target)
 {
     Player& player = WorldScreenObjects::mPlayer;
     assert(player.getHasAVehicle());
@@ -353,7 +353,6 @@ void TrafficVehicleBadCop::GetTargetPosition(Vector2* target, float& value)
         const Vector3 p = player.getCurrentPlayerVehicle()->getPosition();
         *target = Vector2(p.X, p.Y);
     }
-    value = getRotation();
 }
 
 float TrafficVehicleBadCop::TimeUntilEscaped()

@@ -187,10 +187,9 @@ TrafficVehicle* TrafficVehicle::FindVehicle(b2Body* body)
     return WorldScreenObjects::mTrafficManager.Find(body);
 }
 
-void TrafficVehicle::GetTargetPosition(Vector2* target, float& value)
+void TrafficVehicle::GetTargetPosition(Vector2* target)
 {
     *target = Vector2(0.0f, 0.0f);
-    value = 0.0f;
 }
 
 void TrafficVehicle::Update(Vector4 focalArea, StepTime step)
@@ -249,7 +248,7 @@ void TrafficVehicle::UpdateDriving()
     if (velocity.x * forward.X + velocity.y * forward.Y < 0.0f)
         mfSpeed = -mfSpeed;
 
-    GetTargetPosition(&mTargetPosition, mfTargetValue);
+    GetTargetPosition(&mTargetPosition);
     // Worked out once for the slow-down and the steering (neither moves the body or the target).
     const float pathDegrees = PathAngleDegrees(getPosition(), mTargetPosition, right);
     float desired = TrafficManager::MPHToMPS(getGetDesiredSpeedMPH());

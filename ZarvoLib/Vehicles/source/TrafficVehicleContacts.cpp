@@ -26,6 +26,7 @@
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/SkillShotGrades.h"
+#include "Lanes.h"
 
 namespace ZarvoLib {
 
@@ -295,27 +296,33 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
             table.mafReach[i] = reachOf(other.getDimensions2D());
         }
     }
-    // Every share's broad test first, four at a time (the count rounded up stays within the room),
-    // and from it the vehicles the shares leave open, in list order: not unloaded, and not placed
-    // and far.
+    // Every share's broad test first, four lanes at a time (the count rounded up stays within the
+    // room), and from it the vehicles the shares leave open, in list order: not unloaded, and not
+    // placed and far. Each lane works out farBy's sums in farBy's order. A lane's bits gather 32
+    // entries' worth before they are joined into the mask; the bits past the list's end (the
+    // rounded-up entries) are cleared.
     std::uint64_t open = 0;
     if (tabled) {
-        std::array<int, BroadTable::KU_CAPACITY> settled;
         const std::size_t count = (vehicles.size() + 3) & ~std::size_t{3};
-        for (std::size_t i = 0; i < count; ++i) {
-            const int farShare =
-                farBy(Vector3(table.mafX[i], table.mafY[i], 0.0f), table.mafTravel[i], table.mafReach[i]) ? -1
-                                                                                                          : 0;
-            settled[i] = table.maiUnloaded[i] | (table.maiPlaced[i] & farShare);
-        }
-        // Four bits at a time, without a shift by each index; the bits past the list's end (the
-        // rounded-up entries) are cleared.
-        for (std::size_t i = 0; i < count; i += 4) {
-            const auto four = static_cast<std::uint64_t>(settled[i] == 0) |
-                              static_cast<std::uint64_t>(settled[i + 1] == 0) << 1U |
-                              static_cast<std::uint64_t>(settled[i + 2] == 0) << 2U |
-                              static_cast<std::uint64_t>(settled[i + 3] == 0) << 3U;
-            open |= four << i;
+        const Floats4 centreX = {centre.X, centre.X, centre.X, centre.X};
+        const Floats4 centreY = {centre.Y, centre.Y, centre.Y, centre.Y};
+        const Floats4 ownTravels = {ownTravel, ownTravel, ownTravel, ownTravel};
+        const Floats4 ownReaches = {ownReach, ownReach, ownReach, ownReach};
+        for (std::size_t first = 0; first < count; first += 32) {
+            Bits4 bits = {};
+            Bits4 laneBits = {1U, 2U, 4U, 8U};
+            for (std::size_t i = first; i < std::min(count, first + 32); i += 4) {
+                const Floats4 dx = centreX - LoadFour<Floats4>(&table.mafX[i]);
+                const Floats4 dy = centreY - LoadFour<Floats4>(&table.mafY[i]);
+                const Ints4 farShare = dx * dx + dy * dy > LoadFour<Floats4>(&table.mafTravel[i]) +
+                                                               ownTravels + ownReaches +
+                                                               LoadFour<Floats4>(&table.mafReach[i]);
+                const Ints4 settled = LoadFour<Ints4>(&table.maiUnloaded[i]) |
+                                      (LoadFour<Ints4>(&table.maiPlaced[i]) & farShare);
+                bits |= std::bit_cast<Bits4>(settled == 0) & laneBits;
+                laneBits <<= 4U;
+            }
+            open |= static_cast<std::uint64_t>(bits[0] | bits[1] | bits[2] | bits[3]) << first;
         }
         if (vehicles.size() < BroadTable::KU_CAPACITY)
             open &= (std::uint64_t{1} << vehicles.size()) - 1U;

@@ -16,6 +16,7 @@
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibWorld/TrafficManager.h"
 #include "ZarvoLibWorld/TrafficSpline.h"
+#include "NearestSample.h"
 
 namespace ZarvoLib {
 
@@ -150,22 +151,7 @@ float TrafficVehicleSplined::NearestSampleDistance(const TrafficSpline& spline, 
 void TrafficVehicleSplined::Update(Vector4 focalArea, StepTime step)
 {
     const Vector3 position = getPosition();
-    // Every sample's squared distance first (as SquaredDistance2D works it out, four at a time),
-    // then the first nearest.
-    std::array<float, KI_NUM_SPLINE_SAMPLES> squared;
-    for (size_t i = 0; i < squared.size(); ++i) {
-        const float dx = mafSampleX[i] - position.X;
-        const float dy = mafSampleY[i] - position.Y;
-        squared[i] = dx * dx + dy * dy;
-    }
-    float best = FLT_MAX;
-    size_t nearest = 0;
-    for (size_t i = 0; i < squared.size(); ++i) {
-        // Chosen without a branch: which sample is nearer has no pattern to guess.
-        const bool nearer = squared[i] < best;
-        best = nearer ? squared[i] : best;
-        nearest = nearer ? i : nearest;
-    }
+    const std::size_t nearest = FirstNearestSample(mafSampleX, mafSampleY, position.X, position.Y);
     mfSplineDistance = SampleDistance(mpSpline->getTotalLength(), static_cast<int>(nearest));
     // The sample is the spline's point at that distance: it was taken at the same distance.
     mfSplinePointX = mafSampleX[nearest];
@@ -173,13 +159,12 @@ void TrafficVehicleSplined::Update(Vector4 focalArea, StepTime step)
     TrafficVehicle::Update(focalArea, step);
 }
 
-void TrafficVehicleSplined::GetTargetPosition(Vector2* target, float& value)
+void TrafficVehicleSplined::GetTargetPosition(Vector2* target)
 {
     const float ahead = std::clamp(KF_TARGET_TIME * mfSpeed, KF_MIN_TARGET_DISTANCE, KF_MAX_TARGET_DISTANCE);
     const float distance = mfSplineDistance + ahead;
     const Vector3 point = mpSpline->PositionAlongSpline(distance);
     *target = Vector2(point.X, point.Y);
-    value = mpSpline->GetRotationAlongSplineRadians(distance);
 }
 
 bool TrafficVehicleSplined::getIsUnloadable()

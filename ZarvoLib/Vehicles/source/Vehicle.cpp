@@ -29,6 +29,7 @@
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/VehicleCalls.h"
+#include "Lanes.h"
 #include "VehicleWorldCalls.h"
 
 namespace ZarvoLib {
@@ -316,7 +317,7 @@ void Vehicle::StopMonitor(int monitor) const
     const float mass = mpBody->GetMass();
     const Matrix matrix = getMatrix();
     // Only turns velocities into the body's frame: the plane block of the inverse is enough.
-    const Matrix inverse = Matrix::InvertForPlaneNormals(matrix);
+    const Matrix inverse = getMatrixPlaneInverse();
     const float steerAngle = MathHelper::ToRadians(mfSteer * mfMaxSteeringAngle);
     const bool inAir = getInAir();
     const bool driving = meState == E_VEHICLE_STATE_DRIVING;
@@ -362,7 +363,10 @@ void Vehicle::StopMonitor(int monitor) const
         const Vector2 ground = GetLocalGroundFriction(velocity, ramp, axle, weather);
 
         const Vector2 total = ground + driveForce + rollingDrag + waterBrake + drag;
-        const Vector2 world = TransformNormalByProduct(total, axleRotation, matrix);
+        // The front axle never turns: its product is with the identity's constants, which the
+        // compiler folds where that keeps every bit.
+        const Vector2 world = axle == 0 ? TransformNormalByProduct(total, Matrix::_identity, matrix)
+                                        : TransformNormalByProduct(total, axleRotation, matrix);
         mpBody->ApplyForce(b2Vec2(world.X, world.Y), worldPoint, true);
 
         const Vector2 sinking = GetWorldSinkingForce();
@@ -463,8 +467,9 @@ void Vehicle::StopMonitor(int monitor) const
 
 void Vehicle::UpdateIsInPlayArea()
 {
-    Vector3 corners[4];
-    GetCorners(corners[0], corners[1], corners[2], corners[3]);
+    float x[4];
+    float y[4];
+    GetCornersXY(x, y);
     const Microsoft::Xna::Framework::Vector4 area = WorldScreenObjects::GetPlayAreaRectangle(false);
     const float width = area.Z - area.X;
     const float height = area.W - area.Y;
@@ -472,16 +477,17 @@ void Vehicle::UpdateIsInPlayArea()
     const float innerRight = area.X + 0.9f * width;
     const float innerTop = area.Y + 0.1f * height;
     const float innerBottom = area.Y + 0.9f * height;
-    bool anyInside = false;
-    bool allInner = true;
-    for (const Vector3& c : corners) {
-        if (c.X >= area.X && c.X < area.Z && c.Y >= area.Y && c.Y < area.W)
-            anyInside = true;
-        if (!(c.X >= innerLeft && c.X < innerRight && c.Y >= innerTop && c.Y < innerBottom))
-            allInner = false;
-    }
-    mbInPlayArea = anyInside;
-    mbNearPlayAreaEdge = !allInner;
+    // The four corners tested at once: in the area when any one is, clear of the edge when all
+    // are inside the inner rectangle.
+    auto four = [](float value) { return Floats4{value, value, value, value}; };
+    const Floats4 cx = LoadFour<Floats4>(x);
+    const Floats4 cy = LoadFour<Floats4>(y);
+    const Ints4 inside =
+        (cx >= four(area.X)) & (cx < four(area.Z)) & (cy >= four(area.Y)) & (cy < four(area.W));
+    const Ints4 inner =
+        (cx >= four(innerLeft)) & (cx < four(innerRight)) & (cy >= four(innerTop)) & (cy < four(innerBottom));
+    mbInPlayArea = (inside[0] | inside[1] | inside[2] | inside[3]) != 0;
+    mbNearPlayAreaEdge = (inner[0] & inner[1] & inner[2] & inner[3]) == 0;
 }
 
 Vehicle::Vector3 Vehicle::VectorToVehicle(Vector3 point)

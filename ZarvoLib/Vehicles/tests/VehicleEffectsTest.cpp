@@ -269,16 +269,18 @@ TEST_F(EffectsTest, ThePlayAreaFlagsFollowTheFootprintsCorners)
 {
     VehicleType type = MakeType(TypeSettings());
     // The play area spans x -10 ... 175 and y 30 ... 130; its inner 10-90 % x 8.5 ... 156.5 and
-    // y 40 ... 120.
+    // y 40 ... 120. The car is 2 m across and 4 m long: at x -11 its left side lies on the area's
+    // left edge (inside), at x 176 its right side on the right edge (outside).
     struct Case {
         Vector3 position;
         bool inArea;
         bool nearEdge;
     };
-    const Case cases[] = {{{80.0f, 80.0f, 0.0f}, true, false},
-                          {{80.0f, 41.0f, 0.0f}, true, true},
-                          {{80.0f, 31.0f, 0.0f}, true, true},
-                          {{80.0f, 20.0f, 0.0f}, false, true}};
+    const Case cases[] = {{{80.0f, 80.0f, 0.0f}, true, false},  {{80.0f, 41.0f, 0.0f}, true, true},
+                          {{80.0f, 31.0f, 0.0f}, true, true},   {{80.0f, 20.0f, 0.0f}, false, true},
+                          {{9.0f, 80.0f, 0.0f}, true, true},    {{160.0f, 80.0f, 0.0f}, true, true},
+                          {{-11.0f, 80.0f, 0.0f}, true, true},  {{-20.0f, 80.0f, 0.0f}, false, true},
+                          {{176.0f, 80.0f, 0.0f}, false, true}, {{30.0f, 100.0f, 0.0f}, true, false}};
     for (const Case& c : cases) {
         Vehicle* car = Add(&type, c.position);
         car->UpdateIsInPlayArea();

@@ -8,9 +8,10 @@ namespace {
 class NoFeatureQuery final : public IFeatureQuery { };
 
 const NoFeatureQuery gNoFeatureQuery;
-const IFeatureQuery* gpFeatureQuery = nullptr;
 
 } // namespace
+
+HandlerSlot<const IFeatureQuery> FeatureQuery::sHandler{gNoFeatureQuery};
 
 const vystl::vector<Manhole*>& IFeatureQuery::getManholes() const
 {
@@ -20,14 +21,7 @@ const vystl::vector<Manhole*>& IFeatureQuery::getManholes() const
 
 const IFeatureQuery* FeatureQuery::SetHandler(const IFeatureQuery* handler)
 {
-    const IFeatureQuery* replaced = gpFeatureQuery;
-    gpFeatureQuery = handler;
-    return replaced;
-}
-
-const IFeatureQuery& FeatureQuery::Get()
-{
-    return gpFeatureQuery != nullptr ? *gpFeatureQuery : gNoFeatureQuery;
+    return sHandler.Set(handler);
 }
 
 } // namespace ZarvoLib

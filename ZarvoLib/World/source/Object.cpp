@@ -6,6 +6,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -422,8 +423,29 @@ const Object::Matrix& Object::getMatrix()
             TryGetStepMatrix(WorldScreenObjects::mTrafficManager.getPreRollRemaining() > 0.0f))
         return *cached;
     mWorldMatrix = getBodyMatrix();
+    std::memcpy(mafWorldMatrixRotation, &maBodyMatrixKey[2], sizeof(mafWorldMatrixRotation));
     miMatrixFrame = smiStepKey;
     return mWorldMatrix;
+}
+
+const Object::Matrix& Object::getMatrixPlaneInverse()
+{
+    // The step's matrix is Matrix(transform) for the rotation it keeps: its third row and column
+    // are those of the identity, its plane block has no -0 (each term ends in a sum with +0) and
+    // holds a cosine and sine (or not-a-numbers, from the rotation alone). The inverse's plane
+    // block then meets the position only in products with those zeros, finite while the position
+    // is within the reach, which add nothing to the rotation's terms: the same bits at any such
+    // position.
+    const Matrix& matrix = getMatrix();
+    const bool near =
+        std::fabs(matrix.M41) <= KF_PLANE_INVERSE_REACH && std::fabs(matrix.M42) <= KF_PLANE_INVERSE_REACH;
+    if (!near || !mbPlaneInverseKept ||
+        std::memcmp(mafPlaneInverseRotation, mafWorldMatrixRotation, sizeof(mafPlaneInverseRotation)) != 0) {
+        mPlaneInverse = Matrix::InvertForPlaneNormals(matrix);
+        std::memcpy(mafPlaneInverseRotation, mafWorldMatrixRotation, sizeof(mafPlaneInverseRotation));
+        mbPlaneInverseKept = near;
+    }
+    return mPlaneInverse;
 }
 
 const Object::Matrix& Object::getBodyMatrix() const
@@ -434,8 +456,13 @@ const Object::Matrix& Object::getBodyMatrix() const
     const b2Transform& transform = mpBody->GetTransform();
     static_assert(sizeof(b2Transform) == sizeof(maBodyMatrixKey), "a transform is four floats");
     if (!mbBodyMatrixSet || std::memcmp(maBodyMatrixKey, &transform, sizeof(maBodyMatrixKey)) != 0) {
+        // The rotation's terms are a function of the rotation's two floats (the key's last two)
+        // alone, so a body that moved without turning keeps them.
+        static_assert(offsetof(b2Transform, q) == 2 * sizeof(float), "the rotation follows the position");
+        if (!mbBodyMatrixSet || std::memcmp(&maBodyMatrixKey[2], &transform.q, sizeof(transform.q)) != 0)
+            mBodyRotationTerms = Matrix::RotationOfTransform(transform);
         std::memcpy(maBodyMatrixKey, &transform, sizeof(maBodyMatrixKey));
-        mBodyMatrix = Matrix(transform);
+        mBodyMatrix = Matrix(transform, mBodyRotationTerms);
         mbBodyMatrixSet = true;
     }
     return mBodyMatrix;

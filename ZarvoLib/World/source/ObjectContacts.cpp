@@ -236,15 +236,37 @@ void Object::PlayRandomImpactSound(Audio::EImpactSize size, float volume,
 
 void Object::GetCorners(Vector3& a, Vector3& b, Vector3& c, Vector3& d)
 {
+    float x[4];
+    float y[4];
+    GetCornersXY(x, y);
+    // The heights as the whole vectors' sums give them: the position's height, and the axes'
+    // height of 0 scaled by the size.
+    const float z = mPosition.Z;
+    const float rightZ = 0.0f * mfWidth;
+    const float forwardZ = 0.0f * mfLength;
+    a = Vector3(x[0], y[0], z + (rightZ + forwardZ) * mHandle.Y);
+    b = Vector3(x[1], y[1], z + (forwardZ - rightZ) * mHandle.X);
+    c = Vector3(x[2], y[2], z - (rightZ + forwardZ) * mHandle.Y);
+    d = Vector3(x[3], y[3], z - (forwardZ - rightZ) * mHandle.X);
+}
+
+void Object::GetCornersXY(float (&x)[4], float (&y)[4])
+{
     const Vector3 p = getPosition();
-    // getRight and getAt from one matrix of the body's transform.
+    // getRight and getAt from one matrix of the body's transform, scaled by the width and length.
     const Matrix& m = getBodyMatrix();
-    const Vector3 r = Vector3(m.M11, m.M12, 0.0f) * mfWidth;
-    const Vector3 f = Vector3(-m.M21, -m.M22, 0.0f) * mfLength;
-    a = p + (r + f) * mHandle.Y;
-    b = p + (f - r) * mHandle.X;
-    c = p - (r + f) * mHandle.Y;
-    d = p - (f - r) * mHandle.X;
+    const float rightX = m.M11 * mfWidth;
+    const float rightY = m.M12 * mfWidth;
+    const float forwardX = -m.M21 * mfLength;
+    const float forwardY = -m.M22 * mfLength;
+    x[0] = p.X + (rightX + forwardX) * mHandle.Y;
+    y[0] = p.Y + (rightY + forwardY) * mHandle.Y;
+    x[1] = p.X + (forwardX - rightX) * mHandle.X;
+    y[1] = p.Y + (forwardY - rightY) * mHandle.X;
+    x[2] = p.X - (rightX + forwardX) * mHandle.Y;
+    y[2] = p.Y - (rightY + forwardY) * mHandle.Y;
+    x[3] = p.X - (forwardX - rightX) * mHandle.X;
+    y[3] = p.Y - (forwardY - rightY) * mHandle.X;
 }
 
 bool Object::IsMovingFasterThan(float speed) const

@@ -44,20 +44,14 @@ public:
 };
 
 NoPlayEvents gNoPlayEvents;
-IPlayEvents* gpPlayEvents = nullptr;
 
 } // namespace
 
+HandlerSlot<IPlayEvents> PlayEvents::sHandler{gNoPlayEvents};
+
 IPlayEvents* PlayEvents::SetHandler(IPlayEvents* handler)
 {
-    IPlayEvents* replaced = gpPlayEvents;
-    gpPlayEvents = handler;
-    return replaced;
-}
-
-IPlayEvents& PlayEvents::Get()
-{
-    return gpPlayEvents != nullptr ? *gpPlayEvents : gNoPlayEvents;
+    return sHandler.Set(handler);
 }
 
 } // namespace ZarvoLib

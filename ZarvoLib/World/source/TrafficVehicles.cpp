@@ -8,20 +8,14 @@ namespace {
 class NoTrafficVehicles final : public ITrafficVehicles { };
 
 NoTrafficVehicles gNoTrafficVehicles;
-ITrafficVehicles* gpTrafficVehicles = nullptr;
 
 } // namespace
 
+HandlerSlot<ITrafficVehicles> TrafficVehicles::sHandler{gNoTrafficVehicles};
+
 ITrafficVehicles* TrafficVehicles::SetHandler(ITrafficVehicles* handler)
 {
-    ITrafficVehicles* replaced = gpTrafficVehicles;
-    gpTrafficVehicles = handler;
-    return replaced;
-}
-
-ITrafficVehicles& TrafficVehicles::Get()
-{
-    return gpTrafficVehicles != nullptr ? *gpTrafficVehicles : gNoTrafficVehicles;
+    return sHandler.Set(handler);
 }
 
 } // namespace ZarvoLib

@@ -8,20 +8,14 @@ namespace {
 class NoVehicleCalls final : public IVehicleCalls { };
 
 const NoVehicleCalls gNoVehicleCalls;
-const IVehicleCalls* gpVehicleCalls = nullptr;
 
 } // namespace
 
+HandlerSlot<const IVehicleCalls> VehicleCalls::sHandler{gNoVehicleCalls};
+
 const IVehicleCalls* VehicleCalls::SetHandler(const IVehicleCalls* handler)
 {
-    const IVehicleCalls* replaced = gpVehicleCalls;
-    gpVehicleCalls = handler;
-    return replaced;
-}
-
-const IVehicleCalls& VehicleCalls::Get()
-{
-    return gpVehicleCalls != nullptr ? *gpVehicleCalls : gNoVehicleCalls;
+    return sHandler.Set(handler);
 }
 
 } // namespace ZarvoLib

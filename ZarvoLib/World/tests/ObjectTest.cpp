@@ -368,7 +368,8 @@ TEST_F(ObjectTest, EveryChangeToTheBodysMotionIsCounted)
 
 // The body's matrix is kept while the transform stays the same and made again as soon as any of
 // its four floats changes, even by a sign of zero (atan2 tells -0 from 0); it never returns a
-// step's stale matrix.
+// step's stale matrix. A move that keeps the turn keeps the rotation's terms, so the moves come
+// turned and not, and a turn by a sign of zero alone comes between two moves.
 TEST_F(ObjectTest, TheBodyMatrixFollowsEveryChangeOfTheTransform)
 {
     WorldScene::World world;
@@ -395,8 +396,96 @@ TEST_F(ObjectTest, TheBodyMatrixFollowsEveryChangeOfTheTransform)
     expectFresh("turned back");
     body->SetTransform(b2Vec2(3.0f, 4.5f), -0.0f);
     expectFresh("minus zero");
+    body->SetTransform(b2Vec2(-2.0f, 4.5f), -0.0f);
+    expectFresh("moved at minus zero");
+    body->SetTransform(b2Vec2(-2.0f, 4.5f), 2.5f);
+    expectFresh("turned again");
+    body->SetTransform(b2Vec2(-2.0f, -0.0f), 2.5f);
+    expectFresh("moved while turned");
+    body->SetTransform(b2Vec2(7.0f, 1.0f), 2.5f);
+    expectFresh("moved again while turned");
+    body->SetTransform(b2Vec2(7.0f, 1.0f), -2.5f);
+    expectFresh("turned the other way in place");
     EXPECT_EQ(object->getRight().X, object->getBodyMatrix().M11);
     EXPECT_EQ(object->getAt().Y, -object->getBodyMatrix().M22);
+    object->Unload();
+}
+
+// The plane block of the step matrix's inverse is kept for the rotation the matrix was made from:
+// moved anywhere within the reach, turned or not, at signed zeros and far out, it is the block
+// made afresh bit for bit; beyond the reach (where the position's products overflow) it is made
+// afresh too.
+TEST_F(ObjectTest, TheStepMatrixsPlaneInverseIsTheFreshOneWhereverTheBodyMoves)
+{
+    WorldScene::World world;
+    auto object = std::make_unique<BoxObject>();
+    ASSERT_TRUE(object->Create(world.mWorld, Object::E_TYPE_VEHICLE, 3.0f, 4.0f, 2.0f, 4.0f));
+    b2Body* body = object->getBody();
+    const float angles[] = {0.0f, -0.0f, 0.7f, 1.5707964f, 3.14159265f, -2.9f};
+    const b2Vec2 positions[] = {{3.0f, 4.0f},    {-0.0f, 0.0f},   {0.0f, -0.0f},
+                                {-1e29f, 1e29f}, {1e30f, -1e30f}, {2e30f, 5.0f},
+                                {3e38f, 3e38f},  {-3e38f, 3e38f}, {12.5f, -7.25f}};
+    auto expectFresh = [&](const std::string& what) {
+        Object::AdvanceStep();
+        const Object::Matrix fresh = Object::Matrix::InvertForPlaneNormals(object->getMatrix());
+        const Object::Matrix& kept = object->getMatrixPlaneInverse();
+        EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof(fresh)), 0) << what;
+    };
+    for (float angle : angles) {
+        for (const b2Vec2& from : positions) {
+            for (const b2Vec2& to : positions) {
+                const std::string what = "turned " + std::to_string(angle) + " from (" +
+                                         std::to_string(from.x) + ", " + std::to_string(from.y) + ") to (" +
+                                         std::to_string(to.x) + ", " + std::to_string(to.y) + ")";
+                body->SetTransform(from, angle);
+                expectFresh(what + ", before");
+                body->SetTransform(to, angle);
+                expectFresh(what);
+            }
+        }
+    }
+    for (float from : angles) {
+        for (float to : angles) {
+            body->SetTransform(b2Vec2(5.0f, 6.0f), from);
+            expectFresh("turned " + std::to_string(from));
+            body->SetTransform(b2Vec2(5.0f, 6.0f), to);
+            expectFresh("turned " + std::to_string(from) + " then " + std::to_string(to));
+        }
+    }
+    object->Unload();
+}
+
+// The corners' x and y alone are GetCorners's bit for bit: turned or not, at a signed zero, far
+// from the origin, with the handle at the centre or off it.
+TEST_F(ObjectTest, TheCornersXAndYAreTheCornersOwn)
+{
+    WorldScene::World world;
+    auto object = std::make_unique<BoxObject>();
+    ASSERT_TRUE(object->Create(world.mWorld, Object::E_TYPE_VEHICLE, 3.0f, 4.0f, 2.0f, 4.0f));
+    struct Case {
+        float x, y, angle;
+        Object::Vector2 handle;
+    };
+    const Case cases[] = {
+        {3.0f, 4.0f, 0.0f, {0.5f, 0.5f}},           {-0.0f, 2.5f, 0.7f, {0.5f, 0.5f}},
+        {1e4f, -3e3f, -2.9f, {0.5f, 0.5f}},         {0.1f, 0.2f, 1.5707964f, {0.5f, 0.5f}},
+        {-7.0f, 11.0f, 3.14159265f, {0.25f, 0.8f}}, {0.0f, -0.0f, -0.0f, {1.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        object->getBody()->SetTransform(b2Vec2(c.x, c.y), c.angle);
+        object->SetHandle(c.handle);
+        Vector3 corners[4];
+        object->GetCorners(corners[0], corners[1], corners[2], corners[3]);
+        float x[4];
+        float y[4];
+        object->GetCornersXY(x, y);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(std::memcmp(&x[i], &corners[i].X, sizeof(float)), 0)
+                << "corner " << i << " at (" << c.x << ", " << c.y << ") turned " << c.angle;
+            EXPECT_EQ(std::memcmp(&y[i], &corners[i].Y, sizeof(float)), 0)
+                << "corner " << i << " at (" << c.x << ", " << c.y << ") turned " << c.angle;
+        }
+    }
     object->Unload();
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ZarvoLibWorld/HandlerSlot.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/PlayedStages.h"
 
@@ -123,6 +124,32 @@ TEST_F(PlayEventsTest, TheHandlerGivenHearsEveryEventAndAnswersUntilReplaced)
 }
 
 // Without the progression's answers there is no stage and no level.
+// The slot behind every such handler: its stand-in answers until a handler is given and again
+// after null, the stand-in is never handed back, and it is made at constant initialisation (a
+// handler may be given while the program's statics are made).
+struct Answer {
+    int miValue = 0;
+};
+Answer gStandIn{4};
+constinit ZarvoLib::HandlerSlot<Answer> gSlot{gStandIn};
+
+TEST(HandlerSlot, TheStandInAnswersUntilAHandlerIsGivenAndAgainAfterNull)
+{
+    EXPECT_EQ(&gSlot.Get(), &gStandIn) << "made before any dynamic initialisation";
+    Answer standIn{1};
+    Answer first{2};
+    Answer second{3};
+    ZarvoLib::HandlerSlot<Answer> slot(standIn);
+    EXPECT_EQ(slot.Get().miValue, 1) << "none given";
+    EXPECT_EQ(slot.Set(&first), nullptr) << "the stand-in is not handed back";
+    EXPECT_EQ(slot.Get().miValue, 2);
+    EXPECT_EQ(slot.Set(&second), &first);
+    EXPECT_EQ(slot.Get().miValue, 3);
+    EXPECT_EQ(slot.Set(nullptr), &second);
+    EXPECT_EQ(&slot.Get(), &standIn) << "null leaves none";
+    EXPECT_EQ(slot.Set(nullptr), nullptr);
+}
+
 TEST(PlayedStagesTest, WithoutASourceThereIsNoStageAndNoLevel)
 {
     PlayedStages::Source given{};

@@ -67,6 +67,30 @@ std::u16string Name(const vystl::wstring& text)
     return std::u16string(text.begin(), text.end());
 }
 
+// A vehicle's collision prediction over the dry look-ahead, and a check that two are the same bit
+// for bit.
+struct Prediction {
+    float time = 0.0f;
+    bool left = false;
+    float distance = 0.0f;
+    float extent = 0.0f;
+};
+
+Prediction Predict(TrafficVehicle& vehicle)
+{
+    Prediction p;
+    vehicle.GetCollisionPrediction(TrafficVehicle::KF_LOOK_AHEAD, p.time, p.left, p.distance, p.extent);
+    return p;
+}
+
+void ExpectSame(const Prediction& a, const Prediction& b, const std::string& what)
+{
+    EXPECT_EQ(std::memcmp(&a.time, &b.time, sizeof(float)), 0) << what << ": " << a.time << " " << b.time;
+    EXPECT_EQ(a.left, b.left) << what;
+    EXPECT_EQ(std::memcmp(&a.distance, &b.distance, sizeof(float)), 0) << what;
+    EXPECT_EQ(std::memcmp(&a.extent, &b.extent, sizeof(float)), 0) << what;
+}
+
 using TrafficRun = TrafficTestBase;
 
 TEST_F(TrafficRun, ATwoWaveStageSpawnsOnItsSplinesFollowsThemAndCountsEscapes)
@@ -215,23 +239,7 @@ TEST_F(TrafficRun, ThePassesKeptTrafficPredictsAsTheVehiclesDo)
     TrafficVehicleSplined* other = Splined(own == Splined(0) ? 1 : 0);
     const Vector3 forward = own->getAt();
 
-    struct Prediction {
-        float time = 0.0f;
-        bool left = false;
-        float distance = 0.0f;
-        float extent = 0.0f;
-    };
-    auto predict = [&] {
-        Prediction p;
-        own->GetCollisionPrediction(TrafficVehicle::KF_LOOK_AHEAD, p.time, p.left, p.distance, p.extent);
-        return p;
-    };
-    auto expectSame = [](const Prediction& a, const Prediction& b, const std::string& what) {
-        EXPECT_EQ(std::memcmp(&a.time, &b.time, sizeof(float)), 0) << what << ": " << a.time << " " << b.time;
-        EXPECT_EQ(a.left, b.left) << what;
-        EXPECT_EQ(std::memcmp(&a.distance, &b.distance, sizeof(float)), 0) << what;
-        EXPECT_EQ(std::memcmp(&a.extent, &b.extent, sizeof(float)), 0) << what;
-    };
+    auto predict = [&] { return Predict(*own); };
 
     int seen = 0;
     for (float ahead : {4.0f, 9.0f, 11.5f, 12.0f, 12.5f, 16.0f, 25.0f, 60.0f}) {
@@ -247,12 +255,12 @@ TEST_F(TrafficRun, ThePassesKeptTrafficPredictsAsTheVehiclesDo)
             const Prediction inPass = predict();
             Traffic().EndVehiclePass();
             const Prediction outside = predict();
-            expectSame(inPass, outside, what);
+            ExpectSame(inPass, outside, what);
             Traffic().BeginVehiclePass();
-            expectSame(predict(), outside, what + ", asked again");
+            ExpectSame(predict(), outside, what + ", asked again");
             Traffic().EndVehiclePass();
             other->setVelocity(Vector3());
-            expectSame(still, predict(), what + ", still");
+            ExpectSame(still, predict(), what + ", still");
             seen += inPass.time < FLT_MAX && still.time == FLT_MAX;
         }
     }
@@ -266,7 +274,53 @@ TEST_F(TrafficRun, ThePassesKeptTrafficPredictsAsTheVehiclesDo)
     other->Unload();
     const Prediction inPass = predict();
     Traffic().EndVehiclePass();
-    expectSame(inPass, predict(), "unloaded");
+    ExpectSame(inPass, predict(), "unloaded");
+}
+
+// Within a pass the prediction reads the entries four lanes at a time, 32 entries to each word of
+// the mask of open vehicles: a car just ahead is seen wherever it stands in a list longer than a
+// word, even or not a multiple of four long, as it is outside a pass, and cars far off are passed
+// over.
+TEST_F(TrafficRun, ThePassesKeptTrafficSeesANearCarAnywhereInALongList)
+{
+    struct Case {
+        const char* why;
+        int count;
+        int near;
+    };
+    const Case cases[] = {
+        {"within the first word", 40, 5},     {"last of the first word", 40, 31},
+        {"first of the second word", 40, 32}, {"last of a list two short of a multiple of four", 38, 37},
+        {"last of a full table", 64, 63},
+    };
+    Plan([](Stage& stage) { stage.SetWaveSpeed(1, 30, 30); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<TestTrafficVehicle*> cars;
+        for (int i = 0; i < c.count; ++i)
+            cars.push_back(
+                AddTraffic<TestTrafficVehicle>(TypeA(), Vector3(100.0f * static_cast<float>(i % 8),
+                                                                100.0f * static_cast<float>(i / 8), 0.0f)));
+        ASSERT_EQ(Traffic().getCarCount(), c.count);
+        TestTrafficVehicle& own = *cars[0];
+        Object::AdvanceStep();
+        Traffic().BeginVehiclePass();
+        const Prediction alone = Predict(own);
+        Traffic().EndVehiclePass();
+        EXPECT_EQ(alone.time, FLT_MAX) << "every other car is far off";
+
+        Object::AdvanceStep();
+        cars[static_cast<size_t>(c.near)]->setPosition(own.getPosition() + own.getAt() * 4.0f);
+        Traffic().BeginVehiclePass();
+        const Prediction inPass = Predict(own);
+        Traffic().EndVehiclePass();
+        EXPECT_LT(inPass.time, FLT_MAX) << "the car ahead is seen";
+        ExpectSame(inPass, Predict(own), "outside the pass");
+
+        Traffic().RemoveTrafficWithinRadius(Vector3(), 1e6f, nullptr);
+        maVehicles.clear();
+        ASSERT_EQ(Traffic().getCarCount(), 0);
+    }
 }
 
 // Two cars on crossing straights timed to meet where the splines cross: with the prediction off

@@ -29,6 +29,17 @@ struct Matrix {
     }
     // A physics body's transform: CreateRotationZ(its angle) × CreateTranslation(x, y, 0).
     explicit Matrix(const b2Transform& transform);
+    // The cosine and sine of the z rotation by a transform's angle, as CreateRotationZ works them
+    // out: a function of the transform's rotation (its two floats) alone.
+    struct RotationZTerms {
+        float mfCos = 1.0f;
+        float mfSin = 0.0f;
+    };
+    static RotationZTerms RotationOfTransform(const b2Transform& transform);
+    // Matrix(transform) with its rotation's terms given (RotationOfTransform's, kept by a caller
+    // whose bodies move without turning): the same bits without the angle's arc tangent, cosine
+    // and sine.
+    Matrix(const b2Transform& transform, const RotationZTerms& rotation);
 
     static const Matrix _identity;
     static Matrix getIdentity() { return _identity; }

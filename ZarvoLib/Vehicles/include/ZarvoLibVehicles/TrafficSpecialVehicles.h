@@ -211,8 +211,8 @@ public:
     virtual void Construct(Vector3 position, float heading, VehicleType* type, ArrowId arrow);
 
     void DrawLights(Camera& camera) override;
-    // The player's current vehicle's x and y; the value is the car's own angle.
-    void GetTargetPosition(Vector2* target, float& value) override;
+    // The player's current vehicle's x and y.
+    void GetTargetPosition(Vector2* target) override;
     bool getShouldSwerveToAvoidPlayer() override { return false; }
     float getGetDesiredSpeedMPH() override { return KF_DESIRED_SPEED_MPH; }
     float TimeUntilEscaped() override;

@@ -92,8 +92,8 @@ public:
     virtual void UpdateSkidding();
     virtual void UpdateSwerving(StepTime step);
     virtual void UpdateCrashing();
-    // The point to steer for and a value of the subclass's (splined traffic: the heading there).
-    virtual void GetTargetPosition(Vector2* target, float& value);
+    // The point to steer for.
+    virtual void GetTargetPosition(Vector2* target);
     virtual bool getShouldSwerveToAvoidPlayer() { return true; }
     // Every type but "truck_dump".
     virtual bool SlowDownForCorners();
@@ -181,7 +181,6 @@ protected:
     bool mbForwardKnown = false;
     Vector3 mForwardOfAngle;
     Vector2 mTargetPosition;
-    float mfTargetValue = 0.0f;
     // Negative while moving backwards.
     float mfSpeed = 0.0f;
     bool mbHasBeenInFocalArea = false;

@@ -55,7 +55,7 @@ public:
     void DrawIndicators(Camera& camera) override;
     // 10 when the spline turns left, -10 when it turns right, else 0.
     float GetVehicleDirectionBias() override;
-    void GetTargetPosition(Vector2* target, float& value) override;
+    void GetTargetPosition(Vector2* target) override;
     bool getIsCurrentlyFollowingPath() override;
     float getGetDesiredSpeedMPH() override;
     using TrafficVehicle::Update;

@@ -13,6 +13,7 @@
 #include "XnaFramework/Vector3.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibWorld/BonusScoreType.h"
+#include "ZarvoLibWorld/HandlerSlot.h"
 
 namespace ZarvoLib {
 
@@ -97,7 +98,10 @@ public:
     // no slide scores, dry weather, steering allowed, no zudav-over, no drive-in again, no
     // smashbreaker, not in a level; what is asked of the course of play (the try-again message
     // too) does nothing.
-    static IPlayEvents& Get();
+    static IPlayEvents& Get() { return sHandler.Get(); }
+
+private:
+    static HandlerSlot<IPlayEvents> sHandler;
 };
 
 } // namespace ZarvoLib

@@ -270,6 +270,13 @@ public:
     {
         return !preRolling && miMatrixFrame == smiStepKey ? &mWorldMatrix : nullptr;
     }
+    // Matrix::InvertForPlaneNormals(getMatrix()), kept while the matrix's rotation stays bit for
+    // bit the same and its position within KF_PLANE_INVERSE_REACH (the wheels turn their
+    // velocities by it every step, and most bodies move without turning). Needs a body.
+    const Matrix& getMatrixPlaneInverse();
+    // Within this reach of the origin a body matrix's position meets only the inverse's zeros
+    // (which leave the rotation's terms as they are) and no product of it overflows (m).
+    static constexpr float KF_PLANE_INVERSE_REACH = 1e30f;
     // The matrix of the body's transform as it stands now (never a step's cached one), kept while
     // the transform stays bit for bit the same: the footprint, the axes and the step's matrix all
     // ask for it, and a body that has not moved keeps its matrix from step to step. Needs a body.
@@ -279,6 +286,9 @@ public:
     // The footprint's corners at the object's height: front right, front left, rear left, rear
     // right with the default handle.
     void GetCorners(Vector3& a, Vector3& b, Vector3& c, Vector3& d);
+    // The same corners' x and y in the same order, bit for bit GetCorners's, without the heights:
+    // for the tests of where the footprint stands that every vehicle makes every step.
+    void GetCornersXY(float (&x)[4], float (&y)[4]);
     bool IsMovingFasterThan(float speed) const;
     // Adds impulse / mass to a dynamic body's velocity (no spin); sets the vertical velocity
     // unless falling out.
@@ -474,6 +484,16 @@ protected:
     mutable bool mbBodyMatrixSet = false;
     mutable float maBodyMatrixKey[4] = {};
     mutable Matrix mBodyMatrix;
+    // The cosine and sine of the key's rotation, which a body driving straight or at rest keeps
+    // from step to step while its position changes.
+    mutable Matrix::RotationZTerms mBodyRotationTerms;
+    // The rotation (sine, cosine: a transform's last two floats) the step's matrix was made from,
+    // and getMatrixPlaneInverse's block with the rotation it was made from; unset until the first
+    // call, or while the position it was made at lay beyond the reach.
+    float mafWorldMatrixRotation[2] = {};
+    bool mbPlaneInverseKept = false;
+    float mafPlaneInverseRotation[2] = {};
+    Matrix mPlaneInverse;
     float mfAlphaMultiplier = 1.0f;
     Model3D* mpModel = nullptr;
     Vector2 mHandle{0.5f, 0.5f};

@@ -4,6 +4,7 @@
 // Static; main thread only.
 
 #include "ZarvoLibWorld/ITrafficVehicles.h"
+#include "ZarvoLibWorld/HandlerSlot.h"
 
 namespace ZarvoLib {
 
@@ -11,7 +12,10 @@ class TrafficVehicles {
 public:
     // The handler that answers from now on (null: none); returns the one it replaces.
     static ITrafficVehicles* SetHandler(ITrafficVehicles* handler);
-    static ITrafficVehicles& Get();
+    static ITrafficVehicles& Get() { return sHandler.Get(); }
+
+private:
+    static HandlerSlot<ITrafficVehicles> sHandler;
 };
 
 } // namespace ZarvoLib

@@ -3,6 +3,7 @@
 // vehicles. Static; main thread only.
 
 #include "ZarvoLibWorld/IVehicleCalls.h"
+#include "ZarvoLibWorld/HandlerSlot.h"
 
 namespace ZarvoLib {
 
@@ -10,7 +11,10 @@ class VehicleCalls {
 public:
     // The calls given from now on (null: none); returns the ones they replace.
     static const IVehicleCalls* SetHandler(const IVehicleCalls* handler);
-    static const IVehicleCalls& Get();
+    static const IVehicleCalls& Get() { return sHandler.Get(); }
+
+private:
+    static HandlerSlot<const IVehicleCalls> sHandler;
 };
 
 } // namespace ZarvoLib
