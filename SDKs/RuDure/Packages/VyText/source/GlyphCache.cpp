@@ -320,7 +320,7 @@ TextureInfo* GlyphCache::AddTextureInfo(TextureInfo* texture, bool initialized, 
 
 bool GlyphCache::ClearTexture(TextureInfo* texture)
 {
-    FutexLock lock(mFutex);
+    NestedFutexLock lock(mFutex);
     ClearTextureInternal(texture);
     for (auto it = mGlyphTextureMap.begin(); it != mGlyphTextureMap.end();) {
         it = it->second.mpTextureInfo == texture ? mGlyphTextureMap.erase(it) : std::next(it);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -453,6 +456,98 @@ TEST_F(GlyphCacheTest, ConcurrentAddsGetDistinctAreas)
                         << "glyph " << g << " of thread " << t;
         }
     }
+}
+
+// The cache's lock as its own subclasses see it.
+class LockedGlyphCache : public MemoryGlyphCache {
+public:
+    using MemoryGlyphCache::MemoryGlyphCache;
+    Vy::Thread::Futex& Lock() { return mFutex; }
+};
+
+// The operations that skip the lock when their thread holds it already.
+struct NestedOperation {
+    const char* mpName;
+    std::function<void(LockedGlyphCache&, TextureInfo*)> mCall;
+};
+
+std::vector<NestedOperation> NestedOperations()
+{
+    static const uint8_t sPixels[4] = {1, 2, 3, 4};
+    return {
+        {"AllocateTextureArea",
+         [](LockedGlyphCache& cache, TextureInfo*) {
+             unsigned x = 0, y = 0;
+             cache.AllocateTextureArea(2, 2, x, y);
+         }},
+        {"WriteTextureArea into a texture",
+         [](LockedGlyphCache& cache, TextureInfo* texture) {
+             cache.WriteTextureArea(texture, 0, 0, sPixels, 2, 2, 2, K_TEXTURE_FORMAT_8BIT);
+         }},
+        {"WriteTextureArea into memory",
+         [](LockedGlyphCache& cache, TextureInfo* texture) {
+             cache.WriteTextureArea(texture->mImageData.data(), 0, 0, 64, K_TEXTURE_FORMAT_8BIT, sPixels, 2,
+                                    2, 2, K_TEXTURE_FORMAT_8BIT);
+         }},
+        {"ClearTextureImage",
+         [](LockedGlyphCache& cache, TextureInfo* texture) {
+             cache.ClearTextureImage(texture->mImageData.data(), 64, 64, K_TEXTURE_FORMAT_8BIT);
+         }},
+    };
+}
+
+// Runs the check on each operation with a fresh cache of one 64 x 64 8-bit page, updating.
+void ForEachNestedOperation(
+    const std::function<void(const NestedOperation&, LockedGlyphCache&, TextureInfo*)>& check)
+{
+    for (const NestedOperation& operation : NestedOperations()) {
+        SCOPED_TRACE(operation.mpName);
+        TestSupport::CountingAllocator allocator;
+        LockedGlyphCache cache{&allocator};
+        cache.SetOption(K_GLYPH_CACHE_OPTION_TEXTURE_SIZE, 64);
+        cache.SetOption(K_GLYPH_CACHE_OPTION_TEXTURE_FORMAT, K_TEXTURE_FORMAT_8BIT);
+        cache.Init(1, 1);
+        TextureInfo* texture = cache.GetTextureInfo(0);
+        ASSERT_TRUE(texture != nullptr && cache.BeginUpdate(texture));
+        check(operation, cache, texture);
+    }
+}
+
+TEST(GlyphCacheLock, NestedOperationsWaitForAnotherThreadsHold)
+{
+    ForEachNestedOperation(
+        [](const NestedOperation& operation, LockedGlyphCache& cache, TextureInfo* texture) {
+            cache.Lock().Lock();
+            std::atomic<bool> done{false};
+            std::thread other([&] {
+                operation.mCall(cache, texture);
+                done = true;
+            });
+            // Held by this thread, the lock keeps the other one out however long it waits.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            EXPECT_FALSE(done.load()) << "ran under another thread's hold";
+            cache.Lock().Unlock();
+            other.join();
+            EXPECT_TRUE(done.load());
+            EXPECT_EQ(cache.Lock().GetUseCount(), 0) << "the other thread let go of what it took";
+        });
+}
+
+TEST(GlyphCacheLock, NestedOperationsUnderTheirOwnThreadsHoldLeaveItHeldOnce)
+{
+    ForEachNestedOperation(
+        [](const NestedOperation& operation, LockedGlyphCache& cache, TextureInfo* texture) {
+            cache.Lock().Lock();
+            operation.mCall(cache, texture);
+            EXPECT_EQ(cache.Lock().GetOwnerId(), Vy::Thread::GetThreadId());
+            EXPECT_EQ(cache.Lock().GetRecursionCount(), 1);
+            cache.Lock().Unlock();
+            // Free again: another thread takes it at once.
+            std::thread other([&] { operation.mCall(cache, texture); });
+            other.join();
+            EXPECT_EQ(cache.Lock().GetUseCount(), 0);
+            EXPECT_EQ(cache.Lock().GetOwnerId(), Vy::Thread::kThreadIdInvalid);
+        });
 }
 
 } // namespace

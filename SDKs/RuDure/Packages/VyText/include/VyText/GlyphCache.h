@@ -17,8 +17,9 @@
 // Locking: the lookups with offsets, AddGlyphTexture with offsets, AddTextureInfo, ClearTexture,
 // ClearTextureImage, AllocateTextureArea and both WriteTextureArea hold the cache's recursive lock;
 // Init, Shutdown, the options, SetGlyphTextureInfo, RemoveTextureInfo and GetTextureInfo(Count) do
-// not (their caller keeps other threads out). A subclass may hold the lock from BeginUpdate to
-// EndUpdate.
+// not (their caller keeps other threads out). ClearTextureImage, AllocateTextureArea and both
+// WriteTextureArea, mostly called under the lock by the others, take it only when the calling
+// thread does not hold it already. A subclass may hold the lock from BeginUpdate to EndUpdate.
 
 #include <atomic>
 #include <cstdint>
