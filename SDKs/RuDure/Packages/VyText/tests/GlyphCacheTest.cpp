@@ -9,6 +9,7 @@
 
 #include "MemoryGlyphCache.h"
 #include "TestSupport/CountingAllocator.h"
+#include "VySTL/allocator.h"
 #include "VyText/BmpFont.h"
 #include "VyText/GlyphCache.h"
 #include "VyText/TextEngine.h"
@@ -28,8 +29,29 @@ class GlyphCacheTest : public testing::Test {
 protected:
     void SetUp() override { cache.Init(4, 0); }
 
+    // Two 64 x 64 8-bit textures of shelves only, each filled by one 40 x 40 glyph of the font:
+    // firstId in the first, secondId in the second.
+    void AddTwoTexturesOfOneGlyph(const Font* font, uint16_t firstId, uint16_t secondId)
+    {
+        cache.SetOption(K_GLYPH_CACHE_OPTION_TEXTURE_SIZE, 64);
+        cache.SetOption(K_GLYPH_CACHE_OPTION_TEXTURE_FORMAT, K_TEXTURE_FORMAT_8BIT);
+        cache.SetOption(K_GLYPH_CACHE_OPTION_COLUMN_COUNT, 0);
+        first = cache.AddTextureInfo(nullptr, false, false);
+        second = cache.AddTextureInfo(nullptr, false, false);
+        GlyphTextureInfo info;
+        ASSERT_TRUE(cache.AddGlyphTexture(font, firstId, squareGlyph.data(), 40, 40, 40, 8, info));
+        ASSERT_EQ(info.mpTextureInfo, first);
+        ASSERT_TRUE(cache.AddGlyphTexture(font, secondId, squareGlyph.data(), 40, 40, 40, 8, info));
+        ASSERT_EQ(info.mpTextureInfo, second);
+        cache.EndUpdate(first);
+        cache.EndUpdate(second);
+    }
+
     TestSupport::CountingAllocator allocator;
     MemoryGlyphCache cache{&allocator};
+    TextureInfo* first = nullptr;
+    TextureInfo* second = nullptr;
+    const std::vector<uint8_t> squareGlyph = std::vector<uint8_t>(40 * 40, 0xFF);
 };
 
 TEST_F(GlyphCacheTest, PackingTakesTheFirstWiderColumnThenShelves)
@@ -260,18 +282,8 @@ TEST_F(GlyphCacheTest, AddedGlyphsLeaveTheTextureUpdatingWithTheirRectangle)
 
 TEST_F(GlyphCacheTest, ClearingOneTextureKeepsTheOthersRecords)
 {
-    cache.SetOption(K_GLYPH_CACHE_OPTION_TEXTURE_SIZE, 64);
-    cache.SetOption(K_GLYPH_CACHE_OPTION_TEXTURE_FORMAT, K_TEXTURE_FORMAT_8BIT);
-    cache.SetOption(K_GLYPH_CACHE_OPTION_COLUMN_COUNT, 0);
-    TextureInfo* first = cache.AddTextureInfo(nullptr, false, false);
-    TextureInfo* second = cache.AddTextureInfo(nullptr, false, false);
-    std::vector<uint8_t> glyph(40 * 40, 0xFF);
+    ASSERT_NO_FATAL_FAILURE(AddTwoTexturesOfOneGlyph(FontKey(1), 1, 2));
     GlyphTextureInfo info;
-    ASSERT_TRUE(cache.AddGlyphTexture(FontKey(1), 1, glyph.data(), 40, 40, 40, 8, info));
-    ASSERT_TRUE(cache.AddGlyphTexture(FontKey(1), 2, glyph.data(), 40, 40, 40, 8, info));
-    ASSERT_EQ(info.mpTextureInfo, second);
-    cache.EndUpdate(first);
-    cache.EndUpdate(second);
 
     ASSERT_TRUE(cache.ClearTexture(first));
     EXPECT_EQ(first->mnClearCount, 2u);
@@ -280,10 +292,68 @@ TEST_F(GlyphCacheTest, ClearingOneTextureKeepsTheOthersRecords)
     EXPECT_FALSE(cache.GetGlyphTextureInfo(FontKey(1), 1, found));
     EXPECT_TRUE(cache.GetGlyphTextureInfo(FontKey(1), 2, found));
     // Packing starts again at the top left of the cleared texture.
-    ASSERT_TRUE(cache.AddGlyphTexture(FontKey(1), 3, glyph.data(), 40, 40, 40, 8, info));
+    ASSERT_TRUE(cache.AddGlyphTexture(FontKey(1), 3, squareGlyph.data(), 40, 40, 40, 8, info));
     EXPECT_EQ(info.mpTextureInfo, first);
     EXPECT_FLOAT_EQ(info.mfU0, 0.0f);
     EXPECT_FLOAT_EQ(info.mfV0, 0.0f);
+}
+
+TEST_F(GlyphCacheTest, AClearedTexturesRecordsServeTheGlyphsAddedAfterIt)
+{
+    // Glyph 8, on the second texture, stays through every clear of the first.
+    ASSERT_NO_FATAL_FAILURE(AddTwoTexturesOfOneGlyph(FontKey(2), 7, 8));
+    GlyphTextureInfo info;
+
+    // Each round clears the first texture and adds other glyphs at the same places (ids 10 to 13
+    // in round 0, 20 to 23 in round 1, ...): once the spare records have been gathered (by the
+    // end of round 1), a round allocates nothing.
+    size_t steadyAllocations = 0;
+    for (unsigned round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const size_t allocations = vystl::AllocationCount();
+        ASSERT_TRUE(cache.ClearTexture(first));
+        for (unsigned i = 0; i < 4; ++i) {
+            const uint16_t id = static_cast<uint16_t>(10 * (round + 1) + i);
+            ASSERT_TRUE(cache.AddGlyphTexture(FontKey(1), id, squareGlyph.data(), 8, 8, 8, 8, info));
+            EXPECT_EQ(info.mpTextureInfo, first);
+        }
+        cache.EndUpdate(first);
+        if (round > 1) {
+            steadyAllocations += vystl::AllocationCount() - allocations;
+        }
+        EXPECT_EQ(cache.GetGlyphCount(), 1u + 4u);
+        GlyphTextureInfo found;
+        for (unsigned i = 0; i < 4; ++i) {
+            EXPECT_FALSE(cache.GetGlyphTextureInfo(FontKey(1), static_cast<uint16_t>(10 * round + i), found))
+                << "a record of the last round survived its clear";
+            ASSERT_TRUE(
+                cache.GetGlyphTextureInfo(FontKey(1), static_cast<uint16_t>(10 * (round + 1) + i), found));
+            EXPECT_EQ(found.mpTextureInfo, first);
+            EXPECT_FLOAT_EQ(found.mfU0, 12.0f * i / 64) << "shelves 8 wide plus 1, rounded to 12";
+            EXPECT_FLOAT_EQ(found.mfU1, (12.0f * i + 8) / 64);
+        }
+        EXPECT_FALSE(cache.GetGlyphTextureInfo(FontKey(2), 7, found));
+        ASSERT_TRUE(cache.GetGlyphTextureInfo(FontKey(2), 8, found));
+        EXPECT_EQ(found.mpTextureInfo, second);
+    }
+    EXPECT_EQ(steadyAllocations, 0u);
+
+    // A glyph whose key has a record already overwrites it, the spare staying spare.
+    ASSERT_TRUE(cache.ClearTexture(first));
+    ASSERT_TRUE(cache.AddGlyphTexture(FontKey(2), 8, squareGlyph.data(), 8, 8, 8, 8, info));
+    EXPECT_EQ(info.mpTextureInfo, first);
+    EXPECT_EQ(cache.GetGlyphCount(), 1u);
+    GlyphTextureInfo found;
+    ASSERT_TRUE(cache.GetGlyphTextureInfo(FontKey(2), 8, found));
+    EXPECT_EQ(found.mpTextureInfo, first);
+    EXPECT_FLOAT_EQ(found.mfU1, 8.0f / 64);
+    const GlyphTextureInfo set{second, 0.25f, 0.5f, 0.75f, 1.0f};
+    ASSERT_TRUE(cache.SetGlyphTextureInfo(FontKey(3), 1, set));
+    ASSERT_TRUE(cache.GetGlyphTextureInfo(FontKey(3), 1, found));
+    EXPECT_EQ(found.mpTextureInfo, second);
+    EXPECT_FLOAT_EQ(found.mfV0, 0.5f);
+    EXPECT_EQ(cache.GetGlyphCount(), 2u);
+    cache.EndUpdate(first);
 }
 
 TEST_F(GlyphCacheTest, ShutdownReleasesOnlyAtTheLastMatchingCall)

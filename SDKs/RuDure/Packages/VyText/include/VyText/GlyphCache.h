@@ -176,7 +176,16 @@ protected:
     void ReleaseAll(bool destroyTextures);
 
     Vy::Allocator::ICoreAllocator* mpCoreAllocator;
-    vystl::hash_map<GlyphInfo, GlyphTextureInfo, GlyphInfoHash> mGlyphTextureMap;
+    using GlyphTextureMap = vystl::hash_map<GlyphInfo, GlyphTextureInfo, GlyphInfoHash>;
+
+    // The record of the key, found or inserted (value-initialised) in one look-up; an insert
+    // takes a spare record when there is one.
+    GlyphTextureInfo& RecordFor(const GlyphInfo& key);
+
+    GlyphTextureMap mGlyphTextureMap;
+    // Records ClearTexture took out of the map, kept for the glyphs added after it: a texture
+    // cleared and filled again allocates no record.
+    vystl::vector<GlyphTextureMap::node_type> mSpareRecords;
     vystl::vector<TextureInfo*> mTextureInfoArray;
     uint32_t mnMaxTextureCount = K_DEFAULT_MAX_TEXTURE_COUNT;
     uint32_t mnDefaultTextureSize = K_DEFAULT_TEXTURE_SIZE;
