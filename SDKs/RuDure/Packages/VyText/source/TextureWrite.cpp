@@ -204,6 +204,11 @@ bool GlyphCache::ClearTextureImage(void* data, unsigned size, unsigned stride, u
     } else {
         return false;
     }
+    if (stride == rowBytes) {
+        // Rows back to back: the image is one run of bytes.
+        std::memset(row, 0, rowBytes * size);
+        return true;
+    }
     for (unsigned i = 0; i < size; ++i, row += stride) {
         std::memset(row, 0, rowBytes);
     }
