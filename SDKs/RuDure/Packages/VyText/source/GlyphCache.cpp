@@ -341,7 +341,7 @@ TextureInfo* GlyphCache::AddTextureInfo(TextureInfo* texture, bool initialized, 
 
 bool GlyphCache::ClearTexture(TextureInfo* texture)
 {
-    NestedFutexLock lock(mFutex);
+    FutexLock lock(mFutex);
     ClearTextureInternal(texture);
     for (auto it = mGlyphTextureMap.begin(); it != mGlyphTextureMap.end();) {
         const auto next = std::next(it);
@@ -369,7 +369,7 @@ bool GlyphCache::IsUpdating(TextureInfo* texture) const
 bool GlyphCache::WriteTextureArea(TextureInfo* texture, unsigned x, unsigned y, const void* src,
                                   unsigned width, unsigned height, unsigned srcStride, unsigned srcFormat)
 {
-    FutexLock lock(mFutex);
+    NestedFutexLock lock(mFutex);
     if (texture->mpData == nullptr) {
         return false;
     }
