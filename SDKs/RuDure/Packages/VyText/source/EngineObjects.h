@@ -1,5 +1,5 @@
 #pragma once
-// Making and unmaking engine objects through an ICoreAllocator, and a scoped hold on a futex.
+// Making and unmaking engine objects through an ICoreAllocator, and scoped holds on a futex.
 
 #include <new>
 #include <utility>
@@ -38,6 +38,33 @@ public:
 
 private:
     Vy::Thread::Futex& mFutex;
+};
+
+// Holds a futex for its own lifetime unless the calling thread holds it already, as it does when
+// one of the cache's locked operations calls another: the futex then stays held by this thread
+// throughout either way, so no other thread can tell the difference, and the nested call takes
+// no atomic operation. The owner test is sound without ordering: only the owner stores its own
+// id, and it clears it before letting go.
+class NestedFutexLock {
+public:
+    explicit NestedFutexLock(Vy::Thread::Futex& futex)
+        : mpFutex(futex.GetOwnerId() == Vy::Thread::GetThreadId() ? nullptr : &futex)
+    {
+        if (mpFutex != nullptr) {
+            mpFutex->Lock();
+        }
+    }
+    ~NestedFutexLock()
+    {
+        if (mpFutex != nullptr) {
+            mpFutex->Unlock();
+        }
+    }
+    NestedFutexLock(const NestedFutexLock&) = delete;
+    NestedFutexLock& operator=(const NestedFutexLock&) = delete;
+
+private:
+    Vy::Thread::Futex* mpFutex;
 };
 
 } // namespace Text

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "EngineObjects.h"
 #include "VyText/TextEngine.h"
@@ -108,6 +110,7 @@ int GlyphCache::Shutdown()
 void GlyphCache::ReleaseAll(bool destroyTextures)
 {
     mGlyphTextureMap.clear();
+    mSpareRecords.clear();
     for (TextureInfo* texture : mTextureInfoArray) {
         if (destroyTextures) {
             DestroyTexture(texture);
@@ -205,8 +208,26 @@ bool GlyphCache::SetGlyphTextureInfo(const Font* font, uint16_t glyphId, const G
 bool GlyphCache::SetGlyphTextureInfo(const Font* font, uint16_t glyphId, float x, float y,
                                      const GlyphTextureInfo& info)
 {
-    mGlyphTextureMap[StoredKey(font, glyphId, x, y)] = info;
+    RecordFor(StoredKey(font, glyphId, x, y)) = info;
     return true;
+}
+
+GlyphTextureInfo& GlyphCache::RecordFor(const GlyphInfo& key)
+{
+    if (mSpareRecords.empty()) {
+        return mGlyphTextureMap[key];
+    }
+    GlyphTextureMap::node_type& spare = mSpareRecords.back();
+    spare.key() = key;
+    spare.mapped() = GlyphTextureInfo();
+    auto result = mGlyphTextureMap.insert(std::move(spare));
+    if (result.inserted) {
+        mSpareRecords.pop_back();
+    } else {
+        // The key has a record already: the spare comes back unused.
+        spare = std::move(result.node);
+    }
+    return result.position->second;
 }
 
 void GlyphCache::RemoveTextureInfo(const Font* font)
@@ -242,7 +263,7 @@ bool GlyphCache::AddGlyphTexture(const Font* font, uint16_t glyphId, float x, fl
         return false;
     }
     const float scale = texture->mfUVScale;
-    GlyphTextureInfo& record = mGlyphTextureMap[StoredKey(font, glyphId, x, y)];
+    GlyphTextureInfo& record = RecordFor(StoredKey(font, glyphId, x, y));
     record.mpTextureInfo = texture;
     record.mfU0 = static_cast<float>(areaX) * scale;
     record.mfV0 = static_cast<float>(areaY) * scale;
@@ -323,7 +344,11 @@ bool GlyphCache::ClearTexture(TextureInfo* texture)
     FutexLock lock(mFutex);
     ClearTextureInternal(texture);
     for (auto it = mGlyphTextureMap.begin(); it != mGlyphTextureMap.end();) {
-        it = it->second.mpTextureInfo == texture ? mGlyphTextureMap.erase(it) : std::next(it);
+        const auto next = std::next(it);
+        if (it->second.mpTextureInfo == texture) {
+            mSpareRecords.push_back(mGlyphTextureMap.extract(it));
+        }
+        it = next;
     }
     texture->mnShelfX = 0;
     texture->mnShelfY = 0;
@@ -344,7 +369,7 @@ bool GlyphCache::IsUpdating(TextureInfo* texture) const
 bool GlyphCache::WriteTextureArea(TextureInfo* texture, unsigned x, unsigned y, const void* src,
                                   unsigned width, unsigned height, unsigned srcStride, unsigned srcFormat)
 {
-    FutexLock lock(mFutex);
+    NestedFutexLock lock(mFutex);
     if (texture->mpData == nullptr) {
         return false;
     }

@@ -67,7 +67,7 @@ bool GlyphCache::TryAllocateTextureArea(unsigned width, unsigned height, Texture
 
 TextureInfo* GlyphCache::AllocateTextureArea(unsigned width, unsigned height, unsigned& x, unsigned& y)
 {
-    FutexLock lock(mFutex);
+    NestedFutexLock lock(mFutex);
     for (TextureInfo* texture : mTextureInfoArray) {
         if (texture->mbAllocatable && TryAllocateTextureArea(width, height, *texture, x, y)) {
             return texture;

@@ -181,7 +181,7 @@ void WriteWordsToDxt3(uint8_t* dst, unsigned dstStride, const uint8_t* src, unsi
 
 bool GlyphCache::ClearTextureImage(void* data, unsigned size, unsigned stride, unsigned format)
 {
-    FutexLock lock(mFutex);
+    NestedFutexLock lock(mFutex);
     uint8_t* row = static_cast<uint8_t*>(data);
     if (format == K_TEXTURE_FORMAT_DXT3) {
         // Transparent white: alpha 0, both colours 0xFFFF, every index 0.
@@ -204,6 +204,11 @@ bool GlyphCache::ClearTextureImage(void* data, unsigned size, unsigned stride, u
     } else {
         return false;
     }
+    if (stride == rowBytes) {
+        // Rows back to back: the image is one run of bytes.
+        std::memset(row, 0, rowBytes * size);
+        return true;
+    }
     for (unsigned i = 0; i < size; ++i, row += stride) {
         std::memset(row, 0, rowBytes);
     }
@@ -214,7 +219,7 @@ bool GlyphCache::WriteTextureArea(void* dst, unsigned x, unsigned y, unsigned ds
                                   const void* src, unsigned width, unsigned height, unsigned srcStride,
                                   unsigned srcFormat)
 {
-    FutexLock lock(mFutex);
+    NestedFutexLock lock(mFutex);
     uint8_t* const base = static_cast<uint8_t*>(dst);
     const uint8_t* const source = static_cast<const uint8_t*>(src);
     const bool coverageSource = srcFormat == K_TEXTURE_FORMAT_1BIT || srcFormat == K_TEXTURE_FORMAT_8BIT;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 #include <vector>
 
 #include "MemoryGlyphCache.h"
 #include "TestSupport/CountingAllocator.h"
+#include "VySTL/allocator.h"
 #include "VyText/BmpFont.h"
 #include "VyText/GlyphCache.h"
 #include "VyText/TextEngine.h"
@@ -25,8 +29,29 @@ class GlyphCacheTest : public testing::Test {
 protected:
     void SetUp() override { cache.Init(4, 0); }
 
+    // Two 64 x 64 8-bit textures of shelves only, each filled by one 40 x 40 glyph of the font:
+    // firstId in the first, secondId in the second.
+    void AddTwoTexturesOfOneGlyph(const Font* font, uint16_t firstId, uint16_t secondId)
+    {
+        cache.SetOption(K_GLYPH_CACHE_OPTION_TEXTURE_SIZE, 64);
+        cache.SetOption(K_GLYPH_CACHE_OPTION_TEXTURE_FORMAT, K_TEXTURE_FORMAT_8BIT);
+        cache.SetOption(K_GLYPH_CACHE_OPTION_COLUMN_COUNT, 0);
+        first = cache.AddTextureInfo(nullptr, false, false);
+        second = cache.AddTextureInfo(nullptr, false, false);
+        GlyphTextureInfo info;
+        ASSERT_TRUE(cache.AddGlyphTexture(font, firstId, squareGlyph.data(), 40, 40, 40, 8, info));
+        ASSERT_EQ(info.mpTextureInfo, first);
+        ASSERT_TRUE(cache.AddGlyphTexture(font, secondId, squareGlyph.data(), 40, 40, 40, 8, info));
+        ASSERT_EQ(info.mpTextureInfo, second);
+        cache.EndUpdate(first);
+        cache.EndUpdate(second);
+    }
+
     TestSupport::CountingAllocator allocator;
     MemoryGlyphCache cache{&allocator};
+    TextureInfo* first = nullptr;
+    TextureInfo* second = nullptr;
+    const std::vector<uint8_t> squareGlyph = std::vector<uint8_t>(40 * 40, 0xFF);
 };
 
 TEST_F(GlyphCacheTest, PackingTakesTheFirstWiderColumnThenShelves)
@@ -257,18 +282,8 @@ TEST_F(GlyphCacheTest, AddedGlyphsLeaveTheTextureUpdatingWithTheirRectangle)
 
 TEST_F(GlyphCacheTest, ClearingOneTextureKeepsTheOthersRecords)
 {
-    cache.SetOption(K_GLYPH_CACHE_OPTION_TEXTURE_SIZE, 64);
-    cache.SetOption(K_GLYPH_CACHE_OPTION_TEXTURE_FORMAT, K_TEXTURE_FORMAT_8BIT);
-    cache.SetOption(K_GLYPH_CACHE_OPTION_COLUMN_COUNT, 0);
-    TextureInfo* first = cache.AddTextureInfo(nullptr, false, false);
-    TextureInfo* second = cache.AddTextureInfo(nullptr, false, false);
-    std::vector<uint8_t> glyph(40 * 40, 0xFF);
+    ASSERT_NO_FATAL_FAILURE(AddTwoTexturesOfOneGlyph(FontKey(1), 1, 2));
     GlyphTextureInfo info;
-    ASSERT_TRUE(cache.AddGlyphTexture(FontKey(1), 1, glyph.data(), 40, 40, 40, 8, info));
-    ASSERT_TRUE(cache.AddGlyphTexture(FontKey(1), 2, glyph.data(), 40, 40, 40, 8, info));
-    ASSERT_EQ(info.mpTextureInfo, second);
-    cache.EndUpdate(first);
-    cache.EndUpdate(second);
 
     ASSERT_TRUE(cache.ClearTexture(first));
     EXPECT_EQ(first->mnClearCount, 2u);
@@ -277,10 +292,68 @@ TEST_F(GlyphCacheTest, ClearingOneTextureKeepsTheOthersRecords)
     EXPECT_FALSE(cache.GetGlyphTextureInfo(FontKey(1), 1, found));
     EXPECT_TRUE(cache.GetGlyphTextureInfo(FontKey(1), 2, found));
     // Packing starts again at the top left of the cleared texture.
-    ASSERT_TRUE(cache.AddGlyphTexture(FontKey(1), 3, glyph.data(), 40, 40, 40, 8, info));
+    ASSERT_TRUE(cache.AddGlyphTexture(FontKey(1), 3, squareGlyph.data(), 40, 40, 40, 8, info));
     EXPECT_EQ(info.mpTextureInfo, first);
     EXPECT_FLOAT_EQ(info.mfU0, 0.0f);
     EXPECT_FLOAT_EQ(info.mfV0, 0.0f);
+}
+
+TEST_F(GlyphCacheTest, AClearedTexturesRecordsServeTheGlyphsAddedAfterIt)
+{
+    // Glyph 8, on the second texture, stays through every clear of the first.
+    ASSERT_NO_FATAL_FAILURE(AddTwoTexturesOfOneGlyph(FontKey(2), 7, 8));
+    GlyphTextureInfo info;
+
+    // Each round clears the first texture and adds other glyphs at the same places (ids 10 to 13
+    // in round 0, 20 to 23 in round 1, ...): once the spare records have been gathered (by the
+    // end of round 1), a round allocates nothing.
+    size_t steadyAllocations = 0;
+    for (unsigned round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const size_t allocations = vystl::AllocationCount();
+        ASSERT_TRUE(cache.ClearTexture(first));
+        for (unsigned i = 0; i < 4; ++i) {
+            const uint16_t id = static_cast<uint16_t>(10 * (round + 1) + i);
+            ASSERT_TRUE(cache.AddGlyphTexture(FontKey(1), id, squareGlyph.data(), 8, 8, 8, 8, info));
+            EXPECT_EQ(info.mpTextureInfo, first);
+        }
+        cache.EndUpdate(first);
+        if (round > 1) {
+            steadyAllocations += vystl::AllocationCount() - allocations;
+        }
+        EXPECT_EQ(cache.GetGlyphCount(), 1u + 4u);
+        GlyphTextureInfo found;
+        for (unsigned i = 0; i < 4; ++i) {
+            EXPECT_FALSE(cache.GetGlyphTextureInfo(FontKey(1), static_cast<uint16_t>(10 * round + i), found))
+                << "a record of the last round survived its clear";
+            ASSERT_TRUE(
+                cache.GetGlyphTextureInfo(FontKey(1), static_cast<uint16_t>(10 * (round + 1) + i), found));
+            EXPECT_EQ(found.mpTextureInfo, first);
+            EXPECT_FLOAT_EQ(found.mfU0, 12.0f * i / 64) << "shelves 8 wide plus 1, rounded to 12";
+            EXPECT_FLOAT_EQ(found.mfU1, (12.0f * i + 8) / 64);
+        }
+        EXPECT_FALSE(cache.GetGlyphTextureInfo(FontKey(2), 7, found));
+        ASSERT_TRUE(cache.GetGlyphTextureInfo(FontKey(2), 8, found));
+        EXPECT_EQ(found.mpTextureInfo, second);
+    }
+    EXPECT_EQ(steadyAllocations, 0u);
+
+    // A glyph whose key has a record already overwrites it, the spare staying spare.
+    ASSERT_TRUE(cache.ClearTexture(first));
+    ASSERT_TRUE(cache.AddGlyphTexture(FontKey(2), 8, squareGlyph.data(), 8, 8, 8, 8, info));
+    EXPECT_EQ(info.mpTextureInfo, first);
+    EXPECT_EQ(cache.GetGlyphCount(), 1u);
+    GlyphTextureInfo found;
+    ASSERT_TRUE(cache.GetGlyphTextureInfo(FontKey(2), 8, found));
+    EXPECT_EQ(found.mpTextureInfo, first);
+    EXPECT_FLOAT_EQ(found.mfU1, 8.0f / 64);
+    const GlyphTextureInfo set{second, 0.25f, 0.5f, 0.75f, 1.0f};
+    ASSERT_TRUE(cache.SetGlyphTextureInfo(FontKey(3), 1, set));
+    ASSERT_TRUE(cache.GetGlyphTextureInfo(FontKey(3), 1, found));
+    EXPECT_EQ(found.mpTextureInfo, second);
+    EXPECT_FLOAT_EQ(found.mfV0, 0.5f);
+    EXPECT_EQ(cache.GetGlyphCount(), 2u);
+    cache.EndUpdate(first);
 }
 
 TEST_F(GlyphCacheTest, ShutdownReleasesOnlyAtTheLastMatchingCall)
@@ -453,6 +526,98 @@ TEST_F(GlyphCacheTest, ConcurrentAddsGetDistinctAreas)
                         << "glyph " << g << " of thread " << t;
         }
     }
+}
+
+// The cache's lock as its own subclasses see it.
+class LockedGlyphCache : public MemoryGlyphCache {
+public:
+    using MemoryGlyphCache::MemoryGlyphCache;
+    Vy::Thread::Futex& Lock() { return mFutex; }
+};
+
+// The operations that skip the lock when their thread holds it already.
+struct NestedOperation {
+    const char* mpName;
+    std::function<void(LockedGlyphCache&, TextureInfo*)> mCall;
+};
+
+std::vector<NestedOperation> NestedOperations()
+{
+    static const uint8_t sPixels[4] = {1, 2, 3, 4};
+    return {
+        {"AllocateTextureArea",
+         [](LockedGlyphCache& cache, TextureInfo*) {
+             unsigned x = 0, y = 0;
+             cache.AllocateTextureArea(2, 2, x, y);
+         }},
+        {"WriteTextureArea into a texture",
+         [](LockedGlyphCache& cache, TextureInfo* texture) {
+             cache.WriteTextureArea(texture, 0, 0, sPixels, 2, 2, 2, K_TEXTURE_FORMAT_8BIT);
+         }},
+        {"WriteTextureArea into memory",
+         [](LockedGlyphCache& cache, TextureInfo* texture) {
+             cache.WriteTextureArea(texture->mImageData.data(), 0, 0, 64, K_TEXTURE_FORMAT_8BIT, sPixels, 2,
+                                    2, 2, K_TEXTURE_FORMAT_8BIT);
+         }},
+        {"ClearTextureImage",
+         [](LockedGlyphCache& cache, TextureInfo* texture) {
+             cache.ClearTextureImage(texture->mImageData.data(), 64, 64, K_TEXTURE_FORMAT_8BIT);
+         }},
+    };
+}
+
+// Runs the check on each operation with a fresh cache of one 64 x 64 8-bit page, updating.
+void ForEachNestedOperation(
+    const std::function<void(const NestedOperation&, LockedGlyphCache&, TextureInfo*)>& check)
+{
+    for (const NestedOperation& operation : NestedOperations()) {
+        SCOPED_TRACE(operation.mpName);
+        TestSupport::CountingAllocator allocator;
+        LockedGlyphCache cache{&allocator};
+        cache.SetOption(K_GLYPH_CACHE_OPTION_TEXTURE_SIZE, 64);
+        cache.SetOption(K_GLYPH_CACHE_OPTION_TEXTURE_FORMAT, K_TEXTURE_FORMAT_8BIT);
+        cache.Init(1, 1);
+        TextureInfo* texture = cache.GetTextureInfo(0);
+        ASSERT_TRUE(texture != nullptr && cache.BeginUpdate(texture));
+        check(operation, cache, texture);
+    }
+}
+
+TEST(GlyphCacheLock, NestedOperationsWaitForAnotherThreadsHold)
+{
+    ForEachNestedOperation(
+        [](const NestedOperation& operation, LockedGlyphCache& cache, TextureInfo* texture) {
+            cache.Lock().Lock();
+            std::atomic<bool> done{false};
+            std::thread other([&] {
+                operation.mCall(cache, texture);
+                done = true;
+            });
+            // Held by this thread, the lock keeps the other one out however long it waits.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            EXPECT_FALSE(done.load()) << "ran under another thread's hold";
+            cache.Lock().Unlock();
+            other.join();
+            EXPECT_TRUE(done.load());
+            EXPECT_EQ(cache.Lock().GetUseCount(), 0) << "the other thread let go of what it took";
+        });
+}
+
+TEST(GlyphCacheLock, NestedOperationsUnderTheirOwnThreadsHoldLeaveItHeldOnce)
+{
+    ForEachNestedOperation(
+        [](const NestedOperation& operation, LockedGlyphCache& cache, TextureInfo* texture) {
+            cache.Lock().Lock();
+            operation.mCall(cache, texture);
+            EXPECT_EQ(cache.Lock().GetOwnerId(), Vy::Thread::GetThreadId());
+            EXPECT_EQ(cache.Lock().GetRecursionCount(), 1);
+            cache.Lock().Unlock();
+            // Free again: another thread takes it at once.
+            std::thread other([&] { operation.mCall(cache, texture); });
+            other.join();
+            EXPECT_EQ(cache.Lock().GetUseCount(), 0);
+            EXPECT_EQ(cache.Lock().GetOwnerId(), Vy::Thread::kThreadIdInvalid);
+        });
 }
 
 } // namespace

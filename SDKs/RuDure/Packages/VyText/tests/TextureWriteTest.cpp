@@ -141,6 +141,36 @@ TEST_F(Dxt3Texture, ClearedBlocksAreTransparentWhite)
     EXPECT_EQ(untouched, std::vector<uint8_t>(64, 0x5A)) << "an unknown format writes nothing";
 }
 
+// Images of 8-bit and word pixels, rows back to back or a stride apart: every pixel byte becomes
+// 0 and the bytes between rows and past the image keep what they held.
+TEST(ClearTextureImage, ZeroesEveryPixelRowAndNothingElse)
+{
+    struct Case {
+        const char* name;
+        unsigned format;
+        unsigned size;
+        unsigned stride;
+        size_t rowBytes;
+    };
+    const Case cases[] = {
+        {"8-bit, rows back to back", K_TEXTURE_FORMAT_8BIT, 5, 5, 5},
+        {"8-bit, padded rows", K_TEXTURE_FORMAT_8BIT, 5, 8, 5},
+        {"ARGB, rows back to back", K_TEXTURE_FORMAT_ARGB, 3, 12, 12},
+        {"RGBA, padded rows", K_TEXTURE_FORMAT_RGBA, 3, 20, 12},
+    };
+    MemoryGlyphCache cache;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // One row of sentinels past the image.
+        std::vector<uint8_t> image(size_t(c.stride) * (c.size + 1), 0x5A);
+        ASSERT_TRUE(cache.ClearTextureImage(image.data(), c.size, c.stride, c.format));
+        for (size_t i = 0; i < image.size(); ++i) {
+            const bool pixel = i / c.stride < c.size && i % c.stride < c.rowBytes;
+            EXPECT_EQ(image[i], pixel ? 0 : 0x5A) << "byte " << i;
+        }
+    }
+}
+
 TEST_F(Dxt3Texture, CoverageFillsAlphaNibblesLeftPixelLowest)
 {
     const uint8_t row[8] = {0x10, 0x20, 0x3F, 0x40, 0x5F, 0x60, 0x70, 0xFF};

@@ -17,8 +17,9 @@
 // Locking: the lookups with offsets, AddGlyphTexture with offsets, AddTextureInfo, ClearTexture,
 // ClearTextureImage, AllocateTextureArea and both WriteTextureArea hold the cache's recursive lock;
 // Init, Shutdown, the options, SetGlyphTextureInfo, RemoveTextureInfo and GetTextureInfo(Count) do
-// not (their caller keeps other threads out). A subclass may hold the lock from BeginUpdate to
-// EndUpdate.
+// not (their caller keeps other threads out). ClearTextureImage, AllocateTextureArea and both
+// WriteTextureArea, mostly called under the lock by the others, take it only when the calling
+// thread does not hold it already. A subclass may hold the lock from BeginUpdate to EndUpdate.
 
 #include <atomic>
 #include <cstdint>
@@ -175,7 +176,16 @@ protected:
     void ReleaseAll(bool destroyTextures);
 
     Vy::Allocator::ICoreAllocator* mpCoreAllocator;
-    vystl::hash_map<GlyphInfo, GlyphTextureInfo, GlyphInfoHash> mGlyphTextureMap;
+    using GlyphTextureMap = vystl::hash_map<GlyphInfo, GlyphTextureInfo, GlyphInfoHash>;
+
+    // The record of the key, found or inserted (value-initialised) in one look-up; an insert
+    // takes a spare record when there is one.
+    GlyphTextureInfo& RecordFor(const GlyphInfo& key);
+
+    GlyphTextureMap mGlyphTextureMap;
+    // Records ClearTexture took out of the map, kept for the glyphs added after it: a texture
+    // cleared and filled again allocates no record.
+    vystl::vector<GlyphTextureMap::node_type> mSpareRecords;
     vystl::vector<TextureInfo*> mTextureInfoArray;
     uint32_t mnMaxTextureCount = K_DEFAULT_MAX_TEXTURE_COUNT;
     uint32_t mnDefaultTextureSize = K_DEFAULT_TEXTURE_SIZE;
