@@ -66,8 +66,9 @@ TEST(SharedVertices, EveryIndexReadsTheSameBitsFromTheFirstOfEachSetOfEqualVerti
         const size_t kept = Vdl::ShareEqualVertices(&vertices, K_STRIDE, &indices);
         EXPECT_EQ(kept, c.expectedVertices.size() / K_STRIDE);
         ASSERT_EQ(vertices.size(), c.expectedVertices.size());
-        EXPECT_EQ(std::memcmp(vertices.data(), c.expectedVertices.data(), vertices.size() * sizeof(float)),
-                  0);
+        // (memcmp is not given the null data of an empty vector.)
+        EXPECT_TRUE(vertices.empty() || std::memcmp(vertices.data(), c.expectedVertices.data(),
+                                                    vertices.size() * sizeof(float)) == 0);
         ASSERT_EQ(indices.size(), c.indices.size());
         for (size_t i = 0; i < indices.size(); ++i) {
             ASSERT_LT(indices[i], kept) << "index " << i;
