@@ -388,6 +388,14 @@ bool SuperFeatureManager::IsTypePlaying(ESuperFeature::ESuperFeature type)
     return feature != nullptr && feature->getIsPlaying();
 }
 
+bool SuperFeatureManager::getIsPlayingAny()
+{
+    for (const SuperFeature* feature : maSuperFeature)
+        if (feature->getIsPlaying())
+            return true;
+    return false;
+}
+
 int SuperFeatureManager::GetSuperFeatureType(const vystl::wstring& name)
 {
     auto found = mSuperFeatureDefinitions.find(name);
@@ -553,6 +561,7 @@ public:
     bool getIsPlayingMeteor() const override { return SuperFeatureManager::getIsPlayingMeteor(); }
     bool getIsPlayingTidalWave() const override { return SuperFeatureManager::getIsPlayingTidalWave(); }
     bool getIsPlayingMonster() const override { return SuperFeatureManager::getIsPlayingMonster(); }
+    bool getIsPlayingAnyFinale() const override { return SuperFeatureManager::getIsPlayingAny(); }
     bool HasHitPosition(const Vector3& position, ESuperFeature::ESuperFeature type) const override
     {
         return SuperFeatureManager::HasHitPosition(position, type);

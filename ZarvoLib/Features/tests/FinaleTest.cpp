@@ -9,6 +9,7 @@
 #include "ZarvoLibFeatures/Tornado.h"
 #include "ZarvoLibFeatures/UFO.h"
 #include "ZarvoLibRendering/PointLights.h"
+#include "ZarvoLibWorld/FeatureQuery.h"
 
 namespace FeatureTest {
 namespace {
@@ -116,8 +117,11 @@ TEST_F(FinaleTest, TheTornadosCentreAtAHeightIsTheLayerBelowIt)
 TEST_F(FinaleTest, TheTornadoSweepsOnSimulationTimeAndHitsWhatItHasPassed)
 {
     Tornado& tornado = *SuperFeatureManager::mTornado;
+    EXPECT_FALSE(SuperFeatureManager::getIsPlayingAny());
+    EXPECT_FALSE(FeatureQuery::Get().getIsPlayingAnyFinale());
     tornado.Trigger();
     EXPECT_TRUE(SuperFeatureManager::getIsPlayingTornado());
+    EXPECT_TRUE(FeatureQuery::Get().getIsPlayingAnyFinale()) << "the objects ask the six";
     EXPECT_NEAR(tornado.mPosition.X, 6.25f + 400.0f, 1e-3f);
     EXPECT_FALSE(tornado.HasHitPosition(Vector3(160.0f, 80.0f, 0.0f)));
 
@@ -147,6 +151,7 @@ TEST_F(FinaleTest, TheTornadoSweepsOnSimulationTimeAndHitsWhatItHasPassed)
     }
     EXPECT_EQ(frames, 14 * 32) << "14 s of simulation time";
     EXPECT_FALSE(SuperFeatureManager::getIsPlayingTornado());
+    EXPECT_FALSE(FeatureQuery::Get().getIsPlayingAnyFinale()) << "over: none plays";
     EXPECT_FALSE(tornado.HasHitPosition(Vector3(1000.0f, 80.0f, 0.0f))) << "over: nothing is hit";
     for (const Tornado::Layer* layer : tornado.maLayers)
         EXPECT_EQ(layer->mfSpeed, 400.0f) << "every layer sped up";

@@ -324,6 +324,11 @@ void Vehicle::StopMonitor(int monitor) const
     const float grip = mpType->mfDriveForceScale;
     const float ramp = std::min(1.0f, mfTimeInState);
     const GroundWeather weather = GetGroundWeather();
+    const bool fallingOut = !inAir && getIsFallingOut();
+    // The pull into a sink hole, applied at the body's position after each axle's force: the
+    // forces move nothing until the physics steps, so both are the same.
+    const Vector2 sinking = GetWorldSinkingForce();
+    const Vector3 position = getPosition();
 
     for (int axle = 0; axle < 2; ++axle) {
         const b2Vec2 localPoint(0.0f, axle == 0 ? 0.45f * mfLength : -0.45f * mfLength);
@@ -358,7 +363,7 @@ void Vehicle::StopMonitor(int monitor) const
         Vector2 drag;
         if (inAir)
             drag = velocity * (-0.2f * mass);
-        else if (getIsFallingOut())
+        else if (fallingOut)
             drag = velocity * (-2.0f * mass);
         const Vector2 ground = GetLocalGroundFriction(velocity, ramp, axle, weather);
 
@@ -368,9 +373,6 @@ void Vehicle::StopMonitor(int monitor) const
         const Vector2 world = axle == 0 ? TransformNormalByProduct(total, Matrix::_identity, matrix)
                                         : TransformNormalByProduct(total, axleRotation, matrix);
         mpBody->ApplyForce(b2Vec2(world.X, world.Y), worldPoint, true);
-
-        const Vector2 sinking = GetWorldSinkingForce();
-        const Vector3 position = getPosition();
         mpBody->ApplyForce(b2Vec2(sinking.X, sinking.Y), b2Vec2(position.X, position.Y), true);
     }
 }

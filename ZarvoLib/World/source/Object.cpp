@@ -526,23 +526,25 @@ void Object::Update(StepTime step)
     // The feature query is asked once: nothing the features do during an update replaces it.
     const IFeatureQuery& features = FeatureQuery::Get();
     StartMonitor(mUpdateFeaturesMon);
-    if (features.getIsPlayingTornado()) {
-        UpdateTornadoForces(step);
-        UpdateTornadoCollision();
+    if (features.getIsPlayingAnyFinale()) {
+        if (features.getIsPlayingTornado()) {
+            UpdateTornadoForces(step);
+            UpdateTornadoCollision();
+        }
+        if (features.getIsPlayingUFO())
+            UpdateUFO();
+        if (features.getIsPlayingPlane())
+            UpdatePlane();
+        if (features.getIsPlayingMeteor() && mpBody != nullptr && !mbHitBySuperFeature) {
+            getPosition();
+            if (features.HasHitPosition(mPosition, ESuperFeature::E_METEOR) && !getIsPlayerVehicle())
+                HitBySuperFeature();
+        }
+        if (features.getIsPlayingTidalWave())
+            UpdateTidalWave();
+        if (features.getIsPlayingMonster())
+            UpdateMonster();
     }
-    if (features.getIsPlayingUFO())
-        UpdateUFO();
-    if (features.getIsPlayingPlane())
-        UpdatePlane();
-    if (features.getIsPlayingMeteor() && mpBody != nullptr && !mbHitBySuperFeature) {
-        getPosition();
-        if (features.HasHitPosition(mPosition, ESuperFeature::E_METEOR) && !getIsPlayerVehicle())
-            HitBySuperFeature();
-    }
-    if (features.getIsPlayingTidalWave())
-        UpdateTidalWave();
-    if (features.getIsPlayingMonster())
-        UpdateMonster();
     StopMonitor(mUpdateFeaturesMon);
 
     if (features.getIsManholeActive())

@@ -24,6 +24,21 @@ public:
     bool getInLastHurrah() const override { return true; }
 };
 
+// Only the finale of one kind plays (none for a number that is no kind).
+class OneFinale final : public IFeatureQuery {
+public:
+    explicit OneFinale(int kind) : miKind(kind) { }
+    bool getIsPlayingTornado() const override { return miKind == ESuperFeature::E_TORNADO; }
+    bool getIsPlayingUFO() const override { return miKind == ESuperFeature::E_UFO; }
+    bool getIsPlayingPlane() const override { return miKind == ESuperFeature::E_PLANE; }
+    bool getIsPlayingMeteor() const override { return miKind == ESuperFeature::E_METEOR; }
+    bool getIsPlayingTidalWave() const override { return miKind == ESuperFeature::E_TIDAL_WAVE; }
+    bool getIsPlayingMonster() const override { return miKind == ESuperFeature::E_MONSTER; }
+
+private:
+    int miKind;
+};
+
 // Each test gives its own answers (or none) and puts the program's back.
 class FeatureQueryTest : public testing::Test {
 protected:
@@ -97,6 +112,30 @@ TEST_F(FeatureQueryTest, TheAnswersGivenAreAskedUntilReplaced)
 
     EXPECT_EQ(FeatureQuery::SetHandler(nullptr), &tornado) << "the replaced answers are given back";
     EXPECT_FALSE(FeatureQuery::Get().getIsPlayingTornado());
+}
+
+// The objects ask the six finales only when some finale plays: answers that give only the six
+// say that one plays whichever of them it is, and that none does when none of them plays.
+TEST_F(FeatureQueryTest, SomeFinalePlaysExactlyWhenOneOfTheSixPlays)
+{
+    struct Case {
+        int kind;
+        bool plays;
+    };
+    const Case cases[] = {{-1, false},
+                          {ESuperFeature::E_TORNADO, true},
+                          {ESuperFeature::E_UFO, true},
+                          {ESuperFeature::E_PLANE, true},
+                          {ESuperFeature::E_METEOR, true},
+                          {ESuperFeature::E_TIDAL_WAVE, true},
+                          {ESuperFeature::E_MONSTER, true}};
+    for (const Case& c : cases) {
+        const OneFinale answers(c.kind);
+        FeatureQuery::SetHandler(&answers);
+        EXPECT_EQ(FeatureQuery::Get().getIsPlayingAnyFinale(), c.plays) << c.kind;
+        FeatureQuery::SetHandler(nullptr);
+    }
+    EXPECT_FALSE(FeatureQuery::Get().getIsPlayingAnyFinale()) << "without the features";
 }
 
 } // namespace

@@ -92,6 +92,8 @@ public:
     static bool getIsPlayingMeteor() { return IsTypePlaying(ESuperFeature::E_METEOR); }
     static bool getIsPlayingTidalWave() { return IsTypePlaying(ESuperFeature::E_TIDAL_WAVE); }
     static bool getIsPlayingMonster() { return IsTypePlaying(ESuperFeature::E_MONSTER); }
+    // Some finale of the stage plays: false whenever every question above answers false.
+    static bool getIsPlayingAny();
     // The type of a key; -1 for a name that is no key.
     static int GetSuperFeatureType(const vystl::wstring& name);
     // The score record of the key's finale; none for a name that is no key.

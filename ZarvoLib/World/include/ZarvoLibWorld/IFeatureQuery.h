@@ -41,6 +41,13 @@ public:
     virtual bool getIsPlayingMeteor() const { return false; }
     virtual bool getIsPlayingTidalWave() const { return false; }
     virtual bool getIsPlayingMonster() const { return false; }
+    // False only when none of the six above plays (asked first by every object each step, so that
+    // the six are asked only while a finale plays); these answers give it unless it is overridden.
+    virtual bool getIsPlayingAnyFinale() const
+    {
+        return getIsPlayingTornado() || getIsPlayingUFO() || getIsPlayingPlane() || getIsPlayingMeteor() ||
+               getIsPlayingTidalWave() || getIsPlayingMonster();
+    }
     // Whether the finale of that kind reaches the position now.
     virtual bool HasHitPosition(const Vector3& /*position*/, ESuperFeature::ESuperFeature /*type*/) const
     {
