@@ -80,8 +80,8 @@ TEST_P(Vl31DecodedHash, EverySampleIsAsFrozen)
     ASSERT_NE(decoder.mpDecoder, nullptr);
     const Planar ours = decoder.Run(stream, 8);
     ASSERT_EQ(ours[0].size(), size_t(DataBuilder::Vl31DecodedSamples(stream)));
-    EXPECT_EQ(HashDecoded(ours), c.hash) << std::hex << "decoded 0x" << HashDecoded(ours)
-                                         << " from stream 0x" << streamHash;
+    EXPECT_EQ(HashDecoded(ours), c.hash)
+        << std::hex << "decoded 0x" << HashDecoded(ours) << " from stream 0x" << streamHash;
 }
 
 const HashCase K_HASH_CASES[] = {
