@@ -71,6 +71,27 @@ VY_LAYER3_INLINE void Split(V8 v, float* a, float* b)
     std::memcpy(b, &high, sizeof high);
 }
 
+// One past the last of the 18 rows with a non-zero lane (0 when every row is zero).
+//
+// The transforms' sums start from +0 and add their terms in row order. A zero row only adds +0
+// or -0 to each sum, and that leaves the sum as it was: a non-zero sum stays itself, and +0 stays
+// +0 (a sum never becomes -0, as an exact cancellation gives +0). So the sums may stop at the last
+// non-zero row and be the same to the bit; the upper subbands of most granules are all zero.
+VY_LAYER3_INLINE int RowsUsed(const V8* in)
+{
+    using U8 = uint32_t __attribute__((vector_size(32)));
+    int used = 0;
+    for (int k = 0; k < 18; ++k) {
+        U8 bits;
+        std::memcpy(&bits, &in[k], sizeof bits);
+        bits &= 0x7fffffffu;
+        const uint32_t any = bits[0] | bits[1] | bits[2] | bits[3] | bits[4] | bits[5] | bits[6] | bits[7];
+        if (any)
+            used = k + 1;
+    }
+    return used;
+}
+
 // Imdct36X1 on the eight lanes of groups a and b, which share the window.
 VY_LAYER3_INLINE void Imdct36X8(const float (*a)[4], const float (*b)[4], float (*outA)[4], float (*outB)[4],
                                 const float* window)
@@ -79,11 +100,12 @@ VY_LAYER3_INLINE void Imdct36X8(const float (*a)[4], const float (*b)[4], float 
     V8 in[18];
     for (int k = 0; k < 18; ++k)
         in[k] = Join(a[k], b[k]);
+    const int rows = RowsUsed(in);
     // Six sums at a time, so that their additions overlap.
     V8 x[18];
     for (int j0 = 0; j0 < 18; j0 += 6) {
         V8 sum[6] = {Splat(0.0f), Splat(0.0f), Splat(0.0f), Splat(0.0f), Splat(0.0f), Splat(0.0f)};
-        for (int k = 0; k < 18; ++k)
+        for (int k = 0; k < rows; ++k)
             for (int q = 0; q < 6; ++q)
                 sum[q] += Splat(tables.imdct36[j0 + q][k]) * in[k];
         for (int q = 0; q < 6; ++q)
@@ -101,14 +123,18 @@ VY_LAYER3_INLINE void Imdct36X8(const float (*a)[4], const float (*b)[4], float 
 VY_LAYER3_INLINE void Imdct12X8(const float (*a)[4], const float (*b)[4], float (*outA)[4], float (*outB)[4])
 {
     const Layer3Tables& tables = gLayer3Tables;
+    V8 in[18];
+    for (int k = 0; k < 18; ++k)
+        in[k] = Join(a[k], b[k]);
+    const int rows = RowsUsed(in);
     V8 y[36];
     for (V8& v : y)
         v = Splat(0.0f);
     for (int w = 0; w < 3; ++w)
         for (int i = 0; i < 12; ++i) {
             V8 sum = Splat(0.0f);
-            for (int k = 0; k < 6; ++k)
-                sum += Splat(tables.imdct12[i][k]) * Join(a[3 * k + w], b[3 * k + w]);
+            for (int k = 0; 3 * k + w < rows; ++k)
+                sum += Splat(tables.imdct12[i][k]) * in[3 * k + w];
             y[6 + 6 * w + i] += sum * Splat(tables.shortWindow[i]);
         }
     for (int i = 0; i < 36; ++i)
