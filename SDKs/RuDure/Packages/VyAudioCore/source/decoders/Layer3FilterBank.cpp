@@ -77,19 +77,16 @@ VY_LAYER3_INLINE void Split(V8 v, float* a, float* b)
 // or -0 to each sum, and that leaves the sum as it was: a non-zero sum stays itself, and +0 stays
 // +0 (a sum never becomes -0, as an exact cancellation gives +0). So the sums may stop at the last
 // non-zero row and be the same to the bit; the upper subbands of most granules are all zero.
-VY_LAYER3_INLINE int RowsUsed(const V8* in)
+VY_LAYER3_INLINE int RowsUsed(const float (*a)[4], const float (*b)[4])
 {
-    using U8 = uint32_t __attribute__((vector_size(32)));
-    int used = 0;
-    for (int k = 0; k < 18; ++k) {
-        U8 bits;
-        std::memcpy(&bits, &in[k], sizeof bits);
-        bits &= 0x7fffffffu;
-        const uint32_t any = bits[0] | bits[1] | bits[2] | bits[3] | bits[4] | bits[5] | bits[6] | bits[7];
-        if (any)
-            used = k + 1;
+    for (int k = 18; k > 0; --k) {
+        uint64_t bits[4];
+        std::memcpy(bits, a[k - 1], 16);
+        std::memcpy(bits + 2, b[k - 1], 16);
+        if (((bits[0] | bits[1] | bits[2] | bits[3]) & 0x7fffffff7fffffffull) != 0)
+            return k;
     }
-    return used;
+    return 0;
 }
 
 // Imdct36X1 on the eight lanes of groups a and b, which share the window.
@@ -100,7 +97,7 @@ VY_LAYER3_INLINE void Imdct36X8(const float (*a)[4], const float (*b)[4], float 
     V8 in[18];
     for (int k = 0; k < 18; ++k)
         in[k] = Join(a[k], b[k]);
-    const int rows = RowsUsed(in);
+    const int rows = RowsUsed(a, b);
     // Six sums at a time, so that their additions overlap.
     V8 x[18];
     for (int j0 = 0; j0 < 18; j0 += 6) {
@@ -126,7 +123,7 @@ VY_LAYER3_INLINE void Imdct12X8(const float (*a)[4], const float (*b)[4], float 
     V8 in[18];
     for (int k = 0; k < 18; ++k)
         in[k] = Join(a[k], b[k]);
-    const int rows = RowsUsed(in);
+    const int rows = RowsUsed(a, b);
     V8 y[36];
     for (V8& v : y)
         v = Splat(0.0f);

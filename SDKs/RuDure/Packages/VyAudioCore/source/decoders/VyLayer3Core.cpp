@@ -339,7 +339,8 @@ void VyLayer3Core::DecodeHuffman(unsigned channel, unsigned granule, float* valu
         const uint32_t window = mReader.Peek(16);
         const unsigned entry = quads.lookup[window >> (16 - quads.bits)];
         const unsigned length = entry >> 8;
-        const unsigned nonZero = unsigned(__builtin_popcount(entry & 15u));
+        const unsigned nonZero =
+            (entry & 1u) + ((entry >> 1) & 1u) + ((entry >> 2) & 1u) + ((entry >> 3) & 1u);
         const uint32_t signs = (window >> (16 - length - nonZero)) & ((1u << nonZero) - 1u);
         mReader.Skip(length + nonZero);
         lastQuad = i;
