@@ -172,8 +172,7 @@ VY_LAYER3_INLINE void SynthesiseSlotsOf(float (*history)[64], float* pcm, const 
             folded[0][k] = s[k] + s[31 - k];
             folded[1][k] = s[k] - s[31 - k];
         }
-        // a[p][i] = A[2i + p], eight consecutive i at a time.
-        float a[2][16];
+        // sum[2p + h] holds A[2i + p] for i = 8h to 8h + 7.
         V8 sum[4] = {Splat(0.0f), Splat(0.0f), Splat(0.0f), Splat(0.0f)};
         for (int k = 0; k < 16; ++k)
             for (int p = 0; p < 2; ++p) {
@@ -181,19 +180,22 @@ VY_LAYER3_INLINE void SynthesiseSlotsOf(float (*history)[64], float* pcm, const 
                 sum[2 * p] += Load8(tables.dct32ByK[p][k]) * f;
                 sum[2 * p + 1] += Load8(tables.dct32ByK[p][k] + 8) * f;
             }
-        for (int p = 0; p < 2; ++p) {
-            Store8(a[p], sum[2 * p]);
-            Store8(a[p] + 8, sum[2 * p + 1]);
-        }
-        const auto at = [&a](int m) { return a[m & 1][m >> 1]; };
+        // A in order, eight at a time, and its negation; then V in rows of eight, built in
+        // registers so that the windowed sum below reads them back whole.
+        const V8 a0 = __builtin_shufflevector(sum[0], sum[2], 0, 8, 1, 9, 2, 10, 3, 11);
+        const V8 a1 = __builtin_shufflevector(sum[0], sum[2], 4, 12, 5, 13, 6, 14, 7, 15);
+        const V8 a2 = __builtin_shufflevector(sum[1], sum[3], 0, 8, 1, 9, 2, 10, 3, 11);
+        const V8 a3 = __builtin_shufflevector(sum[1], sum[3], 4, 12, 5, 13, 6, 14, 7, 15);
+        const V8 n0 = -a0, n1 = -a1, n2 = -a2, n3 = -a3;
         float* v = history[offset];
-        for (int i = 0; i < 16; ++i)
-            v[i] = at(16 + i);
-        v[16] = 0.0f;
-        for (int i = 17; i <= 48; ++i)
-            v[i] = -at(48 - i);
-        for (int i = 49; i < 64; ++i)
-            v[i] = -at(i - 48);
+        Store8(v, a2);
+        Store8(v + 8, a3);
+        Store8(v + 16, __builtin_shufflevector(Splat(0.0f), n3, 0, 15, 14, 13, 12, 11, 10, 9));
+        Store8(v + 24, __builtin_shufflevector(n3, n2, 0, 15, 14, 13, 12, 11, 10, 9));
+        Store8(v + 32, __builtin_shufflevector(n2, n1, 0, 15, 14, 13, 12, 11, 10, 9));
+        Store8(v + 40, __builtin_shufflevector(n1, n0, 0, 15, 14, 13, 12, 11, 10, 9));
+        Store8(v + 48, n0);
+        Store8(v + 56, n1);
 
         // The windowed sum: slot 2i gives its first 32 values, slot 2i + 1 its last 32.
         float* out = pcm + 32 * t;
