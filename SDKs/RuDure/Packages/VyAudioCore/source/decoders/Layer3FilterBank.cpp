@@ -52,9 +52,12 @@ VY_LAYER3_INLINE void Store8(float* p, V8 v)
     std::memcpy(p, &v, sizeof v);
 }
 
+// As a shuffle of lane 0, which the compiler makes one broadcast (from a list of eight values it
+// may insert them one by one).
 VY_LAYER3_INLINE V8 Splat(float v)
 {
-    return V8{v, v, v, v, v, v, v, v};
+    const V4 one = {v, 0.0f, 0.0f, 0.0f};
+    return __builtin_shufflevector(one, one, 0, 0, 0, 0, 0, 0, 0, 0);
 }
 
 // Row k of groups a and b side by side.
