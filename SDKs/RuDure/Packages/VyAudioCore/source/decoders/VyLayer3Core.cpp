@@ -333,16 +333,28 @@ void VyLayer3Core::DecodeHuffman(unsigned channel, unsigned granule, float* valu
     const HuffCountTable& quads = sHuffCountTables[info.count1table_select & 1u];
     unsigned lastQuad = i;
     bool anyQuad = false;
-    while (mReader.Position() < end && i < 576) {
+    // The quadruples come from a window of the next bits, taken again when fewer than the 10
+    // bits of a quadruple's code and signs are left in it.
+    size_t position = mReader.Position();
+    uint64_t bits = mReader.Window();
+    unsigned bitsLeft = mReader.WindowBits();
+    while (position < end && i < 576) {
+        if (bitsLeft < 10) {
+            mReader.Seek(position);
+            bits = mReader.Window();
+            bitsLeft = mReader.WindowBits();
+        }
         // The code (at most 6 bits) and the sign bits of the quadruple's non-zero values after
-        // it, the first value's first, come from one window; the signs are handed out from the top.
-        const uint32_t window = mReader.Peek(16);
+        // it, the first value's first; the signs are handed out from the top.
+        const uint32_t window = uint32_t(bits >> 48);
         const unsigned entry = quads.lookup[window >> (16 - quads.bits)];
         const unsigned length = entry >> 8;
         const unsigned nonZero =
             (entry & 1u) + ((entry >> 1) & 1u) + ((entry >> 2) & 1u) + ((entry >> 3) & 1u);
         const uint32_t signs = (window >> (16 - length - nonZero)) & ((1u << nonZero) - 1u);
-        mReader.Skip(length + nonZero);
+        bits <<= length + nonZero;
+        bitsLeft -= length + nonZero;
+        position += length + nonZero;
         lastQuad = i;
         anyQuad = true;
         unsigned left = nonZero;
@@ -359,6 +371,7 @@ void VyLayer3Core::DecodeHuffman(unsigned channel, unsigned granule, float* valu
             std::copy(quad, quad + (576 - i), values + i);
         i += 4;
     }
+    mReader.Seek(position);
     i = std::min(i, 576u);
     if (mReader.Position() > end) {
         // The last quadruple ran past the channel's data: it is not part of it.
