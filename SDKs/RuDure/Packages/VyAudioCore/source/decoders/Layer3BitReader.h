@@ -20,11 +20,9 @@ public:
     }
     void Clear() { Reset(nullptr, 0); }
 
-    // The next `count` bits (0 to 25) without consuming them.
-    uint32_t Peek(unsigned count) const
+    // The next bits from the top down, WindowBits() of them (at least 57), zeros after.
+    uint64_t Window() const
     {
-        if (count == 0)
-            return 0;
         const size_t byte = mBit >> 3;
         uint64_t window = 0;
         if (byte + 8 <= mBytes) {
@@ -34,7 +32,15 @@ public:
             for (size_t i = 0; i < 8; ++i)
                 window = (window << 8) | (byte + i < mBytes ? mpData[byte + i] : 0u);
         }
-        return uint32_t((window << (mBit & 7)) >> (64 - count));
+        return window << (mBit & 7);
+    }
+    unsigned WindowBits() const { return 64u - unsigned(mBit & 7); }
+    // The next `count` bits (0 to 25) without consuming them.
+    uint32_t Peek(unsigned count) const
+    {
+        if (count == 0)
+            return 0;
+        return uint32_t(Window() >> (64 - count));
     }
     void Skip(unsigned count)
     {

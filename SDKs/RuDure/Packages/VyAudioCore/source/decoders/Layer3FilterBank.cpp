@@ -52,9 +52,12 @@ VY_LAYER3_INLINE void Store8(float* p, V8 v)
     std::memcpy(p, &v, sizeof v);
 }
 
+// As a shuffle of lane 0, which the compiler makes one broadcast (from a list of eight values it
+// may insert them one by one).
 VY_LAYER3_INLINE V8 Splat(float v)
 {
-    return V8{v, v, v, v, v, v, v, v};
+    const V4 one = {v, 0.0f, 0.0f, 0.0f};
+    return __builtin_shufflevector(one, one, 0, 0, 0, 0, 0, 0, 0, 0);
 }
 
 // Row k of groups a and b side by side.
@@ -71,6 +74,24 @@ VY_LAYER3_INLINE void Split(V8 v, float* a, float* b)
     std::memcpy(b, &high, sizeof high);
 }
 
+// One past the last of the 18 rows with a non-zero lane (0 when every row is zero).
+//
+// The transforms' sums start from +0 and add their terms in row order. A zero row only adds +0
+// or -0 to each sum, and that leaves the sum as it was: a non-zero sum stays itself, and +0 stays
+// +0 (a sum never becomes -0, as an exact cancellation gives +0). So the sums may stop at the last
+// non-zero row and be the same to the bit; the upper subbands of most granules are all zero.
+VY_LAYER3_INLINE int RowsUsed(const float (*a)[4], const float (*b)[4])
+{
+    for (int k = 18; k > 0; --k) {
+        uint64_t bits[4];
+        std::memcpy(bits, a[k - 1], 16);
+        std::memcpy(bits + 2, b[k - 1], 16);
+        if (((bits[0] | bits[1] | bits[2] | bits[3]) & 0x7fffffff7fffffffull) != 0)
+            return k;
+    }
+    return 0;
+}
+
 // Imdct36X1 on the eight lanes of groups a and b, which share the window.
 VY_LAYER3_INLINE void Imdct36X8(const float (*a)[4], const float (*b)[4], float (*outA)[4], float (*outB)[4],
                                 const float* window)
@@ -79,11 +100,12 @@ VY_LAYER3_INLINE void Imdct36X8(const float (*a)[4], const float (*b)[4], float 
     V8 in[18];
     for (int k = 0; k < 18; ++k)
         in[k] = Join(a[k], b[k]);
+    const int rows = RowsUsed(a, b);
     // Six sums at a time, so that their additions overlap.
     V8 x[18];
     for (int j0 = 0; j0 < 18; j0 += 6) {
         V8 sum[6] = {Splat(0.0f), Splat(0.0f), Splat(0.0f), Splat(0.0f), Splat(0.0f), Splat(0.0f)};
-        for (int k = 0; k < 18; ++k)
+        for (int k = 0; k < rows; ++k)
             for (int q = 0; q < 6; ++q)
                 sum[q] += Splat(tables.imdct36[j0 + q][k]) * in[k];
         for (int q = 0; q < 6; ++q)
@@ -101,14 +123,18 @@ VY_LAYER3_INLINE void Imdct36X8(const float (*a)[4], const float (*b)[4], float 
 VY_LAYER3_INLINE void Imdct12X8(const float (*a)[4], const float (*b)[4], float (*outA)[4], float (*outB)[4])
 {
     const Layer3Tables& tables = gLayer3Tables;
+    V8 in[18];
+    for (int k = 0; k < 18; ++k)
+        in[k] = Join(a[k], b[k]);
+    const int rows = RowsUsed(a, b);
     V8 y[36];
     for (V8& v : y)
         v = Splat(0.0f);
     for (int w = 0; w < 3; ++w)
         for (int i = 0; i < 12; ++i) {
             V8 sum = Splat(0.0f);
-            for (int k = 0; k < 6; ++k)
-                sum += Splat(tables.imdct12[i][k]) * Join(a[3 * k + w], b[3 * k + w]);
+            for (int k = 0; 3 * k + w < rows; ++k)
+                sum += Splat(tables.imdct12[i][k]) * in[3 * k + w];
             y[6 + 6 * w + i] += sum * Splat(tables.shortWindow[i]);
         }
     for (int i = 0; i < 36; ++i)
@@ -149,8 +175,7 @@ VY_LAYER3_INLINE void SynthesiseSlotsOf(float (*history)[64], float* pcm, const 
             folded[0][k] = s[k] + s[31 - k];
             folded[1][k] = s[k] - s[31 - k];
         }
-        // a[p][i] = A[2i + p], eight consecutive i at a time.
-        float a[2][16];
+        // sum[2p + h] holds A[2i + p] for i = 8h to 8h + 7.
         V8 sum[4] = {Splat(0.0f), Splat(0.0f), Splat(0.0f), Splat(0.0f)};
         for (int k = 0; k < 16; ++k)
             for (int p = 0; p < 2; ++p) {
@@ -158,19 +183,22 @@ VY_LAYER3_INLINE void SynthesiseSlotsOf(float (*history)[64], float* pcm, const 
                 sum[2 * p] += Load8(tables.dct32ByK[p][k]) * f;
                 sum[2 * p + 1] += Load8(tables.dct32ByK[p][k] + 8) * f;
             }
-        for (int p = 0; p < 2; ++p) {
-            Store8(a[p], sum[2 * p]);
-            Store8(a[p] + 8, sum[2 * p + 1]);
-        }
-        const auto at = [&a](int m) { return a[m & 1][m >> 1]; };
+        // A in order, eight at a time, and its negation; then V in rows of eight, built in
+        // registers so that the windowed sum below reads them back whole.
+        const V8 a0 = __builtin_shufflevector(sum[0], sum[2], 0, 8, 1, 9, 2, 10, 3, 11);
+        const V8 a1 = __builtin_shufflevector(sum[0], sum[2], 4, 12, 5, 13, 6, 14, 7, 15);
+        const V8 a2 = __builtin_shufflevector(sum[1], sum[3], 0, 8, 1, 9, 2, 10, 3, 11);
+        const V8 a3 = __builtin_shufflevector(sum[1], sum[3], 4, 12, 5, 13, 6, 14, 7, 15);
+        const V8 n0 = -a0, n1 = -a1, n2 = -a2, n3 = -a3;
         float* v = history[offset];
-        for (int i = 0; i < 16; ++i)
-            v[i] = at(16 + i);
-        v[16] = 0.0f;
-        for (int i = 17; i <= 48; ++i)
-            v[i] = -at(48 - i);
-        for (int i = 49; i < 64; ++i)
-            v[i] = -at(i - 48);
+        Store8(v, a2);
+        Store8(v + 8, a3);
+        Store8(v + 16, __builtin_shufflevector(Splat(0.0f), n3, 0, 15, 14, 13, 12, 11, 10, 9));
+        Store8(v + 24, __builtin_shufflevector(n3, n2, 0, 15, 14, 13, 12, 11, 10, 9));
+        Store8(v + 32, __builtin_shufflevector(n2, n1, 0, 15, 14, 13, 12, 11, 10, 9));
+        Store8(v + 40, __builtin_shufflevector(n1, n0, 0, 15, 14, 13, 12, 11, 10, 9));
+        Store8(v + 48, n0);
+        Store8(v + 56, n1);
 
         // The windowed sum: slot 2i gives its first 32 values, slot 2i + 1 its last 32.
         float* out = pcm + 32 * t;

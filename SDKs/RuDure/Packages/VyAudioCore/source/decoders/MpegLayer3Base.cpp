@@ -219,13 +219,24 @@ void CMpegLayer3Base::AntiAlias(const GranuleInfo* info, float* values)
         return;
     const unsigned boundaries = Mixed(info) ? 1 : 31;
     const Layer3Tables& tables = gLayer3Tables;
+    // Four butterflies at a time: the lower band's lines run down from its top, so they are
+    // loaded and stored reversed; each lane forms the same products and sums as one alone.
+    using V4 = float __attribute__((vector_size(16)));
+    const auto load = [](const float* p) {
+        V4 v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    };
+    const auto store = [](float* p, V4 v) { std::memcpy(p, &v, sizeof v); };
+    const auto reverse = [](V4 v) { return __builtin_shufflevector(v, v, 3, 2, 1, 0); };
     for (unsigned sb = 0; sb < boundaries; ++sb)
-        for (unsigned i = 0; i < 8; ++i) {
-            float& a = values[18 * sb + 17 - i];
-            float& b = values[18 * (sb + 1) + i];
-            const float lower = a, upper = b;
-            a = lower * tables.cs[i] - upper * tables.ca[i];
-            b = upper * tables.cs[i] + lower * tables.ca[i];
+        for (unsigned h = 0; h < 8; h += 4) {
+            float* a = values + 18 * sb + 14 - h; // lines 17 - h down to 14 - h
+            float* b = values + 18 * (sb + 1) + h;
+            const V4 lower = reverse(load(a)), upper = load(b);
+            const V4 cs = load(tables.cs + h), ca = load(tables.ca + h);
+            store(a, reverse(lower * cs - upper * ca));
+            store(b, upper * cs + lower * ca);
         }
 }
 

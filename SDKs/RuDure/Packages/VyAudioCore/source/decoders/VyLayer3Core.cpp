@@ -281,16 +281,30 @@ void VyLayer3Core::DecodeHuffman(unsigned channel, unsigned granule, float* valu
         for (unsigned m = 1; m < 15; ++m)
             magnitudes[m] = gain * PowerFourThirds(m);
         while (i < stop) {
-            // The common pair: a code of at most 8 bits and magnitudes below 15, so no linbits;
-            // its code and sign bits are read from one window.
-            const uint32_t window = mReader.Peek(16);
-            const int entry = lookup[window >> 8];
+            // The common pair: magnitudes below 15, so no linbits; its code and sign bits are
+            // read from one window of 24 bits (codes are at most 19 bits long). A code longer
+            // than the first lookup's 8 bits walks its tree one window bit a step.
+            const uint32_t window = mReader.Peek(24);
+            int entry = lookup[window >> 16];
+            unsigned length;
+            unsigned pairCode;
             if (entry >= 0) {
-                const unsigned length = unsigned(entry) >> 8;
-                const unsigned fx = (unsigned(entry) >> 4) & 15u, fy = unsigned(entry) & 15u;
-                if (fx < 15 && fy < 15) {
-                    const unsigned signCount = (fx != 0) + (fy != 0);
-                    const uint32_t signs = (window >> (16 - length - signCount)) & ((1u << signCount) - 1u);
+                length = unsigned(entry) >> 8;
+                pairCode = unsigned(entry) & 0xFFu;
+            } else {
+                int p = -entry;
+                length = 8;
+                while (lookup[p] < 0) {
+                    p += 1 + ((window >> (23 - length)) & 1u ? -lookup[p] : 0);
+                    ++length;
+                }
+                pairCode = unsigned(lookup[p]);
+            }
+            const unsigned fx = (pairCode >> 4) & 15u, fy = pairCode & 15u;
+            if (fx < 15 && fy < 15) {
+                const unsigned signCount = (fx != 0) + (fy != 0);
+                if (length + signCount <= 24) {
+                    const uint32_t signs = (window >> (24 - length - signCount)) & ((1u << signCount) - 1u);
                     mReader.Skip(length + signCount);
                     // the first sign belongs to x when x is not zero, the last to y
                     const unsigned signX = fx != 0 && (fy != 0 ? signs >> 1 : signs);
@@ -301,7 +315,8 @@ void VyLayer3Core::DecodeHuffman(unsigned channel, unsigned granule, float* valu
                     continue;
                 }
             }
-            const unsigned pair = ReadPairCode(mReader, lookup);
+            mReader.Skip(length);
+            const unsigned pair = pairCode;
             unsigned x = (pair >> 4) & 15u;
             const unsigned y = pair & 15u;
             if (linbits && x == 15)
@@ -318,27 +333,45 @@ void VyLayer3Core::DecodeHuffman(unsigned channel, unsigned granule, float* valu
     const HuffCountTable& quads = sHuffCountTables[info.count1table_select & 1u];
     unsigned lastQuad = i;
     bool anyQuad = false;
-    while (mReader.Position() < end && i < 576) {
-        const unsigned entry = quads.lookup[mReader.Peek(quads.bits)];
-        mReader.Skip(entry >> 8);
-        lastQuad = i;
-        anyQuad = true;
-        // The sign bits of the quadruple's non-zero values follow its code, the first value's
-        // first: read them at once, then hand them out from the top.
+    // The quadruples come from a window of the next bits, taken again when fewer than the 10
+    // bits of a quadruple's code and signs are left in it.
+    size_t position = mReader.Position();
+    uint64_t bits = mReader.Window();
+    unsigned bitsLeft = mReader.WindowBits();
+    while (position < end && i < 576) {
+        if (bitsLeft < 10) {
+            mReader.Seek(position);
+            bits = mReader.Window();
+            bitsLeft = mReader.WindowBits();
+        }
+        // The code (at most 6 bits) and the sign bits of the quadruple's non-zero values after
+        // it, the first value's first; the signs are handed out from the top.
+        const uint32_t window = uint32_t(bits >> 48);
+        const unsigned entry = quads.lookup[window >> (16 - quads.bits)];
+        const unsigned length = entry >> 8;
         const unsigned nonZero =
             (entry & 1u) + ((entry >> 1) & 1u) + ((entry >> 2) & 1u) + ((entry >> 3) & 1u);
-        const uint32_t signs = mReader.Read(nonZero);
+        const uint32_t signs = (window >> (16 - length - nonZero)) & ((1u << nonZero) - 1u);
+        bits <<= length + nonZero;
+        bitsLeft -= length + nonZero;
+        position += length + nonZero;
+        lastQuad = i;
+        anyQuad = true;
         unsigned left = nonZero;
         const float signed_[2] = {gain, -gain};
-        for (unsigned bit = 8; bit != 0; bit >>= 1) {
-            const bool set = (entry & bit) != 0;
+        float quad[4];
+        for (unsigned k = 0; k < 4; ++k) {
+            const bool set = (entry & (8u >> k)) != 0;
             left -= set;
-            const float v = set ? signed_[(signs >> left) & 1u] : 0.0f;
-            if (i < 576)
-                values[i] = v;
-            ++i;
+            quad[k] = set ? signed_[(signs >> left) & 1u] : 0.0f;
         }
+        if (i + 4 <= 576)
+            std::memcpy(values + i, quad, sizeof quad);
+        else
+            std::copy(quad, quad + (576 - i), values + i);
+        i += 4;
     }
+    mReader.Seek(position);
     i = std::min(i, 576u);
     if (mReader.Position() > end) {
         // The last quadruple ran past the channel's data: it is not part of it.
