@@ -4,6 +4,7 @@
 // that only makes it faster does not.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "AudioHarness.h"
@@ -14,23 +15,27 @@ using namespace Layer3Test;
 
 namespace {
 
-// FNV-1a over the bit patterns of every sample, channel after channel, and the channel lengths.
+constexpr uint64_t K_FNV_START = 14695981039346656037ull;
+
+// FNV-1a of the bytes into the running hash.
+void Fnv1a(uint64_t* hash, const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    for (size_t i = 0; i < size; ++i) {
+        *hash ^= bytes[i];
+        *hash *= 1099511628211ull;
+    }
+}
+
+// FNV-1a over the bit patterns of every sample (the machine's little-endian bytes), channel after
+// channel, each after its length.
 uint64_t HashDecoded(const Planar& samples)
 {
-    uint64_t hash = 14695981039346656037ull;
-    const auto mix = [&hash](uint32_t word) {
-        for (int b = 0; b < 4; ++b) {
-            hash ^= (word >> (8 * b)) & 0xffu;
-            hash *= 1099511628211ull;
-        }
-    };
+    uint64_t hash = K_FNV_START;
     for (const std::vector<float>& channel : samples) {
-        mix(uint32_t(channel.size()));
-        for (float v : channel) {
-            uint32_t bits;
-            std::memcpy(&bits, &v, sizeof bits);
-            mix(bits);
-        }
+        const auto length = uint32_t(channel.size());
+        Fnv1a(&hash, &length, sizeof length);
+        Fnv1a(&hash, channel.data(), channel.size() * sizeof(float));
     }
     return hash;
 }
@@ -68,12 +73,9 @@ TEST_P(Vl31DecodedHash, EverySampleIsAsFrozen)
     ASSERT_TRUE(DataBuilder::ConvertMp3ToVl31({mp3}, &stream, &error)) << error;
     // The encoded stream itself is pinned too, so that a changed encoder is told apart from a
     // changed decoder.
-    uint64_t streamHash = 14695981039346656037ull;
+    uint64_t streamHash = K_FNV_START;
     for (const std::vector<uint8_t>& block : stream.blocks)
-        for (uint8_t byte : block) {
-            streamHash ^= byte;
-            streamHash *= 1099511628211ull;
-        }
+        Fnv1a(&streamHash, block.data(), block.size());
     RecordProperty("stream_hash", std::to_string(streamHash));
 
     Vl31Decode decoder(mEngine.mpSystem, c.channels);
