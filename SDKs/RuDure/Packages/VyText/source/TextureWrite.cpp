@@ -156,31 +156,48 @@ void WidenCoverage(uint8_t* dst, const uint8_t* src)
     }
 }
 
-// An 8-bit coverage row into words, 16, 8 or 4 pixels at a time. A row whose width is not a
-// multiple of the group ends with the group that ends it, rewriting some of the pixels before
-// with the same words, so that no pixel beyond the row is read or written; rows narrower than 4
-// go pixel by pixel.
+// 8-bit coverage rows into words, 16, 8 or 4 pixels at a time, the group size settled once for
+// the area. A row whose width is not a multiple of the group ends with the group that ends it,
+// rewriting some of the pixels before with the same words, so that no pixel beyond the row is
+// read or written; rows narrower than 4 go pixel by pixel.
 template <bool kAlphaHigh>
-void WidenCoverageRow(uint8_t* dst, const uint8_t* src, unsigned width)
+void WidenCoverageRows(uint8_t* dst, unsigned dstStride, const uint8_t* src, unsigned srcStride,
+                       unsigned width, unsigned height)
 {
+    const auto eachRow = [&](auto writeRow) {
+        for (unsigned row = 0; row < height; ++row, dst += dstStride, src += srcStride) {
+            writeRow(dst, src);
+        }
+    };
     if (width >= 16) {
-        unsigned i = 0;
-        for (; i + 16 <= width; i += 16) {
-            WidenCoverage<kAlphaHigh, 16>(dst + i * 4, src + i);
-        }
-        if (i != width) {
-            WidenCoverage<kAlphaHigh, 16>(dst + (width - 16) * 4, src + width - 16);
-        }
+        eachRow([width](uint8_t* to, const uint8_t* from) {
+            unsigned i = 0;
+            for (; i + 16 <= width; i += 16) {
+                WidenCoverage<kAlphaHigh, 16>(to + i * 4, from + i);
+            }
+            if (i != width) {
+                WidenCoverage<kAlphaHigh, 16>(to + (width - 16) * 4, from + width - 16);
+            }
+        });
     } else if (width >= 8) {
-        WidenCoverage<kAlphaHigh, 8>(dst, src);
-        WidenCoverage<kAlphaHigh, 8>(dst + (width - 8) * 4, src + width - 8);
+        const unsigned last = width - 8;
+        eachRow([last](uint8_t* to, const uint8_t* from) {
+            WidenCoverage<kAlphaHigh, 8>(to, from);
+            WidenCoverage<kAlphaHigh, 8>(to + last * 4, from + last);
+        });
     } else if (width >= 4) {
-        WidenCoverage<kAlphaHigh, 4>(dst, src);
-        WidenCoverage<kAlphaHigh, 4>(dst + (width - 4) * 4, src + width - 4);
+        const unsigned last = width - 4;
+        eachRow([last](uint8_t* to, const uint8_t* from) {
+            WidenCoverage<kAlphaHigh, 4>(to, from);
+            WidenCoverage<kAlphaHigh, 4>(to + last * 4, from + last);
+        });
     } else {
-        for (unsigned i = 0; i < width; ++i) {
-            StoreWord(dst + i * 4, kAlphaHigh ? uint32_t(src[i]) << 24 | 0x00FFFFFFu : 0xFFFFFF00u | src[i]);
-        }
+        eachRow([width](uint8_t* to, const uint8_t* from) {
+            for (unsigned i = 0; i < width; ++i) {
+                StoreWord(to + i * 4,
+                          kAlphaHigh ? uint32_t(from[i]) << 24 | 0x00FFFFFFu : 0xFFFFFF00u | from[i]);
+            }
+        });
     }
 }
 
@@ -190,17 +207,17 @@ void WriteCoverageToWords(uint8_t* dst, unsigned dstStride, const uint8_t* src, 
                           unsigned width, unsigned height, unsigned srcFormat, unsigned dstFormat)
 {
     const bool argb = dstFormat == K_TEXTURE_FORMAT_ARGB;
+    if (srcFormat == K_TEXTURE_FORMAT_8BIT) {
+        if (argb) {
+            WidenCoverageRows<true>(dst, dstStride, src, srcStride, width, height);
+        } else {
+            WidenCoverageRows<false>(dst, dstStride, src, srcStride, width, height);
+        }
+        return;
+    }
     const unsigned alphaShift = argb ? 24 : 0;
     const uint32_t white = argb ? 0x00FFFFFFu : 0xFFFFFF00u;
     for (unsigned row = 0; row < height; ++row, dst += dstStride, src += srcStride) {
-        if (srcFormat == K_TEXTURE_FORMAT_8BIT) {
-            if (argb) {
-                WidenCoverageRow<true>(dst, src, width);
-            } else {
-                WidenCoverageRow<false>(dst, src, width);
-            }
-            continue;
-        }
         const CoverageRow source{src, srcFormat};
         for (unsigned i = 0; i < width; ++i) {
             StoreWord(dst + i * 4, (uint32_t(source.Value(i)) << alphaShift) | white);
