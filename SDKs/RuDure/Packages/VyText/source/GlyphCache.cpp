@@ -1,7 +1,6 @@
 #include "VyText/GlyphCache.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "EngineObjects.h"
 #include "VyText/TextEngine.h"
@@ -15,10 +14,10 @@ constexpr float K_NO_OFFSET = 1.0f;
 constexpr int64_t K_KEY_OFFSET_LIMIT = 0xFFFF;
 
 // offset x 64 truncated toward zero; values beyond the int32 range (and NaN) are held to it,
-// which no 16-bit key equals.
+// which no 16-bit key equals. Within the range the conversion itself truncates.
 int64_t OffsetUnits(float offset)
 {
-    const double units = std::trunc(static_cast<double>(offset) * 64.0);
+    const double units = static_cast<double>(offset) * 64.0;
     if (!(units > -2147483648.0)) {
         return INT32_MIN;
     }

@@ -66,7 +66,8 @@ public:
     {
         size_t erased = 0;
         for (Slot& slot : mSlots) {
-            if (slot.mbUsed && erase(static_cast<const Key&>(slot.mKey), static_cast<const Value&>(slot.mValue))) {
+            if (slot.mbUsed &&
+                erase(static_cast<const Key&>(slot.mKey), static_cast<const Value&>(slot.mValue))) {
                 slot.mbUsed = false;
                 ++erased;
             }
