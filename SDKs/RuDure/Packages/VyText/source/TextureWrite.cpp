@@ -135,6 +135,27 @@ void StoreVector(uint8_t* p, Bytes16 v)
     std::memcpy(p, &v, sizeof(v));
 }
 
+using Lanes32 = uint32_t __attribute__((vector_size(16)));
+using Lanes64 = uint64_t __attribute__((vector_size(16)));
+
+// The first kCount (4, 8 or 16) bytes of src in the low lanes of a vector, the others 0. The
+// narrow loads go through an integer, which the compiler moves into the vector directly.
+template <unsigned kCount>
+Bytes16 LoadCoverage(const uint8_t* src)
+{
+    if constexpr (kCount == 4) {
+        return reinterpret_cast<Bytes16>(Lanes32{LoadWord(src), 0, 0, 0});
+    } else if constexpr (kCount == 8) {
+        uint64_t bytes;
+        std::memcpy(&bytes, src, sizeof(bytes));
+        return reinterpret_cast<Bytes16>(Lanes64{bytes, 0});
+    } else {
+        Bytes16 bytes;
+        std::memcpy(&bytes, src, sizeof(bytes));
+        return bytes;
+    }
+}
+
 // The first kCount (4, 8 or 16) coverage bytes of src as words of alpha over white, written to
 // dst: each byte interleaved with a white byte, then each pair with a white pair, puts the byte
 // in the alpha byte of its word.
@@ -142,8 +163,7 @@ template <bool kAlphaHigh, unsigned kCount>
 void WidenCoverage(uint8_t* dst, const uint8_t* src)
 {
     const Bytes16 white = ~Bytes16{};
-    Bytes16 coverage = {};
-    std::memcpy(&coverage, src, kCount);
+    const Bytes16 coverage = LoadCoverage<kCount>(src);
     const Bytes16 low = Low<kAlphaHigh>(coverage, white, false);
     StoreVector(dst, Low<kAlphaHigh>(low, white, true));
     if constexpr (kCount >= 8) {
