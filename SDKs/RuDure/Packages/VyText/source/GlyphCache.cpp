@@ -1,9 +1,6 @@
 #include "VyText/GlyphCache.h"
 
 #include <algorithm>
-#include <cmath>
-#include <iterator>
-#include <utility>
 
 #include "EngineObjects.h"
 #include "VyText/TextEngine.h"
@@ -17,10 +14,10 @@ constexpr float K_NO_OFFSET = 1.0f;
 constexpr int64_t K_KEY_OFFSET_LIMIT = 0xFFFF;
 
 // offset x 64 truncated toward zero; values beyond the int32 range (and NaN) are held to it,
-// which no 16-bit key equals.
+// which no 16-bit key equals. Within the range the conversion itself truncates.
 int64_t OffsetUnits(float offset)
 {
-    const double units = std::trunc(static_cast<double>(offset) * 64.0);
+    const double units = static_cast<double>(offset) * 64.0;
     if (!(units > -2147483648.0)) {
         return INT32_MIN;
     }
@@ -109,8 +106,7 @@ int GlyphCache::Shutdown()
 
 void GlyphCache::ReleaseAll(bool destroyTextures)
 {
-    mGlyphTextureMap.clear();
-    mSpareRecords.clear();
+    mGlyphRecords.Release();
     for (TextureInfo* texture : mTextureInfoArray) {
         if (destroyTextures) {
             DestroyTexture(texture);
@@ -192,11 +188,11 @@ bool GlyphCache::GetGlyphTextureInfo(const Font* font, uint16_t glyphId, float x
     if (!LookupKey(font, glyphId, x, y, key)) {
         return false;
     }
-    const auto it = mGlyphTextureMap.find(key);
-    if (it == mGlyphTextureMap.end()) {
+    const GlyphTextureInfo* record = mGlyphRecords.Find(key);
+    if (record == nullptr) {
         return false;
     }
-    info = it->second;
+    info = *record;
     return true;
 }
 
@@ -214,27 +210,13 @@ bool GlyphCache::SetGlyphTextureInfo(const Font* font, uint16_t glyphId, float x
 
 GlyphTextureInfo& GlyphCache::RecordFor(const GlyphInfo& key)
 {
-    if (mSpareRecords.empty()) {
-        return mGlyphTextureMap[key];
-    }
-    GlyphTextureMap::node_type& spare = mSpareRecords.back();
-    spare.key() = key;
-    spare.mapped() = GlyphTextureInfo();
-    auto result = mGlyphTextureMap.insert(std::move(spare));
-    if (result.inserted) {
-        mSpareRecords.pop_back();
-    } else {
-        // The key has a record already: the spare comes back unused.
-        spare = std::move(result.node);
-    }
-    return result.position->second;
+    return mGlyphRecords.FindOrInsert(key);
 }
 
 void GlyphCache::RemoveTextureInfo(const Font* font)
 {
-    for (auto it = mGlyphTextureMap.begin(); it != mGlyphTextureMap.end();) {
-        it = it->first.mpFont == font ? mGlyphTextureMap.erase(it) : std::next(it);
-    }
+    mGlyphRecords.EraseIf(
+        [font](const GlyphInfo& key, const GlyphTextureInfo&) { return key.mpFont == font; });
 }
 
 bool GlyphCache::AddGlyphTexture(const Font* font, uint16_t glyphId, const void* src, unsigned width,
@@ -343,13 +325,9 @@ bool GlyphCache::ClearTexture(TextureInfo* texture)
 {
     FutexLock lock(mFutex);
     ClearTextureInternal(texture);
-    for (auto it = mGlyphTextureMap.begin(); it != mGlyphTextureMap.end();) {
-        const auto next = std::next(it);
-        if (it->second.mpTextureInfo == texture) {
-            mSpareRecords.push_back(mGlyphTextureMap.extract(it));
-        }
-        it = next;
-    }
+    mGlyphRecords.EraseIf([texture](const GlyphInfo&, const GlyphTextureInfo& record) {
+        return record.mpTextureInfo == texture;
+    });
     texture->mnShelfX = 0;
     texture->mnShelfY = 0;
     texture->mnShelfHeight = 0;

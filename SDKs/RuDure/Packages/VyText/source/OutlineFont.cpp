@@ -552,7 +552,7 @@ bool OutlineFont::RunEffect(uint16_t glyphId)
     InitEffectsProcessor();
     if (!mpEffectsProcessor->Execute(this, glyphId))
         return false;
-    mGlyphMetricsMap.emplace(glyphId, mpEffectsProcessor->GetResultMetrics());
+    mGlyphMetricsMap.try_emplace(glyphId, mpEffectsProcessor->GetResultMetrics());
     return true;
 }
 
@@ -668,7 +668,7 @@ bool OutlineFont::RenderGlyphBitmap(const GlyphBitmap** bitmap, uint16_t glyphId
     b.mpData = mpT2K->baseAddr;
     b.mBitmapFormat = GetBitmapFormat();
     b.mGlyphMetrics = measured;
-    mGlyphMetricsMap.emplace(glyphId, measured);
+    mGlyphMetricsMap.try_emplace(glyphId, measured);
     *bitmap = &b;
     return true;
 }

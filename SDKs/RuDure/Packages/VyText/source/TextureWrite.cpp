@@ -90,21 +90,154 @@ void WriteCoverageTo8(uint8_t* dst, unsigned dstStride, const uint8_t* src, unsi
     }
 }
 
+// The lanes below are laid out as the words are in memory, low byte first.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "coverage is widened for little-endian words");
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+
+// Byte or 16-bit lanes of the low or high halves of a and b, interleaved, a's first.
+Bytes16 InterleaveLow8(Bytes16 a, Bytes16 b)
+{
+    return __builtin_shufflevector(a, b, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+}
+Bytes16 InterleaveHigh8(Bytes16 a, Bytes16 b)
+{
+    return __builtin_shufflevector(a, b, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+}
+Bytes16 InterleaveLow16(Bytes16 a, Bytes16 b)
+{
+    return __builtin_shufflevector(a, b, 0, 1, 16, 17, 2, 3, 18, 19, 4, 5, 20, 21, 6, 7, 22, 23);
+}
+Bytes16 InterleaveHigh16(Bytes16 a, Bytes16 b)
+{
+    return __builtin_shufflevector(a, b, 8, 9, 24, 25, 10, 11, 26, 27, 12, 13, 28, 29, 14, 15, 30, 31);
+}
+
+// The low or high halves of coverage lanes (bytes, or 16-bit lanes) interleaved with white ones:
+// the coverage second when its byte is to end up high in its word (the alpha of 0xAARRGGBB words),
+// first when low (0xRRGGBBAA).
+template <bool kAlphaHigh>
+Bytes16 Low(Bytes16 coverage, Bytes16 white, bool sixteenBit)
+{
+    const Bytes16 a = kAlphaHigh ? white : coverage;
+    const Bytes16 b = kAlphaHigh ? coverage : white;
+    return sixteenBit ? InterleaveLow16(a, b) : InterleaveLow8(a, b);
+}
+template <bool kAlphaHigh>
+Bytes16 High(Bytes16 coverage, Bytes16 white, bool sixteenBit)
+{
+    const Bytes16 a = kAlphaHigh ? white : coverage;
+    const Bytes16 b = kAlphaHigh ? coverage : white;
+    return sixteenBit ? InterleaveHigh16(a, b) : InterleaveHigh8(a, b);
+}
+
+void StoreVector(uint8_t* p, Bytes16 v)
+{
+    std::memcpy(p, &v, sizeof(v));
+}
+
+using Lanes32 = uint32_t __attribute__((vector_size(16)));
+using Lanes64 = uint64_t __attribute__((vector_size(16)));
+
+// The first kCount (4, 8 or 16) bytes of src in the low lanes of a vector, the others 0. The
+// narrow loads go through an integer, which the compiler moves into the vector directly.
+template <unsigned kCount>
+Bytes16 LoadCoverage(const uint8_t* src)
+{
+    if constexpr (kCount == 4) {
+        return reinterpret_cast<Bytes16>(Lanes32{LoadWord(src), 0, 0, 0});
+    } else if constexpr (kCount == 8) {
+        uint64_t bytes;
+        std::memcpy(&bytes, src, sizeof(bytes));
+        return reinterpret_cast<Bytes16>(Lanes64{bytes, 0});
+    } else {
+        Bytes16 bytes;
+        std::memcpy(&bytes, src, sizeof(bytes));
+        return bytes;
+    }
+}
+
+// The first kCount (4, 8 or 16) coverage bytes of src as words of alpha over white, written to
+// dst: each byte interleaved with a white byte, then each pair with a white pair, puts the byte
+// in the alpha byte of its word.
+template <bool kAlphaHigh, unsigned kCount>
+void WidenCoverage(uint8_t* dst, const uint8_t* src)
+{
+    const Bytes16 white = ~Bytes16{};
+    const Bytes16 coverage = LoadCoverage<kCount>(src);
+    const Bytes16 low = Low<kAlphaHigh>(coverage, white, false);
+    StoreVector(dst, Low<kAlphaHigh>(low, white, true));
+    if constexpr (kCount >= 8) {
+        StoreVector(dst + 16, High<kAlphaHigh>(low, white, true));
+    }
+    if constexpr (kCount == 16) {
+        const Bytes16 high = High<kAlphaHigh>(coverage, white, false);
+        StoreVector(dst + 32, Low<kAlphaHigh>(high, white, true));
+        StoreVector(dst + 48, High<kAlphaHigh>(high, white, true));
+    }
+}
+
+// 8-bit coverage rows into words, 16, 8 or 4 pixels at a time, the group size settled once for
+// the area. A row whose width is not a multiple of the group ends with the group that ends it,
+// rewriting some of the pixels before with the same words, so that no pixel beyond the row is
+// read or written; rows narrower than 4 go pixel by pixel.
+template <bool kAlphaHigh>
+void WidenCoverageRows(uint8_t* dst, unsigned dstStride, const uint8_t* src, unsigned srcStride,
+                       unsigned width, unsigned height)
+{
+    const auto eachRow = [&](auto writeRow) {
+        for (unsigned row = 0; row < height; ++row, dst += dstStride, src += srcStride) {
+            writeRow(dst, src);
+        }
+    };
+    if (width >= 16) {
+        eachRow([width](uint8_t* to, const uint8_t* from) {
+            unsigned i = 0;
+            for (; i + 16 <= width; i += 16) {
+                WidenCoverage<kAlphaHigh, 16>(to + i * 4, from + i);
+            }
+            if (i != width) {
+                WidenCoverage<kAlphaHigh, 16>(to + (width - 16) * 4, from + width - 16);
+            }
+        });
+    } else if (width >= 8) {
+        const unsigned last = width - 8;
+        eachRow([last](uint8_t* to, const uint8_t* from) {
+            WidenCoverage<kAlphaHigh, 8>(to, from);
+            WidenCoverage<kAlphaHigh, 8>(to + last * 4, from + last);
+        });
+    } else if (width >= 4) {
+        const unsigned last = width - 4;
+        eachRow([last](uint8_t* to, const uint8_t* from) {
+            WidenCoverage<kAlphaHigh, 4>(to, from);
+            WidenCoverage<kAlphaHigh, 4>(to + last * 4, from + last);
+        });
+    } else {
+        eachRow([width](uint8_t* to, const uint8_t* from) {
+            for (unsigned i = 0; i < width; ++i) {
+                StoreWord(to + i * 4,
+                          kAlphaHigh ? uint32_t(from[i]) << 24 | 0x00FFFFFFu : 0xFFFFFF00u | from[i]);
+            }
+        });
+    }
+}
+
 // Coverage into 32-bit words: alpha over white in the format's own channel order. The formats are
-// settled once for the whole area, so that an 8-bit row is one loop of shifts the compiler widens.
+// settled once for the whole area.
 void WriteCoverageToWords(uint8_t* dst, unsigned dstStride, const uint8_t* src, unsigned srcStride,
                           unsigned width, unsigned height, unsigned srcFormat, unsigned dstFormat)
 {
     const bool argb = dstFormat == K_TEXTURE_FORMAT_ARGB;
+    if (srcFormat == K_TEXTURE_FORMAT_8BIT) {
+        if (argb) {
+            WidenCoverageRows<true>(dst, dstStride, src, srcStride, width, height);
+        } else {
+            WidenCoverageRows<false>(dst, dstStride, src, srcStride, width, height);
+        }
+        return;
+    }
     const unsigned alphaShift = argb ? 24 : 0;
     const uint32_t white = argb ? 0x00FFFFFFu : 0xFFFFFF00u;
     for (unsigned row = 0; row < height; ++row, dst += dstStride, src += srcStride) {
-        if (srcFormat == K_TEXTURE_FORMAT_8BIT) {
-            for (unsigned i = 0; i < width; ++i) {
-                StoreWord(dst + i * 4, (uint32_t(src[i]) << alphaShift) | white);
-            }
-            continue;
-        }
         const CoverageRow source{src, srcFormat};
         for (unsigned i = 0; i < width; ++i) {
             StoreWord(dst + i * 4, (uint32_t(source.Value(i)) << alphaShift) | white);

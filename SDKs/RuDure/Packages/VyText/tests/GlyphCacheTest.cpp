@@ -198,6 +198,37 @@ TEST_F(GlyphCacheTest, KeysWithoutOffsetsAreFoundOnlyWithoutOffsets)
     EXPECT_EQ(cache.GetGlyphCount(), 0u);
 }
 
+// A record stored with an offset keeps the low 16 bits of the offset in 1/64 pixel, truncated
+// toward zero and held to the 32-bit range: the lookup offset whose units are those bits finds it.
+TEST_F(GlyphCacheTest, StoredOffsetsKeepTheLow16BitsOfTheirTruncatedUnits)
+{
+    struct Case {
+        const char* name;
+        float stored;
+        float found; // an offset in [0, 1024) whose units are the stored key's
+    };
+    const Case cases[] = {
+        {"a negative fraction truncates to 0", -0.01f, 0.0f},
+        {"a negative offset wraps", -1.5f, 0xFFA0 / 64.0f},
+        {"just inside the 32-bit range", 33554428.0f, 0xFF00 / 64.0f},
+        {"beyond the top is held to INT32_MAX", 1e10f, 0xFFFF / 64.0f},
+        {"beyond the bottom is held to INT32_MIN", -1e10f, 0.0f},
+        {"NaN is held to INT32_MIN", std::nanf(""), 0.0f},
+    };
+    uint16_t id = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GlyphTextureInfo info;
+        info.mfV1 = static_cast<float>(id);
+        cache.SetGlyphTextureInfo(FontKey(1), id, c.stored, 0.0f, info);
+        GlyphTextureInfo found;
+        ASSERT_TRUE(cache.GetGlyphTextureInfo(FontKey(1), id, c.found, 0.0f, found));
+        EXPECT_FLOAT_EQ(found.mfV1, static_cast<float>(id));
+        EXPECT_FALSE(cache.GetGlyphTextureInfo(FontKey(1), id, c.found + 1.0f / 64, 0.0f, found));
+        ++id;
+    }
+}
+
 TEST(GlyphCacheHash, MixesTheGlyphOffsetsAndFontAsThe32BitTarget)
 {
     GlyphCache::GlyphInfo key;

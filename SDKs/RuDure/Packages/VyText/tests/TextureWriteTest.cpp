@@ -91,6 +91,45 @@ TEST(VyTextWriteTextureArea, ConvertsEachSourceIntoEachFormat)
     }
 }
 
+// 8-bit coverage rows of every width class the word conversion handles apart (pixel by pixel
+// below 4, then groups of 4, 8 and 16 with a last group that ends the row), written at (3, 1) of
+// a sentinel-filled page of words: each pixel is alpha over white in the page's order, and not one
+// word left or right of a row, or in the rows around the area, changes.
+TEST(VyTextWriteTextureArea, WidensCoverageRowsOfEveryWidthAndNothingBeside)
+{
+    constexpr unsigned kHeight = 3, kLeft = 3, kTop = 1;
+    for (const unsigned format : {32u, 33u}) {
+        for (unsigned width = 1; width <= 40; ++width) {
+            SCOPED_TRACE(testing::Message() << "format " << format << ", width " << width);
+            // Rows a stride apart with a guard byte between them that must not be read into a pixel.
+            const unsigned srcStride = width + 1;
+            std::vector<uint8_t> src(size_t(srcStride) * kHeight, 0xEE);
+            for (unsigned y = 0; y < kHeight; ++y)
+                for (unsigned x = 0; x < width; ++x)
+                    src[y * srcStride + x] = uint8_t(1 + x * 7 + y * 61);
+            const unsigned pageWidth = kLeft + width + 2;
+            const unsigned stride = pageWidth * 4;
+            std::vector<uint8_t> page(size_t(stride) * (kTop + kHeight + 1));
+            for (size_t i = 0; i < page.size(); i += 4)
+                std::memcpy(&page[i], &kSentinel, 4);
+            MemoryGlyphCache cache;
+            ASSERT_TRUE(cache.WriteTextureArea(page.data(), kLeft, kTop, stride, format, src.data(), width,
+                                               kHeight, srcStride, 8));
+            for (unsigned y = 0; y < kTop + kHeight + 1; ++y) {
+                for (unsigned x = 0; x < pageWidth; ++x) {
+                    const bool inside = x >= kLeft && x < kLeft + width && y >= kTop && y < kTop + kHeight;
+                    uint32_t expected = kSentinel;
+                    if (inside) {
+                        const uint32_t alpha = src[(y - kTop) * srcStride + (x - kLeft)];
+                        expected = format == 32 ? alpha << 24 | 0x00FFFFFF : 0xFFFFFF00 | alpha;
+                    }
+                    ASSERT_EQ(Word(&page[y * stride + x * 4]), expected) << "pixel " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
 // An 8 x 8 DXT3 texture: two blocks a row, block rows 32 bytes apart, cleared to transparent white.
 class Dxt3Texture : public testing::Test {
 protected:

@@ -25,8 +25,8 @@
 #include <cstdint>
 
 #include "QxMalloc/ICoreAllocator.h"
-#include "VySTL/hash_map.h"
 #include "VySTL/vector.h"
+#include "VyText/RecordTable.h"
 #include "VyText/TextureInfo.h"
 #include "VyThread/Futex.h"
 
@@ -169,23 +169,20 @@ public:
     virtual bool ClearTextureInternal(TextureInfo* texture);
 
     Vy::Allocator::ICoreAllocator* GetAllocator() const { return mpCoreAllocator; }
-    size_t GetGlyphCount() const { return mGlyphTextureMap.size(); }
+    size_t GetGlyphCount() const { return mGlyphRecords.size(); }
 
 protected:
     // Drops the glyph records and releases the textures, destroying them first when asked.
     void ReleaseAll(bool destroyTextures);
 
     Vy::Allocator::ICoreAllocator* mpCoreAllocator;
-    using GlyphTextureMap = vystl::hash_map<GlyphInfo, GlyphTextureInfo, GlyphInfoHash>;
 
-    // The record of the key, found or inserted (value-initialised) in one look-up; an insert
-    // takes a spare record when there is one.
+    // The record of the key, found or inserted (value-initialised) in one look-up.
     GlyphTextureInfo& RecordFor(const GlyphInfo& key);
 
-    GlyphTextureMap mGlyphTextureMap;
-    // Records ClearTexture took out of the map, kept for the glyphs added after it: a texture
-    // cleared and filled again allocates no record.
-    vystl::vector<GlyphTextureMap::node_type> mSpareRecords;
+    // The glyph records. A texture cleared and filled again allocates none: the cleared records'
+    // slots serve the glyphs added after it.
+    RecordTable<GlyphInfo, GlyphTextureInfo, GlyphInfoHash> mGlyphRecords;
     vystl::vector<TextureInfo*> mTextureInfoArray;
     uint32_t mnMaxTextureCount = K_DEFAULT_MAX_TEXTURE_COUNT;
     uint32_t mnDefaultTextureSize = K_DEFAULT_TEXTURE_SIZE;
