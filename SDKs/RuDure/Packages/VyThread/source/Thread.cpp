@@ -84,11 +84,6 @@ void* RunnableFunctionInternal(void* argument)
 
 } // namespace
 
-ThreadId GetThreadId()
-{
-    return pthread_self();
-}
-
 RunnableFunctionUserWrapper Thread::GetGlobalRunnableFunctionUserWrapper()
 {
     return sGlobalRunnableFunctionUserWrapper;

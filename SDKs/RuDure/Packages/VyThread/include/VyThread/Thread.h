@@ -20,8 +20,11 @@ namespace Thread {
 using ThreadId = pthread_t;
 inline constexpr ThreadId kThreadIdInvalid = 0;
 
-// The calling thread's id.
-ThreadId GetThreadId();
+// The calling thread's id (inline: the glyph cache's locks ask it for every glyph).
+inline ThreadId GetThreadId()
+{
+    return pthread_self();
+}
 
 using RunnableFunction = intptr_t (*)(void* context);
 // Called instead of the function when given; it must call function(context) and return its result.
