@@ -580,76 +580,129 @@ void SortNodes(const ScanNodeList& list, int32_t* lowValue, int32_t* highValue)
     std::memcpy(nodes, sorted, sizeof(ScanNode) * static_cast<size_t>(count));
 }
 
-// Gathers the line table into nodes in order of line, then of value (each line's few values put
-// in order by insertion), and finds the lowest and highest value.
-void GatherLineTable(tsiScanConv* sc, ScanNodeList* list, int32_t* lowValue, int32_t* highValue)
+// Puts each line's values of the line table in order where they lie (each line's few values by
+// insertion), and finds the lowest and highest value and line.
+void SortLineTable(ScanNodeList* list, int32_t* lowValue, int32_t* highValue)
 {
-    const int32_t total = TableTotal(*list);
-    Reserve(sc, list, total);
-    ScanNode* out = list->nodes;
     int32_t lowV = INT32_MAX, highV = INT32_MIN;
-    ForEachTableLine(*list, [&](int32_t line, const int32_t* values, int32_t n) {
-        list->lowLine = std::min(list->lowLine, line);
-        list->highLine = std::max(list->highLine, line);
+    const int32_t stride = list->slotsPerLine;
+    int32_t lowL = -1, highL = -1;
+    for (int32_t l = 0; l < list->lineCount; ++l) {
+        const int32_t n = list->lineCounts[l];
+        if (n == 0)
+            continue;
+        int32_t* values = list->lineValues + static_cast<size_t>(l) * stride;
+        if (lowL < 0)
+            lowL = l;
+        highL = l;
         if (n == 2) {
             // The commonest line, an edge in and an edge out, ordered without a branch on which
             // came first.
-            out[0] = {line, std::min(values[0], values[1])};
-            out[1] = {line, std::max(values[0], values[1])};
-            lowV = std::min(lowV, out[0].value);
-            highV = std::max(highV, out[1].value);
-            out += 2;
-            return;
-        }
-        out[0] = {line, values[0]};
-        for (int32_t k = 1; k < n; ++k) {
-            const int32_t v = values[k];
-            int32_t j = k;
-            while (j > 0 && out[j - 1].value > v) {
-                out[j] = out[j - 1];
-                --j;
+            const int32_t a = std::min(values[0], values[1]);
+            const int32_t b = std::max(values[0], values[1]);
+            values[0] = a;
+            values[1] = b;
+        } else {
+            for (int32_t k = 1; k < n; ++k) {
+                const int32_t v = values[k];
+                int32_t j = k;
+                while (j > 0 && values[j - 1] > v) {
+                    values[j] = values[j - 1];
+                    --j;
+                }
+                values[j] = v;
             }
-            out[j] = {line, v};
         }
-        lowV = std::min(lowV, out[0].value);
-        highV = std::max(highV, out[n - 1].value);
-        out += n;
-    });
+        lowV = std::min(lowV, values[0]);
+        highV = std::max(highV, values[n - 1]);
+    }
+    if (lowL >= 0) {
+        list->lowLine = std::min(list->lowLine, list->firstLine + lowL);
+        list->highLine = std::max(list->highLine, list->firstLine + highL);
+    }
     *lowValue = lowV;
     *highValue = highV;
+}
+
+// Sorts the line table and gathers it into nodes in order of line, then of value.
+void GatherLineTable(tsiScanConv* sc, ScanNodeList* list, int32_t* lowValue, int32_t* highValue)
+{
+    SortLineTable(list, lowValue, highValue);
+    const int32_t total = TableTotal(*list);
+    Reserve(sc, list, total);
+    ScanNode* out = list->nodes;
+    ForEachTableLine(*list, [&](int32_t line, const int32_t* values, int32_t n) {
+        for (int32_t k = 0; k < n; ++k)
+            *out++ = {line, values[k]};
+    });
     list->count = total;
     list->lineValues = nullptr;
 }
 
-// Puts a finished list in order of line, then of value, and finds its lowest and highest value.
-void FinishNodes(tsiScanConv* sc, ScanNodeList* list, int32_t* lowValue, int32_t* highValue)
+// Puts a finished list in order of line, then of value, and finds its lowest and highest value
+// and line. keepTable: a list still in its line table is sorted there, else gathered into nodes.
+void FinishNodes(tsiScanConv* sc, ScanNodeList* list, bool keepTable, int32_t* lowValue, int32_t* highValue)
 {
-    if (list->lineValues)
+    if (list->lineValues && keepTable)
+        SortLineTable(list, lowValue, highValue);
+    else if (list->lineValues)
         GatherLineTable(sc, list, lowValue, highValue);
     else
         SortNodes(*list, lowValue, highValue);
 }
 
-// Calls f(line, start, end) for every span of a sorted list: a span runs from the node where the
-// winding count leaves zero to the node where it returns there.
+// Whether a finished list holds any crossing.
+bool HasCrossings(const ScanNodeList& list)
+{
+    return list.lowLine <= list.highLine;
+}
+
+// The winding count along one line: a span runs from the crossing where the count leaves zero to
+// the crossing where it returns there.
+struct Winding {
+    int count = 0;
+    Fix26Dot6 start = 0;
+
+    // Takes the line's next crossing value (in order of value); f(line, start, end) for a span it
+    // closes.
+    template <class F>
+    [[gnu::always_inline]] void Cross(int32_t line, int32_t value, F& f)
+    {
+        const int before = count;
+        count += (value & 1) ? 1 : -1;
+        if (before == 0)
+            start = value >> 1;
+        else if (count == 0)
+            f(line, start, value >> 1);
+    }
+};
+
+// Calls f(line, start, end) for every span of a sorted list, in its line table or its nodes.
 template <class F>
 void ForEachSpan(const ScanNodeList& list, F&& f)
 {
-    int winding = 0;
+    if (list.lineValues) {
+        ForEachTableLine(list, [&](int32_t line, const int32_t* values, int32_t n) {
+            if (n == 2 && ((values[0] ^ values[1]) & 1)) {
+                // The commonest line: one edge in, one out.
+                f(line, values[0] >> 1, values[1] >> 1);
+                return;
+            }
+            Winding w;
+            for (int32_t k = 0; k < n; ++k)
+                w.Cross(line, values[k], f);
+        });
+        return;
+    }
+    Winding w;
     int32_t line = 0;
-    Fix26Dot6 start = 0;
     for (int32_t i = 0; i < list.count; ++i) {
         const ScanNode& n = list.nodes[i];
         if (n.line != line) {
             line = n.line;
-            winding = 0;
+            w.count = 0;
         }
-        const int before = winding;
-        winding += (n.value & 1) ? 1 : -1;
-        if (before == 0)
-            start = n.value >> 1;
-        else if (winding == 0)
-            f(line, start, n.value >> 1);
+        w.Cross(line, n.value, f);
     }
 }
 
@@ -779,21 +832,30 @@ struct BlendTable {
 
 constexpr BlendTable kBlend;
 
-void FillGrey(tsiScanConv* sc, uint8_t* cover)
+// Flattened: the span walks and their lambdas are inlined whole.
+[[gnu::flatten]] void FillGrey(const tsiScanConv* sc, uint8_t* cover)
 {
-    const int32_t width = sc->right - sc->left;
+    // The bounds and the lists are read into locals: the coverage stores, being bytes, could
+    // otherwise alias them and have them read again after every pixel.
+    const int32_t left = sc->left;
+    const int32_t right = sc->right;
+    const int32_t bottom = sc->bottom;
+    const int32_t top = sc->top;
+    const int32_t width = right - left;
+    const ScanNodeList rows = sc->rows;
+    const ScanNodeList columns = sc->columns;
     auto at = [&](int32_t col, int32_t row) -> uint8_t* {
-        if (col < sc->left || col >= sc->right || row < sc->bottom || row >= sc->top)
+        if (col < left || col >= right || row < bottom || row >= top)
             return nullptr;
-        return cover + static_cast<size_t>(sc->top - 1 - row) * static_cast<size_t>(width) + (col - sc->left);
+        return cover + static_cast<size_t>(top - 1 - row) * static_cast<size_t>(width) + (col - left);
     };
-    ForEachSpan(sc->rows, [&](int32_t row, Fix26Dot6 start, Fix26Dot6 end) {
-        if (row < sc->bottom || row >= sc->top)
+    ForEachSpan(rows, [&](int32_t row, Fix26Dot6 start, Fix26Dot6 end) {
+        if (row < bottom || row >= top)
             return;
-        uint8_t* line = cover + static_cast<size_t>(sc->top - 1 - row) * static_cast<size_t>(width);
+        uint8_t* line = cover + static_cast<size_t>(top - 1 - row) * static_cast<size_t>(width);
         auto add = [&](int32_t col, int32_t v) {
-            if (col >= sc->left && col < sc->right) {
-                uint8_t& c = line[col - sc->left];
+            if (col >= left && col < right) {
+                uint8_t& c = line[col - left];
                 c = static_cast<uint8_t>(std::min(126, c + v));
             }
         };
@@ -806,10 +868,10 @@ void FillGrey(tsiScanConv* sc, uint8_t* cover)
             return;
         }
         add(p0, 126 - 2 * (start & 63));
-        const int32_t from = std::max(p0 + 1, sc->left);
-        const int32_t to = std::min(p1, sc->right);
+        const int32_t from = std::max(p0 + 1, left);
+        const int32_t to = std::min(p1, right);
         for (int32_t p = from; p < to; ++p)
-            line[p - sc->left] = 126;
+            line[p - left] = 126;
         if (end & 63)
             add(p1, 2 * (end & 63));
     });
@@ -829,7 +891,7 @@ void FillGrey(tsiScanConv* sc, uint8_t* cover)
         pendingRow = INT32_MIN;
         pendingV = 0;
     };
-    ForEachSpan(sc->columns, [&](int32_t column, Fix26Dot6 start, Fix26Dot6 end) {
+    ForEachSpan(columns, [&](int32_t column, Fix26Dot6 start, Fix26Dot6 end) {
         const int32_t r0 = start >> 6;
         const int32_t r1 = end >> 6;
         auto piece = [&](int32_t row, int32_t v) {
@@ -854,22 +916,23 @@ void FillGrey(tsiScanConv* sc, uint8_t* cover)
 
 void ComputeBounds(tsiScanConv* sc, int widening)
 {
-    // Sorted lists begin and end with their lowest and highest lines.
     Fix26Dot6 xMin = INT32_MAX, xMax = INT32_MIN, yMin = INT32_MAX, yMax = INT32_MIN;
-    auto widen = [sc](ScanNodeList& list, Fix26Dot6* lineMin, Fix26Dot6* lineMax, Fix26Dot6* valueMin,
-                      Fix26Dot6* valueMax) {
+    // The dropout passes search the nodes; grey spans are read from the line table.
+    const bool keepTable = sc->greyLevel != 0;
+    auto widen = [sc, keepTable](ScanNodeList& list, Fix26Dot6* lineMin, Fix26Dot6* lineMax,
+                                 Fix26Dot6* valueMin, Fix26Dot6* valueMax) {
         int32_t low, high;
-        FinishNodes(sc, &list, &low, &high);
-        if (list.count == 0)
+        FinishNodes(sc, &list, keepTable, &low, &high);
+        if (!HasCrossings(list))
             return;
-        *lineMin = std::min(*lineMin, 64 * list.nodes[0].line + 32);
-        *lineMax = std::max(*lineMax, 64 * list.nodes[list.count - 1].line + 32);
+        *lineMin = std::min(*lineMin, 64 * list.lowLine + 32);
+        *lineMax = std::max(*lineMax, 64 * list.highLine + 32);
         *valueMin = std::min(*valueMin, low >> 1);
         *valueMax = std::max(*valueMax, high >> 1);
     };
     widen(sc->rows, &yMin, &yMax, &xMin, &xMax);
     widen(sc->columns, &xMin, &xMax, &yMin, &yMax);
-    const bool any = sc->rows.count > 0 || sc->columns.count > 0;
+    const bool any = HasCrossings(sc->rows) || HasCrossings(sc->columns);
     if (!any)
         xMin = xMax = yMin = yMax = 0;
     if (widening == kWidenLeft)

@@ -3,6 +3,7 @@
 // crossing arithmetic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct Settings {
 struct Result {
     int left = 0, right = 0, bottom = 0, top = 0, rowBytes = 0;
     std::vector<uint8_t> bits;
+    bool rowTable = false; // the row crossings were recorded in the line table, not plain nodes
 
     int Width() const { return right - left; }
     int Height() const { return top - bottom; }
@@ -64,6 +66,7 @@ protected:
             tsiScanConv* sc = tsi_NewScanConv(mMem, static_cast<int16_t>(o.starts.size()), o.starts.data(),
                                               o.ends.data(), o.x.data(), o.y.data(), o.on.data(), s.grey, 2,
                                               s.rowDropout, s.columnDropout, 1, s.keepStubs, 0, false);
+            r.rowTable = sc->rows.lineValues != nullptr;
             MakeBits(sc, 0, false, nullptr, nullptr, s.eightBit, nullptr, kWidenNone);
             r.left = sc->left;
             r.right = sc->right;
@@ -267,6 +270,49 @@ TEST_F(ScanConverter, CrossingsInEveryLayoutFillTheirPixels)
                 }
             }
             EXPECT_EQ(wrong, 0) << c.name << (grey ? " grey" : " mono");
+        }
+    }
+}
+
+// The same outline drawn from the line table and, with a lone point far above it that crosses no
+// line but leaves the table too many lines to hold, from plain sorted nodes: both give the same
+// bounds and the same pixels, grey (its spans read from the sorted table) and monochrome.
+TEST_F(ScanConverter, LineTableAndPlainNodesGiveTheSameBitmap)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> points;
+        std::vector<uint8_t> on; // empty: every point on the curve
+    };
+    const Case cases[] = {
+        {"square", {{10, 10}, {10, 300}, {300, 300}, {300, 10}}, {}},
+        // Two crossings on most rows, edges meeting on a row centre at the bottom vertex.
+        {"diamond", {{224, 32}, {96, 160}, {224, 288}, {352, 160}}, {}},
+        // A pentagram: its centre is wound twice, so rows hold four crossings of one direction pair.
+        {"pentagram", {{300, 20}, {420, 560}, {560, 20}, {20, 380}, {580, 380}}, {}},
+        // Curves with their ends and control points off the centres.
+        {"curved", {{40, 40}, {40, 500}, {300, 510}, {500, 420}, {480, 30}}, {1, 0, 1, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        for (const uint8_t grey : {0, 3}) {
+            Settings s;
+            s.grey = grey;
+            Outline inTable;
+            inTable.Contour(c.points, c.on);
+            inTable.Rect(700, 100, 900, 260); // a second contour beside the first
+            Outline plain = inTable;
+            plain.Contour({{100, 64 * 400 + 10}});
+            const Result a = Convert(inTable, s);
+            const Result b = Convert(plain, s);
+            ASSERT_TRUE(a.rowTable) << c.name;
+            ASSERT_FALSE(b.rowTable) << c.name;
+            EXPECT_EQ(a.left, b.left) << c.name;
+            EXPECT_EQ(a.right, b.right) << c.name;
+            EXPECT_EQ(a.bottom, b.bottom) << c.name;
+            EXPECT_EQ(a.top, b.top) << c.name;
+            EXPECT_EQ(a.bits, b.bits) << c.name << (grey ? " grey" : " mono");
+            EXPECT_TRUE(std::any_of(a.bits.begin(), a.bits.end(), [](uint8_t v) { return v != 0; }))
+                << c.name;
         }
     }
 }
