@@ -41,16 +41,24 @@ int64_t FloorDiv(int64_t a, int64_t b)
     return q;
 }
 
-// a / b rounded down for a positive b, by the narrower (much cheaper) division where both fit.
-int64_t FloorDivPositive(int64_t a, int64_t b)
+struct QuotientRemainder {
+    int64_t q, r; // 0 <= r < b
+};
+
+// a / b rounded down for a positive b, with its remainder, by the narrower (much cheaper) division
+// where both fit.
+QuotientRemainder FloorDivPositive(int64_t a, int64_t b)
 {
     if (a >= INT32_MIN && a <= INT32_MAX && b <= INT32_MAX) {
         const auto n = static_cast<int32_t>(a);
         const auto d = static_cast<int32_t>(b);
-        const int32_t q = n / d;
-        return q - ((n % d != 0 && n < 0) ? 1 : 0);
+        // A negative remainder moves the quotient down one, without a branch on the sign.
+        const int32_t r = n % d;
+        const int32_t below = r >> 31;
+        return {n / d + below, r + (d & below)};
     }
-    return FloorDiv(a, b);
+    const int64_t q = FloorDiv(a, b);
+    return {q, a - q * b};
 }
 
 // Makes room for more nodes after the list's count, doubling the capacity as often as needed.
@@ -165,15 +173,13 @@ template <class Emit>
 {
     const int64_t d = da < 0 ? -da : da;
     const int64_t n = (da < 0 ? -db : db) * (static_cast<int64_t>(first) - a0);
-    int64_t q = FloorDivPositive(n, d);
-    int64_t r = n - q * d;
-    int64_t stepQ = 0;
-    int64_t stepR = 0;
-    if (last > first) {
-        const int64_t step = (da < 0 ? -db : db) * 64;
-        stepQ = FloorDivPositive(step, d);
-        stepR = step - stepQ * d;
+    auto [q, r] = FloorDivPositive(n, d);
+    if (last == first) {
+        // Most edges that cross a line cross only one.
+        emit(q + (roundUp && r != 0 ? 1 : 0));
+        return;
     }
+    const auto [stepQ, stepR] = FloorDivPositive((da < 0 ? -db : db) * 64, d);
     for (Fix26Dot6 c = first; c <= last; c += 64) {
         emit(q + (roundUp && r != 0 ? 1 : 0));
         q += stepQ;
