@@ -689,13 +689,15 @@ void ForEachSpan(const ScanNodeList& list, F&& f)
 {
     if (list.lineValues) {
         ForEachTableLine(list, [&](int32_t line, const int32_t* values, int32_t n) {
-            if (n == 2 && ((values[0] ^ values[1]) & 1)) {
-                // The commonest line: one edge in, one out.
-                f(line, values[0] >> 1, values[1] >> 1);
+            // The common lines: pairs of an edge in and an edge out, each pair a span that leaves
+            // the winding count at zero. The first pair that is not hands the rest to the count.
+            int32_t k = 0;
+            for (; k + 1 < n && ((values[k] ^ values[k + 1]) & 1); k += 2)
+                f(line, values[k] >> 1, values[k + 1] >> 1);
+            if (k == n)
                 return;
-            }
             Winding w;
-            for (int32_t k = 0; k < n; ++k)
+            for (; k < n; ++k)
                 w.Cross(line, values[k], f);
         });
         return;
@@ -838,32 +840,26 @@ struct BlendTable {
 
 constexpr BlendTable kBlend;
 
-// Flattened: the span walks and their lambdas are inlined whole.
+// Flattened: the span walks and their lambdas are inlined whole. The bounds were found from the
+// crossings themselves (and only widened after), so every span's line and every pixel it touches
+// lie inside the bitmap: no pixel is tested against them.
 [[gnu::flatten]] void FillGrey(const tsiScanConv* sc, uint8_t* cover)
 {
     // The bounds and the lists are read into locals: the coverage stores, being bytes, could
     // otherwise alias them and have them read again after every pixel.
     const int32_t left = sc->left;
-    const int32_t right = sc->right;
-    const int32_t bottom = sc->bottom;
     const int32_t top = sc->top;
-    const int32_t width = right - left;
+    const int32_t width = sc->right - left;
     const ScanNodeList rows = sc->rows;
     const ScanNodeList columns = sc->columns;
-    auto at = [&](int32_t col, int32_t row) -> uint8_t* {
-        if (col < left || col >= right || row < bottom || row >= top)
-            return nullptr;
+    auto at = [&](int32_t col, int32_t row) {
         return cover + static_cast<size_t>(top - 1 - row) * static_cast<size_t>(width) + (col - left);
     };
     ForEachSpan(rows, [&](int32_t row, Fix26Dot6 start, Fix26Dot6 end) {
-        if (row < bottom || row >= top)
-            return;
-        uint8_t* line = cover + static_cast<size_t>(top - 1 - row) * static_cast<size_t>(width);
+        uint8_t* line = at(left, row);
         auto add = [&](int32_t col, int32_t v) {
-            if (col >= left && col < right) {
-                uint8_t& c = line[col - left];
-                c = static_cast<uint8_t>(std::min(126, c + v));
-            }
+            uint8_t& c = line[col - left];
+            c = static_cast<uint8_t>(std::min(126, c + v));
         };
         // A span's ends share pixels with other spans; the pixels inside it are wholly covered
         // (coverage never falls below zero, so adding a whole pixel saturates).
@@ -874,9 +870,7 @@ constexpr BlendTable kBlend;
             return;
         }
         add(p0, 126 - 2 * (start & 63));
-        const int32_t from = std::max(p0 + 1, left);
-        const int32_t to = std::min(p1, right);
-        for (int32_t p = from; p < to; ++p)
+        for (int32_t p = p0 + 1; p < p1; ++p)
             line[p - left] = 126;
         if (end & 63)
             add(p1, 2 * (end & 63));
@@ -889,11 +883,8 @@ constexpr BlendTable kBlend;
     auto flush = [&] {
         if (pendingRow == INT32_MIN)
             return;
-        if (uint8_t* c = at(pendingColumn, pendingRow)) {
-            const int32_t h = *c;
-            const int32_t v = std::min(126, pendingV);
-            *c = kBlend.value[h][v];
-        }
+        uint8_t* c = at(pendingColumn, pendingRow);
+        *c = kBlend.value[*c][std::min(126, pendingV)];
         pendingRow = INT32_MIN;
         pendingV = 0;
     };
