@@ -277,7 +277,9 @@ template <class Emit>
     list->count = static_cast<int32_t>(out - list->nodes);
 }
 
-void DrawLine(tsiScanConv* sc, Fix26Dot6 x0, Fix26Dot6 y0, Fix26Dot6 x1, Fix26Dot6 y1)
+// The crossings of one straight edge, rows and (where needed) columns.
+[[gnu::always_inline]] inline void DrawLineInPlace(tsiScanConv* sc, Fix26Dot6 x0, Fix26Dot6 y0, Fix26Dot6 x1,
+                                                   Fix26Dot6 y1)
 {
     CrossAxis(sc, &sc->rows, x0, y0, x1, y1, &sc->lastStartY, false);
     if (sc->needColumns) {
@@ -285,6 +287,11 @@ void DrawLine(tsiScanConv* sc, Fix26Dot6 x0, Fix26Dot6 y0, Fix26Dot6 x1, Fix26Do
     } else if (x0 != x1) {
         sc->lastStartX = x0;
     }
+}
+
+void DrawLine(tsiScanConv* sc, Fix26Dot6 x0, Fix26Dot6 y0, Fix26Dot6 x1, Fix26Dot6 y1)
+{
+    DrawLineInPlace(sc, x0, y0, x1, y1);
 }
 
 int Halvings(int32_t deviation, int32_t tolerance)
@@ -306,7 +313,7 @@ void Parabola(tsiScanConv* sc, Fix26Dot6 x0, Fix26Dot6 y0, Fix26Dot6 x1, Fix26Do
               Fix26Dot6 y2, int depth)
 {
     if (depth == 0) {
-        DrawLine(sc, x0, y0, x2, y2);
+        DrawLineInPlace(sc, x0, y0, x2, y2);
         return;
     }
     const Fix26Dot6 ax = Mid(x0, x1), ay = Mid(y0, y1);
