@@ -1,5 +1,6 @@
 #include "Fontara/FixedPoint.h"
 
+#include <bit>
 #include <cstdlib>
 #include <limits>
 
@@ -54,10 +55,11 @@ Fix16Dot16 util_FixDiv(Fix16Dot16 a, Fix16Dot16 b)
     uint32_t B = Magnitude(b);
     const uint32_t q = A / B;
     uint32_t r = A % B;
-    while (r > 0xFFFF) {
-        r >>= 1;
-        B >>= 1;
-    }
+    // The remainder and divisor are halved together until the remainder fits 16 bits: as many
+    // halvings as the remainder has bits above 16, found from its leading zeros in place of a loop.
+    const int halvings = r > 0xFFFF ? 16 - std::countl_zero(r) : 0;
+    r >>= halvings;
+    B >>= halvings;
     const uint32_t result = q * 0x10000u + (r * 0x10000u) / B;
     return WithSign(result, (a < 0) != (b < 0));
 }

@@ -41,16 +41,24 @@ int64_t FloorDiv(int64_t a, int64_t b)
     return q;
 }
 
-// a / b rounded down for a positive b, by the narrower (much cheaper) division where both fit.
-int64_t FloorDivPositive(int64_t a, int64_t b)
+struct QuotientRemainder {
+    int64_t q, r; // 0 <= r < b
+};
+
+// a / b rounded down for a positive b, with its remainder, by the narrower (much cheaper) division
+// where both fit.
+QuotientRemainder FloorDivPositive(int64_t a, int64_t b)
 {
     if (a >= INT32_MIN && a <= INT32_MAX && b <= INT32_MAX) {
         const auto n = static_cast<int32_t>(a);
         const auto d = static_cast<int32_t>(b);
-        const int32_t q = n / d;
-        return q - ((n % d != 0 && n < 0) ? 1 : 0);
+        // A negative remainder moves the quotient down one, without a branch on the sign.
+        const int32_t r = n % d;
+        const int32_t below = r >> 31;
+        return {n / d + below, r + (d & below)};
     }
-    return FloorDiv(a, b);
+    const int64_t q = FloorDiv(a, b);
+    return {q, a - q * b};
 }
 
 // Makes room for more nodes after the list's count, doubling the capacity as often as needed.
@@ -165,15 +173,13 @@ template <class Emit>
 {
     const int64_t d = da < 0 ? -da : da;
     const int64_t n = (da < 0 ? -db : db) * (static_cast<int64_t>(first) - a0);
-    int64_t q = FloorDivPositive(n, d);
-    int64_t r = n - q * d;
-    int64_t stepQ = 0;
-    int64_t stepR = 0;
-    if (last > first) {
-        const int64_t step = (da < 0 ? -db : db) * 64;
-        stepQ = FloorDivPositive(step, d);
-        stepR = step - stepQ * d;
+    auto [q, r] = FloorDivPositive(n, d);
+    if (last == first) {
+        // Most edges that cross a line cross only one.
+        emit(q + (roundUp && r != 0 ? 1 : 0));
+        return;
     }
+    const auto [stepQ, stepR] = FloorDivPositive((da < 0 ? -db : db) * 64, d);
     for (Fix26Dot6 c = first; c <= last; c += 64) {
         emit(q + (roundUp && r != 0 ? 1 : 0));
         q += stepQ;
@@ -271,7 +277,9 @@ template <class Emit>
     list->count = static_cast<int32_t>(out - list->nodes);
 }
 
-void DrawLine(tsiScanConv* sc, Fix26Dot6 x0, Fix26Dot6 y0, Fix26Dot6 x1, Fix26Dot6 y1)
+// The crossings of one straight edge, rows and (where needed) columns.
+[[gnu::always_inline]] inline void DrawLineInPlace(tsiScanConv* sc, Fix26Dot6 x0, Fix26Dot6 y0, Fix26Dot6 x1,
+                                                   Fix26Dot6 y1)
 {
     CrossAxis(sc, &sc->rows, x0, y0, x1, y1, &sc->lastStartY, false);
     if (sc->needColumns) {
@@ -279,6 +287,11 @@ void DrawLine(tsiScanConv* sc, Fix26Dot6 x0, Fix26Dot6 y0, Fix26Dot6 x1, Fix26Do
     } else if (x0 != x1) {
         sc->lastStartX = x0;
     }
+}
+
+void DrawLine(tsiScanConv* sc, Fix26Dot6 x0, Fix26Dot6 y0, Fix26Dot6 x1, Fix26Dot6 y1)
+{
+    DrawLineInPlace(sc, x0, y0, x1, y1);
 }
 
 int Halvings(int32_t deviation, int32_t tolerance)
@@ -300,7 +313,7 @@ void Parabola(tsiScanConv* sc, Fix26Dot6 x0, Fix26Dot6 y0, Fix26Dot6 x1, Fix26Do
               Fix26Dot6 y2, int depth)
 {
     if (depth == 0) {
-        DrawLine(sc, x0, y0, x2, y2);
+        DrawLineInPlace(sc, x0, y0, x2, y2);
         return;
     }
     const Fix26Dot6 ax = Mid(x0, x1), ay = Mid(y0, y1);
@@ -580,76 +593,131 @@ void SortNodes(const ScanNodeList& list, int32_t* lowValue, int32_t* highValue)
     std::memcpy(nodes, sorted, sizeof(ScanNode) * static_cast<size_t>(count));
 }
 
-// Gathers the line table into nodes in order of line, then of value (each line's few values put
-// in order by insertion), and finds the lowest and highest value.
-void GatherLineTable(tsiScanConv* sc, ScanNodeList* list, int32_t* lowValue, int32_t* highValue)
+// Puts each line's values of the line table in order where they lie (each line's few values by
+// insertion), and finds the lowest and highest value and line.
+void SortLineTable(ScanNodeList* list, int32_t* lowValue, int32_t* highValue)
 {
-    const int32_t total = TableTotal(*list);
-    Reserve(sc, list, total);
-    ScanNode* out = list->nodes;
     int32_t lowV = INT32_MAX, highV = INT32_MIN;
-    ForEachTableLine(*list, [&](int32_t line, const int32_t* values, int32_t n) {
-        list->lowLine = std::min(list->lowLine, line);
-        list->highLine = std::max(list->highLine, line);
+    const int32_t stride = list->slotsPerLine;
+    int32_t lowL = -1, highL = -1;
+    for (int32_t l = 0; l < list->lineCount; ++l) {
+        const int32_t n = list->lineCounts[l];
+        if (n == 0)
+            continue;
+        int32_t* values = list->lineValues + static_cast<size_t>(l) * stride;
+        if (lowL < 0)
+            lowL = l;
+        highL = l;
         if (n == 2) {
             // The commonest line, an edge in and an edge out, ordered without a branch on which
             // came first.
-            out[0] = {line, std::min(values[0], values[1])};
-            out[1] = {line, std::max(values[0], values[1])};
-            lowV = std::min(lowV, out[0].value);
-            highV = std::max(highV, out[1].value);
-            out += 2;
-            return;
-        }
-        out[0] = {line, values[0]};
-        for (int32_t k = 1; k < n; ++k) {
-            const int32_t v = values[k];
-            int32_t j = k;
-            while (j > 0 && out[j - 1].value > v) {
-                out[j] = out[j - 1];
-                --j;
+            const int32_t a = std::min(values[0], values[1]);
+            const int32_t b = std::max(values[0], values[1]);
+            values[0] = a;
+            values[1] = b;
+        } else {
+            for (int32_t k = 1; k < n; ++k) {
+                const int32_t v = values[k];
+                int32_t j = k;
+                while (j > 0 && values[j - 1] > v) {
+                    values[j] = values[j - 1];
+                    --j;
+                }
+                values[j] = v;
             }
-            out[j] = {line, v};
         }
-        lowV = std::min(lowV, out[0].value);
-        highV = std::max(highV, out[n - 1].value);
-        out += n;
-    });
+        lowV = std::min(lowV, values[0]);
+        highV = std::max(highV, values[n - 1]);
+    }
+    if (lowL >= 0) {
+        list->lowLine = std::min(list->lowLine, list->firstLine + lowL);
+        list->highLine = std::max(list->highLine, list->firstLine + highL);
+    }
     *lowValue = lowV;
     *highValue = highV;
+}
+
+// Sorts the line table and gathers it into nodes in order of line, then of value.
+void GatherLineTable(tsiScanConv* sc, ScanNodeList* list, int32_t* lowValue, int32_t* highValue)
+{
+    SortLineTable(list, lowValue, highValue);
+    const int32_t total = TableTotal(*list);
+    Reserve(sc, list, total);
+    ScanNode* out = list->nodes;
+    ForEachTableLine(*list, [&](int32_t line, const int32_t* values, int32_t n) {
+        for (int32_t k = 0; k < n; ++k)
+            *out++ = {line, values[k]};
+    });
     list->count = total;
     list->lineValues = nullptr;
 }
 
-// Puts a finished list in order of line, then of value, and finds its lowest and highest value.
-void FinishNodes(tsiScanConv* sc, ScanNodeList* list, int32_t* lowValue, int32_t* highValue)
+// Puts a finished list in order of line, then of value, and finds its lowest and highest value
+// and line. keepTable: a list still in its line table is sorted there, else gathered into nodes.
+void FinishNodes(tsiScanConv* sc, ScanNodeList* list, bool keepTable, int32_t* lowValue, int32_t* highValue)
 {
-    if (list->lineValues)
+    if (list->lineValues && keepTable)
+        SortLineTable(list, lowValue, highValue);
+    else if (list->lineValues)
         GatherLineTable(sc, list, lowValue, highValue);
     else
         SortNodes(*list, lowValue, highValue);
 }
 
-// Calls f(line, start, end) for every span of a sorted list: a span runs from the node where the
-// winding count leaves zero to the node where it returns there.
+// Whether a finished list holds any crossing.
+bool HasCrossings(const ScanNodeList& list)
+{
+    return list.lowLine <= list.highLine;
+}
+
+// The winding count along one line: a span runs from the crossing where the count leaves zero to
+// the crossing where it returns there.
+struct Winding {
+    int count = 0;
+    Fix26Dot6 start = 0;
+
+    // Takes the line's next crossing value (in order of value); f(line, start, end) for a span it
+    // closes.
+    template <class F>
+    [[gnu::always_inline]] void Cross(int32_t line, int32_t value, F& f)
+    {
+        const int before = count;
+        count += (value & 1) ? 1 : -1;
+        if (before == 0)
+            start = value >> 1;
+        else if (count == 0)
+            f(line, start, value >> 1);
+    }
+};
+
+// Calls f(line, start, end) for every span of a sorted list, in its line table or its nodes.
 template <class F>
 void ForEachSpan(const ScanNodeList& list, F&& f)
 {
-    int winding = 0;
+    if (list.lineValues) {
+        ForEachTableLine(list, [&](int32_t line, const int32_t* values, int32_t n) {
+            // The common lines: pairs of an edge in and an edge out, each pair a span that leaves
+            // the winding count at zero. The first pair that is not hands the rest to the count.
+            int32_t k = 0;
+            for (; k + 1 < n && ((values[k] ^ values[k + 1]) & 1); k += 2)
+                f(line, values[k] >> 1, values[k + 1] >> 1);
+            if (k == n)
+                return;
+            Winding w;
+            for (; k < n; ++k)
+                w.Cross(line, values[k], f);
+        });
+        return;
+    }
+    Winding w;
     int32_t line = 0;
-    Fix26Dot6 start = 0;
     for (int32_t i = 0; i < list.count; ++i) {
         const ScanNode& n = list.nodes[i];
         if (n.line != line) {
             line = n.line;
-            winding = 0;
+            w.count = 0;
         }
-        const int before = winding;
-        winding += (n.value & 1) ? 1 : -1;
-        if (before == 0)
-            start = n.value >> 1;
-        else if (winding == 0)
-            f(line, start, n.value >> 1);
+        w.Cross(line, n.value, f);
     }
 }
 
@@ -779,23 +847,26 @@ struct BlendTable {
 
 constexpr BlendTable kBlend;
 
-void FillGrey(tsiScanConv* sc, uint8_t* cover)
+// Flattened: the span walks and their lambdas are inlined whole. The bounds were found from the
+// crossings themselves (and only widened after), so every span's line and every pixel it touches
+// lie inside the bitmap: no pixel is tested against them.
+[[gnu::flatten]] void FillGrey(const tsiScanConv* sc, uint8_t* cover)
 {
-    const int32_t width = sc->right - sc->left;
-    auto at = [&](int32_t col, int32_t row) -> uint8_t* {
-        if (col < sc->left || col >= sc->right || row < sc->bottom || row >= sc->top)
-            return nullptr;
-        return cover + static_cast<size_t>(sc->top - 1 - row) * static_cast<size_t>(width) + (col - sc->left);
+    // The bounds and the lists are read into locals: the coverage stores, being bytes, could
+    // otherwise alias them and have them read again after every pixel.
+    const int32_t left = sc->left;
+    const int32_t top = sc->top;
+    const int32_t width = sc->right - left;
+    const ScanNodeList rows = sc->rows;
+    const ScanNodeList columns = sc->columns;
+    auto at = [&](int32_t col, int32_t row) {
+        return cover + static_cast<size_t>(top - 1 - row) * static_cast<size_t>(width) + (col - left);
     };
-    ForEachSpan(sc->rows, [&](int32_t row, Fix26Dot6 start, Fix26Dot6 end) {
-        if (row < sc->bottom || row >= sc->top)
-            return;
-        uint8_t* line = cover + static_cast<size_t>(sc->top - 1 - row) * static_cast<size_t>(width);
+    ForEachSpan(rows, [&](int32_t row, Fix26Dot6 start, Fix26Dot6 end) {
+        uint8_t* line = at(left, row);
         auto add = [&](int32_t col, int32_t v) {
-            if (col >= sc->left && col < sc->right) {
-                uint8_t& c = line[col - sc->left];
-                c = static_cast<uint8_t>(std::min(126, c + v));
-            }
+            uint8_t& c = line[col - left];
+            c = static_cast<uint8_t>(std::min(126, c + v));
         };
         // A span's ends share pixels with other spans; the pixels inside it are wholly covered
         // (coverage never falls below zero, so adding a whole pixel saturates).
@@ -806,10 +877,8 @@ void FillGrey(tsiScanConv* sc, uint8_t* cover)
             return;
         }
         add(p0, 126 - 2 * (start & 63));
-        const int32_t from = std::max(p0 + 1, sc->left);
-        const int32_t to = std::min(p1, sc->right);
-        for (int32_t p = from; p < to; ++p)
-            line[p - sc->left] = 126;
+        for (int32_t p = p0 + 1; p < p1; ++p)
+            line[p - left] = 126;
         if (end & 63)
             add(p1, 2 * (end & 63));
     });
@@ -821,15 +890,12 @@ void FillGrey(tsiScanConv* sc, uint8_t* cover)
     auto flush = [&] {
         if (pendingRow == INT32_MIN)
             return;
-        if (uint8_t* c = at(pendingColumn, pendingRow)) {
-            const int32_t h = *c;
-            const int32_t v = std::min(126, pendingV);
-            *c = kBlend.value[h][v];
-        }
+        uint8_t* c = at(pendingColumn, pendingRow);
+        *c = kBlend.value[*c][std::min(126, pendingV)];
         pendingRow = INT32_MIN;
         pendingV = 0;
     };
-    ForEachSpan(sc->columns, [&](int32_t column, Fix26Dot6 start, Fix26Dot6 end) {
+    ForEachSpan(columns, [&](int32_t column, Fix26Dot6 start, Fix26Dot6 end) {
         const int32_t r0 = start >> 6;
         const int32_t r1 = end >> 6;
         auto piece = [&](int32_t row, int32_t v) {
@@ -854,22 +920,23 @@ void FillGrey(tsiScanConv* sc, uint8_t* cover)
 
 void ComputeBounds(tsiScanConv* sc, int widening)
 {
-    // Sorted lists begin and end with their lowest and highest lines.
     Fix26Dot6 xMin = INT32_MAX, xMax = INT32_MIN, yMin = INT32_MAX, yMax = INT32_MIN;
-    auto widen = [sc](ScanNodeList& list, Fix26Dot6* lineMin, Fix26Dot6* lineMax, Fix26Dot6* valueMin,
-                      Fix26Dot6* valueMax) {
+    // The dropout passes search the nodes; grey spans are read from the line table.
+    const bool keepTable = sc->greyLevel != 0;
+    auto widen = [sc, keepTable](ScanNodeList& list, Fix26Dot6* lineMin, Fix26Dot6* lineMax,
+                                 Fix26Dot6* valueMin, Fix26Dot6* valueMax) {
         int32_t low, high;
-        FinishNodes(sc, &list, &low, &high);
-        if (list.count == 0)
+        FinishNodes(sc, &list, keepTable, &low, &high);
+        if (!HasCrossings(list))
             return;
-        *lineMin = std::min(*lineMin, 64 * list.nodes[0].line + 32);
-        *lineMax = std::max(*lineMax, 64 * list.nodes[list.count - 1].line + 32);
+        *lineMin = std::min(*lineMin, 64 * list.lowLine + 32);
+        *lineMax = std::max(*lineMax, 64 * list.highLine + 32);
         *valueMin = std::min(*valueMin, low >> 1);
         *valueMax = std::max(*valueMax, high >> 1);
     };
     widen(sc->rows, &yMin, &yMax, &xMin, &xMax);
     widen(sc->columns, &xMin, &xMax, &yMin, &yMax);
-    const bool any = sc->rows.count > 0 || sc->columns.count > 0;
+    const bool any = HasCrossings(sc->rows) || HasCrossings(sc->columns);
     if (!any)
         xMin = xMax = yMin = yMax = 0;
     if (widening == kWidenLeft)

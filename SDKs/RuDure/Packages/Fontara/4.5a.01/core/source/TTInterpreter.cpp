@@ -352,8 +352,9 @@ int32_t Binary(uint8_t op, int32_t a, int32_t b)
 void TTRun::Step(uint8_t op)
 {
     fnt_ParameterBlock& pb = gs->localParBlock;
-    if (StepMove(op))
-        return;
+    // The point-moving and vector instructions share none of the opcodes below; they are asked
+    // for last, so that the commonest instructions (pushes, stack and graphics state) skip the
+    // larger function's entry.
     switch (static_cast<TTOpcode>(op)) {
     case TTOP_SRP0:
     case TTOP_SRP1:
@@ -678,6 +679,8 @@ void TTRun::Step(uint8_t op)
         PushValues((op & 7) + 1, op >= TTOP_PUSHW);
         return;
     }
+    if (StepMove(op))
+        return;
     // Unassigned: an instruction definition, or a stop.
     for (int32_t i = 0; i < gs->instrDefCount; ++i)
         if (gs->instrDef[i].opCode == op) {

@@ -615,27 +615,37 @@ void TTRun::InterpolateRun(Fix26Dot6* cur, const Fix26Dot6* org, const int16_t* 
     const int64_t curRange = int64_t(cur[hi]) - cur[lo];
     const bool wide = unitRange >= 0x8000 || std::llabs(curRange) >= 0x8000;
     const Fix16Dot16 ratio = unitRange == 0 ? 0 : util_FixDiv(Clamp32(curRange), unitRange);
-    for (int32_t p = t1 == stop ? start : t1 + 1; p != t2; p = p == stop ? start : p + 1) {
-        if (unitRange == 0) {
+    auto next = [start, stop](int32_t p) { return p == stop ? start : p + 1; };
+    if (unitRange == 0) {
+        for (int32_t p = next(t1); p != t2; p = next(p))
             cur[p] = Clamp32(int64_t(cur[p]) + loShift);
-            continue;
-        }
+        return;
+    }
+    // The run's ends are read once: the points moved lie strictly between them, so no store
+    // changes them (the compiler could not know that and would read them again every point).
+    const Fix26Dot6 orgLo = org[lo];
+    const Fix26Dot6 orgHi = org[hi];
+    const Fix26Dot6 curLo = cur[lo];
+    const int32_t unitsLo = units[lo];
+    const bool loBelow = orgLo <= orgHi;
+    const Fix26Dot6 low = loBelow ? orgLo : orgHi;
+    const Fix26Dot6 high = loBelow ? orgHi : orgLo;
+    const Fix26Dot6 lowShift = loBelow ? loShift : hiShift;
+    const Fix26Dot6 highShift = loBelow ? hiShift : loShift;
+    for (int32_t p = next(t1); p != t2; p = next(p)) {
         const Fix26Dot6 o = org[p];
-        const bool loBelow = org[lo] <= org[hi];
-        const Fix26Dot6 low = loBelow ? org[lo] : org[hi];
-        const Fix26Dot6 high = loBelow ? org[hi] : org[lo];
         if (o <= low) {
-            cur[p] = Clamp32(int64_t(o) + (loBelow ? loShift : hiShift));
+            cur[p] = Clamp32(int64_t(o) + lowShift);
         } else if (o >= high) {
-            cur[p] = Clamp32(int64_t(o) + (loBelow ? hiShift : loShift));
+            cur[p] = Clamp32(int64_t(o) + highShift);
         } else {
-            const int32_t du = units[p] - units[lo];
+            const int32_t du = units[p] - unitsLo;
             // Narrow ranges divide in 32 bits: |du| < 2^16 and |curRange| < 2^15 keep the rounded
             // product below 2^31, and the narrower division waits far less.
             if (wide)
-                cur[p] = Clamp32(int64_t(cur[lo]) + util_FixMul(du, ratio));
+                cur[p] = Clamp32(int64_t(curLo) + util_FixMul(du, ratio));
             else
-                cur[p] = Clamp32(int64_t(cur[lo]) +
+                cur[p] = Clamp32(int64_t(curLo) +
                                  (du * static_cast<int32_t>(curRange) + unitRange / 2) / unitRange);
         }
     }

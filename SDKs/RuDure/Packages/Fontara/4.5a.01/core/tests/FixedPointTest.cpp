@@ -28,6 +28,34 @@ TEST(FixedPoint, Division)
     EXPECT_EQ(util_FixDiv(-5, 0), -0x7FFFFFFF);
 }
 
+// Quotients of seeded pairs of every magnitude, signs and remainders too wide for 16 bits among
+// them, hashed against the frozen hash of the halving division: a faster division must give every
+// quotient to the bit.
+TEST(FixedPoint, DivisionKeepsItsHash)
+{
+    uint32_t seed = 2024;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed;
+    };
+    // A random magnitude of 0 to 31 bits, so that small and large operands mix, and a random sign.
+    auto operand = [&next] {
+        const uint32_t bits = next() % 32;
+        const uint32_t magnitude = (next() >> 1) >> (31 - bits);
+        const bool negative = (next() & 1) != 0;
+        return static_cast<int32_t>(negative ? 0u - magnitude : magnitude);
+    };
+    uint64_t h = 14695981039346656037ull;
+    for (int i = 0; i < 20000; ++i) {
+        const int32_t a = operand();
+        const int32_t b = operand();
+        const int32_t q = util_FixDiv(a, b);
+        for (int k = 0; k < 4; ++k)
+            h = (h ^ ((static_cast<uint32_t>(q) >> (8 * k)) & 0xFF)) * 1099511628211ull;
+    }
+    EXPECT_EQ(h, 0x18e4ccf24da8afc3ull) << std::hex << h;
+}
+
 TEST(FixedPoint, Sine)
 {
     const struct {

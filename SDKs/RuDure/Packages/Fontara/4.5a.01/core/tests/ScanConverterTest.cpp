@@ -3,6 +3,7 @@
 // crossing arithmetic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct Settings {
 struct Result {
     int left = 0, right = 0, bottom = 0, top = 0, rowBytes = 0;
     std::vector<uint8_t> bits;
+    bool rowTable = false; // the row crossings were recorded in the line table, not plain nodes
 
     int Width() const { return right - left; }
     int Height() const { return top - bottom; }
@@ -64,6 +66,7 @@ protected:
             tsiScanConv* sc = tsi_NewScanConv(mMem, static_cast<int16_t>(o.starts.size()), o.starts.data(),
                                               o.ends.data(), o.x.data(), o.y.data(), o.on.data(), s.grey, 2,
                                               s.rowDropout, s.columnDropout, 1, s.keepStubs, 0, false);
+            r.rowTable = sc->rows.lineValues != nullptr;
             MakeBits(sc, 0, false, nullptr, nullptr, s.eightBit, nullptr, kWidenNone);
             r.left = sc->left;
             r.right = sc->right;
@@ -268,6 +271,146 @@ TEST_F(ScanConverter, CrossingsInEveryLayoutFillTheirPixels)
             }
             EXPECT_EQ(wrong, 0) << c.name << (grey ? " grey" : " mono");
         }
+    }
+}
+
+// The same outline drawn from the line table and, with a lone point far above it that crosses no
+// line but leaves the table too many lines to hold, from plain sorted nodes: both give the same
+// bounds and the same pixels, grey (its spans read from the sorted table) and monochrome.
+TEST_F(ScanConverter, LineTableAndPlainNodesGiveTheSameBitmap)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> points;
+        std::vector<uint8_t> on; // empty: every point on the curve
+    };
+    const Case cases[] = {
+        {"square", {{10, 10}, {10, 300}, {300, 300}, {300, 10}}, {}},
+        // Two crossings on most rows, edges meeting on a row centre at the bottom vertex.
+        {"diamond", {{224, 32}, {96, 160}, {224, 288}, {352, 160}}, {}},
+        // A pentagram: its centre is wound twice, so rows hold four crossings of one direction pair.
+        {"pentagram", {{300, 20}, {420, 560}, {560, 20}, {20, 380}, {580, 380}}, {}},
+        // Curves with their ends and control points off the centres.
+        {"curved", {{40, 40}, {40, 500}, {300, 510}, {500, 420}, {480, 30}}, {1, 0, 1, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        for (const uint8_t grey : {0, 3}) {
+            Settings s;
+            s.grey = grey;
+            Outline inTable;
+            inTable.Contour(c.points, c.on);
+            inTable.Rect(700, 100, 900, 260); // a second contour beside the first
+            Outline plain = inTable;
+            plain.Contour({{100, 64 * 400 + 10}});
+            const Result a = Convert(inTable, s);
+            const Result b = Convert(plain, s);
+            ASSERT_TRUE(a.rowTable) << c.name;
+            ASSERT_FALSE(b.rowTable) << c.name;
+            EXPECT_EQ(a.left, b.left) << c.name;
+            EXPECT_EQ(a.right, b.right) << c.name;
+            EXPECT_EQ(a.bottom, b.bottom) << c.name;
+            EXPECT_EQ(a.top, b.top) << c.name;
+            EXPECT_EQ(a.bits, b.bits) << c.name << (grey ? " grey" : " mono");
+            EXPECT_TRUE(std::any_of(a.bits.begin(), a.bits.end(), [](uint8_t v) { return v != 0; }))
+                << c.name;
+        }
+    }
+}
+
+using Crossing = std::pair<int, int>; // line, coordinate << 1 | direction
+using Polygon = std::vector<std::vector<std::pair<int, int>>>;
+
+// The crossings of a polygon whose vertices all lie off the pixel centres, worked out directly:
+// every edge's crossing of every centre line it passes, at the exact quotient, rounded up on an
+// edge running towards increasing a and down on one running back (rows), or towards the vertex
+// the edge starts from (columns). a: 1 for rows (sampled along y), 0 for columns.
+std::vector<Crossing> ReferenceCrossings(const Polygon& contours, int a)
+{
+    auto floorDiv = [](int64_t n, int64_t d) { return n / d - ((n % d != 0 && (n < 0) != (d < 0)) ? 1 : 0); };
+    const bool rows = a == 1;
+    std::vector<Crossing> out;
+    for (const auto& c : contours) {
+        for (size_t i = 0; i < c.size(); ++i) {
+            const std::pair<int, int>& p = c[i];
+            const std::pair<int, int>& q = c[(i + 1) % c.size()];
+            const int a0 = rows ? p.second : p.first, a1 = rows ? q.second : q.first;
+            const int b0 = rows ? p.first : p.second, b1 = rows ? q.first : q.second;
+            if (a0 == a1)
+                continue;
+            const bool up = a1 > a0;
+            for (int line = static_cast<int>(floorDiv(std::min(a0, a1) - 32, 64)) + 1;
+                 64 * line + 32 < std::max(a0, a1); ++line) {
+                const int64_t n = static_cast<int64_t>(b1 - b0) * (64 * line + 32 - a0);
+                const int64_t d = a1 - a0;
+                const int64_t down = floorDiv(n, d);
+                const int64_t upward = -floorDiv(-n, d);
+                const bool roundUp = rows ? up : b1 < b0;
+                out.emplace_back(line, static_cast<int>((b0 + (roundUp ? upward : down)) * 2 + (up ? 1 : 0)));
+            }
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Edges crossing no centre line, one, two and many, steep and shallow, leaning either way and run
+// either way round, with crossings that fall on every fraction of a pixel: the converter's sorted
+// row and column crossings equal the directly worked ones, whichever way it steps them.
+TEST_F(ScanConverter, EdgeCrossingsAreTheRoundedQuotients)
+{
+    struct Case {
+        const char* name;
+        Polygon contours;
+    };
+    std::vector<Case> cases = {
+        {"between two centres", {{{10, 40}, {300, 50}, {150, 90}}}},
+        {"one line per edge", {{{10, 70}, {300, 75}, {150, 120}}}},
+        {"one line, run the other way", {{{150, 120}, {300, 75}, {10, 70}}}},
+        {"two lines", {{{5, 20}, {77, 150}, {301, 141}, {250, 33}}}},
+        {"steep over many lines", {{{100, 3}, {131, 1000}, {161, 1000}, {140, 3}}}},
+        {"shallow over many lines", {{{3, 5}, {1000, 700}, {1000, 5}}}},
+        {"a ring",
+         {{{0, 0}, {0, 500}, {500, 500}, {500, 0}}, {{100, 100}, {400, 100}, {400, 400}, {100, 400}}}},
+    };
+    // Seeded polygons: five to nine vertices anywhere in a box of 12 by 10 pixels, off the centres.
+    uint32_t seed = 12345;
+    auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(range));
+    };
+    for (int i = 0; i < 40; ++i) {
+        std::vector<std::pair<int, int>> points;
+        const int n = 5 + next(5);
+        for (int k = 0; k < n; ++k) {
+            int x = next(768);
+            int y = next(640);
+            x += (x & 63) == 32 ? 1 : 0;
+            y += (y & 63) == 32 ? 1 : 0;
+            points.emplace_back(x, y);
+        }
+        cases.push_back({"seeded", {points}});
+    }
+    for (const Case& c : cases) {
+        Outline o;
+        for (const auto& contour : c.contours)
+            o.Contour(contour);
+        std::vector<Crossing> rows, columns;
+        const int err = Guarded([&] {
+            // Fine scanning records the columns of a monochrome rendering too; its bounds pass sorts
+            // both lists into nodes.
+            tsiScanConv* sc =
+                tsi_NewScanConv(mMem, static_cast<int16_t>(o.starts.size()), o.starts.data(), o.ends.data(),
+                                o.x.data(), o.y.data(), o.on.data(), 0, 2, 0, 0, 1, 0, 0, true);
+            MakeBits(sc, 0, true, nullptr, nullptr, false, nullptr, kWidenNone);
+            for (int32_t i = 0; i < sc->rows.count; ++i)
+                rows.emplace_back(sc->rows.nodes[i].line, sc->rows.nodes[i].value);
+            for (int32_t i = 0; i < sc->columns.count; ++i)
+                columns.emplace_back(sc->columns.nodes[i].line, sc->columns.nodes[i].value);
+            tsi_DeleteScanConv(sc);
+        });
+        ASSERT_EQ(err, 0) << c.name;
+        EXPECT_EQ(rows, ReferenceCrossings(c.contours, 1)) << c.name;
+        EXPECT_EQ(columns, ReferenceCrossings(c.contours, 0)) << c.name;
     }
 }
 

@@ -13,7 +13,9 @@
 // slots per line (the lines that the outline's bounds span), so that the finished list needs no
 // sort by line: each line's few values are put in order as they are gathered into the nodes. A
 // list whose lines do not fit the record's table, or whose line runs out of slots, goes over to
-// plain nodes, sorted when the recording ends.
+// plain nodes, sorted when the recording ends. A grey rendering then reads its spans from the table
+// itself, each line's values put in order in its slots; the dropout passes of a monochrome one
+// search sorted nodes, so there the table is gathered into them.
 //
 // Errors raise through the handler (see MemHandler.h): the functions must run below an entry point.
 
@@ -39,7 +41,8 @@ struct ScanNodeList {
     bool allocated; // nodes is a block of the handler, not the record's own array
     int32_t lowLine, highLine; // the lowest and highest line of a node (INT32_MAX, INT32_MIN: none)
     // The line table while it is in use (null once the crossings are plain nodes): line firstLine
-    // + l holds lineCounts[l] values from lineValues + l × slotsPerLine; count stays 0 meanwhile.
+    // + l holds lineCounts[l] values from lineValues + l × slotsPerLine; count stays 0 meanwhile,
+    // and lowLine and highLine are set when the table is finished.
     int32_t* lineValues;
     int32_t* lineCounts;
     int32_t firstLine;
