@@ -13,6 +13,8 @@
 #include "Vdl/Shader.h"
 #include "Vdl/SimplePass.h"
 
+#include "MovedVertices.h"
+
 namespace Quenlaris {
 namespace Vdl {
 namespace {
@@ -20,6 +22,7 @@ namespace {
 using Zarvo::Graphics::CXMFile;
 
 constexpr unsigned K_FLOATS_PER_VERTEX = CXMFile::K_VERTEX_SIZE / sizeof(float);
+static_assert(K_FLOATS_PER_VERTEX == 8, "MoveVertices moves vertices of 8 floats");
 // Merged draws use 16-bit indices: a stream holds at most this many vertices.
 constexpr size_t K_MAX_STREAM_VERTICES = 65535;
 // Instance values a part keeps when queued (world matrix, object colour, flash): floats.
@@ -228,23 +231,12 @@ void BindEntry(const State& state, const Entry& entry, const float* world)
 }
 
 // The mesh's vertices moved into the world by the entry's matrix, written at its place in the
-// stream: positions as World x (p, 1) and normals as World x (n, 0), as the vertex stage would.
+// stream.
 void WriteMovedVertices(State& state, const Entry& entry)
 {
     const vystl::vector<float>& source = entry.mpMesh->GetMergeVertices();
-    const float* m = &entry.mafValues[entry.miWorldAt];
-    float* out = state.maStream.data() + static_cast<size_t>(entry.miStreamBase) * K_FLOATS_PER_VERTEX;
-    const float* const end = source.data() + source.size();
-    for (const float* in = source.data(); in != end; in += K_FLOATS_PER_VERTEX, out += K_FLOATS_PER_VERTEX) {
-        const float p0 = in[0], p1 = in[1], p2 = in[2];
-        const float n0 = in[3], n1 = in[4], n2 = in[5];
-        for (int r = 0; r < 3; ++r)
-            out[r] = m[r] * p0 + m[4 + r] * p1 + m[8 + r] * p2 + m[12 + r];
-        for (int r = 0; r < 3; ++r)
-            out[3 + r] = m[r] * n0 + m[4 + r] * n1 + m[8 + r] * n2;
-        out[6] = in[6];
-        out[7] = in[7];
-    }
+    MoveVertices(&entry.mafValues[entry.miWorldAt], source.data(), source.size() / K_FLOATS_PER_VERTEX,
+                 state.maStream.data() + static_cast<size_t>(entry.miStreamBase) * K_FLOATS_PER_VERTEX);
 }
 
 // The most triangle-list indices the part can give.

@@ -117,9 +117,8 @@ TEST_F(ParameterDescTest, WritesByLocationAndAFreshContextMakeTheNextValueGo)
         void (*forget)(const int* params, const Vdl::SimplePass::Frame& frame);
     };
     const Row rows[] = {
-        {"ForgetUploadedParameters", [](const int*, const Vdl::SimplePass::Frame&) {
-             Vdl::ForgetUploadedParameters();
-         }},
+        {"ForgetUploadedParameters",
+         [](const int*, const Vdl::SimplePass::Frame&) { Vdl::ForgetUploadedParameters(); }},
         {"a simple pass's frame values",
          [](const int* p, const Vdl::SimplePass::Frame& f) { Vdl::SimplePass::UploadFrame(p, f); }},
         {"Device::Construct", [](const int*, const Vdl::SimplePass::Frame&) { Vdl::Device::Construct(); }},
