@@ -81,6 +81,7 @@ struct State {
     unsigned muVertexArray = 0;
     unsigned muVertexBuffer = 0;
     unsigned muIndexBuffer = 0;
+    size_t muIndexBufferRoom = 0; // indices the index buffer's storage holds
     unsigned muDraws = 0;
     unsigned muParts = 0;
 };
@@ -313,6 +314,11 @@ void BindStreamArray(State& state)
     gl.EnableVertexAttribArray(1);
     gl.EnableVertexAttribArray(2);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, state.muIndexBuffer);
+    // Room for the triangle lists of a full stream: each draw's list overwrites its start, so the
+    // driver allocates nothing per draw.
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(K_RESERVED_INDICES * sizeof(uint16_t)),
+                  nullptr, GL_DYNAMIC_DRAW);
+    state.muIndexBufferRoom = K_RESERVED_INDICES;
 }
 
 // One merged draw of the group's parts, whose moved vertices are in the uploaded stream.
@@ -333,8 +339,14 @@ void DrawGroup(State& state)
     BindEntry(state, state.maEntries[state.maGroup.front()], kIdentity);
     const Platform::GLFunctions& gl = Platform::GL();
     gl.BindVertexArrayOES(state.muVertexArray);
-    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(state.muIndexCount * sizeof(uint16_t)),
-                  first, GL_STREAM_DRAW);
+    const GLsizeiptr bytes = static_cast<GLsizeiptr>(state.muIndexCount * sizeof(uint16_t));
+    if (state.muIndexCount <= state.muIndexBufferRoom) {
+        gl.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, bytes, first);
+    } else {
+        // A longer list than the room made (strips of many joins): the buffer grows to it.
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, bytes, first, GL_DYNAMIC_DRAW);
+        state.muIndexBufferRoom = state.muIndexCount;
+    }
     FrameTracker::BeforeDraw();
     gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(state.muIndexCount), GL_UNSIGNED_SHORT, nullptr);
 }
@@ -570,7 +582,7 @@ void ModelBatch::Release()
     vystl::vector<Copy>().swap(state.maCopies);
     vystl::vector<float>().swap(state.maStream);
     vystl::vector<uint16_t>().swap(state.maIndices);
-    state.muStreamVertices = state.muIndexCount = 0;
+    state.muStreamVertices = state.muIndexCount = state.muIndexBufferRoom = 0;
     vystl::vector<SimplePass>().swap(state.maSimple);
 }
 

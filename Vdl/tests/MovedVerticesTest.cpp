@@ -67,7 +67,8 @@ TEST(MovedVertices, EachComponentIsTheColumnSumInItsOrderBitForBit)
                 volatile float t = world[4 + r] * p[4];
                 s = s + t;
                 t = world[8 + r] * p[5];
-                ASSERT_EQ(Bits(o[3 + r]), Bits(s + t)) << "trial " << trial << ", vertex " << v << ", normal " << r;
+                ASSERT_EQ(Bits(o[3 + r]), Bits(s + t))
+                    << "trial " << trial << ", vertex " << v << ", normal " << r;
             }
             EXPECT_EQ(Bits(o[6]), Bits(p[6]));
             EXPECT_EQ(Bits(o[7]), Bits(p[7]));
@@ -84,8 +85,8 @@ TEST(MovedVertices, EachComponentIsTheColumnSumInItsOrderBitForBit)
 TEST(MovedVertices, TheIdentityKeepsTheVertices)
 {
     const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-    const float in[2 * K_FLOATS] = {1.5f, -2.25f, 1e-30f, 0, 1, 0, -0.0f, 0.75f,
-                                    -7, 3, 1e20f, 0.6f, -0.8f, 0, 0.5f, -0.0f};
+    const float in[2 * K_FLOATS] = {1.5f, -2.25f, 1e-30f, 0,    1,     0, -0.0f, 0.75f,
+                                    -7,   3,      1e20f,  0.6f, -0.8f, 0, 0.5f,  -0.0f};
     float out[2 * K_FLOATS];
     Vdl::MoveVertices(identity, in, 2, out);
     for (size_t i = 0; i < 2 * K_FLOATS; ++i)
