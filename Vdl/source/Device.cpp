@@ -2,6 +2,7 @@
 
 #include "Platform/GLFunctions.h"
 #include "Vdl/FrameTracker.h"
+#include "Vdl/ParameterDesc.h"
 
 namespace Quenlaris {
 namespace Vdl {
@@ -72,6 +73,8 @@ void Device::Construct()
     mfClearDepth = -1.0f;
     miClearStencil = -1;
     mbClearColourSent = mbClearDepthSent = mbClearStencilSent = false;
+    // A fresh context's programs hold none of the values uploaded before.
+    ForgetUploadedParameters();
 }
 
 void Device::SetAlphaBlendEnable(bool enable)

@@ -13,6 +13,8 @@
 #include "Vdl/Shader.h"
 #include "Vdl/SimplePass.h"
 
+#include "MovedVertices.h"
+
 namespace Quenlaris {
 namespace Vdl {
 namespace {
@@ -20,6 +22,7 @@ namespace {
 using Zarvo::Graphics::CXMFile;
 
 constexpr unsigned K_FLOATS_PER_VERTEX = CXMFile::K_VERTEX_SIZE / sizeof(float);
+static_assert(K_FLOATS_PER_VERTEX == 8, "MoveVertices moves vertices of 8 floats");
 // Merged draws use 16-bit indices: a stream holds at most this many vertices.
 constexpr size_t K_MAX_STREAM_VERTICES = 65535;
 // Instance values a part keeps when queued (world matrix, object colour, flash): floats.
@@ -78,6 +81,7 @@ struct State {
     unsigned muVertexArray = 0;
     unsigned muVertexBuffer = 0;
     unsigned muIndexBuffer = 0;
+    size_t muIndexBufferRoom = 0; // indices the index buffer's storage holds
     unsigned muDraws = 0;
     unsigned muParts = 0;
 };
@@ -228,23 +232,12 @@ void BindEntry(const State& state, const Entry& entry, const float* world)
 }
 
 // The mesh's vertices moved into the world by the entry's matrix, written at its place in the
-// stream: positions as World x (p, 1) and normals as World x (n, 0), as the vertex stage would.
+// stream.
 void WriteMovedVertices(State& state, const Entry& entry)
 {
     const vystl::vector<float>& source = entry.mpMesh->GetMergeVertices();
-    const float* m = &entry.mafValues[entry.miWorldAt];
-    float* out = state.maStream.data() + static_cast<size_t>(entry.miStreamBase) * K_FLOATS_PER_VERTEX;
-    const float* const end = source.data() + source.size();
-    for (const float* in = source.data(); in != end; in += K_FLOATS_PER_VERTEX, out += K_FLOATS_PER_VERTEX) {
-        const float p0 = in[0], p1 = in[1], p2 = in[2];
-        const float n0 = in[3], n1 = in[4], n2 = in[5];
-        for (int r = 0; r < 3; ++r)
-            out[r] = m[r] * p0 + m[4 + r] * p1 + m[8 + r] * p2 + m[12 + r];
-        for (int r = 0; r < 3; ++r)
-            out[3 + r] = m[r] * n0 + m[4 + r] * n1 + m[8 + r] * n2;
-        out[6] = in[6];
-        out[7] = in[7];
-    }
+    MoveVertices(&entry.mafValues[entry.miWorldAt], source.data(), source.size() / K_FLOATS_PER_VERTEX,
+                 state.maStream.data() + static_cast<size_t>(entry.miStreamBase) * K_FLOATS_PER_VERTEX);
 }
 
 // The most triangle-list indices the part can give.
@@ -321,6 +314,11 @@ void BindStreamArray(State& state)
     gl.EnableVertexAttribArray(1);
     gl.EnableVertexAttribArray(2);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, state.muIndexBuffer);
+    // Room for the triangle lists of a full stream: each draw's list overwrites its start, so the
+    // driver allocates nothing per draw.
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(K_RESERVED_INDICES * sizeof(uint16_t)),
+                  nullptr, GL_DYNAMIC_DRAW);
+    state.muIndexBufferRoom = K_RESERVED_INDICES;
 }
 
 // One merged draw of the group's parts, whose moved vertices are in the uploaded stream.
@@ -341,8 +339,14 @@ void DrawGroup(State& state)
     BindEntry(state, state.maEntries[state.maGroup.front()], kIdentity);
     const Platform::GLFunctions& gl = Platform::GL();
     gl.BindVertexArrayOES(state.muVertexArray);
-    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(state.muIndexCount * sizeof(uint16_t)),
-                  first, GL_STREAM_DRAW);
+    const GLsizeiptr bytes = static_cast<GLsizeiptr>(state.muIndexCount * sizeof(uint16_t));
+    if (state.muIndexCount <= state.muIndexBufferRoom) {
+        gl.BufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, bytes, first);
+    } else {
+        // A longer list than the room made (strips of many joins): the buffer grows to it.
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, bytes, first, GL_DYNAMIC_DRAW);
+        state.muIndexBufferRoom = state.muIndexCount;
+    }
     FrameTracker::BeforeDraw();
     gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(state.muIndexCount), GL_UNSIGNED_SHORT, nullptr);
 }
@@ -578,7 +582,7 @@ void ModelBatch::Release()
     vystl::vector<Copy>().swap(state.maCopies);
     vystl::vector<float>().swap(state.maStream);
     vystl::vector<uint16_t>().swap(state.maIndices);
-    state.muStreamVertices = state.muIndexCount = 0;
+    state.muStreamVertices = state.muIndexCount = state.muIndexBufferRoom = 0;
     vystl::vector<SimplePass>().swap(state.maSimple);
 }
 

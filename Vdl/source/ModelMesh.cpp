@@ -80,9 +80,12 @@ void ModelMesh::BindSimplePart(unsigned part, const int* params, bool illuminanc
 {
     if (part >= muPartCount)
         return;
-    if (illuminance)
+    if (illuminance) {
+        // Written by location, behind the descriptors' backs.
+        ForgetUploadedParameters();
         Platform::GL().Uniform4fv(params[Registry::SIMPLE_EMISSIVE_COLOUR_AND_FACTOR], 1,
                                   mpParts[part].mafEmissive);
+    }
     BindPartTexture(mpParts[part], SimpleUnit(params));
 }
 

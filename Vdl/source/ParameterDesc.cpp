@@ -1,11 +1,30 @@
 #include "Vdl/ParameterDesc.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "Platform/GLFunctions.h"
 
 namespace Quenlaris {
 namespace Vdl {
+namespace {
+
+uint64_t suUploadEpoch = 1;
+
+// Whether the words differ from what the descriptor last uploaded in this epoch; records them
+// as uploaded when they do.
+bool ChangesUpload(const ParameterDesc* desc, const void* words, size_t count)
+{
+    const size_t bytes = count * sizeof desc->mauUploaded[0];
+    if (desc->muUploadEpoch == suUploadEpoch && std::memcmp(desc->mauUploaded, words, bytes) == 0)
+        return false;
+    std::memcpy(desc->mauUploaded, words, bytes);
+    desc->muUploadEpoch = suUploadEpoch;
+    return true;
+}
+
+} // namespace
 
 ParameterDesc::eScope GetParameterScope(const char* name, ParameterDesc::eScope defaultScope)
 {
@@ -32,11 +51,17 @@ void SetCgParameter(const ParameterDesc* desc, const void* value)
         gl.ActiveTexture(desc->muTextureUnit);
         // -1 is no texture: texture object 0.
         gl.BindTexture(GL_TEXTURE_2D, texture == -1 ? 0u : static_cast<GLuint>(texture));
-        gl.Uniform1i(desc->miLocation, static_cast<GLint>(desc->muTextureUnit - GL_TEXTURE0));
+        const GLint unit = static_cast<GLint>(desc->muTextureUnit - GL_TEXTURE0);
+        if (ChangesUpload(desc, &unit, 1))
+            gl.Uniform1i(desc->miLocation, unit);
         break;
     }
     case ParameterDesc::K_CLASS_NUMERIC: {
         const GLfloat* floats = static_cast<const GLfloat*>(value);
+        const size_t words = static_cast<size_t>(desc->miSize) / sizeof(GLfloat);
+        if (words <= sizeof desc->mauUploaded / sizeof desc->mauUploaded[0] &&
+            !ChangesUpload(desc, floats, words))
+            break;
         if (desc->miKind == ParameterDesc::K_KIND_SCALAR) {
             gl.Uniform1f(desc->miLocation, floats[0]);
         } else if (desc->miKind == ParameterDesc::K_KIND_VECTOR) {
@@ -54,6 +79,11 @@ void SetCgParameter(const ParameterDesc* desc, const void* value)
     default:
         break;
     }
+}
+
+void ForgetUploadedParameters()
+{
+    ++suUploadEpoch;
 }
 
 } // namespace Vdl

@@ -9,6 +9,8 @@ namespace Vdl {
 
 void SimplePass::UploadFrame(const int* params, const Frame& frame)
 {
+    // Written by location, behind the descriptors' backs.
+    ForgetUploadedParameters();
     const Platform::GLFunctions& gl = Platform::GL();
     gl.UniformMatrix4fv(params[Registry::SIMPLE_VIEW_PROJECTION], 1, GL_FALSE, frame.mafViewProjection);
     gl.Uniform3fv(params[Registry::SIMPLE_LIGHT_DIRECTION], 1, frame.mafLightDirection);
@@ -24,6 +26,7 @@ void SimplePass::Bind(const float* world) const
         return;
     if (mpShader->Bind())
         UploadFrame(mpParams, mFrame);
+    ForgetUploadedParameters();
     const Platform::GLFunctions& gl = Platform::GL();
     gl.Uniform4fv(mpParams[Registry::SIMPLE_OBJECT_COLOUR], 1, mafObjectColour);
     gl.Uniform1f(mpParams[Registry::SIMPLE_FLASH_AMOUNT], mfFlashAmount);

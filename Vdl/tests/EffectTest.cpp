@@ -200,7 +200,8 @@ TEST_F(EffectTest, GlobalsAreSharedAcrossTechniquesAndSentOnlyOnAProgramChange)
     }
     EXPECT_EQ(Vdl::Device::muBoundVp, probe->GetTechnique(1)->GetProgram());
 
-    // Program already current: no global, only the material values.
+    // Program already current: no global; of the material values only those that differ from
+    // what the program holds, but every sampler's texture, as a unit's binding is the context's.
     instance->SetCurrentTechnique(0);
     instance->BindMaterialScope();
     Platform::GLRecorder recorder;
@@ -208,10 +209,16 @@ TEST_F(EffectTest, GlobalsAreSharedAcrossTechniquesAndSentOnlyOnAProgramChange)
     EXPECT_EQ(recorder.Count("UseProgram"), 0);
     EXPECT_EQ(recorder.Count("UniformMatrix4fv"), 0) << "ViewProjection is global, World instance";
     EXPECT_EQ(recorder.Count("Uniform3fv"), 0);
-    EXPECT_EQ(recorder.Count("Uniform4fv"), 1);
-    EXPECT_EQ(recorder.Count("Uniform1i"), 2);
+    EXPECT_EQ(recorder.Count("Uniform4fv"), 0) << "the program holds the tint";
+    EXPECT_EQ(recorder.Count("Uniform1i"), 0) << "the program holds the samplers' units";
     // Texture values 0 were never set: each sampler gets texture object 0 on its unit.
     EXPECT_EQ(recorder.Count("BindTexture(3553, 0)"), 2);
+    const float brighter[4] = {1, 1, 0.25f, 1};
+    EXPECT_EQ(instance->SetMaterialScopeParameter("m_Tint", brighter), 0);
+    recorder.Clear();
+    instance->BindMaterialScope();
+    EXPECT_EQ(recorder.Count("Uniform4fv"), 1) << "a changed tint goes";
+    EXPECT_EQ(recorder.Count("Uniform1i"), 0);
 
     // Instance scope (Begin) sends World but no material value.
     recorder.Clear();
@@ -388,12 +395,14 @@ void main()
     instance->SetCurrentTechnique(0);
     // The first variant whose conditions hold draws: slot 1 (globals zero), slot 8 (the tint's
     // green is 0.5), else the technique.
+    // A program is sent the tint when it holds another (or none yet).
     struct Row {
         float a, b, green;
         unsigned slot;
+        int tintUploads;
     };
-    const Row rows[] = {{0, 0, 0.5f, 1},  {1, 0, 0.5f, 8},  {1, 0, 0.25f, 0},
-                        {0, -2, 0.5f, 8}, {0, 0, 0.25f, 1}, {-0.0f, 0, 0.5f, 1}};
+    const Row rows[] = {{0, 0, 0.5f, 1, 1},  {1, 0, 0.5f, 8, 1},  {1, 0, 0.25f, 0, 1},
+                        {0, -2, 0.5f, 8, 0}, {0, 0, 0.25f, 1, 1}, {-0.0f, 0, 0.5f, 1, 1}};
     for (const Row& row : rows) {
         *showA = row.a;
         *showB = row.b;
@@ -408,7 +417,7 @@ void main()
         EXPECT_EQ(Vdl::Device::muBoundVp, effect->GetSlotShader(row.slot)->GetProgram())
             << row.a << ", " << row.b;
         // The tint reaches whichever program draws: the variant reads its technique's values.
-        EXPECT_EQ(recorder.Count("Uniform4fv"), 1) << row.a << ", " << row.b;
+        EXPECT_EQ(recorder.Count("Uniform4fv"), row.tintUploads) << row.a << ", " << row.b;
     }
     instance->Release(Registry::GetRegistryAllocator());
     Registry::GetRegistryAllocator()->Free(instance);

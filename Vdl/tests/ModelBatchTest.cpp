@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "Platform/GLFunctions.h"
@@ -292,6 +294,7 @@ TEST_F(ModelBatchTest, AQueueLongerThanTheStreamDrawsInRunsAndThePictureStays)
 TEST_F(ModelBatchTest, CopiesOfMeshesThatKeepTheirWorldAreKeptAcrossFlushes)
 {
     // Frames of the four cubes: the same worlds again, then the first cube moved.
+    int storages = 0; // buffer storage (re)made: glBufferData
     auto frame = [&](float shift, bool merged) {
         BeginFrame(false);
         Platform::GLRecorder recorder;
@@ -307,11 +310,17 @@ TEST_F(ModelBatchTest, CopiesOfMeshesThatKeepTheirWorldAreKeptAcrossFlushes)
                 mesh->Draw();
             }
         }
-        return recorder.Count("BufferSubData");
+        storages = recorder.Count("BufferData");
+        // Uploads of vertices (GL_ARRAY_BUFFER); each merged draw's triangle list goes to the index
+        // buffer as well.
+        return std::count_if(
+            recorder.GetCalls().begin(), recorder.GetCalls().end(),
+            [](const std::string& call) { return call.rfind("BufferSubData(34962,", 0) == 0; });
     };
     frame(0.0f, true);
     const Platform::RgbaImage first = Read();
     EXPECT_EQ(frame(0.0f, true), 0) << "every copy is in the stream already";
+    EXPECT_EQ(storages, 0) << "the triangle lists go into the index buffer's room";
     EXPECT_EQ(Worst(first, Read()), 0);
     EXPECT_EQ(frame(1.5f, true), 1) << "the moved cube's copy alone is made and uploaded";
     const Platform::RgbaImage moved = Read();

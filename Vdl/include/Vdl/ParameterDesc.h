@@ -31,16 +31,30 @@ struct ParameterDesc {
     eScope meScope;
     unsigned muTextureUnit; // GL_TEXTURE0 + n for a sampler, else 0
     char macName[K_NAME_LENGTH + 1];
+    // The bits SetCgParameter last uploaded to the uniform (a sampler: its unit), which the
+    // program keeps until they are replaced; they hold while muUploadEpoch is the current upload
+    // epoch (0: nothing uploaded yet).
+    mutable uint32_t mauUploaded[16];
+    mutable uint64_t muUploadEpoch;
 };
 
 // Scope of a uniform by its name: "World", "ObjectColour" and "FlashAmount" belong to the
 // instance; "TextureSampler" and names starting "m_" to the material; others take the default.
 ParameterDesc::eScope GetParameterScope(const char* name, ParameterDesc::eScope defaultScope);
 
-// Uploads one value to its uniform in the current program. Samplers: activates the unit, binds
-// the texture id held by the value (-1: texture object 0) and points the sampler at the unit.
-// Numbers: glUniform1f, 2fv, 3fv, 4fv or glUniformMatrix4fv (not transposed) by the shape.
+// Uploads one value to its uniform in the current program (the descriptor's, which the caller has
+// made current). Samplers: activates the unit, binds the texture id held by the value (-1: texture
+// object 0) and points the sampler at the unit. Numbers: glUniform1f, 2fv, 3fv, 4fv or
+// glUniformMatrix4fv (not transposed) by the shape. A value equal in every bit to the one this
+// call last uploaded to the uniform is not uploaded again (the program still holds it), and a
+// sampler's unit goes once; the texture is bound every time, as the unit's binding is the
+// context's, not the program's.
 void SetCgParameter(const ParameterDesc* desc, const void* value);
+
+// Starts a new upload epoch: every uniform's next SetCgParameter uploads, whatever it last
+// uploaded. For code that writes technique programs' uniforms by location (the simple set's
+// passes) and for a fresh context.
+void ForgetUploadedParameters();
 
 } // namespace Vdl
 } // namespace Quenlaris
