@@ -315,15 +315,17 @@ void Vehicle::StopMonitor(int monitor) const
 [[gnu::flatten]] void Vehicle::UpdateWheels()
 {
     const float mass = mpBody->GetMass();
-    const Matrix matrix = getMatrix();
+    // Both stay as they are until the physics steps (getMatrixPlaneInverse takes the step's
+    // matrix, which is this one).
+    const Matrix& matrix = getMatrix();
     // Only turns velocities into the body's frame: the plane block of the inverse is enough.
-    const Matrix inverse = getMatrixPlaneInverse();
+    const Matrix& inverse = getMatrixPlaneInverse();
     const float steerAngle = MathHelper::ToRadians(mfSteer * mfMaxSteeringAngle);
-    const bool inAir = getInAir();
+    const WheelGround ground = GetWheelGround();
+    const bool inAir = ground.mbInAir;
     const bool driving = meState == E_VEHICLE_STATE_DRIVING;
     const float grip = mpType->mfDriveForceScale;
     const float ramp = std::min(1.0f, mfTimeInState);
-    const GroundWeather weather = GetGroundWeather();
     const bool fallingOut = !inAir && getIsFallingOut();
     // The pull into a sink hole, applied at the body's position after each axle's force: the
     // forces move nothing until the physics steps, so both are the same.
@@ -342,7 +344,7 @@ void Vehicle::StopMonitor(int monitor) const
             if (mfStopBrake <= 0.0f)
                 drive = (mfThrottle - mfBrake) * mfDriveGain;
         } else {
-            if (getIsPlayer() && driving) {
+            if (ground.mbPlayer && driving) {
                 const float angle = WorldScreenObjects::mPlayer.mDriveInTouchSplineManager
                                         .GetDirectionAngleRelativeToPlayer();
                 axleRotation = Matrix::CreateRotationZ(MathHelper::ToRadians(angle * -0.6f));
@@ -365,9 +367,9 @@ void Vehicle::StopMonitor(int monitor) const
             drag = velocity * (-0.2f * mass);
         else if (fallingOut)
             drag = velocity * (-2.0f * mass);
-        const Vector2 ground = GetLocalGroundFriction(velocity, ramp, axle, weather);
+        const Vector2 friction = GetLocalGroundFriction(velocity, ramp, axle, ground);
 
-        const Vector2 total = ground + driveForce + rollingDrag + waterBrake + drag;
+        const Vector2 total = friction + driveForce + rollingDrag + waterBrake + drag;
         // The front axle never turns: its product is with the identity's constants, which the
         // compiler folds where that keeps every bit.
         const Vector2 world = axle == 0 ? TransformNormalByProduct(total, Matrix::_identity, matrix)

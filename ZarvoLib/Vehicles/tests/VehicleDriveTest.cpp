@@ -202,8 +202,7 @@ TEST_F(DriveTest, GroundFrictionFollowsTheAxleTheStateAndTheWeather)
         car->setVerticalHeight(c.height);
         FeatureManager::SetFeatureActive(u"rain", c.rain);
         FeatureManager::SetFeatureActive(u"ice", c.snow);
-        const Vector2 force =
-            car->GetLocalGroundFriction(c.velocity, c.ramp, c.axle, Vehicle::GetGroundWeather());
+        const Vector2 force = car->GetLocalGroundFriction(c.velocity, c.ramp, c.axle, car->GetWheelGround());
         EXPECT_NEAR(force.X, c.expected.X, 1.0f);
         EXPECT_NEAR(force.Y, c.expected.Y, 1.0f);
     }

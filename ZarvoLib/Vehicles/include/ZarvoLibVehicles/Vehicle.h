@@ -170,9 +170,21 @@ public:
         bool mbWet = false;
     };
     static GroundWeather GetGroundWeather();
-    // The ground force of axle k in the axle's frame for the axle-frame velocity in that weather;
+    // What both axles' ground forces depend on beyond each axle's velocity, gathered once a step
+    // (the wheels change none of it): the weather, whether the vehicle is in the air, whether it is
+    // the player's, whether it grips as a driving vehicle (the player's always does) and its
+    // friction factor in that weather.
+    struct WheelGround {
+        GroundWeather mWeather;
+        bool mbInAir = false;
+        bool mbPlayer = false;
+        bool mbDrivingGrip = false;
+        float mfFrictionFactor = 1.0f;
+    };
+    WheelGround GetWheelGround();
+    // The ground force of axle k in the axle's frame for the axle-frame velocity on that ground;
     // ramp: the grip of a crashed vehicle over its first second (min(1, time in state)).
-    Vector2 GetLocalGroundFriction(Vector2 velocity, float ramp, int axle, GroundWeather weather);
+    Vector2 GetLocalGroundFriction(Vector2 velocity, float ramp, int axle, const WheelGround& ground);
     // The pull towards the sink centre while at least two corners lie inside a sink polygon.
     Vector2 GetWorldSinkingForce();
     Vector3 getFrontLeftWheelPosition();
