@@ -328,8 +328,12 @@ void Vehicle::StopMonitor(int monitor) const
     const float ramp = std::min(1.0f, mfTimeInState);
     const bool fallingOut = !inAir && getIsFallingOut();
     // The pull into a sink hole, applied at the body's position after each axle's force: the
-    // forces move nothing until the physics steps, so both are the same.
+    // forces move nothing until the physics steps, so both are the same. A pull of zero adds
+    // nothing and is not applied: the axle's force just before it woke the body, and the body's
+    // force and torque, cleared to +0 and only ever added to, never hold the -0 that adding a
+    // zero's +0 (or its arm's product with one) would turn into +0.
     const Vector2 sinking = GetWorldSinkingForce();
+    const bool pulling = sinking.X != 0.0f || sinking.Y != 0.0f;
     const Vector3 position = getPosition();
 
     for (int axle = 0; axle < 2; ++axle) {
@@ -375,7 +379,8 @@ void Vehicle::StopMonitor(int monitor) const
         const Vector2 world = axle == 0 ? TransformNormalByProduct(total, Matrix::_identity, matrix)
                                         : TransformNormalByProduct(total, axleRotation, matrix);
         mpBody->ApplyForce(b2Vec2(world.X, world.Y), worldPoint, true);
-        mpBody->ApplyForce(b2Vec2(sinking.X, sinking.Y), b2Vec2(position.X, position.Y), true);
+        if (pulling)
+            mpBody->ApplyForce(b2Vec2(sinking.X, sinking.Y), b2Vec2(position.X, position.Y), true);
     }
 }
 

@@ -234,6 +234,43 @@ TEST_F(DriveTest, ASinkPolygonPullsOnlyWithTwoCornersInsideAndOnTheGround)
     }
 }
 
+// The pull reaches the body through the wheels' update, a pull along one axis alone too (its other
+// component zero), and a still vehicle outside a sink is left still.
+TEST_F(DriveTest, TheSinkPullMovesAStillVehicleTowardsTheCentreAlongEitherAxis)
+{
+    VehicleType type = MakeType(TypeSettings());
+    struct Case {
+        const char* why;
+        int corners;
+        Vector2 offset;
+    };
+    const Case cases[] = {
+        {"along x", 2, {5.0f, 0.0f}},
+        {"along y", 2, {0.0f, -5.0f}},
+        {"one corner inside: no pull", 1, {5.0f, 0.0f}},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestVehicle* car = Add(&type, Vector3(x, 100.0f, 0.0f));
+        x += 40.0f;
+        car->mSinkCentre = Vector2(car->getPosition().X + c.offset.X, car->getPosition().Y + c.offset.Y);
+        for (int i = 0; i < 3; ++i) {
+            // The contacts of each physics step find the corners; the update clears them.
+            car->miSinkCornerCount = c.corners;
+            Step();
+        }
+        const Vector3 v = car->getVelocity();
+        if (c.corners < 2) {
+            EXPECT_EQ(v.X, 0.0f);
+            EXPECT_EQ(v.Y, 0.0f);
+        } else {
+            EXPECT_GT(v.X * c.offset.X + v.Y * c.offset.Y, 0.5f) << "towards the centre";
+        }
+        car->Unload();
+    }
+}
+
 // A named ground polygon under a driving traffic vehicle crashes it; never the player's vehicle,
 // and never a vehicle that already crashed.
 TEST_F(DriveTest, AGroundPolygonCrashesADrivingVehicleOnceAndNeverThePlayers)
