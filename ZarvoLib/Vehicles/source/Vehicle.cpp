@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "XnaFramework/MathHelper.h"
@@ -312,6 +313,18 @@ void Vehicle::StopMonitor(int monitor) const
         HardwareInterface::StopPerformanceMonitor(monitor);
 }
 
+const Vehicle::FrontAxle& Vehicle::FrontAxleTurnedBy(float angle)
+{
+    // Both are functions of the angle alone, compared as bits (-0 and 0, and NaNs, kept apart).
+    if (!mFrontAxle.mbKnown || std::memcmp(&mFrontAxle.mfAngle, &angle, sizeof(float)) != 0) {
+        Matrix::CreateRotationZ(angle, mFrontAxle.mRotation);
+        mFrontAxle.mInverse = Matrix::InvertRotationZForPlaneNormals(mFrontAxle.mRotation);
+        mFrontAxle.mfAngle = angle;
+        mFrontAxle.mbKnown = true;
+    }
+    return mFrontAxle;
+}
+
 [[gnu::flatten]] void Vehicle::UpdateWheels()
 {
     const float mass = mpBody->GetMass();
@@ -343,20 +356,20 @@ void Vehicle::StopMonitor(int monitor) const
         Vector2 velocity = Vector2::TransformNormal(Vector2(pointVelocity.x, pointVelocity.y), inverse);
 
         float drive = 0.0f;
-        Matrix axleRotation = Matrix::getIdentity();
+        const Matrix* axleRotation = &Matrix::_identity;
         if (axle == 0) {
             if (mfStopBrake <= 0.0f)
                 drive = (mfThrottle - mfBrake) * mfDriveGain;
         } else {
+            float angle = -steerAngle;
             if (ground.mbPlayer && driving) {
-                const float angle = WorldScreenObjects::mPlayer.mDriveInTouchSplineManager
-                                        .GetDirectionAngleRelativeToPlayer();
-                axleRotation = Matrix::CreateRotationZ(MathHelper::ToRadians(angle * -0.6f));
-            } else {
-                axleRotation = Matrix::CreateRotationZ(-steerAngle);
+                const float relative = WorldScreenObjects::mPlayer.mDriveInTouchSplineManager
+                                           .GetDirectionAngleRelativeToPlayer();
+                angle = MathHelper::ToRadians(relative * -0.6f);
             }
-            velocity =
-                Vector2::TransformNormal(velocity, Matrix::InvertRotationZForPlaneNormals(axleRotation));
+            const FrontAxle& front = FrontAxleTurnedBy(angle);
+            axleRotation = &front.mRotation;
+            velocity = Vector2::TransformNormal(velocity, front.mInverse);
         }
 
         const Vector2 driveForce(0.0f, drive * mass * -50.0f);
@@ -377,7 +390,7 @@ void Vehicle::StopMonitor(int monitor) const
         // The front axle never turns: its product is with the identity's constants, which the
         // compiler folds where that keeps every bit.
         const Vector2 world = axle == 0 ? TransformNormalByProduct(total, Matrix::_identity, matrix)
-                                        : TransformNormalByProduct(total, axleRotation, matrix);
+                                        : TransformNormalByProduct(total, *axleRotation, matrix);
         mpBody->ApplyForce(b2Vec2(world.X, world.Y), worldPoint, true);
         if (pulling)
             mpBody->ApplyForce(b2Vec2(sinking.X, sinking.Y), b2Vec2(position.X, position.Y), true);

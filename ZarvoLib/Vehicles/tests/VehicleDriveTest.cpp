@@ -75,6 +75,22 @@ TEST_F(DriveTest, SteeringTurnsTheFrontAxleAndStraightDrivingKeepsTheHeading)
     EXPECT_NEAR(left->getBody()->GetAngle(), -right->getBody()->GetAngle(), 1e-3f);
 }
 
+// The front axle follows each new steer: a car steered one way and then the other turns and then
+// turns back.
+TEST_F(DriveTest, TheFrontAxleFollowsTheSteerFromStepToStep)
+{
+    VehicleType type = MakeType(TypeSettings());
+    Vehicle* car = Add(&type, Vector3(0.0f, 200.0f, 0.0f));
+    car->mfThrottle = 0.3f;
+    car->mfSteer = 0.2f;
+    Step(20);
+    const float turned = car->getBody()->GetAngle();
+    EXPECT_LT(turned, -0.02f);
+    car->mfSteer = -0.2f;
+    Step(40);
+    EXPECT_GT(car->getBody()->GetAngle(), turned + 0.02f) << "turned back";
+}
+
 // The ground force of one axle in its own frame, for a car of 1000 kg.
 TEST_F(DriveTest, GroundFrictionFollowsTheAxleTheStateAndTheWeather)
 {

@@ -279,6 +279,16 @@ protected:
     Model3D* ModelOfState() const;
     // Tyre forces of both axles and the sinking pull (Update's third step).
     void UpdateWheels();
+    // The front axle's frame: CreateRotationZ(angle) and the plane block of its inverse, kept for
+    // the angle they were made for (a vehicle standing or driving straight keeps its wheels' angle
+    // from step to step).
+    struct FrontAxle {
+        float mfAngle = 0.0f;
+        bool mbKnown = false;
+        Matrix mRotation;
+        Matrix mInverse;
+    };
+    const FrontAxle& FrontAxleTurnedBy(float angle);
     void ReplaceDebris();
     void SetVehicleModels();
     // Points the object's models at the vehicle's own table, emptied.
@@ -334,6 +344,7 @@ protected:
     bool mbInPlayArea = false;
     bool mbNearPlayAreaEdge = false;
     FireGroup* mpFireGroup = nullptr;
+    FrontAxle mFrontAxle;
 };
 
 } // namespace ZarvoLib
