@@ -489,10 +489,37 @@ const Vehicle::FrontAxle& Vehicle::FrontAxleTurnedBy(float angle)
 
 void Vehicle::UpdateIsInPlayArea()
 {
+    const Microsoft::Xna::Framework::Vector4 area = WorldScreenObjects::GetPlayAreaRectangle(false);
+    // The flags are a function of the corners and the area, and the corners of the body's
+    // transform, the body offset, the size and the handle: with all of them the same in every bit
+    // (a vehicle standing still) the flags stay as they are. The corners' position is taken all
+    // the same, as working them out refreshes the object's kept position.
+    static_assert(sizeof(PlayAreaKey) == 14 * sizeof(float), "the key is its floats alone");
+    static_assert(sizeof(b2Transform) == sizeof(PlayAreaKey::mafTransform), "a transform is four floats");
+    // A moving body's transform differs first: the rest is compared only when it is the same.
+    PlayAreaKey& key = mPlayAreaKey;
+    const b2Transform& transform = mpBody->GetTransform();
+    const bool same = mbPlayAreaKeyKept &&
+                      std::memcmp(key.mafTransform, &transform, sizeof(key.mafTransform)) == 0 &&
+                      std::memcmp(&key.mBodyOffset, &mBodyOffset, sizeof(mBodyOffset)) == 0 &&
+                      std::memcmp(&key.mfWidth, &mfWidth, sizeof(float)) == 0 &&
+                      std::memcmp(&key.mfLength, &mfLength, sizeof(float)) == 0 &&
+                      std::memcmp(&key.mHandle, &mHandle, sizeof(mHandle)) == 0 &&
+                      std::memcmp(&key.mArea, &area, sizeof(area)) == 0;
+    if (same) {
+        getPosition();
+        return;
+    }
+    std::memcpy(key.mafTransform, &transform, sizeof(key.mafTransform));
+    key.mBodyOffset = mBodyOffset;
+    key.mfWidth = mfWidth;
+    key.mfLength = mfLength;
+    key.mHandle = mHandle;
+    key.mArea = area;
+    mbPlayAreaKeyKept = true;
     float x[4];
     float y[4];
     GetCornersXY(x, y);
-    const Microsoft::Xna::Framework::Vector4 area = WorldScreenObjects::GetPlayAreaRectangle(false);
     const float width = area.Z - area.X;
     const float height = area.W - area.Y;
     const float innerLeft = area.X + 0.1f * width;

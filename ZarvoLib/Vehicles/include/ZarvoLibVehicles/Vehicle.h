@@ -31,6 +31,7 @@
 #include "VySTL/string.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
+#include "XnaFramework/Vector4.h"
 #include "ZarvoLibAudio/RandomAudio.h"
 #include "ZarvoLibPulse/Spring2d.h"
 #include "ZarvoLibRendering/WheelSpinSmoke.h"
@@ -289,6 +290,16 @@ protected:
         Matrix mInverse;
     };
     const FrontAxle& FrontAxleTurnedBy(float angle);
+    // What the play-area flags were last worked out from (floats only, compared as bits; the
+    // transform's four floats as the body holds them).
+    struct PlayAreaKey {
+        float mafTransform[4] = {};
+        Vector2 mBodyOffset;
+        float mfWidth = 0.0f;
+        float mfLength = 0.0f;
+        Vector2 mHandle;
+        Microsoft::Xna::Framework::Vector4 mArea;
+    };
     void ReplaceDebris();
     void SetVehicleModels();
     // Points the object's models at the vehicle's own table, emptied.
@@ -345,6 +356,8 @@ protected:
     bool mbNearPlayAreaEdge = false;
     FireGroup* mpFireGroup = nullptr;
     FrontAxle mFrontAxle;
+    PlayAreaKey mPlayAreaKey;
+    bool mbPlayAreaKeyKept = false;
 };
 
 } // namespace ZarvoLib
