@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "XnaFramework/MathHelper.h"
@@ -312,22 +313,40 @@ void Vehicle::StopMonitor(int monitor) const
         HardwareInterface::StopPerformanceMonitor(monitor);
 }
 
+const Vehicle::FrontAxle& Vehicle::FrontAxleTurnedBy(float angle)
+{
+    // Both are functions of the angle alone, compared as bits (-0 and 0, and NaNs, kept apart).
+    if (!mFrontAxle.mbKnown || std::memcmp(&mFrontAxle.mfAngle, &angle, sizeof(float)) != 0) {
+        Matrix::CreateRotationZ(angle, mFrontAxle.mRotation);
+        mFrontAxle.mInverse = Matrix::InvertRotationZForPlaneNormals(mFrontAxle.mRotation);
+        mFrontAxle.mfAngle = angle;
+        mFrontAxle.mbKnown = true;
+    }
+    return mFrontAxle;
+}
+
 [[gnu::flatten]] void Vehicle::UpdateWheels()
 {
     const float mass = mpBody->GetMass();
-    const Matrix matrix = getMatrix();
+    // Both stay as they are until the physics steps (getMatrixPlaneInverse takes the step's
+    // matrix, which is this one).
+    const Matrix& matrix = getMatrix();
     // Only turns velocities into the body's frame: the plane block of the inverse is enough.
-    const Matrix inverse = getMatrixPlaneInverse();
+    const Matrix& inverse = getMatrixPlaneInverse();
     const float steerAngle = MathHelper::ToRadians(mfSteer * mfMaxSteeringAngle);
-    const bool inAir = getInAir();
+    const WheelGround ground = GetWheelGround();
+    const bool inAir = ground.mbInAir;
     const bool driving = meState == E_VEHICLE_STATE_DRIVING;
     const float grip = mpType->mfDriveForceScale;
     const float ramp = std::min(1.0f, mfTimeInState);
-    const GroundWeather weather = GetGroundWeather();
     const bool fallingOut = !inAir && getIsFallingOut();
     // The pull into a sink hole, applied at the body's position after each axle's force: the
-    // forces move nothing until the physics steps, so both are the same.
+    // forces move nothing until the physics steps, so both are the same. A pull of zero adds
+    // nothing and is not applied: the axle's force just before it woke the body, and the body's
+    // force and torque, cleared to +0 and only ever added to, never hold the -0 that adding a
+    // zero's +0 (or its arm's product with one) would turn into +0.
     const Vector2 sinking = GetWorldSinkingForce();
+    const bool pulling = sinking.X != 0.0f || sinking.Y != 0.0f;
     const Vector3 position = getPosition();
 
     for (int axle = 0; axle < 2; ++axle) {
@@ -337,20 +356,20 @@ void Vehicle::StopMonitor(int monitor) const
         Vector2 velocity = Vector2::TransformNormal(Vector2(pointVelocity.x, pointVelocity.y), inverse);
 
         float drive = 0.0f;
-        Matrix axleRotation = Matrix::getIdentity();
+        const Matrix* axleRotation = &Matrix::_identity;
         if (axle == 0) {
             if (mfStopBrake <= 0.0f)
                 drive = (mfThrottle - mfBrake) * mfDriveGain;
         } else {
-            if (getIsPlayer() && driving) {
-                const float angle = WorldScreenObjects::mPlayer.mDriveInTouchSplineManager
-                                        .GetDirectionAngleRelativeToPlayer();
-                axleRotation = Matrix::CreateRotationZ(MathHelper::ToRadians(angle * -0.6f));
-            } else {
-                axleRotation = Matrix::CreateRotationZ(-steerAngle);
+            float angle = -steerAngle;
+            if (ground.mbPlayer && driving) {
+                const float relative = WorldScreenObjects::mPlayer.mDriveInTouchSplineManager
+                                           .GetDirectionAngleRelativeToPlayer();
+                angle = MathHelper::ToRadians(relative * -0.6f);
             }
-            velocity =
-                Vector2::TransformNormal(velocity, Matrix::InvertRotationZForPlaneNormals(axleRotation));
+            const FrontAxle& front = FrontAxleTurnedBy(angle);
+            axleRotation = &front.mRotation;
+            velocity = Vector2::TransformNormal(velocity, front.mInverse);
         }
 
         const Vector2 driveForce(0.0f, drive * mass * -50.0f);
@@ -365,15 +384,16 @@ void Vehicle::StopMonitor(int monitor) const
             drag = velocity * (-0.2f * mass);
         else if (fallingOut)
             drag = velocity * (-2.0f * mass);
-        const Vector2 ground = GetLocalGroundFriction(velocity, ramp, axle, weather);
+        const Vector2 friction = GetLocalGroundFriction(velocity, ramp, axle, ground);
 
-        const Vector2 total = ground + driveForce + rollingDrag + waterBrake + drag;
+        const Vector2 total = friction + driveForce + rollingDrag + waterBrake + drag;
         // The front axle never turns: its product is with the identity's constants, which the
         // compiler folds where that keeps every bit.
         const Vector2 world = axle == 0 ? TransformNormalByProduct(total, Matrix::_identity, matrix)
-                                        : TransformNormalByProduct(total, axleRotation, matrix);
+                                        : TransformNormalByProduct(total, *axleRotation, matrix);
         mpBody->ApplyForce(b2Vec2(world.X, world.Y), worldPoint, true);
-        mpBody->ApplyForce(b2Vec2(sinking.X, sinking.Y), b2Vec2(position.X, position.Y), true);
+        if (pulling)
+            mpBody->ApplyForce(b2Vec2(sinking.X, sinking.Y), b2Vec2(position.X, position.Y), true);
     }
 }
 
@@ -469,10 +489,37 @@ void Vehicle::StopMonitor(int monitor) const
 
 void Vehicle::UpdateIsInPlayArea()
 {
+    const Microsoft::Xna::Framework::Vector4 area = WorldScreenObjects::GetPlayAreaRectangle(false);
+    // The flags are a function of the corners and the area, and the corners of the body's
+    // transform, the body offset, the size and the handle: with all of them the same in every bit
+    // (a vehicle standing still) the flags stay as they are. The corners' position is taken all
+    // the same, as working them out refreshes the object's kept position.
+    static_assert(sizeof(PlayAreaKey) == 14 * sizeof(float), "the key is its floats alone");
+    static_assert(sizeof(b2Transform) == sizeof(PlayAreaKey::mafTransform), "a transform is four floats");
+    // A moving body's transform differs first: the rest is compared only when it is the same.
+    PlayAreaKey& key = mPlayAreaKey;
+    const b2Transform& transform = mpBody->GetTransform();
+    const bool same = mbPlayAreaKeyKept &&
+                      std::memcmp(key.mafTransform, &transform, sizeof(key.mafTransform)) == 0 &&
+                      std::memcmp(&key.mBodyOffset, &mBodyOffset, sizeof(mBodyOffset)) == 0 &&
+                      std::memcmp(&key.mfWidth, &mfWidth, sizeof(float)) == 0 &&
+                      std::memcmp(&key.mfLength, &mfLength, sizeof(float)) == 0 &&
+                      std::memcmp(&key.mHandle, &mHandle, sizeof(mHandle)) == 0 &&
+                      std::memcmp(&key.mArea, &area, sizeof(area)) == 0;
+    if (same) {
+        getPosition();
+        return;
+    }
+    std::memcpy(key.mafTransform, &transform, sizeof(key.mafTransform));
+    key.mBodyOffset = mBodyOffset;
+    key.mfWidth = mfWidth;
+    key.mfLength = mfLength;
+    key.mHandle = mHandle;
+    key.mArea = area;
+    mbPlayAreaKeyKept = true;
     float x[4];
     float y[4];
     GetCornersXY(x, y);
-    const Microsoft::Xna::Framework::Vector4 area = WorldScreenObjects::GetPlayAreaRectangle(false);
     const float width = area.Z - area.X;
     const float height = area.W - area.Y;
     const float innerLeft = area.X + 0.1f * width;

@@ -72,10 +72,21 @@ Vehicle::GroundWeather Vehicle::GetGroundWeather()
     return {snowing, PlayEvents::Get().getIsRaining() || snowing};
 }
 
-Vehicle::Vector2 Vehicle::GetLocalGroundFriction(Vector2 velocity, float ramp, int axle,
-                                                 GroundWeather weather)
+Vehicle::WheelGround Vehicle::GetWheelGround()
 {
-    if (getInAir())
+    WheelGround ground;
+    ground.mWeather = GetGroundWeather();
+    ground.mbInAir = getInAir();
+    ground.mbPlayer = getIsPlayer();
+    ground.mbDrivingGrip = ground.mbPlayer || meState == E_VEHICLE_STATE_DRIVING;
+    ground.mfFrictionFactor = GetFrictionFactor(ground.mWeather.mbSnowing);
+    return ground;
+}
+
+Vehicle::Vector2 Vehicle::GetLocalGroundFriction(Vector2 velocity, float ramp, int axle,
+                                                 const WheelGround& ground)
+{
+    if (ground.mbInAir)
         return Vector2::mZero;
     const float mass = mpBody->GetMass();
     Vector2 force;
@@ -85,12 +96,12 @@ Vehicle::Vector2 Vehicle::GetLocalGroundFriction(Vector2 velocity, float ramp, i
                  mass);
     } else {
         force = Vector2(-velocity.X * mass, -std::fabs(velocity.X * mass) * Sign(velocity.Y));
-        force *= getIsPlayer() || meState == E_VEHICLE_STATE_DRIVING ? KF_DRIVING_GRIP : KF_CRASHED_GRIP;
-        force *= GetFrictionFactor(weather.mbSnowing);
+        force *= ground.mbDrivingGrip ? KF_DRIVING_GRIP : KF_CRASHED_GRIP;
+        force *= ground.mfFrictionFactor;
     }
     if (meState != E_VEHICLE_STATE_DRIVING)
         force *= ramp + KF_CRASH_RAMP_START;
-    if (weather.mbWet)
+    if (ground.mWeather.mbWet)
         force *= KF_WET_GRIP;
     return force;
 }

@@ -75,6 +75,22 @@ TEST_F(DriveTest, SteeringTurnsTheFrontAxleAndStraightDrivingKeepsTheHeading)
     EXPECT_NEAR(left->getBody()->GetAngle(), -right->getBody()->GetAngle(), 1e-3f);
 }
 
+// The front axle follows each new steer: a car steered one way and then the other turns and then
+// turns back.
+TEST_F(DriveTest, TheFrontAxleFollowsTheSteerFromStepToStep)
+{
+    VehicleType type = MakeType(TypeSettings());
+    Vehicle* car = Add(&type, Vector3(0.0f, 200.0f, 0.0f));
+    car->mfThrottle = 0.3f;
+    car->mfSteer = 0.2f;
+    Step(20);
+    const float turned = car->getBody()->GetAngle();
+    EXPECT_LT(turned, -0.02f);
+    car->mfSteer = -0.2f;
+    Step(40);
+    EXPECT_GT(car->getBody()->GetAngle(), turned + 0.02f) << "turned back";
+}
+
 // The ground force of one axle in its own frame, for a car of 1000 kg.
 TEST_F(DriveTest, GroundFrictionFollowsTheAxleTheStateAndTheWeather)
 {
@@ -202,8 +218,7 @@ TEST_F(DriveTest, GroundFrictionFollowsTheAxleTheStateAndTheWeather)
         car->setVerticalHeight(c.height);
         FeatureManager::SetFeatureActive(u"rain", c.rain);
         FeatureManager::SetFeatureActive(u"ice", c.snow);
-        const Vector2 force =
-            car->GetLocalGroundFriction(c.velocity, c.ramp, c.axle, Vehicle::GetGroundWeather());
+        const Vector2 force = car->GetLocalGroundFriction(c.velocity, c.ramp, c.axle, car->GetWheelGround());
         EXPECT_NEAR(force.X, c.expected.X, 1.0f);
         EXPECT_NEAR(force.Y, c.expected.Y, 1.0f);
     }
@@ -232,6 +247,43 @@ TEST_F(DriveTest, ASinkPolygonPullsOnlyWithTwoCornersInsideAndOnTheGround)
         const Vector2 force = car->GetWorldSinkingForce();
         EXPECT_NEAR(force.X, c.expected.X, 0.5f) << c.corners << " corners at " << c.height;
         EXPECT_NEAR(force.Y, c.expected.Y, 0.5f) << c.corners << " corners at " << c.height;
+    }
+}
+
+// The pull reaches the body through the wheels' update, a pull along one axis alone too (its other
+// component zero), and a still vehicle outside a sink is left still.
+TEST_F(DriveTest, TheSinkPullMovesAStillVehicleTowardsTheCentreAlongEitherAxis)
+{
+    VehicleType type = MakeType(TypeSettings());
+    struct Case {
+        const char* why;
+        int corners;
+        Vector2 offset;
+    };
+    const Case cases[] = {
+        {"along x", 2, {5.0f, 0.0f}},
+        {"along y", 2, {0.0f, -5.0f}},
+        {"one corner inside: no pull", 1, {5.0f, 0.0f}},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TestVehicle* car = Add(&type, Vector3(x, 100.0f, 0.0f));
+        x += 40.0f;
+        car->mSinkCentre = Vector2(car->getPosition().X + c.offset.X, car->getPosition().Y + c.offset.Y);
+        for (int i = 0; i < 3; ++i) {
+            // The contacts of each physics step find the corners; the update clears them.
+            car->miSinkCornerCount = c.corners;
+            Step();
+        }
+        const Vector3 v = car->getVelocity();
+        if (c.corners < 2) {
+            EXPECT_EQ(v.X, 0.0f);
+            EXPECT_EQ(v.Y, 0.0f);
+        } else {
+            EXPECT_GT(v.X * c.offset.X + v.Y * c.offset.Y, 0.5f) << "towards the centre";
+        }
+        car->Unload();
     }
 }
 

@@ -289,6 +289,43 @@ TEST_F(EffectsTest, ThePlayAreaFlagsFollowTheFootprintsCorners)
     }
 }
 
+// One vehicle asked again and again: standing where it stood it keeps its flags, and once it
+// turns or moves it works them out afresh.
+TEST_F(EffectsTest, AStillVehicleKeepsItsPlayAreaFlagsUntilItTurnsOrMoves)
+{
+    VehicleType type = MakeType(TypeSettings());
+    Vehicle* car = Add(&type, Vector3(80.0f, 41.5f, 0.0f));
+    constexpr float KF_ACROSS = 1.5707964f;
+    struct Case {
+        const char* why;
+        Vector3 position;
+        float angle;
+        bool inArea;
+        bool nearEdge;
+    };
+    const Case cases[] = {
+        {"lengthwise over the inner edge (y 39.5 ... 43.5)", {80.0f, 41.5f, 0.0f}, 0.0f, true, true},
+        {"asked again where it stands", {80.0f, 41.5f, 0.0f}, 0.0f, true, true},
+        {"turned across, inside the inner edge (y 40.5 ... 42.5)",
+         {80.0f, 41.5f, 0.0f},
+         KF_ACROSS,
+         true,
+         false},
+        {"moved out of the area", {80.0f, 20.0f, 0.0f}, KF_ACROSS, false, true},
+        {"back in the middle", {80.0f, 80.0f, 0.0f}, 0.0f, true, false},
+        {"asked again in the middle", {80.0f, 80.0f, 0.0f}, 0.0f, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        car->setPosition(c.position);
+        if (c.angle != 0.0f)
+            car->setRotation(c.angle);
+        car->UpdateIsInPlayArea();
+        EXPECT_EQ(car->getInPlayArea(), c.inArea);
+        EXPECT_EQ(car->getNearPlayAreaEdge(), c.nearEdge);
+    }
+}
+
 TEST_F(EffectsTest, TheVectorToAVehicleEndsAtItsOutlineOrAtItsCentreFromInside)
 {
     VehicleType type = MakeType(TypeSettings());

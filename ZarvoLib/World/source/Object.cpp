@@ -560,7 +560,11 @@ void Object::Update(StepTime step)
         mfTimeSinceExploded += dt;
 
     StartMonitor(mUpdateEffectsMon);
-    UpdateEffects(step);
+    // Most objects run no effect: of UpdateEffects they need only its refresh of the position.
+    if (HasEffects())
+        UpdateEffects(step);
+    else
+        getPosition();
     StopMonitor(mUpdateEffectsMon);
 
     mfVerticalVelocity += dt * KF_GRAVITY;

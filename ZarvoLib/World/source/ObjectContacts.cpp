@@ -203,13 +203,16 @@ bool Object::ImpactedRecently(const ObjectId* other, bool smashbreaker)
 void Object::UpdateRecentImpacts(StepTime step)
 {
     const float dt = step.mfSimTimestep;
-    size_t kept = 0;
-    for (ImpactPair& pair : maRecentImpacts) {
-        pair.mfTimeLeft -= dt;
-        if (pair.mfTimeLeft >= 0.0f)
-            maRecentImpacts[kept++] = pair;
+    // Most objects have met nothing lately: their empty list is left alone.
+    if (!maRecentImpacts.empty()) {
+        size_t kept = 0;
+        for (ImpactPair& pair : maRecentImpacts) {
+            pair.mfTimeLeft -= dt;
+            if (pair.mfTimeLeft >= 0.0f)
+                maRecentImpacts[kept++] = pair;
+        }
+        maRecentImpacts.resize(kept);
     }
-    maRecentImpacts.resize(kept);
     if (mfWorldImpactTime > 0.0f)
         mfWorldImpactTime -= dt;
 }

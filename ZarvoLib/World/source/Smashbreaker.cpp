@@ -76,15 +76,18 @@ void Smashbreaker::Update(Object* owner, bool isCurrentPlayerVehicle, StepTime s
 {
     mfChargeDelay += step.mfGameTimestep;
     // Time-based charging is not clamped: while no blast is possible the charge may pass 100
-    // (additions and triggering bring it back into range).
-    const bool wasUsable = IsUsable();
+    // (additions and triggering bring it back into range). Whether a blast is possible is a
+    // question of the world's state, asked once for the charge and the full time: only this
+    // charge changes between them.
+    const bool possible = PlayEvents::Get().IsSmashbreakerPossible();
+    const bool wasUsable = possible && mfPercentage >= 100.0f;
     if (!wasUsable && mfChargeDelay > KF_CHARGE_DELAY)
         mfPercentage += step.mfSimTimestep * 100.0f / KF_FILL_TIME * mfRefillMultiplier;
 
     const float dt = step.mfSimTimestep;
     if (!mbTriggered) {
         mfSmashbreakerTime = -1.0f;
-        if (IsUsable())
+        if (possible && mfPercentage >= 100.0f)
             mfFullTime += dt;
     } else {
         mfSmashbreakerTime += dt;

@@ -237,6 +237,49 @@ TEST_F(ObjectForcesTest, TwinklesFollowTheObjectAndStopOnceItIsDamaged)
     EXPECT_EQ(mTarget.getTwinkles(), nullptr);
 }
 
+// The object's update runs its effects when any one of them runs alone, and leaves an object
+// without effects at its body's position.
+TEST_F(ObjectForcesTest, TheUpdateRunsAnyOneEffectRunningAlone)
+{
+    struct Case {
+        const char* why;
+        bool smoke;
+        bool landing;
+        bool fire;
+    };
+    const Case cases[] = {
+        {"smoke", true, false, false},
+        {"the landing puff", false, true, false},
+        {"a fire", false, false, true},
+        {"none", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Place(mTarget, 10.0f, 20.0f);
+        if (c.smoke)
+            mTarget.mpSmoke = new ZarvoLib::Smoke();
+        if (c.landing)
+            mTarget.PlayLanding();
+        if (c.fire)
+            mTarget.mpFires = new vystl::vector<ZarvoLib::Fire*>{new ZarvoLib::Fire()};
+        mTarget.getBody()->SetTransform(b2Vec2(30.0f, 40.0f), 0.0f);
+        mTarget.Update(K_FRAME);
+        if (c.smoke) {
+            ASSERT_NE(mTarget.mpSmoke, nullptr);
+            EXPECT_FLOAT_EQ(mTarget.mpSmoke->mfElapsed, View::GetTimestep());
+        }
+        if (c.landing) {
+            EXPECT_FLOAT_EQ(mTarget.mfLandingSmokeAge, KF_STEP);
+        }
+        if (c.fire) {
+            ASSERT_NE(mTarget.mpFires, nullptr);
+            EXPECT_TRUE(mTarget.mpFires->empty()) << "a burnt-out fire leaves the list";
+        }
+        EXPECT_EQ(mTarget.getPosition().X, 30.0f);
+        mTarget.Unload();
+    }
+}
+
 TEST_F(ObjectForcesTest, AnExplosionReplacesFireAndSmokeAndTheLandingPuffLastsSixTenths)
 {
     Place(mTarget, 10.0f, 20.0f);

@@ -31,6 +31,7 @@
 #include "VySTL/string.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
+#include "XnaFramework/Vector4.h"
 #include "ZarvoLibAudio/RandomAudio.h"
 #include "ZarvoLibPulse/Spring2d.h"
 #include "ZarvoLibRendering/WheelSpinSmoke.h"
@@ -170,9 +171,21 @@ public:
         bool mbWet = false;
     };
     static GroundWeather GetGroundWeather();
-    // The ground force of axle k in the axle's frame for the axle-frame velocity in that weather;
+    // What both axles' ground forces depend on beyond each axle's velocity, gathered once a step
+    // (the wheels change none of it): the weather, whether the vehicle is in the air, whether it is
+    // the player's, whether it grips as a driving vehicle (the player's always does) and its
+    // friction factor in that weather.
+    struct WheelGround {
+        GroundWeather mWeather;
+        bool mbInAir = false;
+        bool mbPlayer = false;
+        bool mbDrivingGrip = false;
+        float mfFrictionFactor = 1.0f;
+    };
+    WheelGround GetWheelGround();
+    // The ground force of axle k in the axle's frame for the axle-frame velocity on that ground;
     // ramp: the grip of a crashed vehicle over its first second (min(1, time in state)).
-    Vector2 GetLocalGroundFriction(Vector2 velocity, float ramp, int axle, GroundWeather weather);
+    Vector2 GetLocalGroundFriction(Vector2 velocity, float ramp, int axle, const WheelGround& ground);
     // The pull towards the sink centre while at least two corners lie inside a sink polygon.
     Vector2 GetWorldSinkingForce();
     Vector3 getFrontLeftWheelPosition();
@@ -267,6 +280,26 @@ protected:
     Model3D* ModelOfState() const;
     // Tyre forces of both axles and the sinking pull (Update's third step).
     void UpdateWheels();
+    // The front axle's frame: CreateRotationZ(angle) and the plane block of its inverse, kept for
+    // the angle they were made for (a vehicle standing or driving straight keeps its wheels' angle
+    // from step to step).
+    struct FrontAxle {
+        float mfAngle = 0.0f;
+        bool mbKnown = false;
+        Matrix mRotation;
+        Matrix mInverse;
+    };
+    const FrontAxle& FrontAxleTurnedBy(float angle);
+    // What the play-area flags were last worked out from (floats only, compared as bits; the
+    // transform's four floats as the body holds them).
+    struct PlayAreaKey {
+        float mafTransform[4] = {};
+        Vector2 mBodyOffset;
+        float mfWidth = 0.0f;
+        float mfLength = 0.0f;
+        Vector2 mHandle;
+        Microsoft::Xna::Framework::Vector4 mArea;
+    };
     void ReplaceDebris();
     void SetVehicleModels();
     // Points the object's models at the vehicle's own table, emptied.
@@ -322,6 +355,9 @@ protected:
     bool mbInPlayArea = false;
     bool mbNearPlayAreaEdge = false;
     FireGroup* mpFireGroup = nullptr;
+    FrontAxle mFrontAxle;
+    PlayAreaKey mPlayAreaKey;
+    bool mbPlayAreaKeyKept = false;
 };
 
 } // namespace ZarvoLib

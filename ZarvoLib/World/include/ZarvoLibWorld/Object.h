@@ -331,6 +331,12 @@ public:
     const Twinkles* getTwinkles() const { return mpTwinkles; }
     void UpdateTwinkles();
     void UpdateEffects(StepTime step);
+    // Whether any of the effects UpdateEffects updates is running.
+    bool HasEffects() const
+    {
+        return mpExplosion != nullptr || mpFires != nullptr || mpSmoke != nullptr ||
+               mpLandingSmoke != nullptr || mpDebris != nullptr || mpSplash != nullptr;
+    }
     // The colour the model is drawn with for a tint: darkened and faded while falling out,
     // blackened while burning, with the fade and the alpha multiplier in its alpha.
     Color GetDrawColour(Color tint) const;
