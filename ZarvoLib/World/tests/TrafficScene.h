@@ -2,9 +2,11 @@
 // Shared by the traffic tests and benchmark: the generated junction 1 (its paths and props files
 // written under a data root of the caller's, read into a stage the caller's script fills with
 // traffic), two vehicle types "car_a" and "car_b" plus the parked "car_generic" as the only
-// vehicle types, the stage made current with its splines on the ground, and a world step run as
-// the world screen runs it: a new frame, the traffic's update, the parked vehicles' update, one
-// physics step.
+// vehicle types, the stage made current with its splines on the ground, and a world step made of
+// the world screen's traffic parts: a new frame, the traffic's update, the parked vehicles'
+// update, one physics step. (The world screen runs the player first and the parked vehicles
+// before the traffic, with the props between them and the physics; the tests' results were
+// fixed with this order, so it stays.)
 
 #include <filesystem>
 #include <functional>
