@@ -4,25 +4,13 @@
 #include <cstring>
 
 #include "Platform/GLContext.h"
+#include "Platform/GLExtensions.h"
 #include "Platform/GLFunctions.h"
 #include "Platform/GLProgram.h"
 #include "Platform/GameWindow.h"
 
 namespace Platform {
 namespace {
-
-// Whether the context's extension string names the extension (whole names only).
-bool HasExtension(const char* name)
-{
-    const char* extensions = reinterpret_cast<const char*>(GL().GetString(GL_EXTENSIONS));
-    if (!extensions)
-        return false;
-    const size_t length = std::strlen(name);
-    for (const char* at = std::strstr(extensions, name); at; at = std::strstr(at + length, name))
-        if ((at == extensions || at[-1] == ' ') && (at[length] == ' ' || at[length] == '\0'))
-            return true;
-    return false;
-}
 
 // Counts CreateFramebuffer's new framebuffers.
 unsigned gFramebuffersBuilt = 0;
@@ -77,7 +65,7 @@ bool GLView::CreateFramebuffer(int width, int height, EColourFormat format)
     // depth and a separate 8-bit stencil renderbuffer.
     GLuint stencil = 0;
     gl.BindRenderbuffer(GL_RENDERBUFFER, depth);
-    if (HasExtension("GL_OES_packed_depth_stencil")) {
+    if (HasGLExtension("GL_OES_packed_depth_stencil")) {
         gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, realWidth, realHeight);
         gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
         gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);

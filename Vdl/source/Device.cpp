@@ -111,6 +111,8 @@ void Device::SetDepthBufferWriteEnable(bool enable)
 void Device::SetColourWriteEnable(bool enable)
 {
     if (enable != mbColourWriteEnabled) {
+        // A held clear clears under the colour writes it was asked under.
+        FrameTracker::SendHeldClear();
         const GLboolean on = enable ? GL_TRUE : GL_FALSE;
         Platform::GL().ColorMask(on, on, on, on);
         mbColourWriteEnabled = enable;
@@ -289,6 +291,12 @@ void Device::Clear(unsigned options, float r, float g, float b, float a, float d
     Platform::GL().Clear(mask);
     if (opened)
         Platform::GL().DepthMask(GL_FALSE);
+}
+
+void Device::ClearOrHold(unsigned options, float r, float g, float b, float a, float depth, int stencil)
+{
+    if (!FrameTracker::HoldClearInstead(options, r, g, b, a, depth, stencil))
+        Clear(options, r, g, b, a, depth, stencil);
 }
 
 void Device::BindUserVertices(const void* vertices, eVertexType vertexType)

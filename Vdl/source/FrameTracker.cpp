@@ -8,6 +8,7 @@ namespace Quenlaris {
 namespace Vdl {
 
 bool FrameTracker::mbClearHeld = false;
+bool FrameTracker::mbClearTakenOver = false;
 unsigned FrameTracker::muHeldOptions = 0;
 float FrameTracker::mafHeldValues[5] = {};
 int FrameTracker::miHeldStencil = 0;
@@ -39,6 +40,7 @@ size_t SlotOf(unsigned texture)
 void FrameTracker::Reset()
 {
     mbClearHeld = false;
+    mbClearTakenOver = false;
     muDrawCount = 0;
     muTextureStamp = 0;
     ChangeStamps().clear();
@@ -47,6 +49,7 @@ void FrameTracker::Reset()
 void FrameTracker::HoldClear(unsigned options, float r, float g, float b, float a, float depth, int stencil)
 {
     mbClearHeld = true;
+    mbClearTakenOver = false;
     muHeldOptions = options;
     mafHeldValues[0] = r;
     mafHeldValues[1] = g;
@@ -56,7 +59,22 @@ void FrameTracker::HoldClear(unsigned options, float r, float g, float b, float 
     miHeldStencil = stencil;
 }
 
-void FrameTracker::BeforeDraw()
+bool FrameTracker::HoldClearInstead(unsigned options, float r, float g, float b, float a, float depth,
+                                    int stencil)
+{
+    if (!mbClearHeld || (muHeldOptions & ~options) != 0)
+        return false;
+    HoldClear(options, r, g, b, a, depth, stencil);
+    mbClearTakenOver = true;
+    return true;
+}
+
+void FrameTracker::DropColourOfHeldClear()
+{
+    muHeldOptions &= ~1u;
+}
+
+void FrameTracker::SendHeldClear()
 {
     // Cleared first: Device::Clear comes back here, and must then find nothing held.
     if (mbClearHeld) {
@@ -64,6 +82,11 @@ void FrameTracker::BeforeDraw()
         Device::Clear(muHeldOptions, mafHeldValues[0], mafHeldValues[1], mafHeldValues[2], mafHeldValues[3],
                       mafHeldValues[4], miHeldStencil);
     }
+}
+
+void FrameTracker::BeforeDraw()
+{
+    SendHeldClear();
     ++muDrawCount;
 }
 

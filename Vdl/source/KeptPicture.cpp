@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Platform/GLContext.h"
+#include "Platform/GLExtensions.h"
 #include "Platform/GLFunctions.h"
 #include "Platform/GLProgram.h"
 #include "Vdl/Device.h"
@@ -45,7 +46,8 @@ unsigned KeptPicture::suPicturesDrawn = 0;
 
 bool KeptPicture::Target::operator==(const Target& other) const
 {
-    return miFramebuffer == other.miFramebuffer && maViewport[0] == other.maViewport[0] &&
+    return miFramebuffer == other.miFramebuffer && miColour == other.miColour &&
+           miDepthStencil == other.miDepthStencil && maViewport[0] == other.maViewport[0] &&
            maViewport[1] == other.maViewport[1] && maViewport[2] == other.maViewport[2] &&
            maViewport[3] == other.maViewport[3];
 }
@@ -79,7 +81,51 @@ bool KeptPicture::ReadTarget(Target* target)
     if (Get(GL_RED_BITS) != 8 || Get(GL_GREEN_BITS) != 8 || Get(GL_BLUE_BITS) != 8 || Get(GL_ALPHA_BITS) != 8)
         return false;
     target->miFramebuffer = Get(GL_FRAMEBUFFER_BINDING);
+    target->miColour = target->miDepthStencil = 0;
+    if (target->miFramebuffer != 0 && sbImageCopies && DriverCopiesImages()) {
+        target->miColour = AttachedRenderbuffer(GL_COLOR_ATTACHMENT0);
+        const int depth = AttachedRenderbuffer(GL_DEPTH_ATTACHMENT);
+        if (depth == AttachedRenderbuffer(GL_STENCIL_ATTACHMENT))
+            target->miDepthStencil = depth;
+    }
     return true;
+}
+
+int KeptPicture::AttachedRenderbuffer(unsigned attachment)
+{
+    const Platform::GLFunctions& gl = Platform::GL();
+    GLint type = GL_NONE, name = 0;
+    gl.GetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                           &type);
+    if (type != GL_RENDERBUFFER)
+        return 0;
+    gl.GetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME,
+                                           &name);
+    return name;
+}
+
+bool KeptPicture::CopiesTo(int renderbuffer, int format) const
+{
+    // The image copy asks both images for the same sized format: a renderbuffer tells its own,
+    // while a texture's cannot be asked in OpenGL ES, so only renderbuffers are copied to.
+    if (renderbuffer == 0)
+        return false;
+    const Platform::GLFunctions& gl = Platform::GL();
+    GLint bound = 0, internal = 0, width = 0, height = 0;
+    gl.GetIntegerv(GL_RENDERBUFFER_BINDING, &bound);
+    gl.BindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(renderbuffer));
+    gl.GetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_INTERNAL_FORMAT, &internal);
+    gl.GetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &width);
+    gl.GetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &height);
+    gl.BindRenderbuffer(GL_RENDERBUFFER, static_cast<GLuint>(bound));
+    // The whole image: the copy then also stands for a clear of the whole framebuffer.
+    return internal == format && width == miWidth && height == miHeight;
+}
+
+bool KeptPicture::DriverCopiesImages()
+{
+    static const bool sCopies = Platform::HasGLExtension("GL_EXT_copy_image");
+    return sCopies;
 }
 
 bool KeptPicture::BeginDrawing()
@@ -89,6 +135,10 @@ bool KeptPicture::BeginDrawing()
         return false;
     if (!MakeProgram() || !MakeObjects(target))
         return false;
+    mbCopiesColour = CopiesTo(target.miColour, GL_RGBA8_OES);
+    mbCopiesDepth = mbCopiesColour && CopiesTo(target.miDepthStencil, GL_DEPTH24_STENCIL8_OES);
+    // A clear held for the framebuffer bound now clears it, not the picture.
+    FrameTracker::SendHeldClear();
     Platform::GL().BindFramebuffer(GL_FRAMEBUFFER, muFramebuffer);
     mTarget = target;
     mbHeld = false;
@@ -101,6 +151,7 @@ void KeptPicture::EndDrawing()
 {
     if (!mbDrawing)
         return;
+    FrameTracker::SendHeldClear();
     Platform::GL().BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(mTarget.miFramebuffer));
     mbDrawing = false;
     mbHeld = true;
@@ -116,7 +167,23 @@ bool KeptPicture::Show()
 {
     if (!IsHeldForTarget())
         return false;
+    const Platform::GLFunctions& gl = Platform::GL();
+    // The copies set every pixel's colour (and depth and stencil), so a clear still held keeps
+    // only what they leave, sent after them: the software rasteriser then starts the frame's
+    // drawing with the copies made, rather than finishing the clear alone first to copy over it.
+    if (mbCopiesColour) {
+        FrameTracker::DropColourOfHeldClear();
+        gl.CopyImageSubDataEXT(muColour, GL_TEXTURE_2D, 0, 0, 0, 0, static_cast<GLuint>(mTarget.miColour),
+                               GL_RENDERBUFFER, 0, 0, 0, 0, miWidth, miHeight, 1);
+    }
+    if (mbCopiesDepth) {
+        FrameTracker::DropHeldClear();
+        gl.CopyImageSubDataEXT(muDepthStencil, GL_RENDERBUFFER, 0, 0, 0, 0,
+                               static_cast<GLuint>(mTarget.miDepthStencil), GL_RENDERBUFFER, 0, 0, 0, 0,
+                               miWidth, miHeight, 1);
+    }
     FrameTracker::BeforeDraw();
+    // The render state as the drawn copy leaves it, whichever way the picture went.
     Device::SetAlphaBlendEnable(false);
     Device::SetDepthBufferEnable(false);
     Device::SetDepthBufferWriteEnable(false);
@@ -124,7 +191,8 @@ bool KeptPicture::Show()
     Device::SetCullMode(CULL_NONE);
     Device::SetColourWriteEnable(true);
     Device::BindVertexProgram(muProgram);
-    const Platform::GLFunctions& gl = Platform::GL();
+    if (mbCopiesColour)
+        return true;
     gl.ActiveTexture(GL_TEXTURE0);
     gl.BindTexture(GL_TEXTURE_2D, muColour);
     gl.BindVertexArrayOES(muVertexArray);
@@ -158,7 +226,10 @@ bool KeptPicture::MakeObjects(const Target& target)
     DeleteFramebuffer();
     const Platform::GLFunctions& gl = Platform::GL();
     muColour = Platform::MakeGLClampedTexture(GL_NEAREST);
-    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // A sized format where the picture may be copied (the extension needs OpenGL ES 3, which
+    // takes one): the copy asks both images for the same.
+    gl.TexImage2D(GL_TEXTURE_2D, 0, DriverCopiesImages() ? GL_RGBA8_OES : GL_RGBA, width, height, 0, GL_RGBA,
+                  GL_UNSIGNED_BYTE, nullptr);
     gl.BindTexture(GL_TEXTURE_2D, 0);
     gl.GenRenderbuffers(1, &muDepthStencil);
     gl.BindRenderbuffer(GL_RENDERBUFFER, muDepthStencil);

@@ -72,6 +72,94 @@ TEST_F(FrameTrackerTest, ADroppedClearNeverReachesGL)
     EXPECT_EQ(FrameTracker::GetDrawCount(), 1u);
 }
 
+TEST_F(FrameTrackerTest, ACoveringClearIsHeldInPlaceOfTheHeldOne)
+{
+    // Held 1 | 2 (colour and depth, white); then ClearOrHold of the options below, in black.
+    const std::string clearColourDepth =
+        "Clear(" + std::to_string(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT) + ")";
+    const std::string clearDepth = "Clear(" + std::to_string(GL_DEPTH_BUFFER_BIT) + ")";
+    struct Case {
+        const char* why;
+        bool hold;
+        unsigned options;
+        bool heldAfter; // IsClearHeld
+        std::vector<std::string> beforeDraw; // pixel calls made by ClearOrHold
+        std::vector<std::string> withTheDraw; // and by the draw after it
+    };
+    const std::string draw = "DrawArrays(4, 0, 3)";
+    const Case cases[] = {
+        {"the same buffers: only the new clear, with the draw",
+         true,
+         1 | 2,
+         false,
+         {},
+         {clearColourDepth, draw}},
+        {"more buffers: only the new clear, with the draw", true, 1 | 2 | 4, false, {}, {K_CLEAR_ALL, draw}},
+        {"one buffer left: the held clear first, then the new one at once",
+         true,
+         2,
+         false,
+         {clearColourDepth, clearDepth},
+         {draw}},
+        {"nothing held: at once", false, 1 | 2, false, {clearColourDepth}, {draw}},
+    };
+    for (const Case& c : cases) {
+        FrameTracker::Reset();
+        if (c.hold)
+            FrameTracker::HoldClear(1 | 2, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0);
+        mRecorder.Clear();
+        Device::ClearOrHold(c.options, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0);
+        EXPECT_EQ(PixelCalls(), c.beforeDraw) << c.why;
+        EXPECT_EQ(FrameTracker::IsClearHeld(), c.heldAfter) << c.why;
+        mRecorder.Clear();
+        const float triangle[3 * 4] = {};
+        Device::DrawUserPrimitives(Vdl::PRIMITIVE_TRIANGLE_LIST, triangle, 1, Vdl::VERTEX_POSITION_COLOR);
+        EXPECT_EQ(PixelCalls(), c.withTheDraw) << c.why;
+    }
+    // The held clear's own values never reached GL when it was taken over.
+    FrameTracker::Reset();
+    FrameTracker::HoldClear(1, 0.25f, 0.25f, 0.25f, 1.0f, 1.0f, 0);
+    mRecorder.Clear();
+    Device::ClearOrHold(1, 0.5f, 0.5f, 0.5f, 1.0f, 1.0f, 0);
+    FrameTracker::BeforeDraw();
+    EXPECT_EQ(mRecorder.Count("ClearColor(0.25, 0.25, 0.25, 1)"), 0);
+    EXPECT_EQ(mRecorder.Count("ClearColor(0.5, 0.5, 0.5, 1)"), 1);
+}
+
+TEST_F(FrameTrackerTest, HeldClearWithoutItsColourClearsTheRest)
+{
+    struct Case {
+        unsigned held;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {1 | 2 | 4, {"Clear(" + std::to_string(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT) + ")"}},
+        {1, {}},
+        {4, {"Clear(" + std::to_string(GL_STENCIL_BUFFER_BIT) + ")"}},
+    };
+    for (const Case& c : cases) {
+        FrameTracker::Reset();
+        FrameTracker::HoldClear(c.held, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0);
+        mRecorder.Clear();
+        FrameTracker::DropColourOfHeldClear();
+        EXPECT_TRUE(mRecorder.GetCalls().empty()) << c.held;
+        FrameTracker::BeforeDraw();
+        EXPECT_EQ(PixelCalls(), c.sent) << c.held;
+    }
+}
+
+TEST_F(FrameTrackerTest, HeldClearGoesBeforeTheColourWritesChange)
+{
+    // Cleared under the colour writes it was asked under: on when held, then turned off.
+    FrameTracker::HoldClear(1, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0);
+    Device::SetColourWriteEnable(true);
+    EXPECT_TRUE(FrameTracker::IsClearHeld()) << "no change, nothing sent";
+    Device::SetColourWriteEnable(false);
+    EXPECT_EQ(mRecorder.GetCalls(),
+              (std::vector<std::string>{"ClearColor(1, 1, 1, 1)", "Clear(16384)", "ColorMask(0, 0, 0, 0)"}));
+    EXPECT_FALSE(FrameTracker::IsClearHeld());
+}
+
 TEST_F(FrameTrackerTest, TextureChangesAreStampedPerName)
 {
     FrameTracker::NoteTextureChange(3);

@@ -4,7 +4,7 @@
 // Platform/ calls GL through Platform::GL(), never the library directly.
 //
 // The table starts as the library's own functions; extension entry points (vertex array objects,
-// framebuffer discard) are looked up through EGL. An extension the driver lacks is replaced by a
+// framebuffer discard, image copies) are looked up through EGL. An extension the driver lacks is replaced by a
 // stub that logs once and does nothing.
 
 #include <GLES2/gl2.h>
@@ -73,6 +73,8 @@
       (program, index, bufSize, length, size, type, name))                                                   \
     X(GLint, GetAttribLocation, (GLuint program, const GLchar* name), (program, name))                       \
     X(GLenum, GetError, (void), ())                                                                          \
+    X(void, GetFramebufferAttachmentParameteriv,                                                             \
+      (GLenum target, GLenum attachment, GLenum pname, GLint * params), (target, attachment, pname, params)) \
     X(void, GetIntegerv, (GLenum pname, GLint * data), (pname, data))                                        \
     X(void, GetProgramInfoLog, (GLuint program, GLsizei bufSize, GLsizei * length, GLchar * infoLog),        \
       (program, bufSize, length, infoLog))                                                                   \
@@ -125,7 +127,13 @@
     X(void, DeleteVertexArraysOES, (GLsizei n, const GLuint* arrays), (n, arrays))                           \
     X(void, GenVertexArraysOES, (GLsizei n, GLuint * arrays), (n, arrays))                                   \
     X(void, DiscardFramebufferEXT, (GLenum target, GLsizei numAttachments, const GLenum* attachments),       \
-      (target, numAttachments, attachments))
+      (target, numAttachments, attachments))                                                                 \
+    X(void, CopyImageSubDataEXT,                                                                             \
+      (GLuint srcName, GLenum srcTarget, GLint srcLevel, GLint srcX, GLint srcY, GLint srcZ, GLuint dstName, \
+       GLenum dstTarget, GLint dstLevel, GLint dstX, GLint dstY, GLint dstZ, GLsizei srcWidth,               \
+       GLsizei srcHeight, GLsizei srcDepth),                                                                 \
+      (srcName, srcTarget, srcLevel, srcX, srcY, srcZ, dstName, dstTarget, dstLevel, dstX, dstY, dstZ,       \
+       srcWidth, srcHeight, srcDepth))
 
 #define ZARVO_GL_FUNCTIONS(X) ZARVO_GL_CORE_FUNCTIONS(X) ZARVO_GL_EXTENSION_FUNCTIONS(X)
 

@@ -23,6 +23,12 @@ void GraphicsDevice::setScissorRectangle(const Rectangle& rectangle)
     HardwareInterface::SetScissorRectangleFunction(rectangle);
 }
 
+namespace {
+
+constexpr unsigned K_EVERY_BUFFER = ClearOptions::Target | ClearOptions::DepthBuffer | ClearOptions::Stencil;
+
+} // namespace
+
 void GraphicsDevice::Clear(ClearOptions::EClearOptions options, Color colour, float depth, int stencil)
 {
     Vdl::Device::Clear(static_cast<unsigned>(options), colour.R / 255.0f, colour.G / 255.0f,
@@ -31,9 +37,13 @@ void GraphicsDevice::Clear(ClearOptions::EClearOptions options, Color colour, fl
 
 void GraphicsDevice::Clear(Color colour)
 {
-    Clear(
-        ClearOptions::EClearOptions(ClearOptions::Target | ClearOptions::DepthBuffer | ClearOptions::Stencil),
-        colour, 1.0f, 0);
+    Clear(ClearOptions::EClearOptions(K_EVERY_BUFFER), colour, 1.0f, 0);
+}
+
+void GraphicsDevice::ClearOrHold(Color colour)
+{
+    Vdl::Device::ClearOrHold(K_EVERY_BUFFER, colour.R / 255.0f, colour.G / 255.0f, colour.B / 255.0f,
+                             colour.A / 255.0f, 1.0f, 0);
 }
 
 void GraphicsDevice::DrawUserPrimitives(PrimitiveType::EPrimitiveType type,

@@ -51,12 +51,10 @@ bool CSGraphics::Release()
 
 void CSGraphics::RenderBegin()
 {
-    // Held back in a still frame that may be kept: a frame that repeats the last picture sends
-    // nothing at all.
+    // Held back until the frame's first draw: a still frame that repeats the last picture sends
+    // nothing at all, and a frame's own clear of every buffer is held in its place.
     mbKeepingFrame = mbKeepStillFrames && mbStillFrame;
     Vdl::FrameTracker::HoldClear(1 | 2 | 4, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0);
-    if (!mbKeepingFrame)
-        Vdl::FrameTracker::BeforeDraw();
     mBufferManager.RenderBegin();
 }
 

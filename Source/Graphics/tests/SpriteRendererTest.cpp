@@ -263,7 +263,11 @@ TEST_F(SpriteRendererTest, EmptyFrameUploadsAndDrawsNothing)
     mGraphics.RenderBegin();
     Platform::GLRecorder recorder;
     mGraphics.RenderEnd();
-    EXPECT_TRUE(recorder.GetCalls().empty());
+    // Only the frame's clear, held back from its start until it ends with nothing drawn (with
+    // its values and the depth writes it opens): no upload, no draw.
+    EXPECT_EQ(recorder.Count("Clear(17664)"), 1);
+    for (const std::string& call : recorder.GetCalls())
+        EXPECT_TRUE(call.rfind("Clear", 0) == 0 || call.rfind("DepthMask(", 0) == 0) << call;
 }
 
 TEST_F(SpriteRendererTest, ColourBytesBecomeFloats)

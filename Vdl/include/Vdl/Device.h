@@ -69,6 +69,10 @@ public:
     // differ from the last ones sent; no bit set does nothing. The depth buffer is cleared also
     // while depth writes are off (they stay off).
     static void Clear(unsigned options, float r, float g, float b, float a, float depth, int stencil);
+    // As Clear, but while the frame holds a clear back that this one clears over (every buffer of
+    // it), this one is held in its place and reaches GL before the next draw
+    // (FrameTracker::HoldClearInstead).
+    static void ClearOrHold(unsigned options, float r, float g, float b, float a, float depth, int stencil);
 
     // Draws from a client vertex array laid out as the vertex type, from vertex 0.
     static void DrawUserPrimitives(PrimitiveType type, const void* vertices, int primitiveCount,

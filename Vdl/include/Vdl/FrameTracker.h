@@ -24,8 +24,21 @@ public:
     // Holds a clear (options and values as Device::Clear) until the next BeforeDraw; a clear held
     // already is replaced.
     static void HoldClear(unsigned options, float r, float g, float b, float a, float depth, int stencil);
-    static bool IsClearHeld() { return mbClearHeld; }
-    // Sends a held clear through Device::Clear, then counts one draw.
+    // Whether the clear HoldClear held is still held: nothing drawn, cleared or held in its place.
+    static bool IsClearHeld() { return mbClearHeld && !mbClearTakenOver; }
+    // A clear asked for while a clear is held, that clears every buffer the held one clears: sent
+    // together before the next draw, this one would clear again every pixel the held one did, so
+    // it is held in its place instead (IsClearHeld is then false). False, with nothing changed,
+    // when no clear is held or the held one clears a buffer this one leaves.
+    static bool HoldClearInstead(unsigned options, float r, float g, float b, float a, float depth,
+                                 int stencil);
+    // For a copy over every pixel's colour made while a clear is held: the clear, sent after the
+    // copy, keeps only its depth and stencil.
+    static void DropColourOfHeldClear();
+    // Sends a held clear through Device::Clear; also before the render state a clear depends on
+    // (the colour writes) or the framebuffer changes.
+    static void SendHeldClear();
+    // Sends a held clear, then counts one draw.
     static void BeforeDraw();
     // Forgets a held clear without sending it.
     static void DropHeldClear() { mbClearHeld = false; }
@@ -41,6 +54,7 @@ public:
 
 private:
     static bool mbClearHeld;
+    static bool mbClearTakenOver;
     static unsigned muHeldOptions;
     static float mafHeldValues[5]; // r, g, b, a, depth
     static int miHeldStencil;

@@ -3,10 +3,12 @@
 // part of the frame that costs much to draw and often stays the same (the world's floor under a
 // still camera). Its framebuffer takes the size of the viewport and the formats of the framebuffer
 // bound when drawing begins (RGBA8 colour, 24-bit depth, 8-bit stencil), so that what is drawn
-// into it comes out as it would have in that framebuffer; Show then copies the colour texel for
-// texel (nearest sampling, each texel's centre on its pixel's), so the picture shown is the
-// picture drawn. Depth and stencil are not copied: what later draws test against is the owner's
-// to lay down again.
+// into it comes out as it would have in that framebuffer; Show then lays the colour down texel
+// for texel, so the picture shown is the picture drawn. Where the driver copies images
+// (GL_EXT_copy_image) into a target whose colour is a renderbuffer of the picture's format and
+// size, Show copies the colour, and the depth and stencil too when they are one renderbuffer of the
+// picture's; else it draws the colour (nearest sampling, each texel's centre on its pixel's), and
+// what later draws test against is the owner's to lay down again (ShowsDepth tells which).
 //
 // Two states: empty (after construction and Forget) and held (after BeginDrawing and
 // EndDrawing). A picture is held for the framebuffer and viewport it was drawn for; Show refuses
@@ -33,22 +35,38 @@ public:
     // Whether a picture is held for the framebuffer and viewport bound now.
     bool IsHeldForTarget() const;
     bool IsHeld() const { return mbHeld; }
-    // Copies the held picture's colour over the bound framebuffer's (no blending, depth test,
-    // depth or stencil writes); false, drawing nothing, when IsHeldForTarget is false.
+    // Lays the held picture's colour over the bound framebuffer's (and its depth and stencil,
+    // where ShowsDepth), as a draw with no blending, depth test, depth or stencil writes would,
+    // and leaves the render state as such a draw does; false, changing nothing, when
+    // IsHeldForTarget is false. A clear the frame still holds (FrameTracker) keeps only the
+    // buffers the picture leaves, and is sent after it.
     bool Show();
+    // Whether Show lays down the depth and stencil the picture was drawn with, for the target
+    // the picture is held for.
+    bool ShowsDepth() const { return mbHeld && mbCopiesDepth; }
     // Empty again; the GL objects stay for the next drawing.
     void Forget() { mbHeld = false; }
 
     // Framebuffers the pictures of the process were drawn into so far (for tests).
     static unsigned GetPicturesDrawn() { return suPicturesDrawn; }
+    // Whether pictures are copied where the driver copies images (the default); off, they are
+    // drawn as for a target the driver cannot copy into (for tests of that way on any driver).
+    static void SetImageCopies(bool allowed) { sbImageCopies = allowed; }
 
 private:
     struct Target {
         int miFramebuffer = 0;
+        // The framebuffer's colour renderbuffer and its depth and stencil one, where the driver
+        // copies images; else 0.
+        int miColour = 0, miDepthStencil = 0;
         int maViewport[4] = {};
         bool operator==(const Target& other) const;
     };
     static bool ReadTarget(Target* target);
+    static int AttachedRenderbuffer(unsigned attachment);
+    static bool DriverCopiesImages();
+    // Whether the renderbuffer has the sized format and the picture's size.
+    bool CopiesTo(int renderbuffer, int format) const;
     bool MakeObjects(const Target& target);
     bool MakeProgram();
     void DeleteFramebuffer();
@@ -57,9 +75,12 @@ private:
     bool mbHeld = false;
     bool mbDrawing = false;
     int miWidth = 0, miHeight = 0;
+    // Whether Show copies the colour into the target's, and the depth and stencil too.
+    bool mbCopiesColour = false, mbCopiesDepth = false;
     unsigned muFramebuffer = 0, muColour = 0, muDepthStencil = 0;
     unsigned muProgram = 0, muVertexArray = 0, muVertexBuffer = 0;
     static unsigned suPicturesDrawn;
+    static inline bool sbImageCopies = true;
 };
 
 } // namespace Vdl

@@ -42,7 +42,9 @@ void WorldScreen::Draw()
         Rendering::CreateDrawModelGlobalParameters();
     Rendering::UpdateGlobalParameters(mCamera);
     Rendering::StartDrawingFromCamera();
-    View::mGraphicsDevice->Clear(Graphics::Color::getGray());
+    // Held back with the frame's opening clear until the first draw, so that a floor picture shown
+    // is copied in before it (the clear then keeps only the depth and stencil).
+    View::mGraphicsDevice->ClearOrHold(Graphics::Color::getGray());
     {
         PerformanceMonitorScope scope(maMonitors[E_MON_RENDER_BACKDROP]);
         DrawBackdrop();

@@ -81,17 +81,20 @@ FloorPicture::EMode FloorPicture::Begin(bool steady, const Camera& camera, const
     return meMode;
 }
 
-void FloorPicture::Show()
+bool FloorPicture::Show()
 {
     if (meMode == EMode::Direct)
-        return;
+        return false;
     if (meMode == EMode::Drawing) {
         mpKept->mAfterFloor = Quenlaris::Vdl::Device::GetState();
         mpKept->mPicture.EndDrawing();
     }
     mpKept->mBeforeShow = Quenlaris::Vdl::Device::GetState();
     mpKept->mPicture.Show();
+    if (mpKept->mPicture.ShowsDepth())
+        return false;
     mpKept->mDepth.Begin();
+    return true;
 }
 
 void FloorPicture::Finish()

@@ -423,8 +423,8 @@ void Ground::Draw3dEffects(Camera& camera)
         DrawFloorLayers(camera);
     if (mode == FloorPicture::EMode::Direct)
         return;
-    mFloorPicture.Show();
-    DrawFloorDepth(camera);
+    if (mFloorPicture.Show())
+        DrawFloorDepth(camera);
     mFloorPicture.Finish();
 }
 

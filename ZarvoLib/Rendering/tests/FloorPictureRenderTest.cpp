@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "Platform/GLExtensions.h"
 #include "Platform/GLRecorder.h"
 #include "TestSupport/JunctionScene.h"
 #include "Vdl/DepthOnlyPass.h"
@@ -36,6 +37,7 @@ protected:
     void TearDown() override
     {
         mScene.mDrawObjects = nullptr;
+        Quenlaris::Vdl::KeptPicture::SetImageCopies(true);
         WorldScreen::mGround.mSkidManager.ClearAllSkids();
         mScene.ResetCamera();
     }
@@ -179,24 +181,40 @@ TEST_F(FloorPictureRenderTest, ShownFloorsDepthIsTheDirectFloorsToTheBit)
         ground->setFlashAmount(0.0f);
         Vdl::Device::SetDepthFunction(function);
     };
-    LookAt(WorldScreen::K_SCREEN_CENTRE + Vector3(3.0f, 0.0f, 0.0f));
-    Draw();
-    LookAt(WorldScreen::K_SCREEN_CENTRE + Vector3(4.0f, 0.0f, 0.0f));
-    const Frame direct = Draw();
-    const Frame drawing = Draw();
-    const unsigned bound = Quenlaris::Vdl::DepthOnlyPass::GetPartsBound();
-    const Frame shown = Draw();
-    ASSERT_TRUE(drawing.mbPictureDrawn);
-    // The junction's layers sample textures of some opacity everywhere: the depth after the copy
-    // goes through the depth-only program.
-    EXPECT_GT(Quenlaris::Vdl::DepthOnlyPass::GetPartsBound(), bound);
-    int white = 0;
-    for (size_t i = 0; i + 3 < direct.mImage.maPixels.size(); i += 4)
-        white += direct.mImage.maPixels[i] == 255 && direct.mImage.maPixels[i + 1] == 255 &&
-                 direct.mImage.maPixels[i + 2] == 255;
-    EXPECT_GT(white, K_WIDTH * K_HEIGHT / 2) << "the ground covers most of the frame";
-    EXPECT_EQ(drawing.mImage.maPixels, direct.mImage.maPixels);
-    EXPECT_EQ(shown.mImage.maPixels, direct.mImage.maPixels);
+    const bool driverCopies = Platform::HasGLExtension("GL_EXT_copy_image");
+    struct Case {
+        const char* path;
+        bool copies;
+    };
+    const Case cases[] = {
+        {"the picture's depth copied in with it (where the driver copies images)", true},
+        {"the picture drawn, its depth laid down by the depth-only program", false},
+    };
+    for (const Case& c : cases) {
+        Quenlaris::Vdl::KeptPicture::SetImageCopies(c.copies);
+        LookAt(WorldScreen::K_SCREEN_CENTRE + Vector3(3.0f, 0.0f, 0.0f));
+        Draw();
+        LookAt(WorldScreen::K_SCREEN_CENTRE + Vector3(4.0f, 0.0f, 0.0f));
+        const Frame direct = Draw();
+        const Frame drawing = Draw();
+        const unsigned bound = Quenlaris::Vdl::DepthOnlyPass::GetPartsBound();
+        const Frame shown = Draw();
+        ASSERT_TRUE(drawing.mbPictureDrawn) << c.path;
+        if (c.copies && driverCopies) {
+            EXPECT_EQ(Quenlaris::Vdl::DepthOnlyPass::GetPartsBound(), bound) << c.path;
+        } else {
+            // The junction's layers sample textures of some opacity everywhere: the depth after
+            // the drawn copy goes through the depth-only program.
+            EXPECT_GT(Quenlaris::Vdl::DepthOnlyPass::GetPartsBound(), bound) << c.path;
+        }
+        int white = 0;
+        for (size_t i = 0; i + 3 < direct.mImage.maPixels.size(); i += 4)
+            white += direct.mImage.maPixels[i] == 255 && direct.mImage.maPixels[i + 1] == 255 &&
+                     direct.mImage.maPixels[i + 2] == 255;
+        EXPECT_GT(white, K_WIDTH * K_HEIGHT / 2) << "the ground covers most of the frame";
+        EXPECT_EQ(drawing.mImage.maPixels, direct.mImage.maPixels) << c.path;
+        EXPECT_EQ(shown.mImage.maPixels, direct.mImage.maPixels) << c.path;
+    }
 }
 
 } // namespace

@@ -52,6 +52,9 @@ public:
     void Clear(ClearOptions::EClearOptions options, Color colour, float depth, int stencil);
     // Colour, depth 1.0 and stencil 0.
     void Clear(Color colour);
+    // As Clear(colour), but held back in place of a clear the frame holds until its first draw
+    // (Vdl::Device::ClearOrHold).
+    void ClearOrHold(Color colour);
 
     // Draws primitiveCount primitives from the vertex at vertexOffset on.
     void DrawUserPrimitives(PrimitiveType::EPrimitiveType type, const VertexPositionColor* vertices,

@@ -13,10 +13,10 @@
 //   - else draws the floor into the picture when the last frame had the same key (the floor held
 //     still for a frame: a moving camera does not pay for pictures it never shows);
 //   - else draws the floor directly, as without a picture.
-// The picture holds colour only; the owner lays the floor's depth down again after showing it,
-// through a depth-only pass (Vdl/DepthOnlyPass.h: the layers whose textures hold no clear texel
-// with a program that only places them), and the render state is then put as the floor's draws
-// leave it.
+// Where the driver copies the picture's depth and stencil with its colour, the floor's depth
+// comes with it; else the owner lays the floor's depth down again after showing it, through a
+// depth-only pass (Vdl/DepthOnlyPass.h: the layers whose textures hold no clear texel with a
+// program that only places them). The render state is then put as the floor's draws leave it.
 // A floor in a state that changes while it is drawn (the ground's quake or snow, the shadow pass)
 // is drawn directly, and the last frame's key is forgotten. Main thread only.
 
@@ -43,10 +43,11 @@ public:
     // clears as the frame was cleared before drawing the floor into it.
     EMode Begin(bool steady, const Camera& camera, const Model3D* const* models, int count);
     EMode getMode() const { return meMode; }
-    // After the floor's draws, Drawing and Showing: the frame's framebuffer bound again, the
-    // picture copied over it and a depth-only pass open, for the caller to lay the floor's depth
-    // down on with colour writes off; then Finish, which ends the pass.
-    void Show();
+    // After the floor's draws, Drawing and Showing: the frame's framebuffer bound again and the
+    // picture laid over it. True when the picture brought no depth (Vdl::KeptPicture::ShowsDepth):
+    // a depth-only pass is then open, for the caller to lay the floor's depth down on with colour
+    // writes off. Then Finish, which ends the pass.
+    bool Show();
     // After the floor's depth: the render state as the floor's draws leave it (as they left it
     // when the picture was drawn), the rest as it was before Show. The mode is Direct again.
     void Finish();
