@@ -23,9 +23,8 @@ int32_t Diff(int32_t a, int32_t b)
     return Clamp32(int64_t(a) - b);
 }
 
-// The unit vector along (dx, dy) in 2.14, turned a quarter turn to (-y, x) when turn is set; a zero
-// vector stays zero.
-void UnitVector(int64_t dx, int64_t dy, bool turn, ShortFrac2Dot14* outX, ShortFrac2Dot14* outY)
+// The unit vector along (dx, dy) in 2.14; a zero vector stays zero.
+void UnitVectorUnturned(int64_t dx, int64_t dy, ShortFrac2Dot14* outX, ShortFrac2Dot14* outY)
 {
     // 26.6 to 16.16, scaled down together while too large for 32 bits.
     dx *= 1024;
@@ -41,16 +40,29 @@ void UnitVector(int64_t dx, int64_t dy, bool turn, ShortFrac2Dot14* outX, ShortF
         x = std::clamp((util_FixDiv(static_cast<int32_t>(dx), length) + 1) >> 2, -0x4000, 0x4000);
         y = std::clamp((util_FixDiv(static_cast<int32_t>(dy), length) + 1) >> 2, -0x4000, 0x4000);
     }
-    if (turn) {
-        const int32_t t = x;
-        x = -y;
-        y = t;
-    }
     *outX = static_cast<ShortFrac2Dot14>(x);
     *outY = static_cast<ShortFrac2Dot14>(y);
 }
 
 } // namespace
+
+// The unit vector along (dx, dy) in 2.14, turned a quarter turn to (-y, x) when turn is set.
+void TTRun::UnitVector(int64_t dx, int64_t dy, bool turn, ShortFrac2Dot14* outX, ShortFrac2Dot14* outY)
+{
+    // A line's vector is often asked for twice in a row (a dual projection vector along a line
+    // whose points have not moved, the same line set up again): the last one is kept, a function
+    // of (dx, dy) alone, so the square root and divisions are not worked out again.
+    if (!lastUnit.known || lastUnit.dx != dx || lastUnit.dy != dy) {
+        lastUnit.known = true;
+        lastUnit.dx = dx;
+        lastUnit.dy = dy;
+        UnitVectorUnturned(dx, dy, &lastUnit.x, &lastUnit.y);
+    }
+    const int32_t x = lastUnit.x;
+    const int32_t y = lastUnit.y;
+    *outX = static_cast<ShortFrac2Dot14>(turn ? -y : x);
+    *outY = static_cast<ShortFrac2Dot14>(turn ? x : y);
+}
 
 Fix26Dot6 TTRun::Project(Fix26Dot6 dx, Fix26Dot6 dy) const
 {

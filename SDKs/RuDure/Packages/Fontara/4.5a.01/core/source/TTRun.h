@@ -187,6 +187,11 @@ struct TTRun {
     int8_t current; // fnt_ProgramId of the code running now (a call's program)
     bool stretchedReads; // control values and single width through the stretch
     int depth;
+    struct {
+        bool known;
+        int64_t dx, dy; // 26.6
+        ShortFrac2Dot14 x, y;
+    } lastUnit; // the last unit vector worked out, before any quarter turn
 
     // Stack.
     int32_t Pop();
@@ -214,6 +219,7 @@ struct TTRun {
     void FreedomShare(Fix26Dot6 d, Fix26Dot6* dx, Fix26Dot6* dy) const;
     void Shift(fnt_ElementType* e, int32_t p, Fix26Dot6 dx, Fix26Dot6 dy) const;
     void ComputeDot();
+    void UnitVector(int64_t dx, int64_t dy, bool turn, ShortFrac2Dot14* outX, ShortFrac2Dot14* outY);
     Fix26Dot6 RoundValue(Fix26Dot6 v) const;
     // One repetition of a loop instruction: counts against the budget.
     void Spend(int32_t n = 1);
