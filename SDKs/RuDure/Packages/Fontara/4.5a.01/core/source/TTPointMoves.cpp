@@ -613,7 +613,8 @@ void TTRun::InterpolateRun(Fix26Dot6* cur, const Fix26Dot6* org, const int16_t* 
     const int32_t unitRange = units[hi] - units[lo];
     const int64_t curRange = int64_t(cur[hi]) - cur[lo];
     const bool wide = unitRange >= 0x8000 || std::llabs(curRange) >= 0x8000;
-    const Fix16Dot16 ratio = unitRange == 0 ? 0 : util_FixDiv(Clamp32(curRange), unitRange);
+    // Only a wide run multiplies by the ratio; a narrow one divides each point exactly.
+    const Fix16Dot16 ratio = wide && unitRange != 0 ? util_FixDiv(Clamp32(curRange), unitRange) : 0;
     auto next = [start, stop](int32_t p) { return p == stop ? start : p + 1; };
     if (unitRange == 0) {
         for (int32_t p = next(t1); p != t2; p = next(p))

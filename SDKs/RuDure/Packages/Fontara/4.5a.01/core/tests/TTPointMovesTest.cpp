@@ -100,6 +100,18 @@ TEST(TTPointMoves, IupInterpolatesFromFontUnitsBetweenTouchedPoints)
     EXPECT_EQ(m.gy, m.goy);
 }
 
+TEST(TTPointMoves, IupOverAWideRunInterpolatesByTheFixedPointRatio)
+{
+    // 40000 font units (40960/64 pixels at 16 pixels per em) are too wide for the exact 32-bit
+    // division: the run multiplies by its 16.16 ratio, 41024/40000 truncated to 67213/65536, so
+    // the midpoint lands at 20000 * 67213 / 65536 = 20511 (truncated) from the lower end, a 64th
+    // short of the exact half of the 64 the upper end moved.
+    TTMachine m({{-20000, 0}, {0, 0}, {20000, 0}});
+    ASSERT_EQ(m.gox[0], -20480);
+    ASSERT_EQ(m.Run({0xB0, 0, 0x2E, 0xB1, 2, 64, 0x38, 0x31}), 0);
+    EXPECT_EQ(m.gx[1], -20480 + 20511);
+}
+
 TEST(TTPointMoves, AfterSloopZeroALoopInstructionMovesNothing)
 {
     const std::pair<const char*, Code> cases[] = {
