@@ -155,20 +155,6 @@ int16_t TTRun::NextWord()
     return static_cast<int16_t>((hi << 8) | lo);
 }
 
-int32_t TTRun::Point(int zone, int32_t p) const
-{
-    if (p < 0 || p >= zp[zone]->pointCount)
-        TTFail();
-    return p;
-}
-
-fnt_ElementType* TTRun::Zone(int32_t n) const
-{
-    if (n != 0 && n != 1)
-        TTFail();
-    return elements[n];
-}
-
 int32_t TTRun::CvtIndex(int32_t n) const
 {
     if (n < 0 || n >= gs->cvtCount)
@@ -207,13 +193,6 @@ int32_t TTRun::ProjectedPixelsPerEm() const
     if (gs->squareScale)
         return gs->pixelsPerEm;
     return (util_FixMul(2 * gs->pixelsPerEm, ProjectedStretch()) + 1) >> 1;
-}
-
-void TTRun::Spend(int32_t n)
-{
-    if (gs->budget < n)
-        TTFail();
-    gs->budget -= n;
 }
 
 void TTRun::Run(const uint8_t* code, int32_t length)
@@ -352,9 +331,9 @@ int32_t Binary(uint8_t op, int32_t a, int32_t b)
 void TTRun::Step(uint8_t op)
 {
     fnt_ParameterBlock& pb = gs->localParBlock;
-    // The point-moving and vector instructions share none of the opcodes below; they are asked
-    // for last, so that the commonest instructions (pushes, stack and graphics state) skip the
-    // larger function's entry.
+    // The point-moving and vector instructions are asked for last, each family in a function of
+    // its own, so that the commonest instructions (pushes, stack and graphics state) are found
+    // first and no instruction pays the set-up of another family's function.
     switch (static_cast<TTOpcode>(op)) {
     case TTOP_SRP0:
     case TTOP_SRP1:
@@ -665,6 +644,88 @@ void TTRun::Step(uint8_t op)
         Push(result);
         return;
     }
+    case TTOP_SVTCA_Y:
+    case TTOP_SVTCA_X:
+    case TTOP_SPVTCA_Y:
+    case TTOP_SPVTCA_X:
+    case TTOP_SFVTCA_Y:
+    case TTOP_SFVTCA_X:
+        SetVectorsToAxis(op);
+        return;
+    case TTOP_SPVTL_PARALLEL:
+    case TTOP_SPVTL_PERPENDICULAR:
+    case TTOP_SFVTL_PARALLEL:
+    case TTOP_SFVTL_PERPENDICULAR:
+    case TTOP_SDPVTL_PARALLEL:
+    case TTOP_SDPVTL_PERPENDICULAR:
+        SetVectorsToLine(op);
+        return;
+    case TTOP_SPVFS:
+    case TTOP_SFVFS:
+    case TTOP_GPV:
+    case TTOP_GFV:
+    case TTOP_SFVTPV:
+        SetVectorsOther(op);
+        return;
+    case TTOP_ISECT:
+        Intersect();
+        return;
+    case TTOP_MDAP:
+    case TTOP_MDAP_ROUND:
+    case TTOP_MIAP:
+    case TTOP_MIAP_ROUND:
+        MoveAbsolute(op);
+        return;
+    case TTOP_MSIRP:
+    case TTOP_MSIRP_RP0:
+        MoveStackIndirect(op);
+        return;
+    case TTOP_ALIGNRP:
+    case TTOP_ALIGNPTS:
+        Align(op);
+        return;
+    case TTOP_GC_CURRENT:
+    case TTOP_GC_ORIGINAL:
+    case TTOP_SCFS:
+    case TTOP_MD_CURRENT:
+    case TTOP_MD_ORIGINAL:
+        Measure(op);
+        return;
+    case TTOP_IP:
+        InterpolatePoints();
+        return;
+    case TTOP_SHP_RP2:
+    case TTOP_SHP_RP1:
+    case TTOP_SHC_RP2:
+    case TTOP_SHC_RP1:
+    case TTOP_SHZ_RP2:
+    case TTOP_SHZ_RP1:
+        ShiftPoints(op);
+        return;
+    case TTOP_SHPIX:
+        ShiftByPixels();
+        return;
+    case TTOP_IUP_Y:
+    case TTOP_IUP_X:
+        InterpolateUntouched(op == TTOP_IUP_X);
+        return;
+    case TTOP_UTP:
+    case TTOP_FLIPPT:
+    case TTOP_FLIPRGON:
+    case TTOP_FLIPRGOFF:
+        ChangeFlags(op);
+        return;
+    case TTOP_DELTAP1:
+    case TTOP_DELTAP2:
+    case TTOP_DELTAP3:
+    case TTOP_DELTAC1:
+    case TTOP_DELTAC2:
+    case TTOP_DELTAC3:
+        Delta(op);
+        return;
+    case TTOP_AA: // AA: the point number is taken, the outline left as it is
+        Pop();
+        return;
     default:
         break;
     }
@@ -679,8 +740,13 @@ void TTRun::Step(uint8_t op)
         PushValues((op & 7) + 1, op >= TTOP_PUSHW);
         return;
     }
-    if (StepMove(op))
+    if (op >= TTOP_MDRP) {
+        if (op >= TTOP_MIRP)
+            MoveIndirectRelative(op);
+        else
+            MoveDirectRelative(op);
         return;
+    }
     // Unassigned: an instruction definition, or a stop.
     for (int32_t i = 0; i < gs->instrDefCount; ++i)
         if (gs->instrDef[i].opCode == op) {

@@ -23,9 +23,8 @@ int32_t Diff(int32_t a, int32_t b)
     return Clamp32(int64_t(a) - b);
 }
 
-// The unit vector along (dx, dy) in 2.14, turned a quarter turn to (-y, x) when turn is set; a zero
-// vector stays zero.
-void UnitVector(int64_t dx, int64_t dy, bool turn, ShortFrac2Dot14* outX, ShortFrac2Dot14* outY)
+// The unit vector along (dx, dy) in 2.14; a zero vector stays zero.
+void UnitVectorUnturned(int64_t dx, int64_t dy, ShortFrac2Dot14* outX, ShortFrac2Dot14* outY)
 {
     // 26.6 to 16.16, scaled down together while too large for 32 bits.
     dx *= 1024;
@@ -41,16 +40,29 @@ void UnitVector(int64_t dx, int64_t dy, bool turn, ShortFrac2Dot14* outX, ShortF
         x = std::clamp((util_FixDiv(static_cast<int32_t>(dx), length) + 1) >> 2, -0x4000, 0x4000);
         y = std::clamp((util_FixDiv(static_cast<int32_t>(dy), length) + 1) >> 2, -0x4000, 0x4000);
     }
-    if (turn) {
-        const int32_t t = x;
-        x = -y;
-        y = t;
-    }
     *outX = static_cast<ShortFrac2Dot14>(x);
     *outY = static_cast<ShortFrac2Dot14>(y);
 }
 
 } // namespace
+
+// The unit vector along (dx, dy) in 2.14, turned a quarter turn to (-y, x) when turn is set.
+void TTRun::UnitVector(int64_t dx, int64_t dy, bool turn, ShortFrac2Dot14* outX, ShortFrac2Dot14* outY)
+{
+    // A line's vector is often asked for twice in a row (a dual projection vector along a line
+    // whose points have not moved, the same line set up again): the last one is kept, a function
+    // of (dx, dy) alone, so the square root and divisions are not worked out again.
+    if (!lastUnit.known || lastUnit.dx != dx || lastUnit.dy != dy) {
+        lastUnit.known = true;
+        lastUnit.dx = dx;
+        lastUnit.dy = dy;
+        UnitVectorUnturned(dx, dy, &lastUnit.x, &lastUnit.y);
+    }
+    const int32_t x = lastUnit.x;
+    const int32_t y = lastUnit.y;
+    *outX = static_cast<ShortFrac2Dot14>(turn ? -y : x);
+    *outY = static_cast<ShortFrac2Dot14>(turn ? x : y);
+}
 
 Fix26Dot6 TTRun::Project(Fix26Dot6 dx, Fix26Dot6 dy) const
 {
@@ -118,110 +130,58 @@ Fix26Dot6 TTRun::RoundValue(Fix26Dot6 v) const
     return fnt_RoundValue(&gs->localParBlock, v);
 }
 
-bool TTRun::StepMove(uint8_t op)
+// Each family of point-moving and vector instructions has a function of its own, called straight
+// from the dispatch, so that an instruction pays only for the set-up (saved registers, locals) of
+// its own family and not for that of the largest.
+
+void TTRun::SetVectorsToAxis(uint8_t op)
 {
-    const fnt_ParameterBlock& pb = gs->localParBlock;
-    // Loop instructions repeat loop + 1 times and leave one repetition for the next.
-    auto repeat = [this](auto&& body) {
-        const int32_t count = loop < 0 ? 0 : loop + 1;
-        loop = 0;
-        for (int32_t i = 0; i < count; ++i) {
-            Spend();
-            body();
-        }
-    };
-    // The single width rule of MDRP and MIRP.
-    auto singleWidth = [&](Fix26Dot6 d) {
-        if (pb.sWCI != 0) {
-            const Fix26Dot6 sw = SingleWidth();
-            if (std::llabs(std::llabs(int64_t(d)) - sw) < pb.sWCI)
-                return d >= 0 ? sw : -sw;
-        }
-        return d;
-    };
-    auto minimum = [&](Fix26Dot6 d, bool negativeSide) {
-        if (!negativeSide)
-            return std::max(d, pb.minimumDistance);
-        return std::min(d, Clamp32(-int64_t(pb.minimumDistance)));
-    };
-    // A twilight point made at distance d from rp0 along the projection vector (MSIRP, MIRP).
-    auto placeTwilight = [&](fnt_ElementType* z, int32_t p, const fnt_ElementType* z0, int32_t r0,
-                             Fix26Dot6 d) {
-        if (z != elements[0])
-            return;
-        z->ox[p] = Clamp32(int64_t(z0->ox[r0]) + util_ShortFracMul(d, projX));
-        z->oy[p] = Clamp32(int64_t(z0->oy[r0]) + util_ShortFracMul(d, projY));
-        z->x[p] = z->ox[p];
-        z->y[p] = z->oy[p];
-    };
-    // Moves p to distance d from rp0 and updates the reference points (MDRP, MIRP: bit 4 sets rp0).
-    auto placeFromRp0 = [&](fnt_ElementType* z, int32_t p, const fnt_ElementType* z0, int32_t r0, Fix26Dot6 d,
-                            bool setRp0) {
-        const Fix26Dot6 cur = Project(Diff(z->x[p], z0->x[r0]), Diff(z->y[p], z0->y[r0]));
-        Move(z, p, Diff(d, cur));
-        rp[1] = rp[0];
-        rp[2] = p;
-        if (setRp0)
-            rp[0] = p;
-    };
-    uint8_t family = op;
-    if (op >= TTOP_MDRP)
-        family = op & 0xE0;
-    else if (op >= TTOP_SHP_RP2 && op <= TTOP_SHZ_RP1)
-        family = TTOP_SHP_RP2;
-    switch (static_cast<TTOpcode>(family)) {
-    case TTOP_SVTCA_Y:
-    case TTOP_SVTCA_X: {
+    if (op <= TTOP_SVTCA_X) {
         const int a = op == TTOP_SVTCA_X ? 0 : 1;
         projX = freeX = dualX = a == 0 ? 0x4000 : 0;
         projY = freeY = dualY = a == 1 ? 0x4000 : 0;
         pfProj = 0x4000;
         axis = static_cast<int8_t>(a);
-        return true;
+        return;
     }
-    case TTOP_SPVTCA_Y:
-    case TTOP_SPVTCA_X:
-    case TTOP_SFVTCA_Y:
-    case TTOP_SFVTCA_X: {
-        const bool x = op & 1;
-        if (op <= TTOP_SPVTCA_X) {
-            projX = dualX = x ? 0x4000 : 0;
-            projY = dualY = x ? 0 : 0x4000;
-        } else {
-            freeX = x ? 0x4000 : 0;
-            freeY = x ? 0 : 0x4000;
-        }
-        ComputeDot();
-        return true;
+    const bool x = op & 1;
+    if (op <= TTOP_SPVTCA_X) {
+        projX = dualX = x ? 0x4000 : 0;
+        projY = dualY = x ? 0 : 0x4000;
+    } else {
+        freeX = x ? 0x4000 : 0;
+        freeY = x ? 0 : 0x4000;
     }
-    case TTOP_SPVTL_PARALLEL:
-    case TTOP_SPVTL_PERPENDICULAR:
-    case TTOP_SFVTL_PARALLEL:
-    case TTOP_SFVTL_PERPENDICULAR:
-    case TTOP_SDPVTL_PARALLEL:
-    case TTOP_SDPVTL_PERPENDICULAR: {
-        const int32_t p1 = Point(2, Pop());
-        const int32_t p2 = Point(1, Pop());
-        const fnt_ElementType* a = zp[2];
-        const fnt_ElementType* b = zp[1];
-        const bool turn = op & 1;
-        ShortFrac2Dot14 vx;
-        ShortFrac2Dot14 vy;
-        UnitVector(int64_t(b->x[p2]) - a->x[p1], int64_t(b->y[p2]) - a->y[p1], turn, &vx, &vy);
-        if (op <= TTOP_SPVTL_PERPENDICULAR) {
-            projX = dualX = vx;
-            projY = dualY = vy;
-        } else if (op <= TTOP_SFVTL_PERPENDICULAR) {
-            freeX = vx;
-            freeY = vy;
-        } else {
-            projX = vx;
-            projY = vy;
-            UnitVector(int64_t(b->ox[p2]) - a->ox[p1], int64_t(b->oy[p2]) - a->oy[p1], turn, &dualX, &dualY);
-        }
-        ComputeDot();
-        return true;
+    ComputeDot();
+}
+
+void TTRun::SetVectorsToLine(uint8_t op)
+{
+    const int32_t p1 = Point(2, Pop());
+    const int32_t p2 = Point(1, Pop());
+    const fnt_ElementType* a = zp[2];
+    const fnt_ElementType* b = zp[1];
+    const bool turn = op & 1;
+    ShortFrac2Dot14 vx;
+    ShortFrac2Dot14 vy;
+    UnitVector(int64_t(b->x[p2]) - a->x[p1], int64_t(b->y[p2]) - a->y[p1], turn, &vx, &vy);
+    if (op <= TTOP_SPVTL_PERPENDICULAR) {
+        projX = dualX = vx;
+        projY = dualY = vy;
+    } else if (op <= TTOP_SFVTL_PERPENDICULAR) {
+        freeX = vx;
+        freeY = vy;
+    } else {
+        projX = vx;
+        projY = vy;
+        UnitVector(int64_t(b->ox[p2]) - a->ox[p1], int64_t(b->oy[p2]) - a->oy[p1], turn, &dualX, &dualY);
     }
+    ComputeDot();
+}
+
+void TTRun::SetVectorsOther(uint8_t op)
+{
+    switch (static_cast<TTOpcode>(op)) {
     case TTOP_SPVFS:
     case TTOP_SFVFS: {
         const auto y = static_cast<ShortFrac2Dot14>(Pop());
@@ -234,53 +194,59 @@ bool TTRun::StepMove(uint8_t op)
             freeY = y;
         }
         ComputeDot();
-        return true;
+        return;
     }
     case TTOP_GPV:
         Push(projX);
         Push(projY);
-        return true;
+        return;
     case TTOP_GFV:
         Push(freeX);
         Push(freeY);
-        return true;
+        return;
     case TTOP_SFVTPV:
+    default:
         freeX = projX;
         freeY = projY;
         ComputeDot();
         pfProj = 0x4000;
-        return true;
-    case TTOP_ISECT: {
-        const int32_t b1 = Point(0, Pop());
-        const int32_t b0 = Point(0, Pop());
-        const int32_t a1 = Point(1, Pop());
-        const int32_t a0 = Point(1, Pop());
-        const int32_t p = Point(2, Pop());
-        const fnt_ElementType* za = zp[1];
-        const fnt_ElementType* zb = zp[0];
-        const int64_t ax = za->x[a0], ay = za->y[a0];
-        const int64_t dax = int64_t(za->x[a1]) - ax, day = int64_t(za->y[a1]) - ay;
-        const int64_t bx = zb->x[b0], by = zb->y[b0];
-        const int64_t dbx = int64_t(zb->x[b1]) - bx, dby = int64_t(zb->y[b1]) - by;
-        // Products of 33-bit differences need more than 64 bits: the ratio is taken in doubles,
-        // which hold these products exactly enough for a 26.6 result.
-        const double disc = double(dax) * double(dby) - double(day) * double(dbx);
-        fnt_ElementType* z = zp[2];
-        if (disc != 0) {
-            const double ratio = (double(bx - ax) * double(dby) - double(by - ay) * double(dbx)) / disc;
-            z->x[p] = Clamp32(
-                std::llround(std::clamp(double(ax) + double(dax) * ratio, -2147483648.0, 2147483647.0)));
-            z->y[p] = Clamp32(
-                std::llround(std::clamp(double(ay) + double(day) * ratio, -2147483648.0, 2147483647.0)));
-        } else {
-            z->x[p] = Clamp32((ax + za->x[a1] + bx + zb->x[b1]) / 4);
-            z->y[p] = Clamp32((ay + za->y[a1] + by + zb->y[b1]) / 4);
-        }
-        z->f[p] |= kTouchedX | kTouchedY;
-        return true;
+        return;
     }
-    case TTOP_MDAP:
-    case TTOP_MDAP_ROUND: {
+}
+
+void TTRun::Intersect()
+{
+    const int32_t b1 = Point(0, Pop());
+    const int32_t b0 = Point(0, Pop());
+    const int32_t a1 = Point(1, Pop());
+    const int32_t a0 = Point(1, Pop());
+    const int32_t p = Point(2, Pop());
+    const fnt_ElementType* za = zp[1];
+    const fnt_ElementType* zb = zp[0];
+    const int64_t ax = za->x[a0], ay = za->y[a0];
+    const int64_t dax = int64_t(za->x[a1]) - ax, day = int64_t(za->y[a1]) - ay;
+    const int64_t bx = zb->x[b0], by = zb->y[b0];
+    const int64_t dbx = int64_t(zb->x[b1]) - bx, dby = int64_t(zb->y[b1]) - by;
+    // Products of 33-bit differences need more than 64 bits: the ratio is taken in doubles,
+    // which hold these products exactly enough for a 26.6 result.
+    const double disc = double(dax) * double(dby) - double(day) * double(dbx);
+    fnt_ElementType* z = zp[2];
+    if (disc != 0) {
+        const double ratio = (double(bx - ax) * double(dby) - double(by - ay) * double(dbx)) / disc;
+        z->x[p] =
+            Clamp32(std::llround(std::clamp(double(ax) + double(dax) * ratio, -2147483648.0, 2147483647.0)));
+        z->y[p] =
+            Clamp32(std::llround(std::clamp(double(ay) + double(day) * ratio, -2147483648.0, 2147483647.0)));
+    } else {
+        z->x[p] = Clamp32((ax + za->x[a1] + bx + zb->x[b1]) / 4);
+        z->y[p] = Clamp32((ay + za->y[a1] + by + zb->y[b1]) / 4);
+    }
+    z->f[p] |= kTouchedX | kTouchedY;
+}
+
+void TTRun::MoveAbsolute(uint8_t op)
+{
+    if (op <= TTOP_MDAP_ROUND) {
         const int32_t p = Point(0, Pop());
         fnt_ElementType* z = zp[0];
         Fix26Dot6 d = 0;
@@ -290,61 +256,150 @@ bool TTRun::StepMove(uint8_t op)
         }
         Move(z, p, d);
         rp[0] = rp[1] = p;
-        return true;
+        return;
     }
-    case TTOP_MIAP:
-    case TTOP_MIAP_ROUND: {
-        const int32_t n = Pop();
-        const int32_t p = Point(0, Pop());
-        fnt_ElementType* z = zp[0];
-        Fix26Dot6 v = ReadCvt(n);
-        if (z == elements[0]) {
-            z->ox[p] = z->x[p] = util_ShortFracMul(v, projX);
-            z->oy[p] = z->y[p] = util_ShortFracMul(v, projY);
-        }
-        const Fix26Dot6 cur = Project(z->x[p], z->y[p]);
-        if (op == TTOP_MIAP_ROUND) {
-            if (std::llabs(int64_t(v) - cur) > pb.wTCI)
-                v = cur;
-            v = RoundValue(v);
-        }
-        Move(z, p, Diff(v, cur));
-        rp[0] = rp[1] = p;
-        return true;
+    const int32_t n = Pop();
+    const int32_t p = Point(0, Pop());
+    fnt_ElementType* z = zp[0];
+    Fix26Dot6 v = ReadCvt(n);
+    if (z == elements[0]) {
+        z->ox[p] = z->x[p] = util_ShortFracMul(v, projX);
+        z->oy[p] = z->y[p] = util_ShortFracMul(v, projY);
     }
-    case TTOP_MSIRP:
-    case TTOP_MSIRP_RP0: {
-        const Fix26Dot6 d = Pop();
-        const int32_t p = Point(1, Pop());
-        const int32_t r0 = Point(0, rp[0]);
-        fnt_ElementType* z = zp[1];
-        const fnt_ElementType* z0 = zp[0];
-        placeTwilight(z, p, z0, r0, d);
-        placeFromRp0(z, p, z0, r0, d, op == TTOP_MSIRP_RP0);
-        return true;
+    const Fix26Dot6 cur = Project(z->x[p], z->y[p]);
+    if (op == TTOP_MIAP_ROUND) {
+        if (std::llabs(int64_t(v) - cur) > gs->localParBlock.wTCI)
+            v = cur;
+        v = RoundValue(v);
     }
-    case TTOP_ALIGNRP:
-        repeat([&] {
+    Move(z, p, Diff(v, cur));
+    rp[0] = rp[1] = p;
+}
+
+// The single width rule of MDRP and MIRP.
+Fix26Dot6 TTRun::SingleWidthRule(Fix26Dot6 d) const
+{
+    const fnt_ParameterBlock& pb = gs->localParBlock;
+    if (pb.sWCI != 0) {
+        const Fix26Dot6 sw = SingleWidth();
+        if (std::llabs(std::llabs(int64_t(d)) - sw) < pb.sWCI)
+            return d >= 0 ? sw : -sw;
+    }
+    return d;
+}
+
+Fix26Dot6 TTRun::MinimumDistance(Fix26Dot6 d, bool negativeSide) const
+{
+    const fnt_ParameterBlock& pb = gs->localParBlock;
+    if (!negativeSide)
+        return std::max(d, pb.minimumDistance);
+    return std::min(d, Clamp32(-int64_t(pb.minimumDistance)));
+}
+
+// A twilight point made at distance d from rp0 along the projection vector (MSIRP, MIRP).
+void TTRun::PlaceTwilight(fnt_ElementType* z, int32_t p, const fnt_ElementType* z0, int32_t r0,
+                          Fix26Dot6 d) const
+{
+    if (z != elements[0])
+        return;
+    z->ox[p] = Clamp32(int64_t(z0->ox[r0]) + util_ShortFracMul(d, projX));
+    z->oy[p] = Clamp32(int64_t(z0->oy[r0]) + util_ShortFracMul(d, projY));
+    z->x[p] = z->ox[p];
+    z->y[p] = z->oy[p];
+}
+
+// Moves p to distance d from rp0 and updates the reference points (MDRP, MIRP: bit 4 sets rp0).
+void TTRun::PlaceFromRp0(fnt_ElementType* z, int32_t p, const fnt_ElementType* z0, int32_t r0, Fix26Dot6 d,
+                         bool setRp0)
+{
+    const Fix26Dot6 cur = Project(Diff(z->x[p], z0->x[r0]), Diff(z->y[p], z0->y[r0]));
+    Move(z, p, Diff(d, cur));
+    rp[1] = rp[0];
+    rp[2] = p;
+    if (setRp0)
+        rp[0] = p;
+}
+
+void TTRun::MoveStackIndirect(uint8_t op)
+{
+    const Fix26Dot6 d = Pop();
+    const int32_t p = Point(1, Pop());
+    const int32_t r0 = Point(0, rp[0]);
+    fnt_ElementType* z = zp[1];
+    const fnt_ElementType* z0 = zp[0];
+    PlaceTwilight(z, p, z0, r0, d);
+    PlaceFromRp0(z, p, z0, r0, d, op == TTOP_MSIRP_RP0);
+}
+
+void TTRun::MoveDirectRelative(uint8_t op)
+{
+    const int32_t p = Point(1, Pop());
+    const int32_t r0 = Point(0, rp[0]);
+    const fnt_ElementType* z0 = zp[0];
+    fnt_ElementType* z = zp[1];
+    Fix26Dot6 org;
+    if (z0 == elements[0] || z == elements[0])
+        org = DualProject(Diff(z->ox[p], z0->ox[r0]), Diff(z->oy[p], z0->oy[r0]));
+    else
+        org = fnt_ScaleFUnits(gs, DualProject(z->oox[p] - z0->oox[r0], z->ooy[p] - z0->ooy[r0]));
+    Fix26Dot6 d = SingleWidthRule(org);
+    if (op & 4)
+        d = RoundValue(d);
+    if (op & 8)
+        d = MinimumDistance(d, org < 0);
+    PlaceFromRp0(z, p, z0, r0, d, op & 16);
+}
+
+void TTRun::MoveIndirectRelative(uint8_t op)
+{
+    const fnt_ParameterBlock& pb = gs->localParBlock;
+    const int32_t n = Pop();
+    const int32_t p = Point(1, Pop());
+    const int32_t r0 = Point(0, rp[0]);
+    const fnt_ElementType* z0 = zp[0];
+    fnt_ElementType* z = zp[1];
+    Fix26Dot6 v = SingleWidthRule(ReadCvt(n));
+    PlaceTwilight(z, p, z0, r0, v);
+    const Fix26Dot6 org = DualProject(Diff(z->ox[p], z0->ox[r0]), Diff(z->oy[p], z0->oy[r0]));
+    if (pb.autoFlip && ((org ^ v) < 0))
+        v = Clamp32(-int64_t(v));
+    if (op & 4) {
+        if (std::llabs(int64_t(v) - org) > pb.wTCI)
+            v = org;
+        v = RoundValue(v);
+    }
+    if (op & 8)
+        v = MinimumDistance(v, org < 0);
+    PlaceFromRp0(z, p, z0, r0, v, op & 16);
+}
+
+void TTRun::Align(uint8_t op)
+{
+    if (op == TTOP_ALIGNRP) {
+        Repeat([&] {
             const int32_t p = Point(1, Pop());
             const int32_t r0 = Point(0, rp[0]);
             const Fix26Dot6 d = Project(Diff(zp[1]->x[p], zp[0]->x[r0]), Diff(zp[1]->y[p], zp[0]->y[r0]));
             Move(zp[1], p, Clamp32(-int64_t(d)));
         });
-        return true;
-    case TTOP_ALIGNPTS: {
-        const int32_t a = Point(0, Pop());
-        const int32_t b = Point(1, Pop());
-        const Fix26Dot6 d = Project(Diff(zp[0]->x[a], zp[1]->x[b]), Diff(zp[0]->y[a], zp[1]->y[b]));
-        Move(zp[1], b, d >> 1);
-        Move(zp[0], a, Diff(d >> 1, d));
-        return true;
+        return;
     }
+    const int32_t a = Point(0, Pop());
+    const int32_t b = Point(1, Pop());
+    const Fix26Dot6 d = Project(Diff(zp[0]->x[a], zp[1]->x[b]), Diff(zp[0]->y[a], zp[1]->y[b]));
+    Move(zp[1], b, d >> 1);
+    Move(zp[0], a, Diff(d >> 1, d));
+}
+
+void TTRun::Measure(uint8_t op)
+{
+    switch (static_cast<TTOpcode>(op)) {
     case TTOP_GC_CURRENT:
     case TTOP_GC_ORIGINAL: {
         const int32_t p = Point(2, Pop());
         const fnt_ElementType* z = zp[2];
         Push(op == TTOP_GC_CURRENT ? Project(z->x[p], z->y[p]) : DualProject(z->ox[p], z->oy[p]));
-        return true;
+        return;
     }
     case TTOP_SCFS: {
         const Fix26Dot6 v = Pop();
@@ -355,10 +410,11 @@ bool TTRun::StepMove(uint8_t op)
             z->ox[p] = z->x[p];
             z->oy[p] = z->y[p];
         }
-        return true;
+        return;
     }
     case TTOP_MD_CURRENT:
-    case TTOP_MD_ORIGINAL: {
+    case TTOP_MD_ORIGINAL:
+    default: {
         const int32_t b = Point(1, Pop());
         const int32_t a = Point(0, Pop());
         const fnt_ElementType* za = zp[0];
@@ -367,166 +423,109 @@ bool TTRun::StepMove(uint8_t op)
             Push(Project(Diff(za->x[a], zb->x[b]), Diff(za->y[a], zb->y[b])));
         else
             Push(fnt_ScaleFUnits(gs, DualProject(za->oox[a] - zb->oox[b], za->ooy[a] - zb->ooy[b])));
-        return true;
+        return;
     }
-    case TTOP_MDRP: {
-        const int32_t p = Point(1, Pop());
-        const int32_t r0 = Point(0, rp[0]);
-        const fnt_ElementType* z0 = zp[0];
-        fnt_ElementType* z = zp[1];
-        Fix26Dot6 org;
-        if (z0 == elements[0] || z == elements[0])
-            org = DualProject(Diff(z->ox[p], z0->ox[r0]), Diff(z->oy[p], z0->oy[r0]));
-        else
-            org = fnt_ScaleFUnits(gs, DualProject(z->oox[p] - z0->oox[r0], z->ooy[p] - z0->ooy[r0]));
-        Fix26Dot6 d = singleWidth(org);
-        if (op & 4)
-            d = RoundValue(d);
-        if (op & 8)
-            d = minimum(d, org < 0);
-        placeFromRp0(z, p, z0, r0, d, op & 16);
-        return true;
     }
-    case TTOP_MIRP: {
-        const int32_t n = Pop();
-        const int32_t p = Point(1, Pop());
-        const int32_t r0 = Point(0, rp[0]);
-        const fnt_ElementType* z0 = zp[0];
-        fnt_ElementType* z = zp[1];
-        Fix26Dot6 v = singleWidth(ReadCvt(n));
-        placeTwilight(z, p, z0, r0, v);
-        const Fix26Dot6 org = DualProject(Diff(z->ox[p], z0->ox[r0]), Diff(z->oy[p], z0->oy[r0]));
-        if (pb.autoFlip && ((org ^ v) < 0))
-            v = Clamp32(-int64_t(v));
-        if (op & 4) {
-            if (std::llabs(int64_t(v) - org) > pb.wTCI)
-                v = org;
-            v = RoundValue(v);
-        }
-        if (op & 8)
-            v = minimum(v, org < 0);
-        placeFromRp0(z, p, z0, r0, v, op & 16);
-        return true;
+}
+
+void TTRun::InterpolatePoints()
+{
+    const int32_t r1 = Point(0, rp[1]);
+    const int32_t r2 = Point(1, rp[2]);
+    const fnt_ElementType* z1 = zp[0];
+    const fnt_ElementType* z2 = zp[1];
+    const Fix26Dot6 orgRange = DualProject(Diff(z2->ox[r2], z1->ox[r1]), Diff(z2->oy[r2], z1->oy[r1]));
+    const Fix26Dot6 curRange = Project(Diff(z2->x[r2], z1->x[r1]), Diff(z2->y[r2], z1->y[r1]));
+    const Fix16Dot16 ratio = orgRange == 0 ? 0x10000 : util_FixDiv(curRange, orgRange);
+    Repeat([&] {
+        const int32_t p = Point(2, Pop());
+        fnt_ElementType* z = zp[2];
+        const Fix26Dot6 org = DualProject(Diff(z->ox[p], z1->ox[r1]), Diff(z->oy[p], z1->oy[r1]));
+        const Fix26Dot6 cur = Project(Diff(z->x[p], z1->x[r1]), Diff(z->y[p], z1->y[r1]));
+        Move(z, p, Diff(util_FixMul(org, ratio), cur));
+    });
+}
+
+void TTRun::ShiftPoints(uint8_t op)
+{
+    const bool useRp1 = op & 1;
+    const int zone = useRp1 ? 0 : 1;
+    const int32_t ref = Point(zone, useRp1 ? rp[1] : rp[2]);
+    const fnt_ElementType* rz = zp[zone];
+    const Fix26Dot6 d = Project(Diff(rz->x[ref], rz->ox[ref]), Diff(rz->y[ref], rz->oy[ref]));
+    Fix26Dot6 dx;
+    Fix26Dot6 dy;
+    FreedomShare(d, &dx, &dy);
+    if (op <= TTOP_SHP_RP1) {
+        Repeat([&] { Shift(zp[2], Point(2, Pop()), dx, dy); });
+        return;
     }
-    case TTOP_IP: {
-        const int32_t r1 = Point(0, rp[1]);
-        const int32_t r2 = Point(1, rp[2]);
-        const fnt_ElementType* z1 = zp[0];
-        const fnt_ElementType* z2 = zp[1];
-        const Fix26Dot6 orgRange = DualProject(Diff(z2->ox[r2], z1->ox[r1]), Diff(z2->oy[r2], z1->oy[r1]));
-        const Fix26Dot6 curRange = Project(Diff(z2->x[r2], z1->x[r1]), Diff(z2->y[r2], z1->y[r1]));
-        const Fix16Dot16 ratio = orgRange == 0 ? 0x10000 : util_FixDiv(curRange, orgRange);
-        repeat([&] {
-            const int32_t p = Point(2, Pop());
-            fnt_ElementType* z = zp[2];
-            const Fix26Dot6 org = DualProject(Diff(z->ox[p], z1->ox[r1]), Diff(z->oy[p], z1->oy[r1]));
-            const Fix26Dot6 cur = Project(Diff(z->x[p], z1->x[r1]), Diff(z->y[p], z1->y[r1]));
-            Move(z, p, Diff(util_FixMul(org, ratio), cur));
-        });
-        return true;
+    fnt_ElementType* z;
+    int32_t first;
+    int32_t last;
+    if (op <= TTOP_SHC_RP1) {
+        z = zp[2];
+        const int32_t c = Pop();
+        if (c < 0 || c >= z->contourCount)
+            return;
+        first = z->sp[c];
+        last = z->ep[c];
+    } else {
+        z = Zone(Pop());
+        if (z->contourCount <= 0)
+            return;
+        first = z->sp[0];
+        last = z->ep[z->contourCount - 1];
     }
-    case TTOP_SHP_RP2: {
-        const bool useRp1 = op & 1;
-        const int zone = useRp1 ? 0 : 1;
-        const int32_t ref = Point(zone, useRp1 ? rp[1] : rp[2]);
-        const fnt_ElementType* rz = zp[zone];
-        const Fix26Dot6 d = Project(Diff(rz->x[ref], rz->ox[ref]), Diff(rz->y[ref], rz->oy[ref]));
-        Fix26Dot6 dx;
-        Fix26Dot6 dy;
-        FreedomShare(d, &dx, &dy);
-        if (op <= TTOP_SHP_RP1) {
-            repeat([&] { Shift(zp[2], Point(2, Pop()), dx, dy); });
-            return true;
-        }
-        fnt_ElementType* z;
-        int32_t first;
-        int32_t last;
-        if (op <= TTOP_SHC_RP1) {
-            z = zp[2];
-            const int32_t c = Pop();
-            if (c < 0 || c >= z->contourCount)
-                return true;
-            first = z->sp[c];
-            last = z->ep[c];
-        } else {
-            z = Zone(Pop());
-            if (z->contourCount <= 0)
-                return true;
-            first = z->sp[0];
-            last = z->ep[z->contourCount - 1];
-        }
-        if (first < 0 || last >= z->pointCount)
-            TTFail();
-        Spend(last - first + 1 > 0 ? last - first + 1 : 0);
-        for (int32_t p = first; p <= last; ++p)
-            if (!(z == rz && p == ref))
-                Shift(z, p, dx, dy);
-        return true;
-    }
-    case TTOP_SHPIX: {
-        const Fix26Dot6 amount = Pop();
-        const Fix26Dot6 dx = util_ShortFracMul(amount, freeX);
-        const Fix26Dot6 dy = util_ShortFracMul(amount, freeY);
-        repeat([&] {
-            const int32_t p = Point(2, Pop());
-            fnt_ElementType* z = zp[2];
-            const bool touchX = freeX != 0;
-            const bool touchY = freeY != 0;
-            if (touchX) {
-                z->x[p] = Clamp32(int64_t(z->x[p]) + dx);
-                z->f[p] |= kTouchedX;
-            }
-            if (touchY) {
-                z->y[p] = Clamp32(int64_t(z->y[p]) + dy);
-                z->f[p] |= kTouchedY;
-            }
-        });
-        return true;
-    }
-    case TTOP_IUP_Y:
-    case TTOP_IUP_X:
-        InterpolateUntouched(op == TTOP_IUP_X);
-        return true;
+    if (first < 0 || last >= z->pointCount)
+        TTFail();
+    Spend(last - first + 1 > 0 ? last - first + 1 : 0);
+    for (int32_t p = first; p <= last; ++p)
+        if (!(z == rz && p == ref))
+            Shift(z, p, dx, dy);
+}
+
+void TTRun::ShiftByPixels()
+{
+    const Fix26Dot6 amount = Pop();
+    const Fix26Dot6 dx = util_ShortFracMul(amount, freeX);
+    const Fix26Dot6 dy = util_ShortFracMul(amount, freeY);
+    // Shift's touch test by axis agrees with the freedom vector's: an axis is set only with the
+    // freedom vector along it.
+    Repeat([&] { Shift(zp[2], Point(2, Pop()), dx, dy); });
+}
+
+void TTRun::ChangeFlags(uint8_t op)
+{
+    switch (static_cast<TTOpcode>(op)) {
     case TTOP_UTP: {
         const int32_t p = Point(0, Pop());
         if (freeX != 0)
             zp[0]->f[p] &= ~kTouchedX;
         if (freeY != 0)
             zp[0]->f[p] &= ~kTouchedY;
-        return true;
+        return;
     }
     case TTOP_FLIPPT:
-        repeat([&] {
+        Repeat([&] {
             const int32_t p = Point(0, Pop());
             zp[0]->onCurve[p] ^= 1;
         });
-        return true;
+        return;
     case TTOP_FLIPRGON:
-    case TTOP_FLIPRGOFF: {
+    case TTOP_FLIPRGOFF:
+    default: {
         const int32_t hi = Pop();
         const int32_t lo = Pop();
         if ((hi - lo) & 0x8000)
-            return true;
+            return;
         Point(0, lo);
         Point(0, hi);
         Spend(hi - lo + 1);
         for (int32_t p = lo; p <= hi; ++p)
             zp[0]->onCurve[p] = op == TTOP_FLIPRGON ? 1 : 0;
-        return true;
+        return;
     }
-    case TTOP_DELTAP1:
-    case TTOP_DELTAP2:
-    case TTOP_DELTAP3:
-    case TTOP_DELTAC1:
-    case TTOP_DELTAC2:
-    case TTOP_DELTAC3:
-        Delta(op);
-        return true;
-    case TTOP_AA: // AA: the point number is taken, the outline left as it is
-        Pop();
-        return true;
-    default:
-        return false;
     }
 }
 
@@ -614,7 +613,8 @@ void TTRun::InterpolateRun(Fix26Dot6* cur, const Fix26Dot6* org, const int16_t* 
     const int32_t unitRange = units[hi] - units[lo];
     const int64_t curRange = int64_t(cur[hi]) - cur[lo];
     const bool wide = unitRange >= 0x8000 || std::llabs(curRange) >= 0x8000;
-    const Fix16Dot16 ratio = unitRange == 0 ? 0 : util_FixDiv(Clamp32(curRange), unitRange);
+    // Only a wide run multiplies by the ratio; a narrow one divides each point exactly.
+    const Fix16Dot16 ratio = wide && unitRange != 0 ? util_FixDiv(Clamp32(curRange), unitRange) : 0;
     auto next = [start, stop](int32_t p) { return p == stop ? start : p + 1; };
     if (unitRange == 0) {
         for (int32_t p = next(t1); p != t2; p = next(p))

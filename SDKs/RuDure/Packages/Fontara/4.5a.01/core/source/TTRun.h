@@ -187,6 +187,11 @@ struct TTRun {
     int8_t current; // fnt_ProgramId of the code running now (a call's program)
     bool stretchedReads; // control values and single width through the stretch
     int depth;
+    struct {
+        bool known;
+        int64_t dx, dy; // 26.6
+        ShortFrac2Dot14 x, y;
+    } lastUnit; // the last unit vector worked out, before any quarter turn
 
     // Stack.
     int32_t Pop();
@@ -214,6 +219,7 @@ struct TTRun {
     void FreedomShare(Fix26Dot6 d, Fix26Dot6* dx, Fix26Dot6* dy) const;
     void Shift(fnt_ElementType* e, int32_t p, Fix26Dot6 dx, Fix26Dot6 dy) const;
     void ComputeDot();
+    void UnitVector(int64_t dx, int64_t dy, bool turn, ShortFrac2Dot14* outX, ShortFrac2Dot14* outY);
     Fix26Dot6 RoundValue(Fix26Dot6 v) const;
     // One repetition of a loop instruction: counts against the budget.
     void Spend(int32_t n = 1);
@@ -221,8 +227,31 @@ struct TTRun {
     // Runs the bytes [start, start + length) of ins at call depth depth.
     void Run(const uint8_t* code, int32_t length);
     void Step(uint8_t op);
-    // Returns true when op is a point-moving or vector instruction and ran it.
-    bool StepMove(uint8_t op);
+    // A loop instruction's body repeats loop + 1 times, each repetition counted against the
+    // budget, and leaves one repetition for the next instruction.
+    template <class Body>
+    void Repeat(Body&& body);
+    // The point-moving and vector instructions by family (TTPointMoves.cpp).
+    void SetVectorsToAxis(uint8_t op); // SVTCA, SPVTCA, SFVTCA
+    void SetVectorsToLine(uint8_t op); // SPVTL, SFVTL, SDPVTL
+    void SetVectorsOther(uint8_t op); // SPVFS, SFVFS, GPV, GFV, SFVTPV
+    void Intersect();
+    void MoveAbsolute(uint8_t op); // MDAP, MIAP
+    void MoveStackIndirect(uint8_t op); // MSIRP
+    void MoveDirectRelative(uint8_t op); // MDRP
+    void MoveIndirectRelative(uint8_t op); // MIRP
+    void Align(uint8_t op); // ALIGNRP, ALIGNPTS
+    void Measure(uint8_t op); // GC, SCFS, MD
+    void InterpolatePoints(); // IP
+    void ShiftPoints(uint8_t op); // SHP, SHC, SHZ
+    void ShiftByPixels(); // SHPIX
+    void ChangeFlags(uint8_t op); // UTP, FLIPPT, FLIPRGON, FLIPRGOFF
+    Fix26Dot6 SingleWidthRule(Fix26Dot6 d) const;
+    Fix26Dot6 MinimumDistance(Fix26Dot6 d, bool negativeSide) const;
+    void PlaceTwilight(fnt_ElementType* z, int32_t p, const fnt_ElementType* z0, int32_t r0,
+                       Fix26Dot6 d) const;
+    void PlaceFromRp0(fnt_ElementType* z, int32_t p, const fnt_ElementType* z0, int32_t r0, Fix26Dot6 d,
+                      bool setRp0);
     void Call(const fnt_funcDef& def);
     void SkipBranch(bool toElse);
     int32_t SkipDefinition();
@@ -245,6 +274,39 @@ inline void TTRun::Push(int32_t v)
     if (sp >= gs->stackMax)
         TTFail();
     gs->stackBase[sp++] = v;
+}
+
+// The checks on point and zone numbers, inline: every point-moving instruction makes them.
+inline int32_t TTRun::Point(int zone, int32_t p) const
+{
+    if (p < 0 || p >= zp[zone]->pointCount)
+        TTFail();
+    return p;
+}
+
+inline fnt_ElementType* TTRun::Zone(int32_t n) const
+{
+    if (n != 0 && n != 1)
+        TTFail();
+    return elements[n];
+}
+
+inline void TTRun::Spend(int32_t n)
+{
+    if (gs->budget < n)
+        TTFail();
+    gs->budget -= n;
+}
+
+template <class Body>
+void TTRun::Repeat(Body&& body)
+{
+    const int32_t count = loop < 0 ? 0 : loop + 1;
+    loop = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        Spend();
+        body();
+    }
 }
 
 } // namespace Fontara

@@ -100,6 +100,18 @@ TEST(TTPointMoves, IupInterpolatesFromFontUnitsBetweenTouchedPoints)
     EXPECT_EQ(m.gy, m.goy);
 }
 
+TEST(TTPointMoves, IupOverAWideRunInterpolatesByTheFixedPointRatio)
+{
+    // 40000 font units (40960/64 pixels at 16 pixels per em) are too wide for the exact 32-bit
+    // division: the run multiplies by its 16.16 ratio, 41024/40000 truncated to 67213/65536, so
+    // the midpoint lands at 20000 * 67213 / 65536 = 20511 (truncated) from the lower end, a 64th
+    // short of the exact half of the 64 the upper end moved.
+    TTMachine m({{-20000, 0}, {0, 0}, {20000, 0}});
+    ASSERT_EQ(m.gox[0], -20480);
+    ASSERT_EQ(m.Run({0xB0, 0, 0x2E, 0xB1, 2, 64, 0x38, 0x31}), 0);
+    EXPECT_EQ(m.gx[1], -20480 + 20511);
+}
+
 TEST(TTPointMoves, AfterSloopZeroALoopInstructionMovesNothing)
 {
     const std::pair<const char*, Code> cases[] = {
@@ -137,6 +149,64 @@ TEST(TTPointMoves, ProjectionAlongCoincidentPointsIsZeroAndMovesStillWork)
     ASSERT_EQ(m.Run({0xB1, 1, 0, 0x06, 0xB1, 1, 64, 0x3A}), 0);
     EXPECT_EQ(m.gx[1], 64);
     EXPECT_EQ(m.gy[1], 0);
+}
+
+TEST(TTPointMoves, ALineSetUpGivesItsOwnVectorsWhateverLineCameBefore)
+{
+    // The last unit vector worked out is kept for the next set-up along the same line: every set-up
+    // of a sequence that repeats lines (the same line turned, the dual vector of a line whose points
+    // moved, a line set up again after another, lines of one run or rise and another) must read back
+    // the vectors it gives alone in a fresh run. Point 1 has moved up from where it was, so its
+    // current and original lines share their run but not their rise.
+    const std::vector<std::pair<int, int>> points = {{0, 0}, {700, 300}, {700, -400}, {450, 300}};
+    const auto machine = [&points] {
+        TTMachine m(points);
+        m.gy[1] += 23;
+        return m;
+    };
+    struct SetUp {
+        uint8_t op;
+        uint8_t p1, p2;
+        const char* why;
+    };
+    const SetUp sequence[] = {
+        {0x06, 0, 1, "projection along a line"},
+        {0x06, 0, 2, "a line of the same run and another rise"},
+        {0x07, 0, 2, "the same line turned"},
+        {0x08, 0, 2, "freedom vector along the same line"},
+        {0x86, 0, 1, "dual vector along a moved line's original place"},
+        {0x06, 0, 3, "a line of the original's rise and another run"},
+        {0x87, 0, 1, "the moved line's dual vector again, turned"},
+        {0x06, 1, 2, "a line along an axis"},
+        {0x07, 0, 1, "the first line again, turned"},
+        {0x09, 2, 3, "freedom vector along a line of unmoved points"},
+        {0x86, 2, 3, "dual vector along the same unmoved points"},
+    };
+    // Each set-up is read back by the vectors it sets, which no earlier set-up can leave behind:
+    // the projection vector and the dual projection of point 3's original place for SPVTL and
+    // SDPVTL, the freedom vector for SFVTL.
+    const auto readBack = [](const SetUp& s) {
+        if (s.op == 0x08 || s.op == 0x09)
+            return Code{0xB1, s.p2, s.p1, s.op, 0x0D};
+        return Code{0xB1, s.p2, s.p1, s.op, 0x0C, 0xB0, 3, 0x47};
+    };
+    TTMachine all = machine();
+    Code program;
+    for (const SetUp& s : sequence) {
+        const Code part = readBack(s);
+        program.insert(program.end(), part.begin(), part.end());
+    }
+    ASSERT_EQ(all.Run(program), 0);
+    int32_t at = 0;
+    for (const SetUp& s : sequence) {
+        TTMachine alone = machine();
+        ASSERT_EQ(alone.Run(readBack(s)), 0) << s.why;
+        for (int32_t k = 0; k < alone.gs.stackDepth; ++k)
+            EXPECT_EQ(all.stack[static_cast<size_t>(at + k)], alone.stack[static_cast<size_t>(k)])
+                << s.why << ", value " << k;
+        at += alone.gs.stackDepth;
+    }
+    EXPECT_EQ(all.gs.stackDepth, at);
 }
 
 TEST(TTPointMoves, ShcOfAContourBeyondTheCountDoesNothing)
