@@ -593,8 +593,17 @@ void SortNodes(const ScanNodeList& list, int32_t* lowValue, int32_t* highValue)
     std::memcpy(nodes, sorted, sizeof(ScanNode) * static_cast<size_t>(count));
 }
 
-// Puts each line's values of the line table in order where they lie (each line's few values by
-// insertion), and finds the lowest and highest value and line.
+// Puts a and b in order without a branch on which is the lower.
+[[gnu::always_inline]] inline void OrderPair(int32_t& a, int32_t& b)
+{
+    const int32_t low = std::min(a, b);
+    const int32_t high = std::max(a, b);
+    a = low;
+    b = high;
+}
+
+// Puts each line's values of the line table in order where they lie (two or four by fixed exchanges,
+// more by insertion), and finds the lowest and highest value and line.
 void SortLineTable(ScanNodeList* list, int32_t* lowValue, int32_t* highValue)
 {
     int32_t lowV = INT32_MAX, highV = INT32_MIN;
@@ -611,10 +620,15 @@ void SortLineTable(ScanNodeList* list, int32_t* lowValue, int32_t* highValue)
         if (n == 2) {
             // The commonest line, an edge in and an edge out, ordered without a branch on which
             // came first.
-            const int32_t a = std::min(values[0], values[1]);
-            const int32_t b = std::max(values[0], values[1]);
-            values[0] = a;
-            values[1] = b;
+            OrderPair(values[0], values[1]);
+        } else if (n == 4) {
+            // The next commonest, a line through a bowl or a counter: a sorting network of five
+            // exchanges, with no branch on the values.
+            OrderPair(values[0], values[1]);
+            OrderPair(values[2], values[3]);
+            OrderPair(values[0], values[2]);
+            OrderPair(values[1], values[3]);
+            OrderPair(values[1], values[2]);
         } else {
             for (int32_t k = 1; k < n; ++k) {
                 const int32_t v = values[k];

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "FontaraTestSupport.h"
@@ -79,6 +80,26 @@ protected:
         });
         EXPECT_EQ(err, 0);
         return r;
+    }
+
+    // Renders an outline from the line table and, with a lone point far above it that crosses no
+    // line but leaves the table too many lines to hold, from plain sorted nodes: both must give
+    // the same bounds and the same pixels, and some pixel must be set.
+    void ExpectTableMatchesPlain(const Outline& inTable, const Settings& s, const std::string& what)
+    {
+        Outline plain = inTable;
+        plain.Contour({{100, 64 * 400 + 10}});
+        Outline table = inTable;
+        const Result a = Convert(table, s);
+        const Result b = Convert(plain, s);
+        ASSERT_TRUE(a.rowTable) << what;
+        ASSERT_FALSE(b.rowTable) << what;
+        EXPECT_EQ(a.left, b.left) << what;
+        EXPECT_EQ(a.right, b.right) << what;
+        EXPECT_EQ(a.bottom, b.bottom) << what;
+        EXPECT_EQ(a.top, b.top) << what;
+        EXPECT_EQ(a.bits, b.bits) << what << (s.grey ? " grey" : " mono");
+        EXPECT_TRUE(std::any_of(a.bits.begin(), a.bits.end(), [](uint8_t v) { return v != 0; })) << what;
     }
 };
 
@@ -300,19 +321,37 @@ TEST_F(ScanConverter, LineTableAndPlainNodesGiveTheSameBitmap)
             Outline inTable;
             inTable.Contour(c.points, c.on);
             inTable.Rect(700, 100, 900, 260); // a second contour beside the first
-            Outline plain = inTable;
-            plain.Contour({{100, 64 * 400 + 10}});
-            const Result a = Convert(inTable, s);
-            const Result b = Convert(plain, s);
-            ASSERT_TRUE(a.rowTable) << c.name;
-            ASSERT_FALSE(b.rowTable) << c.name;
-            EXPECT_EQ(a.left, b.left) << c.name;
-            EXPECT_EQ(a.right, b.right) << c.name;
-            EXPECT_EQ(a.bottom, b.bottom) << c.name;
-            EXPECT_EQ(a.top, b.top) << c.name;
-            EXPECT_EQ(a.bits, b.bits) << c.name << (grey ? " grey" : " mono");
-            EXPECT_TRUE(std::any_of(a.bits.begin(), a.bits.end(), [](uint8_t v) { return v != 0; }))
-                << c.name;
+            ExpectTableMatchesPlain(inTable, s, c.name);
+        }
+    }
+}
+
+// Lines of four crossings, the table's own ordering, in every order of arrival: two rectangles
+// side by side, one inside the other or overlapping (every way four crossings pair into two
+// contours), either drawn first, each starting at its left or its right edge.
+TEST_F(ScanConverter, FourCrossingsInEveryOrderGiveTheSameBitmap)
+{
+    const int at[4] = {40, 230, 420, 610};
+    const int pairings[3][4] = {{0, 1, 2, 3}, {0, 3, 1, 2}, {0, 2, 1, 3}};
+    for (const auto& pairing : pairings) {
+        for (int order = 0; order < 8; ++order) {
+            Outline o;
+            for (int k = 0; k < 2; ++k) {
+                const int contour = (order & 1) ? 1 - k : k;
+                const int x0 = at[pairing[2 * contour]];
+                const int x1 = at[pairing[2 * contour + 1]];
+                const int y0 = 20 + 30 * contour, y1 = 400 - 30 * contour;
+                if (order & (2 << contour))
+                    o.Contour({{x1, y1}, {x1, y0}, {x0, y0}, {x0, y1}});
+                else
+                    o.Rect(x0, y0, x1, y1);
+            }
+            for (const uint8_t grey : {0, 3}) {
+                Settings s;
+                s.grey = grey;
+                ExpectTableMatchesPlain(
+                    o, s, "pairing " + std::to_string(pairing[1]) + " order " + std::to_string(order));
+            }
         }
     }
 }
