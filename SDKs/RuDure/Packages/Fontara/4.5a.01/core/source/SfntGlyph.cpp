@@ -134,7 +134,21 @@ void ReadPoints(Reader& reader, GlyphClass* g, int32_t n)
     }
     ReadCoordinates(reader, flags, n, 0x02, 0x10, g->origX);
     ReadCoordinates(reader, flags, n, 0x04, 0x20, g->origY);
-    reader.Done();
+}
+
+// Calls read(reader) with a reader of the stream's data in memory where it lies there, else with
+// one that reads through the stream, and moves the stream past what it read.
+template <class Read>
+void ReadWith(InputStream* in, Read&& read)
+{
+    if (MemoryReader::Fits(in)) {
+        MemoryReader reader(in);
+        read(reader);
+        reader.Done();
+    } else {
+        StreamReader reader{in};
+        read(reader);
+    }
 }
 
 void ReadSimpleOutline(GlyphClass* g, InputStream* in, bool readHints)
@@ -150,25 +164,21 @@ void ReadSimpleOutline(GlyphClass* g, InputStream* in, bool readHints)
     }
     g->contourMax = contours;
     int32_t start = 0;
-    for (int i = 0; i < contours; ++i) {
-        const auto end = static_cast<uint16_t>(ReadInt16(in));
-        // Contour ends must rise, and the points must fit the 16-bit count with the phantoms.
-        if (end < start || end >= 0x7FFF - kPhantomPoints)
-            tsi_Error(g->mem, kErrReadPastEnd);
-        g->startPoint[i] = static_cast<int16_t>(start);
-        g->endPoint[i] = static_cast<int16_t>(end);
-        start = end + 1;
-    }
+    ReadWith(in, [&](auto& reader) {
+        for (int i = 0; i < contours; ++i) {
+            const auto end = static_cast<uint16_t>(reader.I16());
+            // Contour ends must rise, and the points must fit the 16-bit count with the phantoms.
+            if (end < start || end >= 0x7FFF - kPhantomPoints)
+                tsi_Error(g->mem, kErrReadPastEnd);
+            g->startPoint[i] = static_cast<int16_t>(start);
+            g->endPoint[i] = static_cast<int16_t>(end);
+            start = end + 1;
+        }
+    });
     const int32_t n = start;
     ReadInstructions(g, in, readHints);
     AllocGlyphPointMemory(g, n);
-    if (MemoryReader::Fits(in)) {
-        MemoryReader reader(in);
-        ReadPoints(reader, g, n);
-    } else {
-        StreamReader reader{in};
-        ReadPoints(reader, g, n);
-    }
+    ReadWith(in, [&](auto& reader) { ReadPoints(reader, g, n); });
     uint8_t* flags = g->onCurve;
     for (int32_t i = 0; i < n; ++i)
         flags[i] &= 0x01;
@@ -178,11 +188,13 @@ void ReadSimpleOutline(GlyphClass* g, InputStream* in, bool readHints)
 GlyphClass* ReadGlyf(sfntClass* t, InputStream* in, bool readHints, const GlyphMetrics& m)
 {
     GlyphClass* g = New_GlyphClass(t->mem);
-    g->contourCount = ReadInt16(in);
-    g->xMin = ReadInt16(in);
-    g->yMin = ReadInt16(in);
-    g->xMax = ReadInt16(in);
-    g->yMax = ReadInt16(in);
+    ReadWith(in, [g](auto& reader) {
+        g->contourCount = reader.I16();
+        g->xMin = reader.I16();
+        g->yMin = reader.I16();
+        g->xMax = reader.I16();
+        g->yMax = reader.I16();
+    });
     if (g->contourCount == 0) {
         Delete_GlyphClass(g);
         return New_EmptyGlyph(t->mem, m.lsb, m.aw, m.tsb, m.ah);
