@@ -193,6 +193,29 @@ uint16_t Format9999(const TableReader& r, uint64_t sub, uint32_t code)
     return static_cast<uint16_t>(base + count);
 }
 
+// The glyph of a code through the chosen subtable.
+uint16_t LookUp(const cmapClass* t, uint32_t code)
+{
+    if (code > 0xFFFF)
+        return 0;
+    const TableReader r{t->cmapData, t->length};
+    const uint64_t sub = t->records[t->preferedEncodingTable].offset;
+    switch (t->preferedFormat) {
+    case 0:
+        return Format0(r, sub, code);
+    case 2:
+        return Format2(r, sub, code);
+    case 4:
+        return Format4(r, sub, code, t->numGlyphs);
+    case 6:
+        return Format6(r, sub, code);
+    case 9999:
+        return Format9999(r, sub, code);
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 cmapClass* New_cmapClass(tsiMemhandler* mem, InputStream* in, int16_t platform, int16_t encoding,
@@ -228,10 +251,12 @@ cmapClass* New_cmapClass(tsiMemhandler* mem, InputStream* in, int16_t platform, 
     t->preferedPlatformID = t->records[chosen].platformID;
     t->preferedPlatformSpecificID = t->records[chosen].encodingID;
     for (int d = 0; d < 10; ++d) {
-        const uint16_t g = Compute_cmapClass_GlyphIndex(t, 0x30u + static_cast<uint32_t>(d));
+        const uint16_t g = LookUp(t, 0x30u + static_cast<uint32_t>(d));
         t->figIndex[d] = g == 0 ? -1 : static_cast<int16_t>(g);
     }
     t->numGlyphs = numGlyphs;
+    for (uint32_t code = 0; code < 256; ++code)
+        t->latinGlyphs[code] = LookUp(t, code);
     return t;
 }
 
@@ -246,24 +271,7 @@ void Delete_cmapClass(cmapClass* t)
 
 uint16_t Compute_cmapClass_GlyphIndex(const cmapClass* t, uint32_t code)
 {
-    if (code > 0xFFFF)
-        return 0;
-    const TableReader r{t->cmapData, t->length};
-    const uint64_t sub = t->records[t->preferedEncodingTable].offset;
-    switch (t->preferedFormat) {
-    case 0:
-        return Format0(r, sub, code);
-    case 2:
-        return Format2(r, sub, code);
-    case 4:
-        return Format4(r, sub, code, t->numGlyphs);
-    case 6:
-        return Format6(r, sub, code);
-    case 9999:
-        return Format9999(r, sub, code);
-    default:
-        return 0;
-    }
+    return code < 256 ? t->latinGlyphs[code] : LookUp(t, code);
 }
 
 } // namespace Fontara

@@ -76,6 +76,20 @@ TEST_F(Lookups, Format4)
     EXPECT_EQ(isFigure, 1);
 }
 
+// Codes below 256 are answered from the table made at load, the others by the subtable itself: a
+// segment across 256 maps both sides alike, and glyphs at or past the count map to 0 on both.
+TEST_F(Lookups, Format4SegmentAcross256)
+{
+    OpenWith("cmap", Cmap({{3, 1, CmapFormat4({{0xFF, 0x101, 1 - 0xFF}, {0xFFFF, 0xFFFF, 1}})}}));
+    EXPECT_EQ(Glyph(0xFE), 0);
+    EXPECT_EQ(Glyph(0xFF), 1);
+    EXPECT_EQ(Glyph(0x100), 2);
+    EXPECT_EQ(Glyph(0x101), 0); // glyph 3 = the number of glyphs
+    OpenWith("cmap", Cmap({{3, 1, CmapFormat4({{0xFE, 0x100, 0}, {0xFFFF, 0xFFFF, 1}})}}));
+    EXPECT_EQ(Glyph(0xFE), 0); // glyph 0xFE is past the count
+    EXPECT_EQ(Glyph(0x100), 0);
+}
+
 // Without the closing 0xFFFF segment the scan ends at the last segment instead of reading the
 // start codes and deltas as end codes.
 TEST_F(Lookups, Format4ScanStopsAtTheSegmentCount)

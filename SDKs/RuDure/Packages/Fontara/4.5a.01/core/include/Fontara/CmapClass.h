@@ -29,6 +29,7 @@ struct cmapClass {
     uint16_t preferedPlatformID;
     uint16_t preferedPlatformSpecificID;
     int16_t figIndex[10]; // glyphs of "0" to "9", -1 where none
+    uint16_t latinGlyphs[256]; // the glyphs of the codes below 256, looked up once at load
 };
 
 // Reads the table over the stream's whole range and chooses a subtable: a supported one matching
@@ -38,6 +39,8 @@ struct cmapClass {
 cmapClass* New_cmapClass(tsiMemhandler* mem, InputStream* in, int16_t platform, int16_t encoding,
                          uint32_t numGlyphs);
 void Delete_cmapClass(cmapClass* t);
+// The glyph of a code through the chosen subtable (0 where none); codes below 256 are answered
+// from the table made at load.
 uint16_t Compute_cmapClass_GlyphIndex(const cmapClass* t, uint32_t charCode);
 
 } // namespace Fontara
