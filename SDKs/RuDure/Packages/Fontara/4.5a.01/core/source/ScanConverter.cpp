@@ -309,19 +309,22 @@ Fix26Dot6 Mid(Fix26Dot6 a, Fix26Dot6 b)
     return static_cast<Fix26Dot6>((static_cast<int64_t>(a) + b + 1) >> 1);
 }
 
+// Halves a curve depth (at least 1) times; the last halving draws its two segments in place, so
+// no call is made for a segment alone.
 void Parabola(tsiScanConv* sc, Fix26Dot6 x0, Fix26Dot6 y0, Fix26Dot6 x1, Fix26Dot6 y1, Fix26Dot6 x2,
               Fix26Dot6 y2, int depth)
 {
-    if (depth == 0) {
-        DrawLineInPlace(sc, x0, y0, x2, y2);
-        return;
-    }
     const Fix26Dot6 ax = Mid(x0, x1), ay = Mid(y0, y1);
     const Fix26Dot6 bx = Mid(x1, x2), by = Mid(y1, y2);
     const auto cx =
         static_cast<Fix26Dot6>((static_cast<int64_t>(x0) + 2 * static_cast<int64_t>(x1) + x2 + 2) >> 2);
     const auto cy =
         static_cast<Fix26Dot6>((static_cast<int64_t>(y0) + 2 * static_cast<int64_t>(y1) + y2 + 2) >> 2);
+    if (depth == 1) {
+        DrawLineInPlace(sc, x0, y0, cx, cy);
+        DrawLineInPlace(sc, cx, cy, x2, y2);
+        return;
+    }
     Parabola(sc, x0, y0, ax, ay, cx, cy, depth - 1);
     Parabola(sc, cx, cy, bx, by, x2, y2, depth - 1);
 }
@@ -332,8 +335,11 @@ void DrawParabola(tsiScanConv* sc, Fix26Dot6 x0, Fix26Dot6 y0, Fix26Dot6 x1, Fix
     const int64_t dx = std::llabs(static_cast<int64_t>(x0) + x2 - 2 * static_cast<int64_t>(x1));
     const int64_t dy = std::llabs(static_cast<int64_t>(y0) + y2 - 2 * static_cast<int64_t>(y1));
     const int64_t deviation = std::max(dx, dy) / 4;
-    Parabola(sc, x0, y0, x1, y1, x2, y2,
-             Halvings(static_cast<int32_t>(std::min<int64_t>(deviation, INT32_MAX)), sc->flatness));
+    const int depth = Halvings(static_cast<int32_t>(std::min<int64_t>(deviation, INT32_MAX)), sc->flatness);
+    if (depth == 0)
+        DrawLine(sc, x0, y0, x2, y2);
+    else
+        Parabola(sc, x0, y0, x1, y1, x2, y2, depth);
 }
 
 struct P {
