@@ -70,6 +70,7 @@ void FreeTables(sfntClass* t)
     t->hhea = t->vhea = nullptr;
     t->maxp = nullptr;
     t->loca = nullptr;
+    t->glyf = nullptr;
     t->hmtx = t->vmtx = nullptr;
     t->sloc = nullptr;
     t->kern = nullptr;
@@ -164,6 +165,7 @@ void CacheKeyTables_sfntClass(sfntClass* t, InputStream* in, int32_t fontIndex)
     FreeTables(t);
     ReadCollectionHeader(t, in, fontIndex);
     t->offsetTable0 = New_sfnt_OffsetTable(mem, in);
+    t->glyf = FindTable(t->offsetTable0, Tag("glyf"));
     t->head = ReadTable(t, in, Tag("head"), [mem](InputStream* s) { return New_headClass(mem, s); });
     if (!t->head)
         t->head = ReadTable(t, in, Tag("bhed"), [mem](InputStream* s) { return New_headClass(mem, s); });

@@ -247,7 +247,7 @@ GlyphClass* GetGlyphByIndex(sfntClass* t, int32_t index, bool readHints, uint16_
     GlyphMetrics m;
     const bool readable = t->head && t->loca && (t->hmtx || t->vmtx) && index >= 0 && index < t->numGlyphs &&
                           t->head->glyphDataFormat != kStrokeGlyphFormat;
-    const sfnt_DirectoryEntry* glyf = GetTableDirEntry_sfntClass(t, Tag("glyf"));
+    const sfnt_DirectoryEntry* glyf = t->glyf;
     if (!readable || !glyf || index + 1 >= t->loca->n) {
         g = New_EmptyGlyph(t->mem, 0, 0, 0, 0);
     } else {

@@ -85,6 +85,7 @@ struct sfntClass {
     hmtxClass* vmtx;
     maxpClass* maxp;
     locaClass* loca;
+    const sfnt_DirectoryEntry* glyf; // the outlines' table entry, found once at load (null: none)
     cmapClass* cmap;
     kernClass* kern;
     uint32_t cffOffset, cffLength;
