@@ -69,8 +69,26 @@ Matrix::Matrix(const b2Transform& transform) : Matrix(transform, RotationOfTrans
 
 Matrix::Matrix(const b2Transform& transform, const RotationZTerms& rotationTerms)
 {
-    // CreateRotationZ(angle) × CreateTranslation(x, y, 0), both factors' zeros and ones in sight of
-    // the product (every physics body's matrix is made here, once a step).
+    // CreateRotationZ(angle) × CreateTranslation(x, y, 0) (every physics body's matrix is made
+    // here, once a step). With the cosine, sine and position all finite, each element of the
+    // product is its terms' sum with every product by a factor's 0 or 1 exact: a sum of zeros
+    // after a + 0 is +0, and a last + 0 × x or + 0 × y leaves a sum that is not -0 as it is. So
+    // the elements are these, bit for bit; anything else takes the whole product, for its NaNs.
+    const float c = rotationTerms.mfCos;
+    const float s = rotationTerms.mfSin;
+    const float x = transform.p.x;
+    const float y = transform.p.y;
+    if (std::isfinite(c) && std::isfinite(s) && std::isfinite(x) && std::isfinite(y)) [[likely]] {
+        M11 = (c + s * 0.0f) + 0.0f;
+        M12 = (c * 0.0f + s) + 0.0f;
+        M21 = (-s + c * 0.0f) + 0.0f;
+        M22 = (-s * 0.0f + c) + 0.0f;
+        M33 = 1.0f;
+        M41 = x + 0.0f;
+        M42 = y + 0.0f;
+        M44 = 1.0f;
+        return;
+    }
     Matrix rotation;
     RotationZInto(rotationTerms, rotation);
     Matrix translation = _identity;

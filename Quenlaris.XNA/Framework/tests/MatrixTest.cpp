@@ -209,3 +209,41 @@ TEST(Matrix, FromPhysicsTransformIsTheFullProductBitForBit)
             << transform.q.GetAngle();
     }
 }
+
+// Whatever rotation terms a caller keeps, the matrix made from them and a position is the full
+// product of their rotation block by the translation, bit for bit: signed zeros in either term or
+// the position, the smallest numbers, and infinities and NaNs in any of the four.
+TEST(Matrix, FromRotationTermsIsTheFullProductBitForBit)
+{
+    const float nan = std::nanf("");
+    const float inf = INFINITY;
+    const float tiny = 1e-45f;
+    struct Case {
+        float c, s, x, y;
+    };
+    const Case cases[] = {
+        {0.8775826f, 0.47942555f, 3.0f, 4.0f},
+        {1.0f, -0.0f, -0.0f, -0.0f},
+        {1.0f, 0.0f, 0.0f, -0.0f},
+        {-0.0f, 1.0f, 5.0f, -6.0f},
+        {0.0f, -0.0f, -0.0f, 0.0f},
+        {-1.0f, -8.742278e-8f, tiny, -tiny},
+        {tiny, -tiny, 1e30f, -1e-30f},
+        {-0.0f, -0.0f, -0.0f, -0.0f},
+        {0.5f, 0.5f, inf, 2.0f},
+        {0.5f, 0.5f, 2.0f, -inf},
+        {inf, 0.25f, 1.0f, 1.0f},
+        {0.25f, nan, 1.0f, 1.0f},
+        {0.6f, 0.8f, nan, -nan},
+    };
+    for (const Case& k : cases) {
+        const Matrix rotation(k.c, k.s, 0, 0, -k.s, k.c, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+        const Matrix full = rotation * Matrix::CreateTranslation(k.x, k.y, 0.0f);
+        Matrix::RotationZTerms terms;
+        terms.mfCos = k.c;
+        terms.mfSin = k.s;
+        const Matrix made(b2Transform(b2Vec2(k.x, k.y), b2Rot(0.0f)), terms);
+        EXPECT_EQ(std::memcmp(&made, &full, sizeof(Matrix)), 0)
+            << "cosine " << k.c << " sine " << k.s << " at (" << k.x << ", " << k.y << ")";
+    }
+}

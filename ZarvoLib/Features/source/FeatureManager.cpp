@@ -40,8 +40,6 @@ constexpr float KF_WHEEL_ICON_SCALE = 0.5f;
 // Every row's delay of the second voice-over line, but for the traffic speed features.
 constexpr float KF_SECOND_LINE_DELAY = 2.25f;
 constexpr float KF_SPEED_SECOND_LINE_DELAY = 2.5f;
-// The weather shows this long (game seconds) after its feature started.
-constexpr float KF_WEATHER_DELAY = 4.0f;
 // What SetFeatureActive gives a feature: a long active time, long enough active for the weather.
 constexpr float KF_AID_TIME_REMAINING = 1000.0f;
 constexpr float KF_AID_TIME_ACTIVE = 5.0f;
@@ -461,29 +459,19 @@ bool FeatureManager::StageContainsFeature(const vystl::wstring& key)
     }
 }
 
-namespace {
-
-// The feature runs and its key has a definition. Asked for every vehicle every step, and mostly of
-// idle features: the feature first, so an idle one costs no look-up of the definition.
-bool IsActiveWithDefinition(const Feature* feature, const vystl::wstring& key)
-{
-    if (feature == nullptr || !feature->getIsActive())
-        return false;
-    const auto& definitions = FeatureManager::mAllFeaturesDefinitionSet.maDefinitions;
-    auto definition = definitions.find(key);
-    return definition != definitions.end() && definition->second != nullptr;
-}
-
-} // namespace
-
+// The feature runs and its key has a definition: the feature first, so an idle one (most are)
+// costs no look-up of the definition.
 bool FeatureManager::IsFeatureActive(const vystl::wstring& key)
 {
-    return IsActiveWithDefinition(GetFeature(key), key);
+    const Feature* feature = GetFeature(key);
+    return feature != nullptr && feature->getIsActive() && HasDefinition(key);
 }
 
-bool FeatureManager::IsFeatureActive(FeatureMap::Slot& slot)
+bool FeatureManager::HasDefinition(const vystl::wstring& key)
 {
-    return IsActiveWithDefinition(maFeatures.Find(slot), slot.getKey());
+    const auto& definitions = mAllFeaturesDefinitionSet.maDefinitions;
+    auto definition = definitions.find(key);
+    return definition != definitions.end() && definition->second != nullptr;
 }
 
 bool FeatureManager::AreFeaturesActive()
@@ -534,12 +522,6 @@ const FeatureDefinition* FeatureManager::TryGetFeatureNeedingDuckingDefinition()
         if (feature->getIsDuckingNeeded())
             return feature->mpDefinition;
     return nullptr;
-}
-
-bool FeatureManager::IsWeatherOn(FeatureMap::Slot& slot)
-{
-    const Feature* feature = maFeatures.Find(slot);
-    return feature != nullptr && feature->getIsActive() && feature->mfGameTimeActive > KF_WEATHER_DELAY;
 }
 
 void FeatureManager::SetFeatureActive(const vystl::wstring& key, bool active)

@@ -71,6 +71,7 @@ void TrafficVehicleSplined::Initialise(TrafficSpline* spline, int splineIndex, V
                                        ArrowId /*arrow*/)
 {
     mpSpline = spline;
+    mTargetWalk.emplace(*spline);
     mfSplineDistance = 0.0f;
     miSplineIndex = splineIndex;
     mfDesiredSpeed = speedMPH;
@@ -163,7 +164,7 @@ void TrafficVehicleSplined::GetTargetPosition(Vector2* target)
 {
     const float ahead = std::clamp(KF_TARGET_TIME * mfSpeed, KF_MIN_TARGET_DISTANCE, KF_MAX_TARGET_DISTANCE);
     const float distance = mfSplineDistance + ahead;
-    const Vector3 point = mpSpline->PositionAlongSpline(distance);
+    const Vector3 point = mTargetWalk->PositionAt(distance);
     *target = Vector2(point.X, point.Y);
 }
 

@@ -23,6 +23,21 @@ bool StartsWith(const vystl::wstring& text, const char16_t* prefix)
     return text.rfind(prefix, 0) == 0;
 }
 
+// Ages the recent impacts by dt and drops those whose time has run out, keeping the rest in order.
+// Out of line: most objects have met nothing lately, and their update, twice a step, then keeps
+// only the test for an empty list, without the registers and frame the walk and the resize need.
+template <class Impacts>
+[[gnu::noinline]] void AgeImpacts(Impacts& impacts, float dt)
+{
+    size_t kept = 0;
+    for (auto& pair : impacts) {
+        pair.mfTimeLeft -= dt;
+        if (pair.mfTimeLeft >= 0.0f)
+            impacts[kept++] = pair;
+    }
+    impacts.resize(kept);
+}
+
 } // namespace
 
 void Object::LoadLevel()
@@ -203,18 +218,12 @@ bool Object::ImpactedRecently(const ObjectId* other, bool smashbreaker)
 void Object::UpdateRecentImpacts(StepTime step)
 {
     const float dt = step.mfSimTimestep;
-    // Most objects have met nothing lately: their empty list is left alone.
-    if (!maRecentImpacts.empty()) {
-        size_t kept = 0;
-        for (ImpactPair& pair : maRecentImpacts) {
-            pair.mfTimeLeft -= dt;
-            if (pair.mfTimeLeft >= 0.0f)
-                maRecentImpacts[kept++] = pair;
-        }
-        maRecentImpacts.resize(kept);
-    }
+    // The world impact's time first, as the two are apart: the list's walk is then the last call.
     if (mfWorldImpactTime > 0.0f)
         mfWorldImpactTime -= dt;
+    // Most objects have met nothing lately: their empty list is left alone.
+    if (!maRecentImpacts.empty())
+        AgeImpacts(maRecentImpacts, dt);
 }
 
 bool Object::ImpactedWithWorldRecently()

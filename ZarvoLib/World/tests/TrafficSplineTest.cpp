@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibWorld/Lane.h"
 #include "ZarvoLibWorld/Road.h"
@@ -170,6 +173,30 @@ TEST(TrafficSplineTest, ForwardSearchStopsAtTheFirstSampleOnTheSideAsked)
     // Both outcomes are exercised.
     EXPECT_GT(found, 100);
     EXPECT_LT(found, 360);
+}
+
+// A walk kept by a user whose distances mostly rise (a vehicle's target) gives the bisection's
+// position bit for bit at every distance it is asked, in any order: rising by small and large
+// steps, the same again, onto a point's distance and a zero-length segment, past the end, falling
+// back, negative and not a number.
+TEST(TrafficSplineTest, RisingWalkGivesTheBisectionsPositionsInAnyOrder)
+{
+    TrafficSpline spline;
+    for (int i = 0; i < 12; ++i) {
+        spline.AddPoint(static_cast<float>(i) * 2.5f, static_cast<float>(i % 3) * 1.75f, 0, 0, 0, 0);
+        if (i == 4)
+            spline.AddPoint(10.0f, 1.75f, 0, 0, 0, 0);
+    }
+    const float total = spline.getTotalLength();
+    const float point = spline.mPoints[5].mfDistance;
+    const float nan = std::nanf("");
+    TrafficSpline::RisingWalk walk(spline);
+    for (float distance : {0.0f, 0.3f, 0.3f, 0.31f, point, point, 9.0f, total * 0.5f, total - 0.01f, total,
+                           total + 4.0f, 3.0f, 3.5f, -1.0f, 0.0f, 12.0f, nan, 1.0f, total * 0.75f}) {
+        const auto walked = walk.PositionAt(distance);
+        const auto bisected = spline.PositionAlongSpline(distance);
+        EXPECT_EQ(std::memcmp(&walked, &bisected, sizeof(walked)), 0) << "at " << distance;
+    }
 }
 
 TEST(TrafficSplineTest, SplinesWithoutLengthFindNothing)

@@ -233,8 +233,23 @@ public:
     static inline MeteorManager mMeteorManager;
 
 private:
-    static bool IsWeatherOn(FeatureMap::Slot& slot);
-    static bool IsFeatureActive(FeatureMap::Slot& slot);
+    // The weather shows this long (game seconds) after its feature started.
+    static constexpr float KF_WEATHER_DELAY = 4.0f;
+
+    // Asked by every vehicle a few times a step: a found slot's tests inline, and only for an
+    // active feature the look-up of its definition.
+    static bool IsWeatherOn(FeatureMap::Slot& slot)
+    {
+        const Feature* feature = maFeatures.Find(slot);
+        return feature != nullptr && feature->getIsActive() && feature->mfGameTimeActive > KF_WEATHER_DELAY;
+    }
+    static bool IsFeatureActive(FeatureMap::Slot& slot)
+    {
+        const Feature* feature = maFeatures.Find(slot);
+        return feature != nullptr && feature->getIsActive() && HasDefinition(slot.getKey());
+    }
+    // The definitions hold a row for the key.
+    static bool HasDefinition(const vystl::wstring& key);
 
     // The features asked for by every vehicle each step, found once until the keys change.
     static inline FeatureMap::Slot msRainSlot{u"rain"};

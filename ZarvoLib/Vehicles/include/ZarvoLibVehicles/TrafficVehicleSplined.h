@@ -11,14 +11,15 @@
 // once when the vehicle is placed.
 
 #include <array>
+#include <optional>
 
 #include "ZarvoLibVehicles/TrafficVehicle.h"
+#include "ZarvoLibWorld/TrafficSpline.h"
 #include "ZarvoLibWorld/StepTime.h"
 
 namespace ZarvoLib {
 
 class CGtTexture;
-class TrafficSpline;
 
 class TrafficVehicleSplined : public TrafficVehicle {
 public:
@@ -104,6 +105,9 @@ protected:
         float mfLeaves = 0.0f;
     };
     EscapeSearch mEscapeSearch;
+    // The target's position along the spline, walked on from the last target's segment: the
+    // target moves on a little each step (a spline's points stay as they are once it is loaded).
+    std::optional<TrafficSpline::RisingWalk> mTargetWalk;
 };
 
 // What a special vehicle's class sets when it is constructed: its kind flags (on top of splined

@@ -77,10 +77,10 @@ public:
     // The stage's description of the path the spline was built from; not owned.
     const SplineInfo* mpSplineInfo = nullptr;
 
-private:
     // PositionAlongSpline at distances that mostly rise from one call to the next: the segment is
     // found by walking on from the last one's rather than by bisection, the same segment while the
-    // points' distances rise along the spline (as the bisection needs them to).
+    // points' distances rise along the spline (as the bisection needs them to). Its spline's
+    // points must stay as they are while it is used.
     class RisingWalk {
     public:
         explicit RisingWalk(const TrafficSpline& spline) : mSpline(spline) { }
@@ -93,6 +93,7 @@ private:
         float mfLast = 0.0f;
     };
 
+private:
     // The distance of point i + 1 and the heading of both ends of the segment from point i.
     void CalculateSegment(size_t i);
     // The position at the distance in the segment that ends at point end (at least 1).
