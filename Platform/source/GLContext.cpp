@@ -4,7 +4,9 @@
 #include <EGL/eglext.h>
 
 #include <cstdio>
+#include <cstring>
 
+#include "Platform/GLFunctions.h"
 #include "Platform/GameWindow.h"
 
 namespace Platform {
@@ -18,6 +20,26 @@ bool gCreated = false;
 // The context is the game window's (which owns it), not one of EGL's own.
 bool gWindowed = false;
 std::string gError;
+
+// Fences (EGL_KHR_fence_sync), looked up when the display is made; the last frame's, until the
+// frame after it ends.
+PFNEGLCREATESYNCKHRPROC gCreateSync = nullptr;
+PFNEGLCLIENTWAITSYNCKHRPROC gClientWaitSync = nullptr;
+PFNEGLDESTROYSYNCKHRPROC gDestroySync = nullptr;
+EGLSyncKHR gLastFrame = EGL_NO_SYNC_KHR;
+
+void LookUpFences()
+{
+    const char* extensions = eglQueryString(gDisplay, EGL_EXTENSIONS);
+    if (extensions == nullptr || std::strstr(extensions, "EGL_KHR_fence_sync") == nullptr)
+        return;
+    gCreateSync = reinterpret_cast<PFNEGLCREATESYNCKHRPROC>(eglGetProcAddress("eglCreateSyncKHR"));
+    gClientWaitSync =
+        reinterpret_cast<PFNEGLCLIENTWAITSYNCKHRPROC>(eglGetProcAddress("eglClientWaitSyncKHR"));
+    gDestroySync = reinterpret_cast<PFNEGLDESTROYSYNCKHRPROC>(eglGetProcAddress("eglDestroySyncKHR"));
+    if (gCreateSync == nullptr || gClientWaitSync == nullptr || gDestroySync == nullptr)
+        gCreateSync = nullptr;
+}
 
 bool Fail(const char* step)
 {
@@ -61,6 +83,7 @@ bool GLContext::Create()
     EGLint major = 0, minor = 0;
     if (!eglInitialize(gDisplay, &major, &minor))
         return Fail("eglInitialize");
+    LookUpFences();
     if (!eglBindAPI(EGL_OPENGL_ES_API))
         return Fail("eglBindAPI");
 
@@ -93,6 +116,8 @@ bool GLContext::Create()
 void GLContext::Destroy()
 {
     if (!gWindowed && gDisplay != EGL_NO_DISPLAY) {
+        if (gLastFrame != EGL_NO_SYNC_KHR)
+            gDestroySync(gDisplay, gLastFrame);
         eglMakeCurrent(gDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (gSurface != EGL_NO_SURFACE)
             eglDestroySurface(gDisplay, gSurface);
@@ -103,9 +128,33 @@ void GLContext::Destroy()
     gDisplay = EGL_NO_DISPLAY;
     gContext = EGL_NO_CONTEXT;
     gSurface = EGL_NO_SURFACE;
+    gLastFrame = EGL_NO_SYNC_KHR;
+    gCreateSync = nullptr;
+    gClientWaitSync = nullptr;
+    gDestroySync = nullptr;
     gCreated = false;
     gTried = false;
     gWindowed = false;
+}
+
+bool GLContext::EndOffscreenFrame()
+{
+    if (!gCreated || gWindowed)
+        return false;
+    if (gCreateSync == nullptr) {
+        GL().Finish();
+        return true;
+    }
+    const EGLSyncKHR frame = gCreateSync(gDisplay, EGL_SYNC_FENCE_KHR, nullptr);
+    if (gLastFrame != EGL_NO_SYNC_KHR) {
+        gClientWaitSync(gDisplay, gLastFrame, EGL_SYNC_FLUSH_COMMANDS_BIT_KHR, EGL_FOREVER_KHR);
+        gDestroySync(gDisplay, gLastFrame);
+    }
+    gLastFrame = frame;
+    // A fence the driver could not make: this frame is waited for now instead.
+    if (frame == EGL_NO_SYNC_KHR)
+        GL().Finish();
+    return true;
 }
 
 bool GLContext::IsCreated()

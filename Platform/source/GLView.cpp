@@ -144,13 +144,16 @@ bool GLView::PresentFramebuffer()
     const GLenum discard[] = {GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT};
     GL().BindFramebuffer(GL_FRAMEBUFFER, muFramebuffer);
     GL().DiscardFramebufferEXT(GL_FRAMEBUFFER, 2, discard);
-    // Presenting hands the frame to the display, which submits the queued commands. Offscreen
-    // nothing else does: without a flush the driver keeps every frame's commands and the
-    // process grows without bound.
-    if (muColourTexture)
+    // Presenting hands the frame to the display, which submits the queued commands and paces
+    // the frames. Offscreen nothing else does: without a flush the driver keeps every frame's
+    // commands and the process grows without bound, and without the wait for the frame before,
+    // the commands of every frame the game's thread draws ahead of the driver.
+    if (muColourTexture) {
         ok = GameWindow::Present(muColourTexture, miWidth, miHeight) && ok;
-    else
+    } else {
         GL().Flush();
+        GLContext::EndOffscreenFrame();
+    }
     ++miPresented;
     return ok;
 }

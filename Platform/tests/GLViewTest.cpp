@@ -94,6 +94,28 @@ TEST_F(GLViewTest, PresentCapturesPngsDiscardsDepthAndSubmitsTheFrame)
     EXPECT_NEAR(image.Row(7)[1], 64, 1);
 }
 
+// Offscreen, each present also waits for the frame before it, so frames drawn ahead of the
+// driver do not pile up: with the driver's fences that costs no glFinish, and the frames keep
+// coming out as drawn.
+TEST_F(GLViewTest, OffscreenPresentsPaceTheFramesByFences)
+{
+    Platform::GLView view;
+    ASSERT_TRUE(view.CreateFramebuffer(16, 16, Platform::GLView::EColourFormat::RGBA8));
+    Platform::GLRecorder recorder;
+    for (int frame = 0; frame < 20; ++frame) {
+        Platform::GL().ClearColor(static_cast<float>(frame) / 19.0f, 0, 1, 1);
+        Platform::GL().Clear(GL_COLOR_BUFFER_BIT);
+        ASSERT_TRUE(view.PresentFramebuffer());
+    }
+    EXPECT_EQ(recorder.Count("Flush"), 20);
+    EXPECT_EQ(recorder.Count("Finish"), 0);
+    Platform::RgbaImage image;
+    ASSERT_TRUE(view.ReadPixels(&image));
+    EXPECT_EQ(image.Row(8)[0], 255);
+    EXPECT_EQ(image.Row(8)[2], 255);
+    EXPECT_TRUE(Platform::GLContext::EndOffscreenFrame());
+}
+
 TEST_F(GLViewTest, CapturePathIsTakenAsItStands)
 {
     Platform::GLView view;

@@ -17,6 +17,16 @@ public:
     static void Destroy();
     static bool IsCreated();
     static const std::string& GetError();
+
+    // Ends an offscreen frame whose commands were just submitted: marks where the frame ends in
+    // the command stream and waits until the frame before it is drawn. A display paces frames
+    // this way, presenting one while the next is drawn; offscreen nothing else does, and the
+    // game's thread can run many frames ahead of a driver that rasterises on the CPU, which
+    // holds every queued frame's commands and their memory (hundreds of MB in play). So at
+    // most one frame is queued behind the one being drawn. Without fences in the driver it
+    // waits for the frame itself. No-op (false) without a context or with the window's, whose
+    // presentation paces it.
+    static bool EndOffscreenFrame();
 };
 
 } // namespace Platform

@@ -59,11 +59,13 @@ void KeepStack()
     tbTakingStack = false;
 }
 
-void NoteHeapCall()
+// `caller` is the code that called the heap function: a call straight from the driver's own
+// libraries outside any GL call (an EGL fence made at the end of a frame) is the driver's too.
+void NoteHeapCall(const void* caller)
 {
     if (!gbCounting.load(std::memory_order_relaxed) || tbTakingStack)
         return;
-    if (tiDriverDepth > 0) {
+    if (tiDriverDepth > 0 || IsDriverCode(caller)) {
         gDriverCalls.fetch_add(1, std::memory_order_relaxed);
         return;
     }
@@ -185,37 +187,37 @@ extern "C" {
 
 void* malloc(std::size_t size)
 {
-    FrameCounters::NoteHeapCall();
+    FrameCounters::NoteHeapCall(__builtin_return_address(0));
     return __libc_malloc(size);
 }
 
 void* calloc(std::size_t count, std::size_t size)
 {
-    FrameCounters::NoteHeapCall();
+    FrameCounters::NoteHeapCall(__builtin_return_address(0));
     return __libc_calloc(count, size);
 }
 
 void* realloc(void* block, std::size_t size)
 {
-    FrameCounters::NoteHeapCall();
+    FrameCounters::NoteHeapCall(__builtin_return_address(0));
     return __libc_realloc(block, size);
 }
 
 void* memalign(std::size_t alignment, std::size_t size)
 {
-    FrameCounters::NoteHeapCall();
+    FrameCounters::NoteHeapCall(__builtin_return_address(0));
     return __libc_memalign(alignment, size);
 }
 
 void* aligned_alloc(std::size_t alignment, std::size_t size)
 {
-    FrameCounters::NoteHeapCall();
+    FrameCounters::NoteHeapCall(__builtin_return_address(0));
     return __libc_memalign(alignment, size);
 }
 
 int posix_memalign(void** block, std::size_t alignment, std::size_t size)
 {
-    FrameCounters::NoteHeapCall();
+    FrameCounters::NoteHeapCall(__builtin_return_address(0));
     void* result = __libc_memalign(alignment, size);
     if (result == nullptr)
         return ENOMEM;

@@ -7,6 +7,7 @@
 
 #include "FrameCounters/GLCalls.h"
 #include "FrameCounters/HeapCalls.h"
+#include "Platform/GLContext.h"
 #include "Platform/GLFunctions.h"
 
 namespace {
@@ -71,6 +72,21 @@ TEST(HeapCalls, AResumedCountAddsToTheCountBeforeTheStop)
     std::free(gpMalloc(8));
     FrameCounters::StopCountingHeapCalls();
     EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 2);
+}
+
+// A heap call straight from the driver's libraries outside any GL call, as EGL makes a frame's
+// fence at an offscreen present, counts as the driver's, not the program's.
+TEST(HeapCalls, CallsFromTheDriversLibrariesAreTheDrivers)
+{
+    ASSERT_TRUE(Platform::GLContext::Create()) << Platform::GLContext::GetError();
+    Platform::GLContext::EndOffscreenFrame();
+    FrameCounters::StartCountingHeapCalls();
+    for (int frame = 0; frame < 4; ++frame)
+        Platform::GLContext::EndOffscreenFrame();
+    FrameCounters::StopCountingHeapCalls();
+    const FrameCounters::HeapCallCounts counts = FrameCounters::GetHeapCallCounts();
+    EXPECT_EQ(counts.mlProgram, 0);
+    EXPECT_GE(counts.mlDriver, 4) << "a fence a frame";
 }
 
 void OwnFunction() { }

@@ -3,8 +3,9 @@
 // and the aligned allocations (operator new reaches them too) for the whole program with
 // forwarders to the C library's own that count each call; free is not counted. A call counts as
 // the GL driver's when the calling thread is inside a DriverScope (a GL call) or is one of the
-// driver's own threads (its start routine lies in one of Mesa's shared objects); every other call
-// counts as the program's. Counting covers every thread; the counts are atomic.
+// driver's own threads (its start routine lies in one of Mesa's shared objects), or when the call
+// comes straight from one of those objects (EGL's, outside any GL call); every other call counts
+// as the program's. Counting covers every thread; the counts are atomic.
 
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ namespace FrameCounters {
 
 struct HeapCallCounts {
     long mlProgram = 0; // outside the driver
-    long mlDriver = 0; // inside a GL call, or on a driver thread
+    long mlDriver = 0; // inside a GL call, on a driver thread or from the driver's code
 };
 
 // Zeroes the counts (and the kept call stacks) and starts counting.
