@@ -331,18 +331,26 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
     const bool following = getIsCurrentlyFollowingPath();
     const Matrix* matrix = nullptr;
     Vector3 velocity;
-    // Asks one traffic vehicle, the i-th of the list, as without the shares (placing it).
+    // Asks one traffic vehicle, the i-th of the list, as without the shares (placing it). An
+    // entry placed when the mask was made is open only when near: its share's test is farBy's on
+    // the values nearVehicle would read (none of them changes within the pass without a counted
+    // change, which makes the table again), so only an entry placed now is tested here.
     auto ask = [&](std::size_t i) {
         TrafficVehicle* other = vehicles[i];
         if (other == this)
             return;
         if (tabled) {
-            const bool near = nearVehicle(*other, matrix, velocity);
-            table.maiPlaced[i] = -1;
-            table.mafX[i] = matrix->M41;
-            table.mafY[i] = matrix->M42;
-            if (!near)
-                return;
+            if (table.maiPlaced[i] != 0) {
+                matrix = &matrixOf(*other);
+                velocity = other->getVelocity();
+            } else {
+                const bool near = nearVehicle(*other, matrix, velocity);
+                table.maiPlaced[i] = -1;
+                table.mafX[i] = matrix->M41;
+                table.mafY[i] = matrix->M42;
+                if (!near)
+                    return;
+            }
         } else if (other->getIsUnloaded() || !nearVehicle(*other, matrix, velocity)) {
             return;
         }

@@ -90,38 +90,43 @@ void Smashbreaker::Update(Object* owner, bool isCurrentPlayerVehicle, StepTime s
         if (possible && mfPercentage >= 100.0f)
             mfFullTime += dt;
     } else {
-        mfSmashbreakerTime += dt;
-        mfRadius += KF_RING_GROWTH * dt;
-        // The pushes below still run this frame, with radius 0, which reaches nothing.
-        if (mfRadius > mfMaximumRadius) {
-            mfRadius = 0.0f;
-            mbTriggered = false;
-        }
-        Player& player = WorldScreenObjects::mPlayer;
-        const bool isPlayer = player.getHasAVehicle() &&
-                              PlayerVehicleCalls::Get().AsObject(player.getCurrentPlayerVehicle()) == owner;
-        const bool doesDamage = owner->getDoesSmashbreakerDamage();
-        const Vector3 position = owner->getPosition();
-        const float inner = mfRadius - KF_PUSH_BAND;
-        ITrafficVehicles& vehicles = TrafficVehicles::Get();
-        const IVehicleCalls& calls = VehicleCalls::Get();
-        const auto push = [&](Vehicle* vehicle) {
-            if (!calls.AsObject(vehicle)->getIsUnloaded())
-                calls.UpdateSmashbreakerForces(vehicle, position, inner, mfRadius, mfForce, miLevel, isPlayer,
-                                               mpOwnerType, doesDamage, owner->getId());
-        };
-        TrafficManager& traffic = WorldScreenObjects::mTrafficManager;
-        for (int i = 0; i < traffic.getCarCount(); ++i)
-            push(vehicles.GetVehicle(traffic.GetVehicle(i)));
-        ParkedVehicleManager& parked = WorldScreenObjects::mParkedVehicleManager;
-        for (int i = 0; i < parked.getCarCount(); ++i)
-            push(vehicles.GetVehicle(vehicles.GetTrafficVehicle(parked.GetVehicle(i))));
-        player.UpdateSmashbreaker(owner, inner, mfRadius, mfForce);
-        WorldProps::Get().UpdateSmashbreaker(owner->getId(), position, inner, mfRadius, mfForce, isPlayer);
+        UpdateBlast(owner, dt);
     }
 
     if (!wasUsable && isCurrentPlayerVehicle && IsUsable())
         HUDRequests::Get().OnSmashbreakerAvailable();
+}
+
+void Smashbreaker::UpdateBlast(Object* owner, float dt)
+{
+    mfSmashbreakerTime += dt;
+    mfRadius += KF_RING_GROWTH * dt;
+    // The pushes below still run this frame, with radius 0, which reaches nothing.
+    if (mfRadius > mfMaximumRadius) {
+        mfRadius = 0.0f;
+        mbTriggered = false;
+    }
+    Player& player = WorldScreenObjects::mPlayer;
+    const bool isPlayer = player.getHasAVehicle() &&
+                          PlayerVehicleCalls::Get().AsObject(player.getCurrentPlayerVehicle()) == owner;
+    const bool doesDamage = owner->getDoesSmashbreakerDamage();
+    const Vector3 position = owner->getPosition();
+    const float inner = mfRadius - KF_PUSH_BAND;
+    ITrafficVehicles& vehicles = TrafficVehicles::Get();
+    const IVehicleCalls& calls = VehicleCalls::Get();
+    const auto push = [&](Vehicle* vehicle) {
+        if (!calls.AsObject(vehicle)->getIsUnloaded())
+            calls.UpdateSmashbreakerForces(vehicle, position, inner, mfRadius, mfForce, miLevel, isPlayer,
+                                           mpOwnerType, doesDamage, owner->getId());
+    };
+    TrafficManager& traffic = WorldScreenObjects::mTrafficManager;
+    for (int i = 0; i < traffic.getCarCount(); ++i)
+        push(vehicles.GetVehicle(traffic.GetVehicle(i)));
+    ParkedVehicleManager& parked = WorldScreenObjects::mParkedVehicleManager;
+    for (int i = 0; i < parked.getCarCount(); ++i)
+        push(vehicles.GetVehicle(vehicles.GetTrafficVehicle(parked.GetVehicle(i))));
+    player.UpdateSmashbreaker(owner, inner, mfRadius, mfForce);
+    WorldProps::Get().UpdateSmashbreaker(owner->getId(), position, inner, mfRadius, mfForce, isPlayer);
 }
 
 void Smashbreaker::Trigger(Object* owner, float maximumRadius, float force, int level, bool start)

@@ -89,6 +89,10 @@ public:
 
 private:
     bool IsUsable() const;
+    // A running blast's step: the ring grows and pushes every vehicle, the player and the props.
+    // Out of line, as nearly every update (every vehicle carries one, every step) runs none, and
+    // then keeps none of the pushes' saved registers and frame.
+    [[gnu::noinline]] void UpdateBlast(Object* owner, float dt);
 
     float mfPercentage = 0.0f;
     bool mbTriggered = false;
