@@ -257,8 +257,9 @@ struct TTRun {
     int32_t SkipDefinition();
     void Delta(uint8_t op);
     void InterpolateUntouched(bool xAxis);
-    void InterpolateRun(Fix26Dot6* cur, const Fix26Dot6* org, const int16_t* units, int32_t t1, int32_t t2,
-                        int32_t start, int32_t stop);
+    // Defined inline beside InterpolateUntouched, its one caller.
+    inline void InterpolateRun(Fix26Dot6* cur, const Fix26Dot6* org, const int16_t* units, int32_t t1,
+                               int32_t t2, int32_t start, int32_t stop);
 };
 
 // The stack's two moves, inline: nearly every instruction makes them.
