@@ -226,7 +226,8 @@ struct TTRun {
 
     // Runs the bytes [start, start + length) of ins at call depth depth.
     void Run(const uint8_t* code, int32_t length);
-    void Step(uint8_t op);
+    // Defined inline beside Run, its one caller.
+    inline void Step(uint8_t op);
     // A loop instruction's body repeats loop + 1 times, each repetition counted against the
     // budget, and leaves one repetition for the next instruction.
     template <class Body>
