@@ -867,6 +867,32 @@ struct BlendTable {
 
 constexpr BlendTable kBlend;
 
+// Sets the n (0 or more) coverage bytes from p on to full. Most spans' insides are a few pixels
+// wide: they take one or two overlapping stores of 2, 4 or 8 bytes, all inside the n bytes, in
+// place of a call to memset, which the compiler made of the plain loop.
+[[gnu::always_inline]] inline void FillFull(uint8_t* p, int32_t n)
+{
+    constexpr uint64_t kFull8 = 0x7E7E7E7E7E7E7E7Eull; // 126 in every byte
+    constexpr uint32_t kFull4 = 0x7E7E7E7Eu;
+    constexpr uint16_t kFull2 = 0x7E7E;
+    if (n <= 0)
+        return;
+    if (n == 1) {
+        *p = 126;
+    } else if (n < 4) {
+        std::memcpy(p, &kFull2, 2);
+        std::memcpy(p + n - 2, &kFull2, 2);
+    } else if (n < 8) {
+        std::memcpy(p, &kFull4, 4);
+        std::memcpy(p + n - 4, &kFull4, 4);
+    } else if (n <= 16) {
+        std::memcpy(p, &kFull8, 8);
+        std::memcpy(p + n - 8, &kFull8, 8);
+    } else {
+        std::memset(p, 126, static_cast<size_t>(n));
+    }
+}
+
 // Flattened: the span walks and their lambdas are inlined whole. The bounds were found from the
 // crossings themselves (and only widened after), so every span's line and every pixel it touches
 // lie inside the bitmap: no pixel is tested against them.
@@ -897,8 +923,7 @@ constexpr BlendTable kBlend;
             return;
         }
         add(p0, 126 - 2 * (start & 63));
-        for (int32_t p = p0 + 1; p < p1; ++p)
-            line[p - left] = 126;
+        FillFull(line + (p0 + 1 - left), p1 - p0 - 1);
         if (end & 63)
             add(p1, 2 * (end & 63));
     });

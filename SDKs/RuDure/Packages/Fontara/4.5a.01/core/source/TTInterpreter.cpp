@@ -328,7 +328,9 @@ int32_t Binary(uint8_t op, int32_t a, int32_t b)
 
 } // namespace
 
-void TTRun::Step(uint8_t op)
+// Inlined into Run, its one caller, which makes it for every instruction: the call's saved
+// registers and frame were paid once an instruction, the run's loop now pays them once a run.
+[[gnu::always_inline]] inline void TTRun::Step(uint8_t op)
 {
     fnt_ParameterBlock& pb = gs->localParBlock;
     // The point-moving and vector instructions are asked for last, each family in a function of

@@ -567,6 +567,80 @@ void TTRun::Delta(uint8_t op)
     }
 }
 
+namespace {
+
+// Calls move(p) for every point of the contour start..stop strictly after t1 and before t2 going
+// round it (every point but t1 when t1 is t2): at most two plain ascending walks, the second from
+// the contour's start where the run wraps past its end, so no point tests for the wrap.
+template <class Move>
+[[gnu::always_inline]] inline void EachPointBetween(int32_t t1, int32_t t2, int32_t start, int32_t stop,
+                                                    Move&& move)
+{
+    if (t1 < t2) {
+        for (int32_t p = t1 + 1; p < t2; ++p)
+            move(p);
+        return;
+    }
+    for (int32_t p = t1 + 1; p <= stop; ++p)
+        move(p);
+    for (int32_t p = start; p < t2; ++p)
+        move(p);
+}
+
+} // namespace
+
+// Inlined into its one caller: most runs hold a point or two, so the call's own cost would be a
+// large share of theirs.
+[[gnu::always_inline]] inline void TTRun::InterpolateRun(Fix26Dot6* cur, const Fix26Dot6* org,
+                                                         const int16_t* units, int32_t t1, int32_t t2,
+                                                         int32_t start, int32_t stop)
+{
+    int32_t lo = t1;
+    int32_t hi = t2;
+    if (units[lo] > units[hi])
+        std::swap(lo, hi);
+    const Fix26Dot6 loShift = Diff(cur[lo], org[lo]);
+    const Fix26Dot6 hiShift = Diff(cur[hi], org[hi]);
+    const int32_t unitRange = units[hi] - units[lo];
+    const int64_t curRange = int64_t(cur[hi]) - cur[lo];
+    const bool wide = unitRange >= 0x8000 || std::llabs(curRange) >= 0x8000;
+    // Only a wide run multiplies by the ratio; a narrow one divides each point exactly.
+    const Fix16Dot16 ratio = wide && unitRange != 0 ? util_FixDiv(Clamp32(curRange), unitRange) : 0;
+    if (unitRange == 0) {
+        EachPointBetween(t1, t2, start, stop,
+                         [&](int32_t p) { cur[p] = Clamp32(int64_t(cur[p]) + loShift); });
+        return;
+    }
+    // The run's ends are read once: the points moved lie strictly between them, so no store
+    // changes them (the compiler could not know that and would read them again every point).
+    const Fix26Dot6 orgLo = org[lo];
+    const Fix26Dot6 orgHi = org[hi];
+    const Fix26Dot6 curLo = cur[lo];
+    const int32_t unitsLo = units[lo];
+    const bool loBelow = orgLo <= orgHi;
+    const Fix26Dot6 low = loBelow ? orgLo : orgHi;
+    const Fix26Dot6 high = loBelow ? orgHi : orgLo;
+    const Fix26Dot6 lowShift = loBelow ? loShift : hiShift;
+    const Fix26Dot6 highShift = loBelow ? hiShift : loShift;
+    EachPointBetween(t1, t2, start, stop, [&](int32_t p) {
+        const Fix26Dot6 o = org[p];
+        if (o <= low) {
+            cur[p] = Clamp32(int64_t(o) + lowShift);
+        } else if (o >= high) {
+            cur[p] = Clamp32(int64_t(o) + highShift);
+        } else {
+            const int32_t du = units[p] - unitsLo;
+            // Narrow ranges divide in 32 bits: |du| < 2^16 and |curRange| < 2^15 keep the rounded
+            // product below 2^31, and the narrower division waits far less.
+            if (wide)
+                cur[p] = Clamp32(int64_t(curLo) + util_FixMul(du, ratio));
+            else
+                cur[p] = Clamp32(int64_t(curLo) +
+                                 (du * static_cast<int32_t>(curRange) + unitRange / 2) / unitRange);
+        }
+    });
+}
+
 void TTRun::InterpolateUntouched(bool xAxis)
 {
     fnt_ElementType* z = zp[2];
@@ -585,6 +659,7 @@ void TTRun::InterpolateUntouched(bool xAxis)
             ++first;
         if (first > stop)
             continue;
+        const uint8_t* f = z->f;
         int32_t t1 = first;
         do {
             // The next touched point after t1, cyclically within the contour.
@@ -593,61 +668,11 @@ void TTRun::InterpolateUntouched(bool xAxis)
             do {
                 t2 = t2 == stop ? start : t2 + 1;
                 ++run;
-            } while (!(z->f[t2] & mask));
+            } while (!(f[t2] & mask));
             if (run > 1)
                 InterpolateRun(cur, org, units, t1, t2, start, stop);
             t1 = t2;
         } while (t1 != first);
-    }
-}
-
-void TTRun::InterpolateRun(Fix26Dot6* cur, const Fix26Dot6* org, const int16_t* units, int32_t t1, int32_t t2,
-                           int32_t start, int32_t stop)
-{
-    int32_t lo = t1;
-    int32_t hi = t2;
-    if (units[lo] > units[hi])
-        std::swap(lo, hi);
-    const Fix26Dot6 loShift = Diff(cur[lo], org[lo]);
-    const Fix26Dot6 hiShift = Diff(cur[hi], org[hi]);
-    const int32_t unitRange = units[hi] - units[lo];
-    const int64_t curRange = int64_t(cur[hi]) - cur[lo];
-    const bool wide = unitRange >= 0x8000 || std::llabs(curRange) >= 0x8000;
-    // Only a wide run multiplies by the ratio; a narrow one divides each point exactly.
-    const Fix16Dot16 ratio = wide && unitRange != 0 ? util_FixDiv(Clamp32(curRange), unitRange) : 0;
-    auto next = [start, stop](int32_t p) { return p == stop ? start : p + 1; };
-    if (unitRange == 0) {
-        for (int32_t p = next(t1); p != t2; p = next(p))
-            cur[p] = Clamp32(int64_t(cur[p]) + loShift);
-        return;
-    }
-    // The run's ends are read once: the points moved lie strictly between them, so no store
-    // changes them (the compiler could not know that and would read them again every point).
-    const Fix26Dot6 orgLo = org[lo];
-    const Fix26Dot6 orgHi = org[hi];
-    const Fix26Dot6 curLo = cur[lo];
-    const int32_t unitsLo = units[lo];
-    const bool loBelow = orgLo <= orgHi;
-    const Fix26Dot6 low = loBelow ? orgLo : orgHi;
-    const Fix26Dot6 high = loBelow ? orgHi : orgLo;
-    const Fix26Dot6 lowShift = loBelow ? loShift : hiShift;
-    const Fix26Dot6 highShift = loBelow ? hiShift : loShift;
-    for (int32_t p = next(t1); p != t2; p = next(p)) {
-        const Fix26Dot6 o = org[p];
-        if (o <= low) {
-            cur[p] = Clamp32(int64_t(o) + lowShift);
-        } else if (o >= high) {
-            cur[p] = Clamp32(int64_t(o) + highShift);
-        } else {
-            const int32_t du = units[p] - unitsLo;
-            // Narrow ranges divide in 32 bits: |du| < 2^16 and |curRange| < 2^15 keep the rounded
-            // product below 2^31, and the narrower division waits far less.
-            if (wide)
-                cur[p] = Clamp32(int64_t(curLo) + util_FixMul(du, ratio));
-            else
-                cur[p] = Clamp32(int64_t(curLo) +
-                                 (du * static_cast<int32_t>(curRange) + unitRange / 2) / unitRange);
-        }
     }
 }
 

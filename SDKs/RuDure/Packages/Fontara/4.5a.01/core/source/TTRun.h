@@ -226,7 +226,8 @@ struct TTRun {
 
     // Runs the bytes [start, start + length) of ins at call depth depth.
     void Run(const uint8_t* code, int32_t length);
-    void Step(uint8_t op);
+    // Defined inline beside Run, its one caller.
+    inline void Step(uint8_t op);
     // A loop instruction's body repeats loop + 1 times, each repetition counted against the
     // budget, and leaves one repetition for the next instruction.
     template <class Body>
@@ -257,8 +258,9 @@ struct TTRun {
     int32_t SkipDefinition();
     void Delta(uint8_t op);
     void InterpolateUntouched(bool xAxis);
-    void InterpolateRun(Fix26Dot6* cur, const Fix26Dot6* org, const int16_t* units, int32_t t1, int32_t t2,
-                        int32_t start, int32_t stop);
+    // Defined inline beside InterpolateUntouched, its one caller.
+    inline void InterpolateRun(Fix26Dot6* cur, const Fix26Dot6* org, const int16_t* units, int32_t t1,
+                               int32_t t2, int32_t start, int32_t stop);
 };
 
 // The stack's two moves, inline: nearly every instruction makes them.

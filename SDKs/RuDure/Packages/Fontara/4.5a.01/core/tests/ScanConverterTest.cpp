@@ -195,6 +195,29 @@ TEST_F(ScanConverter, GreyCoverageScales)
     }
 }
 
+TEST_F(ScanConverter, GreySpanInsidesOfEveryWidthAreFullAndNoWider)
+{
+    // On the middle of three rows (no column span ends there, so no blending): a span from a
+    // quarter into pixel 0 to three quarters into pixel w + 1, then a second span from 7/8 into
+    // pixel w + 1 to the end of pixel w + 2. The first span's inside, pixels 1 to w, is full
+    // whatever its width, and no store of it reaches pixel w + 1, which sums both spans' ends.
+    for (const int w : {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 20, 40}) {
+        Outline o;
+        o.Rect(16, 0, 64 * (w + 1) + 48, 192);
+        o.Rect(64 * (w + 1) + 56, 0, 64 * (w + 3), 192);
+        Settings s;
+        s.grey = 3;
+        const Result r = Convert(o, s);
+        ASSERT_LE(r.left, 0) << w;
+        ASSERT_GE(r.right, w + 3) << w;
+        EXPECT_EQ(r.At(0, 1, true), 126 - 32) << w;
+        for (int col = 1; col <= w; ++col)
+            EXPECT_EQ(r.At(col, 1, true), 126) << w << " pixel " << col;
+        EXPECT_EQ(r.At(w + 1, 1, true), 96 + 14) << w;
+        EXPECT_EQ(r.At(w + 2, 1, true), 126) << w;
+    }
+}
+
 TEST_F(ScanConverter, OutlineWithoutCrossingsGivesAnEmptyBitmap)
 {
     Outline o;

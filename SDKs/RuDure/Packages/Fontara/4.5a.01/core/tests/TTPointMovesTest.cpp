@@ -100,6 +100,31 @@ TEST(TTPointMoves, IupInterpolatesFromFontUnitsBetweenTouchedPoints)
     EXPECT_EQ(m.gy, m.goy);
 }
 
+TEST(TTPointMoves, IupRunsThatWrapPastTheContoursEndMoveEveryPointBetween)
+{
+    // One contour of six points; touched: 1 (in place, units 0) and 3 (a pixel right, units 300).
+    // The run from 3 back round to 1 holds 4, 5 and 0, all between the ends, so each is
+    // interpolated like point 2 of the run from 1 to 3; no point is skipped or moved twice.
+    TTMachine m({{150, 0}, {0, 0}, {100, 0}, {300, 0}, {250, 0}, {200, 0}});
+    ASSERT_EQ(m.Run({0xB0, 1, 0x2E, 0xB1, 3, 64, 0x38, 0x31}), 0);
+    const int32_t upper = m.gox[3] + 64;
+    const std::pair<int, int> between[] = {{0, 150}, {2, 100}, {4, 250}, {5, 200}};
+    for (const auto& [point, units] : between)
+        EXPECT_EQ(m.gx[point], (units * upper + 150) / 300) << point;
+    EXPECT_EQ(m.gx[1], m.gox[1]);
+    EXPECT_EQ(m.gx[3], upper);
+}
+
+TEST(TTPointMoves, IupWithOneTouchedPointShiftsEveryOtherPointOfTheContour)
+{
+    // Touched in the middle of the contour, point 2's run goes round the whole contour: the
+    // points after it and those before it all shift by its displacement.
+    TTMachine m({{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}});
+    ASSERT_EQ(m.Run({0xB1, 2, 20, 0x38, 0x31}), 0);
+    for (int point = 0; point < 5; ++point)
+        EXPECT_EQ(m.gx[point], m.gox[point] + 20) << point;
+}
+
 TEST(TTPointMoves, IupOverAWideRunInterpolatesByTheFixedPointRatio)
 {
     // 40000 font units (40960/64 pixels at 16 pixels per em) are too wide for the exact 32-bit
