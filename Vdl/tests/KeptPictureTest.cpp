@@ -243,8 +243,9 @@ TEST_F(KeptPictureTest, PictureIsLaidDownAsDrawnOnEveryKindOfTarget)
         EXPECT_EQ(recorder.Count("DrawArrays"), copies == 0 ? 1 : 0) << c.target;
         EXPECT_EQ(picture.ShowsDepth(), copies == 2) << c.target;
         EXPECT_EQ(Pixels(!c.view), drawn) << c.target;
-        if (readsDepth)
+        if (readsDepth) {
             EXPECT_EQ(DepthStencil() == drawnDepth, copies == 2) << c.target;
+        }
         other.reset();
         ASSERT_TRUE(mView.SetFramebuffer());
     }
