@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "HgxMemory/HeapMalloc.h"
+#include "ClosedSurface.h"
 #include "SharedVertices.h"
 #include "Platform/GLFunctions.h"
 #include "Platform/LogText.h"
@@ -26,6 +27,8 @@ ZarvoIO::BigFile Model::mAllModels;
 namespace {
 
 using Zarvo::Graphics::CXMFile;
+
+constexpr size_t K_VERTEX_FLOATS = CXMFile::K_VERTEX_SIZE / sizeof(float);
 
 template <class T>
 T* AllocateArray(HgxMemory::HeapMalloc* heap, unsigned count)
@@ -182,28 +185,37 @@ void Model::Construct(const char* name, HgxMemory::HeapMalloc* staging, HgxMemor
         miMeshCount = 1;
         mpMesh = mesh;
 
-        MakeBuffers(file, mesh);
-        muFlags |= AddParts(name, file, materialList, heap, mesh);
+        vystl::vector<float> vertices;
+        vystl::vector<uint16_t> indices;
+        MakeBuffers(file, mesh, &vertices, &indices);
+        muFlags |= AddParts(name, file, materialList, heap, mesh, vertices, indices);
+        // A mesh small enough to merge with others keeps its vertices and indices on the CPU.
+        if (file.GetVertexCount() <= ModelBatch::K_MAX_MERGED_VERTICES) {
+            static uint64_t sMergeSerial = 0;
+            mesh->maMergeVertices = std::move(vertices);
+            mesh->maMergeIndices = std::move(indices);
+            mesh->muMergeSerial = ++sMergeSerial;
+        }
     }
     stream.Close();
 }
 
 // The static vertex and index buffers, decoded field by field from the file's little-endian
 // values, and the vertex array that binds them with the vertex layout of the format.
-void Model::MakeBuffers(const CXMFile& file, ModelMesh* mesh)
+void Model::MakeBuffers(const CXMFile& file, ModelMesh* mesh, vystl::vector<float>* vertices,
+                        vystl::vector<uint16_t>* indices)
 {
-    vystl::vector<float> vertices(size_t(file.GetVertexCount()) * (CXMFile::K_VERTEX_SIZE / sizeof(float)));
-    file.DecodeVertices(vertices.data());
-    vystl::vector<uint16_t> indices(file.GetIndexCount());
-    file.DecodeIndices(indices.data());
+    vertices->resize(size_t(file.GetVertexCount()) * K_VERTEX_FLOATS);
+    file.DecodeVertices(vertices->data());
+    indices->resize(file.GetIndexCount());
+    file.DecodeIndices(indices->data());
     // Vertices equal in every bit share one place: every draw reads, and the vertex stage shades,
     // each of them once (the two triangles of a flat quad repeat whole corners).
-    const size_t vertexCount =
-        ShareEqualVertices(&vertices, CXMFile::K_VERTEX_SIZE / sizeof(float), &indices);
-    const unsigned vertexBuffer = Registry::RegisterVertexBuffer(vertices.data(), CXMFile::K_VERTEX_SIZE,
+    const size_t vertexCount = ShareEqualVertices(vertices, K_VERTEX_FLOATS, indices);
+    const unsigned vertexBuffer = Registry::RegisterVertexBuffer(vertices->data(), CXMFile::K_VERTEX_SIZE,
                                                                  static_cast<unsigned>(vertexCount));
     const unsigned indexBuffer =
-        Registry::RegisterIndexBuffer(indices.data(), CXMFile::K_INDEX_SIZE, file.GetIndexCount());
+        Registry::RegisterIndexBuffer(indices->data(), CXMFile::K_INDEX_SIZE, file.GetIndexCount());
     mesh->mpVertexBuffer = Registry::GetVertexBuffer(vertexBuffer);
     mesh->mpIndexBuffer = Registry::GetIndexBuffer(indexBuffer);
 
@@ -223,20 +235,14 @@ void Model::MakeBuffers(const CXMFile& file, ModelMesh* mesh)
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     gl.BindVertexArrayOES(0);
     gl.BindBuffer(GL_ARRAY_BUFFER, 0);
-    // A mesh small enough to merge with others keeps its vertices and indices on the CPU.
-    if (file.GetVertexCount() <= ModelBatch::K_MAX_MERGED_VERTICES) {
-        static uint64_t sMergeSerial = 0;
-        mesh->maMergeVertices = std::move(vertices);
-        mesh->maMergeIndices = std::move(indices);
-        mesh->muMergeSerial = ++sMergeSerial;
-    }
 }
 
 // Adds every part that can be drawn to the mesh; the others are left out with a message.
 // Answers the simple-draw classes of the parts added.
 unsigned Model::AddParts(const char* name, const CXMFile& file,
                          const vystl::vector<CXMFile::Material>& materials, HgxMemory::HeapMalloc* heap,
-                         ModelMesh* mesh)
+                         ModelMesh* mesh, const vystl::vector<float>& vertices,
+                         const vystl::vector<uint16_t>& indices)
 {
     unsigned flags = 0;
     const bool simple = Registry::IsSimpleMode();
@@ -282,6 +288,9 @@ unsigned Model::AddParts(const char* name, const CXMFile& file,
         part.meClass = simpleClass;
         for (int c = 0; c < 4; ++c)
             part.mafEmissive[c] = simpleClass == ModelMesh::SIMPLE_ILLUMINANCE ? own.mafEmissive[c] : 0.0f;
+        part.miClosedSide =
+            ClosedSurfaceSide(vertices.data(), K_VERTEX_FLOATS, vertices.size() / K_VERTEX_FLOATS,
+                              indices.data(), list, part.muFirstIndex, part.miPrimitiveCount);
         flags |= static_cast<unsigned>(simpleClass);
     }
     return flags;

@@ -48,6 +48,8 @@ struct Entry {
     int miWorldAt;
     // First vertex of the mesh's moved copy in the stream; -1 before it is written.
     int miStreamBase;
+    // The face culled as the part was queued (ModelMesh::GetHiddenFaceCull), or CULL_NONE.
+    eCullMode meCull;
     bool mbDrawn;
 };
 
@@ -181,7 +183,7 @@ bool SimpleDrawAlike(const State& state, const Entry& a, const Entry& b)
 // Whether two queued parts draw alike but for their world matrices and their geometry.
 bool DrawAlike(const State& state, const Entry& a, const Entry& b)
 {
-    if ((a.miSimple < 0) != (b.miSimple < 0))
+    if ((a.miSimple < 0) != (b.miSimple < 0) || a.meCull != b.meCull)
         return false;
     if (a.miSimple >= 0)
         return SimpleDrawAlike(state, a, b);
@@ -383,8 +385,9 @@ void UploadCopies(State& state, size_t first, size_t end)
 }
 
 // Draws the entries [begin, end), whose meshes' moved copies are all in the stream: each group of
-// parts that draw alike in one draw, groups in the order of their first part.
-void DrawEntries(State& state, size_t begin, size_t end, bool gather)
+// parts that draw alike in one draw, groups in the order of their first part, each with its culled
+// face or else the device's cull mode as it was (cull).
+void DrawEntries(State& state, size_t begin, size_t end, bool gather, eCullMode cull)
 {
     vystl::vector<Entry>& entries = state.maEntries;
     bool bound = false;
@@ -406,6 +409,7 @@ void DrawEntries(State& state, size_t begin, size_t end, bool gather)
         }
         ++state.muDraws;
         state.muParts += static_cast<unsigned>(state.maGroup.size());
+        Device::SetCullMode(entries[i].meCull != CULL_NONE ? entries[i].meCull : cull);
         if (state.maGroup.size() == 1) {
             DrawAlone(state, entries[i]);
             continue;
@@ -457,6 +461,7 @@ bool ModelBatch::Queue(ModelMesh* mesh)
         entry.mpShader = shader;
         entry.muTechnique = static_cast<unsigned>(instance->GetDrawTechnique());
         entry.miStreamBase = -1;
+        entry.meCull = mesh->GetHiddenFaceCull(p);
         if (!CaptureInstanceValues(&entry) || entry.miWorldAt < 0) {
             state.maEntries.resize(first);
             return false;
@@ -490,6 +495,7 @@ bool ModelBatch::QueueSimple(ModelMesh* mesh, const SimplePass& pass)
         entry.miWorldAt = 0;
         std::memcpy(entry.mafValues, pass.mafWorld, sizeof pass.mafWorld);
         entry.miStreamBase = -1;
+        entry.meCull = CULL_NONE;
         state.maEntries.push_back(entry);
     }
     if (queued && !state.mpBelowGuard)
@@ -507,6 +513,7 @@ void ModelBatch::Flush()
     // and depth-written drawing.
     const bool gather =
         !Device::mbAlphaBlendEnable && Device::mbDepthBufferEnabled && Device::mbDepthBufferWriteEnabled;
+    const eCullMode cull = Device::meCullMode;
     // Each entry draws from the stream's copy of its mesh moved by its world: one kept from an
     // earlier flush, or one made now after the stream's other copies. When a copy no longer fits,
     // the entries placed so far draw as a run, and the stream starts again empty for the rest.
@@ -542,9 +549,10 @@ void ModelBatch::Flush()
             WriteMovedVertices(state, entry);
         }
         UploadCopies(state, firstNew, state.muStreamVertices);
-        DrawEntries(state, begin, end, gather);
+        DrawEntries(state, begin, end, gather, cull);
         begin = end;
     }
+    Device::SetCullMode(cull);
     entries.clear();
     state.maSimple.clear();
     Platform::GL().BindVertexArrayOES(0);

@@ -1,13 +1,17 @@
 #include "Vdl/ModelMesh.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "Platform/GLFunctions.h"
 #include "Vdl/BufferRecord.h"
 #include "Vdl/DepthOnlyPass.h"
+#include "Vdl/Device.h"
 #include "Vdl/FrameTracker.h"
 #include "Vdl/Registry.h"
 #include "Vdl/Shader.h"
+
+#include "PartValues.h"
 
 namespace Quenlaris {
 namespace Vdl {
@@ -30,7 +34,87 @@ void BeginDraw(unsigned vertexArray)
     gl.EnableVertexAttribArray(2);
 }
 
+// GL matrices hold their columns one after another: m[4 * column + row].
+double Det3(const float* m)
+{
+    auto at = [m](int row, int column) { return double(m[4 * column + row]); };
+    return at(0, 0) * (at(1, 1) * at(2, 2) - at(1, 2) * at(2, 1)) -
+           at(0, 1) * (at(1, 0) * at(2, 2) - at(1, 2) * at(2, 0)) +
+           at(0, 2) * (at(1, 0) * at(2, 1) - at(1, 1) * at(2, 0));
+}
+
+double Det4(const float* m)
+{
+    double d = 0.0;
+    for (int column = 0; column < 4; ++column) {
+        // The minor without row 0 and this column.
+        float minor[16] = {};
+        for (int c = 0, k = 0; c < 4; ++c) {
+            if (c == column)
+                continue;
+            for (int r = 1; r < 4; ++r)
+                minor[4 * k + (r - 1)] = m[4 * c + r];
+            ++k;
+        }
+        const double term = double(m[4 * column]) * Det3(minor);
+        d += column % 2 == 0 ? term : -term;
+    }
+    return d;
+}
+
+// Whether the sphere (centre and radius in the world) lies wholly on the positive side of the
+// plane that the row of the view-projection, plus the other row when given, makes in the world.
+bool SphereAhead(const float* viewProjection, int row, int otherRow, const double centre[3], double radius)
+{
+    double plane[4];
+    for (int c = 0; c < 4; ++c)
+        plane[c] =
+            double(viewProjection[4 * c + row]) + (otherRow >= 0 ? viewProjection[4 * c + otherRow] : 0.0);
+    const double normal = std::sqrt(plane[0] * plane[0] + plane[1] * plane[1] + plane[2] * plane[2]);
+    const double value = plane[0] * centre[0] + plane[1] * centre[1] + plane[2] * centre[2] + plane[3];
+    // A hair of margin, so that rounding never takes a sphere that touches the plane for one ahead.
+    return value > radius * normal * (1.0 + 1e-5) + 1e-6 * std::fabs(plane[3]);
+}
+
 } // namespace
+
+eCullMode ModelMesh::GetHiddenFaceCull(unsigned index) const
+{
+    if (suBackFaceScopes == 0 || index >= muPartCount || mpParts[index].miClosedSide == 0)
+        return CULL_NONE;
+    if (Device::meCullMode != CULL_NONE || Device::mbAlphaBlendEnable || Device::mbStencilEnable ||
+        !Device::mbDepthBufferEnabled || !Device::mbDepthBufferWriteEnabled ||
+        (Device::meDepthFunction != COMPARE_LESS && Device::meDepthFunction != COMPARE_LEQUAL))
+        return CULL_NONE;
+    PartValues values;
+    if (!ReadPartThatKeepsEveryPixel(mpInstances[index], &values))
+        return CULL_NONE;
+    const float* world = values.mpWorld;
+    const float* viewProjection = values.mpViewProjection;
+    const double turn = Det3(world) * Det4(viewProjection);
+    if (!(std::fabs(turn) > 0.0) || !std::isfinite(turn))
+        return CULL_NONE;
+    // The sphere in the world: its centre moved, its radius by the longest axis of the world.
+    double centre[3];
+    for (int r = 0; r < 3; ++r)
+        centre[r] = double(world[r]) * mafBoundingSphere[0] + double(world[4 + r]) * mafBoundingSphere[1] +
+                    double(world[8 + r]) * mafBoundingSphere[2] + world[12 + r];
+    double longest = 0.0;
+    for (int c = 0; c < 3; ++c)
+        longest = std::fmax(longest, std::sqrt(double(world[4 * c]) * world[4 * c] +
+                                               double(world[4 * c + 1]) * world[4 * c + 1] +
+                                               double(world[4 * c + 2]) * world[4 * c + 2]));
+    const double radius = std::fabs(double(mafBoundingSphere[3])) * longest;
+    // In front of the eye (w above zero) and of the near plane (z + w above zero): no corner is
+    // clipped away and every triangle keeps its winding.
+    if (!std::isfinite(radius) || !SphereAhead(viewProjection, 3, -1, centre, radius) ||
+        !SphereAhead(viewProjection, 3, 2, centre, radius))
+        return CULL_NONE;
+    // A part anticlockwise from outside keeps that winding on the screen when the whole transform
+    // turns no axis over (its determinant is positive), where the faces towards the eye then run
+    // clockwise: the device's front faces (anticlockwise) are the ones turned away.
+    return (mpParts[index].miClosedSide > 0) == (turn > 0.0) ? CULL_FRONT : CULL_BACK;
+}
 
 void ModelMesh::DrawPart(const Part& part) const
 {
@@ -53,6 +137,7 @@ void ModelMesh::BindPartTexture(const Part& part, unsigned unit) const
 void ModelMesh::Draw()
 {
     DepthOnlyPass* depthOnly = DepthOnlyPass::GetOpen();
+    const eCullMode cull = Device::meCullMode;
     BeginDraw(muVertexArray);
     for (unsigned i = 0; i < muPartCount; ++i) {
         EffectInstance& instance = mpInstances[i];
@@ -62,8 +147,15 @@ void ModelMesh::Draw()
             continue;
         if (depthOnly == nullptr || !depthOnly->BindFor(instance))
             instance.BindMaterialScope();
+        if (suBackFaceScopes != 0) {
+            Device::SetCullMode(cull);
+            const eCullMode hidden = GetHiddenFaceCull(i);
+            if (hidden != CULL_NONE)
+                Device::SetCullMode(hidden);
+        }
         DrawPart(mpParts[i]);
     }
+    Device::SetCullMode(cull);
     Platform::GL().BindVertexArrayOES(0);
 }
 

@@ -347,6 +347,68 @@ TEST_F(ModelBatchTest, NothingQueuesWithoutAScope)
     EXPECT_EQ(ModelBatch::GetPartCount(), 2u);
 }
 
+// Inside a back-face scope, solid parts queued keep the face culled for them and merge only with
+// parts that cull the same: the solid blocks in one culled draw, the cubes' open parts in their
+// own draws without culling, and the picture is the one drawn a model at a time.
+TEST_F(ModelBatchTest, SolidPartsMergeWithTheFaceTheyCull)
+{
+    std::vector<Vdl::ModelMesh*> solids;
+    for (int i = 0; i < 2; ++i) {
+        Vdl::Model* model = Registry::GetModel(RegisterModel("FEATURES/MODELS/CHUNK01"));
+        ASSERT_NE(model, nullptr);
+        solids.push_back(model->GetMesh());
+        ASSERT_NE(solids.back()->GetPart(0)->miClosedSide, 0);
+    }
+    const Matrix viewProjection = ViewProjection();
+    Vdl::Effect* effect = solids[0]->GetEffectInstance(0)->GetEffect();
+    SetGlobal(effect, "ViewProjection", &viewProjection, 64);
+    const Matrix lower = Matrix::CreateTranslation(0.0f, -2.0f, 0.0f);
+    auto draw = [&](bool merged) {
+        for (int n = 0; n < 4; ++n) {
+            for (Vdl::ModelMesh* mesh : {solids[size_t(n % 2)], maMeshes[size_t(n % 2)]}) {
+                SetInstance(mesh, mesh == maMeshes[size_t(n % 2)] ? World(n) : World(n) * lower);
+                if (merged && ModelBatch::Queue(mesh))
+                    continue;
+                for (unsigned p = 0; p < mesh->GetPartCount(); ++p)
+                    mesh->GetEffectInstance(static_cast<int>(p))->Begin();
+                mesh->Draw();
+            }
+        }
+    };
+    auto begin = [] {
+        BeginFrame(false);
+        Vdl::Device::SetCullMode(Vdl::CULL_NONE);
+        Vdl::Device::BindVertexProgram(0);
+    };
+    begin();
+    {
+        const Vdl::ModelMesh::BackFaceScope culled;
+        draw(false);
+    }
+    const Platform::RgbaImage one = Read();
+
+    begin();
+    ModelBatch::ResetCounts();
+    std::vector<int> faces;
+    {
+        Platform::GLRecorder recorder;
+        {
+            const Vdl::ModelMesh::BackFaceScope culled;
+            const ModelBatch::Scope scope;
+            draw(true);
+        }
+        faces = ::BackEndTest::CulledFacesOfDraws(recorder);
+    }
+    const Platform::RgbaImage many = Read();
+    EXPECT_EQ(ModelBatch::GetDrawCount(), 3u) << "the blocks, the cubes' solid parts, their glowing parts";
+    EXPECT_EQ(ModelBatch::GetPartCount(), 12u);
+    EXPECT_EQ(faces.size() - static_cast<size_t>(std::count(faces.begin(), faces.end(), 0)), 1u)
+        << "only the blocks' draw culls";
+    EXPECT_EQ(Vdl::Device::meCullMode, Vdl::CULL_NONE) << "the device's mode comes back";
+    EXPECT_LE(Worst(one, many), 2);
+    ExpectCubesDrawn(many);
+}
+
 } // namespace
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "TestSupport/BackEndTestSupport.h"
 #include "Platform/GLFunctions.h"
+#include "Platform/GLRecorder.h"
 #include "Platform/GoldenImage.h"
 #include "Vdl/DepthOnlyPass.h"
 #include "Vdl/Device.h"
@@ -206,6 +207,30 @@ protected:
         EXPECT_GT(centre[0] + centre[1] + centre[2], 150);
     }
 
+    // The model path on a device that culls nothing, inside a back-face scope or not. Globals go
+    // up as a program is made current: none is current at the start, as in a frame of the game.
+    void DrawWithoutCulling(Vdl::ModelMesh* mesh, bool scope, bool blend = false)
+    {
+        Vdl::Device::BindVertexProgram(0);
+        BeginFrame();
+        Vdl::Device::SetCullMode(Vdl::CULL_NONE);
+        Vdl::Device::SetAlphaBlendEnable(blend);
+        if (scope) {
+            const Vdl::ModelMesh::BackFaceScope culled;
+            DrawParts(mesh);
+        } else {
+            DrawParts(mesh);
+        }
+        Vdl::Device::SetAlphaBlendEnable(false);
+        EndFrame();
+    }
+
+    Vdl::ModelMesh* LoadSolid()
+    {
+        Vdl::Model* model = Registry::GetModel(RegisterModel("FEATURES/MODELS/CHUNK01"));
+        return model ? model->GetMesh() : nullptr;
+    }
+
     Scene mScene;
     Vdl::DepthOnlyPass mDepthOnly;
 };
@@ -304,6 +329,105 @@ TEST_F(ModelRenderTest, DepthOnlyPassOpensOnceAtATime)
     EXPECT_EQ(Vdl::DepthOnlyPass::GetOpen(), &mDepthOnly);
     mDepthOnly.End();
     EXPECT_EQ(Vdl::DepthOnlyPass::GetOpen(), nullptr);
+}
+
+// A solid part drawn inside a back-face scope leaves out the faces turned away from the eye, which
+// way round the world and the view turn it, and the picture stays; where the eye is inside it,
+// nothing is culled.
+TEST_F(ModelRenderTest, SolidPartCullsTheFacesTurnedAwayAndThePictureStays)
+{
+    Prepare(1);
+    Vdl::ModelMesh* mesh = LoadSolid();
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->GetPartCount(), 1u);
+    ASSERT_NE(mesh->GetPart(0)->miClosedSide, 0) << "a six-sided block is a solid";
+    const Matrix centred = Matrix::CreateTranslation(0.0f, -0.35f, 0.0f) * mScene.world;
+    const Matrix mirror = Matrix::CreateScale(-1.0f, 1.0f, 1.0f);
+    const Matrix viewProjection = mScene.viewProjection;
+    struct Case {
+        const char* reason;
+        Matrix world;
+        Matrix viewProjection;
+        bool culled;
+    };
+    const Case cases[] = {
+        {"turned towards the eye", centred, viewProjection, true},
+        {"mirrored by its world", mirror * centred, viewProjection, true},
+        {"mirrored by the view", centred, mirror * viewProjection, true},
+        {"mirrored by both", mirror * centred, mirror * viewProjection, true},
+        {"around the eye", Matrix::CreateScale(6.0f, 6.0f, 6.0f) * centred, viewProjection, false},
+    };
+    const Platform::RgbaImage clear = Render([] { BeginFrame(); });
+    std::vector<int> faces;
+    for (const Case& c : cases) {
+        mScene.world = c.world;
+        mScene.viewProjection = c.viewProjection;
+        const Platform::RgbaImage whole = Render([&] { DrawWithoutCulling(mesh, false); });
+        Platform::RgbaImage culled;
+        {
+            Platform::GLRecorder recorder;
+            culled = Render([&] { DrawWithoutCulling(mesh, true); });
+            const std::vector<int> drawn = ::BackEndTest::CulledFacesOfDraws(recorder);
+            ASSERT_EQ(drawn.size(), 3u) << c.reason;
+            EXPECT_EQ(drawn[0] != 0, c.culled) << c.reason;
+            faces.push_back(drawn[0]);
+        }
+        // Along the outline a face turned away may tie in depth with one turned towards the eye, and
+        // drawn later it won the tie: there the face towards the eye now shows. A wrong face culled
+        // would show the inside, thousands of pixels.
+        size_t differing = 0, drawn = 0;
+        for (size_t i = 0; i + 3 < whole.maPixels.size(); i += 4) {
+            differing += std::memcmp(&whole.maPixels[i], &culled.maPixels[i], 4) != 0;
+            drawn += std::memcmp(&whole.maPixels[i], &clear.maPixels[i], 4) != 0;
+        }
+        EXPECT_GT(drawn, 10000u) << c.reason << ": the part is drawn";
+        EXPECT_LE(differing, 4u) << c.reason;
+        EXPECT_EQ(Vdl::Device::meCullMode, Vdl::CULL_NONE) << c.reason << ": the device's mode comes back";
+    }
+    // One mirror turns the faces round, two turn them back.
+    EXPECT_NE(faces[0], faces[1]);
+    EXPECT_NE(faces[0], faces[2]);
+    EXPECT_EQ(faces[0], faces[3]);
+}
+
+// Where the faces turned away might show, or the caller asked for none of it, nothing is culled.
+TEST_F(ModelRenderTest, PartsThatMightShowTheirInsideAreNotCulled)
+{
+    Prepare(1);
+    Vdl::ModelMesh* solid = LoadSolid();
+    Vdl::ModelMesh* open = LoadCube();
+    ASSERT_NE(solid, nullptr);
+    ASSERT_NE(open, nullptr);
+    mScene.world = Matrix::CreateTranslation(0.0f, -0.35f, 0.0f) * mScene.world;
+    auto culledDraws = [&](Vdl::ModelMesh* mesh, auto draw) {
+        Platform::GLRecorder recorder;
+        draw(mesh);
+        int culled = 0;
+        for (int face : ::BackEndTest::CulledFacesOfDraws(recorder))
+            culled += face != 0;
+        return culled;
+    };
+    EXPECT_EQ(culledDraws(solid, [&](Vdl::ModelMesh* m) { DrawWithoutCulling(m, true); }), 1)
+        << "the solid part in a scope";
+    EXPECT_EQ(culledDraws(solid, [&](Vdl::ModelMesh* m) { DrawWithoutCulling(m, false); }), 0)
+        << "outside a scope";
+    EXPECT_EQ(culledDraws(solid, [&](Vdl::ModelMesh* m) { DrawWithoutCulling(m, true, true); }), 0)
+        << "blended: the faces behind show through";
+    EXPECT_EQ(culledDraws(open, [&](Vdl::ModelMesh* m) { DrawWithoutCulling(m, true); }), 0)
+        << "the cube's parts are each open";
+
+    mScene.objectColour[3] = 0.0f;
+    EXPECT_EQ(culledDraws(solid, [&](Vdl::ModelMesh* m) { DrawWithoutCulling(m, true); }), 0)
+        << "a see-through object throws its texels away";
+    mScene.objectColour[3] = 1.0f;
+
+    Vdl::Texture* texture = Registry::GetTexture(solid->GetPart(0)->muTexture);
+    ASSERT_NE(texture, nullptr);
+    std::vector<uint8_t> pixels(size_t(texture->GetWidth()) * texture->GetHeight() * 4, 255);
+    pixels[3] = 0;
+    texture->SetPixelData(pixels.data(), texture->GetWidth(), texture->GetHeight());
+    EXPECT_EQ(culledDraws(solid, [&](Vdl::ModelMesh* m) { DrawWithoutCulling(m, true); }), 0)
+        << "a texture with a clear texel has holes to see through";
 }
 
 } // namespace

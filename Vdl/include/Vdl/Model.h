@@ -58,10 +58,14 @@ public:
 
 private:
     // Steps of Construct that fill the mesh (a friend of the mesh, through this class).
-    static void MakeBuffers(const Zarvo::Graphics::CXMFile& file, ModelMesh* mesh);
+    // The buffers are made from the file's vertices and indices, decoded into the vectors (equal
+    // vertices sharing one place), which the parts then read.
+    static void MakeBuffers(const Zarvo::Graphics::CXMFile& file, ModelMesh* mesh,
+                            vystl::vector<float>* vertices, vystl::vector<uint16_t>* indices);
     static unsigned AddParts(const char* name, const Zarvo::Graphics::CXMFile& file,
                              const vystl::vector<Zarvo::Graphics::CXMFile::Material>& materials,
-                             HgxMemory::HeapMalloc* heap, ModelMesh* mesh);
+                             HgxMemory::HeapMalloc* heap, ModelMesh* mesh,
+                             const vystl::vector<float>& vertices, const vystl::vector<uint16_t>& indices);
 
     unsigned muId = 0;
     ModelMesh* mpMesh = nullptr;

@@ -16,7 +16,9 @@
 // another in a stream buffer. While the render state draws opaque, depth-tested and depth-written
 // (no blending), such parts are gathered from the whole queue; otherwise only neighbours in the
 // queue merge, so the drawing order stays. A part with no equal draws alone, as ModelMesh::Draw
-// would draw it. Each material is bound once per merged draw.
+// would draw it. Each material is bound once per merged draw. A part queued inside a back-face
+// scope keeps the face culling chose for it then (ModelMesh::BackFaceScope), and merges only with
+// parts that cull the same face.
 //
 // The moved copies stay in the stream from one flush to the next: a mesh queued again with the
 // same world matrix (the scenery, props at rest, parked traffic) draws from the copy made for it

@@ -10,6 +10,7 @@
 
 #include "VySTL/vector.h"
 #include "Vdl/EffectInstance.h"
+#include "Vdl/RenderStateTypes.h"
 
 namespace Quenlaris {
 namespace Vdl {
@@ -35,11 +36,35 @@ public:
         unsigned muTexture; // registry texture id; Registry::K_NO_TEXTURE for none
         ESimpleClass meClass;
         float mafEmissive[4]; // emissive colour and factor (illuminance parts)
+        // +1 or -1 when the part's triangles close around solids, winding anticlockwise or
+        // clockwise seen from outside; 0 when they do not (Vdl/source/ClosedSurface.h).
+        int miClosedSide;
     };
+
+    // While a scope is open (scopes nest), a closed part drawn with its effect (directly or through
+    // a model batch) is drawn with the faces turned away from the eye culled where they cannot
+    // show: the device culls nothing, draws opaque (no blending or stencil, depth tested with
+    // "less" and written), the part's program cannot discard (Vdl/source/PartValues.h), its world
+    // and view-projection turn no axis flat, and its bounding sphere, moved by the world, lies
+    // wholly in front of the eye and of the near plane. Every point of such a face then lies
+    // behind one of the part's faces turned towards the eye, drawn opaque and nearer, so the
+    // picture and depth stay the same while the driver sets up and shades about half the
+    // triangles. The cull mode the device had comes back after each draw. Main thread only.
+    class BackFaceScope {
+    public:
+        BackFaceScope() { ++suBackFaceScopes; }
+        ~BackFaceScope() { --suBackFaceScopes; }
+        BackFaceScope(const BackFaceScope&) = delete;
+        BackFaceScope& operator=(const BackFaceScope&) = delete;
+    };
+    // The cull mode the part is drawn with now (above), from its instance's values for the
+    // technique it draws: CULL_NONE, or the face turned away from the eye.
+    eCullMode GetHiddenFaceCull(unsigned part) const;
 
     // Binds the vertex array, enables attributes 0, 1 and 2, and draws each part after binding
     // its effect instance's program and material values, or, while a depth-only pass is open,
-    // the pass's program where the part allows it (Vdl/DepthOnlyPass.h).
+    // the pass's program where the part allows it (Vdl/DepthOnlyPass.h); with the faces turned
+    // away culled where a back-face scope lets it (above).
     void Draw();
     // Draws the model and water parts with their textures only; the caller has made the simple
     // model program current and set its uniforms (Registry::gSimpleDrawModelParams).
@@ -99,6 +124,7 @@ private:
     vystl::vector<float> maMergeVertices;
     vystl::vector<uint16_t> maMergeIndices;
     uint64_t muMergeSerial;
+    static inline unsigned suBackFaceScopes = 0;
 };
 
 } // namespace Vdl

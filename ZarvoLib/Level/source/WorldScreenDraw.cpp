@@ -2,6 +2,7 @@
 // backdrop and its scenery behind everything, ground, blob shadows, objects, effects over them,
 // effects on top, weather), then the level's overlay screens.
 #include "Vdl/ModelBatch.h"
+#include "Vdl/ModelMesh.h"
 #include "XnaDevice/GraphicsDevice.h"
 #include "XnaEffects/BasicEffect.h"
 #include "XnaEffects/EffectPass.h"
@@ -113,6 +114,8 @@ void WorldScreen::DrawObjectsInWorld()
     BeginBatch(Graphics::SpriteSortMode::BackToFront);
     // The objects' models draw their parts merged where they share an effect, a texture and their
     // material values (the vehicles, the props of a folder); the sprites of the pass come after.
+    // Solid parts leave out the faces turned away from the camera where those cannot show.
+    const Quenlaris::Vdl::ModelMesh::BackFaceScope solid;
     const Quenlaris::Vdl::ModelBatch::Scope merged;
     {
         PerformanceMonitorScope scope(maMonitors[E_MON_DRAW_TRAFFIC]);

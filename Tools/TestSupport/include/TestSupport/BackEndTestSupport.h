@@ -1,8 +1,10 @@
 #pragma once
 // Shared by the back end's tests: a bundle with the default effects, shaders and models written
 // by the data builder in a fresh folder, and the registry prepared over it with a shader
-// preference. The GL context and 640 x 360 view are the sprite tests' (one per process).
+// preference. The GL context and 640 x 360 view are the sprite tests' (one per process). And the
+// face each draw a GL recorder saw was culled with.
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "DataBuilder/DefaultEffects.h"
 #include "DataBuilder/DefaultModels.h"
 #include "Platform/GLContext.h"
+#include "Platform/GLRecorder.h"
 #include "Platform/Paths.h"
 #include "TestSupport/CopyFolder.h"
 #include "TestSupport/SpriteTestSupport.h"
@@ -20,6 +23,26 @@
 #include "Vdl/Registry.h"
 
 namespace BackEndTest {
+
+// The face culled at each DrawElements the recorder saw: GL_FRONT or GL_BACK, or 0 while culling
+// was off (as a fresh context has it, culling the back).
+inline std::vector<int> CulledFacesOfDraws(const Platform::GLRecorder& recorder)
+{
+    std::vector<int> faces;
+    bool on = false;
+    int face = GL_BACK;
+    for (const std::string& call : recorder.GetCalls()) {
+        if (call == "Enable(" + std::to_string(GL_CULL_FACE) + ")")
+            on = true;
+        else if (call == "Disable(" + std::to_string(GL_CULL_FACE) + ")")
+            on = false;
+        else if (call.rfind("CullFace(", 0) == 0)
+            face = std::stoi(call.substr(9));
+        else if (call.rfind("DrawElements(", 0) == 0)
+            faces.push_back(on ? face : 0);
+    }
+    return faces;
+}
 
 // Copies the data builder's default models (the archive, its palettes and the cube's texture)
 // into the data root, written once per process in a folder of their own: every test writes the
