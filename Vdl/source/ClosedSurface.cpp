@@ -104,12 +104,17 @@ int ClosedSurfaceSide(const float* vertices, size_t stride, size_t vertexCount, 
     }
     if (triangles.empty())
         return 0;
+    // Every edge is run through as often one way as the other: solids that touch along an edge
+    // or a face (two blocks stacked) run it twice each way.
     std::sort(edges.begin(), edges.end());
-    if (std::adjacent_find(edges.begin(), edges.end()) != edges.end())
-        return 0;
-    for (const auto& edge : edges)
-        if (!std::binary_search(edges.begin(), edges.end(), std::make_pair(edge.second, edge.first)))
+    for (auto run = edges.begin(); run != edges.end();) {
+        const auto end = std::upper_bound(run, edges.end(), *run);
+        const auto back =
+            std::equal_range(edges.begin(), edges.end(), std::make_pair(run->second, run->first));
+        if (end - run != back.second - back.first)
             return 0;
+        run = end;
+    }
 
     // The volume each connected piece encloses, from a corner of its own so that a piece far from
     // the origin loses no precision.

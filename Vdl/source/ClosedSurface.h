@@ -5,10 +5,10 @@
 // turned away lies behind a face turned towards the eye along the same line of sight, so a culled
 // draw leaves the same picture where nothing can see through the part (see ModelMesh::BackFaceScope).
 // Closed means every edge of a drawn triangle, taken between positions (vertices at the same place
-// meet whatever their normals and texture coordinates), is crossed by exactly one other triangle,
-// running the other way. Each connected piece of such a surface must enclose a volume, all of them
-// with the same sign; a flat piece (two faces back to back at one place) encloses none and is not
-// closed.
+// meet whatever their normals and texture coordinates), is run through by the triangles as often
+// one way as the other: once each way around a lone solid, twice each way where two solids touch
+// along it. Each connected piece of such a surface must enclose a volume, all of them with the
+// same sign; a flat piece (two faces back to back at one place) encloses none and is not closed.
 
 #include <cstddef>
 #include <cstdint>

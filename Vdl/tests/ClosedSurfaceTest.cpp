@@ -1,6 +1,6 @@
 // Whether a part's triangles close around solids, and which way they wind: boxes built face by face
 // (each face with vertices of its own, as the data set's models are made) are closed whatever the
-// order of their faces; a missing face, a face doubled, a flat sheet seen from both sides, pieces
+// order of their faces, apart or stacked; a missing face, a face doubled, a flat sheet seen from both sides, pieces
 // wound both ways, an index out of range or a position that is not a number make a part open.
 
 #include <gtest/gtest.h>
@@ -98,6 +98,10 @@ TEST(ClosedSurfaceTest, PartsCloseOrNot)
     add("two boxes through one another", 1, [](Mesh* m) {
         AddBox(m, {0, 0, 0}, {2, 2, 2});
         AddBox(m, {1, 1, 1}, {3, 3, 3});
+    });
+    add("two boxes stacked, sharing the corners of a face", 1, [](Mesh* m) {
+        AddBox(m, {0, 0, 0}, {1, 1, 1});
+        AddBox(m, {0, 1, 0}, {1, 2, 1});
     });
     add("a box far from the origin", 1, [](Mesh* m) {
         AddBox(m, {1000, 2000, 3000}, {1000.5f, 2000.25f, 3000.5f});
