@@ -92,7 +92,7 @@ int ClosedSurfaceSide(const float* vertices, size_t stride, size_t vertexCount, 
     if (places.empty())
         return 0;
 
-    // Every directed edge once, and the same edge the other way once.
+    // The directed edges of the triangles that draw something.
     std::vector<std::pair<uint32_t, uint32_t>> edges;
     std::vector<uint32_t> triangles; // first corner of each triangle that draws something
     for (size_t c = 0; c < places.size(); c += 3) {

@@ -16,7 +16,8 @@
 namespace Quenlaris {
 namespace Vdl {
 
-// vertices: stride floats a vertex, the position first; indices: into them (below vertexCount).
+// vertices: stride floats a vertex, the position first; indices: into them (an index at or past
+// vertexCount makes the part open), holding the part's whole range.
 // The part is the triangle list (list true) or strip of primitiveCount triangles from firstIndex; a
 // strip's odd triangles swap their first two corners, and triangles with two corners at one index
 // or one place draw nothing and are passed over. Answers +1 when the triangles close around
