@@ -303,9 +303,12 @@ void ModelBuilder::Sphere(Vec3 centre, Vec3 radii, int segments, int rings, Swat
             2.0f * std::numbers::pi_v<float> * static_cast<float>(segment) / static_cast<float>(segments);
         const bool pole = ring == 0 || ring == rings;
         const float scale = pole ? 1.0f : 1.0f + roughness * Jitter(seed, ring, segment);
-        return Vec3{centre.x + scale * radii.x * std::sin(theta) * std::cos(phi),
-                    centre.y + scale * radii.y * std::cos(theta),
-                    centre.z + scale * radii.z * std::sin(theta) * std::sin(phi)};
+        // A pole is one point for every segment: the sine of pi in floats is not quite zero, and
+        // corners a hair apart would leave the sphere open there.
+        const float across = pole ? 0.0f : std::sin(theta);
+        const float up = ring == 0 ? 1.0f : ring == rings ? -1.0f : std::cos(theta);
+        return Vec3{centre.x + scale * radii.x * across * std::cos(phi), centre.y + scale * radii.y * up,
+                    centre.z + scale * radii.z * across * std::sin(phi)};
     };
     for (int r = 0; r < rings; ++r)
         for (int s = 0; s < segments; ++s)
