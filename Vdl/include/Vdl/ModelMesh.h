@@ -44,12 +44,15 @@ public:
     // While a scope is open (scopes nest), a closed part drawn with its effect (directly or through
     // a model batch) is drawn with the faces turned away from the eye culled where they cannot
     // show: the device culls nothing, draws opaque (no blending or stencil, depth tested with
-    // "less" and written), the part's program cannot discard (Vdl/source/PartValues.h), its world
-    // and view-projection turn no axis flat, and its bounding sphere, moved by the world, lies
-    // wholly in front of the eye and of the near plane. Every point of such a face then lies
-    // behind one of the part's faces turned towards the eye, drawn opaque and nearer, so the
-    // picture and depth stay the same while the driver sets up and shades about half the
-    // triangles. The cull mode the device had comes back after each draw. Main thread only.
+    // "less" or "less or equal" and written), the part's program cannot discard
+    // (Vdl/source/PartValues.h), its world and view-projection turn no axis flat, and its bounding
+    // sphere, moved by the world, lies wholly in front of the eye and of the near plane. Every
+    // point of such a face then lies behind one of the part's faces turned towards the eye, drawn
+    // opaque and nearer, so the picture and depth stay the same, but for pixels where a face
+    // turned away tied in depth with one turned towards the eye and, drawn later, won the tie
+    // (along outlines, and where solids touch): there the face towards the eye shows. The driver
+    // sets up and shades about half the triangles. The cull mode the device had comes back after
+    // each draw. Main thread only.
     class BackFaceScope {
     public:
         BackFaceScope() { ++suBackFaceScopes; }

@@ -21,7 +21,8 @@
 // shader set: the frame's light and camera values are uploaded only when the bind switched
 // programs) or each of its effects takes the technique the world pass names and the model's
 // world matrix, colour and flash. Models mirror x, so their faces come out clockwise on screen:
-// draw them with culling off.
+// draw them with culling off (the world's objects pass still culls the faces of solid parts that
+// cannot show, see Quenlaris::Vdl::ModelMesh::BackFaceScope).
 
 #include <array>
 
