@@ -13,7 +13,9 @@
 #include "Vdl/Shader.h"
 #include "Vdl/SimplePass.h"
 
+#include "EyeSide.h"
 #include "MovedVertices.h"
+#include "PartValues.h"
 
 namespace Quenlaris {
 namespace Vdl {
@@ -252,14 +254,20 @@ size_t MaxListIndices(const Entry& entry)
 // The part's triangles as a list, offset to its mesh's copy in the stream, written from out on;
 // returns the end of what it wrote. A strip's odd triangles swap their first two corners, so
 // every triangle keeps the strip's winding; strip triangles with a repeated corner (joins) draw
-// nothing and are left out.
-uint16_t* WriteTriangles(const Entry& entry, uint16_t* out)
+// nothing and are left out, and so are those the draw's culling would drop (eye, reading the
+// corners from the copy in the stream).
+uint16_t* WriteTriangles(const Entry& entry, const EyeSide& eye, const float* stream, uint16_t* out)
 {
     const ModelMesh::Part& part = *entry.mpMesh->GetPart(entry.muPart);
     const vystl::vector<uint16_t>& indices = entry.mpMesh->GetMergeIndices();
     const uint16_t* first = indices.data() + part.muFirstIndex;
     const int base = entry.miStreamBase;
+    const float* copy = stream + static_cast<size_t>(base) * K_FLOATS_PER_VERTEX;
+    const bool culling = eye.IsCulling();
     auto add = [&](uint16_t a, uint16_t b, uint16_t c) {
+        if (culling && eye.IsClearlyCulled(copy + a * K_FLOATS_PER_VERTEX, copy + b * K_FLOATS_PER_VERTEX,
+                                           copy + c * K_FLOATS_PER_VERTEX))
+            return;
         out[0] = static_cast<uint16_t>(base + a);
         out[1] = static_cast<uint16_t>(base + b);
         out[2] = static_cast<uint16_t>(base + c);
@@ -333,8 +341,16 @@ void DrawGroup(State& state)
         state.maIndices.resize(most);
     uint16_t* const first = state.maIndices.data();
     uint16_t* out = first;
+    // The group's parts share their effect and values but for the world, so one view-projection:
+    // the triangles of a culled group that the device would cull are left out of its list.
+    const Entry& front = state.maEntries[state.maGroup.front()];
+    const float* viewProjection =
+        front.meCull != CULL_NONE && front.miSimple < 0
+            ? ReadPartValues(*front.mpInstance, front.muTechnique, *front.mpShader).mpViewProjection
+            : nullptr;
+    const EyeSide eye(viewProjection, front.meCull);
     for (unsigned e : state.maGroup)
-        out = WriteTriangles(state.maEntries[e], out);
+        out = WriteTriangles(state.maEntries[e], eye, state.maStream.data(), out);
     state.muIndexCount = static_cast<size_t>(out - first);
     if (state.muIndexCount == 0)
         return;

@@ -389,7 +389,7 @@ TEST_F(ModelBatchTest, SolidPartsMergeWithTheFaceTheyCull)
 
     begin();
     ModelBatch::ResetCounts();
-    std::vector<int> faces;
+    std::vector<int> faces, counts;
     {
         Platform::GLRecorder recorder;
         {
@@ -398,12 +398,25 @@ TEST_F(ModelBatchTest, SolidPartsMergeWithTheFaceTheyCull)
             draw(true);
         }
         faces = ::BackEndTest::CulledFacesOfDraws(recorder);
+        for (const std::string& call : recorder.GetCalls())
+            if (call.rfind("DrawElements(", 0) == 0)
+                counts.push_back(std::stoi(call.substr(call.find(',') + 1)));
     }
     const Platform::RgbaImage many = Read();
     EXPECT_EQ(ModelBatch::GetDrawCount(), 3u) << "the blocks, the cubes' solid parts, their glowing parts";
     EXPECT_EQ(ModelBatch::GetPartCount(), 12u);
     EXPECT_EQ(faces.size() - static_cast<size_t>(std::count(faces.begin(), faces.end(), 0)), 1u)
         << "only the blocks' draw culls";
+    ASSERT_EQ(counts.size(), faces.size());
+    const Vdl::ModelMesh::Part& block = *solids[0]->GetPart(0);
+    ASSERT_EQ(block.muPrimitive, static_cast<unsigned>(GL_TRIANGLES));
+    for (size_t d = 0; d < faces.size(); ++d)
+        if (faces[d] != 0) {
+            // Seen from one side, a block turns some of its faces away: those are left out.
+            EXPECT_GT(counts[d], 0);
+            EXPECT_LT(counts[d], 4 * 3 * block.miPrimitiveCount * 3 / 4)
+                << "the faces turned away are left out of the blocks' list";
+        }
     EXPECT_EQ(Vdl::Device::meCullMode, Vdl::CULL_NONE) << "the device's mode comes back";
     EXPECT_LE(Worst(one, many), 2);
     ExpectCubesDrawn(many);

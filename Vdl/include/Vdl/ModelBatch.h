@@ -18,7 +18,9 @@
 // queue merge, so the drawing order stays. A part with no equal draws alone, as ModelMesh::Draw
 // would draw it. Each material is bound once per merged draw. A part queued inside a back-face
 // scope keeps the face culling chose for it then (ModelMesh::BackFaceScope), and merges only with
-// parts that cull the same face.
+// parts that cull the same face; a merged draw that culls leaves out of its list the triangles
+// clearly turned that way, told from their moved corners, so that the driver neither shades their
+// corners nor sets them up (those nearly edge on stay for the device to cull).
 //
 // The moved copies stay in the stream from one flush to the next: a mesh queued again with the
 // same world matrix (the scenery, props at rest, parked traffic) draws from the copy made for it
