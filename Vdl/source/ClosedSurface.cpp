@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "Determinant.h"
+
 namespace Quenlaris {
 namespace Vdl {
 namespace {
@@ -135,9 +137,7 @@ int ClosedSurfaceSide(const float* vertices, size_t stride, size_t vertexCount, 
                 p[k][i] = positions[places[t + k]][i] - o[i];
                 extent[root] = std::max(extent[root], std::fabs(p[k][i]));
             }
-        volume[root] += p[0][0] * (p[1][1] * p[2][2] - p[1][2] * p[2][1]) -
-                        p[0][1] * (p[1][0] * p[2][2] - p[1][2] * p[2][0]) +
-                        p[0][2] * (p[1][0] * p[2][1] - p[1][1] * p[2][0]);
+        volume[root] += Determinant3(p);
     }
     int side = 0;
     for (uint32_t v = 0; v < positions.size(); ++v) {

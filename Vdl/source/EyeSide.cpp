@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Determinant.h"
+
 namespace Quenlaris {
 namespace Vdl {
 
@@ -25,9 +27,7 @@ EyeSide::EyeSide(const float* viewProjection, eCullMode culled)
             for (int c = 0, k = 0; c < 4; ++c)
                 if (c != skipped)
                     s[r][k++] = m[r][c];
-        const double minor = s[0][0] * (s[1][1] * s[2][2] - s[1][2] * s[2][1]) -
-                             s[0][1] * (s[1][0] * s[2][2] - s[1][2] * s[2][0]) +
-                             s[0][2] * (s[1][0] * s[2][1] - s[1][1] * s[2][0]);
+        const double minor = Determinant3(s);
         eye[skipped] = skipped % 2 == 0 ? minor : -minor;
         largest = std::fmax(largest, std::fabs(eye[skipped]));
         finite = finite && std::isfinite(eye[skipped]);

@@ -11,6 +11,7 @@
 #include "Vdl/Registry.h"
 #include "Vdl/Shader.h"
 
+#include "Determinant.h"
 #include "PartValues.h"
 
 namespace Quenlaris {
@@ -37,10 +38,11 @@ void BeginDraw(unsigned vertexArray)
 // GL matrices hold their columns one after another: m[4 * column + row].
 double Det3(const float* m)
 {
-    auto at = [m](int row, int column) { return double(m[4 * column + row]); };
-    return at(0, 0) * (at(1, 1) * at(2, 2) - at(1, 2) * at(2, 1)) -
-           at(0, 1) * (at(1, 0) * at(2, 2) - at(1, 2) * at(2, 0)) +
-           at(0, 2) * (at(1, 0) * at(2, 1) - at(1, 1) * at(2, 0));
+    double a[3][3];
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            a[row][column] = m[4 * column + row];
+    return Determinant3(a);
 }
 
 double Det4(const float* m)
