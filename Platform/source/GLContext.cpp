@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "Platform/GLFunctions.h"
+#include "Platform/GLThread.h"
 #include "Platform/GameWindow.h"
 
 namespace Platform {
@@ -115,6 +116,7 @@ bool GLContext::Create()
 
 void GLContext::Destroy()
 {
+    GLThread::Stop();
     if (!gWindowed && gDisplay != EGL_NO_DISPLAY) {
         if (gLastFrame != EGL_NO_SYNC_KHR)
             gDestroySync(gDisplay, gLastFrame);
@@ -141,6 +143,13 @@ bool GLContext::EndOffscreenFrame()
 {
     if (!gCreated || gWindowed)
         return false;
+    // With a GL thread the fence is made and waited for there, and the frame's end paces this
+    // thread against it instead.
+    if (GLThread::IsRunning() && !GLThread::IsGLThread()) {
+        GLThread::Post([](void*) { EndOffscreenFrame(); }, nullptr);
+        GLThread::EndFrame();
+        return true;
+    }
     if (gCreateSync == nullptr) {
         GL().Finish();
         return true;
@@ -160,6 +169,24 @@ bool GLContext::EndOffscreenFrame()
 bool GLContext::IsCreated()
 {
     return gCreated;
+}
+
+bool GLContext::MakeCurrent()
+{
+    if (!gCreated)
+        return false;
+    if (gWindowed)
+        return GameWindow::MakeGameContextCurrent();
+    return eglMakeCurrent(gDisplay, gSurface, gSurface, gContext) == EGL_TRUE;
+}
+
+bool GLContext::ReleaseCurrent()
+{
+    if (!gCreated)
+        return false;
+    if (gWindowed)
+        return GameWindow::ReleaseGameContext();
+    return eglMakeCurrent(gDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT) == EGL_TRUE;
 }
 
 const std::string& GLContext::GetError()

@@ -113,7 +113,7 @@ const GLFunctions* LazyTable()
 } // namespace
 
 namespace Detail {
-const GLFunctions* gpCurrentGL = &gLazyTable;
+__thread const GLFunctions* gpCurrentGL = &gLazyTable;
 }
 
 const GLFunctions& RealGL()

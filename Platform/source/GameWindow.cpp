@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 
 #include "Platform/GLContext.h"
+#include "Platform/GLThread.h"
 #include "Platform/GamePad.h"
 #include "WindowEvents.h"
 
@@ -281,8 +282,19 @@ bool MakeGameContextCurrent()
     return window && SDL_GL_MakeCurrent(window->mpWindow, window->mGameContext) == 0;
 }
 
+bool ReleaseGameContext()
+{
+    const WindowState* window = GetWindow();
+    return window && SDL_GL_MakeCurrent(window->mpWindow, nullptr) == 0;
+}
+
 bool Present(unsigned texture, int width, int height)
 {
+    if (GLThread::IsRunning() && !GLThread::IsGLThread()) {
+        bool shown = false;
+        GLThread::Run([&] { shown = Present(texture, width, height); });
+        return shown;
+    }
     WindowState* window = GetWindow();
     if (!window)
         return false;

@@ -4,8 +4,10 @@
 // shader set (machine iPhone4,1, lighting per pixel) and with the simple set (iPad1,1, lighting
 // per vertex). Over the frames of the window (by default 1000 to 2000, when the junction is full of
 // play) each run reports per frame:
-//   main_ms     CPU time of the main thread (the game's update and its GL calls), in milliseconds
-//   cpu_ms      CPU time of every thread of the process (the software rasteriser's threads too)
+//   main_ms     CPU time of the main thread (the game's update and its GL calls, which the game
+//               queues for its GL thread), in milliseconds
+//   cpu_ms      CPU time of every thread of the process (the GL thread's, where the driver does
+//               its geometry work, and the software rasteriser's threads too)
 //   draws       glDrawArrays and glDrawElements calls
 //   gl_state    GL calls that change state (binds, enables, uniforms, the program, ...)
 //   game_heap   heap calls made outside the GL driver (the game, its engines and libraries)
@@ -51,6 +53,7 @@
 #include "FrameCounters/HeapCalls.h"
 #include "Platform/DisplayLink.h"
 #include "Platform/EventScript.h"
+#include "Platform/GLThread.h"
 #include "ZarvoShell/ApplicationMain.h"
 
 namespace {
@@ -140,12 +143,15 @@ RunFigures PlayLevel(const std::string& level, const char* machine, const std::f
             figures.mlLoadPeakRssKb = PeakRssKb();
         }
         if (refreshes == 2 * first + 1) {
+            // The GL calls counted are those run by then.
+            Platform::GLThread::Finish();
             main0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             all0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
             gl.Reset();
             FrameCounters::KeepProgramHeapCallStacks(gOptions.miHeapStacks);
             FrameCounters::StartCountingHeapCalls();
         } else if (refreshes == 2 * last + 1) {
+            Platform::GLThread::Finish();
             FrameCounters::StopCountingHeapCalls();
             figures.mfMainCpuSeconds = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - main0;
             figures.mfAllCpuSeconds = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - all0;

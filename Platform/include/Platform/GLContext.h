@@ -13,9 +13,14 @@ public:
     // Creates the display and context and makes the context current. Safe to call again: later
     // calls return the first call's result. On failure returns false; GetError says why.
     static bool Create();
-    // Releases the context and the display (a window's context stays the window's).
+    // Releases the context and the display (a window's context stays the window's); ends the GL
+    // thread first when one runs.
     static void Destroy();
     static bool IsCreated();
+    // Makes the context current on the calling thread, or lets the calling thread go of it (so
+    // that another can make it current). False without a context or when EGL refuses.
+    static bool MakeCurrent();
+    static bool ReleaseCurrent();
     static const std::string& GetError();
 
     // Ends an offscreen frame whose commands were just submitted: marks where the frame ends in

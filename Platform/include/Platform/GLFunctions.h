@@ -84,6 +84,7 @@
     X(void, GetShaderInfoLog, (GLuint shader, GLsizei bufSize, GLsizei * length, GLchar * infoLog),          \
       (shader, bufSize, length, infoLog))                                                                    \
     X(void, GetShaderiv, (GLuint shader, GLenum pname, GLint * params), (shader, pname, params))             \
+    X(void, GetVertexAttribiv, (GLuint index, GLenum pname, GLint * params), (index, pname, params))         \
     X(const GLubyte*, GetString, (GLenum name), (name))                                                      \
     X(GLint, GetUniformLocation, (GLuint program, const GLchar* name), (program, name))                      \
     X(void, LinkProgram, (GLuint program), (program))                                                        \
@@ -146,10 +147,11 @@ struct GLFunctions {
 };
 
 namespace Detail {
-extern const GLFunctions* gpCurrentGL;
-}
+// Each thread's own (a constant initial value, so reading it needs no call).
+extern __thread const GLFunctions* gpCurrentGL;
+} // namespace Detail
 
-// The table every GL call goes through.
+// The table every GL call of the calling thread goes through.
 inline const GLFunctions& GL()
 {
     return *Detail::gpCurrentGL;
@@ -162,8 +164,8 @@ const GLFunctions& RealGL();
 // from 1, CheckFramebufferStatus answers complete, every other call does nothing and returns 0.
 const GLFunctions& NullGL();
 
-// Makes the table current for every later call; null puts the driver's table back. The table
-// must outlive its installation. Returns the table that was current.
+// Makes the table current for every later call of the calling thread; null puts the driver's
+// table back. The table must outlive its installation. Returns the table that was current.
 const GLFunctions* InstallGL(const GLFunctions* table);
 
 } // namespace Platform

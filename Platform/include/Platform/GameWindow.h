@@ -58,12 +58,15 @@ bool IsOpen();
 // window's context first.
 void Close();
 
-// Makes the game's context current again.
+// Makes the game's context current again (on the calling thread), or lets the calling thread go
+// of it.
 bool MakeGameContextCurrent();
+bool ReleaseGameContext();
 
 // Shows the frame whose colour is the game context's texture of width x height pixels, and
 // remembers it so the window can be redrawn (uncovered, resized) while the game draws nothing.
-// False when the window is not open or the frame cannot be shown.
+// False when the window is not open or the frame cannot be shown. With a GL thread running it is
+// shown there, after the calls queued before, while the caller waits.
 bool Present(unsigned texture, int width, int height);
 // The texture is being deleted: the window no longer redraws it.
 void ForgetFrame(unsigned texture);

@@ -40,12 +40,13 @@ GLCallCounter::~GLCallCounter()
 
 void GLCallCounter::Reset()
 {
-    maCounts.fill(0);
+    for (std::atomic<long>& count : maCounts)
+        count.store(0, std::memory_order_relaxed);
 }
 
 long GLCallCounter::CountDraws() const
 {
-    return maCounts[E_DrawArrays] + maCounts[E_DrawElements];
+    return Count(E_DrawArrays) + Count(E_DrawElements);
 }
 
 bool GLCallCounter::IsStateChange(EFunction function)
@@ -92,7 +93,7 @@ long GLCallCounter::CountStateChanges() const
     long sum = 0;
     for (int f = 0; f < E_COUNT; ++f)
         if (IsStateChange(static_cast<EFunction>(f)))
-            sum += maCounts[static_cast<std::size_t>(f)];
+            sum += Count(static_cast<EFunction>(f));
     return sum;
 }
 

@@ -22,6 +22,7 @@
 #include "Platform/Device.h"
 #include "Platform/EventScript.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
+#include "Platform/GLThread.h"
 #include "Platform/GameWindow.h"
 #include "Platform/LogText.h"
 #include "Platform/MissingFiles.h"
@@ -709,7 +710,13 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
 
     int result = 0;
     {
+        // The game's GL calls run on a thread of their own from when its context and view are
+        // made until everything of the game's is gone (the delegate goes first).
+        struct GLThreadScope {
+            ~GLThreadScope() { Platform::GLThread::Stop(); }
+        } glThread;
         ZarvoIOSAppDelegate delegate;
+        Platform::GLThread::Start();
         ZarvoIOSViewController* controller = delegate.viewController();
         EAGLView* view = controller->getView();
         if (hooks.miFramebufferWidth > 0 && hooks.miFramebufferHeight > 0)

@@ -1,10 +1,13 @@
 #pragma once
 // Counts GL calls: while a GLCallCounter lives, every GL call goes through its table, which counts
 // the call by function and forwards it to the table that was current before, inside a
-// DriverScope (so the driver's heap calls are told apart from the program's). Main thread only,
-// like every GL call; one counter at a time.
+// DriverScope (so the driver's heap calls are told apart from the program's). It is installed
+// for the thread that makes it; with a GL thread started after it, the calls are counted there,
+// as they reach the driver (GLThread::Finish before reading makes the counts whole). One counter
+// at a time.
 
 #include <array>
+#include <atomic>
 
 #include "Platform/GLFunctions.h"
 
@@ -28,7 +31,7 @@ public:
     void Reset();
     long Count(EFunction function) const
     {
-        return maCounts[function];
+        return maCounts[function].load(std::memory_order_relaxed);
     }
     // glDrawArrays and glDrawElements.
     long CountDraws() const;
@@ -47,7 +50,7 @@ public:
     }
     void Add(EFunction function)
     {
-        ++maCounts[function];
+        maCounts[function].fetch_add(1, std::memory_order_relaxed);
     }
     const Platform::GLFunctions& Forward() const
     {
@@ -55,7 +58,7 @@ public:
     }
 
 private:
-    std::array<long, E_COUNT> maCounts{};
+    std::array<std::atomic<long>, E_COUNT> maCounts{};
     const Platform::GLFunctions* mpForward;
     static inline GLCallCounter* spActive = nullptr;
 };

@@ -1,0 +1,53 @@
+#pragma once
+// Drives GL from a thread of its own. While it runs, the context is current on that thread and
+// every call made through Platform::GL() on the program's thread is queued for it, in order:
+// - a call that returns nothing and reads no memory of the caller's after it returns is copied,
+//   with the memory it reads (buffer and texture data, uniform values, names to delete), and the
+//   caller goes on at once;
+// - a call that returns a value or writes into the caller's memory (queries, name generators,
+//   reading pixels), that reads memory the queue does not copy (a draw from client-side vertex
+//   arrays or indices, shader sources, a texture in a format it cannot size) or that is too large
+//   to copy waits until the thread has run everything before it and the call itself.
+// The software rasteriser shades vertices and sets up triangles on the thread that makes the draw
+// calls, so queuing them takes that work off the game's thread, which updates the next frame
+// meanwhile. The queue holds at most about a frame: EndFrame waits until the thread has run the
+// frame before.
+//
+// One program thread makes GL calls while the thread runs, the one that started it.
+
+#include <utility>
+
+namespace Platform {
+
+class GLThread {
+public:
+    // Moves GLContext's context, current on the calling thread, to a new GL thread and installs
+    // the queueing table over the table current now, which the GL thread then calls. False, with
+    // nothing changed, without a context or when already running.
+    static bool Start();
+    // Runs everything queued, ends the thread, makes the context current on the calling thread
+    // again and puts the table back. Nothing when not running.
+    static void Stop();
+    static bool IsRunning();
+    // Whether the calling thread is the GL thread.
+    static bool IsGLThread();
+
+    // Waits until every call queued so far has run. Nothing when not running.
+    static void Finish();
+    // Runs function(argument) on the GL thread after everything queued and waits for it; runs it
+    // at once when not running or when called on the GL thread.
+    static void Call(void (*function)(void*), void* argument);
+    template <class F>
+    static void Run(F&& function)
+    {
+        Call([](void* f) { (*static_cast<std::remove_reference_t<F>*>(f))(); }, &function);
+    }
+    // Queues function(argument) to run on the GL thread after everything queued; the argument
+    // must stay valid until it has run. Runs it at once when not running or on the GL thread.
+    static void Post(void (*function)(void*), void* argument);
+    // Ends a frame: hands what is queued to the GL thread and waits until it has run every call
+    // queued before the previous EndFrame.
+    static void EndFrame();
+};
+
+} // namespace Platform

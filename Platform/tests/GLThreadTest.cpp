@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "Platform/GLFunctions.h"
+#include "Platform/GLProgram.h"
+#include "Platform/GLThread.h"
+#include "Platform/GLView.h"
+#include "Platform/GoldenImage.h"
+#include "TestSupport/GLTestView.h"
+
+namespace {
+
+constexpr int K_SIDE = 32;
+
+constexpr const char* K_VERTEX = "attribute vec2 aPosition;\n"
+                                 "attribute vec2 aTexCoord;\n"
+                                 "uniform mat4 uMatrix;\n"
+                                 "varying vec2 vTexCoord;\n"
+                                 "void main() {\n"
+                                 "    vTexCoord = aTexCoord;\n"
+                                 "    gl_Position = uMatrix * vec4(aPosition, 0.0, 1.0);\n"
+                                 "}\n";
+constexpr const char* K_FRAGMENT = "precision mediump float;\n"
+                                   "uniform sampler2D uTexture;\n"
+                                   "uniform vec4 uTint;\n"
+                                   "varying vec2 vTexCoord;\n"
+                                   "void main() {\n"
+                                   "    gl_FragColor = texture2D(uTexture, vTexCoord) * uTint;\n"
+                                   "}\n";
+
+// Overwrites memory the caller handed to GL, as a caller may once the call has returned.
+template <class T>
+void Scribble(std::vector<T>* values)
+{
+    std::memset(values->data(), 0x5a, values->size() * sizeof(T));
+}
+
+// Draws the quad of the bound buffers (position and texture coordinate interleaved, six short
+// indices) in the tint.
+void DrawBufferQuad(GLint tint, std::vector<GLfloat> colour)
+{
+    const Platform::GLFunctions& gl = Platform::GL();
+    gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), nullptr);
+    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat),
+                           reinterpret_cast<const void*>(2 * sizeof(GLfloat)));
+    gl.EnableVertexAttribArray(0);
+    gl.EnableVertexAttribArray(1);
+    gl.Uniform4fv(tint, 1, colour.data());
+    Scribble(&colour);
+    gl.DrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
+}
+
+// Draws a picture through every kind of call the queue treats apart: attributes enabled before
+// (EnableDefaultArrays), buffers filled and refilled, client-side
+// vertices and indices, a texture of odd rows packed one byte apart and replaced in part, uniform
+// arrays, and names deleted. Every block of caller memory is overwritten as soon as GL has it.
+Platform::RgbaImage DrawPicture(Platform::GLView* view)
+{
+    const Platform::GLFunctions& gl = Platform::GL();
+    const Platform::GLAttributeLocation attributes[] = {{0, "aPosition"}, {1, "aTexCoord"}};
+    const GLuint program = Platform::BuildGLProgram("GLThreadTest", K_VERTEX, K_FRAGMENT, attributes, 2);
+    EXPECT_NE(program, 0u);
+    gl.UseProgram(program);
+    gl.Uniform1i(gl.GetUniformLocation(program, "uTexture"), 0);
+    std::vector<GLfloat> matrix = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    gl.UniformMatrix4fv(gl.GetUniformLocation(program, "uMatrix"), 1, GL_FALSE, matrix.data());
+    Scribble(&matrix);
+    const GLint tint = gl.GetUniformLocation(program, "uTint");
+
+    // A 5 x 3 RGB texture, rows one byte apart, its middle row replaced afterwards.
+    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLuint texture = Platform::MakeGLClampedTexture(GL_NEAREST);
+    std::vector<uint8_t> texels(5 * 3 * 3);
+    for (size_t i = 0; i < texels.size(); ++i)
+        texels[i] = static_cast<uint8_t>(40 + i * 4);
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 5, 3, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+    Scribble(&texels);
+    std::vector<uint8_t> row = {250, 10, 10, 10, 250, 10, 10, 10, 250, 250, 250, 10, 10, 250, 250};
+    gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 1, 5, 1, GL_RGB, GL_UNSIGNED_BYTE, row.data());
+    Scribble(&row);
+    gl.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+
+    gl.ClearColor(0.1f, 0.2f, 0.3f, 1.0f);
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+
+    // Third quarter first: the default vertex array's attributes, enabled before (and so
+    // before the queue started), pointed at client-side vertices.
+    std::vector<GLfloat> earlyQuad = {0, -1, 0, 0, 0.5f, -1, 1, 0, 0, 1, 0, 1, 0.5f, 1, 1, 1};
+    gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), earlyQuad.data());
+    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), earlyQuad.data() + 2);
+    gl.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    Scribble(&earlyQuad);
+    gl.DisableVertexAttribArray(0);
+    gl.DisableVertexAttribArray(1);
+
+    // Left quarter: buffers in a vertex array made now, the vertices replaced after the first fill.
+    GLuint vertexArray = 0, buffers[2] = {};
+    gl.GenVertexArraysOES(1, &vertexArray);
+    gl.BindVertexArrayOES(vertexArray);
+    gl.GenBuffers(2, buffers);
+    std::vector<GLfloat> quad = {-1, -1, 0, 0, -0.5f, -1, 1, 0, -1, 1, 0, 1, -0.5f, 1, 1, 1};
+    gl.BindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quad.size() * sizeof(GLfloat)), nullptr,
+                  GL_DYNAMIC_DRAW);
+    gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(quad.size() * sizeof(GLfloat)), quad.data());
+    Scribble(&quad);
+    std::vector<GLushort> indices = {0, 1, 2, 2, 1, 3};
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                  indices.data(), GL_STATIC_DRAW);
+    Scribble(&indices);
+    DrawBufferQuad(tint, {1, 1, 1, 1});
+    gl.BindVertexArrayOES(0);
+    gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+
+    // Second quarter: the default vertex array, client-side vertices and indices.
+    std::vector<GLfloat> clientQuad = {-0.5f, -1, 0, 0, 0, -1, 1, 0, -0.5f, 1, 0, 1, 0, 1, 1, 1};
+    gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), clientQuad.data());
+    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), clientQuad.data() + 2);
+    gl.EnableVertexAttribArray(0);
+    gl.EnableVertexAttribArray(1);
+    std::vector<GLubyte> clientIndices = {0, 1, 2, 2, 1, 3};
+    std::vector<GLfloat> red = {1, 0.5f, 0.5f, 1};
+    gl.Uniform4fv(tint, 1, red.data());
+    gl.DrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_BYTE, clientIndices.data());
+    Scribble(&clientIndices);
+    Scribble(&clientQuad);
+    gl.DisableVertexAttribArray(0);
+    gl.DisableVertexAttribArray(1);
+
+    // Last quarter: the buffers again after deleting the vertex array (its buffers stay).
+    gl.DeleteVertexArraysOES(1, &vertexArray);
+    gl.BindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    std::vector<GLfloat> moved = {0.5f, -1, 0, 0, 1, -1, 1, 0, 0.5f, 1, 0, 1, 1, 1, 1, 1};
+    gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(moved.size() * sizeof(GLfloat)), moved.data());
+    Scribble(&moved);
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    DrawBufferQuad(tint, {0.5f, 1, 0.5f, 1});
+    gl.DisableVertexAttribArray(0);
+    gl.DisableVertexAttribArray(1);
+    gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+
+    gl.DeleteBuffers(2, buffers);
+    gl.DeleteTextures(1, &texture);
+    gl.UseProgram(0);
+    gl.DeleteProgram(program);
+    EXPECT_EQ(gl.GetError(), static_cast<GLenum>(GL_NO_ERROR));
+    Platform::RgbaImage image;
+    EXPECT_TRUE(view->ReadPixels(&image));
+    return image;
+}
+
+// Enables the default vertex array's first two attributes, for the picture's first draw.
+void EnableDefaultArrays()
+{
+    Platform::GL().EnableVertexAttribArray(0);
+    Platform::GL().EnableVertexAttribArray(1);
+}
+
+class GLThreadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mpView = TestSupport::GetGLView(K_SIDE, K_SIDE);
+        ASSERT_NE(mpView, nullptr) << Platform::GLContext::GetError();
+    }
+    void TearDown() override { Platform::GLThread::Stop(); }
+
+    Platform::GLView* mpView = nullptr;
+};
+
+TEST_F(GLThreadTest, DrawsThePictureDrawnWithoutIt)
+{
+    EnableDefaultArrays();
+    const Platform::RgbaImage expected = DrawPicture(mpView);
+    // Four quarters, each its own colour: the picture shows every draw.
+    EXPECT_NE(std::memcmp(expected.Row(16), expected.Row(16) + 8 * 4, 4), 0);
+
+    EnableDefaultArrays();
+    ASSERT_TRUE(Platform::GLThread::Start());
+    EXPECT_TRUE(Platform::GLThread::IsRunning());
+    EXPECT_FALSE(Platform::GLThread::IsGLThread());
+    const Platform::RgbaImage threaded = DrawPicture(mpView);
+    Platform::GLThread::Stop();
+    EXPECT_FALSE(Platform::GLThread::IsRunning());
+
+    ASSERT_EQ(threaded.miWidth, expected.miWidth);
+    ASSERT_EQ(threaded.miHeight, expected.miHeight);
+    EXPECT_EQ(threaded.maPixels, expected.maPixels);
+}
+
+TEST_F(GLThreadTest, QueriesAnswerAfterTheCallsBeforeThem)
+{
+    const Platform::GLFunctions& direct = Platform::GL();
+    ASSERT_TRUE(Platform::GLThread::Start());
+    const Platform::GLFunctions& gl = Platform::GL();
+    EXPECT_NE(&gl, &direct);
+    GLuint textures[2] = {};
+    gl.GenTextures(2, textures);
+    EXPECT_NE(textures[0], 0u);
+    EXPECT_NE(textures[1], textures[0]);
+    gl.BindTexture(GL_TEXTURE_2D, textures[1]);
+    GLint bound = 0;
+    gl.GetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(bound, static_cast<GLint>(textures[1]));
+    gl.Enable(0x1234); // not a capability: the error is the driver's, seen after the call
+    EXPECT_EQ(gl.GetError(), static_cast<GLenum>(GL_INVALID_ENUM));
+    EXPECT_EQ(gl.GetError(), static_cast<GLenum>(GL_NO_ERROR));
+    gl.BindTexture(GL_TEXTURE_2D, 0);
+    gl.DeleteTextures(2, textures);
+    Platform::GLThread::Stop();
+    // Back on this thread with the table it had.
+    EXPECT_EQ(&Platform::GL(), &direct);
+    GLint after = -1;
+    Platform::GL().GetIntegerv(GL_TEXTURE_BINDING_2D, &after);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(Platform::GL().GetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(GLThreadTest, CallsAndPostsRunThereInOrder)
+{
+    ASSERT_TRUE(Platform::GLThread::Start());
+    EXPECT_FALSE(Platform::GLThread::Start());
+    struct Log {
+        std::vector<int> maOrder;
+        bool mbOnGLThread = true;
+        std::thread::id mThread;
+    } log;
+    static Log* spLog;
+    spLog = &log;
+    auto note = [](int step) {
+        spLog->maOrder.push_back(step);
+        spLog->mbOnGLThread = spLog->mbOnGLThread && Platform::GLThread::IsGLThread();
+        spLog->mThread = std::this_thread::get_id();
+    };
+    static int sSteps[3] = {1, 2, 3};
+    static void (*sNote)(int);
+    sNote = note;
+    Platform::GLThread::Post([](void* step) { sNote(*static_cast<int*>(step)); }, &sSteps[0]);
+    Platform::GL().ClearColor(0, 0, 0, 0);
+    Platform::GLThread::Post([](void* step) { sNote(*static_cast<int*>(step)); }, &sSteps[1]);
+    Platform::GLThread::Run([&] { note(3); });
+    // Call waits: everything before it and the call itself have run.
+    EXPECT_EQ(log.maOrder, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(log.mbOnGLThread);
+    EXPECT_NE(log.mThread, std::this_thread::get_id());
+    Platform::GLThread::Stop();
+    // Not running: a call runs at once, here.
+    Platform::GLThread::Run([&] { note(4); });
+    EXPECT_EQ(log.maOrder.back(), 4);
+    EXPECT_EQ(log.mThread, std::this_thread::get_id());
+}
+
+TEST_F(GLThreadTest, AFrameEndWaitsForTheFrameBefore)
+{
+    ASSERT_TRUE(Platform::GLThread::Start());
+    static std::atomic<int> sFramesRun{0};
+    sFramesRun = 0;
+    for (int frame = 1; frame <= 5; ++frame) {
+        // Some work of the frame's, then its end marked on the GL thread.
+        for (int i = 0; i < 200; ++i)
+            Platform::GL().Viewport(0, 0, K_SIDE, K_SIDE);
+        Platform::GLThread::Post([](void*) { ++sFramesRun; }, nullptr);
+        Platform::GLThread::EndFrame();
+        EXPECT_GE(sFramesRun.load(), frame - 1);
+    }
+    Platform::GLThread::Finish();
+    EXPECT_EQ(sFramesRun.load(), 5);
+    Platform::GLThread::Stop();
+}
+
+TEST_F(GLThreadTest, LargeDataWaitsInsteadOfBeingCopied)
+{
+    // Two megabytes into a buffer and back out through a framebuffer read: the data reaches the
+    // driver whole, copied or not.
+    ASSERT_TRUE(Platform::GLThread::Start());
+    const Platform::GLFunctions& gl = Platform::GL();
+    GLuint texture = 0;
+    gl.GenTextures(1, &texture);
+    gl.BindTexture(GL_TEXTURE_2D, texture);
+    const int side = 1024; // 4 MB of RGBA
+    std::vector<uint8_t> pixels(static_cast<size_t>(side) * side * 4);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<uint8_t>(i * 7 + (i >> 12));
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    GLuint framebuffer = 0;
+    gl.GenFramebuffers(1, &framebuffer);
+    gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    ASSERT_EQ(gl.CheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+    std::vector<uint8_t> read(pixels.size());
+    gl.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl.ReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+    EXPECT_EQ(read, pixels);
+    gl.DeleteFramebuffers(1, &framebuffer);
+    gl.DeleteTextures(1, &texture);
+    mpView->SetFramebuffer();
+    Platform::GLThread::Stop();
+}
+
+} // namespace
