@@ -137,7 +137,8 @@ Platform::RgbaImage DrawPicture(Platform::GLView* view)
     gl.DeleteVertexArraysOES(1, &vertexArray);
     gl.BindBuffer(GL_ARRAY_BUFFER, buffers[0]);
     std::vector<GLfloat> moved = {0.5f, -1, 0, 0, 1, -1, 1, 0, 0.5f, 1, 0, 1, 1, 1, 1, 1};
-    gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(moved.size() * sizeof(GLfloat)), moved.data());
+    gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(moved.size() * sizeof(GLfloat)),
+                     moved.data());
     Scribble(&moved);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
     DrawBufferQuad(tint, {0.5f, 1, 0.5f, 1});
@@ -301,6 +302,142 @@ TEST_F(GLThreadTest, LargeDataWaitsInsteadOfBeingCopied)
     gl.DeleteFramebuffers(1, &framebuffer);
     gl.DeleteTextures(1, &texture);
     mpView->SetFramebuffer();
+    Platform::GLThread::Stop();
+}
+
+TEST_F(GLThreadTest, ADrawTooLargeToCopyReadsTheCallersArrays)
+{
+    // The right half drawn from a copy of the first four vertices; then, the array changed to the
+    // left half and drawn whole (too large to copy), from the caller's memory again.
+    ASSERT_TRUE(Platform::GLThread::Start());
+    const Platform::GLFunctions& gl = Platform::GL();
+    const Platform::GLAttributeLocation attributes[] = {{0, "aPosition"}, {1, "aTexCoord"}};
+    const GLuint program = Platform::BuildGLProgram("GLThreadTest", K_VERTEX, K_FRAGMENT, attributes, 2);
+    ASSERT_NE(program, 0u);
+    gl.UseProgram(program);
+    const GLfloat identity[] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    gl.UniformMatrix4fv(gl.GetUniformLocation(program, "uMatrix"), 1, GL_FALSE, identity);
+    const GLfloat white[] = {1, 1, 1, 1};
+    gl.Uniform4fv(gl.GetUniformLocation(program, "uTint"), 1, white);
+    const GLuint texture = Platform::MakeGLClampedTexture(GL_NEAREST);
+    const uint8_t texel[] = {255, 255, 255, 255};
+    gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
+    gl.ClearColor(0, 0, 0, 1);
+    gl.Clear(GL_COLOR_BUFFER_BIT);
+
+    // 80,000 vertices of four floats (1.25 MB); all after the fourth repeat it.
+    std::vector<GLfloat> vertices(80000 * 4);
+    auto quad = [&](GLfloat left, GLfloat right) {
+        const GLfloat corners[] = {left, -1, 0, 0, right, -1, 0, 0, left, 1, 0, 0, right, 1, 0, 0};
+        std::memcpy(vertices.data(), corners, sizeof corners);
+        for (size_t v = 4; v < 80000; ++v)
+            std::memcpy(&vertices[v * 4], &corners[12], 4 * sizeof(GLfloat));
+    };
+    quad(0, 1);
+    gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), vertices.data());
+    gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), vertices.data() + 2);
+    gl.EnableVertexAttribArray(0);
+    gl.EnableVertexAttribArray(1);
+    gl.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    quad(-1, 0);
+    gl.DrawArrays(GL_TRIANGLE_STRIP, 0, 80000);
+    gl.DisableVertexAttribArray(0);
+    gl.DisableVertexAttribArray(1);
+    gl.DeleteTextures(1, &texture);
+    gl.UseProgram(0);
+    gl.DeleteProgram(program);
+    Platform::RgbaImage image;
+    ASSERT_TRUE(mpView->ReadPixels(&image));
+    Platform::GLThread::Stop();
+    for (int x : {2, 12, 20, 29})
+        EXPECT_EQ(image.Row(16)[x * 4], 255) << "x " << x;
+}
+
+// The queue's answer to a query and the driver's own, asked on the GL thread.
+void ExpectSameAnswer(GLenum name, int values, const char* step)
+{
+    GLint queued[4] = {-7, -7, -7, -7}, driver[4] = {-7, -7, -7, -7};
+    Platform::GL().GetIntegerv(name, queued);
+    Platform::GLThread::Run([&] { Platform::GL().GetIntegerv(name, driver); });
+    for (int i = 0; i < values; ++i)
+        EXPECT_EQ(queued[i], driver[i]) << step << ": 0x" << std::hex << name << " value " << i;
+}
+
+void ExpectSameAttachment(GLenum attachment, const char* step)
+{
+    for (GLenum name :
+         {GLenum(GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE), GLenum(GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)}) {
+        GLint queued = -7, driver = -7;
+        Platform::GL().GetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, name, &queued);
+        Platform::GLThread::Run([&] {
+            Platform::GL().GetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, name, &driver);
+        });
+        EXPECT_EQ(queued, driver) << step << ": attachment 0x" << std::hex << attachment << " 0x" << name;
+    }
+    while (Platform::GL().GetError() != GL_NO_ERROR) { }
+}
+
+TEST_F(GLThreadTest, StateAnsweredWithoutWaitingIsTheDriversState)
+{
+    ASSERT_TRUE(Platform::GLThread::Start());
+    const Platform::GLFunctions& gl = Platform::GL();
+    gl.Viewport(1, 2, 30, 20);
+    ExpectSameAnswer(GL_VIEWPORT, 4, "viewport");
+    gl.Viewport(0, 0, 1 << 20, 1 << 20); // beyond the largest, which the driver keeps
+    ExpectSameAnswer(GL_VIEWPORT, 4, "clamped viewport");
+    gl.Viewport(0, 0, -1, 5); // refused
+    ExpectSameAnswer(GL_VIEWPORT, 4, "refused viewport");
+    EXPECT_EQ(gl.GetError(), static_cast<GLenum>(GL_INVALID_VALUE));
+    gl.Enable(GL_SCISSOR_TEST);
+    ExpectSameAnswer(GL_SCISSOR_TEST, 1, "scissor on");
+    gl.Disable(GL_SCISSOR_TEST);
+    ExpectSameAnswer(GL_SCISSOR_TEST, 1, "scissor off");
+
+    // A framebuffer's attachments and bits, asked, changed and asked again.
+    GLuint framebuffer = 0, renderbuffers[2] = {};
+    gl.GenFramebuffers(1, &framebuffer);
+    gl.GenRenderbuffers(2, renderbuffers);
+    gl.BindRenderbuffer(GL_RENDERBUFFER, renderbuffers[1]);
+    gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, 8, 8);
+    gl.BindRenderbuffer(GL_RENDERBUFFER, renderbuffers[0]);
+    gl.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8_OES, 8, 8);
+    ExpectSameAnswer(GL_RENDERBUFFER_BINDING, 1, "renderbuffer");
+    gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    ExpectSameAnswer(GL_FRAMEBUFFER_BINDING, 1, "framebuffer");
+    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffers[0]);
+    ExpectSameAttachment(GL_COLOR_ATTACHMENT0, "colour");
+    ExpectSameAttachment(GL_DEPTH_ATTACHMENT, "no depth");
+    ExpectSameAnswer(GL_DEPTH_BITS, 1, "no depth bits");
+    gl.BindRenderbuffer(GL_RENDERBUFFER, renderbuffers[1]);
+    gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffers[1]);
+    ExpectSameAttachment(GL_DEPTH_ATTACHMENT, "depth");
+    ExpectSameAnswer(GL_DEPTH_BITS, 1, "depth bits");
+    ExpectSameAnswer(GL_RED_BITS, 1, "red bits");
+    gl.DeleteRenderbuffers(1, &renderbuffers[1]); // detached from the bound framebuffer, unbound
+    ExpectSameAttachment(GL_DEPTH_ATTACHMENT, "depth deleted");
+    ExpectSameAnswer(GL_RENDERBUFFER_BINDING, 1, "renderbuffer deleted");
+    gl.DeleteFramebuffers(1, &framebuffer); // bound: the default framebuffer is bound again
+    ExpectSameAnswer(GL_FRAMEBUFFER_BINDING, 1, "framebuffer deleted");
+    gl.DeleteRenderbuffers(1, &renderbuffers[0]);
+
+    // Textures on units other than the first, a unit the driver refuses, a texture deleted.
+    GLuint texture = 0;
+    gl.GenTextures(1, &texture);
+    gl.ActiveTexture(GL_TEXTURE3);
+    gl.BindTexture(GL_TEXTURE_2D, texture);
+    ExpectSameAnswer(GL_ACTIVE_TEXTURE, 1, "unit 3");
+    ExpectSameAnswer(GL_TEXTURE_BINDING_2D, 1, "texture on unit 3");
+    gl.ActiveTexture(GL_TEXTURE0 + 100000);
+    EXPECT_EQ(gl.GetError(), static_cast<GLenum>(GL_INVALID_ENUM));
+    ExpectSameAnswer(GL_ACTIVE_TEXTURE, 1, "refused unit");
+    gl.ActiveTexture(GL_TEXTURE5);
+    ExpectSameAnswer(GL_TEXTURE_BINDING_2D, 1, "unit 5, never bound here");
+    gl.ActiveTexture(GL_TEXTURE3);
+    gl.DeleteTextures(1, &texture);
+    ExpectSameAnswer(GL_TEXTURE_BINDING_2D, 1, "texture deleted");
+    gl.ActiveTexture(GL_TEXTURE0);
+    mpView->SetFramebuffer();
+    EXPECT_EQ(gl.GetError(), static_cast<GLenum>(GL_NO_ERROR));
     Platform::GLThread::Stop();
 }
 

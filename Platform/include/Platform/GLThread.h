@@ -1,13 +1,17 @@
 #pragma once
 // Drives GL from a thread of its own. While it runs, the context is current on that thread and
 // every call made through Platform::GL() on the program's thread is queued for it, in order:
-// - a call that returns nothing and reads no memory of the caller's after it returns is copied,
-//   with the memory it reads (buffer and texture data, uniform values, names to delete), and the
-//   caller goes on at once;
-// - a call that returns a value or writes into the caller's memory (queries, name generators,
-//   reading pixels), that reads memory the queue does not copy (a draw from client-side vertex
-//   arrays or indices, shader sources, a texture in a format it cannot size) or that is too large
-//   to copy waits until the thread has run everything before it and the call itself.
+// - a call that returns nothing is copied with the memory it reads (buffer and texture data,
+//   uniform values, names to delete, and for a draw from client-side arrays or indices the
+//   vertices and indices it reads), and the caller goes on at once;
+// - a query of state the queue follows (the viewport, the scissor test, the bound framebuffer,
+//   renderbuffer and 2D textures, and a framebuffer's bits and attachments, as last found) is
+//   answered at once from it (as the calls that set it leave it: one the driver refuses with an
+//   error may leave it wrong until it is set again);
+// - any other call that returns a value or writes into the caller's memory (other queries, name
+//   generators, reading pixels), and a call whose memory the queue does not copy (shader
+//   sources, a texture in a format it cannot size, more than a megabyte) waits until the thread
+//   has run everything before it and the call itself.
 // The software rasteriser shades vertices and sets up triangles on the thread that makes the draw
 // calls, so queuing them takes that work off the game's thread, which updates the next frame
 // meanwhile. The queue holds at most about a frame: EndFrame waits until the thread has run the
