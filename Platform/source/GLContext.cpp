@@ -4,7 +4,9 @@
 #include <EGL/eglext.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include "Platform/GLFunctions.h"
 #include "Platform/GLThread.h"
@@ -56,11 +58,24 @@ bool Fail(const char* step)
 
 } // namespace
 
+void GLContext::ChooseRasteriserThreads()
+{
+    // The rasteriser starts a thread a core by default. At the game's 30 frames a second two
+    // threads draw a steady frame in about a third of the frame's time, and every thread beyond
+    // them costs more CPU time in all than it saves in time to the picture: their share of the
+    // work is the same, but each has its own start and end of every frame and they contend for
+    // the cores' caches.
+    const unsigned cores = std::thread::hardware_concurrency();
+    const char* threads = cores == 1 ? "0" : "2";
+    setenv("LP_NUM_THREADS", threads, 0);
+}
+
 bool GLContext::Create()
 {
     if (gTried)
         return gCreated;
     gTried = true;
+    ChooseRasteriserThreads();
 
     if (GameWindow::IsOpen()) {
         if (!GameWindow::MakeGameContextCurrent()) {

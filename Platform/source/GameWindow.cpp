@@ -199,6 +199,7 @@ bool Open(const std::string& title, int width, int height, std::string* error)
     // offscreen context.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    GLContext::ChooseRasteriserThreads();
     if (SDL_InitSubSystem(K_SUBSYSTEMS) != 0) {
         if (error)
             *error = std::string("no display: ") + SDL_GetError();

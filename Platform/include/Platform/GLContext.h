@@ -21,6 +21,11 @@ public:
     // that another can make it current). False without a context or when EGL refuses.
     static bool MakeCurrent();
     static bool ReleaseCurrent();
+
+    // Sets how many threads Mesa's software rasteriser starts (LP_NUM_THREADS), unless the
+    // environment already says: two, or none on a single core (the drawing thread rasterises).
+    // Called before a driver is loaded (this context's or the window's); a GPU driver ignores it.
+    static void ChooseRasteriserThreads();
     static const std::string& GetError();
 
     // Ends an offscreen frame whose commands were just submitted: marks where the frame ends in
