@@ -291,12 +291,13 @@ ZARVO_GL_FUNCTIONS(ZARVO_GL_WAITING)
 #undef ZARVO_GL_WAITING
 
 // Calls of values alone, queued as they are.
+// clang-format off
 #define ZARVO_GL_VALUE_CALLS(X)                                                                              \
-    X(AttachShader)                                                                                          \
-    X(BlendFunc) X(Clear) X(ClearColor) X(ClearDepthf) X(ClearStencil) X(ColorMask) X(CompileShader)         \
-        X(CullFace) X(DeleteProgram) X(DeleteShader) X(DepthFunc) X(DepthMask) X(LinkProgram) X(Scissor)     \
-            X(StencilFunc) X(StencilMask) X(StencilOp) X(TexParameteri) X(Uniform1f) X(Uniform1i)            \
-                X(UseProgram) X(CopyImageSubDataEXT)
+    X(AttachShader) X(BlendFunc) X(Clear) X(ClearColor) X(ClearDepthf) X(ClearStencil) X(ColorMask)           \
+    X(CompileShader) X(CullFace) X(DeleteProgram) X(DeleteShader) X(DepthFunc) X(DepthMask) X(LinkProgram)   \
+    X(Scissor) X(StencilFunc) X(StencilMask) X(StencilOp) X(TexParameteri) X(Uniform1f) X(Uniform1i)          \
+    X(UseProgram) X(CopyImageSubDataEXT)
+// clang-format on
 
 template <class Function>
 struct ValueCall;
