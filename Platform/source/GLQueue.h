@@ -62,8 +62,10 @@ struct Batch {
 // object, its element buffer and, per attribute, whether it is enabled and its buffer.
 struct VertexAttribute {
     GLuint muBuffer = 0;
-    // How it was last pointed, when through the queue (so a client-side array can be copied).
-    bool mbPointed = false;
+    // Whether how it was last pointed is known (so a client-side array can be copied): from the
+    // start (a new array object's attributes are as below), read from the driver or pointed
+    // through the queue; not once the buffer it pointed into is deleted.
+    bool mbPointed = true;
     GLint miSize = 4;
     GLenum meType = GL_FLOAT;
     GLboolean mbNormalized = GL_FALSE;

@@ -114,7 +114,13 @@ bool QueueClientDraw(GLenum mode, GLint first, GLsizei count, GLenum indexType, 
     VertexArrayState& state = CurrentVertexArray();
     if (state.mbUnknown || count < 0 || first < 0)
         return false;
-    const uint32_t client = ClientAttributes(state);
+    // An enabled client-side array at null is one the program does not read (the driver would
+    // read address zero): nothing is copied for it, and it stays at null.
+    uint32_t client = ClientAttributes(state);
+    for (unsigned i = 0; i < K_ATTRIBUTES; ++i)
+        if ((client & (1u << i)) != 0 && state.maAttributes[i].mbPointed &&
+            state.maAttributes[i].mpPointer == nullptr)
+            client &= ~(1u << i);
     const bool copyIndices = indexType != GL_NONE && state.muElementBuffer == 0;
     if (copyIndices &&
         (indices == nullptr ||
@@ -226,12 +232,25 @@ void ReadVertexArrayFrom(const GLFunctions& gl, unsigned attributes, VertexArray
     gl.GetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &value);
     state->muElementBuffer = static_cast<GLuint>(value);
     for (unsigned i = 0; i < attributes; ++i) {
-        GLint enabled = 0, buffer = 0;
+        GLint enabled = 0, buffer = 0, size = 4, type = GL_FLOAT, normalized = 0, stride = 0;
+        void* pointer = nullptr;
         gl.GetVertexAttribiv(i, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
         gl.GetVertexAttribiv(i, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &buffer);
+        gl.GetVertexAttribiv(i, GL_VERTEX_ATTRIB_ARRAY_SIZE, &size);
+        gl.GetVertexAttribiv(i, GL_VERTEX_ATTRIB_ARRAY_TYPE, &type);
+        gl.GetVertexAttribiv(i, GL_VERTEX_ATTRIB_ARRAY_NORMALIZED, &normalized);
+        gl.GetVertexAttribiv(i, GL_VERTEX_ATTRIB_ARRAY_STRIDE, &stride);
+        gl.GetVertexAttribPointerv(i, GL_VERTEX_ATTRIB_ARRAY_POINTER, &pointer);
         if (enabled != 0)
             state->muEnabled |= 1u << i;
-        state->maAttributes[i].muBuffer = static_cast<GLuint>(buffer);
+        state->maAttributes[i] = VertexAttribute{static_cast<GLuint>(buffer),
+                                                 true,
+                                                 size,
+                                                 static_cast<GLenum>(type),
+                                                 static_cast<GLboolean>(normalized != 0),
+                                                 stride,
+                                                 pointer,
+                                                 false};
     }
 }
 

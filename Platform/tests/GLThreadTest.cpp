@@ -124,6 +124,9 @@ Platform::RgbaImage DrawPicture(Platform::GLView* view)
     gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), clientQuad.data() + 2);
     gl.EnableVertexAttribArray(0);
     gl.EnableVertexAttribArray(1);
+    // An attribute the program does not read, enabled and never pointed, as drawing code may
+    // leave one.
+    gl.EnableVertexAttribArray(5);
     std::vector<GLubyte> clientIndices = {0, 1, 2, 2, 1, 3};
     std::vector<GLfloat> red = {1, 0.5f, 0.5f, 1};
     gl.Uniform4fv(tint, 1, red.data());
@@ -132,6 +135,7 @@ Platform::RgbaImage DrawPicture(Platform::GLView* view)
     Scribble(&clientQuad);
     gl.DisableVertexAttribArray(0);
     gl.DisableVertexAttribArray(1);
+    gl.DisableVertexAttribArray(5);
 
     // Last quarter: the buffers again after deleting the vertex array (its buffers stay).
     gl.DeleteVertexArraysOES(1, &vertexArray);

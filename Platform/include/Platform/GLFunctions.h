@@ -85,6 +85,7 @@
       (shader, bufSize, length, infoLog))                                                                    \
     X(void, GetShaderiv, (GLuint shader, GLenum pname, GLint * params), (shader, pname, params))             \
     X(void, GetVertexAttribiv, (GLuint index, GLenum pname, GLint * params), (index, pname, params))         \
+    X(void, GetVertexAttribPointerv, (GLuint index, GLenum pname, void** pointer), (index, pname, pointer))  \
     X(const GLubyte*, GetString, (GLenum name), (name))                                                      \
     X(GLint, GetUniformLocation, (GLuint program, const GLchar* name), (program, name))                      \
     X(void, LinkProgram, (GLuint program), (program))                                                        \
