@@ -559,21 +559,24 @@ void GL_APIENTRY QueuedDeleteVertexArraysOES(GLsizei n, const GLuint* arrays)
     QueuedDelete<&GLFunctions::DeleteVertexArraysOES, &WaitingDeleteVertexArraysOES>(n, arrays);
 }
 
+// Deleted names bound at any of `count` bindings leave them unbound, as the driver does.
+void UnbindDeleted(GLsizei n, const GLuint* names, GLuint* bindings, size_t count)
+{
+    for (GLsizei i = 0; names != nullptr && i < n; ++i)
+        for (size_t b = 0; b < count; ++b)
+            if (names[i] != 0 && bindings[b] == names[i])
+                bindings[b] = 0;
+}
+
 void GL_APIENTRY QueuedDeleteFramebuffers(GLsizei n, const GLuint* names)
 {
-    KnownState& known = Known();
-    for (GLsizei i = 0; names != nullptr && i < n; ++i)
-        if (names[i] != 0 && known.muFramebuffer == names[i])
-            known.muFramebuffer = 0;
+    UnbindDeleted(n, names, &Known().muFramebuffer, 1);
     ForgetFramebuffers();
     QueuedDelete<&GLFunctions::DeleteFramebuffers, &WaitingDeleteFramebuffers>(n, names);
 }
 void GL_APIENTRY QueuedDeleteRenderbuffers(GLsizei n, const GLuint* names)
 {
-    KnownState& known = Known();
-    for (GLsizei i = 0; names != nullptr && i < n; ++i)
-        if (names[i] != 0 && known.muRenderbuffer == names[i])
-            known.muRenderbuffer = 0;
+    UnbindDeleted(n, names, &Known().muRenderbuffer, 1);
     ForgetFramebuffers();
     QueuedDelete<&GLFunctions::DeleteRenderbuffers, &WaitingDeleteRenderbuffers>(n, names);
 }
@@ -581,10 +584,7 @@ void GL_APIENTRY QueuedDeleteTextures(GLsizei n, const GLuint* names)
 {
     // A deleted texture is unbound from every unit.
     KnownState& known = Known();
-    for (GLsizei i = 0; names != nullptr && i < n; ++i)
-        for (GLuint& bound : known.maTextures)
-            if (names[i] != 0 && bound == names[i])
-                bound = 0;
+    UnbindDeleted(n, names, known.maTextures.data(), known.maTextures.size());
     ForgetFramebuffers();
     QueuedDelete<&GLFunctions::DeleteTextures, &WaitingDeleteTextures>(n, names);
 }
