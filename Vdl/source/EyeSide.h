@@ -11,6 +11,8 @@
 // on, whose winding the device's rounding could still turn, is left for the device to decide, so
 // the triangles left out are always ones the device would cull.
 
+#include <cstring>
+
 #include "Vdl/RenderStateTypes.h"
 
 namespace Quenlaris {
@@ -22,6 +24,15 @@ public:
     // order, m[4 * column + row]); with CULL_NONE, no matrix or a matrix without an eye, it culls
     // nothing.
     EyeSide(const float* viewProjection, eCullMode culled);
+    // Culls nothing.
+    EyeSide() = default;
+
+    // Whether the two cull the same triangles: the same eye and the same face culled.
+    bool operator==(const EyeSide& other) const
+    {
+        return mbCulling == other.mbCulling && mfCulledSign == other.mfCulledSign &&
+               std::memcmp(mafEye, other.mafEye, sizeof mafEye) == 0;
+    }
 
     bool IsCulling() const { return mbCulling; }
     // Whether the triangle through the three positions (x, y, z in the world) is clearly turned

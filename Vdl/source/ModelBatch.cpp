@@ -34,6 +34,8 @@ constexpr unsigned K_MAX_INSTANCE_FLOATS = 32;
 constexpr size_t K_RESERVED_ENTRIES = 2048;
 // Triangle-list indices a merged draw holds without growing: a triangle per stream vertex.
 constexpr size_t K_RESERVED_INDICES = 3 * K_MAX_STREAM_VERTICES;
+// Indices the culled lists kept from one flush to the next hold: those of two full streams.
+constexpr size_t K_KEPT_LIST_INDICES = 2 * K_RESERVED_INDICES;
 
 // One queued part: its mesh, part and instance, and the instance values as they were when queued;
 // or, on the simple shader set, its mesh, part and the model's simple pass.
@@ -48,8 +50,10 @@ struct Entry {
     float mafValues[K_MAX_INSTANCE_FLOATS];
     // Where the world matrix lies in mafValues; -1 when the technique has none.
     int miWorldAt;
-    // First vertex of the mesh's moved copy in the stream; -1 before it is written.
+    // First vertex of the mesh's moved copy in the stream, and the copy in State::maCopies; -1
+    // before it is written.
     int miStreamBase;
+    int miCopy;
     // The face culled as the part was queued (ModelMesh::GetHiddenFaceCull), or CULL_NONE.
     eCullMode meCull;
     bool mbDrawn;
@@ -61,6 +65,18 @@ struct Copy {
     uint64_t muSerial;
     float mafWorld[16];
     size_t muBase;
+    size_t muFirstList; // its parts' culled lists: State::maLists from here, a part each
+};
+
+// A part's triangle list as a culled merged draw wrote it from its copy, kept for the next draw of
+// the same copy seen from the same eye (a still camera): the copy's corners and the part's
+// triangles do not change, so neither does the list. Its indices are State::maKeptIndices
+// [muAt, muAt + muCount).
+struct KeptList {
+    EyeSide mEye;
+    size_t muAt;
+    size_t muCount;
+    bool mbKept;
 };
 
 struct State {
@@ -77,6 +93,11 @@ struct State {
     // moving or uploading its vertices again; new copies go after the others, and when the
     // stream is full it starts again empty.
     vystl::vector<Copy> maCopies;
+    // The copies' parts' culled lists, and the indices they keep: the first muKeptIndices of
+    // maKeptIndices. When a list no longer fits, every list is dropped and they start again.
+    vystl::vector<KeptList> maLists;
+    vystl::vector<uint16_t> maKeptIndices;
+    size_t muKeptIndices = 0;
     // The merged draw's triangle list: its first muIndexCount entries; only grows, as the stream.
     vystl::vector<uint16_t> maIndices;
     size_t muIndexCount = 0;
@@ -106,6 +127,8 @@ void ReserveRoom(State& state)
     state.maSimple.reserve(K_RESERVED_ENTRIES);
     state.maGroup.reserve(K_RESERVED_ENTRIES);
     state.maCopies.reserve(K_RESERVED_ENTRIES);
+    state.maLists.reserve(2 * K_RESERVED_ENTRIES);
+    state.maKeptIndices.resize(K_KEPT_LIST_INDICES);
     state.maStream.reserve(K_MAX_STREAM_VERTICES * K_FLOATS_PER_VERTEX);
     state.maIndices.reserve(K_RESERVED_INDICES);
 }
@@ -290,6 +313,34 @@ uint16_t* WriteTriangles(const Entry& entry, const EyeSide& eye, const float* st
     return out;
 }
 
+// The part's culled list as WriteTriangles writes it, from the list kept for its copy when that was
+// written seen from the same eye; a list written anew is kept for the next draw.
+uint16_t* WriteCulledTriangles(State& state, const Entry& entry, const EyeSide& eye, uint16_t* out)
+{
+    KeptList& kept =
+        state.maLists[state.maCopies[static_cast<size_t>(entry.miCopy)].muFirstList + entry.muPart];
+    if (kept.mbKept && kept.mEye == eye) {
+        std::memcpy(out, state.maKeptIndices.data() + kept.muAt, kept.muCount * sizeof(uint16_t));
+        return out + kept.muCount;
+    }
+    uint16_t* const end = WriteTriangles(entry, eye, state.maStream.data(), out);
+    const size_t count = static_cast<size_t>(end - out);
+    if (count > K_KEPT_LIST_INDICES)
+        return end;
+    if (state.muKeptIndices + count > K_KEPT_LIST_INDICES) {
+        for (KeptList& list : state.maLists)
+            list.mbKept = false;
+        state.muKeptIndices = 0;
+    }
+    kept.mEye = eye;
+    kept.muAt = state.muKeptIndices;
+    kept.muCount = count;
+    kept.mbKept = true;
+    std::memcpy(state.maKeptIndices.data() + kept.muAt, out, count * sizeof(uint16_t));
+    state.muKeptIndices += count;
+    return end;
+}
+
 void DrawAlone(const State& state, const Entry& entry)
 {
     BindEntry(state, entry, &entry.mafValues[entry.miWorldAt]);
@@ -350,7 +401,8 @@ void DrawGroup(State& state)
             : nullptr;
     const EyeSide eye(viewProjection, front.meCull);
     for (unsigned e : state.maGroup)
-        out = WriteTriangles(state.maEntries[e], eye, state.maStream.data(), out);
+        out = eye.IsCulling() ? WriteCulledTriangles(state, state.maEntries[e], eye, out)
+                              : WriteTriangles(state.maEntries[e], eye, state.maStream.data(), out);
     state.muIndexCount = static_cast<size_t>(out - first);
     if (state.muIndexCount == 0)
         return;
@@ -369,19 +421,21 @@ void DrawGroup(State& state)
     gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(state.muIndexCount), GL_UNSIGNED_SHORT, nullptr);
 }
 
-// The first vertex of the stream's copy of the entry's mesh moved by its world; -1 when there is
-// none. The parts of a model are queued one after another: the previous entry's copy is looked at
-// first.
+// The stream's copy of the entry's mesh moved by its world (its place in State::maCopies); -1 when
+// there is none. The parts of a model are queued one after another: the previous entry's copy is
+// looked at first.
 int FindCopy(const State& state, const Entry& entry, const Entry* previous)
 {
     const uint64_t serial = entry.mpMesh->GetMergeSerial();
     const float* world = &entry.mafValues[entry.miWorldAt];
     if (previous && previous->mpMesh == entry.mpMesh &&
         std::memcmp(&previous->mafValues[previous->miWorldAt], world, 16 * sizeof(float)) == 0)
-        return previous->miStreamBase;
-    for (const Copy& copy : state.maCopies)
+        return previous->miCopy;
+    for (size_t c = 0; c < state.maCopies.size(); ++c) {
+        const Copy& copy = state.maCopies[c];
         if (copy.muSerial == serial && std::memcmp(copy.mafWorld, world, sizeof copy.mafWorld) == 0)
-            return static_cast<int>(copy.muBase);
+            return static_cast<int>(c);
+    }
     return -1;
 }
 
@@ -476,7 +530,7 @@ bool ModelBatch::Queue(ModelMesh* mesh)
         entry.miSimple = -1;
         entry.mpShader = shader;
         entry.muTechnique = static_cast<unsigned>(instance->GetDrawTechnique());
-        entry.miStreamBase = -1;
+        entry.miStreamBase = entry.miCopy = -1;
         entry.meCull = mesh->GetHiddenFaceCull(p);
         if (!CaptureInstanceValues(&entry) || entry.miWorldAt < 0) {
             state.maEntries.resize(first);
@@ -510,7 +564,7 @@ bool ModelBatch::QueueSimple(ModelMesh* mesh, const SimplePass& pass)
         entry.mpShader = pass.mpShader;
         entry.miWorldAt = 0;
         std::memcpy(entry.mafValues, pass.mafWorld, sizeof pass.mafWorld);
-        entry.miStreamBase = -1;
+        entry.miStreamBase = entry.miCopy = -1;
         entry.meCull = CULL_NONE;
         state.maEntries.push_back(entry);
     }
@@ -541,15 +595,20 @@ void ModelBatch::Flush()
         size_t end = begin;
         for (; end < entries.size(); ++end) {
             Entry& entry = entries[end];
-            entry.miStreamBase = FindCopy(state, entry, end > begin ? &entries[end - 1] : nullptr);
-            if (entry.miStreamBase >= 0)
+            entry.miCopy = FindCopy(state, entry, end > begin ? &entries[end - 1] : nullptr);
+            if (entry.miCopy >= 0) {
+                entry.miStreamBase =
+                    static_cast<int>(state.maCopies[static_cast<size_t>(entry.miCopy)].muBase);
                 continue;
+            }
             const size_t count = entry.mpMesh->GetMergeVertices().size() / K_FLOATS_PER_VERTEX;
             if (state.muStreamVertices + count > K_MAX_STREAM_VERTICES) {
                 if (end > begin)
                     break;
                 // Nothing placed yet: the whole stream is free for the rest.
                 state.maCopies.clear();
+                state.maLists.clear();
+                state.muKeptIndices = 0;
                 state.muStreamVertices = firstNew = 0;
             }
             entry.miStreamBase = static_cast<int>(state.muStreamVertices);
@@ -557,7 +616,10 @@ void ModelBatch::Flush()
             copy.muSerial = entry.mpMesh->GetMergeSerial();
             std::memcpy(copy.mafWorld, &entry.mafValues[entry.miWorldAt], sizeof copy.mafWorld);
             copy.muBase = state.muStreamVertices;
+            copy.muFirstList = state.maLists.size();
+            entry.miCopy = static_cast<int>(state.maCopies.size());
             state.maCopies.push_back(copy);
+            state.maLists.resize(state.maLists.size() + entry.mpMesh->GetPartCount());
             state.muStreamVertices += count;
             // Within the room reserved for a full stream: no reallocation.
             if (state.maStream.size() < state.muStreamVertices * K_FLOATS_PER_VERTEX)
@@ -604,6 +666,9 @@ void ModelBatch::Release()
     }
     state.muVertexArray = state.muVertexBuffer = state.muIndexBuffer = 0;
     vystl::vector<Copy>().swap(state.maCopies);
+    vystl::vector<KeptList>().swap(state.maLists);
+    vystl::vector<uint16_t>().swap(state.maKeptIndices);
+    state.muKeptIndices = 0;
     vystl::vector<float>().swap(state.maStream);
     vystl::vector<uint16_t>().swap(state.maIndices);
     state.muStreamVertices = state.muIndexCount = state.muIndexBufferRoom = 0;

@@ -176,6 +176,17 @@ protected:
         EXPECT_GT(lit, image.maPixels.size() / 4 / 20) << "the cubes are drawn";
     }
 
+    // Two blocks, each a closed part that a back-face scope culls.
+    void LoadSolids(std::vector<Vdl::ModelMesh*>* solids)
+    {
+        for (int i = 0; i < 2; ++i) {
+            Vdl::Model* model = Registry::GetModel(RegisterModel("FEATURES/MODELS/CHUNK01"));
+            ASSERT_NE(model, nullptr);
+            solids->push_back(model->GetMesh());
+            ASSERT_NE(solids->back()->GetPart(0)->miClosedSide, 0);
+        }
+    }
+
     std::vector<Vdl::ModelMesh*> maMeshes;
 };
 
@@ -353,12 +364,8 @@ TEST_F(ModelBatchTest, NothingQueuesWithoutAScope)
 TEST_F(ModelBatchTest, SolidPartsMergeWithTheFaceTheyCull)
 {
     std::vector<Vdl::ModelMesh*> solids;
-    for (int i = 0; i < 2; ++i) {
-        Vdl::Model* model = Registry::GetModel(RegisterModel("FEATURES/MODELS/CHUNK01"));
-        ASSERT_NE(model, nullptr);
-        solids.push_back(model->GetMesh());
-        ASSERT_NE(solids.back()->GetPart(0)->miClosedSide, 0);
-    }
+    LoadSolids(&solids);
+    ASSERT_FALSE(HasFatalFailure());
     const Matrix viewProjection = ViewProjection();
     Vdl::Effect* effect = solids[0]->GetEffectInstance(0)->GetEffect();
     SetGlobal(effect, "ViewProjection", &viewProjection, 64);
@@ -420,6 +427,56 @@ TEST_F(ModelBatchTest, SolidPartsMergeWithTheFaceTheyCull)
     EXPECT_EQ(Vdl::Device::meCullMode, Vdl::CULL_NONE) << "the device's mode comes back";
     EXPECT_LE(Worst(one, many), 2);
     ExpectCubesDrawn(many);
+}
+
+// A culled draw keeps each part's list for the next frame seen from the same eye; once the eye
+// moves, the lists are told again: the blocks seen from the other side turn other faces away, and
+// the picture is still the one drawn a model at a time.
+TEST_F(ModelBatchTest, TheListsOfACulledDrawFollowTheEye)
+{
+    std::vector<Vdl::ModelMesh*> solids;
+    LoadSolids(&solids);
+    ASSERT_FALSE(HasFatalFailure());
+    Vdl::Effect* effect = solids[0]->GetEffectInstance(0)->GetEffect();
+    auto frame = [&](float eyeX, bool merged, std::vector<int>* counts) {
+        const Matrix viewProjection =
+            Matrix::CreateLookAt(Vector3(eyeX, 4.0f, 9.0f), Vector3(), Vector3(0, 1, 0)) *
+            Matrix::CreatePerspectiveFieldOfView(0.8f, 640.0f / 360.0f, 0.5f, 30.0f);
+        SetGlobal(effect, "ViewProjection", &viewProjection, 64);
+        BeginFrame(false);
+        Vdl::Device::SetCullMode(Vdl::CULL_NONE);
+        // Globals go up as a program is made current.
+        Vdl::Device::BindVertexProgram(0);
+        Platform::GLRecorder recorder;
+        {
+            const Vdl::ModelMesh::BackFaceScope culled;
+            const ModelBatch::Scope scope;
+            for (int n = 0; n < 4; ++n) {
+                Vdl::ModelMesh* mesh = solids[size_t(n % 2)];
+                SetInstance(mesh, World(n));
+                if (merged && ModelBatch::Queue(mesh))
+                    continue;
+                mesh->GetEffectInstance(0)->Begin();
+                mesh->Draw();
+            }
+        }
+        if (counts)
+            for (const std::string& call : recorder.GetCalls())
+                if (call.rfind("DrawElements(", 0) == 0)
+                    counts->push_back(std::stoi(call.substr(call.find(',') + 1)));
+        return Read();
+    };
+    std::vector<int> first, again, moved;
+    const Platform::RgbaImage left = frame(-6.0f, true, &first);
+    EXPECT_EQ(Worst(frame(-6.0f, false, nullptr), left), 0);
+    const Platform::RgbaImage kept = frame(-6.0f, true, &again);
+    EXPECT_EQ(again, first) << "the same eye: the same lists";
+    EXPECT_EQ(Worst(kept, left), 0);
+    const Platform::RgbaImage right = frame(6.0f, true, &moved);
+    ASSERT_EQ(moved.size(), 1u) << "the blocks in one culled draw";
+    EXPECT_EQ(Worst(frame(6.0f, false, nullptr), right), 0) << "the faces turned away from the new eye";
+    EXPECT_GT(Worst(left, right), 20) << "the eye moved";
+    ExpectCubesDrawn(right);
 }
 
 } // namespace

@@ -26,6 +26,9 @@
 // same world matrix (the scenery, props at rest, parked traffic) draws from the copy made for it
 // before, so only meshes that moved, or are new, are moved and uploaded. New copies go after the
 // others; when the stream is full it starts again empty.
+// A culled draw's list of each part's triangles stays with its copy too, for as long as the eye
+// the draw sees from does not move: a still camera's frames then copy each part's list rather
+// than reading its corners again.
 //
 // The first part queued makes the room that drawing the queue uses: the whole stream a run can
 // fill, and the queue, passes, groups and triangle lists of a busy frame, so that drawing later
