@@ -32,7 +32,7 @@ namespace GLQueue {
 using Execute = void (*)(const GLFunctions& gl, std::byte* command);
 struct Header {
     Execute mExecute;
-    size_t muSize; // the whole command's, header included
+    size_t muSize; // the whole command's, header included, with K_PLATFORM_COMMAND or not
 };
 constexpr size_t K_ALIGN = 16;
 constexpr size_t AlignUp(size_t size)
@@ -40,6 +40,13 @@ constexpr size_t AlignUp(size_t size)
     return (size + K_ALIGN - 1) & ~(K_ALIGN - 1);
 }
 constexpr size_t K_HEADER_SIZE = AlignUp(sizeof(Header));
+// Marks, in a header's size (always a multiple of K_ALIGN), a command of the platform's own
+// (GLThread::Call and Post: a window's present, a frame's fence) rather than a call of the game's.
+constexpr size_t K_PLATFORM_COMMAND = 1;
+inline size_t CommandSize(const Header& header)
+{
+    return header.muSize & ~(K_ALIGN - 1);
+}
 
 // Batches in flight: the one being filled, the one being run, and room for the thread to fall
 // behind by a little more while the caller fills the next.
@@ -49,6 +56,10 @@ constexpr size_t K_HAND_OVER_BYTES = 64 * 1024;
 constexpr size_t K_FIRST_CAPACITY = 256 * 1024;
 // Memory a call reads beyond this is not copied: the call waits instead.
 constexpr size_t K_MAX_COPIED_BYTES = 1024 * 1024;
+// Where the hash of a frame's calls starts.
+constexpr uint64_t K_FRAME_HASH_SEED = 0x9e3779b97f4a7c15ull;
+// A frame held to be compared with the frame before stops being held beyond this much.
+constexpr size_t K_MAX_HELD_BYTES = 16 * 1024 * 1024;
 // Vertex attributes whose arrays are followed (at most the driver's own limit).
 constexpr unsigned K_ATTRIBUTES = 32;
 
@@ -138,6 +149,27 @@ struct Queue {
     GLint miUnpackAlignment = 4;
     bool mbUnpackKnown = true;
     KnownState mKnown;
+
+    // Repeated frames (GLThread::FrameDrawn): the hash of the game's calls queued since the last
+    // frame's end (platform commands left out), up to muHashed bytes of the batch being filled.
+    uint64_t muFrameHash = K_FRAME_HASH_SEED;
+    size_t muHashed = 0;
+    uint64_t muLastFrameHash = 0;
+    // Frames in a row whose calls were those of the frame before.
+    uint64_t muRepeats = 0;
+    // Whether this frame's calls are being held in the batch being filled, from muHoldStart, to
+    // be dropped at its end if they repeat the frame before. A wait for the GL thread once a call
+    // of the game's is held, or more than K_MAX_HELD_BYTES, lets them go.
+    bool mbHolding = false;
+    size_t muHoldStart = 0;
+    // What this frame did so far: queued a call of the game's, drew, and, before drawing,
+    // replaced the whole picture of the framebuffer muFrameTarget (a clear of the colour without
+    // a scissor, or a copy into a renderbuffer covering the viewport), drawing into no other.
+    bool mbFrameCalls = false;
+    bool mbFrameDrew = false;
+    bool mbFrameReplaces = false;
+    GLuint muFrameTarget = 0;
+    uint64_t muRepeatedFrames = 0;
 };
 
 // The running queue, and the GL thread: written by the caller's thread, read on the GL thread too.
@@ -155,11 +187,22 @@ bool QueuesHere();
 
 // Hands the batch being filled to the GL thread (when it holds anything) and takes the next,
 // waiting until the thread has run what was last in it. Returns the number of the batch handed.
+// A frame's calls being held are let go when this frame has queued calls of the game's.
 uint64_t HandOver();
+// Hands the batch over unless this frame's calls are being held.
+void HandOverUnlessHeld();
+// Ends a frame's calls (GLThread::FrameDrawn).
+void EndFrameCalls();
+// A draw queued or made, and a call that replaces the bound framebuffer's whole picture: a
+// frame's calls repeat only when they replace the picture before they draw and draw into that
+// framebuffer alone.
+inline void NoteDraw();
+inline void NoteReplacingPicture();
 // Waits until the GL thread has run the batch numbered `batch` and those before it.
 void WaitUntilRun(uint64_t batch);
-// Room for a command of `size` bytes (header excluded) in the batch being filled.
-std::byte* Append(Execute execute, size_t size);
+// Room for a command of `size` bytes (header excluded) in the batch being filled, zeroed so
+// that equal calls are equal bytes.
+std::byte* Append(Execute execute, size_t size, bool platform = false);
 // After a command is written: a batch that holds enough is handed over.
 void AfterAppend();
 
@@ -168,12 +211,32 @@ const GLFunctions& QueueingTable();
 // Reads what the queue follows of the context's state, on the thread where it is current.
 void ReadContextState(const GLFunctions& gl, Queue* queue);
 
+inline void NoteDraw()
+{
+    Queue& queue = Q();
+    // Only draws into the framebuffer whose picture the frame replaced: a draw that may blend over
+    // what an earlier frame drew (before the picture is replaced, or into another target) makes
+    // a picture that changes while the calls repeat.
+    if (!queue.mKnown.mbFramebufferKnown || queue.mKnown.muFramebuffer != queue.muFrameTarget)
+        queue.mbFrameReplaces = false;
+    queue.mbFrameDrew = true;
+}
+
+inline void NoteReplacingPicture()
+{
+    Queue& queue = Q();
+    if (!queue.mbFrameDrew && !queue.mbFrameReplaces && queue.mKnown.mbFramebufferKnown) {
+        queue.mbFrameReplaces = true;
+        queue.muFrameTarget = queue.mKnown.muFramebuffer;
+    }
+}
+
 // A call run on the GL thread while the caller waits: `call` lives on the caller's stack.
 template <class F>
-void RunAndWait(F& call)
+void RunAndWait(F& call, bool platform = false)
 {
-    std::byte* command =
-        Append([](const GLFunctions& gl, std::byte* p) { (**reinterpret_cast<F**>(p))(gl); }, sizeof(F*));
+    std::byte* command = Append([](const GLFunctions& gl, std::byte* p) { (**reinterpret_cast<F**>(p))(gl); },
+                                sizeof(F*), platform);
     *reinterpret_cast<F**>(command) = &call;
     WaitUntilRun(HandOver());
 }
@@ -224,7 +287,10 @@ void QueuedWithBytes(const void* data, size_t size, A... arguments)
             std::apply(gl.*Member, f.mArguments);
         },
         fixed + (data != nullptr ? size : 0));
-    new (command) Fixed{Arguments(arguments...), data == nullptr};
+    Fixed* f = new (command) Fixed{Arguments(arguments...), data == nullptr};
+    // The copy stands for the caller's memory: where that memory lies does not make the call differ.
+    if (data != nullptr)
+        std::get<Index>(f->mArguments) = nullptr;
     if (data != nullptr && size > 0)
         std::memcpy(command + fixed, data, size);
     AfterAppend();

@@ -151,6 +151,7 @@ bool QueueClientDraw(GLenum mode, GLint first, GLsizei count, GLenum indexType, 
     ClientDraw* draw = new (command) ClientDraw{mode, first, count, indexType, indices, 0, 0};
     if (indexBytes > 0) {
         std::memcpy(command + offset, indices, indexBytes);
+        draw->mpIndices = nullptr;
         draw->muIndexOffset = offset;
         offset += AlignUp(indexBytes);
     }
@@ -312,10 +313,10 @@ ZARVO_GL_FUNCTIONS(ZARVO_GL_WAITING)
 // Calls of values alone, queued as they are.
 // clang-format off
 #define ZARVO_GL_VALUE_CALLS(X)                                                                              \
-    X(AttachShader) X(BlendFunc) X(Clear) X(ClearColor) X(ClearDepthf) X(ClearStencil) X(ColorMask)           \
+    X(AttachShader) X(BlendFunc) X(ClearColor) X(ClearDepthf) X(ClearStencil) X(ColorMask)           \
     X(CompileShader) X(CullFace) X(DeleteProgram) X(DeleteShader) X(DepthFunc) X(DepthMask) X(LinkProgram)   \
     X(Scissor) X(StencilFunc) X(StencilMask) X(StencilOp) X(TexParameteri) X(Uniform1f) X(Uniform1i)          \
-    X(UseProgram) X(CopyImageSubDataEXT)
+    X(UseProgram)
 // clang-format on
 
 template <class Function>
@@ -393,8 +394,33 @@ void GL_APIENTRY QueuedPixelStorei(GLenum name, GLint value)
     Queued<&GLFunctions::PixelStorei, GLenum, GLint>(name, value);
 }
 
+void GL_APIENTRY QueuedClear(GLbitfield mask)
+{
+    if ((mask & GL_COLOR_BUFFER_BIT) != 0 && !Known().mbScissorTest)
+        NoteReplacingPicture();
+    Queued<&GLFunctions::Clear, GLbitfield>(mask);
+}
+
+void GL_APIENTRY QueuedCopyImageSubDataEXT(GLuint source, GLenum sourceTarget, GLint sourceLevel,
+                                           GLint sourceX, GLint sourceY, GLint sourceZ, GLuint destination,
+                                           GLenum destinationTarget, GLint destinationLevel,
+                                           GLint destinationX, GLint destinationY, GLint destinationZ,
+                                           GLsizei width, GLsizei height, GLsizei depth)
+{
+    const KnownState& known = Known();
+    if (destinationTarget == GL_RENDERBUFFER && destinationX == 0 && destinationY == 0 &&
+        known.mbViewportKnown && known.maViewport[0] == 0 && known.maViewport[1] == 0 &&
+        width >= known.maViewport[2] && height >= known.maViewport[3])
+        NoteReplacingPicture();
+    Queued<&GLFunctions::CopyImageSubDataEXT, GLuint, GLenum, GLint, GLint, GLint, GLint, GLuint, GLenum,
+           GLint, GLint, GLint, GLint, GLsizei, GLsizei, GLsizei>(
+        source, sourceTarget, sourceLevel, sourceX, sourceY, sourceZ, destination, destinationTarget,
+        destinationLevel, destinationX, destinationY, destinationZ, width, height, depth);
+}
+
 void GL_APIENTRY QueuedDrawArrays(GLenum mode, GLint first, GLsizei count)
 {
+    NoteDraw();
     if (ClientAttributes(CurrentVertexArray()) == 0 && !CurrentVertexArray().mbUnknown) {
         Queued<&GLFunctions::DrawArrays, GLenum, GLint, GLsizei>(mode, first, count);
         return;
@@ -407,6 +433,7 @@ void GL_APIENTRY QueuedDrawArrays(GLenum mode, GLint first, GLsizei count)
 
 void GL_APIENTRY QueuedDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
 {
+    NoteDraw();
     const VertexArrayState& state = CurrentVertexArray();
     if (ClientAttributes(state) == 0 && !state.mbUnknown && state.muElementBuffer != 0) {
         Queued<&GLFunctions::DrawElements, GLenum, GLsizei, GLenum, const void*>(mode, count, type, indices);
@@ -421,7 +448,7 @@ void GL_APIENTRY QueuedDrawElements(GLenum mode, GLsizei count, GLenum type, con
 void GL_APIENTRY QueuedFlush()
 {
     Queued<&GLFunctions::Flush>();
-    HandOver();
+    HandOverUnlessHeld();
 }
 
 void GL_APIENTRY QueuedBufferData(GLenum target, GLsizeiptr size, const void* data, GLenum usage)
@@ -781,6 +808,8 @@ GLFunctions MakeQueueingTable()
     table.DisableVertexAttribArray = &QueuedDisableVertexAttribArray;
     table.VertexAttribPointer = &QueuedVertexAttribPointer;
     table.PixelStorei = &QueuedPixelStorei;
+    table.Clear = &QueuedClear;
+    table.CopyImageSubDataEXT = &QueuedCopyImageSubDataEXT;
     table.DrawArrays = &QueuedDrawArrays;
     table.DrawElements = &QueuedDrawElements;
     table.Flush = &QueuedFlush;

@@ -18,7 +18,7 @@ void RunBatch(const GLFunctions& gl, Batch& batch)
     while (offset < batch.muUsed) {
         std::byte* command = batch.mpBytes.get() + offset;
         const Header& header = *reinterpret_cast<const Header*>(command);
-        const size_t size = header.muSize;
+        const size_t size = CommandSize(header);
         header.mExecute(gl, command + K_HEADER_SIZE);
         offset += size;
     }
@@ -142,7 +142,7 @@ void GLThread::Call(void (*function)(void*), void* argument)
         return;
     }
     auto run = [&](const GLFunctions&) { function(argument); };
-    GLQueue::RunAndWait(run);
+    GLQueue::RunAndWait(run, true);
 }
 
 void GLThread::Post(void (*function)(void*), void* argument)
@@ -160,9 +160,20 @@ void GLThread::Post(void (*function)(void*), void* argument)
             const Fixed& f = *reinterpret_cast<const Fixed*>(p);
             f.mFunction(f.mpArgument);
         },
-        sizeof(Fixed));
+        sizeof(Fixed), true);
     new (command) Fixed{function, argument};
     GLQueue::AfterAppend();
+}
+
+void GLThread::FrameDrawn()
+{
+    if (GLQueue::QueuesHere())
+        GLQueue::EndFrameCalls();
+}
+
+uint64_t GLThread::RepeatedFrames()
+{
+    return GLQueue::QueuesHere() ? GLQueue::Q().muRepeatedFrames : 0;
 }
 
 void GLThread::EndFrame()

@@ -1,5 +1,7 @@
 #include "Platform/GLView.h"
 
+#include "Platform/GLThread.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -148,10 +150,14 @@ bool GLView::PresentFramebuffer()
     // the frames. Offscreen nothing else does: without a flush the driver keeps every frame's
     // commands and the process grows without bound, and without the wait for the frame before,
     // the commands of every frame the game's thread draws ahead of the driver.
+    // The game's own framebuffer keeps its pixels: a frame that repeats the frames before runs
+    // nothing (GLThread::FrameDrawn), and is presented as it is.
     if (muColourTexture) {
+        GLThread::FrameDrawn();
         ok = GameWindow::Present(muColourTexture, miWidth, miHeight) && ok;
     } else {
         GL().Flush();
+        GLThread::FrameDrawn();
         GLContext::EndOffscreenFrame();
     }
     ++miPresented;

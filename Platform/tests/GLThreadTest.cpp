@@ -8,6 +8,7 @@
 
 #include "Platform/GLFunctions.h"
 #include "Platform/GLProgram.h"
+#include "Platform/GLRecorder.h"
 #include "Platform/GLThread.h"
 #include "Platform/GLView.h"
 #include "Platform/GoldenImage.h"
@@ -446,3 +447,153 @@ TEST_F(GLThreadTest, StateAnsweredWithoutWaitingIsTheDriversState)
 }
 
 } // namespace
+
+// Frames as the game draws them, each ended with GLThread::FrameDrawn and a frame's end: a quad
+// over the left half in a tint, its corners written into a buffer before it is drawn, over a
+// clear of the whole picture or, without the clear, added to what the picture holds. A fence of
+// the platform's own goes between the frames, as the offscreen frame's does.
+class RepeatedFrames {
+public:
+    RepeatedFrames()
+    {
+        const Platform::GLFunctions& gl = Platform::GL();
+        const Platform::GLAttributeLocation attributes[] = {{0, "aPosition"}, {1, "aTexCoord"}};
+        muProgram = Platform::BuildGLProgram("GLThreadTest", K_VERTEX, K_FRAGMENT, attributes, 2);
+        EXPECT_NE(muProgram, 0u);
+        gl.UseProgram(muProgram);
+        const GLfloat identity[] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        gl.UniformMatrix4fv(gl.GetUniformLocation(muProgram, "uMatrix"), 1, GL_FALSE, identity);
+        miTint = gl.GetUniformLocation(muProgram, "uTint");
+        muTexture = Platform::MakeGLClampedTexture(GL_NEAREST);
+        const uint8_t white[] = {255, 255, 255, 255};
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+        gl.GenBuffers(1, &muBuffer);
+        gl.BindBuffer(GL_ARRAY_BUFFER, muBuffer);
+        gl.BufferData(GL_ARRAY_BUFFER, 16 * sizeof(GLfloat), nullptr, GL_DYNAMIC_DRAW);
+    }
+    ~RepeatedFrames()
+    {
+        const Platform::GLFunctions& gl = Platform::GL();
+        gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+        gl.DeleteBuffers(1, &muBuffer);
+        gl.DeleteTextures(1, &muTexture);
+        gl.UseProgram(0);
+        gl.DeleteProgram(muProgram);
+    }
+
+    void Frame(const GLfloat (&tint)[4], bool clear, bool waitOnTheWay = false)
+    {
+        const Platform::GLFunctions& gl = Platform::GL();
+        if (clear) {
+            gl.ClearColor(0, 0, 0.5f, 1);
+            gl.Clear(GL_COLOR_BUFFER_BIT);
+        } else {
+            gl.Enable(GL_BLEND);
+            gl.BlendFunc(GL_ONE, GL_ONE);
+        }
+        if (waitOnTheWay)
+            EXPECT_EQ(gl.GetError(), static_cast<GLenum>(GL_NO_ERROR));
+        const GLfloat corners[] = {-1, -1, 0, 0, 0, -1, 1, 0, -1, 1, 0, 1, 0, 1, 1, 1};
+        gl.BufferSubData(GL_ARRAY_BUFFER, 0, sizeof corners, corners);
+        gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), nullptr);
+        gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat),
+                               reinterpret_cast<const void*>(2 * sizeof(GLfloat)));
+        gl.EnableVertexAttribArray(0);
+        gl.EnableVertexAttribArray(1);
+        gl.Uniform4fv(miTint, 1, tint);
+        gl.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        gl.DisableVertexAttribArray(0);
+        gl.DisableVertexAttribArray(1);
+        gl.Disable(GL_BLEND);
+        Platform::GLThread::FrameDrawn();
+        Platform::GLThread::Post([](void* fences) { ++*static_cast<int*>(fences); }, &miFences);
+        Platform::GLThread::EndFrame();
+    }
+
+    // The picture's left and right halves, red, green and blue, once every frame has run.
+    std::vector<int> Halves(Platform::GLView* view)
+    {
+        Platform::RgbaImage image;
+        EXPECT_TRUE(view->ReadPixels(&image));
+        const uint8_t* row = image.Row(K_SIDE / 2);
+        const uint8_t* right = row + (K_SIDE - 4) * 4;
+        return {row[4], row[5], row[6], right[0], right[1], right[2]};
+    }
+
+    int Fences() const { return miFences; }
+
+private:
+    GLuint muProgram = 0, muTexture = 0, muBuffer = 0;
+    GLint miTint = -1;
+    int miFences = 0; // written on the GL thread, read once it has run them
+};
+
+TEST_F(GLThreadTest, AFrameRepeatingTheTwoBeforeRunsNothing)
+{
+    // Every call the GL thread runs goes through the recorder.
+    Platform::GLRecorder recorder;
+    ASSERT_TRUE(Platform::GLThread::Start());
+    {
+        RepeatedFrames frames;
+        const GLfloat red[4] = {1, 0, 0, 1}, green[4] = {0, 1, 0, 1};
+        // The first frame's calls begin with the scene's setup; the second and third are the same
+        // calls, and run; the fourth and fifth, the calls of the two frames before them, do not.
+        // The platform's fences between them all run.
+        for (int i = 0; i < 5; ++i)
+            frames.Frame(red, true);
+        EXPECT_EQ(frames.Halves(mpView), (std::vector<int>{255, 0, 0, 0, 0, 128}));
+        EXPECT_EQ(recorder.Count("DrawArrays"), 3);
+        EXPECT_EQ(recorder.Count("Clear"), 3);
+        EXPECT_EQ(Platform::GLThread::RepeatedFrames(), 2u);
+        EXPECT_EQ(frames.Fences(), 5);
+
+        // Another picture, its first frame's calls after the read that waited: three frames run
+        // and the fourth is dropped.
+        for (int i = 0; i < 4; ++i)
+            frames.Frame(green, true);
+        EXPECT_EQ(frames.Halves(mpView), (std::vector<int>{0, 255, 0, 0, 0, 128}));
+        EXPECT_EQ(recorder.Count("DrawArrays"), 6);
+        EXPECT_EQ(Platform::GLThread::RepeatedFrames(), 3u);
+        EXPECT_EQ(frames.Fences(), 9);
+    }
+    Platform::GLThread::Stop();
+}
+
+TEST_F(GLThreadTest, AFrameAddingToThePictureItFoundAlwaysRuns)
+{
+    // No clear: each frame adds its quarter of red to the one before, with the same calls.
+    Platform::GLRecorder recorder;
+    ASSERT_TRUE(Platform::GLThread::Start());
+    {
+        RepeatedFrames frames;
+        const GLfloat black[4] = {0, 0, 0, 1}, quarterRed[4] = {0.25f, 0, 0, 0};
+        frames.Frame(black, true);
+        for (int i = 0; i < 4; ++i)
+            frames.Frame(quarterRed, false);
+        const std::vector<int> halves = frames.Halves(mpView);
+        EXPECT_GE(halves[0], 254);
+        EXPECT_EQ(halves[5], 128);
+        EXPECT_EQ(recorder.Count("DrawArrays"), 5);
+        EXPECT_EQ(Platform::GLThread::RepeatedFrames(), 0u);
+    }
+    Platform::GLThread::Stop();
+}
+
+TEST_F(GLThreadTest, AFrameThatWaitsOnTheWayRuns)
+{
+    // The fourth frame asks the driver for its error before it draws: what it queued so far
+    // runs then, and so does the rest of the frame.
+    Platform::GLRecorder recorder;
+    ASSERT_TRUE(Platform::GLThread::Start());
+    {
+        RepeatedFrames frames;
+        const GLfloat red[4] = {1, 0, 0, 1};
+        for (int i = 0; i < 3; ++i)
+            frames.Frame(red, true);
+        frames.Frame(red, true, true);
+        EXPECT_EQ(frames.Halves(mpView), (std::vector<int>{255, 0, 0, 0, 0, 128}));
+        EXPECT_EQ(recorder.Count("DrawArrays"), 4);
+        EXPECT_EQ(Platform::GLThread::RepeatedFrames(), 0u);
+    }
+    Platform::GLThread::Stop();
+}

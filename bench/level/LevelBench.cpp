@@ -8,7 +8,9 @@
 //               queues for its GL thread), in milliseconds
 //   cpu_ms      CPU time of every thread of the process (the GL thread's, where the driver does
 //               its geometry work, and the software rasteriser's threads too)
-//   draws       glDrawArrays and glDrawElements calls
+//   draws       glDrawArrays and glDrawElements calls the driver ran
+//   repeated    frames whose GL calls repeated those of the two frames before and so did not run
+//               (the picture stood still; GLThread::FrameDrawn), a share of the window's frames
 //   gl_state    GL calls that change state (binds, enables, uniforms, the program, ...)
 //   game_heap   heap calls made outside the GL driver (the game, its engines and libraries)
 //   driver_heap heap calls made by the GL driver (inside GL calls and on its own threads)
@@ -80,6 +82,7 @@ struct RunFigures {
     double mfMainCpuSeconds = 0;
     double mfAllCpuSeconds = 0;
     long mlDraws = 0;
+    long mlRepeatedFrames = 0;
     long mlStateChanges = 0;
     long mlGameHeapCalls = 0;
     long mlDriverHeapCalls = 0;
@@ -125,6 +128,7 @@ RunFigures PlayLevel(const std::string& level, const char* machine, const std::f
     FrameCounters::GLCallCounter gl;
     int refreshes = 0;
     double main0 = 0, all0 = 0;
+    uint64_t repeated0 = 0;
     const int first = gOptions.miFirstFrame, last = gOptions.miLastFrame;
     const int load = FirstEventFrame(gOptions.mScript);
     const double mainAtEntry = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
@@ -148,6 +152,7 @@ RunFigures PlayLevel(const std::string& level, const char* machine, const std::f
             main0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             all0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
             gl.Reset();
+            repeated0 = Platform::GLThread::RepeatedFrames();
             FrameCounters::KeepProgramHeapCallStacks(gOptions.miHeapStacks);
             FrameCounters::StartCountingHeapCalls();
         } else if (refreshes == 2 * last + 1) {
@@ -157,6 +162,7 @@ RunFigures PlayLevel(const std::string& level, const char* machine, const std::f
             figures.mfAllCpuSeconds = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - all0;
             figures.miFrames = last - first;
             figures.mlDraws = gl.CountDraws();
+            figures.mlRepeatedFrames = static_cast<long>(Platform::GLThread::RepeatedFrames() - repeated0);
             figures.mlStateChanges = gl.CountStateChanges();
             const FrameCounters::HeapCallCounts heap = FrameCounters::GetHeapCallCounts();
             figures.mlGameHeapCalls = heap.mlProgram;
@@ -249,10 +255,10 @@ void AddRow(const std::string& level, const char* set, const RunFigures& f)
 {
     const double n = f.miFrames;
     char line[256];
-    std::snprintf(line, sizeof line, "%-10s %-7s %8.2f %8.2f %7.1f %9.1f %10.2f %12.1f %8.1f\n",
+    std::snprintf(line, sizeof line, "%-10s %-7s %8.2f %8.2f %7.1f %8.2f %9.1f %10.2f %12.1f %8.1f\n",
                   level.c_str(), set, 1000.0 * f.mfMainCpuSeconds / n, 1000.0 * f.mfAllCpuSeconds / n,
-                  f.mlDraws / n, f.mlStateChanges / n, f.mlGameHeapCalls / n, f.mlDriverHeapCalls / n,
-                  f.mlPeakRssKb / 1024.0);
+                  f.mlDraws / n, f.mlRepeatedFrames / n, f.mlStateChanges / n, f.mlGameHeapCalls / n,
+                  f.mlDriverHeapCalls / n, f.mlPeakRssKb / 1024.0);
     gTable.mText << line;
     if (f.miLoadFrames <= 0)
         return;
@@ -270,6 +276,7 @@ void SetCounters(benchmark::State& state, const char* prefix, const RunFigures& 
     state.counters[p + "main_ms"] = 1000.0 * f.mfMainCpuSeconds / n;
     state.counters[p + "cpu_ms"] = 1000.0 * f.mfAllCpuSeconds / n;
     state.counters[p + "draws"] = f.mlDraws / n;
+    state.counters[p + "repeated"] = f.mlRepeatedFrames / n;
     state.counters[p + "gl_state"] = f.mlStateChanges / n;
     state.counters[p + "game_heap"] = f.mlGameHeapCalls / n;
     state.counters[p + "driver_heap"] = f.mlDriverHeapCalls / n;
@@ -383,9 +390,10 @@ int main(int argc, char** argv)
 
     if (!gTable.mText.str().empty())
         std::printf("\nPer frame over frames %d to %d:\n"
-                    "%-10s %-7s %8s %8s %7s %9s %10s %12s %8s\n%s",
+                    "%-10s %-7s %8s %8s %7s %8s %9s %10s %12s %8s\n%s",
                     gOptions.miFirstFrame, gOptions.miLastFrame, "level", "shaders", "main ms", "all ms",
-                    "draws", "gl state", "game heap", "driver heap", "RSS MB", gTable.mText.str().c_str());
+                    "draws", "repeated", "gl state", "game heap", "driver heap", "RSS MB",
+                    gTable.mText.str().c_str());
     if (!gTable.mLoadText.str().empty())
         std::printf("\nFrom the program's entry to the first scripted event (frame %d):\n"
                     "%-10s %-7s %8s %8s %7s %7s %8s\n%s",

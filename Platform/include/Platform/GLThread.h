@@ -19,6 +19,7 @@
 //
 // One program thread makes GL calls while the thread runs, the one that started it.
 
+#include <cstdint>
 #include <utility>
 
 namespace Platform {
@@ -52,6 +53,18 @@ public:
     // Ends a frame: hands what is queued to the GL thread and waits until it has run every call
     // queued before the previous EndFrame.
     static void EndFrame();
+    // Marks the end of a frame's drawing into a target that keeps its pixels from one frame to
+    // the next. A frame whose calls repeat, byte for byte, those of the two frames before it, and
+    // that replaces the whole picture of a framebuffer (clears the colour without a scissor, or
+    // copies a picture over the viewport) before it draws, and draws into that one alone, runs
+    // none of them: the target already holds its picture and every object what those calls
+    // would leave. Such a frame's calls are held
+    // until its end to be compared; one that must wait for the GL thread on the way (a query,
+    // reading pixels) runs them. Calls through Call and Post (a window's present, a frame's fence)
+    // are not the frame's, and run as they come.
+    static void FrameDrawn();
+    // Frames whose calls were dropped so, since Start.
+    static uint64_t RepeatedFrames();
 };
 
 } // namespace Platform
