@@ -16,6 +16,8 @@ GLint guBoundPositionAttrib = -1;
 GLint guBoundTexCoordAttrib = -1;
 GLint guBoundColorAttrib = -1;
 GLint guBoundIndexBufferId = -1;
+// The depth test as the sprites found it, put back once they are drawn.
+bool gbDepthTestBeforeSprites = false;
 
 void CSGraphics::Construct()
 {
@@ -160,6 +162,10 @@ void CSGraphics::CopyTriStripData(SpriteVertex* vertices, GLuint vertexBuffer, G
 {
     const Platform::GLFunctions& gl = Platform::GL();
     mSimpleTexShader.Bind();
+    // Sprites lie at the near plane and pass a depth test wherever they are drawn: without the
+    // test the driver spends nothing on depth for their pixels.
+    gbDepthTestBeforeSprites = Vdl::Device::mbDepthBufferEnabled;
+    Vdl::Device::SetDepthBufferEnable(false);
     // Screen pixels with the origin at the top left: clip x = 2x / width - 1, y = 1 - 2y / height.
     mSimpleTexShader.SetMatrix(
         Matrix::CreateOrthographicOffCenter(0.0f, static_cast<float>(Vdl::Device::GetWidth()),
@@ -192,6 +198,7 @@ void CSGraphics::FinishRenderTriStrip(int /*vertexCount*/, int /*indexCount*/)
     const Platform::GLFunctions& gl = Platform::GL();
     gl.BindVertexArrayOES(0);
     gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+    Vdl::Device::SetDepthBufferEnable(gbDepthTestBeforeSprites);
 }
 
 } // namespace CSGraphics

@@ -343,6 +343,28 @@ TEST_F(SpriteRendererTest, SpritesSampleUnitZeroAfterAnotherUnitWasActive)
     Platform::GL().DeleteTextures(1, &other);
 }
 
+TEST_F(SpriteRendererTest, SpritesDrawOverWhatTheDepthHoldsAndLeaveTheDepthTestAsFound)
+{
+    // The world left the depth test on, the nearest depth in the buffer and a strict test: the
+    // sprites still show, and the world's next draws find the test on.
+    namespace Vdl = Quenlaris::Vdl;
+    Vdl::Device::SetDepthBufferEnable(true);
+    Vdl::Device::SetDepthFunction(Vdl::COMPARE_LESS);
+    mGraphics.RenderBegin();
+    Vdl::Device::Clear(1 | 2, 0, 0, 0, 1, 0, 0);
+    Sprite(static_cast<int>(mTextures.checker), 0, 0, 64, 64);
+    mGraphics.RenderEnd();
+    Platform::RgbaImage image;
+    ASSERT_TRUE(mpView->ReadPixels(&image));
+    EXPECT_NEAR(image.Row(2)[2 * 4 + 0], 230, 2);
+    EXPECT_TRUE(Vdl::Device::mbDepthBufferEnabled);
+    GLint depth = 0;
+    Platform::GL().GetIntegerv(GL_DEPTH_TEST, &depth);
+    EXPECT_EQ(depth, 1);
+    Vdl::Device::SetDepthFunction(Vdl::COMPARE_LEQUAL);
+    Vdl::Device::SetDepthBufferEnable(false);
+}
+
 TEST_F(SpriteRendererTest, BackgroundClearKeepsTheDeviceCacheTrue)
 {
     namespace Vdl = Quenlaris::Vdl;
