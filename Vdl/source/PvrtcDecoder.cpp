@@ -1,5 +1,7 @@
 #include "Vdl/PvrtcDecoder.h"
 
+#include <vector>
+
 #include "VyStdC/ByteOrder.h"
 
 namespace Quenlaris {
@@ -133,15 +135,51 @@ bool Decode4bpp(const uint8_t* data, size_t size, int width, int height, uint8_t
     if (needed == 0 || !data || size < needed || !rgba)
         return false;
     const int blocksWide = width / 4, blocksHigh = height / 4;
+    // Each block's words and colours, unpacked once in rows of blocks: every pixel reads four
+    // blocks' colours, and each block's are read by 64 pixels.
+    struct Unpacked {
+        Colour a, b;
+        uint32_t muModulation;
+        bool mbPunchThrough;
+    };
+    std::vector<Unpacked> blocks(static_cast<size_t>(blocksWide) * blocksHigh);
+    for (int by = 0; by < blocksHigh; ++by) {
+        for (int bx = 0; bx < blocksWide; ++bx) {
+            const uint8_t* block =
+                data + 8 * static_cast<size_t>(GetBlockIndex(bx, by, blocksWide, blocksHigh));
+            Unpacked& unpacked = blocks[static_cast<size_t>(by) * blocksWide + bx];
+            const uint32_t colours = Vy::StdC::ReadLittleEndian32(block + 4);
+            UnpackColours(colours, &unpacked.a, &unpacked.b);
+            unpacked.muModulation = Vy::StdC::ReadLittleEndian32(block);
+            unpacked.mbPunchThrough = (colours & 1) != 0;
+        }
+    }
+    // Sides are powers of two: a block beyond an edge wraps with a mask.
+    auto at = [&](int bx, int by) -> const Unpacked& {
+        return blocks[static_cast<size_t>(by & (blocksHigh - 1)) * blocksWide + (bx & (blocksWide - 1))];
+    };
     for (int y = 0; y < height; ++y) {
+        // The four blocks whose centres (at 4k + 2) surround the pixel, and its weights there,
+        // as GetEndpoints finds them.
+        const int by = (y - 2) >> 2, wy = (y - 2) & 3;
         for (int x = 0; x < width; ++x) {
-            const uint8_t* block = Block(data, x >> 2, y >> 2, blocksWide, blocksHigh);
-            const uint32_t modulation = Vy::StdC::ReadLittleEndian32(block);
-            const bool punchThrough = Vy::StdC::ReadLittleEndian32(block + 4) & 1;
-            const unsigned value = modulation >> (2 * ((x & 3) + 4 * (y & 3))) & 3;
-            Colour a, b;
-            GetEndpoints(data, width, height, x, y, &a, &b);
-            const Colour c = Modulate(a, b, value, punchThrough);
+            const Unpacked& own = at(x >> 2, y >> 2);
+            const unsigned value = own.muModulation >> (2 * ((x & 3) + 4 * (y & 3))) & 3;
+            const int bx = (x - 2) >> 2, wx = (x - 2) & 3;
+            const int weights[4] = {(4 - wx) * (4 - wy), wx * (4 - wy), (4 - wx) * wy, wx * wy};
+            const Unpacked* around[4] = {&at(bx, by), &at(bx + 1, by), &at(bx, by + 1), &at(bx + 1, by + 1)};
+            Colour sumA, sumB;
+            for (int i = 0; i < 4; ++i) {
+                const Colour& ca = around[i]->a;
+                const Colour& cb = around[i]->b;
+                sumA.r += weights[i] * ca.r, sumA.g += weights[i] * ca.g;
+                sumA.b += weights[i] * ca.b, sumA.a += weights[i] * ca.a;
+                sumB.r += weights[i] * cb.r, sumB.g += weights[i] * cb.g;
+                sumB.b += weights[i] * cb.b, sumB.a += weights[i] * cb.a;
+            }
+            const Colour a{(sumA.r + 8) >> 4, (sumA.g + 8) >> 4, (sumA.b + 8) >> 4, (sumA.a + 8) >> 4};
+            const Colour b{(sumB.r + 8) >> 4, (sumB.g + 8) >> 4, (sumB.b + 8) >> 4, (sumB.a + 8) >> 4};
+            const Colour c = Modulate(a, b, value, own.mbPunchThrough);
             uint8_t* out = rgba + (static_cast<size_t>(y) * width + x) * 4;
             out[0] = static_cast<uint8_t>(c.r);
             out[1] = static_cast<uint8_t>(c.g);

@@ -115,3 +115,40 @@ TEST(Pvrtc, ColourWordsExpandToFullRange)
 }
 
 } // namespace
+
+// Every decoded pixel is its block's modulation of the endpoints interpolated at it, over data of
+// every kind of block (opaque and translucent colours, both modes), on square and oblong images
+// whose edges wrap.
+TEST(Pvrtc, DecodedPixelsAreTheirEndpointsModulated)
+{
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{8, 8}, Size{16, 8}, Size{8, 32}, Size{64, 16}}) {
+        std::vector<uint8_t> data(Pvrtc::GetDataSize(size.width, size.height));
+        uint32_t seed = 12345u + static_cast<uint32_t>(size.width * 131 + size.height);
+        for (uint8_t& byte : data) {
+            seed = seed * 1664525u + 1013904223u;
+            byte = static_cast<uint8_t>(seed >> 24);
+        }
+        std::vector<uint8_t> rgba(static_cast<size_t>(size.width) * size.height * 4);
+        ASSERT_TRUE(Pvrtc::Decode4bpp(data.data(), data.size(), size.width, size.height, rgba.data()));
+        const int blocksWide = size.width / 4, blocksHigh = size.height / 4;
+        int mismatches = 0;
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x) {
+                const uint8_t* block =
+                    data.data() +
+                    8 * static_cast<size_t>(Pvrtc::GetBlockIndex(x / 4, y / 4, blocksWide, blocksHigh));
+                const uint32_t modulation =
+                    block[0] | block[1] << 8 | block[2] << 16 | uint32_t(block[3]) << 24;
+                Pvrtc::Colour a, b;
+                Pvrtc::GetEndpoints(data.data(), size.width, size.height, x, y, &a, &b);
+                const Pvrtc::Colour c = Pvrtc::Modulate(a, b, modulation >> (2 * ((x & 3) + 4 * (y & 3))) & 3,
+                                                        (block[4] & 1) != 0);
+                const uint8_t* p = &rgba[(static_cast<size_t>(y) * size.width + x) * 4];
+                mismatches += p[0] != c.r || p[1] != c.g || p[2] != c.b || p[3] != c.a;
+            }
+        EXPECT_EQ(mismatches, 0) << size.width << "x" << size.height;
+    }
+}
