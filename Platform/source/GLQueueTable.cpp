@@ -313,9 +313,9 @@ ZARVO_GL_FUNCTIONS(ZARVO_GL_WAITING)
 // Calls of values alone, queued as they are.
 // clang-format off
 #define ZARVO_GL_VALUE_CALLS(X)                                                                              \
-    X(AttachShader) X(BlendFunc) X(ClearColor) X(ClearDepthf) X(ClearStencil) X(ColorMask)           \
+    X(AttachShader) X(BlendFunc) X(ClearColor) X(ClearDepthf) X(ClearStencil) X(ColorMask)                   \
     X(CompileShader) X(CullFace) X(DeleteProgram) X(DeleteShader) X(DepthFunc) X(DepthMask) X(LinkProgram)   \
-    X(Scissor) X(StencilFunc) X(StencilMask) X(StencilOp) X(TexParameteri) X(Uniform1f) X(Uniform1i)          \
+    X(Scissor) X(StencilFunc) X(StencilMask) X(StencilOp) X(TexParameteri) X(Uniform1f) X(Uniform1i)         \
     X(UseProgram)
 // clang-format on
 

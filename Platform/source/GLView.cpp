@@ -1,7 +1,5 @@
 #include "Platform/GLView.h"
 
-#include "Platform/GLThread.h"
-
 #include <cstdio>
 #include <cstring>
 
@@ -9,6 +7,7 @@
 #include "Platform/GLExtensions.h"
 #include "Platform/GLFunctions.h"
 #include "Platform/GLProgram.h"
+#include "Platform/GLThread.h"
 #include "Platform/GameWindow.h"
 
 namespace Platform {

@@ -162,7 +162,7 @@ void CSGraphics::CopyTriStripData(SpriteVertex* vertices, GLuint vertexBuffer, G
 {
     const Platform::GLFunctions& gl = Platform::GL();
     mSimpleTexShader.Bind();
-    // Sprites lie at the near plane and pass a depth test wherever they are drawn: without the
+    // Sprites lie at the near plane and go over whatever was drawn before them: without the depth
     // test the driver spends nothing on depth for their pixels.
     gbDepthTestBeforeSprites = Vdl::Device::mbDepthBufferEnabled;
     Vdl::Device::SetDepthBufferEnable(false);

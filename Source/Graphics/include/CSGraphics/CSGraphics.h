@@ -69,7 +69,8 @@ public:
     static void RenderTriStrip(int textureId, int firstVertex, int vertexCount, int firstIndex,
                                int indexCount, float preMultiply);
     // Binds the shader and the vertex array and writes the vertices to the start of the vertex
-    // buffer, whose storage must already hold vertexCount vertices.
+    // buffer, whose storage must already hold vertexCount vertices. The depth test is off from
+    // here until FinishRenderTriStrip puts it back as it was.
     static void CopyTriStripData(SpriteVertex* vertices, GLuint vertexBuffer, GLuint vertexArray,
                                  GLuint indexBuffer, int vertexCount, int indexCount, uint16_t* indices);
     static void FinishRenderTriStrip(int vertexCount, int indexCount);
