@@ -34,6 +34,18 @@ const uint8_t* Block(const uint8_t* data, int blockX, int blockY, int blocksWide
     return data + 8 * static_cast<size_t>(GetBlockIndex(blockX, blockY, blocksWide, blocksHigh));
 }
 
+// The colour between four block colours (top left, top right, bottom left, bottom right) at
+// weights out of 16, rounded.
+Colour Interpolate(const Colour* const corners[4], const int weights[4])
+{
+    Colour sum;
+    for (int i = 0; i < 4; ++i) {
+        sum.r += weights[i] * corners[i]->r, sum.g += weights[i] * corners[i]->g;
+        sum.b += weights[i] * corners[i]->b, sum.a += weights[i] * corners[i]->a;
+    }
+    return {(sum.r + 8) >> 4, (sum.g + 8) >> 4, (sum.b + 8) >> 4, (sum.a + 8) >> 4};
+}
+
 } // namespace
 
 size_t GetDataSize(int width, int height)
@@ -104,17 +116,16 @@ void GetEndpoints(const uint8_t* data, int width, int height, int x, int y, Colo
     const uint8_t* blocks[4] = {
         Block(data, bx, by, blocksWide, blocksHigh), Block(data, bx + 1, by, blocksWide, blocksHigh),
         Block(data, bx, by + 1, blocksWide, blocksHigh), Block(data, bx + 1, by + 1, blocksWide, blocksHigh)};
-    Colour sumA, sumB;
+    Colour ca[4], cb[4];
+    const Colour* cornersA[4];
+    const Colour* cornersB[4];
     for (int i = 0; i < 4; ++i) {
-        Colour ca, cb;
-        UnpackColours(Vy::StdC::ReadLittleEndian32(blocks[i] + 4), &ca, &cb);
-        sumA.r += weights[i] * ca.r, sumA.g += weights[i] * ca.g;
-        sumA.b += weights[i] * ca.b, sumA.a += weights[i] * ca.a;
-        sumB.r += weights[i] * cb.r, sumB.g += weights[i] * cb.g;
-        sumB.b += weights[i] * cb.b, sumB.a += weights[i] * cb.a;
+        UnpackColours(Vy::StdC::ReadLittleEndian32(blocks[i] + 4), &ca[i], &cb[i]);
+        cornersA[i] = &ca[i];
+        cornersB[i] = &cb[i];
     }
-    *a = {(sumA.r + 8) >> 4, (sumA.g + 8) >> 4, (sumA.b + 8) >> 4, (sumA.a + 8) >> 4};
-    *b = {(sumB.r + 8) >> 4, (sumB.g + 8) >> 4, (sumB.b + 8) >> 4, (sumB.a + 8) >> 4};
+    *a = Interpolate(cornersA, weights);
+    *b = Interpolate(cornersB, weights);
 }
 
 Colour Modulate(const Colour& a, const Colour& b, unsigned value, bool punchThrough)
@@ -168,17 +179,10 @@ bool Decode4bpp(const uint8_t* data, size_t size, int width, int height, uint8_t
             const int bx = (x - 2) >> 2, wx = (x - 2) & 3;
             const int weights[4] = {(4 - wx) * (4 - wy), wx * (4 - wy), (4 - wx) * wy, wx * wy};
             const Unpacked* around[4] = {&at(bx, by), &at(bx + 1, by), &at(bx, by + 1), &at(bx + 1, by + 1)};
-            Colour sumA, sumB;
-            for (int i = 0; i < 4; ++i) {
-                const Colour& ca = around[i]->a;
-                const Colour& cb = around[i]->b;
-                sumA.r += weights[i] * ca.r, sumA.g += weights[i] * ca.g;
-                sumA.b += weights[i] * ca.b, sumA.a += weights[i] * ca.a;
-                sumB.r += weights[i] * cb.r, sumB.g += weights[i] * cb.g;
-                sumB.b += weights[i] * cb.b, sumB.a += weights[i] * cb.a;
-            }
-            const Colour a{(sumA.r + 8) >> 4, (sumA.g + 8) >> 4, (sumA.b + 8) >> 4, (sumA.a + 8) >> 4};
-            const Colour b{(sumB.r + 8) >> 4, (sumB.g + 8) >> 4, (sumB.b + 8) >> 4, (sumB.a + 8) >> 4};
+            const Colour* cornersA[4] = {&around[0]->a, &around[1]->a, &around[2]->a, &around[3]->a};
+            const Colour* cornersB[4] = {&around[0]->b, &around[1]->b, &around[2]->b, &around[3]->b};
+            const Colour a = Interpolate(cornersA, weights);
+            const Colour b = Interpolate(cornersB, weights);
             const Colour c = Modulate(a, b, value, own.mbPunchThrough);
             uint8_t* out = rgba + (static_cast<size_t>(y) * width + x) * 4;
             out[0] = static_cast<uint8_t>(c.r);
