@@ -191,15 +191,17 @@ void GridOutline_T2KTTClass(T2KTTClass* t, GlyphClass* glyph)
     Fix26Dot6* x = glyph->devX;
     Fix26Dot6* y = glyph->devY;
     const int32_t np = glyph->pointCount;
-    // Phantom points on the grid before the program sees them.
+    // The unhinted coordinates keep the phantom points where scaling put them, so that a program
+    // interpolating between them sees the rounded advance against the unhinted one.
+    std::memcpy(ox, x, sizeof(Fix26Dot6) * static_cast<size_t>(n));
+    std::memcpy(oy, y, sizeof(Fix26Dot6) * static_cast<size_t>(n));
+    // Only the current phantom points go onto the grid before the program sees them.
     const Fix26Dot6 left = x[np];
     x[np] = (left + 32) & ~63;
     x[np + 1] = x[np] + ((x[np + 1] - left + 32) & ~63);
     const Fix26Dot6 top = y[np + 2];
     y[np + 2] = (top + 32) & ~63;
     y[np + 3] = y[np + 2] + ((y[np + 3] - top + 32) & ~63);
-    std::memcpy(ox, x, sizeof(Fix26Dot6) * static_cast<size_t>(n));
-    std::memcpy(oy, y, sizeof(Fix26Dot6) * static_cast<size_t>(n));
     std::memset(f, 0, static_cast<size_t>(n));
     if (gs.xStretch != 0x10000)
         for (int32_t i = 0; i < n; ++i)

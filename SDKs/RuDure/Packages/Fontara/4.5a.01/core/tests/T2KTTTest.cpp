@@ -161,6 +161,21 @@ TEST_F(GridFitting, GlyphProgramsRunWithoutControlValuesOrFontWidePrograms)
     EXPECT_EQ(TT()->lastError, 0);
 }
 
+TEST_F(GridFitting, TheProgramSeesThePhantomPointsUnhintedAsOriginalsAndRoundedAsCurrent)
+{
+    // Advance 100 and left side bearing 10 at 16 pixels per em: the left phantom point lies at
+    // -10/64 unhinted and the advance point at 92/64; rounded, at 0 and 128/64. The program
+    // stores GC[1] of both and GC[0] of the advance point.
+    const Bytes measure = {0xB1, 0, 4, 0x47, 0x42, 0xB1, 1, 5, 0x47, 0x42, 0xB1, 2, 5, 0x46, 0x42};
+    Open({measure, 8, {}});
+    SetSize(16, 16);
+    RenderedX0(true);
+    ASSERT_EQ(TT()->lastError, 0);
+    EXPECT_EQ(TT()->globalGS.store[0], -10);
+    EXPECT_EQ(TT()->globalGS.store[1], 92);
+    EXPECT_EQ(TT()->globalGS.store[2], 128);
+}
+
 TEST_F(GridFitting, AGlyphWithMorePointsThanMaxpAllowsStaysUnhinted)
 {
     Open({kShiftPoint0, 2, {}});
