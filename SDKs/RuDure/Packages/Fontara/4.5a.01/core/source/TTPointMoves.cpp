@@ -419,8 +419,13 @@ void TTRun::Measure(uint8_t op)
         const int32_t a = Point(0, Pop());
         const fnt_ElementType* za = zp[0];
         const fnt_ElementType* zb = zp[1];
-        if (op == TTOP_MD_ORIGINAL)
+        // MD[0] measures the grid-fitted outline; MD[1] the original one, from font units, or
+        // from the scaled original coordinates when a point lies in the twilight zone (which has
+        // no font units), as MDRP does.
+        if (op == TTOP_MD_CURRENT)
             Push(Project(Diff(za->x[a], zb->x[b]), Diff(za->y[a], zb->y[b])));
+        else if (za == elements[0] || zb == elements[0])
+            Push(DualProject(Diff(za->ox[a], zb->ox[b]), Diff(za->oy[a], zb->oy[b])));
         else
             Push(fnt_ScaleFUnits(gs, DualProject(za->oox[a] - zb->oox[b], za->ooy[a] - zb->ooy[b])));
         return;

@@ -58,9 +58,33 @@ TEST(TTPointMoves, AHalfPixelDistanceScalesAndRoundsAlikeUpAndDown)
         EXPECT_EQ(m.gx[1] - m.gx[0], rounded) << units;
         TTMachine md({{0, 0}, {units, 0}}, 14, 2048);
         // MD[1] of point 1 from point 0, in font units.
-        ASSERT_EQ(md.Run({0xB1, 1, 0, 0x49}), 0);
+        ASSERT_EQ(md.Run({0xB1, 1, 0, 0x4A}), 0);
         ASSERT_EQ(md.gs.stackDepth, 1);
         EXPECT_EQ(md.stack[0], measured) << units;
+    }
+}
+
+TEST(TTPointMoves, MdZeroMeasuresTheGridFittedOutlineAndMdOneTheOriginal)
+{
+    // Glyph zone: points 0 and 1 are 1000 units (1024/64 at 16 pixels per em) apart, then point
+    // 1 moves a pixel. Twilight zone (SZPS 0): SCFS puts points 0 and 1 at 20 and 120, which sets
+    // their original coordinates too (twilight points have no font units), then point 1 moves a
+    // pixel.
+    const Code glyph = {0xB1, 1, 64, 0x38};
+    const Code twilight = {0xB0, 0, 0x16, 0xB1, 0, 20, 0x48, 0xB1, 1, 120, 0x48, 0xB1, 1, 64, 0x38};
+    const std::tuple<const char*, Code, uint8_t, int32_t> cases[] = {
+        {"glyph MD[0]", glyph, 0x49, 1024 + 64},
+        {"glyph MD[1]", glyph, 0x4A, 1024},
+        {"twilight MD[0]", twilight, 0x49, 100 + 64},
+        {"twilight MD[1]", twilight, 0x4A, 100},
+    };
+    for (const auto& [name, setUp, op, measured] : cases) {
+        TTMachine m;
+        Code code = setUp;
+        code.insert(code.end(), {0xB1, 1, 0, op});
+        ASSERT_EQ(m.Run(code), 0) << name;
+        ASSERT_EQ(m.gs.stackDepth, 1) << name;
+        EXPECT_EQ(m.stack[0], measured) << name;
     }
 }
 
