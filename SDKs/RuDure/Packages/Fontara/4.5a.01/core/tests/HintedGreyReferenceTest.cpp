@@ -106,21 +106,16 @@ TEST_F(HintedGreyReference, GridFittedPointsAndCoverageStayWithinTheirBounds)
             const Bitmap ours = Ours(c);
             ASSERT_NE(mT2K, nullptr);
             const Bitmap theirs = Theirs(c);
-            const int x0 = std::min(ours.left, theirs.left);
-            const int x1 = std::max(ours.left + ours.width, theirs.left + theirs.width);
-            const int y0 = std::min(ours.top - ours.height, theirs.top - theirs.height);
-            const int y1 = std::max(ours.top, theirs.top);
-            for (int y = y0 + 1; y <= y1; ++y)
-                for (int x = x0; x < x1; ++x) {
-                    const int d = std::abs(ours.At(x, y) - theirs.At(x, y));
-                    difference += d;
-                    inked += theirs.At(x, y);
-                    if (d > worstPixel) {
-                        worstPixel = d;
-                        std::snprintf(worstPixelAt, sizeof worstPixelAt, "'%c' at %d", static_cast<char>(c),
-                                      ppem);
-                    }
+            FontaraTest::ForEachPixel(ours, theirs, [&](int x, int y) {
+                const int d = std::abs(ours.At(x, y) - theirs.At(x, y));
+                difference += d;
+                inked += theirs.At(x, y);
+                if (d > worstPixel) {
+                    worstPixel = d;
+                    std::snprintf(worstPixelAt, sizeof worstPixelAt, "'%c' at %d", static_cast<char>(c),
+                                  ppem);
                 }
+            });
         }
         const long perMille = 1000 * difference / std::max(1L, inked);
         std::printf("%2d ppem: %3ld per thousand of %ld pixels of coverage\n", ppem, perMille, inked / 255);

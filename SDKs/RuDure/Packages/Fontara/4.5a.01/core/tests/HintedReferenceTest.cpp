@@ -51,15 +51,11 @@ protected:
         const Bitmap theirs = FontaraTest::FreeTypeBitmap(mFace->glyph, false);
         if ((advance + 0x8000) >> 16 != (mFace->glyph->advance.x + 32) >> 6)
             return false;
-        const int x0 = std::min(ours.left, theirs.left);
-        const int x1 = std::max(ours.left + ours.width, theirs.left + theirs.width);
-        const int y0 = std::min(ours.top - ours.height, theirs.top - theirs.height);
-        const int y1 = std::max(ours.top, theirs.top);
-        for (int y = y0 + 1; y <= y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                if ((ours.At(x, y) != 0) != (theirs.At(x, y) != 0))
-                    return false;
-        return true;
+        bool same = true;
+        FontaraTest::ForEachPixel(ours, theirs, [&](int x, int y) {
+            same = same && (ours.At(x, y) != 0) == (theirs.At(x, y) != 0);
+        });
+        return same;
     }
 
     // Whether the grid-fitted outline points equal FreeType's: the interpreters agree even where

@@ -1,12 +1,13 @@
 #pragma once
 // One rendered glyph as the reference tests compare it: its edges, size and pixels (0..255, rows
 // top first), read from the scaler's last rendering or from a FreeType glyph slot; and the
-// fixture that opens DejaVu Sans in both rasterizers.
+// fixture that opens DejaVu Sans (or the font a test names) in both rasterizers.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_DRIVER_H
 #include FT_MODULE_H
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,19 @@ struct Bitmap {
         return pixels[static_cast<size_t>(r * width + c)];
     }
 };
+
+// Calls visit(x, y) for every pixel of the smallest area holding both bitmaps.
+template <class Visit>
+void ForEachPixel(const Bitmap& a, const Bitmap& b, Visit&& visit)
+{
+    const int x0 = std::min(a.left, b.left);
+    const int x1 = std::max(a.left + a.width, b.left + b.width);
+    const int y0 = std::min(a.top - a.height, b.top - b.height);
+    const int y1 = std::max(a.top, b.top);
+    for (int y = y0 + 1; y <= y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            visit(x, y);
+}
 
 inline Bitmap ReadBitmap(int left, int top, int width, int height, const uint8_t* base, int pitch, bool grey)
 {

@@ -1,6 +1,6 @@
 #pragma once
-// A scaler object over DejaVu Sans: the font's stream on a handler of its own (as a face shares
-// one), the reader and the scaler on another, which an error shuts down.
+// A scaler object over DejaVu Sans (or the font a test names): the font's stream on a handler of
+// its own (as a face shares one), the reader and the scaler on another, which an error shuts down.
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@ protected:
     void SetUp() override
     {
         Fixture::SetUp();
-        mBytes = ReadFile(kDejaVuSans);
-        ASSERT_FALSE(mBytes.empty());
+        mBytes = ReadFile(FontPath());
+        ASSERT_FALSE(mBytes.empty()) << FontPath();
         int err = 0;
         mStreamMem = Fontara::tsi_NewCustomSizeMemhandler(&err, 16);
         mMem = Fontara::tsi_NewCustomSizeMemhandler(&err, 96);
@@ -28,8 +28,9 @@ protected:
         mStream =
             Fontara::New_InputStream3(mStreamMem, mBytes.data(), static_cast<uint32_t>(mBytes.size()), &err);
         ASSERT_EQ(err, 0);
-        mSfnt =
-            Fontara::FF_New_sfntClass(mMem, Fontara::kFontTypeTrueType, 0, mStream, nullptr, nullptr, &err);
+        const int type = Fontara::FF_FontTypeFromStream(mStream, &err);
+        ASSERT_EQ(err, 0);
+        mSfnt = Fontara::FF_New_sfntClass(mMem, type, 0, mStream, nullptr, nullptr, &err);
         ASSERT_EQ(err, 0);
         mT2K = Fontara::NewT2K(mMem, mSfnt, &err);
         ASSERT_EQ(err, 0);
@@ -47,6 +48,7 @@ protected:
         Fontara::tsi_DeleteMemhandler(mStreamMem);
         Fixture::TearDown();
     }
+    virtual std::string FontPath() const { return kDejaVuSans; }
     // After an error the handler and everything on it are gone.
     void Forget()
     {

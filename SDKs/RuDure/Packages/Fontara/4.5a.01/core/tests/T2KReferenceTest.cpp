@@ -105,22 +105,17 @@ TEST_F(ScalerReference, UnhintedGlyphsMatchFreeType)
                 // widen them in y: a bitmap may carry one blank pixel more on each side.
                 EXPECT_LE(std::abs(ours.width - theirs.width), 2) << "char " << c << " at " << ppem;
                 EXPECT_LE(std::abs(ours.height - theirs.height), 2) << "char " << c << " at " << ppem;
-                const int x0 = std::min(ours.left, theirs.left);
-                const int x1 = std::max(ours.left + ours.width, theirs.left + theirs.width);
-                const int y0 = std::min(ours.top - ours.height, theirs.top - theirs.height);
-                const int y1 = std::max(ours.top, theirs.top);
-                for (int y = y0 + 1; y <= y1; ++y)
-                    for (int x = x0; x < x1; ++x) {
-                        const int a = ours.At(x, y);
-                        const int b = theirs.At(x, y);
-                        if (grey) {
-                            t.difference += std::abs(a - b);
-                            t.inked += b;
-                        } else {
-                            t.mismatched += (a != 0) != (b != 0);
-                            t.inked += b != 0;
-                        }
+                FontaraTest::ForEachPixel(ours, theirs, [&](int x, int y) {
+                    const int a = ours.At(x, y);
+                    const int b = theirs.At(x, y);
+                    if (grey) {
+                        t.difference += std::abs(a - b);
+                        t.inked += b;
+                    } else {
+                        t.mismatched += (a != 0) != (b != 0);
+                        t.inked += b != 0;
                     }
+                });
                 ++t.glyphs;
             }
             const long share =
