@@ -84,7 +84,8 @@ protected:
     std::vector<uint32_t> GlyphSet()
     {
         std::vector<uint32_t> codes;
-        const std::pair<uint32_t, uint32_t> ranges[] = {{0x21, 0x7E}, {0xA1, 0x17F}, {0x384, 0x3CE}, {0x400, 0x45F}};
+        const std::pair<uint32_t, uint32_t> ranges[] = {
+            {0x21, 0x7E}, {0xA1, 0x17F}, {0x384, 0x3CE}, {0x400, 0x45F}};
         for (const auto& [first, last] : ranges)
             for (uint32_t c = first; c <= last; ++c)
                 if (FT_Get_Char_Index(mFace, c) != 0 && FT_Load_Char(mFace, c, FT_LOAD_NO_SCALE) == 0 &&
