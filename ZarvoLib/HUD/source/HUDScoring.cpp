@@ -219,12 +219,11 @@ constexpr std::size_t KU_POP_UP_SIZE =
     std::max({sizeof(ZeroScore), sizeof(AnimatedHUDText), sizeof(SkillShotHUDText), sizeof(ExplosionCombo),
               sizeof(ChainScoreBonus)});
 vystl::slot_pool<KU_POP_UP_SIZE, HUDScoring::KI_RESERVED_SCORES> gPopUpPool;
-// The score line a pop-up is built with, and its digits: BaseScore::ScoreText writes them, the
-// pop-up's own text takes a copy.
-vystl::wstring gScoreLine;
-vystl::wstring gScoreDigits;
 
 } // namespace
+
+vystl::wstring BaseScore::msScoreLine;
+vystl::wstring BaseScore::msScoreDigits;
 
 void* BaseScore::operator new(std::size_t size)
 {
@@ -249,8 +248,7 @@ void HUDScoring::Construct(CGt2dFrame* parent)
     DestroyAll();
     maScores.reserve(KI_RESERVED_SCORES);
     CaptionBuffers::Reserve();
-    gScoreLine.reserve(CaptionBuffers::KU_CHARACTERS);
-    gScoreDigits.reserve(CaptionBuffers::KU_CHARACTERS);
+    BaseScore::ReserveScoreText();
     HUDComponent::Construct(parent);
 }
 
@@ -365,15 +363,21 @@ bool BaseScore::UpdateAnimation(float /*elapsedSeconds*/)
     return mAnimator.IsFinished(miAlphaTimeline);
 }
 
+void BaseScore::ReserveScoreText()
+{
+    msScoreLine.reserve(CaptionBuffers::KU_CHARACTERS);
+    msScoreDigits.reserve(CaptionBuffers::KU_CHARACTERS);
+}
+
 const vystl::wstring& BaseScore::ScoreText(int score, int multiplier)
 {
-    LanguageManager::FormatCurrency(&gScoreLine, &gScoreDigits, score);
+    LanguageManager::FormatCurrency(&msScoreLine, &msScoreDigits, score);
     if (multiplier >= 2) {
-        gScoreLine += u" x";
-        LanguageManager::FormatNumber(&gScoreDigits, multiplier, false, 0, false, false);
-        gScoreLine += gScoreDigits;
+        msScoreLine += u" x";
+        LanguageManager::FormatNumber(&msScoreDigits, multiplier, false, 0, false, false);
+        msScoreLine += msScoreDigits;
     }
-    return gScoreLine;
+    return msScoreLine;
 }
 
 void BaseScore::SetupCaption(CGt2dObjectText& caption, StringId::EStringId id, bool skillShot) const

@@ -34,35 +34,11 @@ constexpr int KI_NUM_VERSIONS = 5;
 // Room for a preset's name: the longest key of the table ("super_meteor5") and more.
 constexpr size_t KU_NAME_ROOM = 32;
 
-// The names Update builds (a family's stem, a preset's name), kept from one update to the next in
-// room made at stage load, so that an update during play makes no heap call.
-vystl::wstring gStem;
-vystl::wstring gName;
-
 void AppendNumber(vystl::wstring& text, int number)
 {
     char16_t digits[16];
     Vy::StdC::I32toa(number, digits, 10);
     text += digits;
-}
-
-void PutStageInForce()
-{
-    LightingMixer::mbLerpToNewLight = false;
-    LightingMixer::mbPlayingLightTransition = false;
-    LightingMixer::mfLerpElapsed = 0.0f;
-    LightingMixer::miSuperFeatureLightingVersion = 0;
-    gStem.reserve(KU_NAME_ROOM);
-    gName.reserve(KU_NAME_ROOM);
-    LightingMixer::maLightingList.erase(LightingMixer::K_CURRENT_STAGE);
-    vystl::wstring name = u"location";
-    AppendNumber(name,
-                 (LightingMixer::mpLocationQuery != nullptr ? LightingMixer::mpLocationQuery() : 0) + 1);
-    LightingDefinition& stage =
-        LightingMixer::maLightingList.emplace(LightingMixer::K_CURRENT_STAGE, LightingDefinition(name))
-            .first->second;
-    stage.Load();
-    LightingMixer::mCurrentLightingDefinition = stage;
 }
 
 } // namespace
@@ -72,6 +48,8 @@ bool LightingMixer::mbPlayingLightTransition = false;
 bool LightingMixer::mbLerpToNewLight = false;
 float LightingMixer::mfLerpElapsed = 0.0f;
 int LightingMixer::miSuperFeatureLightingVersion = 0;
+vystl::wstring LightingMixer::msStem;
+vystl::wstring LightingMixer::msName;
 
 void LightingMixer::Construct()
 {
@@ -89,6 +67,23 @@ void LightingMixer::Construct()
     }
     mbPlayingLightTransition = false;
     mbLerpToNewLight = false;
+}
+
+void LightingMixer::PutStageInForce()
+{
+    mbLerpToNewLight = false;
+    mbPlayingLightTransition = false;
+    mfLerpElapsed = 0.0f;
+    miSuperFeatureLightingVersion = 0;
+    msStem.reserve(KU_NAME_ROOM);
+    msName.reserve(KU_NAME_ROOM);
+    maLightingList.erase(K_CURRENT_STAGE);
+    vystl::wstring name = u"location";
+    AppendNumber(name, (mpLocationQuery != nullptr ? mpLocationQuery() : 0) + 1);
+    LightingDefinition& stage =
+        maLightingList.emplace(K_CURRENT_STAGE, LightingDefinition(name)).first->second;
+    stage.Load();
+    mCurrentLightingDefinition = stage;
 }
 
 void LightingMixer::LoadStage()
@@ -122,12 +117,12 @@ void LightingMixer::Update()
             matched = true;
             continue;
         }
-        gStem.assign(key, 0, key.size() - 1);
-        if (mpFeatureQuery->IsSuperFeaturePlaying(gStem)) {
+        msStem.assign(key, 0, key.size() - 1);
+        if (mpFeatureQuery->IsSuperFeaturePlaying(msStem)) {
             // Every key of a family leads to the same preset: the version chooses it.
-            gName = gStem;
-            AppendNumber(gName, miSuperFeatureLightingVersion > 0 ? miSuperFeatureLightingVersion : 1);
-            ShowFeatureLighting(gName);
+            msName = msStem;
+            AppendNumber(msName, miSuperFeatureLightingVersion > 0 ? miSuperFeatureLightingVersion : 1);
+            ShowFeatureLighting(msName);
             matched = true;
         }
     }

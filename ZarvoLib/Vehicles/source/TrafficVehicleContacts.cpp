@@ -71,6 +71,8 @@ float SquaredDistance(Microsoft::Xna::Framework::Vector3 a, Microsoft::Xna::Fram
     return dx * dx + dy * dy;
 }
 
+} // namespace
+
 // The traffic's broad-test shares, in list order, for one pass of the vehicles' updates: each
 // vehicle's position (known once its matrix is cached this step; it then stays), the square of its
 // travel over the look-ahead and of its diagonal, and whether it is unloaded (never a candidate).
@@ -79,7 +81,7 @@ float SquaredDistance(Microsoft::Xna::Framework::Vector3 a, Microsoft::Xna::Fram
 // their bodies' motion, their size or their being loaded), so every vehicle's prediction reads
 // them in place of the vehicles, four at a time. Room for the traffic vehicles' pool: a longer
 // list is read from the vehicles.
-struct BroadTable {
+struct TrafficVehicle::BroadTable {
     static constexpr std::size_t KU_CAPACITY = 64;
     int miPass = 0;
     int miStepKey = -1;
@@ -96,9 +98,7 @@ struct BroadTable {
     std::array<int, KU_CAPACITY> maiUnloaded{};
 };
 
-BroadTable gBroadTable;
-
-} // namespace
+TrafficVehicle::BroadTable TrafficVehicle::smBroadTable;
 
 bool TrafficVehicle::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* contact)
 {
@@ -269,7 +269,7 @@ void TrafficVehicle::GetCollisionPrediction(float lookAhead, float& time, bool& 
     // The pass's entries, made again when anything they hold may have changed. A vehicle whose
     // matrix is not cached yet is placed once a pair takes it (taking it first would change when
     // its step's matrix is taken).
-    BroadTable& table = gBroadTable;
+    BroadTable& table = smBroadTable;
     const int pass = traffic.getVehiclePass();
     const bool tabled = pass != 0 && !preRolling && vehicles.size() <= BroadTable::KU_CAPACITY;
     if (tabled &&

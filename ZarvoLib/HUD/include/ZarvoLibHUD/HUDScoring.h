@@ -153,6 +153,10 @@ public:
     // One frame; true once the text has faded out.
     bool UpdateAnimation(float elapsedSeconds) override;
 
+    // Room for the score line and its digits, made when the HUD is built, so that a pop-up made in
+    // play makes no heap call for its text.
+    static void ReserveScoreText();
+
     bool IsFinished() const { return mAnimator.IsFinished(miAlphaTimeline); }
     int getFullScore() const { return miFullScore; }
     Vector2 getStartPosition() const { return mStartPosition; }
@@ -180,6 +184,12 @@ protected:
     int miAlphaTimeline = -1;
     int miMoveTimeline = -1;
     int miFullScore = 0;
+
+private:
+    // The score line a pop-up is built with, and its digits: ScoreText writes them, the pop-up's
+    // own text takes a copy.
+    static vystl::wstring msScoreLine;
+    static vystl::wstring msScoreDigits;
 };
 
 // Nothing scored: "0" in the no-score colour, no caption, no sound.

@@ -96,7 +96,15 @@ public:
     static void ResetStatics();
 
 private:
+    // The stage's own preset in force and the blend state cleared, as a stage loads, restarts or
+    // is tried again; the names below get their room.
+    static void PutStageInForce();
+
     static int miConstructs;
+    // The names Update builds (a family's stem, a preset's name), kept from one update to the
+    // next in room made at stage load, so that an update during play makes no heap call.
+    static vystl::wstring msStem;
+    static vystl::wstring msName;
 };
 
 } // namespace ZarvoLib

@@ -150,6 +150,12 @@ public:
     // Switches the collision prediction off (tests and tools): the vehicle then never swerves.
     static inline bool mbDEBUGNoCollisionPrediction = false;
 
+private:
+    // The traffic's broad-test shares for one pass of the vehicles' updates, which every
+    // vehicle's prediction reads (TrafficVehicleContacts.cpp).
+    struct BroadTable;
+    static BroadTable smBroadTable;
+
 protected:
     // This vehicle's side of the collision prediction, the same against every other object: its
     // centre on the ground, size, velocity, body angle and half its narrow side; the forward axis
