@@ -128,6 +128,56 @@ private:
 
 FlowWorldScreenRequests gFlowWorldScreenRequests;
 
+// LoadLevel's steps, one a call, in order (the screen's level-loading state, 0 before the first):
+// the in-game texture sheets, the overlay screens built, the effects' and objects' level data, the
+// ground, the props, the overlay screens' content and the player, the traffic, the parked
+// vehicles, the features and the screen in the scene, the first stage (LoadStage's steps), the
+// star awards and the level's own start, the HUD, the player's vehicle, and the wait for every
+// resource asked for.
+enum ELevelLoadStep : int {
+    E_LEVEL_TEXTURE_SHEETS = 1,
+    E_LEVEL_OVERLAY_SCREENS,
+    E_LEVEL_EFFECTS,
+    E_LEVEL_GROUND,
+    E_LEVEL_PROPS,
+    E_LEVEL_OVERLAY_CONTENT,
+    E_LEVEL_TRAFFIC,
+    E_LEVEL_PARKED_VEHICLES,
+    E_LEVEL_FEATURES,
+    E_LEVEL_STAGE,
+    E_LEVEL_AWARDS,
+    E_LEVEL_HUD,
+    E_LEVEL_PLAYER_VEHICLE,
+    E_LEVEL_RESOURCES,
+    E_LEVEL_LOADED_STEP,
+};
+static_assert(E_LEVEL_LOADED_STEP == WorldScreen::KI_LEVEL_LOADED);
+
+// LoadStage's steps, in order (the screen's stage-loading state): the ground and the wipes, the
+// backdrop, the lighting, the camera, the feature thresholds, the traffic, the player, the HUD,
+// the parked vehicles, the props, the features, the super features, the money bags, the escape
+// glows, the last hurrah, and the play state cleared.
+enum EStageLoadStep : int {
+    E_STAGE_GROUND = 1,
+    E_STAGE_BACKDROP,
+    E_STAGE_LIGHTING,
+    E_STAGE_CAMERA,
+    E_STAGE_FEATURE_THRESHOLDS,
+    E_STAGE_TRAFFIC,
+    E_STAGE_PLAYER,
+    E_STAGE_HUD,
+    E_STAGE_PARKED_VEHICLES,
+    E_STAGE_PROPS,
+    E_STAGE_FEATURES,
+    E_STAGE_SUPER_FEATURES,
+    E_STAGE_MONEY_BAGS,
+    E_STAGE_ESCAPE_GLOWS,
+    E_STAGE_LAST_HURRAH,
+    E_STAGE_PLAY_STATE,
+    E_STAGE_LOADED_STEP,
+};
+static_assert(E_STAGE_LOADED_STEP == WorldScreen::KI_STAGE_LOADED);
+
 } // namespace
 
 IWorldScreenRequests& GameUpCalls::WorldScreenRequestsAnswers()
@@ -280,19 +330,19 @@ bool WorldScreen::LoadLevel()
 {
     Initialise();
     if (meLoadingLevelState == 0 || meLoadingLevelState >= KI_LEVEL_LOADED) {
-        meLoadingLevelState = 1;
+        meLoadingLevelState = E_LEVEL_TEXTURE_SHEETS;
         View::StartLevelRandom();
         ReserveReports();
     }
     bool stepDone = true;
     switch (meLoadingLevelState) {
-    case 1:
+    case E_LEVEL_TEXTURE_SHEETS:
         stepDone = TextureSheetManager::LoadInGameTextureSheets();
         break;
-    case 2:
+    case E_LEVEL_OVERLAY_SCREENS:
         ForEachOverlayScreen([](BaseScreen& screen) { screen.Construct(); });
         break;
-    case 3:
+    case E_LEVEL_EFFECTS:
         Explosion::LoadLevel();
         Fire::LoadLevel();
         Splash::LoadLevel();
@@ -304,44 +354,44 @@ bool WorldScreen::LoadLevel()
         SuperFeatureEffects::LoadLevel();
         mSpriteManager3d.LoadLevel();
         break;
-    case 4:
+    case E_LEVEL_GROUND:
         mGround.LoadLevel();
         break;
-    case 5:
+    case E_LEVEL_PROPS:
         mPropManager.LoadLevel();
         break;
-    case 6: {
+    case E_LEVEL_OVERLAY_CONTENT: {
         ForEachOverlayScreen([](BaseScreen& screen) { screen.LoadContent(); });
         const Stage* stage = Progression::getCurrentStage();
         mPlayer = Player(stage != nullptr ? stage->mStartPosition : Vector3());
         break;
     }
-    case 7:
+    case E_LEVEL_TRAFFIC:
         stepDone = mTrafficManager.LoadLevel();
         break;
-    case 8:
+    case E_LEVEL_PARKED_VEHICLES:
         stepDone = mParkedVehicleManager.LoadLevel();
         break;
-    case 9:
+    case E_LEVEL_FEATURES:
         FeatureManager::LoadLevel();
         if (!mbInScene && View::m2DScene != nullptr)
             View::m2DScene->AddChild(this, 0);
         mbInScene = true;
         break;
-    case 10:
+    case E_LEVEL_STAGE:
         stepDone = LoadStage();
         break;
-    case 11:
+    case E_LEVEL_AWARDS:
         StarAwardManager::Reset();
         InitializeLevel();
         break;
-    case 12:
+    case E_LEVEL_HUD:
         mHUDOverlay.LoadLevel();
         break;
-    case 13:
+    case E_LEVEL_PLAYER_VEHICLE:
         mPlayer.StartLoadingPlayerVehicle();
         break;
-    case 14:
+    case E_LEVEL_RESOURCES:
         stepDone = !ResourceManager::getIsLoading();
         break;
     default:
@@ -355,59 +405,59 @@ bool WorldScreen::LoadLevel()
 bool WorldScreen::LoadStage()
 {
     if (meLoadingStageState == 0 || meLoadingStageState >= KI_STAGE_LOADED) {
-        meLoadingStageState = 1;
+        meLoadingStageState = E_STAGE_GROUND;
         CreatePhysicsWorld();
     }
     bool stepDone = true;
     switch (meLoadingStageState) {
-    case 1:
+    case E_STAGE_GROUND:
         mGround.LoadStage(false);
         mWipeManager.Reset();
         break;
-    case 2:
+    case E_STAGE_BACKDROP:
         mBackdrop.LoadStage();
         break;
-    case 3:
+    case E_STAGE_LIGHTING:
         LightingMixer::LoadStage();
         break;
-    case 4:
+    case E_STAGE_CAMERA:
         mCamera.LoadStage();
         break;
-    case 5:
+    case E_STAGE_FEATURE_THRESHOLDS:
         FeatureThresholdManager::LoadStage();
         break;
-    case 6:
+    case E_STAGE_TRAFFIC:
         stepDone = mTrafficManager.LoadStage();
         break;
-    case 7:
+    case E_STAGE_PLAYER:
         mPlayer.LoadStage();
         mfPlayerSteerTimeout = KF_PLAYER_STEER_TIMEOUT;
         break;
-    case 8:
+    case E_STAGE_HUD:
         mHUDOverlay.LoadStage();
         break;
-    case 9:
+    case E_STAGE_PARKED_VEHICLES:
         mParkedVehicleManager.LoadStage();
         break;
-    case 10:
+    case E_STAGE_PROPS:
         stepDone = mPropManager.LoadStage(false);
         break;
-    case 11:
+    case E_STAGE_FEATURES:
         FeatureManager::LoadStage();
         break;
-    case 12:
+    case E_STAGE_SUPER_FEATURES:
         SuperFeatureManager::LoadStage();
         break;
-    case 13:
+    case E_STAGE_MONEY_BAGS:
         mMoneyBagManager.LoadStage();
         break;
-    case 14:
+    case E_STAGE_ESCAPE_GLOWS:
         mEscapeGlowManager.Clear();
         break;
-    case 15:
+    case E_STAGE_LAST_HURRAH:
         LastHurrah::LoadStage();
         break;
-    case 16:
+    case E_STAGE_PLAY_STATE:
         mfTimeSinceStartedPlaying = -1.0f;
         mfComboTimer = 0.0f;
         mbDriveInAgainPending = false;
