@@ -1,3 +1,17 @@
+// The friends screen: the player's friends in collapsible groups and, behind the search, the
+// results of a search by name or through a social network, with their add, invite and challenge
+// buttons. The file's sections, in order, by the functions that open them:
+//   - the constructor ... reloadData: life cycle and the screen's frame.
+//   - getNavTitle ... resetInfoForPrivacy, closingView: the tab bar's texts, leaving the screen.
+//   - observe ... removeDataManagerObservers: the data manager's notifications.
+//   - isSignedIn ... isCurrentGameChallengeable: sign-in, the loading and error pop-ups, telemetry.
+//   - isSectionCollapsed ... reloadTableViewDataSource: the groups, the search view, the tabs.
+//   - scrollViewDidScroll ... scrollViewDidEndDragging: pull to refresh.
+//   - handleMyFriendsRetrieved ... reloadRows: the table's data source: sections, rows, cells.
+//   - didSelectRow ... feedClosed: a row's own buttons (profile, challenge, dismiss).
+//   - addFriend ... templateReceived: adding and inviting, by the services, SMS and e-mail.
+//   - searchFriend ... resultsLoadingCancelled: searching, and signing in to a network to search.
+//   - errorPopupClickedButtonAtIndex: the error pop-up's answer.
 #include "zelkui/WEXLA_FriendsViewController.h"
 
 #include "fnd/Conversions.h"

@@ -1,3 +1,19 @@
+// The scan converter (see ScanConverter.h for the model: crossings of the pixel centre lines,
+// filled by the nonzero winding rule). The file's sections, in order, by the functions that open
+// them:
+//   - OnCentre ... FloorDivPositive: 26.6 arithmetic on pixel centres and floor division.
+//   - Reserve ... AddNode: the crossing lists, in their line table or as plain nodes.
+//   - the crossing steppers and DrawLine: the crossings of one straight edge, rows and columns.
+//   - Halvings ... DrawCubic: quadratic and cubic curves halved into straight edges within the
+//     flatness tolerance.
+//   - NudgeOnCurveStart, RecordQuadraticContour, RecordCubicContour: a contour's points walked
+//     into edges.
+//   - LessNode ... FinishNodes: putting the crossings in order of line and value.
+//   - HasCrossings, Winding, ForEachSpan: spans by the winding rule.
+//   - CountInRange ... DropoutPass, FillMono: the monochrome bitmap with dropout control.
+//   - BlendTable ... FillGrey: 7-bit coverage from row and column spans.
+//   - ComputeBounds: the bitmap's bounds from the crossings.
+//   - tsi_NewScanConv, MakeBits, tsi_DeleteScanConv: the entry points.
 #include "Fontara/ScanConverter.h"
 
 #include <algorithm>
