@@ -153,6 +153,11 @@ void FriendsListIOS::UpdateFriendRequest()
             HgxNetwork::ServerServiceLookupUserResult result;
             std::memcpy(&result, mRequestOperation.GetResult(), sizeof(result));
             bridge->InviteFriend(result.miFound != 0 ? result.miExternalId : 0);
+        } else {
+            // No mobile SDK to send the invitation through: the action ends, failed, rather than
+            // waiting for an answer that cannot come.
+            mbActionFinished = true;
+            mbActionSuccess = false;
         }
         mRequestOperation.Finish();
     }

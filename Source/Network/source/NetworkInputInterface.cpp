@@ -366,9 +366,17 @@ bool NetworkInputInterface::DidGamerPicDownloadSucceed()
     const GamerPictureManageriOS* pictures = GamerPictures();
     return pictures != nullptr && pictures->DidGamerPicDownloadSucceed();
 }
-void NetworkInputInterface::AddFriend(vystl::wstring)
+void NetworkInputInterface::AddFriend(vystl::wstring name)
 {
-    LogSignedOutOnce("AddFriend");
+    NetworkInputInterface* input = GetNetworkInputInterface();
+    if (input == nullptr || input->mpPlayers == nullptr) {
+        LogSignedOutOnce("AddFriend");
+        return;
+    }
+    // The friends list looks the name up on the online services, then invites the user through
+    // the mobile SDK; its action flags report the end, a failure included.
+    const std::string utf8 = WideToUtf8(name.c_str(), name.size());
+    input->mpPlayers->GetFriendsList().SendFriendRequest(HgxNetwork::PlayerName(utf8.c_str()));
 }
 void NetworkInputInterface::SetURLEncodedParam(vystl::wstring parameter)
 {

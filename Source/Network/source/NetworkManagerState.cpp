@@ -224,13 +224,23 @@ std::string NetworkManagerState::GetSessionKeyForLocalPlayer()
     const NetworkManager* manager = spInstance != nullptr ? spInstance->mpManager : nullptr;
     return manager != nullptr ? manager->GetSessionKey() : std::string();
 }
+namespace {
+const CSPlayer::PlayerManager* Players()
+{
+    const NetworkInputInterface* input = NetworkInputInterface::GetNetworkInputInterface();
+    return input != nullptr ? input->GetPlayers() : nullptr;
+}
+} // namespace
 bool NetworkManagerState::HasFriendsListActionFinished()
 {
-    return false;
+    // With no player manager no friend request can have started: the action stands finished.
+    const CSPlayer::PlayerManager* players = Players();
+    return players == nullptr || players->HasFriendsListActionFinished();
 }
 bool NetworkManagerState::WasFriendsListActionSuccess()
 {
-    return false;
+    const CSPlayer::PlayerManager* players = Players();
+    return players != nullptr && players->WasFriendsListActionSuccess();
 }
 vystl::wstring NetworkManagerState::GetURLEncodedParam()
 {

@@ -359,4 +359,45 @@ TEST_F(FriendsList, APictureOfAPlayerWhoIsNoFriendComesThroughTheLookUp)
     EXPECT_FALSE(pictures.DidGamerPicDownloadSucceed());
 }
 
+// The game's add-friend request: the name is looked up on the online services and the user
+// invited through the mobile SDK by the first-party id the services know; the action's flags say
+// when it ends and how. A name nobody has is invited as 0, which the SDK refuses.
+TEST_F(FriendsList, AnAddedFriendIsLookedUpThenInvitedAndTheActionEndsWithTheInvitation)
+{
+    StartServer("");
+    ConnectAndSignIn();
+    EXPECT_TRUE(NetworkManagerState::HasFriendsListActionFinished()) << "before any request";
+    EXPECT_FALSE(NetworkManagerState::WasFriendsListActionSuccess());
+
+    NetworkInputInterface::AddFriend(u"eve");
+    EXPECT_FALSE(NetworkManagerState::HasFriendsListActionFinished());
+    ASSERT_TRUE(UpdateUntil([] { return NetworkManagerState::HasFriendsListActionFinished(); }))
+        << ServerLog();
+    EXPECT_TRUE(NetworkManagerState::WasFriendsListActionSuccess());
+    const std::vector<std::string>& calls = PelmarSdk::GetCallLog();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "InviteFriend 7105 0 (null)"), calls.end());
+
+    PelmarSdk::SetInviteSucceeds(false);
+    NetworkInputInterface::AddFriend(u"nobody");
+    ASSERT_TRUE(UpdateUntil([] { return NetworkManagerState::HasFriendsListActionFinished(); }))
+        << ServerLog();
+    EXPECT_FALSE(NetworkManagerState::WasFriendsListActionSuccess());
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "InviteFriend 0 0 (null)"), calls.end());
+}
+
+// Signed out, the look-up cannot be sent: the action ends at the next update, failed, so a screen
+// waiting on it can tell the player and give the way back.
+TEST_F(FriendsList, AnAddedFriendWhileSignedOutEndsAtOnceFailed)
+{
+    NetworkInputInterface::AddFriend(u"eve");
+    for (int update = 0; update < 3 && !NetworkManagerState::HasFriendsListActionFinished(); ++update)
+        Update();
+    EXPECT_TRUE(NetworkManagerState::HasFriendsListActionFinished());
+    EXPECT_FALSE(NetworkManagerState::WasFriendsListActionSuccess());
+    const std::vector<std::string>& calls = PelmarSdk::GetCallLog();
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& call) { return call.rfind("InviteFriend", 0) == 0; }),
+              0);
+}
+
 } // namespace
