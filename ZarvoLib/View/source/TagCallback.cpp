@@ -2,6 +2,7 @@
 // measure and draw an image of the image table, a player-colour swatch or the button glyph.
 #include <string_view>
 
+#include "VyStdC/CType.h"
 #include "VyText/StringHelpers.h"
 #include "XnaDevice/SpriteBatch.h"
 #include "XnaDevice/Texture2D.h"
@@ -34,17 +35,14 @@ constexpr float KF_SMALL_SWATCH = 0.66f;
 constexpr float KF_MIN_GLYPH_SIZE = 30.0f;
 constexpr float KF_SIZE_STEP = 2.0f;
 
-bool IsBlank(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f';
-}
-
+// The text without the white space (any Unicode white-space character, as the string utilities'
+// Trim takes away) at its ends, as a view, so that a tag drawn in play makes no heap call.
 std::u16string_view Trim(std::u16string_view text)
 {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
+    while (!text.empty() && Vy::StdC::IsSpaceUnicode(text.back()))
         text.remove_suffix(1);
+    while (!text.empty() && Vy::StdC::IsSpaceUnicode(text.front()))
+        text.remove_prefix(1);
     return text;
 }
 

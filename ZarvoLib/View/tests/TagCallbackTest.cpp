@@ -75,6 +75,10 @@ TEST_F(TagCallbackTest, ColourTagsSetTheFontColourAndLeaveTheSizeAlone)
         {u"<colour black>", Color::getBlack()},
         {u"<pad trans>", Color(0, 0, 0, 0)},
         {u"< colour red >", Color::getRed()},
+        // Every white-space character is trimmed, not only the ASCII ones: a no-break space and
+        // an ideographic space.
+        {u"<\u00a0colour red>", Color::getRed()},
+        {u"<\u3000colour white\u3000>", Color::getWhite()},
         // Only the ends are trimmed; colour names are case-sensitive.
         {u"<colour   orange>", K_START},
         {u"<Colour orange>", K_START},

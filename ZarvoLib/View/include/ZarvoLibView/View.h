@@ -287,9 +287,11 @@ public:
     // The two declarations, the world matrix and the two basic effects (Initialize's step).
     static void InitializeEffect();
 
-    // The game's tag callback, registered once with CGt2dObjectText::SetTagCallback. This form
-    // knows the colour tags ("<colour red>" ... "</colour>", which returns to the text's own
-    // colour); every other tag takes no room and draws nothing.
+    // The game's tag callback, registered once with CGt2dObjectText::SetTagCallback: colour tags
+    // ("<colour red>" ... "</colour>", which returns to the text's own colour) and size tags act on
+    // the text's state; picture tags ("Image N", "escape", the player-colour swatch and the button
+    // glyphs) measure and draw their image; a tag it does not know takes no room and draws
+    // nothing.
     static void TagCallback(const vystl::wstring& tag, bool draw, CGt2dObjectText::State* state,
                             Vector2& position, Vector2& size, float rotation, float alpha, bool outline,
                             Vector2 outlineOffset, Color outlineColour, bool dropShadow,
