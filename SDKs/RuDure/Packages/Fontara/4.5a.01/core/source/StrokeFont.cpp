@@ -87,6 +87,9 @@ void ReadPair(InputStream* in, int32_t* x, int32_t* y)
     *y = b;
 }
 
+// A component's scale of 1 in 4.12 fixed point: its points are appended as they are.
+constexpr int32_t K_UNIT_4DOT12 = 4096;
+
 int32_t To4Dot12(int32_t s)
 {
     const Fix16Dot16 factor = util_FixDiv(256 + s, 256);
@@ -103,8 +106,8 @@ GlyphClass* AppendComponent(sfntClass* font, GlyphClass* g, uint32_t index, int 
     Reading ignored;
     g = ReadRecord(font, g, static_cast<int32_t>(std::min<uint32_t>(index, 0x7FFFFFFF)), depth + 1, &ignored);
     for (int32_t i = before; i < g->pointCount; ++i) {
-        const int64_t x = fx ? (int64_t(g->origX[i]) * fx + 2048) >> 12 : g->origX[i];
-        const int64_t y = fy ? (int64_t(g->origY[i]) * fy + 2048) >> 12 : g->origY[i];
+        const int64_t x = (int64_t(g->origX[i]) * fx + 2048) >> 12;
+        const int64_t y = (int64_t(g->origY[i]) * fy + 2048) >> 12;
         g->origX[i] = static_cast<int16_t>(dx + x);
         g->origY[i] = static_cast<int16_t>(dy + y);
     }
@@ -131,11 +134,11 @@ GlyphClass* ReadRecord(sfntClass* font, GlyphClass* g, int32_t index, int depth,
     // not read, and its contours are read from where they would begin.
     if (depth == 0) {
         for (uint32_t i = 0; i < plain; ++i)
-            g = AppendComponent(font, g, ReadLowUnsignedNumber(s), depth, 0, 0, 0, 0);
+            g = AppendComponent(font, g, ReadLowUnsignedNumber(s), depth, 0, 0, K_UNIT_4DOT12, K_UNIT_4DOT12);
         for (uint32_t i = 0; i < offset; ++i) {
             int32_t x = 0, y = 0;
             ReadPair(s, &x, &y);
-            g = AppendComponent(font, g, ReadLowUnsignedNumber(s), depth, x, y, 0, 0);
+            g = AppendComponent(font, g, ReadLowUnsignedNumber(s), depth, x, y, K_UNIT_4DOT12, K_UNIT_4DOT12);
         }
         for (uint32_t i = 0; i < scaled; ++i) {
             int32_t x = 0, y = 0, sx = 0, sy = 0;

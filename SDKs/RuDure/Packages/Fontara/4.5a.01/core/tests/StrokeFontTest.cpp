@@ -271,6 +271,18 @@ TEST_F(StrokeFontFile, CentreLinesReadBackScaledByEightAndRaisedByThePen)
     EXPECT_TRUE(Glyph(9, 0).empty()) << "an index beyond the font";
 }
 
+// A scale delta of -256 is a factor of 0: the component's points collapse onto its offset on
+// that axis, as every other factor scales them; the other axis keeps its own factor.
+TEST_F(StrokeFontFile, AScaleDeltaOfMinus256CollapsesTheComponentOntoItsOffset)
+{
+    StrokeFontData font = SampleFont();
+    font.glyphs[3].components = {{StrokeComponent::Kind::Scaled, 2, 10, 20, -256, 0}};
+    Open(font);
+    const int r = 48;
+    EXPECT_EQ(Glyph(3, 0), (std::vector<std::vector<Pt>>{
+                               {{80, 160 + r}, {80, 160 + r}, {80, 960 + r}, {80, 960 + r}, {80, 160 + r}}}));
+}
+
 TEST_F(StrokeFontFile, StrokingWithSquareCapsAndBevelJoins)
 {
     Open(SampleFont());
