@@ -99,19 +99,19 @@ void UserSessions::handleNotification(uint16_t notificationId, const uint8_t* da
 {
     switch (notificationId) {
     case NOTIFY_USER_SESSION_EXTENDED_DATA_UPDATE:
-        dispatchNotification(data, size, mExtendedDataUpdate);
+        dispatchNotification(notificationId, data, size, mExtendedDataUpdate);
         break;
     case NOTIFY_USER_ADDED:
-        dispatchNotification(data, size, mUserAdded);
+        dispatchNotification(notificationId, data, size, mUserAdded);
         break;
     case NOTIFY_USER_REMOVED:
-        dispatchNotification(data, size, mUserRemoved);
+        dispatchNotification(notificationId, data, size, mUserRemoved);
         break;
     case NOTIFY_USER_SESSION_DISCONNECTED:
-        dispatchNotification(data, size, mSessionDisconnected);
+        dispatchNotification(notificationId, data, size, mSessionDisconnected);
         break;
     case NOTIFY_USER_UPDATED:
-        dispatchNotification(data, size, mUserUpdated);
+        dispatchNotification(notificationId, data, size, mUserUpdated);
         break;
     default:
         break;

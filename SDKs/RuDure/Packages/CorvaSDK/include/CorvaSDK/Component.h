@@ -88,12 +88,13 @@ public:
 
 protected:
     // Decodes the body into a record of the type in memory group 0 (its strings may point into
-    // the body) and calls the handler with it for the length of the call. Members the record does
-    // not know are skipped; a body that does not decode (SDK_ERR_DECODE_FAILED) reaches the
-    // handler as a null record, never as a half-read one.
+    // the body), hands it to the connection's message log, and calls the handler with it for the
+    // length of the call. Members the record does not know are skipped; a body that does not
+    // decode (SDK_ERR_DECODE_FAILED) reaches the handler as a null record, never as a half-read
+    // one.
     template <class Record>
-    static void dispatchNotification(const uint8_t* data, uint32_t size,
-                                     const Functor1<const Record*>& handler)
+    void dispatchNotification(uint16_t notificationId, const uint8_t* data, uint32_t size,
+                              const Functor1<const Record*>& handler) const
     {
         // The decoder only reads the body.
         RawBuffer buffer(const_cast<uint8_t*>(data), size);
@@ -101,10 +102,15 @@ protected:
         Record record(MEM_GROUP_DEFAULT);
         record.allocateAndSetBufferTable(0);
         const bool decoded = TdfDecoder::notificationDecoder().decode(buffer, record);
+        logNotification(notificationId, decoded ? &record : nullptr);
         handler(decoded ? &record : nullptr);
     }
 
 private:
+    // The notification on the message log of the manager's connection (which prints nothing
+    // unless a sink is set); the record's lines follow when it decoded.
+    void logNotification(uint16_t notificationId, Tdf* record) const;
+
     ComponentManager* mpManager;
     uint16_t miComponentId;
 };

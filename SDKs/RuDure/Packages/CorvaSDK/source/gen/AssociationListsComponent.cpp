@@ -56,7 +56,7 @@ void AssociationListsComponent::handleNotification(uint16_t notificationId, cons
                                                    uint32_t size)
 {
     if (notificationId == NOTIFY_NOTIFY_UPDATE_LIST_MEMBERSHIP)
-        dispatchNotification(data, size, mNotifyUpdateListMembershipHandler);
+        dispatchNotification(notificationId, data, size, mNotifyUpdateListMembershipHandler);
 }
 
 } // namespace Association

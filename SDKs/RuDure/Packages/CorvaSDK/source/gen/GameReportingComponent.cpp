@@ -64,7 +64,7 @@ void GameReportingComponent::handleNotification(uint16_t notificationId, const u
 {
     // Decoded even with no handler stored, so a damaged body is read the same way either way.
     if (notificationId == NOTIFY_RESULT_NOTIFICATION)
-        dispatchNotification(data, size, mResultNotificationHandler);
+        dispatchNotification(notificationId, data, size, mResultNotificationHandler);
 }
 
 } // namespace GameReporting
