@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <set>
 
@@ -128,12 +130,15 @@ bool TrackingStore::createDb()
             mbCreated = true;
             return true;
         }
-        mLog("DB File Exists but contents are empty");
+        mLog("DB File Exists but contents are exmpty");
         std::remove(mPath.c_str());
     }
     mLog("DB File Not exists at path: " + mPath);
     bool made = false;
+    // Why the copy or the creation failed, for the log.
+    std::string error = "no template and no schema";
     if (!mTemplatePath.empty()) {
+        mLog("Testing DB Path: " + mTemplatePath + " File Path: " + mPath);
         mLog("DB File Copying From: " + mTemplatePath + " to: " + mPath);
         FILE* from = std::fopen(mTemplatePath.c_str(), "rb");
         FILE* to = from ? std::fopen(mPath.c_str(), "wb") : nullptr;
@@ -144,16 +149,21 @@ bool TrackingStore::createDb()
             while ((n = std::fread(buffer, 1, sizeof buffer, from)) > 0)
                 made = made && std::fwrite(buffer, 1, n, to) == n;
         }
+        if (!made)
+            error = std::strerror(errno);
         if (from)
             std::fclose(from);
-        if (to)
-            made = std::fclose(to) == 0 && made;
+        if (to && std::fclose(to) != 0 && made) {
+            made = false;
+            error = std::strerror(errno);
+        }
     } else {
         // No template among the resources: the same table from its schema.
         made = createFromSchema(mPath);
+        error = "the schema could not be applied";
     }
     if (!made) {
-        mLog("Error!!!!! Not able to create tracking database -- " + mPath);
+        mLog("Error!!!!! Not able to create tracking dabase -- " + mPath + ": " + error);
         std::remove(mPath.c_str());
         return false;
     }
