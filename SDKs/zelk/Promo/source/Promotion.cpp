@@ -127,7 +127,10 @@ fnd::Dictionary Promotion::fillGetGameInfo(const fnd::Dictionary& reply, int cod
 
 fnd::Dictionary Promotion::fillGetGamesOwned(const fnd::Dictionary& reply, int code)
 {
-    return {{"resultCode", std::to_string(code)}, {"uids", reply["games"]}};
+    mSdk.log().print("FillGetGamesOwned dict = \n" + fnd::describe(reply["games"]));
+    fnd::Dictionary result{{"resultCode", std::to_string(code)}, {"uids", reply["games"]}};
+    mSdk.log().print("Result: " + fnd::describe(fnd::Value(result)));
+    return result;
 }
 
 bool Promotion::handle(const ResponseRecord& response, const fnd::Value& reply, int code)

@@ -73,7 +73,8 @@ public:
     static fnd::Dictionary fillLogoMessages(const fnd::Dictionary& reply, int code);
     // {"resultCode", "gamesData": games by their "plovSellId" as received}; icons are fetched.
     fnd::Dictionary fillGetGameInfo(const fnd::Dictionary& reply, int code);
-    static fnd::Dictionary fillGetGamesOwned(const fnd::Dictionary& reply, int code);
+    // {"resultCode", "uids": the reply's "games" as received}; both are on the debug log.
+    fnd::Dictionary fillGetGamesOwned(const fnd::Dictionary& reply, int code);
 
     // The in-app message alert's side.
     // Holds the message while its alert is up.
