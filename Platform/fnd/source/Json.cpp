@@ -155,6 +155,13 @@ std::optional<Value> parseJson(std::string_view text, std::string* error)
         SetError(error, "the JSON text is longer than " + std::to_string(K_MAX_JSON_BYTES) + " bytes");
         return std::nullopt;
     }
+    // The reader takes a NUL byte for the end of the text and would accept whatever follows it;
+    // JSON has no place for one (outside strings it is no token, inside them a raw control
+    // character), so a text holding one is not JSON.
+    if (text.find('\0') != std::string_view::npos) {
+        SetError(error, "the text is not JSON");
+        return std::nullopt;
+    }
     // Without exceptions: a text that is not JSON gives the discarded value.
     const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded()) {

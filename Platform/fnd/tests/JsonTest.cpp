@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "fnd/Json.h"
 
 namespace {
 
 using fnd::Value;
+using namespace std::string_literals;
 
 TEST(Json, RoundTripsKeepingTheOrderOfNames)
 {
@@ -52,12 +54,15 @@ TEST(Json, BadTextIsRefusedWithoutThrowing)
         deep += "[";
     for (int i = 0; i <= fnd::K_MAX_ARCHIVE_DEPTH; ++i)
         deep += "]";
+    // A NUL byte is text like any other: what follows it is trailing text, and a string cannot
+    // hold one raw.
     const struct {
         std::string text;
         const char* reason;
     } cases[] = {
         {"{bad", "not JSON"},     {"", "not JSON"},       {"{} x", "not JSON"},     {"[1,]", "not JSON"},
         {"\"\xff\"", "not JSON"}, {"<html>", "not JSON"}, {deep, "deeper than 64"}, {"[1e999]", "not JSON"},
+        {"[1]\0x"s, "not JSON"},  {"[1]\0"s, "not JSON"}, {"\0"s, "not JSON"},      {"[\"\0\"]"s, "not JSON"},
     };
     for (const auto& c : cases) {
         std::string error;
