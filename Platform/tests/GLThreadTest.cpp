@@ -491,8 +491,9 @@ public:
             gl.Enable(GL_BLEND);
             gl.BlendFunc(GL_ONE, GL_ONE);
         }
-        if (waitOnTheWay)
+        if (waitOnTheWay) {
             EXPECT_EQ(gl.GetError(), static_cast<GLenum>(GL_NO_ERROR));
+        }
         const GLfloat corners[] = {-1, -1, 0, 0, 0, -1, 1, 0, -1, 1, 0, 1, 0, 1, 1, 1};
         gl.BufferSubData(GL_ARRAY_BUFFER, 0, sizeof corners, corners);
         gl.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), nullptr);
