@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace Platform {
 namespace {
@@ -13,6 +14,104 @@ void SetError(std::string* error, const std::string& text)
 {
     if (error)
         *error = text;
+}
+
+// The bytes libpng reads, from memory.
+struct Input {
+    const uint8_t* mpBytes;
+    size_t muSize;
+    size_t muAt;
+};
+
+// One decoding: the reader's state, the pixels, and libpng's reason when it gives up.
+struct Decode {
+    png_structp mpPng = nullptr;
+    png_infop mpInfo = nullptr;
+    Input mInput{};
+    RgbaImage mImage;
+    std::vector<png_bytep> maRows;
+    char maMessage[200] = "";
+};
+
+void ReadInput(png_structp png, png_bytep out, size_t length)
+{
+    Input* input = static_cast<Input*>(png_get_io_ptr(png));
+    if (length > input->muSize - input->muAt)
+        png_error(png, "the file ends too soon");
+    std::memcpy(out, input->mpBytes + input->muAt, length);
+    input->muAt += length;
+}
+
+void OnError(png_structp png, png_const_charp message)
+{
+    Decode* decode = static_cast<Decode*>(png_get_error_ptr(png));
+    std::snprintf(decode->maMessage, sizeof decode->maMessage, "%s", message);
+    png_longjmp(png, 1);
+}
+
+// Warnings are about chunks the reader does not use or damage it can read past.
+void OnWarning(png_structp, png_const_charp) { }
+
+// Deflate packs at most 1032 bytes into one, so image data larger than this many times the file
+// cannot be in it: such a header is refused before the pixels are allocated.
+constexpr uint64_t K_MOST_INFLATION = 1032;
+
+bool DecodeSteps(Decode* decode)
+{
+    png_structp png = decode->mpPng;
+    png_infop info = decode->mpInfo;
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_read_fn(png, &decode->mInput, ReadInput);
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    const uint64_t dataBytes = uint64_t(height) * (1 + png_get_rowbytes(png, info));
+    if (dataBytes > K_MOST_INFLATION * decode->mInput.muSize) {
+        std::snprintf(decode->maMessage, sizeof decode->maMessage,
+                      "the file is too short for a %u x %u image", unsigned(width), unsigned(height));
+        return false;
+    }
+    // The stored samples as they are: palettes, low depths and tRNS expanded, 16-bit samples to
+    // their high byte, grey copied to red, green and blue, alpha 255 where the file has none. No
+    // gamma or colour chunk is applied (the header says why).
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != size_t(width) * 4) {
+        std::snprintf(decode->maMessage, sizeof decode->maMessage, "rows of %zu bytes, not RGBA",
+                      size_t(png_get_rowbytes(png, info)));
+        return false;
+    }
+    RgbaImage& image = decode->mImage;
+    image.miWidth = int(width);
+    image.miHeight = int(height);
+    image.maPixels.resize(size_t(width) * height * 4);
+    decode->maRows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y)
+        decode->maRows[y] = image.Row(int(y));
+    png_read_image(png, decode->maRows.data());
+    // Up to the end chunk: a file cut short anywhere is refused.
+    png_read_end(png, nullptr);
+    return true;
+}
+
+bool DecodeInto(Decode* decode)
+{
+    decode->mpPng = png_create_read_struct(PNG_LIBPNG_VER_STRING, decode, OnError, OnWarning);
+    if (decode->mpPng)
+        decode->mpInfo = png_create_info_struct(decode->mpPng);
+    if (!decode->mpInfo) {
+        png_destroy_read_struct(&decode->mpPng, nullptr, nullptr);
+        std::snprintf(decode->maMessage, sizeof decode->maMessage, "out of memory");
+        return false;
+    }
+    const bool decoded = DecodeSteps(decode);
+    png_destroy_read_struct(&decode->mpPng, &decode->mpInfo, nullptr);
+    return decoded;
 }
 
 } // namespace
@@ -65,26 +164,43 @@ bool WritePng(const std::string& path, const RgbaImage& image, std::string* erro
     return true;
 }
 
+bool DecodePng(const uint8_t* bytes, size_t size, RgbaImage* image, std::string* error)
+{
+    // On the heap: libpng's error exit jumps back into DecodeInto, and nothing between the jump
+    // and its target has a destructor to run.
+    auto decode = std::make_unique<Decode>();
+    decode->mInput = {bytes, size, 0};
+    if (!DecodeInto(decode.get())) {
+        SetError(error, decode->maMessage);
+        return false;
+    }
+    *image = std::move(decode->mImage);
+    return true;
+}
+
 bool ReadPng(const std::string& path, RgbaImage* image, std::string* error)
 {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) {
-        SetError(error, "cannot read '" + path + "': " + png.message);
-        png_image_free(&png);
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::vector<uint8_t> bytes;
+    int failure = file ? 0 : errno;
+    if (file) {
+        uint8_t block[65536];
+        size_t got = 0;
+        while ((got = std::fread(block, 1, sizeof block, file)) > 0)
+            bytes.insert(bytes.end(), block, block + got);
+        if (std::ferror(file))
+            failure = errno;
+        std::fclose(file);
+    }
+    if (failure != 0) {
+        SetError(error, "cannot read '" + path + "': " + std::strerror(failure));
         return false;
     }
-    png.format = PNG_FORMAT_RGBA;
-    RgbaImage result;
-    result.miWidth = static_cast<int>(png.width);
-    result.miHeight = static_cast<int>(png.height);
-    result.maPixels.resize(PNG_IMAGE_SIZE(png));
-    if (!png_image_finish_read(&png, nullptr, result.maPixels.data(), 0, nullptr)) {
-        SetError(error, "cannot decode '" + path + "': " + png.message);
-        png_image_free(&png);
+    std::string reason;
+    if (!DecodePng(bytes.data(), bytes.size(), image, &reason)) {
+        SetError(error, "cannot decode '" + path + "': " + reason);
         return false;
     }
-    *image = std::move(result);
     return true;
 }
 
