@@ -7,7 +7,8 @@
 #include <memory>
 
 #include <jpeglib.h>
-#include <png.h>
+
+#include "Platform/PngFile.h"
 
 namespace zelk {
 
@@ -80,34 +81,38 @@ bool DecodeJpeg(const std::vector<uint8_t>& bytes, JpegDecode* state, std::strin
     return true;
 }
 
+// The platform's PNG reader (every colour type, depth and interlace; stored samples, no gamma);
+// the side is checked first, from the header, so that no large picture is decoded at all.
 std::optional<PixelPicture> DecodePng(const std::vector<uint8_t>& bytes, std::string* reason)
 {
-    png_image image;
-    std::memset(&image, 0, sizeof(image));
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    // The header chunk comes first: its length and name, then width and height (big-endian).
+    if (bytes.size() >= 24 && std::memcmp(bytes.data() + 12, "IHDR", 4) == 0) {
+        const auto side = [&bytes](size_t at) {
+            return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 |
+                   bytes[at + 3];
+        };
+        if (side(16) > unsigned(K_MAX_PICTURE_SIDE) || side(20) > unsigned(K_MAX_PICTURE_SIDE)) {
+            if (reason)
+                *reason = "the picture is too large";
+            return std::nullopt;
+        }
+    }
+    Platform::RgbaImage image;
+    std::string error;
+    if (!Platform::DecodePng(bytes.data(), bytes.size(), &image, &error)) {
         if (reason)
-            *reason = std::string("not a PNG: ") + image.message;
+            *reason = "not a PNG: " + error;
         return std::nullopt;
     }
-    if (image.width > unsigned(K_MAX_PICTURE_SIDE) || image.height > unsigned(K_MAX_PICTURE_SIDE)) {
-        png_image_free(&image);
-        if (reason)
-            *reason = "the picture is too large";
-        return std::nullopt;
-    }
-    image.format = PNG_FORMAT_RGB;
-    PixelPicture picture;
-    picture.width = int(image.width);
-    picture.height = int(image.height);
-    picture.rgb.assign(PNG_IMAGE_SIZE(image), 0);
     // Transparent pixels are laid over white, as a JPEG has no alpha.
-    png_color white{255, 255, 255};
-    if (!png_image_finish_read(&image, &white, picture.rgb.data(), 0, nullptr)) {
-        if (reason)
-            *reason = std::string("not a PNG: ") + image.message;
-        png_image_free(&image);
-        return std::nullopt;
+    PixelPicture picture;
+    picture.width = image.miWidth;
+    picture.height = image.miHeight;
+    picture.rgb.reserve(size_t(image.miWidth) * size_t(image.miHeight) * 3);
+    for (size_t i = 0; i < image.maPixels.size(); i += 4) {
+        const unsigned alpha = image.maPixels[i + 3];
+        for (size_t c = 0; c < 3; ++c)
+            picture.rgb.push_back(uint8_t((image.maPixels[i + c] * alpha + 255 * (255 - alpha) + 127) / 255));
     }
     return picture;
 }

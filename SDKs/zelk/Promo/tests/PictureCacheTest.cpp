@@ -9,6 +9,7 @@
 
 #include "FakeHttp.h"
 #include "PromoFixture.h"
+#include "TestSupport/ReadFile.h"
 #include "TestSupport/TempDir.h"
 #include "fnd/Conversions.h"
 #include "fnd/Identifiers.h"
@@ -286,6 +287,28 @@ TEST(PictureTest, DecodingTakesJpegAndPngAndRefusesTheRest)
     wide.rgb.assign(size_t(wide.width) * 3, 0);
     EXPECT_FALSE(zelk::decodePicture(zelk::encodeJpeg(wide), &error));
     EXPECT_EQ(error, "the picture is too large");
+}
+
+// Any kind of PNG decodes to its stored samples: here an interlaced 16-bit RGB image with a tRNS
+// key (from the platform reader's corpus, with the RGBA an independent decoder gives), whose
+// keyed pixels are laid over white. A translucent pixel is laid over white in those samples too.
+TEST(PictureTest, APngOfAnyKindDecodesToItsStoredSamples)
+{
+    const std::string corpus = ZARVO_SOURCE_DIR + "/Platform/tests/pngcorpus/";
+    const auto decoded = zelk::decodePicture(TestSupport::ReadBytes(corpus + "rgb16-i-trns.png"));
+    ASSERT_TRUE(decoded);
+    const std::vector<uint8_t> rgba = TestSupport::ReadBytes(corpus + "rgb16-i-trns.rgba");
+    ASSERT_EQ(decoded->rgb.size(), rgba.size() / 4 * 3);
+    std::vector<uint8_t> expected;
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        for (size_t c = 0; c < 3; ++c)
+            expected.push_back(rgba[i + 3] == 0 ? 255 : rgba[i + c]);
+    }
+    EXPECT_EQ(decoded->rgb, expected);
+
+    const auto translucent = zelk::decodePicture(RgbaPng2x1({0, 0, 0, 128, 255, 0, 0, 255}));
+    ASSERT_TRUE(translucent);
+    EXPECT_EQ(translucent->rgb, (std::vector<uint8_t>{127, 127, 127, 255, 0, 0}));
 }
 
 TEST(PictureTest, APictureCarriesThePixelsTheUiPaints)

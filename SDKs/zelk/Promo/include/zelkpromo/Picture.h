@@ -1,9 +1,9 @@
 #pragma once
 // Pictures as the SDK keeps them: downloaded bytes become a picture only when they decode as a
-// JPEG or a PNG image (libjpeg, libpng), and a picture is kept and written as a JPEG file of
-// quality 80. Bytes that are no such image, an image above K_MAX_PICTURE_SIDE pixels on a side or
-// input above K_MAX_PICTURE_BYTES give no picture, with the reason; nothing here crashes on bad
-// bytes. Any thread: the functions share no state.
+// JPEG or a PNG image (libjpeg, the platform's PNG reader: stored samples, no gamma applied), and a
+// picture is kept and written as a JPEG file of quality 80. Bytes that are no such image, an image
+// above K_MAX_PICTURE_SIDE pixels on a side or input above K_MAX_PICTURE_BYTES give no picture,
+// with the reason; nothing here crashes on bad bytes. Any thread: the functions share no state.
 
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +27,8 @@ struct PixelPicture {
     std::vector<uint8_t> rgb;
 };
 
-// The pixels of JPEG or PNG bytes (a PNG's alpha is laid over white), or nothing with the reason.
+// The pixels of JPEG or PNG bytes (a PNG's alpha is laid over white, in its stored samples), or
+// nothing with the reason.
 std::optional<PixelPicture> decodePicture(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
 // The pixels as a JPEG file's bytes of the quality; empty for an empty picture.
 std::vector<uint8_t> encodeJpeg(const PixelPicture& picture, int quality = K_PICTURE_JPEG_QUALITY);
