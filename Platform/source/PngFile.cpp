@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 namespace Platform {
 namespace {
@@ -89,8 +90,14 @@ bool DecodeSteps(Decode* decode)
     RgbaImage& image = decode->mImage;
     image.miWidth = int(width);
     image.miHeight = int(height);
-    image.maPixels.resize(size_t(width) * height * 4);
-    decode->maRows.resize(height);
+    try {
+        image.maPixels.resize(size_t(width) * height * 4);
+        decode->maRows.resize(height);
+    } catch (const std::bad_alloc&) {
+        std::snprintf(decode->maMessage, sizeof decode->maMessage, "no memory for a %u x %u image",
+                      unsigned(width), unsigned(height));
+        return false;
+    }
     for (png_uint_32 y = 0; y < height; ++y)
         decode->maRows[y] = image.Row(int(y));
     png_read_image(png, decode->maRows.data());
