@@ -164,7 +164,7 @@ def encode(case, rows, palette, key):
     return data
 
 
-def pil_rgba(data, case, key):
+def pil_rgba(data, case):
     """The pixels PIL decodes, brought to the reader's rule from what PIL gives for each mode."""
     image = Image.open(io.BytesIO(data))
     image.load()
@@ -192,12 +192,10 @@ def pil_rgba(data, case, key):
         elif mode == "LA":
             out += bytes([p[0]] * 3 + [p[1]])
         elif mode == "RGB":
-            alpha = 255
-            if key is not None:
-                # PIL gives 16-bit colour as its high bytes and cannot match a 16-bit key: the
-                # key is matched on the samples written (checked on their high bytes here).
-                alpha = None
-            out += bytes(p) + bytes([0 if alpha is None else alpha])
+            # PIL gives 16-bit colour as its high bytes, against which a 16-bit key cannot be
+            # matched: check_with_pil compares only the colour of such a file.
+            alpha = 0 if case.depth == 8 and info_key is not None and p == info_key else 255
+            out += bytes(p) + bytes([alpha])
         elif mode == "RGBA":
             out += bytes(p)
         else:
@@ -205,19 +203,12 @@ def pil_rgba(data, case, key):
     return bytes(out)
 
 
-def check_with_pil(case, data, expected, key):
-    decoded = pil_rgba(data, case, key)
-    if case.kind == "rgb" and key is not None:
-        # Colour from PIL, alpha from the written samples (PIL cannot match the key).
-        strip = lambda b: bytes(v for i, v in enumerate(b) if i % 4 != 3)
-        if case.depth == 8:
-            want = bytes(
-                0 if tuple(decoded[i : i + 3]) == key else 255 for i in range(0, len(decoded), 4)
-            )
-            got = bytes(expected[i + 3] for i in range(0, len(expected), 4))
-            assert want == got, case.name
-        assert strip(decoded) == strip(expected), case.name
-        return
+def check_with_pil(case, data, expected):
+    decoded = pil_rgba(data, case)
+    if case.kind == "rgb" and case.depth == 16 and case.key:
+        # The alpha of a 16-bit key comes from the samples written, matched at full depth.
+        colour = lambda b: bytes(v for i, v in enumerate(b) if i % 4 != 3)
+        decoded, expected = colour(decoded), colour(expected)
     assert decoded == expected, "%s: PIL decodes other pixels" % case.name
 
 
@@ -344,7 +335,7 @@ def main():
         rows, palette, key = make_samples(case, rng)
         data = encode(case, rows, palette, key)
         expected = expected_rgba(case, rows, palette, key)
-        check_with_pil(case, data, expected, key)
+        check_with_pil(case, data, expected)
         files[case.name] = data
         with open(os.path.join(folder, case.name + ".png"), "wb") as f:
             f.write(data)
