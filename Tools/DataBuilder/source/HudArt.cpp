@@ -108,6 +108,26 @@ void Backing(ImageCanvas& c, const Rgba& colour)
     c.Fill(Box(6, 5, w - 6, h * 0.42f, h * 0.2f), WithAlpha(K_WHITE, 0.18f), 0.6f);
 }
 
+// The super feature's power bar, 640 x 180: a round socket for the feature's icon at the left,
+// its centre 90 in and 90 down where the bar puts the icon, and a tube from it to the right end
+// at the same height, under the title that the bar writes along the top from 165 in. The empty
+// and the full bar differ only in colour, so the fill, cut from the left, lights the socket's rim
+// and then the tube.
+void PowerBar(ImageCanvas& c, const Rgba& colour)
+{
+    const float w = W(c), h = H(c), cy = h / 2, tubeTop = cy - 28, tubeBottom = cy + 28;
+    const Rgba rim = Bytes(20, 20, 28);
+    c.Fill(Box(150, tubeTop - 4, w - 2, tubeBottom + 4, 32), rim, 0.6f);
+    c.Fill(Circle(90, cy, 88), rim, 0.6f);
+    c.Fill(Box(150, tubeTop, w - 6, tubeBottom, 28),
+           VerticalGradient(Mix(colour, K_WHITE, 0.35f), Mix(colour, Bytes(0, 0, 0), 0.35f), tubeTop,
+                            tubeBottom),
+           0.6f);
+    c.Fill(Box(160, tubeTop + 5, w - 16, cy - 8, 10), WithAlpha(K_WHITE, 0.2f), 0.6f);
+    c.Fill(Ring(90, cy, 76, 8), colour, 0.6f);
+    c.Fill(Circle(90, cy, 66), RadialGradient(Bytes(70, 75, 95), Bytes(25, 28, 40), 90, cy, 66), 0.6f);
+}
+
 void EscapeCar(ImageCanvas& c, const Rgba& colour, bool lit)
 {
     const float w = W(c);
@@ -191,9 +211,11 @@ const Piece K_PIECES[] = {
          c.Fill(RegularPolygon(16, 18, 3, 15, -KF_PI / 2), K_YELLOW, 0.6f);
          Label(c, "!", 10, 9, 22, 28, Bytes(40, 30, 10));
      }},
-    {"HUDMessage/Super_Feature_Bar_empty", 256, 32, [](ImageCanvas& c) { Panel(c, Bytes(50, 50, 60), 14); }},
-    {"HUDMessage/Super_Feature_Bar_full", 256, 32, [](ImageCanvas& c) { Panel(c, Bytes(240, 150, 30), 14); }},
-    {"HUDMessage/Super_Feature_Bar_star", 32, 32, [](ImageCanvas& c) { Star(c, K_YELLOW); }},
+    {"HUDMessage/Super_Feature_Bar_empty", 640, 180, [](ImageCanvas& c) { PowerBar(c, Bytes(70, 72, 85)); }},
+    {"HUDMessage/Super_Feature_Bar_full", 640, 180, [](ImageCanvas& c) { PowerBar(c, Bytes(240, 150, 30)); }},
+    // The star behind the percentage right of the bar's end: as tall as the bar's tube and the
+    // text's 60 with room around.
+    {"HUDMessage/Super_Feature_Bar_star", 128, 128, [](ImageCanvas& c) { Star(c, K_YELLOW); }},
     {"HUDMessage/HUD_car_radio", 64, 64,
      [](ImageCanvas& c) {
          Panel(c, Bytes(50, 55, 70), 8);

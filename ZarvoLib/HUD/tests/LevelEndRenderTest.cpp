@@ -1,4 +1,4 @@
-// The zudav-over message, the super-feature power bar at 60 % and a wrapped subtitle drawn for
+// The zudav-over message, the super-feature power bar filled to 60 % and filling, and a wrapped subtitle drawn for
 // real: the host binds every hook to the platform (sprite renderer on a headless GL context, the
 // screen 640 x 360 with the 1280 x 720 layout scaled by half), the pictures are the data builder's
 // default texture sheets loaded as the game loads them, and the texts use the data set's fonts.
@@ -17,6 +17,7 @@
 #include "TestSupport/PreparedGame.h"
 #include "TestSupport/SceneRenderSupport.h"
 #include "TestSupport/SpriteTestSupport.h"
+#include "TestSupport/TextFit.h"
 #include "XnaDevice/SpriteFont.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "XnaSystem/FileStream.h"
@@ -31,6 +32,7 @@
 #include "ZarvoLibFonts/Fonts.h"
 #include "HUDMessageSuperFeaturePower.h"
 #include "HUDMessageZudavOver.h"
+#include "SuperFeaturePowerBar.h"
 #include "ZarvoLibHUD/SubtitleComponent.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
@@ -162,40 +164,78 @@ TEST_F(LevelEndRender, TheZudavOverMessageWithItsButtonsMatchesTheGolden)
         });
 }
 
-TEST_F(LevelEndRender, ThePowerBarFilledTo60PercentMatchesTheGolden)
+// The power bar's layout as drawn with the data set's pictures: the feature's icon inside
+// the bar, the percentage on the bar's height and clear of the title above it.
+void ExpectPowerBarLaidOut(const char* what, SuperFeaturePowerBar& bar)
 {
-    Strings strings{{StringId::POWER_BAR_TORNADO_TITLE, u"TORNADO POWER"},
-                    {StringId::FORMAT_PERCENTAGE, u"{0}%"}};
-    AudioTest::AudioTestScope audio({}, 64, true);
-    Stage stage;
-    stage.mSuperFeature = u"tornado";
-    Progression::setCurrentStage(&stage);
-    SuperFeatureManager::Initialise();
-    SuperFeatureManager::miSuperFeatureRawPower = 2;
-    CGt2dFrame parent;
-    std::unique_ptr<HUDMessageSuperFeaturePower> message;
-    DrawAndCompare(
-        "power_bar_60.png",
-        [&](CGt2dScene& scene) {
-            scene.AddChild(&parent, 10);
-            message = std::make_unique<HUDMessageSuperFeaturePower>(&parent);
-            message->LoadContent();
-            HUDMessageData request(
-                HUDMessageData::E_SUPER_FEATURE_POWER, 3, ImageDictionary::E_IMAGE_TOURISTTRAP_TORNADO,
-                ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING, 1.0f, StringId::EMPTY_STRING,
-                StringId::EMPTY_STRING, StringId::EMPTY_STRING, Vector2(), AudioDictionary::E_AUDIO_NONE);
-            message->ShowMessage(&request);
-            // 7 s: the fill ended at 6.5 s and the percentage has popped.
-            Frames(parent, 7 * 32);
-            EXPECT_FLOAT_EQ(message->getPowerBar().getCurrentFraction(), 0.6f);
-        },
-        [&] {
-            message->UnloadContent();
-            message.reset();
-        });
-    SuperFeatureManager::miSuperFeatureRawPower = 0;
-    SuperFeatureManager::mfSuperFeaturePower = 0.0f;
-    LightingMixer::miSuperFeatureLightingVersion = 0;
+    const TestSupport::Rect frame = TestSupport::FrameRect(bar);
+    const TestSupport::Rect icon = TestSupport::FrameRect(bar.getIcon());
+    EXPECT_TRUE(icon.left >= frame.left && icon.right <= frame.right && icon.top >= frame.top &&
+                icon.bottom <= frame.bottom)
+        << what << ": the icon at " << TestSupport::Describe(icon) << " lies off the bar "
+        << TestSupport::Describe(frame);
+    const TestSupport::Rect percentage = TestSupport::InkRect(bar.getPercentageText());
+    EXPECT_TRUE(percentage.top >= frame.top && percentage.bottom <= frame.bottom)
+        << what << ": " << TestSupport::Quoted(bar.getPercentageText()) << " at "
+        << TestSupport::Describe(percentage) << " is not on the bar's height "
+        << TestSupport::Describe(frame);
+    const std::string apart = TestSupport::ApartProblem(
+        bar.getPercentageText(), TestSupport::InkRect(bar.getTitleText()), "the title");
+    EXPECT_TRUE(apart.empty()) << what << ": " << apart;
+}
+
+// The power bar of the arcade finale: filled to 60 % with its percentage popped, and counting up
+// towards 100 % under the longest title of the five languages.
+TEST_F(LevelEndRender, ThePowerBarMatchesItsGoldens)
+{
+    struct Case {
+        const char* golden;
+        const char16_t* title;
+        int rawPower;
+        int frames;
+        float fraction;
+    };
+    const Case cases[] = {
+        // 7 s: the fill ended at 6.5 s and the percentage has popped.
+        {"power_bar_60.png", u"TORNADO POWER", 2, 7 * 32, 0.6f},
+        // 5.375 s: a fill from 5.0 s to 7.5 s is 15 % of the way.
+        {"power_bar_filling.png", u"PODER DEL TORNADO", 4, 172, 0.15f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        Strings strings{{StringId::POWER_BAR_TORNADO_TITLE, c.title}, {StringId::FORMAT_PERCENTAGE, u"{0}%"}};
+        AudioTest::AudioTestScope audio({}, 64, true);
+        Stage stage;
+        stage.mSuperFeature = u"tornado";
+        Progression::setCurrentStage(&stage);
+        SuperFeatureManager::Initialise();
+        SuperFeatureManager::miSuperFeatureRawPower = c.rawPower;
+        CGt2dFrame parent;
+        std::unique_ptr<HUDMessageSuperFeaturePower> message;
+        DrawAndCompare(
+            c.golden,
+            [&](CGt2dScene& scene) {
+                scene.AddChild(&parent, 10);
+                message = std::make_unique<HUDMessageSuperFeaturePower>(&parent);
+                message->LoadContent();
+                HUDMessageData request(
+                    HUDMessageData::E_SUPER_FEATURE_POWER, 3, ImageDictionary::E_IMAGE_TOURISTTRAP_TORNADO,
+                    ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING, 1.0f, StringId::EMPTY_STRING,
+                    StringId::EMPTY_STRING, StringId::EMPTY_STRING, Vector2(), AudioDictionary::E_AUDIO_NONE);
+                message->ShowMessage(&request);
+                Frames(parent, c.frames);
+                EXPECT_NEAR(message->getPowerBar().getCurrentFraction(), c.fraction, 0.01f);
+            },
+            [&] {
+                // As drawn.
+                ExpectPowerBarLaidOut(c.golden, message->getPowerBar());
+                message->UnloadContent();
+                message.reset();
+            });
+        SuperFeatureManager::miSuperFeatureRawPower = 0;
+        SuperFeatureManager::mfSuperFeaturePower = 0.0f;
+        LightingMixer::miSuperFeatureLightingVersion = 0;
+    }
 }
 
 TEST_F(LevelEndRender, AWrappedSubtitleOnItsBackgroundMatchesTheGolden)
