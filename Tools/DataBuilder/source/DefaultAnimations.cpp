@@ -747,7 +747,7 @@ AnimbinSet MakeEventSelectUnlock()
 AnimbinSet MakeAwards()
 {
     AnimbinSet set = MakeMenuLayout({
-        {"UI\\ios_style\\STAR_COLLECTION.png", 1060.0f, 90.0f, 80.0f, 80.0f},
+        {"UI\\ios_style\\STAR_COLLECTION.png", 1004.0f, 80.0f, 208.0f, 80.0f},
         // The band lies behind the mode title, whose top-right corner is 350 right of the block's
         // centre and 55 above it, with 20 pixels to spare on its right.
         {"UI\\ios_style\\AWARDS_TINT.png", 800.0f, 172.0f, 340.0f, 64.0f},
@@ -763,7 +763,7 @@ AnimbinSet MakeAwards()
     for (AnimbinLayer& layer : set.layers) {
         if (layer.source == "UI\\ios_style\\STAR_COLLECTION.png") {
             layer.handle = {V(0.0f, 0.0f, 0.0f), V(T, 0.0f, 0.0f)};
-            layer.position = {V(0.0f, 1000.0f, 40.0f), V(T, 1000.0f, 40.0f)};
+            layer.position = {V(0.0f, 900.0f, 40.0f), V(T, 900.0f, 40.0f)};
         }
         if (layer.source == "UI\\ios_style\\POST.png")
             layer.scale = {V(0.0f, 0.6f, 3.6f), V(KF_LAYOUT_IDLE_IN * 0.5f, 1.0f, 6.0f),

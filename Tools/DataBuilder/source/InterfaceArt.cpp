@@ -603,16 +603,16 @@ const Picture K_MENU[] = {
      [](ImageCanvas& c) { c.Fill(Box(0, 0, 470, 44, 8), K_WHITE, 0.6f); }},
     {"UI/ios_style/AWARDS_TINT", 340, 64,
      [](ImageCanvas& c) { c.Fill(Box(0, 4, 340, 60, 12), K_WHITE, 0.6f); }},
-    // The stars counter: its star in the picture's left part and a pale plate to its right, under
-    // the counter's charcoal number (right-aligned about 78 pixels in) and its grey "/270" (ending
-    // 148 pixels in), which the dark backdrops of the awards, the location strip and the garage
-    // would swallow.
-    {"UI/ios_style/STAR_COLLECTION", 160, 80,
+    // The stars counter: a pale plate across the picture's left part, under the counter's
+    // charcoal number (which ends about 80 pixels in and, at three digits, starts a few pixels in)
+    // and its grey "/270" (ending 148 pixels in), which the dark backdrops of the awards, the
+    // location strip and the garage would swallow; the star beside them on the right.
+    {"UI/ios_style/STAR_COLLECTION", 208, 80,
      [](ImageCanvas& c) {
-         c.Fill(Box(44, 24, 158, 80, 12), Bytes(150, 155, 170), 0.6f);
-         c.Fill(Box(46, 26, 156, 78, 10),
-                VerticalGradient(Bytes(246, 246, 240), Bytes(222, 224, 228), 26, 78), 0.6f);
-         c.Fill(Star(22, 40, 5, 22, 9.5f, -KF_PI / 2), Bytes(250, 210, 50), 0.6f);
+         c.Fill(Box(0, 24, 158, 80, 12), Bytes(150, 155, 170), 0.6f);
+         c.Fill(Box(2, 26, 156, 78, 10), VerticalGradient(Bytes(246, 246, 240), Bytes(222, 224, 228), 26, 78),
+                0.6f);
+         c.Fill(Star(184, 50, 5, 22, 9.5f, -KF_PI / 2), Bytes(250, 210, 50), 0.6f);
      }},
     {"UI/ios_style/AWARDS_BLACK_STAR", 44, 44,
      [](ImageCanvas& c) {

@@ -111,17 +111,17 @@ protected:
         }
     }
     // The counter's number and maximum keep clear of its star and stand on its pale plate, which the
-    // data set paints in its 160 by 80 picture: the star in the left 44 pixels, the plate from 46 to
-    // 156 across and 26 to 78 down. Off the plate, the charcoal number is lost on the dark backdrops.
+    // data set paints in its 208 by 80 picture: the plate from 2 to 156 across and 26 to 78 down,
+    // the star right of 160. Off the plate, the charcoal number is lost on the dark backdrops.
     void ExpectCounterClearOfItsStar(const std::string& screen, const TotalStarAmount& counter)
     {
         const Rect picture = TestSupport::FrameRect(counter.getStarImage());
-        const float across = (picture.right - picture.left) / 160.0f,
+        const float across = (picture.right - picture.left) / 208.0f,
                     down = (picture.bottom - picture.top) / 80.0f;
         Rect star = picture;
-        star.right = picture.left + 44.0f * across;
+        star.left = picture.left + 160.0f * across;
         Rect plate = picture;
-        plate.left = picture.left + 46.0f * across;
+        plate.left = picture.left + 2.0f * across;
         plate.right = picture.left + 156.0f * across;
         plate.top = picture.top + 26.0f * down;
         plate.bottom = picture.top + 78.0f * down;
@@ -161,6 +161,8 @@ TEST_P(FrontEndTextFitTest, EveryTextOfTheMenusFitsItsBox)
     auto* locations = static_cast<LocationSelectScreen*>(F::mLocationSelectScreen);
     ASSERT_TRUE(
         RunUntil([locations] { return locations->getState() == LocationSelectScreen::E_STATE_IDLE; }, 300));
+    // Every star won: the three digits of "270" stand clear of the star too.
+    ExpectCounterClearOfItsStar("a finished player's location select", locations->getTotalStars());
     for (int location = 0; location < LocationSelectScreen::KI_NUM_LOCATIONS; ++location) {
         const_cast<ScrollHelper&>(locations->getScroller()).SetCurrentPosition(-670.0f * float(location));
         Frame();
@@ -221,6 +223,16 @@ TEST_P(FrontEndTextFitTest, EveryTextOfTheRewardsAndHighScoresFitsItsBox)
         for (int i = 0; i < 30; ++i)
             Frame();
         ExpectEveryTextFits(what + " rewards");
+        // The star total at the top right: its number clear of its star and on its plate, and its
+        // whole picture a margin in from the screen's edges.
+        const TotalStarAmount& total = rewards->getRewards().mTotalStarAmount;
+        ExpectCounterClearOfItsStar(what + " rewards", total);
+        const Rect counter = TestSupport::FrameRect(total.getStarImage());
+        constexpr float K_EDGE_MARGIN = 20.0f;
+        EXPECT_TRUE(counter.left >= K_EDGE_MARGIN && counter.top >= K_EDGE_MARGIN &&
+                    counter.right <= static_cast<float>(View::getIOSWidth()) - K_EDGE_MARGIN)
+            << what << ": the star total at " << TestSupport::Describe(counter)
+            << " runs against the screen's edge (" << View::getIOSWidth() << " wide)";
         // The mode's name on its band and on the block, each star slot on the block.
         const AnimationSetInstance* layout = rewards->getCurrentAnimset();
         ASSERT_NE(layout, nullptr);
