@@ -99,13 +99,18 @@ void Band(ImageCanvas& c)
     c.Fill(Box(0, h - 3, w, h - 1), WithAlpha(Bytes(240, 200, 60), 0.9f), 0.6f);
 }
 
+// The round backing behind a HUD message's icon. The message centres it on the icon 65 left of
+// where the main line starts and 60 left of the top line, so at 112 across it stays clear of
+// the lines.
 void Backing(ImageCanvas& c, const Rgba& colour)
 {
-    const float w = W(c), h = H(c);
-    c.Fill(Box(2, 4, w - 2, h - 2, h * 0.3f), WithAlpha(Bytes(0, 0, 0), 0.4f), 3.0f);
-    c.Fill(Box(2, 2, w - 2, h - 4, h * 0.3f),
-           VerticalGradient(Mix(colour, K_WHITE, 0.3f), Mix(colour, Bytes(0, 0, 0), 0.35f), 0, h), 0.6f);
-    c.Fill(Box(6, 5, w - 6, h * 0.42f, h * 0.2f), WithAlpha(K_WHITE, 0.18f), 0.6f);
+    const float r = W(c) / 2;
+    c.Fill(Circle(r, r + 1, r - 1), WithAlpha(Bytes(0, 0, 0), 0.4f), 2.0f);
+    c.Fill(Circle(r, r, r - 3), Mix(colour, Bytes(0, 0, 0), 0.45f), 0.6f);
+    c.Fill(Circle(r, r, r - 7),
+           VerticalGradient(Mix(colour, K_WHITE, 0.3f), Mix(colour, Bytes(0, 0, 0), 0.35f), 7, 2 * r - 7),
+           0.6f);
+    c.Fill(Circle(r, r * 0.7f, r * 0.55f), WithAlpha(K_WHITE, 0.15f), 0.6f);
 }
 
 // The super feature's power bar, 640 x 180: a round socket for the feature's icon at the left,
@@ -184,11 +189,11 @@ struct Piece {
 
 const Piece K_PIECES[] = {
     {"HUDMessage/HUDMessage_Backing", 256, 32, Band},
-    {"HUDMessage/HUDMessage_good_backing", 256, 64, [](ImageCanvas& c) { Backing(c, K_GREEN); }},
-    {"HUDMessage/HUDMessage_bad_backing", 256, 64, [](ImageCanvas& c) { Backing(c, K_RED); }},
-    {"HUDMessage/HUDMessage_good_backing_pink", 256, 64,
+    {"HUDMessage/HUDMessage_good_backing", 112, 112, [](ImageCanvas& c) { Backing(c, K_GREEN); }},
+    {"HUDMessage/HUDMessage_bad_backing", 112, 112, [](ImageCanvas& c) { Backing(c, K_RED); }},
+    {"HUDMessage/HUDMessage_good_backing_pink", 112, 112,
      [](ImageCanvas& c) { Backing(c, Bytes(230, 90, 170)); }},
-    {"HUDMessage/HUDMessage_aftermath_backing", 256, 64,
+    {"HUDMessage/HUDMessage_aftermath_backing", 112, 112,
      [](ImageCanvas& c) { Backing(c, Bytes(235, 120, 30)); }},
     {"HUDMessage/HUDIconBack_feature", 128, 128, [](ImageCanvas& c) { Badge(c, Bytes(50, 60, 90)); }},
     {"HUDMessage/TouristTrap_Back", 128, 128, [](ImageCanvas& c) { Badge(c, Bytes(230, 170, 40)); }},
