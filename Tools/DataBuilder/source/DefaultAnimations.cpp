@@ -441,7 +441,7 @@ AnimbinSet MakeMainMenu()
         {"UI\\ios_style\\FERROBY_NUMBER.png", 860.0f, 420.0f, 60.0f, 60.0f},
         {"UI\\ios_style\\MAIN_PLAY_BUTTON.png", 640.0f, 290.0f, 400.0f, 190.0f},
         {"UI\\ios_style\\MAIN_FERROBY_BUTTON.png", 640.0f, 480.0f, 440.0f, 120.0f},
-        {"UI\\ios_style\\MORE_GAMES_BUTTONSpng.png", 1080.0f, 620.0f, 120.0f, 120.0f},
+        {"UI\\ios_style\\MORE_GAMES_BUTTONSpng.png", 1060.0f, 605.0f, 150.0f, 150.0f},
         {"UI\\ios_style\\GEN_BUTTON_GAME_CENpng.png", 130.0f, 630.0f, 100.0f, 100.0f},
         {"UI\\ios_style\\GEN_BUTTON_SETTINGS.png", 250.0f, 630.0f, 100.0f, 100.0f},
         {"UI\\ios_style\\Ferroby_logo_large_off.png", 450.0f, 480.0f, 64.0f, 64.0f},

@@ -359,7 +359,9 @@ const Picture K_SHARED[] = {
      [](ImageCanvas& c) { c.Fill(Box(0, 32, 32, 64), WithAlpha(Bytes(0, 0, 0), 0.3f), 0.0f); }},
     {"UI/ios_style/TITLE_NAME_END_SHADING", 32, 64,
      [](ImageCanvas& c) { c.Fill(Box(-32, 32, 32, 64, 16), WithAlpha(Bytes(0, 0, 0), 0.3f), 0.6f); }},
-    {"UI/ios_style/WHITE_BUTTON_END", 32, 64, [](ImageCanvas& c) { BarEnd(c, Bytes(235, 235, 240)); }},
+    // The white bars' caption may run to 30 pixels from either end (the about screen's longest):
+    // an end of 24 keeps it clear of the cap.
+    {"UI/ios_style/WHITE_BUTTON_END", 24, 64, [](ImageCanvas& c) { BarEnd(c, Bytes(235, 235, 240)); }},
     {"UI/ios_style/WHITE_BUTTON_MID", 32, 64, [](ImageCanvas& c) { BarMiddle(c, Bytes(235, 235, 240)); }},
     {"UI/ios_style/RED_BUTTON_END", 32, 64, [](ImageCanvas& c) { BarEnd(c, Bytes(210, 45, 40)); }},
     {"UI/ios_style/RED_BUTTON_MID", 32, 64, [](ImageCanvas& c) { BarMiddle(c, Bytes(210, 45, 40)); }},
@@ -529,8 +531,16 @@ const Picture K_MENU[] = {
      [](ImageCanvas& c) { MenuButton(c, Bytes(250, 170, 70), Bytes(215, 110, 25)); }},
     {"UI/ios_style/FERROBY_NUMBER", 60, 60,
      [](ImageCanvas& c) { c.Fill(Circle(30, 30, 28), Bytes(210, 40, 40), 0.6f); }},
-    {"UI/ios_style/MORE_GAMES_BUTTONSpng", 120, 120,
-     [](ImageCanvas& c) { MenuButton(c, Bytes(120, 160, 230), Bytes(50, 80, 170)); }},
+    // The more-games tile holds its two-line caption in its lower right, the caption's box 90
+    // wide ending 30 in from the right edge and at the bottom edge: at 150 across the box starts
+    // 30 in, and the rim is thin enough that the caption's last line stands clear of it.
+    {"UI/ios_style/MORE_GAMES_BUTTONSpng", 150, 150,
+     [](ImageCanvas& c) {
+         const float w = W(c), h = H(c);
+         c.Fill(Box(0, 0, w, h, 24), Bytes(235, 238, 245), 0.6f);
+         c.Fill(Box(3, 3, w - 3, h - 3, 21),
+                VerticalGradient(Bytes(120, 160, 230), Bytes(50, 80, 170), 3, h - 3), 0.6f);
+     }},
     {"UI/ios_style/LOCATION_WINDRUSHrd", 560, 380,
      [](ImageCanvas& c) { LocationCard(c, Bytes(90, 150, 220), Bytes(70, 150, 70)); }},
     {"UI/ios_style/LOCATION_SKYWINGrd", 560, 380,

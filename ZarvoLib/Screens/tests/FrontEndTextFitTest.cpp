@@ -27,6 +27,7 @@
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibProgression/Level.h"
 #include "ZarvoLibResults/Results.h"
+#include "AboutScreen.h"
 #include "CreditsScreen.h"
 #include "ZarvoLibScreens/RewardScreen.h"
 #include "SettingsScreen.h"
@@ -37,6 +38,7 @@
 #include "EventSelectScreen.h"
 #include "IOSHighScoreTable.h"
 #include "LocationSelectScreen.h"
+#include "MainMenuScreen.h"
 #include "ZarvoLibWidgets/Button.h"
 
 namespace {
@@ -189,6 +191,43 @@ TEST_P(FrontEndTextFitTest, EveryTextOfTheMenusFitsItsBox)
     ASSERT_TRUE(
         RunUntil([events] { return events->getState() == EventSelectScreen::E_STATE_HIGH_SCORES; }, 30));
     ExpectEveryTextFits("the event's high scores");
+}
+
+// The main menu's more-games caption, its two lines in the picture's lower right: inside the
+// picture and off its light rim, which the data set paints 3 pixels wide round the picture.
+TEST_P(FrontEndTextFitTest, TheMoreGamesCaptionStandsInsideItsPictureOffTheRim)
+{
+    constexpr float K_RIM = 3.0f;
+    StartAtMainMenu();
+    ASSERT_TRUE(RunUntil([] { return Menu()->getState() == MainMenuScreen::E_STATE_IDLE; }, 300));
+    Frame();
+    const MoreGamesButton& button = Menu()->getMoreGamesButton();
+    Rect inside = TestSupport::FrameRect(button.getPicture());
+    inside.left += K_RIM;
+    inside.right -= K_RIM;
+    inside.top += K_RIM;
+    inside.bottom -= K_RIM;
+    Expect("more games", TestSupport::OwnBoxProblem(button.getCaption()));
+    Expect("more games",
+           TestSupport::InsideProblem(button.getCaption(), inside, "the picture inside its rim"));
+}
+
+// The about screen's six buttons: each caption between its bar's end caps, clear of the caps.
+TEST_P(FrontEndTextFitTest, TheAboutButtonsHoldTheirCaptionsBetweenTheEndCaps)
+{
+    StartAtMainMenu();
+    F::SnapToScreen(F::E_SCREEN_ABOUT);
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_ABOUT));
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    const auto* about = static_cast<const AboutScreen*>(F::mpAboutScreen);
+    for (int i = 0; i < AboutScreen::KI_NUM_BUTTONS; ++i) {
+        const Button& button = about->getButton(i);
+        const std::string what = "about button " + std::to_string(i + 1);
+        Expect(what, TestSupport::OwnBoxProblem(button.mText));
+        Expect(what, TestSupport::InsideProblem(button.mText, TestSupport::FrameRect(button.mMidImage),
+                                                "the bar between its end caps"));
+    }
 }
 
 // After a level: the rewards with their stars and the high scores with the player's row.
