@@ -6,13 +6,19 @@
 // banner is drawn with each backing the messages use, which must stay clear of the three lines.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "HUDRenderSupport.h"
+#include "DataBuilder/EnglishTexts.h"
+#include "DataBuilder/TextTable.h"
 #include "TestSupport/TextFit.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibWorld/HUDMessageData.h"
 #include "ZarvoLibHUD/HUDMessage.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
+#include "ZarvoLibView/View.h"
 
 namespace {
 
@@ -57,10 +63,16 @@ TEST_F(HUDMessageRender, AFeatureBannerWithItsIconAndThreeLinesMatchesTheGolden)
     HUDOverlay::ClearHUDMessages();
 }
 
-// The failed drive-in's banner (the longest of its main lines, the German) with each of the four
-// backings of the HUD messages: at rest, the round backing and the icon on it stand left of the
-// main line and clear of the top and bottom lines. The try-again banner is also compared with its
-// golden.
+// The text of the string id named so in the data set's language (null: English).
+const char16_t* DataSetText(const DataBuilder::TextTable* language, std::u16string_view name)
+{
+    return language ? DataBuilder::FindText(language->texts, name) : DataBuilder::EnglishText(name);
+}
+
+// The failed drive-in's banner in each of the five languages, and a feature banner with each other
+// backing of the HUD messages: at rest, the round backing and the icon on it stand left of the
+// main line and clear of the top and bottom lines, and every line is on the screen. The German
+// try-again banner, the longest, is also compared with its golden.
 TEST_F(HUDMessageRender, TheBackingsStayClearOfTheTryAgainBannersLines)
 {
     ASSERT_TRUE(HUDTest::WriteDataSetFonts({"Fonts/HUDMessage", "Fonts/HUDMessageBrush"}));
@@ -74,24 +86,44 @@ TEST_F(HUDMessageRender, TheBackingsStayClearOfTheTryAgainBannersLines)
     HUDTest::FontInSlot displayFont(u"Fonts/HUDMessageBrush", &Fonts::m2dTorvaneFont);
     ASSERT_TRUE(messageFont.IsLoaded());
     ASSERT_TRUE(displayFont.IsLoaded());
-    HUDTest::Strings strings{{StringId::HUDMESSAGE_TRYAGAIN_TOPLINE, u"Daneben"},
-                             {StringId::HUDMESSAGE_TRYAGAIN_MAINLINE, u"NEUER VERSUCH"},
-                             {StringId::HUDMESSAGE_TRYAGAIN_BOTTOMLINE_IOS, u"Tippen f\u00fcr neuen Anlauf"}};
     struct Case {
+        const char* what;
+        const DataBuilder::TextTable* language;
         HUDMessageData::EType type;
         ImageDictionary::EImage backing;
         const char* golden;
     };
+    const DataBuilder::TextTable* const german = &DataBuilder::GermanTexts();
     const Case cases[] = {
-        {HUDMessageData::E_TRY_AGAIN, ImageDictionary::E_IMAGE_HUDMESSAGE_BAD_BACKING, "try_again.png"},
-        {HUDMessageData::E_FEATURE, ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING, nullptr},
-        {HUDMessageData::E_FEATURE, ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING_PINK, nullptr},
-        {HUDMessageData::E_FEATURE, ImageDictionary::E_IMAGE_HUDMESSAGE_AFTERMATH_BACKING, nullptr},
+        {"try again, de", german, HUDMessageData::E_TRY_AGAIN,
+         ImageDictionary::E_IMAGE_HUDMESSAGE_BAD_BACKING, "try_again.png"},
+        {"try again, fr", &DataBuilder::FrenchTexts(), HUDMessageData::E_TRY_AGAIN,
+         ImageDictionary::E_IMAGE_HUDMESSAGE_BAD_BACKING, nullptr},
+        {"try again, es", &DataBuilder::SpanishTexts(), HUDMessageData::E_TRY_AGAIN,
+         ImageDictionary::E_IMAGE_HUDMESSAGE_BAD_BACKING, nullptr},
+        {"try again, it", &DataBuilder::ItalianTexts(), HUDMessageData::E_TRY_AGAIN,
+         ImageDictionary::E_IMAGE_HUDMESSAGE_BAD_BACKING, nullptr},
+        {"try again, en", nullptr, HUDMessageData::E_TRY_AGAIN,
+         ImageDictionary::E_IMAGE_HUDMESSAGE_BAD_BACKING, nullptr},
+        {"good backing", german, HUDMessageData::E_FEATURE, ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING,
+         nullptr},
+        {"pink backing", german, HUDMessageData::E_FEATURE,
+         ImageDictionary::E_IMAGE_HUDMESSAGE_GOOD_BACKING_PINK, nullptr},
+        {"aftermath backing", german, HUDMessageData::E_FEATURE,
+         ImageDictionary::E_IMAGE_HUDMESSAGE_AFTERMATH_BACKING, nullptr},
     };
+    const TestSupport::Rect screen{0.0f, 0.0f, static_cast<float>(View::getConsoleWidth()),
+                                   static_cast<float>(View::getConsoleHeight())};
     HUDOverlay& overlay = EnterWorldOverlay();
     overlay.ShowHUDSet(u"hud_message");
     for (const Case& c : cases) {
-        const std::string what = "backing " + std::to_string(static_cast<int>(c.backing));
+        const char16_t* top = DataSetText(c.language, u"HUDMESSAGE_TRYAGAIN_TOPLINE");
+        const char16_t* main = DataSetText(c.language, u"HUDMESSAGE_TRYAGAIN_MAINLINE");
+        const char16_t* bottom = DataSetText(c.language, u"HUDMESSAGE_TRYAGAIN_BOTTOMLINE_IOS");
+        ASSERT_TRUE(top && main && bottom) << c.what;
+        HUDTest::Strings strings{{StringId::HUDMESSAGE_TRYAGAIN_TOPLINE, top},
+                                 {StringId::HUDMESSAGE_TRYAGAIN_MAINLINE, main},
+                                 {StringId::HUDMESSAGE_TRYAGAIN_BOTTOMLINE_IOS, bottom}};
         HUDOverlay::RequestHUDMessage(new HUDMessageData(
             c.type, 3, ImageDictionary::E_IMAGE_FEATURE_DRIVEINAGAIN, c.backing, 1.0f,
             StringId::HUDMESSAGE_TRYAGAIN_TOPLINE, StringId::HUDMESSAGE_TRYAGAIN_MAINLINE,
@@ -99,16 +131,18 @@ TEST_F(HUDMessageRender, TheBackingsStayClearOfTheTryAgainBannersLines)
         // A second of play: the band open, the pictures at rest, the lines in.
         PlayFrames(30, [&](int) { overlay.Update(); });
         const HUDMessage* shown = HUDOverlay::mHUDMessageManager.getCurrentMessage();
-        ASSERT_NE(shown, nullptr) << what;
-        ASSERT_EQ(shown->getType(), c.type) << what;
+        ASSERT_NE(shown, nullptr) << c.what;
+        ASSERT_EQ(shown->getType(), c.type) << c.what;
         const TestSupport::Rect backing = TestSupport::FrameRect(shown->getBackingImage());
         for (const CGt2dObjectText* line :
              {&shown->getTopLineText(), &shown->getMainLineText(), &shown->getBottomLineText()}) {
             const std::string apart = TestSupport::ApartProblem(*line, backing, "the backing");
-            EXPECT_TRUE(apart.empty()) << what << ": " << apart;
+            EXPECT_TRUE(apart.empty()) << c.what << ": " << apart;
+            const std::string inside = TestSupport::InsideProblem(*line, screen, "the screen");
+            EXPECT_TRUE(inside.empty()) << c.what << ": " << inside;
         }
         EXPECT_LE(backing.right, TestSupport::InkRect(shown->getMainLineText()).left)
-            << what << ": the backing reaches under the main line";
+            << c.what << ": the backing reaches under the main line";
         if (c.golden)
             ExpectFrameMatchesGolden(c.golden);
         HUDOverlay::ClearHUDMessages();
