@@ -540,6 +540,12 @@ const Picture K_MENU[] = {
          c.Fill(Box(0, 0, w, h, 24), Bytes(235, 238, 245), 0.6f);
          c.Fill(Box(3, 3, w - 3, h - 3, 21),
                 VerticalGradient(Bytes(120, 160, 230), Bytes(50, 80, 170), 3, h - 3), 0.6f);
+         // Four game tiles in the top left, above and left of the caption.
+         for (int i = 0; i < 4; ++i) {
+             const float x = 22.0f + 34.0f * static_cast<float>(i % 2);
+             const float y = 18.0f + 34.0f * static_cast<float>(i / 2);
+             c.Fill(Box(x, y, x + 28, y + 28, 6), WithAlpha(K_WHITE, 0.85f), 0.6f);
+         }
      }},
     {"UI/ios_style/LOCATION_WINDRUSHrd", 560, 380,
      [](ImageCanvas& c) { LocationCard(c, Bytes(90, 150, 220), Bytes(70, 150, 70)); }},
