@@ -415,8 +415,7 @@ void WorldScreen::StartPlayingLevel()
             ? Profile::GetCurrentProfilePlayerLevelData(Progression::getCurrentLevelName())
             : nullptr;
     if (data != nullptr) {
-        ++data->miAttemptsTotal;
-        ++data->miAttemptsPendingUpload;
+        data->CountAttempt();
         data->meScoreSyncState = 0;
         Profile::SavePlayerProfiles();
     }

@@ -1,5 +1,6 @@
 #include "ZarvoLibProfile/PlayerLevelData.h"
 
+#include <limits>
 #include <type_traits>
 
 #include "RecordStream.h"
@@ -30,6 +31,14 @@ const auto kFields = [](auto& record, auto& visit) {
 };
 
 } // namespace
+
+void PlayerLevelData::CountAttempt()
+{
+    for (std::int32_t* counter : {&miAttemptsTotal, &miAttemptsPendingUpload}) {
+        if (*counter < std::numeric_limits<std::int32_t>::max())
+            ++*counter;
+    }
+}
 
 std::uint8_t* PlayerLevelData::GetBytes(int& size) const
 {

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -147,6 +148,26 @@ TEST(SavedRecords, ALevelIsItsFlagsThenSevenFieldsWithTotalAttemptsBeforePending
         AppendInt32(expected, value);
     }
     EXPECT_EQ(StreamOf(level), expected);
+}
+
+// Each play of a level counts in both attempt counters; a saved counter at the int32 limit (as a
+// damaged or edited save can hold) stays there rather than overflowing.
+TEST(SavedRecords, APlayedLevelCountsItsAttemptsUpToTheInt32Limit)
+{
+    constexpr std::int32_t max = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        std::int32_t total, pending, totalAfter, pendingAfter;
+    } cases[] = {
+        {0, 0, 1, 1}, {29, 0, 30, 1}, {max - 1, 7, max, 8}, {max, max - 1, max, max}, {max, max, max, max},
+    };
+    for (const auto& c : cases) {
+        PlayerLevelData level;
+        level.miAttemptsTotal = c.total;
+        level.miAttemptsPendingUpload = c.pending;
+        level.CountAttempt();
+        EXPECT_EQ(level.miAttemptsTotal, c.totalAfter) << c.total;
+        EXPECT_EQ(level.miAttemptsPendingUpload, c.pendingAfter) << c.pending;
+    }
 }
 
 TEST(SavedRecords, APlayersFieldsStandInTheirFixedOrder)

@@ -30,6 +30,9 @@ public:
     static bool TryReadFromBytes(const std::uint8_t* bytes, int size, PlayerLevelData& destination,
                                  std::string* reason = nullptr);
 
+    // Counts one more play of the level in both attempt counters, each held at the int32 limit.
+    void CountAttempt();
+
     // One per star award of the level, by award index.
     std::array<bool, KI_NUM_STARS> maStarsWon{};
     // The level's name in the catalogue.
