@@ -80,6 +80,32 @@ TEST_F(ApplicationMainTest, FramesAreNumberedByTheRunsFrameAcrossAPause)
         << closing;
 }
 
+// Each option is given once: a repeated one is refused with the usage, whichever part of the
+// program reads it, and before anything runs.
+TEST_F(ApplicationMainTest, AnOptionGivenTwiceIsRefused)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } cases[] = {
+        {{"--frames", "3", "--frames", "5"}, "\"--frames\" is given more than once"},
+        {{"--frames", "3", "--frames", "3"}, "\"--frames\" is given more than once"},
+        {{"--level", "classic1", "--level", "arcade1"}, "\"--level\" is given more than once"},
+        {{"--headless", "--frames", "2", "--headless"}, "\"--headless\" is given more than once"},
+        {{"-h", "--help"}, "\"--help\" is given more than once"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {"--home", mHome.string()};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(arguments), 2) << c.message;
+        const std::string messages = testing::internal::GetCapturedStderr();
+        EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
+        EXPECT_NE(messages.find("usage: zarvo"), std::string::npos) << messages;
+    }
+    EXPECT_EQ(Host::GetCounters().miMain, 0);
+}
+
 TEST_F(ApplicationMainTest, BadCommandLinesAndScriptsAreRefusedSayingWhatIsAccepted)
 {
     std::filesystem::create_directories(mHome / "folder.txt");
