@@ -1,5 +1,6 @@
 #include "CSGame/CSGame.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -276,13 +277,45 @@ bool CSGame::ReadSkuConfigFile()
         return true;
     std::memset(sSkuConfigBuffer, 0, sizeof(sSkuConfigBuffer));
     std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr)
-        return true; // optional
-    mbSkuConfigRead = true;
+    if (file == nullptr) {
+        // Optional: only a file that is there and cannot be opened is worth a line.
+        if (errno != ENOENT)
+            std::fprintf(stderr, "SKUCONFIG.INI: '%s' cannot be read (%s); it is ignored\n", path,
+                         std::strerror(errno));
+        return true;
+    }
     std::memset(sSkuConfigBuffer, 0, sizeof(sSkuConfigBuffer));
     const size_t read = std::fread(sSkuConfigBuffer, 1, sizeof(sSkuConfigBuffer) - 1, file);
+    const int readError = std::ferror(file) ? errno : 0;
+    const bool longer = readError == 0 && std::fgetc(file) != EOF;
+    long size = 0;
+    if (longer && std::fseek(file, 0, SEEK_END) == 0)
+        size = std::ftell(file);
     std::fclose(file);
     sSkuConfigBuffer[read] = '\0';
+    if (readError != 0) {
+        std::fprintf(stderr, "SKUCONFIG.INI: '%s' cannot be read (%s); it is ignored\n", path,
+                     std::strerror(readError));
+        std::memset(sSkuConfigBuffer, 0, sizeof(sSkuConfigBuffer));
+        return true;
+    }
+    // The file is "name=value" lines: a byte that is no text (a control character other than a
+    // tab or a line end) means it is something else, and nothing of it is taken.
+    for (size_t i = 0; i < read; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(sSkuConfigBuffer[i]);
+        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
+            std::fprintf(stderr, "SKUCONFIG.INI: '%s' is not text (byte %zu is 0x%02x); it is ignored\n",
+                         path, i, byte);
+            std::memset(sSkuConfigBuffer, 0, sizeof(sSkuConfigBuffer));
+            return true;
+        }
+    }
+    if (longer)
+        std::fprintf(stderr,
+                     "SKUCONFIG.INI: '%s' is longer than %zu bytes (%ld); only its first %zu are read, the "
+                     "settings after them are not seen\n",
+                     path, sizeof(sSkuConfigBuffer) - 1, size, sizeof(sSkuConfigBuffer) - 1);
+    mbSkuConfigRead = true;
     mSkuConfigParser.Construct();
     mSkuConfigParser.Prepare(sSkuConfigBuffer);
     return true;

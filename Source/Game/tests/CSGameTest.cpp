@@ -423,6 +423,61 @@ TEST_F(CSGameTest, SkuConfigurationIsOptionalAndCutTo511Bytes)
     game.Destruct();
 }
 
+// A configuration file the game cannot take whole says so in one line: one cut at the 511-byte
+// limit is read up to it, one that is not text or cannot be read is ignored as if absent.
+TEST_F(CSGameTest, ASkuConfigurationThatIsCutOrUnreadableIsNamed)
+{
+    const std::string root = Platform::Paths::GetBundleDirectory() + "/IOS";
+    const std::string file = root + "/SKUCONFIG.INI";
+    const std::string setting = "NetworkEnv=DEV\n";
+    std::string random;
+    for (int i = 0; i < 300; ++i)
+        random.push_back(static_cast<char>((i * 73 + 11) % 256));
+    const struct {
+        const char* what;
+        std::string text; // empty: a folder in the file's place
+        const char* line; // what the log says, or null for nothing
+        bool read; // whether the setting is seen
+    } cases[] = {
+        {"the limit exactly", setting + std::string(511 - setting.size(), '#'), nullptr, true},
+        {"a byte past the limit", setting + std::string(512 - setting.size(), '#'),
+         "is longer than 511 bytes (512); only its first 511 are read", true},
+        {"twice the limit", setting + std::string(1024 - setting.size(), '#'), "(1024)", true},
+        {"random bytes", setting + random, "is not text (byte 15 is 0x0b); it is ignored", false},
+        {"a NUL inside", setting + std::string("#\0#\n", 4), "is not text (byte 16 is 0x00)", false},
+        {"a folder", "", "cannot be read (Is a directory); it is ignored", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(file);
+        std::filesystem::create_directories(root);
+        if (c.text.empty())
+            std::filesystem::create_directories(file);
+        else
+            std::ofstream(file, std::ios::binary) << c.text;
+        CSGame::CSGame game;
+        game.BindHost(RecordingHost::Hooks());
+        game.Construct("iPhone4S+");
+        RegisterRoots();
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(game.Prepare(960, 640, nullptr));
+        const std::string log = testing::internal::GetCapturedStderr();
+        const size_t named = log.find("SKUCONFIG.INI: '" + file + "'");
+        if (c.line) {
+            EXPECT_NE(named, std::string::npos) << log;
+            EXPECT_NE(log.find(c.line), std::string::npos) << log;
+            EXPECT_EQ(log.find("SKUCONFIG.INI: ", named + 1), std::string::npos) << "once: " << log;
+        } else {
+            EXPECT_EQ(log.find("SKUCONFIG.INI"), std::string::npos) << log;
+        }
+        char value[64] = "";
+        EXPECT_EQ(game.GetSkuConfigValueAsString("NetworkEnv", value, sizeof(value)), c.read);
+        game.Release();
+        game.Destruct();
+    }
+    std::filesystem::remove_all(file);
+}
+
 // The online services are made and attached at Prepare, with or without a configuration file:
 // the file only says which servers they talk to. A redirector that is not host:port, or an
 // authority that is missing, a folder or not a certificate, makes nothing, and the game stays
