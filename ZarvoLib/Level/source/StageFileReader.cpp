@@ -48,8 +48,13 @@ void StageFileReader::ForgetReports()
 bool StageFileReader::ReadLine(vystl::wstring* line)
 {
     *line = mReader.ReadLine();
-    if (line->empty())
+    if (line->empty()) {
+        // The stage's files always hold data: one that gives none is damaged (a missing one is
+        // named when it is opened).
+        if (miLineNumber == 0 && mReader.IsOpen())
+            Report(1, "the file holds no lines (it is empty, or its first line is); nothing is read from it");
         return false;
+    }
     ++miLineNumber;
     if (mReader.LastLineUnended()) {
         Report(miLineNumber, "the file ends inside this line: it is cut short; the line is left out");

@@ -354,6 +354,8 @@ TEST_F(StagePathsTest, DamagedFilesLoadWhatPrecedesTheFaultAndSayWhere)
          ":3: the file ends inside this line",
          "cut in a point line"},
         {"\x89PNG\r\n\x1a\n", {}, 0, ":1: ", "not a paths file at all"},
+        {"", {}, 0, ":1: the file holds no lines", "empty"},
+        {"\n[path] solid\n1 2 3 4\n", {}, 0, ":1: the file holds no lines", "an empty first line"},
         // Skipped, and reading goes on.
         {"[path]\n1 2 3 4\n[path] solid\n5 6 7 8\n", {u"solid"}, 0, ":1: ", "a header without a name"},
         {"[path] \n1 2 3 4\n[path] solid\n5 6 7 8\n",

@@ -122,6 +122,8 @@ TEST_F(StagePropsTest, ShortRecordsAreSkippedAndDamageStopsReading)
         {"0 a 1 2 3\n0 b 1 y 3\n0 c 1 2 3\n", {u"a"}, 1, ":2: ", "a coordinate that is not a number"},
         {"0 a 1 2 3\n0 b\t\x02 1 2 3\n0 c 1 2 3\n", {u"a"}, 1, ":2: ", "a control character"},
         {"0 a 1 2 3\n0 caf\xc3\xa9 1 2 3\n", {u"a"}, 1, ":2: ", "bytes beyond ASCII"},
+        {"", {}, 1, ":1: the file holds no lines", "empty"},
+        {"\n0 a 1 2 3\n", {}, 1, ":1: the file holds no lines", "an empty first line"},
     };
     for (const auto& c : cases) {
         Stage stage;

@@ -2,9 +2,11 @@
 // Line-level reading shared by the stage's two text files (paths and props). Lines come from
 // the API layer's StreamReader; reading stops at the first empty line or at the end of the file.
 // The files are plain ASCII text: a line holding anything else (control characters other than
-// tab, bytes above 126) is damaged, and so is a number field that is not wholly a number, and a
-// last line without its line end (the file was cut short: that line is left out). The readers
-// load what precedes a damaged line, stop there and log one line naming the file and the line:
+// tab, bytes above 126) is damaged, and so is a number field that is not wholly a number, a last
+// line without its line end (the file was cut short: that line is left out), and a file that
+// gives no line at all (empty, or its first line empty), since every stage file holds data. The
+// readers load what precedes a damaged line, stop there and log one line naming the file and the
+// line:
 // "<file>:<line>: <what>". A file is named once a process, for its first fault: the stages of a
 // junction's other modes load the same file and do not name it again.
 
