@@ -7,6 +7,7 @@
 #include "LangFileCheck.h"
 #include "LangRecordReader.h"
 #include "VySTL/map.h"
+#include "VySTL/vector.h"
 #include "VyStdC/Strlcpy3Class.h"
 #include "XnaSystem/FileStream.h"
 #include "Z4Language/StringUtils.h"
@@ -79,15 +80,80 @@ void LanguageManager::ChangeLanguage(Language language)
         return;
     mbIsMetric = info->mbIsMetric;
     mbShowSubtitles = info->mbShowSubtitles;
-    Load(mRootLanguageDir + info->mCode + u".lang");
+    const vystl::wstring path = mRootLanguageDir + info->mCode + u".lang";
+    const FileReading read = ReadFile(path);
+    if (read.miRecords == 0)
+        ShowAnotherLanguage(*info, path, read);
+    if (mLanguageChangedCallback)
+        mLanguageChangedCallback(mCurrentLanguage);
 }
 
-void LanguageManager::Load(const vystl::wstring& path)
+void LanguageManager::ShowAnotherLanguage(const LanguageInfo& info, const vystl::wstring& path,
+                                          const FileReading& read)
+{
+    // A language without texts would show every label blank: the next language of the table
+    // (after this one, from the first again) that has texts stands in for it.
+    vystl::vector<const LanguageInfo*> order;
+    for (const auto& [language, row] : mLanguages)
+        order.push_back(&row);
+    size_t at = 0;
+    while (at < order.size() && order[at]->mLanguage != info.mLanguage)
+        ++at;
+    const LanguageInfo* shown = nullptr;
+    for (size_t step = 1; step < order.size() && !shown; ++step) {
+        const LanguageInfo* other = order[(at + step) % order.size()];
+        if (ReadFile(mRootLanguageDir + other->mCode + u".lang").miRecords > 0)
+            shown = other;
+    }
+    const vystl::string file = Vy::StdC::Strlcpy<vystl::string>(path);
+    const vystl::string code = Vy::StdC::Strlcpy<vystl::string>(info.mCode);
+    // A file named already for its damage is not named again.
+    const std::string named = "String file '" + std::string(file.c_str()) + "'";
+    std::string report = read.mbReported ? "Language " + std::string(code.c_str()) + " has no texts"
+                         : read.mbOpened ? named + " holds no texts (it is empty)"
+                                         : named + " is missing";
+    if (shown) {
+        const vystl::string other = Vy::StdC::Strlcpy<vystl::string>(shown->mCode);
+        report += "; the texts of " + std::string(other.c_str()) + " are shown for " + code.c_str();
+    } else {
+        report += "; no other language has texts either, so the texts of " + std::string(code.c_str()) +
+                  " are blank";
+    }
+    ReportOnce(report);
+}
+
+vystl::set<std::string>& LanguageManager::Reported()
+{
+    static vystl::set<std::string> sReported;
+    return sReported;
+}
+
+void LanguageManager::ReportOnce(const std::string& report)
+{
+    if (!report.empty() && Reported().insert(report).second)
+        std::fprintf(stderr, "%s\n", report.c_str());
+}
+
+void LanguageManager::ForgetReports()
+{
+    Reported().clear();
+}
+
+LanguageManager::FileReading LanguageManager::ReadFile(const vystl::wstring& path)
 {
     // A file that cannot be opened reads as empty.
     System::IO::FileStream file(path, System::IO::FileMode::Open, System::IO::FileAccess::Read);
     LangFileCheck check(&ReadFromFileStream, &file);
-    LoadRecords(path, check);
+    FileReading read = LoadRecords(path, check);
+    read.mbOpened = file.IsOpen();
+    return read;
+}
+
+void LanguageManager::Load(const vystl::wstring& path)
+{
+    ReadFile(path);
+    if (mLanguageChangedCallback)
+        mLanguageChangedCallback(mCurrentLanguage);
 }
 
 void LanguageManager::LoadFromMemory(const vystl::wstring& name, const uint8_t* data, size_t size)
@@ -95,9 +161,11 @@ void LanguageManager::LoadFromMemory(const vystl::wstring& name, const uint8_t* 
     LangMemorySource source{data, size};
     LangFileCheck check(&LangMemorySource::Read, &source);
     LoadRecords(name, check);
+    if (mLanguageChangedCallback)
+        mLanguageChangedCallback(mCurrentLanguage);
 }
 
-void LanguageManager::LoadRecords(const vystl::wstring& path, LangFileCheck& check)
+LanguageManager::FileReading LanguageManager::LoadRecords(const vystl::wstring& path, LangFileCheck& check)
 {
     LangRecordReader reader(&LangFileCheck::Read, &check);
     // The tag of a language outside the table is the default row's (English).
@@ -107,11 +175,11 @@ void LanguageManager::LoadRecords(const vystl::wstring& path, LangFileCheck& che
     const StringMap* ids = StringMap::getStringIds();
     LangRecord record;
     LangRecordReader::EResult result;
-    bool first = true;
+    FileReading read;
     while ((result = reader.ReadRecord(&record)) == LangRecordReader::E_RESULT_RECORD) {
-        if (first)
+        if (read.miRecords == 0)
             check.Take(record);
-        first = false;
+        ++read.miRecords;
         if (sbDEBUGShowMissingTranslations && record.mText.empty() && record.mName != K_EMPTY_STRING_NAME)
             record.mText = missingTag;
         const auto it = ids->find(record.mName);
@@ -129,12 +197,9 @@ void LanguageManager::LoadRecords(const vystl::wstring& path, LangFileCheck& che
     else if (const char* damage = check.Verify())
         report = "String file '" + std::string(file.c_str()) + "' is damaged (" + damage +
                  "); the texts it holds are kept";
-    static vystl::set<std::string> sReported;
-    if (!report.empty() && sReported.insert(report).second)
-        std::fprintf(stderr, "%s\n", report.c_str());
-
-    if (mLanguageChangedCallback)
-        mLanguageChangedCallback(mCurrentLanguage);
+    read.mbReported = !report.empty();
+    ReportOnce(report);
+    return read;
 }
 
 vystl::wstring LanguageManager::FindString(StringId::EStringId id)

@@ -29,6 +29,7 @@ protected:
     void SetUp() override
     {
         mFiles.Reset();
+        LanguageManager::ForgetReports();
         for (ZarvoLib::LocalisedString& row : LanguageManager::Strings)
             row = ZarvoLib::LocalisedString();
         LanguageManager::setLanguageChangedCallback(nullptr);
@@ -212,6 +213,77 @@ TEST_F(LanguageManagerTest, AnEmptyOrMissingFileChangesNothingButStillCallsBack)
     EXPECT_EQ(LanguageManager::FindString(StringId::GARAGE), u"Garage");
     EXPECT_EQ(gCallbacks.size(), 3u);
     EXPECT_TRUE(LanguageManager::getShowSubtitles());
+}
+
+// A language whose string file gives no texts would show every label blank: the file is named
+// once, and the next language of the table (from the first again after the last) that has texts
+// is shown in its place. The callback hears of the change once.
+TEST_F(LanguageManagerTest, ALanguageWithoutTextsShowsTheNextLanguageThatHasThem)
+{
+    DataBuilder::ByteWriter damaged;
+    damaged.PutU32BE(0);
+    damaged.PutU32BE(0xFFFFFFFFu); // a name of impossible length: no record at all
+    const struct {
+        const char* what;
+        Language language;
+        std::vector<std::pair<std::string, std::vector<uint8_t>>> files; // code, bytes
+        const char16_t* garage; // the text shown
+        const char* report;
+    } cases[] = {
+        {"English missing",
+         ZarvoLib::LANGUAGE_ENGLISH_US,
+         {{"fr-fr", {}}},
+         u"fr-fr garage",
+         "String file 'iOS/Lang/Text/en-us.lang' is missing; the texts of fr-fr are shown for en-us\n"},
+        {"English empty",
+         ZarvoLib::LANGUAGE_ENGLISH_US,
+         {{"en-us", {0}}, {"fr-fr", {}}},
+         u"fr-fr garage",
+         "String file 'iOS/Lang/Text/en-us.lang' holds no texts (it is empty); the texts of fr-fr are "
+         "shown for en-us\n"},
+        {"Italian empty, German missing",
+         ZarvoLib::LANGUAGE_ITALIAN,
+         {{"it", {0}}, {"es", {}}, {"en-us", {}}},
+         u"es garage",
+         "String file 'iOS/Lang/Text/it.lang' holds no texts (it is empty); the texts of es are shown for "
+         "it\n"},
+        {"the last language: from the first again",
+         ZarvoLib::LANGUAGE_SPANISH,
+         {{"en-us", {}}, {"de", {}}},
+         u"en-us garage",
+         "String file 'iOS/Lang/Text/es.lang' is missing; the texts of en-us are shown for es\n"},
+        {"damaged at its first record",
+         ZarvoLib::LANGUAGE_GERMAN,
+         {{"de", damaged.Bytes()}, {"es", {}}},
+         u"es garage",
+         "String file 'iOS/Lang/Text/de.lang' is damaged at byte 8; the texts before it are kept\n"
+         "Language de has no texts; the texts of es are shown for de\n"},
+        {"no language has texts",
+         ZarvoLib::LANGUAGE_FRENCH,
+         {{"fr-fr", {0}}},
+         u"",
+         "String file 'iOS/Lang/Text/fr-fr.lang' holds no texts (it is empty); no other language has texts "
+         "either, so the texts of fr-fr are blank\n"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        for (const auto& [code, bytes] : c.files) {
+            if (bytes.empty())
+                mFiles.Write(code, {{u"GARAGE", std::u16string(code.begin(), code.end()) + u" garage"}});
+            else
+                mFiles.WriteBytes(code, bytes == std::vector<uint8_t>{0} ? std::vector<uint8_t>() : bytes);
+        }
+        for (int load = 0; load < 2; ++load) {
+            gCallbacks.clear();
+            testing::internal::CaptureStderr();
+            LanguageManager::ChangeLanguage(c.language);
+            const std::string log = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(log, load == 0 ? c.report : "") << c.what << ": named once";
+            EXPECT_EQ(LanguageManager::FindString(StringId::GARAGE), c.garage) << c.what;
+            EXPECT_EQ(gCallbacks, std::vector<Language>{c.language}) << c.what;
+            EXPECT_EQ(LanguageManager::getCurrentLanguage(), c.language) << c.what;
+        }
+    }
 }
 
 TEST_F(LanguageManagerTest, ALanguageOutsideTheTableBecomesCurrentButLoadsNothing)

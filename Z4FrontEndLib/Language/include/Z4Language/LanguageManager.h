@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "VySTL/map.h"
 #include "VySTL/string.h"
@@ -39,7 +40,9 @@ public:
     // Stores the string files' folder and the platform name, then ChangeLanguage(language).
     static void Initialise(const vystl::wstring& rootDir, Language language, const vystl::wstring& platform);
     // Makes the language current (even one outside the table); for a language of the table, takes
-    // its metric and subtitle flags, loads its string file and tells the callback.
+    // its metric and subtitle flags, loads its string file and tells the callback. A string file
+    // that gives no texts (missing, empty, or damaged at its first record) is named once, and the
+    // next language of the table that has texts is loaded in its place, so no label is blank.
     static void ChangeLanguage(Language language);
     // Reads one string file into the rows (rows it does not name keep their texts), then tells
     // the callback, also when the file is missing or empty. A file that is cut short or fails the
@@ -48,6 +51,8 @@ public:
     static void Load(const vystl::wstring& path);
     // The same from a string file's bytes in memory; name only names the file in messages.
     static void LoadFromMemory(const vystl::wstring& name, const uint8_t* data, size_t size);
+    // Forgets which files were named (tests that write a file anew under a name already read).
+    static void ForgetReports();
 
     // A copy of the row's text; empty for an id outside the table (StringId::K_NONE included).
     static vystl::wstring FindString(StringId::EStringId id);
@@ -104,9 +109,22 @@ public:
 
 private:
     static const LanguageInfo* FindLanguage(Language language);
-    // Reads the records from the source into the rows, names a damaged file (once a process),
-    // then tells the callback.
-    static void LoadRecords(const vystl::wstring& name, LangFileCheck& source);
+    // What reading one string file gave.
+    struct FileReading {
+        int32_t miRecords = 0; // records read
+        bool mbOpened = false; // the file could be opened
+        bool mbReported = false; // the file was named as damaged
+    };
+    // Reads the records from the source into the rows and names a damaged file (once a process).
+    static FileReading LoadRecords(const vystl::wstring& name, LangFileCheck& source);
+    // Opens the file and reads it, without telling the callback.
+    static FileReading ReadFile(const vystl::wstring& path);
+    // Names the language's file that gave no texts and loads the texts of another language.
+    static void ShowAnotherLanguage(const LanguageInfo& info, const vystl::wstring& path,
+                                    const FileReading& read);
+    // Writes the line to the log unless the process has written it before.
+    static void ReportOnce(const std::string& report);
+    static vystl::set<std::string>& Reported();
 
     static vystl::map<Language, LanguageInfo> mLanguages;
     static Language mCurrentLanguage;
