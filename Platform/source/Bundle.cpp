@@ -6,6 +6,7 @@
 
 #include "Platform/KeyValueFile.h"
 #include "Platform/LogText.h"
+#include "Platform/MissingFiles.h"
 #include "Platform/Paths.h"
 
 namespace Platform {
@@ -17,6 +18,15 @@ void ReportRefused(const std::string& path, const std::string& reason)
                      reason.c_str());
 }
 
+void ReportUnloaded(const std::string& path, KeyValueFile::ELoad load, const std::string& reason)
+{
+    if (load == KeyValueFile::ELoad::Loaded)
+        return;
+    if (load == KeyValueFile::ELoad::Missing)
+        ReportMissingFile(path.c_str());
+    ReportRefused(path, reason);
+}
+
 namespace {
 
 // The files are a few lines long and read rarely, so each call reads them afresh; a test can
@@ -26,8 +36,7 @@ const std::string* Lookup(const std::string& file, const std::string& key, KeyVa
 {
     const std::string path = Paths::GetBundleDirectory() + "/" + file;
     std::string reason;
-    if (KeyValueFile::Load(path, entries, &reason) != KeyValueFile::ELoad::Loaded)
-        ReportRefused(path, reason);
+    ReportUnloaded(path, KeyValueFile::Load(path, entries, &reason), reason);
     return KeyValueFile::Find(*entries, key);
 }
 

@@ -37,11 +37,9 @@ Bundle::Bundle(std::string folder) : mFolder(std::move(folder))
     const std::string infoPath = (std::filesystem::path(mFolder) / "Info").string();
     Platform::KeyValueFile::Entries entries;
     std::string reason;
-    const auto loaded = Platform::KeyValueFile::Load(infoPath, &entries, &reason);
-    if (loaded == Platform::KeyValueFile::ELoad::Missing)
-        Platform::LogOnce("bundle: no information file '%s'", infoPath.c_str());
-    else if (loaded == Platform::KeyValueFile::ELoad::Refused)
-        Platform::Bundle::ReportRefused(infoPath, reason);
+    // Reported as the game's readers of the file report it, so the file is named once.
+    Platform::Bundle::ReportUnloaded(infoPath, Platform::KeyValueFile::Load(infoPath, &entries, &reason),
+                                     reason);
     for (auto& [key, value] : entries) {
         if (key == "CFBundleURLSchemes") {
             Dictionary type{{"CFBundleURLSchemes", Value(SplitList(value))}};

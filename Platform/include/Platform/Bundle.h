@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "Platform/KeyValueFile.h"
+
 namespace Platform {
 namespace Bundle {
 
@@ -22,6 +24,10 @@ bool HasInfoValue(const std::string& key);
 // every reader of the bundle's files (the game's and the mobile SDK's) reports through it, so a
 // damaged file is named once however many read it.
 void ReportRefused(const std::string& path, const std::string& reason);
+
+// Reports a bundle file that KeyValueFile::Load did not load (anything but ELoad::Loaded): the
+// one line ReportRefused writes, and, for a missing file, the missing-files list too.
+void ReportUnloaded(const std::string& path, KeyValueFile::ELoad load, const std::string& reason);
 
 // CFBundleIdentifier.
 std::string GetIdentifier();

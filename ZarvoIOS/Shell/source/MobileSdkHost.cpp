@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "Platform/LogText.h"
 #include "Platform/TimeBase.h"
 #include "fnd/Bundle.h"
 #include "fnd/Conversions.h"
@@ -166,13 +167,15 @@ struct MobileSdkHost::Parts {
 std::unique_ptr<MobileSdkHost> MobileSdkHost::Make()
 {
     const fnd::Bundle bundle = fnd::Bundle::mainBundle();
-    const std::string version = fnd::stringValue(bundle.objectForInfoDictionaryKey("CFBundleVersion"));
+    // An absent value is not a version, though its text is "(null)".
+    const fnd::Value& value = bundle.objectForInfoDictionaryKey("CFBundleVersion");
+    const std::string version = value.isNull() ? std::string() : fnd::stringValue(value);
     if (!zelk::isBundleVersion(version)) {
         std::fprintf(
             stderr,
             "zarvo: the bundle's CFBundleVersion (%s) is not three numbers (1.0.0); the mobile SDK is "
             "not started\n",
-            version.empty() ? "missing" : version.c_str());
+            version.empty() ? "missing" : Platform::QuoteForLog(version).c_str());
         return nullptr;
     }
     return std::unique_ptr<MobileSdkHost>(new MobileSdkHost());
