@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -203,8 +204,16 @@ std::vector<std::string> RemoveLeftovers(const std::string& folder)
             continue;
         const std::string path = folder + "/" + name;
         struct stat status;
-        if (::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::unlink(path.c_str()) == 0)
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        // Each is named, so a person who finds progress missing can see what went.
+        if (::unlink(path.c_str()) == 0) {
             removed.push_back(path);
+            std::fprintf(stderr, "Removed '%s', left by a save that did not finish\n", path.c_str());
+        } else {
+            std::fprintf(stderr, "'%s', left by a save that did not finish, cannot be removed: %s\n",
+                         path.c_str(), std::strerror(errno));
+        }
     }
     ::closedir(entries);
     return removed;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <set>
@@ -112,10 +113,19 @@ TEST(AtomicFile, LeftoversOfInterruptedWritesAreRemovedAndNothingElse)
             expected.insert(folder / c.name);
     }
 
+    testing::internal::CaptureStderr();
     const std::vector<std::string> removed = Platform::AtomicFile::RemoveLeftovers(folder.Path());
+    const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::set<std::string>(removed.begin(), removed.end()), expected);
-    for (const auto& c : cases)
+    // Each removed file is named once; nothing else is.
+    size_t lines = 0;
+    for (const auto& c : cases) {
         EXPECT_EQ(fs::exists(folder / c.name), !c.removed) << c.name;
+        const std::string line = "Removed '" + (folder / c.name) + "', left by a save that did not finish\n";
+        EXPECT_EQ(log.find(line) != std::string::npos, c.removed) << log;
+        lines += c.removed ? 1 : 0;
+    }
+    EXPECT_EQ(static_cast<size_t>(std::count(log.begin(), log.end(), '\n')), lines) << log;
     EXPECT_TRUE(fs::is_directory(folder / "dir.partial-abcdef"));
     EXPECT_TRUE(Platform::AtomicFile::RemoveLeftovers(folder / "no-such-folder").empty());
 }

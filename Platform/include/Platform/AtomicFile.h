@@ -32,7 +32,8 @@ bool KeepBackup(const std::string& path, const std::string& backup, std::string*
 
 // Removes the temporaries that interrupted Writes and KeepBackups left in the folder (regular
 // files named "<name>.partial-" followed by six letters or digits, or by "link"); other files are
-// never touched. Answers the paths removed; a folder that cannot be read removes nothing.
+// never touched. Each removed is named in the log (one that cannot be removed too, with the
+// reason). Answers the paths removed; a folder that cannot be read removes nothing.
 std::vector<std::string> RemoveLeftovers(const std::string& folder);
 
 } // namespace AtomicFile

@@ -70,8 +70,7 @@ void SaveGameManager2::Initialise(int32_t, const vystl::wstring&, const vystl::w
     mAllocator.Init();
     // A save cut short by the end of the process left its temporary file; the save it would have
     // replaced is whole, so the temporary goes.
-    for (const std::string& removed : Platform::AtomicFile::RemoveLeftovers(DocumentsFolder()))
-        std::fprintf(stderr, "Removed '%s', left by a save that did not finish\n", removed.c_str());
+    Platform::AtomicFile::RemoveLeftovers(DocumentsFolder());
 }
 
 std::string SaveGameManager2::DocumentsFolder()
