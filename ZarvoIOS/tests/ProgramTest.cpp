@@ -299,6 +299,125 @@ TEST_F(ProgramTest, EveryFormatsDamagedFileIsNamedOnceAndTheRunGoesOn)
     }
 }
 
+// A data file that is missing, empty or cannot be taken whole where the game needs its data is
+// named once in the log with what it costs, and the run goes on; a missing one is also listed in
+// --missing-files, a damaged one is not. "REMOVE" stands for deleting the file.
+TEST_F(ProgramTest, EmptyMissingOrUnreadableDataFilesAreNamedOnce)
+{
+    const std::string english = "zarvo.app/IOS/IOS/LANG/TEXT/EN-US.LANG";
+    const std::string paths = "zarvo.app/IOS/LEVELS/PATHS/JUNCTION01.PATHS";
+    const std::string sku = "zarvo.app/IOS/SKUCONFIG.INI";
+    std::string info = TestSupport::ReadFile(mHome.Path() / "zarvo.app/Info");
+    info.erase(info.find("CFBundleVersion="),
+               info.find('\n', info.find("CFBundleVersion=")) - info.find("CFBundleVersion=") + 1);
+    std::string random;
+    for (int i = 0; i < 300; ++i)
+        random.push_back(static_cast<char>((i * 73 + 11) % 256));
+    const struct {
+        const char* what;
+        std::string file;
+        std::string bytes;
+        std::string named; // the file's name as the log gives it
+        const char* line; // what the log says of it, once
+        bool listed; // in --missing-files
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"the English string file deleted",
+         english,
+         "REMOVE",
+         "iOS/Lang/Text/en-us.lang",
+         "' is missing; the texts of fr-fr are shown for en-us",
+         true,
+         {}},
+        {"the English string file empty",
+         english,
+         "",
+         "iOS/Lang/Text/en-us.lang",
+         "' holds no texts (it is empty); the texts of fr-fr are shown for en-us",
+         false,
+         {}},
+        {"an empty junction paths file",
+         paths,
+         "",
+         "Levels\\Paths\\Junction01.paths",
+         ":1: the file holds no lines",
+         false,
+         {"--level", "classic1"}},
+        {"Info deleted",
+         "zarvo.app/Info",
+         "REMOVE",
+         (mHome.Path() / "zarvo.app/Info").string(),
+         "' is refused (cannot be read: No such file or directory)",
+         true,
+         {}},
+        {"Info without its version",
+         "zarvo.app/Info",
+         info,
+         "CFBundleVersion",
+         "CFBundleVersion (missing) is not three numbers",
+         false,
+         {}},
+        {"SKUCONFIG.INI past its limit",
+         sku,
+         "NetworkEnv=DEV\n" + std::string(600, '#') + "\n",
+         (mHome.Path() / sku).string(),
+         "' is longer than 511 bytes (616)",
+         false,
+         {}},
+        {"SKUCONFIG.INI of random bytes",
+         sku,
+         random,
+         (mHome.Path() / sku).string(),
+         "' is not text (byte 0 is 0x0b); it is ignored",
+         false,
+         {}},
+    };
+    const fs::path pristine = mHome.Path() / "pristine.app";
+    fs::copy(mHome.Path() / "zarvo.app", pristine, fs::copy_options::recursive);
+    const std::string list = (mHome.Path() / "missing.txt").string();
+    for (const auto& c : cases) {
+        fs::remove_all(mHome.Path() / "zarvo.app");
+        fs::copy(pristine, mHome.Path() / "zarvo.app", fs::copy_options::recursive);
+        if (c.bytes == "REMOVE")
+            ASSERT_TRUE(fs::remove(mHome.Path() / c.file)) << c.what;
+        else
+            mHome.WriteFile(c.file, c.bytes);
+        // Far enough for every level's stage files.
+        std::vector<std::string> arguments = {"--headless", "--frames", "600", "--missing-files", list};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const Outcome outcome = Run(arguments);
+        EXPECT_EQ(outcome.miExitCode, 0) << c.what << ": " << outcome.mErr;
+        EXPECT_EQ(Count(outcome.mOut, "the run ended by the frame limit after 600 frames"), 1u)
+            << c.what << ": " << outcome.mOut;
+        EXPECT_EQ(Count(outcome.mErr, c.named), 1u) << c.what << ":\n" << outcome.mErr;
+        EXPECT_EQ(Count(outcome.mErr, c.line), 1u) << c.what << ":\n" << outcome.mErr;
+        EXPECT_EQ(outcome.mErr.find("(null)"), std::string::npos) << c.what << ":\n" << outcome.mErr;
+        const std::string listed = TestSupport::ReadFile(list);
+        EXPECT_EQ(listed.find((mHome.Path() / c.file).string() + "\n") != std::string::npos, c.listed)
+            << c.what << ": " << listed;
+        EXPECT_TRUE(AllPrintable(outcome.mOut + outcome.mErr)) << c.what;
+    }
+}
+
+// Temporaries that unfinished saves left, of the save files and of the user defaults, are removed
+// at the start and each is named once.
+TEST_F(ProgramTest, LeftoversOfUnfinishedSavesAreNamedAsTheyGo)
+{
+    const std::vector<std::string> leftovers = {"Documents/0_25.SAV.partial-Ab12Cd",
+                                                "Library/Preferences/UserDefaults.partial-ZZZZZZ"};
+    for (const std::string& leftover : leftovers)
+        mHome.WriteFile(leftover, "half a save");
+    const Outcome outcome = Run({"--frames", "2"});
+    EXPECT_EQ(outcome.miExitCode, 0) << outcome.mErr;
+    for (const std::string& leftover : leftovers) {
+        EXPECT_FALSE(fs::exists(mHome.Path() / leftover)) << leftover;
+        EXPECT_EQ(Count(outcome.mErr, "Removed '" + (mHome.Path() / leftover).string() +
+                                          "', left by a save that did not finish\n"),
+                  1u)
+            << outcome.mErr;
+    }
+}
+
 // Each data file the game asks for and does not find is listed once in the --missing-files list,
 // which starts empty; a damaged file is no missing one.
 TEST_F(ProgramTest, MissingDataFilesAreListedOnce)
