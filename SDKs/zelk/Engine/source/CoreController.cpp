@@ -80,6 +80,14 @@ void CoreController::run()
         return;
     if (!mbRequestInPending && !mRequests.empty()) {
         if (miFreeSpace == 0) {
+            // Each dropped request also ends as a transfer that could not be made does, with an
+            // error record under its own id: whoever waits for it (a sign-in's step) hears of its
+            // failure rather than waiting for ever.
+            for (const RequestRecord& dropped : mRequests) {
+                if (dropped.currState != K_STATE_LOCAL_SELL_ID)
+                    mResponses.push_back(ResponseRecord{dropped.currState, dropped.requestId,
+                                                        dropped.moduleId, dropped.moduleState, "", true});
+            }
             mRequests.clear();
             mEngine.eventsSend(K_EVENT_REQUEST_NOT_SENT, 0,
                                fnd::Value(std::to_string(K_ERROR_NO_FREE_SPACE)));

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <vector>
+
 #include <unistd.h>
 
 #include "EngineFixture.h"
@@ -137,8 +140,9 @@ TEST_F(ControllerTest, WithNoFreeSpaceTheQueueIsDroppedAndTheGameTold)
 {
     mHarness.start();
     controller().responseQ().push_back(ResponseRecord{22, 40, 0, 0, "late", false});
+    std::vector<int> ids;
     for (int state : {22, 23, 24})
-        mHarness.queue(state);
+        ids.push_back(mHarness.queue(state));
     controller().setFreeSpace(0);
     mHarness.mLoop.advance(K_TICK_SECONDS);
     ASSERT_EQ(mHarness.mDelivered.size(), 1u) << "no response is delivered in that tick";
@@ -152,6 +156,14 @@ TEST_F(ControllerTest, WithNoFreeSpaceTheQueueIsDroppedAndTheGameTold)
     EXPECT_EQ(mHarness.mDelivered[1].event, 1022);
     EXPECT_EQ(mHarness.eventsOf(K_EVENT_REQUEST_NOT_SENT).size(), 1u)
         << "once per tick with requests waiting";
+    // Each dropped request then ends under its own id, as a transfer that could not be made.
+    mHarness.mLoop.advance(5 * K_TICK_SECONDS);
+    for (int id : ids) {
+        const auto ended = std::count_if(mHarness.mDelivered.begin(), mHarness.mDelivered.end(),
+                                         [&](const auto& delivered) { return delivered.requestId == id; });
+        EXPECT_EQ(ended, 1) << "request " << id;
+    }
+    EXPECT_TRUE(http().requests().empty());
 }
 
 TEST_F(ControllerTest, ATransferWithNoReplyFor40SecondsIsReportedOnceWithIdZero)
