@@ -16,6 +16,7 @@
 #include "TestSupport/ReadFile.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/DefaultDataSet.h"
+#include "TestSupport/FileSizeLimit.h"
 
 namespace {
 
@@ -397,6 +398,26 @@ TEST_F(ProgramTest, EmptyMissingOrUnreadableDataFilesAreNamedOnce)
             << c.what << ": " << listed;
         EXPECT_TRUE(AllPrintable(outcome.mOut + outcome.mErr)) << c.what;
     }
+}
+
+// A save that cannot be written (files held to 4096 bytes, as a full disk stops a write) is told
+// to the player once, by the save-failure pop-up, and the run goes on; the earlier files stay.
+TEST_F(ProgramTest, ASaveThatCannotBeWrittenIsToldToThePlayerOnce)
+{
+    // A new player: the start-up makes the first save.
+    Outcome outcome;
+    {
+        // Inherited by the run.
+        const TestSupport::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.IsSet());
+        outcome = Run({"--headless", "--frames", "600"});
+    }
+    EXPECT_EQ(outcome.miExitCode, 0) << outcome.mErr;
+    EXPECT_EQ(Count(outcome.mOut, "the run ended by the frame limit after 600 frames"), 1u) << outcome.mOut;
+    EXPECT_GE(Count(outcome.mErr, "Save failed; any earlier save file is kept: "), 1u) << outcome.mErr;
+    EXPECT_EQ(Count(outcome.mErr, "Saving failed: the player is told that progress was not saved\n"), 1u)
+        << outcome.mErr;
+    EXPECT_FALSE(fs::exists(mHome.Path() / "Documents/0_25.SAV"));
 }
 
 // Temporaries that unfinished saves left, of the save files and of the user defaults, are removed

@@ -273,7 +273,8 @@ bool SaveGameManager2::Save(const vystl::wstring& fileName, const void* data, ui
         std::fprintf(stderr, "Save goes on without a backup: '%s' could not be loaded\n", path.c_str());
     else if (!Platform::AtomicFile::KeepBackup(path, path + K_BACKUP_SUFFIX, &error))
         std::fprintf(stderr, "Save goes on without a backup: %s\n", error.c_str());
-    if (!Platform::AtomicFile::Write(path, data, size, &error)) {
+    mbLastSaveFailed = !Platform::AtomicFile::Write(path, data, size, &error);
+    if (mbLastSaveFailed) {
         std::fprintf(stderr, "Save failed; any earlier save file is kept: %s\n", error.c_str());
         return false;
     }

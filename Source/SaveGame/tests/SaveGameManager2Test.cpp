@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,13 +11,13 @@
 #include <cstring>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "CSResources/CsResources.h"
 #include "Platform/Paths.h"
 #include "SaveGame/SaveGameManager2.h"
+#include "TestSupport/FileSizeLimit.h"
 #include "TestSupport/TempDir.h"
 
 using CSSystem::SaveGameManager2;
@@ -221,18 +220,16 @@ TEST_F(SaveGameManager2Test, AFailedWriteKeepsTheOldSave)
     ASSERT_TRUE(mManager.Save(u"0_25.SAV", old.data(), 1000));
 
     // Let the process write files of at most 4096 bytes, as a full disk would stop it.
-    struct rlimit saved;
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit limit = saved;
-    limit.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     const std::vector<uint8_t> next = Pattern(10000, 6);
-    const bool saved10000 = mManager.Save(u"0_25.SAV", next.data(), 10000);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    bool saved10000 = true;
+    {
+        const TestSupport::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.IsSet());
+        saved10000 = mManager.Save(u"0_25.SAV", next.data(), 10000);
+    }
 
     EXPECT_FALSE(saved10000);
+    EXPECT_FALSE(mManager.IsEnoughSpaceForSaveGame()) << "the game is told there was no room";
     EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV"), old);
     EXPECT_EQ(NamesIn(mDocuments), (std::set<std::string>{"0_25.SAV", "0_25.SAV.bak"}));
     mManager.Load(u"0_25.SAV", 20000);
@@ -240,6 +237,7 @@ TEST_F(SaveGameManager2Test, AFailedWriteKeepsTheOldSave)
 
     // With room again, the next save is made as if nothing had happened.
     ASSERT_TRUE(mManager.Save(u"0_25.SAV", next.data(), 10000));
+    EXPECT_TRUE(mManager.IsEnoughSpaceForSaveGame());
     mManager.Load(u"0_25.SAV", 20000);
     EXPECT_EQ(gDelivery.bytes, next);
     EXPECT_EQ(ReadFile(mDocuments / "0_25.SAV.bak"), old);
@@ -250,6 +248,7 @@ TEST_F(SaveGameManager2Test, SavesThatCannotBeMadeReportFailureAndLeaveNothingBe
     const std::vector<uint8_t> bytes = Pattern(10, 7);
     // No such folder: the temporary file cannot be created.
     EXPECT_FALSE(mManager.Save(u"missing/0_25.SAV", bytes.data(), 10));
+    EXPECT_FALSE(mManager.IsEnoughSpaceForSaveGame());
     // The name is taken by a folder that holds a file: the rename cannot replace it.
     fs::create_directories(mDocuments / "0_25.SAV");
     WriteFile(mDocuments / "0_25.SAV" / "keep", bytes);

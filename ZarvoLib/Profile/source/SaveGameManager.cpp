@@ -20,6 +20,8 @@ bool SaveGameManager::privateShowingMessage = false;
 bool SaveGameManager::privateAutosaveEnabled = false;
 const char* SaveGameManager::privateSavingOffReason = nullptr;
 bool SaveGameManager::privateSavingOffReported = false;
+bool SaveGameManager::privateSaveFailurePending = false;
+bool SaveGameManager::privateSaveFailureTold = false;
 SaveManagerRequest* SaveGameManager::mCurrentRequest = nullptr;
 SaveManagerRequest* SaveGameManager::maRequests[KI_QUEUE_CAPACITY] = {};
 std::int32_t SaveGameManager::miNumRequests = 0;
@@ -82,6 +84,10 @@ void AutoSaveRequest::Close()
     SaveManagerRequest::Close();
     delete[] mpData;
     mpData = nullptr;
+    // The platform answers no room for a save after one it could not write (a full disk, a
+    // folder it may not write in).
+    if (Save::IsEnoughSpaceForSaveGame && !Save::IsEnoughSpaceForSaveGame())
+        SaveGameManager::NoteSaveFailed();
 }
 
 void AutoSaveRequest::Replace(const vystl::wstring& fileName, std::uint8_t* data, std::int32_t size)
@@ -291,8 +297,32 @@ void SaveGameManager::Update()
     UpdateDeviceRemovedState();
 }
 
+void SaveGameManager::NoteSaveFailed()
+{
+    if (!privateSaveFailureTold)
+        privateSaveFailurePending = true;
+}
+
+void SaveGameManager::SaveFailedCallback(vystl::wstring /*answer*/, void*)
+{
+    privateShowingMessage = false;
+    // The save writes the whole profile again: whatever was not kept is kept now if there is room.
+    Profile::SavePlayerProfiles();
+}
+
 void SaveGameManager::ShowMessages()
 {
+    if (privateSaveFailurePending && !privateShowingMessage && !PopUpManager::getPopUpActive()) {
+        privateSaveFailurePending = false;
+        privateSaveFailureTold = true;
+        std::fprintf(stderr, "Saving failed: the player is told that progress was not saved\n");
+        const vystl::vector<PopupMenuItem> items{{u"retry", StringId::MENU_OK}};
+        PopUpManager::SpawnPopUp(StringId::BOOTCHECK_SAVECHECK_FAIL_TITLE,
+                                 StringId::BOOTCHECK_SAVECHECK_FAIL_COMMENT, items, u"retry", u"retry",
+                                 &SaveFailedCallback, nullptr, true);
+        privateShowingMessage = true;
+        return;
+    }
     if (!Save::WantsToShowMessage() || privateShowingMessage || PopUpManager::getPopUpActive())
         return;
     const vystl::wstring message = Save::GetMessage();
@@ -438,6 +468,8 @@ void SaveGameManager::Reset()
     privateShowingMessage = false;
     SwitchAutosaveOff(K_OFF_NO_SAVE_FILE);
     privateSavingOffReported = false;
+    privateSaveFailurePending = false;
+    privateSaveFailureTold = false;
     meDeviceRemovedState = E_DEVICE_REMOVED_IDLE;
     mbDeviceJustRemoved = false;
 }

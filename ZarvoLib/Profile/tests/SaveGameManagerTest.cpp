@@ -263,6 +263,32 @@ TEST_F(SaveGameManagerTest, ThePlatformsMessageIsShownWithItsOptionsAndTheAnswer
     EXPECT_EQ(gPlatform.messageResponse, 2);
 }
 
+// A save the platform could not write (it answers no room afterwards) is told to the player
+// once, by the save-failure pop-up; later failures are not told again, and a save that is written
+// tells nothing.
+TEST_F(SaveGameManagerTest, ASaveThePlatformCouldNotWriteIsToldOnce)
+{
+    Start();
+    auto save = [](uint8_t value) {
+        ASSERT_NE(SaveGameManager::DoSave(u"a.SAV", Bytes(10, value), 10), nullptr);
+        for (int i = 0; i < 3; ++i)
+            SaveGameManager::Update();
+    };
+    save(1);
+    EXPECT_EQ(PopUpManager::getNumPopUps(), 0) << "written";
+    gPlatform.space = false;
+    save(2);
+    EXPECT_EQ(PopUpManager::getNumPopUps(), 1);
+    EXPECT_TRUE(SaveGameManager::getSaveFailureTold());
+    save(3);
+    EXPECT_EQ(PopUpManager::getNumPopUps(), 1) << "once";
+    SaveGameManager::SaveFailedCallback(u"retry", nullptr);
+    PopUpManager::Release();
+    save(4);
+    EXPECT_EQ(PopUpManager::getNumPopUps(), 0) << "not told again";
+    EXPECT_EQ(gPlatform.Count("Save a.SAV"), 4);
+}
+
 TEST_F(SaveGameManagerTest, ADeviceRemovalWaitsForTheRunningRequestAndShowsOnePopUp)
 {
     Start();

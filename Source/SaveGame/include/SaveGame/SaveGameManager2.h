@@ -92,7 +92,9 @@ public:
     bool IsBusy() const { return false; }
     bool FoundEntry() const { return mbFoundEntry; }
     bool StorageDeviceConnected() const { return true; }
-    bool IsEnoughSpaceForSaveGame() const { return true; }
+    // False once a save could not be written (a full disk, a folder that cannot be written),
+    // until a save is written again: the game then tells the player.
+    bool IsEnoughSpaceForSaveGame() const { return !mbLastSaveFailed; }
     // The last load found a save it could not load: the backup took its place, or nothing did.
     bool IsSaveFileCorrupt() const
     {
@@ -129,6 +131,8 @@ private:
     ELoadOutcome meLoadOutcome = E_LOAD_NO_SAVE;
     // Files that failed to load and are still under their names: never kept as a backup.
     std::set<std::string> mUnmovedPaths;
+    // The last save could not be written.
+    bool mbLastSaveFailed = false;
 
     static SaveGameManager2* spManager;
     static DeserialiseFunction sDeserialise;

@@ -229,8 +229,15 @@ public:
     static void ShowMessages();
     static void UpdateDeviceRemovedState();
 
+    // A save that the platform could not write (it then answers no room for a save) is told to
+    // the player once a run (until Reset), by the save-failure pop-up, as soon as no other pop-up
+    // shows; its OK saves again. Later failures go to the log only.
+    static void NoteSaveFailed();
+    static bool getSaveFailureTold() { return privateSaveFailureTold; }
+
     // Pop-up completion callbacks.
     static void MessageWithOptionsCallback(vystl::wstring answer, void* userData);
+    static void SaveFailedCallback(vystl::wstring answer, void* userData);
     static void OverwriteSaveGameCallback(vystl::wstring answer, void* userData);
     static void DeviceRemovedErrorCallback(vystl::wstring answer, void* userData);
 
@@ -255,6 +262,8 @@ private:
     static bool privateAutosaveEnabled;
     static const char* privateSavingOffReason;
     static bool privateSavingOffReported;
+    static bool privateSaveFailurePending;
+    static bool privateSaveFailureTold;
     static SaveManagerRequest* mCurrentRequest;
     static SaveManagerRequest* maRequests[KI_QUEUE_CAPACITY];
     static std::int32_t miNumRequests;
