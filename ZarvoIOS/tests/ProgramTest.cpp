@@ -515,6 +515,14 @@ TEST_F(ProgramTest, OutputsThatCannotBeWrittenEndTheRunWithOneLine)
     }
 }
 
+// A level given twice plays the last one, as every option keeps its last value.
+TEST_F(ProgramTest, ALevelGivenTwicePlaysTheLastOne)
+{
+    const Outcome outcome = Run({"--level", "classic1", "--frames", "3", "--level", "arcade1"});
+    EXPECT_EQ(outcome.miExitCode, 0) << outcome.mErr;
+    EXPECT_NE(LevelSummary(outcome.mOut).find(", level arcade1, "), std::string::npos) << outcome.mOut;
+}
+
 // Names the command line gets wrong are refused before anything runs, with what is accepted.
 TEST_F(ProgramTest, AnUnknownLevelIsRefusedWithTheLevelsNames)
 {

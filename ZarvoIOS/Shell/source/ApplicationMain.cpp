@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <ctime>
 #include <iterator>
-#include <set>
 #include <system_error>
 #include <cstddef>
 #include <vector>
@@ -508,15 +507,10 @@ const SeenTutorialRecord kSeenTutorialRecord;
 
 bool ParseRunOptions(int argc, char** argv, RunOptions* options, std::string* error)
 {
-    // An option given twice is refused: the shell and the game read some of them each, and would
-    // otherwise keep different ones (the last --frames, the first --level).
-    std::set<std::string> given;
+    // An option given more than once keeps its last value (the game reads --level and --seed
+    // from the arguments by the same rule), so a caller can override what a script set before.
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (!given.insert(option == "-h" ? "--help" : option).second) {
-            *error = Platform::QuoteForLog(option) + " is given more than once; give each option once";
-            return false;
-        }
         auto value = [&](const char** out) {
             if (i + 1 >= argc) {
                 *error = option + " needs a value";

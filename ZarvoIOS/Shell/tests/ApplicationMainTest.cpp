@@ -80,30 +80,24 @@ TEST_F(ApplicationMainTest, FramesAreNumberedByTheRunsFrameAcrossAPause)
         << closing;
 }
 
-// Each option is given once: a repeated one is refused with the usage, whichever part of the
-// program reads it, and before anything runs.
-TEST_F(ApplicationMainTest, AnOptionGivenTwiceIsRefused)
+// An option given more than once keeps its last value, whichever option it is, so a caller can
+// override what a script set before it.
+TEST_F(ApplicationMainTest, AnOptionGivenTwiceKeepsItsLastValue)
 {
-    const struct {
-        std::vector<std::string> arguments;
-        const char* message;
-    } cases[] = {
-        {{"--frames", "3", "--frames", "5"}, "\"--frames\" is given more than once"},
-        {{"--frames", "3", "--frames", "3"}, "\"--frames\" is given more than once"},
-        {{"--level", "classic1", "--level", "arcade1"}, "\"--level\" is given more than once"},
-        {{"--headless", "--frames", "2", "--headless"}, "\"--headless\" is given more than once"},
-        {{"-h", "--help"}, "\"--help\" is given more than once"},
-    };
-    for (const auto& c : cases) {
-        std::vector<std::string> arguments = {"--home", mHome.string()};
-        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(Run(arguments), 2) << c.message;
-        const std::string messages = testing::internal::GetCapturedStderr();
-        EXPECT_NE(messages.find(c.message), std::string::npos) << messages;
-        EXPECT_NE(messages.find("usage: zarvo"), std::string::npos) << messages;
-    }
-    EXPECT_EQ(Host::GetCounters().miMain, 0);
+    using ZarvoShell::ParseRunOptions;
+    using ZarvoShell::RunOptions;
+    const char* arguments[] = {"zarvo",   "--frames", "3",    "--level",  "classic1", "--seed",
+                               "1",       "--clock",  "real", "--frames", "5",        "--level",
+                               "arcade1", "--seed",   "2",    "--clock",  "stepped"};
+    RunOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseRunOptions(static_cast<int>(std::size(arguments)), const_cast<char**>(arguments),
+                                &options, &error))
+        << error;
+    EXPECT_EQ(options.miFrames, 5);
+    EXPECT_EQ(options.mLevel, "arcade1");
+    EXPECT_EQ(options.miSeed, 2);
+    EXPECT_EQ(options.meClock, Platform::DisplayLinkPump::EClock::Stepped);
 }
 
 TEST_F(ApplicationMainTest, BadCommandLinesAndScriptsAreRefusedSayingWhatIsAccepted)

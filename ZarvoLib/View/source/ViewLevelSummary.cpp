@@ -18,11 +18,13 @@ namespace ZarvoLib {
 
 vystl::wstring View::FindSkipMenusLevel(const vystl::vector<vystl::wstring>& arguments)
 {
+    // The last one given, as for every option of the command line.
+    vystl::wstring level;
     for (size_t i = 0; i + 1 < arguments.size(); ++i) {
         if (arguments[i] == u"--level")
-            return arguments[i + 1];
+            level = arguments[++i];
     }
-    return vystl::wstring();
+    return level;
 }
 
 namespace {
@@ -42,24 +44,27 @@ std::string StarsWon()
 
 bool View::FindSeed(const vystl::vector<vystl::wstring>& arguments, uint32_t* seed)
 {
+    // The last one given, as for every option of the command line.
+    size_t last = arguments.size();
     for (size_t i = 0; i + 1 < arguments.size(); ++i) {
-        if (arguments[i] != u"--seed")
-            continue;
-        const vystl::wstring& text = arguments[i + 1];
-        if (text.empty() || text.size() > 10)
-            return false;
-        uint64_t value = 0;
-        for (char16_t c : text) {
-            if (c < u'0' || c > u'9')
-                return false;
-            value = value * 10 + static_cast<uint64_t>(c - u'0');
-        }
-        if (value > UINT32_MAX)
-            return false;
-        *seed = static_cast<uint32_t>(value);
-        return true;
+        if (arguments[i] == u"--seed")
+            last = i++;
     }
-    return false;
+    if (last + 1 >= arguments.size())
+        return false;
+    const vystl::wstring& text = arguments[last + 1];
+    if (text.empty() || text.size() > 10)
+        return false;
+    uint64_t value = 0;
+    for (char16_t c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+        value = value * 10 + static_cast<uint64_t>(c - u'0');
+    }
+    if (value > UINT32_MAX)
+        return false;
+    *seed = static_cast<uint32_t>(value);
+    return true;
 }
 
 void View::StartLevelRandom()

@@ -30,12 +30,31 @@ TEST(ViewSeed, TheNumberAfterSeedIsTheGamesSeed)
         {"empty", {u"--seed", u""}, false, 0},
         {"no value after it", {u"zarvo", u"--seed"}, false, 0},
         {"no seed at all", {u"zarvo", u"--level", u"classic1"}, false, 0},
+        // As every option of the command line: the last one given.
+        {"given twice", {u"--seed", u"5", u"--level", u"classic1", u"--seed", u"9"}, true, 9},
+        {"given twice, the last not a number", {u"--seed", u"5", u"--seed", u"x"}, false, 0},
     };
     for (const Case& c : cases) {
         uint32_t seed = 77;
         EXPECT_EQ(View::FindSeed(c.arguments, &seed), c.found) << c.why;
         EXPECT_EQ(seed, c.found ? c.seed : 77u) << c.why << ": nothing is set when none reads";
     }
+}
+
+// The level a run plays without the menus is the last one the arguments give, as for every option.
+TEST(ViewSeed, TheLevelToPlayIsTheLastOneGiven)
+{
+    const struct {
+        vystl::vector<vystl::wstring> arguments;
+        vystl::wstring level;
+    } cases[] = {
+        {{u"zarvo", u"--level", u"classic1"}, u"classic1"},
+        {{u"zarvo", u"--level", u"classic1", u"--frames", u"3", u"--level", u"arcade1"}, u"arcade1"},
+        {{u"zarvo", u"--frames", u"3"}, u""},
+        {{u"zarvo", u"--level"}, u""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(View::FindSkipMenusLevel(c.arguments), c.level) << c.arguments.size();
 }
 
 // Each level started draws from the generator started anew from the seed and the count of levels
