@@ -896,6 +896,31 @@ TEST_F(ProgramTest, TwoSteppedRunsAtOnceWriteTheSameWav)
 }
 
 // A run without --level prints no summary.
+// The level summary's frames are the game's updates, and the closing line names that count
+// beside the run's frames: on the stepped clock one update a frame, on the real clock as many as
+// the game needs to keep up; the two lines agree on it either way.
+TEST_F(ProgramTest, TheClosingLineNamesTheGameUpdatesTheSummaryCounts)
+{
+    for (const char* clock : {"stepped", "real"}) {
+        const Outcome outcome =
+            RunProgram(ZARVO_PROGRAM, {"--home", mHome.Path().string(), "--clock", clock, "--headless",
+                                       "--level", "classic1", "--frames", "90"});
+        ProgramRun::ExpectNoSanitizerReports(outcome);
+        EXPECT_EQ(outcome.miExitCode, 0) << clock << ": " << outcome.mErr;
+        const std::string summary = LevelSummary(outcome.mOut);
+        const size_t frames = summary.find("frames ");
+        ASSERT_NE(frames, std::string::npos) << clock << ": " << outcome.mOut;
+        const std::string updates = summary.substr(frames + 7, summary.find(',', frames) - frames - 7);
+        EXPECT_EQ(
+            Count(outcome.mOut, "after 90 frames (90 presented); the game updated " + updates + " times\n"),
+            1u)
+            << clock << ": " << outcome.mOut;
+        if (std::string(clock) == "stepped") {
+            EXPECT_EQ(updates, "90");
+        }
+    }
+}
+
 TEST_F(ProgramTest, ARunAtTheMenusPrintsNoLevelSummary)
 {
     const Outcome outcome = Run({"--frames", "12"});

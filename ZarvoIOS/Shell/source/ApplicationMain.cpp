@@ -30,6 +30,7 @@
 #include "Platform/Paths.h"
 #include "Platform/Utf8.h"
 #include "ZarvoLibProgression/Levels.h"
+#include "ZarvoLibView/View.h"
 #include "ZarvoShell/EAGLView.h"
 #include "ZarvoShell/MobileSdkScreen.h"
 #include "ZarvoShell/ShellGlobals.h"
@@ -817,7 +818,9 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
                     view->getPresentedFrames());
         if (options.miCaptureEvery > 0)
             std::printf(", %d captured in %s", view->getCapturedFrames(), options.mCaptureDir.c_str());
-        std::printf("\n");
+        // The level summary's frames are the game's updates (one a frame on the stepped clock, as
+        // many as it needs to keep up on the real one): they are named here too, to compare.
+        std::printf("; the game updated %d times\n", ZarvoLib::View::Frame);
         // An output that could not be written fails the run; the WAV's last writes are made as the
         // game's sound stops, so it is asked again.
         if (outputFailure.empty())
