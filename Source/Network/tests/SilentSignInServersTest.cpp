@@ -59,6 +59,7 @@ public:
 // One level's score and an abort waiting since the player was offline.
 class Offline final : public ZN::IProfileSyncSource {
 public:
+    std::uint32_t GetLoadedProfile() override { return 1; }
     bool GetNextLevelRequiringSync(LevelReport& out) override
     {
         if (!mbLevel)

@@ -26,6 +26,7 @@ void NetworkProfileSyncManager::Start()
     if (!NetworkStateQueries::IsConnectedToCorva() || !NetworkManagerState::IsLoggedInToCorva() ||
         !mpManager->IsLoggedInToFerroby() || spSource == nullptr)
         return;
+    muSyncedProfile = spSource->GetLoadedProfile();
     StartNextLevelReport();
 
     NetworkHTTPRequestManager* queue = mpManager->GetNetworkHTTPRequestManager();
@@ -90,6 +91,13 @@ void NetworkProfileSyncManager::Update()
     UpdateQuery(mpCompleteOperation, &IProfileSyncSource::ClearComplete);
     UpdateQuery(mpAbortOperation, &IProfileSyncSource::ClearAbort);
     UpdateQuery(mpCancelOperation, &IProfileSyncSource::ClearCancel);
+    // A sign-in's sync that found no profile loaded, or found another one, does not count for the
+    // profile loaded since: it is synced now (Start does nothing until the game is signed in).
+    if (IsIdle() && spSource != nullptr) {
+        const std::uint32_t loaded = spSource->GetLoadedProfile();
+        if (loaded != 0 && loaded != muSyncedProfile)
+            Start();
+    }
 }
 
 void NetworkProfileSyncManager::UpdateQuery(std::unique_ptr<HTTPServerOperation>& operation,

@@ -21,6 +21,7 @@ using TelemetryTest::gRecorder;
 // The profile's pending state, and what the sync did to it.
 class FakeSource final : public IProfileSyncSource {
 public:
+    std::uint32_t GetLoadedProfile() override { return muLoaded; }
     bool GetNextLevelRequiringSync(LevelReport& out) override
     {
         for (LevelReport& level : maLevels) {
@@ -80,6 +81,8 @@ public:
     bool mbComplete = false;
     bool mbAbort = false;
     bool mbCancel = false;
+    // The profile loaded (0: none).
+    std::uint32_t muLoaded = 1;
 };
 
 class ProfileSyncTest : public NetworkTest::NetworkFixture {
@@ -254,6 +257,65 @@ TEST_F(ProfileSyncTest, OfflineOrWithoutTheWebLoginNothingStarts)
     }
     EXPECT_TRUE(gPlatform.mRequests.empty());
     EXPECT_TRUE(mSource.mbAbort);
+}
+
+// Whatever the order of the sign-in and the profile's load, the profile's pending score goes once,
+// at the first frame at which both have happened; a profile loaded later is synced in its turn.
+TEST_F(ProfileSyncTest, APendingScoreGoesAtTheFirstSignInAfterItsProfileIsLoadedInEitherOrder)
+{
+    const std::vector<IProfileSyncSource::LevelReport> levels = {mSource.maLevels[0]};
+    for (bool signInFirst : {true, false}) {
+        SCOPED_TRACE(signInFirst);
+        gPlatform.mRequests.clear();
+        NetworkManager manager;
+        // No profile yet: nothing is pending.
+        mSource.maLevels.clear();
+        mSource.maUploaded.clear();
+        mSource.muLoaded = 0;
+        manager.SetLoggedInToFerroby(signInFirst);
+        if (signInFirst)
+            manager.GetProfileSyncManager()->Start();
+        manager.Update();
+        EXPECT_TRUE(gPlatform.mRequests.empty());
+        // The save is read.
+        mSource.maLevels = levels;
+        mSource.muLoaded = 7;
+        manager.Update();
+        if (!signInFirst) {
+            EXPECT_TRUE(gPlatform.mRequests.empty()) << "not signed in yet";
+            manager.SetLoggedInToFerroby(true);
+            manager.GetProfileSyncManager()->Start();
+        }
+        ASSERT_EQ(gPlatform.mRequests, (std::vector<std::string>{"UploadGameReport 100 1 1000 17 1 1"}));
+        gPlatform.mResults[gPlatform.mIds.back()] = {0, -1};
+        for (int i = 0; i < 3; ++i)
+            manager.Update();
+        gPlatform.mResults.clear();
+        EXPECT_EQ(mSource.maUploaded, (std::vector<vystl::wstring>{u"classic1"}));
+        EXPECT_EQ(gPlatform.mRequests.size(), 1u) << "the profile is synced once";
+        // Another profile is loaded while signed in: its own score goes.
+        mSource.maUploaded.clear();
+        mSource.muLoaded = 8;
+        manager.Update();
+        EXPECT_EQ(gPlatform.mRequests.size(), 2u);
+    }
+}
+
+// Loaded while offline: nothing goes until a sign-in, and a failed sync is not retried by itself.
+TEST_F(ProfileSyncTest, AProfileLoadedOfflineWaitsForTheSignInAndAFailureWaitsForTheNext)
+{
+    mManager.SetLoggedInToFerroby(false);
+    mSource.muLoaded = 3;
+    mManager.Update();
+    EXPECT_TRUE(gPlatform.mRequests.empty());
+    mManager.SetLoggedInToFerroby(true);
+    mManager.Update();
+    ASSERT_EQ(gPlatform.mRequests.size(), 1u) << "signed in: the loaded profile is synced";
+    Answer(5);
+    for (int i = 0; i < 3; ++i)
+        mManager.Update();
+    EXPECT_EQ(gPlatform.mRequests.size(), 1u) << "the failed level waits for the next sign-in";
+    EXPECT_TRUE(mSource.maUploaded.empty());
 }
 
 // A sync still running when the game goes hands its queries back to the queue.

@@ -41,6 +41,7 @@ public:
 // One level waiting for its report, until the sync marks it.
 class OneLevelSource final : public IProfileSyncSource {
 public:
+    std::uint32_t GetLoadedProfile() override { return 1; }
     bool GetNextLevelRequiringSync(LevelReport& out) override
     {
         if (!mbPending)

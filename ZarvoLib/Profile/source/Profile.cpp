@@ -109,6 +109,7 @@ void Profile::Reset()
     mbSavingDisabled = false;
     mbSaveOnFinishedLevel = false;
     mbForceSubtitles = false;
+    muProfileLoads = 0;
 }
 
 // Players.
@@ -118,6 +119,7 @@ void Profile::LoadPlayerProfiles()
     if (mpResetVehicleSelection)
         mpResetVehicleSelection();
     maPlayerList.clear();
+    ++muProfileLoads;
     PlayerListXMLData* loaded = View::getLoadedSaveGame();
     if (!loaded) {
         AddPlayerProfile(GetHardwareUserName());
@@ -219,12 +221,15 @@ void Profile::CheckForNewVehicles()
 
 void Profile::SetPlayerProfile(const PlayerID& id)
 {
+    const std::int32_t before = miCurrentPlayerProfileIndex;
     miCurrentPlayerProfileIndex = 0;
     for (std::size_t i = 0; i < maPlayerList.size(); ++i)
         if (maPlayerList[i].mPlayerID == id) {
             miCurrentPlayerProfileIndex = static_cast<std::int32_t>(i);
-            return;
+            break;
         }
+    if (miCurrentPlayerProfileIndex != before)
+        ++muProfileLoads;
 }
 
 bool Profile::CurrentPlayerIsAProfilePlayer()

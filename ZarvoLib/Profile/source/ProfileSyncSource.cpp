@@ -1,6 +1,7 @@
 // The profile's side of the sync with the online services: which level scores wait for upload, and
 // what the profile sync reads from and clears in the current save profile (given to the network
-// layer from the program's start). Without a current profile nothing is pending.
+// layer from the program's start). Without a current profile nothing is pending, and no profile
+// counts as loaded.
 #include "ZarvoLibNetwork/IProfileSyncSource.h"
 #include "ZarvoLibProfile/PlayerXMLData.h"
 #include "ZarvoLibProfile/Profile.h"
@@ -13,6 +14,10 @@ namespace {
 
 class ProfileSyncSource final : public Network::IProfileSyncSource {
 public:
+    std::uint32_t GetLoadedProfile() override
+    {
+        return Profile::CurrentRecord() != nullptr ? Profile::GetProfileLoadCount() : 0;
+    }
     bool GetNextLevelRequiringSync(LevelReport& out) override
     {
         const PlayerLevelData* level = Profile::GetNextPlayerLevelRequiringSync();

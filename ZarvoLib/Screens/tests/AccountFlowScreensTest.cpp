@@ -703,6 +703,7 @@ TEST_F(InitialConnectScreenTest, TheConnectionLocationIsRetrievedOnce)
 struct PendingScore : ZN::IProfileSyncSource {
     virtual ~PendingScore() = default;
     bool pending = true;
+    std::uint32_t GetLoadedProfile() override { return 1; }
     bool GetNextLevelRequiringSync(LevelReport& out) override
     {
         if (!pending)

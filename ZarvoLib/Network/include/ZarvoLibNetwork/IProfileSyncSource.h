@@ -31,6 +31,9 @@ public:
         ChallengeResultValues mValues;
     };
 
+    // Which profile is current: 0 while none is, otherwise a number that changes with every load
+    // or change of the current profile, so that a profile loaded after a sync is told apart.
+    virtual std::uint32_t GetLoadedProfile() = 0;
     // The current profile's first level with a score above 0 not yet marked uploaded; false when
     // there is none.
     virtual bool GetNextLevelRequiringSync(LevelReport& out) = 0;

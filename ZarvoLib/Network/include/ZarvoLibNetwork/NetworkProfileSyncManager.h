@@ -7,8 +7,12 @@
 //
 // Ownership: the manager owns its five operations and deletes each when it has finished. One
 // instance, owned by the network manager, which calls Update once per game update. The profile is
-// reached through IProfileSyncSource (SetSource); without one nothing is pending. Main thread only.
+// reached through IProfileSyncSource (SetSource); without one nothing is pending. A profile loaded
+// after the last sync (a sign-in that came before the save was read, or another profile chosen)
+// is synced by Update as soon as the game is signed in and no upload is outstanding, so whatever
+// a profile holds goes at the first sign-in after it is loaded. Main thread only.
 
+#include <cstdint>
 #include <memory>
 
 #include "ZarvoLibNetwork/HTTPServerOperation.h"
@@ -40,6 +44,7 @@ public:
     // in to the web components; otherwise does nothing. Callers start a sync only while IsIdle.
     void Start();
     // Polls the report and the four queries; a report that succeeded starts the next level's.
+    // Then, when idle, starts the sync of a profile loaded since the last one.
     void Update();
     // True while no upload is outstanding.
     bool IsIdle() const;
@@ -62,6 +67,8 @@ private:
     std::unique_ptr<HTTPServerOperation> mpCancelOperation;
     // The level whose report is outstanding.
     vystl::wstring mLevelBeingSynced;
+    // The source's loaded profile when the last sync started (0: none was loaded).
+    std::uint32_t muSyncedProfile = 0;
 };
 
 } // namespace Network

@@ -294,6 +294,9 @@ public:
 
     // The current profile player's record; null when there is none.
     static PlayerXMLData* CurrentRecord();
+    // Counts the loads of the player list and the changes of the current player since the start
+    // (or Reset): the profile sync tells by it a profile loaded after its last sync.
+    static std::uint32_t GetProfileLoadCount() { return muProfileLoads; }
 
 private:
     // The current player's record, which must exist.
@@ -306,6 +309,7 @@ private:
 
     static int miConstructs;
     static inline SelectionReset mpResetVehicleSelection = nullptr;
+    static inline std::uint32_t muProfileLoads = 0;
 };
 
 } // namespace ZarvoLib
