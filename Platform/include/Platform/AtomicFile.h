@@ -24,6 +24,10 @@ bool Write(const std::string& path, const void* data, size_t size, std::string* 
 bool MoveAside(const std::string& path, std::string* moved, std::string* error,
                const std::string& suffix = ".unloaded");
 
+// The name a save's backup takes: the save's own name and this suffix. Whatever removes or moves a
+// save on purpose takes the backup along, so that no backup outlives its save.
+inline constexpr const char* K_BACKUP_SUFFIX = ".bak";
+
 // Makes backup a second name of the file now at path (a hard link, so no byte is copied), in
 // place of whatever backup was: a later Write of path leaves the old contents under backup. True
 // when there is nothing at path. False, with the reason in *error, when the backup could not be

@@ -28,7 +28,7 @@ namespace {
 // The load buffer's alignment, in bytes.
 constexpr size_t K_LOAD_BUFFER_ALIGNMENT = 128;
 // Appended to a save file's path for the file it replaced.
-constexpr const char* K_BACKUP_SUFFIX = ".bak";
+constexpr const char* K_BACKUP_SUFFIX = Platform::AtomicFile::K_BACKUP_SUFFIX;
 
 } // namespace
 
@@ -241,7 +241,8 @@ void SaveGameManager2::Load(const vystl::wstring& fileName, uint32_t maximumSize
         std::fprintf(stderr, "Trying the backup save file '%s'\n", backup.c_str());
         delivered = true;
         if (Deserialise()) {
-            meLoadOutcome = E_LOAD_BACKUP_LOADED;
+            // Only a file that was there and could not be loaded is a save lost.
+            meLoadOutcome = save == ERead::E_MISSING ? E_LOAD_BACKUP_RESTORED : E_LOAD_BACKUP_LOADED;
             // The backup becomes the save file again, so a later start finds it even if no save is
             // made before then; never over a damaged file that could not be moved aside.
             std::string error;

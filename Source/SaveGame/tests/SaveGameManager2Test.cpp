@@ -431,7 +431,7 @@ TEST_F(SaveGameManager2Test, AFileThatFailedToLoadNeverBecomesTheBackup)
 }
 
 // Anything under the name, or a backup alone, is a save to load; a backup alone is loaded and
-// becomes the save file again.
+// becomes the save file again, and tells no save lost: nothing was there that could not be read.
 TEST_F(SaveGameManager2Test, FindEntryFindsAnythingUnderTheNameOrItsBackup)
 {
     fs::create_symlink("nowhere", mDocuments / "1_25.SAV");
@@ -447,7 +447,8 @@ TEST_F(SaveGameManager2Test, FindEntryFindsAnythingUnderTheNameOrItsBackup)
 
     mManager.Load(u"3_25.SAV", 1000);
     EXPECT_EQ(gDelivery.bytes, good);
-    EXPECT_EQ(mManager.GetLoadOutcome(), SaveGameManager2::E_LOAD_BACKUP_LOADED);
+    EXPECT_EQ(mManager.GetLoadOutcome(), SaveGameManager2::E_LOAD_BACKUP_RESTORED);
+    EXPECT_FALSE(mManager.IsSaveFileCorrupt());
     EXPECT_EQ(ReadFile(mDocuments / "3_25.SAV"), good);
 }
 

@@ -1,6 +1,8 @@
 #include "ZarvoLibProfile/SaveStorage.h"
 
+#include <cstdio>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 #include "Platform/AtomicFile.h"
@@ -14,6 +16,13 @@ namespace {
 
 using HI = Microsoft::Xna::Framework::HardwareInterface;
 namespace fs = std::filesystem;
+
+// The save's backup, as the platform's save hooks name it.
+vystl::wstring BackupName(const vystl::wstring& name)
+{
+    const char* suffix = Platform::AtomicFile::K_BACKUP_SUFFIX;
+    return name + vystl::wstring(suffix, suffix + std::char_traits<char>::length(suffix));
+}
 
 } // namespace
 
@@ -69,6 +78,7 @@ bool SaveStorage::ReadSaveFile(const vystl::wstring& name, std::vector<uint8_t>&
 void SaveStorage::DeleteDocument(const vystl::wstring& name)
 {
     HI::DeleteFileInDocumentsDirectoryFunction(name);
+    HI::DeleteFileInDocumentsDirectoryFunction(BackupName(name));
 }
 
 bool SaveStorage::KeepAside(const vystl::wstring& name, const vystl::wstring& suffix, vystl::wstring* keptAs,
@@ -80,9 +90,23 @@ bool SaveStorage::KeepAside(const vystl::wstring& name, const vystl::wstring& su
         return false;
     }
     const vystl::string suffix8 = Vy::StdC::Strlcpy<vystl::string>(suffix);
+    const std::string path = DocumentPath(name).string();
     std::string moved;
-    if (!Platform::AtomicFile::MoveAside(DocumentPath(name).string(), &moved, error, suffix8.c_str()))
+    if (!Platform::AtomicFile::MoveAside(path, &moved, error, suffix8.c_str()))
         return false;
+    const std::string backup = DocumentPath(BackupName(name)).string();
+    const std::string movedBackup = moved + Platform::AtomicFile::K_BACKUP_SUFFIX;
+    std::error_code status;
+    if (fs::exists(fs::symlink_status(backup, status))) {
+        // Never over another file: a backup already under the new name stops the move.
+        const bool taken = fs::exists(fs::symlink_status(movedBackup, status));
+        if (taken || ::rename(backup.c_str(), movedBackup.c_str()) != 0) {
+            if (error)
+                *error = "its backup '" + backup + "' cannot be moved along to '" + movedBackup + "'";
+            ::rename(moved.c_str(), path.c_str());
+            return false;
+        }
+    }
     if (keptAs) {
         const std::string movedName = fs::path(moved).filename().string();
         *keptAs = Vy::StdC::Strlcpy<vystl::wstring>(vystl::string(movedName.c_str()));

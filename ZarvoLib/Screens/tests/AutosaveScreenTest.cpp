@@ -226,11 +226,14 @@ TEST_F(AutosaveScreenTest, ACorruptSaveIsKeptAsideAFreshProfileSavedAndThePlayer
 TEST_F(AutosaveScreenTest, TheGuestSaveMovesToTheAccountAndGoesOnlyOnceTheAccountFileReadsBack)
 {
     WriteFile(Document("0_25.SAV"), SaveBytes(u"", 4));
+    // The guest's save before its last one goes with it: left alone it would come back as the
+    // guest's progress at the next signed-out start.
+    WriteFile(Document("0_25.SAV.bak"), SaveBytes(u"", 1));
     SignIn(42, u"Sam");
-    bool accountReadWhenGuestDeleted = false;
+    int deletedOnceAccountRead = 0;
     State().mOnDelete = [&](const std::string& name) {
-        if (name == "0_25.SAV")
-            accountReadWhenGuestDeleted = StarsOfFirstPlayer(Document("42_25.SAV")) == 4;
+        if (name == "0_25.SAV" || name == "0_25.SAV.bak")
+            deletedOnceAccountRead += StarsOfFirstPlayer(Document("42_25.SAV")) == 4 ? 1 : 0;
     };
     StartGame();
     ASSERT_TRUE(RunUntil([] { return PopUpManager::getPopUpActive(); }));
@@ -240,14 +243,26 @@ TEST_F(AutosaveScreenTest, TheGuestSaveMovesToTheAccountAndGoesOnlyOnceTheAccoun
     Answer(&AutosaveScreen::OnPopupFinished_UseGuestSaveGame, u"guest");
     ASSERT_TRUE(RunToMainMenu());
 
-    EXPECT_TRUE(accountReadWhenGuestDeleted);
+    EXPECT_EQ(deletedOnceAccountRead, 2);
     EXPECT_FALSE(fs::exists(Document("0_25.SAV")));
+    EXPECT_FALSE(fs::exists(Document("0_25.SAV.bak")));
     PlayerListXMLData account;
     ASSERT_TRUE(Parses(ReadFile(Document("42_25.SAV")), &account));
     EXPECT_EQ(account.mPlayersData[0].msVyLoginUserName, u"Sam");
     EXPECT_EQ(account.mPlayersData[0].QuorvexId, 42);
     EXPECT_EQ(View::mSelectedSaveGameFileName, u"42_25.SAV");
     EXPECT_EQ(Profile::AmountOfStarsWon(u"arcade1"), 4);
+
+    // Signed out of the account (the device still signed in to its own service, so no list), the
+    // next start finds no guest save: a fresh guest, and no word of a damaged save.
+    State().mOnDelete = nullptr;
+    State().miQuorvexId = 0;
+    State().mUserName = u"";
+    StartGame();
+    ASSERT_TRUE(RunToMainMenu());
+    EXPECT_EQ(View::mSelectedSaveGameFileName, u"0_25.SAV");
+    EXPECT_EQ(Profile::AmountOfStarsWon(u"arcade1"), 0);
+    EXPECT_FALSE(PopUpManager::getPopUpActive());
 }
 
 TEST_F(AutosaveScreenTest, TheGuestSaveStaysWhenTheAccountFileWasNotWritten)
@@ -268,6 +283,9 @@ TEST_F(AutosaveScreenTest, AnOverwrittenSaveIsKeptAsABackupUntilTheNewSaveIsWrit
 {
     for (int id = 1; id <= 5; ++id)
         WriteFile(Document(SaveName(id)), SaveBytes(LoginName(u"P", id), id));
+    // The chosen save's own backup goes aside with it, and away with it.
+    const std::vector<uint8_t> chosenBackup = SaveBytes(LoginName(u"P", 1), 0);
+    WriteFile(Document("1_25.SAV.bak"), chosenBackup);
     SignIn(99, u"Zed");
     bool newSaveReadWhenBackupDeleted = false;
     State().mOnDelete = [&](const std::string& name) {
@@ -286,10 +304,13 @@ TEST_F(AutosaveScreenTest, AnOverwrittenSaveIsKeptAsABackupUntilTheNewSaveIsWrit
     Frame(true);
     EXPECT_FALSE(fs::exists(Document("1_25.SAV")));
     EXPECT_EQ(ReadFile(Document("1_25.SAV.overwritten")), chosen) << "kept until the new save is written";
+    EXPECT_FALSE(fs::exists(Document("1_25.SAV.bak")));
+    EXPECT_EQ(ReadFile(Document("1_25.SAV.overwritten.bak")), chosenBackup);
     ASSERT_TRUE(RunToMainMenu());
 
     EXPECT_TRUE(newSaveReadWhenBackupDeleted);
     EXPECT_FALSE(fs::exists(Document("1_25.SAV.overwritten")));
+    EXPECT_FALSE(fs::exists(Document("1_25.SAV.overwritten.bak")));
     EXPECT_EQ(View::mSelectedSaveGameFileName, u"99_25.SAV");
     PlayerListXMLData account;
     ASSERT_TRUE(Parses(ReadFile(Document("99_25.SAV")), &account));

@@ -14,8 +14,8 @@
 // ".unloaded.<n>"), and a file the deserialiser refuses to "<name>.corrupt" (".corrupt.<n>"), each
 // named once in the log with the reason, so that the game's next save cannot overwrite it. The
 // backup "<name>.bak" is then loaded and deserialised in its place (also when the file itself is
-// missing); when the game reads it, it becomes "<name>" again, and when it cannot be loaded either
-// it is kept aside the same way. Only when both fail does the game get nothing (size 0, never an
+// missing, which tells no save lost when the game reads it); when the game reads it, it becomes
+// "<name>" again, and when it cannot be loaded either it is kept aside the same way. Only when both fail does the game get nothing (size 0, never an
 // earlier load's bytes) and start afresh; IsSaveFileCorrupt then tells it that a save was lost,
 // and GetLoadOutcome whether the backup took its place.
 //
@@ -61,6 +61,9 @@ public:
         E_LOAD_LOADED = 1, // the file, read by the game
         E_LOAD_BACKUP_LOADED = 2, // the file could not be loaded; its backup took its place
         E_LOAD_NOTHING_LOADED = 3, // a save was there, but neither it nor its backup loaded
+        // The file was missing and its backup, which the game reads, took its place: nothing
+        // was damaged, so no save counts as lost.
+        E_LOAD_BACKUP_RESTORED = 4,
     };
 
     // Lets the manager's own heap take memory from the system as loads need it, and removes the

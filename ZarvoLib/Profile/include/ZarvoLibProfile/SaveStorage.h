@@ -26,12 +26,14 @@ public:
     static void ListDocuments(vystl::vector<vystl::wstring>* files);
     // Reads a save file whole when it is a regular file within the load cap; false otherwise.
     static bool ReadSaveFile(const vystl::wstring& name, std::vector<uint8_t>& bytes);
-    // Deletes the named file of the documents folder, if the platform can.
+    // Deletes the named save of the documents folder and its backup (the save's name with the
+    // backup suffix), if the platform can: a backup left alone would be loaded in the save's place.
     static void DeleteDocument(const vystl::wstring& name);
     // Renames the named save to name + suffix, or to name + suffix + ".<n>" when earlier ones are
-    // there, so that nothing is replaced. True with the new name in *keptAs; false, with the
-    // reason in *error, when the name is not plain, there is no documents folder or the rename
-    // failed (the save is then where it was).
+    // there, so that nothing is replaced, and its backup, when it has one, along with it (to the
+    // new name with the backup suffix). True with the new name in *keptAs; false, with the reason
+    // in *error, when the name is not plain, there is no documents folder or a rename failed
+    // (the save and its backup are then where they were).
     static bool KeepAside(const vystl::wstring& name, const vystl::wstring& suffix, vystl::wstring* keptAs,
                           std::string* error);
 };
