@@ -272,6 +272,27 @@ def tap(frame, point):
     return f"{frame} began {point[0]} {point[1]}\n{frame + 1} ended {point[0]} {point[1]}\n"
 
 
+# The taps after the demo's level, in view points of the 480 x 320 screen: the connection-error
+# pop-up's OK, the rewards' continue buttons, the event page's back.
+POP_UP_OK, REWARDS_CONTINUE, EVENT_PAGE_BACK = (240, 220), (360, 290), (20, 300)
+
+
+def demo_level_then_main_menu(demo):
+    """The demo's touch script (the file demo) into its level and through it (its lines before
+    frame 4000), then the connection-error pop-up that waited for the level's end closed, the
+    rewards continued and the event page left: the main menu from frame 5400."""
+    kept = []
+    for line in open(demo, encoding="utf-8").read().splitlines():
+        fields = line.split()
+        if not fields or fields[0].startswith("#"):
+            continue
+        if int(fields[0]) >= 4000:  # the rewards and the quit follow the level
+            break
+        kept.append(line + "\n")
+    return ("".join(kept) + tap(3760, POP_UP_OK) + tap(4064, REWARDS_CONTINUE) + tap(4364, REWARDS_CONTINUE) +
+            tap(4664, (358, 287)) + tap(5100, EVENT_PAGE_BACK) + tap(5300, EVENT_PAGE_BACK))
+
+
 def scratch(test, prefix):
     """A scratch folder for the test (under ZARVO_TEST_TMP when set), removed after it."""
     base = os.environ.get("ZARVO_TEST_TMP") or None

@@ -32,8 +32,7 @@ GOLDEN = os.path.join(HERE, "golden", "connection_error_popup.png")
 # may show below it varies with the cause and is left out).
 POP_UP = (330, 180, 300, 220)
 # Where to touch, in view points of the 480 x 320 screen.
-FERROBY, OK, BACK = (267, 200), (240, 220), (20, 300)
-CONTINUE = (360, 290)
+FERROBY, OK = (267, 200), (240, 220)
 # Only keeps a fault from hanging the test: a run that works takes a minute at most.
 PATIENCE_SECONDS = 300
 
@@ -126,16 +125,7 @@ class LevelFaultTest(FaultTest):
 
     @staticmethod
     def script():
-        kept = []
-        for line in open(DEMO, encoding="utf-8").read().splitlines():
-            fields = line.split()
-            if not fields or fields[0].startswith("#"):
-                continue
-            if int(fields[0]) >= 4000:  # the rewards and the quit follow the level
-                break
-            kept.append(line + "\n")
-        return ("".join(kept) + tap(3760, OK) + tap(4064, CONTINUE) + tap(4364, CONTINUE) + tap(4664, (358, 287)) +
-                tap(5100, BACK) + tap(5300, BACK) + tap(5500, FERROBY) + "6300 quit\n")
+        return live.demo_level_then_main_menu(DEMO) + tap(5500, FERROBY) + "6300 quit\n"
 
     def test_a_service_lost_in_a_level_leaves_the_level_alone_and_is_told_after_it(self):
         services, run, captures = self.start("level", live.OPEN, self.script())
