@@ -80,6 +80,35 @@ TEST_F(SaveStorageTest, ASaveKeptAsideNeverReplacesAnEarlierOne)
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "earlier");
 }
 
+// A save's backup goes aside with it; when it cannot (a file already has the name it would take),
+// the save and its backup stay where they were, so no backup is left without its save.
+TEST_F(SaveStorageTest, ASaveKeptAsideTakesItsBackupAlongOrNeitherMoves)
+{
+    const fs::path root = mDocuments.Path();
+    for (bool nameTaken : {false, true}) {
+        SCOPED_TRACE(nameTaken);
+        fs::remove_all(root);
+        fs::create_directories(root);
+        mDocuments.WriteFile("1_25.SAV", "last");
+        mDocuments.WriteFile("1_25.SAV.bak", "before");
+        if (nameTaken)
+            mDocuments.WriteFile("1_25.SAV.overwritten.bak", "stray");
+        vystl::wstring keptAs;
+        std::string error;
+        EXPECT_EQ(SaveStorage::KeepAside(u"1_25.SAV", u".overwritten", &keptAs, &error), !nameTaken);
+        EXPECT_EQ(error.empty(), !nameTaken) << error;
+        std::vector<uint8_t> bytes;
+        const char16_t* save = nameTaken ? u"1_25.SAV" : u"1_25.SAV.overwritten";
+        const char16_t* backup = nameTaken ? u"1_25.SAV.bak" : u"1_25.SAV.overwritten.bak";
+        ASSERT_TRUE(SaveStorage::ReadSaveFile(save, bytes));
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "last");
+        ASSERT_TRUE(SaveStorage::ReadSaveFile(backup, bytes));
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "before");
+        EXPECT_EQ(fs::exists(root / "1_25.SAV.bak"), nameTaken);
+        EXPECT_EQ(fs::exists(root / "1_25.SAV.overwritten"), !nameTaken);
+    }
+}
+
 TEST_F(SaveStorageTest, KeepingAsideWhatIsNotThereOrNotPlainFailsWithAReason)
 {
     for (const char16_t* name : {u"missing.SAV", u"../1_25.SAV", u""}) {
