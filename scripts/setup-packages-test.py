@@ -115,12 +115,14 @@ def run(tree_changes, package_changes):
         write(os.path.join(admin, "status"), status(packages))
         for name, fields in packages.items():
             folders = sorted({os.path.dirname(f) for f in fields.get("files", [])})
-            write(os.path.join(admin, "info", name + ".list"), "".join(f + "\n" for f in folders + fields.get("files", [])))
-        environment = dict(os.environ, PATH=os.path.join(system, "usr", "bin") + os.pathsep + os.environ["PATH"],
-                           PYTHONPATH=os.path.join(system, "py"))
-        done = subprocess.run([sys.executable, SCRIPT, "--root", tree, "--build", os.path.join(tree, "build"),
-                               "--admindir", admin, "--python", sys.executable],
-                              capture_output=True, text=True, env=environment)
+            listed = folders + fields.get("files", [])
+            write(os.path.join(admin, "info", name + ".list"), "".join(f + "\n" for f in listed))
+        # The small system's programs come first on the path; its modules are the tests' Python's.
+        environment = dict(os.environ, PYTHONPATH=os.path.join(system, "py"),
+                           PATH=os.path.join(system, "usr", "bin") + os.pathsep + os.environ["PATH"])
+        command = [sys.executable, SCRIPT, "--root", tree, "--build", os.path.join(tree, "build"),
+                   "--admindir", admin, "--python", sys.executable]
+        done = subprocess.run(command, capture_output=True, text=True, env=environment)
         return done.returncode, (done.stdout + done.stderr).replace(system, "@SYS@")
 
 
