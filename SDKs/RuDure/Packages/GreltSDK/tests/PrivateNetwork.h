@@ -26,7 +26,8 @@ inline void RunInPrivateNetwork(const std::string& filter, bool multicast = fals
 {
     ASSERT_EQ(std::system("unshare -rnm true"), 0)
         << "this machine does not let a user make a network namespace (unshare -rnm): the broadcast tests "
-           "cannot run here";
+           "cannot run here (a chroot refuses user namespaces; a root of its own made with pivot_root, or "
+           "the machine itself, allows them)";
     char self[4096] = {};
     ASSERT_GT(::readlink("/proc/self/exe", self, sizeof(self) - 1), 0);
     const std::string command =
