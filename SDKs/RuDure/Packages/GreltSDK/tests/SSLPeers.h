@@ -1,60 +1,21 @@
 #pragma once
 // SSL servers on loopback for the client tests: NSS's selfserv (speaks SSL 3.0) with a server
-// certificate from a CertFactory, OpenSSL's s_server (refuses SSL 3.0), and a helper that finds
-// a free port and drives a connection until it settles.
+// certificate from a CertFactory, OpenSSL's s_server (refuses SSL 3.0), and a helper that drives
+// a connection until it settles.
 
 #include "CertFactory.h"
+#include "FreePort.h"
 #include "GreltSDK/ProtoSSL.h"
 #include "ToolRun.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 
 namespace GreltTest {
-
-// A loopback port nobody uses right now, and one this process has not handed out before. The
-// port is taken from below the kernel's ephemeral range (32768 and up by default): a port handed
-// out by bind(0) lies in that range, so between this probe and the peer's own bind another process's
-// bind(0) or any outgoing connection could take it and the peer would exit without listening. Below
-// the range only the tests' own probes pick ports, and each process starts its walk at a place drawn
-// from its id, so two test programs running side by side do not walk the same ports.
-inline int FreePort()
-{
-    constexpr int kFirst = 20000;
-    constexpr int kCount = 12000; // 20000-31999
-    static std::mutex sMutex;
-    static std::set<int> sHandedOut;
-    static int sNext = static_cast<int>((static_cast<unsigned>(::getpid()) * 2654435761u) % kCount);
-    const std::lock_guard<std::mutex> lock(sMutex);
-    for (int attempt = 0; attempt < kCount; ++attempt) {
-        const int port = kFirst + sNext;
-        sNext = (sNext + 1) % kCount;
-        if (sHandedOut.count(port) != 0)
-            continue;
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        if (fd < 0)
-            return 0; // no sockets at all: port 0 fails the caller's connection plainly
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        const bool free = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-        ::close(fd);
-        if (free) {
-            sHandedOut.insert(port);
-            return port;
-        }
-    }
-    return 0;
-}
 
 // Drives ref until 'stat' leaves 0 or a minute passes (a limit that only keeps a fault from
 // hanging the test); returns the last 'stat'.
