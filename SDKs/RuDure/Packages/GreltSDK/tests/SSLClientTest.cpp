@@ -6,6 +6,7 @@
 #include "SSLPeers.h"
 
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -156,6 +157,40 @@ TEST_F(SSLClient, CertificateFailuresAndOpenSslsRefusal)
     Connection refused;
     EXPECT_EQ(GreltTest::ConnectWhenListening(refused.ref, 1, "localhost", tlsPort), -1);
     EXPECT_EQ(ProtoSSLStat(refused.ref, kFail, nullptr, 0), -6);
+}
+
+// A trusted certificate outside its dates is refused as invalid (-3), not as untrusted (-5), so the
+// player is told the server's certificate is out of date rather than signed by a stranger.
+TEST_F(SSLClient, ACertificateOutsideItsDatesIsInvalidNotUntrusted)
+{
+    ASSERT_EQ(SocketCreate(0), 0);
+    GreltTest::CertFactory factory({});
+    ASSERT_TRUE(factory.ok());
+    ProtoSSLSetAuthorities(factory.authority());
+    const time_t now = ::time(nullptr);
+    constexpr time_t kDay = 86400;
+    struct Case {
+        const char* what;
+        time_t from;
+        time_t till;
+        int32_t fail;
+        int32_t state;
+    };
+    const Case cases[] = {
+        {"expired", now - 30 * kDay, now - kDay, -3, PROTOSSL_ST_FAIL_CERTINVALID},
+        {"not valid yet", now + kDay, now + 30 * kDay, -3, PROTOSSL_ST_FAIL_CERTINVALID},
+        {"within its dates", now - kDay, now + 30 * kDay, 0, PROTOSSL_ST_SECURE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(factory.IssueBetween("/CN=localhost", "DNS:localhost", c.from, c.till).empty());
+        GreltTest::SelfServ server(factory, "n");
+        ASSERT_TRUE(server.ready());
+        Connection connection;
+        const int32_t status = GreltTest::ConnectWhenListening(connection.ref, 1, "localhost", server.port());
+        EXPECT_EQ(status > 0 ? 0 : ProtoSSLStat(connection.ref, kFail, nullptr, 0), c.fail);
+        EXPECT_EQ(ProtoSSLState(connection.ref), c.state);
+    }
 }
 
 } // namespace

@@ -184,11 +184,14 @@ void HandleCertificate(ProtoSSLRefT* ref, const uint8_t* body, int32_t size)
     int32_t state = ref->iState;
     if (ProtoSSLMatchHostName(&secure->Cert, ref->strHost) != 0 && !ref->bAllowAnyCert)
         state = PROTOSSL_ST_FAIL_CERTHOST;
-    // The trust check runs after a mismatch too, and its failure takes precedence.
-    if (ProtoSSLVerifyCertificate(&secure->Cert, static_cast<int64_t>(::time(nullptr)), &ref->CertInfo,
-                                  &ref->bCertInfoSet) != 0 &&
-        !ref->bAllowAnyCert)
-        state = PROTOSSL_ST_FAIL_CERTTRUST;
+    // The trust check runs after a mismatch too, and its failure takes precedence. A certificate
+    // a trusted authority signed but that is outside its dates is invalid, not untrusted: each
+    // refusal keeps its own cause.
+    const int32_t verified = ProtoSSLVerifyCertificate(&secure->Cert, static_cast<int64_t>(::time(nullptr)),
+                                                       &ref->CertInfo, &ref->bCertInfoSet);
+    if (verified != 0 && !ref->bAllowAnyCert)
+        state =
+            verified == SSL_CERT_OUTSIDE_VALIDITY ? PROTOSSL_ST_FAIL_CERTINVALID : PROTOSSL_ST_FAIL_CERTTRUST;
     ref->iState = state;
 }
 
