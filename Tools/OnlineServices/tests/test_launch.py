@@ -1,8 +1,10 @@
 """The launcher: the bundle's view with the game's configuration, the device's log-in kept across
-runs, and the services stopped however the game ends."""
+runs, the services stopped however the game ends, and damaged state named rather than met."""
 
+import concurrent.futures
 import json
 import os
+import shutil
 import stat
 import sqlite3
 import subprocess
@@ -136,6 +138,99 @@ class SharedServicesTest(unittest.TestCase):
             with sqlite3.connect(os.path.join(shared, "services.db")) as db:
                 self.assertEqual(db.execute("SELECT COUNT(*) FROM accounts").fetchone()[0], 2)
 
+
+def read_bytes(path):
+    with open(path, "rb") as kept:
+        return kept.read()
+
+
+def overwrite(path, data, at=0):
+    with open(path, "r+b" if at else "wb") as damaged:
+        damaged.seek(at)
+        damaged.write(data)
+
+
+class DamagedStateTest(unittest.TestCase):
+    """Each damaged or missing piece of the services' state: the launcher says in one line what is
+    wrong and how to reset it and stops before the game (leaving the piece as it was), or makes a
+    missing piece again and plays; it never ends with a traceback and never waits for an answer."""
+
+    CASES = [
+        # (what, piece under online/, damage, game runs, words of the one line)
+        ("a services.db of other bytes", "services.db", lambda p: overwrite(p, os.urandom(3000)), False,
+         "services.db is damaged (file is not a database): move it aside or delete it"),
+        ("a services.db with its pages overwritten", "services.db", lambda p: overwrite(p, b"x" * 20000, 4096),
+         False, "services.db is damaged (database disk image is malformed)"),
+        ("a device.token of other words", "device.token", lambda p: overwrite(p, b"garbage\n"), False,
+         "device.token is damaged (it holds no account number and token): delete it"),
+        ("a device.token that is not text", "device.token", lambda p: overwrite(p, b"\xff\xfe 7"), False,
+         "device.token is damaged"),
+        ("certs/ca.der deleted", "certs/ca.der", os.remove, True,
+         "certs lacked ca.der: made a new authority and server certificate there"),
+        ("a certs/ca.der that is no certificate", "certs/ca.der", lambda p: overwrite(p, b"x"), True,
+         "certs lacked a readable ca.der: made a new authority"),
+        ("certs/nssdb/cert9.db deleted", "certs/nssdb/cert9.db", os.remove, True, "certs lacked nssdb/cert9.db"),
+        ("a damaged certs/nssdb/cert9.db", "certs/nssdb/cert9.db", lambda p: overwrite(p, os.urandom(5000)), False,
+         "certs/nssdb cannot be used: (SEC_ERROR_BAD_DATABASE)"),
+        ("a certs/sdk-server.pem that is no certificate", "certs/sdk-server.pem", lambda p: overwrite(p, b"x"),
+         True, "certs lacked a readable sdk-server.pem: made a new authority and certificate"),
+        ("a damaged certs/sdk-server.key", "certs/sdk-server.key", lambda p: overwrite(p, b"x"), False,
+         "certs/sdk-server.key does not go with"),
+    ]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.TemporaryDirectory()
+        cls.bundle = os.path.join(cls.scratch.name, "b.app")
+        os.makedirs(os.path.join(cls.bundle, "IOS"))
+        cls.healthy = os.path.join(cls.scratch.name, "healthy")
+        returned, said = cls.launch(cls.healthy)
+        assert returned == 0 and "game started" in said, said
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.scratch.cleanup()
+
+    @classmethod
+    def launch(cls, home):
+        # The limit only keeps a fault from holding the test: the launcher's tools end by their own.
+        done = subprocess.run([sys.executable, "-m", "zarvo_services", "--home", home, "--bundle", cls.bundle, "--",
+                               "/bin/sh", "-c", "echo game started"], env=dict(os.environ, PYTHONPATH=PACKAGE),
+                              stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                              timeout=600, check=False)
+        return done.returncode, done.stdout.decode(errors="replace")
+
+    def test_each_damaged_piece_is_named_with_its_reset_or_made_again(self):
+        cases = []
+        for index, (what, piece, damage, plays, words) in enumerate(self.CASES):
+            home = os.path.join(self.scratch.name, f"case{index}")
+            shutil.copytree(self.healthy, home, symlinks=True)
+            path = os.path.join(home, "online", piece)
+            damage(path)
+            token = read_bytes(os.path.join(home, "online", "device.token"))
+            left = read_bytes(path) if os.path.exists(path) else None
+            cases.append((what, home, path, plays, words, token, left))
+        # The launchers of all cases run side by side, then those that played start once more.
+        with concurrent.futures.ThreadPoolExecutor(len(cases)) as pool:
+            first = list(pool.map(lambda case: self.launch(case[1]), cases))
+            again = list(pool.map(lambda case: self.launch(case[1]) if case[3] else None, cases))
+        for (what, home, path, plays, words, token, left), (returned, said), later in zip(cases, first, again):
+            with self.subTest(what):
+                self.assertNotIn("Traceback", said)
+                lines = [line for line in said.splitlines() if line.startswith("online services:")]
+                self.assertIn(words, lines[0] if lines else said)
+                if plays:
+                    self.assertEqual(returned, 0, said)
+                    self.assertIn("game started", said)
+                    # What was there and sound stays: the device keeps its account.
+                    self.assertEqual(read_bytes(os.path.join(home, "online", "device.token")), token)
+                    self.assertEqual(later[0], 0, later[1])
+                    self.assertNotIn("lacked", later[1], "the remade folder serves the next start as it is")
+                else:
+                    self.assertEqual(returned, 1, said)
+                    self.assertNotIn("game started", said)
+                    self.assertEqual(len(lines), 1, said)
+                    self.assertEqual(read_bytes(path), left, "a refused piece is left as it was")
 
 if __name__ == "__main__":
     unittest.main()

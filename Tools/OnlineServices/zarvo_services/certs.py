@@ -7,16 +7,26 @@ FOLDER/nssdb            the NSS database the SSL 3.0 servers read it from ("serv
 
 The game's SSL layer checks RSA signatures with SHA-1 and keys of up to 1024 bits, so that is what
 is made. The tools' output goes to the caller's log only on failure and never holds key material.
+A folder that lacks one of its pieces (one deleted by hand) is made again whole: the new pieces are
+made in a folder of their own beside them and only then put in place, so a tool never meets an
+earlier database (certutil would ask for its password) and a failure leaves the old pieces as they
+were. Each tool runs without a terminal and within TOOL_SECONDS, so none can wait for an answer.
 """
 
 import os
+import shutil
 import subprocess
+import tempfile
 
 OPENSSL, CERTUTIL, PK12UTIL = "/usr/bin/openssl", "/usr/bin/certutil", "/usr/bin/pk12util"
 CA_SUBJECT = "/C=US/O=Zarvo Local Services/CN=Zarvo Local Authority"
 SERVER_SUBJECT = "/CN=127.0.0.1"
 DAYS = "3650"
 SECRET_FILES = ("ca.key", "server.key", "server.p12")
+# What make puts in the folder, and what must be there for the folder to be used as it is.
+MADE = ("ca.key", "ca.pem", "ca.der", "server.key", "server.pem", "server.p12", "nssdb")
+NEEDED = ("ca.der", "server.pem", "nssdb/cert9.db", "nssdb/key4.db")
+TOOL_SECONDS = 120
 
 
 class CertError(RuntimeError):
@@ -24,28 +34,67 @@ class CertError(RuntimeError):
 
 
 def _run(args, folder):
-    done = subprocess.run(args, cwd=folder, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                          stderr=subprocess.STDOUT, check=False)
+    tool = f"{os.path.basename(args[0])} {args[1]}"
+    try:
+        # A session of its own: no controlling terminal, so a tool that wants a password fails
+        # rather than waiting for one.
+        done = subprocess.run(args, cwd=folder, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                              stderr=subprocess.STDOUT, check=False, timeout=TOOL_SECONDS, start_new_session=True)
+    except subprocess.TimeoutExpired:
+        raise CertError(f"{tool} did not finish within {TOOL_SECONDS} s") from None
     if done.returncode != 0:
-        raise CertError(f"{os.path.basename(args[0])} {args[1]} failed: {done.stdout.decode(errors='replace')[-400:]}")
+        said = " ".join(done.stdout.decode(errors="replace").split())
+        raise CertError(f"{tool} failed: {said[-400:]}")
+
+
+def missing(folder):
+    """The pieces the folder needs and lacks, the game's authority also when it is no certificate."""
+    lacking = [name for name in NEEDED if not os.path.exists(os.path.join(folder, name))]
+    if "ca.der" not in lacking:
+        try:
+            _run([OPENSSL, "x509", "-inform", "DER", "-in", os.path.join(folder, "ca.der"), "-noout"], folder)
+        except CertError:
+            lacking.insert(0, "a readable ca.der")
+    return lacking
 
 
 def ready(folder):
-    return all(os.path.exists(os.path.join(folder, name)) for name in ("ca.der", "server.pem", "nssdb/cert9.db"))
+    return not missing(folder)
 
 
-def ensure(folder):
+def ensure(folder, note=None):
     """Makes the authority, the servers' certificate and the NSS database unless they are there;
-    returns (path of the authority's DER certificate, "sql:" NSS database)."""
+    returns (path of the authority's DER certificate, "sql:" NSS database). When the folder held
+    some of them but lacked others, note (if given) is called with one line saying so."""
     folder = os.path.abspath(folder)
-    if not ready(folder):
+    lacking = missing(folder)
+    if lacking:
+        if note is not None and any(os.path.exists(os.path.join(folder, name)) for name in MADE):
+            note(f"{folder} lacked {', '.join(lacking)}: made a new authority and server certificate there "
+                 "(the game trusts the new authority from this run on)")
         make(folder)
     return os.path.join(folder, "ca.der"), "sql:" + os.path.join(folder, "nssdb")
 
 
 def make(folder):
+    """Makes every piece in a new folder beside them, then puts each in place of the old one."""
     os.makedirs(folder, mode=0o700, exist_ok=True)
     os.chmod(folder, 0o700)
+    made = tempfile.mkdtemp(prefix=".new-", dir=folder)
+    try:
+        _make_in(made)
+        for name in MADE:
+            target = os.path.join(folder, name)
+            if os.path.isdir(target) and not os.path.islink(target):
+                shutil.rmtree(target)
+            elif os.path.lexists(target):
+                os.remove(target)
+            os.replace(os.path.join(made, name), target)
+    finally:
+        shutil.rmtree(made, ignore_errors=True)
+
+
+def _make_in(folder):
     old = os.umask(0o077)
     try:
         path = lambda name: os.path.join(folder, name)  # noqa: E731

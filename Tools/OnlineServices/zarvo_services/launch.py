@@ -16,12 +16,18 @@ game's status.
 
 --serve-only starts the services, prints "ready" and the redirector's address, and serves until
 standard input closes, for tests that drive a client of their own.
+
+A damaged piece of that state ends the launcher before the game starts with one line saying what is
+wrong and how to reset it (services.db, device.token, certs/nssdb); a certs/ folder that lacks one
+of its pieces is made again whole, with a line saying so.
 """
 
 import argparse
 import os
 import secrets
 import signal
+import sqlite3
+import ssl
 import subprocess
 import sys
 import threading
@@ -33,6 +39,43 @@ DEVICE_PERSONA = "Driver"
 CONFIG_BYTES, VALUE_BYTES = 512, 256
 
 
+class StateError(RuntimeError):
+    """A piece of the services' state that cannot be used: what is wrong and how to reset it."""
+
+
+def say(line):
+    print(f"online services: {line}", file=sys.stderr, flush=True)
+
+
+def open_store(path):
+    """The services' database, or StateError when SQLite cannot read it whole."""
+    try:
+        store = store_module.Store(path)
+        damage = store.damage()
+    except sqlite3.OperationalError as error:
+        raise StateError(f"{path} cannot be opened ({error})") from None
+    except sqlite3.DatabaseError as error:
+        damage = str(error)
+    else:
+        if damage is None:
+            return store
+        store.close()
+    raise StateError(f"{path} is damaged ({damage}): move it aside or delete it to start the services "
+                     "with no accounts (its accounts, friends and results go with it)")
+
+
+def open_nss(certificates, database):
+    """Opens the servers' NSS database; StateError when it cannot be read or lacks the certificate."""
+    from nss.error import NSPRError
+
+    try:
+        init_nss_server(database)
+        return ssl_listener(0), ssl_listener(0)
+    except NSPRError as error:
+        raise StateError(f"{database[len('sql:'):]} cannot be used: {error.strerror.rstrip('.')}; delete "
+                         f"{certificates} to make new certificates at the next start") from None
+
+
 class Services:
     """The servers on loopback, on threads of this process."""
 
@@ -41,16 +84,19 @@ class Services:
         self.log_file = open(os.path.join(folder, "services.log"), "a", encoding="utf-8")
         os.chmod(self.log_file.name, 0o600)
         self.log = corva.json_log(self.log_file)
-        self.store = store_module.Store(os.path.join(folder, "services.db"))
-        self.authority, database = certs.ensure(os.path.join(folder, "certs"))
+        self.store = open_store(os.path.join(folder, "services.db"))
+        certificates = os.path.join(folder, "certs")
+        self.authority, database = certs.ensure(certificates, note=say)
+        self.redirector, self.main = open_nss(certificates, database)
         self.web = ferroby.Server(web.LocalSite(self.store, self.log))
-        init_nss_server(database)
-        self.redirector = ssl_listener(0)
-        self.main = ssl_listener(0)
         self.online = corva.OnlineServices(self.store, f"http://127.0.0.1:{self.web.server_address[1]}", self.log)
         self.online.main_port = self.main.get_sock_name().port
-        self.sdk_authority, sdk_certificate, sdk_key = sdk_certs.ensure(os.path.join(folder, "certs"))
-        self.sdk = sdk_services.SdkServices(self.store.path, self.log, sdk_certificate, sdk_key)
+        self.sdk_authority, sdk_certificate, sdk_key = sdk_certs.ensure(certificates, note=say)
+        try:
+            self.sdk = sdk_services.SdkServices(self.store.path, self.log, sdk_certificate, sdk_key)
+        except ssl.SSLError as error:
+            raise StateError(f"{sdk_key} does not go with {sdk_certificate} ({error.reason or error}): delete both "
+                             "to make new ones at the next start") from None
         self.redirector_port = self.redirector.get_sock_name().port
         self.threads = [threading.Thread(target=self.web.serve_forever, daemon=True),
                         threading.Thread(target=self.online.serve, args=(self.redirector, "redirector"), daemon=True),
@@ -75,10 +121,15 @@ def device_login(folder, store):
     """The device's own account (made on first use) and its token: (online id, token)."""
     path = os.path.join(folder, "device.token")
     if os.path.exists(path):
-        with open(path, encoding="utf-8") as kept:
-            account_id, token = kept.read().split()
+        try:
+            with open(path, encoding="utf-8") as kept:
+                account_id, token = kept.read().split()
+            account_id = int(account_id)
+        except (ValueError, UnicodeDecodeError):
+            raise StateError(f"{path} is damaged (it holds no account number and token): delete it to give "
+                             "this device a new account") from None
         if store.device_login(token) is not None:
-            return store_module.online_id(int(account_id)), token
+            return store_module.online_id(account_id), token
     account_id = store.create_account()
     name = DEVICE_PERSONA
     while store.create_persona(account_id, name) is None:
@@ -156,15 +207,22 @@ def main(argv=None):
         os.umask(old_mask)
     try:
         services = Services(shared)
+    except StateError as error:
+        say(error)
+        return 1
     except (certs.CertError, OSError) as error:
-        print(f"online services: cannot start: {error}", file=sys.stderr)
+        say(f"cannot start: {error}")
         return 1
     try:
         if args.serve_only:
             print(f"ready 127.0.0.1:{services.redirector_port}", flush=True)
             sys.stdin.read()
             return 0
-        account, token = device_login(folder, services.store)
+        try:
+            account, token = device_login(folder, services.store)
+        except StateError as error:
+            say(error)
+            return 1
         try:
             view = bundle_view(folder, args.bundle, [("OnlineRedirector", f"127.0.0.1:{services.redirector_port}"),
                                                      ("OnlineAuthority", services.authority),
@@ -172,9 +230,9 @@ def main(argv=None):
             sdk_services.write_view_info(view, args.bundle, services.sdk.info_settings(args.bundle,
                                                                                        services.sdk_authority))
         except (OSError, ValueError) as error:
-            print(f"online services: cannot point the game at them: {error}", file=sys.stderr)
+            say(f"cannot point the game at them: {error}")
             return 1
-        print(f"online services: on 127.0.0.1:{services.redirector_port}, kept in {shared}", file=sys.stderr)
+        say(f"on 127.0.0.1:{services.redirector_port}, kept in {shared}")
         return run_game(game + ["--bundle", view])
     finally:
         services.stop()

@@ -11,7 +11,7 @@ to (not instead of) the services' other authority.
 
 import os
 
-from .certs import OPENSSL, _run
+from .certs import OPENSSL, CertError, _run
 
 CA_SUBJECT = "/C=US/O=Zarvo Local Services/CN=Zarvo Local SDK Authority"
 SERVER_SUBJECT = "/CN=127.0.0.1"
@@ -20,11 +20,28 @@ FILES = ("sdk-ca.pem", "sdk-server.pem", "sdk-server.key")
 SECRET_FILES = ("sdk-ca.key", "sdk-server.key")
 
 
-def ensure(folder):
+def missing(folder):
+    """The pieces the folder needs and lacks, a certificate also when it cannot be read."""
+    lacking = [name for name in FILES if not os.path.exists(os.path.join(folder, name))]
+    for name in ("sdk-ca.pem", "sdk-server.pem"):
+        if name not in lacking:
+            try:
+                _run([OPENSSL, "x509", "-in", os.path.join(folder, name), "-noout"], folder)
+            except CertError:
+                lacking.append(f"a readable {name}")
+    return lacking
+
+
+def ensure(folder, note=None):
     """Makes the authority and the certificate unless they are there; returns (authority's
-    certificate, server's certificate, server's key), all paths."""
+    certificate, server's certificate, server's key), all paths. When some were there and others
+    lacking, note (if given) is called with one line saying so."""
     folder = os.path.abspath(folder)
-    if not all(os.path.exists(os.path.join(folder, name)) for name in FILES):
+    lacking = missing(folder)
+    if lacking:
+        if note is not None and any(os.path.exists(os.path.join(folder, name)) for name in FILES + SECRET_FILES):
+            note(f"{folder} lacked {', '.join(lacking)}: made a new authority and certificate for the mobile "
+                 "SDK's services there")
         make(folder)
     return tuple(os.path.join(folder, name) for name in FILES)
 

@@ -102,6 +102,12 @@ class Store:
         with self._lock:
             self._db.close()
 
+    def damage(self):
+        """What SQLite's quick check finds wrong with the file, or None when it finds nothing."""
+        with self._lock:
+            found = [row[0] for row in self._db.execute("PRAGMA quick_check").fetchall()]
+        return None if found == ["ok"] else "; ".join(found[:3])
+
     def _one(self, sql, args=()):
         with self._lock:
             return self._db.execute(sql, args).fetchone()
