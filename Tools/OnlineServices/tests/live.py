@@ -59,14 +59,26 @@ class Door:
         self.accepted = 0
         self.listener = self.listen(0)
         self.port = self.listener.getsockname()[1]
+        # Holds the port while the door is closed: bound, never listening (so connections are
+        # refused), so that no other program's bind or outgoing connection takes the port before
+        # the door opens on it again.
+        self.holder = self.bound(self.port)
         self.stopping = False
         threading.Thread(target=self.accept_loop, daemon=True).start()
 
     @staticmethod
-    def listen(port):
-        listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-        listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-        listener.bind(("127.0.0.1", port))
+    def bound(port):
+        # SO_REUSEPORT on every socket of the door's port lets the holder and a listener share
+        # it; a program whose sockets do not ask for it cannot bind the port.
+        bound = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        bound.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        bound.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEPORT, 1)
+        bound.bind(("127.0.0.1", port))
+        return bound
+
+    @classmethod
+    def listen(cls, port):
+        listener = cls.bound(port)
         listener.listen(16)
         return listener
 
@@ -96,6 +108,7 @@ class Door:
     def stop(self):
         self.stopping = True
         self.set_mode(CLOSED)
+        self.holder.close()
 
     def accept_loop(self):
         while not self.stopping:
@@ -118,6 +131,12 @@ class Door:
             try:
                 client, _ = listener.accept()
             except OSError:
+                # A listener that a close shut down and an open followed before this loop saw the
+                # close: it accepts nothing any more, so it is made again on the held port.
+                with self.lock:
+                    if self.listener is listener:
+                        listener.close()
+                        self.listener = None
                 continue
             with self.lock:
                 mode = self.mode
