@@ -5,6 +5,7 @@ import concurrent.futures
 import json
 import os
 import shutil
+import socket
 import stat
 import sqlite3
 import subprocess
@@ -231,6 +232,67 @@ class DamagedStateTest(unittest.TestCase):
                     self.assertNotIn("game started", said)
                     self.assertEqual(len(lines), 1, said)
                     self.assertEqual(read_bytes(path), left, "a refused piece is left as it was")
+
+def held(port):
+    """A socket bound to the port, never listening: the services can still listen there (both ask
+    for SO_REUSEADDR), but no other program's bind(0) or outgoing connection takes the port."""
+    holder = socket.socket()
+    holder.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    holder.bind(("127.0.0.1", port))
+    return holder
+
+
+class KeptPortsTest(unittest.TestCase):
+    """With --keep-ports (./run's) the services listen on the same ports at each start, so a game
+    left running finds them again; a port taken meanwhile moves, with a line saying so. Without it
+    (the tests) every start takes new ports and keeps none."""
+
+    def serve(self, home, *options):
+        done = subprocess.run([sys.executable, "-m", "zarvo_services", "--home", home, "--serve-only", *options],
+                              env=dict(os.environ, PYTHONPATH=PACKAGE), stdin=subprocess.DEVNULL,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600, check=False)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        ready = [line for line in done.stdout.decode().splitlines() if line.startswith("ready ")]
+        return int(ready[0].rsplit(":", 1)[1]), done.stderr.decode()
+
+    def test_ports_are_kept_across_starts_and_move_only_when_taken(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            home = os.path.join(scratch, "home")
+            first, _ = self.serve(home, "--keep-ports")
+            ports_file = os.path.join(home, "online", "ports")
+            with open(ports_file) as kept:
+                ports = json.load(kept)
+            self.assertEqual(ports["redirector"], first)
+            self.assertEqual(sorted(ports), ["main", "redirector", "sdk", "web"])
+            self.assertEqual(stat.S_IMODE(os.stat(ports_file).st_mode), 0o600)
+            holders = [held(port) for port in ports.values()]
+            try:
+                again, said = self.serve(home, "--keep-ports")
+                self.assertEqual(again, first)
+                with open(ports_file) as kept:
+                    self.assertEqual(json.load(kept), ports)
+                self.assertNotIn("taken", said)
+                # Something else listens on the redirector's port: it moves, and says so.
+                taken = socket.socket()
+                taken.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+                taken.bind(("127.0.0.1", first))
+                taken.listen(1)
+                moved, said = self.serve(home, "--keep-ports")
+                taken.close()
+            finally:
+                for holder in holders:
+                    holder.close()
+            self.assertNotEqual(moved, first)
+            self.assertIn(f"kept ports were taken, so the redirector from {first} to {moved} moved", said)
+            with open(ports_file) as kept:
+                self.assertEqual(json.load(kept)["redirector"], moved)
+
+    def test_without_the_option_no_port_is_kept(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            home = os.path.join(scratch, "home")
+            self.serve(home)
+            self.assertFalse(os.path.exists(os.path.join(home, "online", "ports")))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -17,12 +17,18 @@ game's status.
 --serve-only starts the services, prints "ready" and the redirector's address, and serves until
 standard input closes, for tests that drive a client of their own.
 
+--keep-ports (./run gives it) keeps the services' ports in the home's online/ports and listens on
+them again at the next start when they are free, so a game still running when its services stopped
+finds them again where it left them; a port something else took is replaced by a new one, with a
+line saying so. Without it every start takes new ports (port 0), as the tests do.
+
 A damaged piece of that state ends the launcher before the game starts with one line saying what is
 wrong and how to reset it (services.db, device.token, certs/nssdb); a certs/ folder that lacks one
 of its pieces is made again whole, with a line saying so.
 """
 
 import argparse
+import json
 import os
 import secrets
 import signal
@@ -64,22 +70,63 @@ def open_store(path):
                      "with no accounts (its accounts, friends and results go with it)")
 
 
-def open_nss(certificates, database):
-    """Opens the servers' NSS database; StateError when it cannot be read or lacks the certificate."""
+PORT_NAMES = ("redirector", "main", "web", "sdk")
+
+
+def read_ports(path):
+    """The ports kept in path by name (only whole, plausible ones); none when there is no file."""
+    try:
+        with open(path, encoding="utf-8") as kept:
+            ports = json.load(kept)
+    except (OSError, ValueError):
+        return {}
+    if not isinstance(ports, dict):
+        return {}
+    return {name: port for name, port in ports.items()
+            if name in PORT_NAMES and isinstance(port, int) and 0 < port < 65536}
+
+
+def write_ports(path, ports):
+    descriptor = os.open(path + ".new", os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
+    with os.fdopen(descriptor, "w", encoding="utf-8") as kept:
+        json.dump(ports, kept, sort_keys=True)
+        kept.write("\n")
+    os.replace(path + ".new", path)
+
+
+def open_nss(certificates, database, ports):
+    """Opens the servers' NSS database and the redirector's and main server's listeners, on the
+    kept ports where they are free; StateError when the database cannot be read or lacks the
+    certificate."""
     from nss.error import NSPRError
 
     try:
         init_nss_server(database)
-        return ssl_listener(0), ssl_listener(0)
     except NSPRError as error:
         raise StateError(f"{database[len('sql:'):]} cannot be used: {error.strerror.rstrip('.')}; delete "
                          f"{certificates} to make new certificates at the next start") from None
+
+    def listener(name):
+        if ports.get(name):
+            try:
+                return ssl_listener(ports[name])
+            except NSPRError:
+                pass  # taken: a new port
+        try:
+            return ssl_listener(0)
+        except NSPRError as error:
+            raise StateError(f"{database[len('sql:'):]} cannot be used: {error.strerror.rstrip('.')}; delete "
+                             f"{certificates} to make new certificates at the next start") from None
+
+    return listener("redirector"), listener("main")
 
 
 class Services:
     """The servers on loopback, on threads of this process."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, ports=None):
+        """ports: the ports to listen on again by name, where they are free (none: new ports)."""
+        ports = ports or {}
         self.folder = folder
         self.log_file = open(os.path.join(folder, "services.log"), "a", encoding="utf-8")
         os.chmod(self.log_file.name, 0o600)
@@ -87,13 +134,18 @@ class Services:
         self.store = open_store(os.path.join(folder, "services.db"))
         certificates = os.path.join(folder, "certs")
         self.authority, database = certs.ensure(certificates, note=say)
-        self.redirector, self.main = open_nss(certificates, database)
-        self.web = ferroby.Server(web.LocalSite(self.store, self.log))
+        self.redirector, self.main = open_nss(certificates, database, ports)
+        site = web.LocalSite(self.store, self.log)
+        try:
+            self.web = ferroby.Server(site, ports.get("web", 0))
+        except OSError:
+            self.web = ferroby.Server(site)  # the kept port is taken: a new one
         self.online = corva.OnlineServices(self.store, f"http://127.0.0.1:{self.web.server_address[1]}", self.log)
         self.online.main_port = self.main.get_sock_name().port
         self.sdk_authority, sdk_certificate, sdk_key = sdk_certs.ensure(certificates, note=say)
         try:
-            self.sdk = sdk_services.SdkServices(self.store.path, self.log, sdk_certificate, sdk_key)
+            self.sdk = sdk_services.SdkServices(self.store.path, self.log, sdk_certificate, sdk_key,
+                                                port=ports.get("sdk", 0))
         except ssl.SSLError as error:
             raise StateError(f"{sdk_key} does not go with {sdk_certificate} ({error.reason or error}): delete both "
                              "to make new ones at the next start") from None
@@ -105,6 +157,10 @@ class Services:
             thread.start()
         self.log({"event": "started", "redirector": self.redirector_port, "main": self.online.main_port,
                   "web": self.web.server_address[1], "sdk": self.sdk.base_address})
+
+    def ports(self):
+        return {"redirector": self.redirector_port, "main": self.online.main_port, "web": self.web.server_address[1],
+                "sdk": self.sdk.server.server_address[1]}
 
     def stop(self):
         self.online.stop()
@@ -186,6 +242,7 @@ def main(argv=None):
     parser.add_argument("--home", required=True)
     parser.add_argument("--bundle")
     parser.add_argument("--serve-only", action="store_true")
+    parser.add_argument("--keep-ports", action="store_true")
     parser.add_argument("game", nargs=argparse.REMAINDER)
     args = parser.parse_args(argv)
     game = args.game[1:] if args.game[:1] == ["--"] else args.game
@@ -205,8 +262,10 @@ def main(argv=None):
             os.makedirs(private, mode=0o700, exist_ok=True)
     finally:
         os.umask(old_mask)
+    ports_file = os.path.join(folder, "ports")
+    kept = read_ports(ports_file) if args.keep_ports else {}
     try:
-        services = Services(shared)
+        services = Services(shared, kept)
     except StateError as error:
         say(error)
         return 1
@@ -214,6 +273,14 @@ def main(argv=None):
         say(f"cannot start: {error}")
         return 1
     try:
+        if args.keep_ports:
+            now = services.ports()
+            moved = [f"the {name} from {kept[name]} to {now[name]}" for name in PORT_NAMES
+                     if kept.get(name) and kept[name] != now[name]]
+            if moved:
+                say(f"kept ports were taken, so {', '.join(moved)} moved (a game still running must be started "
+                    "again to find them)")
+            write_ports(ports_file, now)
         if args.serve_only:
             print(f"ready 127.0.0.1:{services.redirector_port}", flush=True)
             sys.stdin.read()

@@ -53,7 +53,7 @@ def machine_country():
 class SdkServices:
     """The services on a thread of this process, until stop()."""
 
-    def __init__(self, database, log, certificate=None, key=None, apps=(), country=None):
+    def __init__(self, database, log, certificate=None, key=None, apps=(), country=None, port=0):
         self.store = SdkStore(database)
         self.context = Context(self.store, log, country or machine_country())
         self.site = Site(log)
@@ -64,7 +64,12 @@ class SdkServices:
                 instance.seed()
         for app in tuple(DEFAULT_APPS) + tuple(apps):
             self.store.add_app(*app)
-        self.server = Server(self.site, certificate=certificate, key=key)
+        try:
+            self.server = Server(self.site, port=port, certificate=certificate, key=key)
+        except OSError:
+            if port == 0:
+                raise
+            self.server = Server(self.site, certificate=certificate, key=key)  # that port is taken
         self.context.base = self.server.base_address
         self.server.start()
 
