@@ -314,9 +314,9 @@ TEST(Demo, PlaysTheWholeLoopAndQuits)
     const std::string summary = LevelLines::Find(demo.mOut, LevelLines::K_SUMMARY);
     EXPECT_NE(summary.find("level classic1, game mode 0"), std::string::npos) << summary;
     EXPECT_NE(summary.find(", screen 38,"), std::string::npos) << summary;
-    // The first star, the bonus star for the commercial building it blows up and the combo's.
-    EXPECT_NE(summary.find(", stars 3 (1 4 5),"), std::string::npos)
-        << "the first star and both bonus stars won";
+    // The first star and the bonus star for the commercial building it blows up.
+    EXPECT_NE(summary.find(", stars 2 (1 4),"), std::string::npos)
+        << "the first star and the building's bonus star won";
     EXPECT_TRUE(fs::is_regular_file(home.Path() / "Documents" / "0_25.SAV")) << "the level's end saved";
     EXPECT_GT(LoudestSample(home.Path() / "mix.wav"), 1000);
 }

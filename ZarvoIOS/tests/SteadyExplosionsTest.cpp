@@ -8,9 +8,8 @@
 // sizes its own pair buffer and contact blocks for the junction's first pairs (8 calls, inside the
 // library, which cannot be asked to make that room ahead), so the window opens just after it. The
 // countdown ends at 449 and the classic HUD shows its meter at 450, the music moves on from the
-// theme edit at 794, vehicles about to escape get their glows at 854 and 874, a prop blows up at
-// 912, the smashbreaker fires at 1003, a vehicle catches fire at 1006, one explodes at 1079,
-// traffic crashes at 1045, 1109, 1120 and 1181, each scoring event with its score pop-up.
+// theme edit at 794; then the car crashes into the traffic, the smashbreaker fires, props blow up,
+// vehicles catch fire and explode and traffic crashes, each scoring event with its score pop-up.
 //
 // The explosion's fireball and smoke puffs, its debris burst and pieces, and the player's smoke
 // trail, landing smoke and wheel-spin dust come from the small-block pools, and the ground's

@@ -23,6 +23,7 @@
 #include "TestSupport/ReadFile.h"
 #include "TestSupport/TempDir.h"
 #include "TestSupport/DefaultDataSet.h"
+#include "XServer.h"
 
 namespace {
 
@@ -144,59 +145,15 @@ protected:
             Outcome ignored;
             ProgramRun::WaitForProgram(miGame, &ignored);
         }
-        if (miServer > 0) {
-            ::kill(miServer, SIGTERM);
-            Outcome ignored;
-            ProgramRun::WaitForProgram(miServer, &ignored);
-        }
     }
 
-    // Xvfb picks a free display and writes its number to the descriptor it is given.
+    // Xvfb picks a free display itself.
     void StartXServer()
     {
-        int numbers[2];
-        if (::pipe2(numbers, O_CLOEXEC) != 0)
-            GTEST_SKIP() << "no pipe for Xvfb: " << std::strerror(errno);
-        const std::string log = mHome / "xvfb.log";
-        const int logFile = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, numbers[1], 3);
-        posix_spawn_file_actions_adddup2(&actions, logFile, 1);
-        posix_spawn_file_actions_adddup2(&actions, logFile, 2);
-        std::vector<std::string> words = {"Xvfb", "-displayfd",   "3",         "-screen",
-                                          "0",    "1600x1200x24", "-nolisten", "tcp"};
-        std::vector<char*> argv;
-        for (std::string& word : words)
-            argv.push_back(word.data());
-        argv.push_back(nullptr);
-        const int spawned = posix_spawnp(&miServer, "Xvfb", &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(numbers[1]);
-        ::close(logFile);
-        if (spawned != 0) {
-            miServer = 0;
-            ::close(numbers[0]);
-            GTEST_SKIP() << "Xvfb cannot start: " << std::strerror(spawned);
-        }
-        std::string number;
-        pollfd fd = {numbers[0], POLLIN, 0};
-        const auto deadline = Clock::now() + std::chrono::seconds(static_cast<int>(KF_PATIENCE_SECONDS));
-        while (number.find('\n') == std::string::npos && Clock::now() < deadline) {
-            if (::poll(&fd, 1, 100) > 0) {
-                char buffer[16];
-                const ssize_t got = ::read(numbers[0], buffer, sizeof buffer);
-                if (got <= 0)
-                    break;
-                number.append(buffer, static_cast<size_t>(got));
-            }
-        }
-        ::close(numbers[0]);
-        if (number.find('\n') == std::string::npos)
-            GTEST_SKIP() << "Xvfb did not start: " << TestSupport::ReadFile(log);
-        number.resize(number.find('\n'));
-        mDisplayName = ":";
-        mDisplayName += number;
+        std::string why;
+        if (!mServer.Start(mHome / "xvfb.log", "1600x1200x24", static_cast<int>(KF_PATIENCE_SECONDS), &why))
+            GTEST_SKIP() << why;
+        mDisplayName = mServer.DisplayName();
         mpDisplay = XOpenDisplay(mDisplayName.c_str());
         if (!mpDisplay)
             GTEST_SKIP() << "cannot open Xvfb's display " << mDisplayName;
@@ -397,7 +354,7 @@ protected:
     }
 
     TestSupport::TempDir mHome{"window"};
-    pid_t miServer = 0;
+    XServerTest::XServer mServer;
     pid_t miGame = 0;
     std::string mDisplayName;
     Display* mpDisplay = nullptr;

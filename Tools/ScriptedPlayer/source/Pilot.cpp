@@ -267,14 +267,8 @@ void Pilot::DriveIn(int frame, const WorldView& view, TouchScript* script)
         meeting.x = std::clamp(meeting.x, mStartX - mTactics.keep, mStartX + mTactics.keep);
     const Point way = Normalised(Sub(meeting, view.car));
     const float far = Distance(meeting, view.car);
-    // The car's front wheels turn away from the side the held point lies on (the drive-in steering
-    // is mirrored), so the finger holds the point mirrored about the car's heading.
-    const Point h = Normalised(view.carHeading);
-    auto held = [&](float distance) {
-        const Point v = Scale(way, distance);
-        const float along = v.x * h.x + v.y * h.y;
-        return Add(view.car, Sub(Scale(h, 2.0f * along), v));
-    };
+    // The finger holds a point on the way to the meeting.
+    auto held = [&](float distance) { return Add(view.car, Scale(way, distance)); };
     auto shows = [&](float distance) {
         const Point p = view.projection.ToScreen(held(distance));
         return p.x >= K_EDGE_MARGIN && p.x <= K_SCREEN_WIDTH - K_EDGE_MARGIN && p.y >= K_EDGE_MARGIN &&

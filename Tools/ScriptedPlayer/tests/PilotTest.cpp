@@ -88,7 +88,7 @@ TEST(PilotTest, TheGameIsAskedToQuitOnceItHasLeftTheLevel)
     EXPECT_TRUE(pilot.getQuitAsked());
 }
 
-TEST(PilotTest, TheCarIsSteeredByAPointMirroredAboutItsHeading)
+TEST(PilotTest, TheCarIsSteeredByAPointOnItsWayToTheMeeting)
 {
     // A vehicle crossing from the west that the car (26 m/s) meets straight ahead, at (80, 74)
     // after 1 s: the point held lies straight ahead.
@@ -104,8 +104,7 @@ TEST(PilotTest, TheCarIsSteeredByAPointMirroredAboutItsHeading)
         EXPECT_NEAR(ground.x, 80.0f, 0.2f);
         EXPECT_LT(ground.y, view.car.y - Pilot::KF_NEAREST_HOLD + 0.1f);
     }
-    // Met to the east: the car's wheels turn away from the held side, so the point held is west of
-    // its heading, as far from it as the meeting is east.
+    // Met to the east: the car turns toward the held point, which lies east of its heading.
     {
         Pilot pilot{Tactics()};
         TouchScript script;
@@ -114,7 +113,7 @@ TEST(PilotTest, TheCarIsSteeredByAPointMirroredAboutItsHeading)
         pilot.Decide(10, view, &script);
         ASSERT_EQ(script.getLines().size(), 1u);
         const Point ground = view.projection.ToGround(PointOf(script.getLines()[0]));
-        EXPECT_LT(ground.x, view.car.x - 1.0f) << script.getLines()[0];
+        EXPECT_GT(ground.x, view.car.x + 1.0f) << script.getLines()[0];
         // Held until the car crashes, then lifted before anything else.
         WorldView crashed = view;
         crashed.carDriving = false;
@@ -138,11 +137,10 @@ TEST(PilotTest, OnTheApproachRoadTheCarKeepsToItsStartUntilTheCrossing)
     pilot.Decide(10, view, &script);
     ASSERT_EQ(script.getLines().size(), 1u);
     const Point ground = view.projection.ToGround(PointOf(script.getLines()[0]));
-    // The point steered for lies at most 2 m east of the start, so the mirrored point held lies
-    // at most that far west of it, well short of the meeting's lean.
+    // The point held lies at most 2 m east of the start, well short of the meeting's lean.
     const float lean = (ground.x - view.car.x) / (view.car.y - ground.y);
-    EXPECT_LE(lean, 0.0f);
-    EXPECT_GE(lean, -2.0f / (200.0f - 80.0f) - 1e-3f);
+    EXPECT_GE(lean, 0.0f);
+    EXPECT_LE(lean, 2.0f / (200.0f - 80.0f) + 1e-3f);
 }
 
 // A blast with the drag that follows it: the ground offset of the swipe, from its first point to

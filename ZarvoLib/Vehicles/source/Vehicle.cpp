@@ -57,6 +57,8 @@ constexpr float KF_ROLL_SPRING_MASS = 20.0f;
 constexpr float KF_ROLL_SPRING_STIFFNESS = 200.0f;
 constexpr float KF_ROLL_SPRING_DAMPING = 75.0f;
 constexpr float KF_ROLL_LIMIT = 0.023333333f;
+// The player's front axle turns by this share of the angle to the drive-in target.
+constexpr float KF_DRIVE_IN_STEER = 0.6f;
 // The engine loop follows its object with this proximity type.
 constexpr auto KE_ENGINE_PROXIMITY = static_cast<MixerInstance::EProximityType>(4);
 // The engine loop fades from 20 m to 85 m from the camera's look-at point.
@@ -363,9 +365,13 @@ const Vehicle::FrontAxle& Vehicle::FrontAxleTurnedBy(float angle)
         } else {
             float angle = -steerAngle;
             if (ground.mbPlayer && driving) {
+                // The player's car turns toward the held point: the front axle turns by 0.6 of the
+                // angle from the heading to the target, the same way round (in the world's axes, y
+                // down the screen, a positive turn about z swings the nose toward +x, as the angle
+                // grows toward +x). Turned the other way the car would run from the finger.
                 const float relative = WorldScreenObjects::mPlayer.mDriveInTouchSplineManager
                                            .GetDirectionAngleRelativeToPlayer();
-                angle = MathHelper::ToRadians(relative * -0.6f);
+                angle = MathHelper::ToRadians(relative * KF_DRIVE_IN_STEER);
             }
             const FrontAxle& front = FrontAxleTurnedBy(angle);
             axleRotation = &front.mRotation;

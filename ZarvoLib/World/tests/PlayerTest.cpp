@@ -193,18 +193,23 @@ TEST_F(PlayerTest, AHoldOnThePauseButtonMarksNoTarget)
 
 TEST_F(PlayerTest, AHoldSixMetresOrMoreAheadWithinSixtyDegreesBecomesTheTargetAndTheCarTurnsTowardIt)
 {
+    // A target 7 m away at 45 degrees leaves the 60-degree cone within two frames, as the car
+    // passes it: whether the car turns is told by targets it keeps, 30 m ahead.
     struct Case {
         const char* why;
         float distance;
         float degrees;
         bool target;
+        bool turnsToward;
     };
     const Case cases[] = {
-        {"5 m straight ahead is too near", 5.0f, 0.0f, false},
-        {"7 m straight ahead", 7.0f, 0.0f, true},
-        {"7 m at 45 degrees", 7.0f, 45.0f, true},
-        {"7 m at 61 degrees", 7.0f, 61.0f, false},
-        {"7 m at -45 degrees", 7.0f, -45.0f, true},
+        {"5 m straight ahead is too near", 5.0f, 0.0f, false, false},
+        {"7 m straight ahead", 7.0f, 0.0f, true, true},
+        {"7 m at 45 degrees", 7.0f, 45.0f, true, false},
+        {"7 m at 61 degrees", 7.0f, 61.0f, false, false},
+        {"7 m at -45 degrees", 7.0f, -45.0f, true, false},
+        {"30 m at 30 degrees", 30.0f, 30.0f, true, true},
+        {"30 m at -30 degrees", 30.0f, -30.0f, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -226,12 +231,14 @@ TEST_F(PlayerTest, AHoldSixMetresOrMoreAheadWithinSixtyDegreesBecomesTheTargetAn
                         c.degrees, 5.0f);
             Frame(touches, 6);
             const float sideways = mpCar->getAt().X;
-            if (c.degrees > 0.0f)
-                EXPECT_GT(sideways, 0.002f) << "the car turns toward the target";
-            else if (c.degrees < 0.0f)
-                EXPECT_LT(sideways, -0.002f) << "the car turns toward the target";
-            else
-                EXPECT_NEAR(sideways, 0.0f, 1e-3f);
+            if (c.turnsToward) {
+                if (c.degrees > 0.0f)
+                    EXPECT_GT(sideways, 0.02f) << "the car turns toward the target";
+                else if (c.degrees < 0.0f)
+                    EXPECT_LT(sideways, -0.02f) << "the car turns toward the target";
+                else
+                    EXPECT_NEAR(sideways, 0.0f, 1e-3f);
+            }
             const float speed = Speed(mpCar);
             EXPECT_GT(speed, TrafficManager::MPHToMPS(30.0f)) << "driving in at about 35 mph";
             EXPECT_LT(speed, TrafficManager::MPHToMPS(45.0f));
