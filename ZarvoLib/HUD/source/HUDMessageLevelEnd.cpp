@@ -53,13 +53,13 @@ bool IsChallenge()
     return PlayerProgressQuery::Get().GetCurrentGameModeType() == GameModes::E_GAME_MODE_TYPE_CHALLENGE;
 }
 
-// A finger is on the screen and the first one lies inside the shown button (the menu-select
-// sound plays then).
-bool IsTouchingButton(const Button& button)
+// A tap lies inside the shown button, and its touch began after the count of touches given (the
+// menu-select sound plays then).
+bool IsTouchingButton(const Button& button, unsigned touchesBefore)
 {
     const TouchInputState& touches = InputManager::mTouchInputState;
     if (touches.GetNumTouchPoints() <= 0 || !button.getVisible() ||
-        !button.IsPointInsideBounds(touches.GetTouchPoint(0)))
+        !touches.HasTouchBegunSince(touchesBefore) || !button.IsPointInsideBounds(touches.GetTouchPoint(0)))
         return false;
     MenuSounds::PlayMenuSelect();
     return true;
@@ -123,16 +123,32 @@ void HUDMessageLevelEnd::AnimateButtons(float scale)
     }
 }
 
+void HUDMessageLevelEnd::StartTakingTouches()
+{
+    muTouchesWhenShown = InputManager::mTouchInputState.GetTouchesBegun();
+    muTouchesWhenSettled = muTouchesWhenShown;
+    mbTookInput = false;
+}
+
 void HUDMessageLevelEnd::Update()
 {
-    if (!getAllowInput())
+    if (!getAllowInput()) {
+        mbTookInput = false;
         return;
+    }
+    // Settled from this frame on: a touch already down (a tap on the wrecks under the message) is
+    // no answer to its question.
+    if (!mbTookInput) {
+        mbTookInput = true;
+        muTouchesWhenSettled = InputManager::mTouchInputState.GetTouchesBegun();
+    }
     const bool natural = PlayerProgressQuery::Get().getIsUsingNaturalInput();
     const NaturalInputState& gestures = InputManager::GetNaturalInputState();
     const bool handsAboveHead = natural && gestures.getJustHandsAboveHead();
     const bool jump = natural && gestures.getJustJumping();
 
-    if (InputManager::ButtonJustPressed(One, A) || handsAboveHead || IsTouchingButton(mContinueButton)) {
+    if (InputManager::ButtonJustPressed(One, A) || handsAboveHead ||
+        IsTouchingButton(mContinueButton, muTouchesWhenShown)) {
         if (natural && !IsInParty()) {
             MainScreenFlow::Get().SetIsLeavingZudavOver(true);
             MainScreenFlow::Get().SpawnPadRequiredPopUp(&HUDMessageLevelEnd::OnPadRequiredPopUpFinished,
@@ -142,7 +158,8 @@ void HUDMessageLevelEnd::Update()
         }
         return;
     }
-    if (InputManager::ButtonJustPressed(One, X) || jump || IsTouchingButton(mZudavAgainButton)) {
+    if (InputManager::ButtonJustPressed(One, X) || jump ||
+        IsTouchingButton(mZudavAgainButton, muTouchesWhenSettled)) {
         if (mZudavAgainButton.getVisible())
             SpawnRestartPopUp();
     }
@@ -215,6 +232,7 @@ void HUDMessageZudavOver::ShowMessage(HUDMessageData* request)
     WorldEvents::Tell(&IWorldEventsListener::OnZudavOver);
     mZudavAgainButton.setVisible(!IsChallenge() && !IsInParty());
     mbLeaving = false;
+    StartTakingTouches();
     HUDMessage::ShowMessage(request);
     PlayHeldOpening(0.8f);
 
@@ -290,6 +308,7 @@ void HUDMessageZeruReziComplete::ShowMessage(HUDMessageData* request)
 {
     mbLeaving = false;
     mbVoiceOverPlayed = false;
+    StartTakingTouches();
     if (IsChallenge())
         mZudavAgainButton.setVisible(false);
     HUDMessage::ShowMessage(request);

@@ -83,7 +83,15 @@ protected:
     {
         InputManager::maPreviousPadState[0] = InputManager::maPadState[0];
         InputManager::maPadState[0] = Xna::Input::GamePadState();
+        InputManager::mTouchInputState.AddTouchDownPoints({});
         InputManager::mTouchInputState.AddTouchPoints({});
+    }
+    // A finger goes down, and comes up where it went down: a tap.
+    static void TouchDown(Vector2 at) { InputManager::mTouchInputState.AddTouchDownPoints({at}); }
+    static void Tap(Vector2 at)
+    {
+        TouchDown(at);
+        InputManager::mTouchInputState.AddTouchPoints({at});
     }
     // The stacked pop-ups go without an answer, and the real input shows again.
     static void ReleasePopUps()
@@ -247,19 +255,69 @@ TEST_F(LevelEndMessagesTest, ATapOnAButtonChoosesIt)
     Frames(message, KI_FRAMES_PER_SECOND);
     mParent.Sync();
     // A finger outside both buttons does nothing.
-    InputManager::mTouchInputState.AddTouchPoints({Vector2(20.0f, 20.0f)});
+    Tap(Vector2(20.0f, 20.0f));
     message->Update();
     EXPECT_FALSE(message->getIsLeaving());
     EXPECT_EQ(PopUpManager::getNumPopUps(), 0);
 
-    InputManager::mTouchInputState.AddTouchPoints({message->getZudavAgainButton().getPosition()});
+    Tap(message->getZudavAgainButton().getPosition());
     message->Update();
     EXPECT_EQ(PopUpManager::getNumPopUps(), 1);
     ReleasePopUps();
 
-    InputManager::mTouchInputState.AddTouchPoints({message->getContinueButton().getPosition()});
+    Tap(message->getContinueButton().getPosition());
     message->Update();
     EXPECT_TRUE(message->getIsLeaving());
+}
+
+// The player taps the wrecks in the junction's middle as the level ends, where the buttons come:
+// a finger that went down before the message showed presses neither button; zudav again, which
+// throws the level's progress away, takes only a touch begun once the message has settled (0.8 s,
+// when it takes input); continue takes one begun while it opened.
+TEST_F(LevelEndMessagesTest, OnlyATouchBegunOnceTheMessageShowsPressesItsButtons)
+{
+    enum class EDown { BeforeTheMessage, WhileItOpens, OnceItSettled };
+    struct Case {
+        const char* what;
+        bool again;
+        EDown down;
+        bool pressed;
+    };
+    const Case cases[] = {
+        {"zudav again, down before the message", true, EDown::BeforeTheMessage, false},
+        {"zudav again, down while it opens", true, EDown::WhileItOpens, false},
+        {"zudav again, down once it settled", true, EDown::OnceItSettled, true},
+        {"continue, down before the message", false, EDown::BeforeTheMessage, false},
+        {"continue, down while it opens", false, EDown::WhileItOpens, true},
+        {"continue, down once it settled", false, EDown::OnceItSettled, true},
+    };
+    for (bool complete : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(complete ? "level complete, " : "zudav over, ") + c.what);
+            const Vector2 middle(640.0f, 510.0f);
+            if (c.down == EDown::BeforeTheMessage)
+                TouchDown(middle);
+            HUDMessageLevelEnd* message = complete ? static_cast<HUDMessageLevelEnd*>(ShowComplete())
+                                                   : static_cast<HUDMessageLevelEnd*>(ShowZudavOver());
+            Frames(message, 5);
+            if (c.down == EDown::WhileItOpens)
+                TouchDown(middle);
+            Frames(message, 2 * KI_FRAMES_PER_SECOND);
+            ASSERT_TRUE(message->getAllowInput());
+            if (c.down == EDown::OnceItSettled)
+                TouchDown(middle);
+            mParent.Sync();
+            const Button& button = c.again ? message->getZudavAgainButton() : message->getContinueButton();
+            // The finger comes up on the button.
+            InputManager::mTouchInputState.AddTouchPoints({button.getPosition()});
+            message->Update();
+            Release();
+            const bool pressed = c.again ? PopUpManager::getNumPopUps() == 1 : message->getIsLeaving();
+            EXPECT_EQ(pressed, c.pressed);
+            ReleasePopUps();
+            mParent.RemoveChild(message);
+        }
+    }
 }
 
 TEST_F(LevelEndMessagesTest, WithNaturalInputContinueAsksForThePadFirst)

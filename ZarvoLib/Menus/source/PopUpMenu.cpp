@@ -107,6 +107,17 @@ void PopUpMenu::UpdateButtonPrompt()
     mButtonPrompt.setPosition(Vector2(at.X + entry->getInnerSize().X * 0.5f + getButtonXOffset(), at.Y));
 }
 
+void PopUpMenu::TakeTouchesBegunFromNow()
+{
+    muTouchesBefore = InputManager::mTouchInputState.GetTouchesBegun();
+}
+
+void PopUpMenu::UpdateTouchInput(vystl::wstring& selection, vystl::wstring& highlight)
+{
+    if (InputManager::mTouchInputState.HasTouchBegunSince(muTouchesBefore))
+        BaseMenu::UpdateTouchInput(selection, highlight);
+}
+
 void PopUpMenu::Update(vystl::wstring& selection, vystl::wstring& highlight, bool allowInput)
 {
     InputManager::setShowRealInput(true);

@@ -265,6 +265,8 @@ TEST_F(PopUpMenuTest, ATouchOnAnAnswerChoosesItWhileTheScreensBelowAreBlocked)
     const CGt2dFrame* second = menu.GetEntryAt(1);
     EXPECT_TRUE(
         Same(second->getWorldBoundingBoxPosition() + second->getWorldBoundingBoxSize() * 0.5f, centre));
+    // A tap: a touch that went down and came up.
+    InputManager::mTouchInputState.AddTouchDownPoints({centre});
     InputManager::mTouchInputState.AddTouchPoints({centre});
     EXPECT_EQ(InputManager::mTouchInputState.GetNumTouchPoints(), 0) << "hidden from the screens";
     vystl::wstring selected, highlighted;
@@ -273,9 +275,12 @@ TEST_F(PopUpMenuTest, ATouchOnAnAnswerChoosesItWhileTheScreensBelowAreBlocked)
     EXPECT_EQ(highlighted, u"second");
     EXPECT_EQ(menu.getHighlightIndex(), 1);
 
+    InputManager::mTouchInputState.AddTouchDownPoints({Xna::Vector2(5.0f, 5.0f)});
     InputManager::mTouchInputState.AddTouchPoints({Xna::Vector2(5.0f, 5.0f)});
     menu.Update(selected, highlighted, true);
     EXPECT_EQ(selected, u"") << "a touch that misses every answer";
+    InputManager::mTouchInputState.AddTouchDownPoints({});
+    InputManager::mTouchInputState.AddTouchPoints({});
     mParent.RemoveChild(&menu);
     menu.Destruct();
 }

@@ -173,8 +173,13 @@ void PopUp::Update()
     if (meState == E_STATE_OPENING) {
         mBacking.setAlpha(mAnimator.GetFloat(miFadeInTimeline));
         PlaceBody(mAnimator.GetFloat(miSlideInTimeline));
-        if (mAnimator.HasJustReachedKey(miFadeInTimeline, K_REACHED_IDLE))
+        if (mAnimator.HasJustReachedKey(miFadeInTimeline, K_REACHED_IDLE)) {
             meState = E_STATE_WAITING;
+            // Settled: only a touch that begins from now on answers (a finger that tapped what
+            // lay under the pop-up as it opened, on the place of one of its answers, answers
+            // nothing).
+            mBody.getMenu().TakeTouchesBegunFromNow();
+        }
     }
     if (meState == E_STATE_WAITING) {
         PopUpMenu& menu = mBody.getMenu();

@@ -105,6 +105,48 @@ TEST_F(PopUpTest, BackingOutHandsTheBackIdAndATouchChoosesItsEntry)
     }
 }
 
+// A finger that went down before the pop-up settled (on what lay under it, where one of its
+// answers then showed) and comes up after answers nothing; a touch begun once it waits does.
+TEST_F(PopUpTest, OnlyATouchBegunOnceThePopUpWaitsChoosesAnAnswer)
+{
+    enum class EDown { BeforeThePopUp, WhileItOpens, OnceItWaits };
+    struct Case {
+        const char* what;
+        EDown down;
+        bool tapAnswers;
+    };
+    const Case cases[] = {
+        {"down before the pop-up came", EDown::BeforeThePopUp, false},
+        {"down while it opened", EDown::WhileItOpens, false},
+        {"down once it waits", EDown::OnceItWaits, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gChoices.clear();
+        ZarvoLib::TouchInputState& touches = ZarvoLib::InputManager::mTouchInputState;
+        const Xna::Vector2 elsewhere(640.0f, 400.0f);
+        if (c.down == EDown::BeforeThePopUp)
+            touches.AddTouchDownPoints({elsewhere});
+        PopUpManager::SpawnPopUp(StringId::POP_UP_WARNING, StringId::EMPTY_STRING, K_QUIT, u"cancel", u"quit",
+                                 &Record, nullptr);
+        Step();
+        if (c.down == EDown::WhileItOpens)
+            touches.AddTouchDownPoints({elsewhere});
+        StepUntilWaiting();
+        Step();
+        if (c.down == EDown::OnceItWaits)
+            touches.AddTouchDownPoints({EntryCentre(0)});
+        // The finger comes up on the first answer.
+        Step(Xna::Input::Buttons::EButtons(0), {EntryCentre(0)}, true);
+        if (!c.tapAnswers) {
+            EXPECT_EQ(Top()->getState(), PopUp::E_STATE_WAITING) << "the tap answered nothing";
+            Step(Xna::Input::Buttons::B);
+        }
+        StepUntilNoPopUp();
+        EXPECT_EQ(gChoices, std::vector<std::string>{c.tapAnswers ? "quit" : "cancel"});
+    }
+}
+
 TEST_F(PopUpTest, APollThatAsksToCloseAtOnceStillLetsThePopUpOpenFully)
 {
     PopUpManager::SpawnPopUp(StringId::POP_UP_WARNING, StringId::EMPTY_STRING, {}, {}, u"", u"", &Record,

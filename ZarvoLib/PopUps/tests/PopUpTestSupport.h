@@ -69,17 +69,21 @@ protected:
     }
 
     // One host step: pad and taps of the step, the view's update, then its draw.
+    // taps: touches that came up in the step; they went down in it too unless wentDownBefore.
     void Step(Xna::Input::Buttons::EButtons pressed = Xna::Input::Buttons::EButtons(0),
-              std::vector<Xna::Vector2> taps = {})
+              std::vector<Xna::Vector2> taps = {}, bool wentDownBefore = false)
     {
         Xna::Input::GamePadState pad;
         pad.setButtons(Xna::Input::GamePadButtons(pressed));
         HI::mGamePadStates[0] = pad;
-        ZarvoLib::InputManager::mTouchInputState.AddTouchPoints(
-            vystl::vector<Xna::Vector2>(taps.begin(), taps.end()));
+        const vystl::vector<Xna::Vector2> points(taps.begin(), taps.end());
+        if (!wentDownBefore)
+            ZarvoLib::InputManager::mTouchInputState.AddTouchDownPoints(points);
+        ZarvoLib::InputManager::mTouchInputState.AddTouchPoints(points);
         mClock.setTotalGameTime(mClock.getTotalGameTime().Add(System::TimeSpan(K_TICKS_PER_STEP)));
         mpView->Update(&mClock);
         mpView->Draw(&mClock);
+        ZarvoLib::InputManager::mTouchInputState.AddTouchDownPoints({});
         ZarvoLib::InputManager::mTouchInputState.AddTouchPoints({});
     }
     // Steps until the top pop-up waits for input; the number of steps taken.

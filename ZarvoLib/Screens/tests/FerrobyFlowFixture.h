@@ -132,7 +132,7 @@ protected:
         ASSERT_NE(popUp, nullptr) << "no pop-up";
         const BaseMenuEntry* entry = popUp->getBody().getMenu().GetEntry(id);
         ASSERT_NE(entry, nullptr) << "no such item";
-        Tap(entry);
+        TouchAt(Centre(entry));
         // Closed: none left, or the one its answer opened.
         ASSERT_TRUE(RunUntil(
             [popUp] {

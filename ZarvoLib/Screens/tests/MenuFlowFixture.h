@@ -69,6 +69,17 @@ protected:
         InputManager::mTouchInputState.AddTouchPoints({});
         Frame();
     }
+    // As TapAt, the touch also going down in its frame, as a finger's does: what a pop-up's answer
+    // asks for (a pop-up takes only touches begun once it waits).
+    void TouchAt(Microsoft::Xna::Framework::Vector2 point)
+    {
+        InputManager::mTouchInputState.AddTouchDownPoints({point});
+        InputManager::mTouchInputState.AddTouchPoints({point});
+        Frame();
+        InputManager::mTouchInputState.AddTouchDownPoints({});
+        InputManager::mTouchInputState.AddTouchPoints({});
+        Frame();
+    }
     void Tap(const CGt2dFrame* frame)
     {
         ASSERT_NE(frame, nullptr);

@@ -48,12 +48,21 @@ protected:
     void AnimateButtons(float scale);
     // The opening has reached "message_in" and the player has not continued.
     bool IsWaiting();
+    // The message shows from now: a touch that began before never presses its buttons. Called as
+    // the message is shown.
+    void StartTakingTouches();
 
     bool mbLeaving = false;
     Button mContinueButton;
     Button mZudavAgainButton;
 
 private:
+    // The touches begun as the message showed, and as it last came to take input (its opening
+    // settled, or a pop-up over it went): continue takes a tap of a touch begun after the first,
+    // zudav again (which throws the level's progress away) only of one begun after the second.
+    unsigned muTouchesWhenShown = 0;
+    unsigned muTouchesWhenSettled = 0;
+    bool mbTookInput = false;
     const char16_t* mpTelemetrySource;
 };
 

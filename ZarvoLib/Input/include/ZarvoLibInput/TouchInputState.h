@@ -14,7 +14,12 @@ public:
 
     // Replace the list with a copy of points (nothing is appended, despite the names).
     void AddTouchPoints(const vystl::vector<Vector2>& points) { mTouchPoints = points; }
-    void AddTouchDownPoints(const vystl::vector<Vector2>& points) { mTouchDownPoints = points; }
+    // Also counts the touches that began, for GetTouchesBegun.
+    void AddTouchDownPoints(const vystl::vector<Vector2>& points)
+    {
+        mTouchDownPoints = points;
+        muTouchesBegun += static_cast<unsigned>(points.size());
+    }
     void AddHoldPoint(const Vector2& point) { mHoldPoint = point; }
     void AddTouchesEndedPoint(const Vector2& point) { mTouchesEndedPoint = point; }
     void SetRotation(float rotation) { mfRotation = rotation; }
@@ -30,6 +35,11 @@ public:
     float GetRotation() const { return mfRotation; }
     // A finger is held at a point with both coordinates above 0, and real input is shown.
     bool IsHolding() const;
+    // How many touches have begun so far (whether real input is shown or not). A screen that keeps
+    // the count as it appears knows a tap for one that began before it: no touch has begun since.
+    unsigned GetTouchesBegun() const { return muTouchesBegun; }
+    // Whether a touch has begun since the count was the one given.
+    bool HasTouchBegunSince(unsigned touchesBegun) const { return muTouchesBegun != touchesBegun; }
 
 private:
     vystl::vector<Vector2> mTouchPoints;
@@ -37,6 +47,7 @@ private:
     Vector2 mHoldPoint{-1.0f, -1.0f};
     Vector2 mTouchesEndedPoint{-1.0f, -1.0f};
     float mfRotation = 0.0f;
+    unsigned muTouchesBegun = 0;
 };
 
 } // namespace ZarvoLib

@@ -44,6 +44,11 @@ public:
     // is not attached to the tree.
     void UpdateButtonPrompt() override;
     const CGt2dObjectImage& getButtonPrompt() const { return mButtonPrompt; }
+    // From now on a tap chooses an entry only when its touch began after this call: a finger that
+    // was already down as the pop-up came to take input answers nothing.
+    void TakeTouchesBegunFromNow();
+    // The base menu's touch test, for a touch begun since TakeTouchesBegunFromNow.
+    void UpdateTouchInput(vystl::wstring& selection, vystl::wstring& highlight) override;
 
 private:
     static constexpr float KF_TOP = 15.0f;
@@ -52,6 +57,7 @@ private:
     PopUpMenuEntry* Entry(size_t index) const { return static_cast<PopUpMenuEntry*>(maEntries[index]); }
 
     float mfWidth = 0.0f;
+    unsigned muTouchesBefore = 0;
 };
 
 } // namespace ZarvoLib
