@@ -218,9 +218,17 @@ TEST_P(DriveInWindow, TheMouseOnTheJunctionSteersTheCarIntoIt)
             sized = WindowIsOfItsScreensSize();
         player.Frame(frame, ScriptedPlayer::ReadWorld());
     };
-    std::vector<std::string> texts = {
-        "zarvo", "--home", home.Path().string(), "--bundle", TestSupport::DefaultDataSet().string(),
-        "--level", "classic1", "--clock", "stepped", "--frames", std::to_string(KI_FRAME_LIMIT)};
+    std::vector<std::string> texts = {"zarvo",
+                                      "--home",
+                                      home.Path().string(),
+                                      "--bundle",
+                                      TestSupport::DefaultDataSet().string(),
+                                      "--level",
+                                      "classic1",
+                                      "--clock",
+                                      "stepped",
+                                      "--frames",
+                                      std::to_string(KI_FRAME_LIMIT)};
     std::vector<char*> argv;
     for (std::string& text : texts)
         argv.push_back(text.data());
@@ -234,11 +242,11 @@ TEST_P(DriveInWindow, TheMouseOnTheJunctionSteersTheCarIntoIt)
     ASSERT_GE(player.miCrashFrame, 0) << "the car never crashed";
     // Steered the other way, the car runs from the finger and leaves the road (22 m and 13 m away
     // at the nearest).
-    EXPECT_LT(player.mfNearest, KF_REACHED) << "the finger held (" << player.mAim.x << ", " << player.mAim.y
-                                            << ") of the junction around (" << player.mJunction.x << ", "
-                                            << player.mJunction.y << "); the car came " << player.mfNearest
-                                            << " m near it at the nearest and crashed at ("
-                                            << player.mCrashAt.x << ", " << player.mCrashAt.y << ")";
+    EXPECT_LT(player.mfNearest, KF_REACHED)
+        << "the finger held (" << player.mAim.x << ", " << player.mAim.y << ") of the junction around ("
+        << player.mJunction.x << ", " << player.mJunction.y << "); the car came " << player.mfNearest
+        << " m near it at the nearest and crashed at (" << player.mCrashAt.x << ", " << player.mCrashAt.y
+        << ")";
 }
 
 std::string GestureName(const testing::TestParamInfo<Gesture>& param)
@@ -248,6 +256,7 @@ std::string GestureName(const testing::TestParamInfo<Gesture>& param)
 
 INSTANTIATE_TEST_SUITE_P(HeldAndDragged, DriveInWindow,
                          testing::Values(Gesture{"HeldEastOfTheMiddle", 7.0f, false},
-                                         Gesture{"DraggedWestOfTheMiddle", -7.0f, true}), GestureName);
+                                         Gesture{"DraggedWestOfTheMiddle", -7.0f, true}),
+                         GestureName);
 
 } // namespace

@@ -52,7 +52,8 @@ public:
         posix_spawn_file_actions_adddup2(&actions, numbers[1], 3);
         posix_spawn_file_actions_adddup2(&actions, logFile, 1);
         posix_spawn_file_actions_adddup2(&actions, logFile, 2);
-        std::vector<std::string> words = {"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"};
+        std::vector<std::string> words = {"Xvfb", "-displayfd", "3",         "-screen",
+                                          "0",    screen,       "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (std::string& word : words)
             argv.push_back(word.data());
