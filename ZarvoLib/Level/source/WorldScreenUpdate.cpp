@@ -236,6 +236,7 @@ public:
     bool IsDuringGameplay() const override { return WorldScreen::IsDuringGameplay(); }
     bool IsDuringGameplayOrZudavOver() const override { return WorldScreen::IsDuringGameplayOrZudavOver(); }
     std::uint64_t GetWorldStateHash() const override { return WorldScreen::GetWorldStateHash(); }
+    bool getIsViewingSafeArea() const override { return WorldScreen::mbDEBUGViewSafeArea; }
 };
 
 const PlayScreen kPlayScreen;

@@ -353,8 +353,30 @@ void View::Draw(GameTime* time)
     }
     m2DScene->RenderAll();
     mAudioDeck->Draw();
+    if (mpPlayScreen != nullptr && mpPlayScreen->getIsViewingSafeArea())
+        DrawSafeAreaOutline();
     DrawAchievementLine();
     ++miDrawCount;
+}
+
+void View::DrawSafeAreaOutline()
+{
+    // The title-safe area: 96, 54 from the corner, 1088 x 612.
+    struct Edge {
+        Vector2 mPosition;
+        Vector2 mSize;
+    };
+    const Edge edges[] = {{Vector2(96.0f, 54.0000038f), Vector2(1088.0f, 1.0f)},
+                          {Vector2(96.0f, 54.0000038f), Vector2(1.0f, 612.0f)},
+                          {Vector2(1184.0f, 54.0000038f), Vector2(1.0f, 612.0f)},
+                          {Vector2(96.0f, 666.0f), Vector2(1088.0f, 1.0f)}};
+    Color colour(255, 0, 0, 64);
+    Vector2 origin(0.0f, 0.0f);
+    mSpriteBatch->Begin();
+    for (Edge edge : edges)
+        DrawSprite(mDot, &edge.mPosition, nullptr, &colour, 0.0f, &origin, &edge.mSize,
+                   Gfx::SpriteEffects::None, 0.0f, true);
+    mSpriteBatch->End();
 }
 
 namespace {
@@ -410,6 +432,7 @@ void View::DrawAchievementLine()
 void View::UnloadContent()
 {
     getFlow().UnloadContent();
+    Fonts::UnloadContent();
 }
 
 } // namespace ZarvoLib

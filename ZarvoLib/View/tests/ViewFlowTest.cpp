@@ -14,6 +14,7 @@
 #include "ZarvoLibProfile/PlayerID.h"
 #include "ZarvoLibView/IPlayScreen.h"
 #include "ZarvoLibView/IViewFlow.h"
+#include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
 
@@ -224,8 +225,10 @@ TEST_F(ViewFlowTest, TheViewMakesStepsDrawsAndTearsDownTheFlowInItsOwnOrder)
 
     mpView->Draw(&mClock);
     EXPECT_EQ(flow.Take(), (Calls{"getIsWorldScreen", "Draw", "getIsShowingAchievement"}));
+    ASSERT_NE(ZarvoLib::Fonts::m2dHelveticaStdBd, nullptr);
     mpView->UnloadContent();
     EXPECT_EQ(flow.Take(), (Calls{"UnloadContent"}));
+    EXPECT_EQ(ZarvoLib::Fonts::m2dHelveticaStdBd, nullptr) << "the fonts go after the screens";
 
     mpView.reset();
     EXPECT_EQ(flow.Take(), (Calls{"getCurrentLevelName", "Release"}));

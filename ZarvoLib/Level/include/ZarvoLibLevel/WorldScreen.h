@@ -308,6 +308,8 @@ public:
     static inline Matrix mXReflection;
     static inline Vector3 mExplosionPosition;
     static inline MixerInstance* mZudavBackAudioInstance = nullptr;
+    // Debug switch: the view outlines the title-safe area over every frame.
+    static inline bool mbDEBUGViewSafeArea = false;
     static inline MixerInstance* mWarningAudioInstance = nullptr;
     static inline MixerInstance* mZudavOverInstance = nullptr;
     static inline int miExplosionCount = 0;

@@ -21,6 +21,8 @@ public:
     virtual bool IsDuringGameplayOrZudavOver() const = 0;
     // WorldScreen::GetWorldStateHash.
     virtual std::uint64_t GetWorldStateHash() const = 0;
+    // The world screen's debug switch that outlines the title-safe area over every frame.
+    virtual bool getIsViewingSafeArea() const { return false; }
 
 protected:
     ~IPlayScreen() = default;

@@ -366,6 +366,7 @@ public:
     static const CGt2dObjectText* getAchievementText();
     // Draws that line over everything else; Draw calls it last.
     static void DrawAchievementLine();
+    static void DrawSafeAreaOutline();
     static int miScreenWidth;
     static int miScreenHeight;
 
