@@ -54,6 +54,10 @@ public:
     {
         return Progression::getCurrentSession()->GetCurrentPlayerVehicle();
     }
+    int getPartyCrashbreakGesture() const override
+    {
+        return Progression::getCurrentSession()->getPartyCrashbreakGesture();
+    }
 };
 
 const SessionAnswers gCurrentSessionAnswers;

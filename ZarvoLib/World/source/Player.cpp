@@ -12,6 +12,7 @@
 
 #include "XnaFramework/MathHelper.h"
 #include "ZarvoLibWorld/FeatureQuery.h"
+#include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibWorld/VehicleType.h"
@@ -52,6 +53,9 @@ constexpr float KF_FOLLOW_Y = 50.0f;
 // A vehicle at a blast's centre is not pushed.
 constexpr float KF_BLAST_CENTRE = 0.01f;
 constexpr float KF_FULL_CHARGE = 100.0f;
+// The party's smashbreaker voice-over: at least this many seconds apart, at this priority.
+constexpr float KF_PARTY_VOICE_SEPARATION = 30.0f;
+constexpr int KI_PARTY_VOICE_PRIORITY = 8;
 
 // The world object the player's vehicle is.
 Object* AsObject(BasePlayerVehicle* vehicle)
@@ -290,8 +294,14 @@ void Player::TriggerSmashbreaker(float radius, float force, bool report)
     TriggerVehicles(radius, force, false, report);
 }
 
-void Player::AddSmashbreaker(bool /*report*/)
+void Player::AddSmashbreaker(bool report)
 {
+    // In party play the voice-over names the gesture the team fired it with.
+    const IPlayerSession& session = PlayerSession::Get();
+    if (report && session.getIsInParty())
+        VoiceOverQueue::AddToQueue(
+            new VoiceOverRequest(GetCrashbreakFiredVoiceOver(session.getPartyCrashbreakGesture()),
+                                 KF_PARTY_VOICE_SEPARATION, KI_PARTY_VOICE_PRIORITY));
     ++miSmashbreakersFired;
     WorldEvents::Tell(&IWorldEventsListener::OnZudavBreakerFired, miSmashbreakersFired);
 }

@@ -14,6 +14,7 @@
 #include "Platform/EventScript.h"
 #include "VehicleScene.h"
 #include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
@@ -719,6 +720,56 @@ TEST_F(PlayerTest, APartyDrivesTheCurrentTeamsVehicle)
     session->mbIsInParty = wasInParty;
     session->mpCurrentPartyTeam = wasTeam;
     VehicleTypes::maTypes = savedTypes;
+}
+
+// In party play a reported smashbreaker queues the voice-over of the gesture the team fired it
+// with, 30 s apart at priority 8; an unreported one, or one outside a party, says nothing. Every
+// one is counted.
+TEST_F(PlayerTest, APartysReportedSmashbreakerIsAnnouncedByItsGesture)
+{
+    Session* session = Progression::getCurrentSession();
+    ASSERT_NE(session, nullptr);
+    const bool wasInParty = session->mbIsInParty;
+    const std::int32_t wasGesture = session->miPartyCrashbreakGesture;
+    struct Case {
+        const char* why;
+        bool inParty;
+        bool report;
+        int gesture;
+        int first;
+        int last;
+    };
+    const Case cases[] = {
+        {"the cheer's lines", true, true, 2, 732, 734},
+        {"the kick's lines", true, true, 5, 742, 744},
+        {"a gesture without lines of its own: the jump's one line", true, true, 0, 731, 731},
+        {"not reported: nothing said", true, false, 2, -1, -1},
+        {"no party: nothing said", false, true, 2, -1, -1},
+    };
+    Player player;
+    int fired = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        session->mbIsInParty = c.inParty;
+        session->miPartyCrashbreakGesture = c.gesture;
+        VoiceOverQueue::ClearRequested();
+        player.AddSmashbreaker(c.report);
+        EXPECT_EQ(player.getSmashbreakersFired(), ++fired);
+        const vystl::vector<VoiceOverRequest>& requested = VoiceOverQueue::getRequested();
+        if (c.first < 0) {
+            EXPECT_TRUE(requested.empty());
+            continue;
+        }
+        ASSERT_EQ(requested.size(), 1u);
+        EXPECT_EQ(requested[0].mRange.getFirst(), c.first);
+        EXPECT_EQ(requested[0].mRange.getLast(), c.last);
+        EXPECT_EQ(requested[0].mfMinInterval, 30.0f);
+        EXPECT_EQ(requested[0].miPriority, 8);
+    }
+    VoiceOverQueue::ClearRequested();
+    VoiceOverQueue::Release();
+    session->mbIsInParty = wasInParty;
+    session->miPartyCrashbreakGesture = wasGesture;
 }
 
 // Starting the stage tells the scoring record which vehicle the player drives.
