@@ -39,6 +39,10 @@ constexpr auto KE_LANDING_SOUND = AudioDictionary::E_LAND;
 constexpr int KI_FIRST_SKID_SOUND = AudioDictionary::E_SKID1;
 constexpr int KI_SKID_SOUND_END = AudioDictionary::E_SKID3 + 1;
 constexpr auto KE_SKID_PROXIMITY = static_cast<MixerInstance::EProximityType>(4);
+// The crash's impact: the huge set at full volume, heard as the traffic's impacts are.
+constexpr float KF_CRASH_IMPACT_VOLUME = 1.0f;
+constexpr auto KE_CRASH_IMPACT_MIXER = static_cast<AudioDictionary::EMixerType>(16);
+constexpr auto KE_CRASH_IMPACT_PROXIMITY = static_cast<MixerInstance::EProximityType>(3);
 // The wreck jumps this fast after a crash or a blast, and after a nudge (m/s).
 constexpr float KF_CRASH_JUMP = 6.0f;
 constexpr float KF_NUDGE_JUMP = 2.0f;
@@ -55,6 +59,7 @@ constexpr float KF_NUDGE_FLICK_SCALE = 0.005f;
 constexpr float KF_STAGE_HEIGHT = 230.625f;
 constexpr float KF_BOTTOM_EDGE = 10.0f;
 constexpr float KF_LEAVE_DELAY = 1.0f;
+constexpr float KF_DRIVE_OFF_SMOKE_SIZE = 0.05f;
 constexpr float KF_SKID_STEER = 0.2f;
 constexpr float KF_SKID_HOLD = 0.4f;
 constexpr float KF_SKID_STEP = 1.0f / 30.0f;
@@ -283,6 +288,8 @@ void PlayerVehicle::StartCrashing(Vector3 position, Object* other)
     BasePlayerVehicle::StartCrashing(position, other);
     WorldEvents::Tell(&IWorldEventsListener::OnPlayerStartedCrashing);
     AudioMixer::DestroyInstance(mpPlayerEngineSound);
+    PlayRandomImpactSound(Audio::E_IMPACT_HUGE, KF_CRASH_IMPACT_VOLUME, KE_CRASH_IMPACT_MIXER,
+                          KE_CRASH_IMPACT_PROXIMITY);
     WorldScreenCamera::mCamera.StartShakingWaveHeavy();
     Player& player = WorldScreenObjects::mPlayer;
     if (!mbHasCrashed) {
@@ -506,10 +513,15 @@ void PlayerVehicle::UpdateLeaving(StepTime step)
         setRotation(0.0f);
         if (mDriveOff.JustReached("play_sound") && mpDriveOffSound != nullptr)
             mpDriveOffSound->Play();
+        // The rear wheels spin up as the car drives off (the smoke follows them from its update).
+        if (!mpWheelSpinSmoke)
+            CreateWheelSpinSmoke(mfLayerDepth + LayerDepths::KF_SMOKE_LAYER_DEPTH_OFFSET,
+                                 KF_DRIVE_OFF_SMOKE_SIZE);
         if (!mbLeaveZoomStarted) {
-            WorldScreenCamera::mCamera.StartZoom(
-                ZoomManager::KF_ZOOMED_IN_DISTANCE, Vector3(mStartPosition.X, mStartPosition.Y, 0.0f),
-                ZoomManager::KF_ZOOMED_IN_ELEVATION, 1.0f, ZoomManager::E_ZOOM_PLAYER_LEAVING);
+            auto& camera = WorldScreenCamera::mCamera;
+            camera.StartZoom(ZoomManager::KF_ZOOMED_IN_DISTANCE,
+                             camera.GetClampedPosition(mStartPosition, ZoomManager::KF_ZOOMED_IN_ELEVATION),
+                             ZoomManager::KF_ZOOMED_IN_ELEVATION, 1.0f, ZoomManager::E_ZOOM_PLAYER_LEAVING);
             mbLeaveZoomStarted = true;
         }
     }

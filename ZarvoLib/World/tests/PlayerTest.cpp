@@ -423,6 +423,7 @@ TEST_F(PlayerTest, TheBustedTimerTurnsTapsOffForFiveSecondsAndThenMakesTheSmashb
 
 TEST_F(PlayerTest, ADriveOffMovesTheCarSeventyMetresUpTheScreenAndReportsThatItLeft)
 {
+    EXPECT_EQ(mpCar->getWheelSpinSmoke(), nullptr);
     mpCar->StartLeaving(Vector3(80.0f, 150.0f, 0.0f));
     ScriptedTouches none("");
     bool left = false;
@@ -431,6 +432,7 @@ TEST_F(PlayerTest, ADriveOffMovesTheCarSeventyMetresUpTheScreenAndReportsThatItL
         left = mpCar->getHasJustLeft();
     }
     EXPECT_TRUE(left);
+    EXPECT_NE(mpCar->getWheelSpinSmoke(), nullptr) << "the drive-off spins the rear wheels";
     EXPECT_NEAR(mpCar->getPosition().Y, 150.0f - 70.0f, 1.0f);
 }
 
@@ -588,6 +590,22 @@ TEST_F(PlayerSoundTest, TheEngineOfATypeWithoutTheEngineFlagPlaysAndPlaysAgainAf
     EXPECT_EQ(mpCar->getPlayerEngineSound(), nullptr) << "the crash stops it";
     mpCar->StartEngineAudio();
     checkEngine("started again");
+}
+
+// The car's crash is heard as a huge impact at full volume, in the traffic impacts' mix.
+TEST_F(PlayerSoundTest, TheCrashPlaysAHugeImpact)
+{
+    Object::LoadLevel();
+    EXPECT_EQ(mpCar->getImpactSound(), nullptr) << "no impact while driving in";
+    ScriptedTouches none("");
+    CrashIntoTraffic(none);
+    const MixerInstance* impact = mpCar->getImpactSound();
+    ASSERT_NE(impact, nullptr);
+    EXPECT_EQ(impact->getAudio(), AudioDictionary::E_AUDIO_HUGE_IMPACT);
+    EXPECT_EQ(impact->getVolume(), 1.0f);
+    EXPECT_EQ(impact->mMixerType, 16);
+    EXPECT_EQ(impact->getProximity(), 3);
+    EXPECT_TRUE(impact->getHasObjectId());
 }
 
 TEST_F(PlayerSoundTest, TheWindLoopsWhileTheCarIsInTheAirAndOneLandingSoundPlaysWhenItComesDown)

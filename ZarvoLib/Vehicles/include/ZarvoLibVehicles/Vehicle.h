@@ -200,6 +200,8 @@ public:
     void UpdateBodyRoll(StepTime step);
     // The two wheel-spin smokes (the player's vehicle makes them).
     void CreateWheelSpinSmoke(float layerDepth, float size);
+    // The first of the two wheel-spin smokes; null while there are none.
+    const WheelSpinSmoke* getWheelSpinSmoke() const { return mpWheelSpinSmoke.get(); }
 
     // Drawing.
     void DrawSmashbreaker(Camera& camera);
