@@ -9,9 +9,10 @@ message over the friends screen, and the SDK, signed in, asked for its friends w
 account's token.
 
 A friendship: two profiles (two home folders on one set of services) sign up, Ann after Bob; Ann
-finds Bob by his user name with the add-friends search and adds him, and Bob, signing in again in
-a later run, accepts her invitation on his news feed's invitations tab. The database then holds
-the friendship, which each sees from their side, and no invitation is left.
+finds Bob by his user name with the add-friends search and adds him, and Bob, signed in by the
+SDK's start-up in a later run (with the token it kept, no address or password asked), accepts her
+invitation on his news feed's invitations tab. The database then holds the friendship, which each
+sees from their side, and no invitation is left.
 
 Usage: sdk_sign_up.py GAME DATA_SET  (ZARVO_MAKE_GOLDEN=1 writes the missing golden parts)
 """
@@ -95,10 +96,10 @@ TIP_CLOSE = (275, 42)
 MESSAGE_CANCEL = (240, 209)
 SEARCH_FIELD = (234, 78)
 FIRST_RESULT_ADD = (350, 93)
-# Signing in again: the sign-in screen's password field and Sign in for a known address; the
-# category bar's News, the news feed's Invitations tab, the first invitation and its Accept.
-SIGN_IN_PASSWORD = (240, 167)
-SIGN_IN = (240, 222)
+# A later run of a signed-up profile: the question the game asks over the title (Guest), then the
+# social icon opens the SDK signed in; the category bar's News, the news feed's Invitations tab,
+# the first invitation and its Accept.
+GUEST = (112, 197)
 NEWS = (40, 105)
 INVITATIONS_TAB = (275, 15)
 FIRST_INVITATION = (240, 63)
@@ -118,16 +119,14 @@ def invite(email, name):
 INVITE_FRAMES = 1100
 
 
-def accept(email):
-    """In a later run of the profile: the services' in-app message's Cancel, the social icon, the
-    sign-in with the address and password, then the first invitation accepted."""
-    return (tap(440, WELCOME_CANCEL) + tap(480, SOCIAL_ICON) + tap(520, EMAIL_FIELD) +
-            typed(525, email, done=False) + tap(540, CONTINUE) + tap(580, SIGN_IN_PASSWORD) +
-            typed(585, PASSWORD, done=False) + tap(600, SIGN_IN) + tap(680, NEWS) + tap(760, TIP_CLOSE) +
-            tap(780, INVITATIONS_TAB) + tap(820, FIRST_INVITATION) + tap(860, ACCEPT))
+def accept():
+    """In a later run of the profile, signed in by the SDK's start-up: Guest, the social icon, then
+    the first invitation accepted."""
+    return (tap(420, GUEST) + tap(520, SOCIAL_ICON) + tap(600, NEWS) + tap(680, TIP_CLOSE) +
+            tap(700, INVITATIONS_TAB) + tap(740, FIRST_INVITATION) + tap(780, ACCEPT))
 
 
-ACCEPT_FRAMES = 1000
+ACCEPT_FRAMES = 900
 
 
 class SignUpTest(unittest.TestCase):
@@ -215,11 +214,20 @@ class SignUpTest(unittest.TestCase):
         # Ann's search shows Bob with his invitation pending.
         self.assert_shown(captures, 1090, SEARCH_RESULT, "sdk_friend_pending.png")
 
-        _, captures = self.play("bob", accept("bob.signup@example.org"), ACCEPT_FRAMES)
+        before = len(self.log_entries())
+        _, captures = self.play("bob", accept(), ACCEPT_FRAMES)
+        # Bob's start signed him in with the token his first run kept: no address was looked up
+        # and no password sent, and the services took the token.
+        returning = [entry for entry in self.log_entries()[before:] if entry.get("port") == "sdk" and "path" in entry]
+        paths = [entry["path"] for entry in returning]
+        self.assertNotIn("/user/api/core/getRegisteredUsersByEmail", paths)
+        signed_in = [entry for entry in returning if entry["path"] == "/user/api/iphone/authenticateUser"]
+        self.assertEqual([entry["result"] for entry in signed_in], [0], paths)
+        self.assertLess(paths.index("/user/api/iphone/authenticateUser"), paths.index("/user/api/core/getAuthToken"))
         self.assertEqual(self.rows("SELECT a, b FROM zelk_friends"), [(min(ann, bob), max(ann, bob))])
         self.assertEqual(self.rows("SELECT COUNT(*) FROM zelk_invitations"), [(0,)])
         # The invitation Bob accepted, as he was shown it.
-        self.assert_shown(captures, 850, INVITATION, "sdk_friend_request.png")
+        self.assert_shown(captures, 770, INVITATION, "sdk_friend_request.png")
         # Each is the other's friend, as the services' store reads the friendship from either side.
         store = sdk_store.SdkStore(os.path.join(self.services, "services.db"))
         try:

@@ -19,6 +19,7 @@
 #include "zelkcore/CoreSdk.h"
 #include "zelknetworks/SocialNetworkStack.h"
 #include "zelkpromo/PromoStack.h"
+#include "zelkpromo/PromotionRecords.h"
 #include "zelksocial/SocialControl.h"
 #include "zelksocial/SocialFunctions.h"
 #include "zelksocial/SocialIdReplies.h"
@@ -133,6 +134,9 @@ struct MobileSdkHost::Parts {
         zelk::SocialStackSetup setup;
         setup.addresses =
             zelk::SocialServerAddresses{mServerAddress, mServerAddress, mServerAddress, mServerAddress};
+        // The cache keeps the catalogue's games' info: without its class the whole cache, the
+        // signed-in player's id with it, could not be read back on the next start.
+        setup.cacheClasses = zelk::registerPromotionClasses;
         return setup;
     }
 

@@ -10,7 +10,11 @@
 #include "ZarvoShell/MobileSdkBridge.h"
 #include "zelk/ZelkCore.h"
 #include "zelkcore/CoreSdk.h"
+#include "fnd/FileManager.h"
+#include "zelkengine/DebugLog.h"
 #include "zelkpromo/PromoStack.h"
+#include "zelkpromo/PromotionRecords.h"
+#include "zelksocial/SocialCache.h"
 
 namespace ShellTest {
 namespace {
@@ -84,6 +88,45 @@ TEST_F(MobileSdkHostTest, LaunchMakesAndAttachesTheSdkAndTerminateCleansItUp)
     EXPECT_LT(at("RegisterHandler"), at("StartPelmar"));
     EXPECT_LT(at("StopPelmar"), at("CleanZelk"));
     EXPECT_LT(at("CleanZelk"), static_cast<long>(calls.size()));
+}
+
+// The social cache of the home's sandbox over its own file manager, knowing the catalogue's
+// records.
+struct HomeSocialCache {
+    explicit HomeSocialCache(const std::filesystem::path& home)
+        : mFiles(fnd::Sandbox(home.string())), mPreferences(mFiles, mLog)
+    {
+        zelk::SocialCacheSetup setup;
+        setup.preferences = &mPreferences;
+        setup.registerClasses = zelk::registerPromotionClasses;
+        mpCache = std::make_unique<zelk::SocialCache>(std::move(setup));
+    }
+    fnd::FileManager mFiles;
+    zelk::DebugLog mLog;
+    zelk::Preferences mPreferences;
+    std::unique_ptr<zelk::SocialCache> mpCache;
+};
+
+TEST_F(MobileSdkHostTest, TheStartReadsBackACacheThatHoldsTheCataloguesGames)
+{
+    // What a signed-in run leaves: the player's id, and the games' info the catalogue asked for.
+    {
+        HomeSocialCache saved(mHome);
+        saved.mpCache->vyMobileID = "600";
+        auto game = std::make_shared<zelk::GameInfo>();
+        game->m_sellId = 2101;
+        saved.mpCache->updateGameInfo(fnd::Value(fnd::ObjectRef(game)));
+        ASSERT_TRUE(saved.mpCache->saveCache());
+    }
+    WriteInfo(K_INFO);
+    Launch();
+    ASSERT_NE(ZelkAttachedCore(), nullptr);
+    // The start's automatic sign-in opened the cache: had it failed to read it, it would have put
+    // an empty one in its place, and the player's id with it would be gone.
+    HomeSocialCache after(mHome);
+    ASSERT_TRUE(after.mpCache->loadCache());
+    EXPECT_EQ(after.mpCache->vyMobileID, std::optional<std::string>("600"));
+    EXPECT_FALSE(after.mpCache->getGameInfo(2101).isNull());
 }
 
 TEST_F(MobileSdkHostTest, TheServerAuthorityMustBeAPemCertificateFileOrTheSdkHasNoServer)

@@ -131,6 +131,8 @@ SocialCache::SocialCache(SocialCacheSetup setup)
         mSetup.now = [] { return fnd::Date::now(); };
     registerSocialRecordClasses(mClasses);
     mClasses.registerClass<WexlaCacheEntry>();
+    if (mSetup.registerClasses)
+        mSetup.registerClasses(mClasses);
     for (int orientation : {1, 2, 4, 3})
         supportsOrientation(orientation);
 }

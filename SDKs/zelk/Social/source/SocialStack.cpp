@@ -6,7 +6,8 @@
 
 namespace zelk {
 
-SocialStack::SocialStack(CoreSdk& sdk, SocialStackSetup setup) : mSdk(sdk), mNow(std::move(setup.now))
+SocialStack::SocialStack(CoreSdk& sdk, SocialStackSetup setup)
+    : mSdk(sdk), mNow(std::move(setup.now)), mCacheClasses(std::move(setup.cacheClasses))
 {
     setup.links.makeCache = [this] { return makeCache(); };
     mpService = std::make_unique<SocialService>(sdk, std::move(setup.links), std::move(setup.addresses));
@@ -60,6 +61,7 @@ std::unique_ptr<SocialCacheLink> SocialStack::makeCache()
     setup.switches = &mSwitches;
     if (mNow)
         setup.now = mNow;
+    setup.registerClasses = mCacheClasses;
     setup.ownHaldrimId = [this]() -> std::optional<std::string> {
         return mSdk.started() ? mSdk.userInfo().m_VYUID : std::nullopt;
     };

@@ -72,6 +72,9 @@ struct SocialCacheSetup {
     std::function<std::shared_ptr<SocialUser>()> currentUser;
     // The SDK language code.
     std::function<std::string()> language;
+    // Registers the record classes of other modules that the cache keeps (the games' info of the
+    // catalogue): an archive holding a class the cache does not know cannot be read back.
+    std::function<void(fnd::ClassRegistry&)> registerClasses;
 };
 
 class SocialCache : public SocialCacheLink {

@@ -29,6 +29,8 @@ struct SocialStackSetup {
     SocialServerAddresses addresses;
     // Now, for the cache's freshness and the switches' dates; the system's clock when unset.
     std::function<fnd::Date()> now;
+    // The cache's records of other modules (SocialCacheSetup::registerClasses).
+    std::function<void(fnd::ClassRegistry&)> cacheClasses;
 };
 
 class SocialStack {
@@ -50,6 +52,7 @@ private:
 
     CoreSdk& mSdk;
     std::function<fnd::Date()> mNow;
+    std::function<void(fnd::ClassRegistry&)> mCacheClasses;
     ServerSwitches mSwitches;
     std::unique_ptr<SocialService> mpService;
     std::unique_ptr<ContentReplies> mpReplies;
