@@ -240,6 +240,12 @@ class PlayersTest(SdkTest):
                   "mobileNumber": "555", "displayNameSwitch": "1", "hwId": "1", "clientApiVersion": "1.0.2"}
         self.assertEqual(self.post("/user/api/core/changeUserProfile", change).code, 0)
         self.assertEqual(self.post("/user/api/core/changeUserProfile", dict(change, authToken=bob.auth)).code, -10002)
+        # A name is kept whole up to the settings screen's 64 characters, and refused past them.
+        self.assertEqual(self.post("/user/api/core/changeUserProfile", dict(change, lastName="L" * 65)).code, -20086)
+        self.assertEqual(self.post("/user/api/core/changeUserProfile", dict(change, firstName="A" * 64)).code, 0)
+        self.assertEqual(self.get("/user/api/core/getUserProfile",
+                                  {"quorvexId": ann.quorvex_id, "authToken": ann.auth})["firstName"], "A" * 64)
+        self.assertEqual(self.post("/user/api/core/changeUserProfile", change).code, 0)
         own = self.get("/user/api/core/getUserProfile", {"quorvexId": ann.quorvex_id, "authToken": ann.auth})
         self.assertEqual((own["gender"], own["lastName"], own["mobileNumber"]), ("FEMALE", "Lee", "555"))
         seen = self.get("/user/api/core/getUserProfile", {"quorvexId": ann.quorvex_id, "authToken": bob.auth})

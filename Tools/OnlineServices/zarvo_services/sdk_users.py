@@ -48,6 +48,7 @@ BIRTH_DATE_REQUIRED = -20064
 BAD_BIRTH_DATE = -20065
 TOO_YOUNG = -20066
 TERMS_NOT_ACCEPTED = -20068
+REAL_NAME_TOO_LONG = -20086
 TOO_MANY_ATTEMPTS = -20090
 
 # The account screens' own rules: user names of letters, digits, "-" and "_" (suggested ones may be
@@ -56,6 +57,7 @@ MIN_USERNAME, MAX_USERNAME = 4, 16
 MIN_PASSWORD, MAX_PASSWORD = 4, 16
 PASSWORD_CHARACTERS = re.compile(r"[A-Za-z0-9'`!@#$%^&*()_={}:;<>+\-\[\]]*")
 MIN_AGE = 13
+MAX_REAL_NAME = 64
 USERNAME_CHARACTERS = re.compile(r"[A-Za-z0-9_-]*")
 EMAIL_PATTERN = re.compile(r"[^@\s]{1,64}@[^@\s.]+(\.[^@\s.]+)+")
 # Wrong passwords: after MAX_FAILURES within LOCK_SECONDS the account refuses sign-ins until
@@ -538,9 +540,16 @@ class UserService:
         if account is None:
             raise Refusal(NO_ACCOUNT, "this user id has no account")
         changes = {}
-        for key, column in (("firstName", "first_name"), ("lastName", "last_name"), ("mobileNumber", "mobile_number")):
+        for key, column in (("firstName", "first_name"), ("lastName", "last_name")):
             if key in body:
-                changes[column] = str(body[key])[:60]
+                # The settings screen lets names of up to 64 characters through and says so when
+                # the service finds one longer: a name is kept whole or refused, never cut.
+                name = str(body[key])
+                if len(name) > MAX_REAL_NAME:
+                    raise Refusal(REAL_NAME_TOO_LONG, "a name is at most 64 characters")
+                changes[column] = name
+        if "mobileNumber" in body:
+            changes["mobile_number"] = str(body["mobileNumber"])[:60]
         if "gender" in body:
             changes["gender"] = {"male": 0, "female": 1}.get(str(body["gender"]).lower(), 2)
         if "displayNameSwitch" in body:

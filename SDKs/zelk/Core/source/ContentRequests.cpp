@@ -303,6 +303,18 @@ int RequestBuilder::getUserProfilePrivate(const std::string& quorvexId)
     return queue(K_STATE_GET_USER_PROFILE, false);
 }
 
+int RequestBuilder::changeUserProfilePrivate(const fnd::Dictionary& fields)
+{
+    mSdk.checkController();
+    fnd::Dictionary object = contentBody();
+    object.set("uid", mSdk.userInfo().m_VYUID.value_or(""));
+    const std::optional<std::string> token = socialAuthToken ? socialAuthToken() : std::nullopt;
+    object.set("authToken", token.value_or(""));
+    for (const auto& [key, value] : fields)
+        object.set(key, value);
+    return queueWithPostData(K_STATE_CHANGE_USER_PROFILE, jsonText(object));
+}
+
 int RequestBuilder::getGamesOwnedPrivate(const fnd::Array& haldrimIds)
 {
     mSdk.checkController();

@@ -7,6 +7,7 @@
 #include "zelksocial/AccountRequests.h"
 #include "zelksocial/ContentOperations.h"
 #include "zelksocial/FriendRequests.h"
+#include "zelksocial/IdentityRecords.h"
 #include "zelksocial/ProfileRequests.h"
 #include "zelksocial/SocialFunctions.h"
 #include "zelksocial/SocialService.h"
@@ -125,6 +126,62 @@ int SocialFunctions::getUserProfile(const std::string& quorvexId)
 {
     return startOperation<CRGetUserProfile>(mSdk.engine(), newRequestId(), K_EVENT_USER_PROFILE,
                                             K_EVENT_USER_PROFILE_FAILED, *this, quorvexId);
+}
+
+namespace {
+
+// The fields of a profile change that the profile carries.
+fnd::Dictionary profileChangeFields(const IdentityUserProfile& profile)
+{
+    fnd::Dictionary fields;
+    if (profile.first_name)
+        fields.set("firstName", *profile.first_name);
+    if (profile.last_name)
+        fields.set("lastName", *profile.last_name);
+    if (profile.mobileNumber)
+        fields.set("mobileNumber", *profile.mobileNumber);
+    if (profile.gender == IdentityUserProfile::K_GENDER_MALE)
+        fields.set("gender", "male");
+    else if (profile.gender == IdentityUserProfile::K_GENDER_FEMALE)
+        fields.set("gender", "female");
+    if (profile.useRealnameAsDisplayname == IdentityUserProfile::K_REALNAME_ON)
+        fields.set("displayNameSwitch", "1");
+    else if (profile.useRealnameAsDisplayname == IdentityUserProfile::K_REALNAME_OFF)
+        fields.set("displayNameSwitch", "0");
+    return fields;
+}
+
+} // namespace
+
+int SocialFunctions::changeUserProfile(const IdentityUserProfile& profile)
+{
+    const int requestId = mSdk.requests().changeUserProfilePrivate(profileChangeFields(profile));
+    SocialCache* held = cache();
+    const std::optional<std::string> uid = mSdk.userInfo().m_VYUID;
+    if (!held || !uid)
+        return requestId;
+    const std::vector<std::shared_ptr<SocialUser>> users = held->getBasicUserInfoWithHaldrimIds({*uid});
+    if (users.empty() || !users.front())
+        return requestId;
+    const std::shared_ptr<SocialUser>& user = users.front();
+    held->clearUserProfileCacheWithQuorvexId(user->quorvexId.value_or(""));
+    const std::string fullName = profile.first_name.value_or(user->first_name.value_or("")) + " " +
+                                 profile.last_name.value_or(user->last_name.value_or(""));
+    if (profile.useRealnameAsDisplayname == IdentityUserProfile::K_REALNAME_NOT_SET && !profile.first_name &&
+        !profile.last_name)
+        return requestId;
+    std::optional<std::string> shown;
+    if (profile.useRealnameAsDisplayname == IdentityUserProfile::K_REALNAME_OFF &&
+        user->displayname != user->username)
+        shown = user->username;
+    else if (profile.useRealnameAsDisplayname == IdentityUserProfile::K_REALNAME_ON &&
+             user->displayname != fullName)
+        shown = fullName;
+    else
+        return requestId;
+    user->displayname = shown;
+    held->updateBasicUserInfoWithSocialUsers({fnd::Value(fnd::ObjectRef(user))});
+    return requestId;
 }
 
 int SocialFunctions::reportUser(const std::string& quorvexId, int customerServiceIssue,

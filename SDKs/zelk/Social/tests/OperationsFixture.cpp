@@ -46,6 +46,21 @@ size_t OperationsHarness::countOf(const std::string& path) const
     return n;
 }
 
+std::vector<std::string> OperationsHarness::bodiesOf(const std::string& path) const
+{
+    std::vector<std::string> bodies;
+    if (mpServer) {
+        for (const auto& request : mpServer->received())
+            if (request.target.substr(0, request.target.find('?')) == path)
+                bodies.push_back(request.body);
+    } else {
+        for (const auto& request : mpHttp->requests())
+            if (RoutedHttp::pathOf(request.url) == path)
+                bodies.emplace_back(request.body.begin(), request.body.end());
+    }
+    return bodies;
+}
+
 std::string OperationsHarness::partOf(const std::string& path, bool body) const
 {
     auto query = [](const std::string& target) {

@@ -29,6 +29,8 @@ public:
     std::string bodyOf(const std::string& path) const { return partOf(path, true); }
     std::string queryOf(const std::string& path) const { return partOf(path, false); }
     std::string partOf(const std::string& path, bool body) const;
+    // The bodies of every request to the path, in order.
+    std::vector<std::string> bodiesOf(const std::string& path) const;
     // A user record as the social cache holds it.
     void cacheUser(const std::string& quorvexId, const std::string& haldrimId, const std::string& name);
     static std::vector<std::string> namesIn(const fnd::Value& data, const char* key);

@@ -206,3 +206,53 @@ TEST_F(ProfileRequestsTest, AReportWithoutAKnownCountryGoesWithPTWhenTheLocation
 }
 
 } // namespace
+
+namespace {
+
+// The signed-in user ("500", Quorvex id 9001) as the cache holds it: user name "annl", real name
+// "Ann Lee", shown as the display name given.
+void cacheSelf(OperationsHarness& harness, const std::string& shown)
+{
+    auto user = std::make_shared<zelk::SocialUser>();
+    user->quorvexId = "9001";
+    user->vymobileUserId = "500";
+    user->username = "annl";
+    auto names = std::make_shared<zelk::IdentityUserProfile>();
+    names->first_name = "Ann";
+    names->last_name = "Lee";
+    user->setProfile(names);
+    user->displayname = shown;
+    harness.cache()->updateBasicUserInfoWithSocialUsers(fnd::Array{fnd::Value(fnd::ObjectRef(user))});
+}
+
+} // namespace
+
+TEST_F(ProfileRequestsTest, AProfileChangeGivesTheCachedSelfTheDisplayNameItMakes)
+{
+    using P = zelk::IdentityUserProfile;
+    struct Case {
+        int realnameSwitch;
+        std::optional<std::string> first;
+        std::string shownBefore;
+        std::string shownAfter;
+    };
+    const Case cases[] = {
+        {P::K_REALNAME_ON, std::nullopt, "annl", "Ann Lee"},
+        {P::K_REALNAME_ON, std::string("Zed"), "annl", "Zed Lee"},
+        {P::K_REALNAME_OFF, std::nullopt, "Ann Lee", "annl"},
+        // No switch: the names change, the display name stays.
+        {P::K_REALNAME_NOT_SET, std::string("Zed"), "annl", "annl"},
+    };
+    for (const Case& c : cases) {
+        cacheSelf(mHarness, c.shownBefore);
+        mHarness.cache()->updateUserProfileCache(std::string("9001"), std::make_shared<P>());
+        P change;
+        change.useRealnameAsDisplayname = c.realnameSwitch;
+        change.first_name = c.first;
+        functions().changeUserProfile(change);
+        const auto users = mHarness.cache()->getBasicUserInfoWithHaldrimIds({"500"});
+        ASSERT_EQ(users.size(), 1u);
+        EXPECT_EQ(users.front()->displayname, zelk::OptionalText(c.shownAfter)) << c.shownBefore;
+        EXPECT_FALSE(mHarness.cache()->getUserProfile("9001")) << "the cached profile is dropped";
+    }
+}

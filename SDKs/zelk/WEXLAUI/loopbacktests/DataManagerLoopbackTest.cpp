@@ -2,7 +2,7 @@
 // batch posting once with both results in either order, or with empty results when both fail;
 // one friend list completing two batches; nothing posted after a cancel; and the address-book
 // search reaching the e-mail search with the addresses lower-cased; the service-disabled screen
-// showing the server's message.
+// showing the server's message; a refused profile change coming back with the service's code.
 
 #include <gtest/gtest.h>
 
@@ -287,8 +287,9 @@ TEST_F(DataManagerLoopbackTest, ADroppedFriendListPostsTheServerErrorThenTheEmpt
 
 namespace {
 
-TEST_F(DataManagerLoopbackTest, AProfileChangeTheCoreCannotMakeYetIsRefusedWithItsCode)
+TEST_F(DataManagerLoopbackTest, AProfileChangeTheServiceRefusesComesBackWithItsCode)
 {
+    routeReply("POST", "/user/api/core/changeUserProfile", 200, R"({"resultCode":-10002})");
     dm().saveProfileSettings(3, fnd::Dictionary());
     ASSERT_TRUE(mStack.runUntil([&] { return countOf("DM_SAVE_SETTINGS_RETRIEVED") > 0; }, 10.0));
     EXPECT_EQ(mEvents, std::vector<int>{244});
@@ -296,7 +297,7 @@ TEST_F(DataManagerLoopbackTest, AProfileChangeTheCoreCannotMakeYetIsRefusedWithI
         lastInfo("DM_SAVE_SETTINGS_RETRIEVED")["saveProfileSettings:values:"].asArray();
     ASSERT_NE(result, nullptr);
     ASSERT_EQ(result->size(), 1u);
-    EXPECT_EQ(fnd::intValue(result->front()), zelk::K_ERROR_REFUSED);
+    EXPECT_EQ(fnd::intValue(result->front()), -10002);
 }
 
 TEST_F(DataManagerLoopbackTest, TheDisabledScreenShowsTheServersMessageWithTheBundleAsBase)

@@ -1,7 +1,8 @@
 // The profile and settings screens over the real data manager and the SDK's core, against the
 // loopback test server over libcurl: a block and a report reach the friends and user services
 // and their answers come back to the screen; a new password is saved and kept nowhere; the
-// Facebook search setting answered with -20020 shows the taken-account message.
+// Facebook search setting answered with -20020 shows the taken-account message; the name and
+// phone rows are sent to the user service as the signed-in user's profile change.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "zelkui/WEXLA_CoreSwitchboard.h"
 #include "zelkui/WEXLA_ProfileSettingsEditingFacebookCell.h"
 #include "zelkui/WEXLA_ProfileSettingsEditingPasswordCell.h"
+#include "zelkui/WEXLA_ProfileSettingsEditingTextCell.h"
 
 namespace {
 
@@ -153,6 +155,60 @@ TEST_F(ProfileLoopbackTest, ANewPasswordIsSavedAndKeptNowhere)
     EXPECT_NE(mStack.queryOf("/user/api/core/changeUserPassword").find(secret), std::string::npos);
     for (const std::string& line : mHost.mLog)
         EXPECT_EQ(line.find(secret), std::string::npos) << line;
+}
+
+TEST_F(ProfileLoopbackTest, TheNameAndPhoneRowsAreSentAsTheSignedInUsersProfileChange)
+{
+    using S = zelk::WEXLA_ProfileSettingsViewController;
+    constexpr const char* K_CHANGE = "/user/api/core/changeUserProfile";
+    struct Case {
+        int row;
+        std::string typed;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {S::K_ROW_REAL_NAME, "Ann Lee", {R"("firstName":"Ann")", R"("lastName":"Lee")"}},
+        {S::K_ROW_MOBILE, "5551234567", {R"("mobileNumber":")", "555"}},
+    };
+    mStack.route("POST", K_CHANGE, {R"({"resultCode":0})", R"({"resultCode":0})"});
+    mStack.sdk().requests().socialAuthToken = [] { return std::optional<std::string>("auth-7"); };
+    for (const Case& c : cases) {
+        mPosted.clear();
+        auto screen = settings();
+        screen->editSetting(uik::IndexPath{0, c.row});
+        auto cell = std::dynamic_pointer_cast<zelk::WEXLA_ProfileSettingsEditingTextCell>(
+            screen->cellForRow(*screen->mMainTableView, uik::IndexPath{0, c.row}));
+        ASSERT_TRUE(cell) << c.typed;
+        cell->mTextFieldView->setText(c.typed);
+        cell->mSaveBtnView->simulateTap();
+        ASSERT_TRUE(waitFor("DM_SAVE_SETTINGS_RETRIEVED")) << c.typed;
+        EXPECT_FALSE(screen->currentEditingRow()) << c.typed;
+        // The change goes as the signed-in user, with the auth token the services check.
+        const std::vector<std::string> bodies = mStack.bodiesOf(K_CHANGE);
+        ASSERT_FALSE(bodies.empty()) << c.typed;
+        const std::string& body = bodies.back();
+        for (const std::string& part : c.sent)
+            EXPECT_NE(body.find(part), std::string::npos) << body;
+        EXPECT_NE(body.find(R"("uid":"500")"), std::string::npos) << body;
+        EXPECT_NE(body.find(R"("authToken":"auth-7")"), std::string::npos) << body;
+    }
+}
+
+TEST_F(ProfileLoopbackTest, ANameTheServiceFindsTooLongShowsTheTooLongMessage)
+{
+    mStack.route("POST", "/user/api/core/changeUserProfile", {R"({"resultCode":-20086})"});
+    auto screen = settings();
+    const uik::IndexPath row{0, zelk::WEXLA_ProfileSettingsViewController::K_ROW_REAL_NAME};
+    screen->editSetting(row);
+    auto cell = std::dynamic_pointer_cast<zelk::WEXLA_ProfileSettingsEditingTextCell>(
+        screen->cellForRow(*screen->mMainTableView, row));
+    ASSERT_TRUE(cell);
+    cell->mTextFieldView->setText("Ann Lee");
+    cell->mSaveBtnView->simulateTap();
+    ASSERT_TRUE(waitFor("DM_SAVE_SETTINGS_RETRIEVED"));
+    EXPECT_EQ(mStack.countOf("/user/api/core/changeUserProfile"), 1u);
+    ASSERT_FALSE(popupTexts().empty());
+    EXPECT_EQ(popupTexts()[1], "Name too long");
 }
 
 TEST_F(ProfileLoopbackTest, TheFacebookSearchSettingAnsweredWithTheTakenAccountCodeSaysSo)

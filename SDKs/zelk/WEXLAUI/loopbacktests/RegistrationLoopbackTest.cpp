@@ -166,6 +166,7 @@ TEST_F(RegistrationLoopbackTest, ARegistrationWithOptionalRowsFinishesAfterThePr
     routeRegistrationScreen(R"({"fieldType":1,"label":"Name","textMsg":"shown to friends"},)"
                             R"({"fieldType":3,"label":"Gender","textMsg":""})");
     routeSignUp(R"({"resultCode":0,"encryptedToken":"ENC-REG","user":{"uid":"901","quorvexId":"9100"}})");
+    mHarness.mStack.route("POST", "/user/api/core/changeUserProfile", {R"({"resultCode":0})"});
     enterAddress("newbie@example.com", false);
     zelk::RegistrationViewController& s = registration();
     ASSERT_TRUE(mHarness.mStack.runUntil([&] { return s.hasOptional() && s.usernameAvailable() == 2; }));
@@ -174,9 +175,13 @@ TEST_F(RegistrationLoopbackTest, ARegistrationWithOptionalRowsFinishesAfterThePr
     s.m_txfRealname->setText("New Bie");
     s.genderFemaleClicked();
     s.actionSignIn();
-    // The core cannot store a profile yet: its refusal (244) still ends the flow as a new user.
+    // The optional rows go to the user service as the new user's profile, and its answer ends
+    // the flow.
     ASSERT_TRUE(mHarness.mStack.runUntil([] { return GetGlobalViewController() == nullptr; }));
     EXPECT_TRUE(mHarness.mStack.control().isLoggedIn());
+    const std::string profile = mHarness.mStack.bodyOf("/user/api/core/changeUserProfile");
+    for (const char* part : {R"("firstName":"New")", R"("lastName":"Bie")", R"("gender":"female")"})
+        EXPECT_NE(profile.find(part), std::string::npos) << profile;
     expectPasswordNowhere();
 }
 

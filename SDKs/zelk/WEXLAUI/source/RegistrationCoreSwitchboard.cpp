@@ -98,11 +98,9 @@ int RegistrationCoreSwitchboard::registerWexlaUser(const std::string& userName, 
                                                      globalOptIn, thirdPartyOptIn));
 }
 
-int RegistrationCoreSwitchboard::changeUserProfile(const IdentityUserProfile&)
+int RegistrationCoreSwitchboard::changeUserProfile(const IdentityUserProfile& profile)
 {
-    // The core has no profile-change operation yet: the refusal comes as the failure event.
-    return owned(
-        mSetup.sdk->engine().sendImmediateErrorEvent(K_EVENT_PROFILE_CHANGE_FAILED, K_ERROR_REFUSED));
+    return owned(mSetup.functions->changeUserProfile(profile));
 }
 
 int RegistrationCoreSwitchboard::forgotPassword(const std::string& email)

@@ -241,9 +241,9 @@ int WEXLA_CoreSwitchboard::getUserProfile(const std::string& quorvexId)
     return owned(mSetup.functions->getUserProfile(quorvexId));
 }
 
-int WEXLA_CoreSwitchboard::changeUserProfile(const IdentityUserProfile&)
+int WEXLA_CoreSwitchboard::changeUserProfile(const IdentityUserProfile& profile)
 {
-    return refused(244);
+    return owned(mSetup.functions->changeUserProfile(profile));
 }
 
 int WEXLA_CoreSwitchboard::getProfilePrivacy()

@@ -165,6 +165,9 @@ public:
     int setOwnedGamePrivate();
     int getPostStoryPrivacySettings();
     int changePostStoryPrivacySettings(const fnd::Dictionary& categories);
+    // The signed-in user's profile change (state 42): the content body, the user id and the social
+    // auth token, with the changed fields ("firstName", "gender", ...) as given.
+    int changeUserProfilePrivate(const fnd::Dictionary& fields);
     int publishStreamPostFriend(const std::optional<std::string>& friendId,
                                 const std::optional<std::string>& typeCode,
                                 const std::optional<fnd::Dictionary>& overrideValues);

@@ -33,6 +33,7 @@
 namespace zelk {
 
 class CoreSdk;
+class IdentityUserProfile;
 class SocialCache;
 class SocialControl;
 class SocialHub;
@@ -237,6 +238,9 @@ public:
     int checkProfileVisibility(const std::string& quorvexId);
     int getProfilePrivacy();
     int getUserProfile(const std::string& quorvexId);
+    // Sends the signed-in user's profile change (the fields the profile carries) and at once
+    // gives the cached record the display name the change makes.
+    int changeUserProfile(const IdentityUserProfile& profile);
     int reportUser(const std::string& quorvexId, int customerServiceIssue, const std::string& message);
     int reportUserPrivate(const std::string& quorvexId, int customerServiceIssue, const std::string& message,
                           const std::string& country);
