@@ -53,6 +53,12 @@ FRIEND_LIST_NAME, FRIEND_LIST_TYPE = "friendList", 1
 MAX_FRIENDS = 100
 
 
+# The refusals of a sign-in that the game's account flow tells apart (component 1), by the names
+# a test gives them to refuse_sign_in.
+SIGN_IN_REFUSALS = {"too young": 0x10, "persona inactive": 0x13, "persona banned": 0x20, "deactivated": 0x29,
+                    "banned": 0x2B, "disabled": 0x2C}
+
+
 # Association-list errors and the user sessions' "user not found": the error field carries the
 # code, the client adds the component of the reply.
 LIST_USER_NOT_FOUND, LIST_CANNOT_INCLUDE_SELF, LIST_MEMBER_ALREADY_IN, LIST_MEMBER_NOT_FOUND = 1, 3, 5, 6
@@ -81,6 +87,15 @@ class OnlineServices:
         self.ping_period = ping_period
         self.main_port = 0
         self.stopping = threading.Event()
+        self.refusals = {}  # account id -> the refusal its sign-ins meet (set by tests only)
+
+    def refuse_sign_in(self, account_id, refusal=None):
+        """Test control: every later sign-in of the account is refused as named (a key of
+        SIGN_IN_REFUSALS), or signs in again with None. Nothing else sets it."""
+        if refusal is None:
+            self.refusals.pop(account_id, None)
+        else:
+            self.refusals[account_id] = SIGN_IN_REFUSALS[refusal]
 
     # ---- serving --------------------------------------------------------------------------
 
@@ -196,6 +211,8 @@ class OnlineServices:
         state.persona = persona_id
 
     def full_login(self, state, account_id, with_token):
+        if account_id in self.refusals:
+            return self.refusals[account_id], heat2.Record([])
         self.sign_in(state, account_id)
         members = [heat2.Member.of("SESS", heat2.RECORD, self.session_info(state)), integer("SPAM", 1)]
         if with_token:
@@ -204,6 +221,8 @@ class OnlineServices:
 
     def partial_login(self, state, account_id):
         """A log-in that names the account; the client picks the persona next."""
+        if account_id in self.refusals:
+            return self.refusals[account_id], heat2.Record([])
         state.pending_account = account_id
         return 0, record(record_list("PLST", self.personas_list(account_id)),
                          string_member("PCTK", self.store.issue("silent", account_id)), integer("SPAM", 1),

@@ -1,0 +1,72 @@
+"""The account problems the initial connect screen tells the player, met in the real program,
+headless on the stepped clock: the services refuse every sign-in of the device's account as
+banned, disabled, too young or deactivated (their test control), FERROBY's sign-in shows that
+problem's pop-up, and its OK goes back to the main menu's usual buttons.
+
+Usage: online_account_flow.py GAME DATA_SET  (ZARVO_MAKE_GOLDEN=1 writes the missing golden parts)
+"""
+
+import os
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+from tests import frames, live  # noqa: E402
+from zarvo_services.corva import SIGN_IN_REFUSALS  # noqa: E402
+from zarvo_services.store import account_id_of  # noqa: E402
+
+GAME, DATA_SET = (sys.argv[1], sys.argv[2]) if len(sys.argv) > 2 else ("", "")
+GOLDEN = os.path.join(HERE, "golden")
+# Where to touch, in view points of the 480 x 320 screen: FERROBY on the main menu, the pop-up's OK.
+FERROBY, OK = (267, 200), (240, 220)
+# The pop-up (title, problem and text), and the main menu's PLAY and FERROBY buttons, in pixels of
+# the 960 x 640 frame.
+POP_UP = (300, 140, 360, 360)
+MENU_BUTTONS = (340, 160, 390, 300)
+# FERROBY once the menu has settled; the pop-up is up by frame 1500; OK, and the menu is back.
+SCRIPT = live.tap(1200, FERROBY) + live.tap(1800, OK)
+FRAMES = 2100
+# Only keeps a fault from hanging the test: a run takes a few seconds.
+PATIENCE_SECONDS = 300
+# Each problem, the game's error code its refusal becomes, and its pop-up's golden part.
+PROBLEMS = (("banned", 32, "account_banned_popup.png"), ("disabled", 33, "account_disabled_popup.png"),
+            ("too young", 27, "account_too_young_popup.png"), ("deactivated", 20, "account_deactivated_popup.png"))
+
+
+class AccountProblemTest(unittest.TestCase):
+    def test_each_account_problem_shows_its_pop_up_and_ok_returns_to_the_menu(self):
+        scratch = live.scratch(self, "online-account-flow-")
+        for problem, code, golden in PROBLEMS:
+            with self.subTest(problem=problem):
+                home = os.path.join(scratch, problem.replace(" ", "-"))
+                os.makedirs(home)
+                services = live.LiveServices(home)
+                self.addCleanup(services.stop)
+                view = services.view(DATA_SET)
+                online_id, _ = services.device_account()
+                services.services.online.refuse_sign_in(account_id_of(online_id), problem)
+                captures = os.path.join(home, "frames")
+                run = live.GameRun(GAME, home, view, SCRIPT, frames=FRAMES,
+                                   extra=["--capture-every", "30", "--capture-dir", captures])
+                status, output, _ = run.finish(PATIENCE_SECONDS)
+                self.assertEqual(status, 0, output)
+                self.assertIn(f"after {FRAMES} frames ({FRAMES} presented)", output)
+                self.assertIn(f"ServerOperation FAILED {code}", output)
+                self.assertTrue(frames.shows(os.path.join(captures, "frame_00001500.png"), POP_UP,
+                                             os.path.join(GOLDEN, golden)), f"{golden} is not what frame 1500 shows")
+                self.assertTrue(frames.shows(os.path.join(captures, "frame_00002070.png"), MENU_BUTTONS,
+                                             os.path.join(GOLDEN, "account_flow_menu.png")),
+                                "the main menu is not back after OK")
+                # No sign-in of the account was let through.
+                self.assertFalse([entry for entry in services.log_entries()
+                                  if entry.get("event") == "user added"], problem)
+
+    def test_every_problem_is_a_refusal_the_services_know(self):
+        self.assertLessEqual({problem for problem, _, _ in PROBLEMS}, set(SIGN_IN_REFUSALS))
+
+
+if __name__ == "__main__":
+    if not GAME:
+        sys.exit("usage: online_account_flow.py GAME DATA_SET")
+    unittest.main(argv=sys.argv[:1])
