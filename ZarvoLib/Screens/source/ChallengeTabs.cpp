@@ -58,9 +58,6 @@ void ChallengeTab::Construct()
 {
     const float width = static_cast<float>(View::getIOSWidth());
     const float height = static_cast<float>(View::getIOSHeight());
-    // A query still out from the last entry is let go of: its answer would come to a new list.
-    ReleaseRequest(mpOperation);
-    mpOperation = nullptr;
     // A tab entered again detaches its old menu first, so the menu is attached once.
     mMenu.RemoveFromTree();
     mMenu.Reset(3, 3);
@@ -204,6 +201,11 @@ ChallengeTabYourTurns::ChallengeTabYourTurns()
 void ChallengeTabYourTurns::Construct()
 {
     ChallengeTab::Construct();
+    // A compete query still out from the last entry is let go of: its answer would come to a new
+    // list. The starts tab keeps its start and goes on waiting for it: dropping it would leave the
+    // pair half-started on the server.
+    ReleaseRequest(mpOperation);
+    mpOperation = nullptr;
     meState = E_STATE_BROWSING;
 }
 

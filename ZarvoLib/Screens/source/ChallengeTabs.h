@@ -13,9 +13,11 @@
 // The lists and the queries are the view-model manager's (View::mNetworkManager), which owns the
 // challenge records; a tab owns its menu and text and the operation of its pending query, deleted
 // once its result was read (one still pending when the tab is destructed goes back to the
-// view-model manager, which lets the request queue delete it when it ends). Calling order: construct once; on each entry into the screen Construct, then
-// PopulateList once the lists are filled; Update every frame; Destruct when the screen goes. Main
-// thread only.
+// view-model manager, which lets the request queue delete it when it ends). Entering the screen
+// again lets a pending compete query go, but the starts tab goes on waiting for its start, whose
+// answer the server has acted on. Calling order: construct once; on each entry into the screen
+// Construct, then PopulateList once the lists are filled; Update every frame; Destruct when the
+// screen goes. Main thread only.
 
 #include <cstdint>
 

@@ -1,8 +1,9 @@
 // The challenge screen in the headless game: the lists come behind the connecting panel, which
 // stays two seconds however fast the reply; the first page shown follows the lists; the first visit
 // records the rivals and a later one sends arrived results to the results screen; "forfeit" acts
-// only on the your-turn page; while a start request waits only the back button leaves; and a lost
-// connection goes to the main menu.
+// only on the your-turn page; while a start request waits only the back button leaves, and the
+// start is still waited for when the screen is entered again; and a lost connection goes to the
+// main menu.
 #include "FerrobyFlowFixture.h"
 
 #include <string>
@@ -175,6 +176,37 @@ TEST_F(ChallengeScreenTest, PadBAndTheTabsMoveOnlyWhileNoStartRequestWaitsButBac
     EnterWith(Page({7}, {8}, {9}));
     PressB();
     EXPECT_TRUE(RunToScreen(F::E_SCREEN_FERROBY, 5));
+}
+
+TEST_F(ChallengeScreenTest, AStartStillOutWhenTheScreenIsEnteredAgainIsWaitedFor)
+{
+    // The start goes out on the starts page and the player leaves before the server answers.
+    StartSignedIn();
+    EnterWith(Page({7}, {8}, {9}));
+    Tap(Challenges()->getTabMenu().getTab(2));
+    Frame();
+    ASSERT_EQ(Challenges()->getCurrentTab(), Challenge::E_TAB_STARTS);
+    Challenge::OnHistoryPopUpFinished(u"play", Challenges());
+    Frame();
+    const int start = QueryIndex(u"&action=StartChallenge");
+    ASSERT_GE(start, 0);
+    Tap(&Challenges()->getBackButton());
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_FERROBY, 5));
+
+    // Back on the screen: its page waits behind the start, whose answer comes now (the server
+    // agreed); then the page is answered.
+    const int before = QueryIndex(K_PAGE);
+    ASSERT_TRUE(SnapTo(F::E_SCREEN_CHALLENGE_SCREEN));
+    mWeb.results[mWeb.ids[static_cast<size_t>(start)]] = 0;
+    mWeb.reply = u"{\"Succeeded\": true}";
+    ASSERT_TRUE(RunUntil([before, this] { return QueryIndex(K_PAGE) > before; }, 10));
+    Answer(K_PAGE, Page({7}, {8}, {9}));
+    ASSERT_TRUE(RunUntil([] { return Challenges()->getState() == Challenge::E_STATE_BROWSING; }, 200));
+    Frame();
+    // The starts page kept the start and its answer: the player goes on to pick the level, as if
+    // the screen had never been left.
+    Tap(Challenges()->getTabMenu().getTab(2));
+    EXPECT_TRUE(RunToScreen(F::E_SCREEN_LOCATION_SELECT, 5));
 }
 
 TEST_F(ChallengeScreenTest, AnEntryOpensTheHistoryAndForfeitActsOnlyOnTheYourTurnPage)
