@@ -1,11 +1,12 @@
 """The online services: the redirector and the main server, answered from the store.
 
 The redirector answers getServerInstance with the main server's address; the main server signs
-players in (device token, e-mail and password, silent-login token, persona), creates accounts and
+players in (device token, the mobile SDK's auth token, e-mail and password, silent-login token,
+persona), creates accounts and
 personas, issues the web session key the web components accept, keeps user settings and game
 reports, keeps each player's friend list (the association list "friendList", whose changes are
 always mutual), looks players up by name or id, and answers the utility calls every connection
-makes. Each connection keeps the account
+makes. An SDK account plays as the persona linked to it (first_party.py). Each connection keeps the account
 it signed in to; a request that needs one before that is refused. A request no component here
 answers gets the framework's "command not found" error reply, one whose payload is no record or
 whose members have other types than its call's record the framework's own failure.
@@ -21,6 +22,7 @@ from . import heat2
 from .fire import (COMMAND_NOT_FOUND, NOTIFICATION, FrameError, frame, integer, number_of, persona, pre_auth_answer,
                    read_frame, record, record_list, record_member, reply_frame, string_map, string_member, text_of, value_json,
                    instance_info)
+from .first_party import FirstParty
 from .social import Social
 from .store import account_id_of, online_id
 
@@ -82,6 +84,7 @@ class OnlineServices:
     def __init__(self, store, ferroby_host, log, ping_period="15s"):
         self.store = store
         self.social = Social(store)
+        self.first_party = FirstParty(store, lambda name: persona_names(name[:MAX_PERSONA_NAME]))
         self.ferroby_host = ferroby_host
         self.log = log
         self.ping_period = ping_period
@@ -228,13 +231,21 @@ class OnlineServices:
                          string_member("PCTK", self.store.issue("silent", account_id)), integer("SPAM", 1),
                          integer("UID", account_id))
 
+    def token_account(self, token):
+        """The account a log-in token signs in to: a device's own, or the one linked to the SDK
+        account whose auth token it is; None for any other token."""
+        account = self.store.device_login(token)
+        if account is not None:
+            return account["id"]
+        return self.first_party.account_of_token(token)
+
     def on_login(self, request, state):
         token, mail = text_of(request, "TOKN"), text_of(request, "MAIL")
         if token and not mail:
-            account = self.store.device_login(token)
+            account = self.token_account(token)
             if account is None:
                 return INVALID_USER, heat2.Record([])
-            return self.partial_login(state, account["id"])
+            return self.partial_login(state, account)
         account = self.store.check_password(mail, text_of(request, "PASS"))
         if account is None:
             return INVALID_PASSWORD, heat2.Record([])
@@ -253,10 +264,10 @@ class OnlineServices:
         return self.full_login(state, session["account_id"], False)
 
     def on_pelmar_login(self, request, state):
-        account = self.store.device_login(text_of(request, "AUTH"))
+        account = self.token_account(text_of(request, "AUTH"))
         if account is None:
             return INVALID_TOKEN, heat2.Record([])
-        return self.full_login(state, account["id"], True)
+        return self.full_login(state, account, True)
 
     def on_login_persona(self, request, state):
         owner = state.pending_account if state.pending_account is not None else state.account
@@ -391,29 +402,41 @@ class OnlineServices:
     def friend_list_id():
         return record(string_member("LNM", FRIEND_LIST_NAME), integer("TYPE", FRIEND_LIST_TYPE))
 
+    def external_id(self, account_id):
+        """The player's first-party id: its SDK account's, or for a device's own account (which
+        has no other system's id) the online id."""
+        first_party_id = self.store.first_party_id(account_id)
+        return first_party_id if first_party_id is not None else online_id(account_id)
+
     def member_id(self, account_id):
-        """A ListMemberId: the online id, the persona name and the external id (this machine's
-        players have no other system's id: the online id stands for it, as the game's device
-        account does)."""
+        """A ListMemberId: the online id, the persona name and the first-party id."""
         return record(integer("BLID", online_id(account_id)), string_member("PNAM", self.social.name_of(account_id)),
-                      integer("XREF", online_id(account_id)), integer("XTYP", 0))
+                      integer("XREF", self.external_id(account_id)), integer("XTYP", 0))
 
     def user_identification(self, account_id):
-        return record(integer("AID", account_id), integer("EXID", online_id(account_id)),
+        return record(integer("AID", account_id), integer("EXID", self.external_id(account_id)),
                       integer("ID", online_id(account_id)), string_member("NAME", self.social.name_of(account_id)))
 
     def user_named(self, identification):
-        """The account a UserIdentification or ListMemberId names: by online id, else by name,
-        else by external id; None when no player has it."""
+        """The account a UserIdentification or ListMemberId names: by online id, else by persona
+        name or an SDK account's user name, else by first-party id (or a device account's online
+        id); None when no player has it. An SDK account met here for the first time is linked to
+        a persona of its own."""
         for tag in ("ID", "BLID"):
             if number_of(identification, tag):
                 return self.social.account_of_online_id(number_of(identification, tag))
         for tag in ("NAME", "PNAM"):
-            if text_of(identification, tag):
-                return self.social.account_named(text_of(identification, tag))
+            name = text_of(identification, tag)
+            if name:
+                account = self.social.account_named(name)
+                return account if account is not None else self.first_party.account_named(name)
         for tag in ("EXID", "XREF"):
-            if number_of(identification, tag):
-                return self.social.account_of_online_id(number_of(identification, tag))
+            external = number_of(identification, tag)
+            if external:
+                account = self.store.first_party_account(external)
+                if account is None:
+                    account = self.first_party.account_of_id(external)
+                return account if account is not None else self.social.account_of_online_id(external)
         return None
 
     def on_get_lists(self, request, state):

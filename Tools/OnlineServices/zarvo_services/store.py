@@ -8,6 +8,7 @@ sessions        the keys and tokens the services issued (login session, web sess
                 token): only their SHA-256 is kept, with the account and persona they stand for
 game_reports    each game report received: the account, its game type and the decoded report
 settings        the user settings an account saved (key and text)
+first_party     the mobile SDK's accounts (by their first-party id) and the account each plays as
 
 Every query binds its values; no outside text is ever made part of SQL.
 """
@@ -70,6 +71,10 @@ CREATE TABLE IF NOT EXISTS settings (
     key TEXT NOT NULL,
     data TEXT NOT NULL,
     PRIMARY KEY (account_id, key)
+);
+CREATE TABLE IF NOT EXISTS first_party (
+    first_party_id INTEGER PRIMARY KEY,
+    account_id INTEGER NOT NULL UNIQUE REFERENCES accounts(id)
 );
 """
 
@@ -200,6 +205,39 @@ class Store:
             return None
         self._write("UPDATE device_logins SET last_login = ? WHERE token_hash = ?", (time.time(), digest(token)))
         return self.account(row["account_id"])
+
+    # ---- first-party accounts -------------------------------------------------------------
+
+    def first_party_account(self, first_party_id):
+        """The account the first-party id plays as, or None before it is linked."""
+        row = self._one("SELECT account_id FROM first_party WHERE first_party_id = ?", (first_party_id,))
+        return None if row is None else row["account_id"]
+
+    def first_party_id(self, account_id):
+        """The first-party id linked to the account, or None."""
+        row = self._one("SELECT first_party_id FROM first_party WHERE account_id = ?", (account_id,))
+        return None if row is None else row["first_party_id"]
+
+    def link_first_party(self, first_party_id, names):
+        """The account the first-party id plays as: on its first sight a new account, whose
+        persona takes the first of the names no other persona has, linked to it. Two threads that
+        link the same id at once get the same account."""
+        with self.transaction() as db:
+            row = db.execute("SELECT account_id FROM first_party WHERE first_party_id = ?",
+                             (first_party_id,)).fetchone()
+            if row is not None:
+                return row["account_id"]
+            account_id = db.execute("INSERT INTO accounts (created) VALUES (?)", (time.time(),)).lastrowid
+            for name in names:
+                taken = db.execute("SELECT 1 FROM personas WHERE name = ?", (name,)).fetchone()
+                if taken is None:
+                    db.execute("INSERT INTO personas (id, account_id, name) VALUES ("
+                               "(SELECT COALESCE(MAX(id), ?) + 1 FROM personas), ?, ?)",
+                               (PERSONA_ID_BASE, account_id, name))
+                    break
+            db.execute("INSERT INTO first_party (first_party_id, account_id) VALUES (?, ?)",
+                       (first_party_id, account_id))
+            return account_id
 
     # ---- sessions -------------------------------------------------------------------------
 
