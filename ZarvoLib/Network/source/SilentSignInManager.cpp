@@ -102,6 +102,18 @@ void SilentSignInManager::Fail(int error, int sdkError)
     meState = E_STATE_IDLE;
 }
 
+void SilentSignInManager::SignedInUserChanged()
+{
+    const bool running = meState != E_STATE_IDLE && meState != E_STATE_CANCELLING;
+    if (!running && !NetworkManagerState::IsLoggedInToCorva())
+        return;
+    // The web components' log-in is left as it is: its fall would be taken for a lost connection.
+    // Without the online services' log-in the player is not signed in to the servers anyway.
+    Platform::Log("Network: another player signed in, the last one's log-in ends");
+    meState = E_STATE_CANCELLING;
+    mpOperation.reset(mpManager->GetNetworkInputInterface()->CancelLogin());
+}
+
 bool SilentSignInManager::MayStartByItself() const
 {
     if (!mpManager->HasEverSignedInThisBoot() && mbAttempted)

@@ -334,4 +334,52 @@ TEST_F(SilentSignInTest, AfterASignInThisBootARefusedAttemptShowsThePopUpOnce)
     EXPECT_FALSE(mpManager->IsServerConnectionPossible());
 }
 
+// Another player signs in to the device's service: a log-in of the last player, done or under way,
+// is cancelled, so the next sign-in is the new player's; no lost connection is reported for it,
+// and with nothing logged in nothing is sent.
+TEST_F(SilentSignInTest, AnotherPlayerSigningInEndsTheLastPlayersLogIn)
+{
+    enum EReached { E_SIGNED_IN, E_LOGGING_IN, E_SIGNED_OUT };
+    struct Case {
+        const char* mpWhat;
+        EReached meReached;
+        bool mbCancels;
+    };
+    const Case cases[] = {
+        {"signed in", E_SIGNED_IN, true},
+        {"logging in", E_LOGGING_IN, true},
+        {"signed out", E_SIGNED_OUT, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mpWhat);
+        NetworkFixture::SetUp();
+        gDevice = Device();
+        mpManager = std::make_unique<NetworkManager>();
+        if (c.meReached == E_SIGNED_IN) {
+            SignInFully();
+        } else if (c.meReached == E_LOGGING_IN) {
+            gPlatform.mbConnected = true;
+            mpManager->Update();
+        }
+        const std::size_t before = RequestCount();
+        gDevice.miQuorvexId = 902;
+        mpManager->SignedInUserChanged();
+        EXPECT_FALSE(mpManager->HasEverSignedInThisBoot());
+        if (!c.mbCancels) {
+            EXPECT_EQ(RequestCount(), before);
+            EXPECT_EQ(SignIn()->GetState(), SilentSignInManager::E_STATE_IDLE);
+            continue;
+        }
+        ASSERT_EQ(RequestCount(), before + 1);
+        EXPECT_EQ(gPlatform.mRequests.back(), "CancelLogin");
+        EXPECT_EQ(SignIn()->GetState(), SilentSignInManager::E_STATE_CANCELLING);
+        EXPECT_TRUE(SignIn()->IsSignInRunning());
+        gPlatform.mbLoggedIn = false;
+        Answer(0);
+        EXPECT_EQ(SignIn()->GetState(), SilentSignInManager::E_STATE_IDLE);
+        EXPECT_FALSE(mpManager->IsFerrobyConnectionLost());
+        EXPECT_FALSE(mpManager->GetNetworkManagerState()->IsLoggedInToServers());
+    }
+}
+
 } // namespace

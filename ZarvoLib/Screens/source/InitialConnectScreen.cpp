@@ -337,7 +337,7 @@ void InitialConnectScreen::UpdateWaitSignInClose()
     if (HI::SignInChanged()) {
         HI::ResetFriendsList();
         if (Network()) {
-            Network()->UnflagHasSignedInThisBoot();
+            Network()->SignedInUserChanged();
             Network()->GetNetworkViewModelManager()->Reset();
         }
         if (View::mGamerPicManager)

@@ -469,7 +469,7 @@ bool MainMenuScreen::UpdateSignInChange()
         return false;
     HI::ResetFriendsList();
     if (View::mNetworkManager)
-        View::mNetworkManager->UnflagHasSignedInThisBoot();
+        View::mNetworkManager->SignedInUserChanged();
     // The pictures belong to the old user's friends.
     if (View::mGamerPicManager)
         View::mGamerPicManager->ClearCache();

@@ -63,6 +63,13 @@ public:
     bool HasEverSignedInThisBoot() const { return mbHasSignedInThisBoot; }
     void FlagHasSignedInThisBoot() { mbHasSignedInThisBoot = true; }
     void UnflagHasSignedInThisBoot() { mbHasSignedInThisBoot = false; }
+    // The platform's user changed: no sign-in of this boot counts, and the last user's log-in
+    // ends (the silent sign-in's SignedInUserChanged).
+    void SignedInUserChanged()
+    {
+        UnflagHasSignedInThisBoot();
+        mSilentSignInManager.SignedInUserChanged();
+    }
 
     // The connect screen's entry: the player is taken as logged in to the web components, and the
     // platform is told.

@@ -59,6 +59,10 @@ public:
     bool RequiresFullSignIn() const { return miLastError == KI_ERROR_DISPLAY_TOS; }
     // The initial-connect screen's entry: the full sign-in is under way.
     void AttemptedFullSignIn() { miLastError = 0; }
+    // Another player signed in to the device's own service: the last player's log-in to the
+    // online services (or the attempt under way) is cancelled, so that the next sign-in logs the
+    // new player in rather than going on as the last.
+    void SignedInUserChanged();
 
     // The network manager's frame step saw the player fully signed in.
     void SetSucceeded() { mbSucceeded = true; }
