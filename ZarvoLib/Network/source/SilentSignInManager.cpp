@@ -104,8 +104,8 @@ void SilentSignInManager::Fail(int error, int sdkError)
 
 void SilentSignInManager::SignedInUserChanged()
 {
-    const bool running = meState != E_STATE_IDLE && meState != E_STATE_CANCELLING;
-    if (!running && !NetworkManagerState::IsLoggedInToCorva())
+    if (meState == E_STATE_CANCELLING ||
+        (meState == E_STATE_IDLE && !NetworkManagerState::IsLoggedInToCorva()))
         return;
     // The web components' log-in is left as it is: its fall would be taken for a lost connection.
     // Without the online services' log-in the player is not signed in to the servers anyway.
@@ -124,8 +124,32 @@ bool SilentSignInManager::MayStartByItself() const
     return spGame->GetProfileQuorvexId() == device && !spGame->IsSignInScreenShowing();
 }
 
+void SilentSignInManager::FollowSignedInUser()
+{
+    const std::int64_t current = HI::GetCurrentQuorvexId != nullptr ? HI::GetCurrentQuorvexId() : 0;
+    if (!NetworkManagerState::IsLoggedInToCorva()) {
+        mbFollowsUser = false;
+        return;
+    }
+    if (!mbFollowsUser) {
+        // The user of the log-in, as first seen with it in place.
+        miLoggingInQuorvexId = current;
+        mbFollowsUser = true;
+        return;
+    }
+    if (meState != E_STATE_IDLE || current == miLoggingInQuorvexId)
+        return;
+    // The device's user changed while no screen that handles it showed (an automatic sign-in of
+    // the platform's service that ended after the game had signed in by itself, for example).
+    miLoggingInQuorvexId = current;
+    if (HI::ResetFriendsList != nullptr)
+        HI::ResetFriendsList();
+    SignedInUserChanged();
+}
+
 void SilentSignInManager::Update()
 {
+    FollowSignedInUser();
     if (mpOperation != nullptr) {
         mpOperation->Update();
         if (!mpOperation->IsFinished())

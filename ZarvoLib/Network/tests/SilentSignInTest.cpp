@@ -382,4 +382,34 @@ TEST_F(SilentSignInTest, AnotherPlayerSigningInEndsTheLastPlayersLogIn)
     }
 }
 
+// The device's user changes while no screen that handles it shows (its service's automatic sign-in
+// ending after the game signed in by itself): the next update cancels the log-in made for the last
+// user and resets the friends list, once; updates with the same user send nothing.
+TEST_F(SilentSignInTest, AChangeOfTheDevicesUserSeenByNoScreenEndsTheLogIn)
+{
+    static int resets = 0;
+    resets = 0;
+    HI::ResetFriendsList = [] { ++resets; };
+    SignInFully();
+    ASSERT_TRUE(gPlatform.mbLoggedIn);
+    const std::size_t before = RequestCount();
+    for (int i = 0; i < 3; ++i)
+        mpManager->Update();
+    EXPECT_EQ(RequestCount(), before);
+
+    gDevice.miQuorvexId = 902;
+    mpManager->Update();
+    ASSERT_EQ(RequestCount(), before + 1);
+    EXPECT_EQ(gPlatform.mRequests.back(), "CancelLogin");
+    EXPECT_EQ(resets, 1);
+    mpManager->SignedInUserChanged(); // the screens' own report of the same change
+    mpManager->Update();
+    EXPECT_EQ(RequestCount(), before + 1);
+    gPlatform.mbLoggedIn = false;
+    Answer(0);
+    EXPECT_EQ(SignIn()->GetState(), SilentSignInManager::E_STATE_IDLE);
+    EXPECT_EQ(resets, 1);
+    HI::ResetFriendsList = nullptr;
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 // in this boot). The game above is reached through ISignInGame (SetGame); without one nothing
 // starts by itself. Main thread only, inside the game step.
 
+#include <cstdint>
 #include <memory>
 
 #include "ZarvoLibNetwork/ServerOperation.h"
@@ -76,6 +77,8 @@ private:
     // The screens' tests force the sign-in's answers through it.
     friend class ::TestSupport::NetworkTestAccess;
 
+    // Ends the log-in when the platform's user is no longer the one it was made for.
+    void FollowSignedInUser();
     // The start conditions of an idle update.
     bool MayStartByItself() const;
     bool IsFullySignedIn() const;
@@ -91,6 +94,10 @@ private:
     bool mbSucceeded = false;
     bool mbAttempted = false;
     int miLastError = 0;
+    // The platform's user (0 for none) at the first update that saw the online services' log-in in
+    // place, while mbFollowsUser.
+    std::int64_t miLoggingInQuorvexId = 0;
+    bool mbFollowsUser = false;
     // Set only by tests: a sign-in taken as running whatever the state, and no attempt starting at
     // all (as on a platform without online services, whose steps would never be answered).
     bool mbForcedRunning = false;
