@@ -134,19 +134,19 @@ class SignUpTest(unittest.TestCase):
         self.scratch = live.scratch(self, "sdk-sign-up-")
         self.services = os.path.join(self.scratch, "services")
 
-    def play(self, name, script, frame_count):
-        """One run of a profile with its own home folder on the shared services; (its output, the
-        folder of its captured frames)."""
+    def play(self, name, script, frame_count, *extra):
+        """One run of a profile with its own home folder on the shared services, with the game's
+        extra arguments; (its output, the folder of its captured frames)."""
         home = os.path.join(self.scratch, name)
         os.makedirs(home, mode=0o700, exist_ok=True)
         path = os.path.join(home, "script.txt")
         with open(path, "w", encoding="utf-8") as out:
             out.write(script)
-        captures = os.path.join(home, "frames")
+        captures = os.path.join(home, f"frames-{len(os.listdir(home))}")
         command = [sys.executable, "-m", "zarvo_services", "--home", home, "--bundle", DATA_SET, "--", GAME,
                    "--home", home, "--headless", "--clock", "stepped", "--draw-captures-only",
                    "--frames", str(frame_count), "--touch-script", path,
-                   "--capture-every", "10", "--capture-dir", captures]
+                   "--capture-every", "10", "--capture-dir", captures, *extra]
         done = subprocess.run(command, env=dict(os.environ, PYTHONPATH=PACKAGE, PYTHONDONTWRITEBYTECODE="1",
                                                 ZARVO_SERVICES=self.services),
                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=PATIENCE_SECONDS, check=False)
