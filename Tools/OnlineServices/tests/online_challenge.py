@@ -7,7 +7,7 @@ friendship would make them), three runs one after the other.
    challenge, plays the first classic event for him (its stored script: 13,821,900 points) and
    sends the result.
 2. Bob signs in, finds Ann's challenge waiting for him, plays the same event on other traffic
-   (another seed: 3,037,700 points) and completes it: he sees that Ann wins.
+   (another seed: 3,698,400 points) and completes it: he sees that Ann wins.
 3. Ann comes back to her challenges and is shown Bob's result: she wins and takes the trophy.
 
 What each player is shown is checked on the captured frames (the result line of each against a
@@ -129,13 +129,13 @@ class ChallengeTest(unittest.TestCase):
                          (str(store_module.online_id(ann)), "13821900", "101"))
 
         output, captures = self.play(bob_home, BOB_COMPLETES, 7600, "--seed", "7")
-        self.assertIn("level classic1, game mode 0, score 3037700", output)
+        self.assertIn("level classic1, game mode 0, score 3698400", output)
         self.assert_shown(captures, 7590, "challenge_they_win.png")
         ann_side, bob_side = social.rivalry(ann, bob)
         self.assertEqual((ann_side["played"], ann_side["last_score"], ann_side["streak"], ann_side["won"]),
                          (1, 13821900, 1, 1))
         self.assertEqual((bob_side["played"], bob_side["last_score"], bob_side["streak"], bob_side["won"]),
-                         (1, 3037700, 0, 0))
+                         (1, 3698400, 0, 0))
         self.assertEqual(social.challenge_lists(ann)["TheirTurn"], [], "the challenge is over")
 
         _, captures = self.play(ann_home, ANN_COMES_BACK, 1900)

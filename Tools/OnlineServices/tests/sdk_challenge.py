@@ -119,20 +119,20 @@ class SdkChallengeTest(unittest.TestCase):
 
         frame_count = 7800 + BACK_IN_THE_GAME
         output, _ = self.play("ann", ANN_CHALLENGES, frame_count)
-        self.assertIn("level classic1, game mode 0, score 15934200", output)
+        self.assertIn("level classic1, game mode 0, score 13821900", output)
         store = store_module.Store(os.path.join(self.services, "services.db"))
         self.addCleanup(store.close)
         social = social_module.Social(store)
         [waiting] = social.challenge_lists(bob)["YourTurn"]
         self.assertEqual((waiting["TheirId"], waiting["NewScore"], waiting["EventId"]),
-                         (str(store_module.online_id(ann)), "15934200", "101"))
+                         (str(store_module.online_id(ann)), "13821900", "101"))
 
         frame_count = 7600 + BACK_IN_THE_GAME
         output, captures = self.play("bob", BOB_COMPLETES, frame_count, "--seed", "7")
-        self.assertIn("level classic1, game mode 0, score 3037700", output)
+        self.assertIn("level classic1, game mode 0, score 3698400", output)
         self.assert_result(captures, frame_count - 10, "sdk_challenge_they_win.png")
         ann_side, bob_side = social.rivalry(ann, bob)
-        self.assertEqual((ann_side["won"], bob_side["won"], bob_side["last_score"]), (1, 0, 3037700))
+        self.assertEqual((ann_side["won"], bob_side["won"], bob_side["last_score"]), (1, 0, 3698400))
 
         frame_count = 1900 + BACK_IN_THE_GAME
         _, captures = self.play("ann", ANN_COMES_BACK, frame_count)

@@ -100,6 +100,10 @@ FIRST_RESULT_ADD = (350, 93)
 # social icon opens the SDK signed in; the category bar's News, the news feed's Invitations tab,
 # the first invitation and its Accept.
 GUEST = (112, 197)
+# Signing in with a password on a home that did not sign up itself: the sign-in screen's password
+# field and Sign in for a known address.
+SIGN_IN_PASSWORD = (240, 167)
+SIGN_IN = (240, 222)
 NEWS = (40, 105)
 INVITATIONS_TAB = (275, 15)
 FIRST_INVITATION = (240, 63)
