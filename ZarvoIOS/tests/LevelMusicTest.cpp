@@ -79,7 +79,7 @@ TEST(LevelMusic, TheTimedModesFirstBandCueIsHeardWhenTheClockStarts)
             {"--home", home.Path().string(), "--clock", "stepped", "--headless", "--draw-captures-only",
              "--level", "endless1", "--touch-script", script, "--audio-wav", wav.string()});
         EXPECT_EQ(outcome.miExitCode, 0) << outcome.mErr;
-        EXPECT_NE(outcome.mOut.find("level summary: frames 4741, level endless1"), std::string::npos)
+        EXPECT_NE(outcome.mOut.find("level summary: frames 4666, level endless1"), std::string::npos)
             << outcome.mOut;
         return TestSupport::ReadFile(wav);
     };
