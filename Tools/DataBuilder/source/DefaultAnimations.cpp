@@ -42,6 +42,9 @@ const char* const K_FILE_NAMES[] = {
     "GLINT.ANIMBIN",
 };
 
+// How many of its own heights above its place the Ferroby post is drawn from (see MakeFerroby).
+constexpr float K_FERROBY_POST_HANDLE = 3.3f;
+
 using Pixels = std::vector<uint8_t>;
 using Painter = void (*)(Pixels& pixels);
 
@@ -258,6 +261,7 @@ const Image K_IMAGES[] = {
     {"UI/ios_style/EVENT_BACK", PaintVignette},
     {"UI/ios_style/EVENT_BACK_STRIP", PaintStripBack},
     {"UI/ios_style/texturepass", PaintTexturePass},
+    {"UI/ios_style/texturepass_GROUND", PaintVignette},
     {"UI/ios_style/PAUSE_BACK", PaintPauseBack},
     {"UI/ios_style/VEHICLE-SELECT-BACKGROUND", PaintGarage},
     // The location unlock's grime over the falling locked card, and its broken pieces.
@@ -773,15 +777,29 @@ AnimbinSet MakeAwards()
 }
 
 // The four Ferroby screens: the post their title plate hangs from, the road along the foot of the
-// screen and the texture pass. The screens draw the road and the texture pass under their own
-// frames, the lists under the layout's other layers.
+// screen and the texture pass, a wash over a dark ground. The screens draw the road and the texture
+// pass under their own frames, the lists under the layout's other layers: the ground is a texture
+// pass layer, so that the lists and the empty-list texts, drawn in white, lie on it and not on the
+// bare white of the clear screen.
 AnimbinSet MakeFerroby()
 {
-    return MakeMenuLayout({
+    AnimbinSet set = MakeMenuLayout({
         {"UI\\ios_style\\POST.png", 130.0f, 470.0f, 16.0f, 128.0f},
         {"UI\\ios_style\\ROAD_BLACK.png", 640.0f, 740.0f, 1280.0f, 60.0f, true},
         {"UI\\ios_style\\texturepass.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
+        {"UI\\ios_style\\texturepass_GROUND.png", 640.0f, 400.0f, 1280.0f, 800.0f, true},
     });
+    // The title plate takes the post's place, 440 above it, and its scale: the post keeps both and
+    // is drawn from its handle K_FERROBY_POST_HANDLE pictures above that place, so that it stands
+    // under the plate (its top behind it) as the plate's signpost, not as a bar beside the lists.
+    for (AnimbinLayer& layer : set.layers) {
+        if (layer.source == "UI\\ios_style\\POST.png")
+            layer.handle = {V(0.0f, 0.5f, K_FERROBY_POST_HANDLE),
+                            V(KF_LAYOUT_LENGTH, 0.5f, K_FERROBY_POST_HANDLE)};
+        if (layer.source == "UI\\ios_style\\texturepass_GROUND.png")
+            HoldScale(layer);
+    }
+    return set;
 }
 
 // The event card: the junction's sign, the panel under the mode's name and how-to-play text, the

@@ -176,4 +176,49 @@ TEST(DefaultAnimations, TheSettingsLayoutHoldsEveryLayerTheSettingsScreenLooksUp
     EXPECT_GE(layouts[5].set.idleIn, 0.0f) << "the about screens wait for the bus layout to idle";
 }
 
+// The Ferroby screens draw their lists and their white empty-list texts under every layer of the
+// layout but the texture pass ones and the road, which they move under the lists. Those must hold
+// an opaque-enough ground over the whole screen (else the pages are white, their texts invisible),
+// and the post the title plate hangs from must stand under the plate rather than as a short bar
+// beside the lists.
+TEST(DefaultAnimations, TheFerrobyLayoutsLayAGroundUnderTheListsAndThePostUnderTheTitle)
+{
+    // The layouts' own pictures are 64 square; the shared post's is 128 high.
+    const float image = 64.0f, postHeight = 128.0f, width = 1150.0f, height = 768.0f;
+    for (const auto& layout : DataBuilder::MakeDefaultAnimations()) {
+        if (layout.fileName.rfind("FERROBY_", 0) != 0)
+            continue;
+        bool ground = false;
+        for (const AnimbinLayer& layer : layout.set.layers) {
+            ASSERT_GE(layer.scale.size(), 2u) << layout.fileName << " " << layer.source;
+            const float x = layer.position[0].x, y = layer.position[0].y;
+            const float w = image * layer.scale[1].x, h = image * layer.scale[1].y;
+            if (layer.source == "UI\\ios_style\\POST.png") {
+                // The title plate's top-left corner is 440 above the post's place and about 60
+                // high; the lists start at 310.
+                ASSERT_GE(layer.handle.size(), 1u) << layout.fileName;
+                const float top = y - layer.handle[0].y * postHeight * layer.scale[1].y;
+                const float bottom = top + postHeight * layer.scale[1].y;
+                EXPECT_GE(top, y - 440.0f) << layout.fileName << ": the post above the plate";
+                EXPECT_LE(top, y - 440.0f + 60.0f) << layout.fileName << ": the post's top under the plate";
+                EXPECT_LE(bottom, 310.0f) << layout.fileName << ": the post beside the lists";
+                continue;
+            }
+            if (layer.source.find("UI\\ios_style\\texturepass") == std::string::npos)
+                continue;
+            std::string path = layer.source.substr(0, layer.source.size() - 4);
+            std::replace(path.begin(), path.end(), '\\', '/');
+            const std::vector<uint8_t> pixels = DataBuilder::BuildDefaultAnimationImage(path);
+            ASSERT_FALSE(pixels.empty()) << path;
+            uint8_t least = 255;
+            for (size_t i = 3; i < pixels.size(); i += 4)
+                least = std::min(least, pixels[i]);
+            if (least >= 128 && x - w / 2.0f <= 0.0f && x + w / 2.0f >= width && y - h / 2.0f <= 0.0f &&
+                y + h / 2.0f >= height)
+                ground = true;
+        }
+        EXPECT_TRUE(ground) << layout.fileName << ": no ground under the lists";
+    }
+}
+
 } // namespace
