@@ -14,6 +14,8 @@ struct PadState {
     bool maHeld[KI_NUM_SOURCES][KI_NUM_BUTTONS] = {};
     // Pressed since the last Read, whether or not still held.
     bool maPressed[KI_NUM_BUTTONS] = {};
+    // Taken by TakePress: read up until no source holds it.
+    bool maTaken[KI_NUM_BUTTONS] = {};
     float mafAxes[KI_NUM_AXES] = {};
 };
 
@@ -34,6 +36,9 @@ void SetButton(ESource source, EButton button, bool down)
 {
     PadState& pad = GetPad();
     const int index = static_cast<int>(button);
+    // A new press (no source held the button) is the game's again, whatever was taken before.
+    if (down && !pad.maHeld[0][index] && !pad.maHeld[1][index])
+        pad.maTaken[index] = false;
     pad.maHeld[static_cast<int>(source)][index] = down;
     if (down)
         pad.maPressed[index] = true;
@@ -62,11 +67,30 @@ State Read()
     PadState& pad = GetPad();
     State state;
     for (int i = 0; i < KI_NUM_BUTTONS; ++i) {
-        state.mabButtons[i] = pad.maPressed[i] || pad.maHeld[0][i] || pad.maHeld[1][i];
+        const bool held = pad.maHeld[0][i] || pad.maHeld[1][i];
+        if (pad.maTaken[i] && !held)
+            pad.maTaken[i] = false;
+        state.mabButtons[i] = (pad.maPressed[i] || held) && !pad.maTaken[i];
         pad.maPressed[i] = false;
     }
     std::copy(std::begin(pad.mafAxes), std::end(pad.mafAxes), state.mafAxes);
     return state;
+}
+
+bool HasPress(EButton button)
+{
+    return GetPad().maPressed[static_cast<int>(button)];
+}
+
+bool TakePress(EButton button)
+{
+    PadState& pad = GetPad();
+    const int index = static_cast<int>(button);
+    if (!pad.maPressed[index])
+        return false;
+    pad.maPressed[index] = false;
+    pad.maTaken[index] = true;
+    return true;
 }
 
 void Reset()

@@ -35,6 +35,41 @@ TEST_F(GamePadTest, APressReleasedBeforeTheReadIsSeenOnce)
     }
 }
 
+// Escape pressed over the mobile SDK's screens is theirs: the game sees neither the press nor the
+// hold after it (it would take the hold's first read as a press of its own), and the next press
+// is the game's again.
+TEST_F(GamePadTest, ATakenPressIsHiddenFromTheGameUntilTheButtonIsLetGo)
+{
+    EXPECT_FALSE(GamePad::TakePress(EButton::B)) << "nothing pressed";
+    GamePad::SetButton(ESource::Keyboard, EButton::B, true);
+    EXPECT_TRUE(GamePad::HasPress(EButton::B));
+    EXPECT_TRUE(GamePad::TakePress(EButton::B));
+    EXPECT_FALSE(GamePad::HasPress(EButton::B));
+    EXPECT_FALSE(GamePad::TakePress(EButton::B)) << "a press is taken once";
+    for (int read = 0; read < 3; ++read)
+        EXPECT_FALSE(GamePad::Read().IsDown(EButton::B)) << "held, read " << read;
+    GamePad::SetButton(ESource::Keyboard, EButton::B, false);
+    EXPECT_FALSE(GamePad::Read().IsDown(EButton::B));
+    GamePad::SetButton(ESource::Controller, EButton::B, true);
+    EXPECT_TRUE(GamePad::Read().IsDown(EButton::B)) << "the next press is the game's";
+
+    // Pressed, taken, let go and pressed again before the game reads: the second press shows.
+    GamePad::Reset();
+    GamePad::SetButton(ESource::Keyboard, EButton::B, true);
+    EXPECT_TRUE(GamePad::TakePress(EButton::B));
+    GamePad::SetButton(ESource::Keyboard, EButton::B, false);
+    GamePad::SetButton(ESource::Keyboard, EButton::B, true);
+    EXPECT_TRUE(GamePad::Read().IsDown(EButton::B));
+
+    // A hold the game has already read is no new press: it is not taken from the game.
+    GamePad::Reset();
+    GamePad::SetButton(ESource::Keyboard, EButton::B, true);
+    EXPECT_TRUE(GamePad::Read().IsDown(EButton::B));
+    EXPECT_FALSE(GamePad::TakePress(EButton::B));
+    EXPECT_TRUE(GamePad::Read().IsDown(EButton::B));
+    EXPECT_FALSE(GamePad::Read().IsDown(EButton::A)) << "only the button taken";
+}
+
 TEST_F(GamePadTest, AButtonIsDownWhileEitherSourceHoldsIt)
 {
     GamePad::SetButton(ESource::Keyboard, EButton::Start, true);

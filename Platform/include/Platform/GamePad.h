@@ -50,6 +50,12 @@ void ReleaseAll(ESource source);
 
 // The pad as the game sees it now; presses since the previous Read count as down once.
 State Read();
+// Whether the button was pressed since the previous Read (and the press not taken).
+bool HasPress(EButton button);
+// Takes a press of the button made since the previous Read for someone other than the game (the
+// mobile SDK's screens over it): true when there was one. The game then reads the button up until
+// every source has let it go, so that it sees neither the press nor the hold after it.
+bool TakePress(EButton button);
 // Back to idle (tests, a new window).
 void Reset();
 

@@ -31,7 +31,13 @@ bool WebView::loadHTMLString(const std::string& html, const std::string& baseURL
 
 bool WebView::loadRequest(const std::string& url)
 {
-    return navigate(url, std::string(), NavigationType::Other);
+    // Held: the delegate's answer to the failure may drop the view's last owner.
+    std::shared_ptr<View> keep = weak_from_this().lock();
+    if (!navigate(url, std::string(), NavigationType::Other))
+        return false;
+    if (sbAddressLoadsFail)
+        failLoad("the address cannot be fetched here");
+    return true;
 }
 
 void WebView::stopLoading()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "uik/AlertView.h"
 #include "uik/ViewController.h"
 
 namespace uik {
@@ -124,6 +125,29 @@ View* Screen::tap(Point point)
             return window->tap(local);
     }
     return nullptr;
+}
+
+bool Screen::goBack()
+{
+    if (const AlertViewRef alert = AlertRegistry::shared().front()) {
+        const int cancel = alert->cancelButtonIndex();
+        if (cancel >= 0)
+            alert->press(cancel);
+        else if (alert->numberOfButtons() == 1)
+            alert->press(0);
+        return true;
+    }
+    const std::vector<Window*> shown = windows();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        if (!(*it)->hasBackAction())
+            continue;
+        // The action may close the window and its owner with it: it runs from a copy, and the
+        // windows are not looked at again once one took the back.
+        const std::function<bool()> action = (*it)->mBackAction;
+        if (action())
+            return true;
+    }
+    return false;
 }
 
 void Screen::reset()

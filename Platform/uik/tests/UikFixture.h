@@ -11,6 +11,7 @@
 #include "uik/Image.h"
 #include "uik/Layout.h"
 #include "uik/View.h"
+#include "uik/WebView.h"
 #include "uik/Window.h"
 
 namespace uik::testing {
@@ -31,6 +32,7 @@ protected:
         ComposerRegistry::shared().reset();
         AddressBook::shared().reset();
         fnd::NotificationCenter::defaultCenter().removeAllObservers();
+        WebView::setAddressLoadsFail(false);
     }
 };
 

@@ -21,6 +21,7 @@
 #include "Platform/Bundle.h"
 #include "Platform/Device.h"
 #include "Platform/EventScript.h"
+#include "Platform/GamePad.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "Platform/GLThread.h"
 #include "Platform/GameWindow.h"
@@ -357,10 +358,17 @@ void Dispatch(const Platform::EventScript::Event& event, ZarvoIOSAppDelegate* de
         MobileSdkScreen::PressKey(MobileSdkScreen::EKey::Return);
         break;
     case EKind::KeyEscape:
-        // As Escape in the window: with no field of the SDK's being edited, the keyboard that
-        // shows is cancelled.
-        if (!MobileSdkScreen::PressKey(MobileSdkScreen::EKey::Escape) && gpMaingame != nullptr)
-            gpMaingame->GetVirtualKeyboardManager()->Cancel();
+        // As Escape in the window: the SDK's field being edited stops; else the SDK's screens and
+        // alerts take it as back when they show; else the game's keyboard that shows is
+        // cancelled; else it is the pad's B, the game's back.
+        if (MobileSdkScreen::PressKey(MobileSdkScreen::EKey::Escape) || MobileSdkScreen::GoBack())
+            break;
+        if (gpMaingame != nullptr && gpMaingame->GetVirtualKeyboardManager()->Cancel())
+            break;
+        Platform::GamePad::SetButton(Platform::GamePad::ESource::Keyboard, Platform::GamePad::EButton::B,
+                                     true);
+        Platform::GamePad::SetButton(Platform::GamePad::ESource::Keyboard, Platform::GamePad::EButton::B,
+                                     false);
         break;
     case EKind::DefaultsChanged:
         controller->defaultsChanged();
@@ -781,6 +789,10 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
                 ending = "the script's terminate";
                 break;
             }
+            // A press of the pad's B (Escape in the window) while the SDK's screens or alerts show
+            // is their back, not the game's.
+            if (Platform::GamePad::HasPress(Platform::GamePad::EButton::B) && MobileSdkScreen::GoBack())
+                Platform::GamePad::TakePress(Platform::GamePad::EButton::B);
             // The mobile SDK's turn: its timers due by the game's time base and its transfers'
             // results, whose events reach the game before the frame's update.
             controller->PumpMobileSdk();

@@ -9,6 +9,7 @@
 #include "uik/Canvas.h"
 #include "uik/Painter.h"
 #include "uik/TextField.h"
+#include "uik/WebView.h"
 #include "uik/Window.h"
 
 namespace ZarvoShell {
@@ -61,9 +62,15 @@ MobileSdkScreen::MobileSdkScreen(float widthPoints, float heightPoints, float sc
     mpGameWindow = uik::make<uik::Window>(mBounds);
     mpGameWindow->setBackgroundColor(uik::Color::clear());
     mpGameWindow->makeKeyAndVisible();
+    // Nothing here fetches a page from an address: such a load ends at once with its failure
+    // (the catalogue then shows its offline page) rather than leaving a blank page.
+    uik::WebView::setAddressLoadsFail(true);
 }
 
-MobileSdkScreen::~MobileSdkScreen() = default;
+MobileSdkScreen::~MobileSdkScreen()
+{
+    uik::WebView::setAddressLoadsFail(false);
+}
 
 bool MobileSdkScreen::IsShowing()
 {
@@ -277,6 +284,11 @@ bool MobileSdkScreen::PressKey(EKey key)
         break;
     }
     return true;
+}
+
+bool MobileSdkScreen::GoBack()
+{
+    return uik::Screen::main().goBack();
 }
 
 } // namespace ZarvoShell

@@ -9,7 +9,8 @@
 // An HTML text is drawn as its text (HtmlText.h) from the top of the bounds, wrapped in their
 // width as a label wraps (TextMetrics) and cut at their height, in one font size; link text is in
 // the link colour and underlined. A tap that starts and ends on a link's text is a link tap,
-// which the delegate decides like simulateLinkTap. A page loaded from an address draws nothing.
+// which the delegate decides like simulateLinkTap. A page loaded from an address draws nothing (in
+// the program such a load fails at once: setAddressLoadsFail).
 
 #include <map>
 #include <memory>
@@ -45,6 +46,12 @@ public:
     // Answers whether the load started.
     bool loadHTMLString(const std::string& html, const std::string& baseURL = std::string());
     bool loadRequest(const std::string& url);
+    // Whether a load from an address fails as it starts, as nothing fetches it ("the address
+    // cannot be fetched here" to the delegate): the program's setting, so that a page asked for
+    // from an address ends with its failure (and its owner's fallback) instead of staying blank
+    // for good. Off by default, for tests that finish or fail loads themselves.
+    static void setAddressLoadsFail(bool fail) { sbAddressLoadsFail = fail; }
+    static bool addressLoadsFail() { return sbAddressLoadsFail; }
     void stopLoading();
     void reload();
 
@@ -108,6 +115,8 @@ protected:
 
 private:
     bool navigate(const std::string& url, const std::string& html, NavigationType type);
+
+    static inline bool sbAddressLoadsFail = false;
 
     std::weak_ptr<WebViewDelegate> mDelegate;
     std::string mUrl;

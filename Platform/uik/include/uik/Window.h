@@ -6,6 +6,7 @@
 // window under it gets the touch, and inside it the view that hitTest finds (View.h).
 // Main thread only.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,10 +46,19 @@ public:
     // Down and up at one point.
     View* tap(Point point);
 
+    // What the platform's back (a pad's B, Escape) does while this window is the frontmost that
+    // has one: its owner goes back a step, as its own back or close control would, and answers
+    // true; false when it has nothing to go back from (the back then goes on to the windows behind
+    // and the game). None by default: such a window lets every back through.
+    void setBackAction(std::function<bool()> action) { mBackAction = std::move(action); }
+    bool hasBackAction() const { return static_cast<bool>(mBackAction); }
+
 private:
+    friend class Screen;
     void track(Point point, bool ended);
 
     double mfLevel = K_LEVEL_NORMAL;
+    std::function<bool()> mBackAction;
     std::shared_ptr<ViewController> mpRootController;
     std::weak_ptr<View> mTracking;
 };
@@ -91,6 +101,12 @@ public:
     // The frontmost visible window that takes a touch at the point (screen coordinates) and the
     // view in it that took the tap.
     View* tap(Point point);
+
+    // The platform's back: an alert in front is answered with its cancel button (its only button
+    // when it has no cancel; one with several other buttons and no cancel keeps the back and
+    // stays); else the visible windows' back actions are asked front to back until one takes it.
+    // Answers whether something took the back.
+    bool goBack();
 
     // Whether something drawn on the screen changed since the last clearNeedsDisplay: a view's
     // drawing (View::setNeedsDisplay), a window shown or gone, the key window, an alert, the

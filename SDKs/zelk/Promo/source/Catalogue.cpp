@@ -213,6 +213,13 @@ bool Catalogue::enterMoreGames(int requestId, const std::string& context)
     const fnd::DeviceInfo& device = sdk.setup().device;
     mpWindow = std::make_shared<uik::Window>(uik::Rect(0, 0, device.screenWidth, device.screenHeight));
     mpWindow->setBackgroundColor(uik::Color::white());
+    // The platform's back is the bars' back button (an alert in front answers it first).
+    mpWindow->setBackAction([this, alive] {
+        if (alive.expired() || !mpPage)
+            return false;
+        backAction();
+        return true;
+    });
     mpPage = std::make_shared<Page>(*this);
     loadTexts();
     mpNavBar.reset();

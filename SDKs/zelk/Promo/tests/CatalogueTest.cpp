@@ -12,6 +12,9 @@
 #include "zelkpromo/Catalogue.h"
 #include "zelkpromo/CatalogueCopy.h"
 #include "zelkpromo/LaunchLinks.h"
+#include "uik/AlertView.h"
+#include "uik/WebView.h"
+#include "uik/Window.h"
 #include "zelksocial/SocialControl.h"
 
 namespace {
@@ -203,6 +206,40 @@ TEST_F(CatalogueTest, AnErrorPageIsReplacedByTheLocalPageAndKeepsTheOldCopy)
     EXPECT_EQ(uik::AlertRegistry::shared().front()->message(), "Server error");
     EXPECT_TRUE(mpCatalogue->showingLocalData());
     EXPECT_TRUE(mpCatalogue->cachedPage().empty());
+}
+
+// The platform's back (a pad's B, Escape) over the catalogue: the alert in front first, then the
+// catalogue closes as its back button closes it; with nothing left the back is the game's.
+TEST_F(CatalogueTest, ThePlatformsBackAnswersTheAlertThenClosesTheCatalogue)
+{
+    mCore.mCore.engine().reachability().setConnectionType('N');
+    mpCatalogue->showMoreGames("menu");
+    const uik::AlertViewRef alert = uik::AlertRegistry::shared().front();
+    ASSERT_TRUE(alert);
+    EXPECT_TRUE(uik::Screen::main().goBack());
+    EXPECT_FALSE(alert->isVisible());
+    EXPECT_TRUE(mpCatalogue->isShowing()) << "the first back answers the alert only";
+    mCore.events.clear();
+    EXPECT_TRUE(uik::Screen::main().goBack());
+    EXPECT_FALSE(mpCatalogue->isShowing());
+    ASSERT_EQ(mCore.events.size(), 1u);
+    EXPECT_EQ(mCore.events[0].event, zelk::K_EVENT_CATALOGUE_CLOSED);
+    EXPECT_FALSE(uik::Screen::main().goBack());
+}
+
+// Where nothing fetches a page from an address (the program), the catalogue's page fails as it is
+// asked for: the player is told, and the offline page is drawn as its text instead of a blank page.
+TEST_F(CatalogueTest, APageThatCannotBeFetchedGivesWayToTheOfflinePage)
+{
+    uik::WebView::setAddressLoadsFail(true);
+    mpCatalogue->showMoreGames("menu");
+    uik::WebView::setAddressLoadsFail(false);
+    ASSERT_TRUE(uik::AlertRegistry::shared().front());
+    EXPECT_EQ(uik::AlertRegistry::shared().front()->message(), "Server error");
+    EXPECT_TRUE(mpCatalogue->showingLocalData());
+    ASSERT_TRUE(mpCatalogue->webView());
+    EXPECT_EQ(mpCatalogue->webView()->html(), "<html>offline</html>");
+    EXPECT_TRUE(mpCatalogue->webView()->superview() != nullptr) << "the offline page is on the window";
 }
 
 TEST_F(CatalogueTest, TheLoginSendsThePerInstallIdOnceAndNoHardwareAddress)

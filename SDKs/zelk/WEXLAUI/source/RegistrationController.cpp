@@ -249,6 +249,25 @@ void RegistrationController::cancelLoading()
         m_LoadingView->cancelPressed();
 }
 
+void RegistrationController::goBack()
+{
+    if (m_LoadingView) {
+        cancelLoading();
+        return;
+    }
+    switch (m_eCurrentScreen) {
+    case REG_SCREEN_SIGN_IN:
+    case REG_SCREEN_REGISTER:
+    case REG_SCREEN_RECOVER_PASSWORD:
+        gotoScreen(REG_SCREEN_ENTER_EMAIL, std::nullopt);
+        break;
+    default:
+        if (mpDelegate)
+            mpDelegate->exitFromPelmar();
+        break;
+    }
+}
+
 void RegistrationController::orientationChanged()
 {
     if (RegistrationProtocol* screen = currentScreen())

@@ -3,6 +3,7 @@
 #include "zelkcore/CoreSdk.h"
 #include "zelksocial/SocialControl.h"
 #include "zelkui/WEXLAUIMainViewController.h"
+#include "zelkui/WEXLA_PopupMessageManager.h"
 #include "zelkui/WEXLA_ScreenHooks.h"
 #include "zelkui/WEXLA_StringManager.h"
 #include "zelkui/WEXLA_TabsAndTableViewController.h"
@@ -115,6 +116,26 @@ void WEXLAUIMainViewController::goBackToPreviousScreen()
     if (mCatBar)
         mCatBar->selectCat(mEPreviousScreen);
     gotoScreen(mEPreviousScreen);
+}
+
+bool WEXLAUIMainViewController::backPressed()
+{
+    if (!isWEXLAUIShowing())
+        return false;
+    if (mGmailLoginView || mPopupRegSuccessViewController || mPopupRequiredSignViewController ||
+        WEXLA_PopupMessageManager::getSharedInstance().hasErrors())
+        closeAllPopupMessages();
+    else if (hasPopupMessage())
+        closePopupMessage();
+    else if (isRegUIShowing())
+        mRegistrationController->goBack();
+    else if (mECurrentScreen == K_SCREEN_DISABLED)
+        backToGamePressed();
+    else if (mECurrentScreen == K_SCREEN_FRIEND_PROFILE || mECurrentScreen == K_SCREEN_PROFILE_SETTINGS)
+        goBackToPreviousScreen();
+    else
+        logoPressedFromBars();
+    return true;
 }
 
 bool WEXLAUIMainViewController::enterCategory(int screen)

@@ -370,6 +370,12 @@ void WEXLAUIMainViewController::showWEXLAUI()
         if (!mMainWindow) {
             mMainWindow = uik::make<uik::Window>(uik::Screen::main().bounds());
             mMainWindow->setBackgroundColor(uik::Color::clear());
+            // The platform's back steps back through the UI as its controls do.
+            std::weak_ptr<uik::ViewController> self = weak_from_this();
+            mMainWindow->setBackAction([self] {
+                const auto held = self.lock();
+                return held != nullptr && static_cast<WEXLAUIMainViewController&>(*held).backPressed();
+            });
         }
         mMainWindow->addSubview(view());
         viewWillAppear(false);

@@ -5,6 +5,7 @@
 #include "zelkui/EnterEmailViewController.h"
 #include "zelkui/RegistrationLayouts.h"
 #include "zelkui/SignInViewController.h"
+#include "uik/Window.h"
 
 using namespace zelk;
 using Main = WEXLAUIMainViewController;
@@ -92,6 +93,24 @@ TEST_F(MainControllerAccountFlowTest, AnAccountWithoutAUserNameGoesToSetUpAccoun
     ASSERT_NE(main().registrationController(), nullptr);
     EXPECT_EQ(flow().getCurrentScreen(), REG_SCREEN_SETUP_ACCOUNT);
     EXPECT_EQ(main().getCurrentScreen(), Main::K_SCREEN_NONE);
+}
+
+// The platform's back (a pad's B, Escape) through the screen's windows: the sign-in and sign-up
+// screens go back to the e-mail screen as their back buttons do, and from there the player leaves
+// for the game as the logo takes them; with the UI closed the back is the game's again.
+TEST_F(MainControllerAccountFlowTest, ThePlatformsBackStepsBackThroughTheFlowThenLeavesForTheGame)
+{
+    main().showWEXLAUI();
+    for (const int screen : {REG_SCREEN_SIGN_IN, REG_SCREEN_REGISTER, REG_SCREEN_RECOVER_PASSWORD}) {
+        flow().gotoScreen(screen, fnd::Dictionary{{"email", "ann@example.com"}});
+        ASSERT_EQ(flow().getCurrentScreen(), screen);
+        EXPECT_TRUE(uik::Screen::main().goBack()) << screen;
+        EXPECT_EQ(flow().getCurrentScreen(), REG_SCREEN_ENTER_EMAIL) << screen;
+        EXPECT_TRUE(main().isWEXLAUIShowing()) << screen;
+    }
+    EXPECT_TRUE(uik::Screen::main().goBack());
+    EXPECT_FALSE(main().isWEXLAUIShowing()) << "the e-mail screen's back leaves for the game";
+    EXPECT_FALSE(uik::Screen::main().goBack()) << "the UI has closed: the back is the game's";
 }
 
 } // namespace

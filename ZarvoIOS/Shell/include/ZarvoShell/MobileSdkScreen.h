@@ -11,11 +11,14 @@
 // as the game window: its floating logo lives there.
 //
 // A window that does not fit the landscape screen (the portrait catalogue) is shown whole: scaled
-// down to fit and centred. Touches meet the windows where they are drawn.
+// down to fit and centred. Touches meet the windows where they are drawn. While the screen lives, a
+// web view's load from an address fails at once (uik::WebView::setAddressLoadsFail): nothing here
+// fetches one.
 //
 // Input: a touch that begins over a view of a window (one that takes touches, other than the bare
 // window of a clear background), or anywhere while an alert is up, belongs to the UI to its end;
-// the game does not see it. Typed text and the editing keys go to the text field being edited.
+// the game does not see it. Typed text and the editing keys go to the text field being edited; the
+// platform's back goes to the UI whenever a window or an alert of it takes it.
 // Main thread only.
 
 #include <memory>
@@ -76,6 +79,10 @@ public:
     // Backspace takes back the last character, Return presses the field's return key, Escape ends
     // the editing; false when no field is being edited.
     static bool PressKey(EKey key);
+    // The platform's back (the pad's B, Escape) given to the UI: an alert's cancel, else the back
+    // of the frontmost window that has something to go back from; false when nothing took it, and
+    // the back is then the game's.
+    static bool GoBack();
 
     // Where a window is drawn: its top left corner in screen points and the scale it is drawn at.
     struct Placement {

@@ -70,6 +70,10 @@ public:
     // The parameters the screen on display was chosen with.
     const std::optional<fnd::Dictionary>& screenParameters() const { return m_ScreenParameters; }
     void cancelLoading();
+    // The platform's back on the flow: a loading panel is cancelled; the sign-in, registration and
+    // password screens go back to the e-mail screen as their own back and cancel buttons do; from
+    // the e-mail and account set-up screens the player leaves for the game, as the logo does.
+    void goBack();
     void orientationChanged();
     void viewWillAppear(bool animated);
 

@@ -159,6 +159,11 @@ public:
     }
     // The back-to-game press of the navigation or category bar.
     void logoPressedFromBars();
+    // The platform's back (a pad's B, Escape) while the UI shows, one step as the controls would:
+    // a dialog over the screen closes; the account flow goes back (Registration goBack); a friend's
+    // profile or the profile settings return to the screen before; any other screen leaves for
+    // the game as the logo does. False, and nothing done, while the UI does not show.
+    bool backPressed();
 
     // Screens and navigation.
     void gotoScreen(int screen, const fnd::Dictionary& parameters = fnd::Dictionary(), bool force = false);
