@@ -7,7 +7,9 @@ the service byte for byte (the SSL session is the game's and the service's: the 
 ciphertext). Broken, it does what a faulty server would: nothing listens (closed, every
 connection cut as when the server stops), it accepts and never answers (silent), it answers
 bytes that are no SSL (garbage), it hands the connection to a server whose certificate names
-another host (other-host), or it relays the handshake and cuts the first reply short (cut).
+another host (other-host), it relays the handshake and cuts the first reply short (cut), or it
+stands for a stopped process (frozen): nothing is answered, on new connections or on those there
+are.
 """
 
 import os
@@ -27,6 +29,9 @@ sys.path.insert(0, PACKAGE)
 from zarvo_services import certs, fire, launch  # noqa: E402
 
 OPEN, CLOSED, SILENT, GARBAGE, OTHER_HOST, CUT = "open", "closed", "silent", "garbage", "other-host", "cut"
+# A frozen service (a stopped process): new connections are accepted and never answered, and the
+# connections there are carry nothing more either way until the door opens again.
+FROZEN = "frozen"
 GARBAGE_BYTES = b"this is no secure connection at all\r\n" * 4
 OTHER_HOST_NAME = "services.invalid"
 SSL_APPLICATION_DATA = 23
@@ -161,7 +166,7 @@ class Door:
                 while client.recv(4096):
                     pass  # silent or garbage: read what comes and answer nothing more
                 return
-            self.relay(client, server, cut=(mode == CUT))
+            self.relay(client, server, cut=(mode == CUT), frozen=lambda: self.mode == FROZEN)
         except (OSError, ValueError):
             pass
         finally:
@@ -170,15 +175,18 @@ class Door:
                     side.close()
 
     @staticmethod
-    def relay(client, server, cut):
+    def relay(client, server, cut, frozen=lambda: False):
         """Byte for byte both ways; with cut, the records from the server are passed whole until
         the first that carries application data, of which only half goes on before both sides
-        are closed."""
+        are closed. While frozen() holds nothing is read or passed on."""
         pending = b""
         for side in (client, server):
             side.settimeout(None)
         while True:
-            ready, _, _ = select.select([client, server], [], [], 1.0)
+            if frozen():
+                time.sleep(0.05)
+                continue
+            ready, _, _ = select.select([client, server], [], [], 0.2)
             for side in ready:
                 data = side.recv(65536)
                 if not data:

@@ -155,7 +155,7 @@ void FerrobyScreen::Update()
 
 void FerrobyScreen::UpdateIdle()
 {
-    if (mBackButton.HasTouched()) {
+    if (mBackButton.HasTouched() || FerrobyScreenParts::BackPressed()) {
         FlowManager::SnapToScreen(FlowManager::E_SCREEN_MAIN_MENU);
     } else if (mMakeFriendsButton.HasTouched()) {
         FlowManager::SnapToScreen(FlowManager::E_SCREEN_FRIENDS_RECOMMENDATIONS);

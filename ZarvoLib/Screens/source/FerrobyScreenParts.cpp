@@ -2,6 +2,7 @@
 
 #include "XnaGraphics/Color.h"
 #include "ZarvoLibFonts/Fonts.h"
+#include "ZarvoLibInput/InputManager.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
@@ -74,6 +75,12 @@ void FerrobyScreenParts::UpdateEmptyText(CGt2dObjectText& text, bool listEmpty)
     if (listEmpty)
         text.ScaleWithHandle(Pulse::PulseTime(KF_EMPTY_PULSE_RATE, KF_EMPTY_PULSE_LOW, KF_EMPTY_PULSE_HIGH),
                              Vector2(0.5f, 0.5f));
+}
+
+bool FerrobyScreenParts::BackPressed()
+{
+    return InputManager::ButtonJustPressed(Microsoft::Xna::Framework::PlayerIndex::One,
+                                           Microsoft::Xna::Framework::Input::Buttons::B);
 }
 
 void FerrobyScreenParts::SpawnTutorial(int page, StringId::EStringId body, PopUpCallback callback,

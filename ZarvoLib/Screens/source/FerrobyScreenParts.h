@@ -53,6 +53,9 @@ public:
                                int layer);
     // Shows the text exactly while the list is empty, pulsing about its centre.
     static void UpdateEmptyText(CGt2dObjectText& text, bool listEmpty);
+    // The pad's B (Escape in a window) pressed this frame: the back, as the back button's touch,
+    // on every Ferroby page (never while a pop-up takes the input).
+    static bool BackPressed();
     // The tutorial pop-up of a page (0 hub, 1 challenges, 2 score and 3 friend recommendations):
     // spawned with one "continue" item, and the page recorded as seen and saved at once, so that it
     // shows once per profile even when the game stops while it is open.

@@ -177,7 +177,7 @@ void FriendsRecommendationsScreen::UpdateList()
         Parts::UpdateEmptyText(
             mEmptyText, network == nullptr ||
                             network->GetNetworkViewModelManager()->getFriendRecommendationList().empty());
-        if (mBackButton.HasTouched())
+        if (mBackButton.HasTouched() || Parts::BackPressed())
             FlowManager::SnapToScreen(FlowManager::E_SCREEN_FERROBY);
         break;
     }

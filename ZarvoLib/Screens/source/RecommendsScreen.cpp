@@ -190,7 +190,10 @@ void RecommendsScreen::UpdateList()
     case E_LIST_SHOWN: {
         vystl::wstring selected, back;
         mMenu.Update(selected, back, miPhase == E_PHASE_IDLE);
-        if (mBackButton.HasTouched())
+        // The pad's B leaves as the back button does while that shows; over the table it closes
+        // the table (UpdateHighScores).
+        const bool tableUp = miPhase == E_PHASE_TABLE_SHOWN || miPhase == E_PHASE_TABLE_OUT;
+        if (mBackButton.HasTouched() || (!tableUp && Parts::BackPressed()))
             FlowManager::SnapToScreen(FlowManager::E_SCREEN_FERROBY);
         Parts::UpdateEmptyText(mEmptyText, recommendations == nullptr || recommendations->empty());
         switch (miPhase) {
@@ -268,7 +271,7 @@ void RecommendsScreen::UpdateHighScores()
 {
     mTable.Update();
     mTable.setPosition(mTableRest);
-    if (mTableBackButton.HasTouched()) {
+    if (mTableBackButton.HasTouched() || Parts::BackPressed()) {
         mTableBackButton.setVisible(false);
         miPhase = E_PHASE_TABLE_OUT;
         mTableAnimator.Reset(miDimmerOut);
