@@ -59,10 +59,12 @@ constexpr Point K_ACCOUNT_SETTINGS = {230, 133};
 // The SDK's screens over the game: the sign-in screen's alert's OK (no server can be reached)
 // and its category bar's logo at the top of the bar along the left edge, which closes it; the
 // more-games catalogue's back button, on the catalogue shown two thirds of its size in the middle
-// of the screen.
+// of the screen, and the OK of the alert that tells its page cannot be fetched.
 constexpr Point K_SDK_ALERT_OK = {240, 217};
 constexpr Point K_SDK_CLOSE = {40, 35};
 constexpr Point K_CATALOGUE_BACK = {147, 15};
+// The catalogue's alert (the list cannot be reached: nothing here fetches its page) over it.
+constexpr Point K_CATALOGUE_ALERT_OK = {240, 195};
 // In a level: the continue taps of the level load and the event card, then the pause button and
 // the pause menu's game-service and settings images.
 constexpr Point K_LEVEL_LOAD_CONTINUE = {300, 280};
@@ -116,11 +118,11 @@ const std::vector<EntryCase>& Cases()
          {{400, K_SOCIAL_ICON_CORNER}, {460, K_SDK_ALERT_OK}, {480, K_SDK_CLOSE}},
          false,
          600},
-        {"MORE GAMES, then the catalogue's back button",
+        {"MORE GAMES, the catalogue's alert's OK (its page cannot be fetched), then its back button",
          false,
-         {{400, K_MORE_GAMES}, {440, K_CATALOGUE_BACK}},
+         {{400, K_MORE_GAMES}, {440, K_CATALOGUE_ALERT_OK}, {480, K_CATALOGUE_BACK}},
          false,
-         560},
+         600},
         {"Account Settings, No, then the settings' back button",
          false,
          {{400, K_SETTINGS}, {560, K_ACCOUNT_SETTINGS}, {660, K_NO}, {760, K_BACK}},
