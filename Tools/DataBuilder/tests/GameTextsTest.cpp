@@ -311,6 +311,19 @@ TEST_P(LanguageTexts, OwnTableIsSortedAndNamesOnlyIdsOfTheGame)
     }
 }
 
+// The online pages with nothing to show say so and, on a second line, what the player can do.
+TEST_P(LanguageTexts, TheOnlinePagesEmptyTextsSayWhatThePlayerCanDo)
+{
+    for (const char16_t* key : {u"NO_FRIEND_RECS", u"NO_RECS_SUGGEST", u"NO_CHALLENGE_IN_PROGRESS"}) {
+        const std::u16string text = DataBuilder::MakeDefaultText(GetParam(), key).text;
+        const size_t line = text.find(u'\n');
+        ASSERT_NE(line, std::u16string::npos) << Code(GetParam()) << " " << Narrow(key);
+        EXPECT_GT(line, 0u) << Code(GetParam()) << " " << Narrow(key);
+        EXPECT_GT(text.size(), line + 10) << Code(GetParam()) << " " << Narrow(key) << ": what to do";
+        EXPECT_EQ(text.find(u'\n', line + 1), std::u16string::npos) << "two lines";
+    }
+}
+
 TEST_P(LanguageTexts, WriteOnlyCharactersTheFontsDraw)
 {
     const std::u16string& set = DataBuilder::DefaultCharacterSet();
