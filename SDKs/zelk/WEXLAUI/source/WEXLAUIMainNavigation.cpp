@@ -4,6 +4,7 @@
 #include "zelksocial/SocialControl.h"
 #include "zelkui/WEXLAUIMainViewController.h"
 #include "zelkui/WEXLA_PopupMessageManager.h"
+#include "zelkui/WEXLA_PopupResultsLoadingViewController.h"
 #include "zelkui/WEXLA_ScreenHooks.h"
 #include "zelkui/WEXLA_StringManager.h"
 #include "zelkui/WEXLA_TabsAndTableViewController.h"
@@ -125,9 +126,13 @@ bool WEXLAUIMainViewController::backPressed()
     if (mGmailLoginView || mPopupRegSuccessViewController || mPopupRequiredSignViewController ||
         WEXLA_PopupMessageManager::getSharedInstance().hasErrors())
         closeAllPopupMessages();
-    else if (hasPopupMessage())
-        closePopupMessage();
-    else if (isRegUIShowing())
+    else if (const auto loading =
+                 WEXLA_PopupMessageManager::getSharedInstance().popupMessageViewController()) {
+        // As the loading pop-up's cancel button; one whose cancel leaves it registered goes too.
+        loading->cancelPressed();
+        if (WEXLA_PopupMessageManager::getSharedInstance().popupMessageViewController() == loading)
+            WEXLA_PopupMessageManager::getSharedInstance().closePopupMessage();
+    } else if (isRegUIShowing())
         mRegistrationController->goBack();
     else if (mECurrentScreen == K_SCREEN_DISABLED)
         backToGamePressed();

@@ -5,6 +5,7 @@
 #include "zelkui/EnterEmailViewController.h"
 #include "zelkui/RegistrationLayouts.h"
 #include "zelkui/SignInViewController.h"
+#include "zelkui/WEXLA_PopupMessageManager.h"
 #include "uik/Window.h"
 
 using namespace zelk;
@@ -111,6 +112,18 @@ TEST_F(MainControllerAccountFlowTest, ThePlatformsBackStepsBackThroughTheFlowThe
     EXPECT_TRUE(uik::Screen::main().goBack());
     EXPECT_FALSE(main().isWEXLAUIShowing()) << "the e-mail screen's back leaves for the game";
     EXPECT_FALSE(uik::Screen::main().goBack()) << "the UI has closed: the back is the game's";
+}
+
+// The loading pop-up ("Signing you in...") over the UI takes the back first, as its cancel button.
+TEST_F(MainControllerAccountFlowTest, ThePlatformsBackCancelsTheLoadingPopUpFirst)
+{
+    WEXLA_PopupMessageManager& popups = WEXLA_PopupMessageManager::getSharedInstance();
+    main().showWEXLAUI();
+    popups.showPopupLoadingMessage("Signing you in...");
+    ASSERT_NE(popups.popupMessageViewController(), nullptr);
+    EXPECT_TRUE(uik::Screen::main().goBack());
+    EXPECT_EQ(popups.popupMessageViewController(), nullptr);
+    EXPECT_TRUE(main().isWEXLAUIShowing()) << "the first back cancels the pop-up only";
 }
 
 } // namespace

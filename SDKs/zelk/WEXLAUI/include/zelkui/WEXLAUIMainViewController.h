@@ -160,7 +160,7 @@ public:
     // The back-to-game press of the navigation or category bar.
     void logoPressedFromBars();
     // The platform's back (a pad's B, Escape) while the UI shows, one step as the controls would:
-    // a dialog over the screen closes; the account flow goes back (Registration goBack); a friend's
+    // a dialog over the screen closes; the loading pop-up is cancelled; the account flow goes back (Registration goBack); a friend's
     // profile or the profile settings return to the screen before; any other screen leaves for
     // the game as the logo does. False, and nothing done, while the UI does not show.
     bool backPressed();
