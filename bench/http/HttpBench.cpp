@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -68,6 +70,11 @@ int64_t Drain(ProtoHttpRefT* ref, int32_t responses)
             ProtoHttpControl(ref, GRELT_CODE('p', 'n', 'x', 't'), 0, 0, nullptr);
         } else if (got < 0 && got != PROTOHTTP_RECVWAIT) {
             std::abort();
+        } else {
+            // Nothing has come yet: give the core up, as curl does by waiting in poll, rather
+            // than spin on it while the server (on the same core when the run is pinned to one)
+            // waits to send.
+            sched_yield();
         }
     }
     return bytes;

@@ -12,9 +12,11 @@ namespace {
 
 constexpr int32_t kMemId = GRELT_CODE('p', 'h', 't', 'p');
 constexpr int32_t kMinBuffer = 4096;
-// The start of a response is read byte by byte, so that a connection the server closed while it
-// was idle is told apart from a slow answer; then the rest is read in bulk.
-constexpr int32_t kResponseStart = 64;
+// The start of a response is read into the header buffer, not the input buffer: until its first
+// byte comes, a GET stays there to go again on a new connection if the server had closed the
+// idle one. At most this much is taken so (a whole short header at once), then the rest is read
+// into the input buffer.
+constexpr int32_t kResponseStart = 1023;
 // The longest chunk-size or trailer line accepted; a longer one is not HTTP.
 constexpr int32_t kMaxChunkLine = 1024;
 constexpr int32_t kMaxPipeline = 31;
@@ -473,8 +475,10 @@ void UpdateResponseStart(ProtoHttpRefT* ref)
     }
     bool closed = false;
     bool complete = false;
+    // The input buffer (at least kMinBuffer) takes the start over whole.
     while (ref->iRespStart < kResponseStart && !complete) {
-        const int32_t got = ProtoSSLRecv(ref->pSsl, ref->strHdr + ref->iRespStart, 1);
+        const int32_t got =
+            ProtoSSLRecv(ref->pSsl, ref->strHdr + ref->iRespStart, kResponseStart - ref->iRespStart);
         if (got == 0)
             return;
         if (got < 0) {
@@ -501,16 +505,15 @@ void UpdateResponseStart(ProtoHttpRefT* ref)
             return;
         }
         Touch(ref);
-        ++ref->iRespStart;
-        const char* start = ref->strHdr;
+        ref->iRespStart += got;
         const int32_t n = ref->iRespStart;
-        if (n >= 2 && start[n - 2] == '\r' && start[n - 1] == '\n') {
-            ref->strHdr[n] = '\0';
+        ref->strHdr[n] = '\0';
+        if (memmem(ref->strHdr, static_cast<size_t>(n), "\r\n", 2) != nullptr) {
             const int32_t code = ParseCode(ref->strHdr);
             if (ref->iPostSize == -1 && code != 100)
                 ref->iPostSize = 0; // the server answered: the chunked upload is over
-            // A whole header shorter than the start is taken in at once.
-            complete = n >= 4 && start[n - 4] == '\r' && start[n - 3] == '\n';
+            // A whole header within the start is taken in at once.
+            complete = memmem(ref->strHdr, static_cast<size_t>(n), "\r\n\r\n", 4) != nullptr;
         }
     }
     std::memcpy(ref->pInpBuf, ref->strHdr, static_cast<size_t>(ref->iRespStart));

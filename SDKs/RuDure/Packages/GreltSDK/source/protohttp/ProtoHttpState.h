@@ -45,7 +45,7 @@ struct ProtoHttpRefT {
     int32_t iChunkLeft; // data bytes left in the open chunk
     int32_t eChunkStep; // where the chunk decoder is: see ProtoHttp.cpp
     int32_t iReqHdrLen;
-    int32_t iRespStart; // bytes of the response start taken one by one
+    int32_t iRespStart; // bytes of the response start in strHdr
 
     int32_t iNumRedirect;
     int32_t iMaxRedirect;
