@@ -1,6 +1,8 @@
 // The world frame of the test junction as the world screen draws it (the backdrop, the ground's
-// layers, the marks on the ground and two blob shadows, from a reset camera) against the cheapest
-// full frame: one textured layer stretched over the screen, drawn in the same run. Each side
+// layers, the marks on the ground and two blob shadows) against the cheapest full frame: one
+// textured layer stretched over the screen, drawn in the same run. Under a still camera (a reset
+// one) the world screen copies its kept floor; a moving camera, as in play, draws the floor each
+// frame: both are timed. Each side
 // waits for the GL to finish, so the figures hold the drawing itself, timed as the CPU time of the
 // whole process (the software rasteriser draws on threads of its own). The scene's data are fixed
 // (the data builder's generator is deterministic and the standard random generator is seeded);
@@ -21,7 +23,8 @@ using Microsoft::Xna::Framework::Vector3;
 constexpr unsigned K_SEED = 1;
 constexpr int K_WARM_UP_FRAMES = 3;
 
-void BM_JunctionFrame(benchmark::State& state)
+// Camera: still (the reset one) or moving (a step across the crossing every frame).
+void JunctionFrame(benchmark::State& state, bool moving)
 {
     std::srand(K_SEED);
     const int width = static_cast<int>(state.range(0));
@@ -39,15 +42,26 @@ void BM_JunctionFrame(benchmark::State& state)
         state.SkipWithError("the layer's texture is missing");
         return;
     }
-    for (int i = 0; i < K_WARM_UP_FRAMES; ++i) {
+    ZarvoLib::Camera& camera = ZarvoLib::WorldScreen::mCamera;
+    const Vector3 centre = camera.getLookAtPosition();
+    int frame = 0;
+    auto draw = [&] {
+        if (moving) {
+            // Back and forth over a few metres, a new place every frame.
+            const float step = static_cast<float>(frame++ % 16) - 8.0f;
+            camera.SnapCameraToLookAt(centre + Vector3(0.25f * step, 0.15f * step, 0.0f));
+        }
         scene.DrawFrame();
+    };
+    for (int i = 0; i < K_WARM_UP_FRAMES; ++i) {
+        draw();
         scene.DrawLayer(layer);
     }
     JunctionScene::Scene::Finish();
     RunRatio(
         state,
         [&] {
-            scene.DrawFrame();
+            draw();
             JunctionScene::Scene::Finish();
         },
         [&] {
@@ -57,7 +71,18 @@ void BM_JunctionFrame(benchmark::State& state)
         {"junction_frame_ns", "textured_layer_ns", RatioClock::PROCESS_CPU});
 }
 
+void BM_JunctionFrame(benchmark::State& state)
+{
+    JunctionFrame(state, false);
+}
+
+void BM_JunctionFrameMoving(benchmark::State& state)
+{
+    JunctionFrame(state, true);
+}
+
 BENCHMARK(BM_JunctionFrame)->Args({1280, 720})->Args({640, 360})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JunctionFrameMoving)->Args({1280, 720})->Args({640, 360})->Unit(benchmark::kMillisecond);
 
 } // namespace
 
