@@ -7,14 +7,33 @@
 
 namespace ZarvoLib {
 
-std::uint8_t* PlayerListXMLData::GetBytes(int& size) const
+namespace {
+
+template <class Player>
+std::uint8_t* WriteList(std::int32_t count, Player player, int& size)
 {
     SerialisationHelper out;
-    out.AddInt32(u"Version", KI_VERSION);
-    out.AddInt32(u"mPlayersData", static_cast<std::int32_t>(mPlayersData.size()));
-    for (const PlayerXMLData& player : mPlayersData)
-        out.AddRecord(player);
+    out.AddInt32(u"Version", PlayerListXMLData::KI_VERSION);
+    out.AddInt32(u"mPlayersData", count);
+    for (std::int32_t i = 0; i < count; ++i)
+        out.AddRecord(player(i));
     return out.GetBytes(size);
+}
+
+} // namespace
+
+std::uint8_t* PlayerListXMLData::GetBytes(int& size) const
+{
+    return WriteList(
+        static_cast<std::int32_t>(mPlayersData.size()),
+        [this](std::int32_t i) -> const PlayerXMLData& { return mPlayersData[static_cast<size_t>(i)]; },
+        size);
+}
+
+std::uint8_t* PlayerListXMLData::GetBytes(const PlayerXMLData* const* players, std::int32_t count, int& size)
+{
+    return WriteList(
+        count, [players](std::int32_t i) -> const PlayerXMLData& { return *players[i]; }, size);
 }
 
 bool PlayerListXMLData::TryReadFromBytes(const std::uint8_t* bytes, int size, PlayerListXMLData& destination,

@@ -164,12 +164,17 @@ void Profile::SavePlayerProfiles()
             "the storage has no room for a save file and the player chose not to overwrite one");
         return;
     }
-    PlayerListXMLData list;
+    // The records are written from where they are: a copy of each would cost a heap call for
+    // every string and list in it (about 2,000 for one player) in the frame that saves. The list
+    // of them keeps its room from one save to the next.
+    static vystl::vector<const PlayerXMLData*> players;
+    players.clear();
     for (const PlayerProfile& entry : maPlayerList)
         if (entry.mePlayerType == PlayerProfile::E_PLAYER_TYPE_PROFILE)
-            list.mPlayersData.push_back(*static_cast<const PlayerXMLData*>(entry.mpPlayerData));
+            players.push_back(static_cast<const PlayerXMLData*>(entry.mpPlayerData));
     int size = 0;
-    std::uint8_t* bytes = list.GetBytes(size);
+    std::uint8_t* bytes =
+        PlayerListXMLData::GetBytes(players.data(), static_cast<std::int32_t>(players.size()), size);
     SaveGameManager::DoSave(View::mSelectedSaveGameFileName, bytes, size);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "SaveStreamTestSupport.h"
 #include "TestSupport/SavedPlayers.h"
@@ -68,6 +69,20 @@ TEST(SaveRoundTrip, RandomProfilesComeBackByteForByte)
             EXPECT_EQ(a.maiPromptVoiceOverTriggers, b.maiPromptVoiceOverTriggers);
             EXPECT_EQ(a.QuorvexId, b.QuorvexId);
         }
+    }
+}
+
+TEST(SaveRoundTrip, PlayersWrittenWhereTheyAreGiveTheListsBytes)
+{
+    for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+        const PlayerListXMLData list = RandomList(seed, static_cast<int>(seed % 4));
+        std::vector<const PlayerXMLData*> players;
+        for (const PlayerXMLData& player : list.mPlayersData)
+            players.push_back(&player);
+        int size = 0;
+        const std::unique_ptr<std::uint8_t[]> bytes(
+            PlayerListXMLData::GetBytes(players.data(), static_cast<std::int32_t>(players.size()), size));
+        EXPECT_EQ(Bytes(bytes.get(), bytes.get() + size), StreamOf(list)) << seed;
     }
 }
 

@@ -20,6 +20,9 @@ public:
     static constexpr std::int32_t KI_VERSION = 25;
 
     std::uint8_t* GetBytes(int& size) const;
+    // The bytes of a list of the given players, in their order, written from where they are
+    // (the same bytes as a list holding copies of them).
+    static std::uint8_t* GetBytes(const PlayerXMLData* const* players, std::int32_t count, int& size);
     static bool TryReadFromBytes(const std::uint8_t* bytes, int size, PlayerListXMLData& destination,
                                  std::string* reason = nullptr);
 
