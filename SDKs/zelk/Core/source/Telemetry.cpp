@@ -172,41 +172,52 @@ bool TrackingStore::createDb()
     return true;
 }
 
-int TrackingStore::count()
+namespace {
+
+int countRows(const Db& db)
 {
-    createDb();
-    Db db(mPath, mLog);
     Statement statement(db, "SELECT COUNT(*) FROM trackingdb");
     if (!statement.ok() || sqlite3_step(statement.get()) != SQLITE_ROW)
         return 0;
     return sqlite3_column_int(statement.get(), 0);
 }
 
+} // namespace
+
+int TrackingStore::count()
+{
+    createDb();
+    Db db(mPath, mLog);
+    return countRows(db);
+}
+
 void TrackingStore::insertEvents(const std::vector<fnd::Dictionary>& events)
 {
-    const int rows = count();
+    // One connection for the count and the inserts, and the insert prepared once for every row.
+    createDb();
+    Db db(mPath, mLog);
+    const int rows = countRows(db);
     mLog("Events in DB Store: " + std::to_string(rows));
     if (rows >= K_TRACKING_TABLE_LIMIT) {
         mLog("Events Array Count: " + std::to_string(events.size()));
         return;
     }
-    Db db(mPath, mLog);
     if (!db.ok())
         return;
     sqlite3_exec(db.get(), "BEGIN", nullptr, nullptr, nullptr);
     int64_t lastRow = 0;
     int total = rows;
+    Statement insert(db, "INSERT INTO trackingdb (session, eventType, step, priority, eventKeyType01, "
+                         "eventValue01, eventKeyType02, eventValue02, timestamp) VALUES (?,?,?,?,?,?,?,?,?)");
     for (const fnd::Dictionary& event : events) {
         // The table never grows past its limit, whatever row ids earlier deletions left.
         if (total >= K_TRACKING_TABLE_LIMIT)
             break;
-        Statement insert(db,
-                         "INSERT INTO trackingdb (session, eventType, step, priority, eventKeyType01, "
-                         "eventValue01, eventKeyType02, eventValue02, timestamp) VALUES (?,?,?,?,?,?,?,?,?)");
         if (!insert.ok()) {
             mLog(std::string("Error while inserting data '") + db.error() + "'");
             break;
         }
+        sqlite3_reset(insert.get());
         insert.bindText(1, textOf(event, "session"));
         insert.bindInt(2, fnd::intValue(event["eventType"]));
         insert.bindInt(3, fnd::intValue(event["step"]));
@@ -407,10 +418,13 @@ void Telemetry::flush()
     CoreUserInfo& info = mSdk.userInfo();
     if (!info.m_TrackingData || info.m_TrackingData->empty())
         return;
+    // The buffered events are cleared below: they are moved out, not copied. The dictionary
+    // hands its entries out read-only; it is this object's own, not const.
     std::vector<fnd::Dictionary> events;
+    events.reserve(info.m_TrackingData->size());
     for (const auto& [name, value] : *info.m_TrackingData)
-        if (const fnd::Dictionary* event = value.asDictionary())
-            events.push_back(*event);
+        if (fnd::Dictionary* event = const_cast<fnd::Value&>(value).asDictionary())
+            events.push_back(std::move(*event));
     store().insertEvents(events);
     info.m_TrackingData->clear();
     info.m_EventsCounter.reset();
