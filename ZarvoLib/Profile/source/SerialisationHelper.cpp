@@ -1,12 +1,9 @@
 #include "SerialisationHelper.h"
 
+#include <bit>
 #include <cstring>
 
-#include "XnaCustom/BitConverter.h"
-
 namespace ZarvoLib {
-
-using Microsoft::Xna::Custom::BitConverter;
 
 void SerialisationHelper::Append(const std::uint8_t* bytes, std::size_t count)
 {
@@ -14,15 +11,19 @@ void SerialisationHelper::Append(const std::uint8_t* bytes, std::size_t count)
         maBytes.insert(maBytes.end(), bytes, bytes + count);
 }
 
-void SerialisationHelper::AppendOwned(std::uint8_t* bytes, std::size_t count)
+void SerialisationHelper::AppendLittleEndian(std::uint64_t bits, std::size_t count)
 {
-    const std::unique_ptr<std::uint8_t[]> owned(bytes);
-    Append(owned.get(), count);
+    // Straight into the buffer: a save writes a few thousand numbers, none needs an array of
+    // its own.
+    const std::size_t start = maBytes.size();
+    maBytes.resize(start + count);
+    for (std::size_t i = 0; i < count; ++i)
+        maBytes[start + i] = static_cast<std::uint8_t>(bits >> (8 * i));
 }
 
 void SerialisationHelper::AddString(std::u16string_view text)
 {
-    AppendOwned(BitConverter::GetBytes(static_cast<std::int32_t>(text.size() * 2)), 4);
+    AppendLittleEndian(static_cast<std::uint32_t>(text.size() * 2), 4);
     const std::size_t start = maBytes.size();
     maBytes.resize(start + text.size() * 2);
     std::uint8_t* units = maBytes.data() + start;
@@ -35,19 +36,19 @@ void SerialisationHelper::AddString(std::u16string_view text)
 void SerialisationHelper::AddInt32(std::u16string_view key, std::int32_t value)
 {
     AddString(key);
-    AppendOwned(BitConverter::GetBytes(value), 4);
+    AppendLittleEndian(static_cast<std::uint32_t>(value), 4);
 }
 
 void SerialisationHelper::AddInt64(std::u16string_view key, std::int64_t value)
 {
     AddString(key);
-    AppendOwned(BitConverter::GetBytes(value), 8);
+    AppendLittleEndian(static_cast<std::uint64_t>(value), 8);
 }
 
 void SerialisationHelper::AddFloat(std::u16string_view key, float value)
 {
     AddString(key);
-    AppendOwned(BitConverter::GetBytes(value), 4);
+    AppendLittleEndian(std::bit_cast<std::uint32_t>(value), 4);
 }
 
 void SerialisationHelper::AddBool(std::u16string_view key, bool value)
@@ -64,12 +65,12 @@ void SerialisationHelper::AddString(std::u16string_view key, std::u16string_view
 
 void SerialisationHelper::AddRawBool(bool value)
 {
-    AppendOwned(BitConverter::GetBytes(value), 1);
+    AppendLittleEndian(value ? 1u : 0u, 1);
 }
 
 void SerialisationHelper::AddBlock(const std::uint8_t* bytes, std::int32_t size)
 {
-    AppendOwned(BitConverter::GetBytes(size), 4);
+    AppendLittleEndian(static_cast<std::uint32_t>(size), 4);
     Append(bytes, static_cast<std::size_t>(size));
 }
 

@@ -48,8 +48,8 @@ public:
 
 private:
     void Append(const std::uint8_t* bytes, std::size_t count);
-    // Takes the new[] array BitConverter returns.
-    void AppendOwned(std::uint8_t* bytes, std::size_t count);
+    // The count lowest bytes of bits, lowest first.
+    void AppendLittleEndian(std::uint64_t bits, std::size_t count);
 
     vystl::vector<std::uint8_t> maBytes;
 };
