@@ -20,6 +20,9 @@ namespace ZarvoLib {
 
 class SerialisationHelper {
 public:
+    // Room for a level's or a vehicle's record from the start, so the buffer seldom grows.
+    SerialisationHelper() { maBytes.reserve(1024); }
+
     // A bare string.
     void AddString(std::u16string_view text);
     void AddInt32(std::u16string_view key, std::int32_t value);
