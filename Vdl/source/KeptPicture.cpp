@@ -49,7 +49,7 @@ bool KeptPicture::Target::operator==(const Target& other) const
     return miFramebuffer == other.miFramebuffer && miColour == other.miColour &&
            miDepthStencil == other.miDepthStencil && maViewport[0] == other.maViewport[0] &&
            maViewport[1] == other.maViewport[1] && maViewport[2] == other.maViewport[2] &&
-           maViewport[3] == other.maViewport[3];
+           maViewport[3] == other.maViewport[3] && mb565 == other.mb565;
 }
 
 KeptPicture::~KeptPicture()
@@ -78,7 +78,11 @@ bool KeptPicture::ReadTarget(Target* target)
         return false;
     if (Get(GL_DEPTH_BITS) != 24 || Get(GL_STENCIL_BITS) != 8)
         return false;
-    if (Get(GL_RED_BITS) != 8 || Get(GL_GREEN_BITS) != 8 || Get(GL_BLUE_BITS) != 8 || Get(GL_ALPHA_BITS) != 8)
+    const bool rgba8 =
+        Get(GL_RED_BITS) == 8 && Get(GL_GREEN_BITS) == 8 && Get(GL_BLUE_BITS) == 8 && Get(GL_ALPHA_BITS) == 8;
+    target->mb565 =
+        Get(GL_RED_BITS) == 5 && Get(GL_GREEN_BITS) == 6 && Get(GL_BLUE_BITS) == 5 && Get(GL_ALPHA_BITS) == 0;
+    if (!rgba8 && !target->mb565)
         return false;
     target->miFramebuffer = Get(GL_FRAMEBUFFER_BINDING);
     target->miColour = target->miDepthStencil = 0;
@@ -135,7 +139,10 @@ bool KeptPicture::BeginDrawing()
         return false;
     if (!MakeProgram() || !MakeObjects(target))
         return false;
-    mbCopiesColour = CopiesTo(target.miColour, GL_RGBA8_OES);
+    mbCopiesColour = CopiesTo(target.miColour, target.mb565 ? GL_RGB565 : GL_RGBA8_OES);
+    // A 16-bit picture only where it is copied bit for bit (see the header).
+    if (target.mb565 && !mbCopiesColour)
+        return false;
     mbCopiesDepth = mbCopiesColour && CopiesTo(target.miDepthStencil, GL_DEPTH24_STENCIL8_OES);
     // A clear held for the framebuffer bound now clears it, not the picture.
     FrameTracker::SendHeldClear();
@@ -221,15 +228,19 @@ bool KeptPicture::MakeProgram()
 bool KeptPicture::MakeObjects(const Target& target)
 {
     const int width = target.maViewport[2], height = target.maViewport[3];
-    if (muFramebuffer != 0 && width == miWidth && height == miHeight)
+    if (muFramebuffer != 0 && width == miWidth && height == miHeight && target.mb565 == mbPicture565)
         return true;
     DeleteFramebuffer();
     const Platform::GLFunctions& gl = Platform::GL();
     muColour = Platform::MakeGLClampedTexture(GL_NEAREST);
     // A sized format where the picture may be copied (the extension needs OpenGL ES 3, which
     // takes one): the copy asks both images for the same.
-    gl.TexImage2D(GL_TEXTURE_2D, 0, DriverCopiesImages() ? GL_RGBA8_OES : GL_RGBA, width, height, 0, GL_RGBA,
-                  GL_UNSIGNED_BYTE, nullptr);
+    if (target.mb565)
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, width, height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                      nullptr);
+    else
+        gl.TexImage2D(GL_TEXTURE_2D, 0, DriverCopiesImages() ? GL_RGBA8_OES : GL_RGBA, width, height, 0,
+                      GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     gl.BindTexture(GL_TEXTURE_2D, 0);
     gl.GenRenderbuffers(1, &muDepthStencil);
     gl.BindRenderbuffer(GL_RENDERBUFFER, muDepthStencil);
@@ -248,6 +259,7 @@ bool KeptPicture::MakeObjects(const Target& target)
     }
     miWidth = width;
     miHeight = height;
+    mbPicture565 = target.mb565;
     return true;
 }
 

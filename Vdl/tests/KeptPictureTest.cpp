@@ -379,16 +379,36 @@ TEST_F(KeptPictureTest, ShowWritesColourOnlyAndLeavesTheDepthTest)
     EXPECT_TRUE(Vdl::Device::mbColourWriteEnabled);
 }
 
-TEST_F(KeptPictureTest, SixteenBitTargetIsNotKept)
+TEST_F(KeptPictureTest, SixteenBitTargetIsKeptOnlyWhereItsColourIsCopied)
 {
+    // Copied, a 16-bit picture comes back bit for bit; drawn back, it may not, so then it is
+    // not kept at all.
     Platform::GLView sixteenBit;
     ASSERT_TRUE(sixteenBit.CreateFramebuffer(K_WIDTH, K_HEIGHT, Format::RGB565));
+    Vdl::KeptPicture::SetImageCopies(false);
+    {
+        Vdl::KeptPicture picture;
+        EXPECT_FALSE(picture.BeginDrawing());
+        GLint bound = 0;
+        Platform::GL().GetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        EXPECT_EQ(static_cast<unsigned>(bound), sixteenBit.getDefaultFrameBuffer());
+        EXPECT_FALSE(picture.Show());
+    }
+    Vdl::KeptPicture::SetImageCopies(true);
+    if (!Platform::HasGLExtension("GL_EXT_copy_image"))
+        GTEST_SKIP() << "the driver does not copy images";
+    DrawPattern(5);
+    const std::vector<uint8_t> drawn = Pixels(true);
     Vdl::KeptPicture picture;
-    EXPECT_FALSE(picture.BeginDrawing());
-    GLint bound = 0;
-    Platform::GL().GetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    EXPECT_EQ(static_cast<unsigned>(bound), sixteenBit.getDefaultFrameBuffer());
-    EXPECT_FALSE(picture.Show());
+    ASSERT_TRUE(picture.BeginDrawing());
+    DrawPattern(5);
+    picture.EndDrawing();
+    DrawPattern(6);
+    ASSERT_NE(Pixels(true), drawn);
+    Platform::GLRecorder recorder;
+    ASSERT_TRUE(picture.Show());
+    EXPECT_EQ(recorder.Count("DrawArrays"), 0);
+    EXPECT_EQ(Pixels(true), drawn);
 }
 
 } // namespace

@@ -12,8 +12,10 @@
 //
 // Two states: empty (after construction and Forget) and held (after BeginDrawing and
 // EndDrawing). A picture is held for the framebuffer and viewport it was drawn for; Show refuses
-// any other. Other formats are not kept (BeginDrawing refuses them): a 16-bit picture shown at
-// a size other than the screen's came back a step off in places on the software rasteriser. The GL objects are made on the first BeginDrawing and
+// any other. A 16-bit (RGB565) framebuffer is kept only where its colour is copied (a
+// renderbuffer of that format, the driver copying images): drawn back, a 16-bit picture shown at
+// a size other than the screen's came back a step off in places on the software rasteriser,
+// while the copy is bit for bit. Other formats are not kept (BeginDrawing refuses them). The GL objects are made on the first BeginDrawing and
 // deleted with the picture while the context lives. Main thread only.
 
 namespace Quenlaris {
@@ -60,6 +62,8 @@ private:
         // copies images; else 0.
         int miColour = 0, miDepthStencil = 0;
         int maViewport[4] = {};
+        // RGB565 colour (else RGBA8).
+        bool mb565 = false;
         bool operator==(const Target& other) const;
     };
     static bool ReadTarget(Target* target);
@@ -75,6 +79,7 @@ private:
     bool mbHeld = false;
     bool mbDrawing = false;
     int miWidth = 0, miHeight = 0;
+    bool mbPicture565 = false;
     // Whether Show copies the colour into the target's, and the depth and stencil too.
     bool mbCopiesColour = false, mbCopiesDepth = false;
     unsigned muFramebuffer = 0, muColour = 0, muDepthStencil = 0;
