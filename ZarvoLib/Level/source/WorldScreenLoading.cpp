@@ -288,7 +288,6 @@ void WorldScreen::Initialise()
     if (mbInitialised)
         return;
     RegisterMonitors();
-    CollisionView::Construct();
     CreatePhysicsWorld();
     mGround.Construct();
     mTrafficManager.Construct();
@@ -301,6 +300,7 @@ void WorldScreen::Initialise()
     Results::Construct();
     RegisterDestroyedNames();
     LastHurrah::Construct();
+    CollisionView::Construct();
     mbInScene = false;
     SuperFeatureManager::Construct();
     mHUDOverlay.Initialise();
@@ -317,11 +317,13 @@ void WorldScreen::Initialise()
     mfTimeSinceLastChance = 0.0f;
     mfDriveInAgainTimeout = -1.0f;
     mbDriveInAgainPending = mbTickerTape = mbViewHealth = mbViewPuntDistance = false;
+    mWipeManager.Reset();
     mBarrierImpact.Construct();
     mbTryingAgain = false;
     mGround.LoadGlobal();
     FeatureManager::LoadGlobal();
     SuperFeatureManager::LoadGlobal();
+    mWipeManager.LoadGlobal();
     AddPulseAnimation();
     mbInitialised = true;
 }
@@ -412,7 +414,6 @@ bool WorldScreen::LoadStage()
     switch (meLoadingStageState) {
     case E_STAGE_GROUND:
         mGround.LoadStage(false);
-        mWipeManager.Reset();
         break;
     case E_STAGE_BACKDROP:
         mBackdrop.LoadStage();
@@ -463,6 +464,7 @@ bool WorldScreen::LoadStage()
         mbDriveInAgainPending = false;
         mfDriveInAgainTimeout = -1.0f;
         mCamera.setLockingState(CameraInstance::E_UNLOCKED);
+        mWipeManager.Reset();
         meNextWheelOfFortune = 0;
         break;
     default:
@@ -504,6 +506,7 @@ void WorldScreen::InitializeLevel()
     }
     mbTickerTape = false;
     FeatureManager::Reset();
+    mWipeManager.Reset();
     Prompts::SetQuery(WorldScreenPromptsQuery());
     EscapeGlowManager::SetWorld(WorldScreenEscapeGlowWorld());
     Results::InitializeLevel();
@@ -540,10 +543,10 @@ void WorldScreen::UnloadStage()
     mTrafficManager.UnloadStage();
     mPropManager.UnloadStage(false);
     mLightningManager.Clear();
-    mIceCubeManager.UnloadStage();
     mHUDOverlay.UnloadStage();
     mMoneyBagManager.UnloadStage();
     mEscapeGlowManager.Clear();
+    mIceCubeManager.UnloadStage();
     LastHurrah::UnloadStage();
     mbDriveInAgainPending = false;
     mfTimeSinceStartedPlaying = -1.0f;
@@ -569,13 +572,13 @@ bool WorldScreen::UnloadLevel()
     mHUDOverlay.UnloadLevel();
     FeatureManager::UnloadLevel();
     VoiceOverQueue::UnloadLevel();
-    MusicManager::mDynamicMusicPlayer.UnloadLevel();
     SuperFeatureManager::UnloadLevel();
     SuperFeatureEffects::UnloadLevel();
     mSpriteManager3d.UnloadLevel();
     Explosion::UnloadLevel();
     Fire::UnloadLevel();
     Splash::UnloadLevel();
+    MusicManager::mDynamicMusicPlayer.UnloadLevel();
     ForEachOverlayScreen([](BaseScreen& screen) { screen.Destruct(); });
     if (mpOverlayFlow != nullptr) {
         if (mpOverlayFlow->getCurrentScreen() != nullptr)
@@ -619,7 +622,6 @@ void WorldScreen::RestartLevel(bool startPlaying)
     LightingMixer::RestartLevel();
     LastHurrah::RestartLevel();
     mGround.RestartLevel();
-    mWipeManager.Reset();
     mIceCubeManager.RestartLevel();
     mPlayer.RestartLevel();
     mParkedVehicleManager.RestartLevel();

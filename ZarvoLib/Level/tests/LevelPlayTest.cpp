@@ -141,6 +141,38 @@ TEST(LevelPlay, APauseStartsOnlyWhileThePauseButtonShows)
     EXPECT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_PAUSE);
 }
 
+// A try-again and a restart each begin play afresh: a screen wipe left running by the play before
+// ends, and every simulation-speed reason a pause or a slow motion could have left set is back at
+// full speed.
+TEST(LevelPlay, ATryAgainOrARestartEndsAWipeAndEverySlowDown)
+{
+    Game run(u"classic1");
+    if (!run.IsReady())
+        GTEST_SKIP() << "no GL context";
+    ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600));
+    using ZarvoLib::SimSpeedManager;
+    const SimSpeedManager::ESimSpeedReason reasons[] = {
+        SimSpeedManager::E_SIM_SPEED_AFTERMATH,       SimSpeedManager::E_SIM_SPEED_TRY_AGAIN,
+        SimSpeedManager::E_SIM_SPEED_SLOW_MOTION,     SimSpeedManager::E_SIM_SPEED_DRIVE_IN_AGAIN,
+        SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE, SimSpeedManager::E_SIM_SPEED_ZUDAV_OVER,
+        SimSpeedManager::E_SIM_SPEED_SPARE_8,         SimSpeedManager::E_SIM_SPEED_LEVEL_PAUSE};
+    struct Case {
+        const char* mpName;
+        void (*mpRestart)();
+    };
+    const Case cases[] = {{"try again", [] { FlowManager::mWorldScreen->OnStageTryAgain(); }},
+                          {"restart", [] { FlowManager::mWorldScreen->RestartLevel(false); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mpName);
+        WorldScreen::mWipeManager.Activate(ZarvoLib::WipeManager::E_WIPE_CIRCLE, nullptr, {}, {}, 0);
+        for (SimSpeedManager::ESimSpeedReason reason : reasons)
+            SimSpeedManager::SetSimulationSpeed(reason, 0.0f);
+        c.mpRestart();
+        EXPECT_FALSE(WorldScreen::mWipeManager.getIsActive());
+        EXPECT_EQ(SimSpeedManager::GetSimulationSpeed(), 1.0f);
+    }
+}
+
 // A hold ahead of the car as it drives in, then a tap once the first zudav has charged the
 // smashbreaker: traffic crashes, the level scores and the smashbreaker fires.
 TEST(LevelPlay, ATouchScriptCrashesTrafficScoresAndFiresTheSmashbreaker)
