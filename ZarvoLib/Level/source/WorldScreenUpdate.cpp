@@ -12,6 +12,7 @@
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/SpecialFeatures.h"
+#include "ZarvoLibFeatures/TimedFeatures.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibHUD/ArcadeMeter.h"
 #include "ZarvoLibHUD/Aftermath.h"
@@ -658,8 +659,12 @@ bool WorldScreen::IsSmashbreakerPossible()
 {
     if (mbSmashbreakerPossible)
         return true;
-    if (!mPlayer.getSmashbreakerAvailable() || IsZudavOverDetected() || mbDriveInAgainPending ||
-        !mPlayer.getHasAVehicle() || SuperFeatureManager::IsPlayingEndSequence())
+    // Not while the drive-in-again feature waits to bring a new car, nor while any drive-in again
+    // is pending: the car is about to be replaced, and a charge spent on it would be lost.
+    const bool driveInFeature = FeatureManager::mDriveInAgainManager != nullptr &&
+                                FeatureManager::mDriveInAgainManager->getIsActive();
+    if (!mPlayer.getSmashbreakerAvailable() || IsZudavOverDetected() || driveInFeature ||
+        mbDriveInAgainPending || !mPlayer.getHasAVehicle() || SuperFeatureManager::IsPlayingEndSequence())
         return false;
     BasePlayerVehicle* vehicle = mPlayer.getCurrentPlayerVehicle();
     return !vehicle->getIsFallingOut() && vehicle->getIsCrashing();

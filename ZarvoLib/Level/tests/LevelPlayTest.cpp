@@ -11,7 +11,9 @@
 #include "Z4Gt2d/CGt2dRenderer.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
+#include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
+#include "ZarvoLibFeatures/TimedFeatures.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibHUD/Aftermath.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
@@ -203,6 +205,13 @@ TEST(LevelPlay, ATouchScriptCrashesTrafficScoresAndFiresTheSmashbreaker)
         },
         900))
         << "the player's car crashes into traffic";
+    // While the drive-in-again feature waits to bring a new car, the wreck it destroyed fires none.
+    ZarvoLib::DriveInAgain* driveIn = ZarvoLib::FeatureManager::mDriveInAgainManager;
+    ASSERT_NE(driveIn, nullptr);
+    EXPECT_TRUE(WorldScreen::IsSmashbreakerPossible());
+    driveIn->mbDriveInPending = true;
+    EXPECT_FALSE(WorldScreen::IsSmashbreakerPossible());
+    driveIn->mbDriveInPending = false;
     run.TapCentre();
     run.RunUntil([] { return Results::miSmashbreakersFired >= 1; }, 30);
     EXPECT_EQ(Results::miSmashbreakersFired, 1);
