@@ -5,6 +5,7 @@
 
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibHUD/ArrowManager.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibResults/Results.h"
@@ -41,6 +42,11 @@ HUDMessageID WorldScreen::RequestHUDMessage(HUDMessageData* request)
 void WorldScreen::ClearHUDMessages()
 {
     HUDOverlay::ClearHUDMessages();
+}
+
+int WorldScreen::getNumIncoming()
+{
+    return HUDOverlay::mArrowManager.getNumIncoming();
 }
 
 int WorldScreen::getNumCrashedTraffic()

@@ -13,6 +13,7 @@
 #include "ZarvoLibLevel/Stage.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibRendering/Rendering.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
 #include "ZarvoLibVehicles/BasePlayerVehicle.h"
@@ -42,6 +43,7 @@ void WorldScreen::Draw()
     if (!Rendering::mbEffectCacheValid)
         Rendering::CreateDrawModelGlobalParameters();
     Rendering::UpdateGlobalParameters(mCamera);
+    PixHelper::BeginEvent(255, u"StartDrawingFromCamera");
     Rendering::StartDrawingFromCamera();
     // Held back with the frame's opening clear until the first draw, so that a floor picture shown
     // is copied in before it (the clear then keeps only the depth and stencil).
@@ -78,6 +80,7 @@ void WorldScreen::Draw()
         }
     }
     Rendering::StopDrawingFromCamera();
+    PixHelper::EndEvent();
 }
 
 void WorldScreen::DrawBackdrop()
@@ -124,6 +127,9 @@ void WorldScreen::DrawObjectsInWorld()
     {
         PerformanceMonitorScope scope(maMonitors[E_MON_DRAW_PARKED]);
         mParkedVehicleManager.Draw(mCamera);
+    }
+    {
+        PerformanceMonitorScope scope(maMonitors[E_MON_DRAW_ICE_CUBE]);
         mIceCubeManager.Draw(mCamera);
     }
     {
@@ -151,8 +157,12 @@ void WorldScreen::DrawEffectsOverObjects()
     mParkedVehicleManager.DrawSmashbreakers(mCamera);
     mPropManager.DrawSmashbreakers(mCamera);
     mTrafficManager.DrawLights(mCamera);
-    if (mPlayer.getHasAVehicle() && mPlayer.getCurrentPlayerVehicle()->getImpactingWithBarrier())
-        mBarrierImpact.Draw();
+    if (mPlayer.getHasAVehicle()) {
+        BasePlayerVehicle* vehicle = mPlayer.getCurrentPlayerVehicle();
+        vehicle->DrawLights(mCamera);
+        if (vehicle->getImpactingWithBarrier())
+            mBarrierImpact.Draw();
+    }
     mImpactManager.Draw(mCamera);
     if (mGround.getHasOverlay())
         mGround.DrawOverlay();
@@ -170,23 +180,20 @@ void WorldScreen::DrawEffectsOnTopOfWorld()
     mPlayer.mDriveInTouchSplineManager.Draw(View::mGraphicsDevice, View::mNormalEffect,
                                             View::mNormalVertexDeclaration);
     mSpriteManager3d.DrawOverObjects();
-    if (mbViewHealth || mbViewPuntDistance) {
+    if (mbViewHealth || mbViewPuntDistance || mbDebugShowPhysics) {
         BeginBatch(Graphics::SpriteSortMode::Deferred);
         if (mbViewHealth)
             mTrafficManager.DrawHealth(mCamera);
         if (mbViewPuntDistance)
             mTrafficManager.DrawPuntDistances(mCamera);
+        if (mbDebugShowPhysics)
+            CollisionView::DrawDEBUGCollision(View::mSpriteBatch, mCamera, mCamera.getCameraScale());
         View::mSpriteBatch->End();
     }
     DrawWeather();
     BeginBatch(Graphics::SpriteSortMode::Deferred);
     SuperFeatureEffects::Draw(mCamera);
     View::mSpriteBatch->End();
-    if (mbDebugShowPhysics) {
-        View::mSpriteBatch->Begin();
-        CollisionView::DrawDEBUGCollision(View::mSpriteBatch, mCamera, mCamera.getCameraScale());
-        View::mSpriteBatch->End();
-    }
 }
 
 void WorldScreen::DrawWeather()

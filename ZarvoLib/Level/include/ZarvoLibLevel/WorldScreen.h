@@ -279,6 +279,8 @@ public:
     static void ClearHUDMessages();
     static bool getIsShoweringBanknotes() { return false; }
     static int getExplosionCount() { return miExplosionCount; }
+    // The wave vehicles the HUD's arrows show as on their way.
+    static int getNumIncoming();
     static int getNumCrashedTraffic();
     static Vector3 getQuakePosition();
     static bool getIsSnowing();
