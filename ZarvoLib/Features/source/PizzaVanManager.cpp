@@ -59,6 +59,13 @@ void PizzaVanManager::RestartLevel()
     mbHasZoomed = false;
 }
 
+void PizzaVanManager::Reset()
+{
+    Feature::Reset();
+    StopAndDestroyFeatureAudio();
+    mCallInfo.mfDelay = -1.0f;
+}
+
 bool PizzaVanManager::getIsActive() const
 {
     return mCallInfo.getIsActive();
