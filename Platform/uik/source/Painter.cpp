@@ -21,8 +21,9 @@ void paintTextLine(const DrawCommand& command, Canvas& canvas)
     const int left = int(std::lround(command.rect.minX() * scale));
     const int top = int(std::lround(command.rect.minY() * scale));
     // Clipped across to the line's box; the full line height down, with room for descenders.
-    canvas.setClip(Rect(command.rect.minX(), command.rect.minY() - command.fontSize, command.rect.size.width,
-                        command.rect.size.height + 2.0 * command.fontSize));
+    canvas.setClip(*ClipIntersection(
+        command.clip, Rect(command.rect.minX(), command.rect.minY() - command.fontSize,
+                           command.rect.size.width, command.rect.size.height + 2.0 * command.fontSize)));
     Typeface::current().forEachGlyph(
         command.text, command.fontSize * scale, [&](const Typeface::GlyphImage& glyph) {
             canvas.drawCoverage(left + glyph.x, top + glyph.y, glyph.width, glyph.height, glyph.stride,
@@ -54,6 +55,11 @@ void paintImage(const DrawCommand& command, Canvas& canvas)
         inner.fontSize *= sy;
         inner.lineWidth *= sy;
         inner.color.a *= command.color.a;
+        if (inner.clip)
+            inner.clip = Rect(command.rect.minX() + inner.clip->minX() * sx,
+                              command.rect.minY() + inner.clip->minY() * sy, inner.clip->size.width * sx,
+                              inner.clip->size.height * sy);
+        inner.clip = ClipIntersection(inner.clip, command.clip);
     }
     paintCommands(placed, canvas);
 }
@@ -61,6 +67,8 @@ void paintImage(const DrawCommand& command, Canvas& canvas)
 void paintCommands(const std::vector<DrawCommand>& commands, Canvas& canvas)
 {
     for (const DrawCommand& command : commands) {
+        if (command.clip)
+            canvas.setClip(*command.clip);
         switch (command.kind) {
         case DrawCommand::Kind::FillRect:
             canvas.fillRect(command.rect, command.color);
@@ -76,6 +84,7 @@ void paintCommands(const std::vector<DrawCommand>& commands, Canvas& canvas)
                               command.lineWidth, command.color);
             break;
         }
+        canvas.resetClip();
     }
 }
 

@@ -321,8 +321,13 @@ void View::drawHierarchy(DrawRecorder& recorder) const
         return;
     const AffineTransform outer = recorder.transform();
     const double outerAlpha = recorder.alpha();
+    const std::optional<Rect> outerClip = recorder.clip();
     recorder.setAlpha(outerAlpha * mfAlpha);
     draw(recorder);
+    // What the view holds shows only inside its bounds (a scroll view's rows never draw over
+    // the bar above it).
+    if (mbClips)
+        recorder.clipTo(mBounds);
     for (const ViewRef& sub : mSubviews) {
         if (mbClips && !mBounds.intersects(sub->frame()))
             continue;
@@ -337,6 +342,7 @@ void View::drawHierarchy(DrawRecorder& recorder) const
     }
     recorder.setTransform(outer);
     recorder.setAlpha(outerAlpha);
+    recorder.setClip(outerClip);
 }
 
 } // namespace uik

@@ -14,6 +14,7 @@
 #include "uik/Image.h"
 #include "uik/Label.h"
 #include "uik/Painter.h"
+#include "uik/ScrollView.h"
 #include "uik/Window.h"
 
 namespace uik {
@@ -150,6 +151,33 @@ TEST_F(PainterTest, APictureIsDrawnByItsPixelsOrByItsRecording)
     Canvas empty(4, 2);
     Painter::paintView(bare, empty);
     EXPECT_EQ(inkBox(empty)[0], -1);
+}
+
+// A list scrolled half a row on: the row, its text and its picture leave no ink above or below
+// the list, where the bar over it is drawn.
+TEST_F(PainterTest, WhatAScrollViewHoldsIsPaintedOnlyInsideItsBounds)
+{
+    auto picture = std::make_shared<Image>("dot.png", Size{1, 1});
+    ASSERT_TRUE(picture->setPixels({1, 1, {0, 255, 0, 255}}));
+    View screen(Rect(0, 0, 20, 30));
+    auto list = std::make_shared<ScrollView>(Rect(0, 10, 20, 10));
+    list->setContentSize(Size{20, 40});
+    screen.addSubview(list);
+    auto row = std::make_shared<View>(Rect(0, 0, 20, 40));
+    row->setBackgroundColor(Color{1, 0, 0, 1});
+    list->addSubview(row);
+    auto text = std::make_shared<Label>(Rect(0, 0, 20, 10));
+    text->setFontSize(12);
+    text->setText("Sign up");
+    row->addSubview(text);
+    auto dot = std::make_shared<ImageView>(picture);
+    dot->setFrame(Rect(0, 12, 20, 10));
+    row->addSubview(dot);
+    list->setContentOffset(Point{0, 5});
+    Canvas canvas(20, 30);
+    Painter::paintView(screen, canvas);
+    EXPECT_EQ(inkBox(canvas), (std::array<int, 4>{0, 10, 20, 20}));
+    EXPECT_EQ(pixelAt(canvas.pixels(), 20, 5, 19), (Rgba{0, 255, 0, 255})) << "the picture, cut";
 }
 
 TEST_F(PainterTest, TheFrontAlertIsPaintedAsACentredPanelOverTheWindows)

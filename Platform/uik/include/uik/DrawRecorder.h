@@ -5,6 +5,7 @@
 // bounding box). A picture made of a view (Image::fromView) holds its recording.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,13 @@ struct DrawCommand {
     double fontSize = 0.0; // Text
     double lineWidth = 0.0; // Line
     std::shared_ptr<const Image> image; // Image: the picture, for its pixels
+    // Where the command may leave ink, in the recording's coordinates: the bounds of the views
+    // between that clip what they hold (a scroll view's); none when nothing clips it.
+    std::optional<Rect> clip;
 };
+
+// The part two clips have in common; none clips nothing.
+std::optional<Rect> ClipIntersection(const std::optional<Rect>& a, const std::optional<Rect>& b);
 
 class DrawRecorder {
 public:
@@ -54,13 +61,21 @@ public:
     void setTransform(const AffineTransform& transform) { mTransform = transform; }
     double alpha() const { return mfAlpha; }
     void setAlpha(double alpha) { mfAlpha = alpha; }
+    // The clip the commands recorded from now on carry, in the recording's coordinates.
+    const std::optional<Rect>& clip() const { return mClip; }
+    void setClip(std::optional<Rect> clip) { mClip = clip; }
+    // Narrows the clip to a rectangle of the current view's coordinates (its bounding box when
+    // the view is turned).
+    void clipTo(const Rect& rect);
 
 private:
     Color faded(Color color) const;
+    void record(DrawCommand command);
 
     std::vector<DrawCommand> mCommands;
     AffineTransform mTransform;
     double mfAlpha = 1.0;
+    std::optional<Rect> mClip;
 };
 
 } // namespace uik
