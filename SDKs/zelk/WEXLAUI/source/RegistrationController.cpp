@@ -138,10 +138,29 @@ void RegistrationController::gotoScreen(int screen, const std::optional<fnd::Dic
         return;
     if (RegistrationProtocol* protocol = currentScreen())
         protocol->setRootControllerDelegate(this);
+    fitScreenView(*next->view());
     addSubview(next->view());
     if (RegistrationProtocol* protocol = currentScreen()) {
         protocol->setParameters(m_ScreenParameters);
         protocol->viewWillAppear(false);
+    }
+}
+
+void RegistrationController::fitScreenView(uik::View& screen) const
+{
+    // The screens' layouts are made for the portrait flow; in the landscape one (320 points high)
+    // a screen is no taller than the flow, and the tap area behind it that ends the typing
+    // shrinks with it, so nothing of the screen lies below the flow where no touch reaches.
+    const double height = bounds().size.height;
+    const uik::Rect loaded = screen.bounds();
+    if (height <= 0.0 || loaded.size.height <= height)
+        return;
+    uik::Rect frame = screen.frame();
+    frame.size.height = height;
+    screen.setFrame(frame);
+    for (const uik::ViewRef& subview : screen.subviews()) {
+        if (subview->frame() == loaded)
+            subview->setFrame(screen.bounds());
     }
 }
 

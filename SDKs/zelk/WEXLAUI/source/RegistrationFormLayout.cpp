@@ -304,7 +304,7 @@ void RegistrationViewController::moveDownRemainingFields(const std::shared_ptr<u
         MoveTo(m_imageBkgBottom, m_imageBkg->frame().maxY());
     m_ScrollView->setContentSize(uik::Size{320.0, height});
     // 7. The scroll view's height by mode.
-    const int mode = root() && root()->delegate() ? root()->delegate()->getWEXLAUIMode() : 0;
+    const int mode = uiMode();
     if (mode == 2) {
         uik::Rect frame = m_ScrollView->frame();
         frame.size.height = height;

@@ -195,16 +195,17 @@ std::vector<uik::ViewRef> RegistrationView(uik::LayoutOwner* owner)
     auto view = uik::make<uik::View>(uik::Rect(0, 0, 320, 416));
     auto hide = AddButton(view, view->bounds(), OnOwner(screen, &C::hideKeyboard));
     hide->setEnabled(false);
-    auto title = AddText(view, uik::Rect(20, 10, 220, 30), 18.0);
+    // The title bar ends where the form's scroll view starts in every orientation (32).
+    auto title = AddText(view, uik::Rect(20, 2, 220, 30), 18.0);
     title->setNumberOfLines(1);
-    auto back = Add<uik::View>(view, uik::Rect(250, 10, 60, 30));
+    auto back = Add<uik::View>(view, uik::Rect(250, 2, 60, 30));
     auto backTap = AddButton(back, back->bounds(), OnOwner(screen, &C::actionBack));
     backTap->addTarget(uik::K_CONTROL_TOUCH_DOWN,
                        [down = OnOwner(screen, &C::backTouchDown)](uik::Control&, uik::ControlEvent) {
                            if (down)
                                down();
                        });
-    auto scroll = Add<uik::ScrollView>(view, uik::Rect(0, 40, 320, 376));
+    auto scroll = Add<uik::ScrollView>(view, uik::Rect(0, 32, 320, 384));
     auto form = Add<uik::View>(scroll, uik::Rect(0, 0, 320, 404));
     auto background = AddImage(form, uik::Rect(0, 0, 320, 404), "reg_form_bg.png");
     auto backgroundBottom = AddImage(scroll, uik::Rect(0, 404, 320, 10), "reg_form_bg_bottom.png");

@@ -99,6 +99,7 @@ void RegistrationViewController::viewDidLoad()
         mLastLabelOffset = m_lblInfoMessageBottom->frame().minY() - m_BtnSignUp->frame().minY();
     if (m_ScrollView)
         mOriginalScrollViewFrame = m_ScrollView->frame();
+    fitToOrientation();
 
     for (const auto& field : {m_txfUsername, m_txfPassword, m_txfPasswordVerify, m_txfDateofBirth})
         if (field)
@@ -232,13 +233,31 @@ void RegistrationViewController::setParameters(const std::optional<fnd::Dictiona
         RegistrationFormRules::makeLocalValidUsernameSuggestion(local, m_UsernameSuggestions));
 }
 
+int RegistrationViewController::uiMode() const
+{
+    return root() && root()->delegate() ? root()->delegate()->getWEXLAUIMode() : 0;
+}
+
+void RegistrationViewController::fitToOrientation()
+{
+    const int mode = uiMode();
+    const bool landscape =
+        mode == 1 || (mode == 3 && WEXLA_UniversalUtilities::sharedInstance().isLandscape());
+    if (!m_ScrollView || (mode != 1 && mode != 3))
+        return;
+    // The form's frame for the orientation, kept as the one the reflow derives its height from,
+    // so that the Sign up button at the form's foot scrolls into the 320 points of a landscape
+    // screen.
+    m_ScrollView->setFrame(landscape ? uik::Rect(0, 32, 320, 288) : uik::Rect(0, 32, 320, 338));
+    mOriginalScrollViewFrame = m_ScrollView->frame();
+}
+
 void RegistrationViewController::orientationChanged()
 {
-    if (!root() || !root()->delegate() || root()->delegate()->getWEXLAUIMode() != 3)
+    if (uiMode() != 3)
         return;
+    fitToOrientation();
     const bool landscape = WEXLA_UniversalUtilities::sharedInstance().isLandscape();
-    if (m_ScrollView)
-        m_ScrollView->setFrame(landscape ? uik::Rect(0, 32, 320, 288) : uik::Rect(0, 32, 320, 338));
     if (!webViewController || !webViewController->m_isVisible())
         return;
     const uik::ViewRef document = webViewController->view();

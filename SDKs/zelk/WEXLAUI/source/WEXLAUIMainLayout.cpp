@@ -3,6 +3,10 @@
 #include "zelkcore/CoreSdk.h"
 #include "zelksocial/SocialControl.h"
 #include "zelkui/WEXLAUIMainViewController.h"
+#include "zelkui/WEXLA_GmailLoginViewController.h"
+#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "zelkui/WEXLA_PopupRegSuccessViewController.h"
+#include "zelkui/WEXLA_PopupRequiredSignInViewController.h"
 #include "zelkui/WEXLA_StringManager.h"
 #include "zelkui/WEXLA_UniversalUtilities.h"
 
@@ -202,7 +206,30 @@ void WEXLAUIMainViewController::orientationChanged(int orientation)
         MoveToX(*defaultBGImgView, x);
     if (mCurrentViewController)
         MoveToX(*mCurrentViewController->view(), x);
+    if (mRegistrationController)
+        MoveToX(*mRegistrationController, x);
+    recentrePopups(false);
     placeLogoMessage(orientation, isWEXLAUIShowing());
+}
+
+void WEXLAUIMainViewController::recentrePopups(bool currentFromOriginalFrame)
+{
+    const auto recentre = [this](const std::shared_ptr<uik::ViewController>& popup) {
+        if (popup && popup->isViewLoaded())
+            popup->view()->setFrame(getLoadingPopupRect(popup->view()->frame()));
+    };
+    recentre(mGmailLoginView);
+    recentre(mPopupRegSuccessViewController);
+    recentre(mPopupRequiredSignViewController);
+    WEXLA_PopupMessageManager& popups = WEXLA_PopupMessageManager::getSharedInstance();
+    recentre(popups.popupMessageViewController());
+    const WEXLA_ErrorPopupRef current = popups.current();
+    if (!current || !current->isViewLoaded())
+        return;
+    const uik::Rect from = currentFromOriginalFrame ? current->originalFrameRect() : current->view()->frame();
+    current->setFrame(getLoadingPopupRect(from));
+    if (currentFromOriginalFrame && current->view()->superview())
+        current->view()->superview()->bringSubviewToFront(current->view().get());
 }
 
 void WEXLAUIMainViewController::updateUniversalUI()
@@ -231,6 +258,10 @@ void WEXLAUIMainViewController::updateUniversalUI()
             screenView->setFrame(uik::Rect(geometry.contentXOffset(), -22, 320, 342));
             mCurrentViewController->orientationChanged();
         }
+        if (mRegistrationController) {
+            mRegistrationController->setFrame(geometry.accountFlowFrame());
+            mRegistrationController->orientationChanged();
+        }
     } else {
         makeCatBar(WEXLA_CatBarViewController::K_HORIZONTAL);
         updateNewsBadgeCounter();
@@ -248,10 +279,15 @@ void WEXLAUIMainViewController::updateUniversalUI()
                 view()->insertSubviewBelow(screenView, mNavBar->view().get());
             mCurrentViewController->orientationChanged();
         }
+        if (mRegistrationController) {
+            mRegistrationController->setFrame(layout().accountFlowFrame(true));
+            mRegistrationController->orientationChanged();
+        }
     }
     if (!control().isPelmarUIDisabled())
         mCatBar->selectCat(highlighted);
     updateNewsBadgeCounter();
+    recentrePopups(true);
     // A bubble on display is made again in the art of the new orientation.
     if (mLogoMessageViewController && mCurrLogoMessageParams) {
         mCurrLogoMessageParams->mArrowStyle = landscape ? WEXLA_LogoMessageParams::K_ARROW_LANDSCAPE

@@ -31,6 +31,8 @@ void WEXLAUIMainViewController::showRegistrationUI()
         mRegistrationController = uik::make<RegistrationController>(RegistrationControllerSetup{
             mSetup.accountFlow, mSetup.application, LinkPolicy::fromBundle(bundle)});
         mRegistrationController->setFrame(layout().accountFlowFrame());
+        if (mWEXLAUIMode == K_PELMAR_UI_MODE_IPAD)
+            resizeBGImage(367.0f);
         mRegistrationController->setDelegate(this);
         view()->addSubview(mRegistrationController);
         mRegistrationController->start(mWEXLASource);

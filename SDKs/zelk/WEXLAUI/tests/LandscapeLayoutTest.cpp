@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,11 +19,14 @@
 #include "FakeSwitchboard.h"
 #include "MainControllerFixture.h"
 #include "uik/Button.h"
+#include "uik/Control.h"
 #include "uik/Label.h"
 #include "uik/ScrollView.h"
 #include "uik/TextField.h"
 #include "uik/Window.h"
 #include "zelkui/EnterEmailViewController.h"
+#include "zelkui/RegistrationViewController.h"
+#include "zelkui/WEXLA_PopupRegSuccessViewController.h"
 #include "zelkui/WEXLAUILayout.h"
 #include "zelkui/WEXLA_DataManager.h"
 #include "zelkui/WEXLA_FriendsViewController.h"
@@ -106,6 +110,125 @@ std::string Text(const uik::Rect& r)
            "x" + std::to_string(r.size.height);
 }
 
+// A blank button behind the rest of its view, spanning it: a tap anywhere else on the screen
+// (the account screens end the typing with it), never a control of its own.
+bool IsBackdrop(const uik::View& view)
+{
+    const auto* button = dynamic_cast<const uik::Button*>(&view);
+    const uik::View* parent = view.superview();
+    return button && parent && button->currentTitle().empty() && !button->currentImage() &&
+           !button->currentBackgroundImage() && parent->subviews().size() > 1 &&
+           parent->subviews().front().get() == &view && view.frame() == parent->bounds();
+}
+
+// The controls a player taps under the view: enabled buttons and text fields that show.
+void CollectControls(uik::View& view, std::vector<uik::Control*>& out)
+{
+    if (view.isHidden() || view.alpha() <= 0.0 || !view.isUserInteractionEnabled())
+        return;
+    if (auto* control = dynamic_cast<uik::Control*>(&view);
+        control && control->isEnabled() && !IsEmpty(view.bounds()) && IsContent(view) && !IsBackdrop(view))
+        out.push_back(control);
+    for (const uik::ViewRef& subview : view.subviews())
+        CollectControls(*subview, out);
+}
+
+void CollectLists(uik::View& view, std::vector<uik::ScrollView*>& out)
+{
+    if (view.isHidden())
+        return;
+    if (auto* list = dynamic_cast<uik::ScrollView*>(&view); list && list->isScrollEnabled())
+        out.push_back(list);
+    for (const uik::ViewRef& subview : view.subviews())
+        CollectLists(*subview, out);
+}
+
+// Where the control shows on the screen: its frame in window coordinates cut to the screen and to
+// every view above it that clips what it holds.
+uik::Rect ShownPart(const uik::View& control)
+{
+    uik::Rect shown = Cut(control.convertRectTo(control.bounds(), nullptr), K_SCREEN);
+    for (const uik::View* up = control.superview(); up; up = up->superview()) {
+        if (up->clipsToBounds())
+            shown = Cut(shown, up->convertRectTo(up->bounds(), nullptr));
+    }
+    return shown;
+}
+
+// Whether a tap in the middle of what shows of the control reaches it: the whole control shows
+// (or, when it is larger than the list that holds it, all the list shows of it).
+bool Tappable(uik::Control& control, const uik::ScrollView* list)
+{
+    const uik::Rect whole = control.convertRectTo(control.bounds(), nullptr);
+    const uik::Rect shown = ShownPart(control);
+    if (IsEmpty(shown))
+        return false;
+    bool complete = Cut(whole, shown) == whole;
+    if (!complete && list) {
+        const uik::Rect seen = ShownPart(*list);
+        complete = shown.size.height >= std::min(whole.size.height, seen.size.height) - 0.5 &&
+                   shown.size.width >= std::min(whole.size.width, seen.size.width) - 0.5;
+    }
+    if (!complete)
+        return false;
+    uik::View* hit = control.window()->hitTest(uik::Point{shown.midX(), shown.midY()});
+    return hit == &control || (hit && hit->isDescendantOf(&control));
+}
+
+// The nearest list above the view, or null.
+const uik::ScrollView* ListAbove(const uik::View& view)
+{
+    for (const uik::View* up = view.superview(); up; up = up->superview())
+        if (const auto* list = dynamic_cast<const uik::ScrollView*>(up))
+            return list;
+    return nullptr;
+}
+
+// Every control under the view that can be tapped with its lists resting where they are, added to
+// the reached ones; every control met, to the seen ones (by its description and place in its list).
+void Visit(uik::View& root, std::map<const uik::View*, std::string>& seen,
+           std::map<const uik::View*, bool>& reached)
+{
+    root.layoutIfNeeded();
+    std::vector<uik::Control*> controls;
+    CollectControls(root, controls);
+    for (uik::Control* control : controls) {
+        seen.emplace(control,
+                     Describe(*control) + " at " + Text(control->convertRectTo(control->bounds(), nullptr)));
+        if (Tappable(*control, ListAbove(*control)))
+            reached[control] = true;
+    }
+}
+
+// A player scrolls each list of the view through its whole range, resting every half a list's
+// height: every button and field under the view must show whole at some rest, where a tap in it
+// reaches it. Answers what cannot be reached.
+std::vector<std::string> Unreachable(uik::View& root)
+{
+    std::map<const uik::View*, std::string> seen;
+    std::map<const uik::View*, bool> reached;
+    Visit(root, seen, reached);
+    std::vector<uik::ScrollView*> lists;
+    CollectLists(root, lists);
+    for (uik::ScrollView* list : lists) {
+        const uik::Point start = list->contentOffset();
+        const double top = list->minimumOffset().y, bottom = list->maximumOffset().y;
+        const double step = std::max(10.0, list->bounds().size.height / 2.0);
+        for (double y = top;; y = std::min(bottom, y + step)) {
+            list->setContentOffset(uik::Point{start.x, y});
+            Visit(root, seen, reached);
+            if (y >= bottom)
+                break;
+        }
+        list->setContentOffset(start);
+    }
+    std::vector<std::string> out;
+    for (const auto& [view, what] : seen)
+        if (!reached.count(view))
+            out.push_back(what);
+    return out;
+}
+
 class LandscapeLayoutTest : public testing::Test {
 protected:
     LandscapeLayoutTest()
@@ -161,6 +284,8 @@ protected:
             EXPECT_LE(s.rect.maxY(), K_SCREEN.maxY() + 0.5);
             EXPECT_FALSE(s.rect.intersects(bar)) << "under the bar at " << Text(bar);
         }
+        for (const std::string& what : Unreachable(const_cast<uik::View&>(root)))
+            ADD_FAILURE() << what << " never shows whole where a tap reaches it";
     }
 
     fnd::Application mHarnessApplication;
@@ -194,11 +319,48 @@ TEST_F(LandscapeLayoutTest, OpeningSignedOutLaysTheAccountFlowBesideTheBarWithIt
         EXPECT_FALSE(r.intersects(bar)) << Text(r);
     }
     // The registration form and the password screen after it, in the same place.
-    for (const int screen : {REG_SCREEN_REGISTER, REG_SCREEN_SIGN_IN}) {
+    for (const int screen :
+         {REG_SCREEN_REGISTER, REG_SCREEN_SIGN_IN, REG_SCREEN_RECOVER_PASSWORD, REG_SCREEN_SETUP_ACCOUNT}) {
         SCOPED_TRACE(screen);
         main().registrationController()->gotoScreen(screen, fnd::Dictionary{{"email", "ann@example.com"}});
         ASSERT_EQ(main().registrationController()->getCurrentScreen(), screen);
         expectOnScreenBesideTheBar(flow);
+    }
+}
+
+// Turning the device with the registration form and a pop-up open: the flow moves to the new
+// layout's frame and lays its form out again, and the pop-up is centred in the new layout.
+TEST_F(LandscapeLayoutTest, ATurnMovesTheAccountFlowAndRecentresThePopups)
+{
+    mpHarness->recording().mbRealAccountFlow = true;
+    mpHarness->mStack.service().setLoggedIn(false);
+    main().showWEXLAUI();
+    RegistrationController& flow = *main().registrationController();
+    flow.gotoScreen(REG_SCREEN_REGISTER, fnd::Dictionary{{"email", "ann@example.com"}});
+    auto* form = dynamic_cast<RegistrationViewController*>(flow.getSubState());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->m_ScrollView->frame(), uik::Rect(0, 32, 320, 288)) << "opened in landscape";
+    main().showPopupRegSuccess();
+    ASSERT_NE(main().popupRegSuccess(), nullptr);
+    const uik::ViewRef popup = main().popupRegSuccess()->view();
+    const double width = popup->frame().size.width;
+    const struct {
+        int orientation;
+        uik::Rect form;
+        double popupX;
+    } turns[] = {
+        {1, uik::Rect(0, 32, 320, 338), (320.0 - width) / 2.0},
+        {3, uik::Rect(0, 32, 320, 288), 80.0 + (320.0 - width) / 2.0},
+    };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(turn.orientation);
+        ASSERT_TRUE(main().rotateToInterfaceOrientation(turn.orientation));
+        // Portrait: below the navigation bar, above the category bar; landscape: the column.
+        const uik::Rect expected =
+            turn.orientation == 1 ? main().layout().accountFlowFrame(true) : uik::Rect(80, 0, 320, 320);
+        EXPECT_EQ(flow.frame(), expected);
+        EXPECT_EQ(form->m_ScrollView->frame(), turn.form);
+        EXPECT_EQ(popup->frame().minX(), turn.popupX);
     }
 }
 

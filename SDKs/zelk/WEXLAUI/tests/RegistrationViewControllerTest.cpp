@@ -345,25 +345,26 @@ TEST_F(RegistrationScreenTest, TheKeyboardAddsRoomOnceAndTheEditedFieldScrollsCl
     uik::Screen::main().setKeyboardHeight(216);
     ASSERT_EQ(s.m_ScrollView->contentSize().height, 404.0);
 
-    // The age field's bottom, 10 below it, is at 44 + 40 + 190 + 31 + 10 = 315 on the screen; the
-    // keyboard's top at 480 - 216 = 264: the form scrolls 51.
+    // The age field's bottom, 10 below it, is at 44 + 32 + 190 + 31 + 10 = 307 on the screen; the
+    // keyboard's top at 480 - 216 = 264: the form scrolls 43.
     ASSERT_TRUE(s.m_txfDateofBirth->becomeFirstResponder());
     EXPECT_EQ(s.keyboardScrollViewOffset(), 165.0);
     EXPECT_EQ(s.m_ScrollView->contentSize().height, 404.0 + 165.0);
-    EXPECT_EQ(s.m_ScrollView->contentOffset().y, 51.0);
+    EXPECT_EQ(s.m_ScrollView->contentOffset().y, 43.0);
     EXPECT_TRUE(s.m_btnHideKeyboard->isEnabled());
     const uik::Point bottom =
         s.m_txfDateofBirth->convertPointToScreen(uik::Point{0.0, s.m_txfDateofBirth->bounds().maxY()});
     EXPECT_LE(bottom.y + 10.0, 480.0 - 216.0);
 
-    // Another field: the room is not added twice; the field higher up scrolls back until its
-    // point 10 below sits on the keyboard's top (44 + 40 + 142 - 3 + 31 + 10 = 264).
+    // Another field: the room is not added twice; the field higher up, whose point 10 below is
+    // above the keyboard's top when the form is at its start (44 + 32 + 142 + 31 + 10 = 259),
+    // scrolls back to the start.
     ASSERT_TRUE(s.m_txfPasswordVerify->becomeFirstResponder());
     EXPECT_EQ(s.m_ScrollView->contentSize().height, 404.0 + 165.0);
-    EXPECT_EQ(s.m_ScrollView->contentOffset().y, 3.0);
+    EXPECT_EQ(s.m_ScrollView->contentOffset().y, 0.0);
     ASSERT_TRUE(s.m_txfDateofBirth->becomeFirstResponder());
     EXPECT_EQ(s.m_ScrollView->contentSize().height, 404.0 + 165.0);
-    EXPECT_EQ(s.m_ScrollView->contentOffset().y, 51.0);
+    EXPECT_EQ(s.m_ScrollView->contentOffset().y, 43.0);
 
     // Done removes the room.
     EXPECT_TRUE(s.m_txfDateofBirth->pressReturn());
@@ -552,34 +553,34 @@ TEST_F(RegistrationScreenTest, GoldenLayoutOfTheRegistrationScreen)
     mSb.deliver(187, checkId(), Availability(true));
     mSb.deliver(236, 3, fnd::Value());
     const std::vector<std::string> golden = {
-        "text 20,14.0234 165.797x21.9531 Create an account 18pt",
-        "text 270.148,18.0977 26.7031x13.8047 Back 11pt",
-        "text 10,48.5156 37.6094x14.9688 E-mail 12pt",
-        "text 100,48.5156 115.906x14.9688 ann@example.com 12pt",
-        "text 10,68.6797 98.4688x12.6406 Others can find you 10pt",
-        "text 10,94.0156 65.2188x14.9688 User name 12pt",
-        "fill 100,86 180x31",
-        "text 100,92.8516 35.2344x17.2969 ann0 14pt",
-        "image 285,91 20x20 confirm_verify.png",
-        "text 100,117.016 156.094x14.9688 Use it or choose your own 12pt",
-        "text 10,142.016 56.8125x14.9688 Password 12pt",
-        "fill 100,134 180x31",
-        "text 10,190.016 47.5x14.9688 Confirm 12pt",
-        "fill 100,182 180x31",
-        "text 10,238.016 23.2188x14.9688 Age 12pt",
-        "fill 100,230 60x31",
+        "text 20,6.02344 165.797x21.9531 Create an account 18pt",
+        "text 270.148,10.0977 26.7031x13.8047 Back 11pt",
+        "text 10,40.5156 37.6094x14.9688 E-mail 12pt",
+        "text 100,40.5156 115.906x14.9688 ann@example.com 12pt",
+        "text 10,60.6797 98.4688x12.6406 Others can find you 10pt",
+        "text 10,86.0156 65.2188x14.9688 User name 12pt",
+        "fill 100,78 180x31",
+        "text 100,84.8516 35.2344x17.2969 ann0 14pt",
+        "image 285,83 20x20 confirm_verify.png",
+        "text 100,109.016 156.094x14.9688 Use it or choose your own 12pt",
+        "text 10,134.016 56.8125x14.9688 Password 12pt",
+        "fill 100,126 180x31",
+        "text 10,182.016 47.5x14.9688 Confirm 12pt",
+        "fill 100,174 180x31",
+        "text 10,230.016 23.2188x14.9688 Age 12pt",
+        "fill 100,222 60x31",
         // The terms sentence with its two links, underlined, beside its box.
-        "text 40,276 85.25x14.9688 I agree to the  12pt",
-        "text 125.25,276 34.9688x14.9688 terms 12pt",
-        "line 125.25,288.339 34.9688x0",
-        "text 160.219,276 53.7344x14.9688  and the  12pt",
-        "text 213.953,276 83.2031x14.9688 privacy policy 12pt",
-        "line 213.953,288.339 83.2031x0",
-        "image 10,281 25x21 checkbox.png",
-        "text 40,332.516 88.0156x14.9688 Send me news 12pt",
-        "image 10,331 25x21 checkbox.png",
-        "text 56.2812,375.352 47.4375x17.2969 Cancel 14pt",
-        "text 211.758,374.77 56.4844x18.4609 Sign up 15pt",
+        "text 40,268 85.25x14.9688 I agree to the  12pt",
+        "text 125.25,268 34.9688x14.9688 terms 12pt",
+        "line 125.25,280.339 34.9688x0",
+        "text 160.219,268 53.7344x14.9688  and the  12pt",
+        "text 213.953,268 83.2031x14.9688 privacy policy 12pt",
+        "line 213.953,280.339 83.2031x0",
+        "image 10,273 25x21 checkbox.png",
+        "text 40,324.516 88.0156x14.9688 Send me news 12pt",
+        "image 10,323 25x21 checkbox.png",
+        "text 56.2812,367.352 47.4375x17.2969 Cancel 14pt",
+        "text 211.758,366.77 56.4844x18.4609 Sign up 15pt",
     };
     EXPECT_EQ(Drawn(*s.view()), golden);
 }
@@ -592,39 +593,39 @@ TEST_F(RegistrationScreenTest, GoldenLayoutOfTheOptionalRows)
     std::vector<std::string> drawn = Drawn(*s.view());
     // From the user-name status down to the age row.
     const auto first = std::find(drawn.begin(), drawn.end(),
-                                 "text 100,117.016 156.094x14.9688 Use it or choose your own 12pt");
+                                 "text 100,109.016 156.094x14.9688 Use it or choose your own 12pt");
     ASSERT_NE(first, drawn.end());
     const std::vector<std::string> golden = {
-        "text 100,117.016 156.094x14.9688 Use it or choose your own 12pt",
-        "text 10,288.016 56.8125x14.9688 Password 12pt",
-        "fill 100,280 180x31",
-        "text 10,336.016 47.5x14.9688 Confirm 12pt",
-        "fill 100,328 180x31",
-        "text 10,384.016 23.2188x14.9688 Age 12pt",
-        "fill 100,376 60x31",
-        "text 40,453 85.25x14.9688 I agree to the  12pt",
-        "text 125.25,453 34.9688x14.9688 terms 12pt",
-        "line 125.25,465.339 34.9688x0",
-        "text 160.219,453 53.7344x14.9688  and the  12pt",
-        "text 213.953,453 83.2031x14.9688 privacy policy 12pt",
-        "line 213.953,465.339 83.2031x0",
-        "image 10,458 25x21 checkbox.png",
-        "text 40,509.516 88.0156x14.9688 Send me news 12pt",
-        "image 10,508 25x21 checkbox.png",
-        "text 56.2812,552.352 47.4375x17.2969 Cancel 14pt",
-        "text 211.758,551.77 56.4844x18.4609 Sign up 15pt",
-        "text 100,165.016 48.6406x14.9688 optional 12pt",
-        "text 100,213.016 48.6406x14.9688 optional 12pt",
-        "text 100,263.016 48.6406x14.9688 optional 12pt",
-        "text 109.25,415.016 50.75x14.9688 Optional 12pt",
-        "text 100,142.016 53.8906x14.9688 John Doe 12pt",
-        "text 59.5781,142.016 35.4219x14.9688 Name 12pt",
-        "text 55.625,190.016 39.375x14.9688 Mobile 12pt",
-        "image 100,240 25x21 checkbox.png",
-        "image 180,240 25x21 checkbox.png",
-        "text 125,243.016 28.4375x14.9688 Male 12pt",
-        "text 205,243.016 44.0625x14.9688 Female 12pt",
-        "text 50.75,238.016 44.25x14.9688 Gender 12pt",
+        "text 100,109.016 156.094x14.9688 Use it or choose your own 12pt",
+        "text 10,280.016 56.8125x14.9688 Password 12pt",
+        "fill 100,272 180x31",
+        "text 10,328.016 47.5x14.9688 Confirm 12pt",
+        "fill 100,320 180x31",
+        "text 10,376.016 23.2188x14.9688 Age 12pt",
+        "fill 100,368 60x31",
+        "text 40,445 85.25x14.9688 I agree to the  12pt",
+        "text 125.25,445 34.9688x14.9688 terms 12pt",
+        "line 125.25,457.339 34.9688x0",
+        "text 160.219,445 53.7344x14.9688  and the  12pt",
+        "text 213.953,445 83.2031x14.9688 privacy policy 12pt",
+        "line 213.953,457.339 83.2031x0",
+        "image 10,450 25x21 checkbox.png",
+        "text 40,501.516 88.0156x14.9688 Send me news 12pt",
+        "image 10,500 25x21 checkbox.png",
+        "text 56.2812,544.352 47.4375x17.2969 Cancel 14pt",
+        "text 211.758,543.77 56.4844x18.4609 Sign up 15pt",
+        "text 100,157.016 48.6406x14.9688 optional 12pt",
+        "text 100,205.016 48.6406x14.9688 optional 12pt",
+        "text 100,255.016 48.6406x14.9688 optional 12pt",
+        "text 109.25,407.016 50.75x14.9688 Optional 12pt",
+        "text 100,134.016 53.8906x14.9688 John Doe 12pt",
+        "text 59.5781,134.016 35.4219x14.9688 Name 12pt",
+        "text 55.625,182.016 39.375x14.9688 Mobile 12pt",
+        "image 100,232 25x21 checkbox.png",
+        "image 180,232 25x21 checkbox.png",
+        "text 125,235.016 28.4375x14.9688 Male 12pt",
+        "text 205,235.016 44.0625x14.9688 Female 12pt",
+        "text 50.75,230.016 44.25x14.9688 Gender 12pt",
     };
     EXPECT_EQ(std::vector<std::string>(first, first + std::min<ptrdiff_t>(drawn.end() - first, 40)), golden);
 }

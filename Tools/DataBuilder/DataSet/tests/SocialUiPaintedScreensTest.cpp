@@ -21,6 +21,7 @@
 #include "TestSupport/TempDir.h"
 #include "zelkpromo/Catalogue.h"
 #include "zelkpromo/LaunchLinks.h"
+#include "zelkui/RegistrationViewController.h"
 #include "zelkui/WEXLA_NewsFeed.h"
 
 namespace {
@@ -114,6 +115,12 @@ TEST_P(SignedInPaintedScreensTest, Registration)
                                                 fnd::Dictionary{{"email", "ann@example.com"}});
     ASSERT_EQ(main().registrationController()->getCurrentScreen(), zelk::REG_SCREEN_REGISTER);
     expectGolden("registration");
+    // Dragged to its foot: Cancel and Sign up on the screen, the rows cut under the title bar.
+    auto* form =
+        dynamic_cast<zelk::RegistrationViewController*>(main().registrationController()->getSubState());
+    ASSERT_NE(form, nullptr);
+    form->m_ScrollView->setContentOffset(form->m_ScrollView->maximumOffset());
+    expectGolden("registration_foot");
 }
 
 TEST_P(SignedInPaintedScreensTest, NewsFeed)

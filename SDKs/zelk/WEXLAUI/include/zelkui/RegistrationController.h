@@ -121,6 +121,8 @@ public:
     bool networkError() const { return mbNetworkError; }
 
 private:
+    // A screen's view made no taller than the flow (the landscape flow is 320 points high).
+    void fitScreenView(uik::View& screen) const;
     std::shared_ptr<uik::ViewController> makeScreen(int screen);
     RegistrationProtocol* currentScreen() const;
     void enableScreenTouches(bool enable);

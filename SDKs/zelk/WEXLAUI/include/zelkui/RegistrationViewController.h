@@ -161,6 +161,9 @@ private:
                    const std::shared_ptr<uik::ImageView>& icon, std::optional<int> failureKey);
     void setUsernameStatus(const std::string& text, bool red, const char* icon);
     void sizeUpdatesLabel();
+    int uiMode() const;
+    // Lays the form out for the orientation the UI is in (modes 1 and 3).
+    void fitToOrientation();
     void rebuildBackButton(bool pressed);
     void requestDocument(const std::string& type);
     void handleDocument(int requestId, const fnd::Value& data);

@@ -310,6 +310,9 @@ public:
     bool rotationQuery(int orientation);
     bool checkAutoRotation(int orientation);
     void orientationChanged(int orientation);
+    // Places the owned pop-ups and the pop-up manager's again for the layout; the visible error
+    // from its first frame (and brought to the front) when asked, else from its present one.
+    void recentrePopups(bool currentFromOriginalFrame);
     void updateUniversalUI();
     void viewWillAppear(bool animated) override;
 
