@@ -116,6 +116,28 @@ class PromotionTest(SdkTest):
         self.assertEqual(second["messageId"], 3002)
         self.assertEqual(self.get("/m2u/api/core/getMessage", {"type": 0, "excludeIds": "3001,3002"}).code, -10050)
 
+    def test_in_app_messages_go_once_to_the_audience_they_name(self):
+        def served(uid, signed_in, excluded=""):
+            answer = self.get("/m2u/api/core/getMessage", {"uid": uid, "sellId": 2101, "language": "en", "type": 4,
+                                                           "excludeIds": excluded,
+                                                           "isWexlaMessage": "true" if signed_in else "false"})
+            return answer["messageId"] if answer.code == 0 else answer.code
+
+        cases = (
+            # (why, user id, signed in, excluded ids, the message served or the refusal)
+            ("a signed-in player is welcomed", "600101", True, "", 3001),
+            ("and is never asked to sign in", "600101", True, "", -10050),
+            ("nor welcomed again at the next start, whatever the SDK excludes", "600101", False, "", 3002),
+            ("each message once", "600101", False, "", -10050),
+            ("a signed-out player: welcome first", "600102", False, "", 3001),
+            ("then the sign-in hint", "600102", False, "", 3002),
+            ("a message the SDK excludes is not served", "600103", False, "3001", 3002),
+            ("nor later", "600103", False, "3001", -10050),
+        )
+        for why, uid, signed_in, excluded, expected in cases:
+            with self.subTest(why):
+                self.assertEqual(served(uid, signed_in, excluded), expected)
+
     def test_banners_show_the_other_games_with_their_pictures(self):
         banner = self.get("/m2u/api/core/getBanner", {"uid": "1", "sellId": 2101, "language": "en", "type": 2})
         self.assertEqual((banner.code, banner["title"], banner["type"]), (0, "Zarvo Rally", 2))

@@ -62,10 +62,14 @@ LOGO_MESSAGES = {
           "imageURL": "", "buttonTitle": "Invite", "actionLink": "vypelmar://friends/addfriends",
           "requiredLoginStatusToView": 0},),
 }
+# Each in-app message names its audience by the request's isWexlaMessage (whether a player is
+# signed in to the social module): "everyone", "signed_in" or "signed_out"; and each is served once
+# to a user id, as the SDK itself leaves out a message once its alert was dismissed.
 IN_APP_MESSAGES = (
-    {"messageId": 3001, "title": "Welcome", "message": "Thanks for playing! Wreck the junction and share your best.",
-     "url": ""},
-    {"messageId": 3002, "title": "Find friends", "message": "Sign in to Pelmar to play with your friends.", "url": ""},
+    ("everyone", {"messageId": 3001, "title": "Welcome",
+                  "message": "Thanks for playing! Wreck the junction and share your best.", "url": ""}),
+    ("signed_out", {"messageId": 3002, "title": "Find friends",
+                    "message": "Sign in to Pelmar to play with your friends.", "url": ""}),
 )
 TICKERS = ({"tickerId": 4001, "title": "Tip", "url": "", "message": "Hold a finger to steer; tap to blast.", "type": 0},
            {"tickerId": 4002, "title": "Tip", "url": "", "message": "Blast the wreck back into the crossing.",
@@ -266,9 +270,18 @@ class ContentServices:
 
     def message(self, request):
         excluded = {item for item in request.param("excludeIds", required=False).split(",") if item}
-        for message in IN_APP_MESSAGES:
-            if str(message["messageId"]) not in excluded:
-                return result(**message)
+        signed_in = request.param("isWexlaMessage", required=False) == "true"
+        uid_text = request.param("uid", required=False)
+        uid = int(uid_text) if ID_PATTERN.fullmatch(uid_text) and int(uid_text) else None
+        shown = self.store.messages_shown(uid) if uid is not None else set()
+        for audience, message in IN_APP_MESSAGES:
+            if audience != "everyone" and (audience == "signed_in") != signed_in:
+                continue
+            if str(message["messageId"]) in excluded or message["messageId"] in shown:
+                continue
+            if uid is not None:
+                self.store.mark_message_shown(uid, message["messageId"])
+            return result(**message)
         raise Refusal(NO_MESSAGE, "there is no message to show")
 
     def message_from_template(self, request):

@@ -22,6 +22,7 @@ zelk_owned_games     which games each user id has played
 zelk_pushes          the push notifications asked for (this machine delivers none)
 zelk_telemetry       every telemetry event posted
 zelk_catalogue_logins  the catalogue's log-ins: the device's and the install id's digests
+zelk_messages_shown  the in-app messages served to each user id (each is shown once)
 
 Every query binds its values; no outside text is ever made part of SQL. Secrets (passwords,
 tokens, session keys, install ids) are only kept as digests.
@@ -214,6 +215,12 @@ CREATE TABLE IF NOT EXISTS zelk_telemetry (
     key_type_2 INTEGER NOT NULL DEFAULT 0,
     value_2 TEXT NOT NULL DEFAULT '',
     timestamp TEXT NOT NULL DEFAULT ''
+);
+CREATE TABLE IF NOT EXISTS zelk_messages_shown (
+    uid INTEGER NOT NULL,
+    message_id INTEGER NOT NULL,
+    shown REAL NOT NULL,
+    PRIMARY KEY (uid, message_id)
 );
 CREATE TABLE IF NOT EXISTS zelk_catalogue_logins (
     device_hash TEXT PRIMARY KEY,
@@ -615,6 +622,16 @@ class SdkStore:
     def add_push(self, sender, target, template, message):
         return self.insert("INSERT INTO zelk_pushes (sender, target, template, message, created) VALUES (?, ?, ?, ?, ?)",
                           (sender, target, template, message, time.time()))
+
+    # ---- in-app messages ------------------------------------------------------------------------------
+
+    def messages_shown(self, uid):
+        return {row["message_id"] for row in self.all("SELECT message_id FROM zelk_messages_shown WHERE uid = ?",
+                                                       (uid,))}
+
+    def mark_message_shown(self, uid, message_id):
+        self.write("INSERT OR IGNORE INTO zelk_messages_shown (uid, message_id, shown) VALUES (?, ?, ?)",
+                   (uid, message_id, time.time()))
 
     # ---- telemetry and the catalogue ---------------------------------------------------------------
 
