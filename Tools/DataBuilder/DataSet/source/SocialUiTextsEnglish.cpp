@@ -143,7 +143,7 @@ constexpr SocialUiTextEntry kEnglishTexts[] = {
     {zelk::WEXLA_NEWS_INVITES_STR, "Invitations"},
     {zelk::WEXLA_LOGIN_DUMMY_REAL_NAME_STR, "Your real name"},
     {zelk::WEXLA_FRIENDS_LAST_LOGIN_STR, "Last sign-in:"},
-    {zelk::WEXLA_FRIENDS_LAST_LOGIN_DEFAULT_STR, "Last sign-in: not yet"},
+    {zelk::WEXLA_FRIENDS_LAST_LOGIN_DEFAULT_STR, "Last sign-in:"},
     {zelk::WEXLA_NEWS_LAST_UPDATE_STR, "Last update: %TIME%"},
     {zelk::WEXLA_NEWS_LASTUPDATE_NEVER_STR, "Never updated"},
     {zelk::WEXLA_NEWS_LAUNCH_STR, "Launch"},

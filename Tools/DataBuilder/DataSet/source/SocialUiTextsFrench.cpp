@@ -144,7 +144,7 @@ const SocialUiTextEntry kFrenchTexts[] = {
     {zelk::WEXLA_NEWS_INVITES_STR, "Invitations"},
     {zelk::WEXLA_LOGIN_DUMMY_REAL_NAME_STR, "Votre nom réel"},
     {zelk::WEXLA_FRIENDS_LAST_LOGIN_STR, "Dernière connexion :"},
-    {zelk::WEXLA_FRIENDS_LAST_LOGIN_DEFAULT_STR, "Dernière connexion : jamais"},
+    {zelk::WEXLA_FRIENDS_LAST_LOGIN_DEFAULT_STR, "Dernière connexion :"},
     {zelk::WEXLA_NEWS_LAST_UPDATE_STR, "Dernière mise à jour : %TIME%"},
     {zelk::WEXLA_NEWS_LASTUPDATE_NEVER_STR, "Jamais mis à jour"},
     {zelk::WEXLA_NEWS_LAUNCH_STR, "Lancer"},

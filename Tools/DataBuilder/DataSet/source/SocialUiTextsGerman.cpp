@@ -145,7 +145,7 @@ const SocialUiTextEntry kGermanTexts[] = {
     {zelk::WEXLA_NEWS_INVITES_STR, "Einladungen"},
     {zelk::WEXLA_LOGIN_DUMMY_REAL_NAME_STR, "Dein echter Name"},
     {zelk::WEXLA_FRIENDS_LAST_LOGIN_STR, "Letzte Anmeldung:"},
-    {zelk::WEXLA_FRIENDS_LAST_LOGIN_DEFAULT_STR, "Letzte Anmeldung: noch nie"},
+    {zelk::WEXLA_FRIENDS_LAST_LOGIN_DEFAULT_STR, "Letzte Anmeldung:"},
     {zelk::WEXLA_NEWS_LAST_UPDATE_STR, "Zuletzt aktualisiert: %TIME%"},
     {zelk::WEXLA_NEWS_LASTUPDATE_NEVER_STR, "Noch nie aktualisiert"},
     {zelk::WEXLA_NEWS_LAUNCH_STR, "Starten"},

@@ -141,7 +141,7 @@ const SocialUiTextEntry kItalianTexts[] = {
     {zelk::WEXLA_NEWS_INVITES_STR, "Inviti"},
     {zelk::WEXLA_LOGIN_DUMMY_REAL_NAME_STR, "Il tuo nome reale"},
     {zelk::WEXLA_FRIENDS_LAST_LOGIN_STR, "Ultimo accesso:"},
-    {zelk::WEXLA_FRIENDS_LAST_LOGIN_DEFAULT_STR, "Ultimo accesso: mai"},
+    {zelk::WEXLA_FRIENDS_LAST_LOGIN_DEFAULT_STR, "Ultimo accesso:"},
     {zelk::WEXLA_NEWS_LAST_UPDATE_STR, "Ultimo aggiornamento: %TIME%"},
     {zelk::WEXLA_NEWS_LASTUPDATE_NEVER_STR, "Mai aggiornato"},
     {zelk::WEXLA_NEWS_LAUNCH_STR, "Avvia"},

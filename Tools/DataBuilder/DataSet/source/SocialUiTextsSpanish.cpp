@@ -140,7 +140,7 @@ const SocialUiTextEntry kSpanishTexts[] = {
     {zelk::WEXLA_NEWS_INVITES_STR, "Invitaciones"},
     {zelk::WEXLA_LOGIN_DUMMY_REAL_NAME_STR, "Tu nombre real"},
     {zelk::WEXLA_FRIENDS_LAST_LOGIN_STR, "Último acceso:"},
-    {zelk::WEXLA_FRIENDS_LAST_LOGIN_DEFAULT_STR, "Último acceso: nunca"},
+    {zelk::WEXLA_FRIENDS_LAST_LOGIN_DEFAULT_STR, "Último acceso:"},
     {zelk::WEXLA_NEWS_LAST_UPDATE_STR, "Última actualización: %TIME%"},
     {zelk::WEXLA_NEWS_LASTUPDATE_NEVER_STR, "Nunca actualizado"},
     {zelk::WEXLA_NEWS_LAUNCH_STR, "Iniciar"},

@@ -15,6 +15,7 @@
 #include "fnd/DateFormatter.h"
 #include "uik/Label.h"
 #include "zelkui/WEXLA_DataManager.h"
+#include "zelkui/WEXLA_ProfileBaseInfoCell.h"
 #include "zelkui/WEXLA_UpdateTableHeaderView.h"
 #include "zelkui/WEXLA_StringManager.h"
 
@@ -137,6 +138,23 @@ TEST_F(EachLanguageTexts, ASignInOfTodayIsWrittenInEachLanguagesTimeForm)
             << row.code;
     }
     zelk::WEXLA_DataManager::destroySharedInstance();
+}
+
+// The profile's last sign-in entry puts its caption before the date: the caption names the entry
+// and says nothing of its value (no "never" before "Today, 5:07 PM").
+TEST_F(EachLanguageTexts, TheProfilesLastSignInCaptionOnlyNamesTheEntry)
+{
+    const Row rows[] = {
+        {"en", "Last sign-in:"},   {"fr", "Derni\xC3\xA8re connexion :"}, {"de", "Letzte Anmeldung:"},
+        {"it", "Ultimo accesso:"}, {"es", "\xC3\x9Altimo acceso:"},       {"ja", "Last sign-in:"},
+    };
+    for (const Row& row : rows) {
+        use(row.code);
+        EXPECT_EQ(
+            zelk::WEXLA_ProfileBaseInfoCell::getCatString(zelk::WEXLA_ProfileBaseInfoCell::K_CAT_LAST_LOGIN),
+            std::optional<std::string>(row.shown))
+            << row.code;
+    }
 }
 
 } // namespace
