@@ -35,17 +35,24 @@ void FerrobyFriendRecommendMenuEntry::Construct(Network::FriendRecommendation* r
     mNameText.setIgnoreTags(true);
 
     // One and two mutual friends are named; any other count (none, or a count the reply did not
-    // carry) takes the longer form with both names and the number of further friends.
+    // carry) takes the longer form with both names and the number of further friends. A reply that
+    // names no mutual friend gets no line ("Friends with , and 0 more" would say nothing true).
     const int mutual = recommendation->getMutualFriends();
     const StringId::EStringId id = mutual == 1   ? StringId::FRIENDS_REC_ONE
                                    : mutual == 2 ? StringId::FRIENDS_REC_TWO
                                                  : StringId::FRIENDS_REC_MORE_THAN_TWO;
-    mMutualFriendsText.Construct(Fonts::m2dHelveticaStdCnBd, id, 36.0f, CGt2dObjectText::E_TEXT_EFFECT_NONE);
-    mMutualFriendsText.SetStringParam(0, recommendation->getFriend1());
-    if (mutual != 1)
-        mMutualFriendsText.SetStringParam(1, recommendation->getFriend2());
-    if (mutual != 1 && mutual != 2)
-        mMutualFriendsText.SetStringParam(2, DecimalText(recommendation->getOtherMutualFriends()));
+    if (recommendation->getFriend1().empty()) {
+        mMutualFriendsText.Construct(Fonts::m2dHelveticaStdCnBd, vystl::wstring(), 36.0f,
+                                     CGt2dObjectText::E_TEXT_EFFECT_NONE);
+    } else {
+        mMutualFriendsText.Construct(Fonts::m2dHelveticaStdCnBd, id, 36.0f,
+                                     CGt2dObjectText::E_TEXT_EFFECT_NONE);
+        mMutualFriendsText.SetStringParam(0, recommendation->getFriend1());
+        if (mutual != 1)
+            mMutualFriendsText.SetStringParam(1, recommendation->getFriend2());
+        if (mutual != 1 && mutual != 2)
+            mMutualFriendsText.SetStringParam(2, DecimalText(recommendation->getOtherMutualFriends()));
+    }
     mMutualFriendsText.setIgnoreTags(true);
     mMutualFriendsText.setPosition(Vector2(18.0f, 55.0f));
     mMutualFriendsText.setBoxWidth(box.X - 32.0f);

@@ -355,8 +355,10 @@ TEST_F(FerrobyListTest, AFriendSuggestionNamesOneOrTwoMutualFriendsAndCountsTheR
                  u" \"NumOtherMutualFriends\": 5},"
                  u"{\"FriendToAdd\": \"A\", \"MutualFriends\": 0, \"Friend1\": \"B\", \"Friend2\": \"C\","
                  u" \"NumOtherMutualFriends\": 0},"
+                 u"{\"FriendToAdd\": \"A\", \"MutualFriends\": 0, \"NumOtherMutualFriends\": 0},"
                  u"{\"FriendToAdd\": \"<b>A\"}]}");
-    const char16_t* const expected[] = {u"with B", u"with B+C", u"with B+C+5", u"with B+C+0", u"with ++-1"};
+    // A suggestion that names no mutual friend has no line.
+    const char16_t* const expected[] = {u"with B", u"with B+C", u"with B+C+5", u"with B+C+0", u"", u""};
     ASSERT_EQ(page.maFriends.size(), std::size(expected));
     for (size_t i = 0; i < page.maFriends.size(); ++i) {
         ZarvoLib::Network::FriendRecommendation record = page.maFriends[i];
