@@ -98,14 +98,25 @@ void TextField::touchEnded(Point point, bool inside)
         becomeFirstResponder();
 }
 
+double TextField::placeholderFontSize() const
+{
+    const double width = bounds().size.width;
+    double size = mfFontSize;
+    while (size > mfFontSize / 2.0 && TextMetrics::sizeOfLine(mPlaceholder, size).width > width)
+        size -= 0.5;
+    return size;
+}
+
 void TextField::draw(DrawRecorder& recorder) const
 {
     View::draw(recorder);
     std::string shown = mText;
     Color color = mTextColor;
+    double fontSize = mfFontSize;
     if (mText.empty()) {
         shown = mPlaceholder;
         color.a *= 0.3;
+        fontSize = placeholderFontSize();
     } else if (mbSecure) {
         shown.clear();
         for (size_t i = 0; i < TextMetrics::characterCount(mText); ++i)
@@ -113,12 +124,12 @@ void TextField::draw(DrawRecorder& recorder) const
     }
     const Rect& b = bounds();
     const double lineHeight = TextMetrics::lineHeight(mfFontSize);
-    const Size size = TextMetrics::sizeOfLine(shown, mfFontSize);
+    const Size size = TextMetrics::sizeOfLine(shown, fontSize);
     if (!shown.empty()) {
         recorder.drawText(
             shown,
             Rect(b.minX(), b.midY() - size.height / 2.0, std::min(size.width, b.size.width), size.height),
-            mfFontSize, color);
+            fontSize, color);
     }
     if (isEditing()) {
         // The caret after the typed text (before the placeholder, which typing replaces).

@@ -169,6 +169,34 @@ TEST_F(TextFieldTest, AFieldBeingEditedDrawsItsCaretAfterTheTypedText)
     EXPECT_EQ(atEdge->rect.maxX(), 200.0);
 }
 
+// The hint of an empty field shows whole: it is drawn smaller where it would run past the
+// field's width (never under half the font size), and typed text keeps the font size.
+TEST_F(TextFieldTest, APlaceholderWiderThanTheFieldIsDrawnSmallerToShowWhole)
+{
+    const auto drawn = [&]() -> DrawCommand {
+        mRecorder.clear();
+        mpFirst->drawHierarchy(mRecorder);
+        for (const DrawCommand& command : mRecorder.commands())
+            if (command.kind == DrawCommand::Kind::Text)
+                return command;
+        return DrawCommand();
+    };
+    mpFirst->setFrame(Rect(0, 0, 180, 30));
+    mpFirst->setFontSize(14);
+    const std::string hint = "Name, user name or e-mail";
+    ASSERT_GT(TextMetrics::sizeOfLine(hint, 14).width, 180.0) << "the case needs a hint too wide at 14";
+    mpFirst->setPlaceholder(hint);
+    const DrawCommand placeholder = drawn();
+    EXPECT_EQ(placeholder.text, hint);
+    EXPECT_LT(placeholder.fontSize, 14.0);
+    EXPECT_GE(placeholder.fontSize, 7.0);
+    EXPECT_LE(TextMetrics::sizeOfLine(hint, placeholder.fontSize).width, 180.0);
+    mpFirst->setPlaceholder("E-mail");
+    EXPECT_EQ(drawn().fontSize, 14.0) << "a hint that fits keeps the size";
+    mpFirst->setText(hint);
+    EXPECT_EQ(drawn().fontSize, 14.0) << "typed text keeps the size";
+}
+
 TEST_F(TextFieldTest, AnimationsApplyAtOnceAndIndicatorsHideWhenStopped)
 {
     std::vector<std::string> order;

@@ -60,6 +60,9 @@ public:
         setNeedsDisplay();
     }
     const std::string& placeholder() const { return mPlaceholder; }
+    // The size the placeholder is drawn at: the font size, or smaller (down to half of it) where
+    // the placeholder would otherwise run past the field's width, so that the hint shows whole.
+    double placeholderFontSize() const;
     void setPlaceholder(std::string placeholder)
     {
         mPlaceholder = std::move(placeholder);

@@ -161,6 +161,15 @@ TEST_P(SignedInPaintedScreensTest, Friends)
     expectGolden("friends");
 }
 
+// The add-friends tab: the networks and the search field with its whole hint.
+TEST_P(SignedInPaintedScreensTest, AddFriends)
+{
+    main().showWEXLAUI();
+    main().goToAddFriends();
+    ASSERT_EQ(main().getCurrentScreen(), zelk::WEXLAUIMainViewController::K_SCREEN_FRIENDS);
+    expectGolden("add_friends");
+}
+
 TEST_P(SignedInPaintedScreensTest, OwnProfile)
 {
     mSwitchboard.mLaunchableSellIds = {10};

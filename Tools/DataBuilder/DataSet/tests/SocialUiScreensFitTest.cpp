@@ -17,6 +17,7 @@
 #include "ProfileFixture.h"
 #include "SocialUiLanguage.h"
 #include "uik/Label.h"
+#include "uik/TextField.h"
 #include "uik/TextMetrics.h"
 #include "zelkui/EnterEmailViewController.h"
 #include "zelkui/RecoverPasswordViewController.h"
@@ -77,6 +78,13 @@ void CollectCuts(uik::View& view, const uik::View& screen, std::vector<std::stri
         if (!cut.empty())
             cuts->push_back(cut);
     }
+    // An empty field's hint shows whole too.
+    if (const auto* field = dynamic_cast<const uik::TextField*>(&view);
+        field && field->text().empty() && !field->placeholder().empty() &&
+        uik::TextMetrics::sizeOfLine(field->placeholder(), field->placeholderFontSize()).width >
+            field->bounds().size.width + 0.5)
+        cuts->push_back("hint \"" + field->placeholder() + "\" runs past its field's " +
+                        std::to_string(int(field->bounds().size.width)) + " points");
     const std::vector<uik::ViewRef> subviews = view.subviews();
     for (const uik::ViewRef& sub : subviews)
         CollectCuts(*sub, screen, cuts);
