@@ -40,6 +40,8 @@ enum class Kind {
     RADIO_ON, // a ring with a dot
     LIGHT, // a round light
     TILE, // a rounded square of colour (a network's or a game's icon)
+    TILE_F, // a network's tile with a white lower-case f
+    TILE_G, // a network's tile with a white capital G
     YOU, // the category "for you": a person
     STAR, // the category "new"
     FLAME, // the category "hot"
@@ -165,13 +167,13 @@ const Picture kPictures[] = {
     {"more_games.png", Kind::TILE, 64, 64, K_ORANGE},
     {"vylogo_dmg.png", Kind::TILE, 38, 20, K_ORANGE},
     // Networks' icons.
-    {"btn_facebook.png", Kind::TILE, 30, 30, Bytes(59, 89, 152)},
-    {"btn_gmail.png", Kind::TILE, 30, 30, Bytes(214, 72, 54)},
+    {"btn_facebook.png", Kind::TILE_F, 30, 30, Bytes(59, 89, 152)},
+    {"btn_gmail.png", Kind::TILE_G, 30, 30, Bytes(214, 72, 54)},
     {"btn_contacts.png", Kind::PERSON, 30, 30, K_GREEN},
     {"btn_sms.png", Kind::TILE, 30, 30, K_GREEN},
     {"icon_mini_contact.png", Kind::PERSON, 20, 20, K_GREEN},
     {"icon_mini_wexla.png", Kind::TILE, 20, 20, K_ORANGE},
-    {"icon_mini_facebook.png", Kind::TILE, 20, 20, Bytes(59, 89, 152)},
+    {"icon_mini_facebook.png", Kind::TILE_F, 20, 20, Bytes(59, 89, 152)},
     {"icon_mini_twitter.png", Kind::TILE, 20, 20, Bytes(64, 170, 230)},
     // The catalogue's categories, dim and highlighted.
     {"you_lo.png", Kind::YOU, 30, 30, K_PALE},
@@ -239,6 +241,32 @@ Shape NetworkInitial(float cx, float cy, float side, float halfWidth)
     Shape letter = Union(Capsule({stem, top}, {stem, bottom}, halfWidth), bowl);
     letter = Union(letter, Capsule({stem, top}, {bowlX, top}, halfWidth));
     return Union(letter, Capsule({stem, bowlY + r}, {bowlX, bowlY + r}, halfWidth));
+}
+
+// A lower-case f in the middle of a square of the side: a stem with a hook to the right at its
+// top and a bar across.
+Shape LetterF(float cx, float cy, float side, float halfWidth)
+{
+    const float stem = cx - side * 0.04f;
+    const float top = cy - side * 0.14f, bottom = cy + side * 0.3f;
+    const float r = side * 0.14f;
+    // The quarter of a ring that turns the stem's top to the right.
+    const Shape hook =
+        Subtract(Subtract(Ring(stem + r, top, r, halfWidth), Box(stem + r, 0, side * 2, side * 2)),
+                 Box(0, top, side * 2, side * 2));
+    Shape letter = Union(Capsule({stem, top}, {stem, bottom}, halfWidth), hook);
+    letter = Union(letter, Capsule({stem + r, top - r}, {stem + r * 1.8f, top - r}, halfWidth));
+    return Union(letter, Capsule({stem - side * 0.12f, cy - side * 0.02f},
+                                 {stem + side * 0.14f, cy - side * 0.02f}, halfWidth));
+}
+
+// A capital G in the middle of a square of the side: a ring open at its upper right and a bar
+// in from its right side.
+Shape LetterG(float cx, float cy, float side, float halfWidth)
+{
+    const float r = side * 0.26f;
+    const Shape open = Subtract(Ring(cx, cy, r, halfWidth), Box(cx + halfWidth, 0, side * 2, cy - halfWidth));
+    return Union(open, Capsule({cx + side * 0.02f, cy}, {cx + r, cy}, halfWidth));
 }
 
 // A chevron pointing along the given direction (unit x, y), centred.
@@ -374,6 +402,14 @@ void Draw(PointCanvas& c, const Picture& p)
         break;
     case Kind::TILE:
         RaisedBox(c, 0, w, side * 0.2f, p.colour);
+        break;
+    case Kind::TILE_F:
+        RaisedBox(c, 0, w, side * 0.2f, p.colour);
+        c.Fill(LetterF(w * 0.5f, h * 0.5f, side, side * 0.06f), K_WHITE);
+        break;
+    case Kind::TILE_G:
+        RaisedBox(c, 0, w, side * 0.2f, p.colour);
+        c.Fill(LetterG(w * 0.5f, h * 0.5f, side, side * 0.06f), K_WHITE);
         break;
     case Kind::PERSON:
         c.Fill(Silhouette(0, 0, w, h), p.colour);

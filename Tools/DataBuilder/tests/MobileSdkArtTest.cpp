@@ -180,6 +180,27 @@ TEST(MobileSdkArt, PicturesHaveTwoPixelsAPointOfTheViewsThatShowThem)
     EXPECT_GE(rim, 3);
 }
 
+// The networks' tiles carry a white mark in their middle, so that a row shows whose network it is
+// (a plain tile reads as a blank square).
+TEST(MobileSdkArt, TheNetworksTilesCarryAWhiteMark)
+{
+    TestSupport::TempDir folder;
+    std::string error;
+    ASSERT_TRUE(DataBuilder::WriteMobileSdkArt(folder.Path(), &error)) << error;
+    for (const char* name : {"btn_facebook.png", "btn_gmail.png", "icon_mini_facebook.png"}) {
+        SCOPED_TRACE(name);
+        const Platform::RgbaImage image = Read(folder.Path() / DataBuilder::MobileSdkPictureFile(name));
+        int white = 0;
+        for (int y = image.miHeight / 4; y < image.miHeight * 3 / 4; ++y)
+            for (int x = image.miWidth / 4; x < image.miWidth * 3 / 4; ++x) {
+                const uint8_t* p = image.Row(y) + x * 4;
+                white += p[0] > 240 && p[1] > 240 && p[2] > 240 && p[3] == 255;
+            }
+        // A tenth of the middle quarter at least: strokes, not a speck.
+        EXPECT_GE(white * 40, image.miWidth * image.miHeight) << white;
+    }
+}
+
 TEST(MobileSdkArt, AnUnwritableFolderSaysSo)
 {
     TestSupport::TempDir folder;
