@@ -401,7 +401,7 @@ constexpr SocialUiTextEntry kEnglishTexts[] = {
     {zelk::WEXLA_FRIENDS_NO_FRIENDS_TITLE_STR, "No friends yet"},
     {zelk::WEXLA_FRIENDS_NO_FRIENDS_DESCRIPTION_STR, "Add friends to see what they play."},
     {zelk::WEXLA_STRING_ADD_FRIENDS_GMAIL_STR, "Add friends from Gmail"},
-    {zelk::WEXLA_STRING_AGREE_TO_BE_SEARCHABLE_STR, "I agree to be searchable"},
+    {zelk::WEXLA_STRING_AGREE_TO_BE_SEARCHABLE_STR, "Others can find you by your e-mail (see Settings)"},
     {zelk::WEXLA_PROFILE_POST_PRIVACY_HIGH_SCORES_STR, "Post my high scores"},
     {zelk::WEXLA_PROFILE_POST_PRIVACY_ACHIEVEMENTS_STR, "Post my achievements"},
     {zelk::WEXLA_PROFILE_POST_PRIVACY_DESCRIPTION_STR, "Choose what your friends see in their news."},

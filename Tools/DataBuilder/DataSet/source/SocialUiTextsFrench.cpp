@@ -409,7 +409,7 @@ const SocialUiTextEntry kFrenchTexts[] = {
     {zelk::WEXLA_FRIENDS_NO_FRIENDS_TITLE_STR, "Pas encore d'amis"},
     {zelk::WEXLA_FRIENDS_NO_FRIENDS_DESCRIPTION_STR, "Ajoutez des amis pour les défier."},
     {zelk::WEXLA_STRING_ADD_FRIENDS_GMAIL_STR, "Ajouter des amis de Gmail"},
-    {zelk::WEXLA_STRING_AGREE_TO_BE_SEARCHABLE_STR, "J'accepte qu'on puisse me trouver"},
+    {zelk::WEXLA_STRING_AGREE_TO_BE_SEARCHABLE_STR, "On peut vous trouver par votre e-mail (voir Réglages)"},
     {zelk::WEXLA_PROFILE_POST_PRIVACY_HIGH_SCORES_STR, "Publier mes records"},
     {zelk::WEXLA_PROFILE_POST_PRIVACY_ACHIEVEMENTS_STR, "Publier mes succès"},
     {zelk::WEXLA_PROFILE_POST_PRIVACY_DESCRIPTION_STR, "Choisissez ce que voient vos amis."},

@@ -405,7 +405,7 @@ const SocialUiTextEntry kGermanTexts[] = {
     {zelk::WEXLA_FRIENDS_NO_FRIENDS_TITLE_STR, "Noch keine Freunde"},
     {zelk::WEXLA_FRIENDS_NO_FRIENDS_DESCRIPTION_STR, "Füge Freunde hinzu und fordere sie heraus."},
     {zelk::WEXLA_STRING_ADD_FRIENDS_GMAIL_STR, "Freunde von Gmail hinzufügen"},
-    {zelk::WEXLA_STRING_AGREE_TO_BE_SEARCHABLE_STR, "Ich bin einverstanden, gefunden zu werden"},
+    {zelk::WEXLA_STRING_AGREE_TO_BE_SEARCHABLE_STR, "Andere finden Sie über Ihre E-Mail (siehe Einstellungen)"},
     {zelk::WEXLA_PROFILE_POST_PRIVACY_HIGH_SCORES_STR, "Meine Rekorde teilen"},
     {zelk::WEXLA_PROFILE_POST_PRIVACY_ACHIEVEMENTS_STR, "Meine Erfolge teilen"},
     {zelk::WEXLA_PROFILE_POST_PRIVACY_DESCRIPTION_STR, "Wähle, was deine Freunde sehen."},

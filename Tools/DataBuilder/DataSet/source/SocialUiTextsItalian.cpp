@@ -398,7 +398,7 @@ const SocialUiTextEntry kItalianTexts[] = {
     {zelk::WEXLA_FRIENDS_NO_FRIENDS_TITLE_STR, "Nessun amico"},
     {zelk::WEXLA_FRIENDS_NO_FRIENDS_DESCRIPTION_STR, "Aggiungi amici per sfidarli."},
     {zelk::WEXLA_STRING_ADD_FRIENDS_GMAIL_STR, "Aggiungi amici da Gmail"},
-    {zelk::WEXLA_STRING_AGREE_TO_BE_SEARCHABLE_STR, "Accetto di essere trovato"},
+    {zelk::WEXLA_STRING_AGREE_TO_BE_SEARCHABLE_STR, "Altri ti trovano dalla tua e-mail (vedi Impostazioni)"},
     {zelk::WEXLA_PROFILE_POST_PRIVACY_HIGH_SCORES_STR, "Pubblica i miei record"},
     {zelk::WEXLA_PROFILE_POST_PRIVACY_ACHIEVEMENTS_STR, "Pubblica i miei obiettivi"},
     {zelk::WEXLA_PROFILE_POST_PRIVACY_DESCRIPTION_STR, "Scegli cosa vedono i tuoi amici."},

@@ -401,7 +401,7 @@ const SocialUiTextEntry kSpanishTexts[] = {
     {zelk::WEXLA_FRIENDS_NO_FRIENDS_TITLE_STR, "Aún sin amigos"},
     {zelk::WEXLA_FRIENDS_NO_FRIENDS_DESCRIPTION_STR, "Añade amigos para desafiarlos."},
     {zelk::WEXLA_STRING_ADD_FRIENDS_GMAIL_STR, "Añadir amigos de Gmail"},
-    {zelk::WEXLA_STRING_AGREE_TO_BE_SEARCHABLE_STR, "Acepto que me puedan encontrar"},
+    {zelk::WEXLA_STRING_AGREE_TO_BE_SEARCHABLE_STR, "Otros te encuentran por tu correo (ver Ajustes)"},
     {zelk::WEXLA_PROFILE_POST_PRIVACY_HIGH_SCORES_STR, "Publicar mis récords"},
     {zelk::WEXLA_PROFILE_POST_PRIVACY_ACHIEVEMENTS_STR, "Publicar mis logros"},
     {zelk::WEXLA_PROFILE_POST_PRIVACY_DESCRIPTION_STR, "Elige qué ven tus amigos en sus noticias."},
