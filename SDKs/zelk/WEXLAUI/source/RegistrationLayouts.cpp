@@ -175,7 +175,7 @@ std::shared_ptr<WEXLA_AutoSizeLabel> AddStatus(const uik::ViewRef& parent, const
     auto label = uik::make<WEXLA_AutoSizeLabel>(frame);
     label->setFontSize(12.0);
     label->setNumberOfLines(0);
-    label->setTextColor(uik::Color::black());
+    label->setTextColor(uik::Color::white());
     parent->addSubview(label);
     return label;
 }

@@ -116,7 +116,8 @@ void RegistrationViewController::viewDidLoad()
         if (icon)
             icon->setImage(nullptr);
     if (m_lblUsernameOk) {
-        m_lblUsernameOk->setTextColor(uik::Color::black());
+        // The form's own text colour: the form is dark, so a black status would not read.
+        m_lblUsernameOk->setTextColor(uik::Color::white());
         const uik::Rect frame = m_lblUsernameOk->frame();
         m_lblRealnameInfo = makeInfoLabel(frame);
         m_lblPhoneInfo = makeInfoLabel(frame);

@@ -585,6 +585,18 @@ TEST_F(RegistrationScreenTest, GoldenLayoutOfTheRegistrationScreen)
     EXPECT_EQ(Drawn(*s.view()), golden);
 }
 
+// The statuses read on the dark form: an accepted suggestion in the form's white, a refusal red.
+TEST_F(RegistrationScreenTest, TheUserNameStatusReadsOnTheDarkForm)
+{
+    RegistrationViewController& s = open("ann@example.com");
+    mSb.deliver(187, checkId(), Availability(true));
+    ASSERT_FALSE(s.m_lblUsernameOk->text().empty()) << "the suggestion's status shows";
+    EXPECT_EQ(s.m_lblUsernameOk->textColor(), uik::Color::white());
+    s.m_txfUsername->setText("ab");
+    s.actionUsernameEditDidFinish();
+    EXPECT_NE(s.m_lblUsernameOk->textColor(), uik::Color::white()) << "a refusal is marked";
+}
+
 TEST_F(RegistrationScreenTest, GoldenLayoutOfTheOptionalRows)
 {
     RegistrationViewController& s = open("ann@example.com");
