@@ -7,9 +7,10 @@
 // Portrait art (arrow style 2): 280 x 130, the arrow's tip on the top edge at x 250; the content
 // 256 x 100 at 12, 15 with the close button at its left, the picture column (50 wide, from x 24;
 // the title and the message at x 84) and the action button 10 from its right edge.
-// Landscape art (style 1): 300 x 110, the arrow's tip on the left edge at y 20; the content
-// 264 x 80 at 24, 15 with the picture column from x 0 (the texts at x 60) and the close button at
-// its right.
+// Landscape art (style 1): 300 x 110, the arrow's tip on the left edge at y 4, so that a bubble
+// pointing at the logo in the top corner opens below the screen's title bar; the content 264 x 80
+// at 24, 15 with the picture column from x 0 (the texts at x 60, ending 8 short of the close
+// button) and the close button at its right. The texts are white on the dark bubble.
 #include "uik/Layout.h"
 #include "zelkui/WEXLA_LogoMessageViewController.h"
 
@@ -76,7 +77,7 @@ std::vector<uik::ViewRef> BubbleView(uik::LayoutOwner* owner, bool landscape)
     auto background = uik::make<LogoMessageBackground>(uik::Rect(0, 0, size.width, size.height), 30.0);
     view->addSubview(background);
     // The arrow's tip: a 10 x 10 marker about it.
-    const uik::Point tip = landscape ? uik::Point{0, 20} : uik::Point{250, 0};
+    const uik::Point tip = landscape ? uik::Point{0, 4} : uik::Point{250, 0};
     auto marker = uik::make<uik::ImageView>(uik::Rect(tip.x - 5, tip.y - 5, 10, 10));
     marker->setImage(uik::Image::named("logo_message_arrow_tip.png"));
     background->setArrowTip(marker);
@@ -91,11 +92,14 @@ std::vector<uik::ViewRef> BubbleView(uik::LayoutOwner* owner, bool landscape)
     close->setImage(uik::Image::named("logo_message_close_btn.png"), uik::K_CONTROL_STATE_NORMAL);
     auto image = Add<uik::ImageView>(content, uik::Rect(column, 0, 50, 50));
     const double textX = column + 60;
-    const double textWidth = landscape ? width - 24 - textX : width - textX;
+    // The message may move up to the title's line (no title): it keeps clear of the close button.
+    const double textWidth = landscape ? width - 24 - 8 - textX : width - textX;
     auto title = Add<uik::Label>(content, uik::Rect(textX, 0, textWidth - 24, 18));
     title->setFontSize(14.0);
+    title->setTextColor(uik::Color::white());
     auto message = uik::make<WEXLA_AutoSizeLabel>(uik::Rect(textX, 20, textWidth, 18));
     message->setFontSize(12.0);
+    message->setTextColor(uik::Color::white());
     message->mPreserveOriginalWidth = true;
     content->addSubview(message);
     auto action = Add<uik::Button>(content, uik::Rect(width - 110, 70, 100, 26));

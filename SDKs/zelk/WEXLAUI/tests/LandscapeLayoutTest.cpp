@@ -30,6 +30,7 @@
 #include "zelkui/WEXLAUILayout.h"
 #include "zelkui/WEXLA_DataManager.h"
 #include "zelkui/WEXLA_FriendsViewController.h"
+#include "zelkui/WEXLA_LogoMessageViewController.h"
 #include "zelkui/WEXLA_ProfileServices.h"
 #include "zelkui/WEXLA_ProfileSettingsViewController.h"
 #include "zelkui/WEXLA_ProfileViewController.h"
@@ -388,6 +389,37 @@ TEST_F(LandscapeLayoutTest, TheSignedInScreensLieOnTheScreenBesideTheBar)
         EXPECT_EQ(view->frame().minX(), 80.0) << "the content column";
         expectOnScreenBesideTheBar(*view);
     }
+}
+
+// The signed-in hint beside the logo: its text keeps clear of its close button and the bubble
+// opens below the screen's title row (the news screen's tab titles stay readable).
+TEST_F(LandscapeLayoutTest, TheLogoBubbleKeepsClearOfItsCloseButtonAndTheTitleRow)
+{
+    mpHarness->giveFriends();
+    main().showWEXLAUI();
+    main().goToNewsFeed();
+    main().showLogoMessageLoggedIn();
+    ASSERT_TRUE(main().isLogoMessageShowing());
+    const WEXLA_LogoMessageViewController& bubble = *main().logoMessageViewController();
+    const uik::Label& message = *bubble.mMessageLblView;
+    const uik::Rect text = message.convertRectTo(message.textRect(), nullptr);
+    const uik::Rect close =
+        bubble.mCloseButtonView->convertRectTo(bubble.mCloseButtonView->bounds(), nullptr);
+    EXPECT_FALSE(text.intersects(close)) << Text(text) << " and " << Text(close);
+    const uik::Rect background =
+        bubble.mBackgroundView->convertRectTo(bubble.mBackgroundView->bounds(), nullptr);
+    std::vector<Shown> shown;
+    Collect(*main().screenController(Main::K_SCREEN_NEWS)->view(), uik::Rect(-1000, -1000, 3000, 3000),
+            shown);
+    int titles = 0;
+    for (const Shown& s : shown) {
+        if (s.what.rfind("button", 0) != 0 || s.rect.minY() > 10.0)
+            continue;
+        ++titles;
+        EXPECT_FALSE(s.rect.intersects(background))
+            << s.what << " at " << Text(s.rect) << " under " << Text(background);
+    }
+    EXPECT_EQ(titles, 2) << "the news screen's two tabs are on the title row";
 }
 
 // The news badge on the vertical bar stands clear of the news button's title.

@@ -90,10 +90,10 @@ TEST_F(WEXLA_LogoMessageViewControllerTest, GoldenFramesPutTheArrowsTipThePadFro
         {2, 2, 1, true, {0, -20}, uik::Rect(-36.4285714, 152, 220, 68), uik::Rect(-36.4285714, 190, 220, 30)},
         {2, 3, 1, true, {0, -20}, uik::Rect(136.428571, 152, 220, 68), uik::Rect(136.428571, 190, 220, 30)},
         // Landscape art: beside the anchor, toward the screen's middle.
-        {1, 0, 1, true, {20, 0}, uik::Rect(180, 220, 240, 68), uik::Rect(180, 220, 240, 30)},
-        {1, 1, 1, true, {-20, 0}, uik::Rect(-100, 220, 240, 68), uik::Rect(-100, 220, 240, 30)},
-        {1, 2, 1, true, {-20, 0}, uik::Rect(-100, 192, 240, 68), uik::Rect(-100, 230, 240, 30)},
-        {1, 3, 1, true, {20, 0}, uik::Rect(180, 192, 240, 68), uik::Rect(180, 230, 240, 30)},
+        {1, 0, 1, true, {20, 0}, uik::Rect(180, 236, 240, 68), uik::Rect(180, 236, 240, 30)},
+        {1, 1, 1, true, {-20, 0}, uik::Rect(-100, 236, 240, 68), uik::Rect(-100, 236, 240, 30)},
+        {1, 2, 1, true, {-20, 0}, uik::Rect(-100, 176, 240, 68), uik::Rect(-100, 214, 240, 30)},
+        {1, 3, 1, true, {20, 0}, uik::Rect(180, 176, 240, 68), uik::Rect(180, 214, 240, 30)},
         // Floating over the game, the bubble turns with the orientation, and its tip with it.
         {2,
          2,
@@ -105,8 +105,8 @@ TEST_F(WEXLA_LogoMessageViewControllerTest, GoldenFramesPutTheArrowsTipThePadFro
         {2, 1, 4, false, {20, 0}, uik::Rect(180, 216.428571, 68, 220), uik::Rect(180, 216.428571, 30, 220)},
         {2, 1, 3, false, {-20, 0}, uik::Rect(72, 43.5714286, 68, 220), uik::Rect(110, 43.5714286, 30, 220)},
         {2, 1, 2, false, {0, -20}, uik::Rect(136.428571, 152, 220, 68), uik::Rect(136.428571, 190, 220, 30)},
-        {1, 0, 4, false, {0, -20}, uik::Rect(140, -20, 68, 240), uik::Rect(140, -20, 30, 240)},
-        {1, 2, 3, false, {0, -20}, uik::Rect(140, -20, 68, 240), uik::Rect(140, -20, 30, 240)},
+        {1, 0, 4, false, {0, -20}, uik::Rect(156, -20, 68, 240), uik::Rect(156, -20, 30, 240)},
+        {1, 2, 3, false, {0, -20}, uik::Rect(156, -20, 68, 240), uik::Rect(156, -20, 30, 240)},
     };
     for (const Case& c : cases) {
         const std::string what = "style " + std::to_string(c.style) + " corner " + std::to_string(c.corner) +
@@ -180,7 +180,7 @@ TEST_F(WEXLA_LogoMessageViewControllerTest,
     const uik::Rect tip = Drawn("logo_message_arrow_tip.png");
     EXPECT_NEAR(tip.midX(), anchor.x, 1e-6);
     EXPECT_NEAR(tip.midY(), anchor.y - 20.0, 1e-6) << "the pad lies along the turned bubble";
-    ExpectRect(bubble->view()->frame(), uik::Rect(8.5, 191.5, 68, 240),
+    ExpectRect(bubble->view()->frame(), uik::Rect(24.5, 191.5, 68, 240),
                "bubble: on the screen, up the left edge");
 
     // Inside the social UI the bubble never turns by itself.

@@ -170,6 +170,16 @@ TEST_P(SignedInPaintedScreensTest, AddFriends)
     expectGolden("add_friends");
 }
 
+// The signed-in hint's bubble beside the logo, over the news screen.
+TEST_P(SignedInPaintedScreensTest, SignedInHint)
+{
+    main().showWEXLAUI();
+    main().goToNewsFeed();
+    main().showLogoMessageLoggedIn();
+    ASSERT_TRUE(main().isLogoMessageShowing());
+    expectGolden("signed_in_hint");
+}
+
 TEST_P(SignedInPaintedScreensTest, OwnProfile)
 {
     mSwitchboard.mLaunchableSellIds = {10};
