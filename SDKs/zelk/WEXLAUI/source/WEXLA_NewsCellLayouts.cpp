@@ -20,6 +20,9 @@ namespace {
 
 const uik::Rect K_CELL(0, 0, 320, 66);
 const uik::Rect K_RIGHT_BUTTON(230, 34, 80, 28);
+// A story row's link button ("Go to", "Get it"): right of the date, below the story's line,
+// which runs the row's width.
+const uik::Rect K_STORY_BUTTON(230, 46, 80, 20);
 
 // The story row's outlets in a cell of class T.
 template <class T>
@@ -58,8 +61,9 @@ std::vector<uik::ViewRef> GameCell(uik::LayoutOwner*)
 std::vector<uik::ViewRef> PromotionCell(uik::LayoutOwner*)
 {
     auto cell = StoryCell<WEXLA_NewsFeedPromotionCell>();
-    cell->mGetItLaunchBtnView = AddButton(ContentOf(cell), K_RIGHT_BUTTON,
+    cell->mGetItLaunchBtnView = AddButton(ContentOf(cell), K_STORY_BUTTON,
                                           OnCell(cell, &WEXLA_NewsFeedPromotionCell::getItLaunchPressed));
+    cell->mDateView->setFrame(uik::Rect(66, 48, 160, 14));
     return {cell};
 }
 
@@ -67,7 +71,8 @@ std::vector<uik::ViewRef> NewsCell(uik::LayoutOwner*)
 {
     auto cell = StoryCell<WEXLA_NewsFeedNewsCell>();
     cell->mGoToBtnView =
-        AddButton(ContentOf(cell), K_RIGHT_BUTTON, OnCell(cell, &WEXLA_NewsFeedNewsCell::goToPressed));
+        AddButton(ContentOf(cell), K_STORY_BUTTON, OnCell(cell, &WEXLA_NewsFeedNewsCell::goToPressed));
+    cell->mDateView->setFrame(uik::Rect(66, 48, 160, 14));
     return {cell};
 }
 

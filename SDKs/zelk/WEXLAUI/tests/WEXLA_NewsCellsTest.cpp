@@ -263,6 +263,30 @@ TEST_F(NewsCellsTest, NewsAndInfoRowsShowTheirStory)
     EXPECT_DOUBLE_EQ(info->mDescriptionLblView->frame().size.height, uik::TextMetrics::lineHeight(12));
 }
 
+// A story's line runs the row's width: the link button of a news or promotion row lies clear of
+// it and of the date, so a long story is never drawn under "Go to".
+TEST_F(NewsCellsTest, AStorysLinkButtonLiesClearOfItsTextAndDate)
+{
+    auto news = make<WEXLA_NewsFeedNewsCell>();
+    auto promotion = make<WEXLA_NewsFeedPromotionCell>();
+    promotion->setButtonState(0);
+    const struct {
+        const char* what;
+        WEXLA_NewsFeedSuperCell* cell;
+        const uik::Button* button;
+    } rows[] = {{"news", news.get(), news->mGoToBtnView.get()},
+                {"promotion", promotion.get(), promotion->mGetItLaunchBtnView.get()}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.cell->mDescriptionLblView->setText(
+            "Welcome to Pelmar on this machine: find friends and share your scores.");
+        const uik::Rect button = row.button->frame();
+        EXPECT_FALSE(button.intersects(row.cell->mDescriptionLblView->frame()));
+        EXPECT_FALSE(button.intersects(row.cell->mDateView->frame()));
+        EXPECT_LE(button.maxY(), row.cell->frame().size.height) << "inside the row";
+    }
+}
+
 TEST_F(NewsCellsTest, TheCompactRowIsSelectableOnlyWithItsMark)
 {
     auto cell = make<WEXLA_NewsFeedCell>();

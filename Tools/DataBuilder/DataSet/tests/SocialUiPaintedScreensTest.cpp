@@ -130,13 +130,15 @@ TEST_P(SignedInPaintedScreensTest, NewsFeed)
     ASSERT_EQ(main().getCurrentScreen(), zelk::WEXLAUIMainViewController::K_SCREEN_NEWS);
     fnd::NotificationCenter::defaultCenter().post(
         "DM_NEWS_UPDATES_DATA_RETRIEVED", fnd::Value(),
-        fnd::Dictionary{{"fetchNewsUpdates", Records({Story(zelk::WEXLA_NewsFeed::K_FEED_SCORE, "31", "Bea",
-                                                            "New best time: 1:42.50", "Mar 05, 2026"),
-                                                      Story(zelk::WEXLA_NewsFeed::K_FEED_ACHIEVEMENT, "32",
-                                                            "Cy", "Finished every level", "Mar 04, 2026"),
-                                                      Story(zelk::WEXLA_NewsFeed::K_FEED_NEWS, "33", "Pelmar",
-                                                            "Three new tracks are out", "Mar 02, 2026")})},
-                        {"fetchOwnedGames", fnd::Value()}});
+        fnd::Dictionary{
+            {"fetchNewsUpdates",
+             Records({Story(zelk::WEXLA_NewsFeed::K_FEED_SCORE, "31", "Bea", "New best time: 1:42.50",
+                            "Mar 05, 2026"),
+                      Story(zelk::WEXLA_NewsFeed::K_FEED_ACHIEVEMENT, "32", "Cy", "Finished every level",
+                            "Mar 04, 2026"),
+                      Story(zelk::WEXLA_NewsFeed::K_FEED_NEWS, "33", "Pelmar",
+                            "Three new tracks are out: race them all this week", "Mar 02, 2026")})},
+            {"fetchOwnedGames", fnd::Value()}});
     expectGolden("news_feed");
 }
 
