@@ -164,7 +164,7 @@ void MainMenuScreen::OnTransitionOut(AnimationDictionary::EAnimation animation)
     miState = E_STATE_LEAVING;
     // The request is abandoned: its answer would come to a menu no longer shown.
     ReleaseRequest(mpPageRequest.release());
-    HI::ShowPelmarIcon(false);
+    ShowPelmarIcon(false);
 }
 
 void MainMenuScreen::OnEnter()
@@ -256,7 +256,7 @@ void MainMenuScreen::OnEnter()
 
 void MainMenuScreen::OnLeave()
 {
-    HI::ShowPelmarIcon(false);
+    ShowPelmarIcon(false);
     mAnimator.ClearAllTimelines();
     AudioMixer::DestroyInstance(WorldScreenObjects::mAmbienceAudioInstance);
     mPlaySheen.RemoveFromTree();
@@ -287,6 +287,7 @@ void MainMenuScreen::Update()
     if (AnimationLayer* badge = Layer(K_BADGE_LAYER))
         badge->setScaleFloat(badgeScale);
     UpdatePageRequest();
+    UpdatePelmarIconUnderPopUps();
 
     if (miState == E_STATE_IDLE) {
         UpdateConnectToFerrobyMessage();
@@ -363,15 +364,36 @@ void MainMenuScreen::Play()
     if (mpAnimationSet)
         mpAnimationSet->PlayOut(true);
     miState = E_STATE_PLAYING_OUT;
-    HI::ShowPelmarIcon(false);
+    ShowPelmarIcon(false);
     View::PlayMenuSelect();
     StartMusicIfStopped();
+}
+
+void MainMenuScreen::ShowPelmarIcon(bool show)
+{
+    mbPelmarIconWanted = show;
+    if (!show)
+        mbPelmarIconHiddenForPopUp = false;
+    if (!mbPelmarIconHiddenForPopUp)
+        HI::ShowPelmarIcon(show);
+}
+
+void MainMenuScreen::UpdatePelmarIconUnderPopUps()
+{
+    const bool popUp = PopUpManager::getPopUpActive();
+    if (popUp && mbPelmarIconWanted && !mbPelmarIconHiddenForPopUp) {
+        mbPelmarIconHiddenForPopUp = true;
+        HI::ShowPelmarIcon(false);
+    } else if (!popUp && mbPelmarIconHiddenForPopUp) {
+        mbPelmarIconHiddenForPopUp = false;
+        HI::ShowPelmarIcon(true);
+    }
 }
 
 void MainMenuScreen::UpdateIdle()
 {
     if (mbAchievementsShown && !View::GetIsShowingAchievements())
-        HI::ShowPelmarIcon(true);
+        ShowPelmarIcon(true);
     mbAchievementsShown = View::GetIsShowingAchievements();
     if (InputManager::mTouchInputState.GetNumTouchPoints() < 1) {
         if (InputManager::ButtonJustPressed(Microsoft::Xna::Framework::PlayerIndex::One, Input::Buttons::A))
@@ -396,7 +418,7 @@ void MainMenuScreen::UpdateIdle()
         if (View::mbSignedIntoGamecentre) {
             // The host opens the platform's achievements view over the game.
             mbAchievementsShown = true;
-            HI::ShowPelmarIcon(false);
+            ShowPelmarIcon(false);
             View::mbWantToShowAchievements = true;
         } else {
             PopUpManager::SpawnPopUp(StringId::EMPTY_STRING, StringId::GAME_CENTRE_POP_UP,
@@ -416,7 +438,7 @@ void MainMenuScreen::UpdateIdle()
 void MainMenuScreen::UpdateServerOp()
 {
     if (!mbAchievementsShown)
-        HI::ShowPelmarIcon(true);
+        ShowPelmarIcon(true);
     HI::TriggerPelmarMessage();
     ShowLogoMessage();
     if (!Profile::getSeenRateAppMessage() && Progression::GetTotalStarsWon() >= KI_RATE_ME_STARS) {

@@ -95,6 +95,11 @@ private:
     static bool Tapped(const AnimationLayer* layer);
     void UpdateIdle();
     void UpdateServerOp();
+    // The SDK's logo, which the host lays over the game's picture: wanted by the menu, and out of
+    // sight while a pop-up of the game is up (the pop-up's backdrop cannot dim it, and the pop-up
+    // owns the touches), back when the pop-up closes.
+    void ShowPelmarIcon(bool show);
+    void UpdatePelmarIconUnderPopUps();
     void UpdateOffsets();
     // The collision sound when the collision timeline reaches its key.
     void UpdateAudio();
@@ -126,6 +131,8 @@ private:
     // The platform's achievements view was opened from here: the Pelmar icon stays hidden until
     // that view has closed.
     bool mbAchievementsShown = false;
+    bool mbPelmarIconWanted = false;
+    bool mbPelmarIconHiddenForPopUp = false;
     static bool mbRequestMade;
     bool mbRequestFailed = false;
 };

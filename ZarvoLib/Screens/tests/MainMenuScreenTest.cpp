@@ -212,13 +212,14 @@ TEST_F(MainMenuPlatformTest, EntryShowsTheIconAndWelcomeAndTheRatingAndMoreGames
     EXPECT_EQ(F::GetCurrentMainScreen(), F::E_SCREEN_MAIN_MENU)
         << "the platform shows its page over the game";
 
-    // "yes" (the highlighted item) on the rate-me pop-up asks for the store's rating page.
+    // "yes" (the highlighted item) on the rate-me pop-up asks for the store's rating page; the
+    // logo, which the pop-up's backdrop cannot dim, is out of sight while the pop-up is up.
     WinStars(6);
     ASSERT_TRUE(ReenterBySnap());
     ASSERT_EQ(PopUpManager::getNumPopUps(), 1);
     gPlatform.calls.clear();
     ASSERT_TRUE(AnswerPopUpWithItsHighlightedItem());
-    EXPECT_EQ(gPlatform.calls, std::vector<std::string>{"rating page"});
+    EXPECT_EQ(gPlatform.calls, (std::vector<std::string>{"icon off", "rating page", "icon on"}));
 }
 
 TEST_F(MainMenuPlatformTest, TheAchievementsViewHidesTheIconUntilItCloses)
@@ -243,14 +244,18 @@ TEST_F(MainMenuPlatformTest, TheAchievementsViewHidesTheIconUntilItCloses)
     Frame();
     EXPECT_EQ(gPlatform.calls, (std::vector<std::string>{"icon off", "icon on"}));
 
-    // Not signed in: the pop-up says so, and the icon is left alone.
+    // Not signed in: the pop-up says so, the icon goes while it is up and comes back after.
     View::mbSignedIntoGamecentre = false;
     View::mbWantToShowAchievements = false;
     gPlatform.calls.clear();
     Tap(LayerOf(Menu(), MainMenuScreen::K_ACHIEVEMENTS_LAYER));
     EXPECT_TRUE(PopUpManager::getPopUpActive());
     EXPECT_FALSE(View::mbWantToShowAchievements);
-    EXPECT_TRUE(gPlatform.calls.empty());
+    Frame();
+    EXPECT_EQ(gPlatform.calls, std::vector<std::string>{"icon off"});
+    ASSERT_TRUE(AnswerPopUpWithItsHighlightedItem());
+    Frame();
+    EXPECT_EQ(gPlatform.calls, (std::vector<std::string>{"icon off", "icon on"}));
 }
 
 TEST_F(MainMenuPlatformTest, AChangeOfTheSignedInUserSendsThePlayerToSignInAgain)
