@@ -29,7 +29,11 @@ SocialStack::SocialStack(CoreSdk& sdk, SocialStackSetup setup)
     RequestBuilder& requests = sdk.requests();
     mPreviousAuthToken = requests.socialAuthToken;
     mPreviousOwnQuorvexId = requests.socialOwnQuorvexId;
+    mPreviousLoggedIn = requests.socialLoggedIn;
     mPreviousFriendListUpdated = requests.friendListUpdatedSinceFeeds;
+    // The in-app message request says whether a player is signed in, so that the services leave
+    // out the messages meant for players who are not.
+    requests.socialLoggedIn = [this] { return mpService->isLoggedIn(); };
     requests.socialAuthToken = [this] { return mpService->authToken(); };
     requests.socialOwnQuorvexId = [this]() -> std::optional<std::string> {
         const uint64_t id = mpService->ownQuorvexId();
@@ -47,6 +51,7 @@ SocialStack::~SocialStack()
     RequestBuilder& requests = mSdk.requests();
     requests.socialAuthToken = mPreviousAuthToken;
     requests.socialOwnQuorvexId = mPreviousOwnQuorvexId;
+    requests.socialLoggedIn = mPreviousLoggedIn;
     requests.friendListUpdatedSinceFeeds = mPreviousFriendListUpdated;
     ReplyHandler& replies = mSdk.replies();
     replies.updateSwitches = mPreviousUpdateSwitches;

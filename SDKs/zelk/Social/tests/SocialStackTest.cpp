@@ -25,6 +25,7 @@ TEST(SocialStackTest, TheStackAnswersTheCoreHooksAndPutsBackTheEarlierOnes)
     // Before anyone signs in: no id, no token, no cache, so the friend list counts as changed.
     EXPECT_EQ(requests.socialOwnQuorvexId(), std::nullopt);
     EXPECT_EQ(requests.socialAuthToken(), std::nullopt);
+    EXPECT_FALSE(requests.socialLoggedIn());
     EXPECT_EQ(stack.cache(), nullptr);
     EXPECT_TRUE(requests.friendListUpdatedSinceFeeds());
 
@@ -32,6 +33,7 @@ TEST(SocialStackTest, TheStackAnswersTheCoreHooksAndPutsBackTheEarlierOnes)
     ASSERT_NE(stack.cache(), nullptr);
     EXPECT_EQ(requests.socialOwnQuorvexId(), std::optional<std::string>("9001"));
     EXPECT_EQ(requests.socialAuthToken(), std::optional<std::string>("secret"));
+    EXPECT_TRUE(requests.socialLoggedIn()) << "the message request says a player is signed in";
     EXPECT_TRUE(requests.friendListUpdatedSinceFeeds()) << "no friend list stored";
     stack.cache()->setCachedAllFriendsIds({"1"});
     stack.cache()->updateNewsFeeds(NewsFeed());
@@ -62,6 +64,7 @@ TEST(SocialStackTest, TheStackAnswersTheCoreHooksAndPutsBackTheEarlierOnes)
     ASSERT_TRUE(requests.socialAuthToken);
     EXPECT_EQ(requests.socialAuthToken(), std::optional<std::string>("earlier"));
     EXPECT_FALSE(requests.socialOwnQuorvexId);
+    EXPECT_FALSE(requests.socialLoggedIn);
     EXPECT_FALSE(requests.friendListUpdatedSinceFeeds);
     EXPECT_FALSE(sdk.replies().updateSwitches);
     sdk.replies().handle(response);

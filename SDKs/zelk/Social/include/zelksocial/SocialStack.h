@@ -61,6 +61,7 @@ private:
     decltype(ReplyHandler::updateSwitches) mPreviousUpdateSwitches;
     decltype(RequestBuilder::socialAuthToken) mPreviousAuthToken;
     decltype(RequestBuilder::socialOwnQuorvexId) mPreviousOwnQuorvexId;
+    decltype(RequestBuilder::socialLoggedIn) mPreviousLoggedIn;
     decltype(RequestBuilder::friendListUpdatedSinceFeeds) mPreviousFriendListUpdated;
 };
 
