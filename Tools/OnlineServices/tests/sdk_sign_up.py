@@ -47,15 +47,15 @@ SOCIAL_ICON = (38, 28)
 EMAIL_FIELD = (240, 219)
 CONTINUE = (240, 270)
 # The registration form as it first shows (each field's Return scrolls it back there).
-PASSWORD_FIELD = (270, 164)
-CONFIRM_FIELD = (270, 212)
-TERMS_BOX = (102, 306)
-AGE_FIELD = (210, 260)
+PASSWORD_FIELD = (270, 156)
+CONFIRM_FIELD = (270, 204)
+TERMS_BOX = (102, 298)
+AGE_FIELD = (210, 252)
 # The form's Sign up button once the form is dragged up by its whole room (the age being edited:
 # the keyboard's room is added below the form).
-SIGN_UP = (290, 191)
+SIGN_UP = (320, 157)
 # The form's Cancel and Sign up once dragged up, in pixels of the 960 x 640 frame.
-FORM_BUTTONS = (200, 330, 600, 100)
+FORM_BUTTONS = (200, 260, 600, 100)
 # Ann's search result row (Bob, pending) and the invitation Bob opens (name, Accept, Reject).
 SEARCH_RESULT = (160, 130, 640, 110)
 INVITATION = (160, 64, 640, 120)
@@ -88,12 +88,11 @@ SIGN_UP_SCRIPT = (tap(440, WELCOME_CANCEL) + tap(480, SOCIAL_ICON) +
                   tap(710, SIGN_UP))
 SIGN_UP_FRAMES = 800
 
-# After the sign-up: the message's Start now, the tip's close (the tip that the logo returns to
-# the game), the in-app message the services show next, its Cancel; then the add-friends search
-# field, where Return searches, and the first result's Add.
+# After the sign-up: the message's Start now and the tip's close (the tip that the logo returns to
+# the game; no in-app message follows, the services ask a signed-in player nothing); then the
+# add-friends search field, where Return searches, and the first result's Add.
 START_NOW = (240, 212)
-TIP_CLOSE = (275, 42)
-MESSAGE_CANCEL = (240, 209)
+TIP_CLOSE = (275, 58)
 SEARCH_FIELD = (234, 78)
 FIRST_RESULT_ADD = (350, 93)
 # A later run of a signed-up profile: the question the game asks over the title (Guest), then the
@@ -116,7 +115,7 @@ def sign_up(email):
 
 def invite(email, name):
     """Signs up and adds the player of that user name from the add-friends search."""
-    return (sign_up(email) + tap(800, START_NOW) + tap(830, TIP_CLOSE) + tap(870, MESSAGE_CANCEL) +
+    return (sign_up(email) + tap(800, START_NOW) + tap(830, TIP_CLOSE) +
             tap(890, SEARCH_FIELD) + typed(895, name) + tap(960, FIRST_RESULT_ADD))
 
 

@@ -4,9 +4,9 @@ of its own (Xvfb), with real mouse clicks and key presses (xdotool), against the
 The account is made first in the services' database. Then, in the window: the welcome message's
 Cancel, the game's social icon, the e-mail typed on the sign-in screen and Continue, the password
 typed and Sign in. The SDK is then signed in (the services' log holds the account's auth token
-and the friends' requests made with it, all answered); the message the services show next is
-cancelled and the category bar's logo gives the screen back to the game, which asks the signed-in
-player how to play; as a guest, the game's menu shows again.
+and the friends' requests made with it, all answered; the services show a signed-in player no
+sign-in message); the category bar's logo gives the screen back to the game, which asks the
+signed-in player how to play; as a guest, the game's menu shows again.
 
 Each step waits for what the game shows (its own captured frames) before the next click, with a
 bound that only a fault reaches. Where Xvfb or xdotool is missing the test skips and says why.
@@ -30,7 +30,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PACKAGE = os.path.dirname(HERE)
 sys.path.insert(0, PACKAGE)
 from tests import frames, live  # noqa: E402
-from tests.sdk_sign_up import (CONTINUE, EMAIL_FIELD, MESSAGE_CANCEL, SIGN_IN, SIGN_IN_PASSWORD,  # noqa: E402
+from tests.sdk_sign_up import (CONTINUE, EMAIL_FIELD, SIGN_IN, SIGN_IN_PASSWORD,  # noqa: E402
                                SOCIAL_ICON, WELCOME_CANCEL)
 from zarvo_services import sdk_store  # noqa: E402
 
@@ -295,9 +295,8 @@ class WindowSignInTest(unittest.TestCase):
         self.assertEqual(self.rows("SELECT latest_uid FROM zelk_devices"), [(uid,)],
                          "the device's latest user is the account's")
 
-        frame, _ = self.shown(message_shown, "the services' message after the sign-in", frame)
-        self.click(MESSAGE_CANCEL)
-        frame, _ = self.shown(lambda image: not message_shown(image), "the SDK's screen without the message", frame)
+        frame, _ = self.shown(lambda image: not message_shown(image), "the SDK's screen with no message over it",
+                              frame)
         self.click(LOGO)
         frame, _ = self.shown(profile_question, "the game's question to the signed-in player", frame)
         self.click(GUEST)
