@@ -54,6 +54,11 @@ ChallengeTab::ChallengeTab(const char16_t* idPrefix, StringId::EStringId emptyTe
 {
 }
 
+ChallengeTab::~ChallengeTab()
+{
+    ReleaseRequest(mpOperation);
+}
+
 void ChallengeTab::Construct()
 {
     const float width = static_cast<float>(View::getIOSWidth());

@@ -43,7 +43,9 @@ public:
         E_STATE_WAITING = 1,
     };
 
-    ~ChallengeTab() override = default;
+    // A query still out (the starts tab keeps its start across visits) goes back to the view-model
+    // manager, so that the screens' release at the program's end leaves nothing behind.
+    ~ChallengeTab() override;
     ChallengeTab(const ChallengeTab&) = delete;
     ChallengeTab& operator=(const ChallengeTab&) = delete;
 
