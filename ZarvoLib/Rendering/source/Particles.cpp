@@ -186,6 +186,8 @@ void Particles::Spawn(float width, float height)
         Particle particle(w, h, mfSpinMin, mfSpinMax, mbColoured, mpTexture);
         const float rx = Draw01(mRandom);
         const float ry = Draw01(mRandom);
+        // The ground point under the screen point, seen through the camera the particles are
+        // drawn with: the 2D effects' flat mapping would put them far off the perspective screen.
         Vector3 at = WorldScreenCamera::ScreenToPickedWorldPosition(
             Vector2(-0.5f * ratio + (consoleWidth + ratio) * rx, -(consoleHeight * ry)));
         at.Z = -std::max(w, h);
