@@ -100,16 +100,20 @@ class GameEndTest(unittest.TestCase):
                 entries = [json.loads(line) for line in log]
             for made in ("new", "new/home", "new/home/online"):
                 self.assertEqual(stat.S_IMODE(os.stat(os.path.join(scratch, made)).st_mode), 0o700, made)
-        return done.returncode, entries
+            left = sorted(os.listdir(os.path.join(home, "online")))
+        return done.returncode, entries, left
 
     def test_services_stop_when_the_game_exits_or_crashes(self):
         cases = [("an exit", "exit 3", 3), ("a crash", "kill -SEGV $$", 128 + 11)]
         for what, game, status in cases:
             with self.subTest(what):
-                returned, entries = self.run_launcher(game)
+                returned, entries, left = self.run_launcher(game)
                 self.assertEqual(returned, status)
                 # The launcher's process, where the services run, has ended after stopping them.
                 self.assertEqual(entries[-1]["event"], "stopped")
+                # Every connection to the database was closed: what was written is in services.db
+                # alone, so the file can be moved aside or checked whole.
+                self.assertFalse([name for name in left if name.startswith("services.db-")], left)
 
 
 class SharedServicesTest(unittest.TestCase):

@@ -117,6 +117,11 @@ class OnlineServices:
     def stop(self):
         self.stopping.set()
 
+    def close(self):
+        """Closes the SDK tables' connection once nothing serves any more (after stop()): the
+        database's last connection closing folds its write-ahead log back into the file."""
+        self.first_party.close()
+
     def serve_connection(self, conn, port_name):
         from nss.error import NSPRError
 

@@ -169,6 +169,7 @@ class Services:
         for thread in self.threads:
             thread.join(timeout=3)
         self.log({"event": "stopped"})
+        self.online.close()
         self.store.close()
         self.log_file.close()
 
