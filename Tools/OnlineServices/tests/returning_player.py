@@ -12,10 +12,10 @@ game, where the game asks whether the account takes the guest's save; the player
 start finds no guest save and no backup of one: it says nothing of a damaged save.
 
 The question to a returning player: a guest signs up through the SDK's screens in a first launch
-and signs in through them in the second; the game asks whether the account takes the guest's save
-once, at the first moment it sees the account signed in (back in the game in the second launch, or
-at the start of the third when the second ended in the SDK's screens), and the third launch goes
-on with the account's save.
+that ends there, so the game never sees the account signed in; the SDK signs it back in at the
+second launch's start, and the game asks then whether the account takes the guest's save. Once
+answered, it is not asked again; a second launch that ends before the answer leaves it to the start
+of the third, and the third launch goes on with the account's save.
 
 Usage: returning_player.py GAME DATA_SET
 """
@@ -209,19 +209,17 @@ class GuestSaveMoveTest(SdkProfileTest):
 
 
 class ThirdLaunchTest(SdkProfileTest):
+    # The second launch: the SDK's start-up sign-in, then the question over the title.
+    ASKED_FROM = 370
+
     def test_the_guest_question_comes_once_when_the_account_is_first_seen_signed_in(self):
-        signs_in = (tap(440, sdk_sign_up.WELCOME_CANCEL) + tap(480, sdk_sign_up.SOCIAL_ICON) +
-                    tap(520, sdk_sign_up.EMAIL_FIELD) + sdk_sign_up.typed(525, "{email}", done=False) +
-                    tap(540, sdk_sign_up.CONTINUE) + tap(580, sdk_sign_up.SIGN_IN_PASSWORD) +
-                    sdk_sign_up.typed(585, sdk_sign_up.PASSWORD, done=False) + tap(600, sdk_sign_up.SIGN_IN))
         cases = [
-            # Back in the game after the sign-in: the question comes then, over the menu.
-            ("back", tap(700, sdk_sign_up.TIP_CLOSE) + tap(760, SDK_LOGO) + tap(1100, GUEST), False),
-            # The run ends with the SDK's screens open: the game never saw the sign-in, so the
-            # question waits for the next start, which the SDK signs in to before the save is chosen.
+            # Answered at the second launch's start: the third is not asked.
+            ("answered", tap(600, GUEST), False),
+            # The second launch ends with the question open: it waits for the next start.
             ("open", "", True),
         ]
-        for case, after_sign_in, asked_at_third_start in cases:
+        for case, second, asked_at_third_start in cases:
             with self.subTest(case):
                 home, email = "bob-" + case, f"bob.{case}@example.org"
                 # The first launch: a guest, who signs up through the SDK's screens and ends there.
@@ -229,12 +227,15 @@ class ThirdLaunchTest(SdkProfileTest):
                 account = f"{self.account_of('bob' + case)}_25.SAV"
                 self.assertEqual(self.documents(home)[:1], ["0_25.SAV"])
 
-                # The second: starts signed out, as a guest, and signs in through the SDK's screens.
-                _, captures = self.play(home, signs_in.replace("{email}", email) + after_sign_in, 1400)
-                self.assertEqual(self.warnings(captures, range(300, 600, 10)), [], "a guest's start")
-                self.assertEqual(self.warnings(captures, [1090]), [] if asked_at_third_start else [1090])
+                # The second: the SDK signs the account in by itself, and the game asks at once.
+                output, captures = self.play(home, second, 800)
+                self.assertEqual(self.warnings(captures, range(300, self.ASKED_FROM, 10)), [], "before the question")
+                self.assertEqual(self.warnings(captures, range(self.ASKED_FROM, 600, 10)),
+                                 list(range(self.ASKED_FROM, 600, 10)), "the question at the signed-in start")
+                self.assertEqual(self.warnings(captures, range(700, 800, 10)),
+                                 list(range(700, 800, 10)) if asked_at_third_start else [], output)
 
-                # The third starts signed in: the question only when it was not asked before.
+                # The third starts signed in: the question only when it was not answered before.
                 _, captures = self.play(home, tap(700, GUEST) if asked_at_third_start else "", 900)
                 self.assertEqual(self.warnings(captures, [690]), [690] if asked_at_third_start else [])
                 self.assertEqual(self.warnings(captures, range(800, 900, 10)), [])
