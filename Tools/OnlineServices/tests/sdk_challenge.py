@@ -7,12 +7,12 @@ clock, every step through the drawn screens and nothing written into the service
    to the online services again, now as the SDK account: the persona "bobsignup", linked to his
    SDK account.
 2. Ann signs up the same way, finds Bob with the add-friends search and adds him.
-3. Bob, in a later visit, signs in through the SDK's screens and accepts her invitation on the news
-   feed; the game's friends list sends its SDK friends to the online services, which now hold the
-   friendship of the two personas.
-4. Ann signs in again, opens FERROBY, CHALLENGES, finds Bob there, plays the first classic event
-   for him and sends the result.
-5. Bob signs in, finds her challenge, plays it on other traffic and sees that she wins.
+3. Bob, in a later visit, which the SDK signs in to by itself, plays as a guest when the game asks
+   and accepts her invitation on the news feed; the game's friends list sends its SDK friends to
+   the online services, which now hold the friendship of the two personas.
+4. Ann comes back (signed in by the SDK; Guest at the question), opens FERROBY, CHALLENGES, finds
+   Bob there, plays the first classic event for him and sends the result.
+5. Bob comes back, finds her challenge, plays it on other traffic and sees that she wins.
 6. Ann comes back to her challenges and is shown his result.
 
 Usage: sdk_challenge.py GAME DATA_SET  (ZARVO_MAKE_GOLDEN=1 writes the missing golden parts)
@@ -36,8 +36,10 @@ ANN, BOB = "ann.signup@example.org", "bob.signup@example.org"
 # account that has just signed in: its New profile.
 LOGO = (40, 35)
 NEW_PROFILE = (330, 198)
-# The main menu shows again this many frames after a sign-in that starts at frame 480.
-BACK_IN_THE_GAME = 700
+GUEST = sdk_sign_up.GUEST
+# A later visit is signed in by the SDK at its start and shows the main menu; the game's scripts
+# of the plain challenge test run this many frames later, after the question a visit may open with.
+LATER = 200
 
 
 def shifted(script, frames):
@@ -50,30 +52,20 @@ def shifted(script, frames):
     return out
 
 
-def without_welcome(script):
-    """A visit's script without the Cancel of the services' welcome message, which a player who
-    signed in on this device before is not shown."""
-    cancel = tap(440, sdk_sign_up.WELCOME_CANCEL)
-    assert script.startswith(cancel)
-    return script[len(cancel):]
-
-
-def signs_in(email):
-    """A later visit: the social icon, the sign-in with the address and password, the news feed
-    that the sign-in opens on, the tip's close, then the logo back to the game."""
-    return (tap(480, sdk_sign_up.SOCIAL_ICON) + tap(520, sdk_sign_up.EMAIL_FIELD) + typed(525, email, done=False) +
-            tap(540, sdk_sign_up.CONTINUE) + tap(580, sdk_sign_up.SIGN_IN_PASSWORD) +
-            typed(585, sdk_sign_up.PASSWORD, done=False) + tap(600, sdk_sign_up.SIGN_IN) +
-            tap(680, sdk_sign_up.NEWS) + tap(760, sdk_sign_up.TIP_CLOSE) + tap(800, LOGO))
+def later_visit(script, asked):
+    """A later visit, signed in by the SDK's start-up: when the game asks whether the account
+    plays as a guest or with a new profile (the first visit after one that chose a new profile),
+    Guest; then the script."""
+    return (tap(420, GUEST) if asked else "") + shifted(script, LATER)
 
 
 BOB_SIGNS_UP = (sdk_sign_up.sign_up(BOB) + tap(800, sdk_sign_up.START_NOW) + tap(830, sdk_sign_up.TIP_CLOSE) +
                 tap(870, sdk_sign_up.MESSAGE_CANCEL) + tap(900, LOGO) + tap(1000, NEW_PROFILE))
 ANN_SIGNS_UP_AND_INVITES = sdk_sign_up.invite(ANN, "bobsignup") + tap(1000, LOGO) + tap(1100, NEW_PROFILE)
-BOB_ACCEPTS = without_welcome(sdk_sign_up.accept(BOB)) + tap(900, LOGO)
-ANN_CHALLENGES = signs_in(ANN) + shifted(online_challenge.ANN_CHALLENGES, BACK_IN_THE_GAME)
-BOB_COMPLETES = signs_in(BOB) + shifted(online_challenge.BOB_COMPLETES, BACK_IN_THE_GAME)
-ANN_COMES_BACK = signs_in(ANN) + shifted(online_challenge.ANN_COMES_BACK, BACK_IN_THE_GAME)
+BOB_ACCEPTS = sdk_sign_up.accept() + tap(900, LOGO)
+ANN_CHALLENGES = later_visit(online_challenge.ANN_CHALLENGES, asked=True)
+BOB_COMPLETES = later_visit(online_challenge.BOB_COMPLETES, asked=False)
+ANN_COMES_BACK = later_visit(online_challenge.ANN_COMES_BACK, asked=False)
 
 
 class SdkChallengeTest(unittest.TestCase):
@@ -117,7 +109,7 @@ class SdkChallengeTest(unittest.TestCase):
         # Bob's game sent his SDK friend to the online services: each is the other's friend there.
         self.assertEqual(sorted(self.rows("SELECT account_id, friend_id FROM friends")), sorted([(ann, bob), (bob, ann)]))
 
-        frame_count = 7800 + BACK_IN_THE_GAME
+        frame_count = 7800 + LATER
         output, _ = self.play("ann", ANN_CHALLENGES, frame_count)
         self.assertIn("level classic1, game mode 0, score 13821900", output)
         store = store_module.Store(os.path.join(self.services, "services.db"))
@@ -127,14 +119,14 @@ class SdkChallengeTest(unittest.TestCase):
         self.assertEqual((waiting["TheirId"], waiting["NewScore"], waiting["EventId"]),
                          (str(store_module.online_id(ann)), "13821900", "101"))
 
-        frame_count = 7600 + BACK_IN_THE_GAME
+        frame_count = 7600 + LATER
         output, captures = self.play("bob", BOB_COMPLETES, frame_count, "--seed", "7")
         self.assertIn("level classic1, game mode 0, score 3698400", output)
         self.assert_result(captures, frame_count - 10, "sdk_challenge_they_win.png")
         ann_side, bob_side = social.rivalry(ann, bob)
         self.assertEqual((ann_side["won"], bob_side["won"], bob_side["last_score"]), (1, 0, 3698400))
 
-        frame_count = 1900 + BACK_IN_THE_GAME
+        frame_count = 1900 + LATER
         _, captures = self.play("ann", ANN_COMES_BACK, frame_count)
         self.assert_result(captures, frame_count - 10, "sdk_challenge_you_win.png")
 
