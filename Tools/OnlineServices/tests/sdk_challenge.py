@@ -7,10 +7,10 @@ clock, every step through the drawn screens and nothing written into the service
    to the online services again, now as the SDK account: the persona "bobsignup", linked to his
    SDK account.
 2. Ann signs up the same way, finds Bob with the add-friends search and adds him.
-3. Bob, in a later visit, which the SDK signs in to by itself, plays as a guest when the game asks
-   and accepts her invitation on the news feed; the game's friends list sends its SDK friends to
+3. Bob, in a later visit, which the SDK signs in to by itself and which goes on with his profile,
+   accepts her invitation on the news feed; the game's friends list sends its SDK friends to
    the online services, which now hold the friendship of the two personas.
-4. Ann comes back (signed in by the SDK; Guest at the question), opens FERROBY, CHALLENGES, finds
+4. Ann comes back (signed in by the SDK), opens FERROBY, CHALLENGES, finds
    Bob there, plays the first classic event for him and sends the result.
 5. Bob comes back, finds her challenge, plays it on other traffic and sees that she wins.
 6. Ann comes back to her challenges and is shown his result.
@@ -37,8 +37,8 @@ ANN, BOB = "ann.signup@example.org", "bob.signup@example.org"
 LOGO = (40, 35)
 NEW_PROFILE = (330, 198)
 GUEST = sdk_sign_up.GUEST
-# A later visit is signed in by the SDK at its start and shows the main menu; the game's scripts
-# of the plain challenge test run this many frames later, after the question a visit may open with.
+# A later visit is signed in by the SDK at its start and shows the main menu, with no question
+# once the account has its profile; the plain challenge test's scripts run this many frames later.
 LATER = 200
 
 
@@ -52,20 +52,22 @@ def shifted(script, frames):
     return out
 
 
-def later_visit(script, asked):
-    """A later visit, signed in by the SDK's start-up: when the game asks whether the account
-    plays as a guest or with a new profile (the first visit after one that chose a new profile),
-    Guest; then the script."""
-    return (tap(420, GUEST) if asked else "") + shifted(script, LATER)
+def unasked(script):
+    """A later visit's script from the sign-up test without its Guest, as a profile that chose a
+    new profile is not asked again."""
+    guest = tap(420, GUEST)
+    assert script.startswith(guest)
+    return script[len(guest):]
 
 
+# The question comes over the title some 190 frames after the logo; New profile once it is shown.
 BOB_SIGNS_UP = (sdk_sign_up.sign_up(BOB) + tap(800, sdk_sign_up.START_NOW) + tap(830, sdk_sign_up.TIP_CLOSE) +
-                tap(870, sdk_sign_up.MESSAGE_CANCEL) + tap(900, LOGO) + tap(1000, NEW_PROFILE))
-ANN_SIGNS_UP_AND_INVITES = sdk_sign_up.invite(ANN, "bobsignup") + tap(1000, LOGO) + tap(1100, NEW_PROFILE)
-BOB_ACCEPTS = sdk_sign_up.accept() + tap(900, LOGO)
-ANN_CHALLENGES = later_visit(online_challenge.ANN_CHALLENGES, asked=True)
-BOB_COMPLETES = later_visit(online_challenge.BOB_COMPLETES, asked=False)
-ANN_COMES_BACK = later_visit(online_challenge.ANN_COMES_BACK, asked=False)
+                tap(870, sdk_sign_up.MESSAGE_CANCEL) + tap(900, LOGO) + tap(1150, NEW_PROFILE))
+ANN_SIGNS_UP_AND_INVITES = sdk_sign_up.invite(ANN, "bobsignup") + tap(1000, LOGO) + tap(1250, NEW_PROFILE)
+BOB_ACCEPTS = unasked(sdk_sign_up.accept()) + tap(900, LOGO)
+ANN_CHALLENGES = shifted(online_challenge.ANN_CHALLENGES, LATER)
+BOB_COMPLETES = shifted(online_challenge.BOB_COMPLETES, LATER)
+ANN_COMES_BACK = shifted(online_challenge.ANN_COMES_BACK, LATER)
 
 
 class SdkChallengeTest(unittest.TestCase):
@@ -86,6 +88,11 @@ class SdkChallengeTest(unittest.TestCase):
                                  "ON z.quorvex_id = f.first_party_id WHERE z.username = ?", (username,))
         return account, [name for (name,) in self.rows("SELECT name FROM personas WHERE account_id = ?", (account,))]
 
+    def has_profile(self, home, username):
+        """Whether the home holds a save of the SDK account of that user name (its new profile)."""
+        [(quorvex_id,)] = self.rows("SELECT quorvex_id FROM zelk_accounts WHERE username = ?", (username,))
+        return f"{quorvex_id}_25.SAV" in os.listdir(os.path.join(self.scratch, home, "Documents"))
+
     def logged_in_as(self, name):
         """Whether the last visit's log-ins to the online services ended with that persona."""
         entries = [e for e in self.log_entries() if e.get("port") == "main" and e.get("command") == 110]
@@ -97,11 +104,13 @@ class SdkChallengeTest(unittest.TestCase):
         bob, names = self.player("bobsignup")
         self.assertEqual(names, ["bobsignup"])
         self.assertTrue(self.logged_in_as("bobsignup"))
+        self.assertTrue(self.has_profile("bob", "bobsignup"), "the new profile taken")
 
         self.play("ann", ANN_SIGNS_UP_AND_INVITES, 1400)
         ann, names = self.player("annsignup")
         self.assertEqual(names, ["annsignup"])
         self.assertTrue(self.logged_in_as("annsignup"))
+        self.assertTrue(self.has_profile("ann", "annsignup"), "the new profile taken")
         self.assertEqual(self.rows("SELECT COUNT(*) FROM friends"), [(0,)], "no friends before Bob accepts")
 
         self.play("bob", BOB_ACCEPTS, 1400)
