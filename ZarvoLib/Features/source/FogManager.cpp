@@ -24,8 +24,6 @@ using Microsoft::Xna::Framework::Graphics::Color;
 
 namespace {
 
-constexpr int KI_VOICE_OVER_PRIORITY = 2;
-
 void PlayInto(MixerInstance*& instance, AudioDictionary::EAudio id)
 {
     AudioMixer::CreateInstance(instance, id);
@@ -187,9 +185,8 @@ void FogManager::Update(StepTime step)
     const float duration = mpDefinition != nullptr ? mpDefinition->mfDuration : 0.0f;
     if (!mbVoiceOverPlayed && mfTimeRemaining < KF_VOICE_OVER_SHARE * duration) {
         mbVoiceOverPlayed = true;
-        VoiceOverQueue::AddToQueue(new VoiceOverRequest(
-            AudioDictionary::Range(AudioDictionary::E_VO_FOG_COMMENT_1, AudioDictionary::E_VO_FOG_COMMENT_2),
-            KI_VOICE_OVER_PRIORITY));
+        VoiceOverQueue::AddToQueue(new VoiceOverRequest(AudioDictionary::Range(
+            AudioDictionary::E_VO_FOG_COMMENT_1, AudioDictionary::E_VO_FOG_COMMENT_2)));
     }
     const bool ending = mfTimeRemaining <= KF_OUTRO_TIME;
     if (ending && !mbOutroPlayed) {

@@ -160,7 +160,9 @@ TEST_F(WeatherFeaturesTest, TheFogSitsAtTheCentreFadesAndIsBlownAwayBySmashbreak
     Frames(115 - 4);
     EXPECT_EQ(VoiceOverQueue::getRequested().size(), queued);
     Frame();
-    EXPECT_EQ(VoiceOverQueue::getRequested().size(), queued + 1);
+    ASSERT_EQ(VoiceOverQueue::getRequested().size(), queued + 1);
+    EXPECT_EQ(VoiceOverQueue::getRequested().back().miPriority, VoiceOverRequest::KI_DEFAULT_PRIORITY)
+        << "the comment waits its turn like any other line";
 
     // Without a player's vehicle the smashbreaker only sounds.
     fog.OnSmashbreaker();
