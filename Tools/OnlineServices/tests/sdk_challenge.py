@@ -62,7 +62,7 @@ def unasked(script):
 
 # The question comes over the title some 190 frames after the logo; New profile once it is shown.
 BOB_SIGNS_UP = (sdk_sign_up.sign_up(BOB) + tap(800, sdk_sign_up.START_NOW) + tap(830, sdk_sign_up.TIP_CLOSE) +
-                tap(870, sdk_sign_up.MESSAGE_CANCEL) + tap(900, LOGO) + tap(1150, NEW_PROFILE))
+                tap(900, LOGO) + tap(1150, NEW_PROFILE))
 ANN_SIGNS_UP_AND_INVITES = sdk_sign_up.invite(ANN, "bobsignup") + tap(1000, LOGO) + tap(1250, NEW_PROFILE)
 BOB_ACCEPTS = unasked(sdk_sign_up.accept()) + tap(900, LOGO)
 ANN_CHALLENGES = shifted(online_challenge.ANN_CHALLENGES, LATER)
