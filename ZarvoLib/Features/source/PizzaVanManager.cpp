@@ -59,13 +59,6 @@ void PizzaVanManager::RestartLevel()
     mbHasZoomed = false;
 }
 
-void PizzaVanManager::Reset()
-{
-    Feature::Reset();
-    StopAndDestroyFeatureAudio();
-    mCallInfo.mfDelay = -1.0f;
-}
-
 bool PizzaVanManager::getIsActive() const
 {
     return mCallInfo.getIsActive();

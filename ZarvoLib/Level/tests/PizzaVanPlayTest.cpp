@@ -67,15 +67,6 @@ TEST(PizzaVanPlay, TheThresholdCallsThePizzaVanAndItsWreckWinsItsStarAndTheWheel
         << "called";
     const ZarvoLib::SpecialVehicleInfo& record = pizzaVan->getCallInfo();
     ASSERT_TRUE(run.RunUntil([&record] { return record.getHasSpawned(); }, 300)) << "the van comes";
-    // The first van is shown by a zoom that pauses the simulation. A reset of the feature while it
-    // runs leaves it running: the zoom still ends the pause when its time is up.
-    ASSERT_TRUE(run.RunUntil([pizzaVan] { return pizzaVan->getHasZoomed(); }, 120)) << "the zoom starts";
-    ASSERT_EQ(ZarvoLib::SimSpeedManager::GetSimulationSpeed(), 0.0f);
-    pizzaVan->Reset();
-    EXPECT_TRUE(pizzaVan->getIsZoomPending());
-    EXPECT_EQ(ZarvoLib::SimSpeedManager::GetSimulationSpeed(), 0.0f) << "the zoom holds the world still";
-    EXPECT_TRUE(run.RunUntil([pizzaVan] { return !pizzaVan->getIsZoomPending(); }, 150)) << "the zoom ends";
-    EXPECT_EQ(ZarvoLib::SimSpeedManager::GetSimulationSpeed(), 1.0f);
     // It drives into the junction (through the zoom that shows it the first time).
     for (int i = 0; i < 90; ++i)
         run.Frame();

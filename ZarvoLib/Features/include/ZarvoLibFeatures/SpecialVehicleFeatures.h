@@ -167,9 +167,6 @@ public:
     void LoadStage() override;
     void UnloadStage() override;
     void RestartLevel() override;
-    // The feature's times and flags, its sounds and a pending call; a zoom already running goes on
-    // and ends its own pause of the simulation.
-    void Reset() override;
     bool getIsActive() const override;
     void Update(StepTime step) override;
     // The message counts down only until the feature has zoomed; after that the zoom times it.
