@@ -1,5 +1,24 @@
 // The connection API: game and voice connections of one session, with demangling, tunnel and
-// game-server fallback, reported through the owner's callback.
+// game-server fallback, reported through the owner's callback. The file's sections, in order, by
+// the functions that open them:
+//   - the constants, Clients ... LocalKey: the client list and the local client's id and key.
+//   - Event: the status callback, one call per change.
+//   - GameServerTopology ... Target: where a client's game or voice connection goes (its record
+//     and address, direct or through the game server).
+//   - OrderedIds ... TunnelFree: the tunnel key both ends build and the tunnel ids of a client.
+//   - GameTeardown ... UpdateGameClient: a game connection started, driven and torn down, with the
+//     fall-back to the game server.
+//   - VoipDisconnectClient ... UpdateVoipClient: the same for a voice connection.
+//   - AnyConnecting ... DriveReport: the demangler, started when a connection fails and reported.
+//   - DisconnectClient ... InitClient: removals between updates and a client's first state.
+//   - CheckAdvert, VoipSharing, Idle, RecordFor: LAN adverts, the voice group's sharing, the idle
+//     callback and a client's record.
+//   - ConnApiReadAdvertLine ... ConnApiGetClientList: the public calls that make, join, change and
+//     end a session.
+//   - ConnApiUpdate: one update of every client.
+//   - ConnApiControl, ConnApiStatus, ConnApiStatus2: the selectors, each with a line of its own.
+//   - the calls the API keeps for its callers but has nothing to do for (start, stop, rematch,
+//     presence).
 #include "GreltSDK/ConnApi.h"
 
 #include <cstring>

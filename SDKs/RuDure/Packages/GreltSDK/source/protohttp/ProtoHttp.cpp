@@ -1,5 +1,19 @@
 // The HTTP client: building and sending requests, the response state machine, and handing the
-// body out.
+// body out. The file's sections, in order, by the functions that open them:
+//   - the constants, Touch ... ResetResponse: the connection's idle time, its close, a failed
+//     request and the state a new response starts from.
+//   - Compact ... FindLineEnd: the input buffer, and the status line's code, a length and a
+//     line end read from it.
+//   - RemoveBytes ... TakeBody: received bytes taken into the body, with chunk framing removed.
+//   - FormatRequest, SendRequest: the request line and headers, and sending them.
+//   - Redirect, ParseHeader: a response's header read into the state (length, keep-alive, chunks,
+//     the redirect's location).
+//   - UpdateResponseStart ... UpdateDone: the response state machine, one function a state.
+//   - ProtoHttpCreate ... ProtoHttpSend: making and ending the client and starting a request.
+//   - ProtoHttpUpdate: one step of the machine.
+//   - ProtoHttpRecv ... ProtoHttpCheckKeepAlive: handing the body out, and whether a connection
+//     to an address can be kept.
+//   - ProtoHttpControl, ProtoHttpStatus, ProtoHttpState: the selectors and the state.
 #include "GreltSDK/NetMem.h"
 #include "GreltSDK/NetTick.h"
 #include "GreltSDK/PlatStr.h"
