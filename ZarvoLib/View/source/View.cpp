@@ -116,6 +116,8 @@ View::~View()
         PrintLevelSummary();
     for (MixerInstance** slot : {&mMenuNavigate, &mMenuMove, &mMenuPaint, &mMenuTransition})
         AudioMixer::DestroyInstance(*slot);
+    // No finale's rain outlives the view.
+    SuperFeatureEffects::Destruct();
     MusicManager::Release();
     // The subtitle's text leaves the scene before the scene goes.
     VoiceOverQueue::Release();

@@ -232,6 +232,15 @@ TEST_F(ViewStepTest, ConstructionAndInitialiseWireTheToolkitAndTheServices)
     EXPECT_NEAR(corner.Y, -1.0f, 1e-5f);
 }
 
+TEST_F(ViewStepTest, AFinalesRainEndsWithTheView)
+{
+    ZarvoLib::SuperFeatureEffects::meRainingState = 1;
+    ZarvoLib::SuperFeatureEffects::mfRainAmount = 0.1f;
+    mpView.reset();
+    EXPECT_EQ(ZarvoLib::SuperFeatureEffects::getRainingState(), 0);
+    EXPECT_EQ(ZarvoLib::SuperFeatureEffects::mfRainAmount, 0.0f);
+}
+
 TEST_F(ViewStepTest, TheDeferredLoadRunsOnceInTheStepWhoseLoadStateIsTwo)
 {
     auto* screen = new CountingScreen();
