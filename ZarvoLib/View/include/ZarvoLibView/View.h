@@ -116,6 +116,10 @@ public:
     static constexpr int KI_GAMER_PIC_SIZE = 208;
     // The longest player name: the profile code sizes its largest serialised profile with it.
     static constexpr const char16_t* K_LONGEST_NAME = u"WWWWWWWWWWWWWWWW";
+    // The widest score text a layout must leave room for.
+    static constexpr const char16_t* K_LONGEST_SCORE = u"$100,000,000";
+    // The translucent black laid behind menus.
+    static inline const Color K_MENU_BACKGROUND_COLOUR{0, 0, 0, 120};
 
     // width and height: the screen in pixels. language: the device's language code, which picks
     // the start language. The full-screen flag and the arguments are not read.
