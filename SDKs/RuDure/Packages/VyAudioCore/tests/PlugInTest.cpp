@@ -321,6 +321,36 @@ TEST_F(PlugInTest, TheRegistryListsEveryPlugInType)
     EXPECT_EQ(registry.mCount, 53);
 }
 
+TEST_F(PlugInTest, ToolSideNamesAndFlagBytesFollowTheTypeTable)
+{
+    // Types whose display name or flag bytes stand out: the channel mappers carry the first flag,
+    // the players the second, everything else neither.
+    struct Row {
+        const char* mpId;
+        const char* mpDisplayName;
+        uint8_t mFlag0;
+        uint8_t mFlag1;
+    };
+    const Row rows[] = {
+        {"MCh0", "Map Channels", 1, 0},   {"Rch0", "Rechannel", 1, 0},
+        {"GeP0", "Generic Player", 0, 1}, {"HPl0", "Hardware Player", 0, 1},
+        {"PPl0", "Packet Player", 0, 1},  {"SaP0", "Sample Player", 0, 1},
+        {"SnP1", "SND Player", 0, 1},     {"Sin0", "Sine Player", 0, 0},
+        {"RM10", "Reverb (Model)", 0, 0}, {"RIR1", "Reverb (Impulse Response)", 0, 0},
+        {"Sub0", "Submix", 0, 0},         {"Dac0", "Dac", 0, 0},
+    };
+    PlugInRegistry registry(mpSystem);
+    registry.RegisterAllPlugIns();
+    for (const Row& row : rows) {
+        const PlugInDescRunTime* desc = registry.GetPlugInHandle(FourCC(row.mpId));
+        ASSERT_NE(desc, nullptr) << row.mpId;
+        ASSERT_NE(desc->mpToolSide, nullptr) << row.mpId;
+        EXPECT_STREQ(desc->mpToolSide->mpDisplayName, row.mpDisplayName) << row.mpId;
+        EXPECT_EQ(desc->mFlags[0], row.mFlag0) << row.mpId;
+        EXPECT_EQ(desc->mFlags[1], row.mFlag1) << row.mpId;
+    }
+}
+
 TEST_F(PlugInTest, TheStandardRunTimeSetHoldsElevenTypes)
 {
     PlugInRegistry registry(mpSystem);

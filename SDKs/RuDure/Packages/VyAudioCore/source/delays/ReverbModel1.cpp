@@ -50,7 +50,7 @@ const ParameterDescToolSide kParameterToolSide[] = {
      0.0, 100.0, nullptr, 1},
 };
 
-const PlugInDescToolSide kToolSide = {"ReverbModel1", "Comb and all-pass reverberator."};
+const PlugInDescToolSide kToolSide = {"Reverb (Model)", "Comb and all-pass reverberator."};
 
 const PlugInModule kModule = {nullptr, nullptr, &ReverbModel1::Process, nullptr};
 

@@ -144,9 +144,13 @@ int RequestCount(const Param* params)
 
 } // namespace
 
-PlugInDescRunTime SndPlayer1::sPlugInDescRunTime =
-    MakePlugInDesc("SndPlayer1", &SndPlayer1::GetSize, &SndPlayer1::CreateInstance, &kModule, kChannelMaps,
-                   sParameters, sEvents, nullptr, "SnP1", PLUGINTYPE_INPUT_SOURCE, 1, 3, 5, 0);
+PlugInDescRunTime SndPlayer1::sPlugInDescRunTime = [] {
+    PlugInDescRunTime desc = MakePlugInDesc("SndPlayer1", &SndPlayer1::GetSize, &SndPlayer1::CreateInstance,
+                                            &kModule, kChannelMaps, sParameters, sEvents, nullptr, "SnP1",
+                                            PLUGINTYPE_INPUT_SOURCE, 1, 3, 5, 0);
+    desc.mFlags[1] = 1; // a player
+    return desc;
+}();
 
 const PlugInRegistration SndPlayer1::sRegistration = {
     &sPlugInDescRunTime, &kToolSide, kParameterToolSide, kEventToolSide, nullptr, true, true};

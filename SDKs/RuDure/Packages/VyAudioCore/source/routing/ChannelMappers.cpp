@@ -100,15 +100,24 @@ uint8_t LayoutRow(unsigned outputs)
 
 } // namespace
 
-PlugInDescRunTime Rechannel::sPlugInDescRunTime =
-    MakePlugInDesc("Rechannel", &Rechannel::GetSize, &Rechannel::CreateInstance, &kRechannelModule,
-                   kRechannelMaps, nullptr, nullptr, nullptr, "Rch0", PLUGINTYPE_INPUT_RECHANNEL, 0, 0, 0, 0);
+PlugInDescRunTime Rechannel::sPlugInDescRunTime = [] {
+    PlugInDescRunTime desc = MakePlugInDesc("Rechannel", &Rechannel::GetSize, &Rechannel::CreateInstance,
+                                            &kRechannelModule, kRechannelMaps, nullptr, nullptr, nullptr,
+                                            "Rch0", PLUGINTYPE_INPUT_RECHANNEL, 0, 0, 0, 0);
+    desc.mFlags[0] = 1; // a channel mapper
+    return desc;
+}();
 const PlugInRegistration Rechannel::sRegistration = {
     &sPlugInDescRunTime, &kRechannelTool, nullptr, nullptr, nullptr, false, true};
 
-PlugInDescRunTime MapChannels::sPlugInDescRunTime = MakePlugInDesc(
-    "MapChannels", &MapChannels::GetSize, &MapChannels::CreateInstance, &kMapChannelsModule, kMapChannelsMaps,
-    sMapTables.mParams.data(), nullptr, nullptr, "MCh0", PLUGINTYPE_INPUT_RECHANNEL, 64, 0, 0, 0);
+PlugInDescRunTime MapChannels::sPlugInDescRunTime = [] {
+    PlugInDescRunTime desc =
+        MakePlugInDesc("MapChannels", &MapChannels::GetSize, &MapChannels::CreateInstance,
+                       &kMapChannelsModule, kMapChannelsMaps, sMapTables.mParams.data(), nullptr, nullptr,
+                       "MCh0", PLUGINTYPE_INPUT_RECHANNEL, 64, 0, 0, 0);
+    desc.mFlags[0] = 1; // a channel mapper
+    return desc;
+}();
 const PlugInRegistration MapChannels::sRegistration = {
     &sPlugInDescRunTime, &kMapChannelsTool, sMapTables.mToolSide.data(), nullptr, nullptr, true, false};
 
