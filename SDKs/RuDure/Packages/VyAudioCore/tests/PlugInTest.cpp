@@ -351,6 +351,53 @@ TEST_F(PlugInTest, ToolSideNamesAndFlagBytesFollowTheTypeTable)
     }
 }
 
+TEST_F(PlugInTest, TheToolLeavesHandlesSpeakerAnglesAndLateMapEntriesOff)
+{
+    // The tool-side flag offers a parameter by default; request handles, the panners' speaker
+    // angles and the map-channel entries beyond the eighth are not offered.
+    struct Row {
+        const char* mpType;
+        const char* mpParameter;
+        uint32_t mFlag;
+    };
+    const Row rows[] = {
+        {"SnP1", "PLAY1PARAM_REQUESTHANDLE", 0},
+        {"SnP1", "ISREQUESTDONEPARAM_REQUESTHANDLE", 0},
+        {"SaP0", "PLAYPARAM_REQUESTHANDLE", 0},
+        {"SaP0", "MODIFYSTARTTIMEPARAM_REQUESTHANDLE", 0},
+        {"GeP0", "GETREQUESTBUFFEREDPARAM_REQUESTHANDLE", 0},
+        {"HPl0", "MODIFYRELATIVESTARTTIMEPARAM_REQUESTHANDLE", 0},
+        {"Pn21", "CONSTRUCTORPARAM_FRONTANGLE", 0},
+        {"Pn21", "CONSTRUCTORPARAM_FARREARANGLE", 0},
+        {"HP20", "CONSTRUCTORPARAM_REARANGLE", 0},
+        {"Pn30", "CONSTRUCTORPARAM_FRONTANGLE", 0},
+        {"MCh0", "CONSTRUCTORPARAM_OUTPUTCHANNEL8", 0},
+        {"MCh0", "CONSTRUCTORPARAM_OUTPUTCHANNEL63", 0},
+        // Offered ones next to them.
+        {"MCh0", "CONSTRUCTORPARAM_OUTPUTCHANNEL7", 1},
+        {"Pn21", "ATTRIBUTE_SETPANANGLE", 1},
+        {"Pn21", "ATTRIBUTE_SETSOURCEFRONTANGLE", 1},
+        {"SnP1", "PLAY1PARAM_STARTTIME", 1},
+    };
+    PlugInRegistry registry(mpSystem);
+    registry.RegisterAllPlugIns();
+    for (const Row& row : rows) {
+        const PlugInDescRunTime* desc = registry.GetPlugInHandle(FourCC(row.mpType));
+        ASSERT_NE(desc, nullptr) << row.mpType;
+        const int count = desc->mNumConstructorParams + desc->mNumAttributes + desc->NumEventParams();
+        int found = 0;
+        for (int i = 0; i < count; ++i) {
+            const ParameterDescToolSide* tool = desc->mpParameters[i].mpToolSide;
+            ASSERT_NE(tool, nullptr) << row.mpType << " " << i;
+            if (std::string(tool->mpIdName) != row.mpParameter)
+                continue;
+            ++found;
+            EXPECT_EQ(tool->mFlags, row.mFlag) << row.mpType << " " << row.mpParameter;
+        }
+        EXPECT_GE(found, 1) << row.mpType << " " << row.mpParameter;
+    }
+}
+
 TEST_F(PlugInTest, TheStandardRunTimeSetHoldsElevenTypes)
 {
     PlugInRegistry registry(mpSystem);

@@ -91,17 +91,17 @@ const ParameterDescToolSide kParameterToolSide[] = {
     {"PLAYPARAM_EXPELMODE", "Expel Mode", "What happens to the voice when the request ends.", 0.0, 1.0,
      &GenericPlayer::sExpelModeEnumDesc, 1},
     {"PLAYPARAM_REQUESTHANDLE", "Request Handle", "Handle of the new request.", 0.0, K_HANDLE_MAX, nullptr,
-     1},
+     0},
     {"PLAYPARAM_STREAMFILEOFFSET", "Stream File Offset", "Byte offset of the file's data inside the file.",
      0.0, K_HUGE, nullptr, 1},
-    {"ISREQUESTDONEPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_HANDLE_MAX, nullptr, 1},
+    {"ISREQUESTDONEPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_HANDLE_MAX, nullptr, 0},
     {"ISREQUESTDONEPARAM_ISREQUESTDONE", "Is Request Done", nullptr, 0.0, 1.0, nullptr, 1},
-    {"GETREQUESTBUFFEREDPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_HANDLE_MAX, nullptr, 1},
+    {"GETREQUESTBUFFEREDPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_HANDLE_MAX, nullptr, 0},
     {"GETREQUESTBUFFEREDPARAM_STREAMBYTESBUFFERED", "Stream Bytes Buffered", nullptr, 0.0, 2147483647.0,
      nullptr, 1},
     {"GETREQUESTBUFFEREDPARAM_ISFULLYBUFFERED", "Is Fully Buffered", nullptr, 0.0, 1.0, nullptr, 1},
     {"MODIFYSTARTTIMEPARAM_STARTTIME", "New Start Time", nullptr, 0.0, K_HUGE, nullptr, 1},
-    {"MODIFYSTARTTIMEPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_HANDLE_MAX, nullptr, 1},
+    {"MODIFYSTARTTIMEPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_HANDLE_MAX, nullptr, 0},
 };
 
 EventDescRunTime sEvents[] = {{8, nullptr}, {0, nullptr}, {2, nullptr}, {3, nullptr}, {2, nullptr}};

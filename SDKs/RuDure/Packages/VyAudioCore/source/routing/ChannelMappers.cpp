@@ -62,7 +62,9 @@ std::array<ParameterDescToolSide, N> GainToolSide(double maximum)
 const std::array<ParameterDescToolSide, 8> kMatrixToolSide = GainToolSide<8>(1.0);
 const std::array<ParameterDescToolSide, 8> kMultiGainToolSide = GainToolSide<8>(4.0);
 
-// MapChannels: one int constructor parameter per possible output, default n.
+// MapChannels: one int constructor parameter per possible output, default n. The tool offers the
+// first eight by default.
+constexpr int K_OFFERED_MAP_ENTRIES = 8;
 struct MapTables {
     std::array<ParameterDescRunTime, 64> mParams{};
     std::array<ParameterDescToolSide, 64> mToolSide{};
@@ -74,8 +76,13 @@ struct MapTables {
             std::snprintf(mIds[size_t(n)].data(), 48, "CONSTRUCTORPARAM_OUTPUTCHANNEL%d", n);
             std::snprintf(mNames[size_t(n)].data(), 32, "Output Channel %d", n);
             mParams[size_t(n)] = {ParamFlags(PARAMTYPE_INT), Param::Double(n), -1.0, 63.0, nullptr};
-            mToolSide[size_t(n)] = {
-                mIds[size_t(n)].data(), mNames[size_t(n)].data(), nullptr, -1.0, 63.0, nullptr, 1};
+            mToolSide[size_t(n)] = {mIds[size_t(n)].data(),
+                                    mNames[size_t(n)].data(),
+                                    nullptr,
+                                    -1.0,
+                                    63.0,
+                                    nullptr,
+                                    n < K_OFFERED_MAP_ENTRIES ? 1u : 0u};
         }
     }
 };

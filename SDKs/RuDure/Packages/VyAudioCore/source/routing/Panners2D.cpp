@@ -49,10 +49,10 @@ ParameterDescRunTime sPan2D1Parameters[] = {
 };
 
 const ParameterDescToolSide kPan2D1ToolSide[] = {
-    {"CONSTRUCTORPARAM_FRONTANGLE", "Front Angle", nullptr, 1.0, 90.0, nullptr, 1},
-    {"CONSTRUCTORPARAM_REARANGLE", "Rear Angle", nullptr, 90.0, 180.0, nullptr, 1},
+    {"CONSTRUCTORPARAM_FRONTANGLE", "Front Angle", nullptr, 1.0, 90.0, nullptr, 0},
+    {"CONSTRUCTORPARAM_REARANGLE", "Rear Angle", nullptr, 90.0, 180.0, nullptr, 0},
     {"CONSTRUCTORPARAM_NORMALIZATIONMODE", "Normalization Mode", nullptr, 0.0, 2.0, &kNormModeEnum, 1},
-    {"CONSTRUCTORPARAM_FARREARANGLE", "Far Rear Angle", nullptr, 90.0, 180.0, nullptr, 1},
+    {"CONSTRUCTORPARAM_FARREARANGLE", "Far Rear Angle", nullptr, 90.0, 180.0, nullptr, 0},
     {"ATTRIBUTE_SETPANANGLE", "Pan Angle", "Direction of the sound, degrees clockwise.", -K_FLT_MAX,
      K_FLT_MAX, nullptr, 1},
     {"ATTRIBUTE_SETPANDISTANCE", "Pan Distance", "Distance from the listener in circle radii.", -K_FLT_MAX,
@@ -81,8 +81,8 @@ ParameterDescRunTime sHwPan2DParameters[] = {
 };
 
 const ParameterDescToolSide kHwPan2DToolSide[] = {
-    {"CONSTRUCTORPARAM_FRONTANGLE", "Front Angle", nullptr, 1.0, 89.0, nullptr, 1},
-    {"CONSTRUCTORPARAM_REARANGLE", "Rear Angle", nullptr, 91.0, 179.0, nullptr, 1},
+    {"CONSTRUCTORPARAM_FRONTANGLE", "Front Angle", nullptr, 1.0, 89.0, nullptr, 0},
+    {"CONSTRUCTORPARAM_REARANGLE", "Rear Angle", nullptr, 91.0, 179.0, nullptr, 0},
     {"CONSTRUCTORPARAM_NORMALIZATIONMODE", "Normalization Mode", nullptr, 0.0, 2.0, &kHwNormModeEnum, 1},
     {"ATTRIBUTE_SETPANANGLE", "Pan Angle", nullptr, -K_FLT_MAX, K_FLT_MAX, nullptr, 1},
     {"ATTRIBUTE_SETPANDISTANCE", "Pan Distance", nullptr, -K_FLT_MAX, K_FLT_MAX, nullptr, 1},
