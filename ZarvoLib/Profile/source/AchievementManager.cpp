@@ -210,17 +210,15 @@ void AchievementManager::EarnAchievement(int n)
 
 bool AchievementManager::AreAllBuildingsDestroyed(const vystl::vector<PropState>& props)
 {
-    bool anyBuilding = false;
     for (const PropState& prop : props) {
         if (!IsBuilding(prop.mCommonName))
             continue;
-        anyBuilding = true;
         const bool standing =
             prop.miState != K_PROP_EXPLODED && prop.miState != K_PROP_DESTROYED && prop.mbHasCollision;
         if (standing)
             return false;
     }
-    return anyBuilding;
+    return true;
 }
 
 bool AchievementManager::AreAllBuildingsDestroyed()

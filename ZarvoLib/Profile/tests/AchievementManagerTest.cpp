@@ -98,6 +98,16 @@ protected:
         return std::find(AM::mAchievementsAwarded.begin(), AM::mAchievementsAwarded.end(), n) !=
                AM::mAchievementsAwarded.end();
     }
+    // The awarded list without razed to the ground, which this fixture's stage (no props, so no
+    // building standing) earns at every power-bar report.
+    static vystl::vector<EAchievement> AwardedBesideRazed()
+    {
+        vystl::vector<EAchievement> awarded;
+        for (const EAchievement n : AM::mAchievementsAwarded)
+            if (n != E_ACHIEVEMENT_RAZED_TO_THE_GROUND)
+                awarded.push_back(n);
+        return awarded;
+    }
     static PlayerXMLData& Player()
     {
         return *static_cast<PlayerXMLData*>(Profile::maPlayerList[0].mpPlayerData);
@@ -230,9 +240,9 @@ TEST_F(AchievementManagerTest, EachAchievementFiresAtItsThresholdAndNotOneBelow)
         Results::InitializeLevel();
         P::SetCurrentGameMode(P::E_GAME_MODE_NONE);
         c.mBelow();
-        EXPECT_TRUE(AM::mAchievementsAwarded.empty()) << c.mWhat << ": awarded below the threshold";
+        EXPECT_TRUE(AwardedBesideRazed().empty()) << c.mWhat << ": awarded below the threshold";
         c.mAt();
-        EXPECT_EQ(AM::mAchievementsAwarded, (vystl::vector<EAchievement>{c.meAchievement})) << c.mWhat;
+        EXPECT_EQ(AwardedBesideRazed(), (vystl::vector<EAchievement>{c.meAchievement})) << c.mWhat;
     }
 }
 
@@ -290,13 +300,13 @@ TEST_F(AchievementManagerTest, ConditionsThatMustHoldBesideTheCount)
     AM::OnMoneyBagCollected(E_BONUS_BANK_VAN, 8000000);
     AM::OnBankTruckSpawned();
     AM::OnMoneyBagCollected(E_BONUS_BANK_VAN, 8000000);
-    EXPECT_TRUE(AM::mAchievementsAwarded.empty());
+    EXPECT_TRUE(AwardedBesideRazed().empty());
 
     // A skillshot of 50 counts towards scattershot as well.
     AM::OnPlayerSmashbreakerTriggered();
     for (int i = 0; i < 5; ++i)
         AM::OnSkillshot(60.0f);
-    EXPECT_EQ(AM::mAchievementsAwarded,
+    EXPECT_EQ(AwardedBesideRazed(),
               (vystl::vector<EAchievement>{E_ACHIEVEMENT_LONGSHOT, E_ACHIEVEMENT_SCATTERSHOT}));
 }
 
@@ -472,7 +482,7 @@ TEST_F(AchievementManagerTest, AllStarNeedsEveryStarOfEveryLevel)
     EXPECT_TRUE(AM::mAchievementsAwarded.empty());
 }
 
-TEST_F(AchievementManagerTest, RazedNeedsAStandingBuildingToHaveGoneAndAtLeastOneBuilding)
+TEST_F(AchievementManagerTest, RazedWhenNoBuildingIsStanding)
 {
     using Props = vystl::vector<AM::PropState>;
     struct Case {
@@ -481,8 +491,8 @@ TEST_F(AchievementManagerTest, RazedNeedsAStandingBuildingToHaveGoneAndAtLeastOn
         bool mbExpected;
     };
     const Case cases[] = {
-        {"no props", {}, false},
-        {"no building", {{u"tree_oak", 0, true}}, false},
+        {"no props", {}, true},
+        {"no building", {{u"tree_oak", 0, true}}, true},
         {"a standing building", {{u"Building_airport_terminal", 0, true}}, false},
         {"exploded", {{u"Building_airport_terminal", 5, true}, {u"tree", 0, true}}, true},
         {"destroyed, any case", {{u"BUILDING_shed01", 6, true}}, true},
@@ -492,9 +502,9 @@ TEST_F(AchievementManagerTest, RazedNeedsAStandingBuildingToHaveGoneAndAtLeastOn
     };
     for (const Case& c : cases)
         EXPECT_EQ(AM::AreAllBuildingsDestroyed(c.maProps), c.mbExpected) << c.mWhat;
-    // The stage's props are not held anywhere yet: nothing is razed.
+    // A stage without props has no building standing: the zudav over earns it.
     AM::OnZudavOver();
-    EXPECT_FALSE(Awarded(E_ACHIEVEMENT_RAZED_TO_THE_GROUND));
+    EXPECT_TRUE(Awarded(E_ACHIEVEMENT_RAZED_TO_THE_GROUND));
 }
 
 } // namespace

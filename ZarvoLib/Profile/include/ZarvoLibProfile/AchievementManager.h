@@ -98,7 +98,7 @@ public:
     static void EarnAchievement(int n);
     // No building of the props is standing. A building is a prop whose lower-cased type name
     // holds "building"; it stands unless exploded or destroyed or without collision. Props with
-    // no building at all do not count as razed.
+    // no building at all have none standing, so they count as razed.
     static bool AreAllBuildingsDestroyed(const vystl::vector<PropState>& props);
     // The test on the current stage's props, as the world screen's prop manager holds them.
     static bool AreAllBuildingsDestroyed();
