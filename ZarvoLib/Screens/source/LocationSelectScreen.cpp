@@ -7,6 +7,10 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibInput/InputManager.h"
+#include "ZarvoLibNetwork/Challenge.h"
+#include "ZarvoLibNetwork/FerrobyQueries.h"
+#include "ZarvoLibNetwork/NetworkHTTPRequestManager.h"
+#include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
@@ -14,6 +18,7 @@
 #include "ZarvoLibPulse/Pulse.h"
 #include "ZarvoLibResults/Results.h"
 #include "EventSelectScreen.h"
+#include "ReleaseRequest.h"
 #include "ZarvoLibScreens/FlowManager.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWidgets/LayerSheen.h"
@@ -267,6 +272,9 @@ void LocationSelectScreen::OnLeave()
     mScroller.Destruct();
     mTimelines.ClearAllTimelines();
     miPanTimeline = miSoundTimeline = -1;
+    // A screen left while its cancel request runs hands it back to the request queue.
+    ReleaseRequest(mpCancelRequest);
+    mpCancelRequest = nullptr;
     BaseScreen::OnLeave();
 }
 
@@ -280,8 +288,7 @@ void LocationSelectScreen::Update()
     else if (miState == E_STATE_IDLE)
         UpdateIdle();
     else if (miState == E_STATE_CANCELLING_CHALLENGE)
-        // Offline there is no challenge request to cancel: the flow goes straight back.
-        FlowManager::SnapToScreen(FlowManager::E_SCREEN_MAIN_MENU);
+        UpdateChallengeCancel();
     const float position = mScroller.GetCurrentPosition();
     if (mpAnimationSet)
         mpAnimationSet->setPosition(Vector2(position, 0.0f));
@@ -346,10 +353,45 @@ void LocationSelectScreen::UpdateIdle()
     }
     if (JustPressed(Input::Buttons::B) || mBackButton.HasTouched()) {
         if (Progression::GetCurrentGameModeType() == Progression::E_GAME_MODE_TYPE_CHALLENGE)
-            miState = E_STATE_CANCELLING_CHALLENGE;
+            SendChallengeCancel();
         else
             FlowManager::SnapToScreen(FlowManager::E_SCREEN_MAIN_MENU);
     }
+}
+
+void LocationSelectScreen::SendChallengeCancel()
+{
+    miState = E_STATE_CANCELLING_CHALLENGE;
+    const Network::Challenge* challenge = Progression::getCurrentChallengeData();
+    if (!challenge)
+        return;
+    miCancelRivalId = challenge->getTheirId();
+    const vystl::wstring query = Network::FerrobyQueries::CancelChallengeAttempt(miCancelRivalId);
+    if (View::mNetworkManager) {
+        mpCancelRequest =
+            View::mNetworkManager->GetNetworkHTTPRequestManager()->DoGeneralHTTPRequest(query, false);
+    } else {
+        // No network layer: the request fails at once, and the cancel waits in the profile.
+        mpCancelRequest = new Network::HTTPServerOperation(query);
+        mpCancelRequest->Finish(false);
+    }
+}
+
+void LocationSelectScreen::UpdateChallengeCancel()
+{
+    if (mpCancelRequest) {
+        if (!mpCancelRequest->IsFinished())
+            return;
+        if (!mpCancelRequest->IsSuccessful()) {
+            Profile::StoreCancelChallengeData(miCancelRivalId);
+            Profile::SavePlayerProfiles();
+        }
+        ReleaseRequest(mpCancelRequest);
+        mpCancelRequest = nullptr;
+    }
+    const bool loggedIn = View::mNetworkManager && View::mNetworkManager->IsLoggedInToServers();
+    FlowManager::SnapToScreen(loggedIn ? FlowManager::E_SCREEN_CHALLENGE_SCREEN
+                                       : FlowManager::E_SCREEN_MAIN_MENU);
 }
 
 void LocationSelectScreen::ShowLocationClosed()

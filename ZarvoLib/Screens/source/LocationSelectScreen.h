@@ -4,16 +4,20 @@
 // closed, a locked card with the stars it needs. A tap on an open card (or pad A on the remembered
 // one) goes to the event select at the location's first intersection, a tap on a closed one opens a
 // pop-up saying the road opens once enough stars are won; the back button or pad B
-// returns to the main menu. When the level just played filled a toll booth, the screen enters with
+// returns to the main menu, or, while a challenge is being set up, cancels the attempt on the
+// server and returns to the challenge screen. When the level just played filled a toll booth, the screen enters with
 // the unlock sequence instead: the strip pans from the remembered location to the opened one
 // (0.3 s to 1.0 s), the opened location's locked card jolts, falls and smashes (its layout played
 // from the end of the pan and stopped at 3.1 s) with a bang at 1.0 s, a drop at 1.2 s and a smash
 // at 2.7 s; input waits until the card is gone. Main thread only.
+#include <cstdint>
+
 #include "VySTL/vector.h"
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibMenus/PlacementDots.h"
+#include "ZarvoLibNetwork/HTTPServerOperation.h"
 #include "ZarvoLibMenus/ScrollHelper.h"
 #include "ZarvoLibRewards/TotalStarAmount.h"
 #include "ZarvoLibWidgets/BaseScreen.h"
@@ -107,6 +111,11 @@ private:
     // The pop-up's one answer.
     static constexpr const char16_t* K_CLOSED_OK = u"ok";
     void UpdateIdle();
+    // Back while a challenge is being set up: the server is told that the attempt is cancelled.
+    void SendChallengeCancel();
+    // Waits for that request; one that failed leaves a pending cancel in the profile, sent later.
+    // Then back to the challenge screen, or to the main menu when no longer logged in.
+    void UpdateChallengeCancel();
     void UpdateButtonPulses();
     void UpdateLocationStars();
     void UpdateOffscreenLayers();
@@ -136,6 +145,9 @@ private:
     MixerInstance* mpSmashSound = nullptr;
     MixerInstance* mpBangSound = nullptr;
     int miRememberedLocation = 0;
+    // The cancel-challenge request and the rival it names, while the screen waits for it.
+    Network::HTTPServerOperation* mpCancelRequest = nullptr;
+    std::int64_t miCancelRivalId = 0;
 };
 
 } // namespace ZarvoLib

@@ -6,11 +6,14 @@
 #include "TestSupport/Gt2dTestHooks.h"
 #include "ZarvoLibAnimation/AnimationSetInstance.h"
 #include "ZarvoLibAnimation/UIImageDictionary.h"
+#include "ZarvoLibNetwork/Challenge.h"
+#include "ZarvoLibNetwork/FerrobyReply.h"
 #include "ZarvoLibPopUps/PopUp.h"
 #include "ZarvoLibPopUps/PopUpBody.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibProfile/HighScoreList.h"
 #include "ZarvoLibProfile/PlayerLevelData.h"
+#include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
@@ -155,6 +158,35 @@ TEST_F(EventFlowTest, ANewProfileShowsTheTollsAndOnlyWindrushOpensUntilFifteenSt
     Tap(Locations()->getLocationLayer(1));
     ASSERT_TRUE(RunToScreen(F::E_SCREEN_EVENT_SELECT, 5));
     EXPECT_EQ(Events()->getCurrentIntersection(), 3);
+}
+
+// Back while a challenge is being set up tells the server the attempt is cancelled; offline the
+// request fails, so the cancel waits in the profile for the next sign-in, and the flow, no longer
+// logged in, returns to the main menu.
+TEST_F(EventFlowTest, BackDuringAChallengeCancelsTheAttemptAndKeepsAFailedCancelInTheProfile)
+{
+    const std::u16string page =
+        u"{\"YourTurn\": [{\"TheirId\": \"5000000001\", \"TheirName\": \"Bo\", \"EventId\": \"103\"}]}";
+    ZarvoLib::Network::FerrobyReplyReader reader;
+    reader.Construct(1 << 20);
+    ZarvoLib::Network::FerrobyReplyContents contents;
+    ASSERT_TRUE(reader.Read(ZarvoLib::Network::E_FERROBY_PAGE, page.c_str(), page.size(), contents));
+    reader.Destruct();
+    ASSERT_EQ(contents.maYourTurn.size(), 1u);
+    ZarvoLib::Network::Challenge challenge = contents.maYourTurn[0];
+
+    StartAtMainMenu();
+    EnterLocationSelect();
+    ASSERT_FALSE(Profile::GetCancelChallengeData()->mbIsValid);
+    Progression::SetCurrentChallengeData(&challenge);
+    Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_CHALLENGE);
+    PressB();
+    const bool left = RunToScreen(F::E_SCREEN_MAIN_MENU, 600);
+    Progression::SetCurrentGameModeType(Progression::E_GAME_MODE_TYPE_NORMAL);
+    Progression::SetCurrentChallengeData(nullptr);
+    ASSERT_TRUE(left);
+    EXPECT_TRUE(Profile::GetCancelChallengeData()->mbIsValid);
+    EXPECT_EQ(Profile::GetCancelChallengeData()->miFriendCorvaId, 5000000001);
 }
 
 // One event of each list: locked it does nothing; open it starts the level of its mode. Each case
