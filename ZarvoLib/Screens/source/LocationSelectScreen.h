@@ -3,13 +3,13 @@
 // strip, 670 pixels apart, each with its name, its stars won and, while the toll booth keeps it
 // closed, a locked card with the stars it needs. A tap on an open card (or pad A on the remembered
 // one) goes to the event select at the location's first intersection, a tap on a closed one opens a
-// pop-up saying the road opens once enough stars are won; the back button or pad B
-// returns to the main menu, or, while a challenge is being set up, cancels the attempt on the
-// server and returns to the challenge screen. When the level just played filled a toll booth, the screen enters with
-// the unlock sequence instead: the strip pans from the remembered location to the opened one
-// (0.3 s to 1.0 s), the opened location's locked card jolts, falls and smashes (its layout played
-// from the end of the pan and stopped at 3.1 s) with a bang at 1.0 s, a drop at 1.2 s and a smash
-// at 2.7 s; input waits until the card is gone. Main thread only.
+// pop-up saying the road opens once enough stars are won; the back button or pad B returns to
+// the main menu, or, while a challenge is being set up, cancels the attempt on the server and
+// returns to the challenge screen. When the level just played filled a toll booth, the screen
+// enters with the unlock sequence instead: the strip pans from the remembered location to the
+// opened one (0.3 s to 1.0 s), the opened location's locked card jolts, falls and smashes (its
+// layout played from the end of the pan and stopped at 3.1 s) with a bang at 1.0 s, a drop at
+// 1.2 s and a smash at 2.7 s; input waits until the card is gone. Main thread only.
 #include <cstdint>
 
 #include "VySTL/vector.h"
@@ -17,8 +17,8 @@
 #include "Z4Gt2d/CGt2dObjectText.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
 #include "ZarvoLibMenus/PlacementDots.h"
-#include "ZarvoLibNetwork/HTTPServerOperation.h"
 #include "ZarvoLibMenus/ScrollHelper.h"
+#include "ZarvoLibNetwork/HTTPServerOperation.h"
 #include "ZarvoLibRewards/TotalStarAmount.h"
 #include "ZarvoLibWidgets/BaseScreen.h"
 #include "LocationCards.h"
