@@ -53,6 +53,23 @@ TEST_F(NetConn, StatusBeforeAndAfterStartup)
     EXPECT_EQ(NetConnStatus(Code("open"), 0, nullptr, 0), 0);
 }
 
+TEST_F(NetConn, SingleThreadedOnlyForTheExactWordAnywhereInTheText)
+{
+    struct Case {
+        const char* text;
+        bool singleThreaded;
+    };
+    const Case cases[] = {{"-singlethreaded", true},   {"a -singlethreaded b", true},
+                          {"x-singlethreadedy", true}, {"-SingleThreaded", false},
+                          {"singlethreaded", false},   {"", false}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(NetConnStartup(c.text), 0) << c.text;
+        // Polling the sockets is the single-threaded mode's own work; threaded mode refuses it.
+        EXPECT_EQ(NetConnControl(Code("poll"), 0, 0, nullptr, nullptr) >= 0, c.singleThreaded) << c.text;
+        EXPECT_EQ(NetConnShutdown(0), 0);
+    }
+}
+
 TEST_F(NetConn, IdleListSlotsAndPacing)
 {
     static std::vector<uint32_t> calls;

@@ -142,7 +142,7 @@ int32_t NetConnStartup(const char* params)
     std::memset(ref, 0, sizeof(*ref));
     ref->iMemGroup = group;
     ref->pMemGroupUser = user;
-    SocketCreate(gs_stristr(text, "-singlethreaded") != nullptr ? -1 : 10);
+    SocketCreate(std::strstr(text, "-singlethreaded") != nullptr ? -1 : 10);
     if (g_settings.upnpEnabled != 0 && g_upnpModule.create != nullptr)
         ref->pUpnp = g_upnpModule.create();
     NetConnIdleAdd(Update, ref);
