@@ -23,7 +23,7 @@ inline void fillLists(Corva::Association::Lists& lists, int members)
     list->mListMemberInfoVector.reserve(static_cast<uint32_t>(members));
     for (int i = 0; i < members; ++i) {
         ListMemberInfo* info = list->mListMemberInfoVector.pull_back();
-        info->mListMemberId.mBlazeId = 1000000 + i;
+        info->mListMemberId.mCorvaId = 1000000 + i;
         info->mListMemberId.mPersonaName.set(personaName(i).c_str());
         info->mListMemberId.mExternalId = 0xABC0000ull + static_cast<uint64_t>(i);
         info->mListMemberId.mExternalSystemId = Corva::MOBILE;

@@ -48,7 +48,7 @@ void packMemberId(msgpack_packer& packer, const ListMemberId& id)
 {
     msgpack_pack_map(&packer, 4);
     packKey(packer, "BLID");
-    msgpack_pack_int64(&packer, id.mBlazeId);
+    msgpack_pack_int64(&packer, id.mCorvaId);
     packString(packer, "PNAM", id.mPersonaName);
     packKey(packer, "XREF");
     msgpack_pack_uint64(&packer, id.mExternalId);
@@ -221,7 +221,7 @@ void withShape(benchmark::State& state, const std::function<void(Shape, Counting
         const int members = static_cast<int>(state.range(0));
         UpdateListMembersRequest request;
         auto* id = static_cast<ListMemberId*>(request.mListMemberIdVector.pull_back());
-        id->mBlazeId = 1234;
+        id->mCorvaId = 1234;
         id->mPersonaName.set("abc");
         id->mExternalSystemId = XBOX;
         request.mListIdentification.mListName.set("ab");

@@ -294,7 +294,7 @@ void CorvaAssociationListService::ChangeMembers(uint8_t action, const int64_t* c
     Corva::Association::ListMemberIdVector ids(Corva::MEM_GROUP_FRAMEWORK_TEMP);
     for (int32_t i = 0; i < count; ++i) {
         if (Corva::Association::ListMemberId* id = ids.pull_back())
-            id->mBlazeId = corvaIds[i];
+            id->mCorvaId = corvaIds[i];
     }
     Corva::JobId job;
     if (action == KU_ACTION_ADD)
@@ -384,12 +384,12 @@ namespace {
 
 int64_t CorvaIdOf(const Corva::Association::ListMemberInfo& member)
 {
-    return member.mListMemberId.mBlazeId;
+    return member.mListMemberId.mCorvaId;
 }
 
 int64_t CorvaIdOf(const Corva::Association::ListMemberId& member)
 {
-    return member.mBlazeId;
+    return member.mCorvaId;
 }
 
 } // namespace

@@ -50,7 +50,7 @@ public:
             sent.mName = identification->mName.c_str();
         if (const auto* update = dynamic_cast<const UpdateListMembersRequest*>(request)) {
             for (size_t i = 0; i < update->mListMemberIdVector.size(); ++i)
-                sent.mIds.push_back(update->mListMemberIdVector[i]->mBlazeId);
+                sent.mIds.push_back(update->mListMemberIdVector[i]->mCorvaId);
         }
         if (const auto* users = dynamic_cast<const LookupUsersRequest*>(request)) {
             for (size_t i = 0; i < users->mUserIdentificationList.size(); ++i)
@@ -150,7 +150,7 @@ protected:
         list->mInfo.mId.mListName.set("friendList");
         for (const auto& member : members) {
             ListMemberId& id = list->mListMemberInfoVector.pull_back()->mListMemberId;
-            id.mBlazeId = member.first;
+            id.mCorvaId = member.first;
             id.mPersonaName.set(member.second);
         }
         ASSERT_TRUE(mpConnection->Reply(mpConnection->mSent.size() - 1, 0, &lists));
@@ -179,7 +179,7 @@ protected:
     bool AnswerUser(size_t index, int64_t id, const char* name, uint64_t externalId)
     {
         UserData data(MEM_GROUP_FRAMEWORK_TEMP);
-        data.mUserInfo.mBlazeId = id;
+        data.mUserInfo.mCorvaId = id;
         data.mUserInfo.mName.set(name);
         data.mUserInfo.mExternalId = externalId;
         return mpConnection->Reply(index, 0, &data);
@@ -201,7 +201,7 @@ protected:
         UpdateListMembersResponse response(MEM_GROUP_FRAMEWORK_TEMP);
         for (const auto& member : members) {
             ListMemberId& id = response.mListMemberInfoVector.pull_back()->mListMemberId;
-            id.mBlazeId = member.first;
+            id.mCorvaId = member.first;
             id.mPersonaName.set(member.second);
         }
         return mpConnection->Reply(index, 0, &response);
@@ -212,7 +212,7 @@ protected:
         notification.mListIdentification.mListType = 1;
         ListMemberInfoUpdate* update = notification.mListMemberInfoVector.pull_back();
         update->mUpdateType = kind;
-        update->mListMemberInfo.mListMemberId.mBlazeId = id;
+        update->mListMemberInfo.mListMemberId.mCorvaId = id;
         update->mListMemberInfo.mListMemberId.mPersonaName.set(name);
         std::vector<uint8_t> bytes = Encode(notification);
         mpHub->getComponentManager(0)
@@ -363,7 +363,7 @@ TEST_F(AssociationListService, ABatchAddsTheUsersFound)
     UserDataResponse found(MEM_GROUP_FRAMEWORK_TEMP);
     for (const auto& user : {std::pair<int64_t, const char*>{13, "cy"}, {14, "dee"}}) {
         UserData* data = found.mUserDataList.pull_back();
-        data->mUserInfo.mBlazeId = user.first;
+        data->mUserInfo.mCorvaId = user.first;
         data->mUserInfo.mName.set(user.second);
     }
     ASSERT_TRUE(mpConnection->Reply(mpConnection->mSent.size() - 1, 0, &found));

@@ -95,8 +95,8 @@ const UserManager::User* AssociationListMember::getUser()
     UserManager::UserManager* users = mpList->getAPI()->getHub()->getUserManager();
     if (users == nullptr)
         return nullptr;
-    if (mListMemberId.mBlazeId != 0)
-        mpUser = users->getUser(mListMemberId.mBlazeId);
+    if (mListMemberId.mCorvaId != 0)
+        mpUser = users->getUser(mListMemberId.mCorvaId);
     else if (mListMemberId.mExternalId != 0)
         mpUser = users->getUserByExternalId(mListMemberId.mExternalId);
     return mpUser;
@@ -153,8 +153,8 @@ AssociationListMember* AssociationList::getMemberByPersonaName(const char* name)
 
 AssociationListMember* AssociationList::getMemberByMemberId(const ListMemberId& id) const
 {
-    if (id.mBlazeId != 0)
-        return getMemberByCorvaId(id.mBlazeId);
+    if (id.mCorvaId != 0)
+        return getMemberByCorvaId(id.mCorvaId);
     if (id.mExternalSystemId == K_CORVA_REFERENCE_TYPE) {
         const auto found = mByCorvaReference.find(id.mExternalId);
         return found != mByCorvaReference.end() ? found->second : nullptr;
@@ -182,8 +182,8 @@ void AssociationList::addMemberToIndicies(AssociationListMember* member)
 {
     mMembers.push_back(member);
     const ListMemberId& id = member->mListMemberId;
-    if (id.mBlazeId != 0)
-        mByCorvaId.emplace(id.mBlazeId, member);
+    if (id.mCorvaId != 0)
+        mByCorvaId.emplace(id.mCorvaId, member);
     if (!id.mPersonaName.empty())
         mByPersonaName.emplace(id.mPersonaName.c_str(), member);
     if (id.mExternalSystemId == K_CORVA_REFERENCE_TYPE)
@@ -195,8 +195,8 @@ void AssociationList::addMemberToIndicies(AssociationListMember* member)
 void AssociationList::removeMemberFromIndicies(AssociationListMember* member)
 {
     const ListMemberId& id = member->mListMemberId;
-    if (id.mBlazeId != 0)
-        mByCorvaId.erase(id.mBlazeId);
+    if (id.mCorvaId != 0)
+        mByCorvaId.erase(id.mCorvaId);
     if (!id.mPersonaName.empty())
         mByPersonaName.erase(id.mPersonaName.c_str());
     if (id.mExternalSystemId == K_CORVA_REFERENCE_TYPE)
@@ -244,7 +244,7 @@ void AssociationList::applyUpdate(const UpdateListMembersResponse& response)
     for (size_t i = 0; i < removed.size() && !notify; ++i) {
         bool alsoAdded = false;
         for (size_t j = 0; j < added.size() && !alsoAdded; ++j)
-            alsoAdded = added[j]->mListMemberId.mBlazeId == removed[i]->mBlazeId;
+            alsoAdded = added[j]->mListMemberId.mCorvaId == removed[i]->mCorvaId;
         notify = !alsoAdded;
     }
     for (size_t i = 0; i < removed.size(); ++i) {
@@ -264,9 +264,9 @@ bool AssociationList::haveAllUsers()
     UserManager::UserManager* users = mpApi->getHub()->getUserManager();
     for (AssociationListMember* member : mMembers) {
         const ListMemberId& id = member->mListMemberId;
-        if (id.mBlazeId == 0 || id.mPersonaName.empty() || member->mpUser != nullptr)
+        if (id.mCorvaId == 0 || id.mPersonaName.empty() || member->mpUser != nullptr)
             continue;
-        member->mpUser = users != nullptr ? users->getUser(id.mBlazeId) : nullptr;
+        member->mpUser = users != nullptr ? users->getUser(id.mCorvaId) : nullptr;
         if (member->mpUser == nullptr)
             return false;
     }

@@ -234,7 +234,7 @@ void AssociationListAPI::onNotifyUpdateListMembership(const UpdateListWithMember
     for (size_t i = 0; i < updates.size(); ++i) {
         const ListMemberInfoUpdate& update = *updates[i];
         AssociationListMember* member =
-            list->getMemberByCorvaId(update.mListMemberInfo.mListMemberId.mBlazeId);
+            list->getMemberByCorvaId(update.mListMemberInfo.mListMemberId.mCorvaId);
         if (update.mUpdateType == LISTUPDATETYPE_ADD && member == nullptr) {
             member = list->createMember(update.mListMemberInfo);
             if (member == nullptr)
@@ -268,9 +268,9 @@ void AssociationListAPI::onUserUpdated(const UserManager::User& user)
         }
         if (member == nullptr)
             continue;
-        if (member->mListMemberId.mBlazeId != user.getId()) {
+        if (member->mListMemberId.mCorvaId != user.getId()) {
             list->removeMemberFromIndicies(member);
-            member->mListMemberId.mBlazeId = user.getId();
+            member->mListMemberId.mCorvaId = user.getId();
             list->addMemberToIndicies(member);
         }
         mListeners.dispatch(&AssociationListAPIListener::onMemberUpdated, std::ref(*list), std::ref(*member));

@@ -141,7 +141,7 @@ void LoginStateBase::onPostAuth(const Util::PostAuthResponse* reply, const void*
 
 void LoginStateBase::onExtendedUserDataInfoChanged(int64_t corvaId)
 {
-    if (corvaId != mSession.mSessionInfo.mBlazeId || corvaId == 0)
+    if (corvaId != mSession.mSessionInfo.mCorvaId || corvaId == 0)
         return;
     mManager.mbExtendedDataReceived = true;
     // Every state hears this; the first that finds the gate open passes it and clears the mark.

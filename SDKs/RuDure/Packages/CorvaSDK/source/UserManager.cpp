@@ -401,7 +401,7 @@ void UserManager::copyExtendedData(User* user, const UserSessionExtendedData& da
 User* UserManager::acquireUser(const UserData& data, User::UserType type)
 {
     const UserIdentification& id = data.mUserInfo;
-    User* user = acquireUser(id.mBlazeId, id.mName.c_str(), id.mExternalId, id.mAccountId, id.mAccountLocale,
+    User* user = acquireUser(id.mCorvaId, id.mName.c_str(), id.mExternalId, id.mAccountId, id.mAccountLocale,
                              &data.mStatusFlags, type);
     if (user == nullptr)
         return nullptr;
@@ -473,7 +473,7 @@ JobId UserManager::lookupUserByName(const char* name, const LookupCallback& call
 JobId UserManager::lookupUserByCorvaId(int64_t corvaId, const LookupCallback& callback)
 {
     UserIdentification identification(MEM_GROUP_FRAMEWORK_TEMP);
-    identification.mBlazeId = corvaId;
+    identification.mCorvaId = corvaId;
     return lookup(getUser(corvaId), identification, callback);
 }
 
@@ -546,7 +546,7 @@ void UserManager::onUserAdded(const NotifyUserAdded* notification)
     if (notification == nullptr)
         return;
     const UserIdentification& id = notification->mUserInfo;
-    User* user = acquireUser(id.mBlazeId, id.mName.c_str(), id.mExternalId, id.mAccountId, id.mAccountLocale,
+    User* user = acquireUser(id.mCorvaId, id.mName.c_str(), id.mExternalId, id.mAccountId, id.mAccountLocale,
                              nullptr, User::OWNED);
     if (user == nullptr)
         return;
@@ -563,7 +563,7 @@ void UserManager::onUserRemoved(const NotifyUserRemoved* notification)
 {
     if (notification == nullptr)
         return;
-    User* user = getUser(notification->mBlazeId);
+    User* user = getUser(notification->mCorvaId);
     if (user == nullptr || (user->miNotificationBits & 1u) == 0)
         return;
     user->miNotificationBits &= static_cast<uint16_t>(~1u);
@@ -574,7 +574,7 @@ void UserManager::onUserUpdated(const UserStatus* status)
 {
     if (status == nullptr)
         return;
-    User* user = getUser(status->mBlazeId);
+    User* user = getUser(status->mCorvaId);
     if (user == nullptr)
         return;
     user->miFlags = status->mStatusFlags.getBits();

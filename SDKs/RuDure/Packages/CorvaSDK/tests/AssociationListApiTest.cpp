@@ -28,7 +28,7 @@ struct MemberRow {
 
 void fillId(ListMemberId& id, const MemberRow& row)
 {
-    id.mBlazeId = row.mCorvaId;
+    id.mCorvaId = row.mCorvaId;
     id.mPersonaName.set(row.mName);
     id.mExternalId = row.mExternalId;
     id.mExternalSystemId = row.mExternalType;
@@ -40,7 +40,7 @@ void addList(Lists& lists, uint32_t type, const char* name, std::initializer_lis
     ListMembers* list = lists.mListMembersVector.pull_back();
     list->mInfo.mId.mListType = type;
     list->mInfo.mId.mListName.set(name);
-    list->mInfo.mBlazeObjId = CorvaObjectId{100 + type, AssociationList::ENTITY_TYPE};
+    list->mInfo.mCorvaObjectId = CorvaObjectId{100 + type, AssociationList::ENTITY_TYPE};
     list->mTotalCount = totalCount;
     for (const MemberRow& row : members)
         fillId(list->mListMemberInfoVector.pull_back()->mListMemberId, row);
@@ -63,7 +63,7 @@ struct Ids {
     Ids(std::initializer_list<int64_t> corvaIds)
     {
         for (int64_t id : corvaIds)
-            mVector.pull_back()->mBlazeId = id;
+            mVector.pull_back()->mCorvaId = id;
     }
     ListMemberIdVector mVector{MEM_GROUP_FRAMEWORK_TEMP};
 };
@@ -110,7 +110,7 @@ struct Answers {
         text += std::to_string(error);
         for (size_t i = 0; ids != nullptr && i < ids->size(); ++i) {
             text += ' ';
-            text += std::to_string((*ids)[i]->mBlazeId);
+            text += std::to_string((*ids)[i]->mCorvaId);
         }
         mEvents.push_back(text + (ids == nullptr ? " null" : ""));
     }
@@ -126,7 +126,7 @@ std::string describeUpdate(const Tdf* request)
                        std::to_string(update->mListIdentification.mListType);
     for (size_t i = 0; i < update->mListMemberIdVector.size(); ++i) {
         text += ' ';
-        text += std::to_string(update->mListMemberIdVector[i]->mBlazeId);
+        text += std::to_string(update->mListMemberIdVector[i]->mCorvaId);
     }
     text += update->mMutualAction ? " MUTA" : "";
     text += update->mValidateAdd ? " VALA" : "";

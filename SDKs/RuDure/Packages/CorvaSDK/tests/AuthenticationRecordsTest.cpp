@@ -116,7 +116,7 @@ TEST_F(AuthenticationRecordsTest, AFullLoginReplyCarriesItsSessionAndPersonaThro
     reply.mPcLoginToken.set("pc-token");
     reply.mCanAgeUp = 1;
     SessionInfo& session = reply.mSessionInfo;
-    session.mBlazeId = 0x123456789LL;
+    session.mCorvaId = 0x123456789LL;
     session.mSessionKey.set("session-key");
     session.mUserId = 77;
     session.mPersonaDetails.mPersonaId = 501;
@@ -126,7 +126,7 @@ TEST_F(AuthenticationRecordsTest, AFullLoginReplyCarriesItsSessionAndPersonaThro
     ASSERT_TRUE(decodeInto(bytes, decoded));
     EXPECT_EQ(decoded.mCanAgeUp, 1);
     EXPECT_STREQ(decoded.mPcLoginToken.c_str(), "pc-token");
-    EXPECT_EQ(decoded.mSessionInfo.mBlazeId, 0x123456789LL);
+    EXPECT_EQ(decoded.mSessionInfo.mCorvaId, 0x123456789LL);
     EXPECT_STREQ(decoded.mSessionInfo.mSessionKey.c_str(), "session-key");
     EXPECT_EQ(decoded.mSessionInfo.mUserId, 77);
     EXPECT_EQ(decoded.mSessionInfo.mPersonaDetails.mPersonaId, 501);

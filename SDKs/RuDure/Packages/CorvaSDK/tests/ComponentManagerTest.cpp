@@ -90,7 +90,7 @@ TEST_F(ComponentManagerTest, ErrorNames)
 
 struct Removed {
     std::vector<int64_t> ids;
-    void onRemoved(const NotifyUserRemoved* record) { ids.push_back(record ? record->mBlazeId : -1); }
+    void onRemoved(const NotifyUserRemoved* record) { ids.push_back(record ? record->mCorvaId : -1); }
 };
 
 TEST_F(ComponentManagerTest, UserSessionsNotificationReachesItsHandler)
@@ -102,7 +102,7 @@ TEST_F(ComponentManagerTest, UserSessionsNotificationReachesItsHandler)
     auto* sessions = static_cast<UserSessions*>(manager.getComponentById(UserSessions::COMPONENT_ID));
     Removed seen;
     NotifyUserRemoved sent(MEM_GROUP_DEFAULT);
-    sent.mBlazeId = 0x7000000001LL;
+    sent.mCorvaId = 0x7000000001LL;
     Bytes body = encodeRecord(sent);
 
     // Without a handler it decodes and calls nobody; other ids and components are dropped.

@@ -122,12 +122,12 @@ TEST_F(FrameworkRecordsTest, PointerHeldSessionDataIsAlwaysAFullRecord)
     EXPECT_EQ(toHex(Bytes(bytes.begin(), bytes.begin() + 4)), headerHex("DATA", 3));
 
     added.mExtendedData->mCountry.set("se");
-    added.mUserInfo.mBlazeId = 0x1122334455LL;
+    added.mUserInfo.mCorvaId = 0x1122334455LL;
     NotifyUserAdded decoded;
     EXPECT_EQ(decodeBytes(decoded, encodeRecord(added)), 0);
     EXPECT_STREQ(decoded.mExtendedData->mCountry.c_str(), "se");
     EXPECT_EQ(&decoded.mExtendedData.get(), &decoded.mExtendedData.own());
-    EXPECT_EQ(decoded.mUserInfo.mBlazeId, 0x1122334455LL);
+    EXPECT_EQ(decoded.mUserInfo.mCorvaId, 0x1122334455LL);
 
     Tdf* copy = added.clone(MEM_GROUP_DEFAULT);
     auto* clone = static_cast<NotifyUserAdded*>(copy);
@@ -142,9 +142,9 @@ TEST_F(FrameworkRecordsTest, SixtyFourBitIdsSurvive)
     UserSessionExtendedDataUpdate update;
     update.mUserId = big;
     NotifyUserRemoved removed;
-    removed.mBlazeId = big;
+    removed.mCorvaId = big;
     UserStatus status;
-    status.mBlazeId = big;
+    status.mCorvaId = big;
     UserSessionExtendedDataUpdate update2;
     NotifyUserRemoved removed2;
     UserStatus status2;
@@ -152,8 +152,8 @@ TEST_F(FrameworkRecordsTest, SixtyFourBitIdsSurvive)
     EXPECT_EQ(decodeBytes(removed2, encodeRecord(removed)), 0);
     EXPECT_EQ(decodeBytes(status2, encodeRecord(status)), 0);
     EXPECT_EQ(update2.mUserId, big);
-    EXPECT_EQ(removed2.mBlazeId, big);
-    EXPECT_EQ(status2.mBlazeId, big);
+    EXPECT_EQ(removed2.mCorvaId, big);
+    EXPECT_EQ(status2.mCorvaId, big);
 }
 
 TEST_F(FrameworkRecordsTest, TheCensusRecordIsMadeByItsId)

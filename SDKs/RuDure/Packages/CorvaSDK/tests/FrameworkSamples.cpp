@@ -101,7 +101,7 @@ void fill(UserIdentification& r)
     const uint8_t bytes[] = {1, 2, 3};
     r.mExternalBlob.setData(bytes, sizeof(bytes));
     r.mExternalId = 0xFFFFFFFFFFFFFFFFull;
-    r.mBlazeId = 0x123456789ALL;
+    r.mCorvaId = 0x123456789ALL;
     r.mName.set("persona");
 }
 
@@ -136,7 +136,7 @@ void fill(UserDataResponse& r)
     for (int i = 0; i < 2; ++i) {
         auto* user = static_cast<UserData*>(r.mUserDataList.pull_back());
         fill(*user);
-        user->mUserInfo.mBlazeId += i;
+        user->mUserInfo.mCorvaId += i;
     }
 }
 
@@ -150,7 +150,7 @@ void fill(LookupUsersRequest& r)
 void fill(UserStatus& r)
 {
     r.mStatusFlags.setBits(1);
-    r.mBlazeId = 0x100000000LL;
+    r.mCorvaId = 0x100000000LL;
 }
 
 void fill(UserSessionExtendedDataUpdate& r)
@@ -167,7 +167,7 @@ void fill(NotifyUserAdded& r)
 
 void fill(NotifyUserRemoved& r)
 {
-    r.mBlazeId = 0x100000002LL;
+    r.mCorvaId = 0x100000002LL;
 }
 
 void fill(UserSessionDisconnectReason& r)

@@ -158,11 +158,11 @@ TEST_F(Heat2DecoderTest, AnUnregisteredVariableRecordIsOneErrorAndTheRestIsRead)
 TEST_F(Heat2DecoderTest, LargeIdsSurvive)
 {
     Association::ListMemberId id;
-    id.mBlazeId = 0x123456789ABLL;
+    id.mCorvaId = 0x123456789ABLL;
     id.mExternalId = 0xFFFFFFFFFFFFFFF0ull;
     Association::ListMemberId decoded;
     EXPECT_EQ(decode(decoded, encodeRecord(id)), 0);
-    EXPECT_EQ(decoded.mBlazeId, 0x123456789ABLL);
+    EXPECT_EQ(decoded.mCorvaId, 0x123456789ABLL);
     EXPECT_EQ(decoded.mExternalId, 0xFFFFFFFFFFFFFFF0ull);
 }
 

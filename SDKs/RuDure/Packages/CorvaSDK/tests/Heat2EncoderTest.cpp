@@ -137,7 +137,7 @@ TEST_F(Heat2EncoderTest, AssociationRequestsHaveTheirGoldenBytes)
     const std::string memberId =
         "8A CA 64 00 92 13 · C2 E8 6D 01 04 61 62 63 00 · E3 29 66 00 00 · E3 4E 70 00 01";
     ListMemberId id;
-    id.mBlazeId = 1234;
+    id.mCorvaId = 1234;
     id.mPersonaName.set("abc");
     id.mExternalId = 0;
     id.mExternalSystemId = XBOX;
@@ -145,7 +145,7 @@ TEST_F(Heat2EncoderTest, AssociationRequestsHaveTheirGoldenBytes)
 
     UpdateListMembersRequest request;
     ListMemberId* element = static_cast<ListMemberId*>(request.mListMemberIdVector.pull_back());
-    element->mBlazeId = 1234;
+    element->mCorvaId = 1234;
     element->mPersonaName.set("abc");
     element->mExternalSystemId = XBOX;
     request.mListIdentification.mListName.set("ab");

@@ -47,7 +47,7 @@ protected:
     static void signIn(Corva::CorvaHub& hub, int64_t corvaId, const char* personaName, const char* sessionKey)
     {
         Corva::Authentication::SessionInfo& session = hub.getLoginManager(0)->getSessionData().mSessionInfo;
-        session.mBlazeId = corvaId;
+        session.mCorvaId = corvaId;
         session.mPersonaDetails.mDisplayName.set(personaName);
         session.mSessionKey.set(sessionKey);
     }

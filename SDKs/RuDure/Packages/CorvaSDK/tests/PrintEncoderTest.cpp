@@ -44,7 +44,7 @@ protected:
 TEST_F(PrintEncoderTest, TheListMemberInfoListing)
 {
     Association::ListMemberInfo info;
-    info.mListMemberId.mBlazeId = 1234;
+    info.mListMemberId.mCorvaId = 1234;
     info.mListMemberId.mPersonaName.set("abc");
     info.mListMemberId.mExternalSystemId = XBOX;
     const Lines expected = {

@@ -191,7 +191,7 @@ TEST_F(QosManagerTest, TheServersViewOfTheExternalAddressFillsOnlyAnEmptyOne)
     mpHub->getUserStateProvider(0)->setState(CorvaStateProvider::STATE_AUTHENTICATED, 0, 0);
     UserManager::UserManager* users = mpHub->getUserManager();
     UserData data;
-    data.mUserInfo.mBlazeId = 500;
+    data.mUserInfo.mCorvaId = 500;
     data.mExtendedData.mAddress.switchActiveMember(NetworkAddress::MEMBER_IPPAIRADDRESS);
     data.mExtendedData.mAddress.getIpPairAddress()->mExternalAddress.mIp = 0x0A000001;
     data.mExtendedData.mAddress.getIpPairAddress()->mExternalAddress.mPort = 3659;

@@ -164,7 +164,7 @@ TEST_F(ReportRegistrationsTest, APlaygroupMemberFromItsIdHoldsADefaultUserAndNoA
     Owned member = build(0x6F8E65A9u);
     ASSERT_NE(member, nullptr);
     auto& info = static_cast<Playgroups::PlaygroupMemberInfo&>(*member);
-    EXPECT_EQ(info.mUser.mBlazeId, 0);
+    EXPECT_EQ(info.mUser.mCorvaId, 0);
     EXPECT_STREQ(info.mUser.mName.c_str(), "");
     EXPECT_EQ(info.mNetworkAddress.getActiveMemberIndex(), TdfUnion::UNION_NO_MEMBER);
 }

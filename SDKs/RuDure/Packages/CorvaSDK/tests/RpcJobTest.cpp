@@ -52,14 +52,14 @@ public:
 struct Outcome {
     std::vector<std::string> calls;
     int32_t error = 1;
-    int64_t blazeId = -1;
+    int64_t corvaId = -1;
     bool hadRecord = false;
     void onReply(const NotifyUserRemoved* response, int32_t error_, JobId)
     {
         calls.push_back("reply");
         error = error_;
         hadRecord = response != nullptr;
-        blazeId = response ? response->mBlazeId : -1;
+        corvaId = response ? response->mCorvaId : -1;
     }
 };
 
@@ -102,18 +102,18 @@ TEST_F(RpcJobTest, NoReplyTimesOutAfterItsTenSeconds)
 TEST_F(RpcJobTest, ReplyDecodesIntoAFreshRecordOrTheCallersOne)
 {
     NotifyUserRemoved sent(MEM_GROUP_DEFAULT);
-    sent.mBlazeId = 0x123456789LL;
+    sent.mCorvaId = 0x123456789LL;
     const Bytes payload = encodeRecord(sent);
 
     send();
     mConnection.reply(0, payload);
     EXPECT_EQ(mOutcome.error, 0);
-    EXPECT_EQ(mOutcome.blazeId, 0x123456789LL);
+    EXPECT_EQ(mOutcome.corvaId, 0x123456789LL);
 
     NotifyUserRemoved mine(MEM_GROUP_DEFAULT);
     send(&mine);
     mConnection.reply(0, payload);
-    EXPECT_EQ(mine.mBlazeId, 0x123456789LL);
+    EXPECT_EQ(mine.mCorvaId, 0x123456789LL);
     EXPECT_EQ(mOutcome.calls.size(), 2u);
 }
 
@@ -121,7 +121,7 @@ TEST_F(RpcJobTest, ReplyThatDoesNotDecodeIsADecodeErrorNotAHalfRecord)
 {
     // A body cut inside its id's number.
     NotifyUserRemoved sent(MEM_GROUP_DEFAULT);
-    sent.mBlazeId = 0x123456789LL;
+    sent.mCorvaId = 0x123456789LL;
     Bytes payload = encodeRecord(sent);
     payload.pop_back();
     send();

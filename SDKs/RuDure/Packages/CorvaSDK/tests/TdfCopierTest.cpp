@@ -66,7 +66,7 @@ TEST_F(TdfCopierTest, TemporaryGroupCloneKeepsItsStringsInOneBlockFreedOnce)
     request.mListIdentification.mListName.set("friendList");
     Corva::Association::ListMemberId* member = request.mListMemberIdVector.pull_back();
     member->mPersonaName.set("Player1");
-    member->mBlazeId = 1234;
+    member->mCorvaId = 1234;
     const int temporaryBefore = mAllocator.miTemporary;
     Tdf* copy = request.clone(0x81);
     EXPECT_GT(mAllocator.miTemporary, temporaryBefore);

@@ -67,14 +67,14 @@ protected:
     void announce(int64_t id, const char* name)
     {
         NotifyUserAdded added;
-        added.mUserInfo.mBlazeId = id;
+        added.mUserInfo.mCorvaId = id;
         added.mUserInfo.mName.set(name);
         added.mExtendedData->mCountry.set("de");
         notify(UserSessions::NOTIFY_USER_ADDED, added);
     }
     static void fill(UserData& data, int64_t id, const char* name, uint32_t locale)
     {
-        data.mUserInfo.mBlazeId = id;
+        data.mUserInfo.mCorvaId = id;
         data.mUserInfo.mName.set(name);
         data.mUserInfo.mAccountLocale = locale;
     }
@@ -99,7 +99,7 @@ TEST_F(UserManagerTest, AUserAnnouncedTwiceHoldsOneReferenceAndIsRemovedOnce)
     EXPECT_EQ((std::vector<std::string>{"added ana", "data 42"}), mEvents.mLog);
 
     NotifyUserRemoved removed;
-    removed.mBlazeId = 42;
+    removed.mCorvaId = 42;
     notify(UserSessions::NOTIFY_USER_REMOVED, removed);
     EXPECT_EQ(user->getReferenceCount(), 0);
     EXPECT_EQ(mEvents.mLog.back(), "removed ana");
@@ -108,11 +108,11 @@ TEST_F(UserManagerTest, AUserAnnouncedTwiceHoldsOneReferenceAndIsRemovedOnce)
     EXPECT_EQ(mEvents.mLog.size(), 3u);
 
     UserStatus status;
-    status.mBlazeId = 42;
+    status.mCorvaId = 42;
     status.mStatusFlags.setBits(6);
     notify(UserSessions::NOTIFY_USER_UPDATED, status);
     EXPECT_EQ(user->getFlags(), 6u);
-    status.mBlazeId = 43;
+    status.mCorvaId = 43;
     notify(UserSessions::NOTIFY_USER_UPDATED, status); // unknown id: ignored
     EXPECT_EQ(mEvents.mLog.back(), "updated ana");
 }

@@ -39,7 +39,7 @@ public:
     const UserManager::User* getUser();
     const UserManager::User* getCachedUser() const { return mpUser; }
 
-    int64_t getCorvaId() const { return mListMemberId.mBlazeId; }
+    int64_t getCorvaId() const { return mListMemberId.mCorvaId; }
     const char* getPersonaName() const { return mListMemberId.mPersonaName.c_str(); }
 
 private:
@@ -65,7 +65,7 @@ public:
     AssociationList(const AssociationList&) = delete;
     AssociationList& operator=(const AssociationList&) = delete;
 
-    CorvaObjectId getCorvaObjectId() const override { return mBlazeObjId; }
+    CorvaObjectId getCorvaObjectId() const override { return mCorvaObjectId; }
     AssociationListAPI* getAPI() const { return mpApi; }
     uint32_t getListType() const { return mId.mListType; }
     const char* getListName() const { return mId.mListName.c_str(); }

@@ -249,7 +249,7 @@ public:
     // the session); an empty one keeps what was kept.
     void keepLoginToken(const char* token);
 
-    int64_t getCorvaId() const { return mSession.mSessionInfo.mBlazeId; }
+    int64_t getCorvaId() const { return mSession.mSessionInfo.mCorvaId; }
     int64_t getUserId() const { return mSession.mSessionInfo.mUserId; }
     int64_t getPersonaId() const { return mSession.mSessionInfo.mPersonaDetails.mPersonaId; }
     const char* getEmail() const { return mSession.mSessionInfo.mEmail.c_str(); }

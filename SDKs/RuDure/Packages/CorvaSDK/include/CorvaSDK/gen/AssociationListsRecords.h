@@ -30,7 +30,7 @@ class ListStatusFlags : public TdfBitfield { };
 
 // One member: its online-services id, persona name and external id.
 #define CORVA_ASSOCIATION_LISTMEMBERID(X, C)                                                                 \
-    X(C, ID64, int64_t, mBlazeId, "BLID", 0, 0, nullptr)                                                     \
+    X(C, ID64, int64_t, mCorvaId, "BLID", 0, 0, nullptr)                                                     \
     X(C, STRING, TdfString, mPersonaName, "PNAM", 0, 257, nullptr)                                           \
     X(C, UINT64, uint64_t, mExternalId, "XREF", 0, 0, nullptr)                                               \
     X(C, ENUM, int32_t, mExternalSystemId, "XTYP", 0, 0, ::Corva::GetExternalSystemIdEnumMap())
@@ -59,7 +59,7 @@ class ListIdentification : public Tdf {
 
 // One list's description.
 #define CORVA_ASSOCIATION_LISTINFO(X, C)                                                                     \
-    X(C, OBJECT_ID, CorvaObjectId, mBlazeObjId, "BOID", 0, 0, nullptr)                                       \
+    X(C, OBJECT_ID, CorvaObjectId, mCorvaObjectId, "BOID", 0, 0, nullptr)                                    \
     X(C, BITFIELD, ListStatusFlags, mStatusFlags, "FLGS", 0, 0, nullptr)                                     \
     X(C, RECORD_AT, ListIdentification, mId, "LID", 0, 0, nullptr)                                           \
     X(C, UINT32, uint32_t, mMaxSize, "LMS", 0, 0, nullptr)                                                   \

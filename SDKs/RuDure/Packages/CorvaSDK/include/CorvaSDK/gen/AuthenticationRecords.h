@@ -299,7 +299,7 @@ using PersonaDetailsVector = TdfStructVector<PersonaDetails>;
 
 // A session: the user, its key and the persona it plays under.
 #define CORVA_AUTH_SESSIONINFO(X, C)                                                                         \
-    X(C, ID64, int64_t, mBlazeId, "BUID", 0, 0, nullptr)                                                     \
+    X(C, ID64, int64_t, mCorvaId, "BUID", 0, 0, nullptr)                                                     \
     X(C, CHAR, char, mIsFirstLogin, "FRST", 0, 0, nullptr)                                                   \
     X(C, STRING, TdfString, mSessionKey, "KEY", 0, 65, nullptr)                                              \
     X(C, INT64, int64_t, mLastLoginDateTime, "LLOG", 0, 0, nullptr)                                          \

@@ -37,7 +37,7 @@ constexpr const TdfEnumMap* GetLookupTypeEnumMap()
     X(C, UINT32, uint32_t, mAccountLocale, "ALOC", 0u, 0, nullptr)                                           \
     X(C, BLOB, TdfBlob, mExternalBlob, "EXBB", 0, 0, nullptr)                                                \
     X(C, UINT64, uint64_t, mExternalId, "EXID", 0, 0, nullptr)                                               \
-    X(C, ID64, int64_t, mBlazeId, "ID", 0, 0, nullptr)                                                       \
+    X(C, ID64, int64_t, mCorvaId, "ID", 0, 0, nullptr)                                                       \
     X(C, STRING, TdfString, mName, "NAME", 0, 257, nullptr)
 class UserIdentification : public Tdf {
     CORVA_TDF_RECORD(UserIdentification, "Corva::UserIdentification", CORVA_FRAMEWORK_USERIDENTIFICATION)
@@ -96,7 +96,7 @@ class LookupUsersRequest : public Tdf {
 // The notification "UserUpdated".
 #define CORVA_FRAMEWORK_USERSTATUS(X, C)                                                                     \
     X(C, BITFIELD, UserDataFlags, mStatusFlags, "FLGS", 0, 0, nullptr)                                       \
-    X(C, ID64, int64_t, mBlazeId, "ID", 0, 0, nullptr)
+    X(C, ID64, int64_t, mCorvaId, "ID", 0, 0, nullptr)
 class UserStatus : public Tdf {
     CORVA_TDF_RECORD(UserStatus, "Corva::UserStatus", CORVA_FRAMEWORK_USERSTATUS)
 };
@@ -119,7 +119,7 @@ class NotifyUserAdded : public Tdf {
 };
 
 // The notification "UserRemoved".
-#define CORVA_FRAMEWORK_NOTIFYUSERREMOVED(X, C) X(C, ID64, int64_t, mBlazeId, "BUID", 0, 0, nullptr)
+#define CORVA_FRAMEWORK_NOTIFYUSERREMOVED(X, C) X(C, ID64, int64_t, mCorvaId, "BUID", 0, 0, nullptr)
 class NotifyUserRemoved : public Tdf {
     CORVA_TDF_RECORD(NotifyUserRemoved, "Corva::NotifyUserRemoved", CORVA_FRAMEWORK_NOTIFYUSERREMOVED)
 };
