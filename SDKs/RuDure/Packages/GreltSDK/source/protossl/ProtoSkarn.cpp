@@ -251,6 +251,8 @@ void ProtoSkarnUpdate(ProtoSkarnRefT* ref)
         StartAttempt(ref);
     if (ref->iState == PROTOSKARN_ST_CONNECTING)
         UpdateConnecting(ref);
+    // Only a connected stream is pumped: a write to one that is still connecting fails, and the
+    // failure would drop the attempt that the pending output has just started.
     if (ref->iState == PROTOSKARN_ST_CONNECTED && ref->pStream != nullptr)
         Pump(ref);
 }
