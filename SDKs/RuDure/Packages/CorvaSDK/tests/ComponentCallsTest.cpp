@@ -37,6 +37,18 @@ struct Calls {
     }
 };
 
+// What a reply callback was given.
+struct Seen {
+    const void* mpRecord = nullptr;
+    int32_t miError = -1;
+    template <class R>
+    void got(const R* response, int32_t error, JobId)
+    {
+        mpRecord = response;
+        miError = error;
+    }
+};
+
 class ComponentCallsTest : public HoldingHubTest {
 protected:
     void SetUp() override
@@ -119,6 +131,76 @@ TEST_F(ComponentCallsTest, FailuresAndCancelsReachTheCallbackWithoutARecord)
               (std::vector<std::string>{
                   "config " + std::to_string(Util::UtilComponent::UTIL_CONFIG_NOT_FOUND) + " (none)",
                   "report " + std::to_string(SDK_ERR_SERVER_DISCONNECT) + " " + std::to_string(id.get())}));
+}
+
+// A caller's record for the reply: the callback gets that very record, filled, and it keeps its
+// texts after the reply's bytes are gone.
+TEST_F(ComponentCallsTest, AReplyDecodesIntoTheCallersRecordWhenOneIsGiven)
+{
+    auto& util = component<Util::UtilComponent>(Util::UtilComponent::COMPONENT_ID);
+    auto& authentication = component<Authentication::AuthenticationComponent>(
+        Authentication::AuthenticationComponent::COMPONENT_ID);
+    using Auth = Authentication::AuthenticationComponent;
+    Seen seen[6];
+    Util::FetchConfigResponse config(MEM_GROUP_FRAMEWORK_TEMP);
+    Authentication::SessionInfo session(MEM_GROUP_FRAMEWORK_TEMP);
+    Authentication::GetTosInfoResponse tos(MEM_GROUP_FRAMEWORK_TEMP);
+    Authentication::GetLegalDocContentResponse terms(MEM_GROUP_FRAMEWORK_TEMP);
+    Authentication::GetLegalDocContentResponse privacy(MEM_GROUP_FRAMEWORK_TEMP);
+    Util::UserSettingsResponse settings(MEM_GROUP_FRAMEWORK_TEMP);
+    Util::FetchClientConfigRequest configRequest(MEM_GROUP_FRAMEWORK_TEMP);
+    Authentication::GetTosInfoRequest tosRequest(MEM_GROUP_FRAMEWORK_TEMP);
+    Authentication::GetLegalDocContentRequest documentRequest(MEM_GROUP_FRAMEWORK_TEMP);
+    Util::UserSettingsLoadRequest settingsRequest(MEM_GROUP_FRAMEWORK_TEMP);
+    util.fetchClientConfig(
+        configRequest,
+        Util::UtilComponent::FetchClientConfigCb::bind<Seen, &Seen::got<Util::FetchConfigResponse>>(&seen[0]),
+        10000, JobId(), &config);
+    authentication.createWalUserSession(
+        Auth::CreateWalUserSessionCb::bind<Seen, &Seen::got<Authentication::SessionInfo>>(&seen[1]), 10000,
+        JobId(), &session);
+    authentication.getTosInfo(
+        tosRequest, Auth::GetTosInfoCb::bind<Seen, &Seen::got<Authentication::GetTosInfoResponse>>(&seen[2]),
+        10000, JobId(), &tos);
+    authentication.getTermsAndConditionsContent(
+        documentRequest,
+        Auth::GetLegalDocContentCb::bind<Seen, &Seen::got<Authentication::GetLegalDocContentResponse>>(
+            &seen[3]),
+        10000, JobId(), &terms);
+    authentication.getPrivacyPolicyContent(
+        documentRequest,
+        Auth::GetLegalDocContentCb::bind<Seen, &Seen::got<Authentication::GetLegalDocContentResponse>>(
+            &seen[4]),
+        10000, JobId(), &privacy);
+    util.userSettingsLoad(
+        settingsRequest,
+        Util::UtilComponent::UserSettingsLoadCb::bind<Seen, &Seen::got<Util::UserSettingsResponse>>(&seen[5]),
+        10000, JobId(), &settings);
+    ASSERT_EQ(mpConnection->mSent.size(), 6u);
+
+    Util::FetchConfigResponse configReply(MEM_GROUP_FRAMEWORK_TEMP);
+    configReply.getConfig()["host"].set("http://127.0.0.1");
+    Authentication::SessionInfo sessionReply(MEM_GROUP_FRAMEWORK_TEMP);
+    sessionReply.mSessionKey.set("web-key");
+    Authentication::GetTosInfoResponse tosReply(MEM_GROUP_FRAMEWORK_TEMP);
+    Authentication::GetLegalDocContentResponse documentReply(MEM_GROUP_FRAMEWORK_TEMP);
+    documentReply.mText.set("the terms");
+    Util::UserSettingsResponse settingsReply(MEM_GROUP_FRAMEWORK_TEMP);
+    Tdf* replies[6] = {&configReply,   &sessionReply,  &tosReply,
+                       &documentReply, &documentReply, &settingsReply};
+    const void* records[6] = {&config, &session, &tos, &terms, &privacy, &settings};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_TRUE(mpConnection->reply(i, 0, replies[i])) << i;
+        EXPECT_EQ(seen[i].miError, 0) << i;
+        EXPECT_EQ(seen[i].mpRecord, records[i]) << "the callback gets the caller's own record, call " << i;
+    }
+    // The replies' bytes are gone: what the records hold is their own.
+    const TdfString* host = config.getConfig().find("HOST");
+    ASSERT_NE(host, nullptr);
+    EXPECT_STREQ(host->c_str(), "http://127.0.0.1");
+    EXPECT_STREQ(session.mSessionKey.c_str(), "web-key");
+    EXPECT_STREQ(terms.mText.c_str(), "the terms");
+    EXPECT_STREQ(privacy.mText.c_str(), "the terms");
 }
 
 } // namespace

@@ -71,10 +71,11 @@ void AuthenticationComponent::createComponent(CorvaHub* hub)
 }
 
 JobId AuthenticationComponent::createWalUserSession(const CreateWalUserSessionCb& callback,
-                                                    uint32_t timeoutMs, JobId reservedId)
+                                                    uint32_t timeoutMs, JobId reservedId,
+                                                    SessionInfo* response)
 {
     return sendComponentRequest<SessionInfo>(*this, CMD_CREATE_WAL_USER_SESSION, nullptr, callback,
-                                             reservedId, timeoutMs);
+                                             reservedId, timeoutMs, response);
 }
 
 JobId AuthenticationComponent::passwordForgot(const PasswordForgotRequest& request, const ErrorCb& callback,
@@ -84,26 +85,28 @@ JobId AuthenticationComponent::passwordForgot(const PasswordForgotRequest& reque
 }
 
 JobId AuthenticationComponent::getTosInfo(const GetTosInfoRequest& request, const GetTosInfoCb& callback,
-                                          uint32_t timeoutMs, JobId reservedId)
+                                          uint32_t timeoutMs, JobId reservedId, GetTosInfoResponse* response)
 {
     return sendComponentRequest<GetTosInfoResponse>(*this, CMD_GET_TOS_INFO, &request, callback, reservedId,
-                                                    timeoutMs);
+                                                    timeoutMs, response);
 }
 
 JobId AuthenticationComponent::getTermsAndConditionsContent(const GetLegalDocContentRequest& request,
                                                             const GetLegalDocContentCb& callback,
-                                                            uint32_t timeoutMs, JobId reservedId)
+                                                            uint32_t timeoutMs, JobId reservedId,
+                                                            GetLegalDocContentResponse* response)
 {
-    return sendComponentRequest<GetLegalDocContentResponse>(*this, CMD_GET_TERMS_AND_CONDITIONS_CONTENT,
-                                                            &request, callback, reservedId, timeoutMs);
+    return sendComponentRequest<GetLegalDocContentResponse>(
+        *this, CMD_GET_TERMS_AND_CONDITIONS_CONTENT, &request, callback, reservedId, timeoutMs, response);
 }
 
 JobId AuthenticationComponent::getPrivacyPolicyContent(const GetLegalDocContentRequest& request,
                                                        const GetLegalDocContentCb& callback,
-                                                       uint32_t timeoutMs, JobId reservedId)
+                                                       uint32_t timeoutMs, JobId reservedId,
+                                                       GetLegalDocContentResponse* response)
 {
     return sendComponentRequest<GetLegalDocContentResponse>(*this, CMD_GET_PRIVACY_POLICY_CONTENT, &request,
-                                                            callback, reservedId, timeoutMs);
+                                                            callback, reservedId, timeoutMs, response);
 }
 
 Component* AuthenticationComponent::createInstance(ComponentManager* manager)

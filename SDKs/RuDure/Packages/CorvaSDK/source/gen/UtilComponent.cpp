@@ -52,18 +52,18 @@ void UtilComponent::createComponent(CorvaHub* hub)
 
 JobId UtilComponent::fetchClientConfig(const FetchClientConfigRequest& request,
                                        const FetchClientConfigCb& callback, uint32_t timeoutMs,
-                                       JobId reservedId)
+                                       JobId reservedId, FetchConfigResponse* response)
 {
     return sendComponentRequest<FetchConfigResponse>(*this, CMD_FETCH_CLIENT_CONFIG, &request, callback,
-                                                     reservedId, timeoutMs);
+                                                     reservedId, timeoutMs, response);
 }
 
 JobId UtilComponent::userSettingsLoad(const UserSettingsLoadRequest& request,
                                       const UserSettingsLoadCb& callback, uint32_t timeoutMs,
-                                      JobId reservedId)
+                                      JobId reservedId, UserSettingsResponse* response)
 {
     return sendComponentRequest<UserSettingsResponse>(*this, CMD_USER_SETTINGS_LOAD, &request, callback,
-                                                      reservedId, timeoutMs);
+                                                      reservedId, timeoutMs, response);
 }
 
 JobId UtilComponent::userSettingsSave(const UserSettingsSaveRequest& request,

@@ -142,20 +142,21 @@ public:
 
     // Asks for a web session of the signed-in user (command 230, an empty request).
     JobId createWalUserSession(const CreateWalUserSessionCb& callback, uint32_t timeoutMs,
-                               JobId reservedId = JobId());
+                               JobId reservedId = JobId(), SessionInfo* response = nullptr);
     // Asks for the forgotten-password mail to the request's address (command 45).
     JobId passwordForgot(const PasswordForgotRequest& request, const ErrorCb& callback, uint32_t timeoutMs,
                          JobId reservedId = JobId());
     // Asks where the terms are and what the player consented to (command 42).
     JobId getTosInfo(const GetTosInfoRequest& request, const GetTosInfoCb& callback, uint32_t timeoutMs,
-                     JobId reservedId = JobId());
+                     JobId reservedId = JobId(), GetTosInfoResponse* response = nullptr);
     // Asks for the terms-and-conditions text and the privacy-policy text (commands 46 and 47).
     JobId getTermsAndConditionsContent(const GetLegalDocContentRequest& request,
                                        const GetLegalDocContentCb& callback, uint32_t timeoutMs,
-                                       JobId reservedId = JobId());
+                                       JobId reservedId = JobId(),
+                                       GetLegalDocContentResponse* response = nullptr);
     JobId getPrivacyPolicyContent(const GetLegalDocContentRequest& request,
                                   const GetLegalDocContentCb& callback, uint32_t timeoutMs,
-                                  JobId reservedId = JobId());
+                                  JobId reservedId = JobId(), GetLegalDocContentResponse* response = nullptr);
 
     const char* getComponentName() const override
     {

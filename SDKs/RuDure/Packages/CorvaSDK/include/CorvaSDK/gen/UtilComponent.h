@@ -78,10 +78,12 @@ public:
 
     // Asks for the configuration the request names (command 1).
     JobId fetchClientConfig(const FetchClientConfigRequest& request, const FetchClientConfigCb& callback,
-                            uint32_t timeoutMs, JobId reservedId = JobId());
+                            uint32_t timeoutMs, JobId reservedId = JobId(),
+                            FetchConfigResponse* response = nullptr);
     // Reads and writes one of the signed-in user's settings by key (commands 10 and 11).
     JobId userSettingsLoad(const UserSettingsLoadRequest& request, const UserSettingsLoadCb& callback,
-                           uint32_t timeoutMs, JobId reservedId = JobId());
+                           uint32_t timeoutMs, JobId reservedId = JobId(),
+                           UserSettingsResponse* response = nullptr);
     JobId userSettingsSave(const UserSettingsSaveRequest& request, const UserSettingsSaveCb& callback,
                            uint32_t timeoutMs, JobId reservedId = JobId());
 
