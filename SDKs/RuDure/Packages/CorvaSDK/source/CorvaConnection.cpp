@@ -321,7 +321,8 @@ void CorvaConnection::logMessage(ComponentManager* manager, const char* prefix, 
         return;
     uint8_t text[K_LOG_BUFFER_SIZE];
     RawBuffer buffer(text, sizeof(text));
-    PrintEncoder printer;
+    // The record's lines sit one level in, under the message's own line.
+    PrintEncoder printer(1);
     printer.setBuffer(buffer);
     printer.setLineCallback(gLogSink, gLogContext);
     printer.visit(*record, *record);

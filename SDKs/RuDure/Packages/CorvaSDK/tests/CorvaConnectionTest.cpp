@@ -322,6 +322,9 @@ TEST_F(ConnectionTest, TheMessageLogPrintsSecretsRedacted)
         EXPECT_NE(seen.text.find(tag), std::string::npos) << tag << "\n" << seen.text;
     EXPECT_NE(seen.text.find("<redacted>"), std::string::npos) << seen.text;
     EXPECT_EQ(seen.text.find("hunter2"), std::string::npos) << seen.text;
+    // A logged record is printed one level in: its name line by two blanks, its members by four.
+    EXPECT_NE(seen.text.find("\n  Secrets = {\n    "), std::string::npos) << seen.text;
+    EXPECT_NE(seen.text.find("\n  }\n"), std::string::npos) << seen.text;
     mStream.queue(makeFrame(5, 1, 0x000B, FireFrame::ERROR_REPLY, 0, 0, {}));
     mpHub->idle();
     EXPECT_NE(seen.text.find("ERR["), std::string::npos) << seen.text;
