@@ -272,6 +272,10 @@ void ZelkAttachSocialUi(zelk::SocialFunctions* functions, fnd::Application* appl
         if (zelk::PromoStack* stack = Promo())
             stack->links().initiateChallenge(initiator, target, sellId, productId, source);
     };
+    friends.sendChallenge = [functions](const std::string& target) {
+        if (functions->links().sendChallenge)
+            functions->links().sendChallenge(target);
+    };
     setup.friends = [friends] { return std::make_shared<zelk::WEXLA_FriendsViewController>(friends); };
     zelk::WEXLA_CoreProfileServices::Setup services;
     services.pictures = promo ? &promo->pictures() : nullptr;

@@ -33,6 +33,7 @@ SocialNetworkStack::~SocialNetworkStack()
     mIdReplies.links = mPreviousIdLinks;
     mpFunctions->links().registerDeviceToken = mPreviousRegisterDeviceToken;
     mpFunctions->links().sendPushNotification = mPreviousSendPushNotification;
+    mpFunctions->links().sendChallenge = mPreviousSendChallenge;
     mHub.setFunctions(nullptr);
 }
 
@@ -100,6 +101,10 @@ void SocialNetworkStack::attach(SocialFunctions& functions)
     functions.links().sendPushNotification = [this](const std::string& haldrimId, const PushTemplate& push) {
         return mpPush->sendPushNotification(haldrimId, push.label.value_or(""), push.overrideValues,
                                             push.customParams);
+    };
+    mPreviousSendChallenge = functions.links().sendChallenge;
+    functions.links().sendChallenge = [this](const std::string& targetUserId) {
+        return mpPush->sendChallenge(targetUserId, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
     };
 }
 

@@ -191,4 +191,17 @@ TEST_F(PushNotificationsTest, AChallengeOfThisGameCarriesItsMetadataEncoded)
     EXPECT_FALSE(mHarness.seenAt(NetworkHarness::K_SEND_PUSH).has_value()) << "no template, no push";
 }
 
+TEST_F(PushNotificationsTest, TheSocialUisChallengeOfAFriendPostsTheStoryThroughTheFunctionsLink)
+{
+    mHarness.signIn();
+    mHarness.route("POST", NetworkHarness::K_POST_STORY, {K_OK});
+    ASSERT_TRUE(mHarness.functions().links().sendChallenge);
+    const int requestId = mHarness.functions().links().sendChallenge("601");
+    ASSERT_TRUE(mHarness.runUntil([&] { return sawEventFor(zelk::K_EVENT_CHALLENGE_POSTED, requestId); }));
+    fnd::Dictionary story = jsonBody(NetworkHarness::K_POST_STORY);
+    EXPECT_EQ(fnd::stringValue(story["category"]), "pelmar_challenge");
+    EXPECT_EQ(fnd::stringValue(story["owner"]), "601");
+    EXPECT_FALSE(mHarness.seenAt(NetworkHarness::K_SEND_PUSH).has_value()) << "the screen asks for no push";
+}
+
 } // namespace

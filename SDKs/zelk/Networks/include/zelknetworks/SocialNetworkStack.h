@@ -54,6 +54,7 @@ private:
     SocialIdLinks mPreviousIdLinks;
     std::function<int(const fnd::Bytes&, const std::optional<std::string>&)> mPreviousRegisterDeviceToken;
     std::function<int(const std::string&, const PushTemplate&)> mPreviousSendPushNotification;
+    std::function<int(const std::string&)> mPreviousSendChallenge;
 };
 
 } // namespace zelk

@@ -110,6 +110,10 @@ struct SocialFunctionLinks {
     // Sends a push notification to the user of the Haldrim id with the template; answers its
     // request id (events 88 / 89). Unset: nothing is sent and the answer is -1.
     std::function<int(const std::string& haldrimId, const PushTemplate& push)> sendPushNotification;
+    // Posts a challenge story, with no push, to the user of the id (for a game that cannot run the
+    // challenge itself); answers its request id (events 97 / 98). Unset: nothing is posted and the
+    // answer is -1.
+    std::function<int(const std::string& targetUserId)> sendChallenge;
 };
 
 class SocialFunctions {
