@@ -145,17 +145,18 @@ std::vector<uik::ViewRef> DialogPopupView(uik::LayoutOwner* owner)
     return {view};
 }
 
-// The service-disabled screen: the message over the content, the way back under it.
+// The service-disabled screen: the message over the content, the way back under it, both below
+// the screen's top (under the status bar) and within the 320 points that a landscape screen shows.
 std::vector<uik::ViewRef> DisabledDialogView(uik::LayoutOwner* owner)
 {
     auto* dialog = dynamic_cast<WEXLA_PelmarDisabledDialog*>(owner);
-    auto view = uik::make<uik::View>(uik::Rect(0, 0, 320, 380));
-    auto web = Add<uik::WebView>(view, uik::Rect(10, 10, 300, 300));
+    auto view = uik::make<uik::View>(uik::Rect(0, 0, 320, 342));
+    auto web = Add<uik::WebView>(view, uik::Rect(10, K_SCREEN_TOP + 10, 300, 238));
     web->setBackgroundColor(uik::Color::clear());
     // Over the screens' dark content.
     web->setTextColor(uik::Color::white());
     web->setLinkColor(uik::Color{0.6, 0.8, 1.0, 1.0});
-    auto back = AddButton(view, uik::Rect(60, 322, 200, 44),
+    auto back = AddButton(view, uik::Rect(60, K_SCREEN_TOP + 258, 200, 44),
                           OnOwner(dialog, &WEXLA_PelmarDisabledDialog::backToGamePressed));
     back->setBackgroundImage(uik::Image::named("popup_button.png"), uik::K_CONTROL_STATE_NORMAL);
     if (dialog) {

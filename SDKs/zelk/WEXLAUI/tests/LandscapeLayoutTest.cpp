@@ -31,6 +31,7 @@
 #include "zelkui/WEXLA_DataManager.h"
 #include "zelkui/WEXLA_FriendsViewController.h"
 #include "zelkui/WEXLA_LogoMessageViewController.h"
+#include "zelkui/WEXLA_PelmarDisabledDialog.h"
 #include "zelkui/WEXLA_ProfileServices.h"
 #include "zelkui/WEXLA_ProfileSettingsViewController.h"
 #include "zelkui/WEXLA_ProfileViewController.h"
@@ -236,8 +237,21 @@ protected:
     {
         uik::Screen::main().setBounds(K_SCREEN);
         zelk::WEXLA_DataManager::setSources(&mSwitchboard);
+        makeHarness(true);
+    }
+    ~LandscapeLayoutTest() override
+    {
+        mpHarness.reset();
+        zelk::WEXLA_DataManager::destroySharedInstance();
+    }
+
+    // The UI over the game in landscape; with the real service-disabled screen, or one that only
+    // records that it was shown.
+    void makeHarness(bool recordingDisabledDialog)
+    {
+        mpHarness.reset();
         mpHarness = std::make_unique<uiTest::MainControllerHarness>(
-            false, 0, "5.0", &zelk::WEXLA_DataManager::getSharedInstance(), true,
+            false, 0, "5.0", &zelk::WEXLA_DataManager::getSharedInstance(), recordingDisabledDialog,
             [this](WEXLAUIMainSetup& s) {
                 s.news = nullptr;
                 s.friends = [] {
@@ -251,11 +265,6 @@ protected:
             });
         mpHarness->mApplication.setStatusBarOrientation(3);
         main().setUiMode(K_PELMAR_UI_MODE_UNIVERSAL);
-    }
-    ~LandscapeLayoutTest() override
-    {
-        mpHarness.reset();
-        zelk::WEXLA_DataManager::destroySharedInstance();
     }
 
     Main& main() { return mpHarness->main(); }
@@ -389,6 +398,23 @@ TEST_F(LandscapeLayoutTest, TheSignedInScreensLieOnTheScreenBesideTheBar)
         EXPECT_EQ(view->frame().minX(), 80.0) << "the content column";
         expectOnScreenBesideTheBar(*view);
     }
+}
+
+TEST_F(LandscapeLayoutTest, TheDisabledScreenShowsItsMessageAndItsWayBackWholeBesideTheBar)
+{
+    makeHarness(false);
+    mpHarness->giveFriends();
+    mpHarness->disableUi();
+    main().showWEXLAUI();
+    ASSERT_EQ(main().layout().kind(), WexlaLayoutKind::PhoneLandscape);
+    auto* dialog = dynamic_cast<WEXLA_PelmarDisabledDialog*>(main().disabledDialog().get());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(main().currentViewController(), dialog);
+    expectOnScreenBesideTheBar(*dialog->view());
+    const uik::View& message = *dialog->mUserFeedbackText;
+    const uik::Rect shown = message.convertRectTo(message.bounds(), nullptr);
+    EXPECT_EQ(Cut(shown, K_SCREEN), shown) << "the message's box at " << Text(shown) << " shows whole";
+    EXPECT_FALSE(shown.intersects(catBar()));
 }
 
 // The signed-in hint beside the logo: its text keeps clear of its close button and the bubble
