@@ -330,6 +330,19 @@ def scratch(test, prefix):
     return folder.name
 
 
+def play(test, game, home, view, script, frames, every, patience):
+    """The game on the script for that many frames, a frame captured every so many into the home's
+    "frames" folder; the test fails unless the run ended by its frame limit. (The output, the
+    captures' folder.)"""
+    captures = os.path.join(home, "frames")
+    run = GameRun(game, home, view, script, frames=frames, extra=["--capture-every", str(every), "--capture-dir",
+                                                                  captures])
+    status, output, _ = run.finish(patience)
+    test.assertEqual(status, 0, output)
+    test.assertIn(f"after {frames} frames ({frames} presented)", output)
+    return output, captures
+
+
 class GameRun:
     """The game as a child, its output (both streams) read line by line as it comes."""
 

@@ -46,12 +46,7 @@ class AccountProblemTest(unittest.TestCase):
                 view = services.view(DATA_SET)
                 online_id, _ = services.device_account()
                 services.services.online.refuse_sign_in(account_id_of(online_id), problem)
-                captures = os.path.join(home, "frames")
-                run = live.GameRun(GAME, home, view, SCRIPT, frames=FRAMES,
-                                   extra=["--capture-every", "30", "--capture-dir", captures])
-                status, output, _ = run.finish(PATIENCE_SECONDS)
-                self.assertEqual(status, 0, output)
-                self.assertIn(f"after {FRAMES} frames ({FRAMES} presented)", output)
+                output, captures = live.play(self, GAME, home, view, SCRIPT, FRAMES, 30, PATIENCE_SECONDS)
                 self.assertIn(f"ServerOperation FAILED {code}", output)
                 self.assertTrue(frames.shows(os.path.join(captures, "frame_00001500.png"), POP_UP,
                                              os.path.join(GOLDEN, golden)), f"{golden} is not what frame 1500 shows")

@@ -59,6 +59,16 @@ class DirectorTest(SdkTest):
                 self.assertEqual(self.get(path, {"sellId": "x"}).code, -10001)
         self.assertEqual(self.get("/cipgl/api/core/getGeolocationFromRequest", {"hwId": 1})["countryCode"], "US")
 
+    def test_a_switch_a_test_turns_on_is_on_for_every_game_until_turned_off(self):
+        path, query = "/director/api/core/getSwitchesBasedOnSellId", {"hwId": 1, "apiVer": "1.1.3", "sellId": 2101}
+        on = lambda: {s["switchName"] for s in self.get(path, query)["switchPair"] if s["switchOn"]}  # noqa: E731
+        self.services.director.switch_on("pelmarUIDisabled")
+        self.assertEqual(on(), {"pelmarUIDisabled"})
+        self.services.director.switch_on("pelmarUIDisabled", on=False)
+        self.assertEqual(on(), set())
+        with self.assertRaises(ValueError):
+            self.services.director.switch_on("noSuchSwitch")
+
 
 class TelemetryTest(SdkTest):
     POST = {"uid": "600001", "sellId": "2101", "now_timestamp": "20240101_120001", "timezone": "UTC",

@@ -2,7 +2,8 @@
 
 The director knows the maker's games by their bundle id: it gives the device model a hardware id,
 the game its sell, product and catalogue ids, and the addresses of every other service, which on
-this machine are all this server's own. The switches turn nothing off. The location service
+this machine are all this server's own. The switches turn nothing off unless a test turns one on
+(switch_on, the services' test control; nothing else sets it). The location service
 answers the country this machine is set to (or UNKNOWN), since no address here tells one.
 Telemetry posts are read event by event and kept in the database; a post that is not a list of
 events is refused as a whole, so the SDK keeps its events and sends them again.
@@ -39,6 +40,7 @@ class Director:
     def __init__(self, context):
         self.context = context
         self.store = context.store
+        self.switched_on = set()
 
     def install(self, site):
         site.add("GET", r"/director/api/iphone/getDirectionByBundle", self.direction, "json")
@@ -67,9 +69,16 @@ class Director:
                       serverData=[{"key": key, "value": base} for key in SERVER_ROLES],
                       pollIntervals=[{"key": "badgePollInterval", "value": str(BADGE_POLL_SECONDS)}])
 
+    def switch_on(self, name, on=True):
+        """Test control: from now on the named switch (one of SWITCHES) answers on for every game,
+        or off again with on=False."""
+        if name not in SWITCHES:
+            raise ValueError(f"{name} is not a server switch")
+        (self.switched_on.add if on else self.switched_on.discard)(name)
+
     def switches(self, request):
         self.app(request.param("sellId"))
-        return result(switchPair=[{"switchName": name, "switchOn": False} for name in SWITCHES])
+        return result(switchPair=[{"switchName": name, "switchOn": name in self.switched_on} for name in SWITCHES])
 
     def sell_id_status(self, request):
         self.app(request.param("sellId"))

@@ -62,6 +62,8 @@ class SdkServices:
             instance.install(self.site)
             if hasattr(instance, "seed"):
                 instance.seed()
+            if service is Director:
+                self.director = instance  # its switches are a test's to turn on
         for app in tuple(DEFAULT_APPS) + tuple(apps):
             self.store.add_app(*app)
         try:
