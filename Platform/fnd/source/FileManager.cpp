@@ -183,11 +183,16 @@ Dictionary FileManager::loadDictionaryFile(const std::string& path, const ClassR
     if (value)
         reason = "'" + path + "': the archive holds no dictionary";
     std::string moved, moveError;
-    if (Platform::AtomicFile::MoveAside(path, &moved, &moveError))
+    if (moveAside(path, &moved, &moveError))
         SetError(error, reason + "; kept as '" + moved + "'");
     else
         SetError(error, reason + "; " + moveError);
     return Dictionary();
+}
+
+bool FileManager::moveAside(const std::string& path, std::string* moved, std::string* error) const
+{
+    return Platform::AtomicFile::MoveAside(path, moved, error);
 }
 
 uint64_t FileManager::freeSpace() const

@@ -67,6 +67,10 @@ public:
     // nothing at the path or it cannot be removed.
     bool removeItem(const std::string& path, std::string* error = nullptr) const;
     bool moveItem(const std::string& from, const std::string& to, std::string* error = nullptr) const;
+    // Keeps a file that could not be loaded out of the way of the next write: renamed to
+    // "<path>.unloaded" (or "<path>.unloaded.<n>" when earlier ones are there). True with the new
+    // path in *moved.
+    bool moveAside(const std::string& path, std::string* moved, std::string* error = nullptr) const;
     // The names in the folder, sorted; empty when it cannot be read.
     std::vector<std::string> contentsOfDirectory(const std::string& path) const;
 

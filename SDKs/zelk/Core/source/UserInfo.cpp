@@ -187,6 +187,18 @@ void Preferences::save(const fnd::Bytes& data, const std::string& key, bool cach
         mLog.print("Data Saving Error -- Key: " + key);
 }
 
+void Preferences::moveAside(const std::string& key, bool cache) const
+{
+    const std::string file = path(key, cache);
+    if (file.empty() || !mFiles.fileExists(file))
+        return;
+    std::string moved, error;
+    if (mFiles.moveAside(file, &moved, &error))
+        mLog.warn("Data Unreadable -- Key: " + key + " kept as " + moved);
+    else
+        mLog.warn("Data Unreadable -- Key: " + key + ": " + error);
+}
+
 void Preferences::clear(const std::string& key, bool cache) const
 {
     const std::string file = path(key, cache);

@@ -307,8 +307,11 @@ bool SocialCache::loadCache()
     std::string error;
     if (std::optional<std::string> token = mCredentials.secret(K_TOKEN_CREDENTIAL, &error))
         mEncryptedToken = token;
-    if (!loadFromData(*bytes))
+    if (!loadFromData(*bytes)) {
+        // The start writes a fresh cache next: the unreadable one is kept, not overwritten.
+        mSetup.preferences->moveAside(K_FILE_NAME, true);
         return false;
+    }
     if (mSetup.switches)
         for (int i = 0; i < ServerSwitches::K_COUNT; ++i)
             if (mSwitchCopies[i])

@@ -315,6 +315,19 @@ TEST(SocialCacheTest, MissingKeysAndBadArchives)
     EXPECT_FALSE(h.make()->loadCache()) << "no file";
 }
 
+TEST(SocialCacheTest, AnUnreadableCacheFileIsKeptAsideWhenAFreshOneIsSaved)
+{
+    CacheHarness h;
+    const fnd::Bytes unreadable{'n', 'o', 'p', 'e'};
+    ASSERT_TRUE(h.mFiles.writeAtomically(h.cachePath(), unreadable));
+    auto cache = h.make();
+    EXPECT_FALSE(cache->loadCache());
+    cache->mQuorvexId = "22";
+    cache->saveCache();
+    EXPECT_EQ(h.mFiles.contentsAtPath(h.cachePath() + ".unloaded"), std::optional<fnd::Bytes>(unreadable));
+    EXPECT_TRUE(h.make()->loadCache()) << "the fresh cache reads back";
+}
+
 TEST(SocialCacheTest, ClearAndClearSessionKeepExactlyTheirFields)
 {
     CacheHarness h;

@@ -111,6 +111,9 @@ public:
     // Replaces the file; a failure is only logged.
     void save(const fnd::Bytes& data, const std::string& key, bool cache) const;
     void clear(const std::string& key, bool cache) const;
+    // Keeps a file that exists but could not be read out of the way of the next save (the file
+    // manager's moveAside), and logs where it went.
+    void moveAside(const std::string& key, bool cache) const;
 
     const fnd::FileManager& files() const { return mFiles; }
     const DebugLog& log() const { return mLog; }
