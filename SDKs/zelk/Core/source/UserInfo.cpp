@@ -226,19 +226,24 @@ std::shared_ptr<CoreUserInfo> loadProductsData(const Preferences& preferences,
     const std::optional<fnd::Bytes> data = preferences.load(K_STATE_ARCHIVE_KEY, false);
     if (!data || data->empty())
         return nullptr;
+    // An archive that holds no user information is kept aside: the start saves a fresh one next.
+    const auto refuse = [&preferences] {
+        preferences.moveAside(K_STATE_ARCHIVE_KEY, false);
+        return nullptr;
+    };
     std::string error;
     const std::optional<fnd::Value> root = fnd::KeyedUnarchiver::unarchive(*data, registry, &error);
     if (!root) {
-        // The archive stays as it is until the next save replaces it; the reason holds no content.
+        // The reason holds no content.
         preferences.log().print("Exception unarchiving products data: " + error);
-        return nullptr;
+        return refuse();
     }
     const fnd::Array* items = root->asArray();
     if (!items || items->size() < 3)
-        return nullptr;
+        return refuse();
     auto info = (*items)[0].asObjectOf<CoreUserInfo>();
     if (!info)
-        return nullptr;
+        return refuse();
     if (info->className() != "CoreUserInfo")
         return info->copy();
     return info;

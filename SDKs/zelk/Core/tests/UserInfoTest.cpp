@@ -130,7 +130,7 @@ TEST_F(UserInfoTest, AnOlderArchiveLoadsAsPlainUserInformationWithoutItsPassword
     EXPECT_NE(archiveText().find("old-uid"), std::string::npos);
 }
 
-TEST_F(UserInfoTest, ArchivesThatHoldNoUserInformationAreIgnored)
+TEST_F(UserInfoTest, ArchivesThatHoldNoUserInformationAreIgnoredAndKeptAside)
 {
     auto user = fnd::Value(fnd::ObjectRef(std::make_shared<zelk::CoreUserInfo>()));
     const std::vector<std::pair<const char*, fnd::Bytes>> cases = {
@@ -146,11 +146,16 @@ TEST_F(UserInfoTest, ArchivesThatHoldNoUserInformationAreIgnored)
          }()},
         {"not an archive", fnd::Bytes{'h', 'e', 'l', 'l', 'o'}},
     };
+    const std::string aside = mPreferences.path("mtxprods", false) + ".unloaded";
     for (const auto& [name, data] : cases) {
         mPreferences.clear("mtxprods", false);
         if (!data.empty())
             mPreferences.save(data, "mtxprods", false);
         EXPECT_FALSE(reload()) << name;
+        // The next save does not destroy what was there.
+        EXPECT_EQ(mFiles.contentsAtPath(aside), data.empty() ? std::nullopt : std::optional<fnd::Bytes>(data))
+            << name;
+        mFiles.removeItem(aside);
     }
 }
 
