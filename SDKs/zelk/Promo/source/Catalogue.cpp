@@ -590,8 +590,12 @@ void Catalogue::save(bool release)
 std::string Catalogue::installId() const
 {
     const Preferences& preferences = mSetup.sdk->preferences();
-    if (const std::optional<std::string> id = UnarchivedText(preferences.load(K_INSTALL_ID_KEY, false)))
+    const std::optional<fnd::Bytes> stored = preferences.load(K_INSTALL_ID_KEY, false);
+    if (const std::optional<std::string> id = UnarchivedText(stored))
         return *id;
+    // One that cannot be read is kept, not replaced by the new one.
+    if (stored && !stored->empty())
+        preferences.moveAside(K_INSTALL_ID_KEY, false);
     const std::string id = fnd::makeUuid();
     if (const std::optional<fnd::Bytes> archived = ArchivedText(id))
         preferences.save(*archived, K_INSTALL_ID_KEY, false);

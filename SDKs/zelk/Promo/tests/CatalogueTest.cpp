@@ -271,6 +271,18 @@ TEST_F(CatalogueTest, TheLoginSendsThePerInstallIdOnceAndNoHardwareAddress)
               "&networkname=apple&screenname=guest&gameid=9&clienttype=iphone");
 }
 
+TEST_F(CatalogueTest, AnInstallIdThatCannotBeReadIsKeptAsideForTheNewOne)
+{
+    const zelk::Preferences& preferences = sdk().preferences();
+    const fnd::Bytes unreadable{'n', 'o', 'p', 'e'};
+    preferences.save(unreadable, "catalogueInstallId", false);
+    const std::string id = mpCatalogue->installId();
+    EXPECT_EQ(id.size(), 36u);
+    EXPECT_EQ(mpCatalogue->installId(), id) << "the new id is kept";
+    EXPECT_EQ(preferences.files().contentsAtPath(preferences.path("catalogueInstallId", false) + ".unloaded"),
+              std::optional<fnd::Bytes>(unreadable));
+}
+
 TEST(CatalogueCopyTest, PicturesAreRenamedAndOnlyWebAddressesAreDownloaded)
 {
     const auto copy = zelk::makeCatalogueCopy(
