@@ -106,6 +106,8 @@ void CorvaStatsService::ProcessServerServiceRequest(const HgxNetwork::ServerServ
     if (request->miType == HgxNetwork::E_REQUEST_STATS_IGNORED)
         return;
     const int32_t operation = request->miOperationId;
+    // A request refused for want of an entry (answered 7) goes no further: sent all the same, it
+    // would be answered a second time, by a result nothing waits for.
     if (!TakeEntry(request->miType, operation) ||
         request->miType != HgxNetwork::E_REQUEST_UPLOAD_OFFLINE_GAME_REPORT)
         return;
