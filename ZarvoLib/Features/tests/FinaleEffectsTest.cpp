@@ -81,10 +81,11 @@ TEST_F(FinaleEffectsTest, TheTriggerSendsTheFinalesTypeAndPowerPercentage)
         TelemetryTest::gRecorder.maEvents.clear();
         SuperFeatureManager::RestartLevel();
         Trigger(c.miEscaped);
-        const std::vector<TelemetryTest::Event>& events = TelemetryTest::gRecorder.maEvents;
-        ASSERT_EQ(events.size(), 1u);
         vystl::wstring module, group, string;
         Network::TelemetryEvent::Codes(Network::TelemetryEvent::E_EVENT_SUPER_FEATURE, module, group, string);
+        const std::vector<TelemetryTest::Event> events =
+            TelemetryTest::gRecorder.Named(TelemetryTest::Narrow(string));
+        ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(events[0].mModule, TelemetryTest::Narrow(module));
         EXPECT_EQ(events[0].mGroup, TelemetryTest::Narrow(group));
         EXPECT_EQ(events[0].mString, TelemetryTest::Narrow(string));

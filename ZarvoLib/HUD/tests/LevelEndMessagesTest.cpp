@@ -491,7 +491,7 @@ TEST_F(RestartTest, RestartSendsTheTelemetryThenRestartsTheLevel)
     HUDMessageLevelEnd::OnRestartPopUpFinished(u"restart", complete);
     HUDMessageLevelEnd::OnRestartPopUpFinished(u"Restart", complete);
     EXPECT_EQ(FlowManager::mWorldScreen->GetCounters().miRestartLevel, 2) << "only the exact item restarts";
-    const std::vector<TelemetryTest::Event>& events = TelemetryTest::gRecorder.maEvents;
+    const std::vector<TelemetryTest::Event> events = TelemetryTest::gRecorder.Named("RSTR");
     ASSERT_EQ(events.size(), 2u);
     const char* const sources[] = {"failed", "complete"};
     for (size_t i = 0; i < events.size(); ++i) {

@@ -39,6 +39,17 @@ struct Recorder {
             n += event.mString == string;
         return n;
     }
+    // The sent events whose third code is string, in the order they were sent: a test of one
+    // kind of event is not thrown by others the same play sends (an achievement earned on the
+    // way, say).
+    std::vector<Event> Named(const std::string& string) const
+    {
+        std::vector<Event> named;
+        for (const Event& event : maEvents)
+            if (event.mString == string)
+                named.push_back(event);
+        return named;
+    }
 };
 
 inline Recorder gRecorder;
