@@ -88,13 +88,15 @@ bool Heat2Decoder::findMember(uint32_t tag, uint8_t type)
     while (bytesLeft() >= K_HEADER_BYTES && *position() != 0) {
         const uint32_t found = Heat2::headerTag(position());
         const uint8_t foundType = position()[3];
-        if (found > tag)
-            return false; // not sent: the header stays for the members after this one
-        advance(K_HEADER_BYTES);
+        // A header of no known type is broken whatever its tag: it is counted and taken.
         if (foundType > BASE_RESERVED) {
+            advance(K_HEADER_BYTES);
             ++miErrors;
             return false;
         }
+        if (found > tag)
+            return false; // not sent: the header stays for the members after this one
+        advance(K_HEADER_BYTES);
         if (found == tag) {
             if (foundType == type)
                 return true;

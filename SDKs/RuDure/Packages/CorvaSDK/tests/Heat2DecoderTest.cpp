@@ -107,6 +107,7 @@ TEST_F(Heat2DecoderTest, OddMembersAndTheirOutcomes)
          std::numeric_limits<int64_t>::min()},
         {"another wire type is one error and the default", headerHex("VAL", 1) + " 02 61 00", 1, 0},
         {"a wire type above 11 is an error", headerHex("VAL", 12) + " 00", 1, 0},
+        {"a wire type above 11 is an error under a later tag too", headerHex("ZZZ", 12) + " 00", 1, 0},
         {"a varint cut short is an error", headerHex("VAL", 0) + " 81 80", 1, 0},
         {"an unknown float cannot be skipped",
          headerHex("AAA", 10) + " 3F C0 00 00 " + headerHex("VAL", 0) + " 01", 1, 0},
