@@ -36,11 +36,21 @@ std::shared_ptr<Cell> MakeRow(double height)
     return cell;
 }
 
+// A choice's button beside its text: a round button of a one-of-two choice, a box of a switch of
+// its own; each draws whether it is chosen, so that the player sees what to tap and what is set.
+enum class Mark { ROUND, BOX };
+
 template <class Cell>
 std::shared_ptr<uik::Button> Choice(const std::shared_ptr<Cell>& cell, double x, double y,
-                                    void (Cell::*action)())
+                                    void (Cell::*action)(), Mark mark = Mark::ROUND)
 {
-    return AddButton(cell, uik::Rect(x, y, 24, 24), OnView(cell, action));
+    auto button = AddButton(cell, uik::Rect(x, y, 24, 24), OnView(cell, action));
+    const bool round = mark == Mark::ROUND;
+    button->setImage(uik::Image::named(round ? "radio_off.png" : "checkbox.png"),
+                     uik::K_CONTROL_STATE_NORMAL);
+    button->setImage(uik::Image::named(round ? "radio_on.png" : "checked.png"),
+                     uik::K_CONTROL_STATE_SELECTED);
+    return button;
 }
 
 std::shared_ptr<uik::TextField> Field(const uik::ViewRef& parent, const uik::Rect& frame, bool secure)
@@ -131,11 +141,11 @@ std::vector<uik::ViewRef> AutoPostCell(uik::LayoutOwner*)
 {
     auto cell = MakeRow<WEXLA_ProfileSettingsEditingAutoPostingCell>(136);
     using A = WEXLA_ProfileSettingsEditingAutoPostingCell;
-    cell->mButScores = Choice<A>(cell, 10, 36, &A::scoresBtnPressed);
+    cell->mButScores = Choice<A>(cell, 10, 36, &A::scoresBtnPressed, Mark::BOX);
     cell->mLblScores = AddText(cell, uik::Rect(40, 38, 200, 20), 13.0);
-    cell->mButAchievements = Choice<A>(cell, 10, 62, &A::achievementsBtnPressed);
+    cell->mButAchievements = Choice<A>(cell, 10, 62, &A::achievementsBtnPressed, Mark::BOX);
     cell->mLblAchievements = AddText(cell, uik::Rect(40, 64, 200, 20), 13.0);
-    cell->mButGamesPlayed = Choice<A>(cell, 10, 88, &A::gamesPlayedBtnPressed);
+    cell->mButGamesPlayed = Choice<A>(cell, 10, 88, &A::gamesPlayedBtnPressed, Mark::BOX);
     cell->mLblGamesPlayed = AddText(cell, uik::Rect(40, 90, 200, 20), 13.0);
     cell->mLblDescription = AddText(cell, uik::Rect(10, 114, 230, 16), 10.0);
     return {cell};

@@ -5,6 +5,7 @@
 #include "WEXLA_ProfileScreenParts.h"
 #include "WEXLA_ProfileText.h"
 #include "fnd/Conversions.h"
+#include "uik/Window.h"
 #include "zelksocial/IdentityRecords.h"
 #include "zelkui/WEXLAUIMainViewController.h"
 #include "zelkui/WEXLA_DataManager.h"
@@ -644,12 +645,18 @@ void WEXLA_ProfileSettingsViewController::textFieldDidBeginEditing(uik::TextFiel
         else if (orientation == 4)
             lift = std::max(0.0, R.origin.x + R.size.width - 352);
     } else if (IsPhoneLandscape(mode)) {
-        if (orientation == 3)
-            lift = R.origin.x < 165 ? 165 - R.origin.x : 0.0;
-        else if (orientation == 4)
+        // The window is not turned with the device: its y runs down the landscape screen. Turned
+        // right, the row's lower edge is brought 165 points above the screen's bottom when it lies
+        // lower; turned left, the field is brought 15 points below the top of the content. Either
+        // way the row's title and Save stay below the screen's title row.
+        if (orientation == 3) {
+            const double bottom = field.window() ? field.window()->bounds().size.height : R.maxY();
+            lift = std::max(0.0, 165 - (bottom - R.maxY()));
+        } else if (orientation == 4) {
             lift =
-                std::max(0.0, field.convertRectTo(field.bounds(), nullptr).origin.x -
-                                  mContentView->convertRectTo(mContentView->bounds(), nullptr).origin.x - 15);
+                std::max(0.0, field.convertRectTo(field.bounds(), nullptr).origin.y -
+                                  mContentView->convertRectTo(mContentView->bounds(), nullptr).origin.y - 15);
+        }
     } else if (mode == K_PELMAR_UI_MODE_PORTRAIT || mode == K_PELMAR_UI_MODE_UNIVERSAL) {
         const double y = parent ? parent->convertRectTo(parent->bounds(), nullptr).origin.y : 0.0;
         lift = std::min(165.0, y - mContentView->convertRectTo(mContentView->bounds(), nullptr).origin.y);

@@ -20,8 +20,10 @@
 #include "MainControllerFixture.h"
 #include "uik/Button.h"
 #include "uik/Control.h"
+#include "uik/Image.h"
 #include "uik/Label.h"
 #include "uik/ScrollView.h"
+#include "uik/TableView.h"
 #include "uik/TextField.h"
 #include "uik/Window.h"
 #include "zelkui/EnterEmailViewController.h"
@@ -33,6 +35,9 @@
 #include "zelkui/WEXLA_LogoMessageViewController.h"
 #include "zelkui/WEXLA_PelmarDisabledDialog.h"
 #include "zelkui/WEXLA_ProfileServices.h"
+#include "zelkui/WEXLA_ProfileSettingsEditingCell.h"
+#include "zelkui/WEXLA_ProfileSettingsEditingGenderCell.h"
+#include "zelkui/WEXLA_ProfileSettingsEditingTextCell.h"
 #include "zelkui/WEXLA_ProfileSettingsViewController.h"
 #include "zelkui/WEXLA_ProfileViewController.h"
 
@@ -143,6 +148,19 @@ void CollectLists(uik::View& view, std::vector<uik::ScrollView*>& out)
         out.push_back(list);
     for (const uik::ViewRef& subview : view.subviews())
         CollectLists(*subview, out);
+}
+
+// Whether the button draws something a player sees: its title, its image or background, or the
+// text it holds as a link's tap area.
+bool Draws(uik::Button& button)
+{
+    if (!button.currentTitle().empty() || button.currentImage() || button.currentBackgroundImage())
+        return true;
+    for (const uik::ViewRef& subview : button.subviews())
+        if (dynamic_cast<const uik::Label*>(subview.get()) && subview.get() != &button.titleLabel() &&
+            !subview->isHidden())
+            return true;
+    return false;
 }
 
 // Where the control shows on the screen: its frame in window coordinates cut to the screen and to
@@ -415,6 +433,64 @@ TEST_F(LandscapeLayoutTest, TheDisabledScreenShowsItsMessageAndItsWayBackWholeBe
     const uik::Rect shown = message.convertRectTo(message.bounds(), nullptr);
     EXPECT_EQ(Cut(shown, K_SCREEN), shown) << "the message's box at " << Text(shown) << " shows whole";
     EXPECT_FALSE(shown.intersects(catBar()));
+}
+
+// Each row of the settings screen opened for editing, a text row as the player types in it (the
+// list does not scroll then): every choice, field and Save of the row shows whole in the list,
+// below the screen's title row, and takes a tap; once the typing ends the whole screen passes.
+TEST_F(LandscapeLayoutTest, EachOpenSettingsRowShowsWholeBelowTheTitleRow)
+{
+    for (const char* mark : {"radio_off.png", "radio_on.png", "checkbox.png", "checked.png"})
+        uik::Image::registerNamed(mark, uik::Size{24, 24});
+    mpHarness->giveFriends();
+    main().showWEXLAUI();
+    main().goToProfile();
+    main().goToProfileSettings(std::nullopt);
+    ASSERT_EQ(main().getCurrentScreen(), Main::K_SCREEN_PROFILE_SETTINGS);
+    auto& screen = dynamic_cast<WEXLA_ProfileSettingsViewController&>(
+        *main().screenController(Main::K_SCREEN_PROFILE_SETTINGS));
+    const uik::ViewRef& view = screen.view();
+    uik::TableView& list = *screen.mMainTableView;
+    const uik::Rect table = list.convertRectTo(list.bounds(), nullptr);
+    for (int row = 0; row < WEXLA_ProfileSettingsViewController::K_ROWS; ++row) {
+        SCOPED_TRACE(row);
+        screen.editSetting(uik::IndexPath{0, row});
+        const auto cell = std::dynamic_pointer_cast<WEXLA_ProfileSettingsEditingCell>(
+            list.cellForRow(uik::IndexPath{0, row}));
+        ASSERT_NE(cell, nullptr);
+        if (auto* text = dynamic_cast<WEXLA_ProfileSettingsEditingTextCell*>(cell.get()))
+            text->mTextFieldView->becomeFirstResponder();
+        view->layoutIfNeeded();
+        std::vector<uik::Control*> controls;
+        CollectControls(*cell, controls);
+        EXPECT_TRUE(std::find(controls.begin(), controls.end(), cell->mSaveBtnView.get()) != controls.end());
+        for (uik::Control* control : controls) {
+            const uik::Rect r = control->convertRectTo(control->bounds(), nullptr);
+            EXPECT_EQ(Cut(r, table), r)
+                << Describe(*control) << " at " << Text(r) << ", the list at " << Text(table);
+            EXPECT_TRUE(Tappable(*control, &list)) << Describe(*control) << " at " << Text(r);
+            // (Save's title is a text this test does not load.)
+            if (auto* button = dynamic_cast<uik::Button*>(control);
+                button && control != cell->mSaveBtnView.get()) {
+                EXPECT_TRUE(Draws(*button)) << Describe(*control) << " at " << Text(r) << " shows nothing";
+            }
+        }
+        // The gender's buttons: a tap on one chooses it, and each draws whether it is chosen.
+        if (auto* gender = dynamic_cast<WEXLA_ProfileSettingsEditingGenderCell*>(cell.get())) {
+            for (const auto& [chosen, other] : {std::pair{gender->mFemaleBtnView, gender->mMaleBtnView},
+                                                std::pair{gender->mMaleBtnView, gender->mFemaleBtnView}}) {
+                const uik::Rect r = chosen->convertRectTo(chosen->bounds(), nullptr);
+                const uik::ImageRef before = chosen->currentImage();
+                EXPECT_EQ(chosen->window()->tap(uik::Point{r.midX(), r.midY()}), chosen.get());
+                EXPECT_TRUE(chosen->isSelected());
+                EXPECT_FALSE(other->isSelected());
+                EXPECT_NE(chosen->currentImage(), before) << "the chosen one looks chosen";
+                EXPECT_EQ(gender->getGender(), chosen == gender->mFemaleBtnView ? 1 : 0);
+            }
+        }
+        cell->hideKeyboard(&list);
+        expectOnScreenBesideTheBar(*view);
+    }
 }
 
 // The signed-in hint beside the logo: its text keeps clear of its close button and the bubble
