@@ -18,6 +18,7 @@ What the components answer comes from a site object the server is made with:
 
 import json
 import socketserver
+import sys
 from http.server import BaseHTTPRequestHandler
 from urllib.parse import parse_qs, urlsplit
 
@@ -99,3 +100,9 @@ class Server(socketserver.ThreadingMixIn, socketserver.TCPServer):
     def __init__(self, site, port=0):
         super().__init__(("127.0.0.1", port), Handler)
         self.site = site
+
+    def handle_error(self, request, client_address):
+        # A client that hung up before its answer (one that gave up waiting) is no fault here.
+        if isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+            return
+        super().handle_error(request, client_address)

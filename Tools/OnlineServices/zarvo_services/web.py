@@ -20,6 +20,7 @@ result) 409.
 """
 
 import json
+import threading
 from urllib.parse import parse_qs, urlsplit
 
 from .social import CATEGORIES, INT32_MAX, Refused, Social, when_text
@@ -28,6 +29,9 @@ from .store import online_id
 # The game's JSON reader holds at most 256 elements per array.
 MAX_ELEMENTS = 256
 MAX_STORIES = 20
+# The longest a held answer waits for its release: a test that never releases it does not keep the
+# server's thread for ever.
+HOLD_SECONDS = 600
 
 
 class BadRequest(Exception):
@@ -257,6 +261,7 @@ class LocalSite:
         self.store = store
         self.social = Social(store)
         self.log = log
+        self.held = {}  # a call's action -> the event that releases its answers (tests only)
 
     def note(self, *parts):
         # The query carries the web session key: only the path and the call it names are logged.
@@ -296,5 +301,22 @@ class LocalSite:
         self.log({"port": "web", "event": "friends uploaded", "type": form.get("type", [""])[-1]})
         return None
 
+    def hold_answers(self, action):
+        """Test control: from now on every answer of that call (a view-model action) waits, the
+        call itself already carried out, until release_answers(action) (or HOLD_SECONDS): a slow
+        server. Nothing else sets it."""
+        self.held.setdefault(action, threading.Event())
+
+    def release_answers(self, action):
+        released = self.held.pop(action, None)
+        if released is not None:
+            released.set()
+
     def before_answer(self, path):
-        pass
+        action = parse_qs(urlsplit(path).query).get("action", [""])[-1]
+        held = self.held.get(action)
+        if held is None:
+            return
+        self.log({"port": "web", "event": "answer held", "action": action})
+        held.wait(HOLD_SECONDS)
+        self.log({"port": "web", "event": "answer sent", "action": action})
