@@ -16,7 +16,6 @@ Usage: challenge_wait.py GAME DATA_SET  (ZARVO_MAKE_GOLDEN=1 writes the missing 
 
 import os
 import sys
-import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -65,13 +64,7 @@ class ChallengeWaitTest(unittest.TestCase):
                            extra=["--capture-every", "10", "--capture-dir", captures])
         self.addCleanup(lambda: run.process.poll() is None and run.process.kill())
         if release_at is not None:
-            marker = os.path.join(captures, f"frame_{release_at:08d}.png")
-            deadline = time.monotonic() + PATIENCE_SECONDS
-            while not os.path.exists(marker) and run.process.poll() is None and time.monotonic() < deadline:
-                time.sleep(0.01)
-            run.pause()
-            site.release_answers(START)
-            run.resume()
+            run.at_frame(captures, release_at, lambda: site.release_answers(START), PATIENCE_SECONDS)
         status, output, _ = run.finish(PATIENCE_SECONDS)
         site.release_answers(START)
         self.assertEqual(status, 0, output)

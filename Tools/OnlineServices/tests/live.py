@@ -389,6 +389,18 @@ class GameRun:
     def pause(self):
         self.process.send_signal(signal.SIGSTOP)
 
+    def at_frame(self, captures, frame, change, timeout=600):
+        """Once the frame is captured in the folder (or the run ends, or the time is up), the
+        game waits while change() is made: it happens at that frame, give or take the few the
+        game ran before the pause."""
+        marker = os.path.join(captures, f"frame_{frame:08d}.png")
+        deadline = time.monotonic() + timeout
+        while not os.path.exists(marker) and self.process.poll() is None and time.monotonic() < deadline:
+            time.sleep(0.01)
+        self.pause()
+        change()
+        self.resume()
+
     def resume(self):
         self.process.send_signal(signal.SIGCONT)
 

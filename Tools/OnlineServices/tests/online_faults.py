@@ -16,7 +16,6 @@ the first fault run instead of comparing with it)
 
 import os
 import sys
-import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -129,14 +128,8 @@ class LevelFaultTest(FaultTest):
 
     def test_a_service_lost_in_a_level_leaves_the_level_alone_and_is_told_after_it(self):
         services, run, captures = self.start("level", live.OPEN, self.script())
-        marker = os.path.join(captures, f"frame_{self.LOST_AT:08d}.png")
-        deadline = time.monotonic() + PATIENCE_SECONDS
-        while not os.path.exists(marker) and run.process.poll() is None and time.monotonic() < deadline:
-            time.sleep(0.01)
         # The game waits while the services stop, so they stop at that frame of the level.
-        run.pause()
-        services.set_mode(live.CLOSED)
-        run.resume()
+        run.at_frame(captures, self.LOST_AT, lambda: services.set_mode(live.CLOSED), PATIENCE_SECONDS)
         waiting = run.wait_for("a connection error waits for the level's end", PATIENCE_SECONDS)
         services.set_mode(live.OPEN)
         status, output, _ = run.finish(PATIENCE_SECONDS)

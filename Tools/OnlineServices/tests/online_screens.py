@@ -16,7 +16,6 @@ run instead of comparing with them)
 
 import os
 import sys
-import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -70,13 +69,7 @@ class OnlineScreensTest(unittest.TestCase):
         self.addCleanup(lambda: run.process.poll() is None and run.process.kill())
         if fault is not None:
             at, mode = fault
-            marker = os.path.join(captures, f"frame_{at:08d}.png")
-            deadline = time.monotonic() + PATIENCE_SECONDS
-            while not os.path.exists(marker) and run.process.poll() is None and time.monotonic() < deadline:
-                time.sleep(0.01)
-            run.pause()
-            services.set_mode(mode)
-            run.resume()
+            run.at_frame(captures, at, lambda: services.set_mode(mode), PATIENCE_SECONDS)
         status, output, _ = run.finish(PATIENCE_SECONDS)
         self.assertEqual(status, 0, output)
         self.assertIn(f"after {frame_count} frames ({frame_count} presented)", output)

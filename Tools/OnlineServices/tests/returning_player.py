@@ -25,7 +25,6 @@ import os
 import sqlite3
 import subprocess
 import sys
-import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -108,13 +107,7 @@ class PendingResultTest(unittest.TestCase):
         # The pop-up of the lost connection waits for the level's end; it is closed there.
         script = live.demo_level_then_main_menu(DEMO) + "5600 quit\n"
         run = self.run_game(script, extra=["--capture-every", str(self.LOST_AT), "--capture-dir", captures])
-        marker = captured(captures, self.LOST_AT)
-        deadline = time.monotonic() + PATIENCE_SECONDS
-        while not os.path.exists(marker) and run.process.poll() is None and time.monotonic() < deadline:
-            time.sleep(0.01)
-        run.pause()
-        self.services.set_mode(live.CLOSED)
-        run.resume()
+        run.at_frame(captures, self.LOST_AT, lambda: self.services.set_mode(live.CLOSED), PATIENCE_SECONDS)
         status, output, _ = run.finish(PATIENCE_SECONDS)
         self.assertEqual(status, 0, output)
         self.assertIn(f"score {DEMO_SCORE}", output)
