@@ -24,7 +24,10 @@ void FillInfo(const std::shared_ptr<WEXLA_ProfileBaseInfoCell>& cell)
 {
     cell->mAvatarImg = AddImage(cell, uik::Rect(10, 10, 60, 60), "default_avatar.png");
     cell->mUserNameLbl = AddText(cell, uik::Rect(80, 10, 200, 20), 16.0);
-    AddButton(cell, uik::Rect(286, 6, 28, 28), OnView(cell, &WEXLA_ProfileBaseInfoCell::switchLayoutPressed));
+    // The layout switch draws its mark, so that the player sees where the panel opens.
+    cell->mLayoutSwitchBtn = AddButton(cell, uik::Rect(286, 6, 28, 28),
+                                       OnView(cell, &WEXLA_ProfileBaseInfoCell::switchLayoutPressed));
+    cell->mLayoutSwitchBtn->setImage(uik::Image::named("section_arrow.png"), uik::K_CONTROL_STATE_NORMAL);
     for (size_t i = 0; i < cell->mEntries.size(); ++i) {
         auto entry = Add<WEXLA_ProfileInfoEntryView>(cell, uik::Rect(80, 34 + 18.0 * double(i), 230, 18));
         entry->mCategoryLbl = AddText(entry, uik::Rect(0, 0, 80, 18), 12.0);

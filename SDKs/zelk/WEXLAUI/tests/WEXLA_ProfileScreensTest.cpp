@@ -274,6 +274,36 @@ TEST_F(ProfileScreensTest, InfoEntriesStackRefuseASixthOrBlankOneAndTheAvatarIsA
     EXPECT_TRUE(mServices.mPending.empty());
 }
 
+// A friend's info panel as a player meets it: its layout switch draws its mark, a tap on it opens
+// the panel, and a tap on the open panel's Report, then (that pop-up cancelled) on its Block, opens
+// each one's pop-up.
+TEST_F(ProfileScreensTest, ATapOnTheInfoPanelsSwitchOpensItsBlockAndReport)
+{
+    uik::Image::registerNamed("section_arrow.png", uik::Size{14, 14});
+    auto& screen = openOther(true, {});
+    auto closed = cellAt<zelk::WEXLA_ProfileFriendInfoCell>(screen, 0);
+    ASSERT_TRUE(closed && closed->mLayoutSwitchBtn);
+    EXPECT_TRUE(closed->mLayoutSwitchBtn->currentImage()) << "the switch shows where to tap";
+    const auto tapOn = [](uik::View& view) {
+        const uik::Rect r = view.convertRectTo(view.bounds(), nullptr);
+        return view.window()->tap(uik::Point{r.midX(), r.midY()});
+    };
+    EXPECT_EQ(tapOn(*closed->mLayoutSwitchBtn), closed->mLayoutSwitchBtn.get());
+    EXPECT_EQ(rowClasses(screen),
+              (std::vector<std::string>{"CellProfileFriendInfoExpanded", "CellProfileGames"}));
+    auto cell = cellAt<zelk::WEXLA_ProfileFriendInfoExpandedCell>(screen, 0);
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(tapOn(*cell->mReportBtn));
+    auto report = cell->popupReportUserViewController;
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(report->isOpen());
+    ASSERT_TRUE(tapOn(*report->mCancelView));
+    EXPECT_FALSE(report->isOpen());
+    ASSERT_TRUE(tapOn(*cell->mBlockBtn));
+    ASSERT_TRUE(cell->popupBlockUserViewController);
+    EXPECT_TRUE(cell->popupBlockUserViewController->isOpen());
+}
+
 TEST_F(ProfileScreensTest, ThePopupsOpenOneAtATimeWithAnEmptyTextAndMoveUpOnceForTheKeyboard)
 {
     auto& screen = openOther(false, {});

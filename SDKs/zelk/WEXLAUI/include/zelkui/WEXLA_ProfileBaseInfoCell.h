@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "uik/Button.h"
 #include "uik/Image.h"
 #include "uik/Label.h"
 #include "zelkui/WEXLA_PictureRequest.h"
@@ -52,6 +53,8 @@ public:
     // Outlets of the layout.
     std::shared_ptr<uik::ImageView> mAvatarImg;
     std::shared_ptr<uik::Label> mUserNameLbl;
+    // The layout switch (switchLayoutPressed): the cell's more-or-less mark.
+    std::shared_ptr<uik::Button> mLayoutSwitchBtn;
     std::array<std::shared_ptr<WEXLA_ProfileInfoEntryView>, 5> mEntries;
     std::string mPreviousAvatarUrl;
 
