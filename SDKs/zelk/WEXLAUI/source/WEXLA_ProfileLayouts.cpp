@@ -128,9 +128,12 @@ void FillPopup(Popup* popup, const uik::ViewRef& view, void (Popup::*confirm)())
 {
     auto background = Add<uik::View>(view, view->bounds());
     background->setBackgroundColor(uik::Color::black());
+    // The title and the message are drawn white on the black ground, as the buttons' titles are.
     auto title = AddText(background, uik::Rect(10, 10, 230, 24), 16.0);
     auto message = AddText(background, uik::Rect(10, 40, 260, 40), 12.0);
     message->setNumberOfLines(0);
+    for (uik::Label* text : {title.get(), message.get()})
+        text->setTextColor(uik::Color::white());
     auto confirmButton = AddButton(background, uik::Rect(20, 150, 110, 36), OnOwner(popup, confirm));
     auto cancel = AddButton(
         background, uik::Rect(150, 150, 110, 36),

@@ -275,8 +275,8 @@ TEST_F(ProfileScreensTest, InfoEntriesStackRefuseASixthOrBlankOneAndTheAvatarIsA
 }
 
 // A friend's info panel as a player meets it: its layout switch draws its mark, a tap on it opens
-// the panel, and a tap on the open panel's Report, then (that pop-up cancelled) on its Block, opens
-// each one's pop-up.
+// the panel, and a tap on the open panel's Report (whose pop-up's texts show on its ground), then
+// (that pop-up cancelled) on its Block, opens each one's pop-up.
 TEST_F(ProfileScreensTest, ATapOnTheInfoPanelsSwitchOpensItsBlockAndReport)
 {
     uik::Image::registerNamed("section_arrow.png", uik::Size{14, 14});
@@ -297,6 +297,11 @@ TEST_F(ProfileScreensTest, ATapOnTheInfoPanelsSwitchOpensItsBlockAndReport)
     auto report = cell->popupReportUserViewController;
     ASSERT_TRUE(report);
     EXPECT_TRUE(report->isOpen());
+    // Its title and question can be read on its black ground.
+    for (const uik::Label* text : {report->mTitleLblView.get(), report->mMessageLblView.get()}) {
+        EXPECT_FALSE(text->text().empty());
+        EXPECT_NE(text->textColor(), uik::Color::black()) << text->text();
+    }
     ASSERT_TRUE(tapOn(*report->mCancelView));
     EXPECT_FALSE(report->isOpen());
     ASSERT_TRUE(tapOn(*cell->mBlockBtn));
