@@ -6,6 +6,11 @@ name (the row's Edit, the field, Save) and a gender (Edit, Female, Save). The se
 both; in a later visit, signed in by the SDK's start-up, the settings screen shows them, as the
 services give them back.
 
+Another's profile: Ann and Bob sign up and are friends (made in the services' store); in a later
+visit Ann opens Bob's profile from her friends (his row, Profile), opens its info panel (the
+panel's switch), reports him with a comment and blocks him. The services then hold the report with
+its comment and the block, and the friendship is over.
+
 Usage: sdk_profile.py GAME DATA_SET  (ZARVO_MAKE_GOLDEN=1 writes the missing golden parts)
 """
 
@@ -16,6 +21,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 from tests import sdk_sign_up  # noqa: E402
+from zarvo_services import sdk_store  # noqa: E402
 
 GAME, DATA_SET = (sys.argv[1], sys.argv[2]) if len(sys.argv) > 2 else ("", "")
 
@@ -54,6 +60,33 @@ LOOK_AGAIN = (tap(420, sdk_sign_up.GUEST) + tap(520, sdk_sign_up.SOCIAL_ICON) + 
 LOOK_FRAMES = 800
 
 
+# A later visit of Ann's: Guest, the social icon, Friends, Bob's row and its Profile (clear of the
+# row's Remove friend beside it), the info panel's switch, then Report, the comment typed and the
+# pop-up's Report (the pop-up stands higher while the keyboard shows), the result's OK, then Block
+# and the pop-up's Block.
+FRIENDS = (40, 170)
+FRIEND_ROW = (240, 95)
+ROW_PROFILE = (247, 108)
+PANEL_SWITCH = (380, 48)
+PANEL_BLOCK = (240, 193)
+PANEL_REPORT = (340, 193)
+COMMENT_FIELD = (240, 190)
+COMMENT = "Rude words in the chat"
+SEND_REPORT = (175, 125)
+RESULT_OK = (240, 216)
+CONFIRM_BLOCK = (175, 245)
+REPORT_AND_BLOCK = (tap(420, sdk_sign_up.GUEST) + tap(520, sdk_sign_up.SOCIAL_ICON) + tap(600, FRIENDS) +
+                    tap(700, FRIEND_ROW) + tap(760, ROW_PROFILE) + tap(860, PANEL_SWITCH) +
+                    tap(900, PANEL_REPORT) + tap(940, COMMENT_FIELD) + typed(945, COMMENT) +
+                    tap(960, SEND_REPORT) + tap(1040, RESULT_OK) + tap(1080, PANEL_BLOCK) +
+                    tap(1110, CONFIRM_BLOCK))
+REPORT_FRAMES = 1180
+# In pixels of the 960 x 640 frame: the open panel's Remove friend, Block and Report; the block
+# pop-up with its title, question and buttons.
+PANEL_LINKS = (170, 360, 580, 50)
+BLOCK_POP_UP = (200, 155, 560, 400)
+
+
 class ProfileTest(unittest.TestCase):
     setUp = sdk_sign_up.SignUpTest.setUp
     play = sdk_sign_up.SignUpTest.play
@@ -80,6 +113,25 @@ class ProfileTest(unittest.TestCase):
         self.assertIn(("/user/api/core/getUserProfile", 0), paths, "the profile asked of the services")
         self.assertNotIn("/user/api/core/changeUserProfile", [path for path, _ in paths])
         self.assert_shown(captures, 790, NAME_AND_GENDER_ROWS, "sdk_settings_name_and_gender.png")
+
+
+    def test_a_friend_s_profile_opens_to_report_and_block_him(self):
+        self.play("bob", sdk_sign_up.sign_up("bob.report@example.org"), sdk_sign_up.SIGN_UP_FRAMES)
+        self.play("ann", sdk_sign_up.sign_up("ann.report@example.org"), sdk_sign_up.SIGN_UP_FRAMES)
+        [(ann,)] = self.rows("SELECT quorvex_id FROM zelk_accounts WHERE username = 'annreport'")
+        [(bob,)] = self.rows("SELECT quorvex_id FROM zelk_accounts WHERE username = 'bobreport'")
+        store = sdk_store.SdkStore(os.path.join(self.services, "services.db"))
+        try:
+            store.befriend(ann, bob)
+        finally:
+            store.close()
+
+        _, captures = self.play("ann", REPORT_AND_BLOCK, REPORT_FRAMES)
+        self.assert_shown(captures, 890, PANEL_LINKS, "sdk_profile_panel_links.png")
+        self.assert_shown(captures, 1100, BLOCK_POP_UP, "sdk_profile_block_pop_up.png")
+        self.assertEqual(self.rows("SELECT reporter, target, message FROM zelk_reports"), [(ann, bob, COMMENT)])
+        self.assertEqual(self.rows("SELECT blocker, blocked FROM zelk_blocks"), [(ann, bob)])
+        self.assertEqual(self.rows("SELECT COUNT(*) FROM zelk_friends"), [(0,)], "the block ends the friendship")
 
 
 if __name__ == "__main__":
