@@ -37,6 +37,8 @@ constexpr Word KA_EVENT_WORDS[] = {
     {"music-on", EventScript::EKind::MusicOn},
     {"music-off", EventScript::EKind::MusicOff},
     {"defaults-changed", EventScript::EKind::DefaultsChanged},
+    {"online-not-allowed", EventScript::EKind::OnlineNotAllowed},
+    {"platform-unavailable", EventScript::EKind::PlatformUnavailable},
     {"quit", EventScript::EKind::Quit},
 };
 

@@ -37,6 +37,18 @@ TEST(EventScriptTest, ReadsTouchesAndApplicationEvents)
     EXPECT_TRUE(script.IsFinished());
 }
 
+// The platform's test controls are events of their own and take nothing after them.
+TEST(EventScriptTest, ReadsThePlatformsTestControls)
+{
+    EventScript script;
+    ASSERT_TRUE(script.Parse("5 online-not-allowed\n6 platform-unavailable\n")) << script.GetError();
+    ASSERT_EQ(script.GetEvents().size(), 2u);
+    EXPECT_EQ(script.GetEvents()[0].meKind, EventScript::EKind::OnlineNotAllowed);
+    EXPECT_EQ(script.GetEvents()[1].meKind, EventScript::EKind::PlatformUnavailable);
+    EXPECT_FALSE(script.Parse("5 online-not-allowed now\n"));
+    EXPECT_NE(script.GetError().find("unexpected text"), std::string::npos) << script.GetError();
+}
+
 // Taking a frame's events into a kept vector empties it first, and keeps its storage.
 TEST(EventScriptTest, TakesAFramesEventsIntoAKeptVector)
 {

@@ -47,6 +47,10 @@ public:
         KeyReturn,
         KeyEscape,
         DefaultsChanged,
+        // Test controls of the platform's stand-ins: from then on the player's account may not
+        // play online, or the social platform refuses the device (its server unavailable).
+        OnlineNotAllowed,
+        PlatformUnavailable,
         Quit,
     };
 

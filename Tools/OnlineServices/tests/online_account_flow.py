@@ -3,6 +3,11 @@ headless on the stepped clock: the services refuse every sign-in of the device's
 banned, disabled, too young or deactivated (their test control), FERROBY's sign-in shows that
 problem's pop-up, and its OK goes back to the main menu's usual buttons.
 
+The platform's problems likewise: the event script's test controls of the platform's stand-ins
+say at the start that the account may not play online, or that the social platform refuses the
+device; the services are down at the start (so the start's silent sign-in does not get in) and
+back before FERROBY, whose connect screen then shows the platform's pop-up.
+
 Usage: online_account_flow.py GAME DATA_SET  (ZARVO_MAKE_GOLDEN=1 writes the missing golden parts)
 """
 
@@ -33,6 +38,12 @@ PATIENCE_SECONDS = 300
 PROBLEMS = (("banned", 32, "account_banned_popup.png"), ("disabled", 33, "account_disabled_popup.png"),
             ("too young", 27, "account_too_young_popup.png"), ("deactivated", 20, "account_deactivated_popup.png"))
 
+# Each test control of the platform's stand-ins and its pop-up's golden part; the services come
+# back once this frame is captured.
+PLATFORM_PROBLEMS = (("online-not-allowed", "platform_online_not_allowed_popup.png"),
+                     ("platform-unavailable", "platform_unavailable_popup.png"))
+SERVICES_BACK_AT = 1110
+
 
 class AccountProblemTest(unittest.TestCase):
     def test_each_account_problem_shows_its_pop_up_and_ok_returns_to_the_menu(self):
@@ -56,6 +67,33 @@ class AccountProblemTest(unittest.TestCase):
                 # No sign-in of the account was let through.
                 self.assertFalse([entry for entry in services.log_entries()
                                   if entry.get("event") == "user added"], problem)
+
+    def test_each_platform_problem_shows_its_pop_up_and_ok_returns_to_the_menu(self):
+        scratch = live.scratch(self, "online-platform-flow-")
+        for control, golden in PLATFORM_PROBLEMS:
+            with self.subTest(control=control):
+                home = os.path.join(scratch, control)
+                os.makedirs(home)
+                services = live.LiveServices(home)
+                self.addCleanup(services.stop)
+                view = services.view(DATA_SET)
+                services.set_mode(live.CLOSED)
+                captures = os.path.join(home, "frames")
+                run = live.GameRun(GAME, home, view, f"1 {control}\n" + SCRIPT, frames=FRAMES,
+                                   extra=["--capture-every", "30", "--capture-dir", captures])
+                self.addCleanup(lambda run=run: run.process.poll() is None and run.process.kill())
+                run.at_frame(captures, SERVICES_BACK_AT, lambda services=services: services.set_mode(live.OPEN),
+                             PATIENCE_SECONDS)
+                status, output, _ = run.finish(PATIENCE_SECONDS)
+                self.assertEqual(status, 0, output)
+                self.assertIn(f"after {FRAMES} frames ({FRAMES} presented)", output)
+                self.assertTrue(frames.shows(os.path.join(captures, "frame_00001500.png"), POP_UP,
+                                             os.path.join(GOLDEN, golden)), f"{golden} is not what frame 1500 shows")
+                self.assertTrue(frames.shows(os.path.join(captures, "frame_00002070.png"), MENU_BUTTONS,
+                                             os.path.join(GOLDEN, "account_flow_menu.png")),
+                                "the main menu is not back after OK")
+                # The connect screen stopped at the platform's answer: nothing signed in.
+                self.assertFalse([entry for entry in services.log_entries() if entry.get("event") == "user added"])
 
     def test_every_problem_is_a_refusal_the_services_know(self):
         self.assertLessEqual({problem for problem, _, _ in PROBLEMS}, set(SIGN_IN_REFUSALS))

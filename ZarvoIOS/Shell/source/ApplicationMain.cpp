@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "CSGame/CSGame.h"
+#include "CSInterface/CSPS3Interface.h"
 #include "Platform/AudioOutput.h"
 #include "Platform/AudioSession.h"
 #include "Platform/Bundle.h"
@@ -101,7 +102,9 @@ constexpr const char* K_HELP_OPTIONS =
     "resign, active, background, foreground, terminate, interruption-begin, interruption-end,\n"
     "music-on, music-off, defaults-changed, quit, notification <page>, url <text>, type <text> (typed\n"
     "into the system text field being edited, else into the on-screen keyboard that shows, as with\n"
-    "Return) or key backspace|return|escape.\n"
+    "Return) or key backspace|return|escape. Test controls of the platform: online-not-allowed (the\n"
+    "player's account may no longer play online), platform-unavailable (the social platform refuses\n"
+    "the device).\n"
     "\n"
     "Machine identifiers and their device classes:\n";
 
@@ -372,6 +375,14 @@ void Dispatch(const Platform::EventScript::Event& event, ZarvoIOSAppDelegate* de
         break;
     case EKind::DefaultsChanged:
         controller->defaultsChanged();
+        break;
+    case EKind::OnlineNotAllowed:
+        CSInterface::CSPS3Interface::SetOnlineAllowed(false);
+        break;
+    case EKind::PlatformUnavailable:
+        // As when the social platform's SDK refuses the device.
+        if (gpMaingame != nullptr)
+            gpMaingame->SetPelmarServerUnavailable();
         break;
     case EKind::Quit:
         RequestQuit();

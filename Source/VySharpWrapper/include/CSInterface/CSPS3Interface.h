@@ -130,7 +130,10 @@ public:
 
     // Users, sign-in and controllers.
     static bool IsSignedIn() { return true; }
-    static bool IsOnlineAllowed() { return true; }
+    // Whether the player's account may play online: yes, unless a test's event script said no
+    // (SetOnlineAllowed, its test control).
+    static bool IsOnlineAllowed() { return sbOnlineAllowed; }
+    static void SetOnlineAllowed(bool allowed) { sbOnlineAllowed = allowed; }
     static bool ShowRatingScreen() { return false; }
     static bool WantToBypassIntro();
     static bool IsInSD();
@@ -234,6 +237,7 @@ public:
 
 private:
     static CSGame::CSGame& Game();
+    static inline bool sbOnlineAllowed = true;
 };
 
 } // namespace CSInterface
