@@ -8,6 +8,11 @@ say at the start that the account may not play online, or that the social platfo
 device; the services are down at the start (so the start's silent sign-in does not get in) and
 back before FERROBY, whose connect screen then shows the platform's pop-up.
 
+The terms: the services' test control has the account's log-in ask for the legal documents,
+which their web server hosts; with the start's sign-in kept out the same way, FERROBY's connect
+screen fetches both documents and shows the terms screen, and ACCEPT and CONTINUE sign the player
+in and go on to the FERROBY hub.
+
 Usage: online_account_flow.py GAME DATA_SET  (ZARVO_MAKE_GOLDEN=1 writes the missing golden parts)
 """
 
@@ -43,6 +48,11 @@ PROBLEMS = (("banned", 32, "account_banned_popup.png"), ("disabled", 33, "accoun
 PLATFORM_PROBLEMS = (("online-not-allowed", "platform_online_not_allowed_popup.png"),
                      ("platform-unavailable", "platform_unavailable_popup.png"))
 SERVICES_BACK_AT = 1110
+# The terms screen: its ACCEPT, then the CONTINUE it brings; the screen's panel and the hub's
+# welcome over it, in pixels of the 960 x 640 frame.
+TERMS_SCRIPT = live.tap(1400, (150, 207)) + live.tap(1450, (170, 262))
+TERMS_PANEL = (155, 80, 650, 480)
+HUB_WELCOME = (310, 190, 340, 260)
 
 
 class AccountProblemTest(unittest.TestCase):
@@ -94,6 +104,36 @@ class AccountProblemTest(unittest.TestCase):
                                 "the main menu is not back after OK")
                 # The connect screen stopped at the platform's answer: nothing signed in.
                 self.assertFalse([entry for entry in services.log_entries() if entry.get("event") == "user added"])
+
+    def test_a_log_in_asking_for_the_terms_shows_them_and_accepting_signs_in(self):
+        home = os.path.join(live.scratch(self, "online-terms-flow-"), "terms")
+        os.makedirs(home)
+        services = live.LiveServices(home)
+        self.addCleanup(services.stop)
+        view = services.view(DATA_SET)
+        online_id, _ = services.device_account()
+        services.services.online.ask_terms(account_id_of(online_id))
+        services.set_mode(live.CLOSED)
+        captures = os.path.join(home, "frames")
+        run = live.GameRun(GAME, home, view, live.tap(1200, FERROBY) + TERMS_SCRIPT, frames=FRAMES,
+                           extra=["--capture-every", "30", "--capture-dir", captures])
+        self.addCleanup(lambda: run.process.poll() is None and run.process.kill())
+        run.at_frame(captures, SERVICES_BACK_AT, lambda: services.set_mode(live.OPEN), PATIENCE_SECONDS)
+        status, output, _ = run.finish(PATIENCE_SECONDS)
+        self.assertEqual(status, 0, output)
+        self.assertIn("ServerOperation FAILED 19", output, "the log-in asked for the terms")
+        self.assertTrue(frames.shows(os.path.join(captures, "frame_00001350.png"), TERMS_PANEL,
+                                     os.path.join(GOLDEN, "account_terms_screen.png")),
+                        "the terms screen is not what frame 1350 shows")
+        self.assertTrue(frames.shows(os.path.join(captures, "frame_00002070.png"), HUB_WELCOME,
+                                     os.path.join(GOLDEN, "account_terms_hub.png")),
+                        "the FERROBY hub is not what frame 2070 shows")
+        entries = services.log_entries()
+        fetched = [entry["path"] for entry in entries if entry.get("port") == "web" and
+                   entry.get("path", "").startswith("/legal/")]
+        self.assertEqual(sorted(fetched), ["/legal/privacy.txt", "/legal/terms.txt"])
+        self.assertTrue([entry for entry in entries if entry.get("event") == "accepted"], "the terms accepted")
+        self.assertEqual([entry["user"] for entry in entries if entry.get("event") == "user added"], [online_id])
 
     def test_every_problem_is_a_refusal_the_services_know(self):
         self.assertLessEqual({problem for problem, _, _ in PROBLEMS}, set(SIGN_IN_REFUSALS))

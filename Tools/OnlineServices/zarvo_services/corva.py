@@ -61,6 +61,10 @@ SIGN_IN_REFUSALS = {"too young": 0x10, "persona inactive": 0x13, "persona banned
                     "banned": 0x2B, "disabled": 0x2C}
 
 
+# The legal documents the web server hosts, by their paths there (web.LEGAL_DOCUMENTS).
+LEGAL_PATHS = {"terms": "/legal/terms.txt", "privacy": "/legal/privacy.txt"}
+
+
 # Association-list errors and the user sessions' "user not found": the error field carries the
 # code, the client adds the component of the reply.
 LIST_USER_NOT_FOUND, LIST_CANNOT_INCLUDE_SELF, LIST_MEMBER_ALREADY_IN, LIST_MEMBER_NOT_FOUND = 1, 3, 5, 6
@@ -91,6 +95,7 @@ class OnlineServices:
         self.main_port = 0
         self.stopping = threading.Event()
         self.refusals = {}  # account id -> the refusal its sign-ins meet (set by tests only)
+        self.terms_asked = set()  # accounts whose log-ins ask for the legal documents (tests only)
 
     def refuse_sign_in(self, account_id, refusal=None):
         """Test control: every later sign-in of the account is refused as named (a key of
@@ -99,6 +104,15 @@ class OnlineServices:
             self.refusals.pop(account_id, None)
         else:
             self.refusals[account_id] = SIGN_IN_REFUSALS[refusal]
+
+    def ask_terms(self, account_id, asked=True):
+        """Test control: every later log-in of the account asks the player to accept the legal
+        documents the web server hosts (LEGAL_PATHS), as a new version of them would; nothing else
+        sets it."""
+        if asked:
+            self.terms_asked.add(account_id)
+        else:
+            self.terms_asked.discard(account_id)
 
     # ---- serving --------------------------------------------------------------------------
 
@@ -232,9 +246,14 @@ class OnlineServices:
         if account_id in self.refusals:
             return self.refusals[account_id], heat2.Record([])
         state.pending_account = account_id
-        return 0, record(record_list("PLST", self.personas_list(account_id)),
-                         string_member("PCTK", self.store.issue("silent", account_id)), integer("SPAM", 1),
-                         integer("UID", account_id))
+        members = [record_list("PLST", self.personas_list(account_id)),
+                   string_member("PCTK", self.store.issue("silent", account_id)), integer("SPAM", 1),
+                   integer("UID", account_id)]
+        if account_id in self.terms_asked:
+            # The documents to accept, on the web server: the client fetches and shows them.
+            members += [integer("NTOS", 1), string_member("LDHT", self.ferroby_host),
+                        string_member("PRIV", LEGAL_PATHS["privacy"]), string_member("TSUI", LEGAL_PATHS["terms"])]
+        return 0, record(*members)
 
     def token_account(self, token):
         """The account a log-in token signs in to: a device's own, or the one linked to the SDK

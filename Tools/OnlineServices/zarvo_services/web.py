@@ -29,6 +29,14 @@ from .store import online_id
 # The game's JSON reader holds at most 256 elements per array.
 MAX_ELEMENTS = 256
 MAX_STORIES = 20
+# The legal documents served under /legal/: the terms of use and the privacy policy of this
+# machine's services.
+LEGAL_DOCUMENTS = {
+    "terms.txt": "Terms of use of the local services. These services run on this machine only, for "
+                 "playing and testing the game; what they keep stays in their folder.",
+    "privacy.txt": "Privacy policy of the local services. They keep the accounts, scores and friends "
+                   "you make here in their own folder on this machine and send nothing elsewhere.",
+}
 # The longest a held answer waits for its release: a test that never releases it does not keep the
 # server's thread for ever.
 HOLD_SECONDS = 600
@@ -275,6 +283,9 @@ class LocalSite:
         return self.store.session("web", key) is not None
 
     def extra_get(self, segments):
+        # The legal documents a log-in may ask the player to accept (corva.LEGAL_PATHS).
+        if len(segments) == 2 and segments[0] == "legal" and segments[1] in LEGAL_DOCUMENTS:
+            return 200, LEGAL_DOCUMENTS[segments[1]].encode(), "text/plain; charset=utf-8"
         return None
 
     def view_model(self, component, action, query):
