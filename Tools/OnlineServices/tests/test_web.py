@@ -74,5 +74,43 @@ class WebTest(unittest.TestCase):
         self.assertFalse([e for e in self.events if live in json.dumps(e)])
 
 
+    def test_the_legal_documents_are_served_and_nothing_else_under_legal(self):
+        base = f"http://127.0.0.1:{self.server.server_address[1]}/legal/"
+        for name in ("terms.txt", "privacy.txt"):
+            with urllib.request.urlopen(base + name, timeout=30) as answer:
+                self.assertEqual(answer.status, 200)
+                self.assertEqual(answer.read().decode("utf-8"), web.LEGAL_DOCUMENTS[name])
+        for name in ("other.txt", "../services.db", "terms.txt/x"):
+            with self.subTest(name=name), self.assertRaises(urllib.error.HTTPError) as refused:
+                urllib.request.urlopen(base + name, timeout=30)
+            self.assertEqual(refused.exception.code, 404)
+
+    def test_a_held_call_is_carried_out_and_answered_only_once_released(self):
+        rival = self.store.create_account()
+        self.store.create_persona(rival, "Rival")
+        web.Social(self.store).befriend(self.account, rival)
+        site = self.server.site
+        site.hold_answers("StartChallenge")
+        held = threading.Event()
+        site.log = lambda entry: (self.events.append(entry), entry.get("event") == "answer held" and held.set())
+        answers = []
+        started = threading.Thread(target=lambda: answers.append(
+            self.get("challenges", f"StartChallenge&corvaid={online_id(rival)}")))
+        started.start()
+        # The call is carried out while its answer waits (the server says it holds it); another
+        # call is answered meanwhile.
+        self.assertTrue(held.wait(30))
+        self.assertTrue(started.is_alive())
+        self.assertIsNotNone(self.store._one("SELECT id FROM challenges"), "carried out")
+        self.assertEqual(self.get("page_request_interface", "GetIOSChallenges")[0], 200)
+        site.release_answers("StartChallenge")
+        started.join(30)
+        self.assertEqual(answers, [(200, {"Succeeded": True})])
+        self.assertEqual([e["event"] for e in self.events if e.get("action") == "StartChallenge" and
+                          e["event"] in ("answer held", "answer sent")], ["answer held", "answer sent"])
+        # Released, the call's answers are no longer held.
+        self.assertEqual(self.get("challenges", f"StartChallenge&corvaid={online_id(rival)}")[0], 200)
+
+
 if __name__ == "__main__":
     unittest.main()
