@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "SheetArt.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 
 namespace DataBuilder {
 
@@ -217,6 +218,7 @@ struct PlayerVehicle {
     Rgba paint; // without a colour suffix
 };
 
+// In the vehicle rows' id order.
 const PlayerVehicle K_PLAYERS[] = {
     {"buggy", VehicleKind::BUGGY, Bytes(230, 120, 30)},
     {"sports", VehicleKind::SPORTS_CAR, Bytes(210, 30, 30)},
@@ -241,6 +243,13 @@ const PaintColour K_COLOURS[] = {
 // The front-end names of the player vehicles, lightest first.
 const char* const K_UNAVAILABLE[] = {"DustStorm", "P12_Sport", "VegasSaloon", "Quillrod4x4",
                                      "B-TeamVan", "Strongbox", "TrashMaster"};
+
+// Each player vehicle of the vehicle rows has its icons (in id order): a player vehicle added to
+// the rows without them does not compile.
+static_assert(std::size(K_PLAYERS) == ZarvoLib::VehicleRows::KI_NUM_PLAYER_VEHICLES,
+              "an icon for each player vehicle");
+static_assert(std::size(K_UNAVAILABLE) == ZarvoLib::VehicleRows::KI_NUM_PLAYER_VEHICLES,
+              "a padlocked icon for each player vehicle");
 
 void Padlock(ImageCanvas& c)
 {

@@ -7,6 +7,7 @@
 
 #include "DataBuilder/ModelKit.h"
 #include "ModelShapes.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 
 namespace DataBuilder {
 namespace {
@@ -550,6 +551,108 @@ Look Pixels(int width, int length, int height, Swatch body, Swatch roof)
             body, roof};
 }
 
+// A row's box with the given paint.
+Look RowLook(const ZarvoLib::VehicleRows::Row& row, Swatch body, Swatch roof)
+{
+    return Pixels(row.width, row.length, row.height, body, roof);
+}
+
+// A model name of the rows (plain ASCII).
+std::string Narrow(const char16_t* name)
+{
+    std::string out;
+    for (; *name; ++name)
+        out += static_cast<char>(*name);
+    return out;
+}
+
+// A player vehicle's model name in the colour: the red row's name cut after its last "_", then
+// the colour, as the game's coloured rows name them.
+std::string InColour(const char16_t* redModel, const char* colour)
+{
+    const std::string red = Narrow(redModel);
+    return red.substr(0, red.rfind('_') + 1) + colour;
+}
+
+using VehicleIds = ZarvoLib::VehicleRows::VehicleIds;
+using eVehicleID = VehicleIds::eVehicleID;
+using MakeFunction = void (*)(ModelBuilder&, const Look&);
+
+// The model function of each player vehicle, in id order; the player saloon's roof is white in
+// every colour.
+struct PlayerLook {
+    eVehicleID id;
+    MakeFunction make;
+    bool whiteRoof;
+};
+
+constexpr PlayerLook K_PLAYER_LOOKS[] = {
+    {.id = VehicleIds::E_LIGHTEST_PLAYER, .make = Buggy, .whiteRoof = false},
+    {.id = VehicleIds::E_LIGHTER_PLAYER, .make = SportsCar, .whiteRoof = false},
+    {.id = VehicleIds::E_LIGHT_PLAYER, .make = Cruiser, .whiteRoof = true},
+    {.id = VehicleIds::E_MEDIUM_PLAYER, .make = Pickup, .whiteRoof = false},
+    {.id = VehicleIds::E_HEAVY_PLAYER,
+     .make = [](ModelBuilder& b, const Look& k) { Van(b, k, S::BLACK); },
+     .whiteRoof = false},
+    {.id = VehicleIds::E_HEAVIER_PLAYER,
+     .make = [](ModelBuilder& b, const Look& k) { Armoured(b, k, S::LIGHT_GREY); },
+     .whiteRoof = false},
+    {.id = VehicleIds::E_HEAVIEST_PLAYER, .make = GarbageTruck, .whiteRoof = false},
+};
+
+// The model function and paint of each other vehicle, in id order. The look-alike groups are
+// made from their variants' lists below (their paint here is the group's base look), and the
+// junkyard wrecks reuse the look-alikes' damaged models (their paint is unused): neither has a
+// function here.
+struct TrafficLook {
+    eVehicleID id;
+    MakeFunction make;
+    Swatch body, roof;
+};
+
+constexpr TrafficLook K_TRAFFIC_LOOKS[] = {
+    {.id = VehicleIds::E_CAR_GENERIC, .make = nullptr, .body = S::BLUE, .roof = S::BLUE},
+    {.id = VehicleIds::E_TRUCK_DELIVERY, .make = nullptr, .body = S::WHITE, .roof = S::WHITE},
+    {.id = VehicleIds::E_BUS_CITY, .make = nullptr, .body = S::YELLOW, .roof = S::YELLOW},
+    {.id = VehicleIds::E_CAR_TAXI, .make = Taxi, .body = S::YELLOW, .roof = S::YELLOW},
+    {.id = VehicleIds::E_CAR_POLICE, .make = Police, .body = S::BLACK, .roof = S::WHITE},
+    {.id = VehicleIds::E_LIMOUSINE, .make = Limousine, .body = S::BLACK, .roof = S::BLACK},
+    {.id = VehicleIds::E_TRUCK_BANK,
+     .make = [](ModelBuilder& b, const Look& k) { Armoured(b, k, S::GOLD); },
+     .body = S::GREY,
+     .roof = S::GREY},
+    {.id = VehicleIds::E_AMBULANCE, .make = Ambulance, .body = S::WHITE, .roof = S::WHITE},
+    {.id = VehicleIds::E_GAS_TANKER, .make = Tanker, .body = S::RED, .roof = S::LIGHT_GREY},
+    {.id = VehicleIds::E_BULLDOZER, .make = Bulldozer, .body = S::YELLOW, .roof = S::YELLOW},
+    {.id = VehicleIds::E_CAR_CLASSIC, .make = Classic, .body = S::GOLD, .roof = S::GOLD},
+    {.id = VehicleIds::E_TRUCK_PIZZA, .make = PizzaVan, .body = S::RED, .roof = S::WHITE},
+    {.id = VehicleIds::E_CAR_SPORTS, .make = SportsCar, .body = S::RED, .roof = S::BLACK},
+    {.id = VehicleIds::E_DUMPSTER, .make = Dumpster, .body = S::GREEN, .roof = S::DARK_GREEN},
+    {.id = VehicleIds::E_TRUCK_ICECREAM, .make = IceCreamVan, .body = S::WHITE, .roof = S::PINK},
+    {.id = VehicleIds::E_TRUCK_MISSILE, .make = MissileTruck, .body = S::OLIVE, .roof = S::OLIVE},
+    {.id = VehicleIds::E_CAR_JUNKYARD, .make = nullptr, .body = S::BLUE, .roof = S::BLUE},
+    {.id = VehicleIds::E_TRUCK_JUNKYARD, .make = nullptr, .body = S::WHITE, .roof = S::WHITE},
+    {.id = VehicleIds::E_BUS_JUNKYARD, .make = nullptr, .body = S::YELLOW, .roof = S::YELLOW},
+};
+
+// Every vehicle row has its look: a row added to the table without one does not compile.
+static_assert(std::size(K_PLAYER_LOOKS) == ZarvoLib::VehicleRows::KI_NUM_PLAYER_VEHICLES,
+              "one look for each player vehicle");
+static_assert(std::size(K_PLAYER_LOOKS) + std::size(K_TRAFFIC_LOOKS) == VehicleIds::KI_NUM_BASE_TYPES,
+              "one look for each vehicle row");
+
+template <typename Table>
+constexpr bool InIdOrder(const Table& table, int first)
+{
+    for (const auto& look : table)
+        if (look.id != first++)
+            return false;
+    return true;
+}
+static_assert(InIdOrder(K_PLAYER_LOOKS, 0), "the player looks in id order");
+static_assert(InIdOrder(K_TRAFFIC_LOOKS, ZarvoLib::VehicleRows::KI_NUM_PLAYER_VEHICLES),
+              "the traffic looks in id order");
+
 } // namespace
 
 std::vector<NamedModel> BuildVehicleModels()
@@ -557,28 +660,17 @@ std::vector<NamedModel> BuildVehicleModels()
     std::vector<NamedModel> models;
     const std::string folder = "Vehicles/Models/";
 
+    using ZarvoLib::VehicleRows::KA_ROWS;
+
     // The player vehicles: their model names end in the colour; the dented one is "D1".
-    const struct {
-        const char* stem;
-        int width, length, height;
-        Maker make;
-    } players[] = {
-        {"player_buggy", 22, 44, 16, Buggy},
-        {"player_sports", 22, 46, 12, SportsCar},
-        {"player_car", 22, 50, 12, Cruiser},
-        {"player_truck", 24, 52, 24, Pickup},
-        {"player_van", 26, 58, 25, [](ModelBuilder& b, const Look& k) { Van(b, k, S::BLACK); }},
-        {"player_ambulance", 24, 66, 27,
-         [](ModelBuilder& b, const Look& k) { Armoured(b, k, S::LIGHT_GREY); }},
-        {"player_garbagetruck", 26, 74, 32, GarbageTruck},
-    };
     uint32_t seed = 1;
-    for (const auto& player : players)
+    for (const PlayerLook& player : K_PLAYER_LOOKS) {
+        const ZarvoLib::VehicleRows::Row& row = KA_ROWS[player.id];
         for (const PlayerColour& colour : K_PLAYER_COLOURS) {
-            Look look = Pixels(player.width, player.length, player.height, colour.paint, colour.paint);
+            Look look = RowLook(row, colour.paint, colour.paint);
             if (colour.paint == S::BLACK)
                 look.trim = S::GREY;
-            if (player.stem == std::string("player_car"))
+            if (player.whiteRoof)
                 look.roof = S::WHITE;
             for (int level = 0; level < 2; ++level) {
                 ModelBuilder b;
@@ -587,80 +679,70 @@ std::vector<NamedModel> BuildVehicleModels()
                 if (level > 0)
                     Wreck(b, look, 1, seed);
                 models.push_back(
-                    {folder + player.stem + (level == 0 ? "_01_" : "_D1_") + colour.name, b.Build()});
+                    {folder + InColour(level == 0 ? row.model : row.damage1Model, colour.name), b.Build()});
             }
             ++seed;
         }
+    }
 
     // The traffic's look-alike saloons, vans and buses: variant 0 names its damage models without
     // the number.
-    const Look saloon = Pixels(17, 42, 12, S::BLUE, S::BLUE);
+    using namespace ZarvoLib::VehicleRows;
+    const auto groupLook = [](eVehicleID id) {
+        const TrafficLook& look = K_TRAFFIC_LOOKS[id - KI_NUM_PLAYER_VEHICLES];
+        return RowLook(KA_ROWS[id], look.body, look.roof);
+    };
+    const Look saloon = groupLook(VehicleIds::E_CAR_GENERIC);
     const struct {
         Swatch paint;
         Maker make;
     } saloons[] = {{S::BLUE, Saloon},  {S::GREEN, Hatchback}, {S::LIGHT_GREY, Estate},
                    {S::YELLOW, Coupe}, {S::DARK_RED, Saloon}, {S::ORANGE, Compact}};
+    static_assert(std::size(saloons) == std::size(KA_SALOON_MODELS), "a look for each saloon");
     for (int i = 0; i < 6; ++i) {
         Look look = saloon;
         look.body = look.roof = saloons[i].paint;
-        const std::string number = i == 0 ? "" : "_0" + std::to_string(i + 1);
-        AddTraffic(models, "car_0" + std::to_string(i + 1), "car" + number + "_D1", "car" + number + "_D2",
-                   look, saloons[i].make, 100 + static_cast<uint32_t>(i));
+        AddTraffic(models, Narrow(KA_SALOON_MODELS[i]), Narrow(KA_SALOON_D1_MODELS[i]),
+                   Narrow(KA_SALOON_D2_MODELS[i]), look, saloons[i].make, 100 + static_cast<uint32_t>(i));
     }
-    const Look van = Pixels(21, 53, 19, S::WHITE, S::WHITE);
+    const Look van = groupLook(VehicleIds::E_TRUCK_DELIVERY);
     const Maker vans[] = {
         [](ModelBuilder& b, const Look& k) { BoxTruck(b, k, 0.3f, 0.8f * k.h, S::RED, S::WHITE); },
         [](ModelBuilder& b, const Look& k) { Van(b, k, S::BROWN); },
         [](ModelBuilder& b, const Look& k) { Van(b, k, S::WHITE); },
     };
     const Swatch vanPaints[] = {S::WHITE, S::TAN, S::DARK_GREEN};
-    const Look bus = Pixels(22, 79, 23, S::YELLOW, S::YELLOW);
+    const Look bus = groupLook(VehicleIds::E_BUS_CITY);
     const Swatch busPaints[][3] = {
         {S::YELLOW, S::YELLOW, S::BLACK}, {S::BLUE, S::WHITE, S::WHITE}, {S::GREEN, S::WHITE, S::YELLOW}};
+    static_assert(std::size(vans) == std::size(KA_VAN_MODELS) &&
+                      std::size(busPaints) == std::size(KA_BUS_MODELS),
+                  "a look for each van and bus");
     for (int i = 0; i < 3; ++i) {
-        const std::string number = i == 0 ? "" : "_0" + std::to_string(i + 1);
         Look look = van;
         look.body = look.roof = vanPaints[i];
-        AddTraffic(models, "van_0" + std::to_string(i + 1), "van" + number + "_D1", "van" + number + "_D2",
+        AddTraffic(models, Narrow(KA_VAN_MODELS[i]), Narrow(KA_VAN_D1_MODELS[i]), Narrow(KA_VAN_D2_MODELS[i]),
                    look, vans[i], 200 + static_cast<uint32_t>(i));
         look = bus;
         look.body = busPaints[i][0];
         look.roof = busPaints[i][1];
         const Swatch band = busPaints[i][2];
         AddTraffic(
-            models, "bus_0" + std::to_string(i + 1), "bus" + number + "_D1", "bus" + number + "_D2", look,
+            models, Narrow(KA_BUS_MODELS[i]), Narrow(KA_BUS_D1_MODELS[i]), Narrow(KA_BUS_D2_MODELS[i]), look,
             [band](ModelBuilder& b, const Look& k) { Bus(b, k, band); }, 300 + static_cast<uint32_t>(i));
     }
 
-    // The other traffic and special vehicles.
-    const struct {
-        const char *undamaged, *dented, *burnt;
-        int width, length, height;
-        Swatch body, roof;
-        Maker make;
-    } others[] = {
-        {"taxi_01", "taxi_D1", "taxi_D2", 16, 40, 14, S::YELLOW, S::YELLOW, Taxi},
-        {"police_01", "police_D1", "police_D2", 16, 40, 14, S::BLACK, S::WHITE, Police},
-        {"limo_01", "limo_D1", "limo_D2", 16, 72, 12, S::BLACK, S::BLACK, Limousine},
-        {"bank_01", "bank_D1", "bank_D2", 22, 60, 27, S::GREY, S::GREY,
-         [](ModelBuilder& b, const Look& k) { Armoured(b, k, S::GOLD); }},
-        {"ambulance_01", "ambulance_D1", "ambulance_D2", 21, 49, 22, S::WHITE, S::WHITE, Ambulance},
-        {"gastanker_01", "gastanker_D1", "gastanker_D2", 24, 74, 30, S::RED, S::LIGHT_GREY, Tanker},
-        {"bulldozer_01", "bulldozer_D1", "bulldozer_D2", 50, 60, 36, S::YELLOW, S::YELLOW, Bulldozer},
-        {"gold_01", "gold_D1", "gold_D2", 22, 52, 17, S::GOLD, S::GOLD, Classic},
-        {"pizza_01", "pizza_D1", "pizza_D2", 19, 53, 34, S::RED, S::WHITE, PizzaVan},
-        {"red_01", "red_D1", "red_d2", 18, 34, 12, S::RED, S::BLACK, SportsCar},
-        {"dumpster_01", "dumpster_D1", "dumpster_D2", 16, 30, 14, S::GREEN, S::DARK_GREEN, Dumpster},
-        {"icecream_01", "icecream_D1", "icecream_D2", 19, 53, 34, S::WHITE, S::PINK, IceCreamVan},
-        {"missile_truck01", "missile_truckD1", "missile_truckD2", 22, 76, 43, S::OLIVE, S::OLIVE,
-         MissileTruck},
-    };
+    // The other traffic and special vehicles, each under its row's model names.
     uint32_t otherSeed = 400;
-    for (const auto& other : others) {
-        Look look = Pixels(other.width, other.length, other.height, other.body, other.roof);
+    for (const TrafficLook& other : K_TRAFFIC_LOOKS) {
+        if (!other.make)
+            continue;
+        const Row& row = KA_ROWS[other.id];
+        Look look = RowLook(row, other.body, other.roof);
         if (other.body == S::OLIVE)
             look.trim = S::DARK_GREEN;
-        AddTraffic(models, other.undamaged, other.dented, other.burnt, look, other.make, otherSeed++);
+        AddTraffic(models, Narrow(row.model), Narrow(row.damage1Model), Narrow(row.damage2Model), look,
+                   other.make, otherSeed++);
     }
     return models;
 }

@@ -1,6 +1,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
@@ -11,7 +12,7 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = u"ambulance";
+const char16_t* const KS_TYPE = VehicleRows::KS_AMBULANCE;
 const char16_t* const KS_KIND = u"ambulance";
 
 bool Endless()

@@ -4,13 +4,14 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = u"car_police";
+const char16_t* const KS_TYPE = VehicleRows::KS_CAR_POLICE;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/MoneyBag.h"
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
@@ -13,7 +14,7 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = u"truck_bank";
+const char16_t* const KS_TYPE = VehicleRows::KS_TRUCK_BANK;
 const char16_t* const KS_KIND = u"bank";
 
 bool Endless()

@@ -3,6 +3,7 @@
 #include "FeatureMessages.h"
 #include "SingleVehicleCall.h"
 #include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 
@@ -10,7 +11,7 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = u"bulldozer";
+const char16_t* const KS_TYPE = VehicleRows::KS_BULLDOZER;
 const char16_t* const KS_KIND = u"bulldozer";
 
 void PlayInto(MixerInstance*& instance, AudioDictionary::EAudio sound)

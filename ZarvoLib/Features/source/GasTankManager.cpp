@@ -4,6 +4,7 @@
 #include "SingleVehicleCall.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 
@@ -11,7 +12,7 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = u"gas_tanker";
+const char16_t* const KS_TYPE = VehicleRows::KS_GAS_TANKER;
 const char16_t* const KS_KIND = u"gas";
 
 } // namespace

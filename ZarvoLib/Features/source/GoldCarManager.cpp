@@ -2,6 +2,7 @@
 
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 #include "ZarvoLibWorld/HUDRequests.h"
@@ -10,7 +11,7 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = u"car_classic";
+const char16_t* const KS_TYPE = VehicleRows::KS_CAR_CLASSIC;
 const char16_t* const KS_KIND = u"gold_car";
 
 // The type given is the gold car's; an unknown type never is, even while the types have no gold car.

@@ -4,6 +4,7 @@
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibRendering/ZoomManager.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWorld/Road.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 
@@ -11,7 +12,7 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = u"car_police";
+const char16_t* const KS_TYPE = VehicleRows::KS_CAR_POLICE;
 const char16_t* const KS_KIND = u"good_cops";
 
 } // namespace

@@ -3,13 +3,14 @@
 #include "FeatureMessages.h"
 #include "SingleVehicleCall.h"
 #include "ZarvoLibAudio/AudioMixer.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = u"truck_icecream";
+const char16_t* const KS_TYPE = VehicleRows::KS_TRUCK_ICECREAM;
 const char16_t* const KS_KIND = u"ice_cream";
 
 } // namespace

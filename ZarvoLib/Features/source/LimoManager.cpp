@@ -4,6 +4,7 @@
 #include "SingleVehicleCall.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/MoneyBag.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWorld/Object.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 
@@ -11,7 +12,7 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = u"limousine";
+const char16_t* const KS_TYPE = VehicleRows::KS_LIMOUSINE;
 const char16_t* const KS_KIND = u"limo";
 
 // The crowd's volume from the spawn: seconds, then 0..1.

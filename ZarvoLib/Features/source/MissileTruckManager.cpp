@@ -4,13 +4,14 @@
 #include "SingleVehicleCall.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = u"truck_missile";
+const char16_t* const KS_TYPE = VehicleRows::KS_TRUCK_MISSILE;
 const char16_t* const KS_KIND = u"missile";
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
 #include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
@@ -15,7 +16,7 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = u"truck_pizza";
+const char16_t* const KS_TYPE = VehicleRows::KS_TRUCK_PIZZA;
 const char16_t* const KS_KIND = u"pizza";
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibVehicles/Vehicle.h"
 #include "ZarvoLibWorld/Object.h"
@@ -11,7 +12,7 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = u"car_sports";
+const char16_t* const KS_TYPE = VehicleRows::KS_CAR_SPORTS;
 const char16_t* const KS_KIND = u"sports_car";
 
 // The type given is the sports car's; an unknown type never is, even while the types have none.

@@ -2,13 +2,14 @@
 
 #include "FeatureMessages.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 
 namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = u"car_taxi";
+const char16_t* const KS_TYPE = VehicleRows::KS_CAR_TAXI;
 const char16_t* const KS_KIND = u"taxi";
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "XnaFramework/MathHelper.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibPulse/SuperFeatureState.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibWorld/TrafficManager.h"
@@ -27,7 +28,7 @@ namespace ZarvoLib {
 using Microsoft::Xna::Framework::MathHelper;
 
 const vystl::wstring TrafficVehicle::ksDumpTruckName = u"truck_dump";
-const vystl::wstring TrafficVehicle::ksCarGenericString = u"car_generic";
+const vystl::wstring TrafficVehicle::ksCarGenericString = VehicleRows::KS_CAR_GENERIC;
 CollisionTest::OBB2D TrafficVehicle::mObject1;
 CollisionTest::OBB2D TrafficVehicle::mObject2;
 
@@ -407,8 +408,9 @@ void TrafficVehicle::UpdateSnowing()
 void TrafficVehicle::UpdateDangerZoneCollision()
 {
     if (meState == E_VEHICLE_STATE_DRIVING || mbDangerZoneHandled ||
-        !WorldScreenCamera::mCamera.getIsLocked() || mpType->mName == u"dumpster" ||
-        mpType->mName == u"car_classic" || GameModes::getCurrentGameMode() != GameModes::E_GAME_MODE_ARCADE)
+        !WorldScreenCamera::mCamera.getIsLocked() || mpType->mName == VehicleRows::KS_DUMPSTER ||
+        mpType->mName == VehicleRows::KS_CAR_CLASSIC ||
+        GameModes::getCurrentGameMode() != GameModes::E_GAME_MODE_ARCADE)
         return;
     const StageData* stage = PlayedStages::getCurrentStage();
     if (stage == nullptr)

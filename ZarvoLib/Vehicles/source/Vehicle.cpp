@@ -19,6 +19,7 @@
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibResources/Model3D.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibWorld/CollisionTest.h"
@@ -658,17 +659,17 @@ bool Vehicle::getIsPlayer() const
 
 bool Vehicle::IsGoldCar() const
 {
-    return mpType->mName == u"car_classic";
+    return mpType->mName == VehicleRows::KS_CAR_CLASSIC;
 }
 
 bool Vehicle::IsGasTanker() const
 {
-    return mpType->mName == u"gas_tanker";
+    return mpType->mName == VehicleRows::KS_GAS_TANKER;
 }
 
 bool Vehicle::IsDumpster() const
 {
-    return mpType->mName == u"dumpster";
+    return mpType->mName == VehicleRows::KS_DUMPSTER;
 }
 
 void Vehicle::PrepareForEndSequence()

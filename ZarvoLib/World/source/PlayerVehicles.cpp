@@ -6,73 +6,22 @@ namespace ZarvoLib {
 
 namespace {
 
-// The stronger handling of a player vehicle in black; values below 0 leave the red one's.
-struct BlackRow {
-    const char16_t* redName;
-    double smashbreakerRadius, smashbreakerForce, afterflickForce;
-    int smashbreakerRatingGain, afterflickRatingGain;
-};
-
-constexpr double K_KEEP = -1;
-
-const BlackRow K_BLACK_ROWS[] = {
-    {.redName = u"lightest_player_red",
-     .smashbreakerRadius = 13.125,
-     .smashbreakerForce = 10790,
-     .afterflickForce = K_KEEP,
-     .smashbreakerRatingGain = 2,
-     .afterflickRatingGain = 0},
-    {.redName = u"lighter_player_red",
-     .smashbreakerRadius = 15,
-     .smashbreakerForce = 11620,
-     .afterflickForce = K_KEEP,
-     .smashbreakerRatingGain = 2,
-     .afterflickRatingGain = 0},
-    {.redName = u"light_player_red",
-     .smashbreakerRadius = 15.95,
-     .smashbreakerForce = 12035,
-     .afterflickForce = K_KEEP,
-     .smashbreakerRatingGain = 2,
-     .afterflickRatingGain = 0},
-    {.redName = u"medium_player_red",
-     .smashbreakerRadius = 15.95,
-     .smashbreakerForce = 12035,
-     .afterflickForce = 12.8,
-     .smashbreakerRatingGain = 1,
-     .afterflickRatingGain = 1},
-    {.redName = u"heavy_player_red",
-     .smashbreakerRadius = K_KEEP,
-     .smashbreakerForce = K_KEEP,
-     .afterflickForce = 13.8,
-     .smashbreakerRatingGain = 0,
-     .afterflickRatingGain = 2},
-    {.redName = u"heavier_player_red",
-     .smashbreakerRadius = K_KEEP,
-     .smashbreakerForce = K_KEEP,
-     .afterflickForce = 15,
-     .smashbreakerRatingGain = 0,
-     .afterflickRatingGain = 2},
-    {.redName = u"heaviest_player_red",
-     .smashbreakerRadius = K_KEEP,
-     .smashbreakerForce = K_KEEP,
-     .afterflickForce = 15.8,
-     .smashbreakerRatingGain = 0,
-     .afterflickRatingGain = 2},
-};
-
+// The stronger handling of the base row named redName, for its black form.
 void ApplyBlackRow(const vystl::wstring& redName, VehicleType& type)
 {
-    for (const BlackRow& row : K_BLACK_ROWS) {
-        if (redName != row.redName)
+    using VehicleRows::K_KEEP;
+    for (const VehicleRows::Row& row : VehicleRows::KA_ROWS) {
+        if (redName != row.name)
             continue;
-        if (row.smashbreakerRadius != K_KEEP)
-            type.mfSmashbreakerRadius = static_cast<float>(row.smashbreakerRadius);
-        if (row.smashbreakerForce != K_KEEP)
-            type.mfSmashbreakerForce = static_cast<float>(row.smashbreakerForce);
-        if (row.afterflickForce != K_KEEP)
-            type.mfAfterflickForce = static_cast<float>(row.afterflickForce);
-        type.miSmashbreakerRating += row.smashbreakerRatingGain;
-        type.miAfterflickRating += row.afterflickRatingGain;
+        const VehicleRows::BlackHandling& black = row.black;
+        if (black.smashbreakerRadius != K_KEEP)
+            type.mfSmashbreakerRadius = static_cast<float>(black.smashbreakerRadius);
+        if (black.smashbreakerForce != K_KEEP)
+            type.mfSmashbreakerForce = static_cast<float>(black.smashbreakerForce);
+        if (black.afterflickForce != K_KEEP)
+            type.mfAfterflickForce = static_cast<float>(black.afterflickForce);
+        type.miSmashbreakerRating += black.smashbreakerRatingGain;
+        type.miAfterflickRating += black.afterflickRatingGain;
         return;
     }
 }
@@ -97,7 +46,7 @@ void VehicleTypes::SetPlayerVehicles()
             maPlayerVehicles.push_back(type.mName);
     CreateColouredTypes();
     maStartPlayerVehicles.clear();
-    maStartPlayerVehicles.push_back(u"medium_player_red");
+    maStartPlayerVehicles.push_back(VehicleRows::KS_MEDIUM_PLAYER_RED);
 }
 
 void VehicleTypes::CreateColouredTypes()

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ZarvoLibPulse/SuperFeatureState.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibWorld/GameModes.h"
 #include "ZarvoLibWorld/VehicleType.h"
@@ -41,7 +42,7 @@ bool IsAmbulance(const VehicleType* type)
 {
     // Kept as a string, so that most names differ by their length alone (every vehicle is asked
     // each step).
-    static const vystl::wstring kAmbulance = u"ambulance";
+    static const vystl::wstring kAmbulance = VehicleRows::KS_AMBULANCE;
     return type != nullptr && type->mName == kAmbulance;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWorld/Lane.h"
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibWorld/TrafficDefinition.h"
@@ -67,7 +68,7 @@ void TakeCall(SpecialVehicleInfo* info, const LaneChoice& choice, int lane, int 
 }
 
 // The bad cops' vehicle type.
-const char16_t* const KS_BAD_COP_TYPE = u"car_police";
+const char16_t* const KS_BAD_COP_TYPE = VehicleRows::KS_CAR_POLICE;
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "ZarvoLibWorld/VehicleType.h"
 
+#include "ZarvoLibVehicleRows/VehicleRows.h"
+
 namespace ZarvoLib {
 
 VehicleType::VehicleType(StringId::EStringId displayName, const vystl::wstring& name,
@@ -66,9 +68,9 @@ const vystl::wstring& VehicleType::GetModelName(EVehicleModel key, int variant) 
 
 int VehicleType::getSmashbreakerPercentageOnFirstExplosion() const
 {
-    if (mName == u"car_generic")
+    if (mName == VehicleRows::KS_CAR_GENERIC)
         return 10;
-    if (mName == u"truck_delivery")
+    if (mName == VehicleRows::KS_TRUCK_DELIVERY)
         return 12;
     return 15;
 }

@@ -14,6 +14,7 @@
 #include "VySTL/string.h"
 #include "Z4Language/Language.h"
 #include "Z4Strings/StringId.h"
+#include "ZarvoLibAudioRows/AudioIds.h"
 #include "ZarvoLibAudioRows/AudioRows.h"
 
 namespace Microsoft {
@@ -28,7 +29,8 @@ class SoundEffect;
 
 namespace ZarvoLib {
 
-class AudioDictionary {
+// The row ids (EAudio and its names) come from AudioIds.
+class AudioDictionary : public AudioIds {
 public:
     using SoundEffect = Microsoft::Xna::Framework::Audio::SoundEffect;
     using EMixerType = AudioRows::EMixerType;
@@ -36,72 +38,6 @@ public:
     using ELoadStage = AudioRows::ELoadStage;
     using enum AudioRows::ELoadStage;
     static constexpr int KI_NUM_MIXER_TYPES = AudioRows::KI_NUM_MIXER_TYPES;
-
-    // A row id; E_AUDIO_COUNT (748) is no sound.
-    enum EAudio : int32_t {
-#define ZARVO_AUDIO(id, number, path, volume, mixer, stage, voiceOverGroup, subtitle) id = number,
-#include "ZarvoLibAudioRows/AudioList.inc"
-        E_AUDIO_COUNT = 748,
-
-        // Other names of some rows, as the world objects, the menus, the results and the type
-        // tables call them.
-        KI_NUM_ROWS = E_AUDIO_COUNT,
-        E_AUDIO_NONE = E_AUDIO_COUNT,
-        E_AUDIO_WATER_SPLASH = E_SPLOSH,
-        E_AUDIO_PUNT_01 = E_PUNT1,
-        E_AUDIO_PUNT_02 = E_PUNT2,
-        E_AUDIO_PUNT_03 = E_PUNT3,
-        E_AUDIO_DUNK_01 = E_DUNK1,
-        E_AUDIO_DUNK_02 = E_DUNK2,
-        E_AUDIO_DUNK_03 = E_DUNK3,
-        E_AUDIO_BUTTON_PRESS_ACCEPT = E_MENU_SELECT,
-        E_AUDIO_BUTTON_PRESS_CANCEL = E_MENU_BACK,
-        E_AUDIO_MENU_UP = E_MENU_MOVE_UP,
-        E_AUDIO_MENU_DOWN = E_MENU_MOVE_DOWN,
-        E_AUDIO_SPRAYCAN = E_MENU_PAINT,
-        E_AUDIO_TRANSITION_TRAFFIC = E_MENU_TRANSITION_1,
-        E_AUDIO_TRANSITION_TRAFFIC_02 = E_MENU_TRANSITION_2,
-        E_AUDIO_ENGINE_4X4 = E_CAR_ENGINE_4_X_4,
-        E_AUDIO_ENGINE_B_TEAM_VAN = E_CAR_ENGINE_B_TEAM_VAN,
-        E_AUDIO_ENGINE_BUGGY = E_CAR_ENGINE_BUGGY,
-        E_AUDIO_ENGINE_P12 = E_CAR_ENGINE_P_12,
-        E_AUDIO_ENGINE_STRONG_BOX = E_CAR_ENGINE_STRONG_BOX,
-        E_AUDIO_ENGINE_TRASH_MASTER = E_CAR_ENGINE_TRASH_MASTER,
-        E_AUDIO_ENGINE_VEGAS_SALOON = E_CAR_ENGINE_VEGAS_SALOON,
-        E_AUDIO_SELECT_4X4 = E_CAR_SELECT_4_X_4,
-        E_AUDIO_SELECT_B_TEAM_VAN = E_CAR_SELECT_B_TEAM_VAN,
-        E_AUDIO_SELECT_BUGGY = E_CAR_SELECT_BUGGY,
-        E_AUDIO_SELECT_P12 = E_CAR_SELECT_P_12,
-        E_AUDIO_SELECT_STRONG_BOX = E_CAR_SELECT_STRONG_BOX,
-        E_AUDIO_SELECT_TRASH_MASTER = E_CAR_SELECT_TRASH_MASTER,
-        E_AUDIO_SELECT_VEGAS_SALOON = E_CAR_SELECT_VEGAS_SALOON,
-        E_AUDIO_SMALL_IMPACT_FIRST = E_IMPACT_SMALL1,
-        E_AUDIO_SMALL_IMPACT_LAST = E_IMPACT_SMALL4,
-        E_AUDIO_MEDIUM_IMPACT_FIRST = E_IMPACT_MEDIUM1,
-        E_AUDIO_MEDIUM_IMPACT_LAST = E_IMPACT_MEDIUM3,
-        E_AUDIO_LARGE_IMPACT_FIRST = E_IMPACT_LARGE1,
-        E_AUDIO_LARGE_IMPACT_LAST = E_IMPACT_LARGE3,
-        E_AUDIO_HUGE_IMPACT = E_IMPACT_HUGE1,
-        E_AUDIO_PROP_METAL_GLASS_SMASH = E_PROP_METAL_GLASS1,
-        E_AUDIO_PROP_METAL_GLASS_SMASH_02 = E_PROP_METAL_GLASS2,
-        E_AUDIO_METAL_POLE_IMPACT = E_METAL_POLE_IMPACT,
-        E_AUDIO_PROP_METAL_SIGN_01 = E_PROP_METAL_SIGN1,
-        E_AUDIO_PROP_METAL_SIGN_02 = E_PROP_METAL_SIGN2,
-        E_AUDIO_PROP_METAL_CONTAINER = E_PROP_METAL_CONTAINER,
-        E_AUDIO_PROP_WOOD_SMASH = E_PROP_WOOD_SMASH1,
-        E_AUDIO_PROP_WOOD_SMASH_02 = E_PROP_WOOD_SMASH2,
-        E_AUDIO_PROP_FOLIAGE = E_PROP_FOLIAGE,
-        E_AUDIO_PROP_METAL_MESH_FENCE = E_PROP_METAL_MESH_FENCE,
-        E_AUDIO_PROP_CONE = E_PROP_CONE,
-        E_AUDIO_PROP_CARDBOARD_BOX = E_PROP_CARDBOARD_BOX,
-        E_AUDIO_TRAFFIC_MEDIUM = E_TRAFFIC_MEDIUM1,
-        E_AUDIO_TRAFFIC_MEDIUM_2 = E_TRAFFIC_MEDIUM2,
-        E_AUDIO_TRAFFIC_SMALL = E_TRAFFIC_SMALL1,
-        E_AUDIO_TRAFFIC_SMALL_2 = E_TRAFFIC_SMALL2,
-        E_AUDIO_BULLDOZER_ENGINE_LOOP = E_TRAFFIC_BULLDOZER,
-        E_AUDIO_GAS_TANKER_ENGINE_LOOP = E_TRAFFIC_GAS_TANKER,
-        E_AUDIO_MISSILE_TRUCK_ENGINE_LOOP = E_TRAFFIC_MISSILE_TRUCK,
-    };
 
     // One row. Only LoadContent writes to a row after start-up, and only its sound.
     struct AudioData {

@@ -1,5 +1,5 @@
 #pragma once
-// The catalogue of vehicle types: 26 base rows (the seven player vehicles in red, ids 0 to 6 from
+// The catalogue of vehicle types: 26 base rows (VehicleRows.h) (the seven player vehicles in red, ids 0 to 6 from
 // lightest to heaviest, then the traffic, special and junkyard types, ids 7 to 25) and, after
 // them, the player vehicles in their eight other colours, 82 rows in all. SetPlayerVehicles
 // builds it once while the game's top object initialises; afterwards no row is added, removed or
@@ -13,46 +13,17 @@
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
 #include "ZarvoLibResources/ImageDictionary.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 
 namespace ZarvoLib {
 
 class VehicleType;
 
-class VehicleTypes {
+// A base row's number (eVehicleID and its names, which its coloured rows keep; saved with high
+// scores) comes from VehicleRows::VehicleIds.
+class VehicleTypes : public VehicleRows::VehicleIds {
 public:
-    // A base row's number, which its coloured rows keep; saved with high scores.
-    enum eVehicleID : int {
-        E_VEHICLE_NONE = -1,
-        E_LIGHTEST_PLAYER = 0,
-        E_LIGHTER_PLAYER = 1,
-        E_LIGHT_PLAYER = 2,
-        E_MEDIUM_PLAYER = 3,
-        E_HEAVY_PLAYER = 4,
-        E_HEAVIER_PLAYER = 5,
-        E_HEAVIEST_PLAYER = 6,
-        E_CAR_GENERIC = 7,
-        E_TRUCK_DELIVERY = 8,
-        E_BUS_CITY = 9,
-        E_CAR_TAXI = 10,
-        E_CAR_POLICE = 11,
-        E_LIMOUSINE = 12,
-        E_TRUCK_BANK = 13,
-        E_AMBULANCE = 14,
-        E_GAS_TANKER = 15,
-        E_BULLDOZER = 16,
-        E_CAR_CLASSIC = 17,
-        E_TRUCK_PIZZA = 18,
-        E_CAR_SPORTS = 19,
-        E_DUMPSTER = 20,
-        E_TRUCK_ICECREAM = 21,
-        E_TRUCK_MISSILE = 22,
-        E_CAR_JUNKYARD = 23,
-        E_TRUCK_JUNKYARD = 24,
-        E_BUS_JUNKYARD = 25,
-        KI_NUM_BASE_TYPES = 26,
-    };
-
-    static constexpr int KI_NUM_PLAYER_VEHICLES = 7;
+    static constexpr int KI_NUM_PLAYER_VEHICLES = VehicleRows::KI_NUM_PLAYER_VEHICLES;
 
     // Scales every health of the base rows (truncated after a single-precision product).
     static constexpr float KF_HEALTH_MULTIPLIER = 1.4f;
