@@ -50,6 +50,37 @@ void AudioMixer::Construct()
     mbPreviouslyPlayingHUDMessage = false;
 }
 
+void AudioMixer::Reset()
+{
+    mfBuildingsRadius = 160.0f;
+    mfVehicleExplosionsRadius = 80.0f;
+    mfVehicleImpactsRadius = 80.0f;
+    mfVehicleRadius = 80.0f;
+    mfPropsRadius = 20.0f;
+    for (float* fallOff : {&mfBuildingsFallOff, &mfVehicleExplosionsFallOff, &mfVehicleImpactsFallOff,
+                           &mfVehicleFallOff, &mfPropsFallOff})
+        *fallOff = 25.0f;
+    mfStereo = 50.0f;
+    mfThreshold = 1000.0f;
+    mfMasterFader = 100.0f;
+    mfVoVolume = 1.0f;
+    mfEffectsVolume = 1.0f;
+    std::fill(std::begin(mafCategoryVolumePercentage), std::end(mafCategoryVolumePercentage), 0.0f);
+    std::fill(std::begin(mafTempCategoryVolume), std::end(mafTempCategoryVolume), 0.0f);
+    std::fill(std::begin(maiNumberOfSounds), std::end(maiNumberOfSounds), 0);
+    std::fill(std::begin(maeStatus), std::end(maeStatus), 0);
+    for (Audio::Fade* fade :
+         {&mFeatureFade, &mFeatureFadeShort, &mCarSelectFade, &mAftermathFade, &mRadioVoFade})
+        *fade = Audio::Fade();
+    mRecentlyNeedingDuckingFeature.reset();
+    mfHUDMessageTimeout = 0.0f;
+    mbFadingHUDIn = false;
+    mbFadingHUDOut = false;
+    mbPreviouslyPlayingHUDMessage = false;
+    mfHUDMessageFadeValue = 0.0f;
+    ResetCounters();
+}
+
 void AudioMixer::Update()
 {
     ++mCounters.miUpdate;

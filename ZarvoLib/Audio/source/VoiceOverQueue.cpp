@@ -160,6 +160,17 @@ void VoiceOverQueue::Release()
     EndLine();
 }
 
+void VoiceOverQueue::Reset()
+{
+    Release();
+    mCachedVoiceOver.clear();
+    privateVoiceOverGroup = -1;
+    mbShowingSubtitles = false;
+    mbIsQueuing = false;
+    maRequested.clear();
+    ResetCounters();
+}
+
 void VoiceOverQueue::OnZudavOverStart()
 {
     ++mCounters.miZudavOverStart;

@@ -30,14 +30,14 @@ class AudioMixerTest : public testing::Test {
 protected:
     explicit AudioMixerTest(int slots = 64) : mSounds({}, slots), mEffect(u"Audio/test_tone")
     {
-        AudioTest::DefaultMix();
+        AudioMixer::Reset();
         AudioMixer::Construct();
         View::SetGameTimestep(1.0f / 30.0f);
         View::mfSimTimestep = 1.0f / 30.0f;
     }
     ~AudioMixerTest() override
     {
-        AudioTest::DefaultMix();
+        AudioMixer::Reset();
         AudioMixer::Construct();
         ZarvoLib::SuperFeatureManager::mbIsPlayingSuperFeature = false;
         View::SetGameTimestep(0.0f);
@@ -59,6 +59,36 @@ protected:
     AudioTestScope mSounds;
     SoundEffect mEffect;
 };
+
+// A reset puts back what a mix file, the player's settings, the statuses and the ducking rules
+// changed, so the next test starts as the program does.
+TEST_F(AudioMixerTest, ResetPutsBackTheStartValues)
+{
+    AudioMixer::mfThreshold = 7.0f;
+    AudioMixer::mfPropsRadius = 3.0f;
+    AudioMixer::mfVehicleFallOff = 90.0f;
+    AudioMixer::mfMasterFader = 10.0f;
+    AudioMixer::mfVoVolume = 0.2f;
+    AudioMixer::maeStatus[3] = AudioMixer::E_STATUS_SOLO;
+    AudioMixer::mafCategoryVolumePercentage[4] = 80.0f;
+    AudioMixer::mfHUDMessageTimeout = 2.0f;
+    AudioMixer::mbFadingHUDOut = true;
+    AudioMixer::Update();
+    ASSERT_GT(AudioMixer::GetCounters().miUpdate, 0);
+
+    AudioMixer::Reset();
+    EXPECT_EQ(AudioMixer::mfThreshold, 1000.0f);
+    EXPECT_EQ(AudioMixer::mfPropsRadius, 20.0f);
+    EXPECT_EQ(AudioMixer::mfVehicleFallOff, 25.0f);
+    EXPECT_EQ(AudioMixer::mfMasterFader, 100.0f);
+    EXPECT_EQ(AudioMixer::mfVoVolume, 1.0f);
+    EXPECT_EQ(AudioMixer::maeStatus[3], 0);
+    EXPECT_EQ(AudioMixer::mafCategoryVolumePercentage[4], 0.0f);
+    EXPECT_EQ(AudioMixer::mafTempCategoryVolume[4], 0.0f);
+    EXPECT_EQ(AudioMixer::mfHUDMessageTimeout, 0.0f);
+    EXPECT_FALSE(AudioMixer::mbFadingHUDOut);
+    EXPECT_EQ(AudioMixer::GetCounters().miUpdate, 0);
+}
 
 TEST_F(AudioMixerTest, PositionedSoundsFadeWithDistanceAsTheMixFileSays)
 {

@@ -60,24 +60,6 @@ inline void FreeEveryInstance()
     AudioMixer::UpdateRemoveOldInstances();
 }
 
-// The mix file's values back to the mixer's defaults, and the ducking stand-ins off.
-inline void DefaultMix()
-{
-    AudioMixer::mfBuildingsRadius = 160.0f;
-    AudioMixer::mfVehicleExplosionsRadius = 80.0f;
-    AudioMixer::mfVehicleImpactsRadius = 80.0f;
-    AudioMixer::mfVehicleRadius = 80.0f;
-    AudioMixer::mfPropsRadius = 20.0f;
-    AudioMixer::mfBuildingsFallOff = 25.0f;
-    AudioMixer::mfVehicleExplosionsFallOff = 25.0f;
-    AudioMixer::mfVehicleImpactsFallOff = 25.0f;
-    AudioMixer::mfVehicleFallOff = 25.0f;
-    AudioMixer::mfPropsFallOff = 25.0f;
-    AudioMixer::mfStereo = 50.0f;
-    AudioMixer::mfThreshold = 1000.0f;
-    AudioMixer::mfMasterFader = 100.0f;
-}
-
 class AudioTestScope {
 public:
     // keepEarlier: the instances alive when the scope starts belong to objects that outlive the

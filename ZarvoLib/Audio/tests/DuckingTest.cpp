@@ -80,7 +80,7 @@ class DuckingTest : public testing::Test {
 protected:
     DuckingTest() : mEffect(u"Audio/test_tone")
     {
-        AudioTest::DefaultMix();
+        AudioMixer::Reset();
         AudioMixer::Construct();
         for (float& percentage : AudioMixer::mafCategoryVolumePercentage)
             percentage = 100.0f;

@@ -23,13 +23,13 @@ protected:
     {
         CsResource::CsResources::RegisterDataRoot((mFolder.Path().string() + "/").c_str());
         System::IO::FileStream::mBuildFilePathDelegate = &CsResource::CsResources::BuildFilePath;
-        AudioTest::DefaultMix();
+        AudioMixer::Reset();
         AudioMixer::Construct();
     }
     ~MixFileTest() override
     {
         System::IO::FileStream::mBuildFilePathDelegate = nullptr;
-        AudioTest::DefaultMix();
+        AudioMixer::Reset();
         AudioMixer::Construct();
     }
     void Write(const std::string& text)
@@ -140,7 +140,7 @@ TEST_F(MixFileTest, ShortAndNonNumericFilesReadZeroWhereTheyHoldNoNumber)
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
     };
     for (const Case& c : cases) {
-        AudioTest::DefaultMix();
+        AudioMixer::Reset();
         AudioMixer::Construct();
         Write(c.text);
         AudioMixer::Load();

@@ -48,13 +48,13 @@ protected:
     {
         View::SetGameTimestep(1.0f / 30.0f);
         ZarvoLib::Profile::mbForceSubtitles = false;
-        VoiceOverQueue::Release();
+        VoiceOverQueue::Reset();
         VoiceOverQueue::Construct();
         VoiceOverQueue::ResetCounters();
     }
     void TearDown() override
     {
-        VoiceOverQueue::Release();
+        VoiceOverQueue::Reset();
         ZarvoLib::Profile::mbForceSubtitles = false;
         View::SetGameTimestep(0.0f);
     }
@@ -99,6 +99,35 @@ TEST_F(VoiceOverQueueTest, AWaitingRequestStartsAtTheNextUpdateAndEndsWithItsSou
     EXPECT_EQ(Playing(), -1);
     EXPECT_EQ(VoiceOverQueue::getPlayingRequest(), nullptr);
     EXPECT_FALSE(VoiceOverQueue::getIsPlaying());
+}
+
+// A reset leaves nothing a test before could pass on: no line, no waiting request, no range
+// remembered (its next line would be the second variant, held back by its separation), no forced
+// answers, no log.
+TEST_F(VoiceOverQueueTest, ResetLeavesNothingOfWhatPlayedBefore)
+{
+    Offer(337, 340, 5, 30.0f);
+    VoiceOverQueue::Update();
+    Offer(12, 12, 7);
+    VoiceOverQueue::mbIsQueuing = VoiceOverQueue::mbShowingSubtitles = true;
+    ASSERT_EQ(Playing(), 337);
+    ASSERT_NE(VoiceOverQueue::FindCacheRecord(static_cast<AudioDictionary::EAudio>(337)), nullptr);
+
+    VoiceOverQueue::Reset();
+    EXPECT_EQ(Playing(), -1);
+    EXPECT_FALSE(VoiceOverQueue::getIsQueuing());
+    EXPECT_FALSE(VoiceOverQueue::getShowingSubtitles());
+    EXPECT_EQ(VoiceOverQueue::FindCacheRecord(static_cast<AudioDictionary::EAudio>(337)), nullptr);
+    EXPECT_EQ(VoiceOverQueue::getVoiceOverGroup(), -1);
+    EXPECT_TRUE(VoiceOverQueue::getRequested().empty());
+    EXPECT_TRUE(Started().empty());
+    EXPECT_EQ(VoiceOverQueue::GetCounters().miUpdate, 0);
+
+    // The range starts again from its first line, at once.
+    VoiceOverQueue::Construct();
+    Offer(337, 340, 5, 30.0f);
+    VoiceOverQueue::Update();
+    EXPECT_EQ(Playing(), 337);
 }
 
 // Who gets in: a strictly lower value only; with a line playing and one waiting, nothing more.

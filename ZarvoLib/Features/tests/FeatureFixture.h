@@ -49,9 +49,10 @@ protected:
     void SetUp() override
     {
         SimSpeedManager::Reset();
+        Results::Reset();
         Results::InitializeLevel();
         AchievementManager::Reset();
-        VoiceOverQueue::ClearRequested();
+        VoiceOverQueue::Reset();
         Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
         Progression::setCurrentStage(&mStage);
         HUDOverlay::ClearHUDMessages();
@@ -96,8 +97,9 @@ protected:
         Progression::setCurrentStage(nullptr);
         Progression::SetCurrentGameMode(Progression::E_GAME_MODE_NONE);
         SimSpeedManager::Reset();
-        VoiceOverQueue::ClearRequested();
+        VoiceOverQueue::Reset();
         AchievementManager::Reset();
+        Results::Reset();
         View::mfGameTimestep = View::mfSimTimestep = 0.0f;
         AudioMixer::UpdateRemoveOldInstances();
     }

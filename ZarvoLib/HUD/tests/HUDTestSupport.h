@@ -52,9 +52,7 @@ inline void ResetStatics()
     ZarvoLib::Progression::SetCurrentGameModeType(ZarvoLib::Progression::E_GAME_MODE_TYPE_NONE);
     ZarvoLib::Progression::setCurrentStage(nullptr);
     // Lines still queued (an aftermath's countdown) would hold every later line back.
-    ZarvoLib::VoiceOverQueue::Release();
-    ZarvoLib::VoiceOverQueue::mbIsQueuing = false;
-    ZarvoLib::VoiceOverQueue::ClearRequested();
+    ZarvoLib::VoiceOverQueue::Reset();
     HI::ApplyInverseGlobalScaleToPoint = nullptr;
     // The overlay's components are shared statics: the prompt's display time (shown by a
     // stage load or a resume) would show it in the next test's sets.

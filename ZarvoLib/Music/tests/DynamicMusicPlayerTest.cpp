@@ -44,6 +44,7 @@ protected:
     void SetUp() override
     {
         ZarvoLib::View::ResetStatics();
+        MusicManager::Reset();
         gUserMusic = false;
         HI::IsSystemBackgroundMusicPlayingFunction = [] { return gUserMusic; };
         mMusic.Construct();
@@ -51,7 +52,7 @@ protected:
     void TearDown() override
     {
         mMusic.Release();
-        MusicManager::Release();
+        MusicManager::Reset();
         ZarvoLib::AudioMixer::UpdateRemoveOldInstances();
         HI::IsSystemBackgroundMusicPlayingFunction = nullptr;
         ZarvoLib::View::ResetStatics();

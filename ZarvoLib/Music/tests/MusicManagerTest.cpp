@@ -32,13 +32,14 @@ protected:
     void SetUp() override
     {
         ZarvoLib::View::ResetStatics();
+        MusicManager::Reset();
         ZarvoLib::View::SetGameTimestep(1.0f / 30.0f);
         gUserMusic = false;
         HI::IsSystemBackgroundMusicPlayingFunction = [] { return gUserMusic; };
     }
     void TearDown() override
     {
-        MusicManager::Release();
+        MusicManager::Reset();
         ZarvoLib::AudioMixer::UpdateRemoveOldInstances();
         HI::IsSystemBackgroundMusicPlayingFunction = nullptr;
         ZarvoLib::View::ResetStatics();
@@ -106,6 +107,27 @@ TEST_F(MusicManagerTest, ThemeEditFirstThenEveryTrackOnceBeforeAnyRepeats)
     EXPECT_TRUE(TestSupport::FakeSounds().maFreed.empty());
     MusicManager::Release();
     EXPECT_EQ(TestSupport::FakeSounds().maFreed.size(), KU_SOUNDS);
+}
+
+// After a reset the music starts as at the program's start: the theme edit first, at full volume.
+TEST_F(MusicManagerTest, ResetStartsTheMusicAfreshWithTheThemeEdit)
+{
+    MusicManager::InitializeAndPlay();
+    MusicManager::PlayNextMusicTrack();
+    MusicManager::SetMusicVolume(0.3f);
+    MusicManager::DuckMusic();
+    MusicManager::Update();
+    ASSERT_FALSE(MusicManager::mbIsFirstSong);
+
+    MusicManager::Reset();
+    EXPECT_EQ(MusicManager::mMusicInstance, nullptr);
+    EXPECT_EQ(MusicManager::miNextMusicTrack, -1);
+    EXPECT_TRUE(MusicManager::mbIsFirstSong);
+    EXPECT_FALSE(MusicManager::mbIsDucked);
+    EXPECT_EQ(MusicManager::mfMusicVolume, 1.0f);
+    EXPECT_EQ(MusicManager::getUpdateCount(), 0);
+    MusicManager::InitializeAndPlay();
+    EXPECT_EQ(PlayingTrack(), ResourcePath(Songs::mThemeEdit.mPath));
 }
 
 TEST_F(MusicManagerTest, ShuffleIsAPermutationThatChangesWithTheGenerator)

@@ -11,6 +11,7 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/HUDScore.h"
 #include "ZarvoLibLevel/LevelMakers.h"
+#include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
@@ -60,6 +61,8 @@ protected:
         ZarvoLib::Results::mbNewBestStarAward = false;
         ZarvoLib::Results::maVehiclesDestroyed.clear();
         ZarvoLib::Results::maBuildingsDestroyed.clear();
+        ZarvoLib::Results::Reset();
+        ZarvoLib::AchievementManager::Reset();
     }
     std::unique_ptr<ZarvoLib::PlaceholderScreen> mVehicleSelect;
 

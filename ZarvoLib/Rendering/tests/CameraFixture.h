@@ -66,8 +66,7 @@ inline void CleanStatics()
     View::mIOSPlatformString[0] = '\0';
     WorldScreen::mEscapeGlowManager.Clear();
     ZarvoLib::EscapeGlowManager::SetWorld(nullptr);
-    ZarvoLib::VoiceOverQueue::Release();
-    ZarvoLib::VoiceOverQueue::ClearRequested();
+    ZarvoLib::VoiceOverQueue::Reset();
     View::mfSimTimestep = 0.0f;
     View::mfGameTimestep = 0.0f;
     View::miScreenWidth = 0;

@@ -51,6 +51,7 @@ protected:
     {
         mpSaved = Prompts::getQuery();
         Prompts::SetQuery(&mQuery);
+        Results::Reset();
         Results::InitializeLevel();
         ClearQueue();
         mPrompts.InitializeLevel();
@@ -58,16 +59,12 @@ protected:
     void TearDown() override
     {
         Prompts::SetQuery(mpSaved);
-        Results::InitializeLevel();
+        Results::Reset();
         for (int& count : AudioMixer::maiNumberOfSounds)
             count = 0;
         ClearQueue();
     }
-    static void ClearQueue()
-    {
-        VoiceOverQueue::Release();
-        VoiceOverQueue::ClearRequested();
-    }
+    static void ClearQueue() { VoiceOverQueue::Reset(); }
     // Updates for that many seconds of simulation time at 1/30 s.
     void Play(float seconds, float step = KF_STEP)
     {

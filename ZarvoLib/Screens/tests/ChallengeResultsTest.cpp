@@ -118,8 +118,7 @@ protected:
         SetPlayerScore(0);
         Profile::Reset();
         Profile::DisableSaving(false);
-        VoiceOverQueue::Release();
-        VoiceOverQueue::ClearRequested();
+        VoiceOverQueue::Reset();
         View::mNetworkManager = nullptr;
         FerrobyWebTest::Unbind();
         InputManager::maPadState[0] = Xna::Input::GamePadState();

@@ -47,7 +47,7 @@ protected:
         SimSpeedManager::Reset();
         Results::InitializeLevel();
         HUDOverlay::ClearHUDMessages();
-        VoiceOverQueue::ClearRequested();
+        VoiceOverQueue::Reset();
         std::string error;
         testing::internal::CaptureStderr();
         const bool opened = OpenStage(mFolder.Path(), Roads, &error);
@@ -75,8 +75,7 @@ protected:
             FeatureManager::maFeatures[key] = feature;
         FlowManager::mbInGame = false;
         FeatureManager::UnloadStage();
-        VoiceOverQueue::Release();
-        VoiceOverQueue::ClearRequested();
+        VoiceOverQueue::Reset();
         CloseStage();
         HUDOverlay::ClearHUDMessages();
         Progression::SetCurrentGameMode(Progression::E_GAME_MODE_NONE);

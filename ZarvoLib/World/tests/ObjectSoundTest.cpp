@@ -33,7 +33,7 @@ protected:
     ObjectSoundTest() : mSounds({AudioDictionary::E_TRAFFIC_SMALL1})
     {
         WorldScene::ResetTable();
-        AudioTest::DefaultMix();
+        AudioMixer::Reset();
         AudioMixer::Construct();
         AudioMixer::mafCategoryVolumePercentage[AudioDictionary::E_MIXER_ENGINE] = 100.0f;
         ZarvoLib::View::SetGameTimestep(1.0f / 30.0f);

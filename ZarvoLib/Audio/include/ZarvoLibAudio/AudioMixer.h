@@ -187,6 +187,10 @@ public:
     };
     static const Counters& GetCounters() { return mCounters; }
     static void ResetCounters() { mCounters = Counters(); }
+    // Back to the start values (tests): the mix-file values, the player volumes, every category's
+    // volume, count and status, the ducking rules and the counters. The live instances stay (their
+    // handles own them), and so does the ducking query the program gives.
+    static void Reset();
 
 private:
     // Takes the instance out of the list and frees it with its sound.

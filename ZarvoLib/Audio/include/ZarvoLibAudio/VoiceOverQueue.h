@@ -140,6 +140,9 @@ public:
     static const Counters& GetCounters() { return mCounters; }
     // Zeroes the counts and empties the log, keeping its storage.
     static void ResetCounters();
+    // Back to the start values (tests): as Release, and the cache, the voice-over group, the forced
+    // answers, the log of requests and the counters emptied. The subtitles the flow gives stay.
+    static void Reset();
 
 private:
     // Ends the line that plays (sound, request, interruption and subtitle); nothing when none.

@@ -82,6 +82,12 @@ public:
     // Test aid: Update calls since start (or the last ResetCounters).
     static int getUpdateCount() { return miUpdates; }
     static void ResetCounters() { miUpdates = 0; }
+    // Back to the start values (tests): as Release, with the counter zeroed.
+    static void Reset()
+    {
+        Release();
+        ResetCounters();
+    }
 
 private:
     // The track's sound (index KI_NUM_TRACKS: the theme edit), loaded when it is not yet.
