@@ -60,11 +60,7 @@ inline void ResetStatics()
     // A pause (the aftermath's) left on would stop the next test's simulation.
     ZarvoLib::SimSpeedManager::Reset();
     // The message manager's seen flags and ids, never cleared while the game runs.
-    ZarvoLib::HUDMessageManager::mNextId = 1;
-    ZarvoLib::HUDMessageManager::mbSeenAmbulanceMessage = false;
-    ZarvoLib::HUDMessageManager::mbSeenBankVanMessage = false;
-    ZarvoLib::HUDMessageManager::mbSeenDriveDownHoleMessage = false;
-    ZarvoLib::HUDMessageManager::mbSeenPizzaVanMessage = false;
+    ZarvoLib::HUDMessageManager::ResetStatics();
 }
 
 // A HUD test that starts and ends with the statics reset (ResetStatics), as in a process of its own.

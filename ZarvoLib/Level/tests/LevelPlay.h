@@ -68,11 +68,7 @@ inline void ResetStatics()
     ZarvoLib::Profile::Reset();
     ZarvoLib::LightingMixer::ResetStatics();
     ZarvoLib::Object::mNextId = 1;
-    ZarvoLib::HUDMessageManager::mNextId = 1;
-    ZarvoLib::HUDMessageManager::mbSeenAmbulanceMessage = false;
-    ZarvoLib::HUDMessageManager::mbSeenBankVanMessage = false;
-    ZarvoLib::HUDMessageManager::mbSeenDriveDownHoleMessage = false;
-    ZarvoLib::HUDMessageManager::mbSeenPizzaVanMessage = false;
+    ZarvoLib::HUDMessageManager::ResetStatics();
     // What the tutorial and the voice-over queue heard counts this game's events only.
     ZarvoLib::TutorialPopUpManager::ResetCounters();
     ZarvoLib::VoiceOverQueue::ResetCounters();

@@ -50,7 +50,7 @@ protected:
     {
         SimSpeedManager::Reset();
         Results::InitializeLevel();
-        HUDMessageManager::mbSeenPizzaVanMessage = HUDMessageManager::mbSeenAmbulanceMessage = false;
+        HUDMessageManager::ResetStatics();
         HUDOverlay::ClearHUDMessages();
         HUDOverlay::mTimerHUD.setTimeRemaining(1000.0f);
         FeatureThresholdManager::setIsReadyToTriggerWheelOfFortune(false);
@@ -91,7 +91,7 @@ protected:
         LastHurrah::mbInLastHurrah = false;
         CloseStage();
         HUDOverlay::ClearHUDMessages();
-        HUDMessageManager::mbSeenPizzaVanMessage = HUDMessageManager::mbSeenAmbulanceMessage = false;
+        HUDMessageManager::ResetStatics();
         WorldScreen::mTrafficManager.setNumEscaped(0);
         Progression::SetCurrentGameMode(Progression::E_GAME_MODE_NONE);
         SimSpeedManager::Reset();

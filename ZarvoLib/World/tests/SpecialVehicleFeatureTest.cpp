@@ -35,7 +35,7 @@ protected:
     {
         SimSpeedManager::Reset();
         Results::InitializeLevel();
-        HUDMessageManager::mbSeenBankVanMessage = false;
+        HUDMessageManager::ResetStatics();
         HUDOverlay::ClearHUDMessages();
         std::string error;
         testing::internal::CaptureStderr();
@@ -75,7 +75,7 @@ protected:
         PropTypes::maTypes.erase(u"money_bag_000");
         CloseStage();
         HUDOverlay::ClearHUDMessages();
-        HUDMessageManager::mbSeenBankVanMessage = false;
+        HUDMessageManager::ResetStatics();
         Progression::SetCurrentGameMode(Progression::E_GAME_MODE_NONE);
         SimSpeedManager::Reset();
         SetStepTime(StepTime::AtFullSpeed(KF_STEP));

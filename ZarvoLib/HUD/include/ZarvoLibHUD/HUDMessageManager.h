@@ -62,6 +62,13 @@ public:
     static bool getHasSeenBankVanMessage() { return mbSeenBankVanMessage; }
     static bool getHasSeenDriveDownHoleMessage() { return mbSeenDriveDownHoleMessage; }
     static bool getHasSeenPizzaVanMessageMessage() { return mbSeenPizzaVanMessage; }
+    // The id counter and the seen flags back to their start values (tests); the monitor stays
+    // registered.
+    static void ResetStatics()
+    {
+        mNextId = 1;
+        mbSeenAmbulanceMessage = mbSeenBankVanMessage = mbSeenDriveDownHoleMessage = mbSeenPizzaVanMessage = false;
+    }
 
     // The message on screen, or null; for tests and the overlay.
     HUDMessage* getCurrentMessage() const { return mpCurrentMessage; }
