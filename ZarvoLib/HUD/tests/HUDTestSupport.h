@@ -46,7 +46,7 @@ inline void ResetStatics()
     ZarvoLib::Fonts::m2dHelveticaStdCnBd = nullptr;
     ZarvoLib::View::mfGameTimestep = 0.0f;
     ZarvoLib::View::mfSimTimestep = 0.0f;
-    ZarvoLib::LastHurrah::mbInLastHurrah = false;
+    ZarvoLib::LastHurrah::Construct();
     ZarvoLib::WorldScreen::mPlayer.Reset();
     ZarvoLib::Progression::SetCurrentGameMode(ZarvoLib::Progression::E_GAME_MODE_NONE);
     ZarvoLib::Progression::SetCurrentGameModeType(ZarvoLib::Progression::E_GAME_MODE_TYPE_NONE);

@@ -138,7 +138,7 @@ public:
         FeatureManager::mMagnetManager.mfSmashbreakerOffTime = -1.0f;
         FeatureManager::mIceCreamVanManager.Reset();
         FeatureManager::mIceCreamVanManager.mVanPosition = Microsoft::Xna::Framework::Vector3();
-        LastHurrah::mbInLastHurrah = false;
+        LastHurrah::Construct();
         GasTankManager::mpGasTankerType = nullptr;
         Detonator::mpDetonated = nullptr;
         MissileTruckManager::mMissileId = ObjectId();

@@ -88,7 +88,7 @@ protected:
         FeatureManager::mPizzaVanManager = mpPreparedPizza;
         FeatureManager::mAmbulanceManager = mpPreparedAmbulance;
         FeatureThresholdManager::setIsReadyToTriggerWheelOfFortune(false);
-        LastHurrah::mbInLastHurrah = false;
+        LastHurrah::Construct();
         CloseStage();
         HUDOverlay::ClearHUDMessages();
         HUDMessageManager::ResetStatics();
