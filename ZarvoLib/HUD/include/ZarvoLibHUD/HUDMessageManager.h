@@ -67,7 +67,8 @@ public:
     static void ResetStatics()
     {
         mNextId = 1;
-        mbSeenAmbulanceMessage = mbSeenBankVanMessage = mbSeenDriveDownHoleMessage = mbSeenPizzaVanMessage = false;
+        mbSeenAmbulanceMessage = mbSeenBankVanMessage = mbSeenDriveDownHoleMessage = mbSeenPizzaVanMessage =
+            false;
     }
 
     // The message on screen, or null; for tests and the overlay.
