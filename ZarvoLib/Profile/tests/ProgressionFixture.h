@@ -52,8 +52,8 @@ protected:
     static void Clean()
     {
         P::Reset();
-        ZarvoLib::StarAwardManager::maCurrentLevelStarAwardsToWin.clear();
-        ZarvoLib::StarAwardManager::maCurrentLevelStarsWon.clear();
+        // With no current level after the progression's reset, no award is to win or won.
+        ZarvoLib::StarAwardManager::Reset();
         ZarvoLib::Profile::Reset();
         ZarvoLib::Levels::Clear();
         ZarvoLib::HUDOverlay::mHUDScore.getStars().getStarQueue().Clear();
