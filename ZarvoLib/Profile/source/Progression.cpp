@@ -9,6 +9,7 @@
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibHUD/MainScreenFlow.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWorld/PlayerColourList.h"
 #include "ZarvoLibWorld/IPlayerSession.h"
 
@@ -80,9 +81,10 @@ void Progression::Construct()
     ++mCounters.miConstruct;
     PlayerRanks::Construct();
     Levels::Setup();
-    maVehicleUnlockThresholds = {{10, u"light_player_red"},    {25, u"heavy_player_red"},
-                                 {40, u"lighter_player_red"},  {55, u"heavier_player_red"},
-                                 {70, u"lightest_player_red"}, {90, u"heaviest_player_red"}};
+    using namespace VehicleRows;
+    maVehicleUnlockThresholds = {{10, KS_LIGHT_PLAYER_RED},    {25, KS_HEAVY_PLAYER_RED},
+                                 {40, KS_LIGHTER_PLAYER_RED},  {55, KS_HEAVIER_PLAYER_RED},
+                                 {70, KS_LIGHTEST_PLAYER_RED}, {90, KS_HEAVIEST_PLAYER_RED}};
 }
 
 void Progression::Prepare()

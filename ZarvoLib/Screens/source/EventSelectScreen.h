@@ -16,6 +16,7 @@
 #include "ZarvoLibMenus/PlacementDots.h"
 #include "ZarvoLibMenus/ScrollHelper.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWidgets/BaseScreen.h"
 #include "EventSelectIntersection.h"
 #include "IOSHighScoreTable.h"
@@ -35,7 +36,7 @@ public:
     static constexpr int KI_NUM_INTERSECTIONS = 18;
     static constexpr float KF_PAGE_WIDTH = 1150.0f;
     // The vehicle when neither the session nor the profile names one.
-    static constexpr const char16_t* K_DEFAULT_VEHICLE = u"medium_player_red";
+    static constexpr const char16_t* K_DEFAULT_VEHICLE = VehicleRows::KS_MEDIUM_PLAYER_RED;
     enum EState {
         E_STATE_MOVING_TO_NEW_INTERSECTION = 0,
         E_STATE_IDLE = 1,

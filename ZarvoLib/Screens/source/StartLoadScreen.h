@@ -10,6 +10,7 @@
 
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "ZarvoLibAudio/AudioDictionary.h"
+#include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWidgets/BaseScreen.h"
 
 namespace ZarvoLib {
@@ -34,7 +35,7 @@ public:
     static constexpr int KI_SPLASH_SOUND = AudioDictionary::E_AMBIENCE_GENERIC_TRAFFIC;
     // The level, vehicle and player name of the skip-menus start.
     static constexpr const char16_t* K_SKIP_MENUS_LEVEL = u"arcade1";
-    static constexpr const char16_t* K_SKIP_MENUS_VEHICLE = u"medium_player_red";
+    static constexpr const char16_t* K_SKIP_MENUS_VEHICLE = VehicleRows::KS_MEDIUM_PLAYER_RED;
     static constexpr const char16_t* K_DEFAULT_PLAYER_NAME = u"Player";
     // The full-screen still shown while the game loads, drawn under the splash layout.
     static constexpr const char16_t* K_STILL_TEXTURE = u"STARTLOAD/QUENLARISGAMES_STILL";
