@@ -256,6 +256,8 @@ constexpr NamedText kTexts[] = {
     {u"FERROBY", u"FERROBY"},
     {u"FERROBY_ADDING_FRIEND", u"ADD FRIEND"},
     {u"FERROBY_ADDING_FRIEND_BODY", u"Add {0} as a friend?"},
+    {u"FERROBY_ADD_FRIEND_FAILED",
+     u"{0} could not be added as a friend. Check that you are signed in and online, then try again."},
     {u"FERROBY_ALERT_TITLE", u"FERROBY ALERT"},
     {u"FERROBY_CHALLENGES", u"CHALLENGES"},
     {u"FERROBY_FERROBY", u"FERROBY"},

@@ -312,6 +312,8 @@ constexpr NamedText kTexts[] = {
     {u"FERROBY", u"FERROBY"},
     {u"FERROBY_ADDING_FRIEND", u"AJOUTER UN AMI"},
     {u"FERROBY_ADDING_FRIEND_BODY", u"Ajouter {0} \u00e0 vos amis?"},
+    {u"FERROBY_ADD_FRIEND_FAILED", u"{0} n'a pas pu \u00eatre ajout\u00e9 \u00e0 vos amis. V\u00e9rifiez que "
+                                   u"vous \u00eates connect\u00e9 et en ligne, puis r\u00e9essayez."},
     {u"FERROBY_ALERT_TITLE", u"ALERTE FERROBY"},
     {u"FERROBY_CHALLENGES", u"D\u00c9FIS"},
     {u"FERROBY_FERROBY", u"FERROBY"},

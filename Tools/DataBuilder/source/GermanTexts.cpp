@@ -308,6 +308,8 @@ constexpr NamedText kTexts[] = {
     {u"FERROBY", u"FERROBY"},
     {u"FERROBY_ADDING_FRIEND", u"FREUND HINZUF\u00dcGEN"},
     {u"FERROBY_ADDING_FRIEND_BODY", u"{0} als Freund hinzuf\u00fcgen?"},
+    {u"FERROBY_ADD_FRIEND_FAILED", u"{0} konnte nicht als Freund hinzugef\u00fcgt werden. Pr\u00fcfe, ob du "
+                                   u"angemeldet und online bist, und versuche es erneut."},
     {u"FERROBY_ALERT_TITLE", u"FERROBY-HINWEIS"},
     {u"FERROBY_CHALLENGES", u"DUELLE"},
     {u"FERROBY_FERROBY", u"FERROBY"},

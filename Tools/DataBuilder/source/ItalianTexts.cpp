@@ -289,6 +289,8 @@ constexpr NamedText kTexts[] = {
     {u"FERROBY", u"FERROBY"},
     {u"FERROBY_ADDING_FRIEND", u"AGGIUNGI AMICO"},
     {u"FERROBY_ADDING_FRIEND_BODY", u"Aggiungere {0} agli amici?"},
+    {u"FERROBY_ADD_FRIEND_FAILED", u"Impossibile aggiungere {0} agli amici. Controlla di aver effettuato "
+                                   u"l'accesso e di essere online, poi riprova."},
     {u"FERROBY_ALERT_TITLE", u"AVVISO FERROBY"},
     {u"FERROBY_CHALLENGES", u"SFIDE"},
     {u"FERROBY_FERROBY", u"FERROBY"},

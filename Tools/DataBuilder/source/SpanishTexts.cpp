@@ -310,6 +310,9 @@ constexpr NamedText kTexts[] = {
     {u"FERROBY", u"FERROBY"},
     {u"FERROBY_ADDING_FRIEND", u"A\u00d1ADIR AMIGO"},
     {u"FERROBY_ADDING_FRIEND_BODY", u"\u00bfA\u00f1adir a {0} como amigo?"},
+    {u"FERROBY_ADD_FRIEND_FAILED",
+     u"No se ha podido a\u00f1adir a {0} como amigo. Comprueba que has iniciado sesi\u00f3n y que tienes "
+     u"conexi\u00f3n, y vuelve a intentarlo."},
     {u"FERROBY_ALERT_TITLE", u"ALERTA DE FERROBY"},
     {u"FERROBY_CHALLENGES", u"DESAF\u00cdOS"},
     {u"FERROBY_FERROBY", u"FERROBY"},

@@ -242,6 +242,7 @@ TEST(GameTexts, EnglishTextsCarryThePlaceholdersTheGameFills)
         {"ATTEMPTS", "{0}"},
         {"CHALLENGING_GAMERTAG", "{0}"},
         {"FERROBY_ADDING_FRIEND_BODY", "{0}"},
+        {"FERROBY_ADD_FRIEND_FAILED", "{0}"},
         {"FRIENDS_REC_MORE_THAN_TWO", "{0}{1}{2}"},
         {"FRIENDS_REC_ONE", "{0}"},
         {"FRIENDS_REC_TWO", "{0}{1}"},

@@ -81,7 +81,7 @@ TEST(LangWriter, NamesComeInIdOrder)
     const std::vector<std::u16string> names = DataBuilder::StringIdNames();
     ASSERT_GT(names.size(), 1000u);
     EXPECT_EQ(names.front(), u"ABOUT_ABOUT");
-    EXPECT_EQ(names.back(), u"AUTOSAVE_UNREADABLE_NEW_PROFILE");
+    EXPECT_EQ(names.back(), u"FERROBY_ADD_FRIEND_FAILED");
 }
 
 TEST(LangWriter, ALanguageShowsItsOwnTextOrTheEnglishTextMarked)

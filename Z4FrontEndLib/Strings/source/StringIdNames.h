@@ -15,7 +15,7 @@ struct StringIdName {
 };
 
 // Numbers without a name are left out, so there are fewer names than StringId::K_COUNT.
-inline constexpr std::size_t K_STRING_ID_NAME_COUNT = 1864;
+inline constexpr std::size_t K_STRING_ID_NAME_COUNT = 1865;
 
 // Constant-initialised, so it is complete before any dynamic initialiser runs.
 extern const StringIdName KA_STRING_ID_NAMES[];

@@ -13,8 +13,8 @@ using ZarvoLib::StringMap;
 namespace StringId = ZarvoLib::StringId;
 
 static_assert(sizeof(StringId::EStringId) == 4);
-static_assert(StringId::K_COUNT == 1884);
-static_assert(StringId::K_NONE == 1884);
+static_assert(StringId::K_COUNT == 1885);
+static_assert(StringId::K_NONE == 1885);
 
 struct NamedId {
     const char16_t* mpKey;
@@ -59,6 +59,7 @@ const NamedId KA_NAMED_IDS[] = {
     {u"YET_TO_PLAY", StringId::YET_TO_PLAY, 1880},
     {u"YOU", StringId::YOU, 1881},
     {u"AUTOSAVE_UNREADABLE_NEW_PROFILE", StringId::AUTOSAVE_UNREADABLE_NEW_PROFILE, 1883},
+    {u"FERROBY_ADD_FRIEND_FAILED", StringId::FERROBY_ADD_FRIEND_FAILED, 1884},
 };
 
 // Numbers that no id names.
@@ -72,7 +73,7 @@ const StringMap& Ids()
 
 TEST(StringMap, HoldsOneEntryPerNamedId)
 {
-    EXPECT_EQ(Ids().size(), 1864u);
+    EXPECT_EQ(Ids().size(), 1865u);
     EXPECT_EQ(Ids().size(), ZarvoLib::K_STRING_ID_NAME_COUNT);
     EXPECT_EQ(StringMap::getStringIds(), StringMap::getStringIds());
 }

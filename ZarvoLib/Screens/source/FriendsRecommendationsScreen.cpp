@@ -146,13 +146,16 @@ void FriendsRecommendationsScreen::UpdateList()
             // The entries go before the request, which deletes the records they show.
             mMenu.RemoveAllEntries();
             mMenu.ResetLayerNumber();
-            // After a failed add the finished page stays, and the unchanged list is shown again.
-            if (added && network != nullptr)
+            // After a failed add the finished page stays, the unchanged list is shown again, and
+            // the player is told that the request did not go; the list's back button leads out.
+            if (added && network != nullptr) {
                 mPage.Wait(
                     network->GetNetworkViewModelManager()->GenerateFriendsRecommendationViewModelAfterAdd(
                         mAddedFriend));
-            else
+            } else {
                 mPage.Restart();
+                SpawnAddFailedPopUp();
+            }
             miListPhase = E_LIST_WAITING;
         }
         break;
@@ -203,6 +206,15 @@ void FriendsRecommendationsScreen::OnPopupFinished(vystl::wstring item, void* us
 {
     if (item == u"yes")
         static_cast<FriendsRecommendationsScreen*>(userData)->TryAddFriends();
+}
+
+void FriendsRecommendationsScreen::SpawnAddFailedPopUp() const
+{
+    PopUpReplacements replacements;
+    replacements[0] = mAddedFriend;
+    PopUpManager::SpawnPopUp(StringId::FERROBY_ADDING_FRIEND, StringId::EMPTY_STRING,
+                             StringId::FERROBY_ADD_FRIEND_FAILED, replacements, {{u"ok", StringId::MENU_OK}},
+                             u"ok", u"ok", nullptr, nullptr, K_ADD_FRIEND_COLOUR, false);
 }
 
 void FriendsRecommendationsScreen::TryAddFriends()

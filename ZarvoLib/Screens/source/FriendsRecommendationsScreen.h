@@ -56,6 +56,7 @@ public:
 
     void UpdateMenuSelection(const vystl::wstring& selected);
     void TryAddFriends();
+    void SpawnAddFailedPopUp() const;
     void DoTutorialPopUp();
     static void OnPopupFinished(vystl::wstring item, void* userData);
     static void OnPopupFinished_Tutorial(vystl::wstring item, void* userData);

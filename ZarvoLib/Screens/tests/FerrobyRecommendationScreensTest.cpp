@@ -236,6 +236,39 @@ TEST_F(RecommendationScreensTest, AFailedAddReturnsTheSameListWithEachPlayerOnce
     EXPECT_EQ(Listed(), (std::vector<std::u16string>{u"Ann", u"Bob", u"Cat"}));
 }
 
+// A request that did not go (signed out, services away, a name the services do not know) is
+// answered at once by the platform as failed: the player is told which friend was not added, with
+// the way back, and the list's back button (and the pad's B) still leads to the hub.
+TEST_F(RecommendationScreensTest, AFailedAddTellsThePlayerAndLeavesTheWayBack)
+{
+    StartSignedIn();
+    EnterFriends(FriendsReply({"Ann", "Bob", "Cat"}));
+    EXPECT_EQ(PopUpManager::getNumPopUps(), 0);
+    Tap(FriendsScreen()->getMenu().GetEntryAt(1));
+    ASSERT_NE(WaitForPopUp(), nullptr);
+    mWeb.friendActionSucceeded = false;
+    Choose(u"yes");
+    EXPECT_EQ(mWeb.friendsAdded, (std::vector<std::u16string>{u"Bob"}));
+    PopUp* popUp = WaitForPopUp();
+    ASSERT_NE(popUp, nullptr) << "the failure is told";
+    EXPECT_EQ(popUp->getBody().getBody().getStringID(), StringId::FERROBY_ADD_FRIEND_FAILED);
+    const vystl::wstring body = popUp->getBody().getBody().getText();
+    EXPECT_NE(body.find(u"Bob"), vystl::wstring::npos);
+    EXPECT_EQ(body.find(u"{0}"), vystl::wstring::npos);
+    EXPECT_EQ(popUp->getBody().getHeading().getStringID(), StringId::FERROBY_ADDING_FRIEND);
+    EXPECT_TRUE(PopUpHas(u"ok"));
+    // The pad's B closes the message and only the message.
+    PressB();
+    ASSERT_TRUE(RunUntil([] { return PopUpManager::getNumPopUps() == 0; }, 60));
+    ASSERT_TRUE(RunUntil([] { return FriendsScreen()->getListPhase() == Friends::E_LIST_SHOWN; }, 200));
+    Frame();
+    EXPECT_EQ(F::GetNextMainScreen(), F::E_SCREEN_FRIENDS_RECOMMENDATIONS);
+    EXPECT_EQ(Listed(), (std::vector<std::u16string>{u"Ann", u"Bob", u"Cat"}));
+    ASSERT_TRUE(FriendsScreen()->getBackButton().getVisible());
+    PressB();
+    EXPECT_TRUE(RunToScreen(F::E_SCREEN_FERROBY, 5));
+}
+
 TEST_F(RecommendationScreensTest, SilentServersStillLetBackLeaveBothLists)
 {
     const struct {

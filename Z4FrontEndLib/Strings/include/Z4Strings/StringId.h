@@ -15,7 +15,7 @@ enum EStringId : std::int32_t {
 };
 
 // One text row per number 0 .. K_COUNT - 1 in the language manager.
-inline constexpr std::int32_t K_COUNT = 1884;
+inline constexpr std::int32_t K_COUNT = 1885;
 
 // "No id": a text object that was given no id, or whose text was set directly. Code that may hold
 // it checks that an id is below K_COUNT before asking for its text.
