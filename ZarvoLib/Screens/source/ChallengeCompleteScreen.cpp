@@ -361,8 +361,10 @@ void ChallengeCompleteScreen::Update()
     if (mpSendRequest && mpSendRequest->IsFinished())
         OnRequestFinished();
     mLine.Update();
+    // The pad's B (Escape) is back, and the screen's only way on is its continue button.
     const bool continuePressed =
         InputManager::ButtonJustPressed(Xna::PlayerIndex::One, Xna::Input::Buttons::A) ||
+        InputManager::ButtonJustPressed(Xna::PlayerIndex::One, Xna::Input::Buttons::B) ||
         mContinueButton.HasTouched();
     if (mpSendRequest == nullptr && continuePressed && mLine.IsFinished()) {
         if (meResultsType == E_RESULTS_RIVALS && !maArrivedResults.empty()) {

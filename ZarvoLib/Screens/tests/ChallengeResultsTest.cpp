@@ -150,15 +150,16 @@ protected:
         for (int i = 0; i < frames; ++i)
             Step();
     }
-    // One frame with the pad's A pressed this frame.
-    void PressA()
+    // One frame with the pad's button pressed this frame.
+    void Press(Xna::Input::Buttons::EButtons button)
     {
         Xna::Input::GamePadState pad;
-        pad.setButtons(Xna::Input::GamePadButtons(Xna::Input::Buttons::A));
+        pad.setButtons(Xna::Input::GamePadButtons(button));
         InputManager::maPadState[0] = pad;
         Step();
         InputManager::maPadState[0] = Xna::Input::GamePadState();
     }
+    void PressA() { Press(Xna::Input::Buttons::A); }
     // The web platform answers the latest query.
     void Answer(bool success)
     {
@@ -299,6 +300,64 @@ TEST_F(ChallengeResultsTest, ThreeArrivedResultsShowThreeLinesWithOneVoiceOver)
     EXPECT_EQ(rows[2], (ChallengeHistoryData{7, 2}));
     ASSERT_EQ(VoiceOverQueue::getRequested().size(), 1u);
     EXPECT_EQ(VoiceOverQueue::getRequested()[0].mRange.getFirst(), AudioDictionary::E_VO_CHALLENGES_LOSE_1);
+}
+
+// The pad's B (Escape) does what continue does, and only when continue would: nothing while the
+// trophy pulses or a report is out, the next arrived line while there is one, and then the way
+// out (signed in to the challenge screen, signed out to the main menu).
+TEST_F(ChallengeResultsTest, BackDoesWhatContinueDoes)
+{
+    ZN::FerrobyReplyContents page = ReadPage(u"{\"TheirTurn\": ["
+                                             u"{\"TheirId\": \"7\", \"TotalPlayed\": \"2\", "
+                                             u"\"YourLastScore\": \"10\", \"TheirLastScore\": \"20\"},"
+                                             u"{\"TheirId\": \"8\", \"TotalPlayed\": \"5\", "
+                                             u"\"YourLastScore\": \"10\", \"TheirLastScore\": \"30\"}]}");
+    const struct {
+        O::EResultsType type;
+        bool signedIn;
+        int lines;
+        F::EScreenState leavesTo;
+    } cases[] = {
+        {O::E_RESULTS_COMPLETED, false, 1, F::E_SCREEN_MAIN_MENU},
+        {O::E_RESULTS_COMPLETED, true, 1, F::E_SCREEN_CHALLENGE_SCREEN},
+        {O::E_RESULTS_RIVALS, true, 2, F::E_SCREEN_CHALLENGE_SCREEN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << (c.signedIn ? " signed in" : " signed out"));
+        mWeb.loggedIn = c.signedIn;
+        mNetwork.SetLoggedInToFerroby(c.signedIn);
+        TestSupport::NetworkTestAccess::SetLoggedInToServers(mNetwork, c.signedIn);
+        Progression::SetCurrentChallengeData(&mPage.maYourTurn[0]);
+        if (c.type == O::E_RESULTS_RIVALS)
+            F::mChallengeCompleteScreen->SetArrivedResults({&page.maTheirTurn[0], &page.maTheirTurn[1]});
+        SetPlayerScore(900);
+        Enter(c.type);
+        for (int line = 0; line < c.lines; ++line) {
+            const std::int64_t rival = Screen().getRecord().miRivalId;
+            Step();
+            if (!mWeb.ids.empty())
+                Answer(true);
+            Steps(70);
+            ASSERT_FALSE(Screen().getLine().IsFinished());
+            Press(Xna::Input::Buttons::B);
+            EXPECT_EQ(F::GetNextMainScreen(), F::E_SCREEN_CHALLENGE_COMPLETE) << "the trophy still pulses";
+            EXPECT_EQ(Screen().getRecord().miRivalId, rival);
+            Steps(50);
+            ASSERT_TRUE(Screen().getLine().IsFinished());
+            Press(Xna::Input::Buttons::B);
+            if (line + 1 < c.lines) {
+                EXPECT_EQ(F::GetNextMainScreen(), F::E_SCREEN_CHALLENGE_COMPLETE) << "the next line";
+                EXPECT_NE(Screen().getRecord().miRivalId, rival);
+            }
+        }
+        EXPECT_EQ(F::GetNextMainScreen(), c.leavesTo);
+        EXPECT_EQ(Screen().getResultsType(), O::E_RESULTS_NONE);
+        // The next case starts afresh: no query of this one, nor a pop-up of the screen left to.
+        mWeb.queries.clear();
+        mWeb.ids.clear();
+        PopUpManager::Release();
+        InputManager::setShowRealInput(true);
+    }
 }
 
 // A sent challenge reads as sent once its report is answered, and its second voice-over waits for
