@@ -13,7 +13,12 @@ clock, every step through the drawn screens and nothing written into the service
 4. Ann comes back (signed in by the SDK), opens FERROBY, CHALLENGES, finds
    Bob there, plays the first classic event for him and sends the result.
 5. Bob comes back, finds her challenge, plays it on other traffic and sees that she wins.
-6. Ann comes back to her challenges and is shown his result.
+6. Ann comes back to her challenges, is shown his result and leaves it with Escape.
+
+On the way each screen is left by its way back (its back button and Escape, where they lead
+somewhere) and entered again, and the captured frames show the screen before and then the screen
+again: the SDK's sign-in screen and registration form in Bob's sign-up; FERROBY's hub, CHALLENGES
+and the rival's history in Ann's challenge.
 
 Usage: sdk_challenge.py GAME DATA_SET  (ZARVO_MAKE_GOLDEN=1 writes the missing golden parts)
 """
@@ -24,7 +29,8 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
-from tests import frames, online_challenge, sdk_sign_up  # noqa: E402
+from tests import frames, online_challenge, online_screens, sdk_sign_up  # noqa: E402
+from tests.sdk_window import menu  # noqa: E402
 from zarvo_services import social as social_module, store as store_module  # noqa: E402
 
 GAME, DATA_SET = (sys.argv[1], sys.argv[2]) if len(sys.argv) > 2 else ("", "")
@@ -60,12 +66,88 @@ def unasked(script):
     return script[len(guest):]
 
 
+def escape(frame):
+    return f"{frame} key escape\n"
+
+
+class Detours:
+    """A visit's script with detours: at a frame where a screen rests, a way back (its back button
+    or Escape) and the touches that come to the screen again, every later line of the script that
+    much later. Each detour is checked on the captured frames (every tenth): the screen before
+    shows once the way back has been taken, and the screen itself once it is entered again."""
+
+    def __init__(self, script):
+        self.script = script
+        self.detours = []  # (the frame of the plain script each detour starts at, its length)
+        # (what, captured frame, the captured frame it is to look like or None for the main menu,
+        # the part of the frame compared or None for all of it)
+        self.checks = []
+
+    def at(self, frame):
+        """Where a frame of the plain script is once the detours so far are in."""
+        return frame + sum(length for start, length in self.detours if start <= frame)
+
+    def add(self, at, back, again, again_at, length, before, what, part=None):
+        """At frame at of the plain script (a multiple of ten): back (a script from frame 0), then
+        again (a script from frame 0) again_at frames later, the detour length frames long. The
+        screen before (as frame before of the plain script shows it, None for the main menu) is
+        to show 10 frames before again, and the screen itself 10 frames before the detour ends as
+        10 frames before it began; part, where given, is the part of the frames compared."""
+        start = self.at(at)
+        lines = [f"{int(line.split()[0]) + (length if int(line.split()[0]) >= start else 0)} "
+                 f"{line.split(None, 1)[1]}" for line in self.script.splitlines() if line.strip()]
+        lines += shifted(back, start).splitlines() + shifted(again, start + again_at).splitlines()
+        self.script = "".join(line + "\n" for line in sorted(lines, key=lambda line: int(line.split()[0])))
+        self.checks.append((f"{what}: the screen before", start + again_at - 10,
+                            None if before is None else self.at(before), part))
+        self.checks.append((f"{what}: the screen again", start + length - 10, start - 10, part))
+        self.detours.append((at, length))
+
+    def both(self, at, button, again, again_at, length, before, what, part=None):
+        """Two detours from the frame on: the screen's back button, then Escape."""
+        self.add(at, tap(0, button), again, again_at, length, before, f"{what}, its back button", part)
+        self.add(at, escape(0), again, again_at, length, before, f"{what}, Escape", part)
+
+
 # The question comes over the title some 190 frames after the logo; New profile once it is shown.
 BOB_SIGNS_UP = (sdk_sign_up.sign_up(BOB) + tap(800, sdk_sign_up.START_NOW) + tap(830, sdk_sign_up.TIP_CLOSE) +
                 tap(900, LOGO) + tap(1150, NEW_PROFILE))
+
+
+def bob_signs_up():
+    """Bob's sign-up, with the way back taken from the sign-in screen (its logo, then Escape: to
+    the game's main menu, which the social icon leaves again) and from the registration form
+    (Escape: to the sign-in screen as it first showed, where the address is typed again and
+    Continue opens the form again)."""
+    visit = Detours(BOB_SIGNS_UP)
+    visit.both(510, LOGO, tap(0, sdk_sign_up.SOCIAL_ICON), 60, 110, None, "the sign-in screen")
+    again = tap(0, sdk_sign_up.EMAIL_FIELD) + typed(5, BOB, done=False) + tap(20, sdk_sign_up.CONTINUE)
+    visit.add(590, escape(0), again, 40, 120, 500, "the registration form, Escape")
+    return visit
+
+
 ANN_SIGNS_UP_AND_INVITES = sdk_sign_up.invite(ANN, "bobsignup") + tap(1000, LOGO) + tap(1250, NEW_PROFILE)
 BOB_ACCEPTS = unasked(sdk_sign_up.accept()) + tap(900, LOGO)
 ANN_CHALLENGES = shifted(online_challenge.ANN_CHALLENGES, LATER)
+# FERROBY's back button at the bottom left of its pages, and the back arrow of a rival's history.
+FERROBY_BACK = (20, 302)
+HISTORY_BACK = (70, 63)
+
+
+def ann_challenges():
+    """Ann's challenge, with the way back taken (the back button, then Escape) from FERROBY's hub
+    (to the main menu, which FERROBY leaves again), from CHALLENGES (to the hub; the page then asks
+    the services again) and from Bob's history over it (to the page, where his line opens it
+    again)."""
+    visit = Detours(ANN_CHALLENGES)
+    visit.both(1100, FERROBY_BACK, tap(0, online_challenge.FERROBY), 80, 180, None, "FERROBY's hub")
+    visit.both(2000, FERROBY_BACK, tap(0, online_challenge.CHALLENGES), 80, 300, 1100, "CHALLENGES")
+    # The line touched stays large until the next touch: the pages are told by their tops.
+    visit.both(2600, HISTORY_BACK, tap(0, online_challenge.FIRST_ENTRY), 60, 140, 2400, "the rival's history",
+               (0, 0, 960, 240))
+    return visit
+
+
 BOB_COMPLETES = shifted(online_challenge.BOB_COMPLETES, LATER)
 ANN_COMES_BACK = shifted(online_challenge.ANN_COMES_BACK, LATER)
 
@@ -98,8 +180,26 @@ class SdkChallengeTest(unittest.TestCase):
         entries = [e for e in self.log_entries() if e.get("port") == "main" and e.get("command") == 110]
         return entries and entries[-1]["record"].get("PNAM") == name
 
+    def assert_detours(self, captures, visit):
+        """Each of the visit's detours showed the screen before, then the screen again."""
+        def image(frame, part=None):
+            whole = frames.read(os.path.join(captures, f"frame_{frame:08d}.png"))
+            return whole if part is None else whole.crop(*part)
+        for what, frame, like, part in visit.checks:
+            if like is None:
+                self.assertTrue(menu(image(frame)), f"{what}: the main menu is not shown in frame {frame}")
+            else:
+                self.assertTrue(frames.matches(image(frame, part), image(like, part)),
+                                f"{what}: frame {frame} does not show what frame {like} shows")
+
+    def play_with_detours(self, home, visit, frame_count, *extra):
+        """The visit's script with its detours, the frames they add included; its detours checked."""
+        output, captures = self.play(home, visit.script, visit.at(frame_count), *extra)
+        self.assert_detours(captures, visit)
+        return output, captures
+
     def test_friends_made_in_the_sdk_challenge_each_other_in_ferroby(self):
-        output, _ = self.play("bob", BOB_SIGNS_UP, 1300)
+        output, _ = self.play_with_detours("bob", bob_signs_up(), 1300)
         self.assertIn("another player signed in, the last one's log-in ends", output)
         bob, names = self.player("bobsignup")
         self.assertEqual(names, ["bobsignup"])
@@ -119,7 +219,7 @@ class SdkChallengeTest(unittest.TestCase):
         self.assertEqual(sorted(self.rows("SELECT account_id, friend_id FROM friends")), sorted([(ann, bob), (bob, ann)]))
 
         frame_count = 7800 + LATER
-        output, _ = self.play("ann", ANN_CHALLENGES, frame_count)
+        output, _ = self.play_with_detours("ann", ann_challenges(), frame_count)
         self.assertIn("level classic1, game mode 0, score 13821900", output)
         store = store_module.Store(os.path.join(self.services, "services.db"))
         self.addCleanup(store.close)
@@ -135,9 +235,14 @@ class SdkChallengeTest(unittest.TestCase):
         ann_side, bob_side = social.rivalry(ann, bob)
         self.assertEqual((ann_side["won"], bob_side["won"], bob_side["last_score"]), (1, 0, 3698400))
 
+        # Shown the result, she leaves it with Escape, as its continue does: to CHALLENGES, as the
+        # page showed before the result came over it.
         frame_count = 1900 + LATER
-        _, captures = self.play("ann", ANN_COMES_BACK, frame_count)
+        _, captures = self.play("ann", ANN_COMES_BACK + escape(frame_count), frame_count + 150)
         self.assert_result(captures, frame_count - 10, "sdk_challenge_you_win.png")
+        title = [frames.read(os.path.join(captures, f"frame_{frame:08d}.png")).crop(*online_screens.TITLE)
+                 for frame in (1060 + LATER, frame_count + 140)]
+        self.assertTrue(frames.matches(*title), "Escape on the result leaves to CHALLENGES")
 
 
 if __name__ == "__main__":
