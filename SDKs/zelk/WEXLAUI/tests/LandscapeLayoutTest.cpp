@@ -34,6 +34,10 @@
 #include "zelkui/WEXLA_FriendsViewController.h"
 #include "zelkui/WEXLA_LogoMessageViewController.h"
 #include "zelkui/WEXLA_PelmarDisabledDialog.h"
+#include "zelkui/WEXLA_PopupErrorMessageViewController.h"
+#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "zelkui/WEXLA_PopupRequiredSignInViewController.h"
+#include "zelkui/WEXLA_PopupResultsLoadingViewController.h"
 #include "zelkui/WEXLA_ProfileServices.h"
 #include "zelkui/WEXLA_ProfileSettingsEditingCell.h"
 #include "zelkui/WEXLA_ProfileSettingsEditingGenderCell.h"
@@ -86,6 +90,18 @@ std::string Describe(const uik::View& view)
         return "label \"" + label->text() + "\"";
     if (const auto* button = dynamic_cast<const uik::Button*>(&view))
         return "button \"" + button->currentTitle() + "\"";
+    if (dynamic_cast<const uik::TableViewCell*>(&view)) {
+        // A row, by the first text it shows.
+        std::vector<const uik::View*> below{&view};
+        for (size_t i = 0; i < below.size(); ++i) {
+            if (const auto* label = dynamic_cast<const uik::Label*>(below[i]);
+                label && !label->text().empty())
+                return "row \"" + label->text() + "\"";
+            for (const uik::ViewRef& subview : below[i]->subviews())
+                below.push_back(subview.get());
+        }
+        return "row";
+    }
     return "text field";
 }
 
@@ -128,14 +144,17 @@ bool IsBackdrop(const uik::View& view)
            parent->subviews().front().get() == &view && view.frame() == parent->bounds();
 }
 
-// The controls a player taps under the view: enabled buttons and text fields that show.
-void CollectControls(uik::View& view, std::vector<uik::Control*>& out)
+// The controls a player taps under the view: enabled buttons and text fields that show, and the
+// rows of the lists (a row is chosen by a tap anywhere on it that no control of its own takes).
+void CollectControls(uik::View& view, std::vector<uik::View*>& out)
 {
     if (view.isHidden() || view.alpha() <= 0.0 || !view.isUserInteractionEnabled())
         return;
     if (auto* control = dynamic_cast<uik::Control*>(&view);
         control && control->isEnabled() && !IsEmpty(view.bounds()) && IsContent(view) && !IsBackdrop(view))
         out.push_back(control);
+    if (dynamic_cast<uik::TableViewCell*>(&view) && !IsEmpty(view.bounds()))
+        out.push_back(&view);
     for (const uik::ViewRef& subview : view.subviews())
         CollectControls(*subview, out);
 }
@@ -177,7 +196,7 @@ uik::Rect ShownPart(const uik::View& control)
 
 // Whether a tap in the middle of what shows of the control reaches it: the whole control shows
 // (or, when it is larger than the list that holds it, all the list shows of it).
-bool Tappable(uik::Control& control, const uik::ScrollView* list)
+bool Tappable(uik::View& control, const uik::ScrollView* list)
 {
     const uik::Rect whole = control.convertRectTo(control.bounds(), nullptr);
     const uik::Rect shown = ShownPart(control);
@@ -210,9 +229,9 @@ void Visit(uik::View& root, std::map<const uik::View*, std::string>& seen,
            std::map<const uik::View*, bool>& reached)
 {
     root.layoutIfNeeded();
-    std::vector<uik::Control*> controls;
+    std::vector<uik::View*> controls;
     CollectControls(root, controls);
-    for (uik::Control* control : controls) {
+    for (uik::View* control : controls) {
         seen.emplace(control,
                      Describe(*control) + " at " + Text(control->convertRectTo(control->bounds(), nullptr)));
         if (Tappable(*control, ListAbove(*control)))
@@ -312,9 +331,15 @@ protected:
             EXPECT_LE(s.rect.maxY(), K_SCREEN.maxY() + 0.5);
             EXPECT_FALSE(s.rect.intersects(bar)) << "under the bar at " << Text(bar);
         }
+        // A screen that takes no touches (one behind a pop-up) would pass with nothing reached.
+        std::vector<uik::View*> targets;
+        CollectControls(const_cast<uik::View&>(root), targets);
+        EXPECT_FALSE(targets.empty()) << "the screen has something to touch";
         for (const std::string& what : Unreachable(const_cast<uik::View&>(root)))
             ADD_FAILURE() << what << " never shows whole where a tap reaches it";
     }
+    // The screen's list has come: the loading pop-up over it goes, and the screen takes touches.
+    static void closeLoading() { WEXLA_PopupMessageManager::getSharedInstance().closePopupMessage(); }
 
     fnd::Application mHarnessApplication;
     uiTest::FakeSwitchboard mSwitchboard;
@@ -411,6 +436,7 @@ TEST_F(LandscapeLayoutTest, TheSignedInScreensLieOnTheScreenBesideTheBar)
         SCOPED_TRACE(c.what);
         c.go();
         ASSERT_EQ(main().getCurrentScreen(), c.screen);
+        closeLoading();
         const uik::ViewRef& view = main().screenController(c.screen)->view();
         ASSERT_EQ(view->superview(), main().view().get());
         EXPECT_EQ(view->frame().minX(), 80.0) << "the content column";
@@ -461,10 +487,10 @@ TEST_F(LandscapeLayoutTest, EachOpenSettingsRowShowsWholeBelowTheTitleRow)
         if (auto* text = dynamic_cast<WEXLA_ProfileSettingsEditingTextCell*>(cell.get()))
             text->mTextFieldView->becomeFirstResponder();
         view->layoutIfNeeded();
-        std::vector<uik::Control*> controls;
+        std::vector<uik::View*> controls;
         CollectControls(*cell, controls);
         EXPECT_TRUE(std::find(controls.begin(), controls.end(), cell->mSaveBtnView.get()) != controls.end());
-        for (uik::Control* control : controls) {
+        for (uik::View* control : controls) {
             const uik::Rect r = control->convertRectTo(control->bounds(), nullptr);
             EXPECT_EQ(Cut(r, table), r)
                 << Describe(*control) << " at " << Text(r) << ", the list at " << Text(table);
@@ -490,6 +516,79 @@ TEST_F(LandscapeLayoutTest, EachOpenSettingsRowShowsWholeBelowTheTitleRow)
         }
         cell->hideKeyboard(&list);
         expectOnScreenBesideTheBar(*view);
+    }
+}
+
+// The add-friends picker's rows (the search row, the networks' rows and the contacts row) and the
+// pop-ups that come over the screens (the account-created message, the sign-in question, an
+// error with two buttons and the loading pop-up with its cancel): every button and field shows
+// whole on the screen where a touch reaches it.
+TEST_F(LandscapeLayoutTest, ThePickerRowsAndThePopupsShowWholeAndTakeATouch)
+{
+    mpHarness->giveFriends();
+    main().showWEXLAUI();
+    main().goToFriends();
+    auto* friends =
+        dynamic_cast<WEXLA_FriendsViewController*>(main().screenController(Main::K_SCREEN_FRIENDS).get());
+    ASSERT_NE(friends, nullptr);
+    friends->rightTabPressed();
+    closeLoading();
+    {
+        SCOPED_TRACE("the add-friends picker");
+        friends->view()->layoutIfNeeded();
+        std::vector<uik::View*> targets;
+        CollectControls(*friends->view(), targets);
+        const auto rows = std::count_if(targets.begin(), targets.end(), [](const uik::View* target) {
+            return dynamic_cast<const uik::TableViewCell*>(target) != nullptr;
+        });
+        EXPECT_GE(rows, 4) << "the search row, two networks and the contacts";
+        expectOnScreenBesideTheBar(*friends->view());
+    }
+    WEXLA_PopupMessageManager& messages = WEXLA_PopupMessageManager::getSharedInstance();
+    const struct {
+        const char* what;
+        std::function<uik::ViewRef()> show;
+        std::function<void()> close;
+    } popups[] = {
+        {"the account-created message",
+         [this] {
+             main().showPopupRegSuccess();
+             return main().popupRegSuccess() ? main().popupRegSuccess()->view() : nullptr;
+         },
+         [this] { main().closePopupRegSuccess(); }},
+        {"the sign-in question",
+         [this] {
+             main().showPopupRequiredSignIn();
+             return main().popupRequiredSignIn() ? main().popupRequiredSignIn()->view() : nullptr;
+         },
+         [this] { main().closePopupRequiredSignIn(); }},
+        {"an error",
+         [&messages] {
+             const WEXLA_ErrorPopupRef error = messages.showPopupErrorMessage(
+                 "No connection", "The services cannot be reached right now.", {}, std::string("Cancel"),
+                 std::string("Try again"), WEXLA_PopupMessageManager::K_PRIORITY_DEFAULT);
+             return error ? error->view() : nullptr;
+         },
+         [&messages] { messages.removeCurrentError(); }},
+        {"the loading pop-up",
+         [&messages] {
+             messages.showPopupLoadingMessage("Loading...");
+             return messages.popupMessageViewController() ? messages.popupMessageViewController()->view()
+                                                          : nullptr;
+         },
+         [&messages] { messages.closePopupMessage(); }},
+    };
+    for (const auto& popup : popups) {
+        SCOPED_TRACE(popup.what);
+        const uik::ViewRef view = popup.show();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->window(), nullptr) << "on the screen";
+        std::vector<uik::View*> controls;
+        CollectControls(*view, controls);
+        EXPECT_FALSE(controls.empty()) << "it has a button";
+        for (const std::string& what : Unreachable(*view))
+            ADD_FAILURE() << what << " never shows whole where a tap reaches it";
+        popup.close();
     }
 }
 
