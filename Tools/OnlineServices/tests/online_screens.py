@@ -10,6 +10,9 @@ Escape alone. A stopped service is a closed door (nothing listens, the connectio
 a frozen one is a door that accepts and never answers again, on new connections or on those there
 are (a stopped process).
 
+MORE GAMES's catalogue, over the main menu, is left by its back button and by Escape, after
+Escape has answered the alert that comes over it.
+
 Usage: online_screens.py GAME DATA_SET  (ZARVO_MAKE_GOLDEN=1 writes missing golden parts from the
 run instead of comparing with them)
 """
@@ -31,6 +34,8 @@ CAPTURE_EVERY = 30
 
 # Where to touch, in view points of the 480 x 320 screen.
 FERROBY = (267, 200)
+MORE_GAMES = (442, 252)
+CATALOGUE_BACK = (144, 14)  # the games catalogue's back button, at its top left
 MAKE_FRIENDS, RECOMMENDS, CHALLENGES = (240, 146), (240, 196), (240, 246)
 CONTINUE = (240, 205)  # a Ferroby tutorial's only button
 POP_UP_OK = (240, 220)  # the connection-error pop-up's only button
@@ -150,6 +155,19 @@ class OnlineScreensTest(unittest.TestCase):
         self.assert_menu(captures, 1860)
         self.assert_menu(captures, 1980, shown=False)
         self.assert_menu(captures, 2190)
+
+    def test_more_games_shows_its_page_and_its_back_button_and_escape_leave_it(self):
+        # MORE GAMES opens the games catalogue over the main menu, with the services up and with
+        # none at all; the alert that the list cannot be reached comes over it, and Escape
+        # answers it. The catalogue is left by its back button, then (opened again) by Escape.
+        for name, device in (("catalogue-up", True), ("catalogue-none", False)):
+            with self.subTest(name):
+                script = (tap(1200, MORE_GAMES) + escape(1400) + tap(1500, CATALOGUE_BACK) +
+                          tap(1700, MORE_GAMES) + escape(1900) + escape(2000))
+                captures, _ = self.run_game(name, script, 2131, device=device)
+                for frame, shown in ((1170, True), (1380, False), (1470, False), (1620, True), (1860, False),
+                                     (1980, False), (2130, True)):
+                    self.assert_menu(captures, frame, shown)
 
 
 if __name__ == "__main__":
