@@ -90,7 +90,7 @@ std::vector<WebView::TextPiece> WebView::textLayout() const
     const std::string text = HtmlText::plainText(mRuns);
     if (text.empty())
         return pieces;
-    const Rect& b = bounds();
+    const Rect& b = textBounds();
     const double height = TextMetrics::lineHeight(mfFontSize);
     // Where each run ends in the text.
     std::vector<size_t> runEnds;
@@ -136,6 +136,13 @@ std::vector<WebView::TextPiece> WebView::textLayout() const
     return pieces;
 }
 
+Rect WebView::textBounds() const
+{
+    const Rect& b = bounds();
+    const double margin = std::min(mfPageMargin, b.size.width / 2.0);
+    return Rect(b.minX() + margin, b.minY(), b.size.width - 2.0 * margin, b.size.height);
+}
+
 std::string WebView::linkAt(Point point) const
 {
     for (const TextPiece& piece : textLayout())
@@ -162,9 +169,16 @@ void WebView::draw(DrawRecorder& recorder) const
 {
     View::draw(recorder);
     const double ascent = Typeface::current().ascent(mfFontSize);
-    for (const TextPiece& piece : textLayout()) {
+    const std::vector<TextPiece> pieces = textLayout();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const TextPiece& piece = pieces[i];
         const bool link = !piece.link.empty();
-        recorder.drawText(piece.text, piece.rect, mfFontSize, link ? mLinkColor : mTextColor);
+        // On a page, a line's last piece is drawn into the margin up to the bounds' edge: its
+        // glyphs may run a little past the measured width. A text without a margin keeps to it.
+        Rect drawn = piece.rect;
+        if (mfPageMargin > 0.0 && (i + 1 == pieces.size() || pieces[i + 1].rect.minY() != piece.rect.minY()))
+            drawn.size.width = std::max(drawn.size.width, bounds().maxX() - drawn.minX());
+        recorder.drawText(piece.text, drawn, mfFontSize, link ? mLinkColor : mTextColor);
         if (!link)
             continue;
         // Under the piece's ink, not its trailing space.

@@ -113,6 +113,29 @@ TEST_F(WebViewTest, DrawsTheTextWithItsLinksInTheLinkColourAndUnderlined)
     EXPECT_LT(lines[0].rect.minY(), texts[1].rect.maxY());
 }
 
+// A page's margin: the text wraps between the margins, and each line's last piece is drawn up to
+// the bounds' edge (its glyphs, hinted at a small pixel size, may run past the measured width),
+// the pieces before it in their measured place.
+TEST_F(WebViewTest, APageMarginWrapsTheTextBetweenItsMarginsAndALineIsCutOnlyAtTheBounds)
+{
+    auto web = make<WebView>(Rect(0, 0, 120, 400));
+    web->setPageMargin(8.0);
+    web->loadHTMLString("one two three <a href=x>four</a> five six seven eight nine ten eleven twelve");
+    const std::vector<WebView::TextPiece> pieces = web->textLayout();
+    ASSERT_GT(pieces.size(), 2u);
+    EXPECT_DOUBLE_EQ(pieces[0].rect.minX(), 8.0);
+    for (const WebView::TextPiece& piece : pieces) {
+        EXPECT_GE(piece.rect.minX(), 8.0 - 1e-9) << piece.text;
+        EXPECT_LE(piece.rect.maxX(), 112.0 + 1e-9) << piece.text;
+    }
+    const std::vector<DrawCommand> texts = Drawn(*web, DrawCommand::Kind::Text);
+    ASSERT_EQ(texts.size(), pieces.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const bool last = i + 1 == texts.size() || pieces[i + 1].rect.minY() != pieces[i].rect.minY();
+        EXPECT_DOUBLE_EQ(texts[i].rect.maxX(), last ? 120.0 : pieces[i].rect.maxX()) << texts[i].text;
+    }
+}
+
 TEST_F(WebViewTest, TheTextWrapsInTheWidthAndIsCutAtTheHeight)
 {
     const double line = TextMetrics::lineHeight(14.0);

@@ -7,8 +7,10 @@
 // weakly. Main thread only.
 //
 // An HTML text is drawn as its text (HtmlText.h) from the top of the bounds, wrapped in their
-// width as a label wraps (TextMetrics) and cut at their height, in one font size; link text is in
-// the link colour and underlined. A tap that starts and ends on a link's text is a link tap,
+// width less the page margin on each side as a label wraps (TextMetrics) and cut at their height,
+// in one font size; link text is in the link colour and underlined. With a margin, a line's
+// glyphs may run a little past their measured width (hinted at a small pixel size) into the
+// margin: they are cut only at the bounds. A tap that starts and ends on a link's text is a link tap,
 // which the delegate decides like simulateLinkTap. A page loaded from an address draws nothing (in
 // the program such a load fails at once: setAddressLoadsFail).
 
@@ -68,6 +70,14 @@ public:
         mfFontSize = size;
         setNeedsDisplay();
     }
+    // Left and right of the text, inside the bounds (0 for a text that fills them, as a sentence
+    // set into a screen; a page's margin keeps its text off the edges).
+    double pageMargin() const { return mfPageMargin; }
+    void setPageMargin(double margin)
+    {
+        mfPageMargin = margin;
+        setNeedsDisplay();
+    }
     Color textColor() const { return mTextColor; }
     void setTextColor(Color color)
     {
@@ -114,6 +124,9 @@ protected:
     void draw(DrawRecorder& recorder) const override;
 
 private:
+    // The bounds less the page margin at the left and the right: where the text is wrapped.
+    Rect textBounds() const;
+
     bool navigate(const std::string& url, const std::string& html, NavigationType type);
 
     static inline bool sbAddressLoadsFail = false;
@@ -124,6 +137,7 @@ private:
     std::vector<HtmlRun> mRuns;
     bool mbLoading = false;
     double mfFontSize = 14.0;
+    double mfPageMargin = 0.0;
     Color mTextColor = Color::black();
     Color mLinkColor{0.0, 0.0, 0.93, 1.0};
     // The link a touch began on, until it ends.

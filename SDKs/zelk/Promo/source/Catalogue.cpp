@@ -18,6 +18,8 @@ namespace zelk {
 
 namespace {
 
+// The page text's margin at the left and the right, as a browser keeps one round a page.
+constexpr double K_PAGE_MARGIN = 8.0;
 constexpr const char* K_CATEGORIES[] = {"you", "new", "hot", "all", "soon"};
 constexpr const char* K_LOGIN_FLAG_KEY = "loggedIn";
 constexpr const char* K_CACHED_PAGE_KEY = "cachedPage";
@@ -341,6 +343,7 @@ void Catalogue::loadWeb(const std::string& category)
     if (mpPage->mpWebView)
         mpPage->mpWebView->removeFromSuperview();
     mpPage->mpWebView = std::make_shared<uik::WebView>(pageFrame());
+    mpPage->mpWebView->setPageMargin(K_PAGE_MARGIN);
     mpPage->mpWebView->setDelegate(mpPage);
     // Under the bars and the back button.
     mpWindow->insertSubviewAt(mpPage->mpWebView, 0);
@@ -354,6 +357,7 @@ void Catalogue::loadLocalPage()
     if (mpPage->mpWebView)
         mpPage->mpWebView->removeFromSuperview();
     mpPage->mpWebView = std::make_shared<uik::WebView>(pageFrame());
+    mpPage->mpWebView->setPageMargin(K_PAGE_MARGIN);
     mpPage->mpWebView->setDelegate(mpPage);
     // Under the bars and the back button.
     mpWindow->insertSubviewAt(mpPage->mpWebView, 0);

@@ -23,6 +23,8 @@
 #include "zelkpromo/LaunchLinks.h"
 #include "zelkui/RegistrationViewController.h"
 #include "zelkui/WEXLA_NewsFeed.h"
+#include "uik/DrawRecorder.h"
+#include "uik/Typeface.h"
 
 namespace {
 
@@ -237,6 +239,39 @@ TEST_P(CataloguePaintedTest, MoreGames)
     ASSERT_NE(catalogue.window(), nullptr);
     uiTest::ExpectPaintedGolden(*catalogue.window(), catalogue.window()->frame().origin, uik::Size{320, 480},
                                 GoldenPath("more_games", GetParam().code));
+}
+
+// Offline, the catalogue shows its page as text. The game paints the upright window reduced to
+// the landscape screen's height, its glyphs hinted at that pixel size, which run a little wider
+// than the text's measured width: every line of the page keeps room for its glyphs as painted.
+TEST_P(CataloguePaintedTest, TheOfflinePageKeepsRoomForEachLineAsTheGamePaintsIt)
+{
+    const std::string page = std::string("dmg_offline_") + GetParam().code + ".html";
+    std::filesystem::copy_file(SdkBundle() / page, mCore.mCore.mFolder.Path() / "bundle" / page,
+                               std::filesystem::copy_options::overwrite_existing);
+    mCore.mCore.engine().reachability().setConnectionType('N');
+    zelk::Catalogue catalogue(zelk::CatalogueSetup{&mCore.mCore.sdk(), &mLinks, nullptr, false, "US"});
+    catalogue.showMoreGames("menu");
+    ASSERT_NE(catalogue.webView(), nullptr);
+    ASSERT_NE(catalogue.webView()->html(), "");
+    // Two pixels a point, the 480-point-high window shown 320 points high.
+    const double scale = 2.0 * 320.0 / 480.0;
+    uik::DrawRecorder recorder;
+    catalogue.webView()->drawHierarchy(recorder);
+    int lines = 0;
+    for (const uik::DrawCommand& command : recorder.commands()) {
+        if (command.kind != uik::DrawCommand::Kind::Text)
+            continue;
+        ++lines;
+        int inked = 0;
+        uik::Typeface::current().forEachGlyph(command.text, command.fontSize * scale,
+                                              [&inked](const uik::Typeface::GlyphImage& glyph) {
+                                                  inked = std::max(inked, glyph.x + glyph.width);
+                                              });
+        EXPECT_LE(inked, command.rect.size.width * scale + 0.5) << command.text;
+        EXPECT_LE(command.rect.maxX(), catalogue.webView()->bounds().maxX() + 1e-9) << command.text;
+    }
+    EXPECT_GT(lines, 1) << "the page's text is drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CataloguePaintedTest, testing::ValuesIn(K_PAINTED_LANGUAGES),
