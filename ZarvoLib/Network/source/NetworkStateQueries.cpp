@@ -18,8 +18,10 @@ bool NetworkStateQueries::IsLoggedInToServers() const
     return IsConnectedToCorva() && IsLoggedInToCorva() && mpManager->IsLoggedInToFerroby();
 }
 
-vystl::wstring NetworkStateQueries::GetFriendName(long long corvaId) const
+vystl::wstring NetworkStateQueries::GetFriendName(long long corvaId)
 {
+    if (mGetFriendNameDelegate == nullptr)
+        return vystl::wstring();
     vystl::wstring name = mGetFriendNameDelegate(corvaId);
     if (name == vystl::wstring(u"NOT_YET_SET"))
         return LanguageManager::FindString(StringId::YOU);

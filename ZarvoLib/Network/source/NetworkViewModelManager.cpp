@@ -7,6 +7,7 @@
 #include "ZarvoLibNetwork/FerrobyReply.h"
 #include "ZarvoLibNetwork/IViewModelProfile.h"
 #include "ZarvoLibNetwork/NetworkHTTPRequestManager.h"
+#include "ZarvoLibNetwork/NetworkStateQueries.h"
 
 namespace ZarvoLib {
 namespace Network {
@@ -92,8 +93,7 @@ vystl::wstring NetworkViewModelManager::PageQuery(EPageContents page)
 
 vystl::wstring NetworkViewModelManager::LookUpFriendName(long long corvaId)
 {
-    const auto lookup = NetworkManagerState::mGetFriendNameDelegate;
-    return lookup != nullptr ? lookup(corvaId) : vystl::wstring();
+    return NetworkStateQueries::GetFriendName(corvaId);
 }
 
 vystl::wstring NetworkViewModelManager::GetFriendName(long long corvaId)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "NetworkFixture.h"
+#include "Z4Language/LanguageManager.h"
 #include "ZarvoLibNetwork/IViewModelProfile.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibNetwork/NetworkViewModelManager.h"
@@ -389,6 +390,22 @@ TEST_F(ViewModelManagerTest, FriendNamesAreAskedOnceUntilReset)
     mModels->Reset();
     EXPECT_EQ(mModels->GetFriendName(41), u"Alan");
     EXPECT_EQ(gNameLookups, 3);
+}
+
+TEST_F(ViewModelManagerTest, RecordsNameTheLocalPlayerNotYetReadAsYou)
+{
+    // The platform's placeholder while the local player's name is not read yet.
+    gFriends[8] = u"NOT_YET_SET";
+    ZarvoLib::LocalisedString& text = ZarvoLib::LanguageManager::Strings[ZarvoLib::StringId::YOU];
+    const ZarvoLib::LocalisedString saved = text;
+    text.mText = u"You";
+    const vystl::wstring you = ZarvoLib::LanguageManager::FindString(ZarvoLib::StringId::YOU);
+    Page(E_PAGE_CONTENTS_FERROBY_NUMBERS, uR"({"YourTurn": [{"TheirId": "8"}],
+      "ZudavWalls": {"305": [{"corvaid": 8, "score": 800}]}})");
+    ASSERT_EQ(mProfile.mTables.size(), 1u);
+    EXPECT_EQ(mProfile.mTables[0].second, (std::vector<std::u16string>{you.c_str()}));
+    EXPECT_EQ(Names(mModels->getChallengeYourTurnList()), (std::vector<std::u16string>{you.c_str()}));
+    text = saved;
 }
 
 TEST_F(ViewModelManagerTest, ThePlayersPlaceIsKeptByTheLevelsCompleteId)

@@ -20,8 +20,8 @@ public:
     // order.
     bool IsLoggedInToServers() const;
     // The player's name for that id; the platform's "NOT_YET_SET" (the local player's name not yet
-    // read) becomes the localised "you".
-    vystl::wstring GetFriendName(long long corvaId) const;
+    // read) becomes the localised "you". Empty when no platform answers.
+    static vystl::wstring GetFriendName(long long corvaId);
 
     static bool IsConnectedToCorva()
     {

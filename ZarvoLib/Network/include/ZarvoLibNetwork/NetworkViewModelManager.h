@@ -93,8 +93,8 @@ public:
     // outside the table).
     static vystl::wstring PageQuery(EPageContents page);
     // The friends list's name of the player with that online-services id, asked of the platform
-    // each time; empty when the list lacks it or no platform answers. Records ask it once, when
-    // they are built.
+    // each time (the local player's name not yet read is the localised "you"); empty when the list
+    // lacks it or no platform answers. Records ask it once, when they are built.
     static vystl::wstring LookUpFriendName(long long corvaId);
     // The same through the manager's cache: the first answer for an id (an empty one too) is kept
     // until Reset.
