@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "CSNetwork/CorvaServiceCollection.h"
 #include "CSNetwork/NetworkManager.h"
 #include "CSNetwork/NetworkManagerState.h"
 #include "CSNetwork/PlayerManager.h"
@@ -124,7 +125,15 @@ void NetworkInputInterface::Disconnect()
     Post(request);
 }
 
-void NetworkInputInterface::ClearConnectionErrorMessage() { }
+// The connection service's message is forgotten until the server sends the next one.
+void NetworkInputInterface::ClearConnectionErrorMessage()
+{
+    NetworkManager* manager = Manager();
+    CorvaServiceCollection* corva = manager != nullptr ? manager->GetCorvaCollection() : nullptr;
+    if (corva != nullptr)
+        corva->GetConnectionService().ClearConnectionMessage();
+}
+
 void NetworkInputInterface::ToggleRenderConnectedState() { }
 
 void NetworkInputInterface::LogIn(int operation)

@@ -205,6 +205,9 @@ TEST_F(CorvaServices, AServerDownAnswerGivesThirteen)
     ASSERT_NE(message, nullptr);
     EXPECT_EQ(std::u16string(message), u"the service is down");
     EXPECT_FALSE(NetworkManagerState::IsConnectedToCorva());
+    // Once the game has shown it, the message is gone until the server sends another.
+    NetworkInputInterface::ClearConnectionErrorMessage();
+    EXPECT_EQ(NetworkManagerState::GetConnectionErrorMessage(), nullptr);
 }
 
 // The game's events as the network SDK's records: an event without attributes carries
