@@ -7,6 +7,7 @@
 #include "CSNetwork/NetworkInputInterface.h"
 #include "CSNetwork/PlayerManager.h"
 #include "CSNetwork/NetworkManager.h"
+#include "CSPelmar/PelmarInterfaceIOS.h"
 #include "HgxCore/HgxUnicode.h"
 #include "SignedOut.h"
 
@@ -250,23 +251,32 @@ vystl::wstring NetworkManagerState::GetURLEncodedParam()
 }
 int NetworkManagerState::GetNumFirstPartyFriendsWithThisGame()
 {
-    return 0;
+    const CSPlayer::PlayerManager* players = Players();
+    return players != nullptr ? players->GetFriendsList().GetNumFirstPartyFriends() -
+                                    players->GetFriendsList().GetNumSpammableFriends()
+                              : 0;
 }
 int NetworkManagerState::GetNumFirstPartyFriends()
 {
-    return 0;
+    const CSPlayer::PlayerManager* players = Players();
+    return players != nullptr ? players->GetFriendsList().GetNumFirstPartyFriends() : 0;
 }
 bool NetworkManagerState::IsServerRequestActive()
 {
-    return false;
+    const NetworkManager* manager = spInstance != nullptr ? spInstance->mpManager : nullptr;
+    return manager != nullptr && manager->IsServerRequestActive();
 }
 bool NetworkManagerState::HasFriendsEnumerationFinished()
 {
-    return false;
+    const CSPlayer::PlayerManager* players = Players();
+    const CSGame::PelmarInterfaceIOS* bridge = players != nullptr ? players->GetPelmarInterface() : nullptr;
+    return bridge != nullptr && bridge->HasFriendsEnumerationFinished();
 }
-bool NetworkManagerState::IsFriendRequestAlreadyPending(vystl::wstring)
+bool NetworkManagerState::IsFriendRequestAlreadyPending(vystl::wstring name)
 {
-    return false;
+    const CSPlayer::PlayerManager* players = Players();
+    return players != nullptr &&
+           players->GetFriendsList().IsFriendRequestAlreadyPending(WideToUtf8(name.c_str(), name.size()).c_str());
 }
 bool NetworkManagerState::GetBoolFromGameConfig(vystl::wstring key, bool defaultValue)
 {

@@ -119,6 +119,19 @@ TEST_F(FerrobyHttp, TheServerLogsEachUrlAndTheRepliesBecomeRecords)
     }
 }
 
+// The state query says whether a request of the HTTP service is running: from the update that
+// sends it until the one that collects its answer.
+TEST_F(FerrobyHttp, ARequestIsActiveFromItsSendingUntilItsAnswer)
+{
+    EXPECT_FALSE(NetworkManagerState::IsServerRequestActive());
+    NetworkInputInterface::GetFerrobyViewModel(1000, ZN::FerrobyQueries::GetHistory(1));
+    mManager.ProcessAfterSimulation();
+    EXPECT_TRUE(NetworkManagerState::IsServerRequestActive());
+    mManager.ProcessBeforeSimulation();
+    ASSERT_EQ(Run(1000), 0);
+    EXPECT_FALSE(NetworkManagerState::IsServerRequestActive());
+}
+
 // The server refuses a request without the key it issued: the operation fails with error 1.
 TEST_F(FerrobyHttp, AWrongSessionKeyIsRefused)
 {

@@ -27,6 +27,7 @@ public:
                                  HgxNetwork::ServerServiceResultsQueue* results) override;
     void ProcessAfterSimulation(const HgxNetwork::ServerServiceRequestQueue* requests,
                                 const HgxNetwork::ServerOperationCancelQueue* cancels) override;
+    bool HasActiveHttpRequest() const override { return mHttpService.GetActiveCount() > 0; }
     void HandleDisconnect() { mHttpService.HandleDisconnect(); }
     bool Release();
     void Destruct();

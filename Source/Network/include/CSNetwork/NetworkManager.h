@@ -43,6 +43,8 @@ public:
                                          HgxNetwork::ServerServiceResultsQueue* results) = 0;
     virtual void ProcessAfterSimulation(const HgxNetwork::ServerServiceRequestQueue* requests,
                                         const HgxNetwork::ServerOperationCancelQueue* cancels) = 0;
+    // An HTTP request of the collection is running.
+    virtual bool HasActiveHttpRequest() const { return false; }
 };
 
 class CorvaServiceCollection;
@@ -87,6 +89,15 @@ public:
     // The online services' collection, also attached to its slot (null takes it away).
     void AttachCorvaCollection(CorvaServiceCollection* collection);
     CorvaServiceCollection* GetCorvaCollection() const { return mpCorva; }
+    // An attached collection has an HTTP request running.
+    bool IsServerRequestActive() const
+    {
+        for (const IServiceCollection* collection : mapCollections) {
+            if (collection != nullptr && collection->HasActiveHttpRequest())
+                return true;
+        }
+        return false;
+    }
 
     // Copies the request into this update's request queue; false (nothing written) when full.
     bool PostRequest(const HgxNetwork::ServerServiceRequest* request, int32_t size, int32_t tag);
