@@ -275,8 +275,8 @@ bool NetworkManagerState::HasFriendsEnumerationFinished()
 bool NetworkManagerState::IsFriendRequestAlreadyPending(vystl::wstring name)
 {
     const CSPlayer::PlayerManager* players = Players();
-    return players != nullptr &&
-           players->GetFriendsList().IsFriendRequestAlreadyPending(WideToUtf8(name.c_str(), name.size()).c_str());
+    return players != nullptr && players->GetFriendsList().IsFriendRequestAlreadyPending(
+                                     WideToUtf8(name.c_str(), name.size()).c_str());
 }
 bool NetworkManagerState::GetBoolFromGameConfig(vystl::wstring key, bool defaultValue)
 {
