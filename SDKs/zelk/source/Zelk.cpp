@@ -400,6 +400,8 @@ int SetLanguage(const char* languageCode)
     GetState().mCalls.push_back(std::string("SetLanguage ") + (languageCode ? languageCode : ""));
     if (zelk::CoreSdk* core = Core())
         core->setLanguage(languageCode ? std::optional<std::string>(languageCode) : std::nullopt);
+    if (zelk::SocialFunctions* functions = Functions())
+        functions->setLanguage(languageCode ? languageCode : "en");
     return 1;
 }
 

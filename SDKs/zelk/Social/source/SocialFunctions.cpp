@@ -115,6 +115,20 @@ int SocialFunctions::resume()
     return -1;
 }
 
+void SocialFunctions::setLanguage(const std::string& code)
+{
+    SocialCache* socialCache = cache();
+    if (socialCache == nullptr)
+        return;
+    socialCache->setLogoMessageLanguage(code);
+    if (!mService.isLoggedIn())
+        return;
+    const std::optional<std::string> previous = socialCache->getFeedsLanguage();
+    socialCache->setFeedsLanguage(code);
+    if ((!previous || *previous != code) && mSdk.setup().socialUi != nullptr)
+        mSdk.setup().socialUi->resetUpdateDates();
+}
+
 // Sign-in starters.
 
 int SocialFunctions::deroRurin()

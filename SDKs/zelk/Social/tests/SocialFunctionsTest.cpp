@@ -216,4 +216,31 @@ TEST_F(SocialFunctionsTest, ResumeReArmsTheRenewalForWhatIsLeftOrSignsInAgainOnc
     EXPECT_TRUE(mHarness.gameSaw(117));
 }
 
+// A new SDK language empties the logo messages of another language; while signed in it is also
+// the news feed's, and a news-feed language other than the cached one has the social UI fetch
+// every list again. Signed out the news feed and the UI are left alone.
+TEST_F(SocialFunctionsTest, ANewLanguageRenewsTheLogoMessagesAndWhileSignedInTheNewsFeed)
+{
+    zelk::RecordingSocialUi ui;
+    mHarness.sdk().setSocialUi(&ui);
+    mHarness.functions().startPelmar(false);
+    zelk::SocialCache& cache = *mHarness.cache();
+    fnd::Dictionary messages;
+    messages.set("1", "Welcome");
+    cache.setLogoMessageLanguage("en");
+    cache.updateGlobalLogoMessages(messages, "en");
+    ASSERT_FALSE(cache.getGlobalLogoMessages().empty());
+
+    mHarness.functions().setLanguage("en");
+    EXPECT_FALSE(cache.getGlobalLogoMessages().empty()) << "the same language keeps them";
+    mHarness.functions().setLanguage("fr");
+    EXPECT_TRUE(cache.getGlobalLogoMessages().empty());
+    EXPECT_TRUE(ui.calls.empty()) << "signed out";
+
+    mHarness.mSocial.signIn("tok");
+    mHarness.functions().setLanguage("de");
+    EXPECT_EQ(std::count(ui.calls.begin(), ui.calls.end(), "resetUpdateDates"), 1);
+    mHarness.sdk().setSocialUi(nullptr);
+}
+
 } // namespace

@@ -145,6 +145,10 @@ public:
     int startPelmar(bool socialLoginRequested);
     int bringIntoForeground();
     int resume();
+    // The SDK's new language for the social cache: the logo messages' language, and while signed
+    // in the news feed's; a news-feed language other than the cached one has the social UI fetch
+    // every list again.
+    void setLanguage(const std::string& code);
 
     // Sign-in starters: each answers the request id of its chained request.
     int deroRurin();
