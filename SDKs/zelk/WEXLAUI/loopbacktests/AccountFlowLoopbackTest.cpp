@@ -63,7 +63,7 @@ TEST_F(AccountFlowLoopbackTest, AKnownAddressThenAWrongAndARightPasswordSignIn)
     EXPECT_EQ(ShowPelmarUI(0, 0, nullptr, true, nullptr, 0, 0), 1);
     zelk::RegistrationController* flow = GetGlobalViewController();
     ASSERT_NE(flow, nullptr);
-    EXPECT_EQ(flow->getCurrentScreen(), 0);
+    EXPECT_EQ(flow->getCurrentScreen(), zelk::REG_SCREEN_ENTER_EMAIL);
     auto* enter = dynamic_cast<zelk::EnterEmailViewController*>(flow->getSubState());
     ASSERT_NE(enter, nullptr);
     enter->m_txfEmail->setText("ann@example.com");

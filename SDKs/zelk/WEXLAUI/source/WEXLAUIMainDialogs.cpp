@@ -267,8 +267,12 @@ void WEXLAUIMainViewController::resultsLoadingCancelled()
 {
     // The pop-up manager's cancel hook has already abandoned the data manager's requests.
     Popups().closePopupMessage();
-    if (control().isDeroRurgingIn() && !mDeroRurgingCancelled)
-        exitAndGoToGamePlay();
+    // Cancelling all requests spares the automatic sign-in: it is cancelled by its own id.
+    if (control().isDeroRurgingIn()) {
+        sdk().engine().sbCancelNetworkRequest(control().getDeroRurinRequestId());
+        if (!mDeroRurgingCancelled)
+            exitAndGoToGamePlay();
+    }
     if (mDeroRurgingCancelled) {
         mDeroRurgingCancelled = false;
         exitAndGoToGamePlay();

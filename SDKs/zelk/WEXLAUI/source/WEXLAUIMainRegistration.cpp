@@ -21,7 +21,7 @@ void WEXLAUIMainViewController::showRegistrationUI()
         mCatBar->setNewsBadgeCounter(0);
     if (mRegistrationController && !mRegistrationController->superview()) {
         view()->addSubview(mRegistrationController);
-        mRegistrationController->gotoScreen(REG_SCREEN_FINISH, std::nullopt);
+        gotoScreen(K_SCREEN_NONE);
         if (mCatBar)
             mCatBar->selectCat(0);
         mRegistrationController->viewWillAppear(false);
@@ -36,7 +36,8 @@ void WEXLAUIMainViewController::showRegistrationUI()
         mRegistrationController->setDelegate(this);
         view()->addSubview(mRegistrationController);
         mRegistrationController->start(mWEXLASource);
-        mRegistrationController->gotoScreen(REG_SCREEN_FINISH, std::nullopt);
+        // The screen under the flow is taken away: the flow is screen 0.
+        gotoScreen(K_SCREEN_NONE);
         if (mCatBar)
             mCatBar->selectCat(0);
     }
@@ -79,6 +80,7 @@ void WEXLAUIMainViewController::authenticationDone(bool newUser)
     }
     startUpdateInvitesBadgeCountTimer();
     wexlaExited = false;
+    dataManager().fetchAppGameInfo();
 }
 
 } // namespace zelk

@@ -216,7 +216,7 @@ void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& 
     case K_EVENT_AUTO_LOGIN:
     case K_EVENT_AUTO_LOGIN_IDENTITY_CHANGED:
         done("DL_AUTO_LOGIN", fnd::Value(event == K_EVENT_AUTO_LOGIN ? "1" : "2"));
-        mSwitchboard.getGameInfo(fnd::Array{fnd::Value(std::to_string(mSwitchboard.getAppSellId()))});
+        fetchAppGameInfo();
         break;
     case K_EVENT_AUTO_LOGIN_FAILED:
     case K_EVENT_AUTO_LOGIN_CANCELLED:

@@ -517,6 +517,11 @@ void WEXLA_DataManager::fetchPelmarDisabledMessage()
     request(mSwitchboard.getPelmarDisabledMessages(), K_EVENT_DISABLED_MESSAGE_FAILED);
 }
 
+void WEXLA_DataManager::fetchAppGameInfo()
+{
+    mSwitchboard.getGameInfo(fnd::Array{fnd::Value(std::to_string(mSwitchboard.getAppSellId()))});
+}
+
 void WEXLA_DataManager::handleGoogleContactsSearchRetrieved()
 {
     handleDataLayerCallCompleted("DL_FRIENDS_SEARCH_RETRIEVED",

@@ -63,7 +63,7 @@ TEST_F(MainControllerAccountFlowTest, OpeningSignedOutShowsTheEnterEmailScreen)
 {
     main().showWEXLAUI();
     ASSERT_NE(main().registrationController(), nullptr);
-    EXPECT_EQ(flow().getCurrentScreen(), 0);
+    EXPECT_EQ(flow().getCurrentScreen(), REG_SCREEN_ENTER_EMAIL);
     EXPECT_NE(dynamic_cast<EnterEmailViewController*>(flow().getSubState()), nullptr);
     EXPECT_EQ(flow().superview(), main().view().get());
     EXPECT_EQ(flow().frame(), main().layout().accountFlowFrame());
@@ -94,6 +94,25 @@ TEST_F(MainControllerAccountFlowTest, AnAccountWithoutAUserNameGoesToSetUpAccoun
     ASSERT_NE(main().registrationController(), nullptr);
     EXPECT_EQ(flow().getCurrentScreen(), REG_SCREEN_SETUP_ACCOUNT);
     EXPECT_EQ(main().getCurrentScreen(), Main::K_SCREEN_NONE);
+}
+
+// A player signed out over a screen (the sign-in-required dialog's button): the flow becomes the
+// screen, the one under it is taken away, and the sign-in brings a screen back.
+TEST_F(MainControllerAccountFlowTest, TheFlowOpenedOverAScreenTakesThatScreenAway)
+{
+    mHarness.mStack.service().setLoggedIn(true);
+    main().showWEXLAUI();
+    main().goToProfile();
+    ASSERT_EQ(main().getCurrentScreen(), Main::K_SCREEN_PROFILE);
+    mHarness.mStack.service().setLoggedIn(false);
+    main().showPopupRequiredSignIn();
+    main().signInButtonPressed();
+    ASSERT_NE(main().registrationController(), nullptr);
+    EXPECT_EQ(main().getCurrentScreen(), Main::K_SCREEN_NONE);
+    EXPECT_EQ(main().currentViewController(), nullptr);
+    EXPECT_EQ(mHarness.mLog.count("profile closingView"), 1u);
+    signIn("500", "ann");
+    EXPECT_EQ(main().getCurrentScreen(), Main::K_SCREEN_FRIENDS);
 }
 
 // The platform's back (a pad's B, Escape) through the screen's windows: the sign-in and sign-up

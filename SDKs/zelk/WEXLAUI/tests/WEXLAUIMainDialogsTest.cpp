@@ -18,8 +18,10 @@ class CountingDataManager : public zelk::WEXLA_DataManagerLink {
 public:
     void cancelAllPendingNetworkRequests() override { ++cancels; }
     void fetchPelmarDisabledMessage() override { ++disabledFetches; }
+    void fetchAppGameInfo() override { ++gameInfoFetches; }
     int cancels = 0;
     int disabledFetches = 0;
+    int gameInfoFetches = 0;
 };
 
 // A tap on the screen at the middle of the view.
@@ -130,6 +132,17 @@ TEST_F(WEXLAUIMainDialogsTest, AReturningPlayersSignInShowsTheSignedInHintWithou
     EXPECT_TRUE(screenBehindTakesTouches());
 }
 
+// Whoever signed in, new or returning, this game's own record is asked for once.
+TEST_F(WEXLAUIMainDialogsTest, EverySignInAsksOnceForThisGamesRecord)
+{
+    openOnNews();
+    for (const bool newUser : {false, true}) {
+        const int before = mData.gameInfoFetches;
+        main().authenticationDone(newUser);
+        EXPECT_EQ(mData.gameInfoFetches, before + 1) << newUser;
+    }
+}
+
 TEST_F(WEXLAUIMainDialogsTest, ClosingTheDialogsShowsTheHintOnlyWhenTheSuccessDialogWasUp)
 {
     openOnNews();
@@ -216,6 +229,20 @@ TEST_F(WEXLAUIMainDialogsTest, CancellingTheSigningInPopupLeavesTheUiOnceAndDrop
     EXPECT_EQ(main().landingPageURL(), std::nullopt);
     EXPECT_FALSE(main().isWEXLAUIShowing());
     EXPECT_EQ(mHarness.uiEvents(), (std::vector<int>{122, 123})) << "left once";
+}
+
+// Cancelling all requests spares the automatic sign-in; the pop-up's cancel stops it by its id.
+TEST_F(WEXLAUIMainDialogsTest, CancellingTheSigningInPopupCancelsTheAutomaticSignInRequest)
+{
+    mHarness.mStack.control().setIsLoggingIn(true);
+    mHarness.mStack.control().setDeroRurinRequestId(7);
+    mHarness.mStack.sdk().engine().switchboard().setOwnerRequestId(1, 7);
+    main().showWEXLAUI();
+    const auto loading = popups().popupMessageViewController();
+    ASSERT_NE(loading, nullptr);
+    TapCentre(*loading->mCancelBtn);
+    EXPECT_FALSE(mHarness.mStack.sdk().engine().switchboard().isSBRequest(7)) << "the request was cancelled";
+    EXPECT_FALSE(main().isWEXLAUIShowing());
 }
 
 TEST_F(WEXLAUIMainDialogsTest, TheEndOfTheAutomaticSignInClosesTheSigningInPopup)

@@ -161,6 +161,7 @@ public:
     void fetchTemplateMessage(const std::string& code, const std::optional<fnd::Dictionary>& parameters);
     void fetchRegistrationMessage();
     void fetchPelmarDisabledMessage() override;
+    void fetchAppGameInfo() override;
     void handleGoogleContactsSearchRetrieved();
 
     // Immediate operations.

@@ -56,6 +56,8 @@ public:
     // The server's HTML message while the social UI is switched off, answered by
     // "DM_FETCH_PELMAR_DISABLED_MSG" with the text under "fetchPelmarDisabledMessage".
     virtual void fetchPelmarDisabledMessage() { }
+    // Asks for this game's own record (its answer goes to the social cache).
+    virtual void fetchAppGameInfo() { }
 };
 
 } // namespace zelk
