@@ -118,7 +118,8 @@ void SignInViewController::actionContinue()
         root->showAlert(Text(WEXLA_ERROR_PASSWORD_REQUIRED_STR));
     } else if (typed.find(' ') != std::string::npos) {
         root->showAlert(Text(WEXLA_ERROR_PASSWORD_CONTAIN_SPACES_STR));
-    } else if (typed.size() >= K_MIN_PASSWORD && typed.size() <= K_MAX_PASSWORD) {
+    } else if (const size_t length = uik::TextMetrics::characterCount(typed);
+               length >= K_MIN_PASSWORD && length <= K_MAX_PASSWORD) {
         const int requestId = root->switchboard().authenticateWexlaUser(email(), typed);
         root->showLoadingAlert(Text(WEXLA_LOGIN_LOGGING_IN_STR), requestId);
     } else {

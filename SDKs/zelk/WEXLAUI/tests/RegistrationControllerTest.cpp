@@ -258,6 +258,9 @@ TEST_F(AccountFlowTest, PasswordChecksTable)
         {"abcd", nullptr},
         {std::string(16, 'p'), nullptr},
         {std::string(17, 'p'), "4 to 16 characters"},
+        // Lengths count characters, not the bytes of their UTF-8.
+        {"\u00e4\u00f6\u00fc", "4 to 16 characters"},
+        {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", nullptr},
         {"a b", "No spaces"},
         {std::string(8, 'p') + " ", "No spaces"},
         {std::string(30, 'p') + " x", "No spaces"},
