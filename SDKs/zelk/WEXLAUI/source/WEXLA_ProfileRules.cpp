@@ -1,5 +1,7 @@
 #include "zelkui/WEXLA_ProfileRules.h"
 
+#include <algorithm>
+
 #include "zelkui/WEXLA_StringManager.h"
 #include "zelkui/WEXLA_Utilities.h"
 
@@ -137,7 +139,8 @@ bool WEXLA_ProfileRules::acceptsChange(int kind, size_t currentLength, size_t re
 {
     if (replacement == "\n")
         return true;
-    return currentLength + replacement.size() - replacedLength <= textLimit(kind);
+    const size_t grown = currentLength + characterCount(replacement);
+    return grown - std::min(grown, replacedLength) <= textLimit(kind);
 }
 
 } // namespace zelk

@@ -605,10 +605,16 @@ void WEXLA_ProfileSettingsViewController::backBtnPressed()
     rebuildBackButton(false);
 }
 
-bool WEXLA_ProfileSettingsViewController::shouldChangeCharacters(uik::TextField& field, size_t, size_t length,
+bool WEXLA_ProfileSettingsViewController::shouldChangeCharacters(uik::TextField& field, size_t location,
+                                                                 size_t length,
                                                                  const std::string& replacement)
 {
-    return WEXLA_ProfileRules::acceptsChange(mCurrentTextFieldType, field.text().size(), length, replacement);
+    // The field gives a byte range of its UTF-8 text; the limits count characters.
+    const std::string_view text = field.text();
+    const std::string_view replaced =
+        location <= text.size() ? text.substr(location, length) : std::string_view();
+    return WEXLA_ProfileRules::acceptsChange(mCurrentTextFieldType, WEXLA_ProfileRules::characterCount(text),
+                                             WEXLA_ProfileRules::characterCount(replaced), replacement);
 }
 
 void WEXLA_ProfileSettingsViewController::textFieldDidEndEditing(uik::TextField& field)

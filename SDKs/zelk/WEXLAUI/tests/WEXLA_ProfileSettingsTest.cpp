@@ -342,6 +342,14 @@ TEST_F(ProfileSettingsTest, TextFieldsStopAtTheirLimitsAndPhoneNumbersAreFormatt
     EXPECT_EQ(screen().currentTextFieldType(), 4);
     type(*name->mTextFieldView, std::string(160, 'a'));
     EXPECT_EQ(name->mTextFieldView->text().size(), 150u);
+
+    // The limits count characters: an accented letter is two bytes but one character.
+    name->mTextFieldView->becomeFirstResponder();
+    name->mTextFieldView->setText(std::string());
+    for (int i = 0; i < 160; ++i)
+        name->mTextFieldView->typeText("\xC3\xA9");
+    name->mTextFieldView->resignFirstResponder();
+    EXPECT_EQ(name->mTextFieldView->text().size(), 300u) << "150 characters";
 }
 
 TEST_F(ProfileSettingsTest, TheTypedFieldIsLiftedAboveTheKeyboardAndATouchOnARowLetsItGo)
