@@ -1,6 +1,10 @@
 #include "HgxCore/HgxUnicode.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+
+#include "VyStdC/Utf8Run.h"
 
 namespace HgxUnicode {
 namespace {
@@ -29,7 +33,20 @@ std::int32_t ConvertUtf8ToUtf16N(const unsigned char* pUtf8, char16_t* pDest, st
         return 0;
     const unsigned char* s = pUtf8;
     std::int32_t n = 0;
+    // The bytes known to be there: a unit comes of four bytes at most, so the conversion reads
+    // no further than this unless the text ends first.
+    const unsigned char* const known =
+        s + strnlen(reinterpret_cast<const char*>(s), 4 * static_cast<std::size_t>(destCount - 1));
     while (n < destCount - 1 && *s != 0) {
+        if (s < known) {
+            const std::size_t room = static_cast<std::size_t>(destCount - 1 - n);
+            std::size_t units = 0;
+            s += Vy::StdC::DecodeUtf8Run(pDest + n, s, std::min(static_cast<std::size_t>(known - s), room),
+                                         units);
+            n += static_cast<std::int32_t>(units);
+            if (n == destCount - 1 || *s == 0)
+                break;
+        }
         const unsigned lead = *s;
         if (lead < 0x80) {
             pDest[n++] = static_cast<char16_t>(lead);

@@ -1,8 +1,10 @@
 #include "VyStdC/String.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "VyStdC/CType.h"
+#include "VyStdC/Utf8Run.h"
 #include "Utf8Tables.h"
 
 namespace Vy {
@@ -140,12 +142,20 @@ template <class D>
 int FromUtf8(D* pDest, const char* pSource, std::size_t nDestCapacity, std::size_t nSourceLength)
 {
     const auto* s = reinterpret_cast<const unsigned char*>(pSource);
+    // The text ends at its terminator or its length, whichever comes first.
+    const std::size_t length =
+        nSourceLength == kLengthNull ? std::strlen(pSource) : strnlen(pSource, nSourceLength);
     // Units that may be written before the terminator.
     const std::size_t limit = pDest && nDestCapacity > 0 ? nDestCapacity - 1 : 0;
     std::size_t count = 0;
     std::size_t i = 0;
     bool bad = false;
-    while (i < nSourceLength && s[i] != 0) {
+    while (i < length) {
+        if (count < limit) {
+            i += DecodeUtf8Run(pDest + count, s + i, std::min(length - i, limit - count), count);
+            if (i == length)
+                break;
+        }
         if (s[i] < 0x80) {
             if (count < limit)
                 pDest[count] = static_cast<D>(s[i]);
@@ -153,30 +163,30 @@ int FromUtf8(D* pDest, const char* pSource, std::size_t nDestCapacity, std::size
             ++i;
             continue;
         }
-        const unsigned length = utf8lengthTable[s[i]];
-        if (length == 0 || length > nSourceLength - i) {
+        const unsigned sequence = utf8lengthTable[s[i]];
+        if (sequence == 0 || sequence > length - i) {
             bad = true;
             break;
         }
         std::uint32_t value = s[i];
-        // Each following byte is checked before the next is read, so a terminator inside a
-        // sequence stops the reading there.
-        for (unsigned k = 1; k < length && !bad; ++k) {
+        for (unsigned k = 1; k < sequence; ++k) {
             const unsigned char b = s[i + k];
-            if (b < 0x80 || b > 0xBF)
+            if (b < 0x80 || b > 0xBF) {
                 bad = true;
+                break;
+            }
             value = (value << 6) + b;
         }
         if (bad)
             break;
-        const Utf8DecodingOffset& table = utf8DecodingOffsetTable[length];
+        const Utf8DecodingOffset& table = utf8DecodingOffsetTable[sequence];
         value -= table.mOffset;
         if (value < table.mMinValue || value >= table.mMaxValue)
             break; // an overlong form or a value past U+10FFFF ends the text
         if (count < limit)
             pDest[count] = static_cast<D>(value); // into 16 bits: the low 16 bits
         ++count;
-        i += length;
+        i += sequence;
     }
     if (pDest && nDestCapacity > 0)
         pDest[count < limit ? count : limit] = 0;
