@@ -29,22 +29,39 @@ void CryptArc4Init(CryptArc4T* state, const void* key, int32_t keyLength, int32_
 namespace {
 
 // The walk and swap indices live in locals for the whole call; the state keeps them between
-// calls.
+// calls. Each step reads the next step's s[i] before it stores its swap, and takes the value it
+// swapped in when the swap wrote that very entry (s[j] with j the next i), so that the next step
+// need not wait for the stores; the keystream is the same.
 struct Arc4Walk {
-    uint8_t* s;
-    unsigned i;
-    unsigned j;
+    explicit Arc4Walk(CryptArc4T* state)
+        : s(state->aState), i((state->uWalk + 1u) & 255), j(state->uSwap), si(s[i])
+    {
+    }
 
     uint8_t Next()
     {
-        i = (i + 1) & 255;
-        const uint8_t si = s[i];
         j = (j + si) & 255;
-        const uint8_t sj = s[j];
-        s[i] = sj;
-        s[j] = si;
-        return s[(si + sj) & 255];
+        const unsigned sj = s[j];
+        const unsigned nextI = (i + 1) & 255;
+        const unsigned nextSi = s[nextI];
+        s[i] = static_cast<uint8_t>(sj);
+        s[j] = static_cast<uint8_t>(si);
+        const uint8_t key = s[(si + sj) & 255];
+        si = nextI == j ? si : nextSi;
+        i = nextI;
+        return key;
     }
+
+    void Save(CryptArc4T* state) const
+    {
+        state->uWalk = static_cast<uint8_t>(i - 1);
+        state->uSwap = static_cast<uint8_t>(j);
+    }
+
+    uint8_t* s;
+    unsigned i; // the next step's walk index
+    unsigned j;
+    unsigned si; // s[i]
 };
 
 } // namespace
@@ -52,7 +69,7 @@ struct Arc4Walk {
 void CryptArc4Apply(CryptArc4T* state, void* data, int32_t length)
 {
     uint8_t* bytes = static_cast<uint8_t*>(data);
-    Arc4Walk walk{state->aState, state->uWalk, state->uSwap};
+    Arc4Walk walk(state);
     int32_t n = 0;
     // Eight keystream bytes gathered, then one word-wide XOR.
     for (; n + 8 <= length; n += 8) {
@@ -68,15 +85,13 @@ void CryptArc4Apply(CryptArc4T* state, void* data, int32_t length)
     }
     for (; n < length; ++n)
         bytes[n] ^= walk.Next();
-    state->uWalk = static_cast<uint8_t>(walk.i);
-    state->uSwap = static_cast<uint8_t>(walk.j);
+    walk.Save(state);
 }
 
 void CryptArc4Advance(CryptArc4T* state, int32_t length)
 {
-    Arc4Walk walk{state->aState, state->uWalk, state->uSwap};
+    Arc4Walk walk(state);
     for (int32_t n = 0; n < length; ++n)
         walk.Next();
-    state->uWalk = static_cast<uint8_t>(walk.i);
-    state->uSwap = static_cast<uint8_t>(walk.j);
+    walk.Save(state);
 }
