@@ -220,6 +220,8 @@ void CoreSdk::firstStart()
     identity.langCode = *mpUserInfo->m_LangCode;
     engine.requestParams().clear();
     queueDirectorRequest();
+    // The tracking database opens now rather than at the first flush, in play.
+    mTelemetry.prepareStore();
 }
 
 void CoreSdk::queueDirectorRequest()
@@ -241,6 +243,7 @@ void CoreSdk::setAppSellId(int sellId)
 {
     mpEngine->identity().appSellId = sellId;
     mpUserInfo->m_iAppSellId = sellId;
+    mTelemetry.prepareStore();
 }
 
 void CoreSdk::setUid(const std::optional<std::string>& uid)

@@ -26,39 +26,20 @@ constexpr const char* K_SCHEMA = "CREATE TABLE IF NOT EXISTS trackingdb (session
                                  "step INTEGER, priority INTEGER, eventKeyType01 INTEGER, eventValue01 TEXT, "
                                  "eventKeyType02 INTEGER, eventValue02 TEXT, timestamp TEXT)";
 constexpr const char* K_BATCH_ORDER = " ORDER BY priority, session, step, rowid";
+constexpr const char* K_COUNT = "SELECT COUNT(*) FROM trackingdb";
+constexpr const char* K_INSERT =
+    "INSERT INTO trackingdb (session, eventType, step, priority, eventKeyType01, "
+    "eventValue01, eventKeyType02, eventValue02, timestamp) VALUES (?,?,?,?,?,?,?,?,?)";
 const char* const K_PRIORITY_ORDER[] = {"70000", "30004", "10000", "10001", "10002", "10003", "30000",
                                         "30001", "50001", "50002", "50003", "60001", "60002"};
 
-// One connection and one prepared statement at a time; closed when it goes.
-class Db {
-public:
-    Db(const std::string& path, const TrackingStore::Log& log) : mLog(log)
-    {
-        if (sqlite3_open_v2(path.c_str(), &mpDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            mLog(std::string("Error while opening Database: '") +
-                 (mpDb ? sqlite3_errmsg(mpDb) : "no memory") + "'");
-            sqlite3_close(mpDb);
-            mpDb = nullptr;
-        }
-    }
-    ~Db() { sqlite3_close(mpDb); }
-    Db(const Db&) = delete;
-    Db& operator=(const Db&) = delete;
-    bool ok() const { return mpDb != nullptr; }
-    sqlite3* get() const { return mpDb; }
-    const char* error() const { return sqlite3_errmsg(mpDb); }
-
-private:
-    sqlite3* mpDb = nullptr;
-    const TrackingStore::Log& mLog;
-};
-
+// A statement prepared for one operation; finalized when it goes.
 class Statement {
 public:
-    Statement(const Db& db, const char* sql)
+    Statement(sqlite3* db, const char* sql)
     {
-        if (db.ok())
-            sqlite3_prepare_v2(db.get(), sql, -1, &mp, nullptr);
+        if (db)
+            sqlite3_prepare_v2(db, sql, -1, &mp, nullptr);
     }
     ~Statement() { sqlite3_finalize(mp); }
     Statement(const Statement&) = delete;
@@ -82,12 +63,6 @@ private:
     sqlite3_stmt* mp = nullptr;
 };
 
-std::string textOf(const fnd::Dictionary& event, const char* key)
-{
-    const fnd::Value& value = event[key];
-    return value.isNull() ? std::string() : fnd::stringValue(value);
-}
-
 } // namespace
 
 std::string utcTimeText(const fnd::Date& date)
@@ -99,6 +74,52 @@ std::string utcTimeText(const fnd::Date& date)
 TrackingStore::TrackingStore(std::string path, std::string templatePath, Log log)
     : mPath(std::move(path)), mTemplatePath(std::move(templatePath)), mLog(std::move(log))
 {
+}
+
+TrackingStore::~TrackingStore()
+{
+    for (sqlite3_stmt* statement : {mpInsert, mpCount, mpBegin, mpCommit})
+        sqlite3_finalize(statement);
+    sqlite3_close(mpDb);
+}
+
+bool TrackingStore::open()
+{
+    if (mpDb)
+        return true;
+    createDb();
+    if (sqlite3_open_v2(mPath.c_str(), &mpDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        mLog(std::string("Error while opening Database: '") + (mpDb ? sqlite3_errmsg(mpDb) : "no memory") +
+             "'");
+        sqlite3_close(mpDb);
+        mpDb = nullptr;
+        return false;
+    }
+    // Preparing reads the schema: done here, not at the first flush.
+    kept(mpCount, K_COUNT);
+    kept(mpInsert, K_INSERT);
+    kept(mpBegin, "BEGIN");
+    kept(mpCommit, "COMMIT");
+    return true;
+}
+
+void TrackingStore::run(sqlite3_stmt*& slot, const char* sql)
+{
+    if (sqlite3_stmt* statement = kept(slot, sql)) {
+        sqlite3_step(statement);
+        sqlite3_reset(statement);
+    }
+}
+
+sqlite3_stmt* TrackingStore::kept(sqlite3_stmt*& slot, const char* sql)
+{
+    if (!open())
+        return nullptr;
+    if (slot)
+        sqlite3_reset(slot);
+    else
+        sqlite3_prepare_v2(mpDb, sql, -1, &slot, nullptr);
+    return slot;
 }
 
 bool TrackingStore::createFromSchema(const std::string& path)
@@ -169,82 +190,90 @@ bool TrackingStore::createDb()
     }
     ::chmod(mPath.c_str(), 0600);
     mbCreated = true;
+    mbMadeFile = true;
     return true;
 }
 
-namespace {
-
-int countRows(const Db& db)
+int TrackingStore::countRows()
 {
-    Statement statement(db, "SELECT COUNT(*) FROM trackingdb");
-    if (!statement.ok() || sqlite3_step(statement.get()) != SQLITE_ROW)
+    sqlite3_stmt* statement = kept(mpCount, K_COUNT);
+    if (!statement || sqlite3_step(statement) != SQLITE_ROW)
         return 0;
-    return sqlite3_column_int(statement.get(), 0);
+    const int rows = sqlite3_column_int(statement, 0);
+    sqlite3_reset(statement); // ends the read
+    return rows;
 }
-
-} // namespace
 
 int TrackingStore::count()
 {
-    createDb();
-    Db db(mPath, mLog);
-    return countRows(db);
+    return countRows();
 }
 
 void TrackingStore::insertEvents(const std::vector<fnd::Dictionary>& events)
 {
-    // One connection for the count and the inserts, and the insert prepared once for every row.
-    createDb();
-    Db db(mPath, mLog);
-    const int rows = countRows(db);
+    // The count and the inserts on the kept connection, every statement prepared once.
+    const int rows = countRows();
     mLog("Events in DB Store: " + std::to_string(rows));
     if (rows >= K_TRACKING_TABLE_LIMIT) {
         mLog("Events Array Count: " + std::to_string(events.size()));
         return;
     }
-    if (!db.ok())
+    if (!mpDb)
         return;
-    sqlite3_exec(db.get(), "BEGIN", nullptr, nullptr, nullptr);
+    run(mpBegin, "BEGIN");
     int64_t lastRow = 0;
     int total = rows;
-    Statement insert(db, "INSERT INTO trackingdb (session, eventType, step, priority, eventKeyType01, "
-                         "eventValue01, eventKeyType02, eventValue02, timestamp) VALUES (?,?,?,?,?,?,?,?,?)");
+    sqlite3_stmt* insert = kept(mpInsert, K_INSERT);
     for (const fnd::Dictionary& event : events) {
         // The table never grows past its limit, whatever row ids earlier deletions left.
         if (total >= K_TRACKING_TABLE_LIMIT)
             break;
-        if (!insert.ok()) {
-            mLog(std::string("Error while inserting data '") + db.error() + "'");
+        if (!insert) {
+            mLog(std::string("Error while inserting data '") + sqlite3_errmsg(mpDb) + "'");
             break;
         }
-        sqlite3_reset(insert.get());
-        insert.bindText(1, textOf(event, "session"));
-        insert.bindInt(2, fnd::intValue(event["eventType"]));
-        insert.bindInt(3, fnd::intValue(event["step"]));
-        insert.bindInt(4, fnd::intValue(event["priority"]));
-        insert.bindInt(5, fnd::intValue(event["eventKeyType01"]));
-        insert.bindText(6, textOf(event, "eventValue01"));
-        insert.bindInt(7, fnd::intValue(event["eventKeyType02"]));
-        insert.bindText(8, textOf(event, "eventValue02"));
-        insert.bindText(9, textOf(event, "timestamp"));
-        if (sqlite3_step(insert.get()) == SQLITE_DONE) {
-            lastRow = sqlite3_last_insert_rowid(db.get());
+        sqlite3_reset(insert);
+        // A text value is bound where the event holds it, which outlives the step; any other
+        // value as its text, held here until the step is done.
+        std::string held[4];
+        const auto bindText = [&](int index, const char* key, std::string& store) {
+            const fnd::Value& value = event[key];
+            const std::string* text = value.asString();
+            if (!text) {
+                store = value.isNull() ? std::string() : fnd::stringValue(value);
+                text = &store;
+            }
+            sqlite3_bind_text(insert, index, text->data(), int(text->size()), SQLITE_STATIC);
+        };
+        bindText(1, "session", held[0]);
+        sqlite3_bind_int64(insert, 2, fnd::intValue(event["eventType"]));
+        sqlite3_bind_int64(insert, 3, fnd::intValue(event["step"]));
+        sqlite3_bind_int64(insert, 4, fnd::intValue(event["priority"]));
+        sqlite3_bind_int64(insert, 5, fnd::intValue(event["eventKeyType01"]));
+        bindText(6, "eventValue01", held[1]);
+        sqlite3_bind_int64(insert, 7, fnd::intValue(event["eventKeyType02"]));
+        bindText(8, "eventValue02", held[2]);
+        bindText(9, "timestamp", held[3]);
+        if (sqlite3_step(insert) == SQLITE_DONE) {
+            lastRow = sqlite3_last_insert_rowid(mpDb);
             ++total;
         } else {
-            mLog(std::string("Error while inserting data '") + db.error() + "'");
+            mLog(std::string("Error while inserting data '") + sqlite3_errmsg(mpDb) + "'");
         }
+        // The bound texts go with this event.
+        sqlite3_reset(insert);
+        sqlite3_clear_bindings(insert);
     }
-    sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
+    run(mpCommit, "COMMIT");
     mLog("Last ROW Inserted at '" + std::to_string(lastRow) + "'");
 }
 
 std::vector<fnd::Dictionary> TrackingStore::selectEvents(int n)
 {
-    createDb();
+    open();
     mLog("Selecting Events Count '" + std::to_string(n) + "'");
     std::vector<fnd::Dictionary> out;
-    Db db(mPath, mLog);
-    Statement select(db,
+    Statement select(mpDb,
                      (std::string("SELECT session, eventType, step, priority, eventKeyType01, eventValue01, "
                                   "eventKeyType02, eventValue02, timestamp FROM trackingdb") +
                       K_BATCH_ORDER + " LIMIT ?")
@@ -267,18 +296,18 @@ std::vector<fnd::Dictionary> TrackingStore::selectEvents(int n)
 
 void TrackingStore::deleteEvents(int n)
 {
-    createDb();
-    Db db(mPath, mLog);
-    Statement remove(db, (std::string("DELETE FROM trackingdb WHERE rowid IN (SELECT rowid FROM trackingdb") +
-                          K_BATCH_ORDER + " LIMIT ?)")
-                             .c_str());
+    open();
+    Statement remove(mpDb,
+                     (std::string("DELETE FROM trackingdb WHERE rowid IN (SELECT rowid FROM trackingdb") +
+                      K_BATCH_ORDER + " LIMIT ?)")
+                         .c_str());
     if (!remove.ok())
         return;
     remove.bindInt(1, std::max(n, 0));
     if (sqlite3_step(remove.get()) == SQLITE_DONE)
-        mLog("'" + std::to_string(sqlite3_changes(db.get())) + "' events deleted");
+        mLog("'" + std::to_string(sqlite3_changes(mpDb)) + "' events deleted");
     else
-        mLog(std::string("Error while deleting data '") + db.error() + "'");
+        mLog(std::string("Error while deleting data '") + sqlite3_errmsg(mpDb) + "'");
 }
 
 void TrackingStore::removeDisabledEvents(const std::function<bool(int type)>& allow)
@@ -290,9 +319,8 @@ void TrackingStore::removeDisabledEvents(const std::function<bool(int type)>& al
             refused.insert(type);
     }
     mLog("Removing " + std::to_string(refused.size()) + " Disabled Events");
-    Db db(mPath, mLog);
     for (int type : refused) {
-        Statement remove(db, "DELETE FROM trackingdb WHERE eventType = ?");
+        Statement remove(mpDb, "DELETE FROM trackingdb WHERE eventType = ?");
         if (!remove.ok()) {
             mLog("Remove Disabled Events : Unable to prepare statement.");
             return;
@@ -318,20 +346,45 @@ Telemetry::~Telemetry() = default;
 
 TrackingStore& Telemetry::store()
 {
-    if (!mStore) {
-        const fnd::FileManager& files = *mSdk.setup().files;
-        const std::string caches = files.sandbox().cachesDirectory();
-        files.createDirectory(caches);
+    if (!mbStoreUsed) {
         const int sellId = mSdk.started() ? mSdk.userInfo().m_iAppSellId : -1;
-        if (sellId <= 0)
-            mSdk.log().warn("Warning!!!!Creating DB: App Sell Id is Not Set.");
-        const std::string path =
-            caches + (sellId == -1 ? std::string("/trackingdb.sqlite")
-                                   : "/" + std::to_string(sellId) + "_trackingdb.sqlite");
-        mStore.emplace(path, mSdk.setup().bundle->pathForResource("trackingdb", "sqlite"),
-                       [this](const std::string& line) { mSdk.log().print(line); });
+        if (!mStore || sellId != miStoreSellId)
+            makeStore(sellId);
+        mbStoreUsed = true;
     }
     return *mStore;
+}
+
+void Telemetry::prepareStore()
+{
+    if (mbStoreUsed)
+        return;
+    const int sellId = mSdk.started() ? mSdk.userInfo().m_iAppSellId : -1;
+    if (!mStore || sellId != miStoreSellId)
+        makeStore(sellId);
+    mStore->open();
+}
+
+void Telemetry::makeStore(int sellId)
+{
+    const fnd::FileManager& files = *mSdk.setup().files;
+    const std::string caches = files.sandbox().cachesDirectory();
+    files.createDirectory(caches);
+    if (sellId <= 0)
+        mSdk.log().warn("Warning!!!!Creating DB: App Sell Id is Not Set.");
+    const std::string path = caches + (sellId == -1 ? std::string("/trackingdb.sqlite")
+                                                    : "/" + std::to_string(sellId) + "_trackingdb.sqlite");
+    if (mStore) {
+        // Made ahead for a sell id that changed before any use: the first use would never have
+        // made that file.
+        const std::string unused = mStore->madeFile() ? mStore->path() : std::string();
+        mStore.reset(); // its connection closes first
+        if (!unused.empty())
+            std::remove(unused.c_str());
+    }
+    mStore.emplace(path, mSdk.setup().bundle->pathForResource("trackingdb", "sqlite"),
+                   [this](const std::string& line) { mSdk.log().print(line); });
+    miStoreSellId = sellId;
 }
 
 void Telemetry::setEventsPriority()

@@ -80,6 +80,49 @@ TEST_F(TelemetryTest, EventsAreHeldAHundredAtATimeThenFlushedIntoTheTable)
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+TEST_F(TelemetryTest, TheDatabaseIsOpenedAtTheStartForTheSellIdItsFirstUseWillHave)
+{
+    const std::string caches = mCore.sdk().setup().files->sandbox().cachesDirectory();
+    const auto exists = [&caches](const std::string& name) {
+        struct stat st { };
+        return ::stat((caches + "/" + name).c_str(), &st) == 0;
+    };
+    const int startSellId = mCore.sdk().userInfo().m_iAppSellId;
+    const std::string startName =
+        startSellId == -1 ? "trackingdb.sqlite" : std::to_string(startSellId) + "_trackingdb.sqlite";
+    EXPECT_TRUE(exists(startName)) << "made when the SDK started, before any flush";
+
+    // A sell id that comes before the first use names the file, as that use would have.
+    mCore.sdk().setAppSellId(42);
+    EXPECT_FALSE(exists(startName)) << "the file made ahead for the old id is gone";
+    EXPECT_TRUE(exists("42_trackingdb.sqlite"));
+    log(30001, "a");
+    telemetry().flush();
+    EXPECT_EQ(telemetry().store().path(), caches + "/42_trackingdb.sqlite");
+
+    // From its first use on the name stays.
+    mCore.sdk().setAppSellId(43);
+    EXPECT_FALSE(exists("43_trackingdb.sqlite"));
+    log(30001, "b");
+    telemetry().flush();
+    EXPECT_EQ(storedValues(), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(TelemetryTest, TheKeptConnectionCommitsEachFlushAndSeesOthersChanges)
+{
+    log(30001, "a");
+    log(30001, "b");
+    telemetry().flush();
+    zelk::TrackingStore other(telemetry().store().path(), "", [](const std::string&) {});
+    EXPECT_EQ(other.count(), 2) << "committed, and the count left no read open";
+    other.deleteEvents(1);
+    EXPECT_EQ(telemetry().store().count(), 1);
+    // A value that is not text is stored as its text.
+    telemetry().store().insertEvents({fnd::Dictionary{{"eventType", "3"}, {"eventValue01", 7}}});
+    EXPECT_EQ(other.count(), 2);
+    EXPECT_EQ(storedValues(), (std::vector<std::string>{"7", "b"}));
+}
+
 TEST_F(TelemetryTest, ValuesAreStoredAsTheyAreAndNeverReadAsSql)
 {
     const char* hostile = "x'); DROP TABLE trackingdb; --";

@@ -6,8 +6,8 @@
 // random digits), a step counter and a priority order tie the events together. The user can switch
 // recording off, and the server can switch it off for the application or for event types.
 //
-// Times are written "yyyyMMdd_HHmmss" in UTC with the calendar year. Every SQL statement is
-// prepared once per call with bound values; nothing from outside is ever pasted into SQL.
+// Times are written "yyyyMMdd_HHmmss" in UTC with the calendar year. Every SQL statement takes
+// bound values; nothing from outside is ever pasted into SQL.
 // The table holds at most 10,000 rows: a flush into a full table drops its events.
 // Main thread only.
 
@@ -20,28 +20,39 @@
 #include "fnd/Date.h"
 #include "fnd/Value.h"
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 namespace zelk {
 
 class CoreSdk;
 
 constexpr int K_TRACKING_TABLE_LIMIT = 10000;
 
-// One database file, opened and closed by each operation. Rows are event records: dictionaries of
-// texts under "session", "eventType", "step", "eventKeyType01", "eventValue01", "eventKeyType02",
-// "eventValue02" and "timestamp".
+// One database file, opened at its first operation and kept open until the store goes (with the
+// statements of a flush prepared once), so that a flush in play neither opens the file nor reads
+// its schema again. Rows are event records: dictionaries of texts under "session", "eventType",
+// "step", "eventKeyType01", "eventValue01", "eventKeyType02", "eventValue02" and "timestamp".
 class TrackingStore {
 public:
     using Log = std::function<void(const std::string& line)>;
 
     // The file is made from the template when there is one, else with the table's own schema.
     TrackingStore(std::string path, std::string templatePath, Log log);
+    ~TrackingStore();
+    TrackingStore(const TrackingStore&) = delete;
+    TrackingStore& operator=(const TrackingStore&) = delete;
 
     // Makes a new, empty database file with the table at path (the template's maker, and the
     // store's own way when there is no template); false when it cannot, leaving no file.
     static bool createFromSchema(const std::string& path);
 
     const std::string& path() const { return mPath; }
+    // Whether this store made its file (none was there).
+    bool madeFile() const { return mbMadeFile; }
     bool createDb();
+    // Makes the file if need be and opens it; false when it cannot (each operation tries again).
+    bool open();
     // Inserts in order while the table holds fewer than 10,000 rows; the rest are lost.
     void insertEvents(const std::vector<fnd::Dictionary>& events);
     int count();
@@ -53,10 +64,23 @@ public:
     void removeDisabledEvents(const std::function<bool(int type)>& allow);
 
 private:
+    // The statement kept in slot, prepared on first use and reset for the next; null when the
+    // database or the statement cannot be had.
+    sqlite3_stmt* kept(sqlite3_stmt*& slot, const char* sql);
+    // Runs the kept statement of no result in slot.
+    void run(sqlite3_stmt*& slot, const char* sql);
+    int countRows();
+
     bool mbCreated = false;
+    bool mbMadeFile = false;
     std::string mPath;
     std::string mTemplatePath;
     Log mLog;
+    sqlite3* mpDb = nullptr;
+    sqlite3_stmt* mpInsert = nullptr;
+    sqlite3_stmt* mpCount = nullptr;
+    sqlite3_stmt* mpBegin = nullptr;
+    sqlite3_stmt* mpCommit = nullptr;
 };
 
 class Telemetry {
@@ -84,6 +108,10 @@ public:
     void flush();
     // The database, made on first use (its name carries the sell id known then).
     TrackingStore& store();
+    // Makes and opens the database ahead of its first use, for the sell id known now: its first
+    // use in play then opens nothing. A sell id that changes before that use makes it anew for
+    // the new id, as the first use would have, and removes the file made for the old one.
+    void prepareStore();
 
     // The current date (tests fix it).
     std::function<fnd::Date()> now = [] { return fnd::Date::now(); };
@@ -95,6 +123,7 @@ public:
     const std::vector<std::string>& eventsOrder() const { return mEventsOrder; }
 
 private:
+    void makeStore(int sellId);
     void addEventToArray(int eventType, fnd::Dictionary event);
     void logPurgeEvent();
     void fillEventsCounterDefaults();
@@ -112,6 +141,8 @@ private:
     std::optional<fnd::Date> mSessionStarted;
     std::vector<std::string> mEventsOrder;
     std::optional<TrackingStore> mStore;
+    int miStoreSellId = 0; // the sell id mStore was made for
+    bool mbStoreUsed = false; // its name is fixed from its first use on
 };
 
 // "yyyyMMdd_HHmmss" in UTC.
