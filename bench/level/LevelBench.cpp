@@ -33,10 +33,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,7 +46,8 @@
 #include <string>
 #include <vector>
 
-#include "DataBuilder/DefaultDataSet.h"
+#include "ChildProcess.h"
+#include "ProgramWorkFolder.h"
 #include "CSGraphics/CSGraphics.h"
 #include "FrameCounters/GLCalls.h"
 #include "FrameCounters/HeapCalls.h"
@@ -199,48 +197,23 @@ bool RunInChild(const std::string& level, const char* set, const char* machine, 
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home);
     const std::filesystem::path log = home / "log.txt";
-    int channel[2];
-    if (pipe(channel) != 0) {
-        *error = "no pipe";
-        return false;
-    }
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0) {
-        *error = "cannot fork";
-        return false;
-    }
-    if (child == 0) {
-        close(channel[0]);
-        const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (output >= 0) {
-            dup2(output, STDOUT_FILENO);
-            dup2(output, STDERR_FILENO);
-            close(output);
-        }
-        const RunFigures result = PlayLevel(level, machine, home);
-        const ssize_t written = write(channel[1], &result, sizeof result);
-        std::fflush(nullptr);
-        _exit(written == static_cast<ssize_t>(sizeof result) ? 0 : 1);
-    }
-    close(channel[1]);
-    const ssize_t got = read(channel[0], figures, sizeof *figures);
-    close(channel[0]);
     int status = 0;
-    waitpid(child, &status, 0);
+    std::string childError;
+    const bool handed = RunInChildProcess(
+        log, [&] { return PlayLevel(level, machine, home); }, figures, &status, &childError);
     if (gOptions.miHeapStacks > 0) {
         std::ifstream stacks(home / "heap-stacks.txt");
         std::printf(
             "\nHeap calls of the program, %s, %s set:\n%s", level.c_str(), set,
             std::string((std::istreambuf_iterator<char>(stacks)), std::istreambuf_iterator<char>()).c_str());
     }
-    if (got == static_cast<ssize_t>(sizeof *figures) && figures->miExitCode == 0 && figures->miFrames > 0)
+    if (handed && figures->miExitCode == 0 && figures->miFrames > 0)
         return true;
     std::ifstream text(log);
     const std::string lines((std::istreambuf_iterator<char>(text)), std::istreambuf_iterator<char>());
-    *error = level + " (" + set + " set): the run failed (exit " + std::to_string(figures->miExitCode) +
-             ", status " + std::to_string(status) + "); its log ends:\n" +
-             lines.substr(lines.size() > 2000 ? lines.size() - 2000 : 0);
+    *error = level + " (" + set + " set): the run failed (" + (handed ? std::string() : childError + ", ") +
+             "exit " + std::to_string(figures->miExitCode) + ", status " + std::to_string(status) +
+             "); its log ends:\n" + lines.substr(lines.size() > 2000 ? lines.size() - 2000 : 0);
     return false;
 }
 
@@ -365,20 +338,11 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
 
-    std::string folder = (std::filesystem::temp_directory_path() / "zarvo-level-bench-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) {
-        std::fprintf(stderr, "bench_level: cannot make a work folder\n");
+    ProgramWorkFolder work;
+    if (!MakeProgramWorkFolder("level", gOptions.mBundle, &work))
         return 1;
-    }
-    gWorkFolder = folder;
-    gDataSet =
-        gOptions.mBundle.empty() ? gWorkFolder / "zarvo.app" : std::filesystem::absolute(gOptions.mBundle);
-    std::string error;
-    if (gOptions.mBundle.empty() && !DataBuilder::WriteDefaultDataSet({gDataSet}, &error)) {
-        std::fprintf(stderr, "bench_level: the default data set: %s\n", error.c_str());
-        std::filesystem::remove_all(gWorkFolder);
-        return 1;
-    }
+    gWorkFolder = work.mFolder;
+    gDataSet = work.mDataSet;
     for (const std::string& level : gOptions.maLevels)
         benchmark::RegisterBenchmark(("BM_Level/" + level).c_str(), BM_Level, level)
             ->Iterations(1)

@@ -1,0 +1,57 @@
+#pragma once
+// Runs a piece of work in a child process of its own (the program keeps statics from one run to
+// the next, so each run of it needs a fresh process), its standard output and error in a log file,
+// and hands the parent the plain result the work returns through a pipe.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <type_traits>
+
+// Runs work() in a child whose output goes to log; *result is what it returned. False, with
+// *error set, when the child could not be made or handed back no whole result; *status is the
+// child's wait status.
+template <class Result, class Work>
+bool RunInChildProcess(const std::filesystem::path& log, Work work, Result* result, int* status,
+                       std::string* error)
+{
+    static_assert(std::is_trivially_copyable_v<Result>, "the result crosses a pipe as bytes");
+    int channel[2];
+    if (pipe(channel) != 0) {
+        *error = "no pipe";
+        return false;
+    }
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        *error = "cannot fork";
+        return false;
+    }
+    if (child == 0) {
+        close(channel[0]);
+        const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (output >= 0) {
+            dup2(output, STDOUT_FILENO);
+            dup2(output, STDERR_FILENO);
+            close(output);
+        }
+        const Result made = work();
+        const ssize_t written = write(channel[1], &made, sizeof made);
+        std::fflush(nullptr);
+        _exit(written == static_cast<ssize_t>(sizeof made) ? 0 : 1);
+    }
+    close(channel[1]);
+    const ssize_t got = read(channel[0], result, sizeof *result);
+    close(channel[0]);
+    *status = 0;
+    waitpid(child, status, 0);
+    if (got != static_cast<ssize_t>(sizeof *result)) {
+        *error = "the child handed back no result";
+        return false;
+    }
+    return true;
+}
