@@ -632,9 +632,12 @@ bool StreamState::ParseChunks(StreamRequest* request, bool* pbLastCut)
 {
     *pbLastCut = false;
     ProfileStream(kEventStreamState, this, request, ProfileCode::kParse);
-    if (unsigned(mpWrite - mpParse) >= muParseThreshold)
+    // The thresholds only put parsing off while more data comes: the end of the data, or unparsed
+    // bytes that leave no room for another read, are parsed whatever the thresholds say.
+    const unsigned int unparsed = unsigned(mpWrite - mpParse);
+    if (unparsed >= muParseThreshold || request->mbEnded ||
+        uint64_t(unparsed) + muReadSize + 2 * kAlignment > BufferSize())
         muFlags |= kFlagParsePending;
-    bool bNeedMore = false;
     while (muFlags & kFlagParsePending) {
         const unsigned int available = unsigned(mpWrite - mpParse);
         unsigned int size = 0;
@@ -648,20 +651,18 @@ bool StreamState::ParseChunks(StreamRequest* request, bool* pbLastCut)
         }
         if (answer == Stream::kParseChunk && size > 0 && size <= available) {
             CutChunk(request, size);
+            if (!request->mbEnded && unsigned(mpWrite - mpParse) < muParseResumeThreshold)
+                muFlags &= ~kFlagParsePending;
             continue;
         }
-        // No chunk from the parser.
-        if (!request->mbEnded) {
-            bNeedMore = true;
-            break;
-        }
-        if (!(request->muFlags & Stream::kRequestNoRemainderChunk) && available > 0)
-            CutChunk(request, available); // the rest is the last chunk
+        // No chunk from the parser: more data is needed, or the rest is the last chunk.
+        if (request->mbEnded && !(request->muFlags & Stream::kRequestNoRemainderChunk) && available > 0)
+            CutChunk(request, available);
         break;
     }
     if (unsigned(mpWrite - mpParse) < muParseResumeThreshold)
         muFlags &= ~kFlagParsePending;
-    return bNeedMore;
+    return !request->mbEnded && !*pbLastCut;
 }
 
 void StreamState::CutChunk(StreamRequest* request, unsigned int size)

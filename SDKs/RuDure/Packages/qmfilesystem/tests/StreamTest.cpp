@@ -242,6 +242,34 @@ TEST_F(FileStream, ParsersAndFlagsEndRequests)
     stream->Destroy();
 }
 
+// Thresholds only put parsing off while the data still comes: a read that leaves fewer unparsed
+// bytes than the parse threshold reads on, a tail shorter than it is still handed out, and a
+// threshold the buffer cannot hold beside another read does not stall the stream.
+TEST_F(FileStream, ParseThresholdsPutParsingOffButLoseNoData)
+{
+    const std::string path = MakeFile("DATA.BIN", 30000);
+    StreamBuffer buffer(16384); // reads of 4096
+    Stream* stream = Stream::Create(4, buffer.Data(), 16384, 0, nullptr, nullptr, 0);
+    ASSERT_NE(stream, nullptr);
+    ASSERT_EQ(stream->GetInternalState()->muReadSize, 4096u);
+    struct Thresholds {
+        unsigned mParse, mResume;
+    };
+    for (const Thresholds t :
+         {Thresholds{5000, 0}, Thresholds{5000, 3000}, Thresholds{12000, 6000}, Thresholds{40000, 0}}) {
+        SCOPED_TRACE(testing::Message() << t.mParse << " " << t.mResume);
+        stream->SetParseThresholds(t.mParse, t.mResume);
+        const int id = stream->QueueFile(path.c_str(), int64_t(0));
+        ASSERT_NE(id, 0);
+        std::vector<unsigned> expected(14, 2048);
+        expected.push_back(30000 - 14 * 2048);
+        EXPECT_EQ(Drain(stream, {}), expected);
+        EXPECT_EQ(stream->GetRequestState(id), Stream::kRequestFinished);
+    }
+    EXPECT_TRUE(buffer.Intact());
+    stream->Destroy();
+}
+
 TEST_F(FileStream, KillDropsEverythingAndTheStreamTakesNewRequests)
 {
     const std::string path = MakeFile("LONG.BIN", 40000);
