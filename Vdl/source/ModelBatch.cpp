@@ -396,9 +396,10 @@ void DrawGroup(State& state)
     // the triangles of a culled group that the device would cull are left out of its list.
     const Entry& front = state.maEntries[state.maGroup.front()];
     const float* viewProjection =
-        front.meCull != CULL_NONE && front.miSimple < 0
-            ? ReadPartValues(*front.mpInstance, front.muTechnique, *front.mpShader).mpViewProjection
-            : nullptr;
+        front.meCull == CULL_NONE ? nullptr
+        : front.miSimple >= 0
+            ? state.maSimple[static_cast<size_t>(front.miSimple)].mFrame.mafViewProjection
+            : ReadPartValues(*front.mpInstance, front.muTechnique, *front.mpShader).mpViewProjection;
     const EyeSide eye(viewProjection, front.meCull);
     for (unsigned e : state.maGroup)
         out = eye.IsCulling() ? WriteCulledTriangles(state, state.maEntries[e], eye, out)
@@ -565,7 +566,8 @@ bool ModelBatch::QueueSimple(ModelMesh* mesh, const SimplePass& pass)
         entry.miWorldAt = 0;
         std::memcpy(entry.mafValues, pass.mafWorld, sizeof pass.mafWorld);
         entry.miStreamBase = entry.miCopy = -1;
-        entry.meCull = CULL_NONE;
+        entry.meCull = mesh->GetSimpleHiddenFaceCull(p, pass.mafWorld, pass.mFrame.mafViewProjection,
+                                                     pass.mafObjectColour[3]);
         state.maEntries.push_back(entry);
     }
     if (queued && !state.mpBelowGuard)

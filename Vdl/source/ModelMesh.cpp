@@ -10,6 +10,7 @@
 #include "Vdl/FrameTracker.h"
 #include "Vdl/Registry.h"
 #include "Vdl/Shader.h"
+#include "Vdl/Texture.h"
 
 #include "Determinant.h"
 #include "PartValues.h"
@@ -80,19 +81,39 @@ bool SphereAhead(const float* viewProjection, int row, int otherRow, const doubl
 
 } // namespace
 
+bool ModelMesh::MayCullHiddenFaces(unsigned index) const
+{
+    return suBackFaceScopes != 0 && index < muPartCount && mpParts[index].miClosedSide != 0 &&
+           Device::meCullMode == CULL_NONE && !Device::mbAlphaBlendEnable && !Device::mbStencilEnable &&
+           Device::mbDepthBufferEnabled && Device::mbDepthBufferWriteEnabled &&
+           (Device::meDepthFunction == COMPARE_LESS || Device::meDepthFunction == COMPARE_LEQUAL);
+}
+
 eCullMode ModelMesh::GetHiddenFaceCull(unsigned index) const
 {
-    if (suBackFaceScopes == 0 || index >= muPartCount || mpParts[index].miClosedSide == 0)
-        return CULL_NONE;
-    if (Device::meCullMode != CULL_NONE || Device::mbAlphaBlendEnable || Device::mbStencilEnable ||
-        !Device::mbDepthBufferEnabled || !Device::mbDepthBufferWriteEnabled ||
-        (Device::meDepthFunction != COMPARE_LESS && Device::meDepthFunction != COMPARE_LEQUAL))
+    if (!MayCullHiddenFaces(index))
         return CULL_NONE;
     PartValues values;
     if (!ReadPartThatKeepsEveryPixel(mpInstances[index], &values))
         return CULL_NONE;
-    const float* world = values.mpWorld;
-    const float* viewProjection = values.mpViewProjection;
+    return HiddenFaceCull(index, values.mpWorld, values.mpViewProjection);
+}
+
+eCullMode ModelMesh::GetSimpleHiddenFaceCull(unsigned index, const float* world, const float* viewProjection,
+                                             float opacity) const
+{
+    if (!MayCullHiddenFaces(index))
+        return CULL_NONE;
+    // The simple programs discard where the texel's alpha times the opacity is not above zero.
+    const unsigned id = mpParts[index].muTexture;
+    const Texture* texture = id != Registry::K_NO_TEXTURE ? Registry::GetTexture(id) : nullptr;
+    if (texture == nullptr || !texture->HasNoClearTexel() || !(opacity > 0.0f))
+        return CULL_NONE;
+    return HiddenFaceCull(index, world, viewProjection);
+}
+
+eCullMode ModelMesh::HiddenFaceCull(unsigned index, const float* world, const float* viewProjection) const
+{
     const double turn = Det3(world) * Det4(viewProjection);
     if (!(std::fabs(turn) > 0.0) || !std::isfinite(turn))
         return CULL_NONE;

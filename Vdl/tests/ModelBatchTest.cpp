@@ -177,6 +177,42 @@ protected:
     }
 
     // Two blocks, each a closed part that a back-face scope culls.
+    // A frame begun with the device culling nothing and no program current.
+    static void BeginUnculledFrame()
+    {
+        BeginFrame(false);
+        Vdl::Device::SetCullMode(Vdl::CULL_NONE);
+        Vdl::Device::BindVertexProgram(0);
+    }
+
+    // The index count of each DrawElements call recorded.
+    static std::vector<int> IndexCounts(const Platform::GLRecorder& recorder)
+    {
+        std::vector<int> counts;
+        for (const std::string& call : recorder.GetCalls())
+            if (call.rfind("DrawElements(", 0) == 0)
+                counts.push_back(std::stoi(call.substr(call.find(',') + 1)));
+        return counts;
+    }
+
+    // A frame drawn through a model batch inside a back-face scope (draw(true)), with the counts
+    // reset, recording the face each draw culls and its index count; the picture.
+    template <class Draw>
+    Platform::RgbaImage DrawCulledFrame(Draw draw, std::vector<int>* faces, std::vector<int>* counts)
+    {
+        BeginUnculledFrame();
+        ModelBatch::ResetCounts();
+        Platform::GLRecorder recorder;
+        {
+            const Vdl::ModelMesh::BackFaceScope culled;
+            const ModelBatch::Scope scope;
+            draw(true);
+        }
+        *faces = ::BackEndTest::CulledFacesOfDraws(recorder);
+        *counts = IndexCounts(recorder);
+        return Read();
+    }
+
     void LoadSolids(std::vector<Vdl::ModelMesh*>* solids)
     {
         for (int i = 0; i < 2; ++i) {
@@ -382,34 +418,15 @@ TEST_F(ModelBatchTest, SolidPartsMergeWithTheFaceTheyCull)
             }
         }
     };
-    auto begin = [] {
-        BeginFrame(false);
-        Vdl::Device::SetCullMode(Vdl::CULL_NONE);
-        Vdl::Device::BindVertexProgram(0);
-    };
-    begin();
+    BeginUnculledFrame();
     {
         const Vdl::ModelMesh::BackFaceScope culled;
         draw(false);
     }
     const Platform::RgbaImage one = Read();
 
-    begin();
-    ModelBatch::ResetCounts();
     std::vector<int> faces, counts;
-    {
-        Platform::GLRecorder recorder;
-        {
-            const Vdl::ModelMesh::BackFaceScope culled;
-            const ModelBatch::Scope scope;
-            draw(true);
-        }
-        faces = ::BackEndTest::CulledFacesOfDraws(recorder);
-        for (const std::string& call : recorder.GetCalls())
-            if (call.rfind("DrawElements(", 0) == 0)
-                counts.push_back(std::stoi(call.substr(call.find(',') + 1)));
-    }
-    const Platform::RgbaImage many = Read();
+    const Platform::RgbaImage many = DrawCulledFrame(draw, &faces, &counts);
     EXPECT_EQ(ModelBatch::GetDrawCount(), 3u) << "the blocks, the cubes' solid parts, their glowing parts";
     EXPECT_EQ(ModelBatch::GetPartCount(), 12u);
     EXPECT_EQ(faces.size() - static_cast<size_t>(std::count(faces.begin(), faces.end(), 0)), 1u)
@@ -461,9 +478,7 @@ TEST_F(ModelBatchTest, TheListsOfACulledDrawFollowTheEye)
             }
         }
         if (counts)
-            for (const std::string& call : recorder.GetCalls())
-                if (call.rfind("DrawElements(", 0) == 0)
-                    counts->push_back(std::stoi(call.substr(call.find(',') + 1)));
+            *counts = IndexCounts(recorder);
         return Read();
     };
     std::vector<int> first, again, moved;
@@ -584,6 +599,53 @@ TEST_F(SimpleModelBatchTest, QueuedSimplePassesThatDrawAlikeMergeAndThePictureSt
         EXPECT_LE(Worst(one, many), 2);
         ExpectCubesDrawn(many);
     }
+}
+
+// Inside a back-face scope, the simple set's solid parts cull as the full set's do: the blocks in
+// one draw with the faces turned away left out of its list, and the picture is the one drawn a
+// model at a time without culling.
+TEST_F(SimpleModelBatchTest, SolidPartsCullTheFacesTurnedAway)
+{
+    std::vector<Vdl::ModelMesh*> solids;
+    LoadSolids(&solids);
+    ASSERT_FALSE(HasFatalFailure());
+    auto draw = [&](bool merged) {
+        for (int n = 0; n < 4; ++n) {
+            Vdl::ModelMesh* mesh = solids[static_cast<size_t>(n % 2)];
+            const Vdl::SimplePass pass = Pass(n, false, false);
+            ASSERT_NE(pass.mpShader, nullptr);
+            if (merged && ModelBatch::QueueSimple(mesh, pass))
+                continue;
+            pass.Bind(pass.mafWorld);
+            mesh->DrawSimple();
+        }
+    };
+    BeginUnculledFrame();
+    draw(false);
+    const Platform::RgbaImage one = Read();
+
+    std::vector<int> faces, counts;
+    const Platform::RgbaImage many = DrawCulledFrame(draw, &faces, &counts);
+    EXPECT_EQ(ModelBatch::GetDrawCount(), 1u) << "the blocks in one draw";
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_NE(faces[0], 0) << "the draw culls";
+    ASSERT_EQ(counts.size(), 1u);
+    const Vdl::ModelMesh::Part& block = *solids[0]->GetPart(0);
+    ASSERT_EQ(block.muPrimitive, static_cast<unsigned>(GL_TRIANGLES));
+    EXPECT_GT(counts[0], 0);
+    EXPECT_LT(counts[0], 4 * 3 * block.miPrimitiveCount * 3 / 4)
+        << "the faces turned away are left out of the blocks' list";
+    EXPECT_EQ(Vdl::Device::meCullMode, Vdl::CULL_NONE) << "the device's mode comes back";
+    // Drawn without culling, a face turned away that tied in depth with one towards the eye and
+    // won the tie shows along an outline; culled, the face towards the eye does.
+    size_t differing = 0;
+    for (size_t i = 0; i + 3 < one.maPixels.size(); i += 4) {
+        int worst = 0;
+        for (size_t k = 0; k < 4; ++k)
+            worst = std::max(worst, std::abs(int(one.maPixels[i + k]) - int(many.maPixels[i + k])));
+        differing += worst > 2;
+    }
+    EXPECT_LE(differing, one.maPixels.size() / 4 / 2000) << "at most a few outline pixels";
 }
 
 TEST_F(SimpleModelBatchTest, WithBlendingTheModelAndIlluminancePassesKeepTheirOrder)

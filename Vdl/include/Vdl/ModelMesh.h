@@ -42,8 +42,8 @@ public:
     };
 
     // While a scope is open (scopes nest), a closed part drawn with its effect (directly or through
-    // a model batch) is drawn with the faces turned away from the eye culled where they cannot
-    // show: the device culls nothing, draws opaque (no blending or stencil, depth tested with
+    // a model batch) or by the simple shader set's pass through a model batch is drawn with the
+    // faces turned away from the eye culled where they cannot show: the device culls nothing, draws opaque (no blending or stencil, depth tested with
     // "less" or "less or equal" and written), the part's program cannot discard
     // (Vdl/source/PartValues.h), its world and view-projection turn no axis flat, and its bounding
     // sphere, moved by the world, lies wholly in front of the eye and of the near plane. Every
@@ -63,6 +63,10 @@ public:
     // The cull mode the part is drawn with now (above), from its instance's values for the
     // technique it draws: CULL_NONE, or the face turned away from the eye.
     eCullMode GetHiddenFaceCull(unsigned part) const;
+    // The same for a part drawn by the simple shader set's pass, from the pass's world,
+    // view-projection and object opacity and the part's texture.
+    eCullMode GetSimpleHiddenFaceCull(unsigned part, const float* world, const float* viewProjection,
+                                      float opacity) const;
 
     // Binds the vertex array, enables attributes 0, 1 and 2, and draws each part after binding
     // its effect instance's program and material values, or, while a depth-only pass is open,
@@ -113,6 +117,10 @@ private:
     void DrawPart(const Part& part) const;
     void DrawSimpleParts(const int* params, bool illuminance) const;
     void BindPartTexture(const Part& part, unsigned unit) const;
+    // Whether a back-face scope and the device's state let the closed part be culled (above).
+    bool MayCullHiddenFaces(unsigned part) const;
+    // The face turned away from the eye for the part drawn through these matrices, or CULL_NONE.
+    eCullMode HiddenFaceCull(unsigned part, const float* world, const float* viewProjection) const;
 
     BufferRecord* mpVertexBuffer;
     BufferRecord* mpIndexBuffer;
