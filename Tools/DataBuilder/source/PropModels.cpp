@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <string>
 
 #include "DataBuilder/ModelKit.h"
+#include "ZarvoLibPropRows/PropRows.h"
 #include "ModelShapes.h"
 
 namespace DataBuilder {
@@ -14,9 +14,10 @@ namespace {
 
 using S = Swatch;
 using Surface = ModelBuilder::Surface;
+namespace PropRows = ZarvoLib::PropRows;
 using Shapes::CylinderX;
 using Shapes::CylinderZ;
-using Maker = std::function<void(ModelBuilder&)>;
+using Maker = void (*)(ModelBuilder&);
 
 constexpr float K_PI = std::numbers::pi_v<float>;
 
@@ -396,7 +397,7 @@ void ShopSign(ModelBuilder& b, Swatch panel, Swatch letters, Swatch picture)
 }
 
 // Things in four stages: standing ("_a"), damaged, broken, what is left ("_d").
-using StageMaker = std::function<void(ModelBuilder&, int)>;
+using StageMaker = void (*)(ModelBuilder&, int);
 
 // A tree of the given leaves; the stages thin the crown, snap the trunk, leave the stump.
 void Tree(ModelBuilder& b, int stage, float trunk, float height, Vec3 crown, Swatch leaves, uint32_t seed)
@@ -574,9 +575,8 @@ void KnockOver(ModelBuilder& b)
     b.Transform(Placement::Move({0, -low, 0}));
 }
 
-void AddSmashes(std::vector<NamedModel>& models, const std::string& name, const Maker& make)
+void AddSmashes(std::vector<NamedModel>& models, const std::string& path, Maker make)
 {
-    const std::string path = "Props/Models/" + name;
     ModelBuilder standing;
     make(standing);
     models.push_back({path, standing.Build()});
@@ -590,14 +590,209 @@ void AddSmashes(std::vector<NamedModel>& models, const std::string& name, const 
     models.push_back({path + "_destroyed", stump.Build()});
 }
 
-void AddStages(std::vector<NamedModel>& models, const std::string& name, const StageMaker& make)
+void AddStages(std::vector<NamedModel>& models, const std::string& path, StageMaker make)
 {
     const char* suffixes[] = {"_a", "_b", "_c", "_d"};
     for (int stage = 0; stage < 4; ++stage) {
         ModelBuilder b;
         make(b, stage);
-        models.push_back({"Props/Models/" + name + suffixes[stage], b.Build()});
+        models.push_back({path + suffixes[stage], b.Build()});
     }
+}
+
+// The looks of the prop rows under Props/Models, each by its row's name: the models are made at
+// the paths the row names. A new prop's line goes at the end of the list of its row's model set.
+struct Look {
+    const char16_t* name;
+    Maker make;
+};
+
+// The one row with a single model.
+constexpr Look K_WHOLE_LOOKS[] = {
+    {PropRows::KS_BARREL_EXPLOSIVE, ExplosiveBarrels},
+};
+
+// The rows knocked over.
+constexpr Look K_SMASH_LOOKS[] = {
+    {PropRows::KS_LAMPPOST, StreetLamp},
+    {PropRows::KS_LAMPPOST_FANCY, FancyLamp},
+    {PropRows::KS_SPEED_LIMIT_SIGN, SpeedSign},
+    {PropRows::KS_STOP_SIGN, StopSign},
+    {PropRows::KS_BARREL, [](ModelBuilder& b) { Barrel(b, 0, S::BLUE, S::LIGHT_GREY); }},
+    {PropRows::KS_PHONEBOOTH, PhoneBooth},
+    {PropRows::KS_GAS_PUMPS, GasPumps},
+    {PropRows::KS_HAYBALE, HayBale},
+    {PropRows::KS_MAILBOX, Mailbox},
+    {PropRows::KS_HOT_DOG_STAND, HotDogStand},
+    {PropRows::KS_CAFE_TABLE, CafeTable},
+    {PropRows::KS_NEWSPAPER_DISPENSERS, Newspapers},
+    {PropRows::KS_VENDING_MACHINE, VendingMachine},
+    {PropRows::KS_TRASH_CAN, TrashCan},
+    {PropRows::KS_PARK_BENCH, ParkBench},
+    {PropRows::KS_BOXES, Boxes},
+    {PropRows::KS_WALL_BRICK, [](ModelBuilder& b) { BrickWall(b, 4, S::DARK_RED); }},
+    {PropRows::KS_WALL_BRICK_GREY, [](ModelBuilder& b) { BrickWall(b, 4, S::GREY); }},
+    {PropRows::KS_WALL_BRICK_SHORT, [](ModelBuilder& b) { BrickWall(b, 2, S::DARK_RED); }},
+    {PropRows::KS_WALL_BRICK_SHORT_GREY, [](ModelBuilder& b) { BrickWall(b, 2, S::GREY); }},
+    {PropRows::KS_BRICK_PLANTER_LONG, [](ModelBuilder& b) { Planter(b, 3, S::DARK_RED, S::YELLOW); }},
+    {PropRows::KS_BRICK_PLANTER_SHORT, [](ModelBuilder& b) { Planter(b, 1, S::DARK_RED, S::YELLOW); }},
+    {PropRows::KS_BRICK_PLANTER_2_LONG, [](ModelBuilder& b) { Planter(b, 3, S::LIGHT_GREY, S::PINK); }},
+    {PropRows::KS_BRICK_PLANTER_2_SHORT, [](ModelBuilder& b) { Planter(b, 1, S::LIGHT_GREY, S::PINK); }},
+    {PropRows::KS_PICKET_FENCE, [](ModelBuilder& b) { PicketFence(b, 2); }},
+    {PropRows::KS_PICKET_FENCE_LONG, [](ModelBuilder& b) { PicketFence(b, 4); }},
+    {PropRows::KS_METAL_FENCE, [](ModelBuilder& b) { MetalFence(b, 2); }},
+    {PropRows::KS_METAL_FENCE_LONG, [](ModelBuilder& b) { MetalFence(b, 4); }},
+    {PropRows::KS_WOODEN_FENCE, [](ModelBuilder& b) { WoodenFence(b, 2); }},
+    {PropRows::KS_WOODEN_FENCE_LONG, [](ModelBuilder& b) { WoodenFence(b, 4); }},
+    {PropRows::KS_CHAIN_LINK_FENCE, [](ModelBuilder& b) { ChainLinkFence(b, 2); }},
+    {PropRows::KS_CHAIN_LINK_FENCE_LONG, [](ModelBuilder& b) { ChainLinkFence(b, 4); }},
+    {PropRows::KS_BUSH, [](ModelBuilder& b) { Bush(b, S::GREEN, 11); }},
+    {PropRows::KS_BUSH_BROWN, [](ModelBuilder& b) { Bush(b, S::BROWN, 12); }},
+    {PropRows::KS_BUSH_YELLOW, [](ModelBuilder& b) { Bush(b, S::GOLD, 13); }},
+    {PropRows::KS_BUSH_BLUE, [](ModelBuilder& b) { Bush(b, S::CYAN, 14); }},
+    {PropRows::KS_BUS_STOP, BusStop},
+    {PropRows::KS_FERN, Fern},
+    {PropRows::KS_SHRUB, Shrub},
+    {PropRows::KS_ANTENNA, Antenna},
+    {PropRows::KS_TRAFFIC_CONE, TrafficCone},
+    {PropRows::KS_SAWHORSE, Sawhorse},
+    {PropRows::KS_CACTUS1, Saguaro},
+    {PropRows::KS_CACTUS2, BarrelCactus},
+    {PropRows::KS_FOOTBALL_GOALS, Goals},
+    {PropRows::KS_BEACH_UMBRELLA, BeachUmbrella},
+    {PropRows::KS_BUOY, Buoy},
+    {PropRows::KS_SIGN_AUTOREPAIR, [](ModelBuilder& b) { ShopSign(b, S::BLUE, S::WHITE, S::LIGHT_GREY); }},
+    {PropRows::KS_SIGN_CAFE, [](ModelBuilder& b) { ShopSign(b, S::BROWN, S::WHITE, S::TAN); }},
+    {PropRows::KS_SIGN_GAS, [](ModelBuilder& b) { ShopSign(b, S::RED, S::WHITE, S::YELLOW); }},
+    {PropRows::KS_SIGN_PARKING, [](ModelBuilder& b) { ShopSign(b, S::BLUE, S::WHITE, S::WHITE); }},
+    {PropRows::KS_SIGN_GRILL, [](ModelBuilder& b) { ShopSign(b, S::DARK_RED, S::YELLOW, S::ORANGE); }},
+    {PropRows::KS_SIGN_MALL, [](ModelBuilder& b) { ShopSign(b, S::PURPLE, S::WHITE, S::PINK); }},
+    {PropRows::KS_SIGN_CAFE02, [](ModelBuilder& b) { ShopSign(b, S::DARK_GREEN, S::WHITE, S::TAN); }},
+    {PropRows::KS_SIGN_BOWLING, [](ModelBuilder& b) { ShopSign(b, S::DARK_BLUE, S::YELLOW, S::WHITE); }},
+    {PropRows::KS_SIGN_CARWASH, [](ModelBuilder& b) { ShopSign(b, S::CYAN, S::DARK_BLUE, S::SKY_BLUE); }},
+    {PropRows::KS_SIGN_MOTEL, [](ModelBuilder& b) { ShopSign(b, S::RED, S::YELLOW, S::YELLOW); }},
+};
+
+struct StageLook {
+    const char16_t* name;
+    StageMaker make;
+};
+
+// The rows in four stages.
+constexpr StageLook K_STAGE_LOOKS[] = {
+    {PropRows::KS_TREE01,
+     [](ModelBuilder& b, int s) {
+         Tree(b, s, 0.35f, 5.0f, {2.8f, 2.4f, 2.8f}, S::GREEN, 21);
+     }},
+    {PropRows::KS_TREE02,
+     [](ModelBuilder& b, int s) {
+         Tree(b, s, 0.3f, 6.0f, {2.0f, 3.2f, 2.0f}, S::DARK_GREEN, 22);
+     }},
+    {PropRows::KS_TREE03,
+     [](ModelBuilder& b, int s) {
+         Tree(b, s, 0.45f, 4.5f, {3.6f, 2.2f, 3.4f}, S::OLIVE, 23);
+     }},
+    {PropRows::KS_TREE04,
+     [](ModelBuilder& b, int s) {
+         Tree(b, s, 0.32f, 5.0f, {2.6f, 2.5f, 2.6f}, S::ORANGE, 24);
+     }},
+    {PropRows::KS_TREE05,
+     [](ModelBuilder& b, int s) {
+         Tree(b, s, 0.3f, 4.6f, {2.5f, 2.2f, 2.5f}, S::PINK, 25);
+     }},
+    {PropRows::KS_FIR_TREE, FirTree},
+    {PropRows::KS_PALM_TREE, PalmTree},
+    {PropRows::KS_WINDMILL, Windmill},
+    {PropRows::KS_BOULDER_01, [](ModelBuilder& b, int s) { Boulders(b, s, false); }},
+    {PropRows::KS_BOULDER_02, [](ModelBuilder& b, int s) { Boulders(b, s, true); }},
+    {PropRows::KS_BILLBOARD01,
+     [](ModelBuilder& b, int s) { Billboard(b, s, 6, S::WHITE, S::BLUE, S::YELLOW); }},
+    {PropRows::KS_BILLBOARD02,
+     [](ModelBuilder& b, int s) { Billboard(b, s, 5, S::WHITE, S::RED, S::WHITE); }},
+    {PropRows::KS_BILLBOARD03,
+     [](ModelBuilder& b, int s) { Billboard(b, s, 6, S::WHITE, S::GREEN, S::YELLOW); }},
+};
+
+// The rows under Props/Models whose models another part of the builder makes: the money bag is
+// the features' large money bag.
+constexpr const char16_t* K_MADE_ELSEWHERE[] = {PropRows::KS_MONEY_BAG_000};
+
+constexpr const char16_t K_FOLDER[] = u"Props/Models/";
+
+constexpr bool InFolder(const char16_t* path)
+{
+    for (int i = 0; K_FOLDER[i]; ++i)
+        if (path[i] != K_FOLDER[i])
+            return false;
+    return true;
+}
+
+// The first row of the name.
+constexpr const PropRows::Row* RowNamed(const char16_t* name)
+{
+    for (const PropRows::Row& row : PropRows::KA_ROWS)
+        if (PropRows::SameText(row.name, name))
+            return &row;
+    return nullptr;
+}
+
+template <typename L, size_t N>
+constexpr int CountLooks(const L (&looks)[N], const char16_t* name)
+{
+    int count = 0;
+    for (const L& look : looks)
+        count += PropRows::SameText(look.name, name) ? 1 : 0;
+    return count;
+}
+
+// Each look names a row of its model set under Props/Models, and each such row (a name and its
+// models, whichever headings share them) has exactly one look or is made elsewhere.
+constexpr bool LooksMatchRows()
+{
+    const auto looksFor = [](const PropRows::Row& row) {
+        int count = 0;
+        for (const char16_t* name : K_MADE_ELSEWHERE)
+            count += PropRows::SameText(name, row.name) ? 1 : 0;
+        if (row.models.set == PropRows::ModelSet::NORMAL)
+            return count + CountLooks(K_WHOLE_LOOKS, row.name);
+        if (row.models.set == PropRows::ModelSet::SMASHES)
+            return count + CountLooks(K_SMASH_LOOKS, row.name);
+        return count + CountLooks(K_STAGE_LOOKS, row.name);
+    };
+    for (const PropRows::Row& row : PropRows::KA_ROWS) {
+        if (row.models.set == PropRows::ModelSet::NONE || !InFolder(row.models.path))
+            continue;
+        const PropRows::Row* first = RowNamed(row.name);
+        if (!PropRows::SameText(first->models.path, row.models.path) || first->models.set != row.models.set)
+            return false;
+        if (looksFor(row) != 1)
+            return false;
+    }
+    const auto named = [](const char16_t* name, PropRows::ModelSet set) {
+        const PropRows::Row* row = RowNamed(name);
+        return row && row->models.set == set && InFolder(row->models.path);
+    };
+    for (const Look& look : K_WHOLE_LOOKS)
+        if (!named(look.name, PropRows::ModelSet::NORMAL))
+            return false;
+    for (const Look& look : K_SMASH_LOOKS)
+        if (!named(look.name, PropRows::ModelSet::SMASHES))
+            return false;
+    for (const StageLook& look : K_STAGE_LOOKS)
+        if (!named(look.name, PropRows::ModelSet::STAGES))
+            return false;
+    return true;
+}
+
+static_assert(LooksMatchRows(), "every prop row under Props/Models has one look, of its model set");
+
+std::string PathOf(const char16_t* name)
+{
+    const char16_t* path = RowNamed(name)->models.path;
+    std::string narrow;
+    for (; *path; ++path)
+        narrow += static_cast<char>(*path);
+    return narrow;
 }
 
 } // namespace
@@ -605,110 +800,15 @@ void AddStages(std::vector<NamedModel>& models, const std::string& name, const S
 std::vector<NamedModel> BuildPropModels()
 {
     std::vector<NamedModel> models;
-    ModelBuilder barrels;
-    ExplosiveBarrels(barrels);
-    models.push_back({"Props/Models/barrel_explosive", barrels.Build()});
-
-    const struct {
-        const char* name;
-        Maker make;
-    } smashes[] = {
-        {"lamppost_street", StreetLamp},
-        {"lamppost_fancy", FancyLamp},
-        {"speed_limit_sign", SpeedSign},
-        {"stop_sign", StopSign},
-        {"barrel", [](ModelBuilder& b) { Barrel(b, 0, S::BLUE, S::LIGHT_GREY); }},
-        {"phonebooth", PhoneBooth},
-        {"gas_pumps", GasPumps},
-        {"haybale", HayBale},
-        {"mailbox", Mailbox},
-        {"hot_dog_stand", HotDogStand},
-        {"cafe_table", CafeTable},
-        {"newspaper_dispensers", Newspapers},
-        {"vending_machine", VendingMachine},
-        {"trash_can", TrashCan},
-        {"park_bench", ParkBench},
-        {"boxes", Boxes},
-        {"wall_brick", [](ModelBuilder& b) { BrickWall(b, 4, S::DARK_RED); }},
-        {"wall_brick_grey", [](ModelBuilder& b) { BrickWall(b, 4, S::GREY); }},
-        {"wall_brick_short", [](ModelBuilder& b) { BrickWall(b, 2, S::DARK_RED); }},
-        {"wall_brick_short_grey", [](ModelBuilder& b) { BrickWall(b, 2, S::GREY); }},
-        {"brick_planter_long", [](ModelBuilder& b) { Planter(b, 3, S::DARK_RED, S::YELLOW); }},
-        {"brick_planter_short", [](ModelBuilder& b) { Planter(b, 1, S::DARK_RED, S::YELLOW); }},
-        {"brick_planter_2_long", [](ModelBuilder& b) { Planter(b, 3, S::LIGHT_GREY, S::PINK); }},
-        {"brick_planter_2_short", [](ModelBuilder& b) { Planter(b, 1, S::LIGHT_GREY, S::PINK); }},
-        {"picket_fence", [](ModelBuilder& b) { PicketFence(b, 2); }},
-        {"picket_fence_long", [](ModelBuilder& b) { PicketFence(b, 4); }},
-        {"metal_fence", [](ModelBuilder& b) { MetalFence(b, 2); }},
-        {"metal_fence_long", [](ModelBuilder& b) { MetalFence(b, 4); }},
-        {"wooden_fence", [](ModelBuilder& b) { WoodenFence(b, 2); }},
-        {"wooden_fence_long", [](ModelBuilder& b) { WoodenFence(b, 4); }},
-        {"chain_link_fence", [](ModelBuilder& b) { ChainLinkFence(b, 2); }},
-        {"chain_link_fence_long", [](ModelBuilder& b) { ChainLinkFence(b, 4); }},
-        {"bush", [](ModelBuilder& b) { Bush(b, S::GREEN, 11); }},
-        {"bush_brown", [](ModelBuilder& b) { Bush(b, S::BROWN, 12); }},
-        {"bush_yellow", [](ModelBuilder& b) { Bush(b, S::GOLD, 13); }},
-        {"bush_blue", [](ModelBuilder& b) { Bush(b, S::CYAN, 14); }},
-        {"bus_stop", BusStop},
-        {"fern", Fern},
-        {"shrub", Shrub},
-        {"Antenna", Antenna},
-        {"traffic_cone", TrafficCone},
-        {"sawhorse", Sawhorse},
-        {"cactus1", Saguaro},
-        {"cactus2", BarrelCactus},
-        {"Football_Goals", Goals},
-        {"Beach_Umbrella", BeachUmbrella},
-        {"Buoy", Buoy},
-        {"Sign_AutoRepair", [](ModelBuilder& b) { ShopSign(b, S::BLUE, S::WHITE, S::LIGHT_GREY); }},
-        {"Sign_Cafe", [](ModelBuilder& b) { ShopSign(b, S::BROWN, S::WHITE, S::TAN); }},
-        {"Sign_Gas", [](ModelBuilder& b) { ShopSign(b, S::RED, S::WHITE, S::YELLOW); }},
-        {"Sign_Parking", [](ModelBuilder& b) { ShopSign(b, S::BLUE, S::WHITE, S::WHITE); }},
-        {"Sign_Grill", [](ModelBuilder& b) { ShopSign(b, S::DARK_RED, S::YELLOW, S::ORANGE); }},
-        {"Sign_Mall", [](ModelBuilder& b) { ShopSign(b, S::PURPLE, S::WHITE, S::PINK); }},
-        {"Sign_Cafe02", [](ModelBuilder& b) { ShopSign(b, S::DARK_GREEN, S::WHITE, S::TAN); }},
-        {"Sign_Bowling", [](ModelBuilder& b) { ShopSign(b, S::DARK_BLUE, S::YELLOW, S::WHITE); }},
-        {"Sign_CarWash", [](ModelBuilder& b) { ShopSign(b, S::CYAN, S::DARK_BLUE, S::SKY_BLUE); }},
-        {"Sign_Motel", [](ModelBuilder& b) { ShopSign(b, S::RED, S::YELLOW, S::YELLOW); }},
-    };
-    for (const auto& prop : smashes)
-        AddSmashes(models, prop.name, prop.make);
-
-    const struct {
-        const char* name;
-        StageMaker make;
-    } staged[] = {
-        {"Tree01",
-         [](ModelBuilder& b, int s) {
-             Tree(b, s, 0.35f, 5.0f, {2.8f, 2.4f, 2.8f}, S::GREEN, 21);
-         }},
-        {"Tree02",
-         [](ModelBuilder& b, int s) {
-             Tree(b, s, 0.3f, 6.0f, {2.0f, 3.2f, 2.0f}, S::DARK_GREEN, 22);
-         }},
-        {"Tree03",
-         [](ModelBuilder& b, int s) {
-             Tree(b, s, 0.45f, 4.5f, {3.6f, 2.2f, 3.4f}, S::OLIVE, 23);
-         }},
-        {"Tree04",
-         [](ModelBuilder& b, int s) {
-             Tree(b, s, 0.32f, 5.0f, {2.6f, 2.5f, 2.6f}, S::ORANGE, 24);
-         }},
-        {"Tree05",
-         [](ModelBuilder& b, int s) {
-             Tree(b, s, 0.3f, 4.6f, {2.5f, 2.2f, 2.5f}, S::PINK, 25);
-         }},
-        {"fir_tree", FirTree},
-        {"palm_tree", PalmTree},
-        {"Windmill", Windmill},
-        {"boulder_01", [](ModelBuilder& b, int s) { Boulders(b, s, false); }},
-        {"boulder_02", [](ModelBuilder& b, int s) { Boulders(b, s, true); }},
-        {"billboard01", [](ModelBuilder& b, int s) { Billboard(b, s, 6, S::WHITE, S::BLUE, S::YELLOW); }},
-        {"billboard02", [](ModelBuilder& b, int s) { Billboard(b, s, 5, S::WHITE, S::RED, S::WHITE); }},
-        {"billboard03", [](ModelBuilder& b, int s) { Billboard(b, s, 6, S::WHITE, S::GREEN, S::YELLOW); }},
-    };
-    for (const auto& prop : staged)
-        AddStages(models, prop.name, prop.make);
+    for (const Look& look : K_WHOLE_LOOKS) {
+        ModelBuilder b;
+        look.make(b);
+        models.push_back({PathOf(look.name), b.Build()});
+    }
+    for (const Look& look : K_SMASH_LOOKS)
+        AddSmashes(models, PathOf(look.name), look.make);
+    for (const StageLook& look : K_STAGE_LOOKS)
+        AddStages(models, PathOf(look.name), look.make);
     return models;
 }
 

@@ -4,6 +4,7 @@
 
 #include "ZarvoLibFeatures/MoneyBag.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibPropRows/PropRows.h"
 #include "ZarvoLibWorld/StageData.h"
 #include "ZarvoLibTypes/WorldScreenProps.h"
 #include "ZarvoLibRendering/Ground.h"
@@ -17,8 +18,6 @@ namespace {
 
 using Vector2 = Microsoft::Xna::Framework::Vector2;
 using Vector3 = Microsoft::Xna::Framework::Vector3;
-
-const char16_t* const KS_MONEY_BAG_TYPE = u"money_bag_000";
 
 } // namespace
 
@@ -102,7 +101,7 @@ bool MoneyBagManager::AnyPositionFree() const
 void MoneyBagManager::CreateNewMoneyBag(EMoneyBagType::EMoneyBagType type, const ObjectId* from)
 {
     WorldEvents::Tell(&IWorldEventsListener::OnBankTruckSpawned);
-    PropType* propType = PropTypes::FindPropType(KS_MONEY_BAG_TYPE);
+    PropType* propType = PropTypes::FindPropType(PropRows::KS_MONEY_BAG_000);
     // Without the type, or without a stage whose prop list would own the bag, no bag.
     if (propType == nullptr || !WorldScreenProps::mPropManager.HasCurrentStage())
         return;

@@ -1,8 +1,7 @@
 #pragma once
 // The catalogue of prop types, built once while the game's top object initialises and read-only
-// afterwards. A table of 121 rows (PropTable.cpp) fills a scratch record through the PropType
-// setters; a column a row does not set keeps the row before's value, except the outline, the
-// alpha blend and, for most rows, the models and family name. A rotation pass then adds every
+// afterwards. The 121 prop rows (ZarvoLibPropRows/PropRows.h) each fill every column of a scratch
+// record through the PropType setters (PropTable.cpp). A rotation pass then adds every
 // kind of prop in eight headings: its common name followed by "_000" to "_315" in steps of 45
 // degrees, each with the outline turned to match, 960 entries in all. Records never move, so a
 // PropType* stays valid for the process. Main thread only.
@@ -34,7 +33,7 @@ public:
 
 private:
     static void SetRotationExtensions();
-    // Runs the table's rows (PropTable.cpp).
+    // Stores a type per prop row (PropTable.cpp).
     static void SetTypes();
     static void AddRotated3DTypes();
     // Stores a copy of the scratch record under its name (the first of a name stays), then gives
