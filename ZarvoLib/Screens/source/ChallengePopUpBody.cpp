@@ -121,6 +121,7 @@ void ChallengePopUpBody::Construct(long long /*challengeId*/, bool showPlay, boo
     BuildText(mHistoryVsText, StringId::HISTORY_VS, 70.0f, Vector2(50.0f, 95.0f));
     mHistoryVsText.setVisible(false);
     BuildText(mRivalNameText, StringId::EMPTY_STRING, K_NAME_HEIGHT, Vector2(230.0f, 15.0f));
+    // The rival's name comes from the server, another player's choice: shown as typed, markup and all.
     mRivalNameText.setIgnoreTags(true);
     mRivalNameText.setVisible(false);
 

@@ -84,6 +84,8 @@ void FerrobyChallengeMenuEntry::SetUpStarts()
     Build(mYouText, LanguageManager::FindString(StringId::PLAYER_NAME_YOU), K_NAME_HEIGHT, Color::getBlack());
     Build(mVsText, u"VS", K_NAME_HEIGHT, Color::getFriendsGreen());
     Build(mRivalNameText, mpChallenge->getTheirName(), K_NAME_HEIGHT, Color::getBlack());
+    // The name is another player's choice, from the server: shown as typed, markup and all, as
+    // every record text of the lists is.
     mRivalNameText.setIgnoreTags(true);
     const vystl::wstring time = mpChallenge->getLastCompleteTime();
     if (time.empty()) {
@@ -108,6 +110,7 @@ void FerrobyChallengeMenuEntry::SetUpRunning(Color scoreColour)
     Build(mYouText, LanguageManager::FindString(StringId::PLAYER_NAME_YOU), K_NAME_HEIGHT, Color::getBlack());
     Build(mVsText, u"VS", K_NAME_HEIGHT, eventColour);
     Build(mRivalNameText, mpChallenge->getTheirName(), K_NAME_HEIGHT, Color::getBlack());
+    // Shown as typed (see SetUpStarts).
     mRivalNameText.setIgnoreTags(true);
     Build(mScoreText, LanguageManager::FormatCurrency(mpChallenge->getNewScore()), K_NAME_HEIGHT,
           scoreColour);
