@@ -130,10 +130,13 @@ std::vector<uik::ViewRef> ActionCell(uik::LayoutOwner*)
         AddButton(content, uik::Rect(290, 4, 26, 26), OnCell(cell, &WEXLA_FRAFeedCell::feedCloseAction));
     cell->mChallengeBtnView =
         AddButton(content, uik::Rect(10, 34, 90, 28), OnCell(cell, &WEXLA_FRAFeedCell::challengeAction));
+    // The profile button stands next to the challenge button, where an app user's row puts it
+    // (10 points after the challenge button), and takes the challenge button's place when there
+    // is none; the dismiss (remove friend) button stays last, clear of it in every case.
     cell->mDismissBtnView =
-        AddButton(content, uik::Rect(110, 34, 90, 28), OnCell(cell, &WEXLA_FRAFeedCell::dismissAction));
+        AddButton(content, uik::Rect(210, 34, 90, 28), OnCell(cell, &WEXLA_FRAFeedCell::dismissAction));
     cell->mProfileBtnView =
-        AddButton(content, uik::Rect(210, 34, 90, 28), OnCell(cell, &WEXLA_FRAFeedCell::profileAction));
+        AddButton(content, uik::Rect(110, 34, 90, 28), OnCell(cell, &WEXLA_FRAFeedCell::profileAction));
     return {cell};
 }
 

@@ -337,6 +337,51 @@ TEST_F(NewsCellsTest, TheActionRowsButtonsAndChallengeability)
               (std::vector<std::string>{"closed 1", "challenge 1", "dismiss 1", "profile 1"}));
 }
 
+// The expanded friend as the friends screen sets it up (app user first, then challengeable): the
+// buttons that show never overlap, and a tap in the middle of each reaches that button alone, so a
+// tap meant for the profile never removes the friend.
+TEST_F(NewsCellsTest, AnExpandedFriendsButtonsEachTakeOnlyTheirOwnTaps)
+{
+    const struct {
+        int appUser;
+        bool challengeable;
+    } cases[] = {{2, true}, {2, false}, {1, true}, {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.appUser) + (c.challengeable ? " challengeable" : ""));
+        mScreen.mCalls.clear();
+        auto row = make<WEXLA_FriendActionCell>(1);
+        row->setMIsAppUser(c.appUser);
+        if (c.appUser == 2)
+            row->setMIsChallengeable(c.challengeable);
+        const struct {
+            std::shared_ptr<uik::Button> button;
+            const char* press;
+        } buttons[] = {{row->mChallengeBtnView, "challenge 1"},
+                       {row->mDismissBtnView, "dismiss 1"},
+                       {row->mProfileBtnView, "profile 1"}};
+        for (const auto& a : buttons) {
+            for (const auto& b : buttons) {
+                if (a.button != b.button && !a.button->isHidden() && !b.button->isHidden()) {
+                    EXPECT_FALSE(a.button->frame().intersects(b.button->frame()))
+                        << TitleOf(a.button) << " over " << TitleOf(b.button);
+                }
+            }
+        }
+        std::vector<std::string> expected;
+        for (const auto& b : buttons) {
+            if (b.button->isHidden())
+                continue;
+            const uik::Rect r = b.button->convertRectTo(b.button->bounds(), row.get());
+            uik::View* hit = row->hitTest(uik::Point{r.midX(), r.midY()});
+            ASSERT_NE(hit, nullptr) << TitleOf(b.button);
+            EXPECT_TRUE(hit == b.button.get() || hit->isDescendantOf(b.button.get())) << TitleOf(b.button);
+            b.button->simulateTap();
+            expected.push_back(b.press);
+        }
+        EXPECT_EQ(mScreen.mCalls, expected);
+    }
+}
+
 TEST_F(NewsCellsTest, TheBannerTellsItsLinkAndIdOnlyToAListeningScreen)
 {
     WEXLA_FeedBannerViewController banner;
