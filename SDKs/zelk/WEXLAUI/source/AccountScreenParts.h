@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fnd/Value.h"
+#include "uik/Button.h"
 #include "uik/Label.h"
 #include "zelkui/WEXLA_StringManager.h"
 #include "zelkui/WEXLA_Utilities.h"
@@ -43,15 +44,20 @@ inline std::vector<std::string> Texts(const fnd::Value& list)
     return out;
 }
 
-// The back view holds only the back button, drawn pressed or not.
+// The back view holds the drawn back button under the button that takes its taps: the drawing is
+// replaced, pressed or not, and the tap button stays on top of it (a touch-down that redraws it
+// keeps the touch, so its touch-up still goes back).
 inline void RebuildBackButton(const std::shared_ptr<uik::View>& backView, bool pressed)
 {
     if (!backView)
         return;
-    while (!backView->subviews().empty())
-        backView->subviews().back()->removeFromSuperview();
-    backView->addSubview(WEXLA_Utilities::sharedInstance().getBackButton(Text(WEXLA_FRIENDS_BACK_STR),
-                                                                         backView->frame(), pressed));
+    for (const uik::ViewRef& old : std::vector<uik::ViewRef>(backView->subviews()))
+        if (!dynamic_cast<const uik::Button*>(old.get()))
+            old->removeFromSuperview();
+    uik::ViewRef drawn = WEXLA_Utilities::sharedInstance().getBackButton(Text(WEXLA_FRIENDS_BACK_STR),
+                                                                         backView->frame(), pressed);
+    drawn->setUserInteractionEnabled(false);
+    backView->insertSubviewAt(std::move(drawn), 0);
 }
 
 } // namespace zelk::accountscreen

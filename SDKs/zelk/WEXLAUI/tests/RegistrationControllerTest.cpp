@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RegistrationFixture.h"
 #include "fnd/Conversions.h"
 #include "uik/DrawRecorder.h"
 #include "uik/TextMetrics.h"
+#include "uik/Window.h"
 #include "zelksocial/RegistrationMessage.h"
 #include "zelksocial/SocialUser.h"
 #include "zelkui/EnterEmailViewController.h"
+#include "zelkui/RegistrationViewController.h"
 #include "zelkui/SignInViewController.h"
 
 using namespace zelk;
@@ -448,6 +452,46 @@ TEST_F(AccountFlowTest, ATitleReachingUnderTheBackButtonMovesLeftByTheOverlapAnd
     s.viewWillAppear(false);
     EXPECT_EQ(s.m_lblPageTitle->frame(), uik::Rect(60, 10, 200, 30))
         << "ending exactly at the back view stays";
+}
+
+} // namespace
+
+namespace {
+
+// The back of the registration form and of the sign-in screen, as drawn when the screen appears:
+// a tap on it (down and up, the way a finger does) goes back to the e-mail screen, as Escape does.
+TEST_F(AccountFlowTest, ATapOnTheBackOfTheFormAndOfTheSignInScreenGoesBackAsEscapeDoes)
+{
+    auto window = uik::make<uik::Window>(uik::Rect(0, 0, 320, 480));
+    window->addSubview(mFlow);
+    const struct {
+        int screen;
+        bool byEscape;
+    } cases[] = {{REG_SCREEN_REGISTER, false},
+                 {REG_SCREEN_REGISTER, true},
+                 {REG_SCREEN_SIGN_IN, false},
+                 {REG_SCREEN_SIGN_IN, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen) + (c.byEscape ? " by Escape" : " by a tap"));
+        mFlow->gotoScreen(c.screen, fnd::Dictionary{{"email", "ann@example.com"}});
+        ASSERT_EQ(mFlow->getCurrentScreen(), c.screen);
+        std::shared_ptr<uik::View> back;
+        if (auto* form = screen<RegistrationViewController>())
+            back = form->m_BackView;
+        else if (auto* signIn = screen<SignInViewController>())
+            back = signIn->m_BackView;
+        ASSERT_NE(back, nullptr);
+        EXPECT_FALSE(back->subviews().empty()) << "the back button is drawn";
+        if (c.byEscape) {
+            mFlow->goBack();
+        } else {
+            const uik::Rect r = back->convertRectTo(back->bounds(), nullptr);
+            EXPECT_NE(window->tap(uik::Point{r.midX(), r.midY()}), nullptr) << "the back takes the tap";
+        }
+        EXPECT_EQ(mFlow->getCurrentScreen(), REG_SCREEN_ENTER_EMAIL);
+        EXPECT_EQ(std::count(mDelegate.mCalls.begin(), mDelegate.mCalls.end(), "exit"), 0)
+            << "the flow stays open";
+    }
 }
 
 } // namespace
