@@ -138,9 +138,15 @@ bool WEXLAUIMainViewController::backPressed()
         backToGamePressed();
     else if (mECurrentScreen == K_SCREEN_FRIEND_PROFILE || mECurrentScreen == K_SCREEN_PROFILE_SETTINGS)
         goBackToPreviousScreen();
-    else
+    else if (!closeOpenNewsRow())
         logoPressedFromBars();
     return true;
+}
+
+bool WEXLAUIMainViewController::closeOpenNewsRow()
+{
+    auto* news = mECurrentScreen == K_SCREEN_NEWS ? hooksOf<WEXLA_NewsScreenHooks>(K_SCREEN_NEWS) : nullptr;
+    return news && news->closeOpenRow();
 }
 
 bool WEXLAUIMainViewController::enterCategory(int screen)

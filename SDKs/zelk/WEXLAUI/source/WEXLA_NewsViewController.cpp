@@ -641,6 +641,14 @@ void WEXLA_NewsViewController::didSelectRow(uik::TableView& table, uik::IndexPat
     table.reloadRows(rows);
 }
 
+bool WEXLA_NewsViewController::closeOpenRow()
+{
+    if (!mCurrSel)
+        return false;
+    collapse(*mCurrSel);
+    return true;
+}
+
 void WEXLA_NewsViewController::collapse(uik::IndexPath path)
 {
     mCurrSel.reset();

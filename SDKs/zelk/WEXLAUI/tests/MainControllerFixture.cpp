@@ -80,6 +80,15 @@ void RecordingNews::checkResetInvitesBadgeCount()
     mLog.add("news", "checkResetInvitesBadgeCount");
 }
 
+bool RecordingNews::closeOpenRow()
+{
+    if (!mbRowOpen)
+        return false;
+    mbRowOpen = false;
+    mLog.add("news", "closeOpenRow");
+    return true;
+}
+
 RecordingFriends::RecordingFriends(ScreenLog& log) : mLog(log) { }
 
 void RecordingFriends::leftTabPressed()

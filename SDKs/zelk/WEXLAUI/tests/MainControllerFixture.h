@@ -48,8 +48,11 @@ public:
     void openingView() override;
     int feedTab() const override;
     void checkResetInvitesBadgeCount() override;
+    // Closes the row opened by mbRowOpen, once.
+    bool closeOpenRow() override;
 
     ScreenLog& mLog;
+    bool mbRowOpen = false;
 };
 
 class RecordingFriends : public zelk::WEXLA_TabsAndTableViewController,

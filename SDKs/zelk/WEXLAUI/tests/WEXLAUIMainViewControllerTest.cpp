@@ -352,3 +352,26 @@ TEST_F(WEXLAUIMainTabletTest, TheTabletLaysOutBesideTheVerticalBarAndRelaysOutOn
 }
 
 } // namespace
+
+namespace {
+
+// The platform's back (a pad's B, Escape) on the invitations tab with an invitation open on its
+// Accept and Reject: the row closes back into the list and the UI stays; the next back leaves for
+// the game as the logo does.
+TEST_F(WEXLAUIMainViewControllerTest, ThePlatformsBackClosesAnOpenInvitationBeforeLeaving)
+{
+    mHarness.giveFriends();
+    main().showWEXLAUI();
+    main().goToNewsFeedInvites();
+    auto* news = dynamic_cast<uiTest::RecordingNews*>(main().screenController(Main::K_SCREEN_NEWS).get());
+    ASSERT_NE(news, nullptr);
+    news->mbRowOpen = true;
+    EXPECT_TRUE(uik::Screen::main().goBack());
+    EXPECT_EQ(mHarness.mLog.count("news closeOpenRow"), 1u);
+    EXPECT_TRUE(main().isWEXLAUIShowing()) << "back on the invitations list";
+    EXPECT_EQ(main().getCurrentScreen(), Main::K_SCREEN_NEWS);
+    EXPECT_TRUE(uik::Screen::main().goBack());
+    EXPECT_FALSE(main().isWEXLAUIShowing()) << "with no row open the back leaves for the game";
+}
+
+} // namespace

@@ -296,6 +296,21 @@ TEST_F(NewsViewControllerTest, ARowExpandsStaysExpandedAndHandsOverInOneReloadOf
     EXPECT_NE(std::dynamic_pointer_cast<WEXLA_FriendRequestCell>(table().cellForRow({0, 1})), nullptr);
 }
 
+// The platform's back asks the screen to close its open row: an invitation open on Accept and
+// Reject closes back into the list, and with none open the screen has nothing to close.
+TEST_F(NewsViewControllerTest, ClosingTheOpenRowFoldsAnInvitationBackIntoTheList)
+{
+    auto invitation = Row(WEXLA_NewsFeed::K_FEED_FRIEND_REQUEST, "", "Dora");
+    showInvites({invitation}, {});
+    EXPECT_FALSE(screen().closeOpenRow()) << "no row open";
+    screen().didSelectRow(table(), {0, 0});
+    ASSERT_NE(std::dynamic_pointer_cast<WEXLA_FriendReqAcceptCell>(table().cellForRow({0, 0})), nullptr);
+    EXPECT_TRUE(screen().closeOpenRow());
+    EXPECT_FALSE(screen().mCurrSelRow());
+    EXPECT_NE(std::dynamic_pointer_cast<WEXLA_FriendRequestCell>(table().cellForRow({0, 0})), nullptr);
+    EXPECT_FALSE(screen().closeOpenRow());
+}
+
 TEST_F(NewsViewControllerTest, PressingAcceptTwiceSendsOneRequestAndAYesReloadsTheInvites)
 {
     auto invitation = Row(WEXLA_NewsFeed::K_FEED_FRIEND_REQUEST, "", "Dora");

@@ -161,7 +161,8 @@ public:
     void logoPressedFromBars();
     // The platform's back (a pad's B, Escape) while the UI shows, one step as the controls would:
     // a dialog over the screen closes; the loading pop-up is cancelled; the account flow goes back (Registration goBack); a friend's
-    // profile or the profile settings return to the screen before; any other screen leaves for
+    // profile or the profile settings return to the screen before; the news screen's expanded row
+    // (an invitation's Accept and Reject) closes back into its list; any other screen leaves for
     // the game as the logo does. False, and nothing done, while the UI does not show.
     bool backPressed();
 
@@ -421,6 +422,8 @@ private:
     // Closes the pop-ups and, when signed in, goes to the category's screen and selects it in the
     // category bar; false when the account flow opened instead.
     bool enterCategory(int screen);
+    // On the news screen, closes its expanded row back into the list; false when there is none.
+    bool closeOpenNewsRow();
     // The screen's controller as the hooks it implements, else null.
     template <class Hooks>
     Hooks* hooksOf(int screen) const

@@ -102,6 +102,7 @@ public:
     // WEXLA_NewsScreenHooks.
     int feedTab() const override { return mFeedTab; }
     void checkResetInvitesBadgeCount() override;
+    bool closeOpenRow() override;
     void reloadData() override;
     void removeDataManagerObservers();
     void resultsLoadingCancelled() override;

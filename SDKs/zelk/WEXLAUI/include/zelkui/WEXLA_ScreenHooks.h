@@ -1,6 +1,6 @@
 #pragma once
 // What the main controller asks of particular screens beyond the base hooks, as small interfaces
-// the screens implement: the news screen's invitations tab and badge reset, the friends screen's
+// the screens implement: the news screen's invitations tab, badge reset and open row, the friends screen's
 // friend finder, the friend-profile screen's user and the settings screen's profile. A screen
 // that does not implement one is simply not asked.
 
@@ -17,6 +17,9 @@ public:
     // 1 while the invitations tab shows.
     virtual int feedTab() const = 0;
     virtual void checkResetInvitesBadgeCount() = 0;
+    // The platform's back on the screen: an expanded row (an invitation's Accept and Reject, a
+    // story's buttons) closes back into its list; false when no row is open.
+    virtual bool closeOpenRow() = 0;
 
 protected:
     ~WEXLA_NewsScreenHooks() = default;
