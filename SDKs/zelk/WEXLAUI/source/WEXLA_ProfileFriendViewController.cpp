@@ -158,10 +158,11 @@ void WEXLA_ProfileFriendViewController::reportFriendWithMessage(const std::strin
 }
 
 void WEXLA_ProfileFriendViewController::showActionResult(const fnd::Notification& notification,
-                                                         const char* key, int titleKey)
+                                                         const char* key)
 {
+    // The sending keys read "Blocking..." and "Reporting...": the answer's pop-up says it is done.
     if (IsTrue(notification.userInfo[key]))
-        showOneButtonPopup(titleKey, std::string(), WEXLA_LOGIN_OK_STR);
+        showOneButtonPopup(WEXLA_GMAIL_DONE_STR, std::string(), WEXLA_LOGIN_OK_STR);
     else
         showGenericError();
 }
@@ -169,14 +170,14 @@ void WEXLA_ProfileFriendViewController::showActionResult(const fnd::Notification
 void WEXLA_ProfileFriendViewController::handleUserBlocked(const fnd::Notification& notification)
 {
     mPopupType = K_POPUP_BLOCKED;
-    showActionResult(notification, "blockUser:", WEXLA_FRIEND_SENDING_BLOCK_STR);
+    showActionResult(notification, "blockUser:");
     stopObserving(kBlocked);
 }
 
 void WEXLA_ProfileFriendViewController::handleUserReported(const fnd::Notification& notification)
 {
     mPopupType = K_POPUP_REPORTED;
-    showActionResult(notification, "reportUser:withMessage:", WEXLA_FRIEND_SENDING_REPORT_STR);
+    showActionResult(notification, "reportUser:withMessage:");
     stopObserving(kReported);
 }
 

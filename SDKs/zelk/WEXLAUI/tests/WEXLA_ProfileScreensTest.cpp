@@ -371,7 +371,8 @@ TEST_F(ProfileScreensTest, ABlockReachesTheDataManagerAndItsButtonLeadsToMyFrien
     deliver(207);
     EXPECT_EQ(posted("DM_USER_BLOCKED"), 1u);
     EXPECT_EQ(screen.popupType(), zelk::WEXLA_ProfileFriendViewController::K_POPUP_BLOCKED);
-    EXPECT_EQ(currentPopup(), (std::vector<std::string>{"User blocked", "", "OK"}));
+    // The pop-up after the answer says the block is done, never the "Blocking..." of its sending.
+    EXPECT_EQ(currentPopup(), (std::vector<std::string>{"Done", "", "OK"}));
     EXPECT_FALSE(screen.isObserving("DM_USER_BLOCKED"));
     mpHarness->mLog.mCalls.clear();
     popups().current()->mButton1View->simulateTap();
@@ -390,7 +391,7 @@ TEST_F(ProfileScreensTest, AReportSendsTheTextAsTypedAndItsButtonOnlyCloses)
     cell->popupReportUserViewController->mConfirmView->simulateTap();
     EXPECT_TRUE(mSwitchboard.sent("reportUser 9700 1   rude words  ")) << mSwitchboard.mRequests.back();
     deliver(239);
-    EXPECT_EQ(currentPopup(), (std::vector<std::string>{"Report sent", "", "OK"}));
+    EXPECT_EQ(currentPopup(), (std::vector<std::string>{"Done", "", "OK"})) << "not \"Reporting...\"";
     popups().current()->mButton1View->simulateTap();
     EXPECT_EQ(main().getCurrentScreen(), WEXLAUIMainViewController::K_SCREEN_FRIEND_PROFILE);
 

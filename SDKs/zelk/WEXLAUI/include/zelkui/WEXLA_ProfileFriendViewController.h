@@ -53,7 +53,7 @@ protected:
 private:
     bool isFriend() const { return mCurrentUser && mCurrentUser->is_friend == K_FLAG_YES; }
     // The answer of a block or a report: its pop-up, or the generic error.
-    void showActionResult(const fnd::Notification& notification, const char* key, int titleKey);
+    void showActionResult(const fnd::Notification& notification, const char* key);
 
     int mPopupType = K_POPUP_REMOVE;
 };
