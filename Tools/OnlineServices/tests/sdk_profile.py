@@ -62,7 +62,8 @@ LOOK_FRAMES = 800
 
 # A later visit of Ann's: Guest, the social icon, Friends, Bob's row and its Profile (clear of the
 # row's Remove friend beside it), the info panel's switch, then Report, the comment typed and the
-# pop-up's Report (the pop-up stands higher while the keyboard shows), the result's OK, then Block
+# pop-up's Report (while the keyboard shows the pop-up rises to the screen's top edge, no further),
+# the result's OK, then Block
 # and the pop-up's Block.
 FRIENDS = (40, 170)
 FRIEND_ROW = (240, 95)
@@ -72,7 +73,7 @@ PANEL_BLOCK = (240, 193)
 PANEL_REPORT = (340, 193)
 COMMENT_FIELD = (240, 190)
 COMMENT = "Rude words in the chat"
-SEND_REPORT = (175, 125)
+SEND_REPORT = (175, 168)
 RESULT_OK = (240, 216)
 CONFIRM_BLOCK = (175, 245)
 REPORT_AND_BLOCK = (tap(420, sdk_sign_up.GUEST) + tap(520, sdk_sign_up.SOCIAL_ICON) + tap(600, FRIENDS) +

@@ -1,5 +1,7 @@
 #include "zelkui/WEXLA_PopupReportUserViewController.h"
 
+#include <algorithm>
+
 #include "zelkui/WEXLA_StringManager.h"
 
 namespace zelk {
@@ -24,6 +26,7 @@ void WEXLA_PopupReportUserViewController::viewWillAppear(bool animated)
 {
     view()->setTransform(uik::AffineTransform::identity());
     mMovedUp = false;
+    mfMovedBy = 0.0;
     WEXLA_PopupUserViewController::viewWillAppear(animated);
     if (mReportText)
         mReportText->setText(std::string());
@@ -56,7 +59,12 @@ void WEXLA_PopupReportUserViewController::keyboardWillShow()
     if (mMovedUp)
         return;
     mMovedUp = true;
-    view()->setTransform(view()->transform().concat(uik::AffineTransform::translation(0, -moveDistance())));
+    // Up by the keyboard's distance, but never past the screen's top edge: in a short landscape
+    // screen the whole distance would take the title off the screen.
+    const uik::ViewRef& own = view();
+    const double top = own->superview() ? own->convertRectTo(own->bounds(), nullptr).minY() : moveDistance();
+    mfMovedBy = std::clamp(top, 0.0, moveDistance());
+    own->setTransform(own->transform().concat(uik::AffineTransform::translation(0, -mfMovedBy)));
 }
 
 void WEXLA_PopupReportUserViewController::keyboardWillHide()
@@ -64,7 +72,8 @@ void WEXLA_PopupReportUserViewController::keyboardWillHide()
     if (!mMovedUp)
         return;
     mMovedUp = false;
-    view()->setTransform(view()->transform().concat(uik::AffineTransform::translation(0, moveDistance())));
+    view()->setTransform(view()->transform().concat(uik::AffineTransform::translation(0, mfMovedBy)));
+    mfMovedBy = 0.0;
 }
 
 void WEXLA_PopupReportUserViewController::hideKeyboard()

@@ -36,6 +36,7 @@
 #include "zelkui/WEXLA_PelmarDisabledDialog.h"
 #include "zelkui/WEXLA_PopupErrorMessageViewController.h"
 #include "zelkui/WEXLA_PopupMessageManager.h"
+#include "zelkui/WEXLA_PopupReportUserViewController.h"
 #include "zelkui/WEXLA_PopupRequiredSignInViewController.h"
 #include "zelkui/WEXLA_PopupResultsLoadingViewController.h"
 #include "zelkui/WEXLA_ProfileServices.h"
@@ -637,6 +638,36 @@ TEST_F(LandscapeLayoutTest, TheNewsBadgeStandsClearOfItsTitle)
     const uik::Rect badgeRect = badge.convertRectTo(badge.bounds(), nullptr);
     const uik::Rect titleRect = title.convertRectTo(title.textRect(), nullptr);
     EXPECT_FALSE(badgeRect.intersects(titleRect)) << Text(badgeRect) << " over " << Text(titleRect);
+}
+
+// The report pop-up over a screen in the 320-point landscape screen, as the player types its text:
+// it moves up for the keyboard, but never so far that its title leaves the screen, and it comes
+// back to where it was when the keyboard goes.
+TEST_F(LandscapeLayoutTest, TheReportPopupKeepsItsTitleOnTheScreenWhileTyping)
+{
+    mpHarness->giveFriends();
+    main().showWEXLAUI();
+    main().goToProfile();
+    closeLoading();
+    const uik::ViewRef& screen = main().screenController(Main::K_SCREEN_PROFILE)->view();
+    auto report = std::make_shared<WEXLA_PopupReportUserViewController>();
+    report->setRootController(&main());
+    screen->addSubview(report->view());
+    report->viewWillAppear(false);
+    report->setUserName("Bo");
+    const uik::Label& title = *report->mTitleLblView;
+    const uik::Rect before = title.convertRectTo(title.bounds(), nullptr);
+    ASSERT_GE(before.minY(), 0.0);
+    report->keyboardWillShow();
+    EXPECT_TRUE(report->isMovedUp());
+    const uik::Rect typing = title.convertRectTo(title.bounds(), nullptr);
+    EXPECT_LT(typing.minY(), before.minY()) << "it moves up for the keyboard";
+    EXPECT_GE(typing.minY(), 0.0) << "the title at " << Text(typing) << " stays on the screen";
+    const uik::Rect popup = report->view()->convertRectTo(report->view()->bounds(), nullptr);
+    EXPECT_GE(popup.minY(), 0.0) << Text(popup);
+    report->keyboardWillHide();
+    EXPECT_EQ(title.convertRectTo(title.bounds(), nullptr), before);
+    report->cancelPressed();
 }
 
 } // namespace

@@ -197,7 +197,7 @@ TEST(RegistrationFormRulesTest, SubmissionChecksGiveOneMessageOrTheMultipleItems
         {"age, password and terms",
          [](RegistrationFormValues& v) {
              v.age = "9";
-             v.password = "ab";
+             v.password = std::string("ab");
              v.tosOn = false;
          },
          4,

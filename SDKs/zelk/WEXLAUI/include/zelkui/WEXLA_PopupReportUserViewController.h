@@ -51,6 +51,8 @@ private:
 
     WEXLA_PopupReportUserDelegate* mpDelegate = nullptr;
     bool mMovedUp = false;
+    // How far keyboardWillShow moved the view up, given back by keyboardWillHide.
+    double mfMovedBy = 0.0;
     fnd::NotificationCenter::ObserverId mShowObserver = 0;
     fnd::NotificationCenter::ObserverId mHideObserver = 0;
 };
