@@ -183,7 +183,10 @@ constexpr Outline Points(std::initializer_list<Point> corners)
 }
 
 // The rectangle of half sizes x and y around the position.
-constexpr Outline Box(int x, int y) { return Points({{-x, -y}, {x, -y}, {x, y}, {-x, y}}); }
+constexpr Outline Box(int x, int y)
+{
+    return Points({{-x, -y}, {x, -y}, {x, y}, {-x, y}});
+}
 
 // An octagon of radius r (its flat sides 0.7 r from the centre on the diagonals).
 constexpr Outline Round(int r)
@@ -427,7 +430,8 @@ inline constexpr Row KA_ROWS[] = {
      .tint = EDebrisColourType::E_WHITE,
      .blendUnlessLowPerformance = false,
      .models = {.set = ModelSet::STAGES, .path = u"Buildings/Models/building_residential04", .x = 0, .y = 0},
-     .outline = Points({{-88, -56}, {88, -56}, {88, 24}, {24, 24}, {24, 56}, {-24, 56}, {-24, 24}, {-88, 24}})},
+     .outline =
+         Points({{-88, -56}, {88, -56}, {88, 24}, {24, 24}, {24, 56}, {-24, 56}, {-24, 24}, {-88, 24}})},
     {.name = KS_BUILDING_BOWLING_ALLEY,
      .version = u"_000",
      .displayName = StringId::PROPTYPE_BOWLING_ALLEY,
@@ -521,7 +525,8 @@ inline constexpr Row KA_ROWS[] = {
      .debris = EDebrisType::E_RUBBLE_LARGE,
      .tint = EDebrisColourType::E_WHITE,
      .blendUnlessLowPerformance = false,
-     .models = {.set = ModelSet::STAGES, .path = u"Buildings/Models/Building_aircraft_hangar01", .x = 0, .y = 0},
+     .models =
+         {.set = ModelSet::STAGES, .path = u"Buildings/Models/Building_aircraft_hangar01", .x = 0, .y = 0},
      .outline = Box(96, 80)},
     {.name = KS_BUILDING_AIRCRAFT_HANGAR02,
      .version = u"_000",
@@ -540,7 +545,8 @@ inline constexpr Row KA_ROWS[] = {
      .debris = EDebrisType::E_RUBBLE_LARGE,
      .tint = EDebrisColourType::E_WHITE,
      .blendUnlessLowPerformance = false,
-     .models = {.set = ModelSet::STAGES, .path = u"Buildings/Models/Building_aircraft_hangar02", .x = 0, .y = 0},
+     .models =
+         {.set = ModelSet::STAGES, .path = u"Buildings/Models/Building_aircraft_hangar02", .x = 0, .y = 0},
      .outline = Box(80, 40)},
     {.name = KS_BUILDING_AIRCRAFT_HANGAR03,
      .version = u"_000",
@@ -559,7 +565,8 @@ inline constexpr Row KA_ROWS[] = {
      .debris = EDebrisType::E_RUBBLE_LARGE,
      .tint = EDebrisColourType::E_WHITE,
      .blendUnlessLowPerformance = false,
-     .models = {.set = ModelSet::STAGES, .path = u"Buildings/Models/Building_aircraft_hangar03", .x = 0, .y = 0},
+     .models =
+         {.set = ModelSet::STAGES, .path = u"Buildings/Models/Building_aircraft_hangar03", .x = 0, .y = 0},
      .outline = Box(144, 104)},
     {.name = KS_BUILDING_RESIDENTIAL04_MOTEL,
      .version = u"_000",
@@ -578,7 +585,8 @@ inline constexpr Row KA_ROWS[] = {
      .debris = EDebrisType::E_RUBBLE_LARGE,
      .tint = EDebrisColourType::E_WHITE,
      .blendUnlessLowPerformance = false,
-     .models = {.set = ModelSet::STAGES, .path = u"Buildings/Models/building_residential04_motel", .x = 0, .y = 0},
+     .models =
+         {.set = ModelSet::STAGES, .path = u"Buildings/Models/building_residential04_motel", .x = 0, .y = 0},
      .outline = Box(112, 32)},
     {.name = KS_BUILDING_AIRTRAFFIC_CONTROLTOWER,
      .version = u"_000",
@@ -597,7 +605,10 @@ inline constexpr Row KA_ROWS[] = {
      .debris = EDebrisType::E_RUBBLE_LARGE,
      .tint = EDebrisColourType::E_WHITE,
      .blendUnlessLowPerformance = false,
-     .models = {.set = ModelSet::STAGES, .path = u"Buildings/Models/Building_airtraffic_controltower", .x = 0, .y = 0},
+     .models = {.set = ModelSet::STAGES,
+                .path = u"Buildings/Models/Building_airtraffic_controltower",
+                .x = 0,
+                .y = 0},
      .outline = Box(32, 32)},
     {.name = KS_BUILDING_AIRPORT_TERMINAL,
      .version = u"_000",
@@ -616,7 +627,8 @@ inline constexpr Row KA_ROWS[] = {
      .debris = EDebrisType::E_RUBBLE_LARGE,
      .tint = EDebrisColourType::E_WHITE,
      .blendUnlessLowPerformance = false,
-     .models = {.set = ModelSet::STAGES, .path = u"Buildings/Models/Building_airport_terminal", .x = 0, .y = 0},
+     .models =
+         {.set = ModelSet::STAGES, .path = u"Buildings/Models/Building_airport_terminal", .x = 0, .y = 0},
      .outline = Box(160, 64)},
     {.name = KS_BUILDING_AIRPLANE,
      .version = u"_000",
@@ -636,7 +648,9 @@ inline constexpr Row KA_ROWS[] = {
      .tint = EDebrisColourType::E_WHITE,
      .blendUnlessLowPerformance = false,
      .models = {.set = ModelSet::STAGES, .path = u"Buildings/Models/building_airplane", .x = 0, .y = 0},
-     .outline = Points({{-14, -96}, {14, -96}, {14, -16}, {96, -16}, {96, 16}, {14, 16}, {14, 76}, {40, 76}, {40, 92}, {14, 92}, {14, 96}, {-14, 96}, {-14, 92}, {-40, 92}, {-40, 76}, {-14, 76}, {-14, 16}, {-96, 16}, {-96, -16}, {-14, -16}})},
+     .outline = Points({{-14, -96}, {14, -96}, {14, -16}, {96, -16}, {96, 16},   {14, 16},  {14, 76},
+                        {40, 76},   {40, 92},  {14, 92},  {14, 96},  {-14, 96},  {-14, 92}, {-40, 92},
+                        {-40, 76},  {-14, 76}, {-14, 16}, {-96, 16}, {-96, -16}, {-14, -16}})},
     {.name = KS_BUILDING_AIRPLANE_02,
      .version = u"_000",
      .displayName = StringId::PROPTYPE_MILITARY_AIRPLANE,
@@ -673,8 +687,20 @@ inline constexpr Row KA_ROWS[] = {
      .debris = EDebrisType::E_RUBBLE_LARGE,
      .tint = EDebrisColourType::E_WHITE,
      .blendUnlessLowPerformance = false,
-     .models = {.set = ModelSet::STAGES, .path = u"Buildings/Models/building_airplane_junkyard", .x = 0, .y = 0},
-     .outline = Points({{-14, -96}, {14, -96}, {14, -20}, {80, -12}, {76, 16}, {14, 20}, {14, 60}, {-14, 60}, {-14, 14}, {-40, 10}, {-40, -14}, {-14, -18}})},
+     .models =
+         {.set = ModelSet::STAGES, .path = u"Buildings/Models/building_airplane_junkyard", .x = 0, .y = 0},
+     .outline = Points({{-14, -96},
+                        {14, -96},
+                        {14, -20},
+                        {80, -12},
+                        {76, 16},
+                        {14, 20},
+                        {14, 60},
+                        {-14, 60},
+                        {-14, 14},
+                        {-40, 10},
+                        {-40, -14},
+                        {-14, -18}})},
     {.name = KS_BUILDING_HELICOPTER,
      .version = u"_000",
      .displayName = StringId::PROPTYPE_HELICOPTER,
@@ -712,7 +738,22 @@ inline constexpr Row KA_ROWS[] = {
      .tint = EDebrisColourType::E_WHITE,
      .blendUnlessLowPerformance = false,
      .models = {.set = ModelSet::STAGES, .path = u"Buildings/Models/building_helicopter_02", .x = 0, .y = 0},
-     .outline = Points({{-12, -40}, {12, -40}, {12, -8}, {28, -8}, {28, 4}, {12, 4}, {12, 16}, {4, 16}, {4, 56}, {-4, 56}, {-4, 16}, {-12, 16}, {-12, 4}, {-28, 4}, {-28, -8}, {-12, -8}})},
+     .outline = Points({{-12, -40},
+                        {12, -40},
+                        {12, -8},
+                        {28, -8},
+                        {28, 4},
+                        {12, 4},
+                        {12, 16},
+                        {4, 16},
+                        {4, 56},
+                        {-4, 56},
+                        {-4, 16},
+                        {-12, 16},
+                        {-12, 4},
+                        {-28, 4},
+                        {-28, -8},
+                        {-12, -8}})},
     {.name = KS_BUILDING_HELICOPTER_JUNKYARD,
      .version = u"_000",
      .displayName = StringId::PROPTYPE_WRECKED_HELICOPTER,
@@ -730,7 +771,8 @@ inline constexpr Row KA_ROWS[] = {
      .debris = EDebrisType::E_RUBBLE_LARGE,
      .tint = EDebrisColourType::E_WHITE,
      .blendUnlessLowPerformance = false,
-     .models = {.set = ModelSet::STAGES, .path = u"Buildings/Models/building_helicopter_junkyard", .x = 0, .y = 0},
+     .models =
+         {.set = ModelSet::STAGES, .path = u"Buildings/Models/building_helicopter_junkyard", .x = 0, .y = 0},
      .outline = Box(12, 40)},
     {.name = KS_BUILDING_CIVIC01,
      .version = u"_000",
@@ -977,7 +1019,8 @@ inline constexpr Row KA_ROWS[] = {
      .debris = EDebrisType::E_RUBBLE_LARGE,
      .tint = EDebrisColourType::E_WHITE,
      .blendUnlessLowPerformance = false,
-     .models = {.set = ModelSet::STAGES, .path = u"Buildings/Models/building_fraternity_house", .x = 0, .y = 0},
+     .models =
+         {.set = ModelSet::STAGES, .path = u"Buildings/Models/building_fraternity_house", .x = 0, .y = 0},
      .outline = Box(80, 56)},
     {.name = KS_BUILDING_SORORITY_HOUSE,
      .version = u"_000",
@@ -2543,8 +2586,7 @@ inline constexpr int KI_NUM_ROWS = sizeof(KA_ROWS) / sizeof(KA_ROWS[0]);
 
 constexpr bool SameText(const char16_t* a, const char16_t* b)
 {
-    for (; *a && *a == *b; ++a, ++b) {
-    }
+    for (; *a && *a == *b; ++a, ++b) { }
     return *a == *b;
 }
 
