@@ -153,6 +153,14 @@ bool ConnApiAdapter::initialize(CorvaHub* hub)
         mVoipSetup = true;
     }
     mHeadsetState = 0;
+    // A configured site names the XLSP server the games of this adapter go through.
+    if (mConfig.mXlspSite[0] != '\0') {
+        mXlspAddress.switchActiveMember(NetworkAddress::MEMBER_XBOXSERVERADDRESS);
+        XboxServerAddress* server = mXlspAddress.getXboxServerAddress();
+        server->mServiceId = mConfig.mXlspServiceId;
+        server->mSiteName.set(mConfig.mXlspSite);
+        server->mPort = mConfig.mXlspPort;
+    }
     mInitialized = true;
     return true;
 }

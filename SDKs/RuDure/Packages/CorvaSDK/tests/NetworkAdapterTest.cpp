@@ -202,6 +202,25 @@ TEST_F(NetworkAdapterTest, ASecondInitOfOneMeshFailsAndKeepsTheFirstNetwork)
     EXPECT_EQ(listener.userDestroyed.size(), 1u);
 }
 
+TEST_F(NetworkAdapterTest, AConfiguredSiteNamesTheXlspServer)
+{
+    ConnApiAdapterConfig config = Untunneled();
+    config.mXlspServiceId = 9;
+    std::strcpy(config.mXlspSite, "site.test");
+    config.mXlspPort = 1000;
+    ConnApiAdapter adapter(config);
+    adapter.initialize(nullptr);
+    const XboxServerAddress* server = adapter.getXlspServerAddress().getXboxServerAddress();
+    ASSERT_NE(server, nullptr);
+    EXPECT_EQ(server->mServiceId, 9u);
+    EXPECT_STREQ(server->mSiteName.c_str(), "site.test");
+    EXPECT_EQ(server->mPort, 1000);
+
+    ConnApiAdapter unnamed(Untunneled());
+    unnamed.initialize(nullptr);
+    EXPECT_EQ(unnamed.getXlspServerAddress().getXboxServerAddress(), nullptr) << "no site, no address";
+}
+
 TEST_F(NetworkAdapterTest, TwoAdaptersShareTheVoiceModule)
 {
     ConnApiAdapterConfig config = Untunneled();
