@@ -8,6 +8,7 @@
 #include "CorvaSDK/Allocator.h"
 #include "CorvaSDK/CorvaHub.h"
 #include "CorvaSDK/UserManager.h"
+#include "CorvaSDK/UtilAPI.h"
 #include "GreltSDK/CommUDP.h"
 #include "GreltSDK/ConnApi.h"
 #include "GreltSDK/NetConn.h"
@@ -85,9 +86,8 @@ void FillUserInfo(ConnApiUserInfoT& user, const char* name, const NetworkAddress
 // The local machine's address in the network SDK's text form.
 void LocalAddressText(char* text, int32_t size)
 {
-    const uint32_t local = SocketGetLocalAddr();
     GreltAddrT address{};
-    GreltAddrFromHostAddr(&address, &local);
+    Util::getLocalGreltAddr(&address, sizeof(address));
     gs_strnzcpy(text, address.text, size);
 }
 

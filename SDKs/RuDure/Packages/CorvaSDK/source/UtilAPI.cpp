@@ -10,6 +10,9 @@
 #include "CorvaSDK/JobScheduler.h"
 #include "CorvaSDK/RpcJob.h"
 #include "CorvaSDK/gen/UtilComponent.h"
+#include "GreltSDK/NetConn.h"
+#include "GreltSDK/NetHelpers.h"
+#include "GreltSDK/Socket.h"
 
 namespace Corva {
 namespace Util {
@@ -168,6 +171,13 @@ void UtilAPI::onCorvaStateChange(CorvaStateProvider* provider, uint32_t userInde
     API::onCorvaStateChange(provider, userIndex, oldState, newState, error);
     if (oldState > STATE_SERVER_CONNECTING && newState < STATE_SERVER_CONNECTED)
         getHub()->getScheduler().cancelByAssociatedObject(this, SDK_ERR_SERVER_DISCONNECT);
+}
+
+bool getLocalGreltAddr(GreltAddrT* address, uint32_t)
+{
+    const uint32_t local = static_cast<uint32_t>(NetConnStatus(SOCKET_INFO_ADDRESS, 0, nullptr, 0));
+    GreltAddrFromHostAddr(address, &local);
+    return true;
 }
 
 } // namespace Util

@@ -9,9 +9,11 @@
 
 #include "CommPair.h"
 #include "CorvaSDK/NetworkAdapter.h"
+#include "CorvaSDK/UtilAPI.h"
 #include "GreltSDK/CommUDP.h"
 #include "GreltSDK/ConnApi.h"
 #include "GreltSDK/NetHelpers.h"
+#include "GreltSDK/Socket.h"
 #include "GreltSDK/NetGameLink.h"
 #include "GreltSDK/Voip.h"
 #include "GreltTestSupport.h"
@@ -200,6 +202,17 @@ TEST_F(NetworkAdapterTest, ASecondInitOfOneMeshFailsAndKeepsTheFirstNetwork)
     adapter.destroyNetworkMesh(0, &mMesh);
     EXPECT_EQ(listener.destroyed, (std::vector<uint32_t>{0, 0})) << "reported also without a network";
     EXPECT_EQ(listener.userDestroyed.size(), 1u);
+}
+
+TEST_F(NetworkAdapterTest, TheLocalAddressIsThisMachinesInTheSdksTextForm)
+{
+    GreltAddrT address{};
+    ASSERT_TRUE(Util::getLocalGreltAddr(&address, sizeof(address)));
+    const uint32_t local = SocketGetLocalAddr();
+    GreltAddrT expected{};
+    GreltAddrFromHostAddr(&expected, &local);
+    EXPECT_STREQ(address.text, expected.text);
+    EXPECT_EQ(address.text[0], '$');
 }
 
 TEST_F(NetworkAdapterTest, AConfiguredSiteNamesTheXlspServer)

@@ -11,6 +11,8 @@
 #include "CorvaSDK/StateProvider.h"
 #include "CorvaSDK/gen/UtilRecords.h"
 
+struct GreltAddrT;
+
 namespace Corva {
 
 class CorvaHub;
@@ -18,6 +20,10 @@ class CorvaHub;
 namespace Util {
 
 class UtilComponent;
+
+// This machine's address (the network connection's 'addr' status) in the network SDK's text
+// form; always true. The size is not read: the address type has room for the text.
+bool getLocalGreltAddr(GreltAddrT* address, uint32_t size);
 
 enum ProfanityFilterType : int32_t {
     // The server filters; the caller hears by the deadline at the latest.
