@@ -6,7 +6,10 @@
 #include <new>
 
 #include "CorvaSDK/Allocator.h"
+#include "CorvaSDK/ConnectionManager.h"
 #include "CorvaSDK/CorvaHub.h"
+#include "CorvaSDK/Job.h"
+#include "CorvaSDK/JobScheduler.h"
 #include "CorvaSDK/UserManager.h"
 #include "CorvaSDK/UtilAPI.h"
 #include "GreltSDK/CommUDP.h"
@@ -31,6 +34,13 @@ namespace {
 constexpr int32_t K_SDK_MEMORY_SCOPE = 0x6FFFFFFF;
 constexpr uint32_t K_MAX_MESSAGE = 32767;
 constexpr uint16_t K_FLAG_RELIABLE = 1;
+// Bit 2 of the voice module's local status: a headset is plugged in.
+constexpr int32_t K_VOICE_HEADSET = 4;
+// Bit 0 of the user's hardware flags: the headset is there.
+constexpr uint32_t K_HARDWARE_HEADSET = 1;
+constexpr uint32_t K_HEADSET_PRESENT = 1;
+constexpr uint32_t K_HEADSET_ABSENT = 2;
+constexpr int32_t K_DEFAULT_HEADSET_RATE_MS = 1000;
 
 bool gOwnsVoip = false;
 int32_t gActiveVoipCount = 0;
@@ -153,6 +163,8 @@ bool ConnApiAdapter::initialize(CorvaHub* hub)
         mVoipSetup = true;
     }
     mHeadsetState = 0;
+    if (mConfig.mVoipEnabled)
+        scheduleHeadsetCheck(0);
     // A configured site names the XLSP server the games of this adapter go through.
     if (mConfig.mXlspSite[0] != '\0') {
         mXlspAddress.switchActiveMember(NetworkAddress::MEMBER_XBOXSERVERADDRESS);
@@ -716,6 +728,42 @@ void ConnApiAdapter::handleEvent(Network* network, const ConnApiCbInfoT* event)
         mListeners.dispatch(&NetworkMeshAdapterListener::onConnectedToEndpoint, endpoint, flags, 0u);
     else if (event->newStatus == CONNAPI_STATUS_DISC)
         mListeners.dispatch(&NetworkMeshAdapterListener::onConnectionToEndpointLost, endpoint, flags, 0u);
+}
+
+void ConnApiAdapter::scheduleHeadsetCheck(uint32_t delayMs)
+{
+    if (mHub == nullptr)
+        return;
+    Job* job =
+        newJob<MethodCallJob<ConnApiAdapter>>(MEM_GROUP_NETWORK_ADAPTER, this, &ConnApiAdapter::headsetCheck);
+    if (job != nullptr)
+        mHub->getScheduler().scheduleJob(job, this, delayMs);
+}
+
+void ConnApiAdapter::headsetCheck()
+{
+    UserManager::UserManager* users = mHub->getUserManager();
+    const UserManager::LocalUser* user = users != nullptr ? users->getLocalUser(0) : nullptr;
+    VoipRefT* voip = VoipGetRef();
+    if (voip != nullptr && mVoipSetup && user != nullptr) {
+        const uint32_t state =
+            (VoipLocal(voip) & K_VOICE_HEADSET) != 0 ? K_HEADSET_PRESENT : K_HEADSET_ABSENT;
+        if (state != mHeadsetState) {
+            auto* local = const_cast<UserManager::LocalUser*>(user);
+            TdfBitfield& flags = local->mHardwareFlags.mHardwareFlags;
+            flags.setBits(state == K_HEADSET_PRESENT ? flags.getBits() | K_HARDWARE_HEADSET
+                                                     : flags.getBits() & ~K_HARDWARE_HEADSET);
+            local->updateHardwareFlags(*mHub);
+            mHeadsetState = state;
+        }
+    }
+    if (!mVoipSetup)
+        return;
+    int32_t rate = K_DEFAULT_HEADSET_RATE_MS;
+    ConnectionManager::ConnectionManager* connection = mHub->getConnectionManager();
+    if (connection == nullptr || !connection->getServerConfigInt("voipHeadsetUpdateRate", &rate) || rate < 0)
+        rate = K_DEFAULT_HEADSET_RATE_MS;
+    scheduleHeadsetCheck(static_cast<uint32_t>(rate));
 }
 
 void ConnApiAdapter::forceVoipStartup(uint32_t maxClients, int32_t flags, uint32_t)

@@ -236,6 +236,9 @@ private:
     void drainLink(const MeshEndpoint* endpoint);
     static void onConnApiEvent(ConnApiRefT* ref, ConnApiCbInfoT* event, void* user);
     void handleEvent(Network* network, const ConnApiCbInfoT* event);
+    // Tells the server when the local user's headset comes or goes, then checks again later.
+    void headsetCheck();
+    void scheduleHeadsetCheck(uint32_t delayMs);
 
     ConnApiAdapterConfig mConfig;
     CorvaHub* mHub = nullptr;
