@@ -127,12 +127,8 @@ void ConnApiAdapter::idle(uint32_t, uint32_t)
 void ConnApiAdapter::destroy(uint32_t userIndex)
 {
     while (mNetworks != nullptr) {
-        const Mesh* mesh = mNetworks->mMesh;
         Network* network = mNetworks;
         mNetworks = network->mNext;
-        ConnApiDisconnect(network->mConnApi);
-        ConnApiControl(network->mConnApi, CONNAPI_CONTROL_CALLBACK, 0, 0, nullptr);
-        mUserListeners.dispatch(&NetworkMeshAdapterUserListener::onNetworkDestroyed, mesh, 0u);
         freeNetwork(network);
     }
     if (mTunnel != nullptr) {
@@ -502,8 +498,13 @@ void ConnApiAdapter::disconnectFromEndpoint(uint32_t, const MeshEndpoint* endpoi
 
 void ConnApiAdapter::freeNetwork(Network* network)
 {
-    if (network->mConnApi != nullptr)
+    // A network whose connection API could not be created has nothing to disconnect.
+    if (network->mConnApi != nullptr) {
+        ConnApiDisconnect(network->mConnApi);
+        ConnApiControl(network->mConnApi, CONNAPI_CONTROL_CALLBACK, 0, 0, nullptr);
+        mUserListeners.dispatch(&NetworkMeshAdapterUserListener::onNetworkDestroyed, network->mMesh, 0u);
         ConnApiDestroy(network->mConnApi);
+    }
     Allocator::free(MEM_GROUP_NETWORK_ADAPTER, network->mClients);
     network->~Network();
     Allocator::free(MEM_GROUP_NETWORK_ADAPTER, network);
@@ -516,11 +517,6 @@ void ConnApiAdapter::destroyNetworkMesh(uint32_t, const Mesh* mesh)
         if (network->mMesh != mesh)
             continue;
         *link = network->mNext;
-        if (network->mConnApi != nullptr) {
-            ConnApiDisconnect(network->mConnApi);
-            ConnApiControl(network->mConnApi, CONNAPI_CONTROL_CALLBACK, 0, 0, nullptr);
-            mUserListeners.dispatch(&NetworkMeshAdapterUserListener::onNetworkDestroyed, mesh, 0u);
-        }
         freeNetwork(network);
         break;
     }

@@ -234,6 +234,23 @@ TEST_F(NetworkAdapterTest, AConfiguredSiteNamesTheXlspServer)
     EXPECT_EQ(unnamed.getXlspServerAddress().getXboxServerAddress(), nullptr) << "no site, no address";
 }
 
+TEST_F(NetworkAdapterTest, DestroyingAnAdapterWhoseConnectionApiFailedFreesItsNetwork)
+{
+    ConnApiAdapterConfig config = Untunneled();
+    config.mMaxClients = 0; // the connection API refuses to be created
+    ConnApiAdapter adapter(config);
+    Listener listener;
+    adapter.addListener(&listener);
+    adapter.addUserListener(&listener);
+    adapter.initialize(nullptr);
+    adapter.initNetworkMesh(&mMesh, NetworkMeshAdapter::NETWORK_TYPE_DEFAULT, PRESENCE_MODE_STANDARD);
+    EXPECT_EQ(listener.created, std::vector<uint32_t>{ADAPTER_ERR_FAILED});
+    ASSERT_TRUE(adapter.isInitialized(&mMesh)) << "the mesh keeps its inactive network";
+    adapter.destroy(0);
+    EXPECT_FALSE(adapter.isInitialized(&mMesh));
+    EXPECT_TRUE(listener.userDestroyed.empty()) << "no connection API was made, none is destroyed";
+}
+
 TEST_F(NetworkAdapterTest, TwoAdaptersShareTheVoiceModule)
 {
     ConnApiAdapterConfig config = Untunneled();
