@@ -1,9 +1,9 @@
-#include "zelksocial/AccountRequests.h"
+#include "AccountRequests.h"
 
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"
 #include "zelkcore/ReplyHandler.h"
-#include "zelksocial/ProfileRequests.h"
+#include "ProfileRequests.h"
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialControl.h"
 #include "zelksocial/SocialFunctions.h"

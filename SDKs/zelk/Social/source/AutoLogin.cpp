@@ -2,7 +2,7 @@
 #include "zelkcore/CoreSdk.h"
 #include "zelkcore/ReplyHandler.h"
 #include "zelkengine/ChainedRequestManager.h"
-#include "zelksocial/SignInFlows.h"
+#include "SignInFlows.h"
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialControl.h"
 #include "zelksocial/SocialFunctions.h"

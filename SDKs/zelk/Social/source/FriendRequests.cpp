@@ -1,4 +1,4 @@
-#include "zelksocial/FriendRequests.h"
+#include "FriendRequests.h"
 
 #include <algorithm>
 

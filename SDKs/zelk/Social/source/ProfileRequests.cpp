@@ -1,4 +1,4 @@
-#include "zelksocial/ProfileRequests.h"
+#include "ProfileRequests.h"
 
 #include <algorithm>
 #include <set>

@@ -1,4 +1,4 @@
-#include "zelksocial/SignInFlows.h"
+#include "SignInFlows.h"
 
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"

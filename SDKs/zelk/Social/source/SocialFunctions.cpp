@@ -9,13 +9,13 @@
 #include "zelkengine/CoreController.h"
 #include "zelkengine/Events.h"
 #include "StartOperation.h"
-#include "zelksocial/SignInFlows.h"
+#include "SignInFlows.h"
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialControl.h"
 #include "zelksocial/SocialHub.h"
 #include "zelksocial/SocialIdReplies.h"
 #include "zelksocial/SocialService.h"
-#include "zelksocial/TokenRenewal.h"
+#include "TokenRenewal.h"
 
 namespace zelk {
 

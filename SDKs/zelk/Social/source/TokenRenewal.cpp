@@ -1,4 +1,4 @@
-#include "zelksocial/TokenRenewal.h"
+#include "TokenRenewal.h"
 
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "OperationsFixture.h"
-#include "zelksocial/AccountRequests.h"
+#include "AccountRequests.h"
 #include "zelksocial/SocialCache.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "OperationsFixture.h"
 #include "zelkengine/ChainedRequestManager.h"
-#include "zelksocial/FriendRequests.h"
+#include "FriendRequests.h"
 #include "zelksocial/IdentityRecords.h"
 #include "zelksocial/SocialCache.h"
 

@@ -7,7 +7,7 @@
 #include "OperationsFixture.h"
 #include "zelkengine/ChainedRequestManager.h"
 #include "zelksocial/IdentityRecords.h"
-#include "zelksocial/ProfileRequests.h"
+#include "ProfileRequests.h"
 #include "zelksocial/SocialCache.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "SignInFixture.h"
 #include "fnd/Conversions.h"
 #include "zelkengine/ChainedRequestManager.h"
-#include "zelksocial/SignInFlows.h"
+#include "SignInFlows.h"
 
 namespace {
 

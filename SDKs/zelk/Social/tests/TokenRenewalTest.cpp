@@ -9,7 +9,7 @@
 #include "SignInFixture.h"
 #include "fnd/Conversions.h"
 #include "zelkengine/ChainedRequestManager.h"
-#include "zelksocial/TokenRenewal.h"
+#include "TokenRenewal.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "zelksocial/SignInFlows.h"
+#include "SignInFlows.h"
 
 namespace zelk {
 
