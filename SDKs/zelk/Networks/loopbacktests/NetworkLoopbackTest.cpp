@@ -10,7 +10,7 @@
 #include "NetworkFixture.h"
 #include "zelkengine/ChainedRequestManager.h"
 #include "zelkengine/CoreController.h"
-#include "zelknetworks/FriendDiscovery.h"
+#include "FriendDiscovery.h"
 #include "fnd/Conversions.h"
 #include "fnd/Json.h"
 

@@ -4,7 +4,7 @@
 
 #include "fnd/Conversions.h"
 #include "zelkengine/UrlCoding.h"
-#include "zelknetworks/UnavailableSocialNetwork.h"
+#include "UnavailableSocialNetwork.h"
 
 namespace zelk {
 

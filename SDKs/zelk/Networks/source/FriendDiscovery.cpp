@@ -1,4 +1,4 @@
-#include "zelknetworks/FriendDiscovery.h"
+#include "FriendDiscovery.h"
 
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"

@@ -3,7 +3,7 @@
 #include "zelkcore/CoreSdk.h"
 #include "zelkengine/ChainedRequestManager.h"
 #include "zelkengine/CoreController.h"
-#include "zelknetworks/FriendDiscovery.h"
+#include "FriendDiscovery.h"
 #include "zelksocial/SocialCache.h"
 
 namespace zelk {

@@ -1,4 +1,4 @@
-#include "zelknetworks/UnavailableContactsFeed.h"
+#include "UnavailableContactsFeed.h"
 
 #include "fnd/Url.h"
 

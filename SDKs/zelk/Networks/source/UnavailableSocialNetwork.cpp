@@ -1,4 +1,4 @@
-#include "zelknetworks/UnavailableSocialNetwork.h"
+#include "UnavailableSocialNetwork.h"
 
 namespace zelk {
 

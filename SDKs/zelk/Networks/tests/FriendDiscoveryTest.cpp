@@ -7,7 +7,7 @@
 #include "fnd/Conversions.h"
 #include "zelkengine/ChainedRequestManager.h"
 #include "zelkengine/CoreController.h"
-#include "zelknetworks/FriendDiscovery.h"
+#include "FriendDiscovery.h"
 
 namespace {
 

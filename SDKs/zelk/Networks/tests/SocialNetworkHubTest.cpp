@@ -8,7 +8,7 @@
 #include "NetworkFixture.h"
 #include "fnd/Conversions.h"
 #include "zelkengine/CoreController.h"
-#include "zelknetworks/FriendDiscovery.h"
+#include "FriendDiscovery.h"
 
 namespace {
 
