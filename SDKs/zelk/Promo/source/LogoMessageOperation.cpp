@@ -1,4 +1,4 @@
-#include "zelkpromo/LogoMessageOperation.h"
+#include "LogoMessageOperation.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "zelkcore/CoreSdk.h"
-#include "zelkpromo/LogoMessageOperation.h"
+#include "LogoMessageOperation.h"
 #include "zelksocial/SocialFunctions.h"
 #include "zelksocial/SocialHub.h"
 

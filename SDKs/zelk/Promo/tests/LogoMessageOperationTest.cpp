@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "OperationsFixture.h"
-#include "zelkpromo/LogoMessageOperation.h"
+#include "LogoMessageOperation.h"
 #include "zelkpromo/Promotion.h"
 #include "zelksocial/SocialCache.h"
 
