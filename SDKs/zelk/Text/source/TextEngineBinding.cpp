@@ -3,7 +3,7 @@
 // binding (Text/CMakeLists.txt).
 #include "VyIO/Allocator.h"
 #include "uik/TextRasterizer.h"
-#include "zelktext/VyTextRasterizer.h"
+#include "VyTextRasterizer.h"
 
 // The engine's allocator is made first, so that it outlives the faces the UI kit keeps at exit.
 extern "C" const bool ZelkTextEngineBound =

@@ -1,4 +1,4 @@
-#include "zelktext/VyTextRasterizer.h"
+#include "VyTextRasterizer.h"
 
 #include <algorithm>
 #include <cmath>
