@@ -10,7 +10,7 @@
 #include "zelk/ZelkCore.h"
 #include "zelkui/EnterEmailViewController.h"
 #include "zelkui/RegistrationController.h"
-#include "zelkui/SignInViewController.h"
+#include "SignInViewController.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "zelkui/WEXLA_DataManager.h"
 #include "zelkui/WEXLA_FriendsBlankCell.h"
 #include "zelkui/WEXLA_NewsViewController.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_PopupMessageManager.h"
 
 namespace {
 

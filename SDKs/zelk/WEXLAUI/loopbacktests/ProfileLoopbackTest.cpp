@@ -14,9 +14,9 @@
 #include "PopupFixture.h"
 #include "ProfileFixture.h"
 #include "zelkui/WEXLA_CoreSwitchboard.h"
-#include "zelkui/WEXLA_ProfileSettingsEditingFacebookCell.h"
-#include "zelkui/WEXLA_ProfileSettingsEditingPasswordCell.h"
-#include "zelkui/WEXLA_ProfileSettingsEditingTextCell.h"
+#include "WEXLA_ProfileSettingsEditingFacebookCell.h"
+#include "WEXLA_ProfileSettingsEditingPasswordCell.h"
+#include "WEXLA_ProfileSettingsEditingTextCell.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "uik/Button.h"
 #include "uik/Label.h"
 #include "zelkui/WEXLA_StringManager.h"
-#include "zelkui/WEXLA_Utilities.h"
+#include "WEXLA_Utilities.h"
 
 namespace zelk::accountscreen {
 

@@ -11,7 +11,7 @@
 #include "zelksocial/SocialUser.h"
 #include "zelkui/RegistrationController.h"
 #include "zelkui/WEXLA_StringManager.h"
-#include "zelkui/WEXLA_UniversalUtilities.h"
+#include "WEXLA_UniversalUtilities.h"
 
 namespace zelk {
 

@@ -1,13 +1,13 @@
-#include "zelkui/FriendsLayouts.h"
+#include "FriendsLayouts.h"
 
 #include "WEXLA_CellLayoutParts.h"
 #include "WEXLAUILayoutParts.h"
 #include "uik/Layout.h"
 #include "uik/TableView.h"
 #include "uik/TextField.h"
-#include "zelkui/WEXLA_FriendsNetworkNoResultsCell.h"
-#include "zelkui/WEXLA_FriendsNetworkPelmarCell.h"
-#include "zelkui/WEXLA_FriendsNetworkPelmarInviteCell.h"
+#include "WEXLA_FriendsNetworkNoResultsCell.h"
+#include "WEXLA_FriendsNetworkPelmarCell.h"
+#include "WEXLA_FriendsNetworkPelmarInviteCell.h"
 #include "zelkui/WEXLA_FriendsNetworkSelectionTableView.h"
 #include "zelkui/WEXLA_GmailLoginViewController.h"
 

@@ -11,9 +11,9 @@
 #include "zelkui/RecoverPasswordViewController.h"
 #include "zelkui/RegistrationViewController.h"
 #include "zelkui/SetupAccountViewController.h"
-#include "zelkui/SignInViewController.h"
+#include "SignInViewController.h"
 #include "zelkui/WEXLA_StringManager.h"
-#include "zelkui/WEXLA_UniversalUtilities.h"
+#include "WEXLA_UniversalUtilities.h"
 
 namespace zelk {
 

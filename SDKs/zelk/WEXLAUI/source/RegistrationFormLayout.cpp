@@ -7,7 +7,7 @@
 #include "zelkui/RegistrationController.h"
 #include "zelkui/RegistrationViewController.h"
 #include "zelkui/WEXLA_StringManager.h"
-#include "zelkui/WEXLA_UniversalUtilities.h"
+#include "WEXLA_UniversalUtilities.h"
 
 namespace zelk {
 

@@ -7,7 +7,7 @@
 #include "uik/TextMetrics.h"
 #include "zelkui/WEXLAUILayout.h"
 #include "zelkui/WEXLA_StringManager.h"
-#include "zelkui/WEXLA_Utilities.h"
+#include "WEXLA_Utilities.h"
 
 namespace zelk {
 

@@ -6,7 +6,7 @@
 #include "zelkui/RecoverPasswordViewController.h"
 #include "zelkui/RegistrationViewController.h"
 #include "zelkui/SetupAccountViewController.h"
-#include "zelkui/SignInViewController.h"
+#include "SignInViewController.h"
 
 namespace zelk {
 

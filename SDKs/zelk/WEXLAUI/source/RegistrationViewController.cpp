@@ -10,8 +10,8 @@
 #include "zelksocial/SocialModule.h"
 #include "zelkui/RegistrationController.h"
 #include "zelkui/WEXLA_StringManager.h"
-#include "zelkui/WEXLA_UniversalUtilities.h"
-#include "zelkui/WEXLA_Utilities.h"
+#include "WEXLA_UniversalUtilities.h"
+#include "WEXLA_Utilities.h"
 
 namespace zelk {
 

@@ -1,4 +1,4 @@
-#include "zelkui/SignInViewController.h"
+#include "SignInViewController.h"
 
 #include <cmath>
 
@@ -9,7 +9,7 @@
 #include "zelksocial/SocialUser.h"
 #include "zelkui/RegistrationController.h"
 #include "zelkui/WEXLA_StringManager.h"
-#include "zelkui/WEXLA_Utilities.h"
+#include "WEXLA_Utilities.h"
 
 namespace zelk {
 

@@ -1,10 +1,10 @@
 #include "zelkui/WEXLAUILayouts.h"
 
-#include "zelkui/FriendsLayouts.h"
-#include "zelkui/WEXLAUIPopupLayouts.h"
-#include "zelkui/WEXLA_FriendCellLayouts.h"
-#include "zelkui/WEXLA_NewsCellLayouts.h"
-#include "zelkui/WEXLA_ProfileLayouts.h"
+#include "FriendsLayouts.h"
+#include "WEXLAUIPopupLayouts.h"
+#include "WEXLA_FriendCellLayouts.h"
+#include "WEXLA_NewsCellLayouts.h"
+#include "WEXLA_ProfileLayouts.h"
 
 #include "uik/ActivityIndicator.h"
 #include "uik/Layout.h"

@@ -4,8 +4,8 @@
 
 #include "uik/Composers.h"
 #include "zelkui/WEXLAUIMainViewController.h"
-#include "zelkui/WEXLA_InvitationText.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_InvitationText.h"
+#include "WEXLA_PopupMessageManager.h"
 #include "zelkui/WEXLA_StringManager.h"
 
 namespace zelk {

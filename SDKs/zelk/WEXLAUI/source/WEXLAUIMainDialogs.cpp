@@ -6,7 +6,7 @@
 #include "zelkcore/CoreSdk.h"
 #include "zelksocial/SocialControl.h"
 #include "zelkui/WEXLAUIMainViewController.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_PopupMessageManager.h"
 #include "zelkui/WEXLA_StringManager.h"
 
 namespace zelk {

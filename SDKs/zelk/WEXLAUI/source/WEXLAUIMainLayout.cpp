@@ -4,11 +4,11 @@
 #include "zelksocial/SocialControl.h"
 #include "zelkui/WEXLAUIMainViewController.h"
 #include "zelkui/WEXLA_GmailLoginViewController.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_PopupMessageManager.h"
 #include "zelkui/WEXLA_PopupRegSuccessViewController.h"
 #include "zelkui/WEXLA_PopupRequiredSignInViewController.h"
 #include "zelkui/WEXLA_StringManager.h"
-#include "zelkui/WEXLA_UniversalUtilities.h"
+#include "WEXLA_UniversalUtilities.h"
 
 namespace zelk {
 

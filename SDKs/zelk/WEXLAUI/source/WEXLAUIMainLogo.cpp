@@ -4,7 +4,7 @@
 #include "zelkcore/CoreSdk.h"
 #include "zelksocial/SocialControl.h"
 #include "zelkui/WEXLAUIMainViewController.h"
-#include "zelkui/WEXLA_LogoPlacement.h"
+#include "WEXLA_LogoPlacement.h"
 
 namespace zelk {
 

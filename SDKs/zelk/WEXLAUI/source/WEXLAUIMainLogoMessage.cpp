@@ -8,7 +8,7 @@
 #include "zelksocial/SocialControl.h"
 #include "zelksocial/SocialUser.h"
 #include "zelkui/WEXLAUIMainViewController.h"
-#include "zelkui/WEXLA_LogoPlacement.h"
+#include "WEXLA_LogoPlacement.h"
 #include "zelkui/WEXLA_StringManager.h"
 
 namespace zelk {

@@ -7,7 +7,7 @@
 #include "zelkcore/CoreSdk.h"
 #include "zelksocial/SocialControl.h"
 #include "zelkui/RegistrationLayouts.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_PopupMessageManager.h"
 #include "zelkui/WEXLA_ScreenHooks.h"
 #include "zelkui/WEXLA_StringManager.h"
 

@@ -7,14 +7,14 @@
 #include "zelkpromo/PictureCache.h"
 #include "zelksocial/SocialControl.h"
 #include "zelkui/WEXLAUILayouts.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_PopupMessageManager.h"
 #include "zelkui/WEXLA_ScreenHooks.h"
 #include "zelkui/WEXLA_StringManager.h"
 #include "zelkui/WEXLA_TabsAndTableViewController.h"
 #include "zelkui/WEXLA_DataManager.h"
 #include "zelkui/WEXLA_NewsViewController.h"
-#include "zelkui/WEXLA_UniversalUtilities.h"
-#include "zelkui/WEXLA_Utilities.h"
+#include "WEXLA_UniversalUtilities.h"
+#include "WEXLA_Utilities.h"
 
 namespace zelk {
 

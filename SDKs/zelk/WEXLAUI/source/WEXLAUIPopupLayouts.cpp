@@ -1,4 +1,4 @@
-#include "zelkui/WEXLAUIPopupLayouts.h"
+#include "WEXLAUIPopupLayouts.h"
 
 #include "WEXLAUILayoutParts.h"
 #include "uik/Layout.h"
@@ -6,7 +6,7 @@
 #include "zelkui/WEXLA_PelmarDisabledDialog.h"
 #include "zelkui/WEXLA_PopupDialogViewController.h"
 #include "zelkui/WEXLA_PopupErrorMessageViewController.h"
-#include "zelkui/WEXLA_PopupMessageViewController.h"
+#include "WEXLA_PopupMessageViewController.h"
 #include "zelkui/WEXLA_PopupResultsLoadingViewController.h"
 
 namespace zelk {

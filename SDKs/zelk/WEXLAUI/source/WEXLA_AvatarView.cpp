@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_AvatarView.h"
+#include "WEXLA_AvatarView.h"
 
 #include "zelksocial/IdentityRecords.h"
 

@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_CellLayout.h"
+#include "WEXLA_CellLayout.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include "WEXLAUILayoutParts.h"
 #include "uik/TableView.h"
 #include "uik/Label.h"
-#include "zelkui/WEXLA_CommonUserCell.h"
+#include "WEXLA_CommonUserCell.h"
 
 namespace zelk {
 

@@ -1,8 +1,8 @@
-#include "zelkui/WEXLA_CommonUserCell.h"
+#include "WEXLA_CommonUserCell.h"
 
-#include "zelkui/WEXLA_CellLayout.h"
+#include "WEXLA_CellLayout.h"
 #include "zelkui/WEXLA_PopupHost.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_PopupMessageManager.h"
 
 namespace zelk {
 

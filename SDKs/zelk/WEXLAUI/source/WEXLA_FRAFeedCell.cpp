@@ -1,6 +1,6 @@
 #include "zelkui/WEXLA_FRAFeedCell.h"
 
-#include "zelkui/WEXLA_CellLayout.h"
+#include "WEXLA_CellLayout.h"
 #include "zelkui/WEXLA_StringManager.h"
 
 namespace zelk {

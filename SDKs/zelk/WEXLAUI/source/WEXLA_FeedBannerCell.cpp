@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_FeedBannerCell.h"
+#include "WEXLA_FeedBannerCell.h"
 
 namespace zelk {
 

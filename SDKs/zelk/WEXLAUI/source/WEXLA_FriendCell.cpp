@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_FriendCell.h"
+#include "WEXLA_FriendCell.h"
 
 #include "zelkui/WEXLA_StringManager.h"
 

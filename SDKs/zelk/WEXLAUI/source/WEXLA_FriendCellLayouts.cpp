@@ -1,13 +1,13 @@
-#include "zelkui/WEXLA_FriendCellLayouts.h"
+#include "WEXLA_FriendCellLayouts.h"
 
 #include "WEXLA_CellLayoutParts.h"
 #include "uik/Layout.h"
 #include "zelkui/WEXLA_FriendAddInviteCell.h"
-#include "zelkui/WEXLA_FriendCell.h"
+#include "WEXLA_FriendCell.h"
 #include "zelkui/WEXLA_FriendChallengeAcceptCell.h"
 #include "zelkui/WEXLA_FriendReqAcceptCell.h"
-#include "zelkui/WEXLA_FriendRequestCell.h"
-#include "zelkui/WEXLA_FriendSectionHeaderCell.h"
+#include "WEXLA_FriendRequestCell.h"
+#include "WEXLA_FriendSectionHeaderCell.h"
 #include "zelkui/WEXLA_FriendsBlankCell.h"
 
 namespace zelk {

@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_FriendSectionHeaderCell.h"
+#include "WEXLA_FriendSectionHeaderCell.h"
 
 #include <numbers>
 

@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_FriendsNetworkNoResultsCell.h"
+#include "WEXLA_FriendsNetworkNoResultsCell.h"
 
 #include "zelkui/WEXLA_StringManager.h"
 

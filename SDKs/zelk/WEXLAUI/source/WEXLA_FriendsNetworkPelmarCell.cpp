@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_FriendsNetworkPelmarCell.h"
+#include "WEXLA_FriendsNetworkPelmarCell.h"
 
 #include "uik/TextMetrics.h"
 #include "zelkui/WEXLA_StringManager.h"

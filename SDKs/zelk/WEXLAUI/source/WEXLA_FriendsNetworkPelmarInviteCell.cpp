@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_FriendsNetworkPelmarInviteCell.h"
+#include "WEXLA_FriendsNetworkPelmarInviteCell.h"
 
 #include "zelkui/WEXLA_StringManager.h"
 

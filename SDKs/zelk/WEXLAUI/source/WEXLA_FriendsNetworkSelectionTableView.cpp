@@ -2,9 +2,9 @@
 
 #include "fnd/Conversions.h"
 
-#include "zelkui/WEXLA_FriendsNetworkNoResultsCell.h"
-#include "zelkui/WEXLA_FriendsNetworkPelmarCell.h"
-#include "zelkui/WEXLA_FriendsNetworkPelmarInviteCell.h"
+#include "WEXLA_FriendsNetworkNoResultsCell.h"
+#include "WEXLA_FriendsNetworkPelmarCell.h"
+#include "WEXLA_FriendsNetworkPelmarInviteCell.h"
 #include "zelkui/WEXLA_StringManager.h"
 
 namespace zelk {

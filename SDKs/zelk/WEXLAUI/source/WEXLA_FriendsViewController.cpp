@@ -20,12 +20,12 @@
 #include "zelksocial/SocialUser.h"
 #include "zelkui/WEXLAUIMainViewController.h"
 #include "zelkui/WEXLA_DataManager.h"
-#include "zelkui/WEXLA_FriendCell.h"
-#include "zelkui/WEXLA_FriendSectionHeaderCell.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_FriendCell.h"
+#include "WEXLA_FriendSectionHeaderCell.h"
+#include "WEXLA_PopupMessageManager.h"
 #include "zelkui/WEXLA_SocialUserSearchResult.h"
 #include "zelkui/WEXLA_StringManager.h"
-#include "zelkui/WEXLA_UniversalUtilities.h"
+#include "WEXLA_UniversalUtilities.h"
 
 namespace zelk {
 

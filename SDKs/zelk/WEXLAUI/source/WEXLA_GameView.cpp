@@ -1,11 +1,11 @@
-#include "zelkui/WEXLA_GameView.h"
+#include "WEXLA_GameView.h"
 
 #include "WEXLA_ProfileText.h"
 #include "uik/TextMetrics.h"
 #include "zelkpromo/PromotionRecords.h"
 #include "zelkui/WEXLA_DataManager.h"
 #include "zelkui/WEXLA_ProfileCellDelegate.h"
-#include "zelkui/WEXLA_ProfileRules.h"
+#include "WEXLA_ProfileRules.h"
 #include "zelkui/WEXLA_ProfileServices.h"
 
 namespace zelk {

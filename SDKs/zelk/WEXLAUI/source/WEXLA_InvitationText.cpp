@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_InvitationText.h"
+#include "WEXLA_InvitationText.h"
 
 #include "zelkui/WEXLA_StringManager.h"
 

@@ -6,7 +6,7 @@
 #include "uik/Layout.h"
 #include "zelkpromo/PictureCache.h"
 #include "zelkui/WEXLAUILayout.h"
-#include "zelkui/WEXLA_LogoPlacement.h"
+#include "WEXLA_LogoPlacement.h"
 
 namespace zelk {
 

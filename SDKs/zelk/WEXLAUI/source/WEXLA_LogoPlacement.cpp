@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_LogoPlacement.h"
+#include "WEXLA_LogoPlacement.h"
 
 #include <algorithm>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_NewsFeedCell.h"
+#include "WEXLA_NewsFeedCell.h"
 
 #include "zelkui/WEXLA_StringManager.h"
 

@@ -1,7 +1,7 @@
 #include "zelkui/WEXLA_NewsFeedGameCell.h"
 
 #include "uik/TextMetrics.h"
-#include "zelkui/WEXLA_CellLayout.h"
+#include "WEXLA_CellLayout.h"
 #include "zelkui/WEXLA_StringManager.h"
 
 namespace zelk {

@@ -1,6 +1,6 @@
-#include "zelkui/WEXLA_NewsFeedInfoCell.h"
+#include "WEXLA_NewsFeedInfoCell.h"
 
-#include "zelkui/WEXLA_CellLayout.h"
+#include "WEXLA_CellLayout.h"
 
 namespace zelk {
 

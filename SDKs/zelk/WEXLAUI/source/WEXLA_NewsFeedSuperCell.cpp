@@ -1,6 +1,6 @@
 #include "zelkui/WEXLA_NewsFeedSuperCell.h"
 
-#include "zelkui/WEXLA_CellLayout.h"
+#include "WEXLA_CellLayout.h"
 
 namespace zelk {
 

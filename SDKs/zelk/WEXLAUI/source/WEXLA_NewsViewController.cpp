@@ -8,13 +8,13 @@
 #include "zelksocial/SocialUser.h"
 #include "zelkui/WEXLAUIMainViewController.h"
 #include "zelkui/WEXLA_DataManager.h"
-#include "zelkui/WEXLA_FriendRequestCell.h"
+#include "WEXLA_FriendRequestCell.h"
 #include "zelkui/WEXLA_FriendsBlankCell.h"
-#include "zelkui/WEXLA_NewsFeedCell.h"
-#include "zelkui/WEXLA_NewsFeedInfoCell.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_NewsFeedCell.h"
+#include "WEXLA_NewsFeedInfoCell.h"
+#include "WEXLA_PopupMessageManager.h"
 #include "zelkui/WEXLA_StringManager.h"
-#include "zelkui/WEXLA_UniversalUtilities.h"
+#include "WEXLA_UniversalUtilities.h"
 
 #include "WEXLA_NewsRecordIds.h"
 

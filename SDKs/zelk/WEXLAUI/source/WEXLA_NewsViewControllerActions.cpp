@@ -8,9 +8,9 @@
 #include "zelkui/WEXLAUIMainViewController.h"
 #include "zelkui/WEXLA_DataManager.h"
 #include "zelkui/WEXLA_NewsViewController.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_PopupMessageManager.h"
 #include "zelkui/WEXLA_StringManager.h"
-#include "zelkui/WEXLA_Utilities.h"
+#include "WEXLA_Utilities.h"
 
 #include "WEXLA_NewsRecordIds.h"
 

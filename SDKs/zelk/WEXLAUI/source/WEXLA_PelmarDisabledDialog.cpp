@@ -2,7 +2,7 @@
 
 #include "zelkui/HTMLDocumentViewController.h"
 #include "zelkui/WEXLA_DataManagerLink.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_PopupMessageManager.h"
 #include "zelkui/WEXLA_StringManager.h"
 
 namespace zelk {

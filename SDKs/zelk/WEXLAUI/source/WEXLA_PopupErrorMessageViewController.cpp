@@ -5,7 +5,7 @@
 #include "uik/Control.h"
 #include "uik/TextMetrics.h"
 #include "zelkui/WEXLA_PopupHost.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_PopupMessageManager.h"
 #include "zelkui/WEXLA_StringManager.h"
 
 namespace zelk {

@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_PopupMessageManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_PopupMessageViewController.h"
+#include "WEXLA_PopupMessageViewController.h"
 
 namespace zelk {
 

@@ -2,7 +2,7 @@
 
 #include "WEXLA_ProfileText.h"
 #include "zelkui/WEXLA_ProfileCellDelegate.h"
-#include "zelkui/WEXLA_ProfileRules.h"
+#include "WEXLA_ProfileRules.h"
 
 namespace zelk {
 

@@ -4,9 +4,9 @@
 #include "fnd/Conversions.h"
 #include "zelkui/WEXLAUIMainViewController.h"
 #include "zelkui/WEXLA_DataManager.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_PopupMessageManager.h"
 #include "zelkui/WEXLA_ProfileFriendInfoCell.h"
-#include "zelkui/WEXLA_ProfileGamesCell.h"
+#include "WEXLA_ProfileGamesCell.h"
 
 namespace zelk {
 

@@ -1,10 +1,10 @@
-#include "zelkui/WEXLA_ProfileGamesCell.h"
+#include "WEXLA_ProfileGamesCell.h"
 
 #include "WEXLA_ProfileScreenParts.h"
 #include "WEXLA_ProfileText.h"
 #include "uik/Layout.h"
 #include "zelkpromo/PromotionRecords.h"
-#include "zelkui/WEXLA_ProfileRules.h"
+#include "WEXLA_ProfileRules.h"
 
 namespace zelk {
 

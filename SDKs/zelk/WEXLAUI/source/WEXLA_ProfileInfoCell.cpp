@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_ProfileInfoCell.h"
+#include "WEXLA_ProfileInfoCell.h"
 
 #include "WEXLA_ProfileText.h"
 #include "zelkui/WEXLA_ProfileCellDelegate.h"

@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_ProfileLayouts.h"
+#include "WEXLA_ProfileLayouts.h"
 
 #include "WEXLAUILayoutParts.h"
 #include "WEXLA_ProfileLayoutParts.h"
@@ -6,13 +6,13 @@
 #include "uik/Layout.h"
 #include "uik/TableView.h"
 #include "uik/TextField.h"
-#include "zelkui/WEXLA_GameView.h"
+#include "WEXLA_GameView.h"
 #include "zelkui/WEXLA_PopupBlockUserViewController.h"
 #include "zelkui/WEXLA_PopupReportUserViewController.h"
 #include "zelkui/WEXLA_ProfileFriendInfoCell.h"
-#include "zelkui/WEXLA_ProfileGamesCell.h"
-#include "zelkui/WEXLA_ProfileInfoCell.h"
-#include "zelkui/WEXLA_ProfileTermsAndPolicyCell.h"
+#include "WEXLA_ProfileGamesCell.h"
+#include "WEXLA_ProfileInfoCell.h"
+#include "WEXLA_ProfileTermsAndPolicyCell.h"
 #include "zelkui/WEXLA_ProfileViewController.h"
 
 namespace zelk {

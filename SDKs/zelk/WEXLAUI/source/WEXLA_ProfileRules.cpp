@@ -1,9 +1,9 @@
-#include "zelkui/WEXLA_ProfileRules.h"
+#include "WEXLA_ProfileRules.h"
 
 #include <algorithm>
 
 #include "zelkui/WEXLA_StringManager.h"
-#include "zelkui/WEXLA_Utilities.h"
+#include "WEXLA_Utilities.h"
 
 namespace zelk {
 

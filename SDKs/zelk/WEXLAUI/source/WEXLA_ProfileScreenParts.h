@@ -9,7 +9,7 @@
 #include "uik/TableView.h"
 #include "zelkui/WEXLAUILayout.h"
 #include "zelkui/WEXLAUIMainViewController.h"
-#include "zelkui/WEXLA_UniversalUtilities.h"
+#include "WEXLA_UniversalUtilities.h"
 
 namespace zelk {
 

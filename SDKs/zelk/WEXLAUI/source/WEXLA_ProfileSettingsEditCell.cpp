@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_ProfileSettingsEditCell.h"
+#include "WEXLA_ProfileSettingsEditCell.h"
 
 #include <cmath>
 

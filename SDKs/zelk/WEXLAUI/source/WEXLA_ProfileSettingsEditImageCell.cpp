@@ -1,8 +1,8 @@
-#include "zelkui/WEXLA_ProfileSettingsEditImageCell.h"
+#include "WEXLA_ProfileSettingsEditImageCell.h"
 
 #include "WEXLA_ProfileScreenParts.h"
 #include "uik/Layout.h"
-#include "zelkui/WEXLA_ProfileRules.h"
+#include "WEXLA_ProfileRules.h"
 
 namespace zelk {
 

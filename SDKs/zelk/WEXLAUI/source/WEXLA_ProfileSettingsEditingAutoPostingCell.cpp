@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_ProfileSettingsEditingAutoPostingCell.h"
+#include "WEXLA_ProfileSettingsEditingAutoPostingCell.h"
 
 #include "WEXLA_ProfileText.h"
 

@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_ProfileSettingsEditingCell.h"
+#include "WEXLA_ProfileSettingsEditingCell.h"
 
 #include "WEXLA_ProfileText.h"
 #include "zelkui/WEXLA_ProfileSettingsCellDelegate.h"

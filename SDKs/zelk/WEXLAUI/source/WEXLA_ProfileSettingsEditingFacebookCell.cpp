@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_ProfileSettingsEditingFacebookCell.h"
+#include "WEXLA_ProfileSettingsEditingFacebookCell.h"
 
 #include "WEXLA_ProfileText.h"
 #include "fnd/Conversions.h"

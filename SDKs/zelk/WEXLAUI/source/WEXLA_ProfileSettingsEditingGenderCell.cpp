@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_ProfileSettingsEditingGenderCell.h"
+#include "WEXLA_ProfileSettingsEditingGenderCell.h"
 
 #include "WEXLA_ProfileText.h"
 

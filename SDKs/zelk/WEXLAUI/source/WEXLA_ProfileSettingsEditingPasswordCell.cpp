@@ -1,7 +1,7 @@
-#include "zelkui/WEXLA_ProfileSettingsEditingPasswordCell.h"
+#include "WEXLA_ProfileSettingsEditingPasswordCell.h"
 
 #include "WEXLA_ProfileText.h"
-#include "zelkui/WEXLA_ProfileRules.h"
+#include "WEXLA_ProfileRules.h"
 
 namespace zelk {
 

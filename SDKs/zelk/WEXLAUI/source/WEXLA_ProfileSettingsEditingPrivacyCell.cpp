@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_ProfileSettingsEditingPrivacyCell.h"
+#include "WEXLA_ProfileSettingsEditingPrivacyCell.h"
 
 #include "WEXLA_ProfileText.h"
 

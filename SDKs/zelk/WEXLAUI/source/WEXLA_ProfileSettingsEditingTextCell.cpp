@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_ProfileSettingsEditingTextCell.h"
+#include "WEXLA_ProfileSettingsEditingTextCell.h"
 
 namespace zelk {
 

@@ -6,14 +6,14 @@
 #include "zelkpromo/PromotionRecords.h"
 #include "zelkui/WEXLAUIMainViewController.h"
 #include "zelkui/WEXLA_DataManager.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
-#include "zelkui/WEXLA_ProfileGamesCell.h"
-#include "zelkui/WEXLA_ProfileInfoCell.h"
-#include "zelkui/WEXLA_ProfileRules.h"
+#include "WEXLA_PopupMessageManager.h"
+#include "WEXLA_ProfileGamesCell.h"
+#include "WEXLA_ProfileInfoCell.h"
+#include "WEXLA_ProfileRules.h"
 #include "zelkui/WEXLA_ProfileServices.h"
-#include "zelkui/WEXLA_ProfileTermsAndPolicyCell.h"
-#include "zelkui/WEXLA_UniversalUtilities.h"
-#include "zelkui/WEXLA_Utilities.h"
+#include "WEXLA_ProfileTermsAndPolicyCell.h"
+#include "WEXLA_UniversalUtilities.h"
+#include "WEXLA_Utilities.h"
 
 namespace zelk {
 

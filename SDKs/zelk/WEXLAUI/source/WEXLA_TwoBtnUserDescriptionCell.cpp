@@ -1,6 +1,6 @@
 #include "zelkui/WEXLA_TwoBtnUserDescriptionCell.h"
 
-#include "zelkui/WEXLA_CellLayout.h"
+#include "WEXLA_CellLayout.h"
 
 namespace zelk {
 

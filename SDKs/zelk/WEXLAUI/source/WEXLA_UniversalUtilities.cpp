@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_UniversalUtilities.h"
+#include "WEXLA_UniversalUtilities.h"
 
 #include "uik/Window.h"
 

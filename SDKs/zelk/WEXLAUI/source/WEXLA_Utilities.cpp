@@ -1,4 +1,4 @@
-#include "zelkui/WEXLA_Utilities.h"
+#include "WEXLA_Utilities.h"
 
 #include <algorithm>
 #include <cstdio>

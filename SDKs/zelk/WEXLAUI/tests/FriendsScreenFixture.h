@@ -17,7 +17,7 @@
 #include "uik/Composers.h"
 #include "zelksocial/IdentityRecords.h"
 #include "zelkui/WEXLA_DataManager.h"
-#include "zelkui/WEXLA_FriendsNetworkPelmarCell.h"
+#include "WEXLA_FriendsNetworkPelmarCell.h"
 #include "zelkui/WEXLA_FriendsViewController.h"
 #include "zelksocial/SocialUser.h"
 

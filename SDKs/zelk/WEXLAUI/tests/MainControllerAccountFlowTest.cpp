@@ -4,8 +4,8 @@
 #include "zelksocial/SocialUser.h"
 #include "zelkui/EnterEmailViewController.h"
 #include "zelkui/RegistrationLayouts.h"
-#include "zelkui/SignInViewController.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "SignInViewController.h"
+#include "WEXLA_PopupMessageManager.h"
 #include "uik/Window.h"
 
 using namespace zelk;

@@ -7,7 +7,7 @@
 
 #include "PaintedScreen.h"
 #include "RegistrationFixture.h"
-#include "zelkui/SignInViewController.h"
+#include "SignInViewController.h"
 
 namespace {
 

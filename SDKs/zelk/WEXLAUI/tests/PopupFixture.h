@@ -13,7 +13,7 @@
 
 #include "UiTestSupport.h"
 #include "zelkui/WEXLA_PopupHost.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_PopupMessageManager.h"
 
 namespace uiTest {
 

@@ -23,7 +23,7 @@
 #include "zelkui/WEXLAUILayout.h"
 #include "zelkui/WEXLA_DataManager.h"
 #include "zelkui/WEXLA_FriendsViewController.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_PopupMessageManager.h"
 #include "zelkui/WEXLA_ProfileFriendViewController.h"
 #include "zelkui/WEXLA_ProfileServices.h"
 #include "zelkui/WEXLA_ProfileSettingsViewController.h"

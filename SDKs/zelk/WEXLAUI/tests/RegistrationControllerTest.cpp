@@ -10,8 +10,8 @@
 #include "zelksocial/RegistrationMessage.h"
 #include "zelksocial/SocialUser.h"
 #include "zelkui/EnterEmailViewController.h"
+#include "SignInViewController.h"
 #include "zelkui/RegistrationViewController.h"
-#include "zelkui/SignInViewController.h"
 
 using namespace zelk;
 using uiTest::RegistrationFixture;

@@ -15,7 +15,7 @@
 #include "zelkui/EnterEmailViewController.h"
 #include "zelkui/RegistrationController.h"
 #include "zelkui/RegistrationLayouts.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_PopupMessageManager.h"
 #include "zelksocial/SocialUser.h"
 
 namespace uiTest {

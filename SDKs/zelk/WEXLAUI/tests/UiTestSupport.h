@@ -16,8 +16,8 @@
 #include "uik/Window.h"
 #include "zelkui/WEXLAUILayouts.h"
 #include "zelkui/WEXLA_StringManager.h"
-#include "zelkui/WEXLA_UniversalUtilities.h"
-#include "zelkui/WEXLA_Utilities.h"
+#include "WEXLA_UniversalUtilities.h"
+#include "WEXLA_Utilities.h"
 
 namespace uiTest {
 

@@ -8,8 +8,8 @@
 #include "MainControllerFixture.h"
 #include "uik/Composers.h"
 #include "zelkui/SocialUiEvents.h"
-#include "zelkui/WEXLA_InvitationText.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_InvitationText.h"
+#include "WEXLA_PopupMessageManager.h"
 
 namespace {
 

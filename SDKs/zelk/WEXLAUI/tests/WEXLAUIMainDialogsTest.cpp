@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "MainControllerFixture.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_PopupMessageManager.h"
 
 namespace {
 

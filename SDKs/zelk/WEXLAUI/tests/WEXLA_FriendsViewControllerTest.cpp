@@ -14,11 +14,11 @@
 #include "zelksocial/IdentityRecords.h"
 #include "zelksocial/SocialPeople.h"
 #include "zelkui/WEXLA_DataManager.h"
-#include "zelkui/WEXLA_FriendCell.h"
-#include "zelkui/WEXLA_FriendSectionHeaderCell.h"
-#include "zelkui/WEXLA_FriendsNetworkPelmarCell.h"
+#include "WEXLA_FriendCell.h"
+#include "WEXLA_FriendSectionHeaderCell.h"
+#include "WEXLA_FriendsNetworkPelmarCell.h"
 #include "zelkui/WEXLA_FriendsViewController.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_PopupMessageManager.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <numbers>
 
-#include "zelkui/WEXLA_LogoPlacement.h"
+#include "WEXLA_LogoPlacement.h"
 
 namespace {
 

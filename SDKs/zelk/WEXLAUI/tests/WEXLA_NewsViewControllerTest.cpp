@@ -15,12 +15,12 @@
 #include "PopupFixture.h"
 #include "zelkpromo/PromotionRecords.h"
 #include "zelkui/WEXLA_DataManager.h"
-#include "zelkui/WEXLA_FriendRequestCell.h"
+#include "WEXLA_FriendRequestCell.h"
 #include "zelkui/WEXLA_FriendsBlankCell.h"
-#include "zelkui/WEXLA_NewsFeedCell.h"
-#include "zelkui/WEXLA_NewsFeedInfoCell.h"
+#include "WEXLA_NewsFeedCell.h"
+#include "WEXLA_NewsFeedInfoCell.h"
 #include "zelkui/WEXLA_NewsViewController.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_PopupMessageManager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "MainControllerFixture.h"
 #include "zelkui/WEXLA_PopupHost.h"
-#include "zelkui/WEXLA_PopupMessageManager.h"
+#include "WEXLA_PopupMessageManager.h"
 #include "zelksocial/SocialUser.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PopupFixture.h"
-#include "zelkui/WEXLA_PopupMessageViewController.h"
+#include "WEXLA_PopupMessageViewController.h"
 
 using namespace zelk;
 using uiTest::PopupFixture;

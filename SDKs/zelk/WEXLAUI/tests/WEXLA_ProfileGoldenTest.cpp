@@ -10,8 +10,8 @@
 #include "ProfileFixture.h"
 #include "uik/DrawRecorder.h"
 #include "zelkui/WEXLA_ProfileFriendInfoCell.h"
-#include "zelkui/WEXLA_ProfileGamesCell.h"
-#include "zelkui/WEXLA_ProfileSettingsEditingPasswordCell.h"
+#include "WEXLA_ProfileGamesCell.h"
+#include "WEXLA_ProfileSettingsEditingPasswordCell.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "zelkui/WEXLA_ProfileRules.h"
+#include "WEXLA_ProfileRules.h"
 #include "zelkui/WEXLA_StringManager.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "ProfileFixture.h"
 #include "zelkui/WEXLA_ProfileFriendInfoCell.h"
-#include "zelkui/WEXLA_ProfileGamesCell.h"
-#include "zelkui/WEXLA_ProfileInfoCell.h"
-#include "zelkui/WEXLA_ProfileRules.h"
-#include "zelkui/WEXLA_ProfileTermsAndPolicyCell.h"
+#include "WEXLA_ProfileGamesCell.h"
+#include "WEXLA_ProfileInfoCell.h"
+#include "WEXLA_ProfileRules.h"
+#include "WEXLA_ProfileTermsAndPolicyCell.h"
 #include "zelkpromo/LaunchLinks.h"
 
 namespace {

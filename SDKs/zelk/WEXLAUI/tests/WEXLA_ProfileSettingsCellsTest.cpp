@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "ProfileFixture.h"
-#include "zelkui/WEXLA_ProfileSettingsEditingAutoPostingCell.h"
-#include "zelkui/WEXLA_ProfileSettingsEditingFacebookCell.h"
-#include "zelkui/WEXLA_ProfileSettingsEditingGenderCell.h"
-#include "zelkui/WEXLA_ProfileSettingsEditingPasswordCell.h"
-#include "zelkui/WEXLA_ProfileSettingsEditingPrivacyCell.h"
-#include "zelkui/WEXLA_ProfileSettingsEditingTextCell.h"
+#include "WEXLA_ProfileSettingsEditingAutoPostingCell.h"
+#include "WEXLA_ProfileSettingsEditingFacebookCell.h"
+#include "WEXLA_ProfileSettingsEditingGenderCell.h"
+#include "WEXLA_ProfileSettingsEditingPasswordCell.h"
+#include "WEXLA_ProfileSettingsEditingPrivacyCell.h"
+#include "WEXLA_ProfileSettingsEditingTextCell.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "ProfileFixture.h"
 #include "uik/DrawRecorder.h"
 #include "zelksocial/IdentityRecords.h"
-#include "zelkui/WEXLA_ProfileSettingsEditImageCell.h"
-#include "zelkui/WEXLA_ProfileSettingsEditingFacebookCell.h"
-#include "zelkui/WEXLA_ProfileSettingsEditingPasswordCell.h"
-#include "zelkui/WEXLA_ProfileSettingsEditingTextCell.h"
+#include "WEXLA_ProfileSettingsEditImageCell.h"
+#include "WEXLA_ProfileSettingsEditingFacebookCell.h"
+#include "WEXLA_ProfileSettingsEditingPasswordCell.h"
+#include "WEXLA_ProfileSettingsEditingTextCell.h"
 
 namespace {
 

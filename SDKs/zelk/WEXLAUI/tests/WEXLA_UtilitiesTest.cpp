@@ -14,8 +14,8 @@
 #include "uik/Window.h"
 #include "zelkui/UnderlinedLabel.h"
 #include "zelkui/WEXLA_AutoSizeLabel.h"
-#include "zelkui/WEXLA_UniversalUtilities.h"
-#include "zelkui/WEXLA_Utilities.h"
+#include "WEXLA_UniversalUtilities.h"
+#include "WEXLA_Utilities.h"
 
 namespace {
 

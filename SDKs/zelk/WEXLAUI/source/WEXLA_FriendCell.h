@@ -2,7 +2,7 @@
 // One friend on the friends screen: the person cell with the last-login text as its description
 // and the default picture until the screen fills it. Main thread only.
 
-#include "zelkui/WEXLA_CommonUserCell.h"
+#include "WEXLA_CommonUserCell.h"
 
 namespace zelk {
 

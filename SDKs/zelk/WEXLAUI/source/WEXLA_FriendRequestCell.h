@@ -2,7 +2,7 @@
 // A received friend request on the news screen, collapsed: the person cell in its own layout.
 // Main thread only.
 
-#include "zelkui/WEXLA_CommonUserCell.h"
+#include "WEXLA_CommonUserCell.h"
 
 namespace zelk {
 

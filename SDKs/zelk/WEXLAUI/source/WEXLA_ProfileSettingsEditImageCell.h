@@ -12,9 +12,9 @@
 #include <string>
 
 #include "uik/Image.h"
-#include "zelkui/WEXLA_AvatarView.h"
+#include "WEXLA_AvatarView.h"
 #include "zelkui/WEXLA_PictureRequest.h"
-#include "zelkui/WEXLA_ProfileSettingsEditingCell.h"
+#include "WEXLA_ProfileSettingsEditingCell.h"
 
 namespace zelk {
 

@@ -13,7 +13,7 @@
 #include "uik/Label.h"
 #include "zelkui/UnderlinedLabel.h"
 #include "zelkui/WEXLA_Observers.h"
-#include "zelkui/WEXLA_ProfileSettingsEditingCell.h"
+#include "WEXLA_ProfileSettingsEditingCell.h"
 
 namespace zelk {
 

@@ -3,7 +3,7 @@
 // with a "get it" button that only some rows show. Main thread only.
 
 #include "uik/Button.h"
-#include "zelkui/WEXLA_CommonUserCell.h"
+#include "WEXLA_CommonUserCell.h"
 
 namespace zelk {
 

@@ -9,7 +9,7 @@
 #include "uik/ActivityIndicator.h"
 #include "uik/Label.h"
 #include "zelkui/WEXLA_CounterView.h"
-#include "zelkui/WEXLA_GameView.h"
+#include "WEXLA_GameView.h"
 #include "zelkui/WEXLA_TableViewCell.h"
 
 namespace zelk {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "zelkui/WEXLA_ProfileSettingsEditCell.h"
+#include "WEXLA_ProfileSettingsEditCell.h"
 
 namespace zelk {
 

@@ -9,7 +9,7 @@
 
 #include "uik/Button.h"
 #include "uik/Label.h"
-#include "zelkui/WEXLA_ProfileSettingsEditingCell.h"
+#include "WEXLA_ProfileSettingsEditingCell.h"
 
 namespace zelk {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "uik/TextField.h"
-#include "zelkui/WEXLA_ProfileSettingsEditingCell.h"
+#include "WEXLA_ProfileSettingsEditingCell.h"
 
 namespace zelk {
 

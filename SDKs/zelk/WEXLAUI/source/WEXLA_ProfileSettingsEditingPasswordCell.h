@@ -11,7 +11,7 @@
 #include "uik/Image.h"
 #include "uik/Label.h"
 #include "uik/TextField.h"
-#include "zelkui/WEXLA_ProfileSettingsEditingCell.h"
+#include "WEXLA_ProfileSettingsEditingCell.h"
 
 namespace zelk {
 
