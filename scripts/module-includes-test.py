@@ -19,6 +19,16 @@ ORDER = textwrap.dedent(
 )
 
 CORVA = "SDKs/RuDure/Packages/CorvaSDK"
+ZELK = "SDKs/zelk"
+
+GROUP_ORDER = textwrap.dedent(
+    """\
+    # Packages
+    1. **Low** (the base)
+    2. **High** (on it)
+    3. **zelk** (the group folder's own package, on top)
+    """
+)
 
 # base is lowest, net above it, api on top; api also has public headers in a folder of its own.
 # An app outside the package needs api's header, and through it every other public header. The
@@ -39,6 +49,22 @@ GOOD = {
     "Pkg/source/net/Private.h": "",
     # Tests include whatever they test.
     "Pkg/tests/ApiTest.cpp": '#include "api/Api.cpp"\n#include "net/Private.h"\n',
+    # The group of packages: Low under High under the group folder's own package, which a host
+    # outside needs, and through it every public header of the group.
+    "Host/main.cpp": '#include "zelk/Zelk.h"\n',
+    f"{ZELK}/CMakeLists.txt": "zarvo_package(zelk)\n",
+    f"{ZELK}/MODULES.md": GROUP_ORDER,
+    f"{ZELK}/include/zelk/Zelk.h": '#include "zhigh/High.h"\n',
+    f"{ZELK}/source/Zelk.cpp": '#include "zelk/Zelk.h"\n#include "zlow/Low.h"\n',
+    f"{ZELK}/Low/CMakeLists.txt": "zarvo_package(zlow)\n",
+    f"{ZELK}/Low/include/zlow/Low.h": "",
+    f"{ZELK}/Low/source/Low.cpp": '#include "zlow/Low.h"\n#include "Private.h"\n',
+    f"{ZELK}/Low/source/Private.h": "",
+    f"{ZELK}/High/CMakeLists.txt": "zarvo_package(zhigh)\n",
+    f"{ZELK}/High/include/zhigh/High.h": '#include "zlow/Low.h"\n',
+    f"{ZELK}/High/source/High.cpp": '#include "zhigh/High.h"\n',
+    # A package's tests include any package and their own package's private headers.
+    f"{ZELK}/Low/tests/LowTest.cpp": '#include "zhigh/High.h"\n#include "Private.h"\n',
 }
 
 CASES = [
@@ -180,13 +206,48 @@ CASES = [
             "App/main.cpp": '#include "Pkg/api/Api.h"\n#include "CorvaSDK/Wire.h"\n',
         },
         0,
-        "every public header of theirs and of 1 more packages needed outside its package",
+        "every public header of theirs and of 4 more packages needed outside its package",
     ),
     (
         "the named package gone fails rather than going unchecked",
         {f"{CORVA}/CMakeLists.txt": None},
         1,
         f"{CORVA}: named in HELD_WITHOUT_MODULES, but no package",
+    ),
+    (
+        "a package of the group including a package after its own fails, naming file and header",
+        {f"{ZELK}/Low/source/Low.cpp": '#include "zhigh/High.h"\n'},
+        1,
+        f'{ZELK}/Low/source/Low.cpp includes "zhigh/High.h" of High, which comes after Low in '
+        f"{ZELK}/MODULES.md",
+    ),
+    (
+        "a package in the group's folder that the order does not list fails",
+        {f"{ZELK}/Extra/CMakeLists.txt": "zarvo_package(zextra)\n"},
+        1,
+        f"{ZELK}/MODULES.md: no place for the package {ZELK}/Extra",
+    ),
+    (
+        "a listed package that does not exist fails",
+        {f"{ZELK}/MODULES.md": GROUP_ORDER + "4. **Gone**\n"},
+        1,
+        "'Gone' is no package of the group",
+    ),
+    (
+        "a group's package's public header only its own package needs fails, its home its source/",
+        {
+            f"{ZELK}/High/include/zhigh/Only.h": "",
+            f"{ZELK}/High/source/High.cpp": '#include "zhigh/High.h"\n#include "zhigh/Only.h"\n',
+        },
+        1,
+        f"{ZELK}/High/include/zhigh/Only.h: no file outside High includes it, nor a public header "
+        f"of High's that one does; it belongs in {ZELK}/High/source/",
+    ),
+    (
+        "the group without its order fails rather than going unchecked",
+        {f"{ZELK}/MODULES.md": None},
+        1,
+        f"{ZELK}: named in PACKAGE_GROUPS, but no MODULES.md there",
     ),
     (
         "a module listed twice fails",
@@ -215,6 +276,8 @@ class ModuleIncludesCheck(unittest.TestCase):
         self.assertEqual(code, 0, output)
         self.assertIn("net -> api: 1 files   (up the order)", output)
         self.assertIn("cycle of 2 modules: api net", output)
+        self.assertIn(f"{ZELK}: 3 modules, 3 module-to-module arrows", output)
+        self.assertIn("zelk -> Low: 1 files", output)
 
 
 if __name__ == "__main__":
