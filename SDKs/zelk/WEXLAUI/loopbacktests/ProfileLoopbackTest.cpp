@@ -111,7 +111,8 @@ TEST_F(ProfileLoopbackTest, ABlockReachesTheFriendsServiceAndItsAnswerShowsTheBl
     EXPECT_NE(mStack.queryOf("/friends/blockUser").find("4242"), std::string::npos)
         << mStack.queryOf("/friends/blockUser");
     EXPECT_EQ(screen->popupType(), zelk::WEXLA_ProfileFriendViewController::K_POPUP_BLOCKED);
-    EXPECT_EQ(popupTexts(), (std::vector<std::string>{"User blocked", ""}));
+    // The answer's pop-up says the block is done, not the "Blocking..." of its sending.
+    EXPECT_EQ(popupTexts(), (std::vector<std::string>{"Done", ""}));
     EXPECT_FALSE(screen->isObserving("DM_USER_BLOCKED"));
 }
 
@@ -125,7 +126,7 @@ TEST_F(ProfileLoopbackTest, AReportSendsItsTextToTheUserServiceAndAFailureShowsT
     ASSERT_TRUE(waitFor("DM_USER_REPORTED"));
     const std::string body = mStack.bodyOf("/user/api/core/reportUser");
     EXPECT_NE(body.find("cheats"), std::string::npos) << body;
-    EXPECT_EQ(popupTexts(), (std::vector<std::string>{"Report sent", ""}));
+    EXPECT_EQ(popupTexts(), (std::vector<std::string>{"Done", ""}));
     zelk::WEXLA_PopupMessageManager::getSharedInstance().closePopupErrorMessage();
 
     mPosted.clear();
