@@ -183,7 +183,7 @@ class GuestSaveMoveTest(SdkProfileTest):
         # Signs up through the SDK's screens, then goes back to the game with the SDK's logo: the
         # game asks whether the account takes the guest's save, and the player takes it.
         script = (sdk_sign_up.sign_up("ann.back@example.org") + tap(800, sdk_sign_up.START_NOW) +
-                  tap(830, sdk_sign_up.TIP_CLOSE) + tap(900, SDK_LOGO) +
+                  tap(830, sdk_sign_up.ADD_FRIENDS_TIP_CLOSE) + tap(900, SDK_LOGO) +
                   tap(1100, GUEST))
         _, captures = self.play("ann", script, 1400)
         self.assertEqual(self.warnings(captures, [1090]), [1090], "the question of the guest's save")

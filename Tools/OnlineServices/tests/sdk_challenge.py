@@ -110,8 +110,8 @@ class Detours:
 
 
 # The question comes over the title some 190 frames after the logo; New profile once it is shown.
-BOB_SIGNS_UP = (sdk_sign_up.sign_up(BOB) + tap(800, sdk_sign_up.START_NOW) + tap(830, sdk_sign_up.TIP_CLOSE) +
-                tap(900, LOGO) + tap(1150, NEW_PROFILE))
+BOB_SIGNS_UP = (sdk_sign_up.sign_up(BOB) + tap(800, sdk_sign_up.START_NOW) +
+                tap(830, sdk_sign_up.ADD_FRIENDS_TIP_CLOSE) + tap(900, LOGO) + tap(1150, NEW_PROFILE))
 
 
 def bob_signs_up():

@@ -47,7 +47,8 @@ NAME_AND_GENDER_ROWS = (160, 370, 640, 160)
 
 def change_profile(email):
     """Signs up, then from the friends screen opens the settings and saves a name and a gender."""
-    return (sdk_sign_up.sign_up(email) + tap(800, sdk_sign_up.START_NOW) + tap(830, sdk_sign_up.TIP_CLOSE) +
+    return (sdk_sign_up.sign_up(email) + tap(800, sdk_sign_up.START_NOW) +
+            tap(830, sdk_sign_up.ADD_FRIENDS_TIP_CLOSE) +
             tap(880, PROFILE) + tap(960, PROFILE_EDIT) +
             tap(1040, REAL_NAME_EDIT) + tap(1080, NAME_FIELD) + typed(1085, "Ann Lee") + tap(1110, NAME_SAVE) +
             tap(1200, GENDER_EDIT) + tap(1250, FEMALE) + tap(1270, GENDER_SAVE))

@@ -89,9 +89,11 @@ SIGN_UP_SCRIPT = (tap(440, WELCOME_CANCEL) + tap(480, SOCIAL_ICON) +
 SIGN_UP_FRAMES = 800
 
 # After the sign-up: the message's Start now and the tip's close (the tip that the logo returns to
-# the game; no in-app message follows, the services ask a signed-in player nothing); then the
-# add-friends search field, where Return searches, and the first result's Add.
+# the game; no in-app message follows, the services ask a signed-in player nothing), which opens
+# below the add-friends search row; then the search field, where Return searches, and the first
+# result's Add. Over the news feed the tip opens right below its tabs.
 START_NOW = (240, 212)
+ADD_FRIENDS_TIP_CLOSE = (275, 128)
 TIP_CLOSE = (275, 58)
 SEARCH_FIELD = (234, 78)
 FIRST_RESULT_ADD = (350, 93)
@@ -115,7 +117,7 @@ def sign_up(email):
 
 def invite(email, name):
     """Signs up and adds the player of that user name from the add-friends search."""
-    return (sign_up(email) + tap(800, START_NOW) + tap(830, TIP_CLOSE) +
+    return (sign_up(email) + tap(800, START_NOW) + tap(830, ADD_FRIENDS_TIP_CLOSE) +
             tap(890, SEARCH_FIELD) + typed(895, name) + tap(960, FIRST_RESULT_ADD))
 
 

@@ -119,10 +119,19 @@ bool WEXLAUIMainViewController::chooseLogoMessageParent(WEXLA_LogoMessageParams&
 
 void WEXLAUIMainViewController::placeLogoMessage(int orientation, bool insidePelmarUI)
 {
-    if (mLogoMessageViewController)
-        mLogoMessageViewController->placeLogoMessageAtAnchorPoint(getLogoMessageAnchorPoint(), K_BUBBLE_PAD,
-                                                                  convertToPortraitLogoMessagePosition(),
-                                                                  orientation, insidePelmarUI);
+    if (!mLogoMessageViewController)
+        return;
+    // Inside the UI the bubble keeps clear of the current screen's heading.
+    double keepBelow = 0.0;
+    if (insidePelmarUI && mCurrentViewController && mCurrentViewController->isViewLoaded()) {
+        const uik::ViewRef& screen = mCurrentViewController->view();
+        if (const double bottom = mCurrentViewController->headingBottom(); bottom > 0.0)
+            keepBelow = screen->convertPointTo({0.0, bottom}, view().get()).y;
+    }
+    mLogoMessageViewController->setKeepBelow(keepBelow);
+    mLogoMessageViewController->placeLogoMessageAtAnchorPoint(getLogoMessageAnchorPoint(), K_BUBBLE_PAD,
+                                                              convertToPortraitLogoMessagePosition(),
+                                                              orientation, insidePelmarUI);
 }
 
 void WEXLAUIMainViewController::showLogoMessage()

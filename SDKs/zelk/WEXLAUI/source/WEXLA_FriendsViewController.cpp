@@ -22,6 +22,7 @@
 #include "zelkui/WEXLA_DataManager.h"
 #include "WEXLA_FriendCell.h"
 #include "WEXLA_FriendSectionHeaderCell.h"
+#include "WEXLA_FriendsNetworkPelmarCell.h"
 #include "WEXLA_PopupMessageManager.h"
 #include "zelkui/WEXLA_SocialUserSearchResult.h"
 #include "zelkui/WEXLA_StringManager.h"
@@ -320,6 +321,17 @@ void WEXLA_FriendsViewController::loadSearchView()
     if (mNetworkView && mContentView)
         mContentView->addSubview(mNetworkView->view());
     mSearchState = 0;
+}
+
+double WEXLA_FriendsViewController::headingBottom()
+{
+    if (mCurrentTab != K_TAB_ADD_FRIENDS || !mNetworkView || !mNetworkView->isViewLoaded() ||
+        !mNetworkView->view()->superview())
+        return 0.0;
+    const std::shared_ptr<WEXLA_FriendsNetworkPelmarCell>& search = mNetworkView->pelmarSearchCell();
+    if (!search || !search->superview())
+        return 0.0;
+    return search->convertPointTo({0.0, search->bounds().maxY()}, view().get()).y;
 }
 
 void WEXLA_FriendsViewController::unloadSearchView()

@@ -321,6 +321,11 @@ void WEXLA_LogoMessageViewController::applyOffsetFromAnchor()
         }
     }
     view()->setCenter({mAnchorPoint.x - x, mAnchorPoint.y - y});
+    const double below = mInPelmarUI ? mKeepBelow - view()->frame().minY() : 0.0;
+    if (below > 0.0)
+        view()->setCenter({view()->center().x, view()->center().y + below});
+    if (mAnchorButton)
+        mAnchorButton->setHidden(below > 0.0);
     const uik::Rect bounds = view()->bounds();
     mBackgroundView->setCenter({bounds.midX(), bounds.midY()});
     const uik::Point middle = mBackgroundView->center();

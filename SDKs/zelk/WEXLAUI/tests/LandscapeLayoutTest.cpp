@@ -31,6 +31,7 @@
 #include "zelkui/WEXLA_PopupRegSuccessViewController.h"
 #include "zelkui/WEXLAUILayout.h"
 #include "zelkui/WEXLA_DataManager.h"
+#include "zelkui/WEXLA_FriendsNetworkPelmarCell.h"
 #include "zelkui/WEXLA_FriendsViewController.h"
 #include "zelkui/WEXLA_LogoMessageViewController.h"
 #include "zelkui/WEXLA_PelmarDisabledDialog.h"
@@ -593,35 +594,80 @@ TEST_F(LandscapeLayoutTest, ThePickerRowsAndThePopupsShowWholeAndTakeATouch)
     }
 }
 
-// The signed-in hint beside the logo: its text keeps clear of its close button and the bubble
-// opens below the screen's title row (the news screen's tab titles stay readable).
+// The signed-in hint beside the logo, over each screen it opens on: its text keeps clear of its
+// close button, and the bubble opens below the screen's title row and the heading under it (the
+// news and friends tabs, the profile's back button; the add-friends search row's name and field,
+// which come right under the tabs, the bubble opens below).
 TEST_F(LandscapeLayoutTest, TheLogoBubbleKeepsClearOfItsCloseButtonAndTheTitleRow)
 {
     mpHarness->giveFriends();
     main().showWEXLAUI();
-    main().goToNewsFeed();
-    main().showLogoMessageLoggedIn();
-    ASSERT_TRUE(main().isLogoMessageShowing());
-    const WEXLA_LogoMessageViewController& bubble = *main().logoMessageViewController();
-    const uik::Label& message = *bubble.mMessageLblView;
-    const uik::Rect text = message.convertRectTo(message.textRect(), nullptr);
-    const uik::Rect close =
-        bubble.mCloseButtonView->convertRectTo(bubble.mCloseButtonView->bounds(), nullptr);
-    EXPECT_FALSE(text.intersects(close)) << Text(text) << " and " << Text(close);
-    const uik::Rect background =
-        bubble.mBackgroundView->convertRectTo(bubble.mBackgroundView->bounds(), nullptr);
-    std::vector<Shown> shown;
-    Collect(*main().screenController(Main::K_SCREEN_NEWS)->view(), uik::Rect(-1000, -1000, 3000, 3000),
-            shown);
-    int titles = 0;
-    for (const Shown& s : shown) {
-        if (s.what.rfind("button", 0) != 0 || s.rect.minY() > 10.0)
-            continue;
-        ++titles;
-        EXPECT_FALSE(s.rect.intersects(background))
-            << s.what << " at " << Text(s.rect) << " under " << Text(background);
+    const auto friends = [this] {
+        return dynamic_cast<WEXLA_FriendsViewController*>(
+            main().screenController(Main::K_SCREEN_FRIENDS).get());
+    };
+    const struct {
+        const char* what;
+        std::function<void()> go;
+        int screen;
+        int titles;
+        // The heading's texts and fields below the title row.
+        std::function<std::vector<const uik::View*>()> heading;
+    } cases[] = {
+        {"news", [this] { main().goToNewsFeed(); }, Main::K_SCREEN_NEWS, 2, {}},
+        {"friends", [this] { main().goToFriends(); }, Main::K_SCREEN_FRIENDS, 2, {}},
+        {"add friends", [this] { main().goToAddFriends(); }, Main::K_SCREEN_FRIENDS, 2,
+         [friends]() -> std::vector<const uik::View*> {
+             const auto& search = friends()->networkView()->pelmarSearchCell();
+             if (!search)
+                 return {};
+             return {search->mNetworkNameLblView.get(), search->mSearchTextView.get(),
+                     search->mSearchBtnView.get()};
+         }},
+        {"profile", [this] { main().goToProfile(); }, Main::K_SCREEN_PROFILE, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.go();
+        ASSERT_EQ(main().getCurrentScreen(), c.screen);
+        closeLoading();
+        const uik::ViewRef& screen = main().screenController(c.screen)->view();
+        screen->layoutIfNeeded();
+        main().showLogoMessageLoggedIn();
+        ASSERT_TRUE(main().isLogoMessageShowing());
+        const WEXLA_LogoMessageViewController& bubble = *main().logoMessageViewController();
+        const uik::Label& message = *bubble.mMessageLblView;
+        const uik::Rect text = message.convertRectTo(message.textRect(), nullptr);
+        const uik::Rect close =
+            bubble.mCloseButtonView->convertRectTo(bubble.mCloseButtonView->bounds(), nullptr);
+        EXPECT_FALSE(text.intersects(close)) << Text(text) << " and " << Text(close);
+        const uik::Rect background =
+            bubble.mBackgroundView->convertRectTo(bubble.mBackgroundView->bounds(), nullptr);
+        EXPECT_EQ(Cut(background, K_SCREEN), background) << "on the screen at " << Text(background);
+        std::vector<Shown> shown;
+        Collect(*screen, uik::Rect(-1000, -1000, 3000, 3000), shown);
+        int titles = 0;
+        for (const Shown& s : shown) {
+            if (s.what.rfind("button", 0) != 0 || s.rect.minY() > 10.0)
+                continue;
+            ++titles;
+            EXPECT_FALSE(s.rect.intersects(background))
+                << s.what << " at " << Text(s.rect) << " under " << Text(background);
+        }
+        EXPECT_EQ(titles, c.titles) << "the title row's buttons";
+        if (c.heading) {
+            const std::vector<const uik::View*> heading = c.heading();
+            EXPECT_FALSE(heading.empty()) << "the heading shows";
+            for (const uik::View* part : heading) {
+                ASSERT_NE(part, nullptr);
+                ASSERT_NE(part->window(), nullptr);
+                const uik::Rect r = part->convertRectTo(part->bounds(), nullptr);
+                EXPECT_FALSE(r.intersects(background))
+                    << Describe(*part) << " at " << Text(r) << " under " << Text(background);
+            }
+        }
+        main().closeLogoMessage();
     }
-    EXPECT_EQ(titles, 2) << "the news screen's two tabs are on the title row";
 }
 
 // The news badge on the vertical bar stands clear of the news button's title.

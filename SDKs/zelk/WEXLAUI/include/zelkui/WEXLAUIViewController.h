@@ -29,6 +29,10 @@ public:
     virtual void updateView() { }
     virtual void reloadData() { }
     virtual void orientationChanged() { }
+    // The lower edge, in the screen's own view, of the heading the screen shows below its title
+    // row (a row the player reads or types in first, such as a search); 0 when it has none. The
+    // logo's bubble opens below it.
+    virtual double headingBottom() { return 0.0; }
     void viewWillAppear(bool animated) override { uik::ViewController::viewWillAppear(animated); }
 
 protected:

@@ -96,6 +96,8 @@ public:
     void leftTabPressed() override;
     void rightTabPressed() override;
     void editBackTabPressed() override;
+    // On the add-friends tab, the picker's search row (its heading and field).
+    double headingBottom() override;
     bool canReloadTableViewDataSource() const override { return true; }
     void reloadTableViewDataSource(bool showLoading) override;
     void scrollViewDidScroll(uik::ScrollView& scrollView) override;

@@ -41,6 +41,10 @@ public:
     // interface orientation and whether the bubble lies inside the social UI, and places it.
     void placeLogoMessageAtAnchorPoint(uik::Point anchor, double pad, int logoPosition, int orientation,
                                        bool insidePelmarUI);
+    // Inside the social UI, the height (in the parent's coordinates) that the bubble's top stays
+    // below: the current screen's heading. A bubble moved down to it has no arrow, which would
+    // point past the logo.
+    void setKeepBelow(double y) { mKeepBelow = y; }
 
     // The layout steps.
     void initialize(const WEXLA_LogoMessageParams& params);
@@ -95,6 +99,7 @@ private:
     int mLogoPosition = 0;
     int mUIOrientation = 0;
     bool mInPelmarUI = false;
+    double mKeepBelow = 0.0;
 };
 
 // The two layouts of the bubble; registered by the first bubble that needs them.
