@@ -17,8 +17,10 @@ clock, every step through the drawn screens and nothing written into the service
 
 On the way each screen is left by its way back (its back button and Escape, where they lead
 somewhere) and entered again, and the captured frames show the screen before and then the screen
-again: the SDK's sign-in screen and registration form in Bob's sign-up; FERROBY's hub, CHALLENGES
-and the rival's history in Ann's challenge.
+again: the SDK's sign-in screen and registration form in Bob's sign-up; the news feed in Bob's
+acceptance, where Escape leaves the SDK for the game's main menu and the social icon opens it
+again; FERROBY's hub, CHALLENGES and the rival's history in Ann's challenge and in Bob's
+completion of it.
 
 Usage: sdk_challenge.py GAME DATA_SET  (ZARVO_MAKE_GOLDEN=1 writes the missing golden parts)
 """
@@ -128,27 +130,51 @@ def bob_signs_up():
 
 ANN_SIGNS_UP_AND_INVITES = sdk_sign_up.invite(ANN, "bobsignup") + tap(1000, LOGO) + tap(1250, NEW_PROFILE)
 BOB_ACCEPTS = unasked(sdk_sign_up.accept()) + tap(900, LOGO)
+# The top of a captured frame: the title row and the first lines, without a banner that may show
+# below them for a while after a screen opens.
+TOP = (0, 0, 960, 240)
+
+
+def bob_accepts():
+    """Bob's acceptance, with Escape taken from the news feed: it leaves the SDK for the game's main
+    menu, where the social icon opens the SDK again and the category bar's News the news feed."""
+    visit = Detours(BOB_ACCEPTS)
+    visit.add(690, escape(0), tap(0, sdk_sign_up.SOCIAL_ICON) + tap(80, sdk_sign_up.NEWS), 60, 220, None,
+              "the news feed, Escape", TOP)
+    return visit
+
+
 ANN_CHALLENGES = shifted(online_challenge.ANN_CHALLENGES, LATER)
 # FERROBY's back button at the bottom left of its pages, and the back arrow of a rival's history.
 FERROBY_BACK = (20, 302)
 HISTORY_BACK = (70, 63)
 
 
-def ann_challenges():
-    """Ann's challenge, with the way back taken (the back button, then Escape) from FERROBY's hub
-    (to the main menu, which FERROBY leaves again), from CHALLENGES (to the hub; the page then asks
-    the services again) and from Bob's history over it (to the page, where his line opens it
-    again)."""
-    visit = Detours(ANN_CHALLENGES)
+def ferroby_detours(script):
+    """A visit that opens a rival's history from CHALLENGES (Ann's challenge, Bob's completion of
+    it), with the way back taken (the back button, then Escape) from FERROBY's hub (to the main
+    menu, which FERROBY leaves again), from CHALLENGES (to the hub; the page then asks the
+    services again) and from the rival's history over it (to the page, where the rival's line
+    opens it again)."""
+    visit = Detours(script)
     visit.both(1100, FERROBY_BACK, tap(0, online_challenge.FERROBY), 80, 180, None, "FERROBY's hub")
     visit.both(2000, FERROBY_BACK, tap(0, online_challenge.CHALLENGES), 80, 300, 1100, "CHALLENGES")
     # The line touched stays large until the next touch: the pages are told by their tops.
-    visit.both(2600, HISTORY_BACK, tap(0, online_challenge.FIRST_ENTRY), 60, 140, 2400, "the rival's history",
-               (0, 0, 960, 240))
+    visit.both(2600, HISTORY_BACK, tap(0, online_challenge.FIRST_ENTRY), 60, 140, 2400, "the rival's history", TOP)
     return visit
 
 
+def ann_challenges():
+    return ferroby_detours(ANN_CHALLENGES)
+
+
 BOB_COMPLETES = shifted(online_challenge.BOB_COMPLETES, LATER)
+
+
+def bob_completes():
+    return ferroby_detours(BOB_COMPLETES)
+
+
 ANN_COMES_BACK = shifted(online_challenge.ANN_COMES_BACK, LATER)
 
 
@@ -213,7 +239,7 @@ class SdkChallengeTest(unittest.TestCase):
         self.assertTrue(self.has_profile("ann", "annsignup"), "the new profile taken")
         self.assertEqual(self.rows("SELECT COUNT(*) FROM friends"), [(0,)], "no friends before Bob accepts")
 
-        self.play("bob", BOB_ACCEPTS, 1400)
+        self.play_with_detours("bob", bob_accepts(), 1400)
         self.assertEqual(self.rows("SELECT COUNT(*) FROM zelk_friends"), [(1,)])
         # Bob's game sent his SDK friend to the online services: each is the other's friend there.
         self.assertEqual(sorted(self.rows("SELECT account_id, friend_id FROM friends")), sorted([(ann, bob), (bob, ann)]))
@@ -228,8 +254,9 @@ class SdkChallengeTest(unittest.TestCase):
         self.assertEqual((waiting["TheirId"], waiting["NewScore"], waiting["EventId"]),
                          (str(store_module.online_id(ann)), "13821900", "101"))
 
-        frame_count = 7600 + LATER
-        output, captures = self.play("bob", BOB_COMPLETES, frame_count, "--seed", "7")
+        visit = bob_completes()
+        frame_count = visit.at(7600 + LATER)
+        output, captures = self.play_with_detours("bob", visit, 7600 + LATER, "--seed", "7")
         self.assertIn("level classic1, game mode 0, score 3698400", output)
         self.assert_result(captures, frame_count - 10, "sdk_challenge_they_win.png")
         ann_side, bob_side = social.rivalry(ann, bob)
