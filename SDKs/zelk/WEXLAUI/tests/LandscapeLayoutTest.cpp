@@ -31,7 +31,7 @@
 #include "zelkui/WEXLA_PopupRegSuccessViewController.h"
 #include "zelkui/WEXLAUILayout.h"
 #include "zelkui/WEXLA_DataManager.h"
-#include "zelkui/WEXLA_FriendsNetworkPelmarCell.h"
+#include "WEXLA_FriendsNetworkPelmarCell.h"
 #include "zelkui/WEXLA_FriendsViewController.h"
 #include "zelkui/WEXLA_LogoMessageViewController.h"
 #include "zelkui/WEXLA_PelmarDisabledDialog.h"
