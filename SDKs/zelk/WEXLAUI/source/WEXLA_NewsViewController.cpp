@@ -643,7 +643,9 @@ void WEXLA_NewsViewController::didSelectRow(uik::TableView& table, uik::IndexPat
 
 bool WEXLA_NewsViewController::closeOpenRow()
 {
-    if (!mCurrSel)
+    // Only an invitation opens to its answers; a story a tap selected on the updates tab shows
+    // nothing more, so back leaves the screen as it did.
+    if (!mCurrSel || mFeedTab != K_TAB_INVITES)
         return false;
     collapse(*mCurrSel);
     return true;

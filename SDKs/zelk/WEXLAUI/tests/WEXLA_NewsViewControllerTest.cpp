@@ -311,6 +311,15 @@ TEST_F(NewsViewControllerTest, ClosingTheOpenRowFoldsAnInvitationBackIntoTheList
     EXPECT_FALSE(screen().closeOpenRow());
 }
 
+// A story a tap selected on the updates tab opens to nothing, so back is not held by it: the
+// screen leaves at the first press.
+TEST_F(NewsViewControllerTest, AStorySelectedOnTheUpdatesTabLeavesNothingToClose)
+{
+    showUpdates({Row(WEXLA_NewsFeed::K_FEED_NEWS, "3")});
+    screen().didSelectRow(table(), {0, 0});
+    EXPECT_FALSE(screen().closeOpenRow());
+}
+
 TEST_F(NewsViewControllerTest, PressingAcceptTwiceSendsOneRequestAndAYesReloadsTheInvites)
 {
     auto invitation = Row(WEXLA_NewsFeed::K_FEED_FRIEND_REQUEST, "", "Dora");
