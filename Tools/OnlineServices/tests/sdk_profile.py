@@ -64,8 +64,7 @@ LOOK_FRAMES = 800
 # A later visit of Ann's: Guest, the social icon, Friends, Bob's row and its Profile (clear of the
 # row's Remove friend beside it), the info panel's switch, then Report, the comment typed and the
 # pop-up's Report (while the keyboard shows the pop-up rises to the screen's top edge, no further),
-# the result's OK, then Block
-# and the pop-up's Block.
+# the result's OK, then Block and the pop-up's Block.
 FRIENDS = (40, 170)
 FRIEND_ROW = (240, 95)
 ROW_PROFILE = (247, 108)
