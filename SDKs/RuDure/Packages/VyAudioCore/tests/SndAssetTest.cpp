@@ -2,7 +2,9 @@
 // parsers, variable-length integers, packed columns and the seek search.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <tuple>
 #include <vector>
 
@@ -385,6 +387,190 @@ TEST(SndAssetSeekTable, ATableThatEndsFirstFailsAndNeverReadsPastItsBytes)
     other = table;
     other[8] = 0xFF;
     EXPECT_EQ(parser.Parse(other.data(), other.size(), 2500), SeekTableParser::RESULT_ENDED);
+}
+
+// Writes one value in the packed columns' variable-length form: one byte for -96 to 95, else five.
+void PutPacked(std::vector<uint8_t>& bytes, int32_t value)
+{
+    if (value >= -96 && value <= 95) {
+        bytes.push_back(uint8_t(value >= 0 ? value << 1 : ((-value - 1) << 1) | 1));
+        return;
+    }
+    bytes.push_back(0xFF);
+    PutBE32(bytes, uint32_t(value));
+}
+
+// One column of a packed section as its runs: a repeat run of `count` copies after one delta, or a
+// delta run of `count` values, each after its own delta.
+struct ColumnRun {
+    bool repeat;
+    int64_t count;
+    std::vector<int32_t> deltas; // one for a repeat run, `count` for a delta run
+};
+
+// Lays the four columns' runs out in the order the readers take them, for `rows` rows: a column
+// writes its next run's header (and a repeat run's delta) when its current run is used up. Rows
+// that need no bytes follow for as long as every column is still inside a repeat run; their
+// number goes to `extraRows`.
+std::vector<uint8_t> PackColumns(const std::vector<ColumnRun> (&columns)[4], int64_t rows,
+                                 int64_t* extraRows = nullptr)
+{
+    std::vector<uint8_t> bytes;
+    size_t run[4] = {}, used[4] = {};
+    int64_t left[4] = {};
+    for (int64_t row = 0; row < rows; ++row)
+        for (int c = 0; c < 4; ++c) {
+            if (left[c] == 0) {
+                if (row > 0)
+                    ++run[c];
+                const ColumnRun& next = columns[c][run[c]];
+                PutPacked(bytes, int32_t(next.repeat ? next.count - 1 : 1 - next.count));
+                if (next.repeat)
+                    PutPacked(bytes, next.deltas[0]);
+                left[c] = next.count;
+                used[c] = 0;
+            }
+            const ColumnRun& current = columns[c][run[c]];
+            if (!current.repeat)
+                PutPacked(bytes, current.deltas[used[c]++]);
+            --left[c];
+        }
+    if (extraRows) {
+        *extraRows = INT64_MAX;
+        for (int c = 0; c < 4; ++c)
+            *extraRows = std::min(*extraRows, columns[c][run[c]].repeat ? left[c] : 0);
+    }
+    return bytes;
+}
+
+// A version-1 table: the header fields, a chunk data block of `blockBytes`, then the section,
+// which runs to the table's end.
+std::vector<uint8_t> TableWith(uint8_t sectionFormat, uint16_t preroll, const std::vector<uint8_t>& section,
+                               size_t blockBytes)
+{
+    std::vector<uint8_t> table = {1, uint8_t(sectionFormat << 4 | 2), uint8_t(preroll >> 8),
+                                  uint8_t(preroll)};
+    PutBE32(table, uint32_t(12 + blockBytes));
+    PutBE32(table, blockBytes ? 12 : 0);
+    table.resize(table.size() + blockBytes);
+    table.insert(table.end(), section.begin(), section.end());
+    return table;
+}
+
+TEST(SndAssetSeekTable, PackedRunsSeekAsTheSameRowsWrittenOutInFull)
+{
+    // Random packed sections, each also written out as fixed rows: every seek into the two must
+    // give the same answer, whatever runs of repeated rows the packed one steps over.
+    std::mt19937 random(7);
+    const auto draw = [&random](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    for (int table = 0; table < 300; ++table) {
+        const int64_t rows = draw(1, 60);
+        std::vector<ColumnRun> columns[4];
+        std::vector<std::vector<int32_t>> values(4);
+        for (int c = 0; c < 4; ++c) {
+            int32_t value = 0;
+            while (int64_t(values[c].size()) < rows) {
+                ColumnRun run{draw(0, 3) != 0, draw(1, 25), {}};
+                // Deltas keep sizes small and mostly positive; the flag column swings between 0
+                // and 1, and now and then a sample count goes negative to end the table.
+                const auto delta = [&]() {
+                    if (c == 3)
+                        return (value == 0 ? 1 : -1) * (draw(0, 4) == 0 ? 1 : 0);
+                    const int32_t next = draw(0, 40) == 0 && c == 2 ? -1 : draw(0, 4);
+                    return next - value;
+                };
+                for (int64_t i = 0; i < (run.repeat ? 1 : run.count); ++i) {
+                    run.deltas.push_back(delta());
+                    value += run.deltas.back();
+                    if (!run.repeat)
+                        values[c].push_back(value);
+                }
+                if (run.repeat)
+                    values[c].insert(values[c].end(), size_t(run.count), value);
+                columns[c].push_back(run);
+            }
+        }
+        int64_t extraRows = 0;
+        const std::vector<uint8_t> packedSection = PackColumns(columns, rows, &extraRows);
+        std::vector<uint8_t> fixed;
+        int64_t samples = 0;
+        for (int64_t row = 0; row < rows + extraRows; ++row) {
+            for (int c = 0; c < 4; ++c)
+                PutBE32(fixed, uint32_t(values[c][size_t(row)]));
+            samples += std::max(0, values[2][size_t(row)]);
+        }
+        const uint16_t preroll = uint16_t(draw(0, 6));
+        const std::vector<uint8_t> packedTable = TableWith(1, preroll, packedSection, 200);
+        const std::vector<uint8_t> fixedTable = TableWith(0, preroll, fixed, 200);
+        for (int32_t t = 1; t <= samples + 3; ++t) {
+            SeekTableParser packed, full;
+            const int result = packed.Parse(packedTable.data(), packedTable.size(), t);
+            ASSERT_EQ(result, full.Parse(fixedTable.data(), fixedTable.size(), t)) << table << " t " << t;
+            const auto blockAt = [](const SeekTableParser& parser, const std::vector<uint8_t>& bytes) {
+                return parser.mpChunkData ? parser.mpChunkData - (bytes.data() + 12) : -1;
+            };
+            EXPECT_EQ(blockAt(packed, packedTable), blockAt(full, fixedTable)) << table << " t " << t;
+            EXPECT_EQ(packed.mChunkStart, full.mChunkStart) << table << " t " << t;
+            EXPECT_EQ(packed.mSkip, full.mSkip) << table << " t " << t;
+            EXPECT_EQ(packed.mPreroll, full.mPreroll) << table << " t " << t;
+            EXPECT_EQ(packed.mStreamOffset, full.mStreamOffset) << table << " t " << t;
+            EXPECT_EQ(packed.mbReset, full.mbReset) << table << " t " << t;
+        }
+    }
+}
+
+TEST(SndAssetSeekTable, ARunOfTwoBillionRowsIsSeekedThroughInOneStep)
+{
+    // A few bytes can repeat one row two billion times; a seek across them must land as if every
+    // copy were walked (before, each copy was walked, seconds for one seek).
+    const int64_t copies = 2'000'000'000;
+    // The run, then (when `tenMore`) one row of ten more samples, each column a repeat run of one.
+    const auto section = [&](int32_t samples, int32_t streamBytes, int32_t flag, bool tenMore) {
+        std::vector<ColumnRun> columns[4] = {{{true, copies, {streamBytes}}},
+                                             {{true, copies, {0}}},
+                                             {{true, copies, {samples}}},
+                                             {{true, copies, {flag}}}};
+        std::vector<uint8_t> bytes = PackColumns(columns, 1);
+        if (tenMore)
+            for (int32_t delta : {0, 0, 10, 0}) {
+                PutPacked(bytes, 0);
+                PutPacked(bytes, delta);
+            }
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        int32_t samples, streamBytes, flag;
+        bool tenMore;
+        int32_t t;
+        int result;
+        int32_t chunkStart, preroll, streamOffset;
+    };
+    const Case cases[] = {
+        {"one sample a row", 1, 0, 0, false, 1'999'999'990, SeekTableParser::RESULT_FOUND, 1'999'999'986, 4,
+         0},
+        {"stream bytes add up", 1, 1, 0, false, 1'500'000'000, SeekTableParser::RESULT_FOUND, 1'499'999'996,
+         4, 1'499'999'996},
+        {"flagged rows: the last before t", 1, 0, 1, false, 1'999'999'990, SeekTableParser::RESULT_FOUND,
+         1'999'999'990, 0, 0},
+        {"the run ends before t", 1, 0, 0, false, 2'100'000'000, SeekTableParser::RESULT_ENDED, 0, 0, 0},
+        {"empty rows never reach t", 0, 0, 0, false, 5, SeekTableParser::RESULT_ENDED, 0, 0, 0},
+        {"flagged empty rows", 0, 0, 1, false, 5, SeekTableParser::RESULT_ENDED, 0, 4, 0},
+        {"empty rows, then the row holding t", 0, 1, 0, true, 5, SeekTableParser::RESULT_FOUND, 0, 4,
+         2'000'000'000},
+        {"stream bytes past 32 bits end the table", 0, 3, 0, true, 5, SeekTableParser::RESULT_ENDED, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint8_t> table =
+            TableWith(1, 4, section(c.samples, c.streamBytes, c.flag, c.tenMore), 0);
+        SeekTableParser parser;
+        EXPECT_EQ(parser.Parse(table.data(), table.size(), c.t), c.result) << c.name;
+        EXPECT_EQ(parser.mChunkStart, c.chunkStart) << c.name;
+        EXPECT_EQ(parser.mPreroll, c.preroll) << c.name;
+        EXPECT_EQ(parser.mStreamOffset, c.streamOffset) << c.name;
+    }
 }
 
 TEST(SndAssetSeekTable, AVersionOneTableCarriesTheHeaderAndAChunkDataBlock)

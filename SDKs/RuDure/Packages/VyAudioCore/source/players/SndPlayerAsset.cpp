@@ -315,16 +315,20 @@ int SeekTableParser::ParseSection(const uint8_t* table, const uint8_t* end, size
 int SeekTableParser::ParseChunkSection0(const uint8_t* section, const uint8_t* end, int32_t t)
 {
     const uint8_t* cursor = section;
-    return Walk(t, [&](Row* row) {
-        if (end - cursor < 16)
-            return false;
-        row->mStreamBytes = int32_t(ReadBE32(cursor));
-        row->mBlockBytes = int32_t(ReadBE32(cursor + 4));
-        row->mSamples = int32_t(ReadBE32(cursor + 8));
-        row->mFlag = int32_t(ReadBE32(cursor + 12));
-        cursor += 16;
-        return true;
-    });
+    return Walk(
+        t,
+        [&](Row* row, int64_t* repeats) {
+            *repeats = 0; // fixed rows are each read whole
+            if (end - cursor < 16)
+                return false;
+            row->mStreamBytes = int32_t(ReadBE32(cursor));
+            row->mBlockBytes = int32_t(ReadBE32(cursor + 4));
+            row->mSamples = int32_t(ReadBE32(cursor + 8));
+            row->mFlag = int32_t(ReadBE32(cursor + 12));
+            cursor += 16;
+            return true;
+        },
+        [](int64_t) {});
 }
 
 int SeekTableParser::ParseChunkSection1(const uint8_t* section, const uint8_t* end, int32_t t)
@@ -335,21 +339,59 @@ int SeekTableParser::ParseChunkSection1(const uint8_t* section, const uint8_t* e
         column.mppCursor = &cursor;
         column.mpEnd = end;
     }
-    return Walk(t, [&](Row* row) {
-        return columns[0].GetNextValue(&row->mStreamBytes) && columns[1].GetNextValue(&row->mBlockBytes) &&
-               columns[2].GetNextValue(&row->mSamples) && columns[3].GetNextValue(&row->mFlag);
-    });
+    return Walk(
+        t,
+        [&](Row* row, int64_t* repeats) {
+            if (!(columns[0].GetNextValue(&row->mStreamBytes) && columns[1].GetNextValue(&row->mBlockBytes) &&
+                  columns[2].GetNextValue(&row->mSamples) && columns[3].GetNextValue(&row->mFlag)))
+                return false;
+            // While every column is inside a repeat run, the rows that follow are this row again.
+            *repeats = INT64_MAX;
+            for (const PackedColumnReader& column : columns)
+                *repeats = std::min(*repeats, column.mbRepeat ? column.mLeft : 0);
+            return true;
+        },
+        [&](int64_t rows) {
+            for (PackedColumnReader& column : columns)
+                column.mLeft -= rows;
+        });
 }
 
-template <class NextRow>
-int SeekTableParser::Walk(int32_t t, NextRow next)
+namespace {
+
+// How many copies of the row just walked can be stepped over at once, with only the running
+// sums moving: none of them holds the preroll start, ends the search or takes a sum past 32
+// bits. `start` is where the first copy would begin, `repeats` how many copies follow. A flagged
+// row becomes the result each time, so its last copy is always left to be walked.
+int64_t CopiesToStepOver(int64_t start, int64_t streamOffset, int64_t blockOffset, int64_t samples,
+                         int64_t streamBytes, int64_t blockBytes, bool flagged, int64_t wanted, int32_t t,
+                         int64_t repeats)
+{
+    int64_t copies = flagged ? repeats - 1 : repeats;
+    const auto within = [&copies](int64_t room, int64_t step) {
+        if (step > 0)
+            copies = std::min(copies, room / step);
+    };
+    if (samples > 0)
+        within((flagged || start > wanted ? int64_t(t) : wanted) - start, samples);
+    within(INT32_MAX - start, samples);
+    within(INT32_MAX - streamOffset, streamBytes);
+    within(INT32_MAX - blockOffset, blockBytes);
+    return std::max<int64_t>(copies, 0);
+}
+
+} // namespace
+
+template <class NextRow, class SkipRows>
+int SeekTableParser::Walk(int32_t t, NextRow next, SkipRows skip)
 {
     const int32_t limit = mPrerollLimit;
     const int64_t wanted = std::max<int64_t>(0, int64_t(t) - limit);
     int64_t start = 0, streamOffset = 0, blockOffset = 0;
     Row row{};
+    int64_t repeats = 0;
     // Rows with negative sizes, or sums beyond 32 bits, end the table like its end marker.
-    while (next(&row) && row.mSamples >= 0 && row.mStreamBytes >= 0 && row.mBlockBytes >= 0) {
+    while (next(&row, &repeats) && row.mSamples >= 0 && row.mStreamBytes >= 0 && row.mBlockBytes >= 0) {
         const int64_t end = start + row.mSamples;
         if ((start <= wanted && wanted < end) || row.mFlag == 1) {
             mpChunkData = nullptr;
@@ -368,6 +410,17 @@ int SeekTableParser::Walk(int32_t t, NextRow next)
         blockOffset += row.mBlockBytes;
         if (start > INT32_MAX || streamOffset > INT32_MAX || blockOffset > INT32_MAX)
             break;
+        // A run of copies of one row is stepped over in one go: a packed run can repeat a row
+        // two billion times in a few bytes, and walking each copy would stall the caller.
+        if (repeats > 0) {
+            const int64_t copies =
+                CopiesToStepOver(start, streamOffset, blockOffset, row.mSamples, row.mStreamBytes,
+                                 row.mBlockBytes, row.mFlag == 1, wanted, t, repeats);
+            skip(copies);
+            start += copies * row.mSamples;
+            streamOffset += copies * row.mStreamBytes;
+            blockOffset += copies * row.mBlockBytes;
+        }
     }
     mpHeader = nullptr;
     mHeaderBytes = 0;

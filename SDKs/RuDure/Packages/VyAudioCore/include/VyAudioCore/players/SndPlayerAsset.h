@@ -132,9 +132,10 @@ private:
         int32_t mSamples;
         int32_t mFlag;
     };
-    // The row walk both section formats share; `next` reads one row (false at the bytes' end).
-    template <class NextRow>
-    int Walk(int32_t t, NextRow next);
+    // The row walk both section formats share. `next` reads one row (false at the bytes' end) and
+    // says how many copies of it follow; `skip` consumes that many copies unread.
+    template <class NextRow, class SkipRows>
+    int Walk(int32_t t, NextRow next, SkipRows skip);
     int ParseSection(const uint8_t* table, const uint8_t* end, size_t sectionOffset, size_t blockOffset,
                      int32_t t);
 
