@@ -143,6 +143,43 @@ TEST(LevelPlay, APauseStartsOnlyWhileThePauseButtonShows)
     EXPECT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_PAUSE);
 }
 
+// The first zudav of a stage decides what follows it: into traffic it unlocks the smashbreaker
+// and arms the zudav card (which teaches the flick); into nothing (a wall, the ground) it asks the
+// player to try again and arms no card.
+TEST(LevelPlay, OnlyAFirstZudavIntoTrafficArmsTheZudavCard)
+{
+    for (const bool intoTraffic : {false, true}) {
+        SCOPED_TRACE(intoTraffic ? "into traffic" : "into nothing");
+        Game run(u"classic1");
+        if (!run.IsReady())
+            GTEST_SKIP() << "no GL context";
+        ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600));
+        ZarvoLib::Object* other = nullptr;
+        if (intoTraffic) {
+            ASSERT_TRUE(run.RunUntil(
+                [&] {
+                    for (int i = 0; i < WorldScreen::mTrafficManager.getCarCount() && other == nullptr; ++i)
+                        other = WorldScreen::mTrafficManager.GetVehicle(i);
+                    return other != nullptr;
+                },
+                600));
+        }
+        ZarvoLib::BasePlayerVehicle* car = WorldScreen::mPlayer.getCurrentPlayerVehicle();
+        ASSERT_NE(car, nullptr);
+        car->StartCrashing(car->getPosition(), other);
+        EXPECT_EQ(ZarvoLib::TutorialPopUpManager::GetZudavDelay(),
+                  intoTraffic ? ZarvoLib::TutorialPopUpManager::KF_ZUDAV_DELAY : -1.0f);
+        EXPECT_EQ(WorldScreen::mPlayer.getSmashbreakerAvailable(), intoTraffic);
+        const bool tryAgain = run.RunUntil(
+            [] {
+                return HUDOverlay::mHUDMessageManager.GetCurrentHUDMessageType() ==
+                       ZarvoLib::HUDMessageData::E_TRY_AGAIN;
+            },
+            30);
+        EXPECT_EQ(tryAgain, !intoTraffic);
+    }
+}
+
 // A try-again and a restart each begin play afresh: a screen wipe left running by the play before
 // ends, and every simulation-speed reason a pause or a slow motion could have left set is back at
 // full speed.

@@ -24,10 +24,11 @@ const Card KA_CARDS[TutorialPopUpManager::E_NUM_TUTORIAL_POP_UPS] = {
     {u"tutorial_flick_pop_up", StringId::TUTORIAL_IOS_TITLE_2, StringId::TUTORIAL_IOS_BODY_2},
 };
 
-// Every crash of the player's vehicle re-arms the zudav card.
+// A first zudav into traffic (the smashbreaker unlocked) arms the zudav card, which teaches the
+// flick; a first zudav into anything else asks the player to try again instead.
 class ZudavListener final : public IWorldEventsListener {
 public:
-    void OnPlayerStartedCrashing() override { TutorialPopUpManager::OnFirstZudav(); }
+    void OnPlayerFirstZudavIntoTraffic() override { TutorialPopUpManager::OnFirstZudav(); }
 };
 ZudavListener gZudavListener;
 [[maybe_unused]] const bool kbZudavListenerAdded = (WorldEvents::AddListener(&gZudavListener), true);

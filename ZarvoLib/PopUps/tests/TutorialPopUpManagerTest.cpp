@@ -1,6 +1,6 @@
 // The one-time tutorial cards during play: each of the four once for a new player, remembered and
-// saved when shown; the zudav card 0.5 s after the latest crash; nothing (and no save) once seen
-// or without a player profile; the world paused under a card until the pad's A.
+// saved when shown; the zudav card 0.5 s after the latest first zudav into traffic; nothing (and
+// no save) once seen or without a player profile; the world paused under a card until the pad's A.
 #include "PopUpTestSupport.h"
 
 #include <array>
@@ -52,7 +52,7 @@ protected:
     }
     static void Crash()
     {
-        ZarvoLib::WorldEvents::Tell(&ZarvoLib::IWorldEventsListener::OnPlayerStartedCrashing);
+        ZarvoLib::WorldEvents::Tell(&ZarvoLib::IWorldEventsListener::OnPlayerFirstZudavIntoTraffic);
     }
 
     FakeRecord mRecord;

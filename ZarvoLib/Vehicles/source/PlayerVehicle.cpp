@@ -286,7 +286,6 @@ void PlayerVehicle::Update(StepTime step)
 void PlayerVehicle::StartCrashing(Vector3 position, Object* other)
 {
     BasePlayerVehicle::StartCrashing(position, other);
-    WorldEvents::Tell(&IWorldEventsListener::OnPlayerStartedCrashing);
     AudioMixer::DestroyInstance(mpPlayerEngineSound);
     PlayRandomImpactSound(Audio::E_IMPACT_HUGE, KF_CRASH_IMPACT_VOLUME, KE_CRASH_IMPACT_MIXER,
                           KE_CRASH_IMPACT_PROXIMITY);
@@ -299,6 +298,7 @@ void PlayerVehicle::StartCrashing(Vector3 position, Object* other)
             player.setSmashbreakerAvailable(true);
             if (mpSmashbreaker != nullptr)
                 mpSmashbreaker->AddPercentage(100.0f);
+            WorldEvents::Tell(&IWorldEventsListener::OnPlayerFirstZudavIntoTraffic);
         } else {
             PlayEvents::Get().ShowTryAgainMessage();
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The four one-time tutorial cards shown during play the first time the player meets their
-// situation: the first drive-in, the first zudav (shown 0.5 s of game time after the latest
-// crash), the first escape in the classic mode and the first escape in the arcade mode. Each is
+// situation: the first drive-in, the first zudav (shown 0.5 s of game time after a first zudav
+// into traffic), the first escape in the classic mode and the first escape in the arcade mode. Each is
 // shown at most once per player profile: the profile remembers it and the profiles are saved at
 // once. The card itself, and the pause of the world while it shows, are the pop-up system's.
 // Static; main thread only.
@@ -34,7 +34,7 @@ public:
         E_TUTORIAL_FIRST_ZUDAV = 3,
         E_NUM_TUTORIAL_POP_UPS = 4,
     };
-    // Game seconds from the latest crash of the player's vehicle to the zudav card.
+    // Game seconds from the player vehicle's first zudav into traffic to the zudav card.
     static constexpr float KF_ZUDAV_DELAY = 0.5f;
 
     // One-time set-up when the view initialises: no zudav card pending.
@@ -42,7 +42,8 @@ public:
     // Every step once the game is fully loaded: the pending zudav card's delay runs down by the
     // game step and the card is shown when it has run out.
     static void Update();
-    // The player's vehicle starts crashing: the zudav card is due 0.5 s from now (again).
+    // The player's vehicle's first zudav of a stage hit traffic: the zudav card is due 0.5 s from
+    // now (again).
     static void OnFirstZudav();
     static void ShowZudavPopUp();
     // The world screen's moments that may bring a card: a level starts playing; a traffic vehicle

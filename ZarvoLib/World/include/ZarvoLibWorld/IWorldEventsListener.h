@@ -38,8 +38,9 @@ public:
     virtual void OnPizzaVanEscaped() { }
     virtual void OnBankVanEscaped() { }
     virtual void OnMoneyBagCollected() { }
-    // The player's vehicle starts crashing (a zudav), each time it does.
-    virtual void OnPlayerStartedCrashing() { }
+    // The player's vehicle's first zudav of the stage hit traffic (not a prop, a barrier or
+    // nothing): the smashbreaker is unlocked.
+    virtual void OnPlayerFirstZudavIntoTraffic() { }
     // The features' moments the scoring record counts: a feature of that bonus kind starts its
     // score again (it was reset), a scoring feature was triggered, a wheel of fortune started, and
     // an arcade threshold was reached whose feature is a good one.
