@@ -112,12 +112,10 @@ void StartLoadScreen::RunStep()
     using HI = Microsoft::Xna::Framework::HardwareInterface;
     switch (meStep) {
     case E_STEP_WAIT_FOR_DRAW:
-        if (View::miDrawCount > miDrawCountAtEntry)
-            meStep = E_STEP_LANGUAGE;
-        break;
-    case E_STEP_LANGUAGE:
-        View::LoadContent();
-        meStep = E_STEP_ACHIEVEMENTS;
+        if (View::miDrawCount > miDrawCountAtEntry) {
+            View::LoadContent();
+            meStep = E_STEP_ACHIEVEMENTS;
+        }
         break;
     case E_STEP_ACHIEVEMENTS:
         HI::PrepareAchievements();
@@ -145,11 +143,7 @@ void StartLoadScreen::RunStep()
     case E_STEP_UI_IMAGES:
         UIImageDictionary::LoadContent();
         View::meLoadState = View::E_LOAD_STATE_UI_IMAGES_LOADED;
-        meStep = E_STEP_WAIT_FOR_DEFERRED_LOAD;
-        break;
-    case E_STEP_WAIT_FOR_DEFERRED_LOAD:
-        if (View::meLoadState == View::E_LOAD_STATE_LOADED)
-            meStep = E_STEP_START_SPLASH;
+        meStep = E_STEP_START_SPLASH;
         break;
     case E_STEP_START_SPLASH:
         SwitchAnimsets(mpAnimationSet, AnimationDictionary::E_ANIM_QUENLARIS_GAMES);

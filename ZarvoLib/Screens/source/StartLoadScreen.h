@@ -18,18 +18,19 @@ namespace ZarvoLib {
 class StartLoadScreen : public BaseScreen {
 public:
     enum EStep : int {
+        // Waits for the still to be drawn, then loads the language content in the same call.
         E_STEP_WAIT_FOR_DRAW = 0,
-        E_STEP_LANGUAGE = 1,
-        E_STEP_ACHIEVEMENTS = 2,
-        E_STEP_SOUNDS = 3,
-        E_STEP_FONTS = 4,
-        E_STEP_ANIMATIONS = 5,
-        E_STEP_TEXTURE_SHEETS = 6,
-        E_STEP_UI_IMAGES = 7,
-        E_STEP_WAIT_FOR_DEFERRED_LOAD = 8,
-        E_STEP_START_SPLASH = 9,
-        E_STEP_SPLASH = 10,
-        E_STEP_DONE = 11,
+        E_STEP_ACHIEVEMENTS = 1,
+        E_STEP_SOUNDS = 2,
+        E_STEP_FONTS = 3,
+        E_STEP_ANIMATIONS = 4,
+        E_STEP_TEXTURE_SHEETS = 5,
+        // Loads the UI images and asks the view for its deferred load, which it runs in its next
+        // update while the splash starts.
+        E_STEP_UI_IMAGES = 6,
+        E_STEP_START_SPLASH = 7,
+        E_STEP_SPLASH = 8,
+        E_STEP_DONE = 9,
     };
     // The splash's looping sound.
     static constexpr int KI_SPLASH_SOUND = AudioDictionary::E_AMBIENCE_GENERIC_TRAFFIC;

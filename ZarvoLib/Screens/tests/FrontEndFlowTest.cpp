@@ -171,6 +171,29 @@ TEST_F(StartLoadStillTest, TheLoadingStepsAfterTheFirstDrawAreStillFrames)
               static_cast<long>(stillFrames.size()) - 1);
 }
 
+// The loading steps follow each other without a frame between: the call that sees the still
+// drawn loads the language content and moves on, and the splash starts in the call after the UI
+// images, while the view runs its deferred load.
+TEST_F(StartLoadStillTest, TheLanguageLoadsOnceTheStillIsDrawnAndTheSplashFollowsTheImages)
+{
+    StartGame();
+    const auto step = [] { return F::mStartLoadScreen->getStep(); };
+    std::vector<int> steps;
+    while (miFrame < 1000 && step() != StartLoadScreen::E_STEP_SPLASH &&
+           step() != StartLoadScreen::E_STEP_DONE) {
+        Frame();
+        steps.push_back(step());
+    }
+    ASSERT_GE(steps.size(), 3u);
+    EXPECT_EQ(steps[0], StartLoadScreen::E_STEP_WAIT_FOR_DRAW) << "the first frame draws the still";
+    EXPECT_EQ(steps[1], StartLoadScreen::E_STEP_ACHIEVEMENTS) << "the language loaded with the draw seen";
+    const auto images = std::find(steps.begin(), steps.end(), int(StartLoadScreen::E_STEP_START_SPLASH));
+    ASSERT_NE(images, steps.end());
+    EXPECT_EQ(*(images - 1), StartLoadScreen::E_STEP_UI_IMAGES);
+    EXPECT_EQ(steps.back(), StartLoadScreen::E_STEP_SPLASH);
+    EXPECT_EQ(images + 2, steps.end()) << "the splash started in the call after the images";
+}
+
 TEST_F(StartLoadStillTest, AStillMissingFromTheDataSetLeavesTheScreenBlackAndTheLoadGoesOn)
 {
     using HI = Microsoft::Xna::Framework::HardwareInterface;

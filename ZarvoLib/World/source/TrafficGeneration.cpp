@@ -14,9 +14,7 @@
 #include "ZarvoLibRendering/Ground.h"
 #include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
-#include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibWorld/TrafficManager.h"
-#include "RandomRange.h"
 #include "ZarvoLibWorld/ArrowIds.h"
 #include "VySTL/printable.h"
 
@@ -52,13 +50,6 @@ void ReportRoadWithoutEntryLane(const StageData* stage, const vystl::wstring& ro
     std::fprintf(
         stderr, "Stage data error: road '%s' of junction '%s' has no entry lane; its vehicles are left out\n",
         name.c_str(), junction.c_str());
-}
-
-// Every range of the traffic definition and every choice among equal candidates is drawn from the
-// game's generator, so each play of a stage meets other traffic and one seed replays one traffic.
-float DrawInRange(float low, float high)
-{
-    return RandomRange::Draw(GameRandom::Get(), low, high);
 }
 
 // Every how many vehicles on a lane offering that turn one turns: 100 / percentage, truncated. A
@@ -111,11 +102,12 @@ void TrafficManager::CreateListOfPotentialTrafficVehicles()
     miRightTurnEvery = mpTraffic != nullptr ? TurnEvery(mpTraffic->mfTurnPercentageB) : 0;
     CreateListOfVehicles();
 
+    // The definition gives its speeds, a road's interval and the distance between cars as ranges;
+    // the generation takes each at its lower bound, so one stage always schedules the same traffic.
     maWaveSpeeds.assign(KI_NUM_WAVE_SPEEDS, 0.0f);
     if (mpTraffic != nullptr) {
         for (int w = 0; w < KI_NUM_WAVE_SPEEDS; ++w)
-            maWaveSpeeds[static_cast<size_t>(w)] =
-                DrawInRange(mpTraffic->GetWaveMinSpeedMPH(w), mpTraffic->GetWaveMaxSpeedMPH(w));
+            maWaveSpeeds[static_cast<size_t>(w)] = mpTraffic->GetWaveMinSpeedMPH(w);
     }
 
     maPotentialVehicles.clear();
@@ -159,12 +151,10 @@ VehicleType* TrafficManager::ChooseRandomVehicleType()
 {
     if (maVehicleTypeBag.empty())
         return nullptr;
-    // Drawn without putting back: the bag's weights hold over the stage, in any order.
-    const auto drawn =
-        maVehicleTypeBag.begin() +
-        static_cast<std::ptrdiff_t>(RandomRange::DrawIndex(GameRandom::Get(), maVehicleTypeBag.size()));
-    const vystl::wstring name = *drawn;
-    maVehicleTypeBag.erase(drawn);
+    // Taken from the front: the bag is not shuffled, so the vehicles get the weighted types in the
+    // rows' order (all of the first row's share first).
+    const vystl::wstring name = maVehicleTypeBag.front();
+    maVehicleTypeBag.erase(maVehicleTypeBag.begin());
     return VehicleTypes::FindVehicle(name);
 }
 
@@ -229,7 +219,7 @@ void TrafficManager::GenerateProceduralTrafficForRoad(int wave, float waveStart,
                                                       const Wave* waveData, float speedMPH, int count)
 {
     const RoadData& entry = waveData->maRoads[static_cast<size_t>(roadEntry)];
-    const float interval = DrawInRange(entry.mfMin, entry.mfMax);
+    const float interval = entry.mfMin;
     const float speed = MPHToMPS(speedMPH);
     const float firstGap = speed * interval;
 
@@ -253,13 +243,11 @@ void TrafficManager::GenerateProceduralTrafficForRoad(int wave, float waveStart,
         const Lane* lane = lanes[k];
         const float latest =
             GetLatestVehicleOnscreenTimeThisWaveInRoad(lane->miRoad, wave, waveStart, speedMPH);
-        float low = n == 0 ? firstGap : 0.0f;
-        float high = low;
-        if (CountVehiclesOnRoad(lane->miRoad) >= 1) {
-            low += waveData->mfMinExtraSpacing;
-            high += waveData->mfMaxExtraSpacing;
-        }
-        const float gap = DrawInRange(low, high);
+        // The first vehicle one interval of driving behind the road's latest, then the wave's
+        // shortest distance between cars behind the one before (the longest is not used).
+        float gap = n == 0 ? firstGap : 0.0f;
+        if (CountVehiclesOnRoad(lane->miRoad) >= 1)
+            gap += waveData->mfMinExtraSpacing;
         GenerateProceduralVehicle(lane, wave, waveStart, latest + gap / speed, speedMPH);
         k = (k + 1) % lanes.size();
     }
@@ -333,12 +321,12 @@ void TrafficManager::GenerateProceduralVehicle(const Lane* lane, int wave, float
     const bool leftDue = !left.empty() && miLeftTurnEvery > 0 && miLeftTurnCount % miLeftTurnEvery == 0;
     const bool rightDue = !right.empty() && miRightTurnEvery > 0 && miRightTurnCount % miRightTurnEvery == 0;
     const vystl::vector<int>* used = leftDue ? &left : (rightDue ? &right : &straight);
-    // The turn decided, any spline of the list serves; a lane without a straight one and no
-    // turn due takes any of its splines.
+    // The turn decided, the first spline of the list serves; a lane without a straight one and no
+    // turn due takes the first of all its splines.
     const vystl::vector<int>* candidates = !used->empty() ? used : &lane->maSplines;
     int splineIndex = 0;
     if (!candidates->empty())
-        splineIndex = (*candidates)[RandomRange::DrawIndex(GameRandom::Get(), candidates->size())];
+        splineIndex = candidates->front();
     if (splineIndex < 0 || splineIndex >= static_cast<int>(maTrafficSplines.size()))
         return;
 

@@ -251,8 +251,8 @@ void TrafficManager::InitializeCurrentStageData()
     miHighestWaveOnScreen = 0;
     mPlayAreaRectangle = WorldScreenObjects::GetPlayAreaRectangle(false);
 
-    CreateListOfSpecialVehicles();
     CreateListOfPotentialTrafficVehicles();
+    CreateListOfSpecialVehicles();
     GenerateArrows();
 
     miCurrentLoopedWave = 0;

@@ -10,11 +10,9 @@
 #include "ZarvoLibWorld/WorldScreenObjects.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibWorld/TrafficVehicles.h"
-#include "ZarvoLibPulse/GameRandom.h"
 #include "ZarvoLibWorld/Road.h"
 #include "ZarvoLibWorld/SpecialVehicleInfo.h"
 #include "ZarvoLibWorld/TrafficManager.h"
-#include "RandomRange.h"
 #include "ZarvoLibWorld/HUDRequests.h"
 #include "ZarvoLibWorld/ArrowIds.h"
 
@@ -208,11 +206,9 @@ void TrafficManager::CreateListOfSpecialVehicles()
     maSpecialVehicles.clear();
     if (mpTraffic == nullptr)
         return;
-    // Each substitute comes after a count of crashes drawn between its row's two counts.
+    // Each substitute comes after its row's lower count of crashes; the upper count is not used.
     for (const SpecialVehicleSubstitution& row : mpTraffic->maSpecialVehicles)
-        maSpecialVehicles.push_back(
-            SpecialVehicle{row.mName, RandomRange::DrawInclusive(GameRandom::Get(), row.miLowerZudavCount,
-                                                                 row.miUpperZudavCount)});
+        maSpecialVehicles.push_back(SpecialVehicle{row.mName, row.miLowerZudavCount});
 }
 
 } // namespace ZarvoLib

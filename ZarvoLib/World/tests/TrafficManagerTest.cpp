@@ -702,82 +702,65 @@ std::vector<Planned> PlanWithSeed(uint32_t seed)
     return plan;
 }
 
-// A wave of ranges: east's one vehicle comes 0 to 10 s after the wave starts, north's three 20 to
-// 60 m apart; two vehicle types of equal weight.
+// A wave of ranges: 30 to 50 mph; east's one vehicle comes 4 to 10 s after the wave starts,
+// north's three 20 to 60 m apart; two vehicle types of equal weight.
 void RangedWave(Stage& stage)
 {
-    stage.SetWaveSpeed(1, 30, 30);
+    stage.SetWaveSpeed(1, 30, 50);
     stage.AddTrafficVehicleType(u"car_a", 50);
     stage.AddTrafficVehicleType(u"car_b", 50);
     stage.StartWave();
-    stage.AddRoadData(u"east", 0.0, 10.0, 1);
+    stage.AddRoadData(u"east", 4.0, 10.0, 1);
     stage.AddRoadData(u"north", 0.0, 0.0, 3);
     stage.SetDistanceBetweenCars(20.0, 60.0);
 }
 
 } // namespace
 
-// One seed plans one traffic, every time; other seeds plan other traffic.
-TEST_F(TrafficPlan, TheSameSeedPlansTheSameTrafficAndOtherSeedsOtherTraffic)
+// The plan takes no draw: whatever the game's generator holds, a stage plans one traffic.
+TEST_F(TrafficPlan, EveryPlanOfAStageIsTheSameWhateverTheGenerator)
 {
     Plan(RangedWave);
     const std::vector<Planned> first = PlanWithSeed(1234);
     ASSERT_EQ(first.size(), 4u);
-    EXPECT_EQ(PlanWithSeed(1234), first);
-    int others = 0;
     for (uint32_t seed = 1; seed <= 10; ++seed)
-        others += PlanWithSeed(seed) != first;
-    EXPECT_EQ(others, 10);
+        EXPECT_EQ(PlanWithSeed(seed), first) << "seed " << seed;
 }
 
-// Over many seeds the ranges are drawn across their whole width, and the types in every order:
-// east's vehicle reaches the screen 0 to 10 s after north's first (which has no delay), north's
-// second one 20 to 60 m behind its first (at 30 mph), and each plan holds two of each type. The
-// cars' half lengths (car_a 4 m long, car_b 5 m) come on top of each distance.
-TEST_F(TrafficPlan, RangesAreDrawnAcrossTheirWholeWidthAndTheBagInEveryOrder)
+// Each range is taken at its lower bound and the bag in its rows' order: the wave runs at 30 mph;
+// east's vehicle reaches the screen 4 s of driving later than north's first (which has no delay);
+// north's next ones 20 m behind the one before, half lengths on top (car_a 4 m long, car_b 5 m);
+// the types go out as the bag holds them, scheduled road entry by road entry: car_a to east and
+// north's first, then car_b twice.
+TEST_F(TrafficPlan, RangesTakeTheirLowerBoundAndTheBagItsRowsOrder)
 {
     Plan(RangedWave);
     const float speed = TrafficManager::MPHToMPS(30.0f);
-    float earliestEast = 1e9f, latestEast = -1e9f, shortestGap = 1e9f, longestGap = -1e9f;
-    std::set<std::vector<std::u16string>> orders;
-    for (uint32_t seed = 0; seed < 300; ++seed) {
-        const std::vector<Planned> plan = PlanWithSeed(seed);
-        ASSERT_EQ(plan.size(), 4u);
-        float east = 0.0f;
-        std::vector<float> north;
-        std::vector<std::u16string> types;
-        int typeA = 0;
-        for (const Planned& vehicle : plan) {
-            if (vehicle.mSpline.rfind(u"east", 0) == 0)
-                east = vehicle.mfOnScreen;
-            else
-                north.push_back(vehicle.mfOnScreen);
-            types.push_back(vehicle.mType);
-            typeA += vehicle.mType == u"car_a";
-        }
-        ASSERT_EQ(north.size(), 3u);
-        earliestEast = std::min(earliestEast, east - north[0]);
-        latestEast = std::max(latestEast, east - north[0]);
-        shortestGap = std::min(shortestGap, north[1] - north[0]);
-        longestGap = std::max(longestGap, north[1] - north[0]);
-        EXPECT_EQ(typeA, 2) << "seed " << seed;
-        orders.insert(types);
+    const std::vector<Planned> plan = PlanWithSeed(7);
+    ASSERT_EQ(plan.size(), 4u);
+    std::vector<Planned> north;
+    const Planned* east = nullptr;
+    for (const Planned& vehicle : plan) {
+        if (vehicle.mSpline.rfind(u"east", 0) == 0)
+            east = &vehicle;
+        else
+            north.push_back(vehicle);
     }
-    // Half lengths differ by at most 0.5 m between the types, and add 4 to 5 m behind a car.
-    EXPECT_GE(earliestEast, -0.5f / speed);
-    EXPECT_LT(earliestEast, 0.5f);
-    EXPECT_GT(latestEast, 9.5f);
-    EXPECT_LE(latestEast, 10.0f + 0.5f / speed);
-    EXPECT_GE(shortestGap, (20.0f + 4.0f) / speed - 1e-3f);
-    EXPECT_LT(shortestGap, (22.0f + 5.0f) / speed);
-    EXPECT_GT(longestGap, (58.0f + 4.0f) / speed);
-    EXPECT_LE(longestGap, (60.0f + 5.0f) / speed + 1e-3f);
-    EXPECT_EQ(orders.size(), 6u) << "two of each type in all six orders";
+    ASSERT_NE(east, nullptr);
+    ASSERT_EQ(north.size(), 3u);
+    EXPECT_NEAR(east->mfOnScreen - north[0].mfOnScreen, 4.0f, 1e-4f);
+    EXPECT_NEAR(north[1].mfOnScreen - north[0].mfOnScreen, (2.0f + 20.0f + 2.5f) / speed, 1e-4f);
+    EXPECT_NEAR(north[2].mfOnScreen - north[1].mfOnScreen, (2.5f + 20.0f + 2.5f) / speed, 1e-4f);
+    EXPECT_EQ(east->mType, u"car_a");
+    EXPECT_EQ(north[0].mType, u"car_a");
+    EXPECT_EQ(north[1].mType, u"car_b");
+    EXPECT_EQ(north[2].mType, u"car_b");
+    EXPECT_FLOAT_EQ(Traffic().getWaveSpeeds()[0], 30.0f);
 }
 
-// A special vehicle's row gives the count of crashes after which it comes as a range: each stage
-// start draws a count from it, both ends included.
-TEST_F(TrafficPlan, ASpecialVehicleComesAfterACountDrawnFromItsRow)
+// A special vehicle's row gives a lower and an upper count of crashes: it comes after the lower,
+// at every stage start.
+TEST_F(TrafficPlan, ASpecialVehicleComesAfterItsRowsLowerCount)
 {
     Plan(RangedWave);
     SpecialVehicleSubstitution row;
@@ -785,12 +768,10 @@ TEST_F(TrafficPlan, ASpecialVehicleComesAfterACountDrawnFromItsRow)
     row.miLowerZudavCount = 18;
     row.miUpperZudavCount = 21;
     GetStage().GetTraffic().maSpecialVehicles.push_back(row);
-    std::set<int> counts;
-    for (uint32_t seed = 0; seed < 200; ++seed) {
+    for (uint32_t seed = 0; seed < 5; ++seed) {
         View::mRNG = System::Random::FromSeed(seed);
         Traffic().CreateListOfSpecialVehicles();
         ASSERT_EQ(Traffic().getSpecialVehicles().size(), 1u);
-        counts.insert(Traffic().getSpecialVehicles()[0].miZudavCount);
+        EXPECT_EQ(Traffic().getSpecialVehicles()[0].miZudavCount, 18);
     }
-    EXPECT_EQ(counts, (std::set<int>{18, 19, 20, 21}));
 }
