@@ -202,6 +202,37 @@ TEST_F(LegalDocStateTest, TheTermsOfServiceTwinAsksTheOlderRequestsAndShowsBothD
     EXPECT_EQ(mpConnection->mSent.back().mText, "TURI tos-v1");
 }
 
+// Each twin takes only its own acceptance and refusal: the other kind's answer is an invalid
+// action, sends nothing and keeps the step (a refusal of the right kind would close the session).
+TEST_F(LegalDocStateTest, EachDocumentStepRefusesTheOtherKindsAnswer)
+{
+    struct Case {
+        int32_t mState;
+        void (States::LoginManager::*mAnswer)();
+        const char* mName;
+    };
+    const Case cases[] = {
+        {States::LOGIN_STATE_DISPLAY_LEGAL_DOCS, &States::LoginManager::acceptTos, "acceptTos"},
+        {States::LOGIN_STATE_DISPLAY_LEGAL_DOCS, &States::LoginManager::rejectTos, "rejectTos"},
+        {States::LOGIN_STATE_DISPLAY_TOS, &States::LoginManager::acceptLegalDocs, "acceptLegalDocs"},
+        {States::LOGIN_STATE_DISPLAY_TOS, &States::LoginManager::rejectLegalDocs, "rejectLegalDocs"},
+    };
+    for (const Case& c : cases) {
+        mpLogin->getStateMachine()->changeState(c.mState, States::LOGIN_STATE_PERSONA);
+        mpHub->idle();
+        mShown.mCalls.clear();
+        const size_t sent = mpConnection->mSent.size();
+        (mpLogin->*c.mAnswer)();
+        mpHub->idle();
+        EXPECT_EQ(mShown.mCalls,
+                  std::vector<std::string>{"sdkError " + std::to_string(SDK_ERR_INVALID_LOGIN_ACTION)})
+            << c.mName;
+        EXPECT_EQ(mpConnection->mSent.size(), sent) << c.mName;
+        EXPECT_EQ(stateId(), c.mState) << c.mName;
+        EXPECT_EQ(mpLogin->getState(), CorvaStateProvider::STATE_SERVER_CONNECTED) << c.mName;
+    }
+}
+
 // Without a follow-on, documents asked for straight from the start end in a silent login with the
 // kept token.
 TEST_F(LegalDocStateTest, AcceptedWithoutAFollowOnFromTheStartTheSilentLoginRuns)

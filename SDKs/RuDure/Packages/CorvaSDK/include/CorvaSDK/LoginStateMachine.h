@@ -435,10 +435,11 @@ public:
     void onEntry() override;
     void onRepromptDisplay() override;
     void onBackDisplay() override { disconnect(0); }
+    // Each twin answers only its own acceptance and refusal; the other kind's is an invalid action.
     void onAcceptLegalDocs() override;
-    void onRejectLegalDocs() override { disconnect(0); }
+    void onRejectLegalDocs() override { mbTosOnly ? invalidAction() : disconnect(0); }
     void onAcceptTos() override;
-    void onRejectTos() override { disconnect(0); }
+    void onRejectTos() override { mbTosOnly ? disconnect(0) : invalidAction(); }
     void idle(uint32_t now, uint32_t elapsed) override;
 
 protected:
