@@ -124,6 +124,15 @@ protected:
         return packets;
     }
 
+    // One datagram sent to the tunnel and flushed: the tunnel packet the remote end got.
+    std::string SendFlushed(int32_t id, uint16_t port, const std::string& data)
+    {
+        SendTo(id, port, data);
+        ProtoTunnelControl(mTunnel, GRELT_CODE('f', 'l', 's', 'h'), id, 0, nullptr);
+        const std::vector<std::string> packets = RemoteRead();
+        return packets.empty() ? std::string() : packets.front();
+    }
+
     // The remote end sends a packet back; the tunnel's receive pass runs.
     void Relay(const std::string& packet)
     {
@@ -229,14 +238,10 @@ TEST_F(InNamespaceTunnel, PacketOlderThanTheReceiveCounterIsDropped)
 {
     GRELT_INSIDE_PRIVATE_NETWORK();
     const int32_t id = Allocate("k");
-    SendTo(id, K_GAME_PORT, "first");
-    ProtoTunnelControl(mTunnel, GRELT_CODE('f', 'l', 's', 'h'), id, 0, nullptr);
-    const std::string first = RemoteRead().at(0);
+    const std::string first = SendFlushed(id, K_GAME_PORT, "first");
     Relay(first);
     EXPECT_EQ(Take(mGame), "first");
-    SendTo(id, K_GAME_PORT, "second");
-    ProtoTunnelControl(mTunnel, GRELT_CODE('f', 'l', 's', 'h'), id, 0, nullptr);
-    Relay(RemoteRead().at(0));
+    Relay(SendFlushed(id, K_GAME_PORT, "second"));
     EXPECT_EQ(Take(mGame), "second");
     Relay(first);
     EXPECT_EQ(Take(mGame), "") << "a replay of the first packet";
@@ -296,6 +301,28 @@ TEST_F(InNamespaceTunnel, ModeOneSendsEverythingClearWithTheLengthInTheHeaderWor
     Relay(packet);
     EXPECT_EQ(Take(mGame), "plain-game");
     EXPECT_EQ(Take(mVoice), "plain-voice");
+}
+
+// A packet from the address another, inactive tunnel expects, which that tunnel's key does not
+// open, still reaches the inactive tunnel whose key and remote client it matches.
+TEST_F(InNamespaceTunnel, PacketFromAnotherTunnelsAddressFindsTheTunnelItMatches)
+{
+    GRELT_INSIDE_PRIVATE_NETWORK();
+    const int32_t id = Allocate("k");
+    const std::string packet = SendFlushed(id, K_GAME_PORT, "for-77");
+    ASSERT_FALSE(packet.empty());
+    // Client 77 is now expected elsewhere, and client 78 at the address the packet comes from.
+    ASSERT_EQ(ProtoTunnelControl(mTunnel, GRELT_CODE('r', 'p', 'r', 't'), id, mRemotePort + 1, nullptr), 0);
+    ProtoTunnelInfoT other{};
+    other.remoteClientId = K_CLIENT + 1;
+    other.remoteAddress = K_LOOPBACK;
+    other.remotePort = mRemotePort;
+    other.ports[0] = K_GAME_PORT;
+    ASSERT_GT(ProtoTunnelAlloc(mTunnel, &other, "not-k"), 0);
+    Relay(packet);
+    EXPECT_EQ(Take(mGame), "for-77");
+    EXPECT_EQ(mTunnel->tunnels[0].info.remotePort, mRemotePort) << "the tunnel took the sender's port";
+    EXPECT_EQ(mTunnel->tunnels[1].active, 0);
 }
 
 TEST_F(InNamespaceTunnel, UnknownPacketsAndIdsAreRefused)

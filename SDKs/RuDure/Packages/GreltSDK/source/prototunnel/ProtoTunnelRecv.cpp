@@ -100,16 +100,24 @@ bool SameSender(const ProtoTunnelT& tunnel, const sockaddr& from)
            tunnel.info.remotePort == ntohs(in->sin_port);
 }
 
+// The first tunnel to the sender's address and port, when it is active or the packet matches it;
+// otherwise any inactive tunnel the packet matches (the sender may be another remote client than
+// the one expected there).
 ProtoTunnelT* FindTunnel(ProtoTunnelRefT* ref, const uint8_t* packet, int32_t length, const sockaddr& from)
 {
+    const ProtoTunnelT* tried = nullptr;
     for (int32_t i = 0; i < ref->count; ++i) {
         ProtoTunnelT& tunnel = ref->tunnels[i];
-        if (SameSender(tunnel, from))
-            return tunnel.active != 0 || Match(ref, tunnel, packet, length) ? &tunnel : nullptr;
+        if (!SameSender(tunnel, from))
+            continue;
+        if (tunnel.active != 0 || Match(ref, tunnel, packet, length))
+            return &tunnel;
+        tried = &tunnel;
+        break;
     }
     for (int32_t i = 0; i < ref->count; ++i) {
         ProtoTunnelT& tunnel = ref->tunnels[i];
-        if (tunnel.active == 0 && Match(ref, tunnel, packet, length))
+        if (&tunnel != tried && tunnel.active == 0 && Match(ref, tunnel, packet, length))
             return &tunnel;
     }
     return nullptr;
