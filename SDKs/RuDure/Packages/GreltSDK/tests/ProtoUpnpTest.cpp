@@ -182,6 +182,20 @@ TEST_F(ProtoUpnpNet, TheFullMacroDiscoversDescribesAndMaps)
               std::string::npos);
 }
 
+// A service that answers the external address with a fault leaves the next service to try.
+TEST_F(ProtoUpnpNet, AFaultForTheExternalAddressTriesTheNextService)
+{
+    Serve({"--ppp-first"});
+    ASSERT_EQ(ProtoUpnpControl(mRef, S("macr"), S("dscg"), 0, nullptr), 0);
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(ProtoUpnpStatus(mRef, S("stat"), nullptr, 0), 1 | 2 | 4);
+    EXPECT_EQ(static_cast<uint32_t>(ProtoUpnpStatus(mRef, S("extn"), nullptr, 0)), 0x7F000009u);
+    const std::vector<std::string> soap = Lines("soap ");
+    ASSERT_EQ(soap.size(), 2u);
+    EXPECT_NE(soap[0].find("WANPPPConnection"), std::string::npos);
+    EXPECT_NE(soap[1].find("WANIPConnection"), std::string::npos);
+}
+
 TEST_F(ProtoUpnpNet, AnAnswerForAnotherDeviceIsNotADiscovery)
 {
     Serve({"--not-wan"});

@@ -333,7 +333,8 @@ void Complete(ProtoUpnpRefT* ref, int32_t code)
             Description(ref);
         break;
     case PROTOUPNP_ST_GADR: {
-        if (code != 200 || ref->iBodyLength == 0)
+        // A fault's body holds no address either: the next service is tried as for an empty one.
+        if (ref->iBodyLength == 0)
             break;
         const char* answer = XmlFind(body, "%*:Envelope.%*:Body.%*:GetExternalIPAddressResponse");
         uint32_t address = XmlContentGetAddress(answer, 0);

@@ -7,7 +7,8 @@ unicast with a WANConnectionDevice answer whose Location is this server's descri
 the description (a gateway device holding a WAN device holding the connection device, with a
 relative control URL), the service description, and SOAP answers: the external address
 127.0.0.9; no existing mapping (fault 714); deletes succeed; adds succeed unless --add-faults
-lists fault codes, given to the adds in turn.
+lists fault codes, given to the adds in turn. With --ppp-first the connection device lists a
+WANPPPConnection service before the IP one, whose GetExternalIPAddress answers with fault 501.
 
 Prints "http PORT" once listening, "msearch LENGTH|TEXT" per discovery datagram, "get PATH" per
 GET and "soap ACTION|BODY" per SOAP request (line breaks as \\n). Stops by itself after 60 s.
@@ -22,6 +23,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from peer_output import say
 
 NOT_WAN = "--not-wan" in sys.argv
+PPP_FIRST = "--ppp-first" in sys.argv
 FAULTS = []
 if "--add-faults" in sys.argv:
     FAULTS = [int(code) for code in sys.argv[sys.argv.index("--add-faults") + 1].split(",")]
@@ -42,7 +44,7 @@ DESCRIPTION = """<?xml version="1.0"?>
    <serviceList>
     <service><serviceType>urn:schemas-upnp-org:service:WANCommonInterfaceConfig:1</serviceType>
      <controlURL>/ctl/Common</controlURL><SCPDURL>/common.xml</SCPDURL></service>
-    <service><serviceType>urn:schemas-upnp-org:service:WANIPConnection:1</serviceType>
+PPP_SERVICE    <service><serviceType>urn:schemas-upnp-org:service:WANIPConnection:1</serviceType>
      <controlURL>/ctl/IPConn</controlURL><SCPDURL>scpd.xml</SCPDURL></service>
    </serviceList>
   </device></deviceList>
@@ -50,6 +52,10 @@ DESCRIPTION = """<?xml version="1.0"?>
 </device>
 </root>
 """
+PPP_SERVICE = """    <service><serviceType>urn:schemas-upnp-org:service:WANPPPConnection:1</serviceType>
+     <controlURL>/ctl/PPPConn</controlURL><SCPDURL>ppp.xml</SCPDURL></service>
+"""
+DESCRIPTION = DESCRIPTION.replace("PPP_SERVICE", PPP_SERVICE if PPP_FIRST else "")
 
 
 def envelope(inner):
@@ -64,8 +70,10 @@ def fault(code):
                     "<errorDescription>fault</errorDescription></UPnPError></detail></s:Fault>" % code)
 
 
-def answer(action):
+def answer(path, action):
     ns = 'xmlns:u="urn:schemas-upnp-org:service:WANIPConnection:1"'
+    if path == "/ctl/PPPConn":
+        return 500, fault(501)
     if action == "GetExternalIPAddress":
         return 200, envelope(f"<u:{action}Response {ns}><NewExternalIPAddress>127.0.0.9</NewExternalIPAddress>"
                              f"</u:{action}Response>")
@@ -101,7 +109,7 @@ class Handler(BaseHTTPRequestHandler):
         body = self.rfile.read(length).decode("latin-1")
         action = self.headers.get("SOAPAction", "").strip('"').split("#")[-1]
         say(f"soap {action}|{body}".replace("\r\n", "\\n"))
-        self.reply(*answer(action))
+        self.reply(*answer(self.path, action))
 
 
 def ssdp():
