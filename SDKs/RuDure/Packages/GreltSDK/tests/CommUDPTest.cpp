@@ -388,6 +388,31 @@ TEST_F(CommUDPTest, DisconnectClosesThePeerAndUnconnectGoesIdle)
     EXPECT_EQ(Udp(a)->state, COMMUDP_ST_CLOSE);
 }
 
+// Unconnecting sends once more what went out unacknowledged, then the disconnect; messages still
+// waiting their first send stay unsent.
+TEST_F(CommUDPTest, UnconnectResendsOnlyWhatWasSentBeforeTheDisconnect)
+{
+    CommRef* comm = Make();
+    ConnectToPeer(comm);
+    // The output step runs on a send only while fewer than 16 messages wait: 15 go out now.
+    for (int i = 0; i < 20; ++i) {
+        const std::string text = "msg-" + std::to_string(10 + i);
+        ASSERT_GT(CommUDPSend(comm, text.data(), static_cast<int32_t>(text.size()), 0), 0);
+    }
+    PeerRead();
+    ASSERT_EQ(CommUDPUnconnect(comm), 0);
+    const std::vector<Datagram> sent = PeerRead();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back().number, W::K_DISCONNECT);
+    std::string payloads;
+    for (const Datagram& d : sent)
+        payloads += d.payload;
+    EXPECT_NE(payloads.find("msg-10"), std::string::npos);
+    EXPECT_NE(payloads.find("msg-24"), std::string::npos);
+    for (int i = 15; i < 20; ++i)
+        EXPECT_EQ(payloads.find("msg-" + std::to_string(10 + i)), std::string::npos) << i;
+}
+
 TEST_F(CommUDPTest, SilentPeerIsClosedAfterTwoMinutes)
 {
     CommRef* comm = Make();

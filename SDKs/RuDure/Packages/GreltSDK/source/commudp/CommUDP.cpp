@@ -105,8 +105,10 @@ void CloseConnection(CommUDPRefT* ref, bool unlink)
 {
     const uint32_t now = NetTick();
     if (ref->state == COMMUDP_ST_OPEN && ref->socket != nullptr) {
+        // What went out unacknowledged goes once more; what never went out stays behind.
+        const int32_t sent = ref->output.send;
         ref->output.send = ref->output.read;
-        CommUDPProcessOutput(ref, now);
+        CommUDPProcessOutputUpTo(ref, now, sent);
         CommUDPWrite(ref, W::K_DISCONNECT, static_cast<uint32_t>(ref->ident), nullptr, 0, nullptr, now);
         ref->state = COMMUDP_ST_CLOSE;
     }

@@ -82,6 +82,11 @@ int32_t CommUDPWrite(CommUDPRefT* ref, uint32_t sequenceWord, uint32_t ackWord, 
 
 void CommUDPProcessOutput(CommUDPRefT* ref, uint32_t now)
 {
+    CommUDPProcessOutputUpTo(ref, now, ref->output.write);
+}
+
+void CommUDPProcessOutputUpTo(CommUDPRefT* ref, uint32_t now, int32_t end)
+{
     CommUDPGlobalT& global = CommUDPGlobal();
     CommUDPQueueT& queue = ref->output;
     int32_t window = ref->unackLimit - PendingBytes(queue);
@@ -92,12 +97,12 @@ void CommUDPProcessOutput(CommUDPRefT* ref, uint32_t now)
     // What one datagram's payload may hold, whatever the settings say.
     const int32_t capacity = W::K_DATAGRAM - W::K_HEADER - idBytes;
     uint8_t payload[W::K_DATAGRAM];
-    while (window > 0 && queue.send != queue.write) {
+    while (window > 0 && queue.send != end) {
         int32_t room = maxPacket - W::K_HEADER - idBytes;
         room = room < window ? room : window;
         int32_t batch[K_BATCH];
         int32_t count = 0;
-        for (int32_t offset = queue.send; count < K_BATCH && offset != queue.write && room > 0;
+        for (int32_t offset = queue.send; count < K_BATCH && offset != end && room > 0;
              offset = CommUDPNextSlot(queue, offset)) {
             const int32_t length = CommUDPReadSlot(queue, offset).length;
             if (count > 0 && length + 1 > room)

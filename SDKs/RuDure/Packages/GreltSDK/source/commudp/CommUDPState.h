@@ -152,6 +152,8 @@ bool CommUDPThreadData(SocketT* only);
 // Runs the datagram steps deferred by a busy section.
 void CommUDPRunDeferred();
 void CommUDPProcessOutput(CommUDPRefT* ref, uint32_t now);
+// The same for the messages from the send offset up to end only.
+void CommUDPProcessOutputUpTo(CommUDPRefT* ref, uint32_t now, int32_t end);
 // The acknowledgement and retransmission timer of a connected comm with everything sent.
 void CommUDPAckTimer(CommUDPRefT* ref, uint32_t now);
 // Writes one datagram to destination (the peer when null): 0, or -1 on a short send.
