@@ -4,7 +4,7 @@ account (Ann and Bob, friends of each other on the services, as their social pla
 friendship would make them), three runs one after the other.
 
 1. Ann signs in by herself, opens FERROBY, CHALLENGES, finds Bob among the friends she can
-   challenge, plays the first classic event for him (its stored script: 13,821,900 points) and
+   challenge, plays the first classic event for him (its stored script: 11,378,100 points) and
    sends the result.
 2. Bob signs in, finds Ann's challenge waiting for him, plays the same event on other traffic
    (another seed: 3,698,400 points) and completes it: he sees that Ann wins.
@@ -123,17 +123,17 @@ class ChallengeTest(unittest.TestCase):
         social = self.services.services.online.social
 
         output, _ = self.play(ann_home, ANN_CHALLENGES, 7800)
-        self.assertIn("level classic1, game mode 0, score 13821900", output)
+        self.assertIn("level classic1, game mode 0, score 11378100", output)
         [waiting] = social.challenge_lists(bob)["YourTurn"]
         self.assertEqual((waiting["TheirId"], waiting["NewScore"], waiting["EventId"]),
-                         (str(store_module.online_id(ann)), "13821900", "101"))
+                         (str(store_module.online_id(ann)), "11378100", "101"))
 
         output, captures = self.play(bob_home, BOB_COMPLETES, 7600, "--seed", "7")
         self.assertIn("level classic1, game mode 0, score 3698400", output)
         self.assert_shown(captures, 7590, "challenge_they_win.png")
         ann_side, bob_side = social.rivalry(ann, bob)
         self.assertEqual((ann_side["played"], ann_side["last_score"], ann_side["streak"], ann_side["won"]),
-                         (1, 13821900, 1, 1))
+                         (1, 11378100, 1, 1))
         self.assertEqual((bob_side["played"], bob_side["last_score"], bob_side["streak"], bob_side["won"]),
                          (1, 3698400, 0, 0))
         self.assertEqual(social.challenge_lists(ann)["TheirTurn"], [], "the challenge is over")

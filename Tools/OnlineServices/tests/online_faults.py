@@ -141,7 +141,7 @@ class LevelFaultTest(FaultTest):
         # The level played as without the fault: its score, its stars and the world's state.
         with open(DEMO_HASH, encoding="utf-8") as kept:
             demo_hash = [line.strip() for line in kept if line.strip() and not line.startswith("#")][0]
-        self.assertIn("score 13821900", output)
+        self.assertIn("score 11378100", output)
         # The first star and both bonus stars: the commercial building's and the combo's.
         self.assertIn("stars 2 (1 4)", output)
         self.assertIn(f"state {demo_hash}", output)

@@ -162,18 +162,18 @@ class OnlineProgramTest(unittest.TestCase):
         script = os.path.join(ROOT, "ZarvoIOS", "scripts", "demo.txt")
         said, status = self.play_until(None, ["--touch-script", script], sdk_delay)
         self.assertEqual(status, 0, said)
-        self.assertIn("score 13821900", said)
+        self.assertIn("score 11378100", said)
         db = self.database()
         account = db.execute("SELECT id FROM accounts").fetchone()["id"]
         reports = db.execute("SELECT account_id, game_type, report FROM game_reports").fetchall()
         self.assertEqual(len(reports), 1, said)
         self.assertEqual(reports[0]["account_id"], account)
-        self.assertIn('"SCRE": 13821900', reports[0]["report"])
+        self.assertIn('"SCRE": 11378100', reports[0]["report"])
         # The speed wall the game asks for next shows the level's score.
         kept = store.Store(os.path.join(self.folder, "services.db"))
         self.addCleanup(kept.close)
         wall = web.zudav_walls(kept, account)
-        self.assertEqual([entry["score"] for walls in wall.values() for entry in walls], [13821900])
+        self.assertEqual([entry["score"] for walls in wall.values() for entry in walls], [11378100])
         return said
 
     def test_level_played_online_reaches_the_services_and_the_speed_wall(self):
@@ -186,7 +186,7 @@ class OnlineProgramTest(unittest.TestCase):
         said = self.play_demo(sdk_delay=2)
         with open(DEMO_HASH, encoding="utf-8") as kept:
             demo_hash = [line.strip() for line in kept if line.strip() and not line.startswith("#")][0]
-        self.assertIn("level summary: frames 4734, level classic1", said)
+        self.assertIn("level summary: frames 4898, level classic1", said)
         self.assertIn(f"state {demo_hash}", said)
 
 

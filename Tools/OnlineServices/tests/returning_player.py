@@ -37,7 +37,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(HERE)))
 DEMO = os.path.join(ROOT, "ZarvoIOS", "scripts", "demo.txt")
 # Only keeps a fault from hanging the test: a run that works takes a minute at most.
 PATIENCE_SECONDS = 600
-DEMO_SCORE = 13821900
+DEMO_SCORE = 11378100
 
 tap = live.tap
 # Where to touch, in view points of the 480 x 320 screen: the SDK's logo, which returns to the

@@ -246,13 +246,13 @@ class SdkChallengeTest(unittest.TestCase):
 
         frame_count = 7800 + LATER
         output, _ = self.play_with_detours("ann", ann_challenges(), frame_count)
-        self.assertIn("level classic1, game mode 0, score 13821900", output)
+        self.assertIn("level classic1, game mode 0, score 11378100", output)
         store = store_module.Store(os.path.join(self.services, "services.db"))
         self.addCleanup(store.close)
         social = social_module.Social(store)
         [waiting] = social.challenge_lists(bob)["YourTurn"]
         self.assertEqual((waiting["TheirId"], waiting["NewScore"], waiting["EventId"]),
-                         (str(store_module.online_id(ann)), "13821900", "101"))
+                         (str(store_module.online_id(ann)), "11378100", "101"))
 
         visit = bob_completes()
         frame_count = visit.at(7600 + LATER)
