@@ -138,15 +138,22 @@ bool WEXLAUIMainViewController::backPressed()
         backToGamePressed();
     else if (mECurrentScreen == K_SCREEN_FRIEND_PROFILE || mECurrentScreen == K_SCREEN_PROFILE_SETTINGS)
         goBackToPreviousScreen();
-    else if (!closeOpenNewsRow())
+    else if (!closeOpenRow())
         logoPressedFromBars();
     return true;
 }
 
-bool WEXLAUIMainViewController::closeOpenNewsRow()
+bool WEXLAUIMainViewController::closeOpenRow()
 {
-    auto* news = mECurrentScreen == K_SCREEN_NEWS ? hooksOf<WEXLA_NewsScreenHooks>(K_SCREEN_NEWS) : nullptr;
-    return news && news->closeOpenRow();
+    if (mECurrentScreen == K_SCREEN_NEWS) {
+        auto* news = hooksOf<WEXLA_NewsScreenHooks>(K_SCREEN_NEWS);
+        return news && news->closeOpenRow();
+    }
+    if (mECurrentScreen == K_SCREEN_FRIENDS) {
+        auto* friends = hooksOf<WEXLA_FriendsScreenHooks>(K_SCREEN_FRIENDS);
+        return friends && friends->closeOpenRow();
+    }
+    return false;
 }
 
 bool WEXLAUIMainViewController::enterCategory(int screen)

@@ -8,7 +8,7 @@
 //   - isSectionCollapsed ... reloadTableViewDataSource: the groups, the search view, the tabs.
 //   - scrollViewDidScroll ... scrollViewDidEndDragging: pull to refresh.
 //   - handleMyFriendsRetrieved ... reloadRows: the table's data source: sections, rows, cells.
-//   - didSelectRow ... feedClosed: a row's own buttons (profile, challenge, dismiss).
+//   - didSelectRow ... closeOpenRow: a row's own buttons (profile, challenge, dismiss), folding it.
 //   - addFriend ... templateReceived: adding and inviting, by the services, SMS and e-mail.
 //   - searchFriend ... resultsLoadingCancelled: searching, and signing in to a network to search.
 //   - errorPopupClickedButtonAtIndex: the error pop-up's answer.
@@ -744,6 +744,15 @@ void WEXLA_FriendsViewController::feedClosed(uik::IndexPath path)
 {
     mCurrSelRow.reset();
     reloadRows({path});
+}
+
+bool WEXLA_FriendsViewController::closeOpenRow()
+{
+    // Only the my-friends tab expands a row; the search results have their buttons on the row.
+    if (mCurrentTab != K_TAB_MY_FRIENDS || !mCurrSelRow)
+        return false;
+    feedClosed(*mCurrSelRow);
+    return true;
 }
 
 // Adding and inviting.

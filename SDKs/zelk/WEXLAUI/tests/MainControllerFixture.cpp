@@ -80,13 +80,23 @@ void RecordingNews::checkResetInvitesBadgeCount()
     mLog.add("news", "checkResetInvitesBadgeCount");
 }
 
+namespace {
+
+// A recording screen's open row: closed once, and the close logged for the screen.
+bool CloseOnce(bool& open, ScreenLog& log, const char* screen)
+{
+    if (!open)
+        return false;
+    open = false;
+    log.add(screen, "closeOpenRow");
+    return true;
+}
+
+} // namespace
+
 bool RecordingNews::closeOpenRow()
 {
-    if (!mbRowOpen)
-        return false;
-    mbRowOpen = false;
-    mLog.add("news", "closeOpenRow");
-    return true;
+    return CloseOnce(mbRowOpen, mLog, "news");
 }
 
 RecordingFriends::RecordingFriends(ScreenLog& log) : mLog(log) { }
@@ -103,6 +113,11 @@ void RecordingFriends::showFriendFinder()
 }
 
 void RecordingFriends::resetInfoForPrivacy() { }
+
+bool RecordingFriends::closeOpenRow()
+{
+    return CloseOnce(mbRowOpen, mLog, "friends");
+}
 
 RecordingSettings::RecordingSettings(ScreenLog& log) : RecordingScreen("settings", log) { }
 

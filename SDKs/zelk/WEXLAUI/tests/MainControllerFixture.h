@@ -62,8 +62,11 @@ public:
     void leftTabPressed() override;
     void showFriendFinder() override;
     void resetInfoForPrivacy() override;
+    // Closes the row opened by mbRowOpen, once.
+    bool closeOpenRow() override;
 
     ScreenLog& mLog;
+    bool mbRowOpen = false;
 };
 
 class RecordingSettings : public RecordingScreen, public zelk::WEXLA_SettingsScreenHooks {

@@ -3,6 +3,8 @@
 // switch, navigation requests and their telemetry, landing links, the end of the automatic
 // sign-in, taps on the category bar, layout per mode and the rotation queries.
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "MainControllerFixture.h"
@@ -355,23 +357,45 @@ TEST_F(WEXLAUIMainTabletTest, TheTabletLaysOutBesideTheVerticalBarAndRelaysOutOn
 
 namespace {
 
-// The platform's back (a pad's B, Escape) on the invitations tab with an invitation open on its
-// Accept and Reject: the row closes back into the list and the UI stays; the next back leaves for
-// the game as the logo does.
-TEST_F(WEXLAUIMainViewControllerTest, ThePlatformsBackClosesAnOpenInvitationBeforeLeaving)
+// The platform's back (a pad's B, Escape) with a row open (an invitation on its Accept and Reject,
+// a friend on its profile, challenge and remove): the row closes back into the list and the UI
+// stays; the next back leaves for the game as the logo does.
+TEST_F(WEXLAUIMainViewControllerTest, ThePlatformsBackClosesAnOpenRowBeforeLeaving)
 {
     mHarness.giveFriends();
-    main().showWEXLAUI();
-    main().goToNewsFeedInvites();
-    auto* news = dynamic_cast<uiTest::RecordingNews*>(main().screenController(Main::K_SCREEN_NEWS).get());
-    ASSERT_NE(news, nullptr);
-    news->mbRowOpen = true;
-    EXPECT_TRUE(uik::Screen::main().goBack());
-    EXPECT_EQ(mHarness.mLog.count("news closeOpenRow"), 1u);
-    EXPECT_TRUE(main().isWEXLAUIShowing()) << "back on the invitations list";
-    EXPECT_EQ(main().getCurrentScreen(), Main::K_SCREEN_NEWS);
-    EXPECT_TRUE(uik::Screen::main().goBack());
-    EXPECT_FALSE(main().isWEXLAUIShowing()) << "with no row open the back leaves for the game";
+    const struct {
+        const char* what;
+        std::function<void()> go;
+        int screen;
+        std::function<bool&()> rowOpen;
+        const char* closed;
+    } cases[] = {
+        {"invitations", [this] { main().goToNewsFeedInvites(); }, Main::K_SCREEN_NEWS,
+         [this]() -> bool& {
+             return dynamic_cast<uiTest::RecordingNews&>(*main().screenController(Main::K_SCREEN_NEWS))
+                 .mbRowOpen;
+         },
+         "news closeOpenRow"},
+        {"my friends", [this] { main().goToFriends(); }, Main::K_SCREEN_FRIENDS,
+         [this]() -> bool& {
+             return dynamic_cast<uiTest::RecordingFriends&>(*main().screenController(Main::K_SCREEN_FRIENDS))
+                 .mbRowOpen;
+         },
+         "friends closeOpenRow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        main().showWEXLAUI();
+        c.go();
+        ASSERT_EQ(main().getCurrentScreen(), c.screen);
+        c.rowOpen() = true;
+        EXPECT_TRUE(uik::Screen::main().goBack());
+        EXPECT_EQ(mHarness.mLog.count(c.closed), 1u);
+        EXPECT_TRUE(main().isWEXLAUIShowing()) << "back on the list";
+        EXPECT_EQ(main().getCurrentScreen(), c.screen);
+        EXPECT_TRUE(uik::Screen::main().goBack());
+        EXPECT_FALSE(main().isWEXLAUIShowing()) << "with no row open the back leaves for the game";
+    }
 }
 
 } // namespace

@@ -176,6 +176,23 @@ TEST_F(FriendsScreenTest, ThreeGroupsKeepTheirSectionsAndHeadersCollapseAndExpan
     EXPECT_EQ(rowsPerSection(), (std::vector<int>{1, 2, 0, 0, 1, 0}));
 }
 
+// The platform's back folds a friend's expanded row back into its group, once; with no row open,
+// or on the add-friends tab, it leaves the screen to the main controller.
+TEST_F(FriendsScreenTest, BackFoldsAnExpandedFriendOnce)
+{
+    showFriends(Users({User("1", "Ann"), User("2", "Bea")}), Users({}), Users({}));
+    EXPECT_FALSE(mScreen->closeOpenRow()) << "no row open";
+    mScreen->didSelectRow(table(), uik::IndexPath{1, 1});
+    ASSERT_NE(cellAt<zelk::WEXLA_FriendActionCell>(1, 1), nullptr);
+    EXPECT_TRUE(mScreen->closeOpenRow());
+    EXPECT_FALSE(mScreen->currSelRow());
+    EXPECT_NE(cellAt<zelk::WEXLA_FriendCell>(1, 1), nullptr) << "the row is a friend's row again";
+    EXPECT_EQ(rowsPerSection(), (std::vector<int>{1, 2, 0, 0, 0, 0})) << "the groups stay as they were";
+    EXPECT_FALSE(mScreen->closeOpenRow());
+    mScreen->rightTabPressed();
+    EXPECT_FALSE(mScreen->closeOpenRow()) << "the add-friends tab has no expanded row";
+}
+
 TEST_F(FriendsScreenTest, ThreeEmptyGroupsShowOneRowWhoseButtonGoesToTheAddFriendsTab)
 {
     showFriends(Users({}), Users({}), Users({}));

@@ -422,8 +422,9 @@ private:
     // Closes the pop-ups and, when signed in, goes to the category's screen and selects it in the
     // category bar; false when the account flow opened instead.
     bool enterCategory(int screen);
-    // On the news screen, closes its expanded row back into the list; false when there is none.
-    bool closeOpenNewsRow();
+    // On the news or friends screen, closes its expanded row back into the list; false when there
+    // is none.
+    bool closeOpenRow();
     // The screen's controller as the hooks it implements, else null.
     template <class Hooks>
     Hooks* hooksOf(int screen) const

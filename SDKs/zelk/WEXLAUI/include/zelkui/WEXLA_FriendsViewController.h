@@ -92,6 +92,7 @@ public:
     std::string getRightTabName() override;
     void resetInfoForPrivacy() override;
     void showFriendFinder() override { rightTabPressed(); }
+    bool closeOpenRow() override;
     void friendsBlankGoPressed() override { rightTabPressed(); }
     void leftTabPressed() override;
     void rightTabPressed() override;

@@ -1,7 +1,7 @@
 #pragma once
 // What the main controller asks of particular screens beyond the base hooks, as small interfaces
 // the screens implement: the news screen's invitations tab, badge reset and open row, the friends screen's
-// friend finder, the friend-profile screen's user and the settings screen's profile. A screen
+// friend finder and open row, the friend-profile screen's user and the settings screen's profile. A screen
 // that does not implement one is simply not asked.
 
 #include <memory>
@@ -29,6 +29,9 @@ class WEXLA_FriendsScreenHooks {
 public:
     virtual void showFriendFinder() = 0;
     virtual void resetInfoForPrivacy() = 0;
+    // The platform's back on the screen: a friend's expanded row (profile, challenge, remove)
+    // closes back into its group; false when no row is open.
+    virtual bool closeOpenRow() = 0;
 
 protected:
     ~WEXLA_FriendsScreenHooks() = default;
