@@ -134,6 +134,12 @@ void WEXLAUIMainViewController::placeLogoMessage(int orientation, bool insidePel
                                                               orientation, insidePelmarUI);
 }
 
+void WEXLAUIMainViewController::screenHeadingChanged()
+{
+    if (mLogoMessageViewController && isWEXLAUIShowing())
+        placeLogoMessage(mSetup.application ? mSetup.application->statusBarOrientation() : 1, true);
+}
+
 void WEXLAUIMainViewController::showLogoMessage()
 {
     if (control().isPelmarLogoDisabled()) {

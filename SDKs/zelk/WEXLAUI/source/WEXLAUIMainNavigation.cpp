@@ -109,6 +109,7 @@ void WEXLAUIMainViewController::showCurrentController()
         view()->bringSubviewToFront(mLogoMessageViewController->view().get());
     controller->viewWillAppear(false);
     controller->openingView();
+    screenHeadingChanged();
 }
 
 void WEXLAUIMainViewController::goBackToPreviousScreen()

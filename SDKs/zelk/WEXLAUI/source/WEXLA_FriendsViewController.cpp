@@ -321,6 +321,9 @@ void WEXLA_FriendsViewController::loadSearchView()
     if (mNetworkView && mContentView)
         mContentView->addSubview(mNetworkView->view());
     mSearchState = 0;
+    // The picker's search row is the heading a bubble keeps clear of.
+    if (mRootControllerDelegate)
+        mRootControllerDelegate->screenHeadingChanged();
 }
 
 double WEXLA_FriendsViewController::headingBottom()
@@ -340,6 +343,8 @@ void WEXLA_FriendsViewController::unloadSearchView()
         mNetworkView->view()->removeFromSuperview();
     if (mMainTableView)
         mMainTableView->setHidden(false);
+    if (mRootControllerDelegate)
+        mRootControllerDelegate->screenHeadingChanged();
 }
 
 void WEXLA_FriendsViewController::resetFrames()

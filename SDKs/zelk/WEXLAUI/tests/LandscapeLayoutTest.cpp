@@ -342,6 +342,39 @@ protected:
     }
     // The screen's list has come: the loading pop-up over it goes, and the screen takes touches.
     static void closeLoading() { WEXLA_PopupMessageManager::getSharedInstance().closePopupMessage(); }
+    WEXLA_FriendsViewController* friendsScreen()
+    {
+        return dynamic_cast<WEXLA_FriendsViewController*>(
+            main().screenController(Main::K_SCREEN_FRIENDS).get());
+    }
+    // The add-friends tab's heading: the picker's search row (its network's name, field and button).
+    std::vector<const uik::View*> searchRow()
+    {
+        const auto& search = friendsScreen()->networkView()->pelmarSearchCell();
+        if (!search)
+            return {};
+        return {search->mNetworkNameLblView.get(), search->mSearchTextView.get(),
+                search->mSearchBtnView.get()};
+    }
+    // Where the logo bubble's picture shows, in window coordinates.
+    uik::Rect bubbleBackground()
+    {
+        const WEXLA_LogoMessageViewController& bubble = *main().logoMessageViewController();
+        return bubble.mBackgroundView->convertRectTo(bubble.mBackgroundView->bounds(), nullptr);
+    }
+    // The heading's parts show, and none lies under the bubble.
+    void expectClearOfTheBubble(const std::vector<const uik::View*>& heading)
+    {
+        EXPECT_FALSE(heading.empty()) << "the heading shows";
+        const uik::Rect background = bubbleBackground();
+        for (const uik::View* part : heading) {
+            ASSERT_NE(part, nullptr);
+            ASSERT_NE(part->window(), nullptr);
+            const uik::Rect r = part->convertRectTo(part->bounds(), nullptr);
+            EXPECT_FALSE(r.intersects(background))
+                << Describe(*part) << " at " << Text(r) << " under " << Text(background);
+        }
+    }
 
     fnd::Application mHarnessApplication;
     uiTest::FakeSwitchboard mSwitchboard;
@@ -602,10 +635,6 @@ TEST_F(LandscapeLayoutTest, TheLogoBubbleKeepsClearOfItsCloseButtonAndTheTitleRo
 {
     mpHarness->giveFriends();
     main().showWEXLAUI();
-    const auto friends = [this] {
-        return dynamic_cast<WEXLA_FriendsViewController*>(
-            main().screenController(Main::K_SCREEN_FRIENDS).get());
-    };
     const struct {
         const char* what;
         std::function<void()> go;
@@ -617,13 +646,7 @@ TEST_F(LandscapeLayoutTest, TheLogoBubbleKeepsClearOfItsCloseButtonAndTheTitleRo
         {"news", [this] { main().goToNewsFeed(); }, Main::K_SCREEN_NEWS, 2, {}},
         {"friends", [this] { main().goToFriends(); }, Main::K_SCREEN_FRIENDS, 2, {}},
         {"add friends", [this] { main().goToAddFriends(); }, Main::K_SCREEN_FRIENDS, 2,
-         [friends]() -> std::vector<const uik::View*> {
-             const auto& search = friends()->networkView()->pelmarSearchCell();
-             if (!search)
-                 return {};
-             return {search->mNetworkNameLblView.get(), search->mSearchTextView.get(),
-                     search->mSearchBtnView.get()};
-         }},
+         [this] { return searchRow(); }},
         {"profile", [this] { main().goToProfile(); }, Main::K_SCREEN_PROFILE, 1, {}},
     };
     for (const auto& c : cases) {
@@ -641,8 +664,7 @@ TEST_F(LandscapeLayoutTest, TheLogoBubbleKeepsClearOfItsCloseButtonAndTheTitleRo
         const uik::Rect close =
             bubble.mCloseButtonView->convertRectTo(bubble.mCloseButtonView->bounds(), nullptr);
         EXPECT_FALSE(text.intersects(close)) << Text(text) << " and " << Text(close);
-        const uik::Rect background =
-            bubble.mBackgroundView->convertRectTo(bubble.mBackgroundView->bounds(), nullptr);
+        const uik::Rect background = bubbleBackground();
         EXPECT_EQ(Cut(background, K_SCREEN), background) << "on the screen at " << Text(background);
         std::vector<Shown> shown;
         Collect(*screen, uik::Rect(-1000, -1000, 3000, 3000), shown);
@@ -655,17 +677,48 @@ TEST_F(LandscapeLayoutTest, TheLogoBubbleKeepsClearOfItsCloseButtonAndTheTitleRo
                 << s.what << " at " << Text(s.rect) << " under " << Text(background);
         }
         EXPECT_EQ(titles, c.titles) << "the title row's buttons";
-        if (c.heading) {
-            const std::vector<const uik::View*> heading = c.heading();
-            EXPECT_FALSE(heading.empty()) << "the heading shows";
-            for (const uik::View* part : heading) {
-                ASSERT_NE(part, nullptr);
-                ASSERT_NE(part->window(), nullptr);
-                const uik::Rect r = part->convertRectTo(part->bounds(), nullptr);
-                EXPECT_FALSE(r.intersects(background))
-                    << Describe(*part) << " at " << Text(r) << " under " << Text(background);
-            }
-        }
+        if (c.heading)
+            expectClearOfTheBubble(c.heading());
+        main().closeLogoMessage();
+    }
+}
+
+// The bubble opened over a screen whose heading ends high (my friends, the news feed) moves clear
+// of the search row when the player changes to the add-friends tab while it shows, and back to
+// where it opened when the tab changes back.
+TEST_F(LandscapeLayoutTest, TheLogoBubbleMovesClearOfTheSearchRowWhenTheTabChanges)
+{
+    mpHarness->giveFriends();
+    main().showWEXLAUI();
+    const struct {
+        const char* what;
+        std::function<void()> start, change, back;
+    } cases[] = {
+        {"the tabs of the friends screen", [this] { main().goToFriends(); },
+         [this] {
+             friendsScreen()->mRightTabBtnView->sendActionsForControlEvents(uik::K_CONTROL_TOUCH_UP_INSIDE);
+         },
+         [this] {
+             friendsScreen()->mLeftTabBtnView->sendActionsForControlEvents(uik::K_CONTROL_TOUCH_UP_INSIDE);
+         }},
+        {"the news feed, then add friends", [this] { main().goToNewsFeed(); },
+         [this] { main().goToAddFriends(); }, [this] { main().goToNewsFeed(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.start();
+        closeLoading();
+        main().showLogoMessageLoggedIn();
+        ASSERT_TRUE(main().isLogoMessageShowing());
+        const uik::Rect opened = bubbleBackground();
+        c.change();
+        closeLoading();
+        ASSERT_EQ(friendsScreen()->currentTab(), WEXLA_FriendsViewController::K_TAB_ADD_FRIENDS);
+        ASSERT_TRUE(main().isLogoMessageShowing());
+        expectClearOfTheBubble(searchRow());
+        c.back();
+        closeLoading();
+        EXPECT_EQ(bubbleBackground(), opened) << "where it opened";
         main().closeLogoMessage();
     }
 }

@@ -222,6 +222,9 @@ public:
     void showLogoMessageLoggedIn();
     uik::Point getLogoMessageAnchorPoint() const;
     int convertToPortraitLogoMessagePosition() const;
+    // The current screen's heading has moved (a tab or the screen changed): a bubble on display in
+    // the UI is placed again, clear of the new heading.
+    void screenHeadingChanged();
     const std::shared_ptr<WEXLA_LogoMessageViewController>& logoMessageViewController() const
     {
         return mLogoMessageViewController;
