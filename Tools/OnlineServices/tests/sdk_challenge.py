@@ -38,7 +38,7 @@ from zarvo_services import social as social_module, store as store_module  # noq
 GAME, DATA_SET = (sys.argv[1], sys.argv[2]) if len(sys.argv) > 2 else ("", "")
 GOLDEN = os.path.join(HERE, "golden")
 
-tap, typed = sdk_sign_up.tap, sdk_sign_up.typed
+tap = sdk_sign_up.tap
 ANN, BOB = "ann.signup@example.org", "bob.signup@example.org"
 # The SDK's logo, which takes the player back to the game, and the game's question about the
 # account that has just signed in: its New profile.
@@ -119,12 +119,11 @@ BOB_SIGNS_UP = (sdk_sign_up.sign_up(BOB) + tap(800, sdk_sign_up.START_NOW) +
 def bob_signs_up():
     """Bob's sign-up, with the way back taken from the sign-in screen (its logo, then Escape: to
     the game's main menu, which the social icon leaves again) and from the registration form
-    (Escape: to the sign-in screen as it first showed, where the address is typed again and
+    (Escape: to the sign-in screen as it showed with the address typed, which its field keeps, and
     Continue opens the form again)."""
     visit = Detours(BOB_SIGNS_UP)
     visit.both(510, LOGO, tap(0, sdk_sign_up.SOCIAL_ICON), 60, 110, None, "the sign-in screen")
-    again = tap(0, sdk_sign_up.EMAIL_FIELD) + typed(5, BOB, done=False) + tap(20, sdk_sign_up.CONTINUE)
-    visit.add(590, escape(0), again, 40, 120, 500, "the registration form, Escape")
+    visit.add(590, escape(0), tap(0, sdk_sign_up.CONTINUE), 40, 120, 530, "the registration form, Escape")
     return visit
 
 

@@ -122,6 +122,13 @@ void EnterEmailViewController::actionOk()
     root->showLoadingAlert(Text(WEXLA_LOGIN_CHECKING_EMAIL_STR), requestId);
 }
 
+void EnterEmailViewController::setTypedEmail(const std::string& email)
+{
+    view();
+    if (m_txfEmail)
+        m_txfEmail->setText(email);
+}
+
 void EnterEmailViewController::actionCancel()
 {
     if (rootControllerDelegate)

@@ -277,9 +277,15 @@ void RegistrationController::goBack()
     switch (m_eCurrentScreen) {
     case REG_SCREEN_SIGN_IN:
     case REG_SCREEN_REGISTER:
-    case REG_SCREEN_RECOVER_PASSWORD:
+    case REG_SCREEN_RECOVER_PASSWORD: {
+        // The address these screens were opened for is the one the player typed: the field keeps it.
+        const std::string email =
+            m_ScreenParameters ? fnd::stringValue((*m_ScreenParameters)["email"]) : std::string();
         gotoScreen(REG_SCREEN_ENTER_EMAIL, std::nullopt);
+        if (auto* enter = dynamic_cast<EnterEmailViewController*>(m_CurrentViewController.get()))
+            enter->setTypedEmail(email);
         break;
+    }
     default:
         if (mpDelegate)
             mpDelegate->exitFromPelmar();

@@ -122,11 +122,16 @@ TEST_F(MainControllerAccountFlowTest, ThePlatformsBackStepsBackThroughTheFlowThe
 {
     main().showWEXLAUI();
     for (const int screen : {REG_SCREEN_SIGN_IN, REG_SCREEN_REGISTER, REG_SCREEN_RECOVER_PASSWORD}) {
-        flow().gotoScreen(screen, fnd::Dictionary{{"email", "ann@example.com"}});
+        const std::string email = "ann" + std::to_string(screen) + "@example.com";
+        flow().gotoScreen(screen, fnd::Dictionary{{"email", email}});
         ASSERT_EQ(flow().getCurrentScreen(), screen);
         EXPECT_TRUE(uik::Screen::main().goBack()) << screen;
         EXPECT_EQ(flow().getCurrentScreen(), REG_SCREEN_ENTER_EMAIL) << screen;
         EXPECT_TRUE(main().isWEXLAUIShowing()) << screen;
+        // The address the player typed before going on is in the field again.
+        const auto* enter = dynamic_cast<EnterEmailViewController*>(flow().getSubState());
+        ASSERT_NE(enter, nullptr);
+        EXPECT_EQ(enter->m_txfEmail->text(), email) << screen;
     }
     EXPECT_TRUE(uik::Screen::main().goBack());
     EXPECT_FALSE(main().isWEXLAUIShowing()) << "the e-mail screen's back leaves for the game";

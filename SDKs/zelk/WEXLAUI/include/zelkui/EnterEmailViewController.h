@@ -39,6 +39,8 @@ public:
     void didStartKeyboard();
     void touchDownRepeat();
 
+    // The field's text, as when the player comes back to the screen with the address typed before.
+    void setTypedEmail(const std::string& email);
     void setWelcomeMessage(const std::string& html);
     int messageId() const { return mMessageId; }
     void setMessageId(int id) { mMessageId = id; }
