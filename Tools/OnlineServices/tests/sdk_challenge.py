@@ -17,10 +17,11 @@ clock, every step through the drawn screens and nothing written into the service
 
 On the way each screen is left by its way back (its back button and Escape, where they lead
 somewhere) and entered again, and the captured frames show the screen before and then the screen
-again: the SDK's sign-in screen and registration form in Bob's sign-up; the news feed in Bob's
-acceptance, where Escape leaves the SDK for the game's main menu and the social icon opens it
-again; FERROBY's hub, CHALLENGES and the rival's history in Ann's challenge and in Bob's
-completion of it.
+again: the SDK's sign-in screen and registration form in Bob's sign-up; Add Friends and the news
+feed in Bob's acceptance, where Escape leaves the SDK for the game's main menu and the social icon
+opens it again (on Add Friends: his invitation has been shown and he has no friends yet);
+FERROBY's hub, CHALLENGES and the rival's history in Ann's challenge and in Bob's completion of
+it.
 
 Usage: sdk_challenge.py GAME DATA_SET  (ZARVO_MAKE_GOLDEN=1 writes the missing golden parts)
 """
@@ -89,12 +90,13 @@ class Detours:
         """Where a frame of the plain script is once the detours so far are in."""
         return frame + sum(length for start, length in self.detours if start <= frame)
 
-    def add(self, at, back, again, again_at, length, before, what, part=None):
+    def add(self, at, back, again, again_at, length, before, what, part=None, like=-10):
         """At frame at of the plain script (a multiple of ten): back (a script from frame 0), then
         again (a script from frame 0) again_at frames later, the detour length frames long. The
         screen before (as frame before of the plain script shows it, None for the main menu) is
         to show 10 frames before again, and the screen itself 10 frames before the detour ends as
-        10 frames before it began; part, where given, is the part of the frames compared."""
+        the frame like (counted from the detour's start: by default 10 frames before it began)
+        shows it; part, where given, is the part of the frames compared."""
         start = self.at(at)
         lines = [f"{int(line.split()[0]) + (length if int(line.split()[0]) >= start else 0)} "
                  f"{line.split(None, 1)[1]}" for line in self.script.splitlines() if line.strip()]
@@ -102,7 +104,7 @@ class Detours:
         self.script = "".join(line + "\n" for line in sorted(lines, key=lambda line: int(line.split()[0])))
         self.checks.append((f"{what}: the screen before", start + again_at - 10,
                             None if before is None else self.at(before), part))
-        self.checks.append((f"{what}: the screen again", start + length - 10, start - 10, part))
+        self.checks.append((f"{what}: the screen again", start + length - 10, start + like, part))
         self.detours.append((at, length))
 
     def both(self, at, button, again, again_at, length, before, what, part=None):
@@ -134,10 +136,22 @@ BOB_ACCEPTS = unasked(sdk_sign_up.accept()) + tap(900, LOGO)
 TOP = (0, 0, 960, 240)
 
 
+# The category bar's Friends, and the friends screen's Add Friends tab.
+FRIENDS = (40, 175)
+ADD_FRIENDS_TAB = (275, 15)
+
+
 def bob_accepts():
-    """Bob's acceptance, with Escape taken from the news feed: it leaves the SDK for the game's main
-    menu, where the social icon opens the SDK again and the category bar's News the news feed."""
+    """Bob's acceptance, with Escape taken from Add Friends and from the news feed. Each leaves the
+    SDK for the game's main menu, where the social icon opens the SDK again on the screen its
+    opening rules choose, whatever screen was left: the invitations tab only while an invitation
+    has not been shown (the logo's badge), which the first opening did; then the news feed when
+    the social cache holds friends, and Add Friends otherwise, as for Bob, whose invitation is not
+    accepted yet. So Add Friends (the category bar's Friends, with no friends, and its tab) comes
+    again after Escape; from the news feed the category bar's News opens the news feed again."""
     visit = Detours(BOB_ACCEPTS)
+    visit.add(600, tap(0, FRIENDS) + tap(30, ADD_FRIENDS_TAB) + escape(60), tap(0, sdk_sign_up.SOCIAL_ICON), 120,
+              160, None, "Add Friends, Escape", TOP, like=50)
     visit.add(690, escape(0), tap(0, sdk_sign_up.SOCIAL_ICON) + tap(80, sdk_sign_up.NEWS), 60, 220, None,
               "the news feed, Escape", TOP)
     return visit
