@@ -473,12 +473,20 @@ void WEXLA_FriendsViewController::handleMyFriendsRetrieved(const fnd::Notificati
 {
     synchingDone();
     closeLoading();
-    clearData();
-    const fnd::Value& friends = notification.userInfo["fetchMyFriends"];
-    if (const fnd::Dictionary* lists = friends.asDictionary()) {
-        mMyFriends[0] = RecordsIn<SocialUser>((*lists)["resultHas"]);
-        mMyFriends[1] = RecordsIn<SocialUser>((*lists)["resultDontHave"]);
+    const fnd::Dictionary* lists = notification.userInfo["fetchMyFriends"].asDictionary();
+    if (!lists || !lists->contains("resultHas")) {
+        // A friend list that could not be read (the data manager answers it with an empty
+        // dictionary) is no proof of having no friends: the friends shown stay, the player is told,
+        // and pulling the list down asks again.
+        stopObserving(K_DM_MY_FRIENDS_DATA_RETRIEVED);
+        mEmptyFriendsList = false;
+        reloadData();
+        Popups().showPopupErrorMessage(1);
+        return;
     }
+    clearData();
+    mMyFriends[0] = RecordsIn<SocialUser>((*lists)["resultHas"]);
+    mMyFriends[1] = RecordsIn<SocialUser>((*lists)["resultDontHave"]);
     mMyFriends[2] = RecordsIn<SocialUser>(notification.userInfo["fetchSentInvites"]);
     mEmptyFriendsList = mMyFriends[0].empty() && mMyFriends[1].empty() && mMyFriends[2].empty();
     mSectionIsCollapsed.fill(0);

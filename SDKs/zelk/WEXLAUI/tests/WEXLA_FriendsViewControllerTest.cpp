@@ -212,6 +212,51 @@ TEST_F(FriendsScreenTest, ThreeEmptyGroupsShowOneRowWhoseButtonGoesToTheAddFrien
     EXPECT_TRUE(mScreen->mMainTableView->isHidden());
 }
 
+// The data manager answers a friend list it could not read with an empty dictionary: after an
+// error reply, after a network failure (event 36, turned into the list's own failure) and after a
+// failed app-user check. None of them is told as "No friends yet", even on a screen that showed
+// an empty list before; the player is told and a pull-down asks again.
+TEST_F(FriendsScreenTest, AFriendListThatCouldNotBeReadIsAnErrorAndAPullDownAsksAgain)
+{
+    struct Failure {
+        const char* what;
+        int event;
+        bool afterAppUserCheck;
+    };
+    for (const Failure& failure : {Failure{"error reply", 102, false}, Failure{"network failure", 36, false},
+                                   Failure{"app-user check failed", 107, true}}) {
+        SCOPED_TRACE(failure.what);
+        showFriends(Users({}), Users({}), Users({}));
+        ASSERT_TRUE(mScreen->isEmptyFriendsList());
+        clearRequests();
+        mScreen->leftTabPressed();
+        if (failure.afterAppUserCheck) {
+            deliver(103, idOf("getFriendList"),
+                    fnd::Value(fnd::Dictionary{{"friendsList", Users({User("1", "Ann", 0)})}}));
+            deliver(failure.event, idOf("isAppUser"));
+        } else {
+            deliver(failure.event, idOf("getFriendList"));
+        }
+        deliver(169, idOf("getPendingSentInvites"),
+                fnd::Value(fnd::Dictionary{{"invitations", fnd::Value(fnd::Array())}}));
+        EXPECT_EQ(loadingText(), "<none>");
+        EXPECT_FALSE(mScreen->isEmptyFriendsList());
+        EXPECT_EQ(cellAt<zelk::WEXLA_FriendsBlankCell>(0, 0), nullptr) << "no \"No friends yet\" row";
+        ASSERT_NE(popups().current(), nullptr) << "the player is told";
+        EXPECT_FALSE(mScreen->isObserving("DM_MY_FRIENDS_DATA_RETRIEVED"));
+        popups().closePopupErrorMessage();
+
+        mHooks.clear();
+        clearRequests();
+        table().beginDrag();
+        table().dragBy(0.0, table().contentOffset().y + 70.0);
+        table().endDrag();
+        EXPECT_EQ(mHooks, std::vector<std::string>{"clearCachedFriendsList"});
+        answerFriendList(Users({User("1", "Ann")}), Users({}), Users({}));
+        EXPECT_EQ(rowsPerSection(), (std::vector<int>{1, 1, 0, 0, 0, 0}));
+    }
+}
+
 TEST_F(FriendsScreenTest, ASignedOutPlayerIsAskedToSignInAndNothingElseChanges)
 {
     mSwitchboard.mbLoggedIn = false;
