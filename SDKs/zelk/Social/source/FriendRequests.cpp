@@ -334,9 +334,12 @@ void CRDeleteFriend::sendCompleteEvent()
 
 CRGetFriendList::CRGetFriendList(SocialFunctions& functions, bool forceRefresh) : SocialOperation(functions)
 {
+    // An empty list is asked again however fresh: friends made since on the other side (an
+    // invitation accepted there) clear nothing here, and "no friends" is the answer that misleads.
     SocialCache* cache = mFunctions.cache();
-    if (cache && !forceRefresh && !cache->isFriendListStale()) {
-        mFriendIds = cache->getFriendIdList().value_or(std::vector<std::string>());
+    if (cache && !forceRefresh && !cache->isFriendListStale() && cache->getFriendIdList() &&
+        !cache->getFriendIdList()->empty()) {
+        mFriendIds = *cache->getFriendIdList();
         miState = K_USER_INFO;
     } else {
         miState = K_FRIEND_IDS;

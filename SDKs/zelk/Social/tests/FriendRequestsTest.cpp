@@ -56,6 +56,33 @@ TEST_F(FriendRequestsTest, TheFriendListIsSortedWithoutCaseAndAFreshListAsksNoth
     EXPECT_EQ(mHarness.countOf(OperationsHarness::K_FRIEND_IDS), 2u) << "a forced refresh asks again";
 }
 
+// A player's first list is often empty (a new account, read at its sign-in), and the friends made
+// afterwards on the other side (an invitation the other player accepts, two players inviting each
+// other) clear nothing here: an empty list is asked again each time, so they show at once rather
+// than after the 20 minutes for which a list with friends is kept.
+TEST_F(FriendRequestsTest, AnEmptyCachedFriendListIsAskedAgainAndAListWithFriendsIsKept)
+{
+    mHarness.route("GET", OperationsHarness::K_FRIEND_IDS,
+                   {OperationsHarness::friendIds({}), OperationsHarness::friendIds({"11"})});
+    mHarness.route("POST", OperationsHarness::K_USER_INFO,
+                   {OperationsHarness::userInfo({{"11", "711", "Bob"}})});
+    const int first = functions().getFriendList(false);
+    ASSERT_TRUE(runUntilAnswered(first));
+    EXPECT_EQ(mHarness.eventFor(first)->event, 103);
+    EXPECT_TRUE(OperationsHarness::namesIn(mHarness.eventFor(first)->data, "friendsList").empty());
+    EXPECT_EQ(mHarness.cache()->getFriendIdList(), std::vector<std::string>{});
+
+    const int second = functions().getFriendList(false);
+    ASSERT_TRUE(runUntilAnswered(second));
+    EXPECT_EQ(OperationsHarness::namesIn(mHarness.eventFor(second)->data, "friendsList"),
+              std::vector<std::string>{"Bob"});
+    EXPECT_EQ(mHarness.countOf(OperationsHarness::K_FRIEND_IDS), 2u) << "the empty list was asked again";
+
+    const int third = functions().getFriendList(false);
+    ASSERT_TRUE(runUntilAnswered(third));
+    EXPECT_EQ(mHarness.countOf(OperationsHarness::K_FRIEND_IDS), 2u) << "a list with friends is kept";
+}
+
 TEST_F(FriendRequestsTest, AFriendListThatCannotBeReadEndsWithItsErrorOrTheNetworkError)
 {
     using RoutedHttp = zelkTest::RoutedHttp;
