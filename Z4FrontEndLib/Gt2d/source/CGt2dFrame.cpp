@@ -376,7 +376,11 @@ void CGt2dFrame::Sync(const CGt2dFrameSpace& parent)
         InputManager::setShowRealInput(true);
 
     bool shrunk = false;
-    if (mbPressFeedback) {
+    if (mbPressFeedback && !InputManager::getShowRealInput()) {
+        // A pop-up has the touches: a press under it ends, and a finger still held when the pop-up
+        // goes presses nothing until it goes down again.
+        mbPressArmed = false;
+    } else if (mbPressFeedback) {
         const TouchInputState& touch = InputManager::mTouchInputState;
         if (touch.GetNumTouchDownPoints() > 0) {
             mTouchDownPoint = touch.GetTouchDownPoint(0);

@@ -1,7 +1,8 @@
 // The challenge screen in the headless game: the lists come behind the connecting panel, which
 // stays two seconds however fast the reply; the first page shown follows the lists; the first visit
 // records the rivals and a later one sends arrived results to the results screen; "forfeit" acts
-// only on the your-turn page; while a start request waits only the back button leaves, and the
+// only on the your-turn page, and the line touched to open the history is released when the pop-up
+// takes the touches; while a start request waits only the back button leaves, and the
 // start is still waited for when the screen is entered again; and a lost connection goes to the
 // main menu.
 #include "FerrobyFlowFixture.h"
@@ -73,6 +74,23 @@ protected:
         Answer(K_PAGE, reply);
         ASSERT_TRUE(RunUntil([] { return Challenges()->getState() == Challenge::E_STATE_BROWSING; }, 200));
         // The back button shows from the next frame.
+        Frame();
+    }
+    // A finger going down at the point and held there (one frame), and lifted there (a tap).
+    void FingerDown(Microsoft::Xna::Framework::Vector2 point)
+    {
+        InputManager::mTouchInputState.AddTouchDownPoints({point});
+        InputManager::mTouchInputState.AddHoldPoint(point);
+        Frame();
+        InputManager::mTouchInputState.AddTouchDownPoints({});
+    }
+    void FingerUp(Microsoft::Xna::Framework::Vector2 point)
+    {
+        InputManager::mTouchInputState.AddTouchPoints({point});
+        InputManager::mTouchInputState.AddTouchesEndedPoint(point);
+        InputManager::mTouchInputState.AddHoldPoint(Microsoft::Xna::Framework::Vector2(-1.0f, -1.0f));
+        Frame();
+        InputManager::mTouchInputState.AddTouchPoints({});
         Frame();
     }
 };
@@ -252,6 +270,42 @@ TEST_F(ChallengeScreenTest, AnEntryOpensTheHistoryAndForfeitActsOnlyOnTheYourTur
     EXPECT_EQ(F::mChallengeCompleteScreen->getResultsType(), ChallengeCompleteScreen::E_RESULTS_FORFEIT);
     ASSERT_NE(Progression::getCurrentChallengeData(), nullptr);
     EXPECT_EQ(Progression::getCurrentChallengeData()->getTheirId(), 7);
+}
+
+// The line touched to open the history is drawn pressed only while that touch holds it: the
+// pop-up takes the touches from then on, and a finger that went down on the line's place while the
+// pop-up was up (behind its buttons) and is still held when it has gone draws no line pressed.
+TEST_F(ChallengeScreenTest, ALineTouchedToOpenTheHistoryIsReleasedWhenThePopUpTakesTheTouches)
+{
+    StartSignedIn();
+    EnterWith(Page({7}, {8}, {9}));
+    const BaseMenuEntry* line = Challenges()->getYourTurns().getMenu().GetEntryAt(0);
+    ASSERT_NE(line, nullptr);
+    auto pressed = [line] {
+        return line->getWorldSpace().mBoundingBoxSize.X < line->getHitSpace().mBoundingBoxSize.X;
+    };
+    const Microsoft::Xna::Framework::Vector2 point = Centre(line);
+    FingerDown(point);
+    Frame();
+    EXPECT_TRUE(pressed()) << "a held line is drawn pressed";
+    FingerUp(point);
+    ASSERT_TRUE(RunUntil([this] { return QueryIndex(u"GetHistory") >= 0; }, 30));
+    Answer(u"GetHistory", u"{\"TheirId\": 7, \"TheirName\": \"Rival7\", \"Played\": \"3\", "
+                          u"\"You\": {\"Won\": \"2\", \"Best\": \"1\", \"Current\": \"1\"}, "
+                          u"\"Them\": {\"Won\": \"1\", \"Best\": \"1\", \"Current\": \"0\"}}");
+    auto history = [] { return dynamic_cast<ChallengeHistoryPopUp*>(PopUpManager::getPopUp(0)); };
+    ASSERT_TRUE(RunUntil([&history] { return history() != nullptr && history()->getStatsShown(); }, 60));
+    const ChallengePopUpBody& body = history()->getChallengeBody();
+    const Microsoft::Xna::Framework::Vector2 again(point.X + 5.0f, point.Y);
+    for (const CGt2dFrame* button : {static_cast<const CGt2dFrame*>(&body.mBackButton),
+                                     static_cast<const CGt2dFrame*>(&body.mForfeitButton),
+                                     static_cast<const CGt2dFrame*>(&body.mPlayButton)})
+        ASSERT_FALSE(button->IsPointInsideBounds(again)) << "the touch misses the pop-up's buttons";
+    FingerDown(again);
+    PressB();
+    ASSERT_TRUE(RunUntil([] { return !PopUpManager::getPopUpActive(); }, 60));
+    Frame();
+    EXPECT_FALSE(pressed()) << "a touch the pop-up had presses no line once it has gone";
 }
 
 TEST_F(ChallengeScreenTest, TheFirstVisitRecordsTheRivalsAndALaterVisitSendsArrivedResults)

@@ -130,7 +130,8 @@ public:
     void setBackgroundAlpha(float alpha);
 
     bool getPressFeedback() const { return mbPressFeedback; }
-    // Shrink the drawn frame to 0.95 about its centre while a finger holds it.
+    // Shrink the drawn frame to 0.95 about its centre while a finger holds it; while a pop-up has
+    // the touches (real input hidden) the press is released until the next touch-down.
     void setPressFeedback(bool on) { mbPressFeedback = on; }
 
     // Refused (nothing changes) when switching off on a screen other than 960 x 640 or
