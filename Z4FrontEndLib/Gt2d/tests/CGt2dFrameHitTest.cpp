@@ -178,6 +178,25 @@ TEST_F(PressFeedbackTest, DriftOrLeavingReleasesUntilTheNextTouchDown)
     }
 }
 
+TEST_F(PressFeedbackTest, APressIsReleasedWhileAPopUpHasTheTouches)
+{
+    mRoot.Sync();
+    Touch({{150.0f, 220.0f}}, {150.0f, 220.0f});
+    mRoot.Sync();
+    ASSERT_TRUE(Shrunk());
+    // A pop-up takes the touches; the finger that holds the frame when it goes presses nothing.
+    InputManager::setShowRealInput(false);
+    Touch({}, {152.0f, 220.0f});
+    mRoot.Sync();
+    EXPECT_FALSE(Shrunk());
+    InputManager::setShowRealInput(true);
+    mRoot.Sync();
+    EXPECT_FALSE(Shrunk()) << "released until the next touch-down";
+    Touch({{150.0f, 220.0f}}, {150.0f, 220.0f});
+    mRoot.Sync();
+    EXPECT_TRUE(Shrunk());
+}
+
 // A pop-up's subtree sees the real touches while it is synced, whatever the flag was.
 class PopupFrame : public CGt2dFrame {
 public:
