@@ -211,6 +211,7 @@ void CorvaServiceCollection::ShutdownCorva()
 {
     if (mpHub == nullptr)
         return;
+    mDeviceSignUp.Stop();
     for (int32_t i = KI_SERVICE_COUNT - 1; i >= 0; --i)
         Service(i)->Shutdown(mpHub, &mCoreAllocator);
     Corva::CorvaHub::shutdown(mpHub);
@@ -235,7 +236,9 @@ void CorvaServiceCollection::ProcessBeforeSimulation(HgxNetwork::ServerServiceUp
     else if (mpHub != nullptr)
         mpHub->idle();
     mConnectionService.ProcessBeforeSimulation(updates, results);
-    mLoginService.MoveQueues(updates, results);
+    mLoginService.MoveQueues(updates, &mLoginResults);
+    mDeviceSignUp.MoveResults(mLoginResults, results, mpHub != nullptr ? mpHub->getLoginManager(0) : nullptr);
+    mLoginResults.Clear();
     mUtilService.MoveQueues(updates, results);
     mStatsService.ProcessBeforeSimulation(updates, results);
     mAssociationListService.MoveQueues(updates, results);
@@ -255,8 +258,10 @@ void CorvaServiceCollection::ProcessAfterSimulation(const HgxNetwork::ServerServ
         return;
     for (int32_t i = 0; requests != nullptr && i < requests->GetCount(); ++i) {
         const HgxNetwork::ServerServiceRequest* request = requests->GetMessage(i);
-        if (mCollection.GetProvider(request->miType) != nullptr)
-            ProcessServiceRequest(request);
+        if (mCollection.GetProvider(request->miType) == nullptr)
+            continue;
+        mDeviceSignUp.OnRequest(request);
+        ProcessServiceRequest(request);
     }
     const uint32_t count = cancels == nullptr ? 0
                            : cancels->muCount < HgxNetwork::ServerOperationCancelQueue::KI_CAPACITY
@@ -266,6 +271,14 @@ void CorvaServiceCollection::ProcessAfterSimulation(const HgxNetwork::ServerServ
         mCollection.CancelOperation(cancels->maIds[i]);
     mStatsService.ProcessAfterSimulation();
     mTelemetryService.ProcessAfterSimulation(mpOwner != nullptr ? &mpOwner->GetTelemetryQueue() : nullptr);
+}
+
+void CorvaServiceCollection::SetLocale(uint32_t locale)
+{
+    muLocale = locale;
+    // The device's country is the locale's last two letters ('enUS' gives "US").
+    const char country[3] = {static_cast<char>((locale >> 8) & 0xFF), static_cast<char>(locale & 0xFF), '\0'};
+    mDeviceSignUp.SetCountry(country);
 }
 
 void CorvaServiceCollection::OnDisconnectedFromCorva()

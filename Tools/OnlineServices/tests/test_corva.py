@@ -147,6 +147,30 @@ class AccountTest(ServicesTest):
         self.assertEqual(error, corva.INVALID_PASSWORD)
         self.assertNotIn(b"Secret-99", self.database_bytes())
 
+    def test_an_unknown_device_token_belongs_to_the_account_its_connection_creates(self):
+        state = corva.Connection()
+        error, _, _ = self.call(state, corva.AUTHENTICATION, corva.LOGIN, record(string_member("TOKN", "pelmar-new")))
+        self.assertEqual(error, corva.INVALID_USER)
+        # Another connection's account creation does not take the token.
+        self.assertEqual(self.create("bob@example.test", "Secret-98", "Bob")[0], 0)
+        error, created, _ = self.call(state, corva.AUTHENTICATION, corva.CREATE_ACCOUNT,
+                                      record(string_member("MAIL", "new@example.test"),
+                                             string_member("PASS", "Secret-97")))
+        self.assertEqual(error, 0)
+        self.call(state, corva.AUTHENTICATION, corva.CREATE_PERSONA, record(string_member("PNAM", "Driver")))
+        error, reply, _ = self.call(corva.Connection(), corva.AUTHENTICATION, corva.LOGIN,
+                                    record(string_member("TOKN", "pelmar-new")))
+        self.assertEqual((error, fire.number_of(reply, "UID")), (0, fire.number_of(created, "UID")))
+        self.assertEqual([fire.text_of(p, "DSNM") for p in reply.get("PLST").value.items], ["Driver"])
+        self.assertNotIn(b"pelmar-new", self.database_bytes())
+
+    def test_a_new_accounts_legal_documents_are_those_the_web_server_hosts(self):
+        error, reply, _ = self.call(corva.Connection(), corva.AUTHENTICATION, corva.GET_LEGAL_DOCS_INFO,
+                                    record(string_member("CTRY", "US"), string_member("PTFM", "pc")))
+        self.assertEqual(error, 0)
+        self.assertEqual((fire.text_of(reply, "LHST"), fire.text_of(reply, "TSUI"), fire.text_of(reply, "PPUI")),
+                         ("http://127.0.0.1:1", "/legal/terms.txt", "/legal/privacy.txt"))
+
     def test_account_creation_refusals(self):
         self.assertEqual(self.create("ann@example.test", "Secret-99", "Ann")[0], 0)
         cases = [

@@ -82,6 +82,9 @@ class Connection:
         self.pending_account = None  # a login that still has to pick a persona
         self.account = None
         self.persona = None
+        # A device token this connection logged in with that names no account yet: the account
+        # the connection creates next becomes that device's.
+        self.unknown_token = None
 
 
 class OnlineServices:
@@ -268,6 +271,7 @@ class OnlineServices:
         if token and not mail:
             account = self.token_account(token)
             if account is None:
+                state.unknown_token = token
                 return INVALID_USER, heat2.Record([])
             return self.partial_login(state, account)
         account = self.store.check_password(mail, text_of(request, "PASS"))
@@ -337,6 +341,11 @@ class OnlineServices:
         if account is None:
             return INVALID_EMAIL_TAKEN, heat2.Record([])
         self.log({"port": "main", "event": "account created", "user": online_id(account)})
+        if state.unknown_token is not None:
+            # The device whose token named no account signs in to this one from now on.
+            self.store.add_device_login(state.unknown_token, account, device="account created")
+            state.unknown_token = None
+            self.log({"port": "main", "event": "device linked", "user": online_id(account)})
         state.pending_account = account
         return 0, record(string_member("PNAM", name), integer("UID", account))
 
@@ -361,9 +370,11 @@ class OnlineServices:
         return 0, record(integer("ANON", 0), integer("PEND", 1 if under_age else 0), integer("SPAM", 0 if under_age else 1))
 
     def on_legal_docs_info(self, request, state):
-        # No legal-document host is run here: the client shows no documents to accept.
-        return 0, record(string_member("LHST", ""), integer("PMC", 0), string_member("PPUI", ""),
-                         string_member("TSUI", ""), integer("VYMC", 0))
+        # The documents a new account accepts: those the web server hosts, which the client
+        # fetches from there.
+        return 0, record(string_member("LHST", self.ferroby_host), integer("PMC", 0),
+                         string_member("PPUI", LEGAL_PATHS["privacy"]), string_member("TSUI", LEGAL_PATHS["terms"]),
+                         integer("VYMC", 0))
 
     def on_tos_info(self, request, state):
         return 0, record(integer("PMC", 0), string_member("PRIV", ""), string_member("THST", ""),

@@ -15,6 +15,7 @@
 #include "CSNetwork/CorvaAssociationListService.h"
 #include "CSNetwork/CorvaStatsService.h"
 #include "CSNetwork/CorvaUtilService.h"
+#include "CSNetwork/DeviceAccountSignUp.h"
 #include "CSNetwork/NetworkManager.h"
 #include "HgxMemory/HeapMallocRefCoreAllocator.h"
 #include "HgxNetwork/CorvaConnectionService.h"
@@ -53,7 +54,7 @@ public:
     void Destruct();
 
     // The device's language as a four-letter code ('enUS' unless set).
-    void SetLocale(uint32_t locale) { muLocale = locale; }
+    void SetLocale(uint32_t locale);
     // Where the redirector is, replacing the environment's (empty host: the environment's). A
     // deployment and test setting.
     void SetRedirectorOverride(const char* host, uint16_t port);
@@ -94,6 +95,11 @@ private:
     NetworkManager* mpOwner = nullptr;
     HgxNetwork::CorvaConnectionService mConnectionService;
     HgxNetwork::CorvaLoginService mLoginService;
+    // The login service's results of an update, on their way through the device's account road.
+    HgxContainers::FixedMessageQueue<HgxNetwork::ServerServiceResult, NetworkManager::KI_ANSWER_MESSAGES,
+                                     NetworkManager::KI_ANSWER_BYTES, false>
+        mLoginResults;
+    DeviceAccountSignUp mDeviceSignUp;
     CorvaUtilService mUtilService;
     CorvaStatsService mStatsService;
     HgxNetwork::CorvaFriendNotifications mFriendNotifications;
