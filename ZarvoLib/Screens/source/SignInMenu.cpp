@@ -98,6 +98,7 @@ void SignInMenu::Construct()
     mTopFade.setPosition(Vector2(K_FADE_X, K_TOP_FADE_Y));
     mTopFade.setInnerSize(K_FADE_SIZE);
     mTopFade.setSpriteEffect(SE::FlipVertically);
+    UpdateTopFade();
     mBottomFade.setImageTexture(UIImageDictionary::GetTexture(u"ios_vignette"));
     mBottomFade.setHandle(Vector2(0.5f, 1.0f));
     mBottomFade.setPosition(Vector2(K_FADE_X, K_BOTTOM_FADE_Y));
@@ -333,6 +334,16 @@ void SignInMenu::Update(vystl::wstring& selected, vystl::wstring& current, bool 
     default:
         break;
     }
+    UpdateTopFade();
+}
+
+void SignInMenu::UpdateTopFade()
+{
+    // The top fade lies over the title: at rest nothing is above it to fade, and the fade would
+    // hide the title's upper half. It comes in as the content scrolls up under it, whole once the
+    // content has moved up by its height.
+    const float scrolled = -mContentFrame.getPosition().Y;
+    mTopFade.setAlpha(std::clamp(scrolled / K_FADE_SIZE.Y, 0.0f, 1.0f));
 }
 
 void SignInMenu::AddEntry(BaseMenuEntry* entry)

@@ -243,6 +243,40 @@ TEST_F(SignInMenuTest, OnlyAListTallerThanThePanelScrollsAndItRunsBackToItsTopBe
     EXPECT_EQ(frames, static_cast<int>(std::ceil(-start / (300.0f * K_STEP) - 1e-4f)));
 }
 
+TEST_F(SignInMenuTest, TheTopFadeLeavesTheTitleWholeAtRestAndComesInAsTheListScrollsUnderIt)
+{
+    mMenu.SetMode(SignInMenu::E_MODE_FULL);
+    for (int i = 0; i < 12; ++i)
+        mMenu.AddEntry(StringId::MENU_OK, vystl::wstring(1, char16_t(u'a' + i)));
+    ASSERT_TRUE(mMenu.getIsScrollable());
+    // The fade lies over the title's top: the title starts inside it.
+    const float fadeTop = mMenu.getTopFade().getPosition().Y;
+    const float title = mMenu.getTitleText().getPosition().Y;
+    ASSERT_GT(title, fadeTop);
+    ASSERT_LT(title, fadeTop + mMenu.getTopFade().getInnerSize().Y);
+
+    // Animating in, the list starts scrolled to its end: the fade is whole; settled at its top, the
+    // fade is gone and the title shows whole.
+    mMenu.AnimateIn();
+    vystl::wstring selected, current;
+    mMenu.Update(selected, current, true);
+    EXPECT_EQ(mMenu.getTopFade().getAlpha(), 1.0f);
+    UpdateUntilIdle();
+    ASSERT_EQ(mMenu.getContentFrame().getPosition().Y, 0.0f);
+    EXPECT_EQ(mMenu.getTopFade().getAlpha(), 0.0f);
+
+    // Settling back up, the fade follows the scroll: 15 pixels from the top, half of its 30.
+    mMenu.AnimateIn();
+    while (mMenu.getMenuState() != SignInMenu::E_MENU_STATE_IDLE &&
+           mMenu.getContentFrame().getPosition().Y < -15.0f)
+        mMenu.Update(selected, current, true);
+    const float y = mMenu.getContentFrame().getPosition().Y;
+    // Alphas are kept in steps of 1/255.
+    EXPECT_NEAR(mMenu.getTopFade().getAlpha(), -y / 30.0f, 1.0f / 255.0f);
+    EXPECT_GT(mMenu.getTopFade().getAlpha(), 0.0f);
+    EXPECT_LE(mMenu.getTopFade().getAlpha(), 0.5f);
+}
+
 TEST_F(SignInMenuTest, WithoutBackingThePanelSlidesInOffCentreAndRestsThere)
 {
     mMenu.SetMode(SignInMenu::E_MODE_NO_BACKING);

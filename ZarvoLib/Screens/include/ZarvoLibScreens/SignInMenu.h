@@ -142,12 +142,15 @@ public:
     const CGt2dObjectText& getTitleSubText() const { return mTitleSubText; }
     const CGt2dObjectText& getHeadingText() const { return mHeadingText; }
     const CGt2dObjectText& getHeadingSubText() const { return mHeadingSubText; }
+    const CGt2dObjectImage& getTopFade() const { return mTopFade; }
     const CGt2dObjectImage& getBottomFade() const { return mBottomFade; }
     const PopUpBodyBacking* getBacking() const { return mpBacking; }
     const ServerCommunicationComponent& getServerIndicator() const { return mServerIndicator; }
 
 private:
     void CreateAnimations(EMode mode);
+    // The top fade's alpha follows how far the content is scrolled up.
+    void UpdateTopFade();
     // The scroller waiting at 0 for a touch anywhere on the screen, its range empty.
     void SetUpScroller();
     // The entry at index as a sign-in entry, or null.
