@@ -13,6 +13,11 @@ which their web server hosts; with the start's sign-in kept out the same way, FE
 screen fetches both documents and shows the terms screen, and ACCEPT and CONTINUE sign the player
 in and go on to the FERROBY hub.
 
+A device whose token the services know no account for: FERROBY's sign-in is offered a new account
+(the account description), CREATE A VY ACCOUNT shows the new account's terms, ACCEPT and CONTINUE
+lead to the account creation form, and the e-mail and password typed there create the account at
+the services, which sign the player in and from then on know the device's token as that account's.
+
 Usage: online_account_flow.py GAME DATA_SET  (ZARVO_MAKE_GOLDEN=1 writes the missing golden parts)
 """
 
@@ -23,6 +28,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 from tests import frames, live  # noqa: E402
+from zarvo_services import launch  # noqa: E402
 from zarvo_services.corva import SIGN_IN_REFUSALS  # noqa: E402
 from zarvo_services.store import account_id_of  # noqa: E402
 
@@ -53,6 +59,32 @@ SERVICES_BACK_AT = 1110
 TERMS_SCRIPT = live.tap(1400, (150, 207)) + live.tap(1450, (170, 262))
 TERMS_PANEL = (155, 80, 650, 480)
 HUB_WELCOME = (310, 190, 340, 260)
+
+# A new device: the platform's id of its player and its token, which the services do not know.
+NEW_DEVICE_ID, NEW_DEVICE_TOKEN = "7000123", "pelmar-new-device-5e1f07"
+NEW_EMAIL, NEW_PASSWORD = "new.driver@example.test", "Brand-new-7"
+
+
+def type_into(frame, point, text):
+    """A tap on an edit box, the text typed on the keyboard it opens, and return."""
+    return live.tap(frame, point) + f"{frame + 20} type {text}\n{frame + 21} key return\n"
+
+
+def scroll_up(frame, x, start_y, end_y, steps=10):
+    """A drag up the list from start_y to end_y, in view points."""
+    lines = [f"{frame} began {x} {start_y}"]
+    lines += [f"{frame + i} moved {x} {start_y - (start_y - end_y) * i // steps}" for i in range(1, steps + 1)]
+    return "\n".join(lines) + f"\n{frame + steps + 1} ended {x} {end_y}\n"
+
+
+# FERROBY at 1200; the account description is up by frame 1800, and CREATE A VY ACCOUNT; the terms
+# (by frame 2130) scrolled to ACCEPT, ticked, then CONTINUE; the form (by frame 2670): the e-mail,
+# the password twice, CONTINUE; the FERROBY hub's welcome by frame 3000.
+NEW_ACCOUNT_SCRIPT = (live.tap(1200, FERROBY) + live.tap(1850, (245, 100)) + scroll_up(2150, 300, 240, 100) +
+                      live.tap(2250, (150, 158)) + live.tap(2300, (167, 225)) +
+                      type_into(2700, (140, 146), NEW_EMAIL) + type_into(2760, (165, 178), NEW_PASSWORD) +
+                      type_into(2820, (215, 210), NEW_PASSWORD) + live.tap(2880, (167, 246)))
+NEW_ACCOUNT_FRAMES = 3300
 
 
 class AccountProblemTest(unittest.TestCase):
@@ -134,6 +166,47 @@ class AccountProblemTest(unittest.TestCase):
         self.assertEqual(sorted(fetched), ["/legal/privacy.txt", "/legal/terms.txt"])
         self.assertTrue([entry for entry in entries if entry.get("event") == "accepted"], "the terms accepted")
         self.assertEqual([entry["user"] for entry in entries if entry.get("event") == "user added"], [online_id])
+
+    def test_a_device_the_services_do_not_know_creates_its_account_through_the_account_screens(self):
+        home = os.path.join(live.scratch(self, "online-new-account-"), "new")
+        os.makedirs(home)
+        services = live.LiveServices(home)
+        self.addCleanup(services.stop)
+        view = launch.bundle_view(services.folder, DATA_SET, [
+            ("OnlineRedirector", f"127.0.0.1:{services.redirector.port}"),
+            ("OnlineAuthority", services.services.authority),
+            ("DeviceAccountId", NEW_DEVICE_ID), ("DeviceAccountToken", NEW_DEVICE_TOKEN)])
+        store = services.services.store
+        self.assertIsNone(store.device_login(NEW_DEVICE_TOKEN))
+        output, captures = live.play(self, GAME, home, view, NEW_ACCOUNT_SCRIPT, NEW_ACCOUNT_FRAMES, 30,
+                                     PATIENCE_SECONDS)
+        # The log-in asks for the new account's terms, and accepting them for the account itself.
+        self.assertIn("ServerOperation FAILED 19", output)
+        self.assertIn("ServerOperation FAILED 16", output)
+        for frame, golden, what in ((1800, "new_account_description.png", "the account description"),
+                                    (2280, "new_account_terms.png", "the new account's terms, accepted"),
+                                    (2670, "new_account_form.png", "the account creation form")):
+            self.assertTrue(frames.shows(os.path.join(captures, f"frame_{frame:08d}.png"), TERMS_PANEL,
+                                         os.path.join(GOLDEN, golden)), f"{what} is not what frame {frame} shows")
+        self.assertTrue(frames.shows(os.path.join(captures, f"frame_{NEW_ACCOUNT_FRAMES - 30:08d}.png"), HUB_WELCOME,
+                                     os.path.join(GOLDEN, "account_terms_hub.png")),
+                        "the FERROBY hub is not what the last frame shows")
+
+        entries = services.log_entries()
+        created = [entry["user"] for entry in entries if entry.get("event") == "account created"]
+        self.assertEqual(len(created), 1, "one account created")
+        self.assertEqual([entry["user"] for entry in entries if entry.get("event") == "user added"], created)
+        fetched = [entry["path"] for entry in entries if entry.get("port") == "web" and
+                   entry.get("path", "").startswith("/legal/")]
+        self.assertIn("/legal/terms.txt", fetched)
+        self.assertIn("/legal/privacy.txt", fetched)
+        account = store.account(account_id_of(created[0]))
+        self.assertEqual(account["email"], NEW_EMAIL)
+        self.assertEqual(len(store.personas(account["id"])), 1, "the persona it signs in as")
+        # The device's token is the new account's from now on.
+        self.assertEqual(store.device_login(NEW_DEVICE_TOKEN)["id"], account["id"])
+        with open(os.path.join(services.folder, "services.log"), encoding="utf-8") as log:
+            self.assertNotIn(NEW_PASSWORD, log.read())
 
     def test_every_problem_is_a_refusal_the_services_know(self):
         self.assertLessEqual({problem for problem, _, _ in PROBLEMS}, set(SIGN_IN_REFUSALS))
