@@ -94,6 +94,18 @@ protected:
         ASSERT_EQ(Result(3), std::make_pair(int{HgxNetwork::E_SERVER_ERROR_DISPLAY_CREATE_ACCOUNT}, -1));
         EXPECT_EQ(Count("\"command\": 241, \"component\": 1,"), 1u) << "the documents were accepted";
     }
+    // Connected, the log-in prompt answered (14), then the device's log-in (operation 3) with that
+    // token, from a device of that locale.
+    void StartDeviceLogIn(uint32_t locale, const char* token)
+    {
+        mCorva.SetLocale(locale);
+        mManager.SetAuthTokenSource([token] { return std::string(token); });
+        NetworkInputInterface::Connect(1, false);
+        ASSERT_EQ(Result(1).first, 0);
+        NetworkInputInterface::LogIn(2);
+        ASSERT_EQ(Result(2).first, HgxNetwork::E_SERVER_ERROR_DISPLAY_LOGIN);
+        NetworkInputInterface::PelmarLogIn(3);
+    }
     void ExpectNoSecret(const std::string& captured)
     {
         mpServer->ReadAvailable();
@@ -256,6 +268,41 @@ TEST_F(CorvaAccounts, AParentEmailEndsTheSessionWithPending)
 // A log-in whose reply names the legal-document host and paths: both texts come from the plain
 // HTTP server, the game's log-in is answered with 19 and the texts, and accepting them goes on to
 // a web session.
+// A device whose token the services know no account for: the device's log-in is refused (invalid
+// user), the platform's account road (the device's country, an adult's birth date) reaches the
+// new account's documents, and the game's log-in is answered with them (19) instead of the
+// refusal; accepting them asks for the account (16).
+TEST_F(CorvaAccounts, ADeviceWithoutAnAccountIsShownTheTermsOfANewOne)
+{
+    StartServer("normal");
+    OutputCapture capture;
+    StartDeviceLogIn(Locale("enGB"), "pelmar-unlinked-41");
+    EXPECT_EQ(Result(3), std::make_pair(int{HgxNetwork::E_SERVER_ERROR_DISPLAY_TOS}, -1))
+        << mpServer->output();
+    EXPECT_FALSE(NetworkManagerState::DidLoginSucceed()) << "the token was refused";
+    EXPECT_EQ(std::u16string(NetworkManagerState::GetTosUtf16String()), u"Terms as content.");
+    EXPECT_EQ(Count("\"BDAY\": 1, \"BMON\": 1, \"BYR\": 1990, \"CTRY\": \"GB\""), 1u) << mpServer->output();
+    NetworkInputInterface::AcceptTOS(4, true);
+    EXPECT_EQ(Result(4), std::make_pair(int{HgxNetwork::E_SERVER_ERROR_DISPLAY_CREATE_ACCOUNT}, -1));
+    ExpectNoSecret(capture.take());
+}
+
+// The road refused on the way (the age check refuses the country): the game gets the refusal it
+// would have had without the road, with its client error, and no other answer.
+TEST_F(CorvaAccounts, ADeviceWhoseAccountRoadIsRefusedGetsTheTokensRefusal)
+{
+    StartServer("normal");
+    OutputCapture capture;
+    StartDeviceLogIn(Locale("zzZZ"), "pelmar-unlinked-42");
+    EXPECT_EQ(Result(3), std::make_pair(int{HgxNetwork::E_SERVER_ERROR_INVALID_USER}, 0x000B0001));
+    EXPECT_EQ(Count("\"command\": 51, \"component\": 1,"), 1u) << "the age check was asked";
+    const int answers = static_cast<int>(mAnswers.size());
+    for (int i = 0; i < 20; ++i)
+        Update();
+    EXPECT_EQ(static_cast<int>(mAnswers.size()), answers) << "answered once";
+    ExpectNoSecret(capture.take());
+}
+
 TEST_F(CorvaAccounts, LegalDocumentsFromTheHostReachTheGame)
 {
     TestSupport::TempDir folder("legal");
