@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <utility>
 
 namespace Fontara {
@@ -31,36 +32,79 @@ int32_t FloorHalf(int64_t v)
     return static_cast<int32_t>(std::clamp<int64_t>(v >> 1, INT32_MIN, INT32_MAX));
 }
 
+// Room for needed more entries in the parallel arrays of a list, grown by kStemGrowth entries at a
+// time; false when a glyph has so many that it keeps the ones it has.
+bool MakeRoom(tsiMemhandler* mem, std::initializer_list<int16_t**> arrays, int16_t count, int16_t* capacity,
+              int16_t needed)
+{
+    if (count + needed <= *capacity)
+        return true;
+    if (*capacity > 0x7FFF - kStemGrowth)
+        return false;
+    const auto grown = static_cast<int16_t>(*capacity + kStemGrowth);
+    for (int16_t** a : arrays)
+        *a = static_cast<int16_t*>(*a ? tsi_ReAllocMem(mem, *a, 2 * grown) : tsi_AllocMem(mem, 2 * grown));
+    *capacity = grown;
+    return true;
+}
+
+void FreeArrays(tsiMemhandler* mem, std::initializer_list<int16_t**> arrays, int16_t* count,
+                int16_t* capacity)
+{
+    for (int16_t** a : arrays) {
+        tsi_DeAllocMem(mem, *a);
+        *a = nullptr;
+    }
+    *count = *capacity = 0;
+}
+
 void InitList(tsiMemhandler* mem, FFT1StemList* list)
 {
-    list->coord = static_cast<int16_t*>(tsi_AllocMem(mem, 2 * kStemGrowth));
-    list->key = static_cast<int16_t*>(tsi_AllocMem(mem, 2 * kStemGrowth));
-    list->count = 0;
-    list->capacity = kStemGrowth;
+    MakeRoom(mem, {&list->coord, &list->key}, 0, &list->capacity, kStemGrowth);
 }
 
 void FreeList(tsiMemhandler* mem, FFT1StemList* list)
 {
-    tsi_DeAllocMem(mem, list->coord);
-    tsi_DeAllocMem(mem, list->key);
-    list->coord = list->key = nullptr;
-    list->count = list->capacity = 0;
+    FreeArrays(mem, {&list->coord, &list->key}, &list->count, &list->capacity);
 }
 
-void Append(tsiMemhandler* mem, FFT1StemList* list, int16_t a, int16_t b, int16_t key)
+void InitStrokes(tsiMemhandler* mem, FFT1StrokeList* list)
 {
-    if (list->count + 2 > list->capacity) {
-        if (list->capacity > 0x7FFF - kStemGrowth)
-            return; // a glyph with this many stems keeps the ones it has
-        const auto grown = static_cast<int16_t>(list->capacity + kStemGrowth);
-        list->coord = static_cast<int16_t*>(tsi_ReAllocMem(mem, list->coord, 2 * grown));
-        list->key = static_cast<int16_t*>(tsi_ReAllocMem(mem, list->key, 2 * grown));
-        list->capacity = grown;
+    MakeRoom(mem, {&list->threshold, &list->distance, &list->base, &list->key}, 0, &list->capacity,
+             kStemGrowth);
+}
+
+void FreeStrokes(tsiMemhandler* mem, FFT1StrokeList* list)
+{
+    FreeArrays(mem, {&list->threshold, &list->distance, &list->base, &list->key}, &list->count,
+               &list->capacity);
+}
+
+void InitStarts(tsiMemhandler* mem, FFT1StartList* list)
+{
+    MakeRoom(mem, {&list->start}, 0, &list->capacity, kStemGrowth);
+}
+
+void FreeStarts(tsiMemhandler* mem, FFT1StartList* list)
+{
+    FreeArrays(mem, {&list->start}, &list->count, &list->capacity);
+}
+
+int16_t Short(int32_t v)
+{
+    return static_cast<int16_t>(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX));
+}
+
+// Appends the edges (one, or a stem's two) with their key.
+void Append(tsiMemhandler* mem, FFT1StemList* list, std::initializer_list<int16_t> edges, int16_t key)
+{
+    if (!MakeRoom(mem, {&list->coord, &list->key}, list->count, &list->capacity,
+                  static_cast<int16_t>(edges.size())))
+        return;
+    for (int16_t e : edges) {
+        list->coord[list->count] = e;
+        list->key[list->count++] = key;
     }
-    list->coord[list->count] = a;
-    list->key[list->count++] = key;
-    list->coord[list->count] = b;
-    list->key[list->count++] = key;
 }
 
 void DropTail(FFT1StemList* list, int16_t key)
@@ -118,14 +162,18 @@ void Centre(Fix16Dot16 scale, int32_t a, int32_t b, const int32_t* edges, const 
     *lower = Round(util_FixMul(c, scale) + ((base - r) >> 1));
 }
 
-// The number of hint groups of one axis: runs of stems with the same key.
+// Whether entry i of an axis's edges starts a hint group: a run of edges with the same key is one
+// group, and every entry of a group without stems is one of its own.
+bool StartsGroup(const FFT1StemList& list, int32_t i)
+{
+    return i == 0 || list.key[i] != list.key[i - 1] || list.key[i] == kT1WholeGlyphGroup;
+}
+
 int32_t CountGroups(const FFT1StemList& list)
 {
     int32_t n = 0;
-    for (int32_t i = 0; i < list.count; ++i) {
-        if (i == 0 || list.key[i] != list.key[i - 1])
-            ++n;
-    }
+    for (int32_t i = 0; i < list.count; ++i)
+        n += StartsGroup(list, i) ? 1 : 0;
     return n;
 }
 
@@ -202,45 +250,123 @@ Fix26Dot6 MapPoint(const FFT1HintClass* t, const FFT1Group& g, int32_t v, Fix16D
     return Sat(int64_t{t->arena[g.offsets + k]} + util_FixMul(v, t->arena[g.slopes + k]));
 }
 
-void SetupAxis(FFT1HintClass* t, const FFT1StemList& list, FFT1Group* groups, bool vertical)
+// What the glyph readers recorded for one axis.
+struct AxisInput {
+    const FFT1StemList& stems;
+    const FFT1StartList& emptyStarts;
+    const FFT1StemList& extraStems;
+    const FFT1StrokeList& strokes;
+};
+
+void Place(FFT1HintClass* t, bool vertical, int32_t first, int32_t end, const int32_t* edges,
+           Fix26Dot6* hinted, int32_t reference)
 {
-    int32_t g = -1;
-    for (int32_t i = 0; i < list.count; ++i) {
-        if (i == 0 || list.key[i] != list.key[i - 1]) {
-            ++g;
-            int32_t run = 0;
-            while (i + run < list.count && list.key[i + run] == list.key[i])
-                ++run;
-            groups[g].start = list.key[i];
-            groups[g].edgeCount = run & ~1;
-            groups[g].edges = Take(t, run);
-            groups[g].hinted = Take(t, run);
-        }
-    }
-    // Copy the edges of each run.
-    g = -1;
-    int32_t within = 0;
-    for (int32_t i = 0; i < list.count; ++i) {
-        if (i == 0 || list.key[i] != list.key[i - 1]) {
-            ++g;
-            within = 0;
-        }
-        t->arena[groups[g].edges + within++] = list.coord[i];
-    }
+    if (vertical)
+        DoVStrokes(t, first, end, edges, hinted, reference);
+    else
+        DoHStrokes(t, first, end, edges, hinted, reference);
+}
+
+// A PFR extra stem is placed relative to one of its group's own stems: the first whose lower
+// edge is not below the extra stem's when the extra stem reaches above the stem before that one,
+// else the group's first stem. The scan goes on from where the previous extra stem left it.
+int32_t ExtraStemReference(const int32_t* edges, int32_t ownStems, int32_t lower, int32_t upper,
+                           int32_t* scan)
+{
+    if (ownStems == 0)
+        return -1; // nothing to be relative to: placed on its own
+    while (*scan < ownStems && edges[2 * *scan] < lower)
+        ++*scan;
+    if (*scan<ownStems&& * scan> 0 && upper > edges[2 * *scan - 1])
+        return 2 * *scan;
+    return 0;
+}
+
+// Builds one axis's groups: each group's own stems sorted and placed, then its PFR extra stems and
+// strokes, and the interval map over all of its edges in coordinate order.
+void SetupAxis(FFT1HintClass* t, const AxisInput& in, FFT1Group* groups, bool vertical)
+{
+    const FFT1StemList& list = in.stems;
+    const Fix16Dot16 scale = vertical ? t->xScale : t->yScale;
+    int32_t at = 0;
+    int32_t emptyUsed = 0;
+    int32_t extraAt = 0;
+    int32_t strokeAt = 0;
     for (int32_t k = 0; k < t->groupCount; ++k) {
         FFT1Group& group = groups[k];
-        if (k > g) {
+        if (at >= list.count) { // a group this axis lacks: its points are scaled linearly
             group = FFT1Group{0x7FFF, 0, 0, 0, 0, 0, 0, 0};
-        } else {
-            int32_t* e = t->arena + group.edges;
-            Fix26Dot6* h = t->arena + group.hinted;
-            SortStems(e, group.edgeCount);
-            if (vertical)
-                DoVStrokes(t, 0, group.edgeCount, e, h, -1);
-            else
-                DoHStrokes(t, 0, group.edgeCount, e, h, -1);
+            BuildMap(t, &group, scale, vertical ? t->xOffset : t->yOffset);
+            continue;
         }
-        BuildMap(t, &group, vertical ? t->xScale : t->yScale, vertical ? t->xOffset : t->yOffset);
+        const int32_t first = at;
+        int32_t run = 1;
+        while (first + run < list.count && !StartsGroup(list, first + run))
+            ++run;
+        at += run;
+        int32_t start = list.key[first];
+        if (start == kT1WholeGlyphGroup) {
+            start = emptyUsed < in.emptyStarts.count ? in.emptyStarts.start[emptyUsed++] : 0x7FFF;
+            run = 0;
+        }
+        // The PFR extras and strokes recorded with the group's key (the first group's also with 0).
+        auto ours = [&](int16_t key) { return key == start || (k == 0 && key == 0); };
+        const int32_t extraFirst = extraAt;
+        while (extraAt + 1 < in.extraStems.count && ours(in.extraStems.key[extraAt]))
+            extraAt += 2;
+        const int32_t strokeFirst = strokeAt;
+        while (strokeAt < in.strokes.count && ours(in.strokes.key[strokeAt]))
+            ++strokeAt;
+        const int32_t own = run & ~1;
+        const int32_t room = own + (extraAt - extraFirst) + (strokeAt - strokeFirst);
+        const int32_t placedAt = Take(t, room);
+        const int32_t placedHintedAt = Take(t, room);
+        group.start = start;
+        group.edges = Take(t, room);
+        group.hinted = Take(t, room);
+        int32_t* e = t->arena + placedAt;
+        Fix26Dot6* h = t->arena + placedHintedAt;
+        for (int32_t j = 0; j < own; ++j)
+            e[j] = list.coord[first + j];
+        SortStems(e, own);
+        Place(t, vertical, 0, own, e, h, -1);
+        int32_t n = own;
+        int32_t scan = 0;
+        for (int32_t x = extraFirst; x < extraAt; x += 2) {
+            e[n] = in.extraStems.coord[x];
+            e[n + 1] = in.extraStems.coord[x + 1];
+            Place(t, vertical, n, n + 2, e, h, ExtraStemReference(e, own / 2, e[n], e[n + 1], &scan));
+            n += 2;
+        }
+        for (int32_t s = strokeFirst; s < strokeAt; ++s) {
+            const int32_t base = in.strokes.base[s];
+            if (base < 0 || base >= n)
+                continue; // names no edge of the group
+            const int32_t distance = in.strokes.distance[s];
+            const Fix26Dot6 d = util_FixMul(distance, scale);
+            const int64_t reach = 4 * int64_t{in.strokes.threshold[s]};
+            e[n] = Sat(int64_t{e[base]} + distance);
+            h[n] = Sat(int64_t{h[base]} + ((d >= reach || d <= -reach) ? Round(d) : 0));
+            ++n;
+        }
+        // Coordinate order for the map: the own edges as they are, every later edge inserted after
+        // those whose coordinate is not above its own.
+        int32_t* oe = t->arena + group.edges;
+        Fix26Dot6* oh = t->arena + group.hinted;
+        for (int32_t j = 0; j < n; ++j) {
+            int32_t to = j;
+            if (j >= own) {
+                while (to > 0 && oe[to - 1] > e[j]) {
+                    oe[to] = oe[to - 1];
+                    oh[to] = oh[to - 1];
+                    --to;
+                }
+            }
+            oe[to] = e[j];
+            oh[to] = h[j];
+        }
+        group.edgeCount = n;
+        BuildMap(t, &group, scale, vertical ? t->xOffset : t->yOffset);
     }
     if (t->groupCount == 1)
         groups[0].start = kT1WholeGlyphGroup;
@@ -258,6 +384,33 @@ void FlipPoints(const GlyphClass* g, T* xs, T* ys)
             std::swap(ys[s + 1 + j], ys[e - j]);
         }
     }
+}
+
+void SortZones(FFT1HintClass* t)
+{
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (int32_t k = 0; k + 1 < t->zoneCount; ++k) {
+            if (t->zones[k].bottom > t->zones[k + 1].bottom) {
+                std::swap(t->zones[k], t->zones[k + 1]);
+                swapped = true;
+            }
+        }
+    }
+}
+
+// PFR zones reach at least a quarter pixel either side of their reference, never past the
+// midpoint between neighbouring zones.
+void WidenZones(FFT1Zone* z, int32_t count)
+{
+    constexpr Fix26Dot6 kQuarter = 16;
+    z[0].bottom = std::min<Fix26Dot6>(z[0].bottom, Sat(int64_t{z[0].reference} - kQuarter));
+    for (int32_t k = 1; k < count; ++k) {
+        const auto mid = FloorHalf(int64_t{z[k - 1].top} + z[k].bottom);
+        z[k - 1].top = std::max(z[k - 1].top, std::min(mid, Sat(int64_t{z[k - 1].reference} + kQuarter)));
+        z[k].bottom = std::min(z[k].bottom, std::max(Sat(int64_t{z[k].reference} - kQuarter), mid));
+    }
+    z[count - 1].top = std::max<Fix26Dot6>(z[count - 1].top, Sat(int64_t{z[count - 1].reference} + kQuarter));
 }
 
 void FreeGlyphTables(FFT1HintClass* t)
@@ -279,8 +432,12 @@ FFT1HintClass* New_FFT1HintClass(tsiMemhandler* mem, int32_t unitsPerEm)
     t->unitsPerEm = unitsPerEm > 0 ? unitsPerEm : 1000;
     t->xPPEm = t->yPPEm = -1;
     t->xScale = t->yScale = -1;
-    InitList(mem, &t->hStems);
-    InitList(mem, &t->vStems);
+    for (FFT1StemList* list : {&t->hStems, &t->vStems, &t->hExtra, &t->vExtra})
+        InitList(mem, list);
+    InitStarts(mem, &t->hEmpty);
+    InitStarts(mem, &t->vEmpty);
+    InitStrokes(mem, &t->hStrokes);
+    InitStrokes(mem, &t->vStrokes);
     return t;
 }
 
@@ -288,8 +445,12 @@ void Delete_FFT1HintClass(FFT1HintClass* t)
 {
     if (!t)
         return;
-    FreeList(t->mem, &t->hStems);
-    FreeList(t->mem, &t->vStems);
+    for (FFT1StemList* list : {&t->hStems, &t->vStems, &t->hExtra, &t->vExtra})
+        FreeList(t->mem, list);
+    FreeStarts(t->mem, &t->hEmpty);
+    FreeStarts(t->mem, &t->vEmpty);
+    FreeStrokes(t->mem, &t->hStrokes);
+    FreeStrokes(t->mem, &t->vStrokes);
     FreeGlyphTables(t);
     tsi_DeAllocMem(t->mem, t->arena);
     tsi_DeAllocMem(t->mem, t);
@@ -297,15 +458,56 @@ void Delete_FFT1HintClass(FFT1HintClass* t)
 
 void FFT1HintClass_releaseMem(FFT1HintClass* t)
 {
-    t->hStems.count = 0;
-    t->vStems.count = 0;
+    t->hStems.count = t->vStems.count = 0;
+    t->hEmpty.count = t->vEmpty.count = 0;
+    t->hExtra.count = t->vExtra.count = 0;
+    t->hStrokes.count = t->vStrokes.count = 0;
+    t->pfrHintCount = 0;
 }
 
 void FFT1Hint_AddStem(FFT1HintClass* t, bool vertical, int32_t a, int32_t b, int16_t key)
 {
     if (a > b)
         std::swap(a, b);
-    Append(t->mem, vertical ? &t->vStems : &t->hStems, static_cast<int16_t>(a), static_cast<int16_t>(b), key);
+    Append(t->mem, vertical ? &t->vStems : &t->hStems, {static_cast<int16_t>(a), static_cast<int16_t>(b)},
+           key);
+}
+
+void FFT1Hint_AddEdge(FFT1HintClass* t, bool vertical, int32_t coord, int16_t key)
+{
+    Append(t->mem, vertical ? &t->vStems : &t->hStems, {Short(coord)}, key);
+}
+
+void FFT1Hint_AddEmptyGroup(FFT1HintClass* t, bool vertical, int16_t start)
+{
+    FFT1StartList* starts = vertical ? &t->vEmpty : &t->hEmpty;
+    // The group and its start go in together, so that the two lists stay in step.
+    if (!MakeRoom(t->mem, {&starts->start}, starts->count, &starts->capacity, 1))
+        return;
+    FFT1StemList* list = vertical ? &t->vStems : &t->hStems;
+    const int16_t before = list->count;
+    Append(t->mem, list, {0}, kT1WholeGlyphGroup);
+    if (list->count != before)
+        starts->start[starts->count++] = start;
+}
+
+void FFT1Hint_AddExtraStem(FFT1HintClass* t, bool vertical, int32_t a, int32_t b, int16_t key)
+{
+    if (a > b)
+        std::swap(a, b);
+    Append(t->mem, vertical ? &t->vExtra : &t->hExtra, {Short(a), Short(b)}, key);
+}
+
+void FFT1Hint_AddStroke(FFT1HintClass* t, bool vertical, int32_t threshold, int32_t distance, int32_t base,
+                        int16_t key)
+{
+    FFT1StrokeList* l = vertical ? &t->vStrokes : &t->hStrokes;
+    if (!MakeRoom(t->mem, {&l->threshold, &l->distance, &l->base, &l->key}, l->count, &l->capacity, 1))
+        return;
+    l->threshold[l->count] = Short(threshold);
+    l->distance[l->count] = Short(distance);
+    l->base[l->count] = Short(base);
+    l->key[l->count++] = key;
 }
 
 void FFT1Hint_ReplaceStemsAt(FFT1HintClass* t, int16_t key)
@@ -398,16 +600,14 @@ void SetupGlobalHints(FFT1HintClass* t, const int32_t* blueValues, int32_t blueC
         t->zones[k] = {util_FixMul(bottom, t->yScale), util_FixMul(top, t->yScale),
                        util_FixMul(reference, t->yScale)};
     }
-    for (bool swapped = true; swapped;) {
-        swapped = false;
-        for (int32_t k = 0; k + 1 < t->zoneCount; ++k) {
-            if (t->zones[k].bottom > t->zones[k + 1].bottom) {
-                std::swap(t->zones[k], t->zones[k + 1]);
-                swapped = true;
-            }
-        }
+    SortZones(t);
+    const bool pfr = t->pfrHintCount > 0;
+    if (pfr && t->zoneCount > 0) {
+        WidenZones(t->zones, t->zoneCount);
+        SortZones(t);
     }
-    t->suppressOvershoot = t->yPPEm < util_FixMul(blueScale, t->unitsPerEm);
+    // A PFR font's blue scale is already the size in pixels below which overshoot is suppressed.
+    t->suppressOvershoot = t->yPPEm < (pfr ? blueScale : util_FixMul(blueScale, t->unitsPerEm));
     t->stemSnapVCount = std::clamp<int32_t>(stemSnapVCount, 0, 12);
     t->stemSnapHCount = std::clamp<int32_t>(stemSnapHCount, 0, 12);
     std::copy(stemSnapV, stemSnapV + t->stemSnapVCount, t->stemSnapV);
@@ -428,8 +628,8 @@ void SetupInput(FFT1HintClass* t)
         static_cast<FFT1Group*>(tsi_AllocMem(t->mem, static_cast<int32_t>(sizeof(FFT1Group)) * groups));
     t->yGroups =
         static_cast<FFT1Group*>(tsi_AllocMem(t->mem, static_cast<int32_t>(sizeof(FFT1Group)) * groups));
-    SetupAxis(t, t->vStems, t->xGroups, true);
-    SetupAxis(t, t->hStems, t->yGroups, false);
+    SetupAxis(t, {t->vStems, t->vEmpty, t->vExtra, t->vStrokes}, t->xGroups, true);
+    SetupAxis(t, {t->hStems, t->hEmpty, t->hExtra, t->hStrokes}, t->yGroups, false);
 }
 
 void DoVStrokes(FFT1HintClass* t, int32_t first, int32_t end, const int32_t* edges, Fix26Dot6* hinted,

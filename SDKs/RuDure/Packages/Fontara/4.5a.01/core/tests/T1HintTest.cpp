@@ -192,6 +192,81 @@ TEST_F(T1HintTest, HintGroupsGovernThePointsFromTheirStart)
     Delete_GlyphClass(g);
 }
 
+// PFR glyphs widen every zone to a quarter pixel (16) either side of its reference, without
+// crossing the midpoint between neighbours, and take the blue scale as the size below which
+// overshoot is suppressed. Zones 0..0 and 10..10 (fuzz 1) at 12 pixels per em: 0..0 and 6..8
+// (reference 7) for Type 1; -16..3 and 3..23 for PFR, 3 being the midpoint of 0 and 6.
+TEST_F(T1HintTest, PFRZonesWidenAndTheirBlueScaleIsASize)
+{
+    struct Case {
+        int16_t pfrParts;
+        FFT1Zone zones[2];
+        int32_t suppress;
+    } cases[] = {{0, {{0, 0, 0}, {6, 8, 7}}, 0}, {1, {{-16, 3, 0}, {3, 23, 7}}, 1}};
+    for (const Case& c : cases) {
+        mHints->pfrHintCount = c.pfrParts;
+        SetUpHints({0, 0, 10, 10}, 20);
+        ASSERT_EQ(mHints->zoneCount, 2);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_EQ(mHints->zones[k].bottom, c.zones[k].bottom) << c.pfrParts << k;
+            EXPECT_EQ(mHints->zones[k].top, c.zones[k].top) << c.pfrParts << k;
+            EXPECT_EQ(mHints->zones[k].reference, c.zones[k].reference) << c.pfrParts << k;
+        }
+        EXPECT_EQ(mHints->suppressOvershoot, c.suppress) << c.pfrParts;
+    }
+}
+
+// A PFR glyph of two parts. Part 1 (points 0-3) has no vertical stems and a horizontal one at
+// 0..700; part 2 (points 4-7) has vertical stems 100..180 and 545..625, an extra stem 545..645,
+// a stroke 30 units left of edge 0 (below the threshold: it sits on its base edge) and no
+// horizontal stems. Each part's points follow its own group; an axis without stems is scaled
+// linearly; the extra stem follows the stem 545..625 it starts on, which puts 645 on 512 where
+// the first stem as reference would give 448.
+TEST_F(T1HintTest, PFRGroupsWithoutStemsExtraStemsAndStrokes)
+{
+    FFT1Hint_AddEmptyGroup(mHints, true, 0);
+    FFT1Hint_AddEdge(mHints, false, 0, 0);
+    FFT1Hint_AddEdge(mHints, false, 700, 0);
+    for (int32_t x : {100, 180, 545, 625})
+        FFT1Hint_AddEdge(mHints, true, x, 4);
+    FFT1Hint_AddExtraStem(mHints, true, 645, 545, 4);
+    FFT1Hint_AddStroke(mHints, true, 16, -30, 0, 4);
+    FFT1Hint_AddEmptyGroup(mHints, false, 4);
+    mHints->pfrHintCount = 2;
+    SetUpHints();
+    ASSERT_EQ(mHints->groupCount, 2);
+    auto linear = [&](int32_t v) { return util_FixMul(v, mHints->xScale); };
+    struct Point {
+        int x, y;
+        Fix26Dot6 devX, devY;
+    };
+    const Point drawn[] = {
+        {100, 0, linear(100), 0},
+        {100, 700, linear(100), 512},
+        {180, 700, linear(180), 512},
+        {180, 0, linear(180), 0},
+        {645, 0, 512, 0},
+        {70, 100, 64, linear(100)},
+        {545, 50, 448, linear(50)},
+        {625, 700, 512, linear(700)},
+    };
+    // The glyph holds its points reversed after the first, as the reader leaves them.
+    std::vector<std::pair<int, int>> stored;
+    const int n = 8;
+    for (int i = 0; i < n; ++i)
+        stored.emplace_back(drawn[i == 0 ? 0 : n - i].x, drawn[i == 0 ? 0 : n - i].y);
+    GlyphClass* g = Points(stored);
+    ApplyHints_FFT1HintClass(mHints, g->pointCount, kPhantomPoints, g);
+    for (int i = 0; i < n; ++i) {
+        const Point& p = drawn[i == 0 ? 0 : n - i];
+        EXPECT_EQ(g->devX[i], p.devX) << p.x << "," << p.y;
+        EXPECT_EQ(g->devY[i], p.devY) << p.x << "," << p.y;
+    }
+    Delete_GlyphClass(g);
+    EXPECT_EQ(mHints->pfrHintCount, 0); // emptied for the next glyph
+    EXPECT_EQ(mHints->vExtra.count + mHints->vStrokes.count + mHints->hEmpty.count, 0);
+}
+
 class T1HintReference : public FontaraTest::T1Fixture, public ::testing::WithParamInterface<const char*> { };
 
 // The stem edges of one hint group that its interval map keeps (each strictly above the last).

@@ -1,7 +1,8 @@
 #pragma once
-// Grid fitting for Type 1 outlines. The charstring interpreter records each glyph's stems here
-// (edge coordinates in font units with the number of outline points the glyph had when the stem
-// was declared, which keys the stem's hint group). At render time the font's blue zones and stem
+// Grid fitting for Type 1 and PFR outlines. The glyph readers record each glyph's stems here (edge
+// coordinates in font units with the number of outline points the glyph had when the stem was
+// declared, which keys the stem's hint group); a PFR glyph adds extra stems, placed relative to
+// one of its group's stems, and strokes, edges kept at a distance from an edge already placed. At render time the font's blue zones and stem
 // widths and the glyph's stems become one piecewise-linear map per axis and hint group: stem
 // edges land on whole pixels, widths snap to the font's standard widths, and horizontal stems in a
 // blue zone align to the zone's rounded reference with controlled overshoot. All of it is integer
@@ -22,6 +23,25 @@ constexpr int16_t kT1WholeGlyphGroup = -999;
 struct FFT1StemList {
     int16_t* coord;
     int16_t* key; // outline points before the stem's declaration
+    int16_t count;
+    int16_t capacity;
+};
+
+// PFR strokes of one axis: an edge at a distance (font units) from the base edge of its group,
+// kept apart from it only when the scaled distance reaches 4 x threshold (26.6).
+struct FFT1StrokeList {
+    int16_t* threshold;
+    int16_t* distance;
+    int16_t* base; // index of the base edge among the group's edges
+    int16_t* key;
+    int16_t count;
+    int16_t capacity;
+};
+
+// The first outline points of the hint groups that have no stems on an axis (key
+// kT1WholeGlyphGroup), in order.
+struct FFT1StartList {
+    int16_t* start;
     int16_t count;
     int16_t capacity;
 };
@@ -62,6 +82,10 @@ struct FFT1HintClass {
     int32_t stdHW, stdVW;
     FFT1StemList hStems; // horizontal stems: y edges
     FFT1StemList vStems; // vertical stems: x edges
+    FFT1StartList hEmpty, vEmpty; // starts of the groups without stems
+    FFT1StemList hExtra, vExtra; // PFR extra stems
+    FFT1StrokeList hStrokes, vStrokes; // PFR strokes
+    int16_t pfrHintCount; // PFR glyph parts that recorded hints; 0 for Type 1 glyphs
     int32_t suppressOvershoot;
     // Per glyph, built by SetupGlobalHints and freed by ApplyHints.
     int32_t groupCount;
@@ -77,6 +101,15 @@ void Delete_FFT1HintClass(FFT1HintClass* t);
 void FFT1HintClass_releaseMem(FFT1HintClass* t);
 // Records the stem between edges a and b (either order) declared at outline point key.
 void FFT1Hint_AddStem(FFT1HintClass* t, bool vertical, int32_t a, int32_t b, int16_t key);
+// Records one stem edge (PFR controlled coordinates: consecutive edges pair up as stems).
+void FFT1Hint_AddEdge(FFT1HintClass* t, bool vertical, int32_t coord, int16_t key);
+// Records a hint group without stems on the axis, governing the points from start on.
+void FFT1Hint_AddEmptyGroup(FFT1HintClass* t, bool vertical, int16_t start);
+// Records a PFR extra stem between edges a and b (either order).
+void FFT1Hint_AddExtraStem(FFT1HintClass* t, bool vertical, int32_t a, int32_t b, int16_t key);
+// Records a PFR stroke: an edge distance units from the group's edge number base.
+void FFT1Hint_AddStroke(FFT1HintClass* t, bool vertical, int32_t threshold, int32_t distance, int32_t base,
+                        int16_t key);
 // Hint replacement at outline point key: when the last stem of either list was declared there,
 // every stem declared there is dropped from both lists, for the set that replaces them.
 void FFT1Hint_ReplaceStemsAt(FFT1HintClass* t, int16_t key);
