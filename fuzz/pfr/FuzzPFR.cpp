@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the font reader as a PFR font, reads every glyph (up to a bound) and
-// renders them with and without the font's bitmap strikes at the strikes' sizes and two others.
+// Feeds arbitrary bytes to the font reader as a PFR font, reads every glyph (up to a bound), with
+// and without recording its hints, and renders them with and without the font's bitmap strikes
+// and hints at the strikes' sizes and two others.
 // Every input must end in a clean stop: an error code the rasterizer knows or glyphs whose contours
 // lie inside their points, and every block the rasterizer took given back.
 
@@ -9,6 +10,7 @@
 #include "ErrorExit.h"
 #include "Fontara/PFRClass.h"
 #include "Fontara/SfntClass.h"
+#include "Fontara/T1Hint.h"
 #include "Fontara/T2K.h"
 #include "FontReaderRun.h"
 #include "FuzzTarget.h"
@@ -36,7 +38,9 @@ bool ReadGlyphs(sfntClass* font, tsiMemhandler* mem)
         for (int32_t g = 0; g <= glyphs; ++g) {
             uint16_t aw = 0;
             uint16_t ah = 0;
-            GlyphClass* glyph = GetGlyphByIndex(font, g, false, &aw, &ah);
+            GlyphClass* glyph = GetGlyphByIndex(font, g, g % 2 == 1, &aw, &ah);
+            if (font->t1Hint)
+                FFT1HintClass_releaseMem(static_cast<FFT1HintClass*>(font->t1Hint));
             Check(glyph->pointCount >= 0 && glyph->pointCount <= glyph->pointMax,
                   "point count beyond its arrays");
             for (int c = 0; c < glyph->contourCount; ++c)
@@ -73,8 +77,9 @@ bool Render(sfntClass* font, tsiMemhandler* mem)
         }
         const int32_t glyphs = font->numGlyphs < kGlyphs ? font->numGlyphs : kGlyphs;
         for (int32_t g = 0; g < glyphs; ++g) {
-            for (const int cmd : {0, int(T2K_SKIP_SCAN_BM), int(T2K_GREY_OUT)}) {
-                T2K_RenderGlyph(t, uint32_t(g), 0, 0, cmd == T2K_GREY_OUT ? 3 : 0,
+            for (const int cmd : {0, int(T2K_SKIP_SCAN_BM), int(T2K_GREY_OUT), int(T2K_TV_MODE),
+                                  int(T2K_TV_MODE | T2K_GREY_OUT)}) {
+                T2K_RenderGlyph(t, uint32_t(g), 0, 0, (cmd & T2K_GREY_OUT) ? 3 : 0,
                                 T2K_SCAN_CONVERT | T2K_CODE_IS_GINDEX | cmd, &err);
                 if (err) {
                     Check(KnownError(err), "unknown render error");

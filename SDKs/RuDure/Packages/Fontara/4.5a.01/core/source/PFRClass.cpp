@@ -77,19 +77,6 @@ Fix16Dot16 Fixed(int32_t d)
     return static_cast<Fix16Dot16>(static_cast<uint32_t>(d) << 16);
 }
 
-// Tx and Ty of a single distance through the combined matrix.
-int32_t ScaleX(const PFRClass* t, int32_t d)
-{
-    return static_cast<int32_t>((int64_t{util_FixMul(Fixed(d), t->xx)} + util_FixMul(1, t->yx) + t->tx) >>
-                                16);
-}
-
-int32_t ScaleY(const PFRClass* t, int32_t d)
-{
-    return static_cast<int32_t>((int64_t{util_FixMul(1, t->xy)} + util_FixMul(Fixed(d), t->yy) + t->ty) >>
-                                16);
-}
-
 // The index of the character record with the code (records increase by code), -1 when none.
 int32_t FindCode(const PFRClass* t, uint16_t code)
 {
@@ -277,7 +264,7 @@ int32_t ExtremeOfCode(PFRClass* t, uint16_t code, bool highest, int32_t unset)
         return unset;
     uint16_t aw = 0;
     uint16_t ah = 0;
-    GlyphClass* g = tsi_PFRGetGlyphByIndex(t, index, &aw, &ah);
+    GlyphClass* g = tsi_PFRGetGlyphByIndex(t, index, &aw, &ah, nullptr);
     int32_t v = unset;
     if (g->pointCount > 0) {
         v = g->origY[0];
@@ -397,12 +384,12 @@ void Open(PFRClass* t, InputStream* in, int32_t fontIndex)
                     const int v = counts >> 4;
                     const int hc = counts & 15;
                     for (int k = 0; k < v; ++k) {
-                        const int32_t value = ScaleX(t, item.S16());
+                        const int32_t value = PFRTransformX(t, item.S16());
                         if (t->stemSnapVCount < kPFRMaxStemSnapV)
                             t->stemSnapV[t->stemSnapVCount++] = value;
                     }
                     for (int k = 0; k < hc; ++k) {
-                        const int32_t value = ScaleY(t, item.S16());
+                        const int32_t value = PFRTransformY(t, item.S16());
                         if (t->stemSnapHCount < kPFRMaxStemSnapH)
                             t->stemSnapH[t->stemSnapHCount++] = value;
                     }
@@ -419,15 +406,15 @@ void Open(PFRClass* t, InputStream* in, int32_t fontIndex)
         p.at += auxSize;
         const int blues = p.U8();
         for (int i = 0; i < blues; ++i) {
-            const int32_t v = ScaleY(t, p.S16());
+            const int32_t v = PFRTransformY(t, p.S16());
             if (t->blueCount < kPFRMaxBlueValues)
                 t->blueValues[t->blueCount++] = v;
         }
-        t->blueFuzz = ScaleY(t, p.U8());
-        t->blueScale = ScaleY(t, p.U8());
+        t->blueFuzz = PFRTransformY(t, p.U8());
+        t->blueScale = PFRTransformY(t, p.U8());
         t->blueShift = (t->outlineResolution * 459 + 0x8000) >> 16;
-        t->stdVW = ScaleX(t, p.U16());
-        t->stdHW = ScaleY(t, p.U16());
+        t->stdVW = PFRTransformX(t, p.U16());
+        t->stdHW = PFRTransformY(t, p.U16());
         t->numGlyphs = p.U16();
         const int32_t records = std::max(t->numGlyphs, 1);
         t->chars = static_cast<PFRCharRecord*>(
@@ -580,6 +567,18 @@ uint8_t* GetPFRNameProperty(PFRClass* t, uint16_t /*languageID*/)
     std::memcpy(copy, t->fontID, n);
     copy[n] = copy[n + 1] = 0;
     return copy;
+}
+
+int32_t PFRTransformX(const PFRClass* t, int32_t d)
+{
+    return static_cast<int32_t>((int64_t{util_FixMul(Fixed(d), t->xx)} + util_FixMul(1, t->yx) + t->tx) >>
+                                16);
+}
+
+int32_t PFRTransformY(const PFRClass* t, int32_t d)
+{
+    return static_cast<int32_t>((int64_t{util_FixMul(1, t->xy)} + util_FixMul(Fixed(d), t->yy) + t->ty) >>
+                                16);
 }
 
 } // namespace Fontara

@@ -1,12 +1,15 @@
 // Glyph programs of portable font resources: simple glyphs (controlled coordinates, then outline
 // records; whole bytes in version 0, nibbles in version 1) and compound glyphs (components placed
-// with a scale and an offset), decoded into cubic outlines through the font's matrix.
+// with a scale and an offset), decoded into cubic outlines through the font's matrix. With a hint
+// record, each simple glyph's controlled coordinates (as stem edges), extra stems and strokes are
+// recorded into it, keyed by the outline points before the glyph's own.
 #include <algorithm>
 #include <cstring>
 
 #include "ErrorExit.h"
 #include "Fontara/PFRClass.h"
 #include "Fontara/T1Class.h"
+#include "Fontara/T1Hint.h"
 
 namespace Fontara {
 
@@ -528,7 +531,106 @@ struct Decoder {
     }
 };
 
-void Simple(PFRClass* t, const uint8_t* p, int32_t size)
+// A distance in outline units through the current matrix's scale (not its offset, which places
+// points but does not stretch distances).
+int32_t DistanceX(const PFRClass* t, int32_t d)
+{
+    return static_cast<int32_t>((int64_t{util_FixMul(d * 65536, t->xx)} + util_FixMul(1, t->yx)) >> 16);
+}
+
+int32_t DistanceY(const PFRClass* t, int32_t d)
+{
+    return static_cast<int32_t>((int64_t{util_FixMul(1, t->xy)} + util_FixMul(d * 65536, t->yy)) >> 16);
+}
+
+// Strokes, x then y: a count and that many strokes, each a base edge (an index among the group's
+// edges), a threshold and a distance, long or short forms chosen by the first byte.
+void ReadStrokes(PFRClass* t, Cursor* c, FFT1HintClass* hints, int16_t key)
+{
+    for (int axis = 0; axis < 2 && !c->over; ++axis) {
+        const uint32_t count = c->U8();
+        int32_t base = 0;
+        for (uint32_t i = 0; i < count && !c->over; ++i) {
+            const uint32_t s = c->U8();
+            int32_t threshold = 16;
+            int32_t distance;
+            if (s & 0x80) {
+                base = static_cast<int32_t>(s & 63) - 1;
+                if (base < 0)
+                    base = static_cast<int32_t>(c->U8());
+                if (!(s & 0x40))
+                    threshold = static_cast<int32_t>(c->U8());
+                distance = c->S8();
+                if (distance == 0)
+                    distance = c->S16();
+            } else {
+                distance = static_cast<int32_t>((s & 15) ^ 8) - 8;
+                base += static_cast<int32_t>(s >> 4);
+            }
+            if (c->over)
+                return;
+            const int32_t scaled = axis == 0 ? DistanceX(t, distance) : DistanceY(t, distance);
+            FFT1Hint_AddStroke(hints, axis == 0, threshold, scaled, base, key);
+        }
+    }
+}
+
+// Extra stems, x then y: a count and that many pairs of edges.
+void ReadExtraStems(PFRClass* t, Cursor* c, FFT1HintClass* hints, int16_t key)
+{
+    for (int axis = 0; axis < 2 && !c->over; ++axis) {
+        const uint32_t count = c->U8();
+        for (uint32_t i = 0; i < count && !c->over; ++i) {
+            const int32_t a = c->S16();
+            const int32_t b = c->S16();
+            if (c->over)
+                return;
+            if (axis == 0)
+                FFT1Hint_AddExtraStem(hints, true, PFRTransformX(t, a), PFRTransformX(t, b), key);
+            else
+                FFT1Hint_AddExtraStem(hints, false, PFRTransformY(t, a), PFRTransformY(t, b), key);
+        }
+    }
+}
+
+// The glyph's extra items: strokes (type 2) and extra stems (type 1) go to the hint record, each
+// read within its own bytes; other types are skipped.
+void ReadHintItems(PFRClass* t, Cursor* c, FFT1HintClass* hints, int16_t key)
+{
+    const uint32_t count = c->U8();
+    for (uint32_t i = 0; i < count && !c->over; ++i) {
+        const uint32_t bytes = c->U8();
+        const uint32_t type = c->U8();
+        uint8_t data[255];
+        for (uint32_t k = 0; k < bytes; ++k)
+            data[k] = static_cast<uint8_t>(c->U8());
+        if (c->over)
+            return;
+        Cursor item{data, static_cast<int32_t>(bytes)};
+        if (type == 2)
+            ReadStrokes(t, &item, hints, key);
+        else if (type == 1)
+            ReadExtraStems(t, &item, hints, key);
+    }
+}
+
+// The controlled coordinates become stem edges (consecutive values pair up); an axis without any
+// is a hint group without stems from this glyph's first point on.
+void RecordControlled(const Decoder& d, FFT1HintClass* hints, int16_t key)
+{
+    for (int axis = 0; axis < 2; ++axis) {
+        const bool vertical = axis == 0;
+        if (d.Count(axis) == 0)
+            FFT1Hint_AddEmptyGroup(hints, vertical, key);
+        for (int32_t i = 0; i < d.Count(axis); ++i) {
+            const int32_t v = d.List(axis)[i];
+            FFT1Hint_AddEdge(hints, vertical, vertical ? PFRTransformX(d.t, v) : PFRTransformY(d.t, v), key);
+        }
+    }
+    ++hints->pfrHintCount;
+}
+
+void Simple(PFRClass* t, const uint8_t* p, int32_t size, FFT1HintClass* hints)
 {
     Decoder d{t, Cursor{p, size}, {}, {}};
     const uint8_t f = static_cast<uint8_t>(d.c.U8());
@@ -536,8 +638,15 @@ void Simple(PFRClass* t, const uint8_t* p, int32_t size)
         d.ReadControlledV0(f);
     else
         d.ReadControlledV1(f);
-    if (f & 8)
-        d.c.SkipItems();
+    const int16_t key = t->glyph->pointCount;
+    if (f & 8) {
+        if (hints)
+            ReadHintItems(t, &d.c, hints, key);
+        else
+            d.c.SkipItems();
+    }
+    if (hints && ((f & 8) || d.nx > 0 || d.ny > 0))
+        RecordControlled(d, hints, key);
     if (t->version == 0)
         d.OutlineV0();
     else
@@ -582,7 +691,7 @@ void PlacementV1(Cursor* c, uint32_t format, bool small, Fix16Dot16* scale, Fix1
     *offset = o * 65536;
 }
 
-void Compound(PFRClass* t, const uint8_t* p, uint32_t ownOffset, int32_t size)
+void Compound(PFRClass* t, const uint8_t* p, uint32_t ownOffset, int32_t size, FFT1HintClass* hints)
 {
     Cursor c{p, size};
     const uint32_t f = c.U8();
@@ -664,7 +773,7 @@ void Compound(PFRClass* t, const uint8_t* p, uint32_t ownOffset, int32_t size)
         uint8_t* program = static_cast<uint8_t*>(tsi_AllocMem(t->mem, static_cast<int32_t>(m.size)));
         Seek_InputStream(t->in, t->gpsOffset + m.offset);
         ReadSegment(t->in, program, static_cast<int32_t>(m.size));
-        PFRBuildChar(t, program, m.offset, static_cast<int32_t>(m.size), m.sx, m.sy, m.ox, m.oy);
+        PFRBuildChar(t, program, m.offset, static_cast<int32_t>(m.size), m.sx, m.sy, m.ox, m.oy, hints);
         tsi_DeAllocMem(t->mem, program);
     }
 }
@@ -672,7 +781,7 @@ void Compound(PFRClass* t, const uint8_t* p, uint32_t ownOffset, int32_t size)
 } // namespace
 
 void PFRBuildChar(PFRClass* t, const uint8_t* p, uint32_t offset, int32_t size, Fix16Dot16 sx, Fix16Dot16 sy,
-                  Fix16Dot16 ox, Fix16Dot16 oy)
+                  Fix16Dot16 ox, Fix16Dot16 oy, FFT1HintClass* hints)
 {
     if (size <= 0)
         return;
@@ -682,7 +791,7 @@ void PFRBuildChar(PFRClass* t, const uint8_t* p, uint32_t offset, int32_t size, 
         return;
     if (p[0] & 0x80) {
         ++t->depth;
-        Compound(t, p, offset, size);
+        Compound(t, p, offset, size, hints);
         --t->depth;
         return;
     }
@@ -695,7 +804,7 @@ void PFRBuildChar(PFRClass* t, const uint8_t* p, uint32_t offset, int32_t size, 
     t->yx = util_FixMul(saved[2], sy);
     t->xy = util_FixMul(saved[1], sx);
     t->yy = util_FixMul(saved[3], sy);
-    Simple(t, p, size);
+    Simple(t, p, size, hints);
     t->xx = saved[0];
     t->xy = saved[1];
     t->yx = saved[2];
@@ -704,7 +813,8 @@ void PFRBuildChar(PFRClass* t, const uint8_t* p, uint32_t offset, int32_t size, 
     t->ty = saved[5];
 }
 
-GlyphClass* tsi_PFRGetGlyphByIndex(PFRClass* t, int32_t index, uint16_t* aw, uint16_t* ah)
+GlyphClass* tsi_PFRGetGlyphByIndex(PFRClass* t, int32_t index, uint16_t* aw, uint16_t* ah,
+                                   FFT1HintClass* hints)
 {
     GlyphClass* g = New_EmptyGlyph(t->mem, 0, 0, 0, 0);
     g->curveType = 3;
@@ -722,7 +832,7 @@ GlyphClass* tsi_PFRGetGlyphByIndex(PFRClass* t, int32_t index, uint16_t* aw, uin
             auto* program = static_cast<uint8_t*>(tsi_AllocMem(t->mem, r.size));
             Seek_InputStream(t->in, t->gpsOffset + r.offset);
             ReadSegment(t->in, program, r.size);
-            PFRBuildChar(t, program, r.offset, r.size, 0x10000, 0x10000, 0, 0);
+            PFRBuildChar(t, program, r.offset, r.size, 0x10000, 0x10000, 0, 0, hints);
             tsi_DeAllocMem(t->mem, program);
         }
         g = t->glyph;

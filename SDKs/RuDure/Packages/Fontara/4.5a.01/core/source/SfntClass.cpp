@@ -285,7 +285,7 @@ void OpenedCFF(sfntClass* t, CFFClass* cff)
 }
 
 // A PFR logical font: the font reader takes over its advances and kerning pairs. Its glyphs are
-// not fitted (no stem hints are recorded for them).
+// fitted by the stem hinter, made here with the font's units per em.
 void OpenPFR(sfntClass* t, InputStream* in, int32_t fontIndex)
 {
     PFRClass* pfr = tsi_NewPFRClass(t->mem, in, fontIndex);
@@ -300,8 +300,9 @@ void OpenPFR(sfntClass* t, InputStream* in, int32_t fontIndex)
     t->isFixedPitch = pfr->isFixedPitch ? 1 : 0;
     t->firstChar = pfr->firstCharCode;
     t->lastChar = pfr->lastCharCode;
-    if (t->metricsHook.func)
-        t->metricsHook.func(t->hmtx, t->mem, GetUPEM(t), t->metricsHook.words);
+    CallMetricsHook(t);
+    if (!t->t1Hint)
+        t->t1Hint = New_FFT1HintClass(t->mem, GetUPEM(t));
 }
 
 } // namespace

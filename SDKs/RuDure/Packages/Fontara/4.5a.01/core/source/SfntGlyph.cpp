@@ -225,7 +225,7 @@ GlyphClass* GetGlyphByIndex(sfntClass* t, int32_t index, bool readHints, uint16_
     } else if (t->cff) {
         read = tsi_T2GetGlyphByIndex(static_cast<CFFClass*>(t->cff), index, &width, &height);
     } else if (t->PFR) {
-        read = tsi_PFRGetGlyphByIndex(static_cast<PFRClass*>(t->PFR), index, &width, &height);
+        read = tsi_PFRGetGlyphByIndex(static_cast<PFRClass*>(t->PFR), index, &width, &height, hints);
     }
     if (read) {
         // A glyph without contours has no stems to fit: its recorded ones are dropped now.

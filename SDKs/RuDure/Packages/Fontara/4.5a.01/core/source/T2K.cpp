@@ -184,6 +184,10 @@ void SetupFontStemHints(sfntClass* font, FFT1HintClass* h)
         SetupGlobalHints(h, t1->blueValues, t1->blueCount, t1->blueFuzz, t1->blueScale, t1->blueShift,
                          t1->stdVW, t1->stdHW, t1->stemSnapV, t1->stemSnapVCount, t1->stemSnapH,
                          t1->stemSnapHCount);
+    } else if (const auto* pfr = static_cast<const PFRClass*>(font->PFR)) {
+        SetupGlobalHints(h, pfr->blueValues, pfr->blueCount, pfr->blueFuzz, pfr->blueScale, pfr->blueShift,
+                         pfr->stdVW, pfr->stdHW, pfr->stemSnapV, pfr->stemSnapVCount, pfr->stemSnapH,
+                         pfr->stemSnapHCount);
     }
 }
 
@@ -300,8 +304,8 @@ void RenderGlyphInternal(T2K* t, uint32_t code, int depth, int8_t xDelta, int8_t
 {
     sfntClass* font = t->font;
     glyph_CheckComponentDepth(t->mem, depth);
-    // TrueType outlines have their grid fitter, Type 1 outlines the stem hinter; other fonts
-    // render unhinted.
+    // TrueType outlines have their grid fitter, Type 1 and PFR outlines the stem hinter; other
+    // fonts (CFF, stroke fonts) render unhinted.
     FFT1HintClass* stemHinter = Hinter(t) ? nullptr : static_cast<FFT1HintClass*>(font->t1Hint);
     if (!Hinter(t) && !stemHinter)
         cmd &= ~T2K_TV_MODE;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "Fontara/FixedPoint.h"
 #include "Fontara/PFRClass.h"
 #include "Fontara/SfntClass.h"
+#include "Fontara/T1Hint.h"
 #include "Fontara/T2K.h"
 #include "FaceFixture.h"
 
@@ -75,6 +77,25 @@ PfrFontData TestFont(int version)
     return f;
 }
 
+// A version 0 glyph program: controlled x 100, 180 and y 0, 700 (one stem each way); an extra
+// vertical stem 400 to 480 and a horizontal stroke 100 below y edge 1 (700); a stem box 100..180 x
+// 0..700 and a box 400..480 x 0..600 on the extra stem and the stroke.
+PfrGlyph ExtraHintsGlyph()
+{
+    PfrGlyph g;
+    g.code = 'x';
+    g.setWidth = 600;
+    g.program = {0x0B, 2, 2, 0x0F, 0x00, 0x64, 0x00, 0xB4, 0x00, 0x00, 0x02, 0xBC,
+                 // extra items: type 1 (x: one stem 400, 480; y: none), type 2 (x: none; y: one
+                 // stroke, base edge 1, threshold 16, distance -100)
+                 2, 6, 1, 0x01, 0x01, 0x90, 0x01, 0xE0, 0x00, 4, 2, 0x00, 0x01, 0xC2, 0x9C,
+                 // moves (0x45) and lines (0x15) with absolute coordinates
+                 0x45, 0x00, 0x64, 0x00, 0x00, 0x15, 0x00, 0x64, 0x02, 0xBC, 0x15, 0x00, 0xB4, 0x02, 0xBC,
+                 0x15, 0x00, 0xB4, 0x00, 0x00, 0x45, 0x01, 0x90, 0x00, 0x00, 0x15, 0x01, 0x90, 0x02, 0x58,
+                 0x15, 0x01, 0xE0, 0x02, 0x58, 0x15, 0x01, 0xE0, 0x00, 0x00, 0x00};
+    return g;
+}
+
 std::vector<uint8_t> Write(const PfrFontData& f)
 {
     std::vector<uint8_t> bytes;
@@ -118,6 +139,23 @@ protected:
             rows.push_back(row);
         }
         return rows;
+    }
+
+    // The outline after rendering at ppem, with or without the font's hints: (font units,
+    // 26.6 pixels) per point.
+    struct Fitted {
+        int x, y;
+        Fix26Dot6 devX, devY;
+    };
+    std::vector<Fitted> Fit(uint32_t code, int ppem, bool hints)
+    {
+        EXPECT_EQ(SetPixels(ppem), 0);
+        EXPECT_EQ(Render(code, T2K_SCAN_CONVERT | T2K_RETURN_OUTLINES | (hints ? T2K_TV_MODE : 0)), 0);
+        std::vector<Fitted> points;
+        const GlyphClass* g = mT2K->glyph;
+        for (int i = 0; g && i < g->pointCount; ++i)
+            points.push_back({g->origX[i], g->origY[i], g->devX[i], g->devY[i]});
+        return points;
     }
 
     PFRClass* mPFR = nullptr;
@@ -450,8 +488,156 @@ TEST_F(PFR, DamagedFontsAreRefused)
     }
 }
 
+// At 12 pixels per em (0.768 pixel per 64 units) the edges of the box "A" and of both components
+// of the compound "V" fall between pixels unhinted; hinted, every point (each lies on a
+// controlled coordinate) is on a whole pixel, each component fitted by its own stems, and the
+// bitmaps differ.
+TEST_F(PFR, HintedStemEdgesLandOnWholePixels)
+{
+    for (int version : {0, 1})
+        for (uint32_t code : {'A', 'V'}) {
+            ASSERT_EQ(Open(Write(TestFont(version))), 0);
+            int between = 0;
+            for (const Fitted& p : Fit(code, 12, false))
+                between += p.devX % 64 != 0 || p.devY % 64 != 0;
+            EXPECT_GT(between, 0) << version << char(code);
+            const std::vector<std::string> unhinted = Rows();
+            const std::vector<Fitted> hinted = Fit(code, 12, true);
+            ASSERT_EQ(hinted.size(), code == 'A' ? 4u : 8u);
+            for (const Fitted& p : hinted) {
+                EXPECT_EQ(p.devX % 64, 0) << version << char(code) << " x " << p.x;
+                EXPECT_EQ(p.devY % 64, 0) << version << char(code) << " y " << p.y;
+            }
+            EXPECT_NE(Rows(), unhinted) << version << char(code);
+        }
+}
+
+// The reader records each simple glyph's controlled coordinates as stem edges keyed by the points
+// before it (a compound glyph's second component from point 4 on), only when hints are wanted; a
+// glyph without contours comes back with the record emptied.
+TEST_F(PFR, GlyphsRecordTheirStemsWhenHintsAreWanted)
+{
+    PfrFontData f = TestFont(1);
+    PfrGlyph space;
+    space.code = ' ';
+    space.setWidth = 250;
+    space.xControls = {0, 100};
+    f.glyphs.insert(f.glyphs.begin() + 1, space);
+    for (PfrComponent& c : f.glyphs[4].components)
+        c.glyph = 2; // the box, one place on
+    ASSERT_EQ(Open(Write(f)), 0);
+    auto* hints = static_cast<FFT1HintClass*>(mSfnt->t1Hint);
+    ASSERT_NE(hints, nullptr);
+    auto edges = [](const FFT1StemList& l) {
+        std::vector<std::pair<int, int>> v;
+        for (int i = 0; i < l.count; ++i)
+            v.emplace_back(l.coord[i], l.key[i]);
+        return v;
+    };
+    using Edges = std::vector<std::pair<int, int>>;
+    struct Case {
+        uint16_t code;
+        bool hints;
+        Edges x, y;
+        int parts;
+    };
+    const Case cases[] = {
+        {'V', true, {{50, 0}, {550, 0}, {325, 4}, {575, 4}}, {{0, 0}, {700, 0}, {10, 4}, {710, 4}}, 2},
+        {'V', false, {}, {}, 0},
+        {' ', true, {}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        FFT1HintClass_releaseMem(hints);
+        ASSERT_EQ(FontaraTest::RunEntry(mMem,
+                                        [&] {
+                                            uint16_t aw = 0;
+                                            uint16_t ah = 0;
+                                            Delete_GlyphClass(
+                                                GetGlyphByIndex(mSfnt, GetSfntClassGlyphIndex(mSfnt, c.code),
+                                                                c.hints, &aw, &ah));
+                                        }),
+                  0);
+        EXPECT_EQ(edges(hints->vStems), c.x) << char(c.code) << c.hints;
+        EXPECT_EQ(edges(hints->hStems), c.y) << char(c.code) << c.hints;
+        EXPECT_EQ(hints->pfrHintCount, c.parts) << char(c.code) << c.hints;
+    }
+}
+
+// The font's blue values, blue scale and standard stem width reach the hinter. The box 100..210
+// x 0..610 at 12 pixels per em: unzoned, its top is 7 pixels up; in a top zone at 600 its 10 units
+// of overshoot (above the blue shift) become one pixel more, unless the size is below the blue
+// scale (20); a standard vertical width of 130 units makes its 110-unit stem 2 pixels wide, not 1.
+TEST_F(PFR, TheFontsHintValuesReachTheHinter)
+{
+    struct Case {
+        std::vector<int16_t> blues;
+        uint8_t blueScale;
+        uint16_t stdVW;
+        Fix26Dot6 top, width;
+    };
+    const Case cases[] = {
+        {{}, 0, 0, 448, 64},
+        {{-10, 0, 600, 610}, 0, 0, 512, 64},
+        {{-10, 0, 600, 610}, 20, 0, 448, 64},
+        {{}, 0, 130, 448, 128},
+    };
+    for (const Case& c : cases) {
+        PfrFontData f;
+        f.version = 1;
+        f.glyphs = {PfrGlyph{}, Box('I', 400, 100, 0, 210, 610)};
+        f.blueValues = c.blues;
+        f.blueScale = c.blueScale;
+        f.stdVW = c.stdVW;
+        ASSERT_EQ(Open(Write(f)), 0);
+        Fix26Dot6 left = INT32_MAX, right = INT32_MIN, top = INT32_MIN;
+        for (const Fitted& p : Fit('I', 12, true)) {
+            left = std::min(left, p.devX);
+            right = std::max(right, p.devX);
+            top = std::max(top, p.devY);
+        }
+        EXPECT_EQ(top, c.top) << c.blues.size() << " " << int(c.blueScale) << " " << c.stdVW;
+        EXPECT_EQ(right - left, c.width) << c.blues.size() << " " << int(c.blueScale) << " " << c.stdVW;
+    }
+}
+
+// A glyph program's extra stem is placed like a stem, relative to the glyph's own stem, and its
+// stroke edge keeps a whole-pixel distance from its base edge: at 12 pixels per em the stem
+// 100..180 becomes 64..128, the extra stem 400..480 320..384 (its centre 300 units = 230/64 right
+// of the stem's), the stem 0..700 0..512 and the stroke edge 600 lies 1 pixel (round of -76.8/64)
+// below 700. Without hints the extra items leave the outline alone. A stroke's distance is a
+// length: with the glyph placed as a component 100 units up ("y"), the stem 100..800 becomes
+// 64..576 and the stroke edge (700) still lies 1 pixel below its top, not on it as if the
+// component's offset were added to the distance too.
+TEST_F(PFR, ExtraStemsAndStrokesOfAGlyphProgram)
+{
+    PfrFontData f;
+    f.version = 0;
+    f.glyphs = {PfrGlyph{}, ExtraHintsGlyph(), PfrGlyph{}};
+    f.glyphs[2].code = 'y';
+    f.glyphs[2].components = {PfrComponent{1, 0, 100, 4096, 4096}};
+    ASSERT_EQ(Open(Write(f)), 0);
+    const std::map<int, Fix26Dot6> xs = {{100, 64}, {180, 128}, {400, 320}, {480, 384}};
+    const std::map<int, Fix26Dot6> ys = {{0, 0}, {600, 448}, {700, 512}};
+    const std::vector<Fitted> hinted = Fit('x', 12, true);
+    ASSERT_EQ(hinted.size(), 8u);
+    for (const Fitted& p : hinted) {
+        EXPECT_EQ(p.devX, xs.at(p.x)) << p.x;
+        EXPECT_EQ(p.devY, ys.at(p.y)) << p.y;
+    }
+    for (const Fitted& p : Fit('x', 12, false)) {
+        EXPECT_NEAR(p.devX, p.x * 768 / 1000, 1) << p.x;
+        EXPECT_NEAR(p.devY, p.y * 768 / 1000, 1) << p.y;
+    }
+    const std::map<int, Fix26Dot6> placedYs = {{100, 64}, {700, 512}, {800, 576}};
+    const std::vector<Fitted> placed = Fit('y', 12, true);
+    ASSERT_EQ(placed.size(), 8u);
+    for (const Fitted& p : placed)
+        EXPECT_EQ(p.devY, placedYs.at(p.y)) << "placed " << p.y;
+}
+
 // The seed corpus of the PFR fuzz target is these fonts as the writer makes them: both encodings,
-// the three bitmap image formats, metrics records and "f"/"g" glyphs, stem snaps and blue values.
+// the three bitmap image formats, metrics records and "f"/"g" glyphs, stem snaps and blue values,
+// and a glyph program with extra stems and strokes.
 // A writer change that alters them fails here; ZARVO_UPDATE_GOLDENS=1 writes them again.
 TEST(PFRCorpus, TheFuzzSeedsAreTheWritersFonts)
 {
@@ -483,6 +669,10 @@ TEST(PFRCorpus, TheFuzzSeedsAreTheWritersFonts)
         }
         fonts.emplace_back("strikes-v" + std::to_string(version), f);
     }
+    PfrFontData hints;
+    hints.version = 0;
+    hints.glyphs = {PfrGlyph{}, ExtraHintsGlyph()};
+    fonts.emplace_back("hints-v0", hints);
     const std::string folder = std::string(ZARVO_SOURCE_DIR) + "/fuzz/pfr/corpus/";
     const bool update =
         std::getenv("ZARVO_UPDATE_GOLDENS") && std::string(std::getenv("ZARVO_UPDATE_GOLDENS")) == "1";

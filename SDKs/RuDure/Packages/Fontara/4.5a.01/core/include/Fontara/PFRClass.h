@@ -25,6 +25,7 @@
 namespace Fontara {
 
 struct T2K;
+struct FFT1HintClass;
 
 constexpr int kPFRMaxBlueValues = 14;
 constexpr int kPFRMaxStemSnapV = 15;
@@ -111,12 +112,18 @@ uint8_t* GetPFRNameProperty(PFRClass* t, uint16_t languageID);
 // Metrics of the first auxiliary record of type wanted (2 or 7): 0 when found, else 1.
 int GetAuxDataMetrics(const uint8_t* aux, int32_t size, int wanted, int32_t* ascender, int32_t* descender,
                       int32_t* lineGap, int32_t* maxAdvance, bool* fixedPitch);
-// A new cubic glyph with its four side-bearing points and its contours in final direction.
-GlyphClass* tsi_PFRGetGlyphByIndex(PFRClass* t, int32_t index, uint16_t* aw, uint16_t* ah);
+// A new cubic glyph with its four side-bearing points and its contours in final direction. With a
+// hint record the glyph's stems, extra stems and strokes are recorded into it.
+GlyphClass* tsi_PFRGetGlyphByIndex(PFRClass* t, int32_t index, uint16_t* aw, uint16_t* ah,
+                                   FFT1HintClass* hints);
 // Decodes one glyph program (bytes, at offset in the glyph program section) into t->glyph with
-// the given scale and offset (16.16, outline units).
+// the given scale and offset (16.16, outline units), recording its hints when hints is not null.
 void PFRBuildChar(PFRClass* t, const uint8_t* p, uint32_t offset, int32_t size, Fix16Dot16 sx, Fix16Dot16 sy,
-                  Fix16Dot16 ox, Fix16Dot16 oy);
+                  Fix16Dot16 ox, Fix16Dot16 oy, FFT1HintClass* hints);
+// A horizontal (vertical) coordinate in outline units taken through the current matrix to
+// metrics units.
+int32_t PFRTransformX(const PFRClass* t, int32_t d);
+int32_t PFRTransformY(const PFRClass* t, int32_t d);
 // Renders the font's own bitmap of a code (a glyph index with command flag 0x8) into the scaler;
 // 1 when one was rendered, 0 when the outline is to be used.
 int PFR_GetSbits(T2K* scaler, uint32_t code, uint8_t greyScaleLevel, int cmd);
