@@ -267,6 +267,22 @@ TEST_F(T1HintTest, PFRGroupsWithoutStemsExtraStemsAndStrokes)
     EXPECT_EQ(mHints->vExtra.count + mHints->vStrokes.count + mHints->hEmpty.count, 0);
 }
 
+// A stroke's base edge comes from the glyph program: one that names no edge of its group (before
+// the first, or past the edges placed so far) is left out, never read outside the group.
+TEST_F(T1HintTest, StrokesNamingNoEdgeOfTheirGroupAreLeftOut)
+{
+    FFT1Hint_AddEdge(mHints, true, 100, 0);
+    FFT1Hint_AddEdge(mHints, true, 180, 0);
+    FFT1Hint_AddStroke(mHints, true, 16, 200, -1, 0);
+    FFT1Hint_AddStroke(mHints, true, 16, 200, 2, 0); // edge 2 would be this stroke's own
+    FFT1Hint_AddStroke(mHints, true, 16, 200, 1, 0);
+    mHints->pfrHintCount = 1;
+    SetUpHints();
+    ASSERT_EQ(mHints->groupCount, 1);
+    ASSERT_EQ(mHints->xGroups[0].edgeCount, 3);
+    EXPECT_EQ(mHints->arena[mHints->xGroups[0].edges + 2], 380);
+}
+
 class T1HintReference : public FontaraTest::T1Fixture, public ::testing::WithParamInterface<const char*> { };
 
 // The stem edges of one hint group that its interval map keeps (each strictly above the last).
