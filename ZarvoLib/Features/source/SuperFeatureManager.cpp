@@ -192,6 +192,10 @@ void SuperFeatureManager::LoadStage()
     mbPlayingStartHUD = mbPlayingEndHUD = false;
     mfMusicFade = 0.0f;
     mbEndedWithoutFinale = false;
+    // The power of the last finale played (a play left during its finale keeps it) is not this
+    // stage's: the finale's start message and power bar set it again.
+    mfSuperFeaturePower = 0.0f;
+    miSuperFeatureRawPower = 0;
 }
 
 void SuperFeatureManager::UnloadStage()

@@ -28,6 +28,7 @@
 #include "ZarvoLibProfile/Progression.h"
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibRendering/SuperFeatureEffects.h"
+#include "ZarvoLibRendering/ZoomManager.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
 #include "ZarvoLibProgression/Location.h"
 #include "ZarvoLibRendering/Explosion.h"
@@ -328,6 +329,13 @@ void WorldScreen::Initialise()
     mbInitialised = true;
 }
 
+void WorldScreen::ForgetLastPlay()
+{
+    ZoomManager::mZoomTrafficId = ObjectId();
+    mLastSpecialVehicleCall = SpecialVehicleCall{ArrowId(), 0.0f, -1, false};
+    miSpecialVehicleCalls = 0;
+}
+
 bool WorldScreen::LoadLevel()
 {
     Initialise();
@@ -335,6 +343,7 @@ bool WorldScreen::LoadLevel()
         meLoadingLevelState = E_LEVEL_TEXTURE_SHEETS;
         View::StartLevelRandom();
         ReserveReports();
+        ForgetLastPlay();
     }
     bool stepDone = true;
     switch (meLoadingLevelState) {

@@ -417,6 +417,9 @@ public:
 
 private:
     static void ReserveReports();
+    // What the last play left that no unload puts back: the traffic vehicle the camera last
+    // framed and the last special-vehicle call. Run as a level starts loading.
+    static void ForgetLastPlay();
     template <class T>
     static void KeepReport(vystl::vector<T>& log, const T& report)
     {
