@@ -8,12 +8,14 @@
 
 #include "DataBuilder/ModelKit.h"
 #include "ModelShapes.h"
+#include "PropRowModels.h"
 
 namespace DataBuilder {
 namespace {
 
 using S = Swatch;
 using Surface = ModelBuilder::Surface;
+namespace PropRows = ZarvoLib::PropRows;
 using Shapes::CylinderX;
 using Shapes::CylinderZ;
 
@@ -794,88 +796,115 @@ void AddStages(std::vector<NamedModel>& models, const std::string& path,
     }
 }
 
+// The looks of the building rows of the prop table, each by its row's name: the four stages of
+// each are made at the path the row names, in this order (which gives each its rubble's seed).
+struct BuildingLook {
+    const char16_t* name;
+    void (*make)(ModelBuilder&);
+};
+
+constexpr BuildingLook K_BUILDING_LOOKS[] = {
+    {PropRows::KS_BUILDING_COMMERCIAL01, GeneralStore},
+    {PropRows::KS_BUILDING_COMMERCIAL02, CornerStore},
+    {PropRows::KS_BUILDING_COMMERCIAL03, Office},
+    {PropRows::KS_BUILDING_COMMERCIAL04, Mall},
+    {PropRows::KS_BUILDING_COMMERCIAL05, LocalMart},
+    {PropRows::KS_BUILDING_TACKLE_SHOP, TackleShop},
+    {PropRows::KS_BUILDING_RESIDENTIAL01, SmallHouse},
+    {PropRows::KS_BUILDING_RESIDENTIAL02, LargeHouse},
+    {PropRows::KS_BUILDING_RESIDENTIAL03, ApartmentBlock},
+    {PropRows::KS_BUILDING_RESIDENTIAL04, Mansion},
+    {PropRows::KS_BUILDING_BOWLING_ALLEY, BowlingAlley},
+    {PropRows::KS_BUILDING_HOTEL, Hotel},
+    {PropRows::KS_BUILDING_GAS_STATION, GasStation},
+    {PropRows::KS_BUILDING_LIFEGUARD_HUT, LifeguardHut},
+    {PropRows::KS_BUILDING_AIRCRAFT_HANGAR01, SmallHangar},
+    {PropRows::KS_BUILDING_AIRCRAFT_HANGAR02, Barracks},
+    {PropRows::KS_BUILDING_AIRCRAFT_HANGAR03, LargeHangar},
+    {PropRows::KS_BUILDING_RESIDENTIAL04_MOTEL, Motel},
+    {PropRows::KS_BUILDING_AIRTRAFFIC_CONTROLTOWER, ControlTower},
+    {PropRows::KS_BUILDING_AIRPORT_TERMINAL, Terminal},
+    {PropRows::KS_BUILDING_AIRPLANE, [](ModelBuilder& b) { Airliner(b, S::WHITE, S::BLUE, false); }},
+    {PropRows::KS_BUILDING_AIRPLANE_02, Fighter},
+    {PropRows::KS_BUILDING_AIRPLANE_JUNKYARD,
+     [](ModelBuilder& b) { Airliner(b, S::LIGHT_GREY, S::DARK_RED, true); }},
+    {PropRows::KS_BUILDING_HELICOPTER,
+     [](ModelBuilder& b) { Helicopter(b, S::RED, S::WHITE, false, false); }},
+    {PropRows::KS_BUILDING_HELICOPTER_02,
+     [](ModelBuilder& b) { Helicopter(b, S::OLIVE, S::DARK_GREEN, true, false); }},
+    {PropRows::KS_BUILDING_HELICOPTER_JUNKYARD,
+     [](ModelBuilder& b) { Helicopter(b, S::GREY, S::DARK_GREY, false, true); }},
+    {PropRows::KS_BUILDING_CIVIC01, TownHall},
+    {PropRows::KS_BUILDING_CIVIC02, StateBuilding},
+    {PropRows::KS_BUILDING_SHED01, Shed},
+    {PropRows::KS_BUILDING_WAREHOUSE01, Warehouse},
+    {PropRows::KS_BUILDING_BARN, Barn},
+    {PropRows::KS_BUILDING_SILO, Silo},
+    {PropRows::KS_BUILDING_BOAT01, [](ModelBuilder& b) { Boat(b, -8, -5, 6, 2.5f, S::WHITE, false); }},
+    {PropRows::KS_BUILDING_BOAT02, [](ModelBuilder& b) { Boat(b, -9, -5.5f, 7, 2.25f, S::DARK_BLUE, true); }},
+    {PropRows::KS_BUILDING_SATELLITE_DISH, SatelliteDish},
+    {PropRows::KS_BUILDING_OBSERVATORY, Observatory},
+    {PropRows::KS_BUILDING_TRAILER01, Trailer},
+    {PropRows::KS_BUILDING_FRATERNITY_HOUSE,
+     [](ModelBuilder& b) {
+         GreekHouse(b, {-9.8f, 9.8f, -5.6f, 6.8f}, S::DARK_RED, S::DARK_GREY, S::BLUE);
+     }},
+    {PropRows::KS_BUILDING_SORORITY_HOUSE,
+     [](ModelBuilder& b) {
+         GreekHouse(b, {-9.8f, 9.8f, -4.6f, 5.8f}, S::PINK, S::WHITE, S::PURPLE);
+     }},
+    {PropRows::KS_BUILDING_UNI_LIBRARY,
+     [](ModelBuilder& b) {
+         Library(b, {-12, 12, -6.5f, 8}, 13, S::SAND, false);
+     }},
+    {PropRows::KS_BUILDING_UNIVERSITY_03, UniversityHall},
+    {PropRows::KS_BUILDING_STATUE_01, Statue},
+    {PropRows::KS_BUILDING_UNIVERSITY_02,
+     [](ModelBuilder& b) {
+         Library(b, {-12, 12, -7.5f, 9}, 12, S::TAN, true);
+     }},
+    {PropRows::KS_BUILDING_LIGHTHOUSE, Lighthouse},
+    {PropRows::KS_BUILDING_BOATHOUSE,
+     [](ModelBuilder& b) {
+         Boathouse(b, {-5.8f, 5.8f, -4.8f, 4.8f}, S::BROWN, S::DARK_GREEN, false);
+     }},
+    {PropRows::KS_BUILDING_BOATHOUSE_02,
+     [](ModelBuilder& b) {
+         Boathouse(b, {-7.8f, 7.8f, -4.2f, 5.8f}, S::WHITE, S::BLUE, true);
+     }},
+    {PropRows::KS_BUILDING_BANDSTAND, Bandstand},
+};
+
+constexpr const char16_t K_BUILDINGS_FOLDER[] = u"Buildings/Models/";
+
+// Each look names a row whose models are a building's stages under Buildings/Models, and each such
+// row has exactly one look.
+constexpr bool BuildingLooksMatchRows()
+{
+    for (const PropRows::Row& row : PropRows::KA_ROWS)
+        if (PropRowModels::InFolder(row.models.path, K_BUILDINGS_FOLDER) &&
+            (row.models.set != PropRows::ModelSet::STAGES ||
+             PropRowModels::CountLooks(K_BUILDING_LOOKS, row.name) != 1))
+            return false;
+    for (const BuildingLook& look : K_BUILDING_LOOKS) {
+        const PropRows::Row* row = PropRowModels::RowNamed(look.name);
+        if (row == nullptr || !PropRowModels::InFolder(row->models.path, K_BUILDINGS_FOLDER))
+            return false;
+    }
+    return true;
+}
+
+static_assert(BuildingLooksMatchRows(),
+              "every building row of the prop table has one look, and every look a row");
+
 } // namespace
 
 std::vector<NamedModel> BuildBuildingModels()
 {
-    using Maker = std::function<void(ModelBuilder&)>;
-    const struct {
-        const char* name;
-        Maker make;
-    } buildings[] = {
-        {"Building_commercial01", GeneralStore},
-        {"building_commercial02", CornerStore},
-        {"building_commercial03", Office},
-        {"building_commercial04", Mall},
-        {"building_commercial05", LocalMart},
-        {"building_tackle_shop", TackleShop},
-        {"building_residential01", SmallHouse},
-        {"building_residential02", LargeHouse},
-        {"building_residential03", ApartmentBlock},
-        {"building_residential04", Mansion},
-        {"building_bowling_alley", BowlingAlley},
-        {"building_hotel", Hotel},
-        {"building_gas_station", GasStation},
-        {"building_lifeguard_hut", LifeguardHut},
-        {"Building_aircraft_hangar01", SmallHangar},
-        {"Building_aircraft_hangar02", Barracks},
-        {"Building_aircraft_hangar03", LargeHangar},
-        {"building_residential04_motel", Motel},
-        {"Building_airtraffic_controltower", ControlTower},
-        {"Building_airport_terminal", Terminal},
-        {"building_airplane", [](ModelBuilder& b) { Airliner(b, S::WHITE, S::BLUE, false); }},
-        {"building_airplane_02", Fighter},
-        {"building_airplane_junkyard",
-         [](ModelBuilder& b) { Airliner(b, S::LIGHT_GREY, S::DARK_RED, true); }},
-        {"building_helicopter", [](ModelBuilder& b) { Helicopter(b, S::RED, S::WHITE, false, false); }},
-        {"building_helicopter_02",
-         [](ModelBuilder& b) { Helicopter(b, S::OLIVE, S::DARK_GREEN, true, false); }},
-        {"building_helicopter_junkyard",
-         [](ModelBuilder& b) { Helicopter(b, S::GREY, S::DARK_GREY, false, true); }},
-        {"building_civic01", TownHall},
-        {"building_civic02", StateBuilding},
-        {"building_shed01", Shed},
-        {"building_warehouse01", Warehouse},
-        {"building_barn", Barn},
-        {"building_silo", Silo},
-        {"building_boat01", [](ModelBuilder& b) { Boat(b, -8, -5, 6, 2.5f, S::WHITE, false); }},
-        {"building_boat02", [](ModelBuilder& b) { Boat(b, -9, -5.5f, 7, 2.25f, S::DARK_BLUE, true); }},
-        {"building_satellite_dish", SatelliteDish},
-        {"building_observatory", Observatory},
-        {"building_trailer01", Trailer},
-        {"building_fraternity_house",
-         [](ModelBuilder& b) {
-             GreekHouse(b, {-9.8f, 9.8f, -5.6f, 6.8f}, S::DARK_RED, S::DARK_GREY, S::BLUE);
-         }},
-        {"building_sorority_house",
-         [](ModelBuilder& b) {
-             GreekHouse(b, {-9.8f, 9.8f, -4.6f, 5.8f}, S::PINK, S::WHITE, S::PURPLE);
-         }},
-        {"building_uni_library",
-         [](ModelBuilder& b) {
-             Library(b, {-12, 12, -6.5f, 8}, 13, S::SAND, false);
-         }},
-        {"building_university_03", UniversityHall},
-        {"Building_statue_01", Statue},
-        {"building_university_02",
-         [](ModelBuilder& b) {
-             Library(b, {-12, 12, -7.5f, 9}, 12, S::TAN, true);
-         }},
-        {"building_lighthouse", Lighthouse},
-        {"building_boathouse",
-         [](ModelBuilder& b) {
-             Boathouse(b, {-5.8f, 5.8f, -4.8f, 4.8f}, S::BROWN, S::DARK_GREEN, false);
-         }},
-        {"building_boathouse_02",
-         [](ModelBuilder& b) {
-             Boathouse(b, {-7.8f, 7.8f, -4.2f, 5.8f}, S::WHITE, S::BLUE, true);
-         }},
-        {"building_bandstand", Bandstand},
-    };
     std::vector<NamedModel> models;
     uint32_t seed = 1000;
-    for (const auto& building : buildings) {
-        AddStages(models, std::string("Buildings/Models/") + building.name, building.make, seed);
+    for (const BuildingLook& look : K_BUILDING_LOOKS) {
+        AddStages(models, PropRowModels::PathOf(look.name), look.make, seed);
         seed += 10;
     }
     return models;

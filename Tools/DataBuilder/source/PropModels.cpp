@@ -8,6 +8,7 @@
 #include "DataBuilder/ModelKit.h"
 #include "ZarvoLibPropRows/PropRows.h"
 #include "ModelShapes.h"
+#include "PropRowModels.h"
 
 namespace DataBuilder {
 namespace {
@@ -15,6 +16,9 @@ namespace {
 using S = Swatch;
 using Surface = ModelBuilder::Surface;
 namespace PropRows = ZarvoLib::PropRows;
+using PropRowModels::CountLooks;
+using PropRowModels::PathOf;
+using PropRowModels::RowNamed;
 using Shapes::CylinderX;
 using Shapes::CylinderZ;
 using Maker = void (*)(ModelBuilder&);
@@ -721,28 +725,7 @@ constexpr const char16_t K_FOLDER[] = u"Props/Models/";
 
 constexpr bool InFolder(const char16_t* path)
 {
-    for (int i = 0; K_FOLDER[i]; ++i)
-        if (path[i] != K_FOLDER[i])
-            return false;
-    return true;
-}
-
-// The first row of the name.
-constexpr const PropRows::Row* RowNamed(const char16_t* name)
-{
-    for (const PropRows::Row& row : PropRows::KA_ROWS)
-        if (PropRows::SameText(row.name, name))
-            return &row;
-    return nullptr;
-}
-
-template <typename L, size_t N>
-constexpr int CountLooks(const L (&looks)[N], const char16_t* name)
-{
-    int count = 0;
-    for (const L& look : looks)
-        count += PropRows::SameText(look.name, name) ? 1 : 0;
-    return count;
+    return PropRowModels::InFolder(path, K_FOLDER);
 }
 
 // Each look names a row of its model set under Props/Models, and each such row (a name and its
@@ -785,15 +768,6 @@ constexpr bool LooksMatchRows()
 }
 
 static_assert(LooksMatchRows(), "every prop row under Props/Models has one look, of its model set");
-
-std::string PathOf(const char16_t* name)
-{
-    const char16_t* path = RowNamed(name)->models.path;
-    std::string narrow;
-    for (; *path; ++path)
-        narrow += static_cast<char>(*path);
-    return narrow;
-}
 
 } // namespace
 
