@@ -6,13 +6,22 @@
 #include <iterator>
 #include <limits>
 
+#include "PropRowModels.h"
 #include "ZarvoLibJunctionLayouts/JunctionLayouts.h"
+#include "ZarvoLibPropRows/PropRows.h"
 
 namespace DataBuilder {
 
 namespace {
 
 using ZarvoLib::JunctionLayouts::Row;
+namespace PropRows = ZarvoLib::PropRows;
+
+// The prop of the row's name placed at heading 0, as the props file names it.
+std::string AtHeading0(const char16_t* name)
+{
+    return PropRowModels::Narrow(name) + "_000";
+}
 
 // Arms run this far beyond the crossing, past every edge of the ground model.
 constexpr float K_ARM_REACH = 4000.0f;
@@ -271,60 +280,60 @@ private:
 // The footprints the data builder places buildings for, in pixels: each holds its building's
 // collision outline (the game's prop type table) with a little room.
 struct BuildingSize {
-    const char* type;
+    const char16_t* type;
     float width, height;
 };
 
 const BuildingSize kBuildingSizes[] = {
-    {"building_commercial01", 136, 96},
-    {"building_commercial02", 168, 100},
-    {"building_commercial03", 132, 132},
-    {"building_commercial04", 244, 148},
-    {"building_commercial05", 148, 100},
-    {"building_tackle_shop", 84, 68},
-    {"building_residential01", 100, 84},
-    {"building_residential02", 132, 100},
-    {"building_residential03", 148, 116},
-    {"building_residential04", 180, 116},
-    {"building_bowling_alley", 212, 116},
-    {"building_hotel", 132, 100},
-    {"building_gas_station", 148, 84},
-    {"building_lifeguard_hut", 44, 44},
-    {"Building_aircraft_hangar01", 196, 164},
-    {"Building_aircraft_hangar02", 164, 84},
-    {"building_residential04_motel", 228, 68},
-    {"Building_airtraffic_controltower", 68, 68},
-    {"Building_airport_terminal", 324, 132},
-    {"building_airplane", 196, 196},
-    {"building_airplane_02", 116, 148},
-    {"building_helicopter", 28, 100},
-    {"building_helicopter_02", 60, 100},
-    {"building_civic01", 196, 132},
-    {"building_shed01", 52, 44},
-    {"building_warehouse01", 228, 164},
-    {"building_barn", 132, 100},
-    {"building_silo", 68, 68},
-    {"building_boat01", 44, 116},
-    {"building_boat02", 40, 132},
-    {"building_satellite_dish", 84, 84},
-    {"building_observatory", 100, 100},
-    {"building_trailer01", 100, 44},
-    {"building_fraternity_house", 164, 116},
-    {"building_sorority_house", 164, 100},
-    {"building_uni_library", 196, 132},
-    {"building_university_03", 212, 116},
-    {"Building_statue_01", 36, 36},
-    {"building_university_02", 196, 148},
-    {"building_lighthouse", 84, 84},
-    {"building_boathouse", 100, 84},
-    {"building_boathouse_02", 132, 100},
-    {"building_bandstand", 84, 84},
+    {PropRows::KS_BUILDING_COMMERCIAL01, 136, 96},
+    {PropRows::KS_BUILDING_COMMERCIAL02, 168, 100},
+    {PropRows::KS_BUILDING_COMMERCIAL03, 132, 132},
+    {PropRows::KS_BUILDING_COMMERCIAL04, 244, 148},
+    {PropRows::KS_BUILDING_COMMERCIAL05, 148, 100},
+    {PropRows::KS_BUILDING_TACKLE_SHOP, 84, 68},
+    {PropRows::KS_BUILDING_RESIDENTIAL01, 100, 84},
+    {PropRows::KS_BUILDING_RESIDENTIAL02, 132, 100},
+    {PropRows::KS_BUILDING_RESIDENTIAL03, 148, 116},
+    {PropRows::KS_BUILDING_RESIDENTIAL04, 180, 116},
+    {PropRows::KS_BUILDING_BOWLING_ALLEY, 212, 116},
+    {PropRows::KS_BUILDING_HOTEL, 132, 100},
+    {PropRows::KS_BUILDING_GAS_STATION, 148, 84},
+    {PropRows::KS_BUILDING_LIFEGUARD_HUT, 44, 44},
+    {PropRows::KS_BUILDING_AIRCRAFT_HANGAR01, 196, 164},
+    {PropRows::KS_BUILDING_AIRCRAFT_HANGAR02, 164, 84},
+    {PropRows::KS_BUILDING_RESIDENTIAL04_MOTEL, 228, 68},
+    {PropRows::KS_BUILDING_AIRTRAFFIC_CONTROLTOWER, 68, 68},
+    {PropRows::KS_BUILDING_AIRPORT_TERMINAL, 324, 132},
+    {PropRows::KS_BUILDING_AIRPLANE, 196, 196},
+    {PropRows::KS_BUILDING_AIRPLANE_02, 116, 148},
+    {PropRows::KS_BUILDING_HELICOPTER, 28, 100},
+    {PropRows::KS_BUILDING_HELICOPTER_02, 60, 100},
+    {PropRows::KS_BUILDING_CIVIC01, 196, 132},
+    {PropRows::KS_BUILDING_SHED01, 52, 44},
+    {PropRows::KS_BUILDING_WAREHOUSE01, 228, 164},
+    {PropRows::KS_BUILDING_BARN, 132, 100},
+    {PropRows::KS_BUILDING_SILO, 68, 68},
+    {PropRows::KS_BUILDING_BOAT01, 44, 116},
+    {PropRows::KS_BUILDING_BOAT02, 40, 132},
+    {PropRows::KS_BUILDING_SATELLITE_DISH, 84, 84},
+    {PropRows::KS_BUILDING_OBSERVATORY, 100, 100},
+    {PropRows::KS_BUILDING_TRAILER01, 100, 44},
+    {PropRows::KS_BUILDING_FRATERNITY_HOUSE, 164, 116},
+    {PropRows::KS_BUILDING_SORORITY_HOUSE, 164, 100},
+    {PropRows::KS_BUILDING_UNI_LIBRARY, 196, 132},
+    {PropRows::KS_BUILDING_UNIVERSITY_03, 212, 116},
+    {PropRows::KS_BUILDING_STATUE_01, 36, 36},
+    {PropRows::KS_BUILDING_UNIVERSITY_02, 196, 148},
+    {PropRows::KS_BUILDING_LIGHTHOUSE, 84, 84},
+    {PropRows::KS_BUILDING_BOATHOUSE, 100, 84},
+    {PropRows::KS_BUILDING_BOATHOUSE_02, 132, 100},
+    {PropRows::KS_BUILDING_BANDSTAND, 84, 84},
 };
 
-const BuildingSize* FindBuildingSize(const std::string& type)
+const BuildingSize* FindBuildingSize(const char16_t* type)
 {
     for (const BuildingSize& size : kBuildingSizes) {
-        if (type == size.type)
+        if (PropRows::SameText(type, size.type))
             return &size;
     }
     return nullptr;
@@ -332,56 +341,75 @@ const BuildingSize* FindBuildingSize(const std::string& type)
 
 // The buildings of each junction, nearest the crossing first: those its levels' star awards ask
 // to be destroyed (with the counts they need), then the scenery of its location.
-const std::vector<std::vector<const char*>> kBuildings = {
+const std::vector<std::vector<const char16_t*>> kBuildings = {
     {},
-    {"building_commercial01", "building_residential01", "building_commercial05", "building_residential02",
-     "building_hotel"},
-    {"building_commercial02", "building_residential01", "building_commercial03", "building_residential03"},
-    {"building_civic01", "building_residential02", "building_commercial05", "building_residential01"},
-    {"building_airplane", "building_airplane", "Building_aircraft_hangar02", "building_shed01",
-     "building_helicopter"},
-    {"Building_airtraffic_controltower", "building_airplane", "building_helicopter", "building_helicopter",
-     "Building_aircraft_hangar02", "building_shed01"},
-    {"Building_airport_terminal", "building_shed01", "building_shed01", "building_shed01", "building_shed01",
-     "building_shed01", "building_shed01", "building_shed01", "building_shed01", "building_helicopter"},
-    {"building_boat01", "building_boat01", "building_boat01", "building_boat02", "building_boat02",
-     "building_tackle_shop", "building_lifeguard_hut", "building_boathouse"},
-    {"building_commercial04", "building_tackle_shop", "building_boat01", "building_boathouse_02",
-     "building_lifeguard_hut"},
-    {"building_bowling_alley", "building_hotel", "building_boat02", "building_tackle_shop",
-     "building_residential04_motel"},
-    {"building_gas_station", "building_trailer01", "building_trailer01", "building_trailer01",
-     "building_trailer01", "building_barn", "building_silo"},
-    {"building_satellite_dish", "building_satellite_dish", "building_observatory", "building_trailer01",
-     "building_barn"},
-    {"building_airplane_02", "building_airplane_02", "building_airplane_02", "building_helicopter_02",
-     "building_helicopter_02", "building_helicopter_02", "building_trailer01"},
-    {"building_fraternity_house", "building_sorority_house", "building_shed01", "building_shed01",
-     "building_shed01", "building_residential04", "building_residential04", "building_commercial02",
-     "building_residential01", "building_residential01", "Building_statue_01"},
-    {"building_shed01", "building_shed01", "building_fraternity_house", "building_residential04",
-     "building_commercial03", "building_observatory", "building_warehouse01", "building_uni_library",
-     "building_commercial05", "building_university_02"},
-    {"building_university_03", "building_uni_library", "Building_statue_01", "building_residential02",
-     "building_sorority_house"},
-    {"building_boat01", "building_boat01", "building_boat02", "building_commercial02",
-     "building_commercial03", "building_commercial04", "building_residential01", "building_residential03",
-     "building_residential04", "building_shed01", "building_shed01", "building_boathouse"},
-    {"building_lighthouse", "building_boathouse", "building_boat01", "building_residential03",
-     "building_commercial02"},
-    {"building_shed01", "building_residential03", "building_bandstand", "building_commercial01",
-     "building_residential04_motel", "building_boathouse_02"},
+    {PropRows::KS_BUILDING_COMMERCIAL01, PropRows::KS_BUILDING_RESIDENTIAL01,
+     PropRows::KS_BUILDING_COMMERCIAL05, PropRows::KS_BUILDING_RESIDENTIAL02, PropRows::KS_BUILDING_HOTEL},
+    {PropRows::KS_BUILDING_COMMERCIAL02, PropRows::KS_BUILDING_RESIDENTIAL01,
+     PropRows::KS_BUILDING_COMMERCIAL03, PropRows::KS_BUILDING_RESIDENTIAL03},
+    {PropRows::KS_BUILDING_CIVIC01, PropRows::KS_BUILDING_RESIDENTIAL02, PropRows::KS_BUILDING_COMMERCIAL05,
+     PropRows::KS_BUILDING_RESIDENTIAL01},
+    {PropRows::KS_BUILDING_AIRPLANE, PropRows::KS_BUILDING_AIRPLANE, PropRows::KS_BUILDING_AIRCRAFT_HANGAR02,
+     PropRows::KS_BUILDING_SHED01, PropRows::KS_BUILDING_HELICOPTER},
+    {PropRows::KS_BUILDING_AIRTRAFFIC_CONTROLTOWER, PropRows::KS_BUILDING_AIRPLANE,
+     PropRows::KS_BUILDING_HELICOPTER, PropRows::KS_BUILDING_HELICOPTER,
+     PropRows::KS_BUILDING_AIRCRAFT_HANGAR02, PropRows::KS_BUILDING_SHED01},
+    {PropRows::KS_BUILDING_AIRPORT_TERMINAL, PropRows::KS_BUILDING_SHED01, PropRows::KS_BUILDING_SHED01,
+     PropRows::KS_BUILDING_SHED01, PropRows::KS_BUILDING_SHED01, PropRows::KS_BUILDING_SHED01,
+     PropRows::KS_BUILDING_SHED01, PropRows::KS_BUILDING_SHED01, PropRows::KS_BUILDING_SHED01,
+     PropRows::KS_BUILDING_HELICOPTER},
+    {PropRows::KS_BUILDING_BOAT01, PropRows::KS_BUILDING_BOAT01, PropRows::KS_BUILDING_BOAT01,
+     PropRows::KS_BUILDING_BOAT02, PropRows::KS_BUILDING_BOAT02, PropRows::KS_BUILDING_TACKLE_SHOP,
+     PropRows::KS_BUILDING_LIFEGUARD_HUT, PropRows::KS_BUILDING_BOATHOUSE},
+    {PropRows::KS_BUILDING_COMMERCIAL04, PropRows::KS_BUILDING_TACKLE_SHOP, PropRows::KS_BUILDING_BOAT01,
+     PropRows::KS_BUILDING_BOATHOUSE_02, PropRows::KS_BUILDING_LIFEGUARD_HUT},
+    {PropRows::KS_BUILDING_BOWLING_ALLEY, PropRows::KS_BUILDING_HOTEL, PropRows::KS_BUILDING_BOAT02,
+     PropRows::KS_BUILDING_TACKLE_SHOP, PropRows::KS_BUILDING_RESIDENTIAL04_MOTEL},
+    {PropRows::KS_BUILDING_GAS_STATION, PropRows::KS_BUILDING_TRAILER01, PropRows::KS_BUILDING_TRAILER01,
+     PropRows::KS_BUILDING_TRAILER01, PropRows::KS_BUILDING_TRAILER01, PropRows::KS_BUILDING_BARN,
+     PropRows::KS_BUILDING_SILO},
+    {PropRows::KS_BUILDING_SATELLITE_DISH, PropRows::KS_BUILDING_SATELLITE_DISH,
+     PropRows::KS_BUILDING_OBSERVATORY, PropRows::KS_BUILDING_TRAILER01, PropRows::KS_BUILDING_BARN},
+    {PropRows::KS_BUILDING_AIRPLANE_02, PropRows::KS_BUILDING_AIRPLANE_02, PropRows::KS_BUILDING_AIRPLANE_02,
+     PropRows::KS_BUILDING_HELICOPTER_02, PropRows::KS_BUILDING_HELICOPTER_02,
+     PropRows::KS_BUILDING_HELICOPTER_02, PropRows::KS_BUILDING_TRAILER01},
+    {PropRows::KS_BUILDING_FRATERNITY_HOUSE, PropRows::KS_BUILDING_SORORITY_HOUSE,
+     PropRows::KS_BUILDING_SHED01, PropRows::KS_BUILDING_SHED01, PropRows::KS_BUILDING_SHED01,
+     PropRows::KS_BUILDING_RESIDENTIAL04, PropRows::KS_BUILDING_RESIDENTIAL04,
+     PropRows::KS_BUILDING_COMMERCIAL02, PropRows::KS_BUILDING_RESIDENTIAL01,
+     PropRows::KS_BUILDING_RESIDENTIAL01, PropRows::KS_BUILDING_STATUE_01},
+    {PropRows::KS_BUILDING_SHED01, PropRows::KS_BUILDING_SHED01, PropRows::KS_BUILDING_FRATERNITY_HOUSE,
+     PropRows::KS_BUILDING_RESIDENTIAL04, PropRows::KS_BUILDING_COMMERCIAL03,
+     PropRows::KS_BUILDING_OBSERVATORY, PropRows::KS_BUILDING_WAREHOUSE01, PropRows::KS_BUILDING_UNI_LIBRARY,
+     PropRows::KS_BUILDING_COMMERCIAL05, PropRows::KS_BUILDING_UNIVERSITY_02},
+    {PropRows::KS_BUILDING_UNIVERSITY_03, PropRows::KS_BUILDING_UNI_LIBRARY, PropRows::KS_BUILDING_STATUE_01,
+     PropRows::KS_BUILDING_RESIDENTIAL02, PropRows::KS_BUILDING_SORORITY_HOUSE},
+    {PropRows::KS_BUILDING_BOAT01, PropRows::KS_BUILDING_BOAT01, PropRows::KS_BUILDING_BOAT02,
+     PropRows::KS_BUILDING_COMMERCIAL02, PropRows::KS_BUILDING_COMMERCIAL03,
+     PropRows::KS_BUILDING_COMMERCIAL04, PropRows::KS_BUILDING_RESIDENTIAL01,
+     PropRows::KS_BUILDING_RESIDENTIAL03, PropRows::KS_BUILDING_RESIDENTIAL04, PropRows::KS_BUILDING_SHED01,
+     PropRows::KS_BUILDING_SHED01, PropRows::KS_BUILDING_BOATHOUSE},
+    {PropRows::KS_BUILDING_LIGHTHOUSE, PropRows::KS_BUILDING_BOATHOUSE, PropRows::KS_BUILDING_BOAT01,
+     PropRows::KS_BUILDING_RESIDENTIAL03, PropRows::KS_BUILDING_COMMERCIAL02},
+    {PropRows::KS_BUILDING_SHED01, PropRows::KS_BUILDING_RESIDENTIAL03, PropRows::KS_BUILDING_BANDSTAND,
+     PropRows::KS_BUILDING_COMMERCIAL01, PropRows::KS_BUILDING_RESIDENTIAL04_MOTEL,
+     PropRows::KS_BUILDING_BOATHOUSE_02},
 };
 
-// Trees and bushes of each location, and the small street furniture every junction has.
-const char* const kGreenery[6][3] = {
-    {"tree01_000", "tree02_000", "bush_000"},       {"bush_000", "shrub_000", "tree03_000"},
-    {"palm_tree_000", "palm_tree_000", "bush_000"}, {"cactus1_000", "cactus2_000", "boulder_02_000"},
-    {"tree02_000", "tree03_000", "Tree04_000"},     {"fir_tree_000", "fir_tree_000", "Tree05_000"},
+// Trees and bushes of each location, and the small street furniture every junction has, placed
+// at heading 0.
+const char16_t* const kGreenery[6][3] = {
+    {PropRows::KS_TREE01, PropRows::KS_TREE02, PropRows::KS_BUSH},
+    {PropRows::KS_BUSH, PropRows::KS_SHRUB, PropRows::KS_TREE03},
+    {PropRows::KS_PALM_TREE, PropRows::KS_PALM_TREE, PropRows::KS_BUSH},
+    {PropRows::KS_CACTUS1, PropRows::KS_CACTUS2, PropRows::KS_BOULDER_02},
+    {PropRows::KS_TREE02, PropRows::KS_TREE03, PropRows::KS_TREE04},
+    {PropRows::KS_FIR_TREE, PropRows::KS_FIR_TREE, PropRows::KS_TREE05},
 };
-const char* const kFurniture[] = {"bus_stop_000",        "park_bench_000",      "trash_can_000",
-                                  "mailbox_000",         "phonebooth_000",      "hot_dog_stand_000",
-                                  "vending_machine_000", "barrel_explosive_000"};
+const char16_t* const kFurniture[] = {PropRows::KS_BUS_STOP,        PropRows::KS_PARK_BENCH,
+                                      PropRows::KS_TRASH_CAN,       PropRows::KS_MAILBOX,
+                                      PropRows::KS_PHONEBOOTH,      PropRows::KS_HOT_DOG_STAND,
+                                      PropRows::KS_VENDING_MACHINE, PropRows::KS_BARREL_EXPLOSIVE};
 
 // Sea to the north-east of the crossing, north of the east road with a promenade between, and
 // room for a boatyard between it and the north road.
@@ -424,13 +452,14 @@ void AddBuildings(JunctionPlan& plan, Placer& placer)
         if (sink.kind == JunctionSink::Kind::SEA && !sea)
             sea = &sink.area;
     }
-    for (const char* type : kBuildings[static_cast<size_t>(plan.junction)]) {
+    for (const char16_t* type : kBuildings[static_cast<size_t>(plan.junction)]) {
         const BuildingSize* size = FindBuildingSize(type);
         if (!size)
             continue;
         // Boats and boathouses stand by the water where there is any.
-        const std::string name = type;
-        const bool byWater = sea && (name.find("boat") != std::string::npos || name == "building_lighthouse");
+        const std::string name = PropRowModels::Narrow(type);
+        const bool byWater = sea && (name.find("boat") != std::string::npos ||
+                                     PropRows::SameText(type, PropRows::KS_BUILDING_LIGHTHOUSE));
         const JunctionPoint target =
             byWater ? JunctionPoint{sea->x0 - 80.0f, sea->y1 - 120.0f} : plan.crossing;
         JunctionRect footprint;
@@ -438,7 +467,7 @@ void AddBuildings(JunctionPlan& plan, Placer& placer)
             continue;
         plan.buildings.push_back({name, footprint});
         const JunctionPoint centre = footprint.Centre();
-        plan.props.push_back({PropsFileRecord::kProp, name + "_000", centre.x, centre.y, 0.0f, {}});
+        plan.props.push_back({PropsFileRecord::kProp, AtHeading0(type), centre.x, centre.y, 0.0f, {}});
     }
 }
 
@@ -452,11 +481,20 @@ void AddRoadworks(JunctionPlan& plan, Placer& placer)
     const JunctionRect fence = pit.Grown(12.0f);
     for (JunctionPoint p : {JunctionPoint{fence.x0, fence.y0}, JunctionPoint{fence.x1, fence.y0},
                             JunctionPoint{fence.x0, fence.y1}, JunctionPoint{fence.x1, fence.y1}})
-        plan.props.push_back({PropsFileRecord::kProp, "traffic_cone_000", p.x, p.y, 0.0f, {}});
-    plan.props.push_back(
-        {PropsFileRecord::kProp, "sawhorse_000", (fence.x0 + fence.x1) / 2, fence.y0, 0.0f, {}});
-    plan.props.push_back(
-        {PropsFileRecord::kProp, "sawhorse_000", (fence.x0 + fence.x1) / 2, fence.y1, 0.0f, {}});
+        plan.props.push_back(
+            {PropsFileRecord::kProp, AtHeading0(PropRows::KS_TRAFFIC_CONE), p.x, p.y, 0.0f, {}});
+    plan.props.push_back({PropsFileRecord::kProp,
+                          AtHeading0(PropRows::KS_SAWHORSE),
+                          (fence.x0 + fence.x1) / 2,
+                          fence.y0,
+                          0.0f,
+                          {}});
+    plan.props.push_back({PropsFileRecord::kProp,
+                          AtHeading0(PropRows::KS_SAWHORSE),
+                          (fence.x0 + fence.x1) / 2,
+                          fence.y1,
+                          0.0f,
+                          {}});
 }
 
 void AddStreetFurniture(JunctionPlan& plan, Placer& placer)
@@ -476,7 +514,8 @@ void AddStreetFurniture(JunctionPlan& plan, Placer& placer)
                 for (const JunctionBuilding& building : plan.buildings)
                     clear = clear && !building.footprint.Overlaps(spot);
                 if (clear)
-                    plan.props.push_back({PropsFileRecord::kProp, "Lamppost_000", x, y, 0.0f, {}});
+                    plan.props.push_back(
+                        {PropsFileRecord::kProp, AtHeading0(PropRows::KS_LAMPPOST), x, y, 0.0f, {}});
             }
         }
     }
@@ -489,14 +528,15 @@ void AddStreetFurniture(JunctionPlan& plan, Placer& placer)
         JunctionRect spot;
         if (placer.Place(24, 24, target, &spot, 4.0f, 8.0f)) {
             const JunctionPoint c = spot.Centre();
-            plan.props.push_back({PropsFileRecord::kProp, kFurniture[item % std::size(kFurniture)], c.x, c.y,
-                                  0.0f, item % 3 == 0 ? std::optional<bool>(true) : std::optional<bool>()});
+            plan.props.push_back({PropsFileRecord::kProp,
+                                  AtHeading0(kFurniture[item % std::size(kFurniture)]), c.x, c.y, 0.0f,
+                                  item % 3 == 0 ? std::optional<bool>(true) : std::optional<bool>()});
             ++item;
         }
     }
 
     // Trees and bushes scattered round the crossing, in sight of the camera.
-    const char* const* greenery = kGreenery[plan.location];
+    const char16_t* const* greenery = kGreenery[plan.location];
     for (uint32_t i = 0; i < 18; ++i) {
         const float angle = JunctionNoise(seed, i) * 6.2831853f;
         const float distance = 220.0f + JunctionNoise(seed + 100, i) * 300.0f;
@@ -505,7 +545,7 @@ void AddStreetFurniture(JunctionPlan& plan, Placer& placer)
         JunctionRect spot;
         if (placer.Place(32, 32, target, &spot, 4.0f, 8.0f)) {
             const JunctionPoint c = spot.Centre();
-            plan.props.push_back({PropsFileRecord::kProp, greenery[i % 3], c.x, c.y, 0.0f, {}});
+            plan.props.push_back({PropsFileRecord::kProp, AtHeading0(greenery[i % 3]), c.x, c.y, 0.0f, {}});
         }
     }
 
@@ -521,9 +561,11 @@ void AddSpots(JunctionPlan& plan)
     // On the crossing's roads in every layout.
     using R = PropsFileRecord;
     for (JunctionPoint p : {Beside(plan, -80, -80), Beside(plan, 80, -80), Beside(plan, 0, 80)})
-        plan.props.push_back({R::kMoneyBag, "money_bag_000", p.x, p.y, 0.0f, {}});
+        plan.props.push_back(
+            {R::kMoneyBag, PropRowModels::Narrow(PropRows::KS_MONEY_BAG_000), p.x, p.y, 0.0f, {}});
     for (JunctionPoint p : {Beside(plan, -40, 40), Beside(plan, 40, -40)})
-        plan.props.push_back({R::kManhole, "manhole_cover", p.x, p.y, 0.0f, {}});
+        plan.props.push_back(
+            {R::kManhole, PropRowModels::Narrow(PropRows::KS_MANHOLE_COVER), p.x, p.y, 0.0f, {}});
 }
 
 } // namespace

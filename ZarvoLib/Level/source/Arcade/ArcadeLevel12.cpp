@@ -1,6 +1,7 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
+#include "ZarvoLibPropRows/PropRows.h"
 
 namespace ZarvoLib {
 
@@ -9,8 +10,8 @@ ArcadeLevel12::CatalogueLevel()
 {
     AddArcadeStarAwards(*this, StringId::ZERU_REZI_12_BONUS_STAR_01);
     AddStarAward(EStarAwardType::E_STAR_AWARD_BUILDING_TYPES_DESTROYED, StringId::ZERU_REZI_12_BONUS_STAR_02,
-                 {StarAwardParam(3), StarAwardParam(u"building_airplane_02"),
-                  StarAwardParam(u"building_helicopter_02")});
+                 {StarAwardParam(3), StarAwardParam(PropRows::KS_BUILDING_AIRPLANE_02),
+                  StarAwardParam(PropRows::KS_BUILDING_HELICOPTER_02)});
     AddStage<ArcadeStage12_1>();
 }
 

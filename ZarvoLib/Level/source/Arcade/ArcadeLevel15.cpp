@@ -1,6 +1,7 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
+#include "ZarvoLibPropRows/PropRows.h"
 
 namespace ZarvoLib {
 
@@ -9,7 +10,7 @@ ArcadeLevel15::CatalogueLevel()
 {
     AddArcadeStarAwards(*this, StringId::ZERU_REZI_15_BONUS_STAR_01);
     AddStarAward(EStarAwardType::E_STAR_AWARD_BUILDING_TYPE_DESTROYED, StringId::ZERU_REZI_15_BONUS_STAR_02,
-                 {StarAwardParam(1), StarAwardParam(u"building_university_03")});
+                 {StarAwardParam(1), StarAwardParam(PropRows::KS_BUILDING_UNIVERSITY_03)});
     AddStage<ArcadeStage15_1>();
 }
 

@@ -1,6 +1,7 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
 #include "ZarvoLibLevel/ArcadeLevels.h"
+#include "ZarvoLibPropRows/PropRows.h"
 
 namespace ZarvoLib {
 
@@ -9,7 +10,8 @@ ArcadeLevel16::CatalogueLevel()
 {
     AddArcadeStarAwards(*this, StringId::ZERU_REZI_16_BONUS_STAR_01);
     AddStarAward(EStarAwardType::E_STAR_AWARD_BUILDING_TYPES_DESTROYED, StringId::ZERU_REZI_16_BONUS_STAR_02,
-                 {StarAwardParam(3), StarAwardParam(u"building_boat01"), StarAwardParam(u"building_boat02")});
+                 {StarAwardParam(3), StarAwardParam(PropRows::KS_BUILDING_BOAT01),
+                  StarAwardParam(PropRows::KS_BUILDING_BOAT02)});
     AddStage<ArcadeStage16_1>();
 }
 

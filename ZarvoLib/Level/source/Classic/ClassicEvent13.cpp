@@ -1,6 +1,7 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
 #include "ClassicLevels.h"
+#include "ZarvoLibPropRows/PropRows.h"
 
 namespace ZarvoLib {
 
@@ -11,8 +12,8 @@ ClassicEvent13::CatalogueLevel()
     AddStarAward(EStarAwardType::E_STAR_AWARD_VEHICLE_TYPE_DESTROYED, StringId::VOVA_RA_13_BONUS_STAR_01,
                  {StarAwardParam(1), StarAwardParam(u"car_classic")});
     AddStarAward(EStarAwardType::E_STAR_AWARD_BUILDING_TYPES_DESTROYED, StringId::VOVA_RA_13_BONUS_STAR_02,
-                 {StarAwardParam(2), StarAwardParam(u"building_fraternity_house"),
-                  StarAwardParam(u"building_sorority_house")});
+                 {StarAwardParam(2), StarAwardParam(PropRows::KS_BUILDING_FRATERNITY_HOUSE),
+                  StarAwardParam(PropRows::KS_BUILDING_SORORITY_HOUSE)});
     AddStage<ClassicStage13_1>();
 }
 

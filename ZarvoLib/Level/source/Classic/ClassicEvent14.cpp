@@ -1,6 +1,7 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
 #include "ClassicLevels.h"
+#include "ZarvoLibPropRows/PropRows.h"
 
 namespace ZarvoLib {
 
@@ -11,11 +12,15 @@ ClassicEvent14::CatalogueLevel()
     AddStarAward(EStarAwardType::E_STAR_AWARD_VEHICLE_TYPE_DESTROYED, StringId::VOVA_RA_14_BONUS_STAR_01,
                  {StarAwardParam(1), StarAwardParam(u"car_classic")});
     AddStarAward(EStarAwardType::E_STAR_AWARD_BUILDING_TYPES_DESTROYED, StringId::VOVA_RA_14_BONUS_STAR_02,
-                 {StarAwardParam(10), StarAwardParam(u"building_shed01"),
-                  StarAwardParam(u"building_fraternity_house"), StarAwardParam(u"building_residential04"),
-                  StarAwardParam(u"building_commercial03"), StarAwardParam(u"building_observatory"),
-                  StarAwardParam(u"building_warehouse01"), StarAwardParam(u"building_uni_library"),
-                  StarAwardParam(u"building_commercial05"), StarAwardParam(u"building_university_02")});
+                 {StarAwardParam(10), StarAwardParam(PropRows::KS_BUILDING_SHED01),
+                  StarAwardParam(PropRows::KS_BUILDING_FRATERNITY_HOUSE),
+                  StarAwardParam(PropRows::KS_BUILDING_RESIDENTIAL04),
+                  StarAwardParam(PropRows::KS_BUILDING_COMMERCIAL03),
+                  StarAwardParam(PropRows::KS_BUILDING_OBSERVATORY),
+                  StarAwardParam(PropRows::KS_BUILDING_WAREHOUSE01),
+                  StarAwardParam(PropRows::KS_BUILDING_UNI_LIBRARY),
+                  StarAwardParam(PropRows::KS_BUILDING_COMMERCIAL05),
+                  StarAwardParam(PropRows::KS_BUILDING_UNIVERSITY_02)});
     AddStage<ClassicStage14_1>();
 }
 

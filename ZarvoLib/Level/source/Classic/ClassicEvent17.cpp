@@ -1,6 +1,7 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
 #include "ClassicLevels.h"
+#include "ZarvoLibPropRows/PropRows.h"
 
 namespace ZarvoLib {
 
@@ -12,7 +13,7 @@ ClassicEvent17::CatalogueLevel()
                  StringId::VOVA_RA_17_BONUS_STAR_01, {StarAwardParam(3), StarAwardParam(u"car_sports")});
     AddStarAward(EStarAwardType::E_STAR_AWARD_BUILDING_TYPE_DESTROYED_IN_AFTERMATH,
                  StringId::VOVA_RA_17_BONUS_STAR_02,
-                 {StarAwardParam(1), StarAwardParam(u"building_lighthouse")});
+                 {StarAwardParam(1), StarAwardParam(PropRows::KS_BUILDING_LIGHTHOUSE)});
     AddStage<ClassicStage17_1>();
 }
 

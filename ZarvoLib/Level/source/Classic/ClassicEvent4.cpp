@@ -1,6 +1,7 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
 #include "ClassicLevels.h"
+#include "ZarvoLibPropRows/PropRows.h"
 
 namespace ZarvoLib {
 
@@ -9,7 +10,7 @@ ClassicEvent4::CatalogueLevel()
 {
     AddScoreStarAwards(*this, 10000000, 30000000, 80000000);
     AddStarAward(EStarAwardType::E_STAR_AWARD_BUILDING_TYPE_DESTROYED, StringId::VOVA_RA_04_BONUS_STAR_01,
-                 {StarAwardParam(2), StarAwardParam(u"building_airplane")});
+                 {StarAwardParam(2), StarAwardParam(PropRows::KS_BUILDING_AIRPLANE)});
     AddStarAward(EStarAwardType::E_STAR_AWARD_EXPLOSION_COMBO, StringId::VOVA_RA_04_BONUS_STAR_02,
                  StarAwardParam(7));
     AddStage<ClassicStage4_1>();

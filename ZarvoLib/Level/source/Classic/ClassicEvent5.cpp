@@ -1,6 +1,7 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
 #include "ClassicLevels.h"
+#include "ZarvoLibPropRows/PropRows.h"
 
 namespace ZarvoLib {
 
@@ -9,7 +10,7 @@ ClassicEvent5::CatalogueLevel()
 {
     AddScoreStarAwards(*this, 10000000, 30000000, 80000000);
     AddStarAward(EStarAwardType::E_STAR_AWARD_BUILDING_TYPE_DESTROYED, StringId::VOVA_RA_05_BONUS_STAR_01,
-                 {StarAwardParam(1), StarAwardParam(u"Building_airtraffic_controltower")});
+                 {StarAwardParam(1), StarAwardParam(PropRows::KS_BUILDING_AIRTRAFFIC_CONTROLTOWER)});
     AddStarAward(EStarAwardType::E_STAR_AWARD_PROP_CHAIN, StringId::VOVA_RA_05_BONUS_STAR_02,
                  StarAwardParam(9));
     AddStage<ClassicStage5_1>();

@@ -1,6 +1,7 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
 #include "ClassicLevels.h"
+#include "ZarvoLibPropRows/PropRows.h"
 
 namespace ZarvoLib {
 
@@ -9,7 +10,7 @@ ClassicEvent6::CatalogueLevel()
 {
     AddScoreStarAwards(*this, 10000000, 30000000, 80000000);
     AddStarAward(EStarAwardType::E_STAR_AWARD_BUILDING_TYPE_DESTROYED, StringId::VOVA_RA_06_BONUS_STAR_01,
-                 {StarAwardParam(1), StarAwardParam(u"Building_airport_terminal")});
+                 {StarAwardParam(1), StarAwardParam(PropRows::KS_BUILDING_AIRPORT_TERMINAL)});
     AddStarAward(EStarAwardType::E_STAR_AWARD_EXPLOSION_CHAIN, StringId::VOVA_RA_06_BONUS_STAR_02,
                  StarAwardParam(4));
     AddStage<ClassicStage6_1>();

@@ -1,6 +1,7 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
 #include "EndlessLevels.h"
+#include "ZarvoLibPropRows/PropRows.h"
 
 namespace ZarvoLib {
 
@@ -11,7 +12,7 @@ EndlessEvent10::CatalogueLevel()
     AddStarAward(EStarAwardType::E_STAR_AWARD_EXPLOSION_COMBO, StringId::ZIDI_ZUDI_10_BONUS_STAR_01,
                  StarAwardParam(18));
     AddStarAward(EStarAwardType::E_STAR_AWARD_BUILDING_TYPE_DESTROYED, StringId::ZIDI_ZUDI_10_BONUS_STAR_02,
-                 {StarAwardParam(4), StarAwardParam(u"building_trailer01")});
+                 {StarAwardParam(4), StarAwardParam(PropRows::KS_BUILDING_TRAILER01)});
     AddStage<EndlessStage10_1>();
 }
 

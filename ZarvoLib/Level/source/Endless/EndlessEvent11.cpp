@@ -1,6 +1,7 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
 #include "EndlessLevels.h"
+#include "ZarvoLibPropRows/PropRows.h"
 
 namespace ZarvoLib {
 
@@ -9,7 +10,7 @@ EndlessEvent11::CatalogueLevel()
 {
     AddScoreStarAwards(*this, 20000000, 35000000, 50000000);
     AddStarAward(EStarAwardType::E_STAR_AWARD_BUILDING_TYPE_DESTROYED, StringId::ZIDI_ZUDI_11_BONUS_STAR_01,
-                 {StarAwardParam(2), StarAwardParam(u"building_satellite_dish")});
+                 {StarAwardParam(2), StarAwardParam(PropRows::KS_BUILDING_SATELLITE_DISH)});
     AddStarAward(EStarAwardType::E_STAR_AWARD_LAST_HURRAH_VEHICLES, StringId::ZIDI_ZUDI_11_BONUS_STAR_02,
                  StarAwardParam(15));
     AddStage<EndlessStage11_1>();

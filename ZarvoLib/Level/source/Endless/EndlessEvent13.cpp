@@ -1,6 +1,7 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
 #include "EndlessLevels.h"
+#include "ZarvoLibPropRows/PropRows.h"
 
 namespace ZarvoLib {
 
@@ -11,10 +12,12 @@ EndlessEvent13::CatalogueLevel()
     AddStarAward(EStarAwardType::E_STAR_AWARD_EXPLOSION_COMBO, StringId::ZIDI_ZUDI_13_BONUS_STAR_01,
                  StarAwardParam(20));
     AddStarAward(EStarAwardType::E_STAR_AWARD_BUILDING_TYPES_DESTROYED, StringId::ZIDI_ZUDI_13_BONUS_STAR_02,
-                 {StarAwardParam(10), StarAwardParam(u"building_shed01"),
-                  StarAwardParam(u"building_residential04"), StarAwardParam(u"building_commercial02"),
-                  StarAwardParam(u"building_residential01"), StarAwardParam(u"building_fraternity_house"),
-                  StarAwardParam(u"building_sorority_house")});
+                 {StarAwardParam(10), StarAwardParam(PropRows::KS_BUILDING_SHED01),
+                  StarAwardParam(PropRows::KS_BUILDING_RESIDENTIAL04),
+                  StarAwardParam(PropRows::KS_BUILDING_COMMERCIAL02),
+                  StarAwardParam(PropRows::KS_BUILDING_RESIDENTIAL01),
+                  StarAwardParam(PropRows::KS_BUILDING_FRATERNITY_HOUSE),
+                  StarAwardParam(PropRows::KS_BUILDING_SORORITY_HOUSE)});
     AddStage<EndlessStage13_1>();
 }
 

@@ -1,6 +1,7 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
 #include "EndlessLevels.h"
+#include "ZarvoLibPropRows/PropRows.h"
 
 namespace ZarvoLib {
 
@@ -9,12 +10,15 @@ EndlessEvent16::CatalogueLevel()
 {
     AddScoreStarAwards(*this, 20000000, 35000000, 50000000);
     AddStarAward(EStarAwardType::E_STAR_AWARD_BUILDING_TYPES_DESTROYED, StringId::ZIDI_ZUDI_16_BONUS_STAR_01,
-                 {StarAwardParam(10), StarAwardParam(u"building_commercial02"),
-                  StarAwardParam(u"building_commercial03"), StarAwardParam(u"building_commercial04"),
-                  StarAwardParam(u"building_residential01"), StarAwardParam(u"building_residential03"),
-                  StarAwardParam(u"building_residential04"), StarAwardParam(u"building_shed01"),
-                  StarAwardParam(u"building_boat01"), StarAwardParam(u"building_boat02"),
-                  StarAwardParam(u"building_boathouse")});
+                 {StarAwardParam(10), StarAwardParam(PropRows::KS_BUILDING_COMMERCIAL02),
+                  StarAwardParam(PropRows::KS_BUILDING_COMMERCIAL03),
+                  StarAwardParam(PropRows::KS_BUILDING_COMMERCIAL04),
+                  StarAwardParam(PropRows::KS_BUILDING_RESIDENTIAL01),
+                  StarAwardParam(PropRows::KS_BUILDING_RESIDENTIAL03),
+                  StarAwardParam(PropRows::KS_BUILDING_RESIDENTIAL04),
+                  StarAwardParam(PropRows::KS_BUILDING_SHED01), StarAwardParam(PropRows::KS_BUILDING_BOAT01),
+                  StarAwardParam(PropRows::KS_BUILDING_BOAT02),
+                  StarAwardParam(PropRows::KS_BUILDING_BOATHOUSE)});
     AddStarAward(EStarAwardType::E_STAR_AWARD_INCREDIBLE_SKILLSHOT_SET, StringId::ZIDI_ZUDI_16_BONUS_STAR_02,
                  {StarAwardParam(1), StarAwardParam(1), StarAwardParam(1)});
     AddStage<EndlessStage16_1>();

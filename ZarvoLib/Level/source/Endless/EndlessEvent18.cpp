@@ -1,6 +1,7 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
 #include "EndlessLevels.h"
+#include "ZarvoLibPropRows/PropRows.h"
 
 namespace ZarvoLib {
 
@@ -9,9 +10,11 @@ EndlessEvent18::CatalogueLevel()
 {
     AddScoreStarAwards(*this, 20000000, 35000000, 50000000);
     AddStarAward(EStarAwardType::E_STAR_AWARD_BUILDING_TYPES_DESTROYED, StringId::ZIDI_ZUDI_18_BONUS_STAR_01,
-                 {StarAwardParam(5), StarAwardParam(u"building_shed01"),
-                  StarAwardParam(u"building_residential03"), StarAwardParam(u"building_bandstand"),
-                  StarAwardParam(u"building_commercial01"), StarAwardParam(u"building_residential04_motel")});
+                 {StarAwardParam(5), StarAwardParam(PropRows::KS_BUILDING_SHED01),
+                  StarAwardParam(PropRows::KS_BUILDING_RESIDENTIAL03),
+                  StarAwardParam(PropRows::KS_BUILDING_BANDSTAND),
+                  StarAwardParam(PropRows::KS_BUILDING_COMMERCIAL01),
+                  StarAwardParam(PropRows::KS_BUILDING_RESIDENTIAL04_MOTEL)});
     AddStarAward(EStarAwardType::E_STAR_AWARD_EXPLOSION_CHAIN, StringId::ZIDI_ZUDI_18_BONUS_STAR_02,
                  StarAwardParam(6));
     AddStage<EndlessStage18_1>();

@@ -1,6 +1,7 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
 #include "EndlessLevels.h"
+#include "ZarvoLibPropRows/PropRows.h"
 
 namespace ZarvoLib {
 
@@ -11,7 +12,7 @@ EndlessEvent3::CatalogueLevel()
     AddStarAward(EStarAwardType::E_STAR_AWARD_VEHICLE_TYPE_DESTROYED, StringId::ZIDI_ZUDI_03_BONUS_STAR_01,
                  {StarAwardParam(1), StarAwardParam(u"car_classic")});
     AddStarAward(EStarAwardType::E_STAR_AWARD_BUILDING_TYPE_DESTROYED, StringId::ZIDI_ZUDI_03_BONUS_STAR_02,
-                 {StarAwardParam(1), StarAwardParam(u"building_civic01")});
+                 {StarAwardParam(1), StarAwardParam(PropRows::KS_BUILDING_CIVIC01)});
     AddStage<EndlessStage3_1>();
 }
 

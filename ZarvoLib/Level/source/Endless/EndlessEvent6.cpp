@@ -1,6 +1,7 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
 #include "EndlessLevels.h"
+#include "ZarvoLibPropRows/PropRows.h"
 
 namespace ZarvoLib {
 
@@ -9,7 +10,7 @@ EndlessEvent6::CatalogueLevel()
 {
     AddScoreStarAwards(*this, 20000000, 35000000, 50000000);
     AddStarAward(EStarAwardType::E_STAR_AWARD_BUILDING_TYPE_DESTROYED, StringId::ZIDI_ZUDI_06_BONUS_STAR_01,
-                 {StarAwardParam(8), StarAwardParam(u"building_shed01")});
+                 {StarAwardParam(8), StarAwardParam(PropRows::KS_BUILDING_SHED01)});
     AddStarAward(EStarAwardType::E_STAR_AWARD_INCREDIBLE_SKILLSHOTS, StringId::ZIDI_ZUDI_06_BONUS_STAR_02,
                  StarAwardParam(3));
     AddStage<EndlessStage6_1>();

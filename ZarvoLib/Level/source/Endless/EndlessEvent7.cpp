@@ -1,6 +1,7 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
 #include "EndlessLevels.h"
+#include "ZarvoLibPropRows/PropRows.h"
 
 namespace ZarvoLib {
 
@@ -9,7 +10,8 @@ EndlessEvent7::CatalogueLevel()
 {
     AddScoreStarAwards(*this, 20000000, 35000000, 50000000);
     AddStarAward(EStarAwardType::E_STAR_AWARD_BUILDING_TYPES_DESTROYED, StringId::ZIDI_ZUDI_07_BONUS_STAR_01,
-                 {StarAwardParam(5), StarAwardParam(u"building_boat01"), StarAwardParam(u"building_boat02")});
+                 {StarAwardParam(5), StarAwardParam(PropRows::KS_BUILDING_BOAT01),
+                  StarAwardParam(PropRows::KS_BUILDING_BOAT02)});
     AddStarAward(EStarAwardType::E_STAR_AWARD_EXPLOSION_COMBO, StringId::ZIDI_ZUDI_07_BONUS_STAR_02,
                  StarAwardParam(15));
     AddStage<EndlessStage7_1>();

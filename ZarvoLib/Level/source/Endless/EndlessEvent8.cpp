@@ -1,6 +1,7 @@
 #include "CatalogueAwards.h"
 #include "JunctionScenery.h"
 #include "EndlessLevels.h"
+#include "ZarvoLibPropRows/PropRows.h"
 
 namespace ZarvoLib {
 
@@ -10,7 +11,7 @@ EndlessEvent8::CatalogueLevel()
     AddScoreStarAwards(*this, 20000000, 35000000, 50000000);
     AddStarAward(EStarAwardType::E_STAR_AWARD_DUNKS, StringId::ZIDI_ZUDI_08_BONUS_STAR_01, StarAwardParam(5));
     AddStarAward(EStarAwardType::E_STAR_AWARD_BUILDING_TYPE_DESTROYED, StringId::ZIDI_ZUDI_08_BONUS_STAR_02,
-                 {StarAwardParam(1), StarAwardParam(u"building_commercial04")});
+                 {StarAwardParam(1), StarAwardParam(PropRows::KS_BUILDING_COMMERCIAL04)});
     AddStage<EndlessStage8_1>();
 }
 
