@@ -22,6 +22,7 @@
 #include "ZarvoLibFeatures/WeatherFeatures.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
+#include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProfile/AchievementManager.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibProfile/StarAwardManager.h"
@@ -161,6 +162,11 @@ const std::vector<Field>& Fields()
         FIELD(WorldScreen::mfTimeSinceLastChance),
         FIELD(WorldScreen::mbDriveInAgainPending),
         FIELD(WorldScreen::mLastSpecialVehicleCall.miLane),
+        FIELD(FlowManager::mbIsLeavingZudavOver),
+        FIELD(FlowManager::mbIsShowingRaiseArmsPopUp),
+        FIELD((TutorialPopUpManager::GetZudavDelay() > 0.0f)),
+        FIELD(VoiceOverQueue::getIsQueuing()),
+        FIELD(VoiceOverQueue::getInterrupt()),
     };
     return fields;
 }
@@ -231,6 +237,12 @@ const Scenario kScenarios[] = {
          CrashAway(run, 300);
      }},
     {"endless", u"endless1", [](Game& run) { CrashAway(run, 1500); }},
+    {"finished", u"classic1",
+     [](Game& run) {
+         ASSERT_TRUE(run.RunUntil(LevelPlay::LevelLeft, 6000)) << "the level plays to its end";
+         run.RunUntil([] { return FlowManager::GetCurrentMainScreen() == FlowManager::E_SCREEN_REWARDS; },
+                      120);
+     }},
 };
 
 class PlayAgain : public testing::TestWithParam<Scenario> { };
