@@ -168,7 +168,8 @@ public:
     // The ducking rules' state. In each rule fade, volume 1 means not ducking.
     static inline Audio::Fade mFeatureFade;
     static inline Audio::Fade mFeatureFadeShort;
-    // The ducking of the last feature that asked for it: it governs the fade back.
+    // The ducking of the last feature that asked for it: it governs the fade back, in the menus too
+    // when a play is left during the feature, and has no effect once the fade is full.
     static inline std::optional<FeatureDucking> mRecentlyNeedingDuckingFeature;
     static inline Audio::Fade mCarSelectFade;
     static inline Audio::Fade mAftermathFade;

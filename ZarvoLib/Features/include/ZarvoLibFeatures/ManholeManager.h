@@ -38,6 +38,8 @@ public:
     const vystl::vector<Manhole*>& getManholes() const { return maManholes; }
 
     vystl::vector<Manhole*> maManholes;
+    // Runs on from one play to the next, as the level's own generator starts each play elsewhere;
+    // FeatureManager::Destroy starts it again for the next game.
     System::Random mRandom;
 };
 

@@ -58,6 +58,8 @@ public:
 
     vystl::vector<Meteor*> maMeteors;
     vystl::vector<Vector3> maTargetPositions;
+    // Runs on from one play to the next, as the level's own generator starts each play elsewhere;
+    // FeatureManager::Destroy starts it again for the next game.
     System::Random mRandom;
     int miMeteorsSpawned = 0;
     float mfSpawnTimer = 0.0f;

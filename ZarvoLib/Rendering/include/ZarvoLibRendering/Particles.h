@@ -74,6 +74,8 @@ public:
     Vector3 mReference{1.0f, -1.0f, 1.0f};
     int miChosenPair = 0;
 
+    // One generator and drift for the run's weather particles, kept between plays: they decide
+    // only how the weather is drawn.
     static System::Random mRandom;
     static Vector3 mVelocityDirection;
 };

@@ -357,6 +357,7 @@ public:
     // The game's random generator: started from the run's seed (muSeed) by the constructor.
     static System::Random mRNG;
     static inline uint32_t muSeed = System::Random::K_DEFAULT_SEED;
+    // Kept for the run: each start of a level draws from a seed of its own (StartLevelRandom).
     static inline int miLevelsStarted = 0;
     // The real-time count at construction.
     static uint64_t mStopwatch;

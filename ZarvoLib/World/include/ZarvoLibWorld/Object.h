@@ -112,6 +112,8 @@ public:
     static Object* maObjects[KI_NUM_OBJECTS];
     static FreeIndexStack maFreeObjectIndices;
     static bool mbFreeObjectIndicesInitialised;
+    // The next object's serial. Kept from one play to the next: an id a play left behind never
+    // names an object of a later play.
     static int32_t mNextId;
 
     static RandomAudio saRandomAudios[KI_NUM_IMPACT_SIZES];
