@@ -12,14 +12,20 @@
 #include "LevelPlay.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibFeatures/BadCopCarManager.h"
+#include "ZarvoLibFeatures/BulldozerManager.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/FeatureThresholdManager.h"
+#include "ZarvoLibFeatures/GasTankManager.h"
+#include "ZarvoLibFeatures/GoodCopCarManager.h"
 #include "ZarvoLibFeatures/LastHurrah.h"
+#include "ZarvoLibFeatures/LimoManager.h"
 #include "ZarvoLibFeatures/MissileTruckManager.h"
 #include "ZarvoLibFeatures/SpecialFeatures.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibFeatures/TaxiManager.h"
 #include "ZarvoLibFeatures/WeatherFeatures.h"
+#include "ZarvoLibHUD/Aftermath.h"
+#include "ZarvoLibHUD/HUDPause.h"
 #include "ZarvoLibLighting/LightingMixer.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
@@ -103,6 +109,11 @@ const std::vector<Field>& Fields()
         FIELD(BadCopCarManager::maBadCopsInfo.size()),
         FIELD(TaxiManager::maTaxiInfo.size()),
         FIELD(MissileTruckManager::mMissileId.IsValid()),
+        FIELD(MissileTruckManager::mTruckInfo.getIsValid()),
+        FIELD(GoodCopCarManager::maGoodCopsInfo.size()),
+        FIELD(BulldozerManager::mBulldozerInfo.getIsValid()),
+        FIELD(LimoManager::mLimoInfo.getIsValid()),
+        FIELD(GasTankManager::mGasTankerInfo.getIsValid()),
         FIELD(FeatureManager::maFeaturesLoaded.size()),
         FIELD(FeatureManager::mManholeManager.getIsActive()),
         FIELD(FeatureManager::mMagnetManager.getIsActive()),
@@ -162,6 +173,11 @@ const std::vector<Field>& Fields()
         FIELD(WorldScreen::mfTimeSinceLastChance),
         FIELD(WorldScreen::mbDriveInAgainPending),
         FIELD(WorldScreen::mLastSpecialVehicleCall.miLane),
+        FIELD(HUDOverlay::mAftermath.getIsTriggered()),
+        FIELD(HUDOverlay::mAftermath.IsOver()),
+        FIELD(HUDOverlay::mHUDMessageManager.getNumQueued()),
+        FIELD((HUDOverlay::mHUDMessageManager.getCurrentMessage() != nullptr)),
+        FIELD(HUDOverlay::mPauseButton.getVisible()),
         FIELD(FlowManager::mbIsLeavingZudavOver),
         FIELD(FlowManager::mbIsShowingRaiseArmsPopUp),
         FIELD((TutorialPopUpManager::GetZudavDelay() > 0.0f)),
@@ -227,6 +243,15 @@ const Scenario kScenarios[] = {
               {u"manhole", u"meteor", u"magnet", u"ice_cream", u"rain", u"hole", u"detonator", u"speed_up"}) {
              FeatureManager::SetFeatureActive(key, true);
              CrashAway(run, 30);
+         }
+     }},
+    {"special_vehicles", u"arcade1",
+     [](Game& run) {
+         CrashAway(run, 120);
+         for (const char16_t* key : {u"bad_cops", u"good_cops", u"gas", u"bulldozer", u"limo", u"missile",
+                                     u"bank_van", u"pizza_van", u"ambulance", u"gold_car", u"sports_car"}) {
+             FeatureManager::TriggerFeature(key);
+             CrashAway(run, 90);
          }
      }},
     {"finale", u"arcade1",
