@@ -92,20 +92,19 @@ void JobScheduler::Destroy()
 JobInstanceHandle JobScheduler::Add(const EntryPoint& entryPoint, uintptr_t word0, uintptr_t word1,
                                     uintptr_t word2, uintptr_t word3)
 {
-    const uintptr_t words[4] = {word0, word1, word2, word3};
-    return mpImpl ? mpImpl->Add(entryPoint, words, true) : JobInstanceHandle();
+    return mpImpl ? mpImpl->Add(entryPoint, word0, word1, word2, word3, true) : JobInstanceHandle();
 }
 
 JobInstanceHandle JobScheduler::AddNotReady(const EntryPoint& entryPoint, uintptr_t word0, uintptr_t word1,
                                             uintptr_t word2, uintptr_t word3)
 {
-    const uintptr_t words[4] = {word0, word1, word2, word3};
-    return mpImpl ? mpImpl->Add(entryPoint, words, false) : JobInstanceHandle();
+    return mpImpl ? mpImpl->Add(entryPoint, word0, word1, word2, word3, false) : JobInstanceHandle();
 }
 
 JobInstanceHandle JobScheduler::AddNotReady(const EntryPoint& entryPoint, const uintptr_t* words)
 {
-    return mpImpl ? mpImpl->Add(entryPoint, words, false) : JobInstanceHandle();
+    return mpImpl ? mpImpl->Add(entryPoint, words[0], words[1], words[2], words[3], false)
+                  : JobInstanceHandle();
 }
 
 void JobScheduler::SetProfilingEnabled(bool bEnabled)

@@ -92,7 +92,8 @@ JobSchedulerImpl::~JobSchedulerImpl()
     }
 }
 
-JobInstanceHandle JobSchedulerImpl::Add(const EntryPoint& entryPoint, const uintptr_t* words, bool bReady)
+JobInstanceHandle JobSchedulerImpl::Add(const EntryPoint& entryPoint, uintptr_t word0, uintptr_t word1,
+                                        uintptr_t word2, uintptr_t word3, bool bReady)
 {
     JobInstance* instance = static_cast<JobInstance*>(mInstancePool.Alloc());
     if (!instance)
@@ -102,8 +103,10 @@ JobInstanceHandle JobSchedulerImpl::Add(const EntryPoint& entryPoint, const uint
     if (instance->mpScheduler != this) // the pool is this scheduler's: set on first use only
         instance->mpScheduler = this;
     instance->mpCode = entryPoint.mpCode;
-    for (int i = 0; i < 4; ++i)
-        instance->mUserWords[i] = words[i];
+    instance->mUserWords[0] = word0;
+    instance->mUserWords[1] = word1;
+    instance->mUserWords[2] = word2;
+    instance->mUserWords[3] = word3;
     instance->muParentProfile = 0;
     instance->muPriority = uint8_t(entryPoint.miPriority);
     instance->muAffinity = uint8_t(entryPoint.muAffinity);

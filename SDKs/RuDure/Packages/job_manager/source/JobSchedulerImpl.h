@@ -82,7 +82,10 @@ public:
     // The parts that can fail (the priority queue's table).
     bool Init();
 
-    JobInstanceHandle Add(const EntryPoint& entryPoint, const uintptr_t* words, bool bReady);
+    // The four user words come in registers: copied from an array the caller has just written,
+    // the wide loads of the copy would wait for those stores to reach the cache.
+    JobInstanceHandle Add(const EntryPoint& entryPoint, uintptr_t word0, uintptr_t word1, uintptr_t word2,
+                          uintptr_t word3, bool bReady);
     void AddReady(JobInstance* instance);
 
     JobInstance* TakeJob(uint32_t affinity);
