@@ -69,8 +69,11 @@ JobSchedulerImpl::JobSchedulerImpl(JobScheduler* owner, Allocator::ICoreAllocato
 
 bool JobSchedulerImpl::Init()
 {
+    // The low-priority queue is the shared stack alone: its jobs run only once no normal one is
+    // left anywhere, so keeping them apart by thread would gain nothing.
     return mPriorityQueue.Init(mpAllocator, muPriorityJobQueueSize, muEnablableJobQueueSize,
-                               muThreadYieldMicroseconds);
+                               muThreadYieldMicroseconds) &&
+           mNormalQueue.Init(mpAllocator);
 }
 
 JobSchedulerImpl::~JobSchedulerImpl()
@@ -82,6 +85,7 @@ JobSchedulerImpl::~JobSchedulerImpl()
     }
     FlushProfiles();
     mPriorityQueue.Release(mpAllocator);
+    mNormalQueue.Release();
     mSleepSemaphorePool.ForEachElement(DestroySleepSemaphore, nullptr);
     ProfilingCallbackEntry* entry = mpProfilingCallbacks.exchange(nullptr);
     while (entry) {

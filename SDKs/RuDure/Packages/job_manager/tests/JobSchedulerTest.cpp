@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,6 +88,90 @@ TEST_F(Jobs, PriorityQueueLeavesOldestFirstAndNormalQueuesNewestFirst)
     mScheduler.Add(moreUrgent, sink, 5);
     while (mScheduler.JoinLocalQueueForOneJob()) { }
     EXPECT_EQ(order, (std::vector<int>{4, 5, 3, 2, 1}));
+}
+
+// A thread that runs jobs while another thread's are queued takes the oldest of them; the thread
+// that queued them still takes its own newest first. More jobs than a thread's first ring holds
+// (256) keep their order through the ring's growth.
+TEST_F(Jobs, AnotherThreadTakesTheOldestJobAndItsOwnerTheNewest)
+{
+    for (int jobs : {3, 1000}) {
+        SCOPED_TRACE(jobs);
+        mScheduler.Destroy();
+        Start(false);
+        std::vector<int> order;
+        EntryPoint normal(kJobEnvironmentLocal, Code(Record));
+        for (int i = 1; i <= jobs; ++i)
+            mScheduler.Add(normal, reinterpret_cast<uintptr_t>(&order), uintptr_t(i));
+        std::thread([&] { EXPECT_TRUE(mScheduler.JoinLocalQueueForOneJob()); }).join();
+        EXPECT_EQ(order, std::vector<int>{1});
+        while (mScheduler.JoinLocalQueueForOneJob()) { }
+        std::vector<int> expected{1};
+        for (int i = jobs; i >= 2; --i)
+            expected.push_back(i);
+        EXPECT_EQ(order, expected);
+    }
+}
+
+namespace {
+
+thread_local std::vector<int>* tpRan = nullptr;
+
+// Appends word0 to the running thread's list.
+void RecordOnThread(uintptr_t value, uintptr_t, uintptr_t, uintptr_t)
+{
+    tpRan->push_back(int(value));
+}
+
+bool Increasing(const std::vector<int>& values)
+{
+    return std::adjacent_find(values.begin(), values.end(), std::greater_equal<>()) == values.end();
+}
+
+} // namespace
+
+// Other threads take jobs from one thread's queue while it queues them, its queue growing past
+// its first ring meanwhile, and while it then runs the rest itself: each job runs exactly once,
+// every other thread meets them oldest first and the owner newest first.
+TEST_F(Jobs, JobsTakenFromAGrowingQueueRunOnceOldestFirst)
+{
+#if defined(__SANITIZE_THREAD__)
+    constexpr int kJobs = 1500;
+#else
+    constexpr int kJobs = 6000;
+#endif
+    constexpr int kThieves = 3;
+    Start(false);
+    EntryPoint recording(kJobEnvironmentLocal, Code(RecordOnThread));
+    std::vector<std::vector<int>> ran(kThieves + 1);
+    std::atomic<bool> done{false};
+    std::vector<std::thread> thieves;
+    for (int t = 0; t < kThieves; ++t)
+        thieves.emplace_back([&, t] {
+            tpRan = &ran[size_t(t) + 1];
+            while (!done.load())
+                if (!mScheduler.JoinLocalQueueForOneJob())
+                    std::this_thread::yield();
+        });
+    tpRan = &ran[0];
+    for (int i = 0; i < kJobs; ++i)
+        mScheduler.Add(recording, uintptr_t(i));
+    while (mScheduler.JoinLocalQueueForOneJob()) { }
+    done = true;
+    for (auto& thief : thieves)
+        thief.join();
+    tpRan = nullptr;
+
+    std::vector<int> runs(kJobs, 0);
+    for (const auto& list : ran)
+        for (int value : list)
+            ++runs[size_t(value)];
+    EXPECT_EQ(std::count(runs.begin(), runs.end(), 1), kJobs);
+    std::vector<int> owner = ran[0];
+    std::reverse(owner.begin(), owner.end());
+    EXPECT_TRUE(Increasing(owner));
+    for (int t = 1; t <= kThieves; ++t)
+        EXPECT_TRUE(Increasing(ran[size_t(t)])) << "thread " << t;
 }
 
 TEST_F(Jobs, QueueFollowsPriorityAndAffinity)

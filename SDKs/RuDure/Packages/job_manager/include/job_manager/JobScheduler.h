@@ -8,7 +8,12 @@
 //    waits in WaitOnAllJobs, runs queued jobs itself.
 //  - Otherwise jobs stay queued until JobContext::RunOneJob, JoinLocalQueueForOneJob or a
 //    deferred WaitOnAllJobs takes them.
-// Adding, running and finishing jobs takes no lock and, once the pools have grown, no memory.
+// Queued jobs leave the priority queue oldest first. A job of the default priority goes to a queue
+// of the thread that queues it: that thread takes its own newest first, and a thread with none of
+// its own left takes the oldest of another thread's. Low-priority jobs run newest first once no
+// other job is queued.
+// Adding, running and finishing jobs takes no lock and, once the pools and the threads' queues
+// have grown, no memory.
 
 #include <cstdint>
 
