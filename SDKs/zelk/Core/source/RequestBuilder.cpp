@@ -1,5 +1,8 @@
 #include "zelkcore/RequestBuilder.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "fnd/Conversions.h"
 #include "fnd/Identifiers.h"
 #include "fnd/Json.h"
@@ -19,11 +22,43 @@ std::string encode(const std::string& text)
     return stringURLEncode(text);
 }
 
-// A user id as the controller rewrites it: "(null)" while there is none.
-std::string uidText(const std::optional<std::string>& uid)
-{
-    return uid ? encode(*uid) : std::string("(null)");
-}
+// The states built from the social module's content services, and from the social id service.
+constexpr int K_CONTENT_STATES[] = {
+    K_STATE_GET_USER_FEEDS,
+    K_STATE_GET_CHALLENGE_FEEDS,
+    K_STATE_POST_STORY,
+    K_STATE_DELETE_STORY,
+    K_STATE_CLEAR_FEEDS,
+    K_STATE_IS_APP_USER,
+    K_STATE_GET_USER_PROFILE,
+    K_STATE_CHANGE_USER_PROFILE,
+    K_STATE_GET_OWNED_GAMES_ONE,
+    K_STATE_GET_OWNED_GAMES_MANY,
+    K_STATE_GET_GAME_INFO_ONE,
+    K_STATE_GET_GAME_INFO_MANY,
+    K_STATE_SET_OWNED_GAME,
+    K_STATE_GET_POST_STORY_PRIVACY,
+    K_STATE_CHANGE_POST_STORY_PRIVACY,
+    K_STATE_GET_FRIEND_POST_TEMPLATE,
+    K_STATE_GET_MESSAGE_TEMPLATE,
+    K_STATE_SEND_PUSH_NOTIFICATION,
+};
+constexpr int K_SOCIAL_ID_STATES[] = {
+    K_STATE_BR_GET_USER_INDIRECT,
+    K_STATE_BR_POST_USER,
+    K_STATE_BR_FRIENDS_USERLIST,
+    K_STATE_BR_GET_TOKEN,
+    K_STATE_BR_GET_LEADERBOARD,
+    K_STATE_BR_GET_FRIENDS_LEADERBOARD,
+    K_STATE_BR_FRIENDS_USERLIST_IDS,
+    K_STATE_BR_POST_STATS,
+    K_STATE_BR_GET_ACHIEVEMENTS,
+    K_STATE_BR_POST_ACHIEVEMENT,
+    K_STATE_BR_GET_ACHIEVEMENT_TYPES,
+    K_STATE_BR_GENERIC,
+    K_STATE_BR_GET_IDS,
+    K_STATE_BR_IP_LOCATION,
+};
 
 } // namespace
 
@@ -48,180 +83,16 @@ std::string RequestBuilder::rebuildList(const std::optional<std::string>& list)
 
 std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int returnState)
 {
-    Engine& engine = mSdk.engine();
-    const CoreUserInfo& info = mSdk.userInfo();
-    const EngineIdentity& identity = engine.identity();
-    fnd::Dictionary& params = engine.requestParams();
-    auto server = [&](const char* role) { return mSdk.serverAddress(role); };
-    const std::string hwid = std::to_string(identity.hwid);
-    auto p1 = [&](const char* apiVersion) { return "hwId=" + hwid + "&apiVer=" + apiVersion; };
-    const std::string sellId = std::to_string(identity.appSellId);
-    const std::string lang = encode(info.m_LangCode.value_or("(null)"));
-    const std::string uid = uidText(identity.uid);
-    // A missing parameter is an empty text.
-    auto param = [&](const char* key) {
-        const fnd::Value& value = params[key];
-        return value.isNull() ? std::string() : fnd::stringValue(value);
-    };
-
     RequestRecord record;
     record.requestId = requestId;
     std::string body;
     bool hasBody = false;
-    switch (state) {
-    case K_STATE_LOG_EVENT:
-        record.url = server("tracking") + "/tracking/api/core/logEvent";
-        record.requestType = "POST";
-        body = eventsData ? eventsData() : std::string();
-        hasBody = true;
-        break;
-    case K_STATE_REQUIRE_UID:
-    case K_STATE_GET_LATEST_UID:
-        record.url = server("user") + "/user/api/iphone/getLatestUid?" + p1("1.0.0") +
-                     "&udid=" + encode(mSdk.deviceId());
-        break;
-    case K_STATE_GET_ANON_UID: {
-        std::string priority = param("updatePriority");
-        if (priority.empty())
-            priority = "true";
-        record.url = server("user") + "/user/api/iphone/getAnonUid?" + p1("1.0.0") +
-                     "&udid=" + encode(mSdk.deviceId()) + "&updatePriority=" + encode(priority);
-        break;
-    }
-    case K_STATE_GET_ENCRYPTED_TOKEN:
-        record.url = server("user") + "/user/api/iphone/getEncryptedToken?" + p1("1.0.0") +
-                     "&uid=" + encode(param("uid")) + "&udid=" + encode(param("udidHash"));
-        break;
-    case K_STATE_GET_DIRECTION_BY_BUNDLE: {
-        const fnd::Bundle& bundle = *mSdk.setup().bundle;
-        record.url =
-            server("director") + "/director/api/iphone/getDirectionByBundle?apiVer=1.1.3&deviceString=" +
-            encode(mSdk.setup().device.model) +
-            "&bundleId=" + encode(fnd::stringValue(bundle.objectForInfoDictionaryKey("CFBundleIdentifier"))) +
-            "&sdkVer=" + K_SDK_VERSION + "&sdkCfg=DL&serverEnvironment=" + encode(mSdk.serverEnvironment()) +
-            "&uid=" + (identity.uid ? encode(*identity.uid) : std::string());
-        break;
-    }
-    case K_STATE_STORE_PUSH_TOKEN: {
-        // The token's text form without its blanks and angle brackets; the device moves away from
-        // the user of "revokeId" when one is given.
-        std::string token;
-        for (const char c : info.m_DeviceToken.value_or(""))
-            if (c != ' ' && c != '<' && c != '>')
-                token += c;
-        const std::string revoke = param("revokeId");
-        record.url = server("m2u") + "/m2u/api/iphone/storePushToken?" + p1("1.0.1") + "&uid=" + uid +
-                     "&token=" + encode(token) + "&language=" + lang + "&sellId=" + sellId +
-                     "&productId=" + std::to_string(info.m_iAppProdId) +
-                     (revoke.empty() ? std::string() : "&revokeId=" + encode(revoke));
-        break;
-    }
-    case K_STATE_GET_SELL_ID_STATUS:
-        record.url =
-            server("tracking") + "/tracking/api/core/getSellIdStatus?" + p1("1.0.0") + "&sellId=" + sellId;
-        break;
-    case K_STATE_LOCAL_SELL_ID:
-        break;
-    case K_STATE_GET_REGISTRATION_MESSAGES:
-    case K_STATE_GET_DISABLED_MESSAGE:
-        record.url = server("m2u") + "/m2u/api/core/getRegistrationMessages?" + p1("1.0.1") +
-                     "&sellId=" + sellId + "&language=" + lang + "&" + param("params");
-        break;
-    case K_STATE_GET_OPTIONAL_REGISTRATION_FIELDS:
-        record.url = server("m2u") + "/m2u/api/core/getOptionalRegistrationFields?" + p1("1.0.1") +
-                     "&sellId=" + sellId + "&language=" + lang + "&" + param("params");
-        break;
-    case K_STATE_GET_LOGO_MESSAGES:
-        record.url = server("m2u") + "/m2u/api/core/getLogoMessages?" + p1("1.0.1") + "&sellId=" + sellId +
-                     "&language=" + lang + "&" + param("params");
-        break;
-    case K_STATE_GET_BANNER:
-        record.url = server("m2u") + "/m2u/api/core/getBanner?" + p1("1.0.1") + "&uid=" + uid +
-                     "&sellId=" + sellId + "&language=" + lang + "&type=" + std::to_string(miBannerType);
-        break;
-    case K_STATE_GET_TICKERS:
-        record.url = server("m2u") + "/m2u/api/core/getTickers?" + p1("1.0.1") + "&uid=" + uid +
-                     "&sellId=" + sellId + "&language=" + lang + "&type=0&maxTickers=0";
-        break;
-    case K_STATE_GET_MESSAGE: {
-        std::string excluded;
-        for (const fnd::Value& id : info.m_ExcludedMessageIds) {
-            if (!excluded.empty())
-                excluded += ',';
-            excluded += encode(fnd::describe(id));
-        }
-        record.url = server("m2u") + "/m2u/api/core/getMessage?" + p1("1.0.1") + "&uid=" + uid +
-                     "&sellId=" + sellId + "&language=" + lang + "&type=" + std::to_string(miMessageType) +
-                     "&excludeIds=" + excluded +
-                     "&isWexlaMessage=" + (socialLoggedIn && socialLoggedIn() ? "true" : "false");
-        break;
-    }
-    case K_STATE_IS_FACEBOOK_ENABLED:
-        record.url = server("user") + "/user/api/core/isFacebookEnabled?" + p1("1.0.0") +
-                     "&&productId=" + std::to_string(info.m_iAppProdId) + "&sellId=" + sellId + "&uid=" + uid;
-        break;
-    case K_STATE_GET_PROFILE:
-        record.url = server("user") + "/user/api/core/getProfile?" + p1("1.0.0") + "&uid=" + uid;
-        break;
-    case K_STATE_GET_BANNERS:
-        record.url = server("m2u") + "/m2u/api/core/getBanners?" + p1("1.0.1") + "&uid=" + uid +
-                     "&sellId=" + sellId + "&language=" + lang + "&type=0";
-        break;
-    case K_STATE_GET_SWITCHES:
-        record.url = server("director") + "/director/api/core/getSwitchesBasedOnSellId?" + p1("1.1.3") +
-                     "&sellId=" + sellId;
-        break;
-    case K_STATE_GET_GEOLOCATION:
-        record.url = server("cipgl") + "/cipgl/api/core/getGeolocationFromRequest?" + p1("1.0.0");
-        break;
-    case K_STATE_MODULE_REQUEST:
-        hasBody = buildModuleRequest(record, body);
-        break;
-    case K_STATE_GET_USER_FEEDS:
-    case K_STATE_GET_CHALLENGE_FEEDS:
-    case K_STATE_POST_STORY:
-    case K_STATE_DELETE_STORY:
-    case K_STATE_CLEAR_FEEDS:
-    case K_STATE_IS_APP_USER:
-    case K_STATE_GET_USER_PROFILE:
-    case K_STATE_CHANGE_USER_PROFILE:
-    case K_STATE_GET_OWNED_GAMES_ONE:
-    case K_STATE_GET_OWNED_GAMES_MANY:
-    case K_STATE_GET_GAME_INFO_ONE:
-    case K_STATE_GET_GAME_INFO_MANY:
-    case K_STATE_SET_OWNED_GAME:
-    case K_STATE_GET_POST_STORY_PRIVACY:
-    case K_STATE_CHANGE_POST_STORY_PRIVACY:
-    case K_STATE_GET_FRIEND_POST_TEMPLATE:
-    case K_STATE_GET_MESSAGE_TEMPLATE:
-    case K_STATE_SEND_PUSH_NOTIFICATION:
-        if (!buildContentRequest(state, record, body, hasBody))
-            return std::nullopt;
-        break;
-    case K_STATE_BR_GET_USER_INDIRECT:
-    case K_STATE_BR_POST_USER:
-    case K_STATE_BR_FRIENDS_USERLIST:
-    case K_STATE_BR_GET_TOKEN:
-    case K_STATE_BR_GET_LEADERBOARD:
-    case K_STATE_BR_GET_FRIENDS_LEADERBOARD:
-    case K_STATE_BR_FRIENDS_USERLIST_IDS:
-    case K_STATE_BR_POST_STATS:
-    case K_STATE_BR_GET_ACHIEVEMENTS:
-    case K_STATE_BR_POST_ACHIEVEMENT:
-    case K_STATE_BR_GET_ACHIEVEMENT_TYPES:
-    case K_STATE_BR_GENERIC:
-    case K_STATE_BR_GET_IDS:
-    case K_STATE_BR_IP_LOCATION:
-        if (!buildSocialIdRequest(state, record, body, hasBody))
-            return std::nullopt;
-        break;
-    default:
-        engine.debugLog().print("State Not Found: " + std::to_string(state));
+    if (!buildStateRequest(state, record, body, hasBody))
         return std::nullopt;
-    }
 
+    const EngineIdentity& identity = mSdk.engine().identity();
     if (identity.appSellId > 0)
-        record.requestHeaders.emplace_back("VY-SELL-ID", sellId);
+        record.requestHeaders.emplace_back("VY-SELL-ID", std::to_string(identity.appSellId));
     if (identity.uid && !identity.uid->empty())
         record.requestHeaders.emplace_back("VYM-USER-ID", *identity.uid);
     // The common content type replaces any a state set.
@@ -233,8 +104,26 @@ std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int
     record.currState = state;
     record.returnState = returnState;
     record.requestId = requestId;
-    params.clear();
+    mSdk.engine().requestParams().clear();
     return record;
+}
+
+bool RequestBuilder::buildStateRequest(int state, RequestRecord& record, std::string& body, bool& hasBody)
+{
+    if (buildCoreRequest(state, record, body, hasBody))
+        return true;
+    if (state == K_STATE_MODULE_REQUEST) {
+        hasBody = buildModuleRequest(record, body);
+        return true;
+    }
+    if (std::find(std::begin(K_CONTENT_STATES), std::end(K_CONTENT_STATES), state) !=
+        std::end(K_CONTENT_STATES))
+        return buildContentRequest(state, record, body, hasBody);
+    if (std::find(std::begin(K_SOCIAL_ID_STATES), std::end(K_SOCIAL_ID_STATES), state) !=
+        std::end(K_SOCIAL_ID_STATES))
+        return buildSocialIdRequest(state, record, body, hasBody);
+    mSdk.engine().debugLog().print("State Not Found: " + std::to_string(state));
+    return false;
 }
 
 bool RequestBuilder::buildModuleRequest(RequestRecord& record, std::string& body)

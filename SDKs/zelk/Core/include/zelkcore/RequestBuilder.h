@@ -191,6 +191,12 @@ public:
 
 private:
     int queue(int state, bool checkController = true);
+    // The state's URL, method, own headers and body, by the builder of its kind. Answers whether
+    // the state has a request.
+    bool buildStateRequest(int state, RequestRecord& record, std::string& body, bool& hasBody);
+    // The core states' table (identity, direction, texts, banners, messages, telemetry). Answers
+    // whether the state is one of them.
+    bool buildCoreRequest(int state, RequestRecord& record, std::string& body, bool& hasBody);
     // State 72: the request a module describes. Answers whether it has a body.
     bool buildModuleRequest(RequestRecord& record, std::string& body);
     // The social-content states. Answers whether the state has a request.

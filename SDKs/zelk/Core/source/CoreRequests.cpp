@@ -1,0 +1,306 @@
+// The core states of the request builder (identity, direction, push token, registration and logo
+// texts, banners, tickers, messages, switches, geolocation, the telemetry post) as one table: each
+// row gives the server role, the path, the client prefix's API version and the query fields in
+// the order the services read them.
+
+#include "fnd/Conversions.h"
+#include "zelkcore/CoreSdk.h"
+#include "zelkcore/RequestBuilder.h"
+#include "zelkengine/UrlCoding.h"
+
+namespace zelk {
+
+namespace {
+
+// What a query field's value is read from.
+struct CoreQuery {
+    CoreSdk& sdk;
+    const RequestBuilder& builder;
+    const fnd::Dictionary& params;
+};
+
+// A field's value as it goes into the URL; none leaves the field out.
+using FieldValue = std::optional<std::string> (*)(const CoreQuery& query);
+
+// "key=value" (without a key, the value alone); the value read, or else the fixed text.
+struct QueryField {
+    const char* key = nullptr;
+    FieldValue value = nullptr;
+    const char* text = nullptr;
+};
+
+constexpr QueryField read(const char* key, FieldValue value)
+{
+    return QueryField{key, value, nullptr};
+}
+
+constexpr QueryField fixed(const char* key, const char* text)
+{
+    return QueryField{key, nullptr, text};
+}
+
+struct CoreRow {
+    int state;
+    // No role: the state has no URL.
+    const char* role;
+    const char* path;
+    // The fields start with "hwId=<hardware id>&apiVer=<this>"; none: no such prefix.
+    const char* apiVersion;
+    // In order; the unused ones are left empty.
+    QueryField fields[7];
+    const char* method = "GET";
+    // The body of a post; none: the request has no body.
+    std::string (*body)(const CoreQuery& query) = nullptr;
+};
+
+// A missing parameter is an empty text.
+std::string param(const CoreQuery& query, const char* key)
+{
+    const fnd::Value& value = query.params[key];
+    return value.isNull() ? std::string() : fnd::stringValue(value);
+}
+
+std::optional<std::string> deviceId(const CoreQuery& q)
+{
+    return stringURLEncode(q.sdk.deviceId());
+}
+
+// A user id as the controller rewrites it: "(null)" while there is none.
+std::optional<std::string> userId(const CoreQuery& q)
+{
+    const std::optional<std::string>& uid = q.sdk.engine().identity().uid;
+    return uid ? stringURLEncode(*uid) : std::string("(null)");
+}
+
+std::optional<std::string> userIdOrEmpty(const CoreQuery& q)
+{
+    const std::optional<std::string>& uid = q.sdk.engine().identity().uid;
+    return uid ? stringURLEncode(*uid) : std::string();
+}
+
+std::optional<std::string> sellId(const CoreQuery& q)
+{
+    return std::to_string(q.sdk.engine().identity().appSellId);
+}
+
+std::optional<std::string> productId(const CoreQuery& q)
+{
+    return std::to_string(q.sdk.userInfo().m_iAppProdId);
+}
+
+std::optional<std::string> language(const CoreQuery& q)
+{
+    return stringURLEncode(q.sdk.userInfo().m_LangCode.value_or("(null)"));
+}
+
+std::optional<std::string> updatePriority(const CoreQuery& q)
+{
+    const std::string priority = param(q, "updatePriority");
+    return stringURLEncode(priority.empty() ? std::string("true") : priority);
+}
+
+std::optional<std::string> paramUid(const CoreQuery& q)
+{
+    return stringURLEncode(param(q, "uid"));
+}
+
+std::optional<std::string> paramUdidHash(const CoreQuery& q)
+{
+    return stringURLEncode(param(q, "udidHash"));
+}
+
+// The caller's query tail, as it was given.
+std::optional<std::string> queryTail(const CoreQuery& q)
+{
+    return param(q, "params");
+}
+
+std::optional<std::string> deviceModel(const CoreQuery& q)
+{
+    return stringURLEncode(q.sdk.setup().device.model);
+}
+
+std::optional<std::string> bundleId(const CoreQuery& q)
+{
+    return stringURLEncode(fnd::stringValue(q.sdk.setup().bundle->objectForInfoDictionaryKey("CFBundleIdentifier")));
+}
+
+std::optional<std::string> serverEnvironment(const CoreQuery& q)
+{
+    return stringURLEncode(q.sdk.serverEnvironment());
+}
+
+// The token's text form without its blanks and angle brackets.
+std::optional<std::string> pushToken(const CoreQuery& q)
+{
+    std::string token;
+    for (const char c : q.sdk.userInfo().m_DeviceToken.value_or(""))
+        if (c != ' ' && c != '<' && c != '>')
+            token += c;
+    return stringURLEncode(token);
+}
+
+// The device moves away from this user when one is given.
+std::optional<std::string> revokeId(const CoreQuery& q)
+{
+    const std::string revoke = param(q, "revokeId");
+    return revoke.empty() ? std::nullopt : std::optional<std::string>(stringURLEncode(revoke));
+}
+
+std::optional<std::string> bannerType(const CoreQuery& q)
+{
+    return std::to_string(q.builder.miBannerType);
+}
+
+std::optional<std::string> messageType(const CoreQuery& q)
+{
+    return std::to_string(q.builder.miMessageType);
+}
+
+std::optional<std::string> excludedMessageIds(const CoreQuery& q)
+{
+    std::string excluded;
+    for (const fnd::Value& id : q.sdk.userInfo().m_ExcludedMessageIds) {
+        if (!excluded.empty())
+            excluded += ',';
+        excluded += stringURLEncode(fnd::describe(id));
+    }
+    return excluded;
+}
+
+std::optional<std::string> socialSignedIn(const CoreQuery& q)
+{
+    return std::string(q.builder.socialLoggedIn && q.builder.socialLoggedIn() ? "true" : "false");
+}
+
+std::string eventsBody(const CoreQuery& q)
+{
+    return q.builder.eventsData ? q.builder.eventsData() : std::string();
+}
+
+const CoreRow kCoreRows[] = {
+    {K_STATE_LOG_EVENT, "tracking", "/tracking/api/core/logEvent", nullptr, {}, "POST", eventsBody},
+    {K_STATE_REQUIRE_UID, "user", "/user/api/iphone/getLatestUid", "1.0.0", {read("udid", deviceId)}},
+    {K_STATE_GET_LATEST_UID, "user", "/user/api/iphone/getLatestUid", "1.0.0", {read("udid", deviceId)}},
+    {K_STATE_GET_ANON_UID,
+     "user",
+     "/user/api/iphone/getAnonUid",
+     "1.0.0",
+     {read("udid", deviceId), read("updatePriority", updatePriority)}},
+    {K_STATE_GET_ENCRYPTED_TOKEN,
+     "user",
+     "/user/api/iphone/getEncryptedToken",
+     "1.0.0",
+     {read("uid", paramUid), read("udid", paramUdidHash)}},
+    {K_STATE_GET_DIRECTION_BY_BUNDLE,
+     "director",
+     "/director/api/iphone/getDirectionByBundle",
+     nullptr,
+     {fixed("apiVer", "1.1.3"), read("deviceString", deviceModel), read("bundleId", bundleId),
+      fixed("sdkVer", K_SDK_VERSION), fixed("sdkCfg", "DL"), read("serverEnvironment", serverEnvironment),
+      read("uid", userIdOrEmpty)}},
+    {K_STATE_STORE_PUSH_TOKEN,
+     "m2u",
+     "/m2u/api/iphone/storePushToken",
+     "1.0.1",
+     {read("uid", userId), read("token", pushToken), read("language", language), read("sellId", sellId),
+      read("productId", productId), read("revokeId", revokeId)}},
+    {K_STATE_GET_SELL_ID_STATUS, "tracking", "/tracking/api/core/getSellIdStatus", "1.0.0", {read("sellId", sellId)}},
+    {K_STATE_LOCAL_SELL_ID, nullptr, nullptr, nullptr, {}},
+    {K_STATE_GET_REGISTRATION_MESSAGES, "m2u", "/m2u/api/core/getRegistrationMessages", "1.0.1", {read("sellId", sellId), read("language", language), read(nullptr, queryTail)}},
+    {K_STATE_GET_DISABLED_MESSAGE, "m2u", "/m2u/api/core/getRegistrationMessages", "1.0.1", {read("sellId", sellId), read("language", language), read(nullptr, queryTail)}},
+    {K_STATE_GET_OPTIONAL_REGISTRATION_FIELDS,
+     "m2u",
+     "/m2u/api/core/getOptionalRegistrationFields",
+     "1.0.1",
+     {read("sellId", sellId), read("language", language), read(nullptr, queryTail)}},
+    {K_STATE_GET_LOGO_MESSAGES, "m2u", "/m2u/api/core/getLogoMessages", "1.0.1", {read("sellId", sellId), read("language", language), read(nullptr, queryTail)}},
+    {K_STATE_GET_BANNER,
+     "m2u",
+     "/m2u/api/core/getBanner",
+     "1.0.1",
+     {read("uid", userId), read("sellId", sellId), read("language", language), read("type", bannerType)}},
+    {K_STATE_GET_TICKERS,
+     "m2u",
+     "/m2u/api/core/getTickers",
+     "1.0.1",
+     {read("uid", userId), read("sellId", sellId), read("language", language), fixed("type", "0"),
+      fixed("maxTickers", "0")}},
+    {K_STATE_GET_MESSAGE,
+     "m2u",
+     "/m2u/api/core/getMessage",
+     "1.0.1",
+     {read("uid", userId), read("sellId", sellId), read("language", language), read("type", messageType),
+      read("excludeIds", excludedMessageIds), read("isWexlaMessage", socialSignedIn)}},
+    // The product id follows an empty field ("&&productId="), as the service has always been sent it.
+    {K_STATE_IS_FACEBOOK_ENABLED,
+     "user",
+     "/user/api/core/isFacebookEnabled",
+     "1.0.0",
+     {read("&productId", productId), read("sellId", sellId), read("uid", userId)}},
+    {K_STATE_GET_PROFILE, "user", "/user/api/core/getProfile", "1.0.0", {read("uid", userId)}},
+    {K_STATE_GET_BANNERS,
+     "m2u",
+     "/m2u/api/core/getBanners",
+     "1.0.1",
+     {read("uid", userId), read("sellId", sellId), read("language", language), fixed("type", "0")}},
+    {K_STATE_GET_SWITCHES,
+     "director",
+     "/director/api/core/getSwitchesBasedOnSellId",
+     "1.1.3",
+     {read("sellId", sellId)}},
+    {K_STATE_GET_GEOLOCATION, "cipgl", "/cipgl/api/core/getGeolocationFromRequest", "1.0.0", {}},
+};
+
+const CoreRow* coreRow(int state)
+{
+    for (const CoreRow& row : kCoreRows)
+        if (row.state == state)
+            return &row;
+    return nullptr;
+}
+
+// The row's URL: its server's base address, the path, then "?" and the fields joined by "&".
+std::string coreUrl(const CoreRow& row, const CoreQuery& query)
+{
+    if (!row.role)
+        return std::string();
+    std::string url = query.sdk.serverAddress(row.role) + row.path;
+    char separator = '?';
+    auto add = [&url, &separator](const std::string& piece) {
+        url += separator;
+        url += piece;
+        separator = '&';
+    };
+    if (row.apiVersion) {
+        add("hwId=" + std::to_string(query.sdk.engine().identity().hwid));
+        add(std::string("apiVer=") + row.apiVersion);
+    }
+    for (const QueryField& field : row.fields) {
+        const std::optional<std::string> value =
+            field.value ? field.value(query)
+                        : field.text ? std::optional<std::string>(field.text) : std::nullopt;
+        if (value)
+            add(field.key ? std::string(field.key) + "=" + *value : *value);
+    }
+    return url;
+}
+
+} // namespace
+
+bool RequestBuilder::buildCoreRequest(int state, RequestRecord& record, std::string& body, bool& hasBody)
+{
+    const CoreRow* row = coreRow(state);
+    if (!row)
+        return false;
+    const CoreQuery query{mSdk, *this, mSdk.engine().requestParams()};
+    record.url = coreUrl(*row, query);
+    record.requestType = row->method;
+    if (row->body) {
+        body = row->body(query);
+        hasBody = true;
+    }
+    return true;
+}
+
+} // namespace zelk
