@@ -122,7 +122,8 @@ std::optional<std::string> deviceModel(const CoreQuery& q)
 
 std::optional<std::string> bundleId(const CoreQuery& q)
 {
-    return stringURLEncode(fnd::stringValue(q.sdk.setup().bundle->objectForInfoDictionaryKey("CFBundleIdentifier")));
+    return stringURLEncode(
+        fnd::stringValue(q.sdk.setup().bundle->objectForInfoDictionaryKey("CFBundleIdentifier")));
 }
 
 std::optional<std::string> serverEnvironment(const CoreQuery& q)
@@ -205,16 +206,32 @@ const CoreRow kCoreRows[] = {
      "1.0.1",
      {read("uid", userId), read("token", pushToken), read("language", language), read("sellId", sellId),
       read("productId", productId), read("revokeId", revokeId)}},
-    {K_STATE_GET_SELL_ID_STATUS, "tracking", "/tracking/api/core/getSellIdStatus", "1.0.0", {read("sellId", sellId)}},
+    {K_STATE_GET_SELL_ID_STATUS,
+     "tracking",
+     "/tracking/api/core/getSellIdStatus",
+     "1.0.0",
+     {read("sellId", sellId)}},
     {K_STATE_LOCAL_SELL_ID, nullptr, nullptr, nullptr, {}},
-    {K_STATE_GET_REGISTRATION_MESSAGES, "m2u", "/m2u/api/core/getRegistrationMessages", "1.0.1", {read("sellId", sellId), read("language", language), read(nullptr, queryTail)}},
-    {K_STATE_GET_DISABLED_MESSAGE, "m2u", "/m2u/api/core/getRegistrationMessages", "1.0.1", {read("sellId", sellId), read("language", language), read(nullptr, queryTail)}},
+    {K_STATE_GET_REGISTRATION_MESSAGES,
+     "m2u",
+     "/m2u/api/core/getRegistrationMessages",
+     "1.0.1",
+     {read("sellId", sellId), read("language", language), read(nullptr, queryTail)}},
+    {K_STATE_GET_DISABLED_MESSAGE,
+     "m2u",
+     "/m2u/api/core/getRegistrationMessages",
+     "1.0.1",
+     {read("sellId", sellId), read("language", language), read(nullptr, queryTail)}},
     {K_STATE_GET_OPTIONAL_REGISTRATION_FIELDS,
      "m2u",
      "/m2u/api/core/getOptionalRegistrationFields",
      "1.0.1",
      {read("sellId", sellId), read("language", language), read(nullptr, queryTail)}},
-    {K_STATE_GET_LOGO_MESSAGES, "m2u", "/m2u/api/core/getLogoMessages", "1.0.1", {read("sellId", sellId), read("language", language), read(nullptr, queryTail)}},
+    {K_STATE_GET_LOGO_MESSAGES,
+     "m2u",
+     "/m2u/api/core/getLogoMessages",
+     "1.0.1",
+     {read("sellId", sellId), read("language", language), read(nullptr, queryTail)}},
     {K_STATE_GET_BANNER,
      "m2u",
      "/m2u/api/core/getBanner",
@@ -277,9 +294,9 @@ std::string coreUrl(const CoreRow& row, const CoreQuery& query)
         add(std::string("apiVer=") + row.apiVersion);
     }
     for (const QueryField& field : row.fields) {
-        const std::optional<std::string> value =
-            field.value ? field.value(query)
-                        : field.text ? std::optional<std::string>(field.text) : std::nullopt;
+        const std::optional<std::string> value = field.value  ? field.value(query)
+                                                 : field.text ? std::optional<std::string>(field.text)
+                                                              : std::nullopt;
         if (value)
             add(field.key ? std::string(field.key) + "=" + *value : *value);
     }

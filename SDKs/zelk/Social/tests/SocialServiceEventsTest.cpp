@@ -58,12 +58,12 @@ std::string Text(const fnd::Value& value)
     }
     auto text = [](const zelk::OptionalText& t) { return t.value_or("-"); };
     if (auto user = value.asObjectOf<zelk::SocialUser>())
-        return "user(" + text(user->quorvexId) + " " + text(user->email) + " " + text(user->displayname) + " " +
-               text(user->username) + " " + text(user->facebookId) + " friend " +
+        return "user(" + text(user->quorvexId) + " " + text(user->email) + " " + text(user->displayname) +
+               " " + text(user->username) + " " + text(user->facebookId) + " friend " +
                std::to_string(user->is_friend) + ")";
     if (auto invite = value.asObjectOf<zelk::IdentityInvite>())
-        return invite->className() + "(" + (invite->user ? Text(fnd::Value(fnd::ObjectRef(invite->user))) : "-") +
-               ")";
+        return invite->className() + "(" +
+               (invite->user ? Text(fnd::Value(fnd::ObjectRef(invite->user))) : "-") + ")";
     return fnd::describe(value);
 }
 
@@ -90,11 +90,12 @@ protected:
         links.friendListUpdated = [this] { mNotes.push_back("friend list updated"); };
         links.friendListUpdateError = [this] { mNotes.push_back("friend list error"); };
         links.inviteUserInfo = [this](int requestId, int success, int error, const fnd::Array& invites) {
-            mNotes.push_back("invite users " + std::to_string(requestId) + " " + std::to_string(success) + " " +
-                             std::to_string(error) + " " + Text(fnd::Value(invites)));
+            mNotes.push_back("invite users " + std::to_string(requestId) + " " + std::to_string(success) +
+                             " " + std::to_string(error) + " " + Text(fnd::Value(invites)));
             return mbHeld;
         };
-        links.usersByFacebookId = [this](int requestId, const std::vector<std::shared_ptr<zelk::SocialUser>>& users) {
+        links.usersByFacebookId = [this](int requestId,
+                                         const std::vector<std::shared_ptr<zelk::SocialUser>>& users) {
             fnd::Array list;
             for (const auto& user : users)
                 list.push_back(fnd::Value(fnd::ObjectRef(user)));
@@ -144,7 +145,8 @@ protected:
 // Answers of the shapes the module gives, one for each list the handler reads.
 fnd::Value WithUser()
 {
-    return Map({{"resultCode", 0}, {"user", Map({{"quorvexId", 11}, {"email", "a@b"}, {"username", "ann"}})}});
+    return Map(
+        {{"resultCode", 0}, {"user", Map({{"quorvexId", 11}, {"email", "a@b"}, {"username", "ann"}})}});
 }
 
 fnd::Value WithUserInfo()
@@ -156,12 +158,13 @@ fnd::Value WithUserInfo()
 
 fnd::Value WithRegistered()
 {
-    return Map({{"resultCode", 0},
-                {"registeredUsersData",
-                 fnd::Array{Map({{"quorvexId", 11}, {"email", "a@b"}, {"wexlaUsername", "wa"}}),
-                            Map({{"quorvexId", 12}, {"email", "c@d"}, {"username", "cu"}, {"displayname", "C"}}),
-                            Map({{"quorvexId", 0}, {"email", "z@z"}}), Map({{"quorvexId", 13}, {"email", ""}}),
-                            fnd::Value(5)}}});
+    return Map(
+        {{"resultCode", 0},
+         {"registeredUsersData",
+          fnd::Array{Map({{"quorvexId", 11}, {"email", "a@b"}, {"wexlaUsername", "wa"}}),
+                     Map({{"quorvexId", 12}, {"email", "c@d"}, {"username", "cu"}, {"displayname", "C"}}),
+                     Map({{"quorvexId", 0}, {"email", "z@z"}}), Map({{"quorvexId", 13}, {"email", ""}}),
+                     fnd::Value(5)}}});
 }
 
 fnd::Value WithBulkEmails()
@@ -187,9 +190,10 @@ fnd::Value WithReceivedInvites()
 
 fnd::Value WithPersonas()
 {
-    return Map({{"resultCode", 0},
-                {"bulkPersonas", fnd::Array{Map({{"userId", 11}, {"facebookId", "f1"}}),
-                                            Map({{"userId", 0}, {"facebookId", "f0"}}), Map({{"userId", "12"}})}}});
+    return Map(
+        {{"resultCode", 0},
+         {"bulkPersonas", fnd::Array{Map({{"userId", 11}, {"facebookId", "f1"}}),
+                                     Map({{"userId", 0}, {"facebookId", "f0"}}), Map({{"userId", "12"}})}}});
 }
 
 fnd::Value WithFriendIds()
@@ -213,52 +217,98 @@ TEST_F(SocialServiceEventsTest, EveryEventReachesTheGameAsItAlwaysHas)
         const char* handled;
     };
     const Case cases[] = {
-        {110, Failed(), false, "36 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }"},
+        {110, Failed(), false,
+         "36 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }"},
         {113, Map({{"resultCode", 0}}), false, "113 7 {resultCode: 0}"},
-        {113, Map({{"resultCode", 4}}), false, "114 7 {errorType: , errorField: , errorCode: 4, errorReason: , errorSeverity: }"},
-        {164, WithUser(), false, "164 7 {resultCode: 0, user: {quorvexId: 11, email: a@b, username: ann}, userInfo: user(11 a@b ann ann - friend 2)}; cache login time"},
+        {113, Map({{"resultCode", 4}}), false,
+         "114 7 {errorType: , errorField: , errorCode: 4, errorReason: , errorSeverity: }"},
+        {164, WithUser(), false,
+         "164 7 {resultCode: 0, user: {quorvexId: 11, email: a@b, username: ann}, userInfo: user(11 a@b ann "
+         "ann - friend 2)}; cache login time"},
         {164, fnd::Value(), false, "164 7 (null); cache login time"},
-        {289, WithUser(), false, "289 7 {resultCode: 0, user: {quorvexId: 11, email: a@b, username: ann}, userInfo: user(11 a@b ann ann - friend 2)}; cache login time"},
-        {289, Failed(), false, "289 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }; cache login time"},
-        {166, WithUserInfo(), false, "166 7 {resultCode: 0, userInfo: [user(11 - a a - friend 2), user(12 - - - - friend 1)]}"},
-        {165, WithUserInfo(), false, "165 7 {resultCode: 0, userInfo: [user(11 - a a - friend 2), user(12 - - - - friend 1)]}"},
-        {191, WithUserInfo(), false, "191 7 {resultCode: 0, userInfo: [user(11 - a a - friend 2), user(12 - - - - friend 1)]}"},
-        {192, Failed(), false, "192 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }"},
-        {184, WithRegistered(), false, "184 7 {resultCode: 0, registeredUsersData: [user(11 a@b wa wa - friend 2), user(12 c@d cu cu - friend 1)]}"},
-        {183, WithRegistered(), false, "183 7 {resultCode: 0, registeredUsersData: [user(11 a@b wa wa - friend 2), user(12 c@d cu cu - friend 1)]}"},
+        {289, WithUser(), false,
+         "289 7 {resultCode: 0, user: {quorvexId: 11, email: a@b, username: ann}, userInfo: user(11 a@b ann "
+         "ann - friend 2)}; cache login time"},
+        {289, Failed(), false,
+         "289 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }; cache login "
+         "time"},
+        {166, WithUserInfo(), false,
+         "166 7 {resultCode: 0, userInfo: [user(11 - a a - friend 2), user(12 - - - - friend 1)]}"},
+        {165, WithUserInfo(), false,
+         "165 7 {resultCode: 0, userInfo: [user(11 - a a - friend 2), user(12 - - - - friend 1)]}"},
+        {191, WithUserInfo(), false,
+         "191 7 {resultCode: 0, userInfo: [user(11 - a a - friend 2), user(12 - - - - friend 1)]}"},
+        {192, Failed(), false,
+         "192 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }"},
+        {184, WithRegistered(), false,
+         "184 7 {resultCode: 0, registeredUsersData: [user(11 a@b wa wa - friend 2), user(12 c@d cu cu - "
+         "friend 1)]}"},
+        {183, WithRegistered(), false,
+         "183 7 {resultCode: 0, registeredUsersData: [user(11 a@b wa wa - friend 2), user(12 c@d cu cu - "
+         "friend 1)]}"},
         {184, Map({{"registeredUsersData", fnd::Array()}}), false, "184 7 {registeredUsersData: []}"},
-        {229, WithBulkEmails(), false, "229 7 {resultCode: 0, bulkEmailSearchResults: [{userId: 11, emailAddress: a@b, displayName: A}, {userId: 12, emailAddress: c@d}, {userId: 0, emailAddress: z@z}, {userId: 13, emailAddress: }], registeredUsersData: [user(11 a@b A - - friend 2), user(12 c@d - - - friend 1)]}"},
-        {230, Failed(), false, "230 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }"},
-        {169, WithSentInvites(), false, "169 7 {resultCode: 0, invitations: [11, 12]}; invite users 7 169 169 [IdentitySentInvite(user(11 - - - - friend 0)), IdentitySentInvite(user(12 - - - - friend 0))]"},
+        {229, WithBulkEmails(), false,
+         "229 7 {resultCode: 0, bulkEmailSearchResults: [{userId: 11, emailAddress: a@b, displayName: A}, "
+         "{userId: 12, emailAddress: c@d}, {userId: 0, emailAddress: z@z}, {userId: 13, emailAddress: }], "
+         "registeredUsersData: [user(11 a@b A - - friend 2), user(12 c@d - - - friend 1)]}"},
+        {230, Failed(), false,
+         "230 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }"},
+        {169, WithSentInvites(), false,
+         "169 7 {resultCode: 0, invitations: [11, 12]}; invite users 7 169 169 [IdentitySentInvite(user(11 - "
+         "- - - friend 0)), IdentitySentInvite(user(12 - - - - friend 0))]"},
         {170, WithSentInvites(), false, "170 7 {resultCode: 0, invitations: [11, 12]}"},
-        {171, WithReceivedInvites(), false, "171 7 {resultCode: 0, invitations: [{userId: 11}, 3, {userId: 12}]}; cache invites 11,12; invite users 7 171 172 [IdentityReceivedInvite(user(11 - - - - friend 0)), IdentityReceivedInvite(user(12 - - - - friend 0))]"},
-        {172, Failed(), false, "172 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }"},
-        {199, Map({{"resultCode", 0}}), false, "199 7 {resultCode: 0}; cache remove inviter; cache clear friends"},
-        {200, Failed(), false, "200 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }; cache cancel inviter"},
+        {171, WithReceivedInvites(), false,
+         "171 7 {resultCode: 0, invitations: [{userId: 11}, 3, {userId: 12}]}; cache invites 11,12; invite "
+         "users 7 171 172 [IdentityReceivedInvite(user(11 - - - - friend 0)), IdentityReceivedInvite(user(12 "
+         "- - - - friend 0))]"},
+        {172, Failed(), false,
+         "172 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }"},
+        {199, Map({{"resultCode", 0}}), false,
+         "199 7 {resultCode: 0}; cache remove inviter; cache clear friends"},
+        {200, Failed(), false,
+         "200 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }; cache cancel "
+         "inviter"},
         {201, Map({{"resultCode", 0}}), false, "201 7 {resultCode: 0}; cache remove inviter"},
-        {202, Failed(), false, "202 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }; cache cancel inviter"},
+        {202, Failed(), false,
+         "202 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }; cache cancel "
+         "inviter"},
         {207, Map({{"resultCode", 0}}), false, "207 7 {resultCode: 0}; cache clear friends"},
-        {213, WithPersonas(), false, "213 7 {resultCode: 0, bulkPersonas: [{userId: 11, facebookId: f1}, {userId: 0, facebookId: f0}, {userId: 12}]}; facebook users 7 [user(11 - - - f1 friend 0), user(12 - - - - friend 0)]"},
-        {214, Failed(), false, "214 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }; facebook users 7 []"},
-        {248, WithUser(), false, "248 7 {resultCode: 0, user: {quorvexId: 11, email: a@b, username: ann}, userInfo: user(11 a@b ann ann - friend 2)}"},
+        {213, WithPersonas(), false,
+         "213 7 {resultCode: 0, bulkPersonas: [{userId: 11, facebookId: f1}, {userId: 0, facebookId: f0}, "
+         "{userId: 12}]}; facebook users 7 [user(11 - - - f1 friend 0), user(12 - - - - friend 0)]"},
+        {214, Failed(), false,
+         "214 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }; facebook users "
+         "7 []"},
+        {248, WithUser(), false,
+         "248 7 {resultCode: 0, user: {quorvexId: 11, email: a@b, username: ann}, userInfo: user(11 a@b ann "
+         "ann - friend 2)}"},
         {248, Map({{"resultCode", 0}}), false, "248 7 {resultCode: 0}"},
         {271, Map({{"resultCode", 0}}), false, "nothing"},
         {272, Failed(), false, "nothing"},
         {273, Failed(), false, "cache clear friends; friend list error"},
         {274, WithFriendIds(), false, "friend count logged; cache friends 11,12; friend list updated"},
         {263, Map({{"resultCode", 0}, {"error", "0"}}), false, "263 7 {resultCode: 0, error: 0}"},
-        {264, Map({{"error", "17"}, {"message", "m"}}), false, "264 7 {errorType: , errorField: , errorCode: 17, errorReason: m, errorSeverity: }"},
+        {264, Map({{"error", "17"}, {"message", "m"}}), false,
+         "264 7 {errorType: , errorField: , errorCode: 17, errorReason: m, errorSeverity: }"},
         {195, Map({{"errorCode", "-5"}, {"resultCode", 2}}), false, "195 7 {errorCode: -5, resultCode: 2}"},
         {195, fnd::Value("text"), false, "195 7 text"},
         {166, WithUserInfo(), true, "park 166 165 7"},
-        {165, WithUserInfo(), true, "165 7 {resultCode: 0, userInfo: [user(11 - a a - friend 2), user(12 - - - - friend 1)]}"},
+        {165, WithUserInfo(), true,
+         "165 7 {resultCode: 0, userInfo: [user(11 - a a - friend 2), user(12 - - - - friend 1)]}"},
         {191, WithUserInfo(), true, "park 191 192 7"},
         {184, WithRegistered(), true, "park 184 183 7"},
-        {183, WithRegistered(), true, "183 7 {resultCode: 0, registeredUsersData: [user(11 a@b wa wa - friend 2), user(12 c@d cu cu - friend 1)]}"},
+        {183, WithRegistered(), true,
+         "183 7 {resultCode: 0, registeredUsersData: [user(11 a@b wa wa - friend 2), user(12 c@d cu cu - "
+         "friend 1)]}"},
         {229, WithBulkEmails(), true, "park 229 230 7"},
-        {169, WithSentInvites(), true, "invite users 7 169 169 [IdentitySentInvite(user(11 - - - - friend 0)), IdentitySentInvite(user(12 - - - - friend 0))]"},
-        {171, WithReceivedInvites(), true, "cache invites 11,12; invite users 7 171 172 [IdentityReceivedInvite(user(11 - - - - friend 0)), IdentityReceivedInvite(user(12 - - - - friend 0))]"},
-        {213, WithPersonas(), true, "facebook users 7 [user(11 - - - f1 friend 0), user(12 - - - - friend 0)]"},
+        {169, WithSentInvites(), true,
+         "invite users 7 169 169 [IdentitySentInvite(user(11 - - - - friend 0)), IdentitySentInvite(user(12 "
+         "- - - - friend 0))]"},
+        {171, WithReceivedInvites(), true,
+         "cache invites 11,12; invite users 7 171 172 [IdentityReceivedInvite(user(11 - - - - friend 0)), "
+         "IdentityReceivedInvite(user(12 - - - - friend 0))]"},
+        {213, WithPersonas(), true,
+         "facebook users 7 [user(11 - - - f1 friend 0), user(12 - - - - friend 0)]"},
         {214, Failed(), true, "facebook users 7 []"},
     };
     for (const Case& c : cases)
