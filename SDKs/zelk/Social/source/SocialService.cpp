@@ -2,7 +2,6 @@
 
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"
-#include "zelkengine/ChainedRequestManager.h"
 #include "zelksocial/SocialFunctions.h"
 
 namespace zelk {
@@ -12,21 +11,6 @@ namespace {
 constexpr int K_TELEMETRY_NEWS_FEEDS_SEEN = 80049;
 constexpr int K_TELEMETRY_FRIEND_COUNT = 80040;
 constexpr int K_TELEMETRY_KEY_COUNT = 8;
-
-// An id text that is non-empty with a non-zero 64-bit value.
-bool isUsableId(const fnd::Value& value)
-{
-    if (value.isNull())
-        return false;
-    const std::string text = fnd::stringValue(value);
-    return !text.empty() && fnd::longLongValue(fnd::Value(text)) != 0;
-}
-
-bool isNonEmptyText(const fnd::Value& value)
-{
-    const std::string* text = value.asString();
-    return text && !text->empty();
-}
 
 } // namespace
 
@@ -84,6 +68,12 @@ void SocialService::logNewsFeedCount()
 {
     const int count = mpCache ? mpCache->getNewsFeedsCountNewerThanLoginTime() : 0;
     mSdk.telemetry().logVyServer(K_TELEMETRY_NEWS_FEEDS_SEEN, K_TELEMETRY_KEY_COUNT, std::to_string(count), 0,
+                                 std::nullopt, fnd::Date::now());
+}
+
+void SocialService::logFriendCount(size_t count)
+{
+    mSdk.telemetry().logVyServer(K_TELEMETRY_FRIEND_COUNT, K_TELEMETRY_KEY_COUNT, std::to_string(count), 0,
                                  std::nullopt, fnd::Date::now());
 }
 
@@ -194,263 +184,6 @@ int SocialService::guard() const
     if (!mbStarted)
         return K_NOT_STARTED;
     return signedIn() ? 0 : K_NO_USER;
-}
-
-fnd::Value SocialService::withUsersOf(const fnd::Value& data, const char* key)
-{
-    const fnd::Dictionary* d = data.asDictionary();
-    const fnd::Array* list = d ? (*d)[key].asArray() : nullptr;
-    if (!list)
-        return data;
-    fnd::Array users;
-    for (const fnd::Value& item : *list)
-        if (const fnd::Dictionary* map = item.asDictionary()) {
-            const bool isFriend =
-                mpCache && mpCache->isIdInFriendsList(fnd::stringValue((*map)["quorvexId"]));
-            users.push_back(
-                fnd::Value(fnd::ObjectRef(SocialUser::fromWexlaDictionary(*map, isFriend, std::nullopt))));
-        }
-    fnd::Dictionary copy = *d;
-    copy.set(key, std::move(users));
-    return fnd::Value(std::move(copy));
-}
-
-bool SocialService::park(int successEvent, int errorEvent, int requestId, const fnd::Value& data)
-{
-    if (!isLoggedIn() || !mpCache || !mpCache->isFriendListStale() || !mLinks.parkDependent)
-        return false;
-    if (!mLinks.parkDependent(successEvent, errorEvent, requestId, data))
-        return false;
-    getFriendIdListPrivate();
-    return true;
-}
-
-void SocialService::handleEvent(int event, int requestId, const fnd::Value& data, bool delayed)
-{
-    if (!mbStarted)
-        return;
-    fnd::Value result = data;
-    const fnd::Dictionary* d = data.asDictionary();
-    auto isFriendId = [this](const fnd::Value& id) {
-        return mpCache && mpCache->isIdInFriendsList(fnd::stringValue(id));
-    };
-    switch (event) {
-    case K_EVENT_SOCIAL_NETWORK_FAILURE:
-        event = K_EVENT_REQUEST_FAILED;
-        break;
-    case K_EVENT_AUTH_TOKEN_RENEWED:
-        if (d && fnd::intValue((*d)["resultCode"]) != 0)
-            event = K_EVENT_AUTH_TOKEN_RENEWAL_FAILED;
-        break;
-    case K_EVENT_AUTHENTICATED:
-    case K_EVENT_USER_NAME_SET:
-        if (d) {
-            fnd::Dictionary copy = *d;
-            if (const fnd::Dictionary* user = (*d)["user"].asDictionary())
-                copy.set("userInfo",
-                         fnd::ObjectRef(SocialUser::fromWexlaDictionary(*user, true, std::string("email"))));
-            result = fnd::Value(std::move(copy));
-        }
-        if (mpCache)
-            mpCache->setLoginTime();
-        break;
-    case K_EVENT_USER_INFO:
-        if (park(K_EVENT_USER_INFO, K_EVENT_USER_INFO_FAILED, requestId, data))
-            return;
-        [[fallthrough]];
-    case K_EVENT_USER_INFO_FAILED:
-        result = withUsersOf(data, "userInfo");
-        break;
-    case K_EVENT_USER_SEARCH:
-        if (park(K_EVENT_USER_SEARCH, K_EVENT_USER_SEARCH_FAILED, requestId, data))
-            return;
-        [[fallthrough]];
-    case K_EVENT_USER_SEARCH_FAILED:
-        result = withUsersOf(data, "userInfo");
-        break;
-    case K_EVENT_REGISTERED_USERS_BY_EMAIL:
-        if (park(K_EVENT_REGISTERED_USERS_BY_EMAIL, K_EVENT_REGISTERED_USERS_BY_EMAIL_FAILED, requestId,
-                 data))
-            return;
-        [[fallthrough]];
-    case K_EVENT_REGISTERED_USERS_BY_EMAIL_FAILED: {
-        const fnd::Array* list = d ? (*d)["registeredUsersData"].asArray() : nullptr;
-        if (!list || list->empty())
-            break;
-        fnd::Array users;
-        for (const fnd::Value& item : *list) {
-            const fnd::Dictionary* map = item.asDictionary();
-            if (!map || !isUsableId((*map)["quorvexId"]) || !isNonEmptyText((*map)["email"]))
-                continue;
-            auto user =
-                SocialUser::fromWexlaDictionary(*map, isFriendId((*map)["quorvexId"]), std::string("email"));
-            if (!user->username)
-                user->username = textOf((*map)["wexlaUsername"]);
-            if (!user->displayname)
-                user->displayname = user->username;
-            users.push_back(fnd::Value(fnd::ObjectRef(user)));
-        }
-        fnd::Dictionary copy = *d;
-        copy.set("registeredUsersData", std::move(users));
-        result = fnd::Value(std::move(copy));
-        break;
-    }
-    case K_EVENT_USERS_BY_EMAILS:
-        if (park(K_EVENT_USERS_BY_EMAILS, K_EVENT_USERS_BY_EMAILS_FAILED, requestId, data))
-            return;
-        [[fallthrough]];
-    case K_EVENT_USERS_BY_EMAILS_FAILED: {
-        const fnd::Array* list = d ? (*d)["bulkEmailSearchResults"].asArray() : nullptr;
-        if (!list || list->empty())
-            break;
-        fnd::Array users;
-        for (const fnd::Value& item : *list) {
-            const fnd::Dictionary* map = item.asDictionary();
-            if (!map || !isUsableId((*map)["userId"]) || !isNonEmptyText((*map)["emailAddress"]))
-                continue;
-            auto user = std::make_shared<SocialUser>();
-            user->quorvexId = fnd::stringValue((*map)["userId"]);
-            user->email = textOf((*map)["emailAddress"]);
-            user->displayname = textOf((*map)["displayName"]);
-            user->is_friend = isFriendId((*map)["userId"]) ? K_FLAG_YES : K_FLAG_NO;
-            users.push_back(fnd::Value(fnd::ObjectRef(user)));
-        }
-        fnd::Dictionary copy = *d;
-        copy.set("registeredUsersData", std::move(users));
-        result = fnd::Value(std::move(copy));
-        break;
-    }
-    case K_EVENT_PENDING_FRIENDS:
-    case K_EVENT_PENDING_FRIENDS_FAILED: {
-        fnd::Array invites;
-        if (const fnd::Array* ids = d ? (*d)["invitations"].asArray() : nullptr)
-            for (const fnd::Value& id : *ids) {
-                auto invite = std::make_shared<IdentitySentInvite>();
-                invite->user = std::make_shared<SocialUser>();
-                invite->user->quorvexId = fnd::stringValue(id);
-                invites.push_back(fnd::Value(fnd::ObjectRef(invite)));
-            }
-        if (event == K_EVENT_PENDING_FRIENDS && mLinks.inviteUserInfo &&
-            mLinks.inviteUserInfo(requestId, K_EVENT_PENDING_FRIENDS, K_EVENT_PENDING_FRIENDS, invites))
-            return;
-        break;
-    }
-    case K_EVENT_RECEIVED_INVITATIONS:
-    case K_EVENT_RECEIVED_INVITATIONS_FAILED: {
-        fnd::Array invites;
-        std::vector<std::string> ids;
-        if (const fnd::Array* list = d ? (*d)["invitations"].asArray() : nullptr)
-            for (const fnd::Value& item : *list) {
-                const fnd::Dictionary* invitation = item.asDictionary();
-                if (!invitation)
-                    continue;
-                auto invite = std::make_shared<IdentityReceivedInvite>();
-                invite->user = std::make_shared<SocialUser>();
-                invite->user->quorvexId = fnd::stringValue((*invitation)["userId"]);
-                ids.push_back(*invite->user->quorvexId);
-                invites.push_back(fnd::Value(fnd::ObjectRef(invite)));
-            }
-        if (!ids.empty() && mpCache)
-            mpCache->updateInvites(ids);
-        if (event == K_EVENT_RECEIVED_INVITATIONS && mLinks.inviteUserInfo &&
-            mLinks.inviteUserInfo(requestId, K_EVENT_RECEIVED_INVITATIONS,
-                                  K_EVENT_RECEIVED_INVITATIONS_FAILED, invites))
-            return;
-        break;
-    }
-    case K_EVENT_INVITATION_CONFIRMED:
-        if (mpCache) {
-            mpCache->removeCurrentInviter();
-            mpCache->clearCachedAllFriendsIds();
-        }
-        break;
-    case K_EVENT_INVITATION_CONFIRM_FAILED:
-    case K_EVENT_INVITATION_REJECT_FAILED:
-        if (mpCache)
-            mpCache->cancelCurrentInviter();
-        break;
-    case K_EVENT_INVITATION_REJECTED:
-        if (mpCache)
-            mpCache->removeCurrentInviter();
-        break;
-    case K_EVENT_USER_BLOCKED:
-        if (mpCache)
-            mpCache->clearCachedAllFriendsIds();
-        break;
-    case K_EVENT_USERS_BY_FACEBOOK_IDS:
-    case K_EVENT_USERS_BY_FACEBOOK_IDS_FAILED: {
-        std::vector<std::shared_ptr<SocialUser>> users;
-        if (const fnd::Array* list = d ? (*d)["bulkPersonas"].asArray() : nullptr)
-            for (const fnd::Value& item : *list) {
-                const fnd::Dictionary* map = item.asDictionary();
-                if (!map || !isUsableId((*map)["userId"]))
-                    continue;
-                auto user = std::make_shared<SocialUser>();
-                user->facebookId = textOf((*map)["facebookId"]);
-                user->quorvexId = fnd::stringValue((*map)["userId"]);
-                users.push_back(user);
-            }
-        if (mLinks.usersByFacebookId && mLinks.usersByFacebookId(requestId, users))
-            return;
-        break;
-    }
-    case K_EVENT_USER_REGISTERED:
-        if (d)
-            if (const fnd::Dictionary* user = (*d)["user"].asDictionary()) {
-                fnd::Dictionary copy = *d;
-                copy.set("userInfo",
-                         fnd::ObjectRef(SocialUser::fromWexlaDictionary(*user, true, std::nullopt)));
-                result = fnd::Value(std::move(copy));
-            }
-        break;
-    case K_EVENT_FACEBOOK_USER_MAPPED:
-    case K_EVENT_FACEBOOK_USER_MAPPING_FAILED:
-        return;
-    case K_EVENT_FRIEND_IDS_FAILED:
-        if (mpCache)
-            mpCache->clearCachedAllFriendsIds();
-        if (mLinks.friendListUpdateError)
-            mLinks.friendListUpdateError();
-        if (mSdk.engine().hasChainedRequests() &&
-            mSdk.engine().chainedRequests().isChainedRequestWaitingforResponseFromRequestId(requestId, event))
-            mSdk.engine().chainedRequests().handleResponseFromRequestId(requestId, event, data);
-        return;
-    case K_EVENT_FRIEND_IDS: {
-        std::vector<std::string> ids;
-        fnd::Array idValues;
-        if (const fnd::Array* users = d ? (*d)["users"].asArray() : nullptr)
-            for (const fnd::Value& user : *users)
-                if (const fnd::Dictionary* entry = user.asDictionary()) {
-                    ids.push_back(fnd::stringValue((*entry)["userId"]));
-                    idValues.push_back(fnd::Value(ids.back()));
-                }
-        if (mLinks.hasFriendCountBeenLogged && !mLinks.hasFriendCountBeenLogged()) {
-            mSdk.telemetry().logVyServer(K_TELEMETRY_FRIEND_COUNT, K_TELEMETRY_KEY_COUNT,
-                                         std::to_string(ids.size()), 0, std::nullopt, fnd::Date::now());
-            if (mLinks.setHasFriendCountBeenLogged)
-                mLinks.setHasFriendCountBeenLogged();
-        }
-        if (mpCache)
-            mpCache->setCachedAllFriendsIds(ids);
-        if (mLinks.friendListUpdated)
-            mLinks.friendListUpdated();
-        if (mSdk.engine().hasChainedRequests() &&
-            mSdk.engine().chainedRequests().isChainedRequestWaitingforResponseFromRequestId(requestId, event))
-            mSdk.engine().chainedRequests().handleResponseFromRequestId(requestId, event,
-                                                                        fnd::Value(idValues));
-        return;
-    }
-    default:
-        break;
-    }
-    if (const fnd::Dictionary* r = result.asDictionary())
-        if (fnd::intValue((*r)["resultCode"]) != 0 ||
-            fnd::intValue(fnd::Value(fnd::stringValue((*r)["error"]))) != 0)
-            result = autoFormatWexlaErrorResults(result);
-    if (delayed)
-        mSdk.engine().eventsSendDelayed(event, requestId, result);
-    else
-        mSdk.engine().eventsSendByCRManager(event, requestId, result);
 }
 
 int SocialService::getAuthToken(const std::string& uid, const std::optional<std::string>& encryptedToken)

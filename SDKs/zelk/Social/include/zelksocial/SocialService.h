@@ -184,9 +184,21 @@ private:
     std::string ownHaldrimId() const;
     const std::string& token() const { return *mAuthToken; }
     void logNewsFeedCount();
+    void logFriendCount(size_t count);
     void renewTimerExpired();
+
+    // The event handler's steps, one per event or family of events, and what they deliver
+    // (SocialServiceEvents.cpp).
+    struct EventSteps;
+    struct Delivery;
+    // Formats an error result and sends it to the request's owner, now or on the next tick.
+    void deliver(const Delivery& delivery, int requestId, bool delayed);
+    bool isFriendId(const fnd::Value& quorvexId) const;
+    // Hands the result to the chained request waiting for it, if one is.
+    void answerChained(int requestId, int event, const fnd::Value& data);
     // The users of the list under the key, built from its user maps.
     fnd::Value withUsersOf(const fnd::Value& data, const char* key);
+    // Holds a success result back until the friend list is fresh; false when it was not held.
     bool park(int successEvent, int errorEvent, int requestId, const fnd::Value& data);
 
     CoreSdk& mSdk;
