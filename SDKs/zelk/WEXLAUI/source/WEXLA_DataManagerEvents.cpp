@@ -1,8 +1,10 @@
 // The data manager's event handler: every event of a request started as owner 2 becomes the UI's
-// records and completes one data-layer result; every event ends with the common tail.
+// records and completes one data-layer result; every event ends with the common tail. First the
+// record builders of the longer answers, then the table of events and their steps.
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include "fnd/Conversions.h"
 #include "fnd/DateFormatter.h"
@@ -75,6 +77,10 @@ void collectAvatar(const SocialUser& user, std::vector<std::string>& ids)
 
 const fnd::Value kEmptyArray = fnd::Value(fnd::Array());
 const fnd::Value kEmptyDictionary = fnd::Value(fnd::Dictionary());
+const fnd::Value kNoText = fnd::Value("");
+// The outcome of an action.
+const fnd::Value kSucceeded = fnd::Value("1");
+const fnd::Value kFailed = fnd::Value("0");
 
 // The value under the key, or the empty text when there is none.
 fnd::Value textOr(const fnd::Dictionary* data, const char* key, const fnd::Value& fallback)
@@ -113,336 +119,6 @@ void WEXLA_DataManager::completeSearch(ResultList in, ResultList notIn)
         "DL_FRIENDS_SEARCH_RETRIEVED",
         fnd::Value(fnd::Dictionary{{"resultInWexla", fnd::Value(asArray(in))},
                                    {"resultNotInWexla", fnd::Value(asArray(notIn))}}));
-}
-
-void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& data)
-{
-    const fnd::Dictionary* d = data.asDictionary();
-    auto done = [this](const char* result, const fnd::Value& value) {
-        handleDataLayerCallCompleted(result, value);
-    };
-    switch (event) {
-    case K_EVENT_BANNER:
-        if (!data.isNull())
-            done("DL_BANNER_RETRIEVED", fnd::Value(fnd::Array{data}));
-        break;
-    case K_EVENT_BANNER_FAILED:
-        done("DL_BANNER_RETRIEVED", kEmptyArray);
-        break;
-    case K_EVENT_REQUEST_FAILED: {
-        done("DL_SERVER_ERROR", fnd::Value("0"));
-        if (!mRequestIdCallbacks.empty()) {
-            auto it = mRequestIdCallbacks.find(requestId);
-            handleEvent(it == mRequestIdCallbacks.end() ? 0 : it->second, requestId, fnd::Value());
-        }
-        break;
-    }
-    case K_EVENT_NEWS_FEED:
-        if (d)
-            handleNews(*d);
-        break;
-    case K_EVENT_NEWS_FEED_FAILED:
-        done("DL_NEWS_UPDATES_RETRIEVED", kEmptyArray);
-        break;
-    case K_EVENT_STORY_DELETED:
-        done("DL_NEWS_STORY_DELETED", fnd::Value("1"));
-        break;
-    case K_EVENT_STORY_DELETE_FAILED:
-        done("DL_NEWS_STORY_DELETED", fnd::Value("0"));
-        break;
-    case K_EVENT_FACEBOOK_LOGGED_IN:
-        done("DL_FB_LOGIN", fnd::Value("1"));
-        break;
-    case K_EVENT_FACEBOOK_LOGIN_FAILED:
-    case K_EVENT_FACEBOOK_LOGIN_CANCELLED:
-        done("DL_FB_LOGIN", fnd::Value("0"));
-        break;
-    case K_EVENT_FACEBOOK_LOGGED_OUT:
-    case K_EVENT_FACEBOOK_LOGOUT_FAILED:
-        done("DL_FB_LOGOUT", fnd::Value(event == K_EVENT_FACEBOOK_LOGGED_OUT ? "1" : "0"));
-        sLogoutFacebookNetworkRequestId() = -1;
-        break;
-    case K_EVENT_FACEBOOK_FRIENDS:
-        log("FB FRiend Done");
-        if (d)
-            handleFacebookFriends(*d);
-        break;
-    case K_EVENT_FACEBOOK_FRIENDS_FAILED:
-        done("DL_FRIENDS_SEARCH_RETRIEVED", kEmptyDictionary);
-        break;
-    case K_EVENT_MESSAGE_TEMPLATE:
-        if (d)
-            done("DL_GET_TEMPLATE_MESSAGE", textOr(d, "message", fnd::Value("")));
-        break;
-    case K_EVENT_MESSAGE_TEMPLATE_FAILED:
-        done("DL_GET_TEMPLATE_MESSAGE", fnd::Value(""));
-        break;
-    case K_EVENT_FRIEND_INVITED:
-        done("DL_ADD_FRIEND_FETCHED", fnd::Value("1"));
-        break;
-    case K_EVENT_FRIEND_INVITE_FAILED:
-        done("DL_ADD_FRIEND_FETCHED", fnd::Value("0"));
-        break;
-    case K_EVENT_BRISEL_FRIENDS_FAILED:
-        done("DL_FRIENDS_RETRIEVED", kEmptyDictionary);
-        break;
-    case K_EVENT_BRISEL_FRIENDS:
-        if (d)
-            handleFriendList(*d);
-        break;
-    case K_EVENT_IS_APP_USER:
-        request(mSwitchboard.getFriendList(false), K_EVENT_BRISEL_FRIENDS_FAILED);
-        break;
-    case K_EVENT_IS_APP_USER_FAILED:
-        done("DL_FRIENDS_RETRIEVED", kEmptyDictionary);
-        break;
-    case K_EVENT_USER_AVATARS:
-        if (d && mpMyProfile)
-            for (const std::shared_ptr<SocialUser>& user : recordsUnder<SocialUser>(*d, "userInfo"))
-                if (user->vymobileUserId == mpMyProfile->vymobileUserId) {
-                    setUserAvatar(user->avatar);
-                    break;
-                }
-        done("DL_LOAD_AVATARS", fnd::Value("1"));
-        break;
-    case K_EVENT_USER_AVATARS_FAILED:
-        done("DL_LOAD_AVATARS", fnd::Value("0"));
-        break;
-    case K_EVENT_ANONYMOUS_LOGIN:
-    case K_EVENT_ANONYMOUS_LOGIN_FAILED:
-        done("DL_USER_LOGOUT", fnd::Value("1"));
-        sLogoutNetworkRequestId() = -1;
-        break;
-    case K_EVENT_AUTO_LOGIN:
-    case K_EVENT_AUTO_LOGIN_IDENTITY_CHANGED:
-        done("DL_AUTO_LOGIN", fnd::Value(event == K_EVENT_AUTO_LOGIN ? "1" : "2"));
-        fetchAppGameInfo();
-        break;
-    case K_EVENT_AUTO_LOGIN_FAILED:
-    case K_EVENT_AUTO_LOGIN_CANCELLED:
-        done("DL_AUTO_LOGIN", fnd::Value("0"));
-        break;
-    case K_EVENT_FACEBOOK_POSTED:
-        done("DL_FACEBOOK_INVITE", fnd::Value("1"));
-        break;
-    case K_EVENT_FACEBOOK_POST_FAILED:
-    case K_EVENT_FACEBOOK_POST_CANCELLED:
-        done("DL_FACEBOOK_INVITE", fnd::Value("0"));
-        break;
-    case K_EVENT_CHALLENGE_FEED:
-        if (d)
-            handleChallenges(*d);
-        break;
-    case K_EVENT_CHALLENGE_FEED_FAILED:
-        done("DL_NEWS_CHALLENGES_RETRIEVED", kEmptyArray);
-        break;
-    case K_EVENT_LOGO_MESSAGES:
-    case K_EVENT_LOGO_MESSAGES_FAILED:
-        if (d)
-            done("DL_GET_LOGO_MESSAGE", textOr(d, "logoMessagesData", kEmptyArray));
-        break;
-    case K_EVENT_PENDING_FRIENDS:
-        if (d)
-            handleSentInvites(*d);
-        break;
-    case K_EVENT_PENDING_FRIENDS_FAILED:
-        done("DL_FRIENDS_SENT_INVITES_RETRIEVED", kEmptyArray);
-        break;
-    case K_EVENT_RECEIVED_INVITATIONS:
-        if (d)
-            handleReceivedInvites(*d);
-        break;
-    case K_EVENT_RECEIVED_INVITATIONS_FAILED:
-        done("DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", kEmptyArray);
-        break;
-    case K_EVENT_EMAIL_OPTIN:
-        if (d) {
-            if (auto status = (*d)["status"].asObjectOf<IdentityEmailOptInStatus>(); status && mpMyProfile)
-                mpMyProfile->emailDiscoverable = status->discoverableByEmail;
-            done("DL_EMAIL_DISCOVERABLE_RETRIEVED", kEmptyArray);
-        }
-        break;
-    case K_EVENT_EMAIL_OPTIN_FAILED:
-        done("DL_EMAIL_DISCOVERABLE_RETRIEVED", kEmptyArray);
-        break;
-    case K_EVENT_GAMES_OWNED:
-        if (d)
-            handleOwnedGames(*d);
-        break;
-    case K_EVENT_GAMES_OWNED_FAILED:
-        done("DL_OWNED_GAMES_RETRIEVED", kEmptyArray);
-        break;
-    case K_EVENT_OWN_VISIBILITY:
-        if (d) {
-            if (mpMyProfile)
-                mpMyProfile->setPrivacy(translatePrivacyFromDataLayer(fnd::intValue((*d)["privacySetting"])));
-            done("DL_PROFILE_PRIVACY_RETRIEVED", kEmptyArray);
-        }
-        break;
-    case K_EVENT_OWN_VISIBILITY_FAILED:
-        done("DL_PROFILE_PRIVACY_RETRIEVED", kEmptyArray);
-        break;
-    case K_EVENT_USER_SEARCH:
-        if (d)
-            handleUserSearch(*d);
-        break;
-    case K_EVENT_USER_SEARCH_FAILED:
-        done("DL_FRIENDS_SEARCH_RETRIEVED", kEmptyDictionary);
-        break;
-    case K_EVENT_PASSWORD_CHANGE_FAILED:
-        done("DL_SAVE_SETTIGNS_RETRIEVED",
-             data.isNull() ? kEmptyArray : fnd::Value(fnd::Array{fnd::Value("passwordFailure")}));
-        break;
-    case K_EVENT_PASSWORD_CHANGED:
-    case K_EVENT_FACEBOOK_OPTIN_CHANGED:
-    case K_EVENT_EMAIL_DISCOVERABLE_CHANGED:
-    case K_EVENT_EMAIL_VISIBILITY_CHANGED:
-    case K_EVENT_AVATAR_SET:
-    case K_EVENT_PROFILE_CHANGED:
-    case K_EVENT_VISIBILITY_SET:
-    case K_EVENT_PRIVACY_CHANGED:
-        done("DL_SAVE_SETTIGNS_RETRIEVED", kEmptyArray);
-        break;
-    case K_EVENT_FACEBOOK_OPTIN_CHANGE_FAILED:
-    case K_EVENT_EMAIL_DISCOVERABLE_CHANGE_FAILED:
-    case K_EVENT_EMAIL_VISIBILITY_CHANGE_FAILED:
-    case K_EVENT_AVATAR_SET_FAILED:
-    case K_EVENT_PROFILE_CHANGE_FAILED:
-    case K_EVENT_VISIBILITY_SET_FAILED:
-    case K_EVENT_PRIVACY_CHANGE_FAILED: {
-        log("Results: " + fnd::describe(data));
-        const fnd::Value* code = d ? d->find("errorCode") : nullptr;
-        done("DL_SAVE_SETTIGNS_RETRIEVED",
-             code && !code->isNull() ? fnd::Value(fnd::Array{*code}) : kEmptyArray);
-        break;
-    }
-    case K_EVENT_DOCUMENT_FAILED:
-        done("DL_FETCH_HTML_DOCUMENT", fnd::Value(""));
-        break;
-    case K_EVENT_DOCUMENT:
-        if (d)
-            handleDocument(*d);
-        break;
-    case K_EVENT_INVITATION_CONFIRMED:
-        resetUpdateDates();
-        done("DL_ACCEPT_FRIEND_FETCHED", fnd::Value("1"));
-        break;
-    case K_EVENT_INVITATION_CONFIRM_FAILED:
-        done("DL_ACCEPT_FRIEND_FETCHED", fnd::Value("0"));
-        break;
-    case K_EVENT_INVITATION_REJECTED:
-        done("DL_REJECT_FRIEND_FETCHED", fnd::Value("1"));
-        break;
-    case K_EVENT_INVITATION_REJECT_FAILED:
-        done("DL_REJECT_FRIEND_FETCHED", fnd::Value("0"));
-        break;
-    case K_EVENT_FRIEND_DELETED:
-        if (mDeleteFriendHaldrim) {
-            mSwitchboard.deleteNewsFeedsFromUser(*mDeleteFriendHaldrim);
-            mDeleteFriendHaldrim.reset();
-        }
-        done("DL_DELETE_FRIEND_FETCHED", fnd::Value("1"));
-        break;
-    case K_EVENT_FRIEND_DELETE_FAILED:
-        mDeleteFriendHaldrim.reset();
-        done("DL_DELETE_FRIEND_FETCHED", fnd::Value("0"));
-        break;
-    case K_EVENT_USER_BLOCKED:
-        done("DL_USER_BLOCKED", fnd::Value("1"));
-        break;
-    case K_EVENT_USER_BLOCK_FAILED:
-        done("DL_USER_BLOCKED", fnd::Value("0"));
-        break;
-    case K_EVENT_FACEBOOK_OPTIN:
-        if (d) {
-            if (mpMyProfile) {
-                const std::string optin = fnd::stringValue((*d)["facebookOptin"]);
-                mpMyProfile->facebookDiscoverable = optin == "EVERYONE" ? 2 : optin == "NO_ONE" ? 1 : 0;
-            }
-            done("DL_FACEBOOK_DISCOVERABLE_RETRIEVED", kEmptyArray);
-        }
-        break;
-    case K_EVENT_FACEBOOK_OPTIN_FAILED:
-        if (mpMyProfile)
-            mpMyProfile->facebookDiscoverable = 0;
-        done("DL_FACEBOOK_DISCOVERABLE_RETRIEVED", kEmptyArray);
-        break;
-    case K_EVENT_DEFAULT_AVATAR_GALLERY:
-        if (d) {
-            mAvatarGallery = (*d)["gallery"];
-            done("DL_AVATAR_GALLERY_RETRIEVED", mAvatarGallery.isNull() ? kEmptyArray : mAvatarGallery);
-        }
-        break;
-    case K_EVENT_DEFAULT_AVATAR_GALLERY_FAILED:
-        done("DL_AVATAR_GALLERY_RETRIEVED", kEmptyArray);
-        break;
-    case K_EVENT_USERS_BY_EMAILS:
-        if (d)
-            handleEmailSearch(*d);
-        break;
-    case K_EVENT_USERS_BY_EMAILS_FAILED:
-        done("DL_FRIENDS_SEARCH_RETRIEVED", kEmptyDictionary);
-        break;
-    case K_EVENT_CONTACTS:
-        if (d)
-            handleGoogleContacts(*d);
-        break;
-    case K_EVENT_CONTACTS_FAILED:
-        done("DL_FRIENDS_SEARCH_RETRIEVED",
-             fnd::Value(fnd::Dictionary{{"googleContactsError", fnd::Value("YES")}}));
-        break;
-    case K_EVENT_REGISTRATION_MESSAGES:
-        handleRegistrationMessages(d);
-        break;
-    case K_EVENT_REGISTRATION_MESSAGES_FAILED:
-        log("GetRegistrationMessagesError, resultCode(" +
-            fnd::describe(d ? (*d)["errorCode"] : fnd::Value()) + ")");
-        mSwitchboard.logVyServer(K_TELEMETRY_REGISTRATION_MESSAGES, 18, std::string(), 15, std::nullopt,
-                                 mSwitchboard.now());
-        break;
-    case K_EVENT_USER_REPORTED:
-        done("DL_USER_REPORTED", fnd::Value("1"));
-        break;
-    case K_EVENT_USER_REPORT_FAILED:
-        done("DL_USER_REPORTED", fnd::Value("0"));
-        break;
-    case K_EVENT_USER_PROFILE:
-        if (d) {
-            if (const fnd::Array* users = arrayUnder(*d, "userInfo"); users && !users->empty())
-                if (auto user = users->front().asObjectOf<SocialUser>())
-                    setProfileData(user->profile());
-            done("DL_USER_PROFILE_RETRIEVED", profileResult());
-        }
-        break;
-    case K_EVENT_USER_PROFILE_FAILED:
-        done("DL_USER_PROFILE_RETRIEVED", profileResult());
-        break;
-    case K_EVENT_PRIVACY:
-        if (d) {
-            if (mpMyProfile) {
-                mpMyProfile->scoresNewsEnabled = fnd::boolValue((*d)["pelmar_score"]);
-                mpMyProfile->achievementsNewsEnabled = fnd::boolValue((*d)["pelmar_achievement"]);
-                mpMyProfile->gamesPlayedNewsEnabled = fnd::boolValue((*d)["pelmar_gameplay"]);
-            }
-            done("DL_NEWS_AUTOPOST_RETRIEVED", kEmptyArray);
-        }
-        break;
-    case K_EVENT_PRIVACY_FAILED:
-        done("DL_NEWS_AUTOPOST_RETRIEVED", kEmptyArray);
-        break;
-    case K_EVENT_DISABLED_MESSAGE:
-        if (d) {
-            std::vector<std::shared_ptr<RegistrationMessage>> messages =
-                recordsUnder<RegistrationMessage>(*d, "registrationMessagesData");
-            if (!messages.empty())
-                done("DL_FETCH_PELMAR_DISABLED_MSG",
-                     messages.front()->m_message.isNull() ? fnd::Value("") : messages.front()->m_message);
-        }
-        break;
-    default:
-        break;
-    }
-    commonTail(requestId);
 }
 
 fnd::Value WEXLA_DataManager::profileResult()
@@ -705,6 +381,361 @@ void WEXLA_DataManager::handleDocument(const fnd::Dictionary& data)
     else if (kind == "webprivacy")
         mPrivacy = fnd::stringValue(content);
     handleDataLayerCallCompleted("DL_FETCH_HTML_DOCUMENT", content);
+}
+
+// The handler's steps: an event either completes one result with a fixed value (most failures
+// and the plain successes) or runs a step, which may read the answer, change the profile record,
+// start a request and complete its result.
+struct WEXLA_DataManager::EventSteps {
+    using Step = void (*)(WEXLA_DataManager& m, int event, int requestId, const fnd::Value& data);
+
+    struct Row {
+        int event;
+        // A step, or else the result completed with the fixed value.
+        Step step = nullptr;
+        const char* result = nullptr;
+        const fnd::Value* value = nullptr;
+    };
+
+    static constexpr Row runs(int event, Step step) { return Row{event, step}; }
+    static constexpr Row completes(int event, const char* result, const fnd::Value& value)
+    {
+        return Row{event, nullptr, result, &value};
+    }
+
+    // The handler, a member of the data manager or of these steps, given the answer's dictionary;
+    // an answer of another kind completes nothing.
+    template <auto handler>
+    static void ifDictionary(WEXLA_DataManager& m, int, int, const fnd::Value& data)
+    {
+        if (const fnd::Dictionary* d = data.asDictionary())
+            std::invoke(handler, m, *d);
+    }
+
+    static void banner(WEXLA_DataManager& m, int, int, const fnd::Value& data)
+    {
+        if (!data.isNull())
+            m.handleDataLayerCallCompleted("DL_BANNER_RETRIEVED", fnd::Value(fnd::Array{data}));
+    }
+
+    // The server error first, then the failure of the request's own operation.
+    static void requestFailed(WEXLA_DataManager& m, int, int requestId, const fnd::Value&)
+    {
+        m.handleDataLayerCallCompleted("DL_SERVER_ERROR", kFailed);
+        if (m.mRequestIdCallbacks.empty())
+            return;
+        auto it = m.mRequestIdCallbacks.find(requestId);
+        m.handleEvent(it == m.mRequestIdCallbacks.end() ? 0 : it->second, requestId, fnd::Value());
+    }
+
+    static void facebookLogoutEnded(WEXLA_DataManager& m, int event, int, const fnd::Value&)
+    {
+        m.handleDataLayerCallCompleted("DL_FB_LOGOUT",
+                                       event == K_EVENT_FACEBOOK_LOGGED_OUT ? kSucceeded : kFailed);
+        sLogoutFacebookNetworkRequestId() = -1;
+    }
+
+    static void facebookFriends(WEXLA_DataManager& m, int event, int requestId, const fnd::Value& data)
+    {
+        m.log("FB FRiend Done");
+        ifDictionary<&WEXLA_DataManager::handleFacebookFriends>(m, event, requestId, data);
+    }
+
+    static void messageTemplate(WEXLA_DataManager& m, const fnd::Dictionary& data)
+    {
+        m.handleDataLayerCallCompleted("DL_GET_TEMPLATE_MESSAGE", textOr(&data, "message", kNoText));
+    }
+
+    // Every user is known to be an app user or not: the second list.
+    static void appUsersKnown(WEXLA_DataManager& m, int, int, const fnd::Value&)
+    {
+        m.request(m.mSwitchboard.getFriendList(false), K_EVENT_BRISEL_FRIENDS_FAILED);
+    }
+
+    // The own user's avatar, when the answer has it.
+    static void userAvatars(WEXLA_DataManager& m, int, int, const fnd::Value& data)
+    {
+        const fnd::Dictionary* d = data.asDictionary();
+        if (d && m.mpMyProfile)
+            for (const std::shared_ptr<SocialUser>& user : recordsUnder<SocialUser>(*d, "userInfo"))
+                if (user->vymobileUserId == m.mpMyProfile->vymobileUserId) {
+                    m.setUserAvatar(user->avatar);
+                    break;
+                }
+        m.handleDataLayerCallCompleted("DL_LOAD_AVATARS", kSucceeded);
+    }
+
+    // The anonymous sign-in that ends a sign-out, whether it worked or not.
+    static void signedOut(WEXLA_DataManager& m, int, int, const fnd::Value&)
+    {
+        m.handleDataLayerCallCompleted("DL_USER_LOGOUT", kSucceeded);
+        sLogoutNetworkRequestId() = -1;
+    }
+
+    // "1" signed in, "2" signed in as another identity; the game's record follows.
+    static void autoLoggedIn(WEXLA_DataManager& m, int event, int, const fnd::Value&)
+    {
+        m.handleDataLayerCallCompleted("DL_AUTO_LOGIN", fnd::Value(event == K_EVENT_AUTO_LOGIN ? "1" : "2"));
+        m.fetchAppGameInfo();
+    }
+
+    static void logoMessages(WEXLA_DataManager& m, const fnd::Dictionary& data)
+    {
+        m.handleDataLayerCallCompleted("DL_GET_LOGO_MESSAGE", textOr(&data, "logoMessagesData", kEmptyArray));
+    }
+
+    static void emailOptIn(WEXLA_DataManager& m, const fnd::Dictionary& data)
+    {
+        if (auto status = data["status"].asObjectOf<IdentityEmailOptInStatus>(); status && m.mpMyProfile)
+            m.mpMyProfile->emailDiscoverable = status->discoverableByEmail;
+        m.handleDataLayerCallCompleted("DL_EMAIL_DISCOVERABLE_RETRIEVED", kEmptyArray);
+    }
+
+    static void ownVisibility(WEXLA_DataManager& m, const fnd::Dictionary& data)
+    {
+        if (m.mpMyProfile)
+            m.mpMyProfile->setPrivacy(translatePrivacyFromDataLayer(fnd::intValue(data["privacySetting"])));
+        m.handleDataLayerCallCompleted("DL_PROFILE_PRIVACY_RETRIEVED", kEmptyArray);
+    }
+
+    // The password's failure is named; without an answer the failure has no reason.
+    static void passwordChangeFailed(WEXLA_DataManager& m, int, int, const fnd::Value& data)
+    {
+        m.handleDataLayerCallCompleted("DL_SAVE_SETTIGNS_RETRIEVED",
+                                       data.isNull() ? kEmptyArray
+                                                     : fnd::Value(fnd::Array{fnd::Value("passwordFailure")}));
+    }
+
+    // The settings' failures carry the server's error code when there is one.
+    static void settingFailed(WEXLA_DataManager& m, int, int, const fnd::Value& data)
+    {
+        m.log("Results: " + fnd::describe(data));
+        const fnd::Dictionary* d = data.asDictionary();
+        const fnd::Value* code = d ? d->find("errorCode") : nullptr;
+        m.handleDataLayerCallCompleted("DL_SAVE_SETTIGNS_RETRIEVED",
+                                       code && !code->isNull() ? fnd::Value(fnd::Array{*code}) : kEmptyArray);
+    }
+
+    static void invitationConfirmed(WEXLA_DataManager& m, int, int, const fnd::Value&)
+    {
+        m.resetUpdateDates();
+        m.handleDataLayerCallCompleted("DL_ACCEPT_FRIEND_FETCHED", kSucceeded);
+    }
+
+    // The former friend's stories leave the news.
+    static void friendDeleted(WEXLA_DataManager& m, int, int, const fnd::Value&)
+    {
+        if (m.mDeleteFriendHaldrim) {
+            m.mSwitchboard.deleteNewsFeedsFromUser(*m.mDeleteFriendHaldrim);
+            m.mDeleteFriendHaldrim.reset();
+        }
+        m.handleDataLayerCallCompleted("DL_DELETE_FRIEND_FETCHED", kSucceeded);
+    }
+
+    static void friendDeleteFailed(WEXLA_DataManager& m, int, int, const fnd::Value&)
+    {
+        m.mDeleteFriendHaldrim.reset();
+        m.handleDataLayerCallCompleted("DL_DELETE_FRIEND_FETCHED", kFailed);
+    }
+
+    // 2 everyone, 1 no one, 0 unknown.
+    static void facebookOptIn(WEXLA_DataManager& m, const fnd::Dictionary& data)
+    {
+        if (m.mpMyProfile) {
+            const std::string optin = fnd::stringValue(data["facebookOptin"]);
+            m.mpMyProfile->facebookDiscoverable = optin == "EVERYONE" ? 2 : optin == "NO_ONE" ? 1 : 0;
+        }
+        m.handleDataLayerCallCompleted("DL_FACEBOOK_DISCOVERABLE_RETRIEVED", kEmptyArray);
+    }
+
+    static void facebookOptInFailed(WEXLA_DataManager& m, int, int, const fnd::Value&)
+    {
+        if (m.mpMyProfile)
+            m.mpMyProfile->facebookDiscoverable = 0;
+        m.handleDataLayerCallCompleted("DL_FACEBOOK_DISCOVERABLE_RETRIEVED", kEmptyArray);
+    }
+
+    static void avatarGallery(WEXLA_DataManager& m, const fnd::Dictionary& data)
+    {
+        m.mAvatarGallery = data["gallery"];
+        m.handleDataLayerCallCompleted("DL_AVATAR_GALLERY_RETRIEVED",
+                                       m.mAvatarGallery.isNull() ? kEmptyArray : m.mAvatarGallery);
+    }
+
+    static void contactsFailed(WEXLA_DataManager& m, int, int, const fnd::Value&)
+    {
+        m.handleDataLayerCallCompleted(
+            "DL_FRIENDS_SEARCH_RETRIEVED",
+            fnd::Value(fnd::Dictionary{{"googleContactsError", fnd::Value("YES")}}));
+    }
+
+    static void registrationMessages(WEXLA_DataManager& m, int, int, const fnd::Value& data)
+    {
+        m.handleRegistrationMessages(data.asDictionary());
+    }
+
+    static void registrationMessagesFailed(WEXLA_DataManager& m, int, int, const fnd::Value& data)
+    {
+        const fnd::Dictionary* d = data.asDictionary();
+        m.log("GetRegistrationMessagesError, resultCode(" +
+              fnd::describe(d ? (*d)["errorCode"] : fnd::Value()) + ")");
+        m.mSwitchboard.logVyServer(K_TELEMETRY_REGISTRATION_MESSAGES, 18, std::string(), 15, std::nullopt,
+                                   m.mSwitchboard.now());
+    }
+
+    // The first user's profile fills the record.
+    static void userProfile(WEXLA_DataManager& m, const fnd::Dictionary& data)
+    {
+        if (const fnd::Array* users = arrayUnder(data, "userInfo"); users && !users->empty())
+            if (auto user = users->front().asObjectOf<SocialUser>())
+                m.setProfileData(user->profile());
+        m.handleDataLayerCallCompleted("DL_USER_PROFILE_RETRIEVED", m.profileResult());
+    }
+
+    static void userProfileFailed(WEXLA_DataManager& m, int, int, const fnd::Value&)
+    {
+        m.handleDataLayerCallCompleted("DL_USER_PROFILE_RETRIEVED", m.profileResult());
+    }
+
+    // Which stories post themselves to the news.
+    static void newsPrivacy(WEXLA_DataManager& m, const fnd::Dictionary& data)
+    {
+        if (m.mpMyProfile) {
+            m.mpMyProfile->scoresNewsEnabled = fnd::boolValue(data["pelmar_score"]);
+            m.mpMyProfile->achievementsNewsEnabled = fnd::boolValue(data["pelmar_achievement"]);
+            m.mpMyProfile->gamesPlayedNewsEnabled = fnd::boolValue(data["pelmar_gameplay"]);
+        }
+        m.handleDataLayerCallCompleted("DL_NEWS_AUTOPOST_RETRIEVED", kEmptyArray);
+    }
+
+    // The first message's text; no message completes nothing.
+    static void disabledMessage(WEXLA_DataManager& m, const fnd::Dictionary& data)
+    {
+        const std::vector<std::shared_ptr<RegistrationMessage>> messages =
+            recordsUnder<RegistrationMessage>(data, "registrationMessagesData");
+        if (!messages.empty())
+            m.handleDataLayerCallCompleted(
+                "DL_FETCH_PELMAR_DISABLED_MSG",
+                messages.front()->m_message.isNull() ? kNoText : messages.front()->m_message);
+    }
+
+    static const Row kRows[];
+    // The event's row; none for an event that only ends its request.
+    static const Row* rowOf(int event);
+};
+
+const WEXLA_DataManager::EventSteps::Row WEXLA_DataManager::EventSteps::kRows[] = {
+    runs(K_EVENT_BANNER, banner),
+    completes(K_EVENT_BANNER_FAILED, "DL_BANNER_RETRIEVED", kEmptyArray),
+    runs(K_EVENT_REQUEST_FAILED, requestFailed),
+    runs(K_EVENT_NEWS_FEED, ifDictionary<&WEXLA_DataManager::handleNews>),
+    completes(K_EVENT_NEWS_FEED_FAILED, "DL_NEWS_UPDATES_RETRIEVED", kEmptyArray),
+    completes(K_EVENT_STORY_DELETED, "DL_NEWS_STORY_DELETED", kSucceeded),
+    completes(K_EVENT_STORY_DELETE_FAILED, "DL_NEWS_STORY_DELETED", kFailed),
+    completes(K_EVENT_FACEBOOK_LOGGED_IN, "DL_FB_LOGIN", kSucceeded),
+    completes(K_EVENT_FACEBOOK_LOGIN_FAILED, "DL_FB_LOGIN", kFailed),
+    completes(K_EVENT_FACEBOOK_LOGIN_CANCELLED, "DL_FB_LOGIN", kFailed),
+    runs(K_EVENT_FACEBOOK_LOGGED_OUT, facebookLogoutEnded),
+    runs(K_EVENT_FACEBOOK_LOGOUT_FAILED, facebookLogoutEnded),
+    runs(K_EVENT_FACEBOOK_FRIENDS, facebookFriends),
+    completes(K_EVENT_FACEBOOK_FRIENDS_FAILED, "DL_FRIENDS_SEARCH_RETRIEVED", kEmptyDictionary),
+    runs(K_EVENT_MESSAGE_TEMPLATE, ifDictionary<messageTemplate>),
+    completes(K_EVENT_MESSAGE_TEMPLATE_FAILED, "DL_GET_TEMPLATE_MESSAGE", kNoText),
+    completes(K_EVENT_FRIEND_INVITED, "DL_ADD_FRIEND_FETCHED", kSucceeded),
+    completes(K_EVENT_FRIEND_INVITE_FAILED, "DL_ADD_FRIEND_FETCHED", kFailed),
+    completes(K_EVENT_BRISEL_FRIENDS_FAILED, "DL_FRIENDS_RETRIEVED", kEmptyDictionary),
+    runs(K_EVENT_BRISEL_FRIENDS, ifDictionary<&WEXLA_DataManager::handleFriendList>),
+    runs(K_EVENT_IS_APP_USER, appUsersKnown),
+    completes(K_EVENT_IS_APP_USER_FAILED, "DL_FRIENDS_RETRIEVED", kEmptyDictionary),
+    runs(K_EVENT_USER_AVATARS, userAvatars),
+    completes(K_EVENT_USER_AVATARS_FAILED, "DL_LOAD_AVATARS", kFailed),
+    runs(K_EVENT_ANONYMOUS_LOGIN, signedOut),
+    runs(K_EVENT_ANONYMOUS_LOGIN_FAILED, signedOut),
+    runs(K_EVENT_AUTO_LOGIN, autoLoggedIn),
+    runs(K_EVENT_AUTO_LOGIN_IDENTITY_CHANGED, autoLoggedIn),
+    completes(K_EVENT_AUTO_LOGIN_FAILED, "DL_AUTO_LOGIN", kFailed),
+    completes(K_EVENT_AUTO_LOGIN_CANCELLED, "DL_AUTO_LOGIN", kFailed),
+    completes(K_EVENT_FACEBOOK_POSTED, "DL_FACEBOOK_INVITE", kSucceeded),
+    completes(K_EVENT_FACEBOOK_POST_FAILED, "DL_FACEBOOK_INVITE", kFailed),
+    completes(K_EVENT_FACEBOOK_POST_CANCELLED, "DL_FACEBOOK_INVITE", kFailed),
+    runs(K_EVENT_CHALLENGE_FEED, ifDictionary<&WEXLA_DataManager::handleChallenges>),
+    completes(K_EVENT_CHALLENGE_FEED_FAILED, "DL_NEWS_CHALLENGES_RETRIEVED", kEmptyArray),
+    runs(K_EVENT_LOGO_MESSAGES, ifDictionary<logoMessages>),
+    runs(K_EVENT_LOGO_MESSAGES_FAILED, ifDictionary<logoMessages>),
+    runs(K_EVENT_PENDING_FRIENDS, ifDictionary<&WEXLA_DataManager::handleSentInvites>),
+    completes(K_EVENT_PENDING_FRIENDS_FAILED, "DL_FRIENDS_SENT_INVITES_RETRIEVED", kEmptyArray),
+    runs(K_EVENT_RECEIVED_INVITATIONS, ifDictionary<&WEXLA_DataManager::handleReceivedInvites>),
+    completes(K_EVENT_RECEIVED_INVITATIONS_FAILED, "DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", kEmptyArray),
+    runs(K_EVENT_EMAIL_OPTIN, ifDictionary<emailOptIn>),
+    completes(K_EVENT_EMAIL_OPTIN_FAILED, "DL_EMAIL_DISCOVERABLE_RETRIEVED", kEmptyArray),
+    runs(K_EVENT_GAMES_OWNED, ifDictionary<&WEXLA_DataManager::handleOwnedGames>),
+    completes(K_EVENT_GAMES_OWNED_FAILED, "DL_OWNED_GAMES_RETRIEVED", kEmptyArray),
+    runs(K_EVENT_OWN_VISIBILITY, ifDictionary<ownVisibility>),
+    completes(K_EVENT_OWN_VISIBILITY_FAILED, "DL_PROFILE_PRIVACY_RETRIEVED", kEmptyArray),
+    runs(K_EVENT_USER_SEARCH, ifDictionary<&WEXLA_DataManager::handleUserSearch>),
+    completes(K_EVENT_USER_SEARCH_FAILED, "DL_FRIENDS_SEARCH_RETRIEVED", kEmptyDictionary),
+    runs(K_EVENT_PASSWORD_CHANGE_FAILED, passwordChangeFailed),
+    completes(K_EVENT_PASSWORD_CHANGED, "DL_SAVE_SETTIGNS_RETRIEVED", kEmptyArray),
+    completes(K_EVENT_FACEBOOK_OPTIN_CHANGED, "DL_SAVE_SETTIGNS_RETRIEVED", kEmptyArray),
+    completes(K_EVENT_EMAIL_DISCOVERABLE_CHANGED, "DL_SAVE_SETTIGNS_RETRIEVED", kEmptyArray),
+    completes(K_EVENT_EMAIL_VISIBILITY_CHANGED, "DL_SAVE_SETTIGNS_RETRIEVED", kEmptyArray),
+    completes(K_EVENT_AVATAR_SET, "DL_SAVE_SETTIGNS_RETRIEVED", kEmptyArray),
+    completes(K_EVENT_PROFILE_CHANGED, "DL_SAVE_SETTIGNS_RETRIEVED", kEmptyArray),
+    completes(K_EVENT_VISIBILITY_SET, "DL_SAVE_SETTIGNS_RETRIEVED", kEmptyArray),
+    completes(K_EVENT_PRIVACY_CHANGED, "DL_SAVE_SETTIGNS_RETRIEVED", kEmptyArray),
+    runs(K_EVENT_FACEBOOK_OPTIN_CHANGE_FAILED, settingFailed),
+    runs(K_EVENT_EMAIL_DISCOVERABLE_CHANGE_FAILED, settingFailed),
+    runs(K_EVENT_EMAIL_VISIBILITY_CHANGE_FAILED, settingFailed),
+    runs(K_EVENT_AVATAR_SET_FAILED, settingFailed),
+    runs(K_EVENT_PROFILE_CHANGE_FAILED, settingFailed),
+    runs(K_EVENT_VISIBILITY_SET_FAILED, settingFailed),
+    runs(K_EVENT_PRIVACY_CHANGE_FAILED, settingFailed),
+    completes(K_EVENT_DOCUMENT_FAILED, "DL_FETCH_HTML_DOCUMENT", kNoText),
+    runs(K_EVENT_DOCUMENT, ifDictionary<&WEXLA_DataManager::handleDocument>),
+    runs(K_EVENT_INVITATION_CONFIRMED, invitationConfirmed),
+    completes(K_EVENT_INVITATION_CONFIRM_FAILED, "DL_ACCEPT_FRIEND_FETCHED", kFailed),
+    completes(K_EVENT_INVITATION_REJECTED, "DL_REJECT_FRIEND_FETCHED", kSucceeded),
+    completes(K_EVENT_INVITATION_REJECT_FAILED, "DL_REJECT_FRIEND_FETCHED", kFailed),
+    runs(K_EVENT_FRIEND_DELETED, friendDeleted),
+    runs(K_EVENT_FRIEND_DELETE_FAILED, friendDeleteFailed),
+    completes(K_EVENT_USER_BLOCKED, "DL_USER_BLOCKED", kSucceeded),
+    completes(K_EVENT_USER_BLOCK_FAILED, "DL_USER_BLOCKED", kFailed),
+    runs(K_EVENT_FACEBOOK_OPTIN, ifDictionary<facebookOptIn>),
+    runs(K_EVENT_FACEBOOK_OPTIN_FAILED, facebookOptInFailed),
+    runs(K_EVENT_DEFAULT_AVATAR_GALLERY, ifDictionary<avatarGallery>),
+    completes(K_EVENT_DEFAULT_AVATAR_GALLERY_FAILED, "DL_AVATAR_GALLERY_RETRIEVED", kEmptyArray),
+    runs(K_EVENT_USERS_BY_EMAILS, ifDictionary<&WEXLA_DataManager::handleEmailSearch>),
+    completes(K_EVENT_USERS_BY_EMAILS_FAILED, "DL_FRIENDS_SEARCH_RETRIEVED", kEmptyDictionary),
+    runs(K_EVENT_CONTACTS, ifDictionary<&WEXLA_DataManager::handleGoogleContacts>),
+    runs(K_EVENT_CONTACTS_FAILED, contactsFailed),
+    runs(K_EVENT_REGISTRATION_MESSAGES, registrationMessages),
+    runs(K_EVENT_REGISTRATION_MESSAGES_FAILED, registrationMessagesFailed),
+    completes(K_EVENT_USER_REPORTED, "DL_USER_REPORTED", kSucceeded),
+    completes(K_EVENT_USER_REPORT_FAILED, "DL_USER_REPORTED", kFailed),
+    runs(K_EVENT_USER_PROFILE, ifDictionary<userProfile>),
+    runs(K_EVENT_USER_PROFILE_FAILED, userProfileFailed),
+    runs(K_EVENT_PRIVACY, ifDictionary<newsPrivacy>),
+    completes(K_EVENT_PRIVACY_FAILED, "DL_NEWS_AUTOPOST_RETRIEVED", kEmptyArray),
+    runs(K_EVENT_DISABLED_MESSAGE, ifDictionary<disabledMessage>),
+};
+
+const WEXLA_DataManager::EventSteps::Row* WEXLA_DataManager::EventSteps::rowOf(int event)
+{
+    for (const Row& row : kRows)
+        if (row.event == event)
+            return &row;
+    return nullptr;
+}
+
+void WEXLA_DataManager::handleEvent(int event, int requestId, const fnd::Value& data)
+{
+    if (const EventSteps::Row* row = EventSteps::rowOf(event)) {
+        if (row->step)
+            row->step(*this, event, requestId, data);
+        else
+            handleDataLayerCallCompleted(row->result, *row->value);
+    }
+    commonTail(requestId);
 }
 
 } // namespace zelk

@@ -236,7 +236,9 @@ private:
                         std::vector<std::shared_ptr<WEXLA_SocialUserSearchResult>> notIn);
     void setFriendStatus(WEXLA_SocialUserSearchResult& result, const SocialUser& user);
 
-    // The event table's steps.
+    // The event table and its steps (WEXLA_DataManagerEvents.cpp); the longer answers' record
+    // builders follow.
+    struct EventSteps;
     void handleNews(const fnd::Dictionary& data);
     void handleFacebookFriends(const fnd::Dictionary& data);
     void handleFriendList(const fnd::Dictionary& data);
