@@ -1,5 +1,6 @@
-// The social-content states of the request builder: news and challenge feeds, stories, owned
+// The social-content operations of the request builder: news and challenge feeds, stories, owned
 // games and game records, profiles and their privacy, the app-user check and message templates.
+// Their requests are rows of the request table (RequestRows.cpp).
 
 #include <algorithm>
 #include <cctype>
@@ -87,109 +88,6 @@ fnd::Dictionary RequestBuilder::contentBody() const
 {
     return {{"clientApiVersion", K_CLIENT_API_VERSION},
             {"hwId", std::to_string(mSdk.engine().identity().hwid)}};
-}
-
-bool RequestBuilder::buildContentRequest(int state, RequestRecord& record, std::string& body, bool& hasBody)
-{
-    Engine& engine = mSdk.engine();
-    const CoreUserInfo& info = mSdk.userInfo();
-    const EngineIdentity& identity = engine.identity();
-    const fnd::Dictionary& params = engine.requestParams();
-    auto server = [&](const char* role) { return mSdk.serverAddress(role); };
-    auto param = [&params](const char* key) {
-        const fnd::Value& value = params[key];
-        return value.isNull() ? std::string() : fnd::stringValue(value);
-    };
-    const std::string hwid = std::to_string(identity.hwid);
-    auto p1 = [&](const char* apiVersion) { return "hwId=" + hwid + "&apiVer=" + apiVersion; };
-    auto p2 = [&](const char* apiVersion) {
-        return p1(apiVersion) + "&productId=" + std::to_string(info.m_iAppProdId) +
-               "&sellId=" + std::to_string(identity.appSellId);
-    };
-    auto post = [&](std::string text) {
-        record.requestType = "POST";
-        body = std::move(text);
-        hasBody = true;
-    };
-
-    switch (state) {
-    case K_STATE_GET_USER_FEEDS:
-    case K_STATE_GET_CHALLENGE_FEEDS:
-        record.url =
-            server("m2u") + "/m2u/api/core/getUserFeedsForAllGames?" + p2("1.0.1") + "&" + param("params");
-        break;
-    case K_STATE_POST_STORY:
-        record.url = server("m2u") + "/m2u/api/core/postStory";
-        post(param("params"));
-        break;
-    case K_STATE_DELETE_STORY:
-        record.url = server("m2u") + "/m2u/api/core/deleteStory?" + p1("1.0.1") + "&" + param("params");
-        record.requestType = "DELETE";
-        break;
-    case K_STATE_CLEAR_FEEDS:
-        record.url = server("m2u") + "/m2u/api/core/clearFeeds?" + p2("1.0.1") +
-                     "&owner=" + (identity.uid ? stringURLEncode(*identity.uid) : std::string("(null)"));
-        post(std::string());
-        break;
-    case K_STATE_IS_APP_USER:
-        record.url = server("drm") + "/drm/api/core/isAppUser";
-        post(mSocialId.postParamsData);
-        break;
-    case K_STATE_GET_USER_PROFILE: {
-        const std::optional<std::string> self = socialOwnQuorvexId ? socialOwnQuorvexId() : std::nullopt;
-        const std::optional<std::string> token = socialAuthToken ? socialAuthToken() : std::nullopt;
-        record.url = server("user") + "/user/api/core/getUserProfile?" + p1("1.0.0") +
-                     "&quorvexId=" + stringURLEncode(param("quorvexId")) +
-                     "&selfQuorvexId=" + stringURLEncode(self.value_or("")) +
-                     "&authToken=" + stringURLEncode(token.value_or(""));
-        break;
-    }
-    case K_STATE_CHANGE_USER_PROFILE:
-        record.url = server("user") + "/user/api/core/changeUserProfile";
-        post(mSocialId.postParamsData);
-        break;
-    case K_STATE_GET_OWNED_GAMES_ONE:
-        record.url = server("drm") + "/drm/api/core/getOwnedGamesById?" + p1("1.0.0") +
-                     "&uid=" + stringURLEncode(param("params"));
-        break;
-    case K_STATE_GET_OWNED_GAMES_MANY:
-        record.url = server("drm") + "/drm/api/core/getOwnedGamesById";
-        post(param("params"));
-        break;
-    case K_STATE_GET_GAME_INFO_ONE:
-        record.url = server("product") + "/product/api/core/getGameInfo?" + p1("1.0.1") +
-                     "&sellId=" + stringURLEncode(param("params")) +
-                     "&langCode=" + stringURLEncode(info.m_LangCode.value_or("(null)"));
-        break;
-    case K_STATE_GET_GAME_INFO_MANY:
-        record.url = server("product") + "/product/api/core/getGameInfo";
-        post(param("params"));
-        break;
-    case K_STATE_SET_OWNED_GAME:
-        record.url = server("drm") + "/drm/api/core/setOwnedGame";
-        post(param("params"));
-        break;
-    case K_STATE_GET_POST_STORY_PRIVACY:
-        record.url = server("user") + "/user/api/core/getPostStoryPrivacySettings?" + p1("1.0.0") +
-                     "&uid=" + stringURLEncode(param("uid"));
-        break;
-    case K_STATE_CHANGE_POST_STORY_PRIVACY:
-        record.url = server("user") + "/user/api/core/changePostStoryPrivacySettings?" + p1("1.0.0");
-        post(param("params"));
-        break;
-    case K_STATE_SEND_PUSH_NOTIFICATION:
-        record.url = server("m2u") + "/m2u/api/iphone/sendPushNotificationTemplateByUid";
-        post(mSocialId.postParamsData);
-        break;
-    case K_STATE_GET_FRIEND_POST_TEMPLATE:
-    case K_STATE_GET_MESSAGE_TEMPLATE:
-        record.url = server("m2u") + "/m2u/api/iphone/getMessageFromTemplate";
-        post(mSocialId.postParamsData);
-        break;
-    default:
-        return false;
-    }
-    return true;
 }
 
 // Queuing operations.

@@ -22,27 +22,7 @@ std::string encode(const std::string& text)
     return stringURLEncode(text);
 }
 
-// The states built from the social module's content services, and from the social id service.
-constexpr int K_CONTENT_STATES[] = {
-    K_STATE_GET_USER_FEEDS,
-    K_STATE_GET_CHALLENGE_FEEDS,
-    K_STATE_POST_STORY,
-    K_STATE_DELETE_STORY,
-    K_STATE_CLEAR_FEEDS,
-    K_STATE_IS_APP_USER,
-    K_STATE_GET_USER_PROFILE,
-    K_STATE_CHANGE_USER_PROFILE,
-    K_STATE_GET_OWNED_GAMES_ONE,
-    K_STATE_GET_OWNED_GAMES_MANY,
-    K_STATE_GET_GAME_INFO_ONE,
-    K_STATE_GET_GAME_INFO_MANY,
-    K_STATE_SET_OWNED_GAME,
-    K_STATE_GET_POST_STORY_PRIVACY,
-    K_STATE_CHANGE_POST_STORY_PRIVACY,
-    K_STATE_GET_FRIEND_POST_TEMPLATE,
-    K_STATE_GET_MESSAGE_TEMPLATE,
-    K_STATE_SEND_PUSH_NOTIFICATION,
-};
+// The states built from the social id service.
 constexpr int K_SOCIAL_ID_STATES[] = {
     K_STATE_BR_GET_USER_INDIRECT,
     K_STATE_BR_POST_USER,
@@ -110,15 +90,12 @@ std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int
 
 bool RequestBuilder::buildStateRequest(int state, RequestRecord& record, std::string& body, bool& hasBody)
 {
-    if (buildCoreRequest(state, record, body, hasBody))
+    if (buildRowRequest(state, record, body, hasBody))
         return true;
     if (state == K_STATE_MODULE_REQUEST) {
         hasBody = buildModuleRequest(record, body);
         return true;
     }
-    if (std::find(std::begin(K_CONTENT_STATES), std::end(K_CONTENT_STATES), state) !=
-        std::end(K_CONTENT_STATES))
-        return buildContentRequest(state, record, body, hasBody);
     if (std::find(std::begin(K_SOCIAL_ID_STATES), std::end(K_SOCIAL_ID_STATES), state) !=
         std::end(K_SOCIAL_ID_STATES))
         return buildSocialIdRequest(state, record, body, hasBody);

@@ -194,13 +194,11 @@ private:
     // The state's URL, method, own headers and body, by the builder of its kind. Answers whether
     // the state has a request.
     bool buildStateRequest(int state, RequestRecord& record, std::string& body, bool& hasBody);
-    // The core states' table (identity, direction, texts, banners, messages, telemetry). Answers
-    // whether the state is one of them.
-    bool buildCoreRequest(int state, RequestRecord& record, std::string& body, bool& hasBody);
+    // The states that are a row of the request table: the core states (identity, direction, texts,
+    // banners, messages, telemetry) and the social-content states. Answers whether the state is one.
+    bool buildRowRequest(int state, RequestRecord& record, std::string& body, bool& hasBody);
     // State 72: the request a module describes. Answers whether it has a body.
     bool buildModuleRequest(RequestRecord& record, std::string& body);
-    // The social-content states. Answers whether the state has a request.
-    bool buildContentRequest(int state, RequestRecord& record, std::string& body, bool& hasBody);
     // The start of every content body: "clientApiVersion" and "hwId" as text.
     fnd::Dictionary contentBody() const;
     // States 54 to 73 of the social id service. Answers whether the state has a request.

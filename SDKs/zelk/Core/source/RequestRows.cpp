@@ -1,7 +1,9 @@
-// The core states of the request builder (identity, direction, push token, registration and logo
-// texts, banners, tickers, messages, switches, geolocation, the telemetry post) as one table: each
-// row gives the server role, the path, the client prefix's API version and the query fields in
-// the order the services read them.
+// The request builder's states that are one row of a table: the core states (identity, direction,
+// push token, registration and logo texts, banners, tickers, messages, switches, geolocation, the
+// telemetry post) and the social-content states (feeds, stories, owned games and game records,
+// profiles and their privacy, the app-user check, message templates and push notifications). Each
+// row gives the server role, the path, the client prefix's API version, the query fields in the
+// order the services read them, the method and the body.
 
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"
@@ -13,14 +15,14 @@ namespace zelk {
 namespace {
 
 // What a query field's value is read from.
-struct CoreQuery {
+struct RowQuery {
     CoreSdk& sdk;
-    const RequestBuilder& builder;
+    RequestBuilder& builder;
     const fnd::Dictionary& params;
 };
 
 // A field's value as it goes into the URL; none leaves the field out.
-using FieldValue = std::optional<std::string> (*)(const CoreQuery& query);
+using FieldValue = std::optional<std::string> (*)(const RowQuery& query);
 
 // "key=value" (without a key, the value alone); the value read, or else the fixed text.
 struct QueryField {
@@ -39,7 +41,7 @@ constexpr QueryField fixed(const char* key, const char* text)
     return QueryField{key, nullptr, text};
 }
 
-struct CoreRow {
+struct RequestRow {
     int state;
     // No role: the state has no URL.
     const char* role;
@@ -50,89 +52,89 @@ struct CoreRow {
     QueryField fields[7];
     const char* method = "GET";
     // The body of a post; none: the request has no body.
-    std::string (*body)(const CoreQuery& query) = nullptr;
+    std::string (*body)(const RowQuery& query) = nullptr;
 };
 
 // A missing parameter is an empty text.
-std::string param(const CoreQuery& query, const char* key)
+std::string param(const RowQuery& query, const char* key)
 {
     const fnd::Value& value = query.params[key];
     return value.isNull() ? std::string() : fnd::stringValue(value);
 }
 
-std::optional<std::string> deviceId(const CoreQuery& q)
+std::optional<std::string> deviceId(const RowQuery& q)
 {
     return stringURLEncode(q.sdk.deviceId());
 }
 
 // A user id as the controller rewrites it: "(null)" while there is none.
-std::optional<std::string> userId(const CoreQuery& q)
+std::optional<std::string> userId(const RowQuery& q)
 {
     const std::optional<std::string>& uid = q.sdk.engine().identity().uid;
     return uid ? stringURLEncode(*uid) : std::string("(null)");
 }
 
-std::optional<std::string> userIdOrEmpty(const CoreQuery& q)
+std::optional<std::string> userIdOrEmpty(const RowQuery& q)
 {
     const std::optional<std::string>& uid = q.sdk.engine().identity().uid;
     return uid ? stringURLEncode(*uid) : std::string();
 }
 
-std::optional<std::string> sellId(const CoreQuery& q)
+std::optional<std::string> sellId(const RowQuery& q)
 {
     return std::to_string(q.sdk.engine().identity().appSellId);
 }
 
-std::optional<std::string> productId(const CoreQuery& q)
+std::optional<std::string> productId(const RowQuery& q)
 {
     return std::to_string(q.sdk.userInfo().m_iAppProdId);
 }
 
-std::optional<std::string> language(const CoreQuery& q)
+std::optional<std::string> language(const RowQuery& q)
 {
     return stringURLEncode(q.sdk.userInfo().m_LangCode.value_or("(null)"));
 }
 
-std::optional<std::string> updatePriority(const CoreQuery& q)
+std::optional<std::string> updatePriority(const RowQuery& q)
 {
     const std::string priority = param(q, "updatePriority");
     return stringURLEncode(priority.empty() ? std::string("true") : priority);
 }
 
-std::optional<std::string> paramUid(const CoreQuery& q)
+std::optional<std::string> paramUid(const RowQuery& q)
 {
     return stringURLEncode(param(q, "uid"));
 }
 
-std::optional<std::string> paramUdidHash(const CoreQuery& q)
+std::optional<std::string> paramUdidHash(const RowQuery& q)
 {
     return stringURLEncode(param(q, "udidHash"));
 }
 
 // The caller's query tail, as it was given.
-std::optional<std::string> queryTail(const CoreQuery& q)
+std::optional<std::string> queryTail(const RowQuery& q)
 {
     return param(q, "params");
 }
 
-std::optional<std::string> deviceModel(const CoreQuery& q)
+std::optional<std::string> deviceModel(const RowQuery& q)
 {
     return stringURLEncode(q.sdk.setup().device.model);
 }
 
-std::optional<std::string> bundleId(const CoreQuery& q)
+std::optional<std::string> bundleId(const RowQuery& q)
 {
     return stringURLEncode(
         fnd::stringValue(q.sdk.setup().bundle->objectForInfoDictionaryKey("CFBundleIdentifier")));
 }
 
-std::optional<std::string> serverEnvironment(const CoreQuery& q)
+std::optional<std::string> serverEnvironment(const RowQuery& q)
 {
     return stringURLEncode(q.sdk.serverEnvironment());
 }
 
 // The token's text form without its blanks and angle brackets.
-std::optional<std::string> pushToken(const CoreQuery& q)
+std::optional<std::string> pushToken(const RowQuery& q)
 {
     std::string token;
     for (const char c : q.sdk.userInfo().m_DeviceToken.value_or(""))
@@ -142,23 +144,23 @@ std::optional<std::string> pushToken(const CoreQuery& q)
 }
 
 // The device moves away from this user when one is given.
-std::optional<std::string> revokeId(const CoreQuery& q)
+std::optional<std::string> revokeId(const RowQuery& q)
 {
     const std::string revoke = param(q, "revokeId");
     return revoke.empty() ? std::nullopt : std::optional<std::string>(stringURLEncode(revoke));
 }
 
-std::optional<std::string> bannerType(const CoreQuery& q)
+std::optional<std::string> bannerType(const RowQuery& q)
 {
     return std::to_string(q.builder.miBannerType);
 }
 
-std::optional<std::string> messageType(const CoreQuery& q)
+std::optional<std::string> messageType(const RowQuery& q)
 {
     return std::to_string(q.builder.miMessageType);
 }
 
-std::optional<std::string> excludedMessageIds(const CoreQuery& q)
+std::optional<std::string> excludedMessageIds(const RowQuery& q)
 {
     std::string excluded;
     for (const fnd::Value& id : q.sdk.userInfo().m_ExcludedMessageIds) {
@@ -169,17 +171,62 @@ std::optional<std::string> excludedMessageIds(const CoreQuery& q)
     return excluded;
 }
 
-std::optional<std::string> socialSignedIn(const CoreQuery& q)
+std::optional<std::string> socialSignedIn(const RowQuery& q)
 {
     return std::string(q.builder.socialLoggedIn && q.builder.socialLoggedIn() ? "true" : "false");
 }
 
-std::string eventsBody(const CoreQuery& q)
+std::string eventsBody(const RowQuery& q)
 {
     return q.builder.eventsData ? q.builder.eventsData() : std::string();
 }
 
-const CoreRow kCoreRows[] = {
+// The social-content fields.
+
+std::optional<std::string> paramQuorvexId(const RowQuery& q)
+{
+    return stringURLEncode(param(q, "quorvexId"));
+}
+
+// The caller's one value (an owner or a sell id), encoded.
+std::optional<std::string> paramValue(const RowQuery& q)
+{
+    return stringURLEncode(param(q, "params"));
+}
+
+std::optional<std::string> ownQuorvexId(const RowQuery& q)
+{
+    const std::optional<std::string> self =
+        q.builder.socialOwnQuorvexId ? q.builder.socialOwnQuorvexId() : std::nullopt;
+    return stringURLEncode(self.value_or(""));
+}
+
+// The social auth token, percent-encoded.
+std::optional<std::string> socialToken(const RowQuery& q)
+{
+    const std::optional<std::string> token =
+        q.builder.socialAuthToken ? q.builder.socialAuthToken() : std::nullopt;
+    return stringURLEncode(token.value_or(""));
+}
+
+// The caller's body, as it was given.
+std::string paramsBody(const RowQuery& q)
+{
+    return param(q, "params");
+}
+
+// The social hub's JSON post data.
+std::string hubBody(const RowQuery& q)
+{
+    return q.builder.socialId().postParamsData;
+}
+
+std::string emptyBody(const RowQuery&)
+{
+    return std::string();
+}
+
+const RequestRow kRequestRows[] = {
     {K_STATE_LOG_EVENT, "tracking", "/tracking/api/core/logEvent", nullptr, {}, "POST", eventsBody},
     {K_STATE_REQUIRE_UID, "user", "/user/api/iphone/getLatestUid", "1.0.0", {read("udid", deviceId)}},
     {K_STATE_GET_LATEST_UID, "user", "/user/api/iphone/getLatestUid", "1.0.0", {read("udid", deviceId)}},
@@ -267,18 +314,93 @@ const CoreRow kCoreRows[] = {
      "1.1.3",
      {read("sellId", sellId)}},
     {K_STATE_GET_GEOLOCATION, "cipgl", "/cipgl/api/core/getGeolocationFromRequest", "1.0.0", {}},
+
+    // The social-content states.
+    {K_STATE_GET_USER_FEEDS,
+     "m2u",
+     "/m2u/api/core/getUserFeedsForAllGames",
+     "1.0.1",
+     {read("productId", productId), read("sellId", sellId), read(nullptr, queryTail)}},
+    {K_STATE_GET_CHALLENGE_FEEDS,
+     "m2u",
+     "/m2u/api/core/getUserFeedsForAllGames",
+     "1.0.1",
+     {read("productId", productId), read("sellId", sellId), read(nullptr, queryTail)}},
+    {K_STATE_POST_STORY, "m2u", "/m2u/api/core/postStory", nullptr, {}, "POST", paramsBody},
+    {K_STATE_DELETE_STORY, "m2u", "/m2u/api/core/deleteStory", "1.0.1", {read(nullptr, queryTail)}, "DELETE"},
+    {K_STATE_CLEAR_FEEDS,
+     "m2u",
+     "/m2u/api/core/clearFeeds",
+     "1.0.1",
+     {read("productId", productId), read("sellId", sellId), read("owner", userId)},
+     "POST",
+     emptyBody},
+    {K_STATE_IS_APP_USER, "drm", "/drm/api/core/isAppUser", nullptr, {}, "POST", hubBody},
+    {K_STATE_GET_USER_PROFILE,
+     "user",
+     "/user/api/core/getUserProfile",
+     "1.0.0",
+     {read("quorvexId", paramQuorvexId), read("selfQuorvexId", ownQuorvexId),
+      read("authToken", socialToken)}},
+    {K_STATE_CHANGE_USER_PROFILE, "user", "/user/api/core/changeUserProfile", nullptr, {}, "POST", hubBody},
+    {K_STATE_GET_OWNED_GAMES_ONE,
+     "drm",
+     "/drm/api/core/getOwnedGamesById",
+     "1.0.0",
+     {read("uid", paramValue)}},
+    {K_STATE_GET_OWNED_GAMES_MANY, "drm", "/drm/api/core/getOwnedGamesById", nullptr, {}, "POST", paramsBody},
+    {K_STATE_GET_GAME_INFO_ONE,
+     "product",
+     "/product/api/core/getGameInfo",
+     "1.0.1",
+     {read("sellId", paramValue), read("langCode", language)}},
+    {K_STATE_GET_GAME_INFO_MANY, "product", "/product/api/core/getGameInfo", nullptr, {}, "POST", paramsBody},
+    {K_STATE_SET_OWNED_GAME, "drm", "/drm/api/core/setOwnedGame", nullptr, {}, "POST", paramsBody},
+    {K_STATE_GET_POST_STORY_PRIVACY,
+     "user",
+     "/user/api/core/getPostStoryPrivacySettings",
+     "1.0.0",
+     {read("uid", paramUid)}},
+    {K_STATE_CHANGE_POST_STORY_PRIVACY,
+     "user",
+     "/user/api/core/changePostStoryPrivacySettings",
+     "1.0.0",
+     {},
+     "POST",
+     paramsBody},
+    {K_STATE_SEND_PUSH_NOTIFICATION,
+     "m2u",
+     "/m2u/api/iphone/sendPushNotificationTemplateByUid",
+     nullptr,
+     {},
+     "POST",
+     hubBody},
+    {K_STATE_GET_FRIEND_POST_TEMPLATE,
+     "m2u",
+     "/m2u/api/iphone/getMessageFromTemplate",
+     nullptr,
+     {},
+     "POST",
+     hubBody},
+    {K_STATE_GET_MESSAGE_TEMPLATE,
+     "m2u",
+     "/m2u/api/iphone/getMessageFromTemplate",
+     nullptr,
+     {},
+     "POST",
+     hubBody},
 };
 
-const CoreRow* coreRow(int state)
+const RequestRow* requestRow(int state)
 {
-    for (const CoreRow& row : kCoreRows)
+    for (const RequestRow& row : kRequestRows)
         if (row.state == state)
             return &row;
     return nullptr;
 }
 
 // The row's URL: its server's base address, the path, then "?" and the fields joined by "&".
-std::string coreUrl(const CoreRow& row, const CoreQuery& query)
+std::string rowUrl(const RequestRow& row, const RowQuery& query)
 {
     if (!row.role)
         return std::string();
@@ -305,13 +427,13 @@ std::string coreUrl(const CoreRow& row, const CoreQuery& query)
 
 } // namespace
 
-bool RequestBuilder::buildCoreRequest(int state, RequestRecord& record, std::string& body, bool& hasBody)
+bool RequestBuilder::buildRowRequest(int state, RequestRecord& record, std::string& body, bool& hasBody)
 {
-    const CoreRow* row = coreRow(state);
+    const RequestRow* row = requestRow(state);
     if (!row)
         return false;
-    const CoreQuery query{mSdk, *this, mSdk.engine().requestParams()};
-    record.url = coreUrl(*row, query);
+    const RowQuery query{mSdk, *this, mSdk.engine().requestParams()};
+    record.url = rowUrl(*row, query);
     record.requestType = row->method;
     if (row->body) {
         body = row->body(query);
