@@ -1,7 +1,6 @@
 #include "zelkcore/RequestBuilder.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "fnd/Conversions.h"
 #include "fnd/Identifiers.h"
@@ -11,36 +10,6 @@
 #include "zelkengine/UrlCoding.h"
 
 namespace zelk {
-
-namespace {
-
-constexpr int K_EVENT_ACHIEVEMENT_POST_FAILED = 87;
-constexpr int K_ERROR_NO_BRISEL_ID = -1006;
-
-std::string encode(const std::string& text)
-{
-    return stringURLEncode(text);
-}
-
-// The states built from the social id service.
-constexpr int K_SOCIAL_ID_STATES[] = {
-    K_STATE_BR_GET_USER_INDIRECT,
-    K_STATE_BR_POST_USER,
-    K_STATE_BR_FRIENDS_USERLIST,
-    K_STATE_BR_GET_TOKEN,
-    K_STATE_BR_GET_LEADERBOARD,
-    K_STATE_BR_GET_FRIENDS_LEADERBOARD,
-    K_STATE_BR_FRIENDS_USERLIST_IDS,
-    K_STATE_BR_POST_STATS,
-    K_STATE_BR_GET_ACHIEVEMENTS,
-    K_STATE_BR_POST_ACHIEVEMENT,
-    K_STATE_BR_GET_ACHIEVEMENT_TYPES,
-    K_STATE_BR_GENERIC,
-    K_STATE_BR_GET_IDS,
-    K_STATE_BR_IP_LOCATION,
-};
-
-} // namespace
 
 std::string RequestBuilder::rebuildList(const std::optional<std::string>& list)
 {
@@ -96,8 +65,7 @@ bool RequestBuilder::buildStateRequest(int state, RequestRecord& record, std::st
         hasBody = buildModuleRequest(record, body);
         return true;
     }
-    if (std::find(std::begin(K_SOCIAL_ID_STATES), std::end(K_SOCIAL_ID_STATES), state) !=
-        std::end(K_SOCIAL_ID_STATES))
+    if (isSocialIdState(state))
         return buildSocialIdRequest(state, record, body, hasBody);
     mSdk.engine().debugLog().print("State Not Found: " + std::to_string(state));
     return false;
@@ -166,145 +134,6 @@ std::string RequestBuilder::formBody(const fnd::Dictionary& fields)
         body += stringURLEncode(key) + "=" +
                 stringURLEncode(value.isNull() ? std::string() : fnd::stringValue(value)) + "&";
     return body;
-}
-
-bool RequestBuilder::buildSocialIdRequest(int state, RequestRecord& record, std::string& body, bool& hasBody)
-{
-    Engine& engine = mSdk.engine();
-    const fnd::Dictionary& params = engine.requestParams();
-    const SocialIdValues& hub = mSocialId;
-    const std::string server = mSdk.serverAddress("brisel");
-    const std::string game = mSdk.userInfo().m_BriselGameCode.value_or("");
-    auto param = [&params](const char* key) {
-        const fnd::Value& value = params[key];
-        return value.isNull() ? std::string() : fnd::stringValue(value);
-    };
-    auto header = [&record](const std::string& name, const std::string& value) {
-        std::erase_if(record.requestHeaders, [&name](const auto& h) { return h.first == name; });
-        record.requestHeaders.emplace_back(name, value);
-    };
-    // Ids placed in a path must be decimal; a request with any other keeps an empty URL, so its
-    // transfer fails and its owner hears the state's failure.
-    auto pathId = [&](const std::string& id, bool list) {
-        if (isDecimalId(id, list ? ',' : '\0'))
-            return true;
-        engine.debugLog().print("Social id request refused: an id of its path is not decimal (state " +
-                                std::to_string(state) + ")");
-        record.url.clear();
-        return false;
-    };
-    auto sessionHeaders = [&] {
-        if (hub.brSessionKey)
-            header("br_session_key", *hub.brSessionKey);
-    };
-    const std::optional<std::string>& ownId = hub.currentUserBriselId;
-
-    if (state == K_STATE_BR_POST_ACHIEVEMENT && (!ownId || ownId->empty())) {
-        engine.debugLog().print("*** Error, attempting to POST ACHIEVEMENT with briselUserId==nil ***");
-        engine.eventsSendDelayed(
-            K_EVENT_ACHIEVEMENT_POST_FAILED, record.requestId,
-            fnd::Value(createStandardErrorDictionary("", "", std::to_string(K_ERROR_NO_BRISEL_ID), "", "")));
-        return false;
-    }
-    header("br_client_version", hub.platform + "_" + game + "_" + hub.gameVersion);
-    switch (state) {
-    case K_STATE_BR_GET_USER_INDIRECT:
-        record.url = server + "/br/users?application=" + encode(param("application")) +
-                     "&applicationUserId=" + encode(param("applicationUserId"));
-        break;
-    case K_STATE_BR_POST_USER:
-        record.url = server + "/br/users";
-        record.requestType = "POST";
-        header("br_auth_method", param("authMethod"));
-        header("br_auth_params", param("authParams"));
-        body = formBody({{"game", game},
-                         {"application", param("application")},
-                         {"applicationUserId", param("applicationUserId")}});
-        hasBody = true;
-        break;
-    case K_STATE_BR_FRIENDS_USERLIST:
-    case K_STATE_BR_FRIENDS_USERLIST_IDS:
-        record.url = server + "/br/userlist";
-        record.requestType = "POST";
-        body = formBody(
-            {{"game", game},
-             {"application", hub.appName},
-             {state == K_STATE_BR_FRIENDS_USERLIST ? "applicationUserIds" : "userIds", hub.friendsList}});
-        hasBody = true;
-        break;
-    case K_STATE_BR_GET_TOKEN:
-        if (pathId(param("briselUserId"), false))
-            record.url = server + "/br/users/" + param("briselUserId") + "/token?game=" + encode(game) +
-                         "&sellId=" + std::to_string(engine.identity().appSellId);
-        header("br_auth_method", param("authMethod"));
-        header("br_auth_params", param("authParams"));
-        header("iphone_udid", mSdk.deviceId());
-        header("haldrim_uid", param("haldrimUserId"));
-        break;
-    case K_STATE_BR_GET_LEADERBOARD:
-        record.url = server + "/br/stats?game=" + encode(game) +
-                     "&statTypeCode=" + encode(hub.currentStatType) + "&count=25&rank=true" +
-                     hub.currentPeriod;
-        break;
-    case K_STATE_BR_GET_FRIENDS_LEADERBOARD:
-        if (pathId(hub.friendsList, true))
-            record.url = server + "/br/userlist/" + hub.friendsList + "/stats?game=" + encode(game) +
-                         "&rank=true&statTypeCode=" + encode(hub.currentStatType) + "&realTime=true" +
-                         hub.currentPeriod;
-        break;
-    case K_STATE_BR_POST_STATS:
-    case K_STATE_BR_POST_ACHIEVEMENT:
-        // What state 61 does without a signed-in Brisel id is left open: it is refused here.
-        if (pathId(ownId.value_or(""), false)) {
-            record.url = server + "/br/users/" + *ownId +
-                         (state == K_STATE_BR_POST_STATS
-                              ? "/stats?game=" + encode(game) + "&statTypeCode=" + encode(hub.currentStatType)
-                              : "/achievement?game=" + encode(game) +
-                                    "&achievementTypeCode=" + encode(hub.achievementTypeCode));
-            sessionHeaders();
-            header("br_uid", *ownId);
-        }
-        record.requestType = "POST";
-        body = formBody(hub.postParams);
-        hasBody = true;
-        break;
-    case K_STATE_BR_GET_ACHIEVEMENTS:
-        if (pathId(hub.achievementsUserId, false))
-            record.url = server + "/br/users/" + hub.achievementsUserId + "/achievement?game=" + encode(game);
-        break;
-    case K_STATE_BR_GET_ACHIEVEMENT_TYPES:
-        record.url = server + "/br/achievementtypes?game=" + encode(game);
-        break;
-    case K_STATE_BR_GENERIC: {
-        record.url = server + "/br" + param("uri");
-        const int method = fnd::intValue(params["method"]);
-        record.requestType = method == 1 ? "POST" : method == 2 ? "PUT" : "GET";
-        sessionHeaders();
-        if (ownId && !ownId->empty())
-            header("br_uid", *ownId);
-        if (const fnd::Dictionary* extra = params["headers"].asDictionary())
-            for (const auto& [name, value] : *extra)
-                header(name, fnd::stringValue(value));
-        if (method == 1) {
-            body = param("bodyString");
-            hasBody = true;
-        }
-        break;
-    }
-    case K_STATE_BR_GET_IDS:
-        record.url = server + "/br/userlist";
-        record.requestType = "POST";
-        body = formBody(
-            {{"game", game}, {"application", hub.appName}, {"applicationUserIds", param("haldrimIds")}});
-        hasBody = true;
-        break;
-    case K_STATE_BR_IP_LOCATION:
-        record.url = server + "/br/iplocation";
-        break;
-    default:
-        return false;
-    }
-    return true;
 }
 
 int RequestBuilder::briselGetUserIndirect(const std::string& application,

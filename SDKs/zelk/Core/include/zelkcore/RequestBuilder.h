@@ -201,7 +201,9 @@ private:
     bool buildModuleRequest(RequestRecord& record, std::string& body);
     // The start of every content body: "clientApiVersion" and "hwId" as text.
     fnd::Dictionary contentBody() const;
-    // States 54 to 73 of the social id service. Answers whether the state has a request.
+    // States 54 to 73 of the social id service (SocialIdRequests.cpp). Answers whether the state
+    // has a request.
+    static bool isSocialIdState(int state);
     bool buildSocialIdRequest(int state, RequestRecord& record, std::string& body, bool& hasBody);
 
     SocialIdValues mSocialId;
