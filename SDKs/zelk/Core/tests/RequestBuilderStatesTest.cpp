@@ -113,140 +113,139 @@ protected:
     CoreHarness mCore{K_STATES_INFO};
 };
 
+// Each state with a request, as built from the fixture's values.
+struct StateRequest {
+    int state;
+    const char* method;
+    const char* url;
+    const char* headers;
+    const char* body;
+};
+
+const StateRequest kStateRequests[] = {
+    {1, "POST", "https://tracking/tracking/api/core/logEvent", "", "{\"events\":[]}"},
+    {3, "GET", "https://user/user/api/iphone/getLatestUid?hwId=77&apiVer=1.0.0&udid=<udid>", "", ""},
+    {4, "GET",
+     "https://user/user/api/iphone/getAnonUid?hwId=77&apiVer=1.0.0&udid=<udid>&updatePriority=f%261", "", ""},
+    {5, "GET", "https://user/user/api/iphone/getLatestUid?hwId=77&apiVer=1.0.0&udid=<udid>", "", ""},
+    {6, "GET", "https://user/user/api/iphone/getEncryptedToken?hwId=77&apiVer=1.0.0&uid=p%20u&udid=h%261", "",
+     ""},
+    {8, "GET",
+     "https://director-stage.zelk.example/director/api/iphone/"
+     "getDirectionByBundle?apiVer=1.1.3&deviceString=x86_64&bundleId=com.zelk.game&sdkVer=4.3.1&sdkCfg="
+     "DL&serverEnvironment=stage&uid=u%201",
+     "", ""},
+    {10, "GET", "https://tracking/tracking/api/core/getSellIdStatus?hwId=77&apiVer=1.0.0&sellId=123", "", ""},
+    {11, "GET",
+     "https://m2u/m2u/api/iphone/"
+     "storePushToken?hwId=77&apiVer=1.0.1&uid=u%201&token=abcd&language=fr&sellId=123&productId=45&"
+     "revokeId=r%261",
+     "", ""},
+    {12, "GET", "", "", ""},
+    {14, "GET",
+     "https://m2u/m2u/api/core/"
+     "getUserFeedsForAllGames?hwId=77&apiVer=1.0.1&productId=45&sellId=123&k=v&w",
+     "", ""},
+    {15, "POST", "https://m2u/m2u/api/core/postStory", "", "k=v&w"},
+    {16, "DELETE", "https://m2u/m2u/api/core/deleteStory?hwId=77&apiVer=1.0.1&k=v&w", "", ""},
+    {17, "POST",
+     "https://m2u/m2u/api/core/clearFeeds?hwId=77&apiVer=1.0.1&productId=45&sellId=123&owner=u%201", "", ""},
+    {18, "GET",
+     "https://m2u/m2u/api/core/getRegistrationMessages?hwId=77&apiVer=1.0.1&sellId=123&language=fr&k=v&w", "",
+     ""},
+    {19, "GET",
+     "https://m2u/m2u/api/core/"
+     "getOptionalRegistrationFields?hwId=77&apiVer=1.0.1&sellId=123&language=fr&k=v&w",
+     "", ""},
+    {20, "GET", "https://m2u/m2u/api/core/getLogoMessages?hwId=77&apiVer=1.0.1&sellId=123&language=fr&k=v&w",
+     "", ""},
+    {22, "GET",
+     "https://m2u/m2u/api/core/getBanner?hwId=77&apiVer=1.0.1&uid=u%201&sellId=123&language=fr&type=4", "",
+     ""},
+    {23, "GET",
+     "https://m2u/m2u/api/core/"
+     "getTickers?hwId=77&apiVer=1.0.1&uid=u%201&sellId=123&language=fr&type=0&maxTickers=0",
+     "", ""},
+    {24, "GET",
+     "https://m2u/m2u/api/core/"
+     "getMessage?hwId=77&apiVer=1.0.1&uid=u%201&sellId=123&language=fr&type=2&excludeIds=m%261&"
+     "isWexlaMessage=true",
+     "", ""},
+    {25, "GET",
+     "https://user/user/api/core/"
+     "isFacebookEnabled?hwId=77&apiVer=1.0.0&&productId=45&sellId=123&uid=u%201",
+     "", ""},
+    {34, "GET", "https://user/user/api/core/getProfile?hwId=77&apiVer=1.0.0&uid=u%201", "", ""},
+    {36, "GET",
+     "https://m2u/m2u/api/core/getBanners?hwId=77&apiVer=1.0.1&uid=u%201&sellId=123&language=fr&type=0", "",
+     ""},
+    {40, "POST", "https://drm/drm/api/core/isAppUser", "", "{\"p\":1}"},
+    {41, "GET",
+     "https://user/user/api/core/"
+     "getUserProfile?hwId=77&apiVer=1.0.0&quorvexId=q%261&selfQuorvexId=9001&authToken=t%261",
+     "", ""},
+    {42, "POST", "https://user/user/api/core/changeUserProfile", "", "{\"p\":1}"},
+    {43, "GET",
+     "https://m2u/m2u/api/core/"
+     "getUserFeedsForAllGames?hwId=77&apiVer=1.0.1&productId=45&sellId=123&k=v&w",
+     "", ""},
+    {44, "GET", "https://drm/drm/api/core/getOwnedGamesById?hwId=77&apiVer=1.0.0&uid=k%3Dv%26w", "", ""},
+    {45, "POST", "https://drm/drm/api/core/getOwnedGamesById", "", "k=v&w"},
+    {46, "GET",
+     "https://product/product/api/core/getGameInfo?hwId=77&apiVer=1.0.1&sellId=k%3Dv%26w&langCode=fr", "",
+     ""},
+    {47, "POST", "https://product/product/api/core/getGameInfo", "", "k=v&w"},
+    {48, "POST", "https://drm/drm/api/core/setOwnedGame", "", "k=v&w"},
+    {49, "GET", "https://user/user/api/core/getPostStoryPrivacySettings?hwId=77&apiVer=1.0.0&uid=p%20u", "",
+     ""},
+    {50, "POST", "https://user/user/api/core/changePostStoryPrivacySettings?hwId=77&apiVer=1.0.0", "",
+     "k=v&w"},
+    {51, "GET",
+     "https://m2u/m2u/api/core/getRegistrationMessages?hwId=77&apiVer=1.0.1&sellId=123&language=fr&k=v&w", "",
+     ""},
+    {52, "GET",
+     "https://director-stage.zelk.example/director/api/core/"
+     "getSwitchesBasedOnSellId?hwId=77&apiVer=1.1.3&sellId=123",
+     "", ""},
+    {54, "GET", "https://brisel/br/users?application=a%261&applicationUserId=au",
+     "br_client_version=ios_RG_1.2", ""},
+    {55, "POST", "https://brisel/br/users",
+     "br_client_version=ios_RG_1.2;br_auth_method=am;br_auth_params=ap",
+     "game=RG&application=a%261&applicationUserId=au&"},
+    {56, "POST", "https://brisel/br/userlist", "br_client_version=ios_RG_1.2",
+     "game=RG&application=app&applicationUserIds=11%2C12&"},
+    {57, "GET", "https://brisel/br/users/31/token?game=RG&sellId=123",
+     "br_client_version=ios_RG_1.2;br_auth_method=am;br_auth_params=ap;iphone_udid=<udid>;haldrim_uid=hu",
+     ""},
+    {58, "GET", "https://brisel/br/stats?game=RG&statTypeCode=LAPS&count=25&rank=true&period=week",
+     "br_client_version=ios_RG_1.2", ""},
+    {59, "GET",
+     "https://brisel/br/userlist/11,12/"
+     "stats?game=RG&rank=true&statTypeCode=LAPS&realTime=true&period=week",
+     "br_client_version=ios_RG_1.2", ""},
+    {60, "POST", "https://brisel/br/userlist", "br_client_version=ios_RG_1.2",
+     "game=RG&application=app&userIds=11%2C12&"},
+    {61, "POST", "https://brisel/br/users/51/stats?game=RG&statTypeCode=LAPS",
+     "br_client_version=ios_RG_1.2;br_session_key=sk;br_uid=51", "score=1%262&"},
+    {65, "GET", "https://brisel/br/users/41/achievement?game=RG", "br_client_version=ios_RG_1.2", ""},
+    {66, "POST", "https://brisel/br/users/51/achievement?game=RG&achievementTypeCode=A%261",
+     "br_client_version=ios_RG_1.2;br_session_key=sk;br_uid=51", "score=1%262&"},
+    {67, "GET", "https://brisel/br/achievementtypes?game=RG", "br_client_version=ios_RG_1.2", ""},
+    {68, "POST", "https://m2u/m2u/api/iphone/getMessageFromTemplate", "", "{\"p\":1}"},
+    {69, "POST", "https://brisel/br/x?y=1", "br_client_version=ios_RG_1.2;br_session_key=sk;br_uid=51",
+     "b=1"},
+    {70, "POST", "https://brisel/br/userlist", "br_client_version=ios_RG_1.2",
+     "game=RG&application=app&applicationUserIds=h1%2Ch2&"},
+    {72, "GET", "", "", ""},
+    {73, "GET", "https://brisel/br/iplocation", "br_client_version=ios_RG_1.2", ""},
+    {74, "GET", "https://cipgl/cipgl/api/core/getGeolocationFromRequest?hwId=77&apiVer=1.0.0", "", ""},
+    {75, "POST", "https://m2u/m2u/api/iphone/sendPushNotificationTemplateByUid", "", "{\"p\":1}"},
+    {76, "POST", "https://m2u/m2u/api/iphone/getMessageFromTemplate", "", "{\"p\":1}"},
+};
+
 TEST_F(RequestBuilderStatesTest, EveryStateBuildsItsRequestByteForByte)
 {
-    struct Case {
-        int state;
-        const char* method;
-        const char* url;
-        const char* headers;
-        const char* body;
-    };
-    const Case cases[] = {
-        {1, "POST", "https://tracking/tracking/api/core/logEvent", "", "{\"events\":[]}"},
-        {3, "GET", "https://user/user/api/iphone/getLatestUid?hwId=77&apiVer=1.0.0&udid=<udid>", "", ""},
-        {4, "GET",
-         "https://user/user/api/iphone/getAnonUid?hwId=77&apiVer=1.0.0&udid=<udid>&updatePriority=f%261", "",
-         ""},
-        {5, "GET", "https://user/user/api/iphone/getLatestUid?hwId=77&apiVer=1.0.0&udid=<udid>", "", ""},
-        {6, "GET", "https://user/user/api/iphone/getEncryptedToken?hwId=77&apiVer=1.0.0&uid=p%20u&udid=h%261",
-         "", ""},
-        {8, "GET",
-         "https://director-stage.zelk.example/director/api/iphone/"
-         "getDirectionByBundle?apiVer=1.1.3&deviceString=x86_64&bundleId=com.zelk.game&sdkVer=4.3.1&sdkCfg="
-         "DL&serverEnvironment=stage&uid=u%201",
-         "", ""},
-        {10, "GET", "https://tracking/tracking/api/core/getSellIdStatus?hwId=77&apiVer=1.0.0&sellId=123", "",
-         ""},
-        {11, "GET",
-         "https://m2u/m2u/api/iphone/"
-         "storePushToken?hwId=77&apiVer=1.0.1&uid=u%201&token=abcd&language=fr&sellId=123&productId=45&"
-         "revokeId=r%261",
-         "", ""},
-        {12, "GET", "", "", ""},
-        {14, "GET",
-         "https://m2u/m2u/api/core/"
-         "getUserFeedsForAllGames?hwId=77&apiVer=1.0.1&productId=45&sellId=123&k=v&w",
-         "", ""},
-        {15, "POST", "https://m2u/m2u/api/core/postStory", "", "k=v&w"},
-        {16, "DELETE", "https://m2u/m2u/api/core/deleteStory?hwId=77&apiVer=1.0.1&k=v&w", "", ""},
-        {17, "POST",
-         "https://m2u/m2u/api/core/clearFeeds?hwId=77&apiVer=1.0.1&productId=45&sellId=123&owner=u%201", "",
-         ""},
-        {18, "GET",
-         "https://m2u/m2u/api/core/getRegistrationMessages?hwId=77&apiVer=1.0.1&sellId=123&language=fr&k=v&w",
-         "", ""},
-        {19, "GET",
-         "https://m2u/m2u/api/core/"
-         "getOptionalRegistrationFields?hwId=77&apiVer=1.0.1&sellId=123&language=fr&k=v&w",
-         "", ""},
-        {20, "GET",
-         "https://m2u/m2u/api/core/getLogoMessages?hwId=77&apiVer=1.0.1&sellId=123&language=fr&k=v&w", "",
-         ""},
-        {22, "GET",
-         "https://m2u/m2u/api/core/getBanner?hwId=77&apiVer=1.0.1&uid=u%201&sellId=123&language=fr&type=4",
-         "", ""},
-        {23, "GET",
-         "https://m2u/m2u/api/core/"
-         "getTickers?hwId=77&apiVer=1.0.1&uid=u%201&sellId=123&language=fr&type=0&maxTickers=0",
-         "", ""},
-        {24, "GET",
-         "https://m2u/m2u/api/core/"
-         "getMessage?hwId=77&apiVer=1.0.1&uid=u%201&sellId=123&language=fr&type=2&excludeIds=m%261&"
-         "isWexlaMessage=true",
-         "", ""},
-        {25, "GET",
-         "https://user/user/api/core/"
-         "isFacebookEnabled?hwId=77&apiVer=1.0.0&&productId=45&sellId=123&uid=u%201",
-         "", ""},
-        {34, "GET", "https://user/user/api/core/getProfile?hwId=77&apiVer=1.0.0&uid=u%201", "", ""},
-        {36, "GET",
-         "https://m2u/m2u/api/core/getBanners?hwId=77&apiVer=1.0.1&uid=u%201&sellId=123&language=fr&type=0",
-         "", ""},
-        {40, "POST", "https://drm/drm/api/core/isAppUser", "", "{\"p\":1}"},
-        {41, "GET",
-         "https://user/user/api/core/"
-         "getUserProfile?hwId=77&apiVer=1.0.0&quorvexId=q%261&selfQuorvexId=9001&authToken=t%261",
-         "", ""},
-        {42, "POST", "https://user/user/api/core/changeUserProfile", "", "{\"p\":1}"},
-        {43, "GET",
-         "https://m2u/m2u/api/core/"
-         "getUserFeedsForAllGames?hwId=77&apiVer=1.0.1&productId=45&sellId=123&k=v&w",
-         "", ""},
-        {44, "GET", "https://drm/drm/api/core/getOwnedGamesById?hwId=77&apiVer=1.0.0&uid=k%3Dv%26w", "", ""},
-        {45, "POST", "https://drm/drm/api/core/getOwnedGamesById", "", "k=v&w"},
-        {46, "GET",
-         "https://product/product/api/core/getGameInfo?hwId=77&apiVer=1.0.1&sellId=k%3Dv%26w&langCode=fr", "",
-         ""},
-        {47, "POST", "https://product/product/api/core/getGameInfo", "", "k=v&w"},
-        {48, "POST", "https://drm/drm/api/core/setOwnedGame", "", "k=v&w"},
-        {49, "GET", "https://user/user/api/core/getPostStoryPrivacySettings?hwId=77&apiVer=1.0.0&uid=p%20u",
-         "", ""},
-        {50, "POST", "https://user/user/api/core/changePostStoryPrivacySettings?hwId=77&apiVer=1.0.0", "",
-         "k=v&w"},
-        {51, "GET",
-         "https://m2u/m2u/api/core/getRegistrationMessages?hwId=77&apiVer=1.0.1&sellId=123&language=fr&k=v&w",
-         "", ""},
-        {52, "GET",
-         "https://director-stage.zelk.example/director/api/core/"
-         "getSwitchesBasedOnSellId?hwId=77&apiVer=1.1.3&sellId=123",
-         "", ""},
-        {54, "GET", "https://brisel/br/users?application=a%261&applicationUserId=au",
-         "br_client_version=ios_RG_1.2", ""},
-        {55, "POST", "https://brisel/br/users",
-         "br_client_version=ios_RG_1.2;br_auth_method=am;br_auth_params=ap",
-         "game=RG&application=a%261&applicationUserId=au&"},
-        {56, "POST", "https://brisel/br/userlist", "br_client_version=ios_RG_1.2",
-         "game=RG&application=app&applicationUserIds=11%2C12&"},
-        {57, "GET", "https://brisel/br/users/31/token?game=RG&sellId=123",
-         "br_client_version=ios_RG_1.2;br_auth_method=am;br_auth_params=ap;iphone_udid=<udid>;haldrim_uid=hu",
-         ""},
-        {58, "GET", "https://brisel/br/stats?game=RG&statTypeCode=LAPS&count=25&rank=true&period=week",
-         "br_client_version=ios_RG_1.2", ""},
-        {59, "GET",
-         "https://brisel/br/userlist/11,12/"
-         "stats?game=RG&rank=true&statTypeCode=LAPS&realTime=true&period=week",
-         "br_client_version=ios_RG_1.2", ""},
-        {60, "POST", "https://brisel/br/userlist", "br_client_version=ios_RG_1.2",
-         "game=RG&application=app&userIds=11%2C12&"},
-        {61, "POST", "https://brisel/br/users/51/stats?game=RG&statTypeCode=LAPS",
-         "br_client_version=ios_RG_1.2;br_session_key=sk;br_uid=51", "score=1%262&"},
-        {65, "GET", "https://brisel/br/users/41/achievement?game=RG", "br_client_version=ios_RG_1.2", ""},
-        {66, "POST", "https://brisel/br/users/51/achievement?game=RG&achievementTypeCode=A%261",
-         "br_client_version=ios_RG_1.2;br_session_key=sk;br_uid=51", "score=1%262&"},
-        {67, "GET", "https://brisel/br/achievementtypes?game=RG", "br_client_version=ios_RG_1.2", ""},
-        {68, "POST", "https://m2u/m2u/api/iphone/getMessageFromTemplate", "", "{\"p\":1}"},
-        {69, "POST", "https://brisel/br/x?y=1", "br_client_version=ios_RG_1.2;br_session_key=sk;br_uid=51",
-         "b=1"},
-        {70, "POST", "https://brisel/br/userlist", "br_client_version=ios_RG_1.2",
-         "game=RG&application=app&applicationUserIds=h1%2Ch2&"},
-        {72, "GET", "", "", ""},
-        {73, "GET", "https://brisel/br/iplocation", "br_client_version=ios_RG_1.2", ""},
-        {74, "GET", "https://cipgl/cipgl/api/core/getGeolocationFromRequest?hwId=77&apiVer=1.0.0", "", ""},
-        {75, "POST", "https://m2u/m2u/api/iphone/sendPushNotificationTemplateByUid", "", "{\"p\":1}"},
-        {76, "POST", "https://m2u/m2u/api/iphone/getMessageFromTemplate", "", "{\"p\":1}"},
-    };
-    for (const Case& c : cases) {
+    for (const StateRequest& c : kStateRequests) {
         const std::optional<zelk::RequestRecord> record = built(c.state);
         ASSERT_TRUE(record) << c.state;
         EXPECT_EQ(record->requestType, c.method) << c.state;

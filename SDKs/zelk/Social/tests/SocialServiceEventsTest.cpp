@@ -207,112 +207,152 @@ fnd::Value Failed()
     return Map({{"resultCode", -3}, {"message", "no"}});
 }
 
+fnd::Value Succeeded()
+{
+    return Map({{"resultCode", 0}});
+}
+
+fnd::Value RefusedWithCode()
+{
+    return Map({{"resultCode", 4}});
+}
+
+fnd::Value NoRegisteredUsers()
+{
+    return Map({{"registeredUsersData", fnd::Array()}});
+}
+
+fnd::Value NoErrorInErrorField()
+{
+    return Map({{"resultCode", 0}, {"error", "0"}});
+}
+
+fnd::Value ErrorInErrorField()
+{
+    return Map({{"error", "17"}, {"message", "m"}});
+}
+
+fnd::Value AlreadyFormatted()
+{
+    return Map({{"errorCode", "-5"}, {"resultCode", 2}});
+}
+
+fnd::Value PlainText()
+{
+    return fnd::Value("text");
+}
+
+fnd::Value NoAnswer()
+{
+    return fnd::Value();
+}
+
+// Each event the handler treats, with an answer of the shape it reads; held: the friend list is
+// stale and the links that may hold a result back do.
+struct AnswerCase {
+    int event;
+    fnd::Value (*data)();
+    bool held;
+    const char* handled;
+};
+
+const AnswerCase kAnswerCases[] = {
+    {110, Failed, false, "36 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }"},
+    {113, Succeeded, false, "113 7 {resultCode: 0}"},
+    {113, RefusedWithCode, false,
+     "114 7 {errorType: , errorField: , errorCode: 4, errorReason: , errorSeverity: }"},
+    {164, WithUser, false,
+     "164 7 {resultCode: 0, user: {quorvexId: 11, email: a@b, username: ann}, userInfo: user(11 a@b ann "
+     "ann - friend 2)}; cache login time"},
+    {164, NoAnswer, false, "164 7 (null); cache login time"},
+    {289, WithUser, false,
+     "289 7 {resultCode: 0, user: {quorvexId: 11, email: a@b, username: ann}, userInfo: user(11 a@b ann "
+     "ann - friend 2)}; cache login time"},
+    {289, Failed, false,
+     "289 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }; cache login "
+     "time"},
+    {166, WithUserInfo, false,
+     "166 7 {resultCode: 0, userInfo: [user(11 - a a - friend 2), user(12 - - - - friend 1)]}"},
+    {165, WithUserInfo, false,
+     "165 7 {resultCode: 0, userInfo: [user(11 - a a - friend 2), user(12 - - - - friend 1)]}"},
+    {191, WithUserInfo, false,
+     "191 7 {resultCode: 0, userInfo: [user(11 - a a - friend 2), user(12 - - - - friend 1)]}"},
+    {192, Failed, false,
+     "192 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }"},
+    {184, WithRegistered, false,
+     "184 7 {resultCode: 0, registeredUsersData: [user(11 a@b wa wa - friend 2), user(12 c@d cu cu - "
+     "friend 1)]}"},
+    {183, WithRegistered, false,
+     "183 7 {resultCode: 0, registeredUsersData: [user(11 a@b wa wa - friend 2), user(12 c@d cu cu - "
+     "friend 1)]}"},
+    {184, NoRegisteredUsers, false, "184 7 {registeredUsersData: []}"},
+    {229, WithBulkEmails, false,
+     "229 7 {resultCode: 0, bulkEmailSearchResults: [{userId: 11, emailAddress: a@b, displayName: A}, "
+     "{userId: 12, emailAddress: c@d}, {userId: 0, emailAddress: z@z}, {userId: 13, emailAddress: }], "
+     "registeredUsersData: [user(11 a@b A - - friend 2), user(12 c@d - - - friend 1)]}"},
+    {230, Failed, false,
+     "230 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }"},
+    {169, WithSentInvites, false,
+     "169 7 {resultCode: 0, invitations: [11, 12]}; invite users 7 169 169 [IdentitySentInvite(user(11 - "
+     "- - - friend 0)), IdentitySentInvite(user(12 - - - - friend 0))]"},
+    {170, WithSentInvites, false, "170 7 {resultCode: 0, invitations: [11, 12]}"},
+    {171, WithReceivedInvites, false,
+     "171 7 {resultCode: 0, invitations: [{userId: 11}, 3, {userId: 12}]}; cache invites 11,12; invite "
+     "users 7 171 172 [IdentityReceivedInvite(user(11 - - - - friend 0)), IdentityReceivedInvite(user(12 "
+     "- - - - friend 0))]"},
+    {172, Failed, false,
+     "172 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }"},
+    {199, Succeeded, false, "199 7 {resultCode: 0}; cache remove inviter; cache clear friends"},
+    {200, Failed, false,
+     "200 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }; cache cancel "
+     "inviter"},
+    {201, Succeeded, false, "201 7 {resultCode: 0}; cache remove inviter"},
+    {202, Failed, false,
+     "202 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }; cache cancel "
+     "inviter"},
+    {207, Succeeded, false, "207 7 {resultCode: 0}; cache clear friends"},
+    {213, WithPersonas, false,
+     "213 7 {resultCode: 0, bulkPersonas: [{userId: 11, facebookId: f1}, {userId: 0, facebookId: f0}, "
+     "{userId: 12}]}; facebook users 7 [user(11 - - - f1 friend 0), user(12 - - - - friend 0)]"},
+    {214, Failed, false,
+     "214 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }; facebook users "
+     "7 []"},
+    {248, WithUser, false,
+     "248 7 {resultCode: 0, user: {quorvexId: 11, email: a@b, username: ann}, userInfo: user(11 a@b ann "
+     "ann - friend 2)}"},
+    {248, Succeeded, false, "248 7 {resultCode: 0}"},
+    {271, Succeeded, false, "nothing"},
+    {272, Failed, false, "nothing"},
+    {273, Failed, false, "cache clear friends; friend list error"},
+    {274, WithFriendIds, false, "friend count logged; cache friends 11,12; friend list updated"},
+    {263, NoErrorInErrorField, false, "263 7 {resultCode: 0, error: 0}"},
+    {264, ErrorInErrorField, false,
+     "264 7 {errorType: , errorField: , errorCode: 17, errorReason: m, errorSeverity: }"},
+    {195, AlreadyFormatted, false, "195 7 {errorCode: -5, resultCode: 2}"},
+    {195, PlainText, false, "195 7 text"},
+    {166, WithUserInfo, true, "park 166 165 7"},
+    {165, WithUserInfo, true,
+     "165 7 {resultCode: 0, userInfo: [user(11 - a a - friend 2), user(12 - - - - friend 1)]}"},
+    {191, WithUserInfo, true, "park 191 192 7"},
+    {184, WithRegistered, true, "park 184 183 7"},
+    {183, WithRegistered, true,
+     "183 7 {resultCode: 0, registeredUsersData: [user(11 a@b wa wa - friend 2), user(12 c@d cu cu - "
+     "friend 1)]}"},
+    {229, WithBulkEmails, true, "park 229 230 7"},
+    {169, WithSentInvites, true,
+     "invite users 7 169 169 [IdentitySentInvite(user(11 - - - - friend 0)), IdentitySentInvite(user(12 "
+     "- - - - friend 0))]"},
+    {171, WithReceivedInvites, true,
+     "cache invites 11,12; invite users 7 171 172 [IdentityReceivedInvite(user(11 - - - - friend 0)), "
+     "IdentityReceivedInvite(user(12 - - - - friend 0))]"},
+    {213, WithPersonas, true, "facebook users 7 [user(11 - - - f1 friend 0), user(12 - - - - friend 0)]"},
+    {214, Failed, true, "facebook users 7 []"},
+};
+
 TEST_F(SocialServiceEventsTest, EveryEventReachesTheGameAsItAlwaysHas)
 {
-    // held: the friend list is stale and the links that may hold a result back do.
-    struct Case {
-        int event;
-        fnd::Value data;
-        bool held;
-        const char* handled;
-    };
-    const Case cases[] = {
-        {110, Failed(), false,
-         "36 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }"},
-        {113, Map({{"resultCode", 0}}), false, "113 7 {resultCode: 0}"},
-        {113, Map({{"resultCode", 4}}), false,
-         "114 7 {errorType: , errorField: , errorCode: 4, errorReason: , errorSeverity: }"},
-        {164, WithUser(), false,
-         "164 7 {resultCode: 0, user: {quorvexId: 11, email: a@b, username: ann}, userInfo: user(11 a@b ann "
-         "ann - friend 2)}; cache login time"},
-        {164, fnd::Value(), false, "164 7 (null); cache login time"},
-        {289, WithUser(), false,
-         "289 7 {resultCode: 0, user: {quorvexId: 11, email: a@b, username: ann}, userInfo: user(11 a@b ann "
-         "ann - friend 2)}; cache login time"},
-        {289, Failed(), false,
-         "289 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }; cache login "
-         "time"},
-        {166, WithUserInfo(), false,
-         "166 7 {resultCode: 0, userInfo: [user(11 - a a - friend 2), user(12 - - - - friend 1)]}"},
-        {165, WithUserInfo(), false,
-         "165 7 {resultCode: 0, userInfo: [user(11 - a a - friend 2), user(12 - - - - friend 1)]}"},
-        {191, WithUserInfo(), false,
-         "191 7 {resultCode: 0, userInfo: [user(11 - a a - friend 2), user(12 - - - - friend 1)]}"},
-        {192, Failed(), false,
-         "192 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }"},
-        {184, WithRegistered(), false,
-         "184 7 {resultCode: 0, registeredUsersData: [user(11 a@b wa wa - friend 2), user(12 c@d cu cu - "
-         "friend 1)]}"},
-        {183, WithRegistered(), false,
-         "183 7 {resultCode: 0, registeredUsersData: [user(11 a@b wa wa - friend 2), user(12 c@d cu cu - "
-         "friend 1)]}"},
-        {184, Map({{"registeredUsersData", fnd::Array()}}), false, "184 7 {registeredUsersData: []}"},
-        {229, WithBulkEmails(), false,
-         "229 7 {resultCode: 0, bulkEmailSearchResults: [{userId: 11, emailAddress: a@b, displayName: A}, "
-         "{userId: 12, emailAddress: c@d}, {userId: 0, emailAddress: z@z}, {userId: 13, emailAddress: }], "
-         "registeredUsersData: [user(11 a@b A - - friend 2), user(12 c@d - - - friend 1)]}"},
-        {230, Failed(), false,
-         "230 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }"},
-        {169, WithSentInvites(), false,
-         "169 7 {resultCode: 0, invitations: [11, 12]}; invite users 7 169 169 [IdentitySentInvite(user(11 - "
-         "- - - friend 0)), IdentitySentInvite(user(12 - - - - friend 0))]"},
-        {170, WithSentInvites(), false, "170 7 {resultCode: 0, invitations: [11, 12]}"},
-        {171, WithReceivedInvites(), false,
-         "171 7 {resultCode: 0, invitations: [{userId: 11}, 3, {userId: 12}]}; cache invites 11,12; invite "
-         "users 7 171 172 [IdentityReceivedInvite(user(11 - - - - friend 0)), IdentityReceivedInvite(user(12 "
-         "- - - - friend 0))]"},
-        {172, Failed(), false,
-         "172 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }"},
-        {199, Map({{"resultCode", 0}}), false,
-         "199 7 {resultCode: 0}; cache remove inviter; cache clear friends"},
-        {200, Failed(), false,
-         "200 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }; cache cancel "
-         "inviter"},
-        {201, Map({{"resultCode", 0}}), false, "201 7 {resultCode: 0}; cache remove inviter"},
-        {202, Failed(), false,
-         "202 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }; cache cancel "
-         "inviter"},
-        {207, Map({{"resultCode", 0}}), false, "207 7 {resultCode: 0}; cache clear friends"},
-        {213, WithPersonas(), false,
-         "213 7 {resultCode: 0, bulkPersonas: [{userId: 11, facebookId: f1}, {userId: 0, facebookId: f0}, "
-         "{userId: 12}]}; facebook users 7 [user(11 - - - f1 friend 0), user(12 - - - - friend 0)]"},
-        {214, Failed(), false,
-         "214 7 {errorType: , errorField: , errorCode: -3, errorReason: no, errorSeverity: }; facebook users "
-         "7 []"},
-        {248, WithUser(), false,
-         "248 7 {resultCode: 0, user: {quorvexId: 11, email: a@b, username: ann}, userInfo: user(11 a@b ann "
-         "ann - friend 2)}"},
-        {248, Map({{"resultCode", 0}}), false, "248 7 {resultCode: 0}"},
-        {271, Map({{"resultCode", 0}}), false, "nothing"},
-        {272, Failed(), false, "nothing"},
-        {273, Failed(), false, "cache clear friends; friend list error"},
-        {274, WithFriendIds(), false, "friend count logged; cache friends 11,12; friend list updated"},
-        {263, Map({{"resultCode", 0}, {"error", "0"}}), false, "263 7 {resultCode: 0, error: 0}"},
-        {264, Map({{"error", "17"}, {"message", "m"}}), false,
-         "264 7 {errorType: , errorField: , errorCode: 17, errorReason: m, errorSeverity: }"},
-        {195, Map({{"errorCode", "-5"}, {"resultCode", 2}}), false, "195 7 {errorCode: -5, resultCode: 2}"},
-        {195, fnd::Value("text"), false, "195 7 text"},
-        {166, WithUserInfo(), true, "park 166 165 7"},
-        {165, WithUserInfo(), true,
-         "165 7 {resultCode: 0, userInfo: [user(11 - a a - friend 2), user(12 - - - - friend 1)]}"},
-        {191, WithUserInfo(), true, "park 191 192 7"},
-        {184, WithRegistered(), true, "park 184 183 7"},
-        {183, WithRegistered(), true,
-         "183 7 {resultCode: 0, registeredUsersData: [user(11 a@b wa wa - friend 2), user(12 c@d cu cu - "
-         "friend 1)]}"},
-        {229, WithBulkEmails(), true, "park 229 230 7"},
-        {169, WithSentInvites(), true,
-         "invite users 7 169 169 [IdentitySentInvite(user(11 - - - - friend 0)), IdentitySentInvite(user(12 "
-         "- - - - friend 0))]"},
-        {171, WithReceivedInvites(), true,
-         "cache invites 11,12; invite users 7 171 172 [IdentityReceivedInvite(user(11 - - - - friend 0)), "
-         "IdentityReceivedInvite(user(12 - - - - friend 0))]"},
-        {213, WithPersonas(), true,
-         "facebook users 7 [user(11 - - - f1 friend 0), user(12 - - - - friend 0)]"},
-        {214, Failed(), true, "facebook users 7 []"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(handled(c.event, c.data, c.held), c.handled) << c.event << (c.held ? " held" : "");
+    for (const AnswerCase& c : kAnswerCases)
+        EXPECT_EQ(handled(c.event, c.data(), c.held), c.handled) << c.event << (c.held ? " held" : "");
 }
 
 TEST_F(SocialServiceEventsTest, ADelayedResultReachesTheGameOnTheNextTick)
