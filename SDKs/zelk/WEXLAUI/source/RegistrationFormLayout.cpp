@@ -62,8 +62,8 @@ std::shared_ptr<WEXLA_AutoSizeLabel> RegistrationViewController::makeInfoLabel(c
         label->setTextAlignment(m_lblUsernameOk->textAlignment());
     }
     label->setBackgroundColor(uik::Color::clear());
-    if (m_viewContainer)
-        m_viewContainer->addSubview(label);
+    if (mViewContainer)
+        mViewContainer->addSubview(label);
     return label;
 }
 
@@ -87,8 +87,8 @@ std::shared_ptr<uik::TextField> RegistrationViewController::makeOptionalField(co
                 static_cast<RegistrationViewController*>(self.get())
                     ->textFieldDidEndEditingOnExitKeyboard(static_cast<uik::TextField&>(control));
         });
-    if (m_viewContainer)
-        m_viewContainer->addSubview(field);
+    if (mViewContainer)
+        mViewContainer->addSubview(field);
     return field;
 }
 
@@ -105,8 +105,8 @@ void RegistrationViewController::addOptionalFields(
         label->setTextColor(m_lblUsername->textColor());
         label->setTextAlignment(uik::TextAlignment::Right);
         label->setText(fnd::stringValue(text));
-        if (m_viewContainer)
-            m_viewContainer->addSubview(label);
+        if (mViewContainer)
+            mViewContainer->addSubview(label);
         return label;
     };
     const auto previous = [&](int type) -> const OptionalRow* {
@@ -156,8 +156,8 @@ void RegistrationViewController::addOptionalFields(
                                       if (const auto self = weak.lock())
                                           (static_cast<RegistrationViewController*>(self.get())->*action)();
                                   });
-                if (m_viewContainer)
-                    m_viewContainer->addSubview(button);
+                if (mViewContainer)
+                    mViewContainer->addSubview(button);
                 return button;
             };
             m_BtnGenderMale = box(prevField.minX(), &RegistrationViewController::genderMaleClicked);
@@ -292,7 +292,7 @@ void RegistrationViewController::moveDownRemainingFields(const std::shared_ptr<u
     MoveTo(m_lblInfoMessageBottom, buttons + mLastLabelOffset);
     // 6. The form's height.
     const double height = m_lblInfoMessageBottom ? m_lblInfoMessageBottom->frame().maxY() : buttons;
-    for (const auto& view : {std::static_pointer_cast<uik::View>(m_viewContainer),
+    for (const auto& view : {std::static_pointer_cast<uik::View>(mViewContainer),
                              std::static_pointer_cast<uik::View>(m_imageBkg)}) {
         if (!view)
             continue;

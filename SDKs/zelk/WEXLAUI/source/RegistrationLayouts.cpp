@@ -259,7 +259,7 @@ std::vector<uik::ViewRef> RegistrationView(uik::LayoutOwner* owner)
         screen->m_lblPageTitle = title;
         screen->m_BackView = back;
         screen->m_ScrollView = scroll;
-        screen->m_viewContainer = form;
+        screen->mViewContainer = form;
         screen->m_imageBkg = background;
         screen->m_imageBkgBottom = backgroundBottom;
         screen->m_lblEmail = emailLabel;

@@ -129,7 +129,7 @@ public:
 
     // Outlets of the layout.
     std::shared_ptr<uik::ScrollView> m_ScrollView;
-    std::shared_ptr<uik::View> m_viewContainer, m_BackView;
+    std::shared_ptr<uik::View> mViewContainer, m_BackView;
     std::shared_ptr<uik::ImageView> m_imageBkg, m_imageBkgBottom, m_imvUsernameOk, m_imvPasswordOk,
         m_imvConfirmOk;
     std::shared_ptr<uik::Label> m_lblPageTitle, m_lblEmail, m_lblEmailId, m_lblUsername, m_lblRealname,
