@@ -829,9 +829,12 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
                 break;
             }
         }
-        // Every other ending goes through the terminate path; the game is then released as the
-        // system would reclaim it, so that the run ends with nothing left allocated.
-        if (!terminated && gpMaingame != nullptr && result == 0)
+        // Every other ending goes through the terminate path, the game's own quit and the window's
+        // close too (the game is released already then): the mobile SDK saves its state there, the
+        // device's id among it, without which the next start is a new device whose player the SDK
+        // cannot sign in by itself. The game is then released as the system would reclaim it, so
+        // that the run ends with nothing left allocated.
+        if (!terminated && result == 0)
             delegate.applicationWillTerminate();
         controller->ReleaseGame();
         if (controller->getFatal())

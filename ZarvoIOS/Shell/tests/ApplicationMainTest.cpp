@@ -281,6 +281,33 @@ TEST_F(ApplicationMainTest, FrameLimitEndsTheRunThroughTheTerminatePathAndReleas
     EXPECT_NE(closing.find("ended by the frame limit after 5 frames"), std::string::npos) << closing;
 }
 
+// However the run ends, the mobile SDK is cleaned once, so that it saves its state (the device's
+// id, the player it signed in) for the next start: the game's own quit, which releases the game
+// before the run ends, as well.
+TEST_F(ApplicationMainTest, EveryEndingOfTheRunCleansTheMobileSdkOnce)
+{
+    const struct {
+        const char* ending;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"the frame limit", {"--frames", "5"}},
+        {"the game's quit", {"--touch-script", WriteScript("3 quit\n", "quit.txt")}},
+        {"the script's terminate", {"--touch-script", WriteScript("3 terminate\n", "terminate.txt")}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {"--home", mHome.string(), "--clock", "stepped"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const std::vector<std::string>& zelk = ZelkGetCallLog();
+        const auto before = std::count(zelk.begin(), zelk.end(), "CleanZelk");
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(Run(arguments), 0) << c.ending;
+        const std::string closing = testing::internal::GetCapturedStdout();
+        EXPECT_NE(closing.find(std::string("ended by ") + c.ending), std::string::npos) << closing;
+        EXPECT_EQ(std::count(zelk.begin(), zelk.end(), "CleanZelk") - before, 1) << c.ending;
+        EXPECT_EQ(gpMaingame, nullptr) << c.ending;
+    }
+}
+
 TEST_F(ApplicationMainTest, ScriptedTerminateReleasesTheGame)
 {
     testing::internal::CaptureStdout();
