@@ -23,6 +23,10 @@ NetworkProfileSyncManager::~NetworkProfileSyncManager()
 
 void NetworkProfileSyncManager::Start()
 {
+    // A sync already running sends what is pending: starting another would send it all again (a
+    // sign-in's sync in the update in which the loaded profile's began, for example).
+    if (!IsIdle())
+        return;
     if (!NetworkStateQueries::IsConnectedToCorva() || !NetworkManagerState::IsLoggedInToCorva() ||
         !mpManager->IsLoggedInToFerroby() || spSource == nullptr)
         return;

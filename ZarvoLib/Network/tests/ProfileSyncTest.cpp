@@ -301,6 +301,44 @@ TEST_F(ProfileSyncTest, APendingScoreGoesAtTheFirstSignInAfterItsProfileIsLoaded
     }
 }
 
+// Another player's sign-in at the start: the first log-in's sync found no profile, the profile is
+// read while the next log-in is made, and once it is in place the loaded profile's sync starts in
+// the network update, before the sign-in's own sync in the same update. The second start finds a
+// sync running and sends nothing again: each pending report and query goes once.
+TEST_F(ProfileSyncTest, ASyncStartedWhileOneIsRunningSendsNothingTwice)
+{
+    const std::vector<IProfileSyncSource::LevelReport> levels = mSource.maLevels;
+    mSource.maLevels.clear();
+    mSource.muLoaded = 0;
+    mSync->Start();
+    mManager.Update();
+    EXPECT_TRUE(mSync->IsIdle());
+    gPlatform.mbLoggedIn = false;
+    mSource.maLevels = levels;
+    mSource.mbAbort = true;
+    mSource.muLoaded = 4;
+    mManager.Update();
+    EXPECT_TRUE(gPlatform.mRequests.empty()) << "not logged in";
+
+    gPlatform.mbLoggedIn = true;
+    mManager.Update();
+    mSync->Start();
+    mManager.Update();
+    ASSERT_EQ(gPlatform.mRequests,
+              (std::vector<std::string>{"UploadGameReport 100 1 1000 17 1 1",
+                                        "&getComponent=challenges&action=AbortChallenge&friend=6"}));
+    // Every request succeeds: the reports go one after another, the abort clears.
+    for (int i = 0; i < 8; ++i) {
+        for (int id : gPlatform.mIds)
+            gPlatform.mResults[id] = {0, -1};
+        mManager.Update();
+    }
+    EXPECT_TRUE(mSync->IsIdle());
+    EXPECT_EQ(mSource.maUploaded, (std::vector<vystl::wstring>{u"classic1", u"classic2", u"classic3"}));
+    EXPECT_EQ(gPlatform.mRequests.size(), 4u) << "three reports and the abort, each once";
+    EXPECT_EQ(std::count(mSource.maCalls.begin(), mSource.maCalls.end(), "clear abort"), 1);
+}
+
 // Loaded while offline: nothing goes until a sign-in, and a failed sync is not retried by itself.
 TEST_F(ProfileSyncTest, AProfileLoadedOfflineWaitsForTheSignInAndAFailureWaitsForTheNext)
 {

@@ -41,7 +41,7 @@ public:
     NetworkProfileSyncManager& operator=(const NetworkProfileSyncManager&) = delete;
 
     // Uploads everything pending, when connected and logged in to the online services and logged
-    // in to the web components; otherwise does nothing. Callers start a sync only while IsIdle.
+    // in to the web components; otherwise, or while a sync is running, does nothing.
     void Start();
     // Polls the report and the four queries; a report that succeeded starts the next level's.
     // Then, when idle, starts the sync of a profile loaded since the last one.
