@@ -1,0 +1,257 @@
+"""One player's story over five runs of the real program, headless on the stepped clock, on one
+home folder against the local services, each step checked by what the captured frames show and
+what the services keep.
+
+1. The first visit: the player signs up through the mobile SDK's screens, goes back to the game
+   with the SDK's logo, takes the guest's save to the account and quits.
+2. The player plays the demo's level; the services (the game's and the SDK's) stop in the middle
+   of it, so the score stays pending in the account's save; the player quits.
+3. The services are back. The next start signs the player in by itself (the SDK's start-up sign-in
+   with the token it kept: no address or password asked, no sign-in screen), and the game sends the
+   pending report, once, for the account; the save no longer holds it pending. The player opens
+   the SDK's profile settings and saves a real name and a gender, and quits.
+4. The player comes back: signed in by itself again, the settings show the change, and nothing
+   more is reported. The player signs out on the profile screen.
+5. The following start stays signed out: the social icon opens the sign-in screen.
+
+Usage: returning_story.py GAME DATA_SET
+"""
+
+import json
+import os
+import sqlite3
+import struct
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PACKAGE = os.path.dirname(HERE)
+sys.path.insert(0, PACKAGE)
+from tests import frames, live, returning_player, sdk_profile, sdk_sign_up, sdk_window  # noqa: E402
+from zarvo_services import sdk_services  # noqa: E402
+
+GAME, DATA_SET = (sys.argv[1], sys.argv[2]) if len(sys.argv) > 2 else ("", "")
+ROOT = os.path.dirname(os.path.dirname(PACKAGE))
+DEMO = os.path.join(ROOT, "ZarvoIOS", "scripts", "demo.txt")
+GOLDEN = os.path.join(HERE, "golden")
+# Only keeps a fault from hanging the test: each run that works takes well under a minute.
+PATIENCE_SECONDS = 600
+DEMO_SCORE = 13821900
+EMAIL = "ann.story@example.org"
+USERNAME = "annstory"
+
+tap = live.tap
+typed = sdk_sign_up.typed
+# Where to touch, in view points of the 480 x 320 screen: the SDK's logo (back to the game), the
+# guest-or-new question's Guest, and the profile screen's Sign out.
+SDK_LOGO, GUEST = returning_player.SDK_LOGO, returning_player.GUEST
+SIGN_OUT = (130, 173)
+
+# Each visit captures only every so many frames (a capture costs about 45 ms, ten times a frame),
+# those it looks at among them.
+# The first visit: the sign-up, the message's Start now and the tip's close, the logo, Guest. Every
+# 79th frame: the account-created message at 790, the question of the guest's save at 1027, the
+# main menu at 1264.
+FIRST_EVERY, CREATED_AT, QUESTION_AT, FIRST_MENU_AT = 79, 790, 1027, 1264
+FIRST_VISIT = (sdk_sign_up.sign_up(EMAIL) + tap(800, sdk_sign_up.START_NOW) +
+               tap(830, sdk_sign_up.ADD_FRIENDS_TIP_CLOSE) + tap(900, SDK_LOGO) + tap(1100, GUEST) +
+               "1300 quit\n")
+# The level: the demo's, its pop-up, rewards and event page, back on the main menu from 5400. The
+# services stop at LOST_AT, in the level, and the connection error it waits for shows at POP_UP.
+LEVEL_VISIT = live.demo_level_then_main_menu(DEMO) + "5600 quit\n"
+LOST_AT, POP_UP, LEVEL_EVERY = 1500, 3750, 750
+# The visit after the services came back: the social icon opens the SDK signed in; Profile, Edit,
+# then a real name and a gender saved, as in the settings' own test; the logo. Every 70th frame: no
+# welcome alert at 420, the SDK's first screen at 560, Female chosen at 980.
+P = sdk_profile
+CHANGE_EVERY, GREETED_AT, OPENED_AT, GENDER_CHOSEN = 70, 420, 560, 980
+CHANGE_VISIT = (tap(520, sdk_sign_up.SOCIAL_ICON) + tap(600, P.PROFILE) + tap(680, P.PROFILE_EDIT) +
+                tap(760, P.REAL_NAME_EDIT) + tap(800, P.NAME_FIELD) + typed(805, "Ann Lee") +
+                tap(830, P.NAME_SAVE) + tap(920, P.GENDER_EDIT) + tap(970, P.FEMALE) + tap(990, P.GENDER_SAVE) +
+                tap(1060, SDK_LOGO) + "1200 quit\n")
+# The next visit: the settings again, back to the profile, Sign out. Every 65th frame: the settings'
+# rows at 780, the main menu after the sign-out at 975.
+SIGN_OUT_EVERY, ROWS_AT, SIGNED_OUT_MENU_AT = 65, 780, 975
+SIGN_OUT_VISIT = (tap(520, sdk_sign_up.SOCIAL_ICON) + tap(600, P.PROFILE) + tap(700, P.PROFILE_EDIT) +
+                  "800 key escape\n" + tap(860, SIGN_OUT) + "1000 quit\n")
+# The last: signed out, the SDK's welcome alert (its Cancel), then the social icon. Every 43rd
+# frame: the alert at 430, the sign-in screen at 602.
+SIGNED_OUT_EVERY, WELCOME_AT, SIGN_IN_AT = 43, 430, 602
+SIGNED_OUT_VISIT = tap(440, sdk_sign_up.WELCOME_CANCEL) + tap(520, sdk_sign_up.SOCIAL_ICON) + "700 quit\n"
+
+LEVEL_FIELDS = ("miHighScore", "meLevelState", "meScoreSyncState", "meVehicleID", "miAttemptsTotal",
+                "miAttemptsPendingUpload")
+
+
+def level_records(path):
+    """The level records of a save file, by level name: each a dictionary of LEVEL_FIELDS. (A save
+    is a stream of keyed fields, each key and text a byte count and UTF-16 units, each number four
+    bytes, little-endian.)"""
+    with open(path, "rb") as save:
+        data = save.read()
+
+    def text(at):
+        (size,) = struct.unpack_from("<I", data, at)
+        return data[at + 4:at + 4 + size].decode("utf-16-le"), at + 4 + size
+
+    marker = struct.pack("<I", 10) + "mName".encode("utf-16-le")
+    levels = {}
+    at = data.find(marker)
+    while at >= 0:
+        name, position = text(at + len(marker))
+        fields = {}
+        for field in LEVEL_FIELDS:
+            key, after = text(position)
+            if key != field:
+                break
+            (fields[field],) = struct.unpack_from("<i", data, after)
+            position = after + 4
+        if len(fields) == len(LEVEL_FIELDS):
+            levels[name] = fields
+        at = data.find(marker, at + 1)
+    return levels
+
+
+class ReturningStoryTest(unittest.TestCase):
+    def setUp(self):
+        self.home = os.path.join(live.scratch(self, "returning-story-"), "home")
+        os.makedirs(self.home)
+        self.services = live.LiveServices(self.home)
+        self.addCleanup(self.services.stop)
+        # The SDK's services behind a door of their own, which stops with the game's.
+        sdk = self.services.services.sdk
+        self.sdk_door = live.Door(sdk.server.server_address[1])
+        self.addCleanup(self.sdk_door.stop)
+        address = f"https://127.0.0.1:{self.sdk_door.port}"
+        self.view = self.services.view(DATA_SET)
+        sdk_services.write_view_info(self.view, DATA_SET, [
+            (key, address if key in ("ZelkServerAddress", "MGServerAddr") else value)
+            for key, value in sdk.info_settings(DATA_SET, self.services.services.sdk_authority)])
+        self.database = os.path.join(self.services.folder, "services.db")
+        self.visits = 0
+
+    def visit(self, script, every, change_at=None):
+        """One run of the game on the script, which quits; with change_at (frame, change), the
+        change is made while the game waits at that frame. (Its output, the folder of its frames,
+        its requests to the SDK's services as (path, result).)"""
+        self.visits += 1
+        captures = os.path.join(self.home, f"frames-{self.visits}")
+        before = len(self.services.log_entries())
+        run = live.GameRun(GAME, self.home, self.view, script, extra=["--capture-every", str(every),
+                                                                      "--capture-dir", captures])
+        self.addCleanup(lambda: run.process.poll() is None and run.process.kill())
+        if change_at is not None:
+            run.at_frame(captures, *change_at, PATIENCE_SECONDS)
+        status, output, _ = run.finish(PATIENCE_SECONDS)
+        run.process.stdout.close()
+        self.assertEqual(status, 0, output)
+        self.assertIn("ended by the game's quit", output)
+        sdk = [(entry["path"], entry["result"]) for entry in self.services.log_entries()[before:]
+               if entry.get("port") == "sdk" and "path" in entry]
+        return output, captures, sdk
+
+    def frame(self, captures, number):
+        return os.path.join(captures, f"frame_{number:08d}.png")
+
+    def assert_shown(self, captures, number, region, golden):
+        self.assertTrue(frames.shows(self.frame(captures, number), region, os.path.join(GOLDEN, golden)),
+                        f"{golden} is not what frame {number} of {captures} shows")
+
+    def menu_shown(self, captures, number):
+        return sdk_window.menu(frames.read(self.frame(captures, number)))
+
+    def rows(self, sql, args=()):
+        db = sqlite3.connect(self.database)
+        try:
+            return db.execute(sql, args).fetchall()
+        finally:
+            db.close()
+
+    def reports(self):
+        """The scores of the game reports received, in the order they came, with the account of each."""
+        rows = self.rows("SELECT account_id, report FROM game_reports ORDER BY id")
+        return [(account, score) for account, report in rows
+                for score in returning_player.scores_in(json.loads(report))]
+
+    def classic1(self, save):
+        return level_records(os.path.join(self.home, "Documents", save))["classic1"]
+
+    def test_a_player_signs_up_misses_the_server_comes_back_changes_the_profile_and_signs_out(self):
+        # 1. The first visit signs up through the SDK's screens and takes the guest's save along.
+        _, captures, _ = self.visit(FIRST_VISIT, FIRST_EVERY)
+        [(quorvex_id, uid, username)] = self.rows(
+            "SELECT quorvex_id, uid, username FROM zelk_accounts WHERE email = ?", (EMAIL,))
+        self.assertEqual(username, USERNAME, "the name suggested from the address")
+        save = f"{quorvex_id}_25.SAV"
+        self.assert_shown(captures, CREATED_AT, sdk_sign_up.ACCOUNT_CREATED, "sdk_account_created.png")
+        self.assertTrue(returning_player.warning_shown(self.frame(captures, QUESTION_AT)), "the guest's save question")
+        self.assertTrue(self.menu_shown(captures, FIRST_MENU_AT), "back on the main menu")
+        documents = os.listdir(os.path.join(self.home, "Documents"))
+        self.assertIn(save, documents)
+        self.assertNotIn("0_25.SAV", documents, "the account took the guest's save")
+
+        # 2. The level, with the services stopped in it: the score stays pending in the save.
+        def stop():
+            self.services.set_mode(live.CLOSED)
+            self.sdk_door.set_mode(live.CLOSED)
+        output, captures, _ = self.visit(LEVEL_VISIT, LEVEL_EVERY, (LOST_AT, stop))
+        self.assertIn(f"score {DEMO_SCORE}", output)
+        self.assertTrue(returning_player.warning_shown(self.frame(captures, POP_UP)), "the connection error")
+        self.assertEqual(self.reports(), [])
+        level = self.classic1(save)
+        self.assertEqual((level["miHighScore"], level["meScoreSyncState"], level["miAttemptsPendingUpload"]),
+                         (DEMO_SCORE, 0, 1), "pending in the account's save")
+
+        # 3. The services are back: the start signs the player in by itself with the kept token (no
+        # address looked up, no sign-in screen) and the pending report goes once, for the account.
+        self.services.set_mode(live.OPEN)
+        self.sdk_door.set_mode(live.OPEN)
+        output, captures, sdk = self.visit(CHANGE_VISIT, CHANGE_EVERY)
+        paths = [path for path, _ in sdk]
+        self.assertIn(("/user/api/iphone/authenticateUser", 0), sdk, "signed in by the SDK's start-up")
+        self.assertNotIn("/user/api/core/getRegisteredUsersByEmail", paths)
+        self.assertEqual(self.rows("SELECT COUNT(*) FROM zelk_devices"), [(1,)], "the same device at every start")
+        self.assertFalse(sdk_window.message_shown(frames.read(self.frame(captures, GREETED_AT))),
+                         "no welcome alert for a signed-in player")
+        self.assertFalse(sdk_window.sign_in_screen(frames.read(self.frame(captures, OPENED_AT))),
+                         "no sign-in screen after the social icon")
+        [(account,)] = self.rows("SELECT account_id FROM first_party WHERE first_party_id = ?", (quorvex_id,))
+        self.assertEqual(self.reports(), [(account, DEMO_SCORE)], output)
+        level = self.classic1(save)
+        self.assertEqual((level["meScoreSyncState"], level["miAttemptsPendingUpload"]), (1, 0), "no longer pending")
+        # The profile changed through the settings screen, kept by the services.
+        self.assert_shown(captures, GENDER_CHOSEN, P.GENDER_ROW, "sdk_settings_gender_chosen.png")
+        self.assertEqual([result for path, result in sdk if path == "/user/api/core/changeUserProfile"], [0, 0])
+        self.assertEqual(self.rows("SELECT first_name, last_name, gender FROM zelk_accounts WHERE email = ?",
+                                   (EMAIL,)), [("Ann", "Lee", 1)])
+
+        # 4. Back again: signed in by itself, the settings show the change, nothing more is sent.
+        # Then the player signs out on the profile screen.
+        _, captures, sdk = self.visit(SIGN_OUT_VISIT, SIGN_OUT_EVERY)
+        self.assertIn(("/user/api/iphone/authenticateUser", 0), sdk)
+        self.assertIn(("/user/api/core/getUserProfile", 0), sdk, "the profile asked of the services")
+        self.assertNotIn("/user/api/core/changeUserProfile", [path for path, _ in sdk])
+        self.assert_shown(captures, ROWS_AT, P.NAME_AND_GENDER_ROWS, "sdk_settings_name_and_gender.png")
+        self.assertTrue(self.menu_shown(captures, SIGNED_OUT_MENU_AT), "signed out, back on the main menu")
+        self.assertEqual(self.reports(), [(account, DEMO_SCORE)], "sent once")
+        self.assertIn(("/user/api/iphone/getAnonUid", 0), sdk, "signed out: the device's anonymous user")
+        [(anonymous, latest)] = self.rows("SELECT anon_uid, latest_uid FROM zelk_devices")
+        self.assertEqual(latest, anonymous)
+        self.assertNotEqual(latest, uid)
+
+        # 5. The following start stays signed out: the SDK greets a player who is not signed in and
+        # its social icon opens the sign-in screen.
+        _, captures, sdk = self.visit(SIGNED_OUT_VISIT, SIGNED_OUT_EVERY)
+        paths = [path for path, _ in sdk]
+        self.assertNotIn("/user/api/iphone/authenticateUser", paths)
+        self.assertNotIn("/user/api/core/getAuthToken", paths)
+        self.assertTrue(sdk_window.message_shown(frames.read(self.frame(captures, WELCOME_AT))), "the welcome alert")
+        self.assertTrue(sdk_window.sign_in_screen(frames.read(self.frame(captures, SIGN_IN_AT))), "the sign-in screen")
+        self.assertEqual(self.rows("SELECT latest_uid FROM zelk_devices"), [(anonymous,)])
+        self.assertEqual(self.reports(), [(account, DEMO_SCORE)])
+
+
+if __name__ == "__main__":
+    if not GAME:
+        sys.exit("usage: returning_story.py GAME DATA_SET")
+    unittest.main(argv=sys.argv[:1])
