@@ -96,8 +96,10 @@ void PelmarInterfaceIOS::Update()
     const bool loggedIn = PelmarSdk::IsLoggedIn();
     // A user switch made inside the SDK's UI shows at the first update after it closes.
     if (loggedIn && !mbUIOpen) {
-        // Polled every frame: read without a call to the SDK.
-        const SocialUser* user = UserOf(ZelkPeekCurrentUser().get());
+        // Polled every frame: read without a call to the SDK. The SDK makes the user afresh for each
+        // peek, so it is held while its id is read.
+        const ZelkObjectRef current = ZelkPeekCurrentUser();
+        const SocialUser* user = UserOf(current.get());
         const long long id = user != nullptr ? std::strtoll(user->quorvexId.c_str(), nullptr, 10) : 0;
         mbSignInChanged = id != miLastQuorvexId;
         miLastQuorvexId = id;

@@ -9,7 +9,9 @@
 
 #include "CSPelmar/PelmarInterfaceIOS.h"
 #include "CSPelmar/PelmarSdk.h"
+#include "OperationsFixture.h"
 #include "zelk/Zelk.h"
+#include "zelk/ZelkCore.h"
 
 namespace {
 
@@ -140,6 +142,23 @@ TEST_F(PelmarBridge, AnotherUserSetsSignInChangedForExactlyOneUpdateAndAllowsThe
                          "TriggerPelmarMessage pelmar_logo_welcomeback"),
               2)
         << "the new user is welcomed";
+}
+
+// Over the SDK's own social functions, which make the signed-in user afresh for each look: the
+// update reads the user's id while it still holds it (the user of the harness, Quorvex id 9001).
+TEST_F(PelmarBridge, AnUpdateReadsTheSignedInUserOfTheSdksSocialFunctions)
+{
+    zelkTest::OperationsHarness harness;
+    ZelkAttachCore(&harness.sdk());
+    ZelkAttachSocialControl(harness.mpControl.get());
+    ZelkAttachSocialFunctions(&harness.functions(), [](const std::vector<std::string>&) { return 0; });
+    ASSERT_TRUE(PelmarSdk::IsLoggedIn());
+    mBridge.Update();
+    EXPECT_TRUE(mBridge.HasSignInChanged()) << "from nobody to the harness's user";
+    mBridge.Update();
+    EXPECT_FALSE(mBridge.HasSignInChanged()) << "the same id read again";
+    EXPECT_EQ(mBridge.GetQuorvexId(), 9001);
+    ZelkReset();
 }
 
 TEST_F(PelmarBridge, UpdatesAndSignInQueriesCallNothingOfTheSdk)
