@@ -406,6 +406,19 @@ TEST_F(WindowTest, AClickInTheLetterboxedWindowIsTheScriptsTap)
     ExpectTheScriptsFrames(frames, reaction);
 }
 
+// Closing the window ends the run through the terminate path as well: the mobile SDK saves its
+// state there, with the device's id, by which the next start is the same device to the services.
+TEST_F(WindowTest, ClosingTheWindowSavesTheMobileSdksStateForTheNextStart)
+{
+    StartGame(mHome.Path() / "frames");
+    ASSERT_FALSE(HasFatalFailure());
+    const Outcome outcome = CloseTheWindow();
+    EXPECT_EQ(outcome.miExitCode, 0) << outcome.mErr;
+    EXPECT_NE(outcome.mOut.find("ended by closing the window"), std::string::npos) << outcome.mOut;
+    EXPECT_TRUE(fs::exists(mHome.Path() / "Documents" / "mtxprods")) << outcome.mOut;
+    ProgramRun::ExpectNoSanitizerReports(outcome);
+}
+
 TEST_F(WindowTest, EnterIsTheScriptsTapAndTheFocusPausesTheGame)
 {
     const fs::path frames = mHome.Path() / "frames";
