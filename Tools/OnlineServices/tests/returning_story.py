@@ -10,17 +10,24 @@ what the services keep.
    with the token it kept: no address or password asked, no sign-in screen), and the game sends the
    pending report, once, for the account; the save no longer holds it pending. The player opens
    the SDK's profile settings and saves a real name and a gender, and quits.
-4. The player comes back: signed in by itself again, the settings show the change, and nothing
-   more is reported. The player signs out on the profile screen.
-5. The following start stays signed out: the social icon opens the sign-in screen.
+4. The player comes back, in the program's window (on an X server of its own, Xvfb, with xdotool's
+   clicks and key presses; by a script where either is missing): signed in by itself again, the
+   settings show the change, and nothing more is reported. The player signs out on the profile
+   screen and closes the window.
+5. The following start, on the same device, stays signed out: the SDK greets a player who is not
+   signed in, and the social icon opens the sign-in screen.
 
 Usage: returning_story.py GAME DATA_SET
 """
 
+import ctypes
+import ctypes.util
 import json
 import os
+import shutil
 import sqlite3
 import struct
+import subprocess
 import sys
 import unittest
 
@@ -46,6 +53,8 @@ typed = sdk_sign_up.typed
 # guest-or-new question's Guest, and the profile screen's Sign out.
 SDK_LOGO, GUEST = returning_player.SDK_LOGO, returning_player.GUEST
 SIGN_OUT = (130, 173)
+# The SDK's sign-in screen's title, words and e-mail field, in pixels of the 960 x 640 frame.
+SIGN_IN_SCREEN = (160, 0, 640, 480)
 
 # Each visit captures only every so many frames (a capture costs about 45 ms, ten times a frame),
 # those it looks at among them.
@@ -69,9 +78,12 @@ CHANGE_VISIT = (tap(520, sdk_sign_up.SOCIAL_ICON) + tap(600, P.PROFILE) + tap(68
                 tap(760, P.REAL_NAME_EDIT) + tap(800, P.NAME_FIELD) + typed(805, "Ann Lee") +
                 tap(830, P.NAME_SAVE) + tap(920, P.GENDER_EDIT) + tap(970, P.FEMALE) + tap(990, P.GENDER_SAVE) +
                 tap(1060, SDK_LOGO) + "1200 quit\n")
-# The next visit: the settings again, back to the profile, Sign out. Every 65th frame: the settings'
-# rows at 780, the main menu after the sign-out at 975.
+# The next visit: the settings again, back to the profile, Sign out. In the program's window (on
+# Xvfb, with xdotool's clicks and key presses, each step waiting for what the frames show) where
+# both are installed, else by a script: every 65th frame, the settings' rows at 780, the main menu
+# after the sign-out at 975.
 SIGN_OUT_EVERY, ROWS_AT, SIGNED_OUT_MENU_AT = 65, 780, 975
+WINDOW_EVERY = sdk_window.CAPTURE_EVERY
 SIGN_OUT_VISIT = (tap(520, sdk_sign_up.SOCIAL_ICON) + tap(600, P.PROFILE) + tap(700, P.PROFILE_EDIT) +
                   "800 key escape\n" + tap(860, SIGN_OUT) + "1000 quit\n")
 # The last: signed out, the SDK's welcome alert (its Cancel), then the social icon. Every 43rd
@@ -112,9 +124,47 @@ def level_records(path):
     return levels
 
 
+def close_window(display, window):
+    """Asks the window to close as its close button does (the window manager's WM_DELETE_WINDOW)."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+    connection = x11.XOpenDisplay(display.encode())
+    if not connection:
+        raise OSError(f"cannot open the display {display}")
+    try:
+        event = ClientMessage(type=33, window=window, format=32)  # ClientMessage
+        event.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+        event.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+        x11.XSendEvent(connection, window, 0, 0, ctypes.byref(event))
+        x11.XFlush(connection)
+    finally:
+        x11.XCloseDisplay(connection)
+
+
 class ReturningStoryTest(unittest.TestCase):
+    # The window's own helpers, as the window sign-in test has them: the X server, xdotool, the
+    # waits on the newest captured frame.
+    W = sdk_window.WindowSignInTest
+    start_x_server, wait_for_display, display_answers, x_server_log = (
+        W.start_x_server, W.wait_for_display, W.display_answers, W.x_server_log)
+    xdotool, click, wait, newest_frame, shown, drawn_on, game_output = (
+        W.xdotool, W.click, W.wait, W.newest_frame, W.shown, W.drawn_on, W.game_output)
+    stop = staticmethod(W.stop)
+
     def setUp(self):
-        self.home = os.path.join(live.scratch(self, "returning-story-"), "home")
+        self.scratch = live.scratch(self, "returning-story-")
+        self.home = os.path.join(self.scratch, "home")
         os.makedirs(self.home)
         self.services = live.LiveServices(self.home)
         self.addCleanup(self.services.stop)
@@ -150,12 +200,66 @@ class ReturningStoryTest(unittest.TestCase):
                if entry.get("port") == "sdk" and "path" in entry]
         return output, captures, sdk
 
+    def window_visit(self, steps):
+        """One run of the game in its window on the X server, played by steps(), then closed as its
+        close button does. (Its requests to the SDK's services as (path, result).)"""
+        self.visits += 1
+        self.captures = os.path.join(self.home, f"frames-{self.visits}")
+        before = len(self.services.log_entries())
+        if not hasattr(self, "display"):
+            self.display = self.start_x_server()
+            self.wait_for_display()
+        with open(os.path.join(self.home, "game.out"), "wb") as output:
+            self.game = subprocess.Popen([GAME, "--home", self.home, "--bundle", self.view, "--clock", "stepped",
+                                          "--capture-every", str(WINDOW_EVERY), "--capture-dir", self.captures],
+                                         stdout=output, stderr=subprocess.STDOUT,
+                                         env=dict(os.environ, DISPLAY=self.display))
+        self.addCleanup(self.stop, self.game)
+        self.window = self.wait(lambda: self.xdotool("search", "--onlyvisible", "--name", "^Zarvo$",
+                                                     check=False).split()[:1], "the game's window")[0]
+        self.xdotool("windowfocus", "--sync", self.window)
+        steps()
+        close_window(self.display, int(self.window))
+        try:
+            status = self.game.wait(timeout=PATIENCE_SECONDS)
+        except subprocess.TimeoutExpired:
+            self.fail(f"the game did not end when its window closed: {self.game_output()[-3000:]}")
+        self.assertEqual(status, 0, self.game_output())
+        self.assertIn("ended by closing the window", self.game_output())
+        return [(entry["path"], entry["result"]) for entry in self.services.log_entries()[before:]
+                if entry.get("port") == "sdk" and "path" in entry]
+
+    def sign_out_in_the_window(self):
+        """The settings again, back to the profile and Sign out, by clicks and a key press in the
+        window, each once the frames show the screen it is for."""
+        golden = frames.read(os.path.join(GOLDEN, "sdk_settings_name_and_gender.png"))
+        frame, _ = self.shown(sdk_window.menu, "the main menu")
+        self.click(sdk_sign_up.SOCIAL_ICON)
+        frame, _ = self.shown(lambda image: not sdk_window.menu(image), "the SDK's screens", frame)
+        frame, _ = self.drawn_on(frame + 20 * WINDOW_EVERY)
+        self.assertFalse(self.sign_in_shown(frames.read(self.newest_frame()[1])), "signed in by itself")
+        self.click(P.PROFILE)
+        frame, _ = self.drawn_on(frame + 20 * WINDOW_EVERY)
+        self.click(P.PROFILE_EDIT)
+        frame, _ = self.shown(lambda image: frames.matches(image.crop(*P.NAME_AND_GENDER_ROWS), golden),
+                              "the settings with the name and gender saved before", frame)
+        self.xdotool("key", "--window", self.window, "Escape")
+        frame, _ = self.shown(lambda image: not frames.matches(image.crop(*P.NAME_AND_GENDER_ROWS), golden),
+                              "the profile again", frame)
+        frame, _ = self.drawn_on(frame + 20 * WINDOW_EVERY)
+        self.click(SIGN_OUT)
+        self.shown(sdk_window.menu, "the main menu after the sign-out", frame)
+
     def frame(self, captures, number):
         return os.path.join(captures, f"frame_{number:08d}.png")
 
     def assert_shown(self, captures, number, region, golden):
         self.assertTrue(frames.shows(self.frame(captures, number), region, os.path.join(GOLDEN, golden)),
                         f"{golden} is not what frame {number} of {captures} shows")
+
+    @staticmethod
+    def sign_in_shown(image):
+        return frames.matches(image.crop(*SIGN_IN_SCREEN), frames.read(os.path.join(GOLDEN, "sdk_sign_in_screen.png")))
 
     def menu_shown(self, captures, number):
         return sdk_window.menu(frames.read(self.frame(captures, number)))
@@ -213,7 +317,7 @@ class ReturningStoryTest(unittest.TestCase):
         self.assertEqual(self.rows("SELECT COUNT(*) FROM zelk_devices"), [(1,)], "the same device at every start")
         self.assertFalse(sdk_window.message_shown(frames.read(self.frame(captures, GREETED_AT))),
                          "no welcome alert for a signed-in player")
-        self.assertFalse(sdk_window.sign_in_screen(frames.read(self.frame(captures, OPENED_AT))),
+        self.assertFalse(self.sign_in_shown(frames.read(self.frame(captures, OPENED_AT))),
                          "no sign-in screen after the social icon")
         [(account,)] = self.rows("SELECT account_id FROM first_party WHERE first_party_id = ?", (quorvex_id,))
         self.assertEqual(self.reports(), [(account, DEMO_SCORE)], output)
@@ -227,12 +331,15 @@ class ReturningStoryTest(unittest.TestCase):
 
         # 4. Back again: signed in by itself, the settings show the change, nothing more is sent.
         # Then the player signs out on the profile screen.
-        _, captures, sdk = self.visit(SIGN_OUT_VISIT, SIGN_OUT_EVERY)
+        if shutil.which("Xvfb") and shutil.which("xdotool"):
+            sdk = self.window_visit(self.sign_out_in_the_window)
+        else:
+            _, captures, sdk = self.visit(SIGN_OUT_VISIT, SIGN_OUT_EVERY)
+            self.assert_shown(captures, ROWS_AT, P.NAME_AND_GENDER_ROWS, "sdk_settings_name_and_gender.png")
+            self.assertTrue(self.menu_shown(captures, SIGNED_OUT_MENU_AT), "signed out, back on the main menu")
         self.assertIn(("/user/api/iphone/authenticateUser", 0), sdk)
         self.assertIn(("/user/api/core/getUserProfile", 0), sdk, "the profile asked of the services")
         self.assertNotIn("/user/api/core/changeUserProfile", [path for path, _ in sdk])
-        self.assert_shown(captures, ROWS_AT, P.NAME_AND_GENDER_ROWS, "sdk_settings_name_and_gender.png")
-        self.assertTrue(self.menu_shown(captures, SIGNED_OUT_MENU_AT), "signed out, back on the main menu")
         self.assertEqual(self.reports(), [(account, DEMO_SCORE)], "sent once")
         self.assertIn(("/user/api/iphone/getAnonUid", 0), sdk, "signed out: the device's anonymous user")
         [(anonymous, latest)] = self.rows("SELECT anon_uid, latest_uid FROM zelk_devices")
@@ -246,7 +353,7 @@ class ReturningStoryTest(unittest.TestCase):
         self.assertNotIn("/user/api/iphone/authenticateUser", paths)
         self.assertNotIn("/user/api/core/getAuthToken", paths)
         self.assertTrue(sdk_window.message_shown(frames.read(self.frame(captures, WELCOME_AT))), "the welcome alert")
-        self.assertTrue(sdk_window.sign_in_screen(frames.read(self.frame(captures, SIGN_IN_AT))), "the sign-in screen")
+        self.assertTrue(self.sign_in_shown(frames.read(self.frame(captures, SIGN_IN_AT))), "the sign-in screen")
         self.assertEqual(self.rows("SELECT latest_uid FROM zelk_devices"), [(anonymous,)])
         self.assertEqual(self.reports(), [(account, DEMO_SCORE)])
 
