@@ -295,15 +295,17 @@ TEST_F(ApplicationMainTest, EveryEndingOfTheRunCleansTheMobileSdkOnce)
         {"the script's terminate", {"--touch-script", WriteScript("3 terminate\n", "terminate.txt")}},
     };
     for (const auto& c : cases) {
+        // Each run on a platform as a new process has it: the last run's pending callbacks are gone.
+        ResetPlatform();
+        Platform::DisplayLinkPump::SetClock(Platform::DisplayLinkPump::EClock::Stepped);
         std::vector<std::string> arguments = {"--home", mHome.string(), "--clock", "stepped"};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const std::vector<std::string>& zelk = ZelkGetCallLog();
-        const auto before = std::count(zelk.begin(), zelk.end(), "CleanZelk");
         testing::internal::CaptureStdout();
         EXPECT_EQ(Run(arguments), 0) << c.ending;
         const std::string closing = testing::internal::GetCapturedStdout();
         EXPECT_NE(closing.find(std::string("ended by ") + c.ending), std::string::npos) << closing;
-        EXPECT_EQ(std::count(zelk.begin(), zelk.end(), "CleanZelk") - before, 1) << c.ending;
+        const std::vector<std::string>& zelk = ZelkGetCallLog();
+        EXPECT_EQ(std::count(zelk.begin(), zelk.end(), "CleanZelk"), 1) << c.ending;
         EXPECT_EQ(gpMaingame, nullptr) << c.ending;
     }
 }
