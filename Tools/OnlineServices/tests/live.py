@@ -307,7 +307,7 @@ POP_UP_OK, REWARDS_CONTINUE, EVENT_PAGE_BACK = (240, 220), (360, 290), (20, 300)
 def demo_level_then_main_menu(demo):
     """The demo's touch script (the file demo) into its level and through it (its lines before
     frame 4000), then the connection-error pop-up that waited for the level's end closed, the
-    rewards continued and the event page left: the main menu from frame 5400."""
+    rewards continued and the event page left: the main menu from frame 5564."""
     kept = []
     for line in open(demo, encoding="utf-8").read().splitlines():
         fields = line.split()
@@ -316,8 +316,8 @@ def demo_level_then_main_menu(demo):
         if int(fields[0]) >= 4000:  # the rewards and the quit follow the level
             break
         kept.append(line + "\n")
-    return ("".join(kept) + tap(3760, POP_UP_OK) + tap(4064, REWARDS_CONTINUE) + tap(4364, REWARDS_CONTINUE) +
-            tap(4664, (358, 287)) + tap(5100, EVENT_PAGE_BACK) + tap(5300, EVENT_PAGE_BACK))
+    return ("".join(kept) + tap(3924, POP_UP_OK) + tap(4228, REWARDS_CONTINUE) + tap(4528, REWARDS_CONTINUE) +
+            tap(4828, (358, 287)) + tap(5264, EVENT_PAGE_BACK) + tap(5464, EVENT_PAGE_BACK))
 
 
 def scratch(test, prefix):

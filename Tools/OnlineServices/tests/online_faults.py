@@ -124,7 +124,7 @@ class LevelFaultTest(FaultTest):
 
     @staticmethod
     def script():
-        return live.demo_level_then_main_menu(DEMO) + tap(5500, FERROBY) + "6300 quit\n"
+        return live.demo_level_then_main_menu(DEMO) + tap(5664, FERROBY) + "6464 quit\n"
 
     def test_a_service_lost_in_a_level_leaves_the_level_alone_and_is_told_after_it(self):
         services, run, captures = self.start("level", live.OPEN, self.script())
@@ -137,7 +137,7 @@ class LevelFaultTest(FaultTest):
         self.assertIsNotNone(waiting, output)
         self.assertIn("silent sign-in failed (1): nothing listens at the server's address", output)
         # As the demo: every frame but the two of the quit.
-        self.assertIn("after 6302 frames (6300 presented)", output)
+        self.assertIn("after 6466 frames (6464 presented)", output)
         # The level played as without the fault: its score, its stars and the world's state.
         with open(DEMO_HASH, encoding="utf-8") as kept:
             demo_hash = [line.strip() for line in kept if line.strip() and not line.startswith("#")][0]
@@ -148,7 +148,7 @@ class LevelFaultTest(FaultTest):
         # No pop-up over the level; it comes once the level has ended.
         self.assertLess(output.index("a connection error waits for the level's end"), output.index("level points:"))
         self.assertIn("the level has ended: the connection error that waited for it is shown", output)
-        self.assert_pop_up_in(captures, 3750)
+        self.assert_pop_up_in(captures, 3900)
         # FERROBY signed the player in again once the services were back.
         entries = services.log_entries()
         self.assertEqual(sum(e.get("event") == "user added" for e in entries), 2, output)

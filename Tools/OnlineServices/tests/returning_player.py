@@ -105,7 +105,7 @@ class PendingResultTest(unittest.TestCase):
     def test_a_result_that_missed_the_server_is_sent_at_the_next_signed_in_start(self):
         captures = os.path.join(self.home, "frames")
         # The pop-up of the lost connection waits for the level's end; it is closed there.
-        script = live.demo_level_then_main_menu(DEMO) + "5600 quit\n"
+        script = live.demo_level_then_main_menu(DEMO) + "5764 quit\n"
         run = self.run_game(script, extra=["--capture-every", str(self.LOST_AT), "--capture-dir", captures])
         run.at_frame(captures, self.LOST_AT, lambda: self.services.set_mode(live.CLOSED), PATIENCE_SECONDS)
         status, output, _ = run.finish(PATIENCE_SECONDS)
