@@ -6,8 +6,9 @@ friendship would make them), three runs one after the other.
 1. Ann signs in by herself, opens FERROBY, CHALLENGES, finds Bob among the friends she can
    challenge, plays the first classic event for him (its stored script: 11,378,100 points) and
    sends the result.
-2. Bob signs in, finds Ann's challenge waiting for him, plays the same event on other traffic
-   (another seed: 3,698,400 points) and completes it: he sees that Ann wins.
+2. Bob signs in, finds Ann's challenge waiting for him, plays the same event on the same traffic
+   with her touches up to its aftermath, which he leaves alone (3,816,700 points, 40,000 of them
+   the aftermath's, where hers gave 7,601,400), and completes it: he sees that Ann wins.
 3. Ann comes back to her challenges and is shown Bob's result: she wins and takes the trophy.
 
 What each player is shown is checked on the captured frames (the result line of each against a
@@ -50,22 +51,28 @@ HISCORES_CONTINUE = (358, 287)
 # The stored level script's frames follow its level load, which starts this many frames after the
 # touch that picks the event (or the vehicle) less the script's own start.
 LEVEL_OFFSET = 260
-# The script's last touch continues from the zudav-over message, which a challenge shows higher.
-LEVEL_END_TOUCH = 3263
+# The script's lines (frame, event, point), the quit left out.
+LEVEL_LINES = [line.split() for line in open(LEVEL_SCRIPT, encoding="utf-8").read().splitlines()
+               if line.split() and not line.startswith("#") and line.split()[1] != "quit"]
+# The script's last touch continues from the zudav-over message, which a challenge shows higher:
+# the challenge's own continue comes in its place.
+LEVEL_END_TOUCH = max(int(fields[0]) for fields in LEVEL_LINES if fields[1] == "began")
+# The script's first touch after the aftermath's message: the first of its blasts of the wrecks
+# and buildings the traffic left.
+AFTERMATH_TOUCH = 2169
 
 
 tap = live.tap
 
 
-def level(picked_at):
-    """The stored classic1 script after the touch that picked the event at that frame, up to the
-    zudav-over message; then the challenge's continue, the rewards' and the high scores'."""
+def level(picked_at, until=LEVEL_END_TOUCH):
+    """The stored classic1 script after the touch that picked the event at that frame, its
+    touches before frame until of the script (by default all up to the zudav-over message); then
+    the challenge's continue, the rewards' and the high scores'."""
     out = ""
-    for line in open(LEVEL_SCRIPT, encoding="utf-8").read().splitlines():
-        fields = line.split()
-        if not fields or fields[0].startswith("#") or fields[1] == "quit" or int(fields[0]) >= LEVEL_END_TOUCH:
-            continue
-        out += f"{int(fields[0]) + picked_at - LEVEL_OFFSET} {' '.join(fields[1:])}\n"
+    for fields in LEVEL_LINES:
+        if int(fields[0]) < until:
+            out += f"{int(fields[0]) + picked_at - LEVEL_OFFSET} {' '.join(fields[1:])}\n"
     end = LEVEL_END_TOUCH + picked_at - LEVEL_OFFSET
     return (out + tap(end + 37, CHALLENGE_OVER_CONTINUE) + tap(end + 337, REWARDS_CONTINUE) +
             tap(end + 637, REWARDS_CONTINUE) + tap(end + 937, HISCORES_CONTINUE))
@@ -76,8 +83,9 @@ TO_THE_CHALLENGES = (tap(400, FERROBY) + tap(800, TUTORIAL_CONTINUE) + tap(1000,
                      tap(1400, TUTORIAL_CONTINUE))
 ANN_CHALLENGES = TO_THE_CHALLENGES + tap(2200, FIRST_ENTRY) + tap(2600, HISTORY_PLAY) + tap(3100, WINDRUSH) + \
     tap(3260, VOVA_RA) + level(3260)
+# Bob plays Ann's touches up to the aftermath and leaves it alone.
 BOB_COMPLETES = TO_THE_CHALLENGES + tap(2200, FIRST_ENTRY) + tap(2600, HISTORY_PLAY) + tap(2900, CHOSEN_VEHICLE) + \
-    level(2900)
+    level(2900, AFTERMATH_TOUCH)
 ANN_COMES_BACK = tap(400, FERROBY) + tap(1000, CHALLENGES)
 
 
@@ -124,18 +132,20 @@ class ChallengeTest(unittest.TestCase):
 
         output, _ = self.play(ann_home, ANN_CHALLENGES, 7800)
         self.assertIn("level classic1, game mode 0, score 11378100", output)
+        self.assertIn("aftermath x2 gave 7601400", output)
         [waiting] = social.challenge_lists(bob)["YourTurn"]
         self.assertEqual((waiting["TheirId"], waiting["NewScore"], waiting["EventId"]),
                          (str(store_module.online_id(ann)), "11378100", "101"))
 
-        output, captures = self.play(bob_home, BOB_COMPLETES, 7600, "--seed", "7")
-        self.assertIn("level classic1, game mode 0, score 3698400", output)
+        output, captures = self.play(bob_home, BOB_COMPLETES, 7600)
+        self.assertIn("level classic1, game mode 0, score 3816700", output)
+        self.assertIn("aftermath x2 gave 40000", output)
         self.assert_shown(captures, 7590, "challenge_they_win.png")
         ann_side, bob_side = social.rivalry(ann, bob)
         self.assertEqual((ann_side["played"], ann_side["last_score"], ann_side["streak"], ann_side["won"]),
                          (1, 11378100, 1, 1))
         self.assertEqual((bob_side["played"], bob_side["last_score"], bob_side["streak"], bob_side["won"]),
-                         (1, 3698400, 0, 0))
+                         (1, 3816700, 0, 0))
         self.assertEqual(social.challenge_lists(ann)["TheirTurn"], [], "the challenge is over")
 
         _, captures = self.play(ann_home, ANN_COMES_BACK, 1900)
