@@ -12,7 +12,8 @@ clock, every step through the drawn screens and nothing written into the service
    the online services, which now hold the friendship of the two personas.
 4. Ann comes back (signed in by the SDK), opens FERROBY, CHALLENGES, finds
    Bob there, plays the first classic event for him and sends the result.
-5. Bob comes back, finds her challenge, plays it on other traffic and sees that she wins.
+5. Bob comes back, finds her challenge, plays it with her touches up to the aftermath, which he
+   leaves alone, and sees that she wins.
 6. Ann comes back to her challenges, is shown his result and leaves it with Escape.
 
 On the way each screen is left by its way back (its back button and Escape, where they lead
@@ -269,11 +270,12 @@ class SdkChallengeTest(unittest.TestCase):
 
         visit = bob_completes()
         frame_count = visit.at(7600 + LATER)
-        output, captures = self.play_with_detours("bob", visit, 7600 + LATER, "--seed", "7")
-        self.assertIn("level classic1, game mode 0, score 3698400", output)
+        output, captures = self.play_with_detours("bob", visit, 7600 + LATER)
+        self.assertIn("level classic1, game mode 0, score 3816700", output)
+        self.assertIn("aftermath x2 gave 40000", output)
         self.assert_result(captures, frame_count - 10, "sdk_challenge_they_win.png")
         ann_side, bob_side = social.rivalry(ann, bob)
-        self.assertEqual((ann_side["won"], bob_side["won"], bob_side["last_score"]), (1, 0, 3698400))
+        self.assertEqual((ann_side["won"], bob_side["won"], bob_side["last_score"]), (1, 0, 3816700))
 
         # Shown the result, she leaves it with Escape, as its continue does: to CHALLENGES, as the
         # page showed before the result came over it.
