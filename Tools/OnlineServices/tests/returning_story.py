@@ -43,7 +43,7 @@ DEMO = os.path.join(ROOT, "ZarvoIOS", "scripts", "demo.txt")
 GOLDEN = os.path.join(HERE, "golden")
 # Only keeps a fault from hanging the test: each run that works takes well under a minute.
 PATIENCE_SECONDS = 600
-DEMO_SCORE = 13821900
+DEMO_SCORE = 11378100
 EMAIL = "ann.story@example.org"
 USERNAME = "annstory"
 
@@ -65,9 +65,9 @@ FIRST_EVERY, CREATED_AT, QUESTION_AT, FIRST_MENU_AT = 79, 790, 1027, 1264
 FIRST_VISIT = (sdk_sign_up.sign_up(EMAIL) + tap(800, sdk_sign_up.START_NOW) +
                tap(830, sdk_sign_up.ADD_FRIENDS_TIP_CLOSE) + tap(900, SDK_LOGO) + tap(1100, GUEST) +
                "1300 quit\n")
-# The level: the demo's, its pop-up, rewards and event page, back on the main menu from 5400. The
+# The level: the demo's, its pop-up, rewards and event page, back on the main menu from 5564. The
 # services stop at LOST_AT, in the level, and the connection error it waits for shows at POP_UP.
-LEVEL_VISIT = live.demo_level_then_main_menu(DEMO) + "5600 quit\n"
+LEVEL_VISIT = live.demo_level_then_main_menu(DEMO) + "5764 quit\n"
 LOST_AT, POP_UP, LEVEL_EVERY = 1500, 3750, 750
 # The visit after the services came back: the social icon opens the SDK signed in; Profile, Edit,
 # then a real name and a gender saved, as in the settings' own test; the logo. Every 70th frame: no
