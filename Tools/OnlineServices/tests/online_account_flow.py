@@ -79,8 +79,8 @@ def scroll_up(frame, x, start_y, end_y, steps=10):
 
 # FERROBY at 1200; the account description is up by frame 1800, and CREATE A VY ACCOUNT; the terms
 # (by frame 2130) scrolled to ACCEPT, ticked, then CONTINUE; the form (by frame 2670): the e-mail,
-# the password twice, CONTINUE; the FERROBY hub's welcome by frame 3000.
-NEW_ACCOUNT_SCRIPT = (live.tap(1200, FERROBY) + live.tap(1850, (245, 100)) + scroll_up(2150, 300, 240, 100) +
+# the password twice (shown by frame 2850), CONTINUE; the FERROBY hub's welcome by frame 3000.
+NEW_ACCOUNT_SCRIPT = (live.tap(1200, FERROBY) + live.tap(1850, (245, 118)) + scroll_up(2150, 300, 240, 100) +
                       live.tap(2250, (150, 158)) + live.tap(2300, (167, 225)) +
                       type_into(2700, (140, 146), NEW_EMAIL) + type_into(2760, (165, 178), NEW_PASSWORD) +
                       type_into(2820, (215, 210), NEW_PASSWORD) + live.tap(2880, (167, 246)))
@@ -185,7 +185,8 @@ class AccountProblemTest(unittest.TestCase):
         self.assertIn("ServerOperation FAILED 16", output)
         for frame, golden, what in ((1800, "new_account_description.png", "the account description"),
                                     (2280, "new_account_terms.png", "the new account's terms, accepted"),
-                                    (2670, "new_account_form.png", "the account creation form")):
+                                    (2670, "new_account_form.png", "the account creation form"),
+                                    (2850, "new_account_form_filled.png", "the form with what was typed")):
             self.assertTrue(frames.shows(os.path.join(captures, f"frame_{frame:08d}.png"), TERMS_PANEL,
                                          os.path.join(GOLDEN, golden)), f"{what} is not what frame {frame} shows")
         self.assertTrue(frames.shows(os.path.join(captures, f"frame_{NEW_ACCOUNT_FRAMES - 30:08d}.png"), HUB_WELCOME,

@@ -92,6 +92,9 @@ void Fonts::Initialise()
     }
     handOut(m2dHelveticaStdMedCnItalic, face);
     m2dBonusFont = m2dRewardsFont = m2dHelveticaCondensedBoldItalicFont;
+    // The account screens' condensed italic face has no font of its own to load: they draw with
+    // the condensed italic face, which is loaded first of all.
+    mVySSanConItaFont = m2dHelveticaStdMedCnItalic;
     m2dMenuFont = m2dHelveticaStdCnBd;
     mMenuFont = nullptr;
 }
@@ -118,6 +121,8 @@ bool Fonts::LoadContent()
 
 void Fonts::UnloadContent()
 {
+    if (mVySSanConItaFont == m2dHelveticaStdMedCnItalic)
+        mVySSanConItaFont = nullptr;
     for (CGt2dFont** member :
          {&m2dHelveticaStdBd, &m2dHighScoreTableFont, &m2dHUDMessageFont, &m2dHelveticaStdMedCn,
           &m2dHelveticaStdMedCnItalic, &m2dZeruReziHeading, &m2dFuturaFont, &m2dFuturaBoldFont,

@@ -64,6 +64,7 @@ TEST_F(FontsTest, InstantLoadsFinishInOneCallAndShareTheAliasedObjects)
     EXPECT_EQ(Fonts::m2dBonusFont, Fonts::m2dHelveticaCondensedBoldItalicFont);
     EXPECT_EQ(Fonts::m2dRewardsFont, Fonts::m2dHelveticaCondensedBoldItalicFont);
     EXPECT_EQ(Fonts::mVySSanConRegFont, nullptr);
+    EXPECT_EQ(Fonts::mVySSanConItaFont, Fonts::m2dHelveticaStdMedCnItalic) << "the account screens' face";
 
     EXPECT_TRUE(Fonts::LoadContent());
     EXPECT_EQ(gLoads.size(), 10u);
@@ -82,6 +83,7 @@ TEST_F(FontsTest, InstantLoadsFinishInOneCallAndShareTheAliasedObjects)
 
     Fonts::LoadInitialFont();
     EXPECT_EQ(gLoads.back(), u"Fonts/HelveticaStdMedCnItalic");
+    EXPECT_TRUE(Fonts::IsLoaded(Fonts::mVySSanConItaFont)) << "the account screens' texts can draw";
 }
 
 TEST_F(FontsTest, SlowLoadsStopAfterTheBudgetAndResumeWhereTheyStopped)
@@ -130,6 +132,7 @@ TEST_F(FontsTest, UnloadKeepsTheDigitalAndItalicObjectsAndLeavesAFontOfItsOwnAlo
     EXPECT_EQ(Fonts::m2dMenuFont, nullptr);
     EXPECT_EQ(Fonts::m2dBonusFont, nullptr);
     EXPECT_EQ(Fonts::mMenuFont, nullptr);
+    EXPECT_EQ(Fonts::mVySSanConItaFont, nullptr) << "it named the freed italic face";
     EXPECT_EQ(Fonts::m2dHighScoreTableFont, &own) << "not one of the loader's objects";
     EXPECT_TRUE(Fonts::IsLoaded(Fonts::m2dDigitalFont));
     EXPECT_TRUE(Fonts::IsLoaded(Fonts::m2dRewardsFont));
@@ -183,7 +186,7 @@ TEST(FontsDataTest, EveryFontTheGameNamesLoadsFromTheDefaultDataSet)
          {Fonts::m2dHelveticaStdBd, Fonts::m2dHelveticaStdCnBd, Fonts::m2dHUDMessageFont,
           Fonts::m2dTorvaneFont, Fonts::m2dHelveticaStdMedCn, Fonts::m2dFuturaFont, Fonts::m2dFuturaBoldFont,
           Fonts::m2dFuturaStdCnBold, Fonts::m2dDigitalFont, Fonts::m2dHelveticaCondensedBoldItalicFont,
-          Fonts::m2dHelveticaStdMedCnItalic}) {
+          Fonts::m2dHelveticaStdMedCnItalic, Fonts::mVySSanConItaFont}) {
         ASSERT_TRUE(Fonts::IsLoaded(font));
         EXPECT_GE(font->getSpriteFont()->getHandle(), 0);
         EXPECT_GT(font->GetStringWidth(u"Zarvo", 20.0f), 0.0f);

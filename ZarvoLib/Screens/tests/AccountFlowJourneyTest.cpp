@@ -277,7 +277,7 @@ TEST_F(AccountFlowJourneyTest, ANewPlayerCreatesAnAccountKeepsTheGuestSaveAndRet
     StartGame();
     View::mOnscreenKeyboard = &mKeyboard;
     // The default data set has no fonts: the account screens' texts are laid out in the test font.
-    if (Fonts::mVySSanConItaFont == nullptr)
+    if (!Fonts::IsLoaded(Fonts::mVySSanConItaFont))
         Fonts::mVySSanConItaFont = mFont.Get();
     ASSERT_TRUE(RunToMainMenu());
     ASSERT_EQ(View::mSelectedSaveGameFileName, u"0_25.SAV");

@@ -92,6 +92,7 @@ public:
     static inline CGt2dFont* m2dDotMatrixFont = nullptr;
     // The face the pop-up error-code line names.
     static inline CGt2dFont* mVySSanConRegFont = nullptr;
+    // The face of the account screens' texts: the same object as the condensed italic face.
     static inline CGt2dFont* mVySSanConItaFont = nullptr;
 
     static inline vystl::vector<FontToLoad*> mFontsToLoad;
