@@ -73,11 +73,11 @@ void CreateAccountScreen::OnEnter()
     mAssociatePrompt.Construct(u"Y", StringId::BUTTONPROMPT_ASSOCIATE_ACCOUNT, ButtonPrompt::E_IMAGE_FIRST);
     mAssociatePrompt.setPosition(Vector2(100.0f, 640.0f));
     mAssociatePrompt.setVisible(true);
-    AddChild(&mAssociatePrompt, KI_BACK_BUTTON_LAYER);
+    AddChild(&mAssociatePrompt, KI_PROMPT_LAYER);
     mSelectPrompt.Construct(u"A", StringId::BUTTONPROMPT_SELECT, ButtonPrompt::E_TEXT_FIRST);
     mSelectPrompt.setPosition(Vector2(1000.0f, 640.0f));
     mSelectPrompt.setVisible(true);
-    AddChild(&mSelectPrompt, KI_BACK_BUTTON_LAYER);
+    AddChild(&mSelectPrompt, KI_PROMPT_LAYER);
     QuorvexScreen::OnEnter();
 }
 

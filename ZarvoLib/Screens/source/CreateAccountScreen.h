@@ -39,6 +39,10 @@ public:
     // The keyboard's limits.
     static constexpr int KI_MAX_EMAIL_CHARACTERS = 256;
     static constexpr int KI_MAX_PASSWORD_CHARACTERS = 16;
+    // The button prompts lie above the form: its three edit boxes' tickers take the menu's layers
+    // from just above the list's fades up to the back-button layer, and a ticker's clip frame cuts
+    // whatever else lies on its layer.
+    static constexpr int KI_PROMPT_LAYER = KI_BACK_BUTTON_LAYER + 1;
     // The server's refusals that the form answers itself.
     static constexpr int KI_ERROR_EMAIL_ALREADY_USED = 21;
     static constexpr int KI_ERROR_EMAIL_INVALID = 37;

@@ -41,6 +41,9 @@ constexpr float K_OVERSHOOT = 10.0f;
 constexpr float K_FADE_TIME = 0.5f;
 constexpr float K_FADE_ALPHA = 0.9f;
 constexpr float K_LIST_LIMIT = 580.0f;
+// An edit box's ticker lies this many layers plus the number of entries before it over the
+// fades' layer.
+constexpr int KI_TICKER_LAYER_OFFSET = 1;
 
 float ScreenWidth()
 {
@@ -394,7 +397,10 @@ void SignInMenu::AddEditBoxEntry(StringId::EStringId caption, const vystl::wstri
                                  const vystl::wstring& text, StringId::EStringId prompt,
                                  OSKB::OnscreenKeyboard::EEntryBoxType type, int maxCharacters)
 {
-    AddEntry(new SignInEditBoxMenuEntry(caption, id, getNumEntries(), text, prompt, type, maxCharacters));
+    // Each edit box's ticker gets a layer of its own above the fades': on the fades' layer the
+    // first edit box's clip frame would cut the fades away to its own box.
+    AddEntry(new SignInEditBoxMenuEntry(caption, id, getNumEntries() + KI_TICKER_LAYER_OFFSET, text, prompt,
+                                        type, maxCharacters));
 }
 
 void SignInMenu::AddCheckBoxEntry(StringId::EStringId caption, const vystl::wstring& id, bool isTrue)

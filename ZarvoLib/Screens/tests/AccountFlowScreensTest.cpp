@@ -19,6 +19,7 @@
 #include "InitialConnectScreen.h"
 #include "ShowTOSScreen.h"
 #include "SignInEditBoxMenuEntry.h"
+#include "TickerLayers.h"
 
 namespace {
 
@@ -267,6 +268,14 @@ TEST_F(CreateAccountScreenTest, TheFormStartsWithTheSuggestedEmailAndTheKeyboard
     Type(Menu(), u"Confirm Password", u"abcdefghijklmnopqrst");
     EXPECT_EQ(Menu().GetEnteredText(u"Confirm Password"), u"abcdefghijklmnop");
     EXPECT_EQ(Screen()->getState(), CreateAccountScreen::E_STATE_EDITING_FORM);
+}
+
+// The form's three tickers lie above the list's fades, and no other frame of the screen (its
+// button prompts among them) shares a ticker's layer and is cut to that ticker's box.
+TEST_F(CreateAccountScreenTest, OnlyEachTickersOwnTextLiesOnItsClipLayer)
+{
+    Enter();
+    EXPECT_EQ(SignInTest::ExpectEachTickerClipsOnlyItsOwnText(*Screen(), Menu()), 3);
 }
 
 TEST_F(CreateAccountScreenTest, PasswordsOfDifferentLengthsShowTheMismatchPopUpAndSendNothing)

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "CSVirtualKeyboard/VirtualKeyboardManager.h"
 #include "TestSupport/OutputCapture.h"
@@ -21,6 +22,7 @@
 #include "ZarvoLibScreens/SignInMenu.h"
 #include "SignInProfileMenuEntry.h"
 #include "SignInSeparatorMenuEntry.h"
+#include "TickerLayers.h"
 
 namespace {
 
@@ -275,6 +277,45 @@ TEST_F(SignInMenuTest, TheTopFadeLeavesTheTitleWholeAtRestAndComesInAsTheListScr
     EXPECT_NEAR(mMenu.getTopFade().getAlpha(), -y / 30.0f, 1.0f / 255.0f);
     EXPECT_GT(mMenu.getTopFade().getAlpha(), 0.0f);
     EXPECT_LE(mMenu.getTopFade().getAlpha(), 0.5f);
+}
+
+// The fades above the list draw uncut: no ticker's clip frame lies on their layer.
+TEST_F(SignInMenuTest, EachTickersClipFrameCutsOnlyItsOwnTextAndTheFadesDrawUncut)
+{
+    enum EKind { E_EDIT, E_PLAIN, E_SEPARATOR, E_CHECK };
+    const struct {
+        const char* name;
+        std::vector<EKind> entries;
+    } cases[] = {
+        {"the create-account form", {E_EDIT, E_EDIT, E_EDIT, E_SEPARATOR, E_PLAIN, E_PLAIN}},
+        {"an edit box after other entries", {E_SEPARATOR, E_CHECK, E_EDIT, E_PLAIN, E_EDIT}},
+        {"a lone edit box", {E_EDIT}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mMenu.RemoveFromTree();
+        mMenu.Destruct();
+        mMenu.Construct();
+        mMenu.SetMode(SignInMenu::E_MODE_TITLE_ONLY);
+        int index = 0;
+        for (EKind kind : c.entries) {
+            const vystl::wstring id(1, char16_t(u'a' + index++));
+            if (kind == E_EDIT)
+                mMenu.AddEditBoxEntry(StringId::SIGN_IN_CREATE_EMAIL, id, u"player@example.test",
+                                      StringId::SIGN_IN_CREATE_KEYBOARD_DESCRIPTION_EMAIL,
+                                      SignInEditBoxMenuEntry::KE_ENTRY_BOX_EMAIL, 256);
+            else if (kind == E_PLAIN)
+                mMenu.AddEntry(StringId::MENU_OK, id);
+            else if (kind == E_SEPARATOR)
+                mMenu.AddSeparatorEntry(id);
+            else
+                mMenu.AddCheckBoxEntry(StringId::SIGN_IN_TOS_ACCEPT, id, true);
+        }
+        CGt2dFrame root;
+        root.AddChild(&mMenu, 10);
+        EXPECT_GT(SignInTest::ExpectEachTickerClipsOnlyItsOwnText(root, mMenu), 0);
+        mMenu.RemoveFromTree();
+    }
 }
 
 TEST_F(SignInMenuTest, WithoutBackingThePanelSlidesInOffCentreAndRestsThere)
