@@ -17,6 +17,10 @@ A device whose token the services know no account for: FERROBY's sign-in is offe
 (the account description), CREATE A VY ACCOUNT shows the new account's terms, ACCEPT and CONTINUE
 lead to the account creation form, and the e-mail and password typed there create the account at
 the services, which sign the player in and from then on know the device's token as that account's.
+The start's silent sign-in meets the same terms answer and cancels its log-in; the services refuse
+that logout of a connection that never signed in, and the refusal's error takes the terms answer's
+place, so the main menu waits for FERROBY (had the logout succeeded, the menu would send the player
+to the sign-in by itself and the flow would end back on the menu).
 
 Usage: online_account_flow.py GAME DATA_SET  (ZARVO_MAKE_GOLDEN=1 writes the missing golden parts)
 """

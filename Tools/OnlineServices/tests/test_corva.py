@@ -204,6 +204,11 @@ class RequestTest(ServicesTest):
              record(integer("TLST", 3)), MAIN, corva.SYSTEM_ERROR),
             ("a game report before signing in", corva.GAME_REPORTING, corva.SUBMIT_OFFLINE_GAME_REPORT,
              heat2.Record([]), MAIN, corva.AUTH_REQUIRED),
+            # The cancel of a refused log-in: its error takes the place of the log-in's in the
+            # game's silent sign-in, so the main menu waits for FERROBY instead of sending the
+            # player to the sign-in screens by itself.
+            ("a logout before signing in", corva.AUTHENTICATION, corva.LOGOUT, heat2.Record([]), MAIN,
+             corva.AUTH_REQUIRED),
         ]
         for what, component, command, request, port, error in cases:
             with self.subTest(what):
