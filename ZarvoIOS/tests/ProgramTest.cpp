@@ -812,25 +812,39 @@ TEST_F(ProgramTest, ALevelPlayedTwiceFromOneScriptEndsInTheSameSummary)
 }
 
 // The summary names the seed the game's generator started from: the fixed one on the stepped
-// clock, or the one given, which plays other traffic. The runs draw their frames small, as above.
-TEST_F(ProgramTest, TheSummaryNamesTheSeedAndAnotherSeedPlaysOtherTraffic)
+// clock, or the one given. The seed does not change the traffic, whose schedule takes each range
+// of the level's definition at its lower bound: by frame 400 the level's first cars are on the
+// roads, and both runs end in the same world state. It still drives the sounds and the music's
+// picks, so the mixes part (from about frame 320 of this script). The runs draw their frames
+// small, as above.
+TEST_F(ProgramTest, TheSummaryNamesTheSeedAndAnotherSeedKeepsTheTrafficButNotTheMix)
 {
     const std::string script = WriteScript(K_LEVEL_SCRIPT);
+    const fs::path fixedWav = mHome.Path() / "fixed.wav";
+    const fs::path givenWav = mHome.Path() / "given.wav";
     const Outcome fixed = Run({"--headless", "--draw-captures-only", "--level", "classic1", "--touch-script",
-                               script, "--frames", "280"});
-    const Outcome given = Run({"--headless", "--draw-captures-only", "--level", "classic1", "--touch-script",
-                               script, "--frames", "280", "--seed", "12345"});
+                               script, "--frames", "400", "--audio-wav", fixedWav.string()});
+    const Outcome given =
+        Run({"--headless", "--draw-captures-only", "--level", "classic1", "--touch-script", script,
+             "--frames", "400", "--seed", "12345", "--audio-wav", givenWav.string()});
     ASSERT_EQ(fixed.miExitCode, 0) << fixed.mErr;
     ASSERT_EQ(given.miExitCode, 0) << given.mErr;
     const std::string fixedSummary = LevelSummary(fixed.mOut);
     const std::string givenSummary = LevelSummary(given.mOut);
     EXPECT_NE(fixedSummary.find(", seed 2413850050"), std::string::npos) << fixedSummary;
     EXPECT_NE(givenSummary.find(", seed 12345"), std::string::npos) << givenSummary;
-    const auto state = [](const std::string& summary) {
-        const size_t at = summary.find(", state ");
-        return at == std::string::npos ? std::string() : summary.substr(at, 24);
+    // Everything but the seed alike: the frames, the score, the crashes and escapes, the world.
+    const auto withoutSeed = [](const std::string& summary) {
+        return summary.substr(0, summary.find(", seed "));
     };
-    EXPECT_NE(state(fixedSummary), state(givenSummary)) << fixedSummary << "\n" << givenSummary;
+    EXPECT_NE(withoutSeed(fixedSummary).find(", state "), std::string::npos) << fixedSummary;
+    EXPECT_EQ(withoutSeed(fixedSummary), withoutSeed(givenSummary)) << fixedSummary << "\n" << givenSummary;
+    const std::string fixedMix = TestSupport::ReadFile(fixedWav);
+    const std::string givenMix = TestSupport::ReadFile(givenWav);
+    // Both mixes cover the run (1470 stereo samples of 16 bits a frame) and last as long.
+    EXPECT_GT(fixedMix.size(), 44u + 390u * 1470u * 4u);
+    EXPECT_EQ(givenMix.size(), fixedMix.size());
+    EXPECT_NE(fixedMix, givenMix) << "the sounds and the music follow the seed";
 }
 
 // The audio samples of a WAV file the game wrote (44-byte header, 16-bit stereo).
