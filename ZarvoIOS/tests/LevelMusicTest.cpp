@@ -79,22 +79,23 @@ TEST(LevelMusic, TheTimedModesFirstBandCueIsHeardWhenTheClockStarts)
             {"--home", home.Path().string(), "--clock", "stepped", "--headless", "--draw-captures-only",
              "--level", "endless1", "--touch-script", script, "--audio-wav", wav.string()});
         EXPECT_EQ(outcome.miExitCode, 0) << outcome.mErr;
-        EXPECT_NE(outcome.mOut.find("level summary: frames 4666, level endless1"), std::string::npos)
+        EXPECT_NE(outcome.mOut.find("level summary: frames 4284, level endless1"), std::string::npos)
             << outcome.mOut;
         return TestSupport::ReadFile(wav);
     };
     const std::string withMusic = play(K_SCRIPT.string(), "music.wav");
     const std::string withoutMusic = play(userMusic, "user-music.wav");
 
-    // The clock starts at frame 482 (16.07 s): the first band's sting and loop follow in a quiet
-    // moment of the play, where the car's engine loop is the loudest other sound. What the run
-    // with the level music has over the other is the music. (The music played before the clock
-    // fades out around 16 s, so the stretch just before the clock is no quiet reference.)
+    // The clock starts at frame 449 (14.97 s) and the music cross-fades to the first band, whose
+    // sting is heard from frame 485 (16.17 s), the two mixes alike in the frame before; its loop
+    // follows. What the run with the level music has over the other is the music. (The music
+    // played before the clock fades out by 16.1 s, so the stretch just before the sting is no quiet
+    // reference.)
     const double heard = Loudness(withMusic, 16.3, 17.8);
     EXPECT_GT(heard, -35.0);
     const double music = LoudnessOver(withMusic, withoutMusic, 16.3, 17.8);
     EXPECT_GT(music, -30.0) << "the music adds " << music << " dB";
-    // Before the clock starts no band cue plays: both runs are alike.
+    // Before the sting no band cue is heard: both runs are alike.
     EXPECT_NEAR(Loudness(withMusic, 15.0, 15.25), Loudness(withoutMusic, 15.0, 15.25), 1.0);
 }
 
