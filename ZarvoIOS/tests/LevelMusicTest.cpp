@@ -86,11 +86,10 @@ TEST(LevelMusic, TheTimedModesFirstBandCueIsHeardWhenTheClockStarts)
     const std::string withMusic = play(K_SCRIPT.string(), "music.wav");
     const std::string withoutMusic = play(userMusic, "user-music.wav");
 
-    // The clock starts at frame 449 (14.97 s) and the music cross-fades to the first band, whose
-    // sting is heard from frame 485 (16.17 s), the two mixes alike in the frame before; its loop
-    // follows. What the run with the level music has over the other is the music. (The music
-    // played before the clock fades out by 16.1 s, so the stretch just before the sting is no quiet
-    // reference.)
+    // The clock starts at 14.97 s and the music cross-fades to the first band, whose sting is heard
+    // from 16.17 s, the two mixes alike in the 1/30 s before; its loop follows. What the run with
+    // the level music has over the other is the music. (The music played before the clock fades out
+    // by 16.1 s, so the stretch just before the sting is no quiet reference.)
     const double heard = Loudness(withMusic, 16.3, 17.8);
     EXPECT_GT(heard, -35.0);
     const double music = LoudnessOver(withMusic, withoutMusic, 16.3, 17.8);
