@@ -99,10 +99,10 @@ void CSGame::Construct(const char* hardwareString)
              // The device account's log-in token comes from the social platform's bridge.
              game.mNetworkManager.SetAuthTokenSource(
                  [&game] { return std::string(game.mPelmarInterface.GetAuthToken()); });
-             // The player's telemetry switch (the settings screen's usage-sharing choice) holds
-             // back every telemetry event while it is off.
+             // The player's telemetry switch (the settings screen's usage-sharing choice) decides
+             // whether telemetry events are sent; without the device's settings none is.
              game.mNetworkManager.SetTelemetrySwitch([&game] {
-                 return game.mpIOSInterface == nullptr || game.mpIOSInterface->IsTelemetryEnabled();
+                 return game.mpIOSInterface != nullptr && game.mpIOSInterface->IsTelemetryEnabled();
              });
              game.mNetworkManagerState.Construct(&game.mNetworkManager);
              game.mNetworkInputInterface.Construct(&game.mNetworkManagerState, &game.mNetworkManager,

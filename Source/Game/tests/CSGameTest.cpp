@@ -91,6 +91,9 @@ protected:
     }
     void TearDown() override
     {
+        if (mpIOS != nullptr)
+            mpIOS->SetTelemetryEnabled(mbTelemetrySwitchWas);
+        mGame.SetIOSInterface(nullptr);
         Platform::TimeBase::ClearOverride();
         CSGame::CSGame::sbVdlPrepared = false;
     }
@@ -108,6 +111,17 @@ protected:
         while (!mGame.Prepare(960, 640, nullptr))
             ASSERT_LT(++attempts, 10);
     }
+    // The device's settings with the player's telemetry switch set so, given to the game (the
+    // switch goes back to what it was when the test ends).
+    void UsePlayersTelemetrySwitch(bool on, CSGame::CSGame* game = nullptr)
+    {
+        if (mpIOS == nullptr) {
+            mpIOS = std::make_unique<iOSInterface>();
+            mbTelemetrySwitchWas = mpIOS->IsTelemetryEnabled();
+        }
+        mpIOS->SetTelemetryEnabled(on);
+        (game != nullptr ? game : &mGame)->SetIOSInterface(mpIOS.get());
+    }
     // The steps recorded since the last call.
     std::vector<std::string> TakeSteps()
     {
@@ -124,6 +138,8 @@ protected:
     }
 
     HomeFolder mHome;
+    std::unique_ptr<iOSInterface> mpIOS;
+    bool mbTelemetrySwitchWas = true;
     CSGame::CSGame mGame;
     std::vector<std::string> mSteps;
     std::map<std::string, int> mRefusals;
@@ -254,7 +270,7 @@ TEST_F(CSGameTest, TheAudioEngineRunsFromPrepareToReleaseOrToTheObjectsEnd)
 TEST_F(CSGameTest, ReleaseRunsAgainButSendsOneShutdownEvent)
 {
     ConstructAndPrepare();
-    mGame.GetNetworkManager()->SetTelemetryEnabled(true);
+    UsePlayersTelemetrySwitch(true);
     mRefusals["sound.Release"] = 1;
     EXPECT_FALSE(mGame.Release());
     EXPECT_TRUE(mGame.Release());
@@ -319,7 +335,7 @@ TEST_F(CSGameTest, BootTelemetryWaitsForTheFriendsList)
 {
     ConstructAndPrepare();
     CSNetwork::NetworkManager* network = mGame.GetNetworkManager();
-    network->SetTelemetryEnabled(true);
+    UsePlayersTelemetrySwitch(true);
     mGame.GetPlayerManager()->GetFriendsList().SetCounts(7, 3);
     mGame.Update(true);
     EXPECT_EQ(mGame.getBootTelemetryState(), 0) << "nothing before the game asks";
@@ -356,37 +372,58 @@ TEST_F(CSGameTest, BootTelemetryWaitsForTheFriendsList)
     mGame.Destruct();
 }
 
-TEST_F(CSGameTest, TelemetrySwitchedOffSendsNothing)
+// The player's telemetry switch (the settings screen's usage-sharing choice) alone decides whether
+// the boot events leave; with no device settings given there is no choice and nothing is sent.
+TEST_F(CSGameTest, ThePlayersTelemetrySwitchDecidesWhetherTheBootEventsAreSent)
 {
-    ConstructAndPrepare();
-    mGame.GetTelemetryInterface()->SendBootTelemetry();
-    for (int i = 0; i < 4; ++i)
-        mGame.Update(true);
-    mGame.Release();
-    EXPECT_TRUE(mGame.GetNetworkManager()->getSentEvents().empty());
-    mGame.Destruct();
+    struct Case {
+        const char* mName;
+        bool mbSettingsGiven;
+        bool mbSwitchOn;
+        size_t muSent;
+    };
+    const Case cases[] = {
+        {"switch on", true, true, 2},
+        {"switch off", true, false, 0},
+        {"no device settings", false, false, 0},
+    };
+    for (const Case& c : cases) {
+        CSGame::CSGame game;
+        game.BindHost(RecordingHost::Hooks());
+        CSGame::CSGame::sbVdlPrepared = false;
+        game.Construct("iPhone4S+");
+        ASSERT_TRUE(game.Prepare(960, 640, nullptr));
+        if (c.mbSettingsGiven)
+            UsePlayersTelemetrySwitch(c.mbSwitchOn, &game);
+        game.GetTelemetryInterface()->SendBootTelemetry();
+        for (int i = 0; i < 4; ++i)
+            game.Update(true);
+        const std::vector<CSNetwork::TelemetryEvent>& sent = game.GetNetworkManager()->getSentEvents();
+        ASSERT_EQ(sent.size(), c.muSent) << c.mName;
+        if (c.muSent > 0) {
+            EXPECT_EQ(sent[0].getType(), CSNetwork::E_TELEMETRY_BOOT) << c.mName;
+            EXPECT_EQ(sent[1].getType(), CSNetwork::E_TELEMETRY_PLATFORM) << c.mName;
+        }
+        game.Release();
+        game.SetIOSInterface(nullptr);
+        game.Destruct();
+    }
 }
 
-// The settings screen's usage-sharing choice is the platform's telemetry switch: switched off,
-// no event leaves even with telemetry enabled; switched on again, they do.
+// Switched off, no event leaves; switched on again, they do.
 TEST_F(CSGameTest, ThePlayersTelemetrySwitchHoldsEventsBack)
 {
     ConstructAndPrepare();
-    iOSInterface ios;
-    mGame.SetIOSInterface(&ios);
-    const bool wasEnabled = ios.IsTelemetryEnabled();
     CSNetwork::NetworkManager* network = mGame.GetNetworkManager();
-    network->SetTelemetryEnabled(true);
-    ios.SetTelemetryEnabled(false);
+    UsePlayersTelemetrySwitch(false);
     mGame.GetTelemetryInterface()->SendBootTelemetry();
     for (int i = 0; i < 4; ++i)
         mGame.Update(true);
     EXPECT_TRUE(network->getSentEvents().empty());
-    ios.SetTelemetryEnabled(true);
+    mpIOS->SetTelemetryEnabled(true);
     mGame.Release();
     ASSERT_EQ(network->getSentEvents().size(), 1u) << "the shutdown event";
     EXPECT_EQ(network->getSentEvents()[0].getType(), CSNetwork::E_TELEMETRY_SHUTDOWN);
-    ios.SetTelemetryEnabled(wasEnabled);
     mGame.SetIOSInterface(nullptr);
     mGame.Destruct();
 }

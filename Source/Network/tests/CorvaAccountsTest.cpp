@@ -15,6 +15,7 @@
 #include "CSNetwork/NetworkInputInterface.h"
 #include "CSNetwork/NetworkManagerState.h"
 #include "CSNetwork/RequestMessages.h"
+#include "CSNetwork/TelemetryInterface.h"
 #include "CorvaSDK/CorvaErrors.h"
 #include "CorvaSDK/LoginManager.h"
 #include "CorvaSDK/LoginStateMachine.h"
@@ -195,6 +196,35 @@ TEST_F(CorvaAccounts, OptInsSettingsTermsAndPasswordsOfASignedInPlayer)
               std::make_pair(int{HgxNetwork::E_SERVER_ERROR_FAILED}, Corva::SDK_ERR_INVALID_LOGIN_ACTION));
     EXPECT_TRUE(NetworkManagerState::IsLoggedInToCorva());
     ExpectNoSecret(capture.take());
+}
+
+// A telemetry event leaves only while the player's telemetry switch is on and the account allows
+// usage sharing: the share-usage setting saved as FALSE on the services holds every event back
+// once the account's settings have been read, the switch on or not.
+TEST_F(CorvaAccounts, AnAccountThatSharesNoUsageSendsNoTelemetry)
+{
+    ::setenv("ZARVO_USER_SETTINGS",
+             (std::string(HgxNetwork::CorvaLoginService::KPC_SHARE_USAGE_KEY) + "=FALSE").c_str(), 1);
+    StartServer("normal");
+    ::unsetenv("ZARVO_USER_SETTINGS");
+    ConnectAndSignIn();
+    // One event sent; how many this update's queue holds (the updates of a request empty it).
+    const auto queued = [this] {
+        TelemetryInterface::InitialiseEvent(MakeTelemetryCode("GAME"), MakeTelemetryCode("EVNT"),
+                                            MakeTelemetryCode("FINI"));
+        TelemetryInterface::SendEvent();
+        return mManager.GetTelemetryQueue().muCount;
+    };
+    bool playersSwitch = false;
+    mManager.SetTelemetrySwitch([&playersSwitch] { return playersSwitch; });
+    EXPECT_EQ(queued(), 0u) << "the player's switch is off";
+    playersSwitch = true;
+    EXPECT_EQ(queued(), 1u) << "sharing is allowed until the account's setting is read";
+
+    NetworkInputInterface::FetchAccountInfo(40);
+    EXPECT_EQ(Result(40).first, 0);
+    EXPECT_FALSE(NetworkManagerState::IsShareUsageAllowed());
+    EXPECT_EQ(queued(), 0u) << "usage sharing is off";
 }
 
 // A new account from the game: after the legal documents the account prompt offers the

@@ -219,7 +219,7 @@ TEST_F(CorvaServices, TelemetryEventsAreQueuedAsRecords)
     TelemetryInterface::InitialiseEvent(game, event, fini);
     TelemetryInterface::SendEvent();
     EXPECT_EQ(mManager.GetTelemetryQueue().muCount, 0u) << "telemetry is off";
-    mManager.SetTelemetryEnabled(true);
+    mManager.SetTelemetrySwitch([] { return true; });
     TelemetryInterface::InitialiseEvent(game, event, fini);
     TelemetryInterface::SendEvent();
     TelemetryInterface::InitialiseEvent(game, event, fini);
@@ -257,7 +257,7 @@ TEST_F(CorvaServices, SignedInTheGameEventsReachTheTelemetryServer)
     const int port = std::stoi(lobby.output().substr(lobby.output().find(' ') + 1));
     StartServer("normal", port);
     ConnectAndSignIn();
-    mManager.SetTelemetryEnabled(true);
+    mManager.SetTelemetrySwitch([] { return true; });
     TelemetryInterface::InitialiseEvent(MakeTelemetryCode("GAME"), MakeTelemetryCode("EVNT"),
                                         MakeTelemetryCode("FINI"));
     TelemetryInterface::AddIntParameter(MakeTelemetryCode("SCOR"), 5000);

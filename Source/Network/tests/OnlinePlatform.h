@@ -94,7 +94,7 @@ public:
         if (!PrepareCorva(redirectorPort))
             return false;
         mManager.SetAuthTokenSource([] { return std::string(K_DEVICE_TOKEN); });
-        mManager.SetTelemetryEnabled(true);
+        mManager.SetTelemetrySwitch([] { return true; });
         return true;
     }
     void Stop()

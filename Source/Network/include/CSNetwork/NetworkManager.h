@@ -4,8 +4,8 @@
 // before the next simulation the queues of updates and results are emptied and refilled with the
 // services' answers, which the game finds by operation id during that update only. It reads the
 // online environment from the optional configuration file. Telemetry events are queued while
-// telemetry is enabled (off by default) and leave with ProcessAfterSimulation, which here only
-// counts them. The collections are attached by their owner; with the online services' collection
+// the player's telemetry switch is on and usage sharing is allowed, and leave with
+// ProcessAfterSimulation through the online services' collection. The collections are attached by their owner; with the online services' collection
 // attached, the connection and sign-in state, the session key and the downloaded "Url"
 // configuration come from it, else from what was injected (nothing connected, no key).
 
@@ -166,15 +166,12 @@ public:
 
     // Connected to the online services (always false without their collection).
     bool IsConnected() const;
-    // Telemetry is sent while it is enabled and the player's switch (when one is given) is on.
-    bool IsTelemetryEnabled() const
-    {
-        return mbTelemetryEnabled && (!mTelemetrySwitch || mTelemetrySwitch());
-    }
+    // The player's telemetry switch: events are sent only while it is on (without a switch there
+    // is no player's choice to go by, and nothing is sent).
+    bool IsTelemetryEnabled() const { return mTelemetrySwitch && mTelemetrySwitch(); }
     // The player allows sharing usage data: the login service's choice with the online services'
     // collection, else allowed (nothing has recorded a refusal).
     bool IsShareUsageAllowed() const;
-    void SetTelemetryEnabled(bool enabled) { mbTelemetryEnabled = enabled; }
     void SetTelemetrySwitch(std::function<bool()> telemetrySwitch)
     {
         mTelemetrySwitch = std::move(telemetrySwitch);
@@ -222,7 +219,6 @@ private:
     std::u16string mTestAccountEmail;
     std::u16string mTestAccountPassword;
     std::function<std::string()> mAuthTokenSource;
-    bool mbTelemetryEnabled = false;
     std::function<bool()> mTelemetrySwitch;
     std::vector<TelemetryEvent> mQueued;
     std::vector<TelemetryEvent> mSent;

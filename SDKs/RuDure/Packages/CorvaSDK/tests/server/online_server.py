@@ -13,7 +13,8 @@ The services the game's platform layer calls are answered too: fetchClientConfig
 (ferroby_host_secure, view_model, friend_upload; the host is FERROBY_HOST, which the environment
 variable ZARVO_FERROBY_HOST may name) and "Game"
 (GAME_CONFIG), any other id refused with UTIL_CONFIG_NOT_FOUND (100); userSettingsLoad (9/10)
-and userSettingsSave (9/11) of the one user's settings, a missing key refused with
+and userSettingsSave (9/11) of the one user's settings (first those the environment variable
+ZARVO_USER_SETTINGS names), a missing key refused with
 UTIL_USS_RECORD_NOT_FOUND (200); createWalUserSession (1/230), whose SessionInfo carries
 WAL_SESSION_KEY; and submitOfflineGameReport (28/2), whose decoded report is logged as a
 "game report" event (GTYP, GAME's record id and RES) before the empty reply.
@@ -453,7 +454,8 @@ def filter_answer(request):
 
 
 class UserSettings:
-    stored = {}
+    """The one user's settings, first filled from ZARVO_USER_SETTINGS ("KEY=DATA", comma-separated)."""
+    stored = dict(pair.split("=", 1) for pair in os.environ.get("ZARVO_USER_SETTINGS", "").split(",") if "=" in pair)
 
 
 def config_answer(request):
