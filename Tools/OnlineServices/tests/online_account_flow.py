@@ -21,6 +21,8 @@ The start's silent sign-in meets the same terms answer and cancels its log-in; t
 that logout of a connection that never signed in, and the refusal's error takes the terms answer's
 place, so the main menu waits for FERROBY (had the logout succeeded, the menu would send the player
 to the sign-in by itself and the flow would end back on the menu).
+The same form with an e-mail another account already has is refused as an account that exists,
+the e-mail named, and shows the e-mail-already-used pop-up; no account is made.
 
 Usage: online_account_flow.py GAME DATA_SET  (ZARVO_MAKE_GOLDEN=1 writes the missing golden parts)
 """
@@ -89,9 +91,24 @@ NEW_ACCOUNT_SCRIPT = (live.tap(1200, FERROBY) + live.tap(1850, (245, 118)) + scr
                       type_into(2700, (140, 146), NEW_EMAIL) + type_into(2760, (165, 178), NEW_PASSWORD) +
                       type_into(2820, (215, 210), NEW_PASSWORD) + live.tap(2880, (167, 246)))
 NEW_ACCOUNT_FRAMES = 3300
+# The refusal of a taken e-mail is answered by frame 3000, its pop-up up by this frame.
+TAKEN_EMAIL_POP_UP_AT = 3090
 
 
 class AccountProblemTest(unittest.TestCase):
+    def new_device(self, prefix):
+        """Services of their own and a view of the data set for the new device, whose token they
+        do not know: (the services, the home folder, the view)."""
+        home = os.path.join(live.scratch(self, prefix), "new")
+        os.makedirs(home)
+        services = live.LiveServices(home)
+        self.addCleanup(services.stop)
+        view = launch.bundle_view(services.folder, DATA_SET, [
+            ("OnlineRedirector", f"127.0.0.1:{services.redirector.port}"),
+            ("OnlineAuthority", services.services.authority),
+            ("DeviceAccountId", NEW_DEVICE_ID), ("DeviceAccountToken", NEW_DEVICE_TOKEN)])
+        return services, home, view
+
     def test_each_account_problem_shows_its_pop_up_and_ok_returns_to_the_menu(self):
         scratch = live.scratch(self, "online-account-flow-")
         for problem, code, golden in PROBLEMS:
@@ -172,14 +189,7 @@ class AccountProblemTest(unittest.TestCase):
         self.assertEqual([entry["user"] for entry in entries if entry.get("event") == "user added"], [online_id])
 
     def test_a_device_the_services_do_not_know_creates_its_account_through_the_account_screens(self):
-        home = os.path.join(live.scratch(self, "online-new-account-"), "new")
-        os.makedirs(home)
-        services = live.LiveServices(home)
-        self.addCleanup(services.stop)
-        view = launch.bundle_view(services.folder, DATA_SET, [
-            ("OnlineRedirector", f"127.0.0.1:{services.redirector.port}"),
-            ("OnlineAuthority", services.services.authority),
-            ("DeviceAccountId", NEW_DEVICE_ID), ("DeviceAccountToken", NEW_DEVICE_TOKEN)])
+        services, home, view = self.new_device("online-new-account-")
         store = services.services.store
         self.assertIsNone(store.device_login(NEW_DEVICE_TOKEN))
         output, captures = live.play(self, GAME, home, view, NEW_ACCOUNT_SCRIPT, NEW_ACCOUNT_FRAMES, 30,
@@ -212,6 +222,21 @@ class AccountProblemTest(unittest.TestCase):
         self.assertEqual(store.device_login(NEW_DEVICE_TOKEN)["id"], account["id"])
         with open(os.path.join(services.folder, "services.log"), encoding="utf-8") as log:
             self.assertNotIn(NEW_PASSWORD, log.read())
+
+    def test_an_e_mail_another_account_has_shows_the_e_mail_already_used_pop_up(self):
+        services, home, view = self.new_device("online-taken-email-")
+        store = services.services.store
+        owner = store.create_account(NEW_EMAIL, "Someone-elses-9")
+        output, captures = live.play(self, GAME, home, view, NEW_ACCOUNT_SCRIPT, NEW_ACCOUNT_FRAMES, 30,
+                                     PATIENCE_SECONDS)
+        self.assertIn("ServerOperation FAILED 35", output, "an account exists with the e-mail")
+        self.assertTrue(frames.shows(os.path.join(captures, f"frame_{TAKEN_EMAIL_POP_UP_AT:08d}.png"), POP_UP,
+                                     os.path.join(GOLDEN, "email_already_used_popup.png")),
+                        f"the e-mail-already-used pop-up is not what frame {TAKEN_EMAIL_POP_UP_AT} shows")
+        entries = services.log_entries()
+        self.assertFalse([entry for entry in entries if entry.get("event") == "account created"])
+        self.assertIsNone(store.device_login(NEW_DEVICE_TOKEN), "the device is linked to no account")
+        self.assertEqual(store.account(owner)["email"], NEW_EMAIL)
 
     def test_every_problem_is_a_refusal_the_services_know(self):
         self.assertLessEqual({problem for problem, _, _ in PROBLEMS}, set(SIGN_IN_REFUSALS))

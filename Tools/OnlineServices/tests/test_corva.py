@@ -177,7 +177,7 @@ class AccountTest(ServicesTest):
             ("a short password", "bob@example.test", "abc", "Bob", corva.INVALID_FIELD, corva.FIELD_PASSWORD),
             ("a taken persona name", "bob@example.test", "Secret-98", "ann", corva.INVALID_FIELD,
              corva.FIELD_DISPLAY_NAME),
-            ("a taken e-mail", "Ann@example.test", "Secret-98", "Bob", corva.INVALID_EMAIL_TAKEN, None),
+            ("a taken e-mail", "Ann@example.test", "Secret-98", "Bob", corva.ACCOUNT_EXISTS, corva.FIELD_EMAIL),
         ]
         for what, mail, password, name, error, field in cases:
             with self.subTest(what):

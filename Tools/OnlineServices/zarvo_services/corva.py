@@ -43,11 +43,11 @@ GAME_REPORTING, SUBMIT_OFFLINE_GAME_REPORT = 28, 2
 
 # Authentication errors (component 1).
 INVALID_USER, INVALID_PASSWORD, INVALID_TOKEN, PERSONA_NOT_FOUND = 11, 12, 13, 18
-INVALID_FIELD, INVALID_EMAIL_TAKEN = 21, 20
+INVALID_FIELD, ACCOUNT_EXISTS = 21, 15
 AUTH_REQUIRED = 0x4004  # the framework's "authentication required"
 SYSTEM_ERROR = 0x4001  # the framework's own failure (ERR_SYSTEM)
 CONFIG_NOT_FOUND, SETTINGS_RECORD_NOT_FOUND = 100, 200
-FIELD_PASSWORD, FIELD_DISPLAY_NAME, CAUSE_DUPLICATE_VALUE, CAUSE_TOO_SHORT = 1, 4, 4, 7
+FIELD_PASSWORD, FIELD_EMAIL, FIELD_DISPLAY_NAME, CAUSE_DUPLICATE_VALUE, CAUSE_TOO_SHORT = 1, 2, 4, 4, 7
 MIN_PASSWORD, MAX_PASSWORD = 6, 16
 MAX_PERSONA_NAME = 19
 FRIEND_LIST_NAME, FRIEND_LIST_TYPE = "friendList", 1
@@ -339,7 +339,8 @@ class OnlineServices:
         account = self.store.create_account(mail, password, text_of(request, "CTRY") or "us",
                                             number_of(request, "BYR") or None)
         if account is None:
-            return INVALID_EMAIL_TAKEN, heat2.Record([])
+            # A taken e-mail: "already exists", the e-mail field named as the duplicate.
+            return ACCOUNT_EXISTS, field_errors(FIELD_EMAIL, CAUSE_DUPLICATE_VALUE)
         self.log({"port": "main", "event": "account created", "user": online_id(account)})
         if state.unknown_token is not None:
             # The device whose token named no account signs in to this one from now on.

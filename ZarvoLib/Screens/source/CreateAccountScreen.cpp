@@ -185,6 +185,7 @@ void CreateAccountScreen::OnSubmitError(int error, int sdkError, void* screen)
 {
     CreateAccountScreen* self = Self(screen);
     switch (error) {
+    case KI_ERROR_ACCOUNT_EXISTS:
     case KI_ERROR_EMAIL_ALREADY_USED:
         self->SpawnPopup_EmailAlreadyUsed();
         break;

@@ -43,8 +43,11 @@ public:
     // from just above the list's fades up to the back-button layer, and a ticker's clip frame cuts
     // whatever else lies on its layer.
     static constexpr int KI_PROMPT_LAYER = KI_BACK_BUTTON_LAYER + 1;
-    // The server's refusals that the form answers itself.
-    static constexpr int KI_ERROR_EMAIL_ALREADY_USED = 21;
+    // The server's refusals that the form answers itself. An account that already exists (34),
+    // the e-mail named as the duplicate (35), is an e-mail already used: the form sends only the
+    // e-mail and the password.
+    static constexpr int KI_ERROR_ACCOUNT_EXISTS = 34;
+    static constexpr int KI_ERROR_EMAIL_ALREADY_USED = 35;
     static constexpr int KI_ERROR_EMAIL_INVALID = 37;
     static constexpr int KI_ERROR_PASSWORD_TOO_SHORT = 38;
     static constexpr int KI_ERROR_PASSWORD_INVALID = 42;

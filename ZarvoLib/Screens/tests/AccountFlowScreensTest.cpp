@@ -314,9 +314,8 @@ TEST_F(CreateAccountScreenTest, RefusalsShowTheirPopUpsAndOkReturnsToTheFormAsTy
         int error;
         StringId::EStringId body;
     } cases[] = {
-        {38, StringId::POPUP_PASSWORD_TOO_SHORT},
-        {42, StringId::POPUP_PASSWORD_TOO_SHORT},
-        {21, StringId::POPUP_EMAIL_ALREADY_USED},
+        {38, StringId::POPUP_PASSWORD_TOO_SHORT}, {42, StringId::POPUP_PASSWORD_TOO_SHORT},
+        {34, StringId::POPUP_EMAIL_ALREADY_USED}, {35, StringId::POPUP_EMAIL_ALREADY_USED},
         {37, StringId::POPUP_EMAIL_INVALID},
     };
     Enter();
@@ -339,7 +338,7 @@ TEST_F(CreateAccountScreenTest, RefusalsShowTheirPopUpsAndOkReturnsToTheFormAsTy
         EXPECT_EQ(Menu().GetEnteredText(u"Password"), u"abc");
         EXPECT_EQ(Menu().GetEnteredText(u"Confirm Password"), u"abc");
     }
-    EXPECT_EQ(mFake.createdAccounts.size(), 4u) << "each submit sent again";
+    EXPECT_EQ(mFake.createdAccounts.size(), 5u) << "each submit sent again";
 }
 
 // A created account without a persona yet (17) gets one: the persona request answers into the
@@ -406,6 +405,20 @@ TEST_F(CreateAccountScreenTest, ALostConnectionShowsNoPopUpOfItsOwnAndOtherError
     Frame();
     Answer("CreateAccount", 99, 0x1234);
     Frame();
+    EXPECT_TRUE(Screen()->getIsLeavingFlow());
+    EXPECT_TRUE(Requested("CancelLogin"));
+}
+
+// An invalid password (21) that no field names is no e-mail already used: like any error the
+// form does not answer itself, it leaves the flow with the connection error.
+TEST_F(CreateAccountScreenTest, AnInvalidPasswordIsNoEmailAlreadyUsed)
+{
+    Enter();
+    Choose(Menu(), u"Submit");
+    Frame();
+    Answer("CreateAccount", 21, 0x000C0001);
+    Frame();
+    EXPECT_NE(TopPopUpBody(), StringId::POPUP_EMAIL_ALREADY_USED);
     EXPECT_TRUE(Screen()->getIsLeavingFlow());
     EXPECT_TRUE(Requested("CancelLogin"));
 }
