@@ -547,8 +547,12 @@ bool CorvaAssociationListService::IsFirstPartyUserServerFriend(const std::string
         return false;
     const uint64_t wanted = std::strtoull(firstPartyId.c_str(), nullptr, 10);
     for (Corva::Association::AssociationListMember* member : list->getMemberVector()) {
+        // A member whose user nothing has looked up yet is known by the first-party id the list
+        // itself carries for it; without that a friend would read as no friend until looked up.
         const Corva::UserManager::User* user = member->getUser();
-        if (user != nullptr && user->getExternalId() == wanted)
+        const uint64_t external = user != nullptr ? user->getExternalId()
+                                                  : static_cast<uint64_t>(member->mListMemberId.mExternalId);
+        if (external != 0 && external == wanted)
             return true;
     }
     return false;

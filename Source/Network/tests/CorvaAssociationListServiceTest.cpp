@@ -138,10 +138,15 @@ protected:
         mpHub->getUserStateProvider(0)->setState(state, 0, error);
     }
     // Signs in and answers the fetch with the friend list of these members (all known users).
-    void SignInWithFriends(std::initializer_list<std::pair<int64_t, const char*>> members)
+    // The list's members carry their first-party ids (5000 + online id); announced, the user
+    // manager knows their users too.
+    void SignInWithFriends(std::initializer_list<std::pair<int64_t, const char*>> members,
+                           bool announced = true)
     {
-        for (const auto& member : members)
-            Announce(member.first, member.second, 5000 + static_cast<uint64_t>(member.first));
+        for (const auto& member : members) {
+            if (announced)
+                Announce(member.first, member.second, 5000 + static_cast<uint64_t>(member.first));
+        }
         SetState(CorvaStateProvider::STATE_AUTHENTICATED);
         ASSERT_EQ(mpConnection->mSent.back().muCommand, K_GET_LISTS);
         Lists lists(MEM_GROUP_FRAMEWORK_TEMP);
@@ -152,6 +157,7 @@ protected:
             ListMemberId& id = list->mListMemberInfoVector.pull_back()->mListMemberId;
             id.mCorvaId = member.first;
             id.mPersonaName.set(member.second);
+            id.mExternalId = 5000 + member.first;
         }
         ASSERT_TRUE(mpConnection->Reply(mpConnection->mSent.size() - 1, 0, &lists));
         ASSERT_TRUE(mService.AreListsFetched());
@@ -270,6 +276,16 @@ TEST_F(AssociationListService, SigningInFetchesTheFriendListWhichAnswersTheQuest
     EXPECT_STREQ(mService.GetFriendName(99), "");
     EXPECT_TRUE(mService.IsFirstPartyUserServerFriend("5011")) << "ann's first-party id";
     EXPECT_FALSE(mService.IsFirstPartyUserServerFriend("5099"));
+}
+
+// A friend whose user the user manager does not know (the list names no persona, so none is
+// waited for) is a first-party friend by the id the list carries.
+TEST_F(AssociationListService, AFriendNotLookedUpIsKnownByTheFirstPartyIdOfTheList)
+{
+    SignInWithFriends({{11, ""}, {12, ""}}, false);
+    EXPECT_TRUE(mService.IsFirstPartyUserServerFriend("5012")) << "bob's first-party id";
+    EXPECT_FALSE(mService.IsFirstPartyUserServerFriend("5099"));
+    EXPECT_FALSE(mService.IsFirstPartyUserServerFriend("0"));
 }
 
 TEST_F(AssociationListService, AddByNameLooksTheUserUpThenAddsMutuallyAndTellsTheListeners)
