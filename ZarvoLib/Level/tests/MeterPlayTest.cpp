@@ -14,7 +14,9 @@
 #include "ZarvoLibHUD/SmashbreakerBar.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibVehicles/BasePlayerVehicle.h"
 #include "ZarvoLibWorld/Player.h"
+#include "ZarvoLibWorld/Smashbreaker.h"
 
 namespace {
 
@@ -42,6 +44,28 @@ vystl::wstring CountText(int count)
     if (digits.size() < 2)
         digits.insert(0, 2 - digits.size(), '0');
     return vystl::wstring(std::u16string(digits.begin(), digits.end()).c_str());
+}
+
+// The player's smashbreaker can blast now and a driving traffic vehicle is within half its reach
+// of the player's car (nearer vehicles are pushed harder and crash more surely).
+bool BlastWouldCatchTraffic()
+{
+    ZarvoLib::Player& player = WorldScreen::mPlayer;
+    if (!player.getHasAVehicle())
+        return false;
+    ZarvoLib::BasePlayerVehicle* car = player.getCurrentPlayerVehicle();
+    const ZarvoLib::Smashbreaker* smashbreaker = car->getSmashbreaker();
+    if (smashbreaker == nullptr || !smashbreaker->getSmashbreakerTriggerable())
+        return false;
+    const float reach = car->GetSmashbreakerRadius() * 0.5f;
+    for (int i = 0; i < WorldScreen::mTrafficManager.getCarCount(); ++i) {
+        ZarvoLib::Vehicle* vehicle = WorldScreen::mTrafficManager.GetVehicle(i);
+        if (vehicle != nullptr && !vehicle->getIsUnloaded() &&
+            vehicle->getCurrentState() == ZarvoLib::Vehicle::E_VEHICLE_STATE_DRIVING &&
+            (vehicle->getPosition() - car->getPosition()).Length() < reach)
+            return true;
+    }
+    return false;
 }
 
 // Classic: the meter shows a segment for each vehicle of the level; each crash fills one, each
@@ -101,6 +125,8 @@ TEST(MeterPlay, TheArcadeMeterFillsWithCrashesUpToTheThreshold)
     EXPECT_EQ(static_cast<int>(meter.mCrashedSegments.maSegments.size()), threshold + 1);
 
     int mismatches = 0;
+    // The last frame a tap was given for (its touch lands over the next two frames).
+    int lastTap = -10;
     const bool reached = run.RunUntil(
         [&] {
             if (!meter.getCanUpdateThresholds())
@@ -109,10 +135,13 @@ TEST(MeterPlay, TheArcadeMeterFillsWithCrashesUpToTheThreshold)
             if (filled != FeatureThresholdManager::GetCount() && ++mismatches == 1)
                 ADD_FAILURE() << "at play frame " << run.getPlayFrame() << ": filled " << filled
                               << ", counted " << FeatureThresholdManager::GetCount() << " of " << threshold;
-            // The player blasts whenever the smashbreaker is ready, so the crashes go on to the
-            // threshold whatever traffic the level draws.
-            if (WorldScreen::mPlayer.getSmashbreakerAvailable() && run.getPlayFrame() % 30 == 0)
+            // The player blasts from the wreck whenever the smashbreaker is ready and traffic has
+            // come close to it, so the crashes go on to the threshold before the level's five
+            // escapes end it.
+            if (run.getPlayFrame() > lastTap + 2 && BlastWouldCatchTraffic()) {
+                lastTap = run.getPlayFrame();
                 run.TapCentre();
+            }
             return false;
         },
         2400);
