@@ -81,8 +81,9 @@ ZarvoLib::TrafficVehicle* CallAndExplode(Game& run, const char16_t* key, const S
 }
 
 // A timed level whose play has started on the frame-stepped clock and gone on for 10 s with nobody
-// steering: the car drives on through the junction, without the force fields that would crash it
-// at the junction's edge and hold the world; the camera leaves it for the junction.
+// steering: the car drives into the junction and crashes into its traffic there, and the camera
+// stays over the wreck. Without the force fields at the junction's edge a car that got through
+// would drive on out of it rather than crash there alone and hold the world.
 class SingleVehiclePlay : public testing::Test {
 protected:
     void SetUp() override
