@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "LevelPlay.h"
@@ -37,13 +38,21 @@ bool MessageShowing()
     return false;
 }
 
-// The first splined traffic vehicle that drives; null when none does.
-ZarvoLib::TrafficVehicleSplined* DrivingSplinedVehicle()
+// The first splined traffic vehicle that drives, and with a margin, the first that drives at
+// least that many pixels inside the screen's edges; null when none does.
+ZarvoLib::TrafficVehicleSplined* DrivingSplinedVehicle(std::optional<float> margin = std::nullopt)
 {
     for (int i = 0; i < WorldScreen::mTrafficManager.getCarCount(); ++i) {
         auto* vehicle =
             dynamic_cast<ZarvoLib::TrafficVehicleSplined*>(WorldScreen::mTrafficManager.GetVehicle(i));
-        if (vehicle != nullptr && vehicle->getCurrentState() == ZarvoLib::Vehicle::E_VEHICLE_STATE_DRIVING)
+        if (vehicle == nullptr || vehicle->getCurrentState() != ZarvoLib::Vehicle::E_VEHICLE_STATE_DRIVING)
+            continue;
+        if (!margin)
+            return vehicle;
+        const Microsoft::Xna::Framework::Vector2 at =
+            WorldScreen::WorldToScreenPosition(vehicle->getPosition(), false);
+        if (at.X > *margin && at.X < Game::K_WIDTH - *margin && at.Y > *margin &&
+            at.Y < Game::K_HEIGHT - *margin)
             return vehicle;
     }
     return nullptr;
@@ -105,8 +114,9 @@ TEST(FeaturePlay, EachFeatureStartsInATimedLevelAndIsDrawnAsItsGoldenShows)
     run.Host().SetShowFPSPreference(false);
     // Traffic drives in.
     ASSERT_TRUE(run.RunUntil([] { return DrivingSplinedVehicle() != nullptr; }, 300));
-    // Nobody steers: the car drives on through the junction and out of it, as it would without
-    // the force fields at the junction's edge, which would crash it there and hold the world.
+    // Nobody steers: the car drives into the junction and crashes into its traffic there, and the
+    // camera stays over the wreck. Without the force fields at the junction's edge a car that got
+    // through would drive on out of it rather than crash there alone and hold the world.
     ZarvoLib::Stage* played = Progression::getCurrentStage();
     ASSERT_NE(played, nullptr);
     played->maForcefieldPolygons.clear();
@@ -128,8 +138,8 @@ TEST(FeaturePlay, EachFeatureStartsInATimedLevelAndIsDrawnAsItsGoldenShows)
     FeatureManager::CancelCurrentFeature();
     EXPECT_FLOAT_EQ(vehicle->getGetDesiredSpeedMPH(), usual);
 
-    // Drawn features, once the camera has left the player's car for the junction. The stage gets
-    // two manholes if it has none.
+    // Drawn features, once the traffic has filled the junction round the wreck. The stage gets two
+    // manholes if it has none.
     for (int i = 0; i < 240; ++i)
         run.Frame();
     ZarvoLib::Stage* stage = Progression::getCurrentStage();
@@ -168,8 +178,10 @@ TEST(FeaturePlay, EachFeatureStartsInATimedLevelAndIsDrawnAsItsGoldenShows)
     play.Clear();
 
     // An escaping vehicle's red glow, pulsing over it: the frame with it differs from the same
-    // frame without it only round the vehicle.
-    ZarvoLib::TrafficVehicleSplined* escaping = DrivingSplinedVehicle();
+    // frame without it only round the vehicle. The vehicle is the first to drive well inside the
+    // screen, so that its glow is drawn whole while it drives on.
+    ASSERT_TRUE(run.RunUntil([] { return DrivingSplinedVehicle(150.0f) != nullptr; }, 300));
+    ZarvoLib::TrafficVehicleSplined* escaping = DrivingSplinedVehicle(150.0f);
     ASSERT_NE(escaping, nullptr);
     WorldScreen::mEscapeGlowManager.AddEscapeGlow(escaping->getId(), false);
     ASSERT_EQ(WorldScreen::mEscapeGlowManager.getNumGlows(), 1);
