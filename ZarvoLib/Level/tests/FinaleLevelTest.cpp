@@ -156,9 +156,8 @@ TEST_P(FinaleLevelTest, TheFinalThresholdsFinalePlaysToItsEndAndTheLevelEnds)
     ASSERT_NE(feature, nullptr);
     EXPECT_EQ(feature->meType, SuperFeatureManager::GetSuperFeatureType(finale.key));
 
-    // The traffic comes into the junction (its cars drawn from the level's generator come one or
-    // two at a time); then a zudav a frame until the final threshold hands the stage over to the
-    // finale.
+    // The traffic comes into the junction and the player's car crashes into it there;
+    // then a zudav a frame until the final threshold hands the stage over to the finale.
     ASSERT_TRUE(run.RunUntil([] { return CountVehicles() >= 1; }, 900)) << CountVehicles();
     ASSERT_TRUE(run.RunUntil(LevelPlay::CrashTheCarIntoTheTraffic, 600));
     const int hitsBefore = ZarvoLib::Results::maSuperFeatureScores[finale.bonus].miHits;
