@@ -107,8 +107,8 @@ public:
         // The sound output keeps the frames' pace, not the wall clock's: a sound still playing
         // (a voice-over that holds back the clock's spoken seconds, an impact that is not yet
         // repeated) decides whether the game draws from its random generator, so sound running
-        // on the wall clock would change the traffic with the machine's speed and load. The
-        // output starts with the game, so the stepped clock must be set first.
+        // on the wall clock would change the play with the machine's speed and load. The output
+        // starts with the game, so the stepped clock must be set first.
         Platform::TimeBase::SetOverride(0);
         Quenlaris::Vdl::Device::SetWidth(width);
         Quenlaris::Vdl::Device::SetHeight(height);

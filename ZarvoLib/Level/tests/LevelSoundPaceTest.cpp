@@ -1,6 +1,6 @@
 // The sound of a level played in this process keeps the pace of the game's frames, not the wall
 // clock's: whether a sound is still playing decides some of the game's random draws (a voice-over
-// holds back the clock's spoken seconds), so sound on the wall clock would make the traffic differ
+// holds back the clock's spoken seconds), so sound on the wall clock would make the play differ
 // with the machine's speed and load. The mix is written to a WAV file, whose length after a
 // number of frames must be exactly those frames' time, however fast the frames were played.
 #include <gtest/gtest.h>
