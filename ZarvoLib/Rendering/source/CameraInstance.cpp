@@ -24,9 +24,9 @@ void CopyPlace(const CameraPosition& from, CameraPosition& to)
 void CameraInstance::Reset()
 {
     mZoomManager.Reset();
-    mShake.mbShaking = false;
-    mShake.mfTimeLeft = -1.0f;
-    mShake.mfMagnitude = 1.0f;
+    // The whole shake goes, its offset too: a stage loaded after a shake starts paused (under its
+    // event card), and the offset is only cleared by a running update.
+    mShake = CameraShake();
     mPosition.mfDistance = CameraPosition::mfOriginalCameraDistance;
     mPosition.mfElevation = CameraPosition::mfOriginalCameraElevation;
     mPosition.mfAngle = CameraPosition::mfOriginalCameraAngle;

@@ -152,6 +152,21 @@ TEST_F(CameraFixture, AShakeMovesTheViewProjectionAndTheShakenViewButNotTheStore
     EXPECT_FLOAT_EQ(mCamera.getViewMatrix().M42, view.M42 + mCamera.mShake.mOffset.Y);
 }
 
+// A level that ends while the camera shakes leaves nothing of the shake to the next one: its world
+// starts paused under the event card, before the camera's first running update clears the offset.
+TEST_F(CameraFixture, AResetDuringAShakeLeavesTheViewUnshaken)
+{
+    mCamera.StartShakingWaveHeavy();
+    Steps(2);
+    ASSERT_NE(mCamera.mShake.mOffset.X, 0.0f);
+    mCamera.Reset();
+    mCamera.UpdateRenderProperties();
+    EXPECT_FALSE(mCamera.getIsShaking());
+    EXPECT_EQ(mCamera.mShake.mOffset.X, 0.0f);
+    EXPECT_EQ(mCamera.mShake.mOffset.Y, 0.0f);
+    EXPECT_TRUE(mCamera.getViewMatrix() == mCamera.mViewMatrix) << "the view is drawn unshaken";
+}
+
 TEST(CameraDrift, TheStepIsAtLeastHalfAMetreGrowsWithTheSquareOfTheDistanceAndNeverOvershoots)
 {
     struct DriftCase {

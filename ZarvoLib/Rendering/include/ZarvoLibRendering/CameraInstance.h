@@ -27,8 +27,8 @@ public:
         E_LOCKED = 2,
     };
 
-    // Stops the zoom and the shake and puts the camera at the starting angles over (0, 0, 0),
-    // unlocked, with the desired position the same.
+    // Stops the zoom and the shake (its offset cleared) and puts the camera at the starting angles
+    // over (0, 0, 0), unlocked, with the desired position the same.
     void Reset();
     // One update step (see the source for the order of its parts).
     void Update();
