@@ -31,7 +31,8 @@ inline std::vector<const ZarvoLib::CGt2dFrame*> WalkedFrames(const ZarvoLib::CGt
 }
 
 // The number of edit boxes checked.
-inline int ExpectEachTickerClipsOnlyItsOwnText(const ZarvoLib::CGt2dFrame& root, const ZarvoLib::SignInMenu& menu)
+inline int ExpectEachTickerClipsOnlyItsOwnText(const ZarvoLib::CGt2dFrame& root,
+                                               const ZarvoLib::SignInMenu& menu)
 {
     const std::vector<const ZarvoLib::CGt2dFrame*> frames = WalkedFrames(root);
     const auto walked = [&](const ZarvoLib::CGt2dFrame* wanted) {
