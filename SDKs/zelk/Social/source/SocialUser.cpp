@@ -181,6 +181,75 @@ bool SocialUser::initWithCoder(const fnd::KeyedDecoder& coder)
     return true;
 }
 
+void SocialUser::encodeWithCoder(fnd::SequentialEncoder& coder) const
+{
+    coder.encodeText(displayname);
+    coder.encodeText(username);
+    coder.encodeText(first_name);
+    coder.encodeText(last_name);
+    coder.encodeText(vymobileUserId);
+    coder.encodeText(quorvexId);
+    coder.encodeText(lastHardwareId);
+    coder.encodeText(facebookId);
+    coder.encodeText(briselApplicationUserId);
+    coder.encodeText(briselUserId);
+    coder.encodeText(email);
+    coder.encodeText(mobileNumber);
+    coder.encodeInt32(gender);
+    coder.encodeValue(avatar ? fnd::Value(fnd::ObjectRef(avatar)) : fnd::Value());
+    coder.encodeValue(mpProfile ? fnd::Value(fnd::ObjectRef(mpProfile)) : fnd::Value());
+    coder.encodeValue(gamesOwned ? fnd::Value(*gamesOwned) : fnd::Value());
+    coder.encodeInt32(is_app_user);
+    coder.encodeInt32(is_friend);
+    coder.encodeValue(lastLogin ? fnd::Value(*lastLogin) : fnd::Value());
+    coder.encodeText(personaId);
+}
+
+bool SocialUser::initWithCoder(fnd::SequentialDecoder& coder)
+{
+    // Read into a fresh user, so that a refused archive leaves this one as it was; each field as
+    // stored, so the names stay what was archived whatever the profile holds.
+    SocialUser read;
+    read.displayname = coder.decodeText();
+    read.username = coder.decodeText();
+    read.first_name = coder.decodeText();
+    read.last_name = coder.decodeText();
+    read.vymobileUserId = coder.decodeText();
+    read.quorvexId = coder.decodeText();
+    read.lastHardwareId = coder.decodeText();
+    read.facebookId = coder.decodeText();
+    read.briselApplicationUserId = coder.decodeText();
+    read.briselUserId = coder.decodeText();
+    read.email = coder.decodeText();
+    read.mobileNumber = coder.decodeText();
+    read.gender = coder.decodeInt32();
+    const fnd::Value avatarValue = coder.decodeValue();
+    read.avatar = avatarValue.asObjectOf<IdentityAvatar>();
+    if (!avatarValue.isNull() && !read.avatar)
+        return coder.fail("the avatar is not an IdentityAvatar");
+    const fnd::Value profileValue = coder.decodeValue();
+    read.mpProfile = profileValue.asObjectOf<IdentityUserProfile>();
+    if (!profileValue.isNull() && !read.mpProfile)
+        return coder.fail("the profile is not an IdentityUserProfile");
+    const fnd::Value gamesValue = coder.decodeValue();
+    if (const fnd::Array* games = gamesValue.asArray())
+        read.gamesOwned = *games;
+    else if (!gamesValue.isNull())
+        return coder.fail("the games owned are not a list");
+    read.is_app_user = coder.decodeInt32();
+    read.is_friend = coder.decodeInt32();
+    const fnd::Value loginValue = coder.decodeValue();
+    if (const fnd::Date* login = loginValue.asDate())
+        read.lastLogin = *login;
+    else if (!loginValue.isNull())
+        return coder.fail("the last login is not a date");
+    read.personaId = coder.decodeText();
+    if (!coder.ok())
+        return false;
+    *this = std::move(read);
+    return true;
+}
+
 bool SocialUser::isEqual(const fnd::Object& other) const
 {
     const auto* o = dynamic_cast<const SocialUser*>(&other);

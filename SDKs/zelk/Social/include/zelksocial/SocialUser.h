@@ -16,6 +16,7 @@
 
 #include "fnd/Date.h"
 #include "fnd/KeyedArchiver.h"
+#include "fnd/SequentialArchiver.h"
 #include "fnd/Value.h"
 #include "zelksocial/IdentityRecords.h"
 
@@ -54,6 +55,10 @@ public:
     std::string className() const override { return "SocialUser"; }
     void encodeWithCoder(fnd::KeyedEncoder& coder) const override;
     bool initWithCoder(const fnd::KeyedDecoder& coder) override;
+    // The archived fields in declaration order, the integers as 32-bit values. Reading takes
+    // each field as stored; on a refusal (the decoder's error says why) the user is unchanged.
+    void encodeWithCoder(fnd::SequentialEncoder& coder) const;
+    bool initWithCoder(fnd::SequentialDecoder& coder);
     bool isEqual(const fnd::Object& other) const override;
     // One line for logs: display name, Haldrim id, Quorvex id, games owned, persona id.
     std::string description() const override;
