@@ -42,7 +42,7 @@ using Microsoft::Xna::Framework::Vector4;
 using Microsoft::Xna::Framework::Graphics::Color;
 using EAudio = AudioDictionary::EAudio;
 
-constexpr EAudio Sound(int row)
+constexpr EAudio AftermathSound(int row)
 {
     return static_cast<EAudio>(row);
 }
@@ -71,7 +71,7 @@ constexpr float KF_WRECK_AT_REST_SPEED = 0.5f;
 
 // Layout (1280 x 720 layout pixels).
 const Vector2 K_CLOCK_POSITION(135.0f, 95.0f);
-const Vector2 K_CENTRE_HANDLE(0.5f, 0.5f);
+const Vector2 K_AFTERMATH_CENTRE_HANDLE(0.5f, 0.5f);
 const Vector2 K_NEEDLE_HANDLE(0.5f, 0.618421f);
 const Vector2 K_DIGIT_POSITION(134.0f, 97.0f);
 const Vector2 K_CLOCK_FIRE_POSITION(135.0f, 125.0f);
@@ -87,11 +87,11 @@ const Vector2 K_OUTLINE_OFFSET(2.0f, 2.0f);
 const Vector2 K_DIGIT_OUTLINE_OFFSET(1.0f, 1.0f);
 constexpr int KI_SEGMENT_LAYER = 3;
 constexpr int KI_BASE_LAYER = 0;
-constexpr int KI_TEXT_LAYER = 5;
-constexpr int KI_FIRE_LAYER = 1;
+constexpr int KI_AFTERMATH_TEXT_LAYER = 5;
+constexpr int KI_AFTERMATH_FIRE_LAYER = 1;
 constexpr int KI_NEEDLE_LAYER = 3;
 // The letters' pulse: one cycle per second, each letter 0.15 s behind the one before.
-constexpr float KF_PULSE_RATE = 1.0f;
+constexpr float KF_AFTERMATH_PULSE_RATE = 1.0f;
 constexpr float KF_PULSE_LAG = -0.15f;
 
 constexpr int KI_COUNTDOWN_START = 4;
@@ -102,7 +102,7 @@ vystl::wstring Character(const vystl::wstring& text, int i)
                                                 : vystl::wstring();
 }
 
-float StringWidth(const CGt2dFont* font, const vystl::wstring& text, float height)
+float AftermathStringWidth(const CGt2dFont* font, const vystl::wstring& text, float height)
 {
     return font != nullptr ? font->GetStringWidth(text, height) : 0.0f;
 }
@@ -112,9 +112,9 @@ float StringWidth(const CGt2dFont* font, const vystl::wstring& text, float heigh
 float Advance(const CGt2dFont* font, const vystl::wstring& text, int i, float height)
 {
     if (static_cast<size_t>(i) + 1 < text.size())
-        return StringWidth(font, text.substr(static_cast<size_t>(i), 2), height) -
-               StringWidth(font, Character(text, i + 1), height);
-    return StringWidth(font, Character(text, i), height);
+        return AftermathStringWidth(font, text.substr(static_cast<size_t>(i), 2), height) -
+               AftermathStringWidth(font, Character(text, i + 1), height);
+    return AftermathStringWidth(font, Character(text, i), height);
 }
 
 // "x<multiplier>" in the language's format.
@@ -205,7 +205,8 @@ void Aftermath::Construct(CGt2dFrame* parent)
     mCountdownOutlineColour = Color(0.8f, 0.8f, 0.8f, 1.0f);
     mOutlinePulseColourA = Color(1.0f, 1.0f, 1.0f, 1.0f);
     mOutlinePulseColourB = Color(1.0f, 1.0f, 1.0f, 1.0f);
-    mCountdownRandomAudio = RandomAudio(Sound(KI_COUNTDOWN_VO_FIRST), Sound(KI_COUNTDOWN_VO_LAST));
+    mCountdownRandomAudio =
+        RandomAudio(AftermathSound(KI_COUNTDOWN_VO_FIRST), AftermathSound(KI_COUNTDOWN_VO_LAST));
     miNumLetters = miNumMultiplierCharacters = miCurrentSegment = miNumEscaped = 0;
     miMultiplier = KI_START_MULTIPLIER;
     mfAftermathTime = mfSegmentDuration = mfCountdownTime = 0.0f;
@@ -232,7 +233,7 @@ void Aftermath::LoadContent()
     maClockSegments.clear();
     mClockBase = CGt2dObjectImage(ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_AFTERMATHBASE));
     mClockBase.setPosition(K_CLOCK_POSITION);
-    mClockBase.setHandle(K_CENTRE_HANDLE);
+    mClockBase.setHandle(K_AFTERMATH_CENTRE_HANDLE);
 
     float x = 0.0f;
     for (int i = 0; i < miNumLetters; ++i) {
@@ -264,7 +265,7 @@ void Aftermath::LoadContent()
         maClockSegments.push_back(CGt2dObjectImage(ImageDictionary::GetTexture(
             static_cast<ImageDictionary::EImage>(ImageDictionary::E_IMAGE_AFTERMATHTIMER01 + i))));
         maClockSegments.back().setPosition(K_CLOCK_POSITION);
-        maClockSegments.back().setHandle(K_CENTRE_HANDLE);
+        maClockSegments.back().setHandle(K_AFTERMATH_CENTRE_HANDLE);
     }
 
     mNeedle = CGt2dObjectImage(ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_AFTERMATH_NEEDLE));
@@ -275,7 +276,7 @@ void Aftermath::LoadContent()
 
     mCountdownDigitText.Construct(Fonts::m2dDigitalFont, LanguageManager::FormatNumber(KI_COUNTDOWN_START),
                                   true, KF_DIGIT_HEIGHT, CGt2dObjectText::E_TEXT_EFFECT_OUTLINE);
-    mCountdownDigitText.setHandle(K_CENTRE_HANDLE);
+    mCountdownDigitText.setHandle(K_AFTERMATH_CENTRE_HANDLE);
     mCountdownDigitText.setPosition(K_DIGIT_POSITION);
     mCountdownDigitText.setOutlineColour(Color::getRed());
     mCountdownDigitText.setOutlineOffset(K_DIGIT_OUTLINE_OFFSET);
@@ -317,15 +318,15 @@ void Aftermath::OnAddToTree()
     for (CGt2dObjectImage& segment : maClockSegments)
         AddChild(&segment, KI_SEGMENT_LAYER);
     AddChild(&mClockBase, KI_BASE_LAYER);
-    AddChild(&mCountdownDigitText, KI_TEXT_LAYER);
-    AddChild(&mClockFire, KI_FIRE_LAYER);
+    AddChild(&mCountdownDigitText, KI_AFTERMATH_TEXT_LAYER);
+    AddChild(&mClockFire, KI_AFTERMATH_FIRE_LAYER);
     AddChild(&mNeedle, KI_NEEDLE_LAYER);
     for (int i = 0; i < miNumLetters; ++i) {
-        AddChild(&mpLetterTexts[i], KI_TEXT_LAYER);
-        AddChild(&mpLetterFires[i], KI_FIRE_LAYER);
+        AddChild(&mpLetterTexts[i], KI_AFTERMATH_TEXT_LAYER);
+        AddChild(&mpLetterFires[i], KI_AFTERMATH_FIRE_LAYER);
     }
     for (int i = 0; i < miNumMultiplierCharacters; ++i)
-        AddChild(&mpMultiplierTexts[i], KI_TEXT_LAYER);
+        AddChild(&mpMultiplierTexts[i], KI_AFTERMATH_TEXT_LAYER);
     MeasureSizes();
     Arrange();
 }
@@ -430,8 +431,8 @@ void Aftermath::Update()
                 const IPlayerProgressQuery& progress = PlayerProgressQuery::Get();
                 const int stars = progress.CurrentPlayerIsAProfilePlayer() ? progress.GetTotalStarsWon() : 0;
                 const int last = stars > KI_SECOND_VO_STARS ? KI_SECOND_VO_LAST : KI_SECOND_VO_FIRST;
-                VoiceOverQueue::AddToQueue(
-                    new VoiceOverRequest(AudioDictionary::Range(Sound(KI_SECOND_VO_FIRST), Sound(last))));
+                VoiceOverQueue::AddToQueue(new VoiceOverRequest(
+                    AudioDictionary::Range(AftermathSound(KI_SECOND_VO_FIRST), AftermathSound(last))));
                 mbVoiceOverQueued = true;
             }
             if (!mbTitleVoiceOverQueued) {
@@ -544,9 +545,9 @@ void Aftermath::UpdateLettersEffect()
         } else {
             const float phase = static_cast<float>(i) * KF_PULSE_LAG;
             letter.setColour(
-                Pulse::PulseColour(KF_PULSE_RATE, mLetterPulseColourA, mLetterPulseColourB, phase));
-            letter.setOutlineColour(
-                Pulse::PulseColour(KF_PULSE_RATE, mOutlinePulseColourA, mOutlinePulseColourB, phase));
+                Pulse::PulseColour(KF_AFTERMATH_PULSE_RATE, mLetterPulseColourA, mLetterPulseColourB, phase));
+            letter.setOutlineColour(Pulse::PulseColour(KF_AFTERMATH_PULSE_RATE, mOutlinePulseColourA,
+                                                       mOutlinePulseColourB, phase));
             if (!fire.mbActive) {
                 fire.mbActive = true;
                 fire.mFireImage.setVisible(true);
@@ -563,8 +564,9 @@ void Aftermath::UpdateLettersEffect()
         }
         character.setVisible(true);
         character.setColour(mLetterPulseColourA);
-        character.setOutlineColour(Pulse::PulseColour(
-            KF_PULSE_RATE, mOutlinePulseColourA, mOutlinePulseColourB, static_cast<float>(i) * KF_PULSE_LAG));
+        character.setOutlineColour(Pulse::PulseColour(KF_AFTERMATH_PULSE_RATE, mOutlinePulseColourA,
+                                                      mOutlinePulseColourB,
+                                                      static_cast<float>(i) * KF_PULSE_LAG));
     }
 }
 
@@ -582,7 +584,7 @@ void Aftermath::VechicleEscaped()
 AudioDictionary::Range Aftermath::GetTitleVoiceOverRange() const
 {
     const int offset = miMultiplier == 5 ? 0 : (miMultiplier == 4 ? 1 : (miMultiplier == 3 ? 2 : 3));
-    return AudioDictionary::Range(Sound(KI_TITLE_VO_FIVE + offset));
+    return AudioDictionary::Range(AftermathSound(KI_TITLE_VO_FIVE + offset));
 }
 
 } // namespace ZarvoLib

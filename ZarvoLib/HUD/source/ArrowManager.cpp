@@ -30,7 +30,7 @@ using Microsoft::Xna::Framework::Vector3;
 using Microsoft::Xna::Framework::Graphics::Color;
 
 constexpr float KF_NO_ESTIMATE = FLT_MAX;
-constexpr int KI_IMAGE_LAYER = 1;
+constexpr int KI_ARROW_IMAGE_LAYER = 1;
 const Vector2 K_ARROW_HANDLE(0.5f, 0.5f);
 // Where the stacks start: this far in from the screen edge.
 constexpr float KF_EDGE_INSET = 88.0f;
@@ -43,7 +43,7 @@ constexpr float KF_GROW_START = 3.0f;
 // The blink: during the last 1.5 s, every 1/12 s of time to screen.
 constexpr float KF_BLINK_START = 1.5f;
 constexpr float KF_BLINK_ALPHA = 0.66f;
-constexpr double KF_PI = 3.14159265358979323846;
+constexpr double KF_ARROW_PI = 3.14159265358979323846;
 
 // The screen edge where the lane's first spline enters (entry lane) or leaves (exit lane).
 int FindEdge(const SplineInfo* info, bool entry)
@@ -307,7 +307,7 @@ void ArrowManager::UpdateArrow(ArrowLane& lane, Arrow& arrow, float& runningOffs
     Color colour;
     GetArrowInformation(lane, arrow, runningOffset, position, rotation, scale, colour);
     if (IsInTree() && !arrow.mImage.IsInTree())
-        AddChild(&arrow.mImage, KI_IMAGE_LAYER);
+        AddChild(&arrow.mImage, KI_ARROW_IMAGE_LAYER);
     arrow.mImage.setPosition(position);
     arrow.mImage.setRotation(rotation);
     arrow.mImage.setHandle(K_ARROW_HANDLE);
@@ -364,7 +364,7 @@ void ArrowManager::GetArrowInformation(const ArrowLane& lane, const Arrow& arrow
     if (lane.miLaneType == Lane::E_END)
         rotation = exitRotation;
     const float distance = runningOffset + mafEdgeMargins[lane.miEdge][tracked ? 0 : 1];
-    const double radians = static_cast<double>(rotation) * KF_PI / 180.0;
+    const double radians = static_cast<double>(rotation) * KF_ARROW_PI / 180.0;
     position = Vector2(std::trunc(edgePoint.X - distance * static_cast<float>(std::sin(radians))),
                        std::trunc(edgePoint.Y - distance * static_cast<float>(std::cos(radians))));
     colour = GetColour(arrow);
@@ -384,7 +384,7 @@ Vector3 ArrowManager::GetLanePositionAndDirectionOnscreen(int splineIndex, bool 
     else
         spline->GetPreviousInPlayAreaPoint(spline->getTotalLength(), true, distance);
     const double degrees =
-        static_cast<double>(spline->GetRotationAlongSplineRadians(distance)) * 180.0 / KF_PI;
+        static_cast<double>(spline->GetRotationAlongSplineRadians(distance)) * 180.0 / KF_ARROW_PI;
     rotation = static_cast<float>(std::fmod(360.0 - degrees, 360.0));
     return spline->PositionAlongSpline(distance);
 }

@@ -24,9 +24,9 @@ using IMG = ImageDictionary;
 
 // Row 76, "Audio/Rewards/bonus_drop".
 constexpr AudioDictionary::EAudio K_DROP_SOUND = AudioDictionary::E_MONEY_REMOVE;
-constexpr char K_PLAY_SOUND[] = "play_sound";
+constexpr char K_CLASSIC_PLAY_SOUND[] = "play_sound";
 constexpr char K_END[] = "end";
-constexpr char K_SCALED[] = "scaled";
+constexpr char K_CLASSIC_SCALED[] = "scaled";
 // The multiplier's text: home position, height; the seconds a change waits before it shows.
 constexpr float KF_MULTIPLIER_TEXT_HEIGHT = 55.0f;
 constexpr float KF_MULTIPLIER_DELAY = 1.0f;
@@ -61,7 +61,7 @@ ClassicEscapedSegment::ClassicEscapedSegment(Vector2 from, Vector2 to)
     mAnimator.CreateTimeline(miScaleTimeline);
     mAnimator.AddKey(miScaleTimeline, 0.0f, 0.0f);
     mAnimator.AddKey(miScaleTimeline, 0.25f, 1.05f);
-    mAnimator.AddKey(miScaleTimeline, 0.4f, 0.7f, K_SCALED);
+    mAnimator.AddKey(miScaleTimeline, 0.4f, 0.7f, K_CLASSIC_SCALED);
     mAnimator.AddKey(miScaleTimeline, 0.8f, 0.7f);
     mAnimator.CreateTimeline(miMoveTimeline);
     mAnimator.AddKey(miMoveTimeline, 0.0f, from);
@@ -86,7 +86,7 @@ void ClassicEscapedSegment::Update()
     mImage.setScaleFloat(mAnimator.GetFloat(miScaleTimeline));
     mImage.setPosition(mAnimator.GetVector2(miMoveTimeline));
     mImage.setAlpha(AlphaOfByte(mAnimator.GetFloat(miAlphaTimeline)));
-    if (mAnimator.HasJustReachedKey(miScaleTimeline, K_SCALED))
+    if (mAnimator.HasJustReachedKey(miScaleTimeline, K_CLASSIC_SCALED))
         mAnimator.Play(miMoveTimeline);
 }
 
@@ -136,7 +136,7 @@ void ClassicMeter::LoadContent()
     mAnimator.ClearAllTimelines();
     mAnimator.CreateTimeline(miFadeTimeline);
     mAnimator.AddKey(miFadeTimeline, 0.0f, 255.0f);
-    mAnimator.AddKey(miFadeTimeline, 0.01f, 255.0f, K_PLAY_SOUND);
+    mAnimator.AddKey(miFadeTimeline, 0.01f, 255.0f, K_CLASSIC_PLAY_SOUND);
     mAnimator.AddKey(miFadeTimeline, 0.3f, 0.0f, K_END);
     mAnimator.CreateTimeline(miDropTimeline);
     mAnimator.AddKey(miDropTimeline, 0.0f, 0.0f);
@@ -344,7 +344,7 @@ void ClassicMeter::UpdateMultiplier()
     if (mAnimator.HasJustReachedKey(miFadeTimeline, K_END)) {
         mMultiplierText.setPosition(mMultiplierTextPosition);
         mMultiplierText.setText(MultiplierText(miMultiplier));
-    } else if (mAnimator.HasJustReachedKey(miFadeTimeline, K_PLAY_SOUND)) {
+    } else if (mAnimator.HasJustReachedKey(miFadeTimeline, K_CLASSIC_PLAY_SOUND)) {
         AudioMixer::CreateInstance(mpDropSound, K_DROP_SOUND);
         mpDropSound->Play();
     }

@@ -18,7 +18,7 @@ namespace {
 // The text's full height; the size timeline gives it in hundreds.
 constexpr float KF_TEXT_HEIGHT = 100.0f;
 // The screen-edge offset kind of the countdown (the low band: 230 on a 4:3 screen, else 115).
-constexpr auto K_LOW_BAND = static_cast<ComponentPositioning::EComponetType>(2);
+constexpr auto K_COUNTDOWN_LOW_BAND = static_cast<ComponentPositioning::EComponetType>(2);
 
 } // namespace
 
@@ -84,7 +84,7 @@ void Countdown::LoadContent()
     mAnimator.Play(miSizeTimeline);
     mText.setTextHeight(mAnimator.GetFloat(miSizeTimeline) * KF_TEXT_HEIGHT);
 
-    setPosition(ComponentPositioning::GetHardwareOffset(K_LOW_BAND));
+    setPosition(ComponentPositioning::GetHardwareOffset(K_COUNTDOWN_LOW_BAND));
 }
 
 void Countdown::UnloadContent()

@@ -18,7 +18,7 @@ using Microsoft::Xna::Framework::Vector3;
 
 namespace {
 
-constexpr float KF_TEXT_HEIGHT = 30.0f;
+constexpr float KF_COUNTDOWNS_TEXT_HEIGHT = 30.0f;
 
 // The voice of each of the last ten seconds, 10 first.
 constexpr AudioDictionary::EAudio K_VOICES[DetonatorCountdown::KI_NUM_VOICES] = {
@@ -40,8 +40,8 @@ constexpr int VoiceSlot(int n)
 DetonatorCountdown::DetonatorCountdown(float time, bool spoken, ECountdownType type)
     : meType(type), mfTime(time), mbSpoken(spoken)
 {
-    mText.Construct(Fonts::m2dFuturaBoldFont, LanguageManager::FormatNumber(0), true, KF_TEXT_HEIGHT,
-                    CGt2dObjectText::E_TEXT_EFFECT_OUTLINE);
+    mText.Construct(Fonts::m2dFuturaBoldFont, LanguageManager::FormatNumber(0), true,
+                    KF_COUNTDOWNS_TEXT_HEIGHT, CGt2dObjectText::E_TEXT_EFFECT_OUTLINE);
     mText.setHandle(Vector2(0.5f, 0.5f));
 }
 

@@ -26,7 +26,7 @@ static_assert(ImageDictionary::E_IMAGE_HUD_SCORE_YELLOW == 11);
 static_assert(AudioDictionary::E_CASH_SPECIAL == 61);
 static_assert(AudioDictionary::E_AMBULANCE_ZUDAV == 54);
 
-const Vector2 K_CENTRE(0.5f, 0.5f);
+const Vector2 K_STACK_CENTRE(0.5f, 0.5f);
 constexpr float KF_PLATE_SCALE = 0.75f;
 // The leaving panel's slide, pixels, and the time of the leave.
 constexpr float KF_LEAVE_DISTANCE = 50.0f;
@@ -57,7 +57,7 @@ FeatureScore::FeatureScore(EBonusScoreType type, ImageDictionary::EImage image, 
 
     mIconBacking.setHandle(Vector2(1.0f, 0.5f));
     mIconBacking.setScaleFloat(1.0f);
-    mIcon.setHandle(K_CENTRE);
+    mIcon.setHandle(K_STACK_CENTRE);
     mIcon.setScaleFloat(iconScale);
     // The backing's right edge meets the plate's left edge at mid-height; the icon at its centre.
     const Vector2 plate = mScorePlate.getTopLeft();
@@ -146,7 +146,7 @@ void FeatureScore::Update()
     mAnimator.Update(step);
     switch (meState) {
     case E_APPEARING:
-        ScaleWithHandle(mAnimator.GetFloat(miAppearTimeline), K_CENTRE);
+        ScaleWithHandle(mAnimator.GetFloat(miAppearTimeline), K_STACK_CENTRE);
         if (mAnimator.IsFinished(miAppearTimeline))
             meState = E_SHOWING;
         break;

@@ -14,20 +14,20 @@ using Microsoft::Xna::Framework::Graphics::Color;
 
 // The fire stands 60 below the backing's centre (the content frame's coordinates).
 const Vector2 K_FIRE_POSITION(35.0f, 160.0f);
-constexpr int KI_FIRE_LAYER = 4;
-const Vector2 K_CENTRE_HANDLE(0.5f, 0.5f);
+constexpr int KI_AFTERMATH_MESSAGE_FIRE_LAYER = 4;
+const Vector2 K_AFTERMATH_MESSAGE_CENTRE_HANDLE(0.5f, 0.5f);
 // From the backing's position: the "x" and the multiplier.
 const Vector2 K_CAPTION_OFFSET(-37.0f, -12.0f);
 const Vector2 K_MULTIPLIER_OFFSET(15.0f, 0.0f);
-const Vector2 K_SHADOW_OFFSET(3.0f, 6.0f);
+const Vector2 K_AFTERMATH_MESSAGE_SHADOW_OFFSET(3.0f, 6.0f);
 
 void StyleMultiplierText(CGt2dObjectText& text, Vector2 position)
 {
     text.setVisible(true);
-    text.setHandle(K_CENTRE_HANDLE);
+    text.setHandle(K_AFTERMATH_MESSAGE_CENTRE_HANDLE);
     text.setPosition(position);
     text.setDropShadowColour(Color(0.0f, 0.0f, 0.0f, 0.8f));
-    text.setDropShadowOffset(K_SHADOW_OFFSET);
+    text.setDropShadowOffset(K_AFTERMATH_MESSAGE_SHADOW_OFFSET);
     text.setTextEffect(CGt2dObjectText::E_TEXT_EFFECT_OUTLINE_AND_DROP_SHADOW);
 }
 
@@ -67,7 +67,7 @@ void HUDMessageAftermath::ShowMessage(HUDMessageData* request)
 void HUDMessageAftermath::OnAddToTree()
 {
     HUDMessage::OnAddToTree();
-    mContent.AddChild(&mMessageFire.mFireImage, KI_FIRE_LAYER);
+    mContent.AddChild(&mMessageFire.mFireImage, KI_AFTERMATH_MESSAGE_FIRE_LAYER);
 }
 
 void HUDMessageAftermath::OnRemoveFromTree()

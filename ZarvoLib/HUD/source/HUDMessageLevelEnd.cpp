@@ -28,15 +28,15 @@ using Microsoft::Xna::Framework::PlayerIndex::One;
 
 namespace {
 
-constexpr Vector2 K_CENTRE_HANDLE{0.5f, 0.5f};
+constexpr Vector2 K_LEVEL_END_CENTRE_HANDLE{0.5f, 0.5f};
 // How far below the screen's middle the buttons sit: the upper one, and the continue button
 // under a shown zudav-again button.
 constexpr float KF_UPPER_BUTTON_DROP = 150.0f;
 constexpr float KF_LOWER_BUTTON_DROP = 250.0f;
 // The zudav-over message's layers: band, content, and the lines and buttons.
 constexpr int KI_BAND_LAYER = 0;
-constexpr int KI_CONTENT_LAYER = 1;
-constexpr int KI_LINE_LAYER = 3;
+constexpr int KI_LEVEL_END_CONTENT_LAYER = 1;
+constexpr int KI_LEVEL_END_LINE_LAYER = 3;
 constexpr int KI_BUTTON_LAYER = 3;
 // The level-complete message's buttons go over everything of the banner.
 constexpr int KI_COMPLETE_BUTTON_LAYER = 5;
@@ -72,10 +72,10 @@ HUDMessageLevelEnd::HUDMessageLevelEnd(CGt2dFrame* parent, const char16_t* telem
 {
     mContinueButton.Construct(1.0f);
     mContinueButton.SetText(StringId::BUTTONPROMPT_CONTINUE, Button::E_STYLE_GREEN, true);
-    mContinueButton.setHandle(K_CENTRE_HANDLE);
+    mContinueButton.setHandle(K_LEVEL_END_CENTRE_HANDLE);
     mZudavAgainButton.Construct(1.0f);
     mZudavAgainButton.SetText(StringId::BUTTONPROMPT_CRASHAGAIN, Button::E_STYLE_RED, true);
-    mZudavAgainButton.setHandle(K_CENTRE_HANDLE);
+    mZudavAgainButton.setHandle(K_LEVEL_END_CENTRE_HANDLE);
     const float width = std::max(mContinueButton.getInnerSize().X, mZudavAgainButton.getInnerSize().X);
     mContinueButton.SetMinWidth(width);
     mZudavAgainButton.SetMinWidth(width);
@@ -209,11 +209,11 @@ HUDMessageZudavOver::HUDMessageZudavOver(CGt2dFrame* parent) : HUDMessageLevelEn
 void HUDMessageZudavOver::OnAddToTree()
 {
     AddChild(&mBackground, KI_BAND_LAYER);
-    mContent.AddChild(&mTopLineText, KI_LINE_LAYER);
-    mContent.AddChild(&mMainLineText, KI_LINE_LAYER);
+    mContent.AddChild(&mTopLineText, KI_LEVEL_END_LINE_LAYER);
+    mContent.AddChild(&mMainLineText, KI_LEVEL_END_LINE_LAYER);
     AddChild(&mContinueButton, KI_BUTTON_LAYER);
     AddChild(&mZudavAgainButton, KI_BUTTON_LAYER);
-    AddChild(&mContent, KI_CONTENT_LAYER);
+    AddChild(&mContent, KI_LEVEL_END_CONTENT_LAYER);
     MeasureSizes();
     Arrange();
 }
@@ -236,7 +236,7 @@ void HUDMessageZudavOver::ShowMessage(HUDMessageData* request)
     HUDMessage::ShowMessage(request);
     PlayHeldOpening(0.8f);
 
-    mMainLineText.setHandle(K_CENTRE_HANDLE);
+    mMainLineText.setHandle(K_LEVEL_END_CENTRE_HANDLE);
     mIconImage.setVisible(false);
     mBackingImage.setVisible(false);
     const int width = HostScreen::getConsoleWidth();
@@ -245,7 +245,7 @@ void HUDMessageZudavOver::ShowMessage(HUDMessageData* request)
     mBackground.setPosition(Vector2(0.0f, static_cast<float>(height) * 0.5f));
 
     mTopLineText.setVisible(true);
-    mTopLineText.setHandle(K_CENTRE_HANDLE);
+    mTopLineText.setHandle(K_LEVEL_END_CENTRE_HANDLE);
     switch (GameModes::getCurrentGameMode()) {
     case GameModes::E_GAME_MODE_ARCADE:
         mTopLineText.setStringID(StringId::HUDMESSAGE_VEHICLES_ESCAPED);

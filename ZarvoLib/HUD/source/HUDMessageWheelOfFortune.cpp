@@ -15,10 +15,10 @@ constexpr float KF_LARGE_TEXT_HEIGHT = 100.0f;
 constexpr float KF_SMALL_TEXT_HEIGHT = 42.0f;
 constexpr float KF_LARGE_TEXT_Y = 35.0f;
 constexpr float KF_SMALL_TEXT_Y = 110.0f;
-constexpr int KI_BACKGROUND_LAYER = 0;
-constexpr int KI_CONTENT_LAYER = 1;
-constexpr int KI_TEXT_LAYER = 3;
-const Vector2 K_CENTRE_HANDLE(0.5f, 0.5f);
+constexpr int KI_WHEEL_MESSAGE_BACKGROUND_LAYER = 0;
+constexpr int KI_WHEEL_MESSAGE_CONTENT_LAYER = 1;
+constexpr int KI_WHEEL_MESSAGE_TEXT_LAYER = 3;
+const Vector2 K_WHEEL_MESSAGE_CENTRE_HANDLE(0.5f, 0.5f);
 
 } // namespace
 
@@ -44,9 +44,9 @@ void HUDMessageWheelOfFortune::ShowMessage(HUDMessageData* request)
     mBackground.setPosition(Vector2(0.0f, mMessagePosition.Y));
     const float width = mContent.getBoundingBoxSize().X;
     mSmallText.setPosition(Vector2(width * 0.5f, KF_SMALL_TEXT_Y));
-    mSmallText.setHandle(K_CENTRE_HANDLE);
+    mSmallText.setHandle(K_WHEEL_MESSAGE_CENTRE_HANDLE);
     mLargeText.setPosition(Vector2(width * 0.5f, KF_LARGE_TEXT_Y));
-    mLargeText.setHandle(K_CENTRE_HANDLE);
+    mLargeText.setHandle(K_WHEEL_MESSAGE_CENTRE_HANDLE);
     mBackingImage.setVisible(false);
     mIconImage.setVisible(false);
     MeasureSizes();
@@ -55,10 +55,10 @@ void HUDMessageWheelOfFortune::ShowMessage(HUDMessageData* request)
 
 void HUDMessageWheelOfFortune::OnAddToTree()
 {
-    AddChild(&mBackground, KI_BACKGROUND_LAYER);
-    mContent.AddChild(&mLargeText, KI_TEXT_LAYER);
-    mContent.AddChild(&mSmallText, KI_TEXT_LAYER);
-    AddChild(&mContent, KI_CONTENT_LAYER);
+    AddChild(&mBackground, KI_WHEEL_MESSAGE_BACKGROUND_LAYER);
+    mContent.AddChild(&mLargeText, KI_WHEEL_MESSAGE_TEXT_LAYER);
+    mContent.AddChild(&mSmallText, KI_WHEEL_MESSAGE_TEXT_LAYER);
+    AddChild(&mContent, KI_WHEEL_MESSAGE_CONTENT_LAYER);
     MeasureSizes();
     Arrange();
 }

@@ -28,7 +28,7 @@ namespace {
 constexpr char K_PLAY_KEY[] = "play";
 constexpr float KF_FIRE_SCALE = 0.48f;
 constexpr float KF_FIRE_GROW_TIME = 0.2f;
-constexpr float KF_PULSE_RATE = 1.7f;
+constexpr float KF_SMASHBREAKER_PULSE_RATE = 1.7f;
 
 float NextUnit()
 {
@@ -276,7 +276,7 @@ void SmashbreakerSegment::Update(float fraction)
         mClipFrame.setPosition(Vector2(KF_FILL_START, 0.0f));
         mClipFrame.setInnerSize(Vector2(width * fraction - KF_FILL_START, mFillImage.getInnerSize().Y));
         mFullImage.setVisible(fraction >= 1.0f);
-        mFullImage.setAlpha(Pulse::PulseTime(KF_PULSE_RATE, 0.5f, 1.0f));
+        mFullImage.setAlpha(Pulse::PulseTime(KF_SMASHBREAKER_PULSE_RATE, 0.5f, 1.0f));
         if (fraction < 1.0f)
             UpdateHighlights();
         else
@@ -302,7 +302,7 @@ void SmashbreakerSegment::Update(float fraction)
         }
         mBubbles.Update(width * fraction);
     } else {
-        mBustedPulseImage.setAlpha(Pulse::PulseTime(KF_PULSE_RATE, 0.0f, 1.0f));
+        mBustedPulseImage.setAlpha(Pulse::PulseTime(KF_SMASHBREAKER_PULSE_RATE, 0.0f, 1.0f));
         for (HUDFire* fire : maFires)
             if (fire != nullptr)
                 fire->setAlpha(0.0f);

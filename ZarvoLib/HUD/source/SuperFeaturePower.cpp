@@ -30,7 +30,7 @@ using Microsoft::Xna::Framework::Graphics::Rectangle;
 
 namespace {
 
-constexpr Vector2 K_CENTRE_HANDLE{0.5f, 0.5f};
+constexpr Vector2 K_POWER_CENTRE_HANDLE{0.5f, 0.5f};
 // The star overlaps the full bar's right end by this much.
 constexpr float KF_STAR_OVERLAP = 20.0f;
 constexpr float KF_STAR_ALPHA = 0.5f;
@@ -107,7 +107,7 @@ SuperFeaturePowerBar::SuperFeaturePowerBar()
     const Vector2 full = mFullBar.getInnerSize();
     const float width = full.X + mStar.getInnerSize().X - KF_STAR_OVERLAP;
     mStar.setPosition(Vector2(width, full.Y * 0.5f));
-    mStar.setHandle(K_CENTRE_HANDLE);
+    mStar.setHandle(K_POWER_CENTRE_HANDLE);
     mStar.setVisible(false);
     mStar.setAlpha(KF_STAR_ALPHA);
 
@@ -119,7 +119,7 @@ SuperFeaturePowerBar::SuperFeaturePowerBar()
     mPercentageText.setOutlineOffset(Vector2(2.0f, 2.0f));
     mPercentageText.setDropShadowColour(Color(Color::getBlack(), 0.8f));
     mPercentageText.setDropShadowOffset(Vector2(3.0f, 6.0f));
-    mPercentageText.setHandle(K_CENTRE_HANDLE);
+    mPercentageText.setHandle(K_POWER_CENTRE_HANDLE);
     mPercentageText.setPosition(mStar.getPosition());
 
     mTitleText.Construct(Fonts::m2dHUDMessageFont, StringId::EMPTY_STRING, KF_TITLE_HEIGHT,
@@ -130,7 +130,7 @@ SuperFeaturePowerBar::SuperFeaturePowerBar()
     mTitleText.setPosition(K_TITLE_POSITION);
 
     mIcon.setPosition(K_ICON_POSITION);
-    mIcon.setHandle(K_CENTRE_HANDLE);
+    mIcon.setHandle(K_POWER_CENTRE_HANDLE);
 
     setInnerSize(Vector2(width, full.Y));
     setOriginalSize(Vector2(width, full.Y));
@@ -242,11 +242,11 @@ namespace {
 constexpr int KI_BAR_LAYER = 3;
 // The banner's own time before the bar, and the time the message adds to the fill.
 constexpr float KF_BANNER_OUT_TIME = 3.5f;
-constexpr float KF_BAR_IN_TIME = 4.0f;
+constexpr float KF_POWER_BAR_IN_TIME = 4.0f;
 constexpr float KF_FILL_START = 4.5f;
 constexpr float KF_TIME_BESIDE_FILL = 6.0f;
-constexpr const char* K_SCALE_OUT = "scale_out";
-constexpr const char* K_PLAY_SOUND = "play_sound";
+constexpr const char* K_POWER_SCALE_OUT = "scale_out";
+constexpr const char* K_POWER_PLAY_SOUND = "play_sound";
 
 } // namespace
 
@@ -279,16 +279,16 @@ void HUDMessageSuperFeaturePower::ShowMessage(HUDMessageData* request)
 
     mAnimator.CreateTimeline(miBannerOutTimeline);
     mAnimator.CreateTimeline(miBarScaleTimeline);
-    mAnimator.AddKey(miBannerOutTimeline, KF_BANNER_OUT_TIME, 1.0f, K_SCALE_OUT);
-    mAnimator.AddKey(miBannerOutTimeline, KF_BAR_IN_TIME, 0.0f);
-    mAnimator.AddKey(miBarScaleTimeline, KF_BAR_IN_TIME, 0.0f, K_PLAY_SOUND);
+    mAnimator.AddKey(miBannerOutTimeline, KF_BANNER_OUT_TIME, 1.0f, K_POWER_SCALE_OUT);
+    mAnimator.AddKey(miBannerOutTimeline, KF_POWER_BAR_IN_TIME, 0.0f);
+    mAnimator.AddKey(miBarScaleTimeline, KF_POWER_BAR_IN_TIME, 0.0f, K_POWER_PLAY_SOUND);
     mAnimator.AddKey(miBarScaleTimeline, KF_FILL_START, 1.0f);
     mAnimator.AddKey(miBarScaleTimeline, duration - 0.5f, 1.0f);
     mAnimator.AddKey(miBarScaleTimeline, duration - 0.2f, 0.0f);
     mAnimator.Play(miBannerOutTimeline);
     mAnimator.Play(miBarScaleTimeline);
 
-    mPowerBar.setHandle(K_CENTRE_HANDLE);
+    mPowerBar.setHandle(K_POWER_CENTRE_HANDLE);
     mPowerBar.setPosition(Vector2(static_cast<float>(HostScreen::getConsoleWidth() / 2),
                                   static_cast<float>(HostScreen::getConsoleHeight() / 2)));
     mPowerBar.SetFillTimes(KF_FILL_START, fill, SuperFeatureManager::getPowerPercentage());
@@ -311,11 +311,11 @@ bool HUDMessageSuperFeaturePower::UpdateAnimation(float elapsedSeconds)
     const bool finished = HUDMessage::UpdateAnimation(elapsedSeconds);
     mPowerBar.Update();
     mPowerBar.setScaleFloat(mAnimator.GetFloat(miBarScaleTimeline));
-    if (mAnimator.HasJustReachedKey(miBarScaleTimeline, K_PLAY_SOUND) &&
+    if (mAnimator.HasJustReachedKey(miBarScaleTimeline, K_POWER_PLAY_SOUND) &&
         WorldScreenObjects::mTrafficManager.getNumEscaped() >= WorldScreenObjects::KI_MAX_ESCAPED_VEHICLES &&
         mpDropSound != nullptr)
         mpDropSound->Play();
-    if (mAnimator.HasReachedKey(miBannerOutTimeline, K_SCALE_OUT))
+    if (mAnimator.HasReachedKey(miBannerOutTimeline, K_POWER_SCALE_OUT))
         ScaleContent(mAnimator.GetFloat(miBannerOutTimeline));
     return finished;
 }

@@ -29,10 +29,10 @@ using Microsoft::Xna::Framework::Graphics::Color;
 namespace {
 
 constexpr auto K_PAD = Microsoft::Xna::Framework::PlayerIndex::One;
-constexpr float KF_PI = 3.1415927f;
+constexpr float KF_WHEEL_PI = 3.1415927f;
 constexpr float KF_TWO_PI = 6.2831855f;
-constexpr float KF_DEGREES_PER_RADIAN = 57.29578f;
-const Vector2 K_CENTRE_HANDLE(0.5f, 0.5f);
+constexpr float KF_WHEEL_DEGREES_PER_RADIAN = 57.29578f;
+const Vector2 K_WHEEL_CENTRE_HANDLE(0.5f, 0.5f);
 // The wheel grows from 0.4 at the van to 1.4 at its place.
 constexpr float KF_FLY_IN_BASE_SCALE = 0.4f;
 constexpr float KF_VEIL_ALPHA = 0.33f;
@@ -98,11 +98,11 @@ void SwipeHelper::Update(float /*dt*/)
             delta = static_cast<float>(
                 std::atan2(static_cast<double>(point.Y - mPivot.Y), point.X - mPivot.X) -
                 std::atan2(static_cast<double>(mLastPoint.Y - mPivot.Y), mLastPoint.X - mPivot.X));
-            if (delta > KF_PI)
+            if (delta > KF_WHEEL_PI)
                 delta -= KF_TWO_PI;
-            if (delta < -KF_PI)
+            if (delta < -KF_WHEEL_PI)
                 delta += KF_TWO_PI;
-            delta *= KF_DEGREES_PER_RADIAN;
+            delta *= KF_WHEEL_DEGREES_PER_RADIAN;
             mLastPoint = point;
         }
         mfAngleDelta = delta;
@@ -150,7 +150,7 @@ void WheelOfFortune::Construct(CGt2dFrame* parent)
     mfPointerScale = 0.4f;
     mSwipeHelper.Clear(mCentre);
     setPosition(mCentre);
-    setHandle(K_CENTRE_HANDLE);
+    setHandle(K_WHEEL_CENTRE_HANDLE);
     mbClicked = mbJustFinished = mbCanClick = false;
     miNextBeepSound = 0;
     mfAngle = mfPreviousPegAngle = 0.0f;
@@ -212,13 +212,13 @@ void WheelOfFortune::LoadContent()
     mPizza.setInnerSize(Vector2(WheelOfFortunePizza::KF_SIZE, WheelOfFortunePizza::KF_SIZE));
     mPizza.AddSegments();
     mPizza.setPosition(getInnerSize() * 0.5f);
-    mPizza.setHandle(K_CENTRE_HANDLE);
+    mPizza.setHandle(K_WHEEL_CENTRE_HANDLE);
     mPizza.LoadContent();
 
     mCentreImage =
         CGt2dObjectImage(ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_WHEEL_FORTUNE_CENTRE));
     mCentreImage.setPosition(getInnerSize() * 0.5f);
-    mCentreImage.setHandle(K_CENTRE_HANDLE);
+    mCentreImage.setHandle(K_WHEEL_CENTRE_HANDLE);
 
     mOverlayImage.setPosition(Vector2(0.0f, 0.0f));
     mOverlayImage.setHandle(Vector2(0.0f, 0.0f));
@@ -240,7 +240,7 @@ void WheelOfFortune::LoadContent()
 
     mSelectPrompt.Construct(Fonts::m2dHelveticaStdMedCnItalic, StringId::TAP_TO_SPIN, KF_PROMPT_HEIGHT,
                             CGt2dObjectText::E_TEXT_EFFECT_OUTLINE);
-    mSelectPrompt.setHandle(K_CENTRE_HANDLE);
+    mSelectPrompt.setHandle(K_WHEEL_CENTRE_HANDLE);
     mSelectPrompt.setPosition(mCentre + K_PROMPT_OFFSET);
     mSelectPrompt.setVisible(false);
 }

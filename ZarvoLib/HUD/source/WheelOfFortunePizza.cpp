@@ -18,7 +18,7 @@ using Microsoft::Xna::Framework::Vector2;
 
 namespace {
 
-const Vector2 K_CENTRE_HANDLE(0.5f, 0.5f);
+const Vector2 K_PIZZA_CENTRE_HANDLE(0.5f, 0.5f);
 // The icon leans with its slice's middle, 15 degrees clockwise of the slice frame's upright.
 constexpr float KF_ICON_ROTATION = -15.0f;
 constexpr float KF_ICON_SCALE = 0.6f;
@@ -49,11 +49,11 @@ void WheelOfFortuneSegment::SetFeature(FeatureDefinition* definition)
     const Vector2 place = getInnerSize() * 0.5f + mImageOffset;
     mSegmentIconImage.setPosition(place);
     mSegmentIconImage.setScaleFloat(mfIconScale);
-    mSegmentIconImage.setHandle(K_CENTRE_HANDLE);
+    mSegmentIconImage.setHandle(K_PIZZA_CENTRE_HANDLE);
     mSegmentIconImage.setRotation(KF_ICON_ROTATION);
     mBackImage.setPosition(place);
     mBackImage.setScaleFloat(1.0f);
-    mBackImage.setHandle(K_CENTRE_HANDLE);
+    mBackImage.setHandle(K_PIZZA_CENTRE_HANDLE);
 }
 
 void WheelOfFortuneSegment::MeasureSizes()
@@ -96,7 +96,7 @@ void WheelOfFortunePizza::LoadContent()
     AudioMixer::CreateInstance(mpAppearSound, AudioDictionary::E_PIZZA_APPEAR);
     mDiscImage = CGt2dObjectImage(ImageDictionary::GetTexture(ImageDictionary::E_IMAGE_WHEEL_FORTUNE_PIZZA));
     mDiscImage.setPosition(getInnerSize() * 0.5f);
-    mDiscImage.setHandle(K_CENTRE_HANDLE);
+    mDiscImage.setHandle(K_PIZZA_CENTRE_HANDLE);
 }
 
 void WheelOfFortunePizza::AddSegments()
@@ -126,7 +126,7 @@ void WheelOfFortunePizza::FillSegments(const vystl::vector<vystl::wstring>& name
         segment.setPosition(getInnerSize() * 0.5f +
                             Vector2(KF_RADIUS * std::sin(radians), -KF_RADIUS * std::cos(radians)));
         segment.setRotation(-30.0f * static_cast<float>(i));
-        segment.setHandle(K_CENTRE_HANDLE);
+        segment.setHandle(K_PIZZA_CENTRE_HANDLE);
     }
 }
 

@@ -32,7 +32,7 @@ using namespace ZarvoLib;
 using HUDTest::KF_STEP;
 using Xna::Vector2;
 
-constexpr int KI_FRAMES_PER_SECOND = 32;
+constexpr int KI_LEVEL_END_FRAMES_PER_SECOND = 32;
 
 class LevelEndMessagesTest : public HUDTest::HUDFixture {
 protected:
@@ -160,7 +160,7 @@ TEST_F(LevelEndMessagesTest, ZudavOverWaitsForContinueAndFinishesHalfASecondAfte
     EXPECT_TRUE(message->getAllowInput()) << "0.8 s: the opening has settled";
 
     // It waits as long as nobody answers, at priority 3.
-    Frames(message, 20 * KI_FRAMES_PER_SECOND);
+    Frames(message, 20 * KI_LEVEL_END_FRAMES_PER_SECOND);
     EXPECT_FALSE(message->IsFinished());
     EXPECT_EQ(message->getPriority(), 3);
     EXPECT_EQ(message->getParentFrame(), &mParent);
@@ -172,7 +172,7 @@ TEST_F(LevelEndMessagesTest, ZudavOverWaitsForContinueAndFinishesHalfASecondAfte
     EXPECT_FALSE(message->getContinueButton().getVisible());
     EXPECT_FALSE(message->getZudavAgainButton().getVisible());
     EXPECT_FALSE(message->getAllowInput());
-    Frames(message, KI_FRAMES_PER_SECOND / 2 - 1);
+    Frames(message, KI_LEVEL_END_FRAMES_PER_SECOND / 2 - 1);
     EXPECT_FALSE(message->IsFinished());
     Frames(message, 1);
     EXPECT_TRUE(message->IsFinished());
@@ -214,7 +214,7 @@ TEST_F(LevelEndMessagesTest, TheZudavAgainButtonIsHiddenInAChallengeAndContinueM
             << "both buttons are equally wide";
 
         // Past the opening, X asks the restart pop-up only where the button shows.
-        Frames(message, 2 * KI_FRAMES_PER_SECOND);
+        Frames(message, 2 * KI_LEVEL_END_FRAMES_PER_SECOND);
         Press(Xna::Input::Buttons::X);
         message->Update();
         Release();
@@ -227,7 +227,7 @@ TEST_F(LevelEndMessagesTest, TheZudavAgainButtonIsHiddenInAChallengeAndContinueM
 TEST_F(LevelEndMessagesTest, CancelInTheRestartPopUpLeavesTheMessageWaitingWithBothButtons)
 {
     HUDMessageZudavOver* message = ShowZudavOver();
-    Frames(message, KI_FRAMES_PER_SECOND);
+    Frames(message, KI_LEVEL_END_FRAMES_PER_SECOND);
     Press(Xna::Input::Buttons::X);
     message->Update();
     Release();
@@ -236,7 +236,7 @@ TEST_F(LevelEndMessagesTest, CancelInTheRestartPopUpLeavesTheMessageWaitingWithB
 
     // The level-complete message has no pop-up test.
     HUDMessageZeruReziComplete* complete = ShowComplete();
-    Frames(complete, 2 * KI_FRAMES_PER_SECOND);
+    Frames(complete, 2 * KI_LEVEL_END_FRAMES_PER_SECOND);
     EXPECT_TRUE(complete->getAllowInput());
     mParent.RemoveChild(complete);
 
@@ -252,7 +252,7 @@ TEST_F(LevelEndMessagesTest, CancelInTheRestartPopUpLeavesTheMessageWaitingWithB
 TEST_F(LevelEndMessagesTest, ATapOnAButtonChoosesIt)
 {
     HUDMessageZudavOver* message = ShowZudavOver();
-    Frames(message, KI_FRAMES_PER_SECOND);
+    Frames(message, KI_LEVEL_END_FRAMES_PER_SECOND);
     mParent.Sync();
     // A finger outside both buttons does nothing.
     Tap(Vector2(20.0f, 20.0f));
@@ -302,7 +302,7 @@ TEST_F(LevelEndMessagesTest, OnlyATouchBegunOnceTheMessageShowsPressesItsButtons
             Frames(message, 5);
             if (c.down == EDown::WhileItOpens)
                 TouchDown(middle);
-            Frames(message, 2 * KI_FRAMES_PER_SECOND);
+            Frames(message, 2 * KI_LEVEL_END_FRAMES_PER_SECOND);
             ASSERT_TRUE(message->getAllowInput());
             if (c.down == EDown::OnceItSettled)
                 TouchDown(middle);
@@ -324,7 +324,7 @@ TEST_F(LevelEndMessagesTest, WithNaturalInputContinueAsksForThePadFirst)
 {
     Progression::SetIsUsingNaturalInput(true);
     HUDMessageZudavOver* message = ShowZudavOver();
-    Frames(message, KI_FRAMES_PER_SECOND);
+    Frames(message, KI_LEVEL_END_FRAMES_PER_SECOND);
     Press(Xna::Input::Buttons::A);
     message->Update();
     Release();
@@ -349,7 +349,7 @@ TEST_F(LevelEndMessagesTest, TheLevelCompleteMessageQueuesItsLineOnceAndDropsIts
     EXPECT_EQ(message->getPriority(), -1) << "a later request replaces it from 0.4 s";
     EXPECT_FALSE(message->IsFinished());
     EXPECT_TRUE(message->IsInTree());
-    Frames(message, 10 * KI_FRAMES_PER_SECOND);
+    Frames(message, 10 * KI_LEVEL_END_FRAMES_PER_SECOND);
     EXPECT_EQ(VoiceOverQueue::getRequested().size(), 1u) << "once per message";
     EXPECT_FALSE(message->getAllowInput() && message->getIsLeaving());
 }
@@ -404,7 +404,7 @@ TEST_F(TryAgainMessageTest, TapsBefore1_5SecondsAreIgnoredALaterOneClosesItHalfA
     EXPECT_FALSE(message->getIsLeaving());
     EXPECT_EQ(message->getPriority(), -1) << "from 0.4 s";
     EXPECT_FALSE(message->IsFinished());
-    Frames(message, 3 * KI_FRAMES_PER_SECOND);
+    Frames(message, 3 * KI_LEVEL_END_FRAMES_PER_SECOND);
     EXPECT_FALSE(message->getIsLeaving()) << "no tap, no end";
 
     // A finger already down counts.
@@ -412,7 +412,7 @@ TEST_F(TryAgainMessageTest, TapsBefore1_5SecondsAreIgnoredALaterOneClosesItHalfA
     Frames(message, 1);
     EXPECT_TRUE(message->getIsLeaving());
     EXPECT_TRUE(WorldScreen::mbShowingTryAgainMessage);
-    Frames(message, KI_FRAMES_PER_SECOND / 2 - 1);
+    Frames(message, KI_LEVEL_END_FRAMES_PER_SECOND / 2 - 1);
     EXPECT_TRUE(WorldScreen::mbShowingTryAgainMessage);
     EXPECT_TRUE(message->IsInTree());
     Frames(message, 1);

@@ -56,8 +56,8 @@ using HUDTest::KF_STEP;
 // the game's font slots; build(scene) makes what is to be drawn under the scene, which is then
 // drawn once over a dark clear colour and compared with the golden of that name; cleanup lets it
 // go before the pictures and fonts do.
-void DrawAndCompare(const char* golden, const std::function<void(CGt2dScene&)>& build,
-                    const std::function<void()>& cleanup)
+void DrawLevelEndAndCompare(const char* golden, const std::function<void(CGt2dScene&)>& build,
+                            const std::function<void()>& cleanup)
 {
     Platform::GLView* view = SpriteTest::GetView();
     ASSERT_NE(view, nullptr) << Platform::GLContext::GetError();
@@ -143,7 +143,7 @@ TEST_F(LevelEndRender, TheZudavOverMessageWithItsButtonsMatchesTheGolden)
     Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ARCADE);
     CGt2dFrame parent;
     std::unique_ptr<HUDMessageZudavOver> message;
-    DrawAndCompare(
+    DrawLevelEndAndCompare(
         "zudav_over.png",
         [&](CGt2dScene& scene) {
             scene.AddChild(&parent, 10);
@@ -212,7 +212,7 @@ TEST_F(LevelEndRender, ThePowerBarMatchesItsGoldens)
         SuperFeatureManager::miSuperFeatureRawPower = c.rawPower;
         CGt2dFrame parent;
         std::unique_ptr<HUDMessageSuperFeaturePower> message;
-        DrawAndCompare(
+        DrawLevelEndAndCompare(
             c.golden,
             [&](CGt2dScene& scene) {
                 scene.AddChild(&parent, 10);
@@ -241,7 +241,7 @@ TEST_F(LevelEndRender, ThePowerBarMatchesItsGoldens)
 TEST_F(LevelEndRender, AWrappedSubtitleOnItsBackgroundMatchesTheGolden)
 {
     SubtitleComponent subtitles;
-    DrawAndCompare(
+    DrawLevelEndAndCompare(
         "subtitle_wrapped.png",
         [&](CGt2dScene&) {
             subtitles.Construct(Fonts::m2dHelveticaStdBd, 24.0f, SubtitleComponent::E_CENTRE);

@@ -29,7 +29,7 @@ using Microsoft::Xna::Framework::Vector4;
 using Microsoft::Xna::Framework::Graphics::Color;
 using TestSupport::Narrow;
 
-std::pair<float, float> P(Vector2 v)
+std::pair<float, float> RoutePoint(Vector2 v)
 {
     return {v.X, v.Y};
 }
@@ -220,8 +220,9 @@ TEST_F(ScoreRoutingTest, PanelsStandInTheBottomRightCornerEachAHundredPixelsLowe
         Stack().Reset();
         Stack().AddFeature(E_BONUS_RAIN, ImageDictionary::E_IMAGE_DIAMOND, 1.0f, true);
         Stack().AddFeature(E_BONUS_SNOW, ImageDictionary::E_IMAGE_DIAMOND, 1.0f, true);
-        EXPECT_EQ(P(Stack().getFeatureScores()[0]->getPosition()), P(c.first));
-        EXPECT_EQ(P(Stack().getFeatureScores()[1]->getPosition()), P(c.first + Vector2(0.0f, 100.0f)));
+        EXPECT_EQ(RoutePoint(Stack().getFeatureScores()[0]->getPosition()), RoutePoint(c.first));
+        EXPECT_EQ(RoutePoint(Stack().getFeatureScores()[1]->getPosition()),
+                  RoutePoint(c.first + Vector2(0.0f, 100.0f)));
     }
 }
 
@@ -429,7 +430,7 @@ TEST_F(ScoreRoutingTest, ATextFadesInMovesTowardTheScoreCornerAndIsDestroyedWhen
                                       StringId::EMPTY_STRING, 50000, 1, Color());
     Scoring().AddScore(text);
     // Small: opaque at 0.2 s, 45 pixels on; gone at 1.0 s, 60 pixels on.
-    EXPECT_EQ(P(text->getStartPosition()), P(Vector2(40, 40)));
+    EXPECT_EQ(RoutePoint(text->getStartPosition()), RoutePoint(Vector2(40, 40)));
     const Vector2 direction = (BaseScore::K_SCORE_CORNER - Vector2(40, 40)) /
                               (BaseScore::K_SCORE_CORNER - Vector2(40, 40)).Length();
     View::mfSimTimestep = 0.2f;
@@ -456,21 +457,21 @@ TEST_F(ScoreRoutingTest, TheKindsBookTheirPointsWhereTheyShouldAndPlaceTheirAnch
     SkillShotHUDText skill(Vector2(2000, 900), AudioDictionary::E_CASH_SMALL, E_BONUS_RAIN,
                            StringId::EMPTY_STRING, 100, 3, Color());
     EXPECT_EQ(Meter().mEndPiece.mScore.miTargetScore, 300);
-    EXPECT_EQ(P(skill.getStartPosition()), P(Vector2(1240, 680)));
-    EXPECT_EQ(P(skill.getPosition()), P(Vector2(1240, 680)));
+    EXPECT_EQ(RoutePoint(skill.getStartPosition()), RoutePoint(Vector2(1240, 680)));
+    EXPECT_EQ(RoutePoint(skill.getPosition()), RoutePoint(Vector2(1240, 680)));
     ASSERT_NE(skill.getAudio(), nullptr);
     EXPECT_EQ(skill.getAudio()->getAudio(), AudioDictionary::E_CASH_SMALL);
 
     ExplosionCombo combo(1000, 2, Vector2(-10, -10), 4);
     EXPECT_EQ(PlayerScore(), 2000);
-    EXPECT_EQ(P(combo.getStartPosition()), P(Vector2(40, 40)));
+    EXPECT_EQ(RoutePoint(combo.getStartPosition()), RoutePoint(Vector2(40, 40)));
 
     ChainScoreBonus chain(1, 10, 1, Vector2(0, 0), Color(), StringId::EMPTY_STRING, false);
     EXPECT_EQ(PlayerScore(), 2010);
-    EXPECT_EQ(P(chain.getStartPosition()), P(Vector2(0, 0)));
+    EXPECT_EQ(RoutePoint(chain.getStartPosition()), RoutePoint(Vector2(0, 0)));
 
     ZeroScore zero(Color(), Vector2(0, 0));
-    EXPECT_EQ(P(zero.getStartPosition()), P(Vector2(40, 40)));
+    EXPECT_EQ(RoutePoint(zero.getStartPosition()), RoutePoint(Vector2(40, 40)));
     EXPECT_EQ(PlayerScore(), 2010);
     Progression::SetCurrentGameMode(Progression::E_GAME_MODE_CLASSIC);
 }
