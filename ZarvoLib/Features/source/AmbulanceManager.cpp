@@ -12,8 +12,8 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = VehicleRows::KS_AMBULANCE;
-const char16_t* const KS_KIND = u"ambulance";
+const char16_t* const KS_AMBULANCE_TYPE = VehicleRows::KS_AMBULANCE;
+const char16_t* const KS_AMBULANCE_KIND = u"ambulance";
 
 bool Endless()
 {
@@ -40,13 +40,13 @@ AmbulanceManager::~AmbulanceManager()
 
 VehicleType* AmbulanceManager::GetAmbulanceType()
 {
-    return VehicleTypes::FindExactVehicle(KS_TYPE);
+    return VehicleTypes::FindExactVehicle(KS_AMBULANCE_TYPE);
 }
 
 void AmbulanceManager::LoadLevel()
 {
     mbHasZoomed = false;
-    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_TYPE);
+    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_AMBULANCE_TYPE);
 }
 
 void AmbulanceManager::UnloadStage()
@@ -75,7 +75,8 @@ void AmbulanceManager::Trigger()
     RenewCallInfo();
     mbEscaping = false;
     TrafficManager& traffic = WorldScreenObjects::mTrafficManager;
-    if (!traffic.CallSpecialVehicle(KS_KIND, KS_TYPE, Endless() ? KF_ENDLESS_SPAWN_DELAY : KF_SPAWN_DELAY,
+    if (!traffic.CallSpecialVehicle(KS_AMBULANCE_KIND, KS_AMBULANCE_TYPE,
+                                    Endless() ? KF_ENDLESS_SPAWN_DELAY : KF_SPAWN_DELAY,
                                     traffic.getCurrentWaveSpeed(), false, KF_DISTANCE_BACK, &mCallInfo))
         return;
     SpecialVehicleFeature::Trigger();

@@ -11,7 +11,7 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = VehicleRows::KS_CAR_POLICE;
+const char16_t* const KS_BAD_COP_TYPE = VehicleRows::KS_CAR_POLICE;
 
 } // namespace
 
@@ -31,7 +31,7 @@ BadCopCarManager::~BadCopCarManager()
 
 void BadCopCarManager::LoadLevel()
 {
-    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_TYPE);
+    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_BAD_COP_TYPE);
 }
 
 void BadCopCarManager::Reset()

@@ -14,10 +14,10 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = VehicleRows::KS_TRUCK_BANK;
-const char16_t* const KS_KIND = u"bank";
+const char16_t* const KS_BANK_VAN_TYPE = VehicleRows::KS_TRUCK_BANK;
+const char16_t* const KS_BANK_VAN_KIND = u"bank";
 
-bool Endless()
+bool BankVanEndless()
 {
     return GameModes::getCurrentGameMode() == GameModes::E_GAME_MODE_ENDLESS;
 }
@@ -28,13 +28,13 @@ BankVanManager::BankVanManager() : SpecialVehicleFeature(true) { }
 
 VehicleType* BankVanManager::GetBankVanType()
 {
-    return VehicleTypes::FindExactVehicle(KS_TYPE);
+    return VehicleTypes::FindExactVehicle(KS_BANK_VAN_TYPE);
 }
 
 void BankVanManager::LoadLevel()
 {
     mbHasZoomed = false;
-    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_TYPE);
+    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_BANK_VAN_TYPE);
 }
 
 void BankVanManager::UnloadStage()
@@ -57,12 +57,12 @@ bool BankVanManager::getIsActive() const
 void BankVanManager::Trigger()
 {
     RenewCallInfo();
-    if (!WorldScreenObjects::mTrafficManager.CallSpecialVehicle(KS_KIND, KS_TYPE, KF_SPAWN_DELAY,
-                                                                KF_SPEED_MPH, false, 0.0f, &mCallInfo))
+    if (!WorldScreenObjects::mTrafficManager.CallSpecialVehicle(
+            KS_BANK_VAN_KIND, KS_BANK_VAN_TYPE, KF_SPAWN_DELAY, KF_SPEED_MPH, false, 0.0f, &mCallInfo))
         return;
     mfMusicDelay = -1.0f;
     SpecialVehicleFeature::Trigger();
-    if (Endless())
+    if (BankVanEndless())
         ShowHUDMessage();
 }
 
@@ -82,13 +82,13 @@ void BankVanManager::Update(StepTime step)
 void BankVanManager::OnSpawned(bool zoomed)
 {
     WorldEvents::Tell(&IWorldEventsListener::OnSpecialVehicleHealthShown, &mCallInfo.mId);
-    if (!zoomed && !Endless())
+    if (!zoomed && !BankVanEndless())
         mfMusicDelay = KF_MUSIC_DELAY;
 }
 
 bool BankVanManager::getShouldZoom() const
 {
-    return !Endless() && !HUDRequests::Get().getHasSeenBankVanMessage();
+    return !BankVanEndless() && !HUDRequests::Get().getHasSeenBankVanMessage();
 }
 
 void BankVanManager::TriggerZoom()

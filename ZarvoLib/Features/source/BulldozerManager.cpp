@@ -11,10 +11,10 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = VehicleRows::KS_BULLDOZER;
-const char16_t* const KS_KIND = u"bulldozer";
+const char16_t* const KS_BULLDOZER_TYPE = VehicleRows::KS_BULLDOZER;
+const char16_t* const KS_BULLDOZER_KIND = u"bulldozer";
 
-void PlayInto(MixerInstance*& instance, AudioDictionary::EAudio sound)
+void PlayBulldozerSound(MixerInstance*& instance, AudioDictionary::EAudio sound)
 {
     AudioMixer::CreateInstance(instance, sound);
     instance->Play();
@@ -36,7 +36,7 @@ BulldozerManager::~BulldozerManager()
 
 void BulldozerManager::LoadLevel()
 {
-    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_TYPE);
+    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_BULLDOZER_TYPE);
 }
 
 void BulldozerManager::LoadStage()
@@ -62,8 +62,9 @@ void BulldozerManager::Trigger()
 {
     Feature::Trigger();
     RenewCallRecord(mBulldozerInfo, false);
-    if (WorldScreenObjects::mTrafficManager.CallSpecialVehicle(KS_KIND, KS_TYPE, KF_SPAWN_DELAY, KF_SPEED_MPH,
-                                                               true, 0.0f, &mBulldozerInfo)) {
+    if (WorldScreenObjects::mTrafficManager.CallSpecialVehicle(KS_BULLDOZER_KIND, KS_BULLDOZER_TYPE,
+                                                               KF_SPAWN_DELAY, KF_SPEED_MPH, true, 0.0f,
+                                                               &mBulldozerInfo)) {
         mbZudavStingPlayed = false;
         mBulldozerInfo.mfAudioDelay = KF_MUSIC_DELAY;
     }
@@ -78,12 +79,12 @@ void BulldozerManager::Update(StepTime step)
     AudioMixer::UpdatePlayOnceThenDestroy(mCheerInstance);
     mBulldozerInfo.Update(step);
     if (mBulldozerInfo.getIsReadyToPlayAudio())
-        PlayInto(mBulldozerInfo.mpCallAudio, AudioDictionary::E_BULLDOZER_MUSIC);
+        PlayBulldozerSound(mBulldozerInfo.mpCallAudio, AudioDictionary::E_BULLDOZER_MUSIC);
     SpawnWhenDue(mBulldozerInfo, true);
     if (mBulldozerInfo.getIsCrashing()) {
         HideHealthBubble(mBulldozerInfo);
         if (!mbZudavStingPlayed) {
-            PlayInto(mZudavStingInstance, AudioDictionary::E_RECORD_SCRATCH_1);
+            PlayBulldozerSound(mZudavStingInstance, AudioDictionary::E_RECORD_SCRATCH_1);
             mbZudavStingPlayed = true;
         }
     }
@@ -96,9 +97,9 @@ void BulldozerManager::Update(StepTime step)
 
 void BulldozerManager::OnVehicleExploded(const VehicleType* type)
 {
-    if (type == nullptr || type != VehicleTypes::FindExactVehicle(KS_TYPE))
+    if (type == nullptr || type != VehicleTypes::FindExactVehicle(KS_BULLDOZER_TYPE))
         return;
-    PlayInto(mCheerInstance, AudioDictionary::E_CHEERING);
+    PlayBulldozerSound(mCheerInstance, AudioDictionary::E_CHEERING);
 }
 
 void BulldozerManager::StopAndDestroyFeatureAudio()

@@ -24,7 +24,7 @@ using Microsoft::Xna::Framework::Graphics::Color;
 
 namespace {
 
-void PlayInto(MixerInstance*& instance, AudioDictionary::EAudio id)
+void PlayFogSound(MixerInstance*& instance, AudioDictionary::EAudio id)
 {
     AudioMixer::CreateInstance(instance, id);
     if (instance != nullptr)
@@ -178,7 +178,7 @@ void FogManager::Update(StepTime step)
     if (mfIntroTimer >= 0.0f) {
         mfIntroTimer -= step.mfSimTimestep;
         if (mfIntroTimer < 0.0f)
-            PlayInto(mpIntroAudio, AudioDictionary::E_FOG_INTRO);
+            PlayFogSound(mpIntroAudio, AudioDictionary::E_FOG_INTRO);
     }
     if (!getIsActive())
         return;
@@ -191,7 +191,7 @@ void FogManager::Update(StepTime step)
     const bool ending = mfTimeRemaining <= KF_OUTRO_TIME;
     if (ending && !mbOutroPlayed) {
         mbOutroPlayed = true;
-        PlayInto(mpOutroAudio, AudioDictionary::E_FOG_OUTRO);
+        PlayFogSound(mpOutroAudio, AudioDictionary::E_FOG_OUTRO);
     }
     const float w = ConsoleWidth();
     const float h = ConsoleHeight();
@@ -223,7 +223,7 @@ void FogManager::OnSmashbreaker()
 {
     if (!getIsActive())
         return;
-    PlayInto(mpClearingAudio, AudioDictionary::E_FOG_CLEARING);
+    PlayFogSound(mpClearingAudio, AudioDictionary::E_FOG_CLEARING);
     const Player& player = WorldScreenObjects::mPlayer;
     if (!player.getHasAVehicle())
         return;

@@ -12,15 +12,15 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = VehicleRows::KS_GAS_TANKER;
-const char16_t* const KS_KIND = u"gas";
+const char16_t* const KS_GAS_TANK_TYPE = VehicleRows::KS_GAS_TANKER;
+const char16_t* const KS_GAS_TANK_KIND = u"gas";
 
 } // namespace
 
 GasTankManager::GasTankManager()
 {
     AudioMixer::CreateInstance(mHornInstance, AudioDictionary::E_GAS_TANKER_HORN);
-    mpGasTankerType = VehicleTypes::FindExactVehicle(KS_TYPE);
+    mpGasTankerType = VehicleTypes::FindExactVehicle(KS_GAS_TANK_TYPE);
 }
 
 GasTankManager::~GasTankManager()
@@ -30,9 +30,9 @@ GasTankManager::~GasTankManager()
 
 void GasTankManager::LoadLevel()
 {
-    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_TYPE);
+    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_GAS_TANK_TYPE);
     // The types are read with the level; the tanker's may have come with them.
-    mpGasTankerType = VehicleTypes::FindExactVehicle(KS_TYPE);
+    mpGasTankerType = VehicleTypes::FindExactVehicle(KS_GAS_TANK_TYPE);
 }
 
 void GasTankManager::Reset()
@@ -58,8 +58,8 @@ void GasTankManager::Trigger()
     Feature::Trigger();
     // Every call starts from a fresh record: one left from an earlier call would count as spawned.
     RenewCallRecord(mGasTankerInfo, false);
-    WorldScreenObjects::mTrafficManager.CallSpecialVehicle(KS_KIND, KS_TYPE, KF_SPAWN_DELAY, KF_SPEED_MPH,
-                                                           true, 0.0f, &mGasTankerInfo);
+    WorldScreenObjects::mTrafficManager.CallSpecialVehicle(KS_GAS_TANK_KIND, KS_GAS_TANK_TYPE, KF_SPAWN_DELAY,
+                                                           KF_SPEED_MPH, true, 0.0f, &mGasTankerInfo);
     TriggerFeatureMessage(*this, ImageDictionary::E_IMAGE_VEHICLE_TANKER, FeatureDefinition::E_GOOD,
                           StringId::HUDMESSAGE_GASTANKER_MAINLINE, StringId::HUDMESSAGE_GASTANKER_BOTTOMLINE,
                           AudioDictionary::E_HUD_MESSAGE_POSITIVE);
@@ -80,7 +80,7 @@ void GasTankManager::Update(StepTime step)
 
 bool GasTankManager::CheckHasExploded(const VehicleType* type)
 {
-    if (type == nullptr || type != VehicleTypes::FindExactVehicle(KS_TYPE))
+    if (type == nullptr || type != VehicleTypes::FindExactVehicle(KS_GAS_TANK_TYPE))
         return false;
     mfExplodedTimeRemaining = KF_EXPLODED_TIME;
     return true;

@@ -11,8 +11,8 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = VehicleRows::KS_CAR_CLASSIC;
-const char16_t* const KS_KIND = u"gold_car";
+const char16_t* const KS_GOLD_CAR_TYPE = VehicleRows::KS_CAR_CLASSIC;
+const char16_t* const KS_GOLD_CAR_KIND = u"gold_car";
 
 // The type given is the gold car's; an unknown type never is, even while the types have no gold car.
 bool IsGoldCar(const VehicleType* type)
@@ -29,7 +29,7 @@ GoldCarManager::~GoldCarManager()
 
 VehicleType* GoldCarManager::GetGoldCarType()
 {
-    return VehicleTypes::FindExactVehicle(KS_TYPE);
+    return VehicleTypes::FindExactVehicle(KS_GOLD_CAR_TYPE);
 }
 
 void GoldCarManager::LoadLevel()
@@ -51,7 +51,7 @@ bool GoldCarManager::getIsDuckingNeeded() const
 
 void GoldCarManager::Trigger()
 {
-    CallThenTrigger(KS_KIND, KS_TYPE, KF_SPAWN_DELAY, KF_SPEED_MPH);
+    CallThenTrigger(KS_GOLD_CAR_KIND, KS_GOLD_CAR_TYPE, KF_SPAWN_DELAY, KF_SPEED_MPH);
 }
 
 void GoldCarManager::Update(StepTime step)

@@ -12,8 +12,8 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = VehicleRows::KS_CAR_POLICE;
-const char16_t* const KS_KIND = u"good_cops";
+const char16_t* const KS_GOOD_COP_TYPE = VehicleRows::KS_CAR_POLICE;
+const char16_t* const KS_GOOD_COP_KIND = u"good_cops";
 
 } // namespace
 
@@ -25,7 +25,7 @@ GoodCopCarManager::~GoodCopCarManager()
 
 void GoodCopCarManager::LoadLevel()
 {
-    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_TYPE);
+    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_GOOD_COP_TYPE);
 }
 
 void GoodCopCarManager::Reset()
@@ -46,8 +46,8 @@ void GoodCopCarManager::Trigger()
         for (const vystl::vector<int>* lanes : {&road->maStartLanes, &road->maEndLanes}) {
             for (int lane : *lanes) {
                 auto record = std::make_unique<SpecialVehicleInfo>();
-                if (!traffic.CallSpecialVehicle(KS_TYPE, lane, roadIndex, KF_SPEED_MPH, KF_SPAWN_DELAY, true,
-                                                false, KS_KIND, record.get()))
+                if (!traffic.CallSpecialVehicle(KS_GOOD_COP_TYPE, lane, roadIndex, KF_SPEED_MPH,
+                                                KF_SPAWN_DELAY, true, false, KS_GOOD_COP_KIND, record.get()))
                     continue;
                 AudioMixer::CreateInstance(record->mpCallAudio, AudioDictionary::E_COPS_SIREN);
                 record->mfAudioDelay = sirenTime;

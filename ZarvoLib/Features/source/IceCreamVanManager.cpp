@@ -10,8 +10,8 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = VehicleRows::KS_TRUCK_ICECREAM;
-const char16_t* const KS_KIND = u"ice_cream";
+const char16_t* const KS_ICE_CREAM_TYPE = VehicleRows::KS_TRUCK_ICECREAM;
+const char16_t* const KS_ICE_CREAM_KIND = u"ice_cream";
 
 } // namespace
 
@@ -33,7 +33,7 @@ void IceCreamVanManager::CreateSpecialVehicleInfo()
 
 void IceCreamVanManager::LoadLevel()
 {
-    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_TYPE);
+    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_ICE_CREAM_TYPE);
 }
 
 void IceCreamVanManager::LoadStage()
@@ -64,8 +64,8 @@ void IceCreamVanManager::Trigger()
     Feature::Trigger();
     // Every call starts from a fresh record: one left from an earlier call would count as spawned.
     CreateSpecialVehicleInfo();
-    WorldScreenObjects::mTrafficManager.CallSpecialVehicle(KS_KIND, KS_TYPE, KF_SPAWN_DELAY, KF_SPEED_MPH,
-                                                           true, 0.0f, &mCallInfo);
+    WorldScreenObjects::mTrafficManager.CallSpecialVehicle(
+        KS_ICE_CREAM_KIND, KS_ICE_CREAM_TYPE, KF_SPAWN_DELAY, KF_SPEED_MPH, true, 0.0f, &mCallInfo);
     TriggerFeatureMessage(*this, ImageDictionary::E_IMAGE_VEHICLE_ICECREAMTRUCK, FeatureDefinition::E_GOOD,
                           StringId::HUDMESSAGE_ICECREAMVAN_MAINLINE,
                           StringId::HUDMESSAGE_ICECREAMVAN_BOTTOMLINE,

@@ -12,8 +12,8 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = VehicleRows::KS_LIMOUSINE;
-const char16_t* const KS_KIND = u"limo";
+const char16_t* const KS_LIMO_TYPE = VehicleRows::KS_LIMOUSINE;
+const char16_t* const KS_LIMO_KIND = u"limo";
 
 // The crowd's volume from the spawn: seconds, then 0..1.
 struct CrowdKey {
@@ -51,7 +51,7 @@ void LimoManager::CreateSpecialVehicleInfo()
 
 void LimoManager::LoadLevel()
 {
-    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_TYPE);
+    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_LIMO_TYPE);
 }
 
 void LimoManager::LoadStage()
@@ -94,7 +94,7 @@ void LimoManager::Trigger()
     // Every call starts from a fresh record: one left from an earlier call would count as spawned,
     // and would silence the new call during its delay.
     CreateSpecialVehicleInfo();
-    if (!WorldScreenObjects::mTrafficManager.CallSpecialVehicle(KS_KIND, KS_TYPE, KF_SPAWN_DELAY,
+    if (!WorldScreenObjects::mTrafficManager.CallSpecialVehicle(KS_LIMO_KIND, KS_LIMO_TYPE, KF_SPAWN_DELAY,
                                                                 KF_SPEED_MPH, false, 0.0f, &mLimoInfo))
         return;
     miMoneyBagsThrown = 0;

@@ -32,7 +32,7 @@ using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Vector3;
 using Color = Microsoft::Xna::Framework::Graphics::Color;
 
-constexpr float KF_TWO_PI = 6.2831855f;
+constexpr float KF_MISSILE_TWO_PI = 6.2831855f;
 // Added to the truck's angle before the modulo, so that a negative angle lands in [0, 2 pi).
 constexpr float KF_ANGLE_BIAS = 6283.1855f;
 // The launch tangent is the launch direction times twice the first span.
@@ -48,13 +48,13 @@ constexpr int KI_FLAME_LAST = 5;
 constexpr float KF_FLAME_PIXELS_PER_METRE = 8.0f;
 // Draw depths of the flame, of the trail's puffs and of the impact's explosion and debris.
 constexpr float KF_FLAME_DEPTH = 0.074f;
-constexpr float KF_TRAIL_DEPTH = 0.073f;
-constexpr float KF_TRAIL_INTERVAL = 0.02f;
-constexpr float KF_TRAIL_SIZE = 64.0f;
+constexpr float KF_MISSILE_TRAIL_DEPTH = 0.073f;
+constexpr float KF_MISSILE_TRAIL_INTERVAL = 0.02f;
+constexpr float KF_MISSILE_TRAIL_SIZE = 64.0f;
 constexpr float KF_IMPACT_DEPTH = 0.068f;
 // The impact's debris: spread at the start and its growth (metres).
-constexpr float KF_DEBRIS_SPREAD_START = 0.0f;
-constexpr float KF_DEBRIS_SPREAD_GROWTH = 15.0f;
+constexpr float KF_MISSILE_DEBRIS_SPREAD_START = 0.0f;
+constexpr float KF_MISSILE_DEBRIS_SPREAD_GROWTH = 15.0f;
 // The static body: friction and damping; the object's size values are its half extents over 8.
 constexpr float KF_BODY_FRICTION = 0.2f;
 constexpr float KF_BODY_DAMPING = 15.0f;
@@ -107,7 +107,7 @@ bool Missile::Construct(const ObjectId* truck)
     if (launcher != nullptr && launcher->getBody() != nullptr) {
         mPosition = launcher->getPosition();
         const float angle = launcher->getBody()->GetAngle();
-        mfAngle = std::fmod(angle + KF_ANGLE_BIAS, KF_TWO_PI);
+        mfAngle = std::fmod(angle + KF_ANGLE_BIAS, KF_MISSILE_TWO_PI);
         const b2Vec2& at = launcher->getBody()->GetPosition();
         const Matrix facing = Matrix::CreateRotationZ(angle) * Matrix::CreateTranslation(at.x, at.y, 0.0f);
         // The matrix's "down" row: where the truck's nose points.
@@ -138,7 +138,7 @@ void Missile::FlyTowardsTarget(Vector3 target)
     AudioMixer::CreateInstance(mpFlightSound, AudioDictionary::E_MISSILE, nullptr,
                                MixerInstance::E_PROXIMITY_VEHICLES);
     mpFlightSound->Play();
-    mTrail.Construct(KF_TRAIL_DEPTH, KF_TRAIL_INTERVAL, KF_TRAIL_SIZE);
+    mTrail.Construct(KF_MISSILE_TRAIL_DEPTH, KF_MISSILE_TRAIL_INTERVAL, KF_MISSILE_TRAIL_SIZE);
 }
 
 Missile::Vector3 Missile::GetTangent(Vector3 p, float f, int turn) const
@@ -276,8 +276,8 @@ void Missile::Impact()
                                        MixerInstance::E_PROXIMITY_VEHICLE_EXPLOSIONS, getId());
     mpExplosion->Construct(KF_IMPACT_DEPTH, Explosion::E_STYLE_GAS_TANKER, mPosition, &audio);
     delete mpDebris;
-    mpDebris =
-        new Debris(1, mPosition, KF_DEBRIS_SPREAD_START, KF_DEBRIS_SPREAD_GROWTH, KF_IMPACT_DEPTH, 0, 0);
+    mpDebris = new Debris(1, mPosition, KF_MISSILE_DEBRIS_SPREAD_START, KF_MISSILE_DEBRIS_SPREAD_GROWTH,
+                          KF_IMPACT_DEPTH, 0, 0);
 }
 
 bool Missile::Unload()

@@ -11,8 +11,8 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = VehicleRows::KS_TRUCK_MISSILE;
-const char16_t* const KS_KIND = u"missile";
+const char16_t* const KS_MISSILE_TRUCK_TYPE = VehicleRows::KS_TRUCK_MISSILE;
+const char16_t* const KS_MISSILE_TRUCK_KIND = u"missile";
 
 } // namespace
 
@@ -41,7 +41,7 @@ void MissileTruckManager::UnloadMissile()
 
 void MissileTruckManager::LoadLevel()
 {
-    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_TYPE);
+    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_MISSILE_TRUCK_TYPE);
 }
 
 void MissileTruckManager::LoadStage()
@@ -76,8 +76,8 @@ void MissileTruckManager::Trigger()
     Feature::Trigger();
     // Every call starts from a fresh record: one left from an earlier call would count as spawned.
     CreateSpecialVehicleInfo();
-    WorldScreenObjects::mTrafficManager.CallSpecialVehicle(KS_KIND, KS_TYPE, KF_SPAWN_DELAY, KF_SPEED_MPH,
-                                                           true, 0.0f, &mTruckInfo);
+    WorldScreenObjects::mTrafficManager.CallSpecialVehicle(
+        KS_MISSILE_TRUCK_KIND, KS_MISSILE_TRUCK_TYPE, KF_SPAWN_DELAY, KF_SPEED_MPH, true, 0.0f, &mTruckInfo);
     TriggerFeatureMessage(*this, ImageDictionary::E_IMAGE_VEHICLE_MISSILETRUCK, FeatureDefinition::E_GOOD,
                           StringId::HUDMESSAGE_MISSILETRUCK_MAINLINE,
                           StringId::HUDMESSAGE_MISSILETRUCK_BOTTOMLINE,

@@ -16,8 +16,8 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = VehicleRows::KS_TRUCK_PIZZA;
-const char16_t* const KS_KIND = u"pizza";
+const char16_t* const KS_PIZZA_VAN_TYPE = VehicleRows::KS_TRUCK_PIZZA;
+const char16_t* const KS_PIZZA_VAN_KIND = u"pizza";
 
 } // namespace
 
@@ -30,13 +30,13 @@ PizzaVanManager::~PizzaVanManager()
 
 VehicleType* PizzaVanManager::GetPizzaVanType()
 {
-    return VehicleTypes::FindExactVehicle(KS_TYPE);
+    return VehicleTypes::FindExactVehicle(KS_PIZZA_VAN_TYPE);
 }
 
 void PizzaVanManager::LoadLevel()
 {
     mbHasZoomed = false;
-    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_TYPE);
+    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_PIZZA_VAN_TYPE);
 }
 
 void PizzaVanManager::LoadStage()
@@ -75,8 +75,8 @@ void PizzaVanManager::Trigger()
         mVehicleAudioFade = Audio::Fade();
     }
     // Without a free lane no van comes, so no music is started for it either.
-    if (!WorldScreenObjects::mTrafficManager.CallSpecialVehicle(KS_KIND, KS_TYPE, KF_SPAWN_DELAY,
-                                                                KF_SPEED_MPH, false, 0.0f, &mCallInfo))
+    if (!WorldScreenObjects::mTrafficManager.CallSpecialVehicle(
+            KS_PIZZA_VAN_KIND, KS_PIZZA_VAN_TYPE, KF_SPAWN_DELAY, KF_SPEED_MPH, false, 0.0f, &mCallInfo))
         return;
     AudioMixer::CreateInstance(mCallInfo.mpCallAudio, AudioDictionary::E_PIZZA_VAN_MUSIC, nullptr,
                                MixerInstance::E_PROXIMITY_VEHICLES);

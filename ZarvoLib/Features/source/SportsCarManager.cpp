@@ -12,8 +12,8 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = VehicleRows::KS_CAR_SPORTS;
-const char16_t* const KS_KIND = u"sports_car";
+const char16_t* const KS_SPORTS_CAR_TYPE = VehicleRows::KS_CAR_SPORTS;
+const char16_t* const KS_SPORTS_CAR_KIND = u"sports_car";
 
 // The type given is the sports car's; an unknown type never is, even while the types have none.
 bool IsSportsCar(const VehicleType* type)
@@ -25,7 +25,7 @@ bool IsSportsCar(const VehicleType* type)
 
 VehicleType* SportsCarManager::GetSportsCarType()
 {
-    return VehicleTypes::FindExactVehicle(KS_TYPE);
+    return VehicleTypes::FindExactVehicle(KS_SPORTS_CAR_TYPE);
 }
 
 bool SportsCarManager::getIsActive() const
@@ -35,7 +35,7 @@ bool SportsCarManager::getIsActive() const
 
 void SportsCarManager::Trigger()
 {
-    CallThenTrigger(KS_KIND, KS_TYPE, KF_SPAWN_DELAY, KF_SPEED_MPH);
+    CallThenTrigger(KS_SPORTS_CAR_KIND, KS_SPORTS_CAR_TYPE, KF_SPAWN_DELAY, KF_SPEED_MPH);
 }
 
 void SportsCarManager::ShowHUDMessage()

@@ -25,30 +25,30 @@ using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Vector3;
 using Color = Microsoft::Xna::Framework::Graphics::Color;
 
-constexpr float KF_TWO_PI = 6.2831855f;
+constexpr float KF_SUPER_TWO_PI = 6.2831855f;
 // The middle of the junction (metres), where the meteor strikes and the camera looks.
-constexpr float KF_TARGET = 80.0f;
+constexpr float KF_SUPER_TARGET = 80.0f;
 // The path comes in 30 degrees off straight down the screen, rising as steeply as it runs.
 constexpr float KF_PATH_DEGREES = 30.0f;
 constexpr float KF_PATH_RISE = 0.5f;
-constexpr float KF_TILT_DEGREES = 25.0f;
+constexpr float KF_SUPER_TILT_DEGREES = 25.0f;
 // The impact's shake: magnitude (metres) for this long.
-constexpr float KF_IMPACT_SHAKE_MAGNITUDE = 0.3f;
-constexpr float KF_IMPACT_SHAKE_TIME = 1.0f;
+constexpr float KF_SUPER_IMPACT_SHAKE_MAGNITUDE = 0.3f;
+constexpr float KF_SUPER_IMPACT_SHAKE_TIME = 1.0f;
 // The fire while the meteor flies: its rotation (degrees), its drawn size and alpha.
-constexpr float KF_FIRE_ROTATION = 30.0f;
-constexpr float KF_FIRE_SIZE = 4.5f;
+constexpr float KF_SUPER_FIRE_ROTATION = 30.0f;
+constexpr float KF_SUPER_FIRE_SIZE = 4.5f;
 // The smoke trail: seconds between puffs, puff size.
-constexpr float KF_TRAIL_INTERVAL = 0.03f;
-constexpr float KF_TRAIL_SIZE = 256.0f;
-constexpr float KF_SCORCH_ALPHA = 0.7f;
+constexpr float KF_SUPER_TRAIL_INTERVAL = 0.03f;
+constexpr float KF_SUPER_TRAIL_SIZE = 256.0f;
+constexpr float KF_SUPER_SCORCH_ALPHA = 0.7f;
 // The shadow turns into a splat at the impact: its angle (degrees), stretch and pivot.
 constexpr float KF_SPLAT_DEGREES = 30.0f;
 constexpr float KF_SHADOW_SIZE = 0.5f;
 constexpr float KF_DUST_SIZE = 0.8f;
 
 // White at an animated alpha of 0 to 255.
-Color Alpha(float alpha)
+Color SuperMeteorAlpha(float alpha)
 {
     return Color(255, 255, 255, static_cast<int>(alpha));
 }
@@ -57,9 +57,9 @@ Color Alpha(float alpha)
 
 SuperMeteor::SuperMeteor(ESuperFeature::ESuperFeature type, EBonusScoreType bonus,
                          AudioDictionary::Range title, AudioDictionary::Range comment)
-    : SuperFeature(type, bonus, title, comment), mCameraLookAt(KF_TARGET, KF_TARGET, 0.0f),
-      mTilt(Matrix::CreateRotationY(MathHelper::ToRadians(-KF_TILT_DEGREES)) *
-            Matrix::CreateRotationX(MathHelper::ToRadians(KF_TILT_DEGREES)))
+    : SuperFeature(type, bonus, title, comment), mCameraLookAt(KF_SUPER_TARGET, KF_SUPER_TARGET, 0.0f),
+      mTilt(Matrix::CreateRotationY(MathHelper::ToRadians(-KF_SUPER_TILT_DEGREES)) *
+            Matrix::CreateRotationX(MathHelper::ToRadians(KF_SUPER_TILT_DEGREES)))
 {
 }
 
@@ -69,8 +69,8 @@ void SuperMeteor::Initialize()
 {
     mImpactPoint = mCameraLookAt;
     mbActive = false;
-    mCraterRotation =
-        Matrix::CreateRotationZ(std::fmod(static_cast<float>(GameRandom::Get().NextDouble()), KF_TWO_PI));
+    mCraterRotation = Matrix::CreateRotationZ(
+        std::fmod(static_cast<float>(GameRandom::Get().NextDouble()), KF_SUPER_TWO_PI));
     const float path = MathHelper::ToRadians(KF_PATH_DEGREES);
     mDirection = Vector3(std::sin(path), -std::cos(path), KF_PATH_RISE);
     mDirection.Normalize();
@@ -158,12 +158,12 @@ void SuperMeteor::Trigger()
     mPosition = mCameraLookAt + mDirection * mAnimator.GetFloat(miDistanceTimeline);
     const float depth = KF_LAYER_DEPTH + KF_TRAIL_DEPTH_OFFSET;
     mpFire = std::make_unique<Fire>();
-    mpFire->Construct(Vector2(), 0, 1.0f, depth + LayerDepths::KF_FIRE_LAYER_DEPTH_OFFSET, KF_FIRE_ROTATION,
-                      AudioDictionary::E_MIXER_EXPLOSION_LARGE, nullptr, MixerInstance::E_PROXIMITY_NONE,
-                      false);
+    mpFire->Construct(Vector2(), 0, 1.0f, depth + LayerDepths::KF_FIRE_LAYER_DEPTH_OFFSET,
+                      KF_SUPER_FIRE_ROTATION, AudioDictionary::E_MIXER_EXPLOSION_LARGE, nullptr,
+                      MixerInstance::E_PROXIMITY_NONE, false);
     mpSmokeTrail = std::make_unique<MeteorSmokeTrail>();
-    mpSmokeTrail->Construct(depth + LayerDepths::KF_SMOKE_LAYER_DEPTH_OFFSET, KF_TRAIL_INTERVAL,
-                            KF_TRAIL_SIZE);
+    mpSmokeTrail->Construct(depth + LayerDepths::KF_SMOKE_LAYER_DEPTH_OFFSET, KF_SUPER_TRAIL_INTERVAL,
+                            KF_SUPER_TRAIL_SIZE);
 }
 
 void SuperMeteor::Update(StepTime step)
@@ -174,7 +174,7 @@ void SuperMeteor::Update(StepTime step)
     if (!mbIsPlaying)
         return;
     if (mAnimator.HasJustReachedKey(miDistanceTimeline, "impact")) {
-        WorldScreenCamera::mCamera.StartShaking(KF_IMPACT_SHAKE_TIME, KF_IMPACT_SHAKE_MAGNITUDE);
+        WorldScreenCamera::mCamera.StartShaking(KF_SUPER_IMPACT_SHAKE_TIME, KF_SUPER_IMPACT_SHAKE_MAGNITUDE);
         mpFire.reset();
         mAnimator.Play(miDustAlphaTimeline);
         mAnimator.Play(miDustSizeTimeline);
@@ -201,7 +201,7 @@ void SuperMeteor::Draw(Camera& camera)
     if (mpSmokeTrail != nullptr)
         mpSmokeTrail->Draw();
     if (mpFire != nullptr)
-        mpFire->Draw(camera, mPosition, KF_FIRE_SIZE, 1.0f);
+        mpFire->Draw(camera, mPosition, KF_SUPER_FIRE_SIZE, 1.0f);
     DrawDustRing();
 }
 
@@ -217,8 +217,9 @@ void SuperMeteor::DrawShadow()
                                  static_cast<float>(mpShadowTexture->getHeight()), 0.0f) *
                          KF_SHADOW_SIZE * mAnimator.GetFloat(miShadowSizeTimeline) * stretch /
                          Ground::getGroundScale();
-    DrawGroundSprite(mpShadowTexture, mImpactPoint, size, Alpha(mAnimator.GetFloat(miShadowAlphaTimeline)),
-                     angle, pivot, KF_LAYER_DEPTH + KF_SHADOW_DEPTH_OFFSET);
+    DrawGroundSprite(mpShadowTexture, mImpactPoint, size,
+                     SuperMeteorAlpha(mAnimator.GetFloat(miShadowAlphaTimeline)), angle, pivot,
+                     KF_LAYER_DEPTH + KF_SHADOW_DEPTH_OFFSET);
 }
 
 void SuperMeteor::DrawMeteor3D(Camera& camera)
@@ -235,7 +236,7 @@ void SuperMeteor::DrawMeteor3D(Camera& camera)
         const float k = mAnimator.GetFloat(miCraterAlphaTimeline);
         if (mpScorchModel != nullptr) {
             mpScorchModel->mbAlphaBlendEnable = true;
-            mpScorchModel->setAlpha(KF_SCORCH_ALPHA * k);
+            mpScorchModel->setAlpha(KF_SUPER_SCORCH_ALPHA * k);
             mpScorchModel->meSourceBlend = Microsoft::Xna::Framework::Graphics::Blend::One;
             mpScorchModel->SetScaleFloat(1.0f);
         }
@@ -261,8 +262,9 @@ void SuperMeteor::DrawDustRing()
     const Vector3 size = Vector3(static_cast<float>(mpDustTexture->getWidth()),
                                  static_cast<float>(mpDustTexture->getHeight()), 0.0f) *
                          mAnimator.GetFloat(miDustSizeTimeline) * KF_DUST_SIZE / Ground::getGroundScale();
-    DrawGroundSprite(mpDustTexture, mImpactPoint, size, Alpha(mAnimator.GetFloat(miDustAlphaTimeline)), 0.0f,
-                     Vector2(0.5f, 0.5f), KF_LAYER_DEPTH + LayerDepths::KF_SMOKE_LAYER_DEPTH_OFFSET);
+    DrawGroundSprite(mpDustTexture, mImpactPoint, size,
+                     SuperMeteorAlpha(mAnimator.GetFloat(miDustAlphaTimeline)), 0.0f, Vector2(0.5f, 0.5f),
+                     KF_LAYER_DEPTH + LayerDepths::KF_SMOKE_LAYER_DEPTH_OFFSET);
 }
 
 } // namespace ZarvoLib

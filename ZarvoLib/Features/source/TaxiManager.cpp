@@ -9,8 +9,8 @@ namespace ZarvoLib {
 
 namespace {
 
-const char16_t* const KS_TYPE = VehicleRows::KS_CAR_TAXI;
-const char16_t* const KS_KIND = u"taxi";
+const char16_t* const KS_TAXI_TYPE = VehicleRows::KS_CAR_TAXI;
+const char16_t* const KS_TAXI_KIND = u"taxi";
 
 } // namespace
 
@@ -21,7 +21,7 @@ TaxiManager::~TaxiManager()
 
 void TaxiManager::LoadLevel()
 {
-    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_TYPE);
+    WorldScreenObjects::mTrafficManager.LoadExtraVehicleModels(KS_TAXI_TYPE);
 }
 
 void TaxiManager::Reset()
@@ -53,7 +53,7 @@ void TaxiManager::CallPair(const vystl::vector<int>& roads, bool straightOnly)
     float extraDelay = 0.0f;
     for (int i = 0; i < KI_TAXIS_PER_PAIR; ++i) {
         auto record = std::make_unique<SpecialVehicleInfo>();
-        if (!WorldScreenObjects::mTrafficManager.CallSpecialVehicle(KS_KIND, KS_TYPE, roads,
+        if (!WorldScreenObjects::mTrafficManager.CallSpecialVehicle(KS_TAXI_KIND, KS_TAXI_TYPE, roads,
                                                                     KF_SPAWN_DELAY + extraDelay, KF_SPEED_MPH,
                                                                     0.0f, straightOnly, false, record.get()))
             continue;

@@ -15,7 +15,7 @@ namespace {
 constexpr float KF_SHAKE_TIME = 1.0f;
 constexpr float KF_SHAKE_MAGNITUDE = 1.0f;
 
-void PlayInto(MixerInstance*& instance, AudioDictionary::EAudio id)
+void PlayWeatherSound(MixerInstance*& instance, AudioDictionary::EAudio id)
 {
     AudioMixer::CreateInstance(instance, id);
     if (instance != nullptr)
@@ -56,7 +56,7 @@ void QuakeManager::Update(StepTime step)
         mfQuakePendingTimeout -= step.mfSimTimestep;
         if (mfQuakePendingTimeout < KF_CHUNKS_START && !mbChunksStarted) {
             mbChunksStarted = true;
-            PlayInto(mpQuakeAudio, AudioDictionary::E_SINK_HOLE_OPENING);
+            PlayWeatherSound(mpQuakeAudio, AudioDictionary::E_SINK_HOLE_OPENING);
             WorldScreenScenery::mGround.PlayQuakeChunks();
         }
     }
@@ -92,7 +92,7 @@ void WeatherFeature::Update(StepTime step)
 {
     // The base update of the previous frame started the looping sound.
     if (getIsActive() && mbFeatureAudioStartedThisFrame)
-        PlayInto(mpWeatherAudio, meWeatherAudio);
+        PlayWeatherSound(mpWeatherAudio, meWeatherAudio);
     const bool wasActive = getIsActive();
     Feature::Update(step);
     if (wasActive && !getIsActive())
