@@ -6,7 +6,7 @@ namespace ZarvoLib {
 
 namespace {
 
-const auto kFields = [](auto& record, auto& visit) {
+const auto kVehicleFields = [](auto& record, auto& visit) {
     visit.Field(u"mName", record.mName);
     visit.Field(u"meVehicleState", record.meVehicleState);
 };
@@ -15,14 +15,14 @@ const auto kFields = [](auto& record, auto& visit) {
 
 std::uint8_t* PlayerVehicleData::GetBytes(int& size) const
 {
-    return RecordStream::Write(*this, size, kFields);
+    return RecordStream::Write(*this, size, kVehicleFields);
 }
 
 bool PlayerVehicleData::TryReadFromBytes(const std::uint8_t* bytes, int size, PlayerVehicleData& destination,
                                          std::string* reason)
 {
     return RecordStream::Read(bytes, size, destination, reason, RecordStream::ETrailingBytes::Refused,
-                              kFields);
+                              kVehicleFields);
 }
 
 } // namespace ZarvoLib

@@ -9,7 +9,7 @@ namespace ZarvoLib {
 
 namespace {
 
-const auto kFields = [](auto& record, auto& visit) {
+const auto kProfileFields = [](auto& record, auto& visit) {
     visit.List(u"maLevels", record.maLevels);
     visit.List(u"maVehicles", record.maVehicles);
     visit.List(u"maChallengeHistories", record.maChallengeHistories,
@@ -54,7 +54,7 @@ PlayerXMLData::PlayerXMLData(const vystl::wstring& name) : PlayerXMLData()
 
 std::uint8_t* PlayerXMLData::GetBytes(int& size) const
 {
-    return RecordStream::Write(*this, size, kFields);
+    return RecordStream::Write(*this, size, kProfileFields);
 }
 
 bool PlayerXMLData::TryReadFromBytes(const std::uint8_t* bytes, int size, PlayerXMLData** out,
@@ -63,7 +63,8 @@ bool PlayerXMLData::TryReadFromBytes(const std::uint8_t* bytes, int size, Player
     assert(out != nullptr);
     *out = nullptr;
     PlayerXMLData record;
-    if (!RecordStream::Read(bytes, size, record, reason, RecordStream::ETrailingBytes::Refused, kFields))
+    if (!RecordStream::Read(bytes, size, record, reason, RecordStream::ETrailingBytes::Refused,
+                            kProfileFields))
         return false;
     *out = new PlayerXMLData(std::move(record));
     return true;

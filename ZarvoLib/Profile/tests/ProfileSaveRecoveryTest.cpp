@@ -85,14 +85,14 @@ std::vector<uint8_t> ListOf(std::initializer_list<std::pair<const char16_t*, flo
 }
 
 // What the save file is made into before the game starts.
-enum class EDamage { Bytes, Oversized, Folder, DanglingLink, Unreadable };
+enum class EDamage { Written, Oversized, Folder, DanglingLink, Unreadable };
 enum class EBackup { Good, Damaged, Missing };
 enum class EProgress { FromBackup, Fresh };
 
 struct Row {
     std::string what;
     EDamage damage;
-    std::vector<uint8_t> bytes; // EDamage::Bytes: the file's bytes
+    std::vector<uint8_t> bytes; // EDamage::Written: the file's bytes
     // The name the damaged file is kept under: refused before the game saw it, or by the game.
     const char* keptAs;
 };
@@ -107,12 +107,12 @@ protected:
     std::vector<Row> Rows() const
     {
         std::vector<Row> rows = {
-            {"0 bytes", EDamage::Bytes, {}, ".unloaded"},
-            {"1 byte", EDamage::Bytes, {mSave[0]}, ".corrupt"},
+            {"0 bytes", EDamage::Written, {}, ".unloaded"},
+            {"1 byte", EDamage::Written, {mSave[0]}, ".corrupt"},
         };
         for (size_t cut : BlockBoundaries(mSave)) {
             if (cut < mSave.size())
-                rows.push_back({"cut at " + std::to_string(cut), EDamage::Bytes,
+                rows.push_back({"cut at " + std::to_string(cut), EDamage::Written,
                                 std::vector<uint8_t>(mSave.begin(), mSave.begin() + long(cut)), ".corrupt"});
         }
         rows.push_back({"oversized", EDamage::Oversized, {}, ".unloaded"});
@@ -125,7 +125,7 @@ protected:
     void Damage(const Row& row)
     {
         switch (row.damage) {
-        case EDamage::Bytes:
+        case EDamage::Written:
         case EDamage::Unreadable:
             WriteBytes(SaveFile(), row.bytes);
             if (row.damage == EDamage::Unreadable)
@@ -221,7 +221,7 @@ TEST_F(ProfileSaveRecoveryTest, ADamagedSaveGivesWayToItsBackupOrANewProfileAndI
                 EXPECT_EQ(ReadBytes(mDocuments / "0_25.SAV.bak.corrupt"), damagedBackup);
             }
             const fs::path kept = mDocuments / (std::string("0_25.SAV") + row.keptAs);
-            if (row.damage == EDamage::Bytes || row.damage == EDamage::Unreadable) {
+            if (row.damage == EDamage::Written || row.damage == EDamage::Unreadable) {
                 fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write);
                 EXPECT_EQ(ReadBytes(kept), row.bytes);
             }

@@ -20,7 +20,7 @@ namespace {
 using namespace ZarvoLib;
 using SaveTest::gPlatform;
 
-uint8_t* Bytes(int size, uint8_t value)
+uint8_t* FilledBytes(int size, uint8_t value)
 {
     auto* bytes = new uint8_t[static_cast<size_t>(size)];
     std::fill(bytes, bytes + size, value);
@@ -108,8 +108,8 @@ TEST_F(SaveGameManagerTest, OutcomesFollowThePlatformsAnswers)
 TEST_F(SaveGameManagerTest, SavesWaitingTogetherMakeOneWriteOfTheNewestData)
 {
     Start();
-    AutoSaveRequest* first = SaveGameManager::DoSave(u"a.SAV", Bytes(10, 1), 10);
-    AutoSaveRequest* second = SaveGameManager::DoSave(u"b.SAV", Bytes(20, 2), 20);
+    AutoSaveRequest* first = SaveGameManager::DoSave(u"a.SAV", FilledBytes(10, 1), 10);
+    AutoSaveRequest* second = SaveGameManager::DoSave(u"b.SAV", FilledBytes(20, 2), 20);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, second);
     EXPECT_EQ(SaveGameManager::getNumWaitingRequests(), 1);
@@ -122,7 +122,7 @@ TEST_F(SaveGameManagerTest, SavesWaitingTogetherMakeOneWriteOfTheNewestData)
 
     // A save while one runs waits behind it.
     gPlatform.busy = true;
-    AutoSaveRequest* third = SaveGameManager::DoSave(u"b.SAV", Bytes(5, 3), 5);
+    AutoSaveRequest* third = SaveGameManager::DoSave(u"b.SAV", FilledBytes(5, 3), 5);
     EXPECT_NE(third, nullptr);
     EXPECT_EQ(SaveGameManager::getNumWaitingRequests(), 1);
     SaveGameManager::Update();
@@ -137,12 +137,12 @@ TEST_F(SaveGameManagerTest, SavesWaitingTogetherMakeOneWriteOfTheNewestData)
 TEST_F(SaveGameManagerTest, SavesAreRefusedWhileAutosaveIsOff)
 {
     // Before Initialise, after it, and at once after DoSetAutosave(false) while that request waits.
-    EXPECT_EQ(SaveGameManager::DoSave(u"a.SAV", Bytes(4, 0), 4), nullptr);
+    EXPECT_EQ(SaveGameManager::DoSave(u"a.SAV", FilledBytes(4, 0), 4), nullptr);
     SaveGameManager::Initialise(0, u"", u"", u"", u"");
-    EXPECT_EQ(SaveGameManager::DoSave(u"a.SAV", Bytes(4, 0), 4), nullptr);
+    EXPECT_EQ(SaveGameManager::DoSave(u"a.SAV", FilledBytes(4, 0), 4), nullptr);
     Start();
     std::unique_ptr<SetAutosaveRequest> off(SaveGameManager::DoSetAutosave(false));
-    EXPECT_EQ(SaveGameManager::DoSave(u"a.SAV", Bytes(4, 0), 4), nullptr);
+    EXPECT_EQ(SaveGameManager::DoSave(u"a.SAV", FilledBytes(4, 0), 4), nullptr);
     for (int i = 0; i < 3; ++i)
         SaveGameManager::Update();
     EXPECT_EQ(gPlatform.Count("Save "), 0);
@@ -185,7 +185,7 @@ TEST_F(SaveGameManagerTest, SavingOffIsReportedOnceWithItsReason)
         }
         testing::internal::CaptureStderr();
         for (const char16_t* name : {u"", u"a.SAV", u""})
-            EXPECT_EQ(SaveGameManager::DoSave(name, Bytes(4, 0), 4), nullptr);
+            EXPECT_EQ(SaveGameManager::DoSave(name, FilledBytes(4, 0), 4), nullptr);
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(log, std::string("Saving is switched off (") + c.reason +
                            "): the progress of this run is not kept\n");
@@ -193,7 +193,7 @@ TEST_F(SaveGameManagerTest, SavingOffIsReportedOnceWithItsReason)
     }
     // A new run (the manager reset) says it again.
     testing::internal::CaptureStderr();
-    EXPECT_EQ(SaveGameManager::DoSave(u"", Bytes(4, 0), 4), nullptr);
+    EXPECT_EQ(SaveGameManager::DoSave(u"", FilledBytes(4, 0), 4), nullptr);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Saving is switched off"), std::string::npos);
 }
 
@@ -222,7 +222,7 @@ TEST_F(SaveGameManagerTest, ARequestTheFullQueueCannotTakeIsDoneAtOnceWithAFailu
     EXPECT_EQ(check->getResult(), SaveCheckRequest::E_RESULT_NO_DEVICE);
     EXPECT_EQ(select->getResult(), SelectDeviceRequest::E_RESULT_NO_DEVICE);
     // An autosave cannot be taken either: it and its data are released (ASan sees a leak).
-    EXPECT_EQ(SaveGameManager::DoSave(u"a.SAV", Bytes(4, 0), 4), nullptr);
+    EXPECT_EQ(SaveGameManager::DoSave(u"a.SAV", FilledBytes(4, 0), 4), nullptr);
 
     gPlatform.busy = false;
     for (int i = 0; i < 12; ++i)
@@ -270,7 +270,7 @@ TEST_F(SaveGameManagerTest, ASaveThePlatformCouldNotWriteIsToldOnce)
 {
     Start();
     auto save = [](uint8_t value) {
-        ASSERT_NE(SaveGameManager::DoSave(u"a.SAV", Bytes(10, value), 10), nullptr);
+        ASSERT_NE(SaveGameManager::DoSave(u"a.SAV", FilledBytes(10, value), 10), nullptr);
         for (int i = 0; i < 3; ++i)
             SaveGameManager::Update();
     };
