@@ -25,14 +25,14 @@ namespace {
 
 using namespace Vy::Text;
 
-constexpr int kPixelsPerEm = 14;
-constexpr char16_t kFirst = 32;
-constexpr char16_t kEnd = 127;
-constexpr double kGlyphs = kEnd - kFirst;
+constexpr int kAtlasPixelsPerEm = 14;
+constexpr char16_t kAtlasFirst = 32;
+constexpr char16_t kAtlasEnd = 127;
+constexpr double kAtlasGlyphs = kAtlasEnd - kAtlasFirst;
 constexpr unsigned kPage = 256;
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kAtlasFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-class MallocAllocator : public Vy::Allocator::ICoreAllocator {
+class AtlasMallocAllocator : public Vy::Allocator::ICoreAllocator {
 public:
     void* Alloc(size_t size, const char*, unsigned) override { return std::malloc(size != 0 ? size : 1); }
     void* Alloc(size_t size, const char*, unsigned, unsigned, unsigned) override
@@ -79,9 +79,9 @@ struct ShelfPage {
 void BM_OutlineGlyphsToAtlas(benchmark::State& state)
 {
     const bool grey = state.range(0) != 0;
-    std::ifstream file(kFont, std::ios::binary);
+    std::ifstream file(kAtlasFont, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    MallocAllocator allocator;
+    AtlasMallocAllocator allocator;
     OutlineFont font(&allocator);
     font.SetOption(OutlineFont::K_OPTION_DPI, 72);
     // Unhinted like the reference's glyphs (the outline font hints unless told not to).
@@ -96,10 +96,10 @@ void BM_OutlineGlyphsToAtlas(benchmark::State& state)
         state.SkipWithError("DejaVu Sans does not open");
         return;
     }
-    font.SetTransform(static_cast<float>(kPixelsPerEm), 0.0f, 0.0f);
+    font.SetTransform(static_cast<float>(kAtlasPixelsPerEm), 0.0f, 0.0f);
     font.SetSmoothing(grey ? K_SMOOTH_ON : K_SMOOTH_OFF);
     std::vector<uint16_t> ids;
-    for (char16_t c = kFirst; c < kEnd; ++c) {
+    for (char16_t c = kAtlasFirst; c < kAtlasEnd; ++c) {
         uint16_t id = 0;
         font.GetGlyphIds(&c, 1, &id, true, sizeof id, false);
         ids.push_back(id);
@@ -111,7 +111,7 @@ void BM_OutlineGlyphsToAtlas(benchmark::State& state)
     cache.Init(1, 1);
     TextureInfo* page = cache.GetTextureInfo(0);
 
-    FT_Set_Pixel_Sizes(face, 0, kPixelsPerEm);
+    FT_Set_Pixel_Sizes(face, 0, kAtlasPixelsPerEm);
     const FT_Int32 ftFlags = FT_LOAD_NO_HINTING | FT_LOAD_RENDER | (grey ? 0 : FT_LOAD_TARGET_MONO);
     ShelfPage reference;
     unsigned added = 0;
@@ -134,7 +134,7 @@ void BM_OutlineGlyphsToAtlas(benchmark::State& state)
         },
         [&] {
             reference.Clear();
-            for (char16_t c = kFirst; c < kEnd; ++c) {
+            for (char16_t c = kAtlasFirst; c < kAtlasEnd; ++c) {
                 if (FT_Load_Char(face, c, ftFlags) == 0)
                     reference.Add(face->glyph->bitmap);
             }
@@ -143,9 +143,9 @@ void BM_OutlineGlyphsToAtlas(benchmark::State& state)
     const double iterations = static_cast<double>(state.iterations());
     const double oursNs = state.counters["ours_ns"].value / iterations;
     const double referenceNs = state.counters["reference_ns"].value / iterations;
-    state.counters["ours_glyphs_per_s"] = oursNs > 0 ? kGlyphs * 1e9 / oursNs : 0;
-    state.counters["reference_glyphs_per_s"] = referenceNs > 0 ? kGlyphs * 1e9 / referenceNs : 0;
-    if (added != static_cast<unsigned>(kGlyphs))
+    state.counters["ours_glyphs_per_s"] = oursNs > 0 ? kAtlasGlyphs * 1e9 / oursNs : 0;
+    state.counters["reference_glyphs_per_s"] = referenceNs > 0 ? kAtlasGlyphs * 1e9 / referenceNs : 0;
+    if (added != static_cast<unsigned>(kAtlasGlyphs))
         state.SkipWithError("not every glyph reached the page");
     cache.Shutdown();
     font.Close();

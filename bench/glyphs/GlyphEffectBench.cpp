@@ -24,13 +24,13 @@ namespace {
 
 using namespace Vy::Text;
 
-constexpr int kPixelsPerEm = 24;
-constexpr char16_t kFirst = 33;
-constexpr char16_t kEnd = 127;
-constexpr double kGlyphs = kEnd - kFirst;
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr int kEffectPixelsPerEm = 24;
+constexpr char16_t kEffectFirst = 33;
+constexpr char16_t kEffectEnd = 127;
+constexpr double kEffectGlyphs = kEffectEnd - kEffectFirst;
+constexpr const char* kEffectFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-class MallocAllocator : public Vy::Allocator::ICoreAllocator {
+class EffectMallocAllocator : public Vy::Allocator::ICoreAllocator {
 public:
     void* Alloc(size_t size, const char*, unsigned) override { return std::malloc(size != 0 ? size : 1); }
     void* Alloc(size_t size, const char*, unsigned, unsigned, unsigned) override
@@ -63,9 +63,9 @@ unsigned StrokedGlyph(FT_Face face, FT_Stroker stroker, char16_t c)
 void BM_OutlineEffectGlyphs(benchmark::State& state)
 {
     const int x = state.range(0) == 0 ? 1 : 2; // the effect's brush reaches x pixels out
-    std::ifstream file(kFont, std::ios::binary);
+    std::ifstream file(kEffectFont, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    MallocAllocator allocator;
+    EffectMallocAllocator allocator;
     OutlineFont font(&allocator);
     FT_Library library = nullptr;
     FT_Face face = nullptr;
@@ -79,16 +79,16 @@ void BM_OutlineEffectGlyphs(benchmark::State& state)
         state.SkipWithError("DejaVu Sans does not open");
         return;
     }
-    font.SetTransform(static_cast<float>(kPixelsPerEm), 0.0f, 0.0f);
+    font.SetTransform(static_cast<float>(kEffectPixelsPerEm), 0.0f, 0.0f);
     font.SetSmoothing(K_SMOOTH_ON);
     font.SetEffect(1, static_cast<float>(x), 0.0f, 0xFFFFFFFF, 0xFF000000, 0);
     std::vector<uint16_t> ids;
-    for (char16_t c = kFirst; c < kEnd; ++c) {
+    for (char16_t c = kEffectFirst; c < kEffectEnd; ++c) {
         uint16_t id = 0;
         font.GetGlyphIds(&c, 1, &id, true, sizeof id, false);
         ids.push_back(id);
     }
-    FT_Set_Pixel_Sizes(face, 0, kPixelsPerEm);
+    FT_Set_Pixel_Sizes(face, 0, kEffectPixelsPerEm);
     FT_Stroker_Set(stroker, x * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     unsigned rendered = 0;
     RunRatio(
@@ -106,16 +106,16 @@ void BM_OutlineEffectGlyphs(benchmark::State& state)
         },
         [&] {
             unsigned rows = 0;
-            for (char16_t c = kFirst; c < kEnd; ++c)
+            for (char16_t c = kEffectFirst; c < kEffectEnd; ++c)
                 rows += StrokedGlyph(face, stroker, c);
             return rows;
         });
     const double iterations = static_cast<double>(state.iterations());
     const double oursNs = state.counters["ours_ns"].value / iterations;
     const double referenceNs = state.counters["reference_ns"].value / iterations;
-    state.counters["ours_glyphs_per_s"] = oursNs > 0 ? kGlyphs * 1e9 / oursNs : 0;
-    state.counters["reference_glyphs_per_s"] = referenceNs > 0 ? kGlyphs * 1e9 / referenceNs : 0;
-    if (rendered != static_cast<unsigned>(kGlyphs))
+    state.counters["ours_glyphs_per_s"] = oursNs > 0 ? kEffectGlyphs * 1e9 / oursNs : 0;
+    state.counters["reference_glyphs_per_s"] = referenceNs > 0 ? kEffectGlyphs * 1e9 / referenceNs : 0;
+    if (rendered != static_cast<unsigned>(kEffectGlyphs))
         state.SkipWithError("not every glyph was drawn");
     font.Close();
     FT_Stroker_Done(stroker);

@@ -26,10 +26,10 @@ namespace {
 
 using namespace Fontara;
 
-constexpr int kPixelsPerEm = 14;
-constexpr uint32_t kFirst = 32;
-constexpr uint32_t kEnd = 127;
-constexpr double kGlyphs = kEnd - kFirst;
+constexpr int kRenderPixelsPerEm = 14;
+constexpr uint32_t kRenderFirst = 32;
+constexpr uint32_t kRenderEnd = 127;
+constexpr double kRenderGlyphs = kRenderEnd - kRenderFirst;
 
 void* Alloc(unsigned long size)
 {
@@ -69,7 +69,7 @@ struct OpenScaler {
         font->preferedPlatformID = 3;
         font->preferedPlatformSpecificID = 1;
         t->eightBitGrey = 1;
-        const Fix16Dot16 matrix[4] = {kPixelsPerEm << 16, 0, 0, kPixelsPerEm << 16};
+        const Fix16Dot16 matrix[4] = {kRenderPixelsPerEm << 16, 0, 0, kRenderPixelsPerEm << 16};
         T2K_NewTransformation(t, true, 72, 72, matrix, true, &err);
     }
     ~OpenScaler()
@@ -85,13 +85,13 @@ struct OpenScaler {
     }
 };
 
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kRenderFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 void BM_RenderAscii(benchmark::State& state)
 {
     const bool grey = state.range(0) != 0;
     const bool hinted = state.range(1) != 0;
-    OpenScaler scaler(kFont);
+    OpenScaler scaler(kRenderFont);
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     FT_Init_FreeType(&library);
@@ -102,7 +102,7 @@ void BM_RenderAscii(benchmark::State& state)
         state.SkipWithError("DejaVu Sans does not open");
         return;
     }
-    FT_Set_Pixel_Sizes(face, 0, kPixelsPerEm);
+    FT_Set_Pixel_Sizes(face, 0, kRenderPixelsPerEm);
     const FT_Int32 ftFlags = (hinted ? 0 : FT_LOAD_NO_HINTING) | FT_LOAD_RENDER |
                              (grey ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
     const int cmd = T2K_SCAN_CONVERT | (hinted ? T2K_GRID_FIT | T2K_TV_MODE : 0);
@@ -111,7 +111,7 @@ void BM_RenderAscii(benchmark::State& state)
         [&] {
             int sum = 0;
             int err = 0;
-            for (uint32_t c = kFirst; c < kEnd; ++c) {
+            for (uint32_t c = kRenderFirst; c < kRenderEnd; ++c) {
                 T2K_RenderGlyph(scaler.t, c, 0, 0, grey ? 3 : 0, cmd, &err);
                 sum += scaler.t->width;
                 T2K_PurgeMemory(scaler.t, 1, &err);
@@ -120,7 +120,7 @@ void BM_RenderAscii(benchmark::State& state)
         },
         [&] {
             int sum = 0;
-            for (uint32_t c = kFirst; c < kEnd; ++c) {
+            for (uint32_t c = kRenderFirst; c < kRenderEnd; ++c) {
                 FT_Load_Char(face, c, ftFlags);
                 sum += static_cast<int>(face->glyph->bitmap.width);
             }
@@ -129,8 +129,8 @@ void BM_RenderAscii(benchmark::State& state)
     const double iterations = static_cast<double>(state.iterations());
     const double oursNs = state.counters["ours_ns"].value / iterations;
     const double referenceNs = state.counters["reference_ns"].value / iterations;
-    state.counters["ours_glyphs_per_s"] = oursNs > 0 ? kGlyphs * 1e9 / oursNs : 0;
-    state.counters["reference_glyphs_per_s"] = referenceNs > 0 ? kGlyphs * 1e9 / referenceNs : 0;
+    state.counters["ours_glyphs_per_s"] = oursNs > 0 ? kRenderGlyphs * 1e9 / oursNs : 0;
+    state.counters["reference_glyphs_per_s"] = referenceNs > 0 ? kRenderGlyphs * 1e9 / referenceNs : 0;
     FT_Done_Face(face);
     FT_Done_FreeType(library);
 }
