@@ -14,17 +14,17 @@ namespace Text {
 
 namespace {
 
-enum ListKind {
-    K_LIST_GLYPH_METRICS,
-    K_LIST_CHARACTERS,
+enum PolygonListKind {
+    K_POLYGON_GLYPH_METRICS,
+    K_POLYGON_CHARACTERS,
 };
 
-struct MetricKey {
+struct PolygonMetricKey {
     const char* mpName;
     float FontMetrics::*mpField;
 };
 
-constexpr MetricKey K_METRIC_KEYS[] = {
+constexpr PolygonMetricKey K_POLYGON_METRIC_KEYS[] = {
     {"HAdvanceXMax", &FontMetrics::mfHAdvanceXMax},
     {"VAdvanceYMax", &FontMetrics::mfVAdvanceYMax},
     {"Ascent", &FontMetrics::mfAscent},
@@ -69,12 +69,12 @@ bool EqualsIgnoringCase(std::string_view key, const char* name)
     return key.size() == std::strlen(name) && StartsWithIgnoringCase(key, name);
 }
 
-float ReadNumber(const char* value)
+float ReadPolygonNumber(const char* value)
 {
     return static_cast<float>(std::strtod(value, nullptr));
 }
 
-bool Contains(const char* value, const char* word)
+bool PolygonValueContains(const char* value, const char* word)
 {
     return std::strstr(value, word) != nullptr;
 }
@@ -145,28 +145,28 @@ void PolygonFont::ApplyRecord(Vy::IO::IStream* stream, FontFileLineReader& reade
     if (EqualsIgnoringCase(key, "Family")) {
         Strlcpy(mFontDescription.mFamily, value, K_FAMILY_NAME_CAPACITY);
     } else if (EqualsIgnoringCase(key, "Size")) {
-        mFontDescription.mfSize = ReadNumber(value);
+        mFontDescription.mfSize = ReadPolygonNumber(value);
     } else if (EqualsIgnoringCase(key, "Style")) {
         mFontDescription.mStyle = Stristr(value, "italic") ? 2 : (Stristr(value, "oblique") ? 1 : 0);
     } else if (EqualsIgnoringCase(key, "Weight")) {
-        mFontDescription.mfWeight = ReadNumber(value);
+        mFontDescription.mfWeight = ReadPolygonNumber(value);
     } else if (EqualsIgnoringCase(key, "Stretch")) {
-        mFontDescription.mfStretch = ReadNumber(value);
+        mFontDescription.mfStretch = ReadPolygonNumber(value);
     } else if (EqualsIgnoringCase(key, "Smooth")) {
-        mFontDescription.mSmooth = Contains(value, "Yes") ? K_SMOOTH_ON : K_SMOOTH_OFF;
+        mFontDescription.mSmooth = PolygonValueContains(value, "Yes") ? K_SMOOTH_ON : K_SMOOTH_OFF;
     } else if (EqualsIgnoringCase(key, "Variant")) {
-        mFontDescription.mVariant = Contains(value, "SmallCaps") ? 1 : 0;
+        mFontDescription.mVariant = PolygonValueContains(value, "SmallCaps") ? 1 : 0;
     } else if (EqualsIgnoringCase(key, "FixedPitch")) {
-        mFontDescription.mPitch = Contains(value, "Enabled") ? 1 : 0;
+        mFontDescription.mPitch = PolygonValueContains(value, "Enabled") ? 1 : 0;
         mFontMetrics.mPitch = mFontDescription.mPitch;
     } else if (EqualsIgnoringCase(key, "GlyphMetricsMap")) {
-        ReadList(stream, reader, valueStart, K_LIST_GLYPH_METRICS, streamEnded);
+        ReadList(stream, reader, valueStart, K_POLYGON_GLYPH_METRICS, streamEnded);
     } else if (EqualsIgnoringCase(key, "CharMapSet")) {
-        ReadList(stream, reader, valueStart, K_LIST_CHARACTERS, streamEnded);
+        ReadList(stream, reader, valueStart, K_POLYGON_CHARACTERS, streamEnded);
     } else {
-        for (const MetricKey& metric : K_METRIC_KEYS) {
+        for (const PolygonMetricKey& metric : K_POLYGON_METRIC_KEYS) {
             if (EqualsIgnoringCase(key, metric.mpName)) {
-                mFontMetrics.*metric.mpField = ReadNumber(value);
+                mFontMetrics.*metric.mpField = ReadPolygonNumber(value);
                 return;
             }
         }
@@ -211,7 +211,7 @@ void PolygonFont::ReadList(Vy::IO::IStream* stream, FontFileLineReader& reader, 
 
 void PolygonFont::ReadEntry(const char* entry, int listKind)
 {
-    if (listKind == K_LIST_GLYPH_METRICS) {
+    if (listKind == K_POLYGON_GLYPH_METRICS) {
         unsigned glyphId = 0;
         GlyphMetrics m;
         if (std::sscanf(entry, "%u %f %f %f %f %f", &glyphId, &m.mfSizeX, &m.mfSizeY, &m.mfHBearingX,

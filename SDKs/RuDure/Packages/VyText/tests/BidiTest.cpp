@@ -35,8 +35,8 @@ Analysed Analyse(const std::u16string& text, int baseLevel, uint32_t otherBits =
 }
 
 using V = std::vector<unsigned>;
-constexpr char16_t kAlef = 0x05D0; // Hebrew letter, R
-constexpr char16_t kBet = 0x05D1;
+constexpr char16_t kBidiAlef = 0x05D0; // Hebrew letter, R
+constexpr char16_t kBidiBet = 0x05D1;
 constexpr char16_t kRLE = 0x202B;
 constexpr char16_t kLRE = 0x202A;
 constexpr char16_t kPDF = 0x202C;
@@ -69,7 +69,7 @@ TEST(BidiClassTest, ClassesFollowTheFixedRulesInOrder)
         {0x05B0, K_BIDI_NSM, "Hebrew point"},
         {0x05C4, K_BIDI_NSM, "last Hebrew NSM of the rule"},
         {0x05C5, K_BIDI_R, "first Hebrew R of the rule"},
-        {kAlef, K_BIDI_R, "Hebrew letter"},
+        {kBidiAlef, K_BIDI_R, "Hebrew letter"},
         {0x0627, K_BIDI_AL, "Arabic letter"},
         {0x0661, K_BIDI_AN, "Arabic-Indic digit"},
         {0x066A, K_BIDI_ET, "Arabic percent"},
@@ -123,22 +123,22 @@ TEST(BidiTest, LevelsOfMixedTexts)
     };
     const Case cases[] = {
         {"space between R and a number resolves to R",
-         std::u16string{kAlef, u' ', u'1', u'2', u'3'},
+         std::u16string{kBidiAlef, u' ', u'1', u'2', u'3'},
          0,
          {K_BIDI_R, K_BIDI_R, K_BIDI_EN, K_BIDI_EN, K_BIDI_EN},
          {1, 1, 2, 2, 2}},
         {"embedding controls take the higher level's direction",
-         std::u16string{kRLE, u'a', u'b', kPDF, kAlef},
+         std::u16string{kRLE, u'a', u'b', kPDF, kBidiAlef},
          0,
          {K_BIDI_R, K_BIDI_L, K_BIDI_L, K_BIDI_R, K_BIDI_R},
          {1, 2, 2, 1, 1}},
         {"left-to-right word in a right-to-left paragraph",
-         std::u16string{u'a', u'b', u' ', kAlef, kBet},
+         std::u16string{u'a', u'b', u' ', kBidiAlef, kBidiBet},
          1,
          {K_BIDI_L, K_BIDI_L, K_BIDI_R, K_BIDI_R, K_BIDI_R},
          {2, 2, 1, 1, 1}},
         {"Hebrew word in a left-to-right sentence",
-         std::u16string{u'a', u' ', kAlef, kBet, u' ', u'b'},
+         std::u16string{u'a', u' ', kBidiAlef, kBidiBet, u' ', u'b'},
          0,
          {K_BIDI_L, K_BIDI_L, K_BIDI_R, K_BIDI_R, K_BIDI_L, K_BIDI_L},
          {0, 0, 1, 1, 0, 0}},
@@ -148,22 +148,22 @@ TEST(BidiTest, LevelsOfMixedTexts)
          {K_BIDI_R, K_BIDI_AN},
          {1, 2}},
         {"marks take the class of their base",
-         std::u16string{kAlef, 0x05B0, u'a', 0x0301},
+         std::u16string{kBidiAlef, 0x05B0, u'a', 0x0301},
          0,
          {K_BIDI_R, K_BIDI_R, K_BIDI_L, K_BIDI_L},
          {1, 1, 0, 0}},
         {"a number with separators stays one number",
-         std::u16string{kAlef, u' ', u'1', u',', u'2', u'%'},
+         std::u16string{kBidiAlef, u' ', u'1', u',', u'2', u'%'},
          1,
          {K_BIDI_R, K_BIDI_R, K_BIDI_EN, K_BIDI_EN, K_BIDI_EN, K_BIDI_EN},
          {1, 1, 2, 2, 2, 2}},
         {"right-to-left override turns letters R",
-         std::u16string{0x202E, u'a', u'b', kPDF, kAlef},
+         std::u16string{0x202E, u'a', u'b', kPDF, kBidiAlef},
          0,
          {K_BIDI_R, K_BIDI_R, K_BIDI_R, K_BIDI_R, K_BIDI_R},
          {1, 1, 1, 1, 1}},
         {"an unmatched PDF is a boundary neutral",
-         std::u16string{kAlef, kPDF, u'a'},
+         std::u16string{kBidiAlef, kPDF, u'a'},
          0,
          {K_BIDI_R, K_BIDI_BN, K_BIDI_L},
          {1, 0, 0}},
@@ -180,7 +180,7 @@ TEST(BidiTest, OtherBitsOfTheRecordsAreKept)
 {
     // Script bits, both joiner bits and the bits above them survive a full analysis.
     const uint32_t other = 0x1Eu | AnalysisInfo::K_JOINER_BEFORE | AnalysisInfo::K_JOINER_AFTER | 0xFFF80000u;
-    const Analysed result = Analyse(std::u16string{kRLE, u'a', kPDF, kAlef, u' ', u'1'}, 1, other);
+    const Analysed result = Analyse(std::u16string{kRLE, u'a', kPDF, kBidiAlef, u' ', u'1'}, 1, other);
     EXPECT_EQ(result.levels[3], 1u);
 }
 
@@ -188,9 +188,9 @@ TEST(BidiTest, NestedEmbeddingsStopAtTheDeepestLevel)
 {
     // Sixteen RLEs: levels 1, 3, ..., 15, then the rest only count; the text sits at 15.
     std::u16string text(16, kRLE);
-    text += kAlef;
+    text += kBidiAlef;
     text += std::u16string(16, kPDF);
-    text += kBet;
+    text += kBidiBet;
     std::vector<AnalysisInfo> info(text.size());
     BidiResolveExplicitImpl(0, info.data(), 0, K_BIDI_ON, 0); // empty: nothing walked
     for (size_t i = 0; i < text.size(); ++i) {
@@ -233,7 +233,7 @@ TEST(BidiTest, TheImplicitStepCanReachLevelSixteen)
     // A left-to-right letter inside fifteen levels of right-to-left embedding: 15 + 1. A 4-bit
     // field would wrap it to 0 and drop it out of its embedding when the line is reordered.
     std::u16string text(8, kRLE);
-    text += kAlef;
+    text += kBidiAlef;
     text += u'a';
     text += u'1';
     const Analysed result = Analyse(text, 0);
@@ -247,7 +247,7 @@ TEST(BidiTest, CurlyQuotesAreBoundaryNeutralsAndSpacesOtherNeutrals)
     EXPECT_EQ(GetBidiClass(0x2018), K_BIDI_BN);
     EXPECT_EQ(GetBidiClass(0x201C), K_BIDI_BN);
     // A curly quote between two R letters is skipped and keeps its class; a space becomes R.
-    const Analysed result = Analyse(std::u16string{kAlef, 0x201C, u' ', kBet}, 0);
+    const Analysed result = Analyse(std::u16string{kBidiAlef, 0x201C, u' ', kBidiBet}, 0);
     EXPECT_EQ(result.classes, (V{K_BIDI_R, K_BIDI_BN, K_BIDI_R, K_BIDI_R}));
     EXPECT_EQ(result.levels[2], 1u);
 }
