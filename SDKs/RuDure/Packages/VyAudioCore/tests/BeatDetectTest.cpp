@@ -13,19 +13,19 @@ namespace {
 using namespace Vy::Audio::Core;
 using AudioTest::EffectChain;
 
-constexpr long K_RATE = 48000;
+constexpr long K_BEAT_RATE = 48000;
 
 // A click every 60/bpm seconds (a 10 ms decaying 2 kHz burst) over quiet noise, so that no
 // stretch is digital silence.
 float ClickTrack(double bpm, long frame)
 {
-    const long period = long(std::lround(60.0 * double(K_RATE) / bpm));
+    const long period = long(std::lround(60.0 * double(K_BEAT_RATE) / bpm));
     const long into = frame % period;
     const float noise = float((uint32_t(frame) * 2654435761u) >> 8) / float(1u << 24) - 0.5f;
     float click = 0.0f;
-    if (into < K_RATE / 100)
+    if (into < K_BEAT_RATE / 100)
         click = 0.8f * std::exp(-float(into) / 120.0f) *
-                std::sin(2.0f * float(M_PI) * 2000.0f * float(into) / K_RATE);
+                std::sin(2.0f * float(M_PI) * 2000.0f * float(into) / K_BEAT_RATE);
     return click + 0.002f * noise;
 }
 
@@ -46,7 +46,7 @@ protected:
     {
         return Of(chain)->mAttributes[attribute].GetFloat();
     }
-    void Seconds(double seconds) { Mix(uint32_t(seconds * double(K_RATE) / double(K_MIX_FRAMES))); }
+    void Seconds(double seconds) { Mix(uint32_t(seconds * double(K_BEAT_RATE) / double(K_MIX_FRAMES))); }
 
     Param maCtor[3];
 };
@@ -102,7 +102,7 @@ TEST_F(BeatDetectTest, ClickTrackAt100BpmLocksTo100)
 TEST_F(BeatDetectTest, DigitalSilenceDropsTheConfidenceToZero)
 {
     EffectChain& chain = Detector();
-    const long silenceFrom = 30 * K_RATE;
+    const long silenceFrom = 30 * K_BEAT_RATE;
     chain.mScript.mFunction = [](unsigned, long frame) {
         return frame < silenceFrom ? ClickTrack(100.0, frame) : 0.0f;
     };

@@ -12,13 +12,13 @@ namespace {
 
 using namespace AudioTest;
 
-constexpr size_t N = K_MIX_FRAMES;
+constexpr size_t K_MODULATION_FRAMES = K_MIX_FRAMES;
 
 // A signal that starts after `silentBlocks` blocks of silence, so that the reconfiguration of the
 // first mixes (which moves the read positions) has nothing to move.
 std::vector<float> Delayed(std::vector<float> signal, size_t silentBlocks)
 {
-    signal.insert(signal.begin(), silentBlocks * N, 0.0f);
+    signal.insert(signal.begin(), silentBlocks * K_MODULATION_FRAMES, 0.0f);
     return signal;
 }
 
@@ -64,10 +64,10 @@ TEST_F(ModulationTest, ChorusTapsSpreadAroundTheMedianSettings)
 }
 
 // Without modulation every chorus tap reads d_k + m_k samples back (plus the latency): the
-// output is the input plus each tap at gain sqrt(0.5 / N).
+// output is the input plus each tap at gain sqrt(0.5 / K_MODULATION_FRAMES).
 TEST_F(ModulationTest, ChorusAddsItsTapsToTheDrySignal)
 {
-    const std::vector<float> noise = Delayed(Noise(6 * N, 9), 2);
+    const std::vector<float> noise = Delayed(Noise(6 * K_MODULATION_FRAMES, 9), 2);
     ASSERT_NE(Build("Cho0", 1, 1, {}, {noise}, 12), nullptr);
     SetAttributeInt(Chorus::ATTRIBUTE_SETNUMBEROFTAPS, 2);
     SetAttribute(Chorus::ATTRIBUTE_SETDELAY, 0.005f);
@@ -76,7 +76,7 @@ TEST_F(ModulationTest, ChorusAddsItsTapsToTheDrySignal)
     // Tap 0: 110 + 22 samples; tap 1 (factor 0.9): 99 + 19.
     const float g = float(std::sqrt(0.49999037345060415 / 2.0));
     const std::vector<float> out = Output(0);
-    for (size_t n = 2 * N; n < out.size(); ++n) {
+    for (size_t n = 2 * K_MODULATION_FRAMES; n < out.size(); ++n) {
         const long at = long(n);
         const float want =
             (At(noise, at) + g * At(noise, at - 511 - 132) + g * At(noise, at - 511 - 118)) * 1.0f;
@@ -86,7 +86,7 @@ TEST_F(ModulationTest, ChorusAddsItsTapsToTheDrySignal)
 
 TEST_F(ModulationTest, ChorusWithoutTapsPassesTheInputUnchanged)
 {
-    const std::vector<float> noise = Noise(4 * N, 2);
+    const std::vector<float> noise = Noise(4 * K_MODULATION_FRAMES, 2);
     ASSERT_NE(Build("Cho0", 2, 2, {}, {noise, noise}, 4), nullptr);
     Mix(4);
     ExpectReceived(*mpSink, 0, {noise, noise}, 0, -1, "no taps");
@@ -102,7 +102,7 @@ TEST_F(ModulationTest, ChorusTapCountIsHeldToTheTapRecords)
     } rows[] = {{20, 8}, {8, 8}, {-3, 0}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.mAsked);
-        ASSERT_NE(Build("Cho0", 1, 1, {}, {Noise(2 * N, 1)}, 4), nullptr);
+        ASSERT_NE(Build("Cho0", 1, 1, {}, {Noise(2 * K_MODULATION_FRAMES, 1)}, 4), nullptr);
         SetAttribute(Chorus::ATTRIBUTE_SETDELAY, 0.01f);
         SetAttributeInt(Chorus::ATTRIBUTE_SETNUMBEROFTAPS, row.mAsked);
         Mix(3);
@@ -114,7 +114,7 @@ TEST_F(ModulationTest, ChorusTapCountIsHeldToTheTapRecords)
 
 TEST_F(ModulationTest, FlangerWithoutDelayIsSevenTenthsOfTheInput)
 {
-    const std::vector<float> noise = Noise(6 * N, 4);
+    const std::vector<float> noise = Noise(6 * K_MODULATION_FRAMES, 4);
     ASSERT_NE(Build("Fla0", 1, 1, {}, {noise}, 6), nullptr);
     SetAttribute(Flanger::ATTRIBUTE_SETMODULATIONDEPTH, 0.01f);
     SetAttribute(Flanger::ATTRIBUTE_SETMODULATIONFREQUENCY, 1.0f);
@@ -127,7 +127,7 @@ TEST_F(ModulationTest, FlangerWithoutDelayIsSevenTenthsOfTheInput)
 // v = x + 0.7 v[n - (d + 512)] is what the history stores; y = 0.7 v + 0.7 v[n - (d + 511)].
 TEST_F(ModulationTest, FlangerFeedsBackAndFeedsThrough)
 {
-    const std::vector<float> noise = Delayed(Noise(10 * N, 6), 2);
+    const std::vector<float> noise = Delayed(Noise(10 * K_MODULATION_FRAMES, 6), 2);
     ASSERT_NE(Build("Fla0", 1, 1, {}, {noise}, 14), nullptr);
     SetAttribute(Flanger::ATTRIBUTE_SETDELAY, 110.5f / K_MIX_RATE);
     Mix(14);
@@ -137,7 +137,7 @@ TEST_F(ModulationTest, FlangerFeedsBackAndFeedsThrough)
     for (size_t n = 0; n < out.size(); ++n) {
         const long at = long(n);
         v.push_back(At(noise, at) + 0.7f * At(v, at - 622));
-        if (n >= N) {
+        if (n >= K_MODULATION_FRAMES) {
             ASSERT_EQ(out[n], (0.7f * v[n] + 0.7f * At(v, at - 621)) * 1.0f) << n;
         }
     }
@@ -145,7 +145,7 @@ TEST_F(ModulationTest, FlangerFeedsBackAndFeedsThrough)
 
 TEST_F(ModulationTest, VibratoWithoutDepthDelaysBy511Samples)
 {
-    const std::vector<float> noise = Noise(6 * N, 8);
+    const std::vector<float> noise = Noise(6 * K_MODULATION_FRAMES, 8);
     ASSERT_NE(Build("Vib0", 2, 2, {}, {noise, noise}, 8), nullptr);
     Mix(8);
     const std::vector<float> out = Output(1);
@@ -162,7 +162,7 @@ TEST_F(ModulationTest, VibratoWithoutDepthDelaysBy511Samples)
 // The read position follows n - 511 - m (1 + sin(2 pi f t)), linearly interpolated.
 TEST_F(ModulationTest, VibratoReadPositionFollowsItsSine)
 {
-    std::vector<float> tone(20 * N);
+    std::vector<float> tone(20 * K_MODULATION_FRAMES);
     for (size_t n = 0; n < tone.size(); ++n)
         tone[n] = 0.5f * float(std::sin(2.0 * M_PI * 200.0 * double(n) / K_MIX_RATE));
     const std::vector<float> signal = Delayed(tone, 2);
@@ -174,9 +174,9 @@ TEST_F(ModulationTest, VibratoReadPositionFollowsItsSine)
     const double increment = 2.0 * M_PI * 2.0 / K_MIX_RATE;
     const std::vector<float> out = Output(0);
     double largest = 0.0;
-    for (size_t n = N; n < out.size(); ++n) {
+    for (size_t n = K_MODULATION_FRAMES; n < out.size(); ++n) {
         // The taps were configured at the start of the second block, with phase 0.
-        const double d = 44.0 * (1.0 + std::sin(double(n - N) * increment));
+        const double d = 44.0 * (1.0 + std::sin(double(n - K_MODULATION_FRAMES) * increment));
         const double position = double(n) - 511.0 - d;
         const long k = long(std::floor(position));
         const double a = position - double(k);
@@ -241,7 +241,7 @@ TEST_F(ModulationTest, DecayIsTheHistoryLength)
 // next mix allocates the longer (silent) history, and that mix plays the new settings.
 TEST_F(ModulationTest, FlangerGrowsItsHistoryForALongerDelay)
 {
-    ASSERT_NE(Build("Fla0", 1, 1, {}, {Noise(8 * N, 3)}, 8), nullptr);
+    ASSERT_NE(Build("Fla0", 1, 1, {}, {Noise(8 * K_MODULATION_FRAMES, 3)}, 8), nullptr);
     SetAttribute(Flanger::ATTRIBUTE_SETDELAY, 0.01f);
     Mix(2);
     const uint32_t length = Plug()->mLine.mRingLength;
@@ -287,7 +287,7 @@ TEST_F(ModulationTest, HistoryIsReplacedOnlyOnceTheNewOneExists)
     OrderLog log;
     mEngine.Stop();
     ASSERT_TRUE(Start(&log));
-    const std::vector<float> noise = Noise(12 * N, 12);
+    const std::vector<float> noise = Noise(12 * K_MODULATION_FRAMES, 12);
     ASSERT_NE(Build("Vib0", 1, 1, {}, {noise}, 12), nullptr);
     Mix(2);
     float* const old = Plug()->mLine.mpDelayLine;
@@ -303,7 +303,7 @@ TEST_F(ModulationTest, HistoryIsReplacedOnlyOnceTheNewOneExists)
     EXPECT_EQ(Plug()->mLine.maTaps[0].mDepth, 11025u);
 
     const std::vector<float> out = Output(0);
-    for (size_t n = 0; n < 5 * N; ++n)
+    for (size_t n = 0; n < 5 * K_MODULATION_FRAMES; ++n)
         ASSERT_EQ(out[n], At(noise, long(n) - 511)) << "the old history plays on, sample " << n;
     size_t newAlloc = log.maEvents.size();
     size_t oldFree = log.maEvents.size();

@@ -12,7 +12,7 @@ namespace {
 
 using namespace AudioTest;
 
-constexpr size_t N = K_MIX_FRAMES;
+constexpr size_t K_REVERB_FRAMES = K_MIX_FRAMES;
 
 bool IsPrime(int value)
 {
@@ -88,7 +88,7 @@ TEST_F(ReverbTest, CombDelaysArePrimesFromTheSpaceSize)
 // by sample with the plug-in's own coefficients, from the mix in which the lines were set.
 TEST_F(ReverbTest, MonoOutputIsTheCombsThroughTheAllPass)
 {
-    const std::vector<float> noise = Noise(20 * N, 21);
+    const std::vector<float> noise = Noise(20 * K_REVERB_FRAMES, 21);
     ReverbModel1* reverb = BuildReverb(1, 1.5f, {noise}, 20);
     ASSERT_NE(reverb, nullptr);
     Mix(18);
@@ -103,8 +103,8 @@ TEST_F(ReverbTest, MonoOutputIsTheCombsThroughTheAllPass)
     const long a = reverb->maAllPassLines[0].mDelay;
     EXPECT_EQ(a, 132); // 22050 x 0.006, rounded
     const std::vector<float> out = Output(0);
-    for (size_t n = N; n < out.size(); ++n) {
-        const long m = long(n - N); // the lines were restarted at the start of the second mix
+    for (size_t n = K_REVERB_FRAMES; n < out.size(); ++n) {
+        const long m = long(n - K_REVERB_FRAMES); // the lines were restarted at the start of the second mix
         const float x = noise.at(n);
         float sum = 0.0f;
         for (int k = 0; k < ReverbModel1::K_COMBS; ++k) {
@@ -126,10 +126,10 @@ TEST_F(ReverbTest, MonoOutputIsTheCombsThroughTheAllPass)
 
 TEST_F(ReverbTest, ReverbTimeZeroIsSilentAndRaisesNoDecay)
 {
-    ASSERT_NE(Build("RM10", 1, 2, {}, {Noise(8 * N, 2)}, 8), nullptr);
+    ASSERT_NE(Build("RM10", 1, 2, {}, {Noise(8 * K_REVERB_FRAMES, 2)}, 8), nullptr);
     SetAttribute(ReverbModel1::ATTRIBUTE_SETSPACESIZE, 30.0f);
     Mix(8);
-    ExpectSilent(*mpSink, 2, 0, 8 * N, "reverb time 0");
+    ExpectSilent(*mpSink, 2, 0, 8 * K_REVERB_FRAMES, "reverb time 0");
     EXPECT_EQ(mpVoice->GetDecayTime(), 0.0f);
     EXPECT_EQ(Plug()->mState, ReverbModel1::STATE_OFF);
 }
@@ -138,7 +138,7 @@ TEST_F(ReverbTest, ReverbTimeZeroIsSilentAndRaisesNoDecay)
 // (only the constant that keeps the recursions out of denormal numbers, some 1e-18).
 TEST_F(ReverbTest, SwitchingBackOnStartsFromSilence)
 {
-    ASSERT_NE(BuildReverb(2, 3.0f, {Noise(6 * N, 4)}, 16), nullptr);
+    ASSERT_NE(BuildReverb(2, 3.0f, {Noise(6 * K_REVERB_FRAMES, 4)}, 16), nullptr);
     Mix(6);
     const std::vector<float> before = Output(0);
     EXPECT_NE(before.back(), 0.0f) << "the tail rings";
@@ -148,8 +148,8 @@ TEST_F(ReverbTest, SwitchingBackOnStartsFromSilence)
     Mix(6);
     for (unsigned c = 0; c < 2; ++c) {
         const std::vector<float> out = Output(c);
-        ASSERT_EQ(out.size(), 16 * N);
-        for (size_t n = 8 * N; n < out.size(); ++n)
+        ASSERT_EQ(out.size(), 16 * K_REVERB_FRAMES);
+        for (size_t n = 8 * K_REVERB_FRAMES; n < out.size(); ++n)
             ASSERT_LT(std::fabs(out[n]), 1e-12f) << "channel " << c << " sample " << n;
     }
 }
@@ -274,7 +274,7 @@ TEST_F(ReverbTest, LowPassCoefficientsFollowTheTableAtEachPathLength)
 // and the low-frequency channel 5 silent.
 TEST_F(ReverbTest, ChannelsCarryTheirAllPassesAndTheLowFrequencyChannelIsSilent)
 {
-    ReverbModel1* reverb = BuildReverb(6, 1.0f, {Noise(10 * N, 6)}, 10);
+    ReverbModel1* reverb = BuildReverb(6, 1.0f, {Noise(10 * K_REVERB_FRAMES, 6)}, 10);
     ASSERT_NE(reverb, nullptr);
     Mix(8);
     EXPECT_EQ(reverb->mGroups, 3);
@@ -294,7 +294,7 @@ TEST_F(ReverbTest, ChannelsCarryTheirAllPassesAndTheLowFrequencyChannelIsSilent)
 
 TEST_F(ReverbTest, TwoChannelsCarryDifferentColourings)
 {
-    ReverbModel1* reverb = BuildReverb(2, 1.0f, {Noise(10 * N, 7)}, 10);
+    ReverbModel1* reverb = BuildReverb(2, 1.0f, {Noise(10 * K_REVERB_FRAMES, 7)}, 10);
     ASSERT_NE(reverb, nullptr);
     Mix(8);
     EXPECT_EQ(reverb->maAllPassG[0], 0.63f);
