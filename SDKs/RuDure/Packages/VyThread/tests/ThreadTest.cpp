@@ -23,7 +23,7 @@ int ClaimedRecords()
     return claimed;
 }
 
-ThreadTime Milliseconds(long ms)
+ThreadTime ThreadTimeFromMs(long ms)
 {
     return ThreadTime(ms / 1000, (ms % 1000) * 1000000L);
 }
@@ -64,7 +64,7 @@ TEST(Thread, WaitForEndReportsRunningThenDeliversTheResult)
     EXPECT_EQ(thread.WaitForEnd(kTimeoutImmediate), Thread::kStatusNone); // not begun
     ASSERT_NE(thread.Begin(WaitOnSemaphore, &release), kThreadIdInvalid);
     EXPECT_EQ(thread.WaitForEnd(kTimeoutImmediate), Thread::kStatusRunning);
-    EXPECT_EQ(thread.WaitForEnd(GetThreadTime() + Milliseconds(5)), Thread::kStatusRunning);
+    EXPECT_EQ(thread.WaitForEnd(GetThreadTime() + ThreadTimeFromMs(5)), Thread::kStatusRunning);
     release.Post(1);
     intptr_t result = 0;
     EXPECT_EQ(thread.WaitForEnd(kTimeoutNone, &result), Thread::kStatusEnded);
@@ -84,7 +84,7 @@ TEST(Thread, TimedWaitSeesTheEndWithoutDeliveringTheResult)
     Thread thread;
     ASSERT_NE(thread.Begin(ReturnSeven), kThreadIdInvalid);
     intptr_t result = 0;
-    EXPECT_EQ(thread.WaitForEnd(GetThreadTime() + Milliseconds(5000), &result), Thread::kStatusEnded);
+    EXPECT_EQ(thread.WaitForEnd(GetThreadTime() + ThreadTimeFromMs(5000), &result), Thread::kStatusEnded);
     EXPECT_EQ(result, 0);
 }
 
@@ -160,7 +160,7 @@ TEST(Thread, ObjectDestroyedBeforeTheThreadEndsLeavesItRunning)
         started.Wait(kTimeoutNone);
     }
     release.Post(1);
-    EXPECT_GE(started.Wait(GetThreadTime() + Milliseconds(5000)), 0);
+    EXPECT_GE(started.Wait(GetThreadTime() + ThreadTimeFromMs(5000)), 0);
     EXPECT_TRUE(finished.load());
     // The thread gives its record back to the pool as it ends, after its last post: the test ends
     // only once it has, so that no later test finds the record claimed and then freed under it.
@@ -179,7 +179,7 @@ TEST(Thread, AWaiterOnAnotherThreadWaitsUntilTheThreadIsBegunAndJoinsIt)
         Thread thread;
         intptr_t result = 0;
         Thread::Status status = Thread::kStatusNone;
-        EXPECT_EQ(thread.WaitForEnd(GetThreadTime() + Milliseconds(2)), Thread::kStatusNone); // not begun
+        EXPECT_EQ(thread.WaitForEnd(GetThreadTime() + ThreadTimeFromMs(2)), Thread::kStatusNone); // not begun
         std::thread waiter([&] { status = thread.WaitForEnd(kTimeoutNone, &result); });
         ASSERT_NE(thread.Begin(
                       [](void* context) -> intptr_t {
