@@ -49,7 +49,7 @@ uint32_t ReadOffset(InputStream* in, uint8_t size)
     return v;
 }
 
-uint16_t ReadUInt16(InputStream* in)
+uint16_t ReadCffUInt16(InputStream* in)
 {
     return static_cast<uint16_t>(ReadInt16(in));
 }
@@ -155,12 +155,12 @@ void ReadCharset(CFFClass* t)
     const uint8_t format = ReadUnsignedByte(in);
     if (format == 0) {
         for (int32_t i = 1; i < n; ++i)
-            t->charset[i].sid = ReadUInt16(in);
+            t->charset[i].sid = ReadCffUInt16(in);
     } else if (format == 1 || format == 2) {
         int32_t glyph = 1;
         while (glyph < n) {
-            const uint16_t first = ReadUInt16(in);
-            const int32_t left = format == 1 ? ReadUnsignedByte(in) : ReadUInt16(in);
+            const uint16_t first = ReadCffUInt16(in);
+            const int32_t left = format == 1 ? ReadUnsignedByte(in) : ReadCffUInt16(in);
             for (int32_t k = 0; k <= left && glyph < n; ++k)
                 t->charset[glyph++].sid = static_cast<uint16_t>(first + k);
         }
@@ -210,7 +210,7 @@ void ReadEncoding(CFFClass* t)
         const int count = ReadUnsignedByte(in);
         for (int j = 0; j < count; ++j) {
             const uint8_t code = ReadUnsignedByte(in);
-            t->encoding[code] = ReadUInt16(in);
+            t->encoding[code] = ReadCffUInt16(in);
         }
     }
 }
@@ -371,9 +371,9 @@ int32_t FDOfGlyph(CFFClass* t, int32_t index)
         SeekChecked(in, int64_t{Tell_InputStream(in)} + index);
         fd = ReadUnsignedByte(in);
     } else if (format == 3) {
-        const uint16_t ranges = ReadUInt16(in);
+        const uint16_t ranges = ReadCffUInt16(in);
         for (int32_t r = 0; r <= ranges; ++r) {
-            const uint16_t first = ReadUInt16(in);
+            const uint16_t first = ReadCffUInt16(in);
             if (first > index)
                 break;
             if (r == ranges)
@@ -457,7 +457,7 @@ CFFIndexClass* tsi_NewCFFIndexClass(tsiMemhandler* mem, InputStream* in)
     auto* x = static_cast<CFFIndexClass*>(tsi_AllocMem(mem, sizeof(CFFIndexClass)));
     std::memset(static_cast<void*>(x), 0, sizeof(CFFIndexClass));
     x->mem = mem;
-    x->count = ReadUInt16(in);
+    x->count = ReadCffUInt16(in);
     if (x->count == 0) {
         x->base = static_cast<int32_t>(Tell_InputStream(in)) - 1;
         return x;

@@ -12,12 +12,12 @@ namespace Fontara {
 
 namespace {
 
-constexpr int kLcdBits = T2K_LCD_HOR_RGB | T2K_LCD_HOR_BGR | T2K_LCD_VER_BGR | T2K_LCD_VER_RGB;
+constexpr int kSbitLcdBits = T2K_LCD_HOR_RGB | T2K_LCD_HOR_BGR | T2K_LCD_VER_BGR | T2K_LCD_VER_RGB;
 // Components drawn for one glyph at most, over all nesting levels: a composite whose components
 // repeat themselves would otherwise multiply its work by its width at every level.
 constexpr int kComponentBudget = 4096;
 
-struct Component {
+struct SbitComponent {
     uint16_t glyphCode;
     uint8_t xOffset, yOffset;
 };
@@ -269,8 +269,8 @@ void ExtractComposite(const blocClass* t, const ebscClass* ebsc, SbitGlyphRecord
     // Four bytes each must be there before anything is allocated for them.
     if (uint64_t(Tell_InputStream(in)) + 4u * count > SizeInStream(in))
         tsi_Error(mem, kErrReadPastEnd);
-    auto* parts =
-        static_cast<Component*>(tsi_AllocMem(mem, static_cast<int32_t>(sizeof(Component) * (count + 1u))));
+    auto* parts = static_cast<SbitComponent*>(
+        tsi_AllocMem(mem, static_cast<int32_t>(sizeof(SbitComponent) * (count + 1u))));
     for (uint16_t i = 0; i < count; ++i) {
         parts[i].glyphCode = static_cast<uint16_t>(ReadInt16(in));
         parts[i].xOffset = ReadUnsignedByte(in);
@@ -354,7 +354,8 @@ void Extract(const blocClass* t, const ebscClass* ebsc, SbitGlyphRecord* gInfo, 
                                        gInfo->bitDepth, greyLevel, byteAligned, &rowBytes, greyMax);
         gInfo->rowBytes = rowBytes;
     }
-    if ((cmd & kLcdBits) || gInfo->ppemX != gInfo->substitutePpemX || gInfo->ppemY != gInfo->substitutePpemY)
+    if ((cmd & kSbitLcdBits) || gInfo->ppemX != gInfo->substitutePpemX ||
+        gInfo->ppemY != gInfo->substitutePpemY)
         ScaleBits(mem, gInfo, greyLevel, cmd, greyMax != 0);
 }
 

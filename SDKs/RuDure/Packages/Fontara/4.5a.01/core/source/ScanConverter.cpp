@@ -881,7 +881,7 @@ struct BlendTable {
     }
 };
 
-constexpr BlendTable kBlend;
+constexpr BlendTable kGreyBlend;
 
 // Sets the n (0 or more) coverage bytes from p on to full. Most spans' insides are a few pixels
 // wide: they take one or two overlapping stores of 2, 4 or 8 bytes, all inside the n bytes, in
@@ -952,7 +952,7 @@ constexpr BlendTable kBlend;
         if (pendingRow == INT32_MIN)
             return;
         uint8_t* c = at(pendingColumn, pendingRow);
-        *c = kBlend.value[*c][std::min(126, pendingV)];
+        *c = kGreyBlend.value[*c][std::min(126, pendingV)];
         pendingRow = INT32_MIN;
         pendingV = 0;
     };

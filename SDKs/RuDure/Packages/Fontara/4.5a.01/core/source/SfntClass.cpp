@@ -17,8 +17,6 @@ namespace Fontara {
 
 namespace {
 
-constexpr int16_t kStrokeGlyphFormat = 2002;
-
 // A sub-stream over one table of the font, or null when the font lacks it.
 InputStream* TableStream(sfntClass* t, InputStream* in, uint32_t tag,
                          const sfnt_DirectoryEntry** entry = nullptr)
@@ -171,7 +169,7 @@ void CacheKeyTables_sfntClass(sfntClass* t, InputStream* in, int32_t fontIndex)
         t->head = ReadTable(t, in, Tag("bhed"), [mem](InputStream* s) { return New_headClass(mem, s); });
     t->hhea = ReadTable(t, in, Tag("hhea"), [mem](InputStream* s) { return New_hheaClass(mem, s); });
     t->vhea = ReadTable(t, in, Tag("vhea"), [mem](InputStream* s) { return New_hheaClass(mem, s); });
-    if (t->head && t->head->glyphDataFormat == kStrokeGlyphFormat) {
+    if (t->head && t->head->glyphDataFormat == kStrokeFontFormat) {
         ScaleStrokeMetrics(t->hhea);
         ScaleStrokeMetrics(t->vhea);
     }
@@ -366,11 +364,11 @@ sfntClass* FF_New_sfntClass(tsiMemhandler* mem, int fontType, int32_t fontIndex,
             t->GetAWParam1 = t;
         }
         t->numGlyphs = GetNumGlyphs_sfntClass(t);
-        if (t->head && t->head->glyphDataFormat == kStrokeGlyphFormat && t->ffhm) {
+        if (t->head && t->head->glyphDataFormat == kStrokeFontFormat && t->ffhm) {
             t->GetAWFuncPtr2 = FF_GetAW_ffhmClass;
             t->GetAWParam2 = t->ffhm;
         }
-        if (t->head && t->head->glyphDataFormat == kStrokeGlyphFormat && !t->GetAWFuncPtr2 && t->hmtx) {
+        if (t->head && t->head->glyphDataFormat == kStrokeFontFormat && !t->GetAWFuncPtr2 && t->hmtx) {
             t->GetAWFuncPtr1 = Get_Upem_Width;
             t->GetAWParam1 = t;
         }

@@ -15,7 +15,6 @@ namespace Fontara {
 namespace {
 
 constexpr int16_t kCompactGlyphFormat = 2000;
-constexpr int16_t kStrokeGlyphFormat = 2002;
 
 struct GlyphMetrics {
     int32_t lsb = 0, aw = 0, tsb = 0, ah = 0;
@@ -238,7 +237,7 @@ GlyphClass* GetGlyphByIndex(sfntClass* t, int32_t index, bool readHints, uint16_
             *ah = height;
         return read;
     }
-    if (t->head && t->head->glyphDataFormat == kStrokeGlyphFormat) {
+    if (t->head && t->head->glyphDataFormat == kStrokeFontFormat) {
         GlyphClass* stroked = ff_New_GlyphClassT2KS(t, nullptr, index, aw, ah, 0, 0);
         stroked->glyphIndex = static_cast<uint16_t>(index);
         return stroked;
@@ -246,7 +245,7 @@ GlyphClass* GetGlyphByIndex(sfntClass* t, int32_t index, bool readHints, uint16_
     GlyphClass* g;
     GlyphMetrics m;
     const bool readable = t->head && t->loca && (t->hmtx || t->vmtx) && index >= 0 && index < t->numGlyphs &&
-                          t->head->glyphDataFormat != kStrokeGlyphFormat;
+                          t->head->glyphDataFormat != kStrokeFontFormat;
     const sfnt_DirectoryEntry* glyf = t->glyf;
     if (!readable || !glyf || index + 1 >= t->loca->n) {
         g = New_EmptyGlyph(t->mem, 0, 0, 0, 0);

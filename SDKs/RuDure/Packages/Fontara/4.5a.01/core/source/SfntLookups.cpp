@@ -13,7 +13,7 @@ namespace {
 constexpr uint16_t kPlatformMacintosh = 1;
 constexpr uint16_t kPlatformWindows = 3;
 
-uint16_t ReadU16(InputStream* in)
+uint16_t ReadLookupU16(InputStream* in)
 {
     return static_cast<uint16_t>(ReadInt16(in));
 }
@@ -90,16 +90,16 @@ void GetTTNameProperty(sfntClass* t, uint16_t languageID, uint16_t nameID, uint8
     if (!e)
         return;
     InputStream* in = New_InputStream2(t->mem, t->in, e->offset, e->length, false, nullptr);
-    ReadU16(in); // format
-    const uint16_t count = ReadU16(in);
-    const uint16_t stringOffset = ReadU16(in);
+    ReadLookupU16(in); // format
+    const uint16_t count = ReadLookupU16(in);
+    const uint16_t stringOffset = ReadLookupU16(in);
     for (int i = 0; i < count; ++i) {
-        const uint16_t platform = ReadU16(in);
-        const uint16_t encoding = ReadU16(in);
-        const uint16_t language = ReadU16(in);
-        const uint16_t id = ReadU16(in);
-        const uint16_t length = ReadU16(in);
-        const uint16_t offset = ReadU16(in);
+        const uint16_t platform = ReadLookupU16(in);
+        const uint16_t encoding = ReadLookupU16(in);
+        const uint16_t language = ReadLookupU16(in);
+        const uint16_t id = ReadLookupU16(in);
+        const uint16_t length = ReadLookupU16(in);
+        const uint16_t offset = ReadLookupU16(in);
         if (platform == static_cast<uint16_t>(t->preferedPlatformID) &&
             encoding == static_cast<uint16_t>(t->preferedPlatformSpecificID) && language == languageID &&
             id == nameID) {

@@ -17,7 +17,7 @@ constexpr int kCoordinateFactor = 8;
 constexpr int kSnapRows = 128;
 
 template <class T>
-T* NewRecord(tsiMemhandler* mem)
+T* NewStrokeRecord(tsiMemhandler* mem)
 {
     return new (tsi_AllocMem(mem, sizeof(T))) T{};
 }
@@ -191,7 +191,7 @@ void SnapAxis(GlyphClass* g, int16_t* values, int32_t r, Fix16Dot16 scale, int32
 
 ffstClass* FF_New_ffstClass(tsiMemhandler* mem, InputStream* in, uint32_t length)
 {
-    auto* t = NewRecord<ffstClass>(mem);
+    auto* t = NewStrokeRecord<ffstClass>(mem);
     t->mem = mem;
     const int16_t defaults[kStrokeParameters] = {1, 2, 10, 0, 0};
     std::copy(defaults, defaults + kStrokeParameters, t->parameters);
@@ -225,7 +225,7 @@ ffhmClass* FF_New_ffhmClass(tsiMemhandler* mem, InputStream* in)
     // Both arrays must lie in the table before anything is allocated for them.
     if (count < 0 || uint64_t(count) * 4 + 4 > uint64_t(SizeInStream(in)) - Tell_InputStream(in))
         tsi_Error(mem, kErrReadPastEnd);
-    auto* t = NewRecord<ffhmClass>(mem);
+    auto* t = NewStrokeRecord<ffhmClass>(mem);
     t->mem = mem;
     t->version = version;
     t->count = count;

@@ -10,12 +10,12 @@ namespace Fontara {
 
 namespace {
 
-int32_t Wrap(int64_t v)
+int32_t WrapTT32(int64_t v)
 {
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v)));
 }
 
-int32_t Clamp32(int64_t v)
+int32_t ClampTT32(int64_t v)
 {
     return static_cast<int32_t>(
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -23,7 +23,7 @@ int32_t Clamp32(int64_t v)
 
 Fix26Dot6 Super45(const fnt_ParameterBlock* pb, int64_t x)
 {
-    const Fix16Dot16 q = util_FixDiv(Clamp32(x), pb->period45) & ~63;
+    const Fix16Dot16 q = util_FixDiv(ClampTT32(x), pb->period45) & ~63;
     return util_FixMul(q, pb->period45);
 }
 
@@ -39,13 +39,13 @@ Fix26Dot6 fnt_ScaleFUnits(const fnt_GlobalGS* gs, int32_t value)
         // -31.5 to -31, which a distance measured downward then rounds to 0 instead of -64.
         const int shift = std::min<int>(s.shift, 31);
         const int64_t nc = int64_t(s.nScale) * value;
-        return Clamp32(nc >= 0 ? (s.dScaleDiv2 + nc) >> shift : -((s.dScaleDiv2 - nc) >> shift));
+        return ClampTT32(nc >= 0 ? (s.dScaleDiv2 + nc) >> shift : -((s.dScaleDiv2 - nc) >> shift));
     }
     case 1: {
         if (s.dScale == 0)
             return 0;
         const int64_t nc = int64_t(s.nScale) * value;
-        return Clamp32(nc >= 0 ? (s.dScaleDiv2 + nc) / s.dScale : -((s.dScaleDiv2 - nc) / s.dScale));
+        return ClampTT32(nc >= 0 ? (s.dScaleDiv2 + nc) / s.dScale : -((s.dScaleDiv2 - nc) / s.dScale));
     }
     default:
         return util_FixMul(value, s.fixedScale);
@@ -80,15 +80,15 @@ Fix26Dot6 fnt_RoundValue(const fnt_ParameterBlock* pb, Fix26Dot6 value)
         r = pb->phase + ((a + pb->threshold - pb->phase) & -int64_t(pb->period));
         if (r < 0)
             r = pb->phase;
-        return Clamp32(neg ? -r : r);
+        return ClampTT32(neg ? -r : r);
     }
     case kRoundSuper45:
         r = pb->phase + Super45(pb, a + pb->threshold - pb->phase);
         if (r < 0)
             r = pb->phase;
-        return Clamp32(neg ? -r : r);
+        return ClampTT32(neg ? -r : r);
     }
-    return Clamp32(neg ? -r : r);
+    return ClampTT32(neg ? -r : r);
 }
 
 void fnt_SetRoundValues(fnt_ParameterBlock* pb, int32_t arg, bool fortyFive)
@@ -177,7 +177,7 @@ Fix26Dot6 TTRun::ReadCvt(int32_t n) const
     const Fix26Dot6 v = gs->controlValueTable[CvtIndex(n)];
     if (!stretchedReads)
         return v;
-    return (util_FixMul(Wrap(int64_t(v) * 2), ProjectedStretch()) + 1) >> 1;
+    return (util_FixMul(WrapTT32(int64_t(v) * 2), ProjectedStretch()) + 1) >> 1;
 }
 
 Fix26Dot6 TTRun::SingleWidth() const
@@ -185,7 +185,7 @@ Fix26Dot6 TTRun::SingleWidth() const
     const Fix26Dot6 v = gs->localParBlock.scaledSW;
     if (!stretchedReads)
         return v;
-    return (util_FixMul(Wrap(int64_t(v) * 2), ProjectedStretch()) + 1) >> 1;
+    return (util_FixMul(WrapTT32(int64_t(v) * 2), ProjectedStretch()) + 1) >> 1;
 }
 
 int32_t TTRun::ProjectedPixelsPerEm() const
@@ -309,13 +309,13 @@ int32_t Binary(uint8_t op, int32_t a, int32_t b)
     case TTOP_OR:
         return a || b;
     case TTOP_ADD:
-        return Wrap(int64_t(a) + b);
+        return WrapTT32(int64_t(a) + b);
     case TTOP_SUB:
-        return Wrap(int64_t(a) - b);
+        return WrapTT32(int64_t(a) - b);
     case TTOP_DIV:
         if (b == 0)
             TTFail();
-        return Clamp32(int64_t(a) * 64 / b);
+        return ClampTT32(int64_t(a) * 64 / b);
     case TTOP_MUL:
         return util_FixMul26Dot6(a, b);
     case TTOP_MAX:
@@ -343,7 +343,7 @@ int32_t Binary(uint8_t op, int32_t a, int32_t b)
         rp[op - TTOP_SRP0] = Pop();
         return;
     case TTOP_SLOOP:
-        loop = Wrap(int64_t(Pop()) - 1);
+        loop = WrapTT32(int64_t(Pop()) - 1);
         return;
     case TTOP_POP:
         Pop();
@@ -483,7 +483,7 @@ int32_t Binary(uint8_t op, int32_t a, int32_t b)
         if (g->pointCount < kPhantomPoints)
             TTFail();
         const int32_t np = g->pointCount - kPhantomPoints;
-        Push(Wrap(int64_t(g->ox[np + 1]) - g->ox[np]));
+        Push(WrapTT32(int64_t(g->ox[np + 1]) - g->ox[np]));
         return;
     }
     case TTOP_LOOPCALL:
@@ -556,7 +556,7 @@ int32_t Binary(uint8_t op, int32_t a, int32_t b)
         } else if (stretchedReads) {
             const Fix16Dot16 s = ProjectedStretch();
             if (s != 0 && s != 0x10000)
-                v = (util_FixDiv(Wrap(int64_t(v) * 2), s) + 1) >> 1;
+                v = (util_FixDiv(WrapTT32(int64_t(v) * 2), s) + 1) >> 1;
         }
         gs->controlValueTable[n] = v;
         return;
@@ -586,17 +586,17 @@ int32_t Binary(uint8_t op, int32_t a, int32_t b)
         return;
     case TTOP_ABS: {
         const int32_t v = Pop();
-        Push(v < 0 ? Wrap(-int64_t(v)) : v);
+        Push(v < 0 ? WrapTT32(-int64_t(v)) : v);
         return;
     }
     case TTOP_NEG:
-        Push(Wrap(-int64_t(Pop())));
+        Push(WrapTT32(-int64_t(Pop())));
         return;
     case TTOP_FLOOR:
         Push(Pop() & ~63);
         return;
     case TTOP_CEILING:
-        Push(Wrap(int64_t(Pop()) + 63) & ~63);
+        Push(WrapTT32(int64_t(Pop()) + 63) & ~63);
         return;
     case TTOP_ROUND_0:
     case TTOP_ROUND_1:
