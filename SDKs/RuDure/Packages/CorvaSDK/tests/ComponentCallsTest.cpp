@@ -38,7 +38,7 @@ struct Calls {
 };
 
 // What a reply callback was given.
-struct Seen {
+struct CallsSeen {
     const void* mpRecord = nullptr;
     int32_t miError = -1;
     template <class R>
@@ -141,7 +141,7 @@ TEST_F(ComponentCallsTest, AReplyDecodesIntoTheCallersRecordWhenOneIsGiven)
     auto& authentication = component<Authentication::AuthenticationComponent>(
         Authentication::AuthenticationComponent::COMPONENT_ID);
     using Auth = Authentication::AuthenticationComponent;
-    Seen seen[6];
+    CallsSeen seen[6];
     Util::FetchConfigResponse config(MEM_GROUP_FRAMEWORK_TEMP);
     Authentication::SessionInfo session(MEM_GROUP_FRAMEWORK_TEMP);
     Authentication::GetTosInfoResponse tos(MEM_GROUP_FRAMEWORK_TEMP);
@@ -154,27 +154,32 @@ TEST_F(ComponentCallsTest, AReplyDecodesIntoTheCallersRecordWhenOneIsGiven)
     Util::UserSettingsLoadRequest settingsRequest(MEM_GROUP_FRAMEWORK_TEMP);
     util.fetchClientConfig(
         configRequest,
-        Util::UtilComponent::FetchClientConfigCb::bind<Seen, &Seen::got<Util::FetchConfigResponse>>(&seen[0]),
+        Util::UtilComponent::FetchClientConfigCb::bind<CallsSeen, &CallsSeen::got<Util::FetchConfigResponse>>(
+            &seen[0]),
         10000, JobId(), &config);
     authentication.createWalUserSession(
-        Auth::CreateWalUserSessionCb::bind<Seen, &Seen::got<Authentication::SessionInfo>>(&seen[1]), 10000,
-        JobId(), &session);
+        Auth::CreateWalUserSessionCb::bind<CallsSeen, &CallsSeen::got<Authentication::SessionInfo>>(&seen[1]),
+        10000, JobId(), &session);
     authentication.getTosInfo(
-        tosRequest, Auth::GetTosInfoCb::bind<Seen, &Seen::got<Authentication::GetTosInfoResponse>>(&seen[2]),
+        tosRequest,
+        Auth::GetTosInfoCb::bind<CallsSeen, &CallsSeen::got<Authentication::GetTosInfoResponse>>(&seen[2]),
         10000, JobId(), &tos);
     authentication.getTermsAndConditionsContent(
         documentRequest,
-        Auth::GetLegalDocContentCb::bind<Seen, &Seen::got<Authentication::GetLegalDocContentResponse>>(
+        Auth::GetLegalDocContentCb::bind<CallsSeen,
+                                         &CallsSeen::got<Authentication::GetLegalDocContentResponse>>(
             &seen[3]),
         10000, JobId(), &terms);
     authentication.getPrivacyPolicyContent(
         documentRequest,
-        Auth::GetLegalDocContentCb::bind<Seen, &Seen::got<Authentication::GetLegalDocContentResponse>>(
+        Auth::GetLegalDocContentCb::bind<CallsSeen,
+                                         &CallsSeen::got<Authentication::GetLegalDocContentResponse>>(
             &seen[4]),
         10000, JobId(), &privacy);
     util.userSettingsLoad(
         settingsRequest,
-        Util::UtilComponent::UserSettingsLoadCb::bind<Seen, &Seen::got<Util::UserSettingsResponse>>(&seen[5]),
+        Util::UtilComponent::UserSettingsLoadCb::bind<CallsSeen, &CallsSeen::got<Util::UserSettingsResponse>>(
+            &seen[5]),
         10000, JobId(), &settings);
     ASSERT_EQ(mpConnection->mSent.size(), 6u);
 

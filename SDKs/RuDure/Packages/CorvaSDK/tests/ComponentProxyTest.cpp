@@ -70,7 +70,7 @@ TEST_F(ComponentProxyTest, CreateInstanceAllocatesAPermanentFrameworkObject)
 }
 
 // What the handlers saw.
-struct Seen {
+struct ProxySeen {
     std::vector<std::string> calls;
     std::string listName;
     uint32_t listType = 99;
@@ -96,9 +96,10 @@ void plainHandler(const UpdateListWithMembersRequest*)
 TEST_F(ComponentProxyTest, EmptyBodyReachesTheHandlerWithDefaults)
 {
     AssociationListsComponent proxy(nullptr);
-    Seen seen;
+    ProxySeen seen;
     proxy.setNotifyUpdateListMembershipHandler(
-        AssociationListsComponent::UpdateListMembershipHandler::bind<Seen, &Seen::onMembership>(&seen));
+        AssociationListsComponent::UpdateListMembershipHandler::bind<ProxySeen, &ProxySeen::onMembership>(
+            &seen));
     proxy.handleNotification(AssociationListsComponent::NOTIFY_NOTIFY_UPDATE_LIST_MEMBERSHIP, nullptr, 0);
     EXPECT_EQ(seen.calls, std::vector<std::string>{"bound"});
     EXPECT_EQ(seen.listName, "");
@@ -117,9 +118,10 @@ TEST_F(ComponentProxyTest, BoundHandlerWinsOverAPlainOne)
 {
     std::vector<std::string> plainCalls;
     gpPlainCalls = &plainCalls;
-    Seen seen;
+    ProxySeen seen;
     auto handler =
-        AssociationListsComponent::UpdateListMembershipHandler::bind<Seen, &Seen::onMembership>(&seen);
+        AssociationListsComponent::UpdateListMembershipHandler::bind<ProxySeen, &ProxySeen::onMembership>(
+            &seen);
     handler.setFunction(&plainHandler);
     AssociationListsComponent proxy(nullptr);
     proxy.setNotifyUpdateListMembershipHandler(handler);
@@ -156,9 +158,10 @@ TEST_F(ComponentProxyTest, RegisteredDecoderFillsTheRecordTheHandlerSees)
     FakeDecoder decoder;
     TdfDecoder::setNotificationDecoder(&decoder);
     AssociationListsComponent proxy(nullptr);
-    Seen seen;
+    ProxySeen seen;
     proxy.setNotifyUpdateListMembershipHandler(
-        AssociationListsComponent::UpdateListMembershipHandler::bind<Seen, &Seen::onMembership>(&seen));
+        AssociationListsComponent::UpdateListMembershipHandler::bind<ProxySeen, &ProxySeen::onMembership>(
+            &seen));
     const char body[] = "4:friendList";
     proxy.handleNotification(1, reinterpret_cast<const uint8_t*>(body), sizeof(body) - 1);
     EXPECT_EQ(seen.listType, 4u);

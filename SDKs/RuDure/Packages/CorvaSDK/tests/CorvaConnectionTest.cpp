@@ -20,7 +20,7 @@ namespace {
 
 using namespace Corva;
 
-struct Answer {
+struct ConnectionAnswer {
     int32_t error;
     std::string value;
 };
@@ -94,7 +94,7 @@ public:
     std::vector<std::vector<int32_t>> mDisconnects;
     std::vector<std::vector<int32_t>>* mpSink = nullptr;
     std::vector<std::string> mReconnection;
-    std::vector<Answer> mAnswers;
+    std::vector<ConnectionAnswer> mAnswers;
 };
 
 TEST_F(ConnectionTest, ConnectingReportsFromALaterIdleAndASecondConnectChangesNothing)

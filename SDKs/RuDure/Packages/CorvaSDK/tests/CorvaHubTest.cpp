@@ -125,7 +125,7 @@ TEST_F(CorvaHubTest, SetsUpUsersComponentsAndTheWireDecoder)
     EXPECT_EQ(mpHub->getComponentManager(2), nullptr);
     // One component-manager set: the hub's managers are the ones the main connection sends for,
     // so what the user and QoS managers send reaches the server.
-    ConnectionManager::ConnectionManager* connection = mpHub->getConnectionManager();
+    Corva::ConnectionManager::ConnectionManager* connection = mpHub->getConnectionManager();
     ASSERT_NE(connection, nullptr);
     for (uint32_t user = 0; user < 2; ++user) {
         EXPECT_EQ(connection->getComponentManager(user), mpHub->getComponentManager(user));

@@ -55,7 +55,7 @@ public:
     int32_t mError = 0;
 };
 
-struct Heard final : LoginManagerListener {
+struct LoginHeard final : LoginManagerListener {
     void onDisplayLogin() override { mCalls.push_back("displayLogin"); }
     void onDisplayPersonas(const PersonaDetailsVector* personas) override
     {
@@ -129,7 +129,7 @@ protected:
 
     LoginManager* mpLogin = nullptr;
     AnsweringConnection* mpConnection = nullptr;
-    Heard mHeard;
+    LoginHeard mHeard;
     Results mResults;
 };
 

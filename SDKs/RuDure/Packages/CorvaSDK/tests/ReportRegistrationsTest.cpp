@@ -36,7 +36,7 @@ Owned build(uint32_t id)
     return Owned(TdfFactory::get().create(id, MEM_GROUP_DEFAULT));
 }
 
-Strings walkTags(Tdf& record)
+Strings walkRegistrationTags(Tdf& record)
 {
     RecordingVisitor recorder;
     recorder.visit(record, record);
@@ -202,7 +202,7 @@ TEST_F(ReportRegistrationsTest, MapKeysKeepTheirOrderWhateverTheInsertionOrder)
     clubs.mPlayerReports[1] = clubs.mPlayerReports.new_element();
     clubs.mClubReports[2] = clubs.mClubReports.new_element();
     clubs.mOffensiveAthletes[3] = clubs.mOffensiveAthletes.new_element();
-    EXPECT_EQ(walkTags(clubs), (Strings{"ATHL", "CLUB", "PLYR"}));
+    EXPECT_EQ(walkRegistrationTags(clubs), (Strings{"ATHL", "CLUB", "PLYR"}));
     const std::string hex = toHex(encodeRecord(clubs));
     EXPECT_LT(hex.find(headerHex("ATHL", 5)), hex.find(headerHex("CLUB", 5)));
     EXPECT_LT(hex.find(headerHex("CLUB", 5)), hex.find(headerHex("PLYR", 5)));

@@ -19,7 +19,7 @@ namespace {
 using namespace Corva;
 using namespace Corva::Redirector;
 
-struct Result {
+struct ResolveResult {
     int32_t error;
     std::string name;
     std::string host;
@@ -58,7 +58,7 @@ public:
     void onResult(int32_t error, const char* name, const ServerInstanceInfo* info,
                   const ServerInstanceError* errorRecord, int32_t, int32_t)
     {
-        Result result{error, name ? name : "(null)", "", 0, -1, -1};
+        ResolveResult result{error, name ? name : "(null)", "", 0, -1, -1};
         if (info != nullptr && info->mAddress.getIpAddress() != nullptr) {
             result.host = info->mAddress.getIpAddress()->mHostname.c_str();
             result.port = info->mAddress.getIpAddress()->mPort;
@@ -108,7 +108,7 @@ public:
     CorvaHub::InitParameters mParameters;
     FakeFireTransport mStream;
     std::unique_ptr<ServiceResolver> mpResolver;
-    std::vector<Result> mResults;
+    std::vector<ResolveResult> mResults;
     size_t mSeen = 0;
     // A name to resolve from inside the next callback.
     std::string mFollowUp;

@@ -51,7 +51,7 @@ struct Texts {
     Corva::Util::UserStringList mList{Corva::MEM_GROUP_FRAMEWORK_TEMP};
 };
 
-struct Answers {
+struct UtilAnswers {
     struct Answer {
         int32_t mError;
         uint32_t mId;
@@ -78,7 +78,7 @@ protected:
         ASSERT_NE(mpApi, nullptr);
         setState(CorvaStateProvider::STATE_SERVER_CONNECTED);
     }
-    FilterUserTextCb callback() { return FilterUserTextCb::bind<Answers, &Answers::take>(&mAnswers); }
+    FilterUserTextCb callback() { return FilterUserTextCb::bind<UtilAnswers, &UtilAnswers::take>(&mAnswers); }
     // The server's verdict: "darn" offensive and starred, anything else passed.
     static void verdict(FilterUserTextResponse& record,
                         std::initializer_list<std::pair<int32_t, const char*>> items)
@@ -104,7 +104,7 @@ protected:
     }
 
     UtilAPI* mpApi = nullptr;
-    Answers mAnswers;
+    UtilAnswers mAnswers;
 };
 
 constexpr uint32_t kFilterCommand = (9u << 16) | 20u;
