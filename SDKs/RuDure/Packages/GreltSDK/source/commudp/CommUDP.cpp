@@ -16,8 +16,8 @@ namespace {
 
 namespace W = CommUDPWire;
 
-constexpr int32_t K_MEMID = GRELT_CODE('c', 'u', 'd', 'p');
-constexpr int32_t K_IDLE_MS = 100;
+constexpr int32_t K_COMMUDP_MEMID = GRELT_CODE('c', 'u', 'd', 'p');
+constexpr int32_t K_COMMUDP_IDLE_MS = 100;
 constexpr int32_t K_UNACK_LIMIT = 2048;
 constexpr int32_t K_REDUNDANCY_LIMIT = 64;
 constexpr int32_t K_REDUNDANCY_MOST = 1256;
@@ -92,7 +92,7 @@ int32_t OpenSocket(CommUDPRefT* ref, uint16_t port, bool listening)
         SocketClose(socket);
         return listening && result == SOCKERR_INVALID ? COMM_NODESCRIPTOR : COMM_UNEXPECTED;
     }
-    SocketCallback(socket, 2, K_IDLE_MS, nullptr, CommUDPEvent);
+    SocketCallback(socket, 2, K_COMMUDP_IDLE_MS, nullptr, CommUDPEvent);
     NetCritEnter(&g_global.crit);
     ref->socket = socket;
     NetCritLeave(&g_global.crit);
@@ -169,7 +169,7 @@ CommRef* CommUDPConstruct(int32_t maxWidth, int32_t maxInput, int32_t maxOutput)
     const int32_t inputSize = slotSize * maxInput;
     const int32_t outputSize = slotSize * maxOutput;
     const int32_t total = static_cast<int32_t>(sizeof(CommUDPRefT)) + inputSize + outputSize;
-    void* memory = GreltMemAlloc(total, K_MEMID, group, user);
+    void* memory = GreltMemAlloc(total, K_COMMUDP_MEMID, group, user);
     if (memory == nullptr)
         return nullptr;
     std::memset(memory, 0, sizeof(CommUDPRefT));
@@ -231,7 +231,7 @@ void CommUDPDestroy(CommRef* comm)
     const int32_t group = comm->memGroup;
     void* user = comm->memGroupUser;
     ref->~CommUDPRefT();
-    GreltMemFree(ref, K_MEMID, group, user);
+    GreltMemFree(ref, K_COMMUDP_MEMID, group, user);
 }
 
 namespace {

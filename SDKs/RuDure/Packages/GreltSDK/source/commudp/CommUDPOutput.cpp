@@ -16,7 +16,7 @@ namespace W = CommUDPWire;
 constexpr int32_t K_BATCH = 8; // new messages per datagram
 constexpr int32_t K_MOST_BUNDLED = 15; // the sequence word's count field
 constexpr int32_t K_MIN_WINDOW = 256;
-constexpr uint32_t K_MLIMIT_START = 0x20000000u;
+constexpr uint32_t K_OUTPUT_MLIMIT_START = 0x20000000u;
 constexpr uint32_t K_MLIMIT_MOST = 0xF0000000u;
 constexpr int32_t K_OVERHEAD = 28; // IP and UDP headers
 
@@ -142,7 +142,7 @@ void CommUDPProcessOutputUpTo(CommUDPRefT* ref, uint32_t now, int32_t end)
             older = previous;
         }
         if (older == queue.read)
-            global.mlimit = K_MLIMIT_START;
+            global.mlimit = K_OUTPUT_MLIMIT_START;
         else
             global.mlimit = (global.mlimit & 0x80000000u) != 0 ? K_MLIMIT_MOST : global.mlimit * 2;
         queue.send = CommUDPNextSlot(queue, batch[count - 1]);

@@ -11,7 +11,7 @@
 //   - VoipDisconnectClient ... UpdateVoipClient: the same for a voice connection.
 //   - AnyConnecting ... DriveReport: the demangler, started when a connection fails and reported.
 //   - DisconnectClient ... InitClient: removals between updates and a client's first state.
-//   - CheckAdvert, VoipSharing, Idle, RecordFor: LAN adverts, the voice group's sharing, the idle
+//   - CheckAdvert, VoipSharing, ConnApiIdle, RecordFor: LAN adverts, the voice group's sharing, the idle
 //     callback and a client's record.
 //   - ConnApiReadAdvertLine ... ConnApiGetClientList: the public calls that make, join, change and
 //     end a session.
@@ -39,7 +39,7 @@
 
 namespace {
 
-constexpr int32_t K_MEMID = GRELT_CODE('c', 'o', 'n', 'n');
+constexpr int32_t K_CONNAPI_MEMID = GRELT_CODE('c', 'o', 'n', 'n');
 constexpr int32_t K_MIN_CONNECT_TIMEOUT = 10000;
 constexpr int32_t K_MAX_MANGLE_TIMEOUT = 60000;
 constexpr uint16_t K_DEFAULT_TUNNEL_PORT = 3658;
@@ -51,7 +51,7 @@ constexpr const char* K_TUNNEL_TAG = "gmsh";
 constexpr int32_t K_KIND_GAME = 0;
 constexpr int32_t K_KIND_VOIP = 1;
 
-void NoCallback(ConnApiRefT*, ConnApiCbInfoT*, void*) { }
+void ConnApiNoCallback(ConnApiRefT*, ConnApiCbInfoT*, void*) { }
 
 ConnApiClientT* Clients(ConnApiRefT* ref)
 {
@@ -626,7 +626,7 @@ void VoipSharing(VoipGroupRefT* group, int32_t event, int32_t entry, void* user)
     }
 }
 
-void Idle(void* data, uint32_t)
+void ConnApiIdle(void* data, uint32_t)
 {
     auto* ref = static_cast<ConnApiRefT*>(data);
     if (ref->autoUpdate == 1)
@@ -683,7 +683,7 @@ ConnApiRefT* ConnApiCreate2(int32_t gamePort, int32_t maxClients, ConnApiCallbac
     GreltMemGroupQuery(&group, &groupUser);
     const int32_t size =
         static_cast<int32_t>(sizeof(ConnApiRefT) + sizeof(ConnApiClientT) * (maxClients - 1));
-    void* memory = GreltMemAlloc(size, K_MEMID, group, groupUser);
+    void* memory = GreltMemAlloc(size, K_CONNAPI_MEMID, group, groupUser);
     if (memory == nullptr)
         return nullptr;
     std::memset(memory, 0, static_cast<size_t>(size));
@@ -692,11 +692,11 @@ ConnApiRefT* ConnApiCreate2(int32_t gamePort, int32_t maxClients, ConnApiCallbac
     ref->memGroupUser = groupUser;
     ref->voipGroup = VoipGroupCreate();
     if (ref->voipGroup == nullptr) {
-        GreltMemFree(memory, K_MEMID, group, groupUser);
+        GreltMemFree(memory, K_CONNAPI_MEMID, group, groupUser);
         return nullptr;
     }
     VoipGroupSetConnSharingEventCallback(ref->voipGroup, &VoipSharing, ref);
-    ref->callback = callback != nullptr ? callback : &NoCallback;
+    ref->callback = callback != nullptr ? callback : &ConnApiNoCallback;
     ref->callbackUser = user;
     ref->construct = construct;
     ref->gamePort = static_cast<uint16_t>(gamePort);
@@ -720,7 +720,7 @@ ConnApiRefT* ConnApiCreate2(int32_t gamePort, int32_t maxClients, ConnApiCallbac
     ref->list.maxClients = maxClients;
     for (int32_t index = 0; index < maxClients; ++index)
         Clients(ref)[index].voipIndex = -1;
-    NetConnIdleAdd(&Idle, ref);
+    NetConnIdleAdd(&ConnApiIdle, ref);
     return ref;
 }
 
@@ -909,7 +909,7 @@ void ConnApiDestroy(ConnApiRefT* ref)
     if (ref->upnp != nullptr)
         ProtoUpnpControl(ref->upnp, PROTOUPNP_CONTROL_DELETEPORTMAPPING, 0, 0, nullptr);
     ConnApiDisconnect(ref);
-    NetConnIdleDel(&Idle, ref);
+    NetConnIdleDel(&ConnApiIdle, ref);
     VoipGroupDestroy(ref->voipGroup);
     if (ref->voipStartedHere != 0)
         VoipShutdown(ref->voip);
@@ -924,7 +924,7 @@ void ConnApiDestroy(ConnApiRefT* ref)
     const int32_t group = ref->memGroup;
     void* groupUser = ref->memGroupUser;
     ref->~ConnApiRefT();
-    GreltMemFree(ref, K_MEMID, group, groupUser);
+    GreltMemFree(ref, K_CONNAPI_MEMID, group, groupUser);
 }
 
 void ConnApiMigrateTopologyHost(ConnApiRefT* ref, int32_t hostIndex)
@@ -1030,7 +1030,7 @@ int32_t ConnApiControl(ConnApiRefT* ref, int32_t selector, int32_t value, int32_
         ref->autoUpdate = static_cast<uint8_t>(value);
         return 0;
     case CONNAPI_CONTROL_CALLBACK:
-        ref->callback = pointer != nullptr ? reinterpret_cast<ConnApiCallbackT>(pointer) : &NoCallback;
+        ref->callback = pointer != nullptr ? reinterpret_cast<ConnApiCallbackT>(pointer) : &ConnApiNoCallback;
         return 0;
     case CONNAPI_CONTROL_CALLBACKUSER:
         ref->callbackUser = pointer;

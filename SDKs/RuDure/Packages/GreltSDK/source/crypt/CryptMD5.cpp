@@ -19,7 +19,7 @@ const uint32_t kSine[64] = {
 
 const uint8_t kShift[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
 
-inline uint32_t Rotl(uint32_t v, unsigned n)
+inline uint32_t Md5Rotl(uint32_t v, unsigned n)
 {
     return (v << n) | (v >> (32 - n));
 }
@@ -52,7 +52,7 @@ void Transform(uint32_t* hash, const uint8_t* block)
             g = (7 * i) & 15;
             break;
         }
-        const uint32_t next = b + Rotl(a + f + kSine[i] + m[g], kShift[i >> 4][i & 3]);
+        const uint32_t next = b + Md5Rotl(a + f + kSine[i] + m[g], kShift[i >> 4][i & 3]);
         a = d;
         d = c;
         c = b;

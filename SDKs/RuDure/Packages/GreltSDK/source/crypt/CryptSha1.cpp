@@ -14,7 +14,7 @@
 
 namespace {
 
-inline uint32_t Rotl(uint32_t v, unsigned n)
+inline uint32_t Sha1Rotl(uint32_t v, unsigned n)
 {
     return (v << n) | (v >> (32 - n));
 }
@@ -30,7 +30,7 @@ inline uint32_t Schedule(uint32_t* w, int i)
 {
     if (i < 16)
         return w[i];
-    const uint32_t v = Rotl(w[(i + 13) & 15] ^ w[(i + 8) & 15] ^ w[(i + 2) & 15] ^ w[i & 15], 1);
+    const uint32_t v = Sha1Rotl(w[(i + 13) & 15] ^ w[(i + 8) & 15] ^ w[(i + 2) & 15] ^ w[i & 15], 1);
     w[i & 15] = v;
     return v;
 }
@@ -55,8 +55,8 @@ inline void Round(uint32_t a, uint32_t& b, uint32_t c, uint32_t d, uint32_t& e, 
         f = b ^ c ^ d;
         k = 0xCA62C1D6;
     }
-    e += Rotl(a, 5) + f + k + w;
-    b = Rotl(b, 30);
+    e += Sha1Rotl(a, 5) + f + k + w;
+    b = Sha1Rotl(b, 30);
 }
 
 template <int Quarter>

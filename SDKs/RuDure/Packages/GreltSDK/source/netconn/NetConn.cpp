@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int32_t kMemId = GRELT_CODE('n', 'c', 'o', 'n');
+constexpr int32_t kNetConnMemId = GRELT_CODE('n', 'c', 'o', 'n');
 constexpr int32_t kIdlePeriodMs = 5;
 constexpr int32_t kVersion = 0x080E0500;
 
@@ -52,7 +52,7 @@ NetConnRefT* g_ref = nullptr;
 uint32_t g_lastPass = 0;
 bool g_passed = false;
 char g_mac[16];
-NetConnSettingsT g_settings{};
+NetConnSettingsT g_netConnSettings{};
 // The SDK's own UPnP module unless a test plugs in another (or none).
 NetConnUpnpModuleT g_upnpModule = kSdkUpnp;
 
@@ -68,7 +68,7 @@ bool IsOffline(int32_t status)
     return (static_cast<uint32_t>(status) >> 24) == '-';
 }
 
-void Update(void* data, uint32_t tick)
+void NetConnUpdate(void* data, uint32_t tick)
 {
     NetConnRefT* ref = static_cast<NetConnRefT*>(data);
     SocketControl(nullptr, SOCKET_CONTROL_IDLE, static_cast<int32_t>(tick), nullptr, nullptr);
@@ -76,7 +76,7 @@ void Update(void* data, uint32_t tick)
         ref->iStatus = SocketInfo(nullptr, SOCKET_INFO_CONNECTION, 0, nullptr, 0);
         if (ref->iStatus == SOCKET_CONN_ONLINE) {
             // Discovery always; a port mapping on the gateway only where the setting asks.
-            if (ref->iPeerPort != 0 && g_settings.upnpPortMapping != 0) {
+            if (ref->iPeerPort != 0 && g_netConnSettings.upnpPortMapping != 0) {
                 UpnpControl(ref, PROTOUPNP_CONTROL_PORT, ref->iPeerPort);
                 UpnpControl(ref, PROTOUPNP_CONTROL_MACRO, PROTOUPNP_MACRO_UPNP);
             } else {
@@ -106,7 +106,7 @@ void ResetNetConn()
     g_passed = false;
     g_lastPass = 0;
     g_mac[0] = '\0';
-    g_settings = NetConnSettingsT{};
+    g_netConnSettings = NetConnSettingsT{};
     g_upnpModule = kSdkUpnp;
 }
 
@@ -114,12 +114,12 @@ void ResetNetConn()
 
 void NetConnSetSettings(const NetConnSettingsT& settings)
 {
-    g_settings = settings;
+    g_netConnSettings = settings;
 }
 
 NetConnSettingsT NetConnGetSettings()
 {
-    return g_settings;
+    return g_netConnSettings;
 }
 
 void NetConnSetUpnpModule(const NetConnUpnpModuleT* module)
@@ -136,16 +136,16 @@ int32_t NetConnStartup(const char* params)
     void* user = nullptr;
     GreltMemGroupQuery(&group, &user);
     NetConnRefT* ref = static_cast<NetConnRefT*>(
-        GreltMemAlloc(static_cast<int32_t>(sizeof(NetConnRefT)), kMemId, group, user));
+        GreltMemAlloc(static_cast<int32_t>(sizeof(NetConnRefT)), kNetConnMemId, group, user));
     if (ref == nullptr)
         return -2;
     std::memset(ref, 0, sizeof(*ref));
     ref->iMemGroup = group;
     ref->pMemGroupUser = user;
     SocketCreate(std::strstr(text, "-singlethreaded") != nullptr ? -1 : 10);
-    if (g_settings.upnpEnabled != 0 && g_upnpModule.create != nullptr)
+    if (g_netConnSettings.upnpEnabled != 0 && g_upnpModule.create != nullptr)
         ref->pUpnp = g_upnpModule.create();
-    NetConnIdleAdd(Update, ref);
+    NetConnIdleAdd(NetConnUpdate, ref);
     g_ref = ref;
     return 0;
 }
@@ -158,7 +158,7 @@ int32_t NetConnShutdown(uint32_t)
     if (ref->pUpnp != nullptr && g_upnpModule.destroy != nullptr)
         g_upnpModule.destroy(ref->pUpnp);
     ref->pUpnp = nullptr;
-    NetConnIdleDel(Update, ref);
+    NetConnIdleDel(NetConnUpdate, ref);
     NetConnIdleShutdown();
     if (ref->eState != 0) {
         SocketControl(nullptr, SOCKET_CONTROL_DISCONNECT, 0, nullptr, nullptr);
@@ -167,7 +167,7 @@ int32_t NetConnShutdown(uint32_t)
     }
     SocketDestroy(0);
     g_ref = nullptr;
-    GreltMemFree(ref, kMemId, ref->iMemGroup, ref->pMemGroupUser);
+    GreltMemFree(ref, kNetConnMemId, ref->iMemGroup, ref->pMemGroupUser);
     return 0;
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t K_MEMID = GRELT_CODE('n', 'g', 'l', 'k');
+constexpr int32_t K_NETGAMELINK_MEMID = GRELT_CODE('n', 'g', 'l', 'k');
 constexpr int32_t K_MIN_BUFFER = 4096;
 constexpr int32_t K_BLOCK = 12;
 constexpr int32_t K_WIRE_EXTRA = K_BLOCK + 1; // block and kind byte
@@ -269,12 +269,13 @@ NetGameLinkRefT* NetGameLinkCreate(CommRef* comm, int32_t ownsComm, int32_t buff
     void* user = nullptr;
     GreltMemGroupQuery(&group, &user);
     const int32_t size = bufferSize > K_MIN_BUFFER ? bufferSize : K_MIN_BUFFER;
-    void* memory = GreltMemAlloc(static_cast<int32_t>(sizeof(NetGameLinkRefT)), K_MEMID, group, user);
+    void* memory =
+        GreltMemAlloc(static_cast<int32_t>(sizeof(NetGameLinkRefT)), K_NETGAMELINK_MEMID, group, user);
     if (memory == nullptr)
         return nullptr;
-    void* buffer = GreltMemAlloc(size, K_MEMID, group, user);
+    void* buffer = GreltMemAlloc(size, K_NETGAMELINK_MEMID, group, user);
     if (buffer == nullptr) {
-        GreltMemFree(memory, K_MEMID, group, user);
+        GreltMemFree(memory, K_NETGAMELINK_MEMID, group, user);
         return nullptr;
     }
     std::memset(memory, 0, sizeof(NetGameLinkRefT));
@@ -314,9 +315,9 @@ void NetGameLinkDestroy(NetGameLinkRefT* link)
     NetCritKill(&link->crit);
     const int32_t group = link->memGroup;
     void* user = link->memGroupUser;
-    GreltMemFree(link->buffer, K_MEMID, group, user);
+    GreltMemFree(link->buffer, K_NETGAMELINK_MEMID, group, user);
     link->~NetGameLinkRefT();
-    GreltMemFree(link, K_MEMID, group, user);
+    GreltMemFree(link, K_NETGAMELINK_MEMID, group, user);
 }
 
 int32_t NetGameLinkSend(NetGameLinkRefT* link, NetGamePacketT* packets, int32_t size)

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t K_MEMID = GRELT_CODE('n', 'g', 'u', 't');
+constexpr int32_t K_NETGAMEUTIL_MEMID = GRELT_CODE('n', 'g', 'u', 't');
 constexpr int32_t K_WIDTH_EXTRA = 13; // block and kind byte of the game link
 constexpr int32_t K_QUERY_TABLE = 16;
 constexpr int32_t K_RENDEZVOUS_TABLE = 8;
@@ -94,7 +94,8 @@ NetGameUtilRefT* NetGameUtilCreate()
     int32_t group = 0;
     void* user = nullptr;
     GreltMemGroupQuery(&group, &user);
-    void* memory = GreltMemAlloc(static_cast<int32_t>(sizeof(NetGameUtilRefT)), K_MEMID, group, user);
+    void* memory =
+        GreltMemAlloc(static_cast<int32_t>(sizeof(NetGameUtilRefT)), K_NETGAMEUTIL_MEMID, group, user);
     if (memory == nullptr)
         return nullptr;
     std::memset(memory, 0, sizeof(NetGameUtilRefT));
@@ -117,7 +118,7 @@ void NetGameUtilDestroy(NetGameUtilRefT* util)
     const int32_t group = util->memGroup;
     void* user = util->memGroupUser;
     util->~NetGameUtilRefT();
-    GreltMemFree(util, K_MEMID, group, user);
+    GreltMemFree(util, K_NETGAMEUTIL_MEMID, group, user);
 }
 
 int32_t NetGameUtilControl(NetGameUtilRefT* util, int32_t selector, int32_t value)

@@ -18,14 +18,14 @@ namespace {
 
 namespace P = ProtoAdvtPacket;
 
-constexpr int32_t K_MEMID = GRELT_CODE('p', 'a', 'd', 'v');
+constexpr int32_t K_PROTOADVT_MEMID = GRELT_CODE('p', 'a', 'd', 'v');
 constexpr int32_t K_MIN_TABLE = 4;
-constexpr int32_t K_IDLE_MS = 100;
+constexpr int32_t K_PROTOADVT_IDLE_MS = 100;
 constexpr uint32_t K_FIRST_REPEAT_MS = 250;
 constexpr uint32_t K_QUERY_ANSWER_MS = 1000;
 
-std::mutex g_settingsLock;
-ProtoAdvtSettingsT g_settings = K_PROTOADVT_SETTINGS_DEFAULT;
+std::mutex g_advtSettingsLock;
+ProtoAdvtSettingsT g_advtSettings = K_PROTOADVT_SETTINGS_DEFAULT;
 
 // The one advertiser and its references; changed on the owner's thread only.
 ProtoAdvtRefT* g_advertiser = nullptr;
@@ -188,7 +188,7 @@ void CallbackPass(ProtoAdvtRefT* ref)
         std::memset(ProtoAdvtField(advert, P::K_SERVICE), 0, P::K_SERVICE_SIZE);
         if (ref->socket != nullptr)
             Broadcast(ref, advert->packet);
-        GreltMemFree(advert, K_MEMID, ref->memGroup, ref->memGroupUser);
+        GreltMemFree(advert, K_PROTOADVT_MEMID, ref->memGroup, ref->memGroupUser);
     }
     for (ProtoAdvtAdvertT* advert = ref->own; advert != nullptr; advert = advert->next) {
         if (!Before(advert->time, now))
@@ -204,23 +204,23 @@ void FreeAdvertiser(ProtoAdvtRefT* ref)
     const int32_t group = ref->memGroup;
     void* user = ref->memGroupUser;
     if (ref->tableBegin != nullptr)
-        GreltMemFree(ref->tableBegin, K_MEMID, group, user);
+        GreltMemFree(ref->tableBegin, K_PROTOADVT_MEMID, group, user);
     ref->~ProtoAdvtRefT();
-    GreltMemFree(ref, K_MEMID, group, user);
+    GreltMemFree(ref, K_PROTOADVT_MEMID, group, user);
 }
 
 } // namespace
 
 void ProtoAdvtSetSettings(const ProtoAdvtSettingsT& settings)
 {
-    std::lock_guard<std::mutex> hold(g_settingsLock);
-    g_settings = settings;
+    std::lock_guard<std::mutex> hold(g_advtSettingsLock);
+    g_advtSettings = settings;
 }
 
 ProtoAdvtSettingsT ProtoAdvtGetSettings()
 {
-    std::lock_guard<std::mutex> hold(g_settingsLock);
-    return g_settings;
+    std::lock_guard<std::mutex> hold(g_advtSettingsLock);
+    return g_advtSettings;
 }
 
 ProtoAdvtRefT* ProtoAdvtConstruct(int32_t tableSize)
@@ -232,7 +232,7 @@ ProtoAdvtRefT* ProtoAdvtConstruct(int32_t tableSize)
         ++g_references;
         return g_advertiser;
     }
-    void* memory = GreltMemAlloc(static_cast<int32_t>(sizeof(ProtoAdvtRefT)), K_MEMID, group, user);
+    void* memory = GreltMemAlloc(static_cast<int32_t>(sizeof(ProtoAdvtRefT)), K_PROTOADVT_MEMID, group, user);
     if (memory == nullptr)
         return nullptr;
     std::memset(memory, 0, sizeof(ProtoAdvtRefT));
@@ -242,7 +242,7 @@ ProtoAdvtRefT* ProtoAdvtConstruct(int32_t tableSize)
     const int32_t count = tableSize > K_MIN_TABLE ? tableSize : K_MIN_TABLE;
     const int64_t tableBytes = static_cast<int64_t>(count) * static_cast<int64_t>(sizeof(ProtoAdvtAdvertT));
     void* table = tableBytes <= INT32_MAX
-                      ? GreltMemAlloc(static_cast<int32_t>(tableBytes), K_MEMID, group, user)
+                      ? GreltMemAlloc(static_cast<int32_t>(tableBytes), K_PROTOADVT_MEMID, group, user)
                       : nullptr;
     if (table == nullptr) {
         FreeAdvertiser(ref);
@@ -266,7 +266,7 @@ ProtoAdvtRefT* ProtoAdvtConstruct(int32_t tableSize)
     ref->broadcast = SockaddrInMake(settings.broadcastAddress, static_cast<uint16_t>(settings.port));
     ref->queryPending = 1;
     ref->socket = socket;
-    SocketCallback(socket, 2, K_IDLE_MS, ref, _ProtoAdvtCallback);
+    SocketCallback(socket, 2, K_PROTOADVT_IDLE_MS, ref, _ProtoAdvtCallback);
     NetCritLeave(&ref->crit);
     BroadcastQuery(ref);
     return ref;
@@ -340,8 +340,8 @@ int32_t ProtoAdvtAnnounce(ProtoAdvtRefT* ref, const char* kind, const char* name
         NetCritLeave(&ref->crit);
         return 0;
     }
-    void* memory = GreltMemAlloc(static_cast<int32_t>(sizeof(ProtoAdvtAdvertT)), K_MEMID, ref->memGroup,
-                                 ref->memGroupUser);
+    void* memory = GreltMemAlloc(static_cast<int32_t>(sizeof(ProtoAdvtAdvertT)), K_PROTOADVT_MEMID,
+                                 ref->memGroup, ref->memGroupUser);
     if (memory == nullptr) {
         NetCritLeave(&ref->crit);
         return -5;

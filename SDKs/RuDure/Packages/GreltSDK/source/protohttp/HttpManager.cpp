@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int32_t kMemId = GRELT_CODE('h', 'm', 'g', 'r');
+constexpr int32_t kHttpManagerMemId = GRELT_CODE('h', 'm', 'g', 'r');
 constexpr int32_t kMaxClients = 64;
 constexpr int32_t kMaxHandles = 256;
 constexpr int32_t kMaxQueue = 16;
@@ -355,7 +355,7 @@ HttpManagerRefT* HttpManagerCreate(int32_t bufferSize, int32_t clients)
     void* user = nullptr;
     GreltMemGroupQuery(&group, &user);
     HttpManagerRefT* manager = static_cast<HttpManagerRefT*>(
-        GreltMemAlloc(static_cast<int32_t>(sizeof(HttpManagerRefT)), kMemId, group, user));
+        GreltMemAlloc(static_cast<int32_t>(sizeof(HttpManagerRefT)), kHttpManagerMemId, group, user));
     if (manager == nullptr)
         return nullptr;
     std::memset(manager, 0, sizeof(*manager));
@@ -384,8 +384,8 @@ void HttpManagerDestroy(HttpManagerRefT* manager)
         DestroyClient(&manager->aPool[i]);
     for (RequestT& request : manager->aRequests)
         if (request.iHandle != 0 && request.bUrlCopied)
-            GreltMemFree(request.pUrl, kMemId, manager->iMemGroup, manager->pMemGroupUser);
-    GreltMemFree(manager, kMemId, manager->iMemGroup, manager->pMemGroupUser);
+            GreltMemFree(request.pUrl, kHttpManagerMemId, manager->iMemGroup, manager->pMemGroupUser);
+    GreltMemFree(manager, kHttpManagerMemId, manager->iMemGroup, manager->pMemGroupUser);
 }
 
 void HttpManagerCallback(HttpManagerRefT* manager, HttpManagerCustomHeaderCbT customHeader,
@@ -447,7 +447,7 @@ void HttpManagerFree(HttpManagerRefT* manager, int32_t handle)
         }
     }
     if (request->bUrlCopied)
-        GreltMemFree(request->pUrl, kMemId, manager->iMemGroup, manager->pMemGroupUser);
+        GreltMemFree(request->pUrl, kHttpManagerMemId, manager->iMemGroup, manager->pMemGroupUser);
     std::memset(request, 0, sizeof(*request));
 }
 
@@ -462,12 +462,12 @@ int32_t StartRequest(HttpManagerRefT* manager, int32_t handle, const char* url, 
     request->uQueueTick = NetTick();
     request->eType = type;
     if (request->bUrlCopied)
-        GreltMemFree(request->pUrl, kMemId, manager->iMemGroup, manager->pMemGroupUser);
+        GreltMemFree(request->pUrl, kHttpManagerMemId, manager->iMemGroup, manager->pMemGroupUser);
     request->bUrlCopied = false;
     if (manager->bCopyUrl) {
         const int32_t size = static_cast<int32_t>(std::strlen(url)) + 1;
-        request->pUrl =
-            static_cast<char*>(GreltMemAlloc(size, kMemId, manager->iMemGroup, manager->pMemGroupUser));
+        request->pUrl = static_cast<char*>(
+            GreltMemAlloc(size, kHttpManagerMemId, manager->iMemGroup, manager->pMemGroupUser));
         if (request->pUrl == nullptr) {
             request->eState = kFailed;
             return -1;

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int32_t kMemId = GRELT_CODE('p', 'h', 't', 'p');
+constexpr int32_t kProtoHttpMemId = GRELT_CODE('p', 'h', 't', 'p');
 constexpr int32_t kMinBuffer = 4096;
 // The start of a response is read into the header buffer, not the input buffer: until its first
 // byte comes, a GET stays there to go again on a new connection if the server had closed the
@@ -651,19 +651,19 @@ ProtoHttpRefT* ProtoHttpCreate(int32_t bufferSize)
     void* user = nullptr;
     GreltMemGroupQuery(&group, &user);
     ProtoHttpRefT* ref = static_cast<ProtoHttpRefT*>(
-        GreltMemAlloc(static_cast<int32_t>(sizeof(ProtoHttpRefT)), kMemId, group, user));
+        GreltMemAlloc(static_cast<int32_t>(sizeof(ProtoHttpRefT)), kProtoHttpMemId, group, user));
     if (ref == nullptr)
         return nullptr;
     std::memset(ref, 0, sizeof(*ref));
     ref->iMemGroup = group;
     ref->pMemGroupUser = user;
     ref->iInpMax = bufferSize < kMinBuffer ? kMinBuffer : bufferSize;
-    ref->pInpBuf = static_cast<char*>(GreltMemAlloc(ref->iInpMax, kMemId, group, user));
+    ref->pInpBuf = static_cast<char*>(GreltMemAlloc(ref->iInpMax, kProtoHttpMemId, group, user));
     ref->pSsl = ref->pInpBuf != nullptr ? ProtoSSLCreate() : nullptr;
     if (ref->pSsl == nullptr) {
         if (ref->pInpBuf != nullptr)
-            GreltMemFree(ref->pInpBuf, kMemId, group, user);
-        GreltMemFree(ref, kMemId, group, user);
+            GreltMemFree(ref->pInpBuf, kProtoHttpMemId, group, user);
+        GreltMemFree(ref, kProtoHttpMemId, group, user);
         return nullptr;
     }
     ResetResponse(ref);
@@ -679,10 +679,10 @@ void ProtoHttpDestroy(ProtoHttpRefT* ref)
     if (ref == nullptr)
         return;
     ProtoSSLDestroy(ref->pSsl);
-    GreltMemFree(ref->pInpBuf, kMemId, ref->iMemGroup, ref->pMemGroupUser);
+    GreltMemFree(ref->pInpBuf, kProtoHttpMemId, ref->iMemGroup, ref->pMemGroupUser);
     if (ref->pAppendHdr != nullptr)
-        GreltMemFree(ref->pAppendHdr, kMemId, ref->iMemGroup, ref->pMemGroupUser);
-    GreltMemFree(ref, kMemId, ref->iMemGroup, ref->pMemGroupUser);
+        GreltMemFree(ref->pAppendHdr, kProtoHttpMemId, ref->iMemGroup, ref->pMemGroupUser);
+    GreltMemFree(ref, kProtoHttpMemId, ref->iMemGroup, ref->pMemGroupUser);
 }
 
 void ProtoHttpCallback(ProtoHttpRefT* ref, ProtoHttpCustomHeaderCbT customHeader,
@@ -959,10 +959,10 @@ int32_t ProtoHttpControl(ProtoHttpRefT* ref, int32_t selector, int32_t value, in
             return 0;
         }
         if (length + 1 > ref->iAppendMax) {
-            char* grown =
-                static_cast<char*>(GreltMemAlloc(length + 1, kMemId, ref->iMemGroup, ref->pMemGroupUser));
+            char* grown = static_cast<char*>(
+                GreltMemAlloc(length + 1, kProtoHttpMemId, ref->iMemGroup, ref->pMemGroupUser));
             if (ref->pAppendHdr != nullptr)
-                GreltMemFree(ref->pAppendHdr, kMemId, ref->iMemGroup, ref->pMemGroupUser);
+                GreltMemFree(ref->pAppendHdr, kProtoHttpMemId, ref->iMemGroup, ref->pMemGroupUser);
             ref->pAppendHdr = grown;
             ref->iAppendMax = grown != nullptr ? length + 1 : 0;
             ref->iAppendLen = 0;
@@ -982,14 +982,15 @@ int32_t ProtoHttpControl(ProtoHttpRefT* ref, int32_t selector, int32_t value, in
         return ProtoSSLControl(ref->pSsl, selector, value, value2, pointer);
     case PROTOHTTP_CONTROL_INPUTSIZE: {
         const int32_t size = value < kMinBuffer ? kMinBuffer : value;
-        char* grown = static_cast<char*>(GreltMemAlloc(size, kMemId, ref->iMemGroup, ref->pMemGroupUser));
+        char* grown =
+            static_cast<char*>(GreltMemAlloc(size, kProtoHttpMemId, ref->iMemGroup, ref->pMemGroupUser));
         if (grown == nullptr)
             return -1;
         int32_t keep = ref->iInpLen - ref->iInpOff;
         if (keep > size)
             keep = size;
         std::memcpy(grown, ref->pInpBuf + ref->iInpOff, static_cast<size_t>(keep));
-        GreltMemFree(ref->pInpBuf, kMemId, ref->iMemGroup, ref->pMemGroupUser);
+        GreltMemFree(ref->pInpBuf, kProtoHttpMemId, ref->iMemGroup, ref->pMemGroupUser);
         ref->pInpBuf = grown;
         ref->iInpMax = size;
         ref->iBodyEnd = ref->iBodyEnd > ref->iInpOff ? ref->iBodyEnd - ref->iInpOff : 0;

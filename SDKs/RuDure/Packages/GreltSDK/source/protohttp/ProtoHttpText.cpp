@@ -12,7 +12,7 @@ bool IsLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool IsDigit(char c)
+bool IsHttpDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -113,7 +113,7 @@ const char* ProtoHttpUrlParse(const char* url, char* scheme, int32_t schemeSize,
     if (*url == ':') {
         ++url;
         int32_t value = 0;
-        while (IsDigit(*url)) {
+        while (IsHttpDigit(*url)) {
             if (value < 100000)
                 value = value * 10 + (*url - '0');
             ++url;
@@ -139,7 +139,7 @@ void ProtoHttpUrlEncodeStrParm(char* buffer, int32_t size, const char* prefix, c
         buffer[length++] = *prefix;
     for (; value != nullptr && *value != '\0'; ++value) {
         const char c = *value;
-        if (IsLetter(c) || IsDigit(c)) {
+        if (IsLetter(c) || IsHttpDigit(c)) {
             if (length + 1 > size - 1)
                 break;
             buffer[length++] = c;

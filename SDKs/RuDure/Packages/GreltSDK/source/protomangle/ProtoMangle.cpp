@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int32_t K_MEMID = GRELT_CODE('p', 'm', 'g', 'l');
+constexpr int32_t K_PROTOMANGLE_MEMID = GRELT_CODE('p', 'm', 'g', 'l');
 constexpr int32_t K_HTTP_BUFFER = 1024;
 constexpr int32_t K_HTTP_TIMEOUT = 60000;
 constexpr int32_t K_SHORT_VALUE = 32; // "status", "peerIP", "peerPort": 31 characters
@@ -271,7 +271,8 @@ ProtoMangleRefT* ProtoMangleCreate(const char* server, int32_t port, const char*
     int32_t group = 0;
     void* user = nullptr;
     GreltMemGroupQuery(&group, &user);
-    auto* ref = static_cast<ProtoMangleRefT*>(GreltMemAlloc(sizeof(ProtoMangleRefT), K_MEMID, group, user));
+    auto* ref = static_cast<ProtoMangleRefT*>(
+        GreltMemAlloc(sizeof(ProtoMangleRefT), K_PROTOMANGLE_MEMID, group, user));
     if (ref == nullptr)
         return nullptr;
     std::memset(ref, 0, sizeof(*ref));
@@ -279,7 +280,7 @@ ProtoMangleRefT* ProtoMangleCreate(const char* server, int32_t port, const char*
     ref->pMemGroupUser = user;
     ref->pHttp = ProtoHttpCreate(K_HTTP_BUFFER);
     if (ref->pHttp == nullptr) {
-        GreltMemFree(ref, K_MEMID, group, user);
+        GreltMemFree(ref, K_PROTOMANGLE_MEMID, group, user);
         return nullptr;
     }
     ProtoHttpControl(ref->pHttp, PROTOHTTP_CONTROL_KEEPALIVE, 1, 0, nullptr);
@@ -299,7 +300,7 @@ void ProtoMangleDestroy(ProtoMangleRefT* ref)
         return;
     CloseProbe(ref);
     ProtoHttpDestroy(ref->pHttp);
-    GreltMemFree(ref, K_MEMID, ref->iMemGroup, ref->pMemGroupUser);
+    GreltMemFree(ref, K_PROTOMANGLE_MEMID, ref->iMemGroup, ref->pMemGroupUser);
 }
 
 int32_t ProtoMangleConnect(ProtoMangleRefT* ref, int32_t localPort, const char* sessionId)

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t kMemId = GRELT_CODE('p', 's', 's', 'l');
+constexpr int32_t kProtoSslMemId = GRELT_CODE('p', 's', 's', 'l');
 constexpr int32_t kLookupLimitMs = 30000;
 
 bool IsFailure(int32_t state)
@@ -46,8 +46,8 @@ void ResetSecure(SecureStateT* secure)
 bool PrepareSecure(ProtoSSLRefT* ref)
 {
     if (ref->pSecure == nullptr) {
-        ref->pSecure = static_cast<SecureStateT*>(GreltMemAlloc(static_cast<int32_t>(sizeof(SecureStateT)),
-                                                                kMemId, ref->iMemGroup, ref->pMemGroupUser));
+        ref->pSecure = static_cast<SecureStateT*>(GreltMemAlloc(
+            static_cast<int32_t>(sizeof(SecureStateT)), kProtoSslMemId, ref->iMemGroup, ref->pMemGroupUser));
         if (ref->pSecure == nullptr)
             return false;
     }
@@ -59,7 +59,7 @@ void FreeSecure(ProtoSSLRefT* ref)
 {
     if (ref->pSecure != nullptr) {
         std::memset(ref->pSecure, 0, sizeof(*ref->pSecure));
-        GreltMemFree(ref->pSecure, kMemId, ref->iMemGroup, ref->pMemGroupUser);
+        GreltMemFree(ref->pSecure, kProtoSslMemId, ref->iMemGroup, ref->pMemGroupUser);
         ref->pSecure = nullptr;
     }
 }
@@ -70,7 +70,7 @@ ProtoSSLRefT* NewRef()
     void* user = nullptr;
     GreltMemGroupQuery(&group, &user);
     ProtoSSLRefT* ref = static_cast<ProtoSSLRefT*>(
-        GreltMemAlloc(static_cast<int32_t>(sizeof(ProtoSSLRefT)), kMemId, group, user));
+        GreltMemAlloc(static_cast<int32_t>(sizeof(ProtoSSLRefT)), kProtoSslMemId, group, user));
     if (ref == nullptr)
         return nullptr;
     std::memset(ref, 0, sizeof(*ref));
@@ -165,7 +165,7 @@ void ProtoSSLDestroy(ProtoSSLRefT* ref)
         return;
     ProtoSSLDisconnect(ref);
     FreeSecure(ref);
-    GreltMemFree(ref, kMemId, ref->iMemGroup, ref->pMemGroupUser);
+    GreltMemFree(ref, kProtoSslMemId, ref->iMemGroup, ref->pMemGroupUser);
 }
 
 int32_t ProtoSSLConnect(ProtoSSLRefT* ref, int32_t secure, const char* address, uint32_t ip, int32_t port)

@@ -36,7 +36,7 @@ struct ProtoSkarnRefT {
 
 namespace {
 
-constexpr int32_t kMemId = GRELT_CODE('p', 's', 'k', 'n');
+constexpr int32_t kProtoSkarnMemId = GRELT_CODE('p', 's', 'k', 'n');
 constexpr uint32_t kAttemptMs = 30000;
 constexpr uint32_t kSynthetic = 0xFFFFFFFF;
 constexpr uint32_t kConnectedCode = 0xFFFFFFFF;
@@ -191,15 +191,15 @@ ProtoSkarnRefT* ProtoSkarnCreate(int32_t bufferSize)
     void* user = nullptr;
     GreltMemGroupQuery(&group, &user);
     ProtoSkarnRefT* ref = static_cast<ProtoSkarnRefT*>(
-        GreltMemAlloc(static_cast<int32_t>(sizeof(ProtoSkarnRefT)), kMemId, group, user));
+        GreltMemAlloc(static_cast<int32_t>(sizeof(ProtoSkarnRefT)), kProtoSkarnMemId, group, user));
     if (ref == nullptr)
         return nullptr;
     std::memset(ref, 0, sizeof(*ref));
     ref->iMemGroup = group;
     ref->pMemGroupUser = user;
     ref->iBufferSize = bufferSize;
-    ref->pInput = static_cast<char*>(GreltMemAlloc(bufferSize + 1, kMemId, group, user));
-    ref->pOutput = static_cast<char*>(GreltMemAlloc(bufferSize, kMemId, group, user));
+    ref->pInput = static_cast<char*>(GreltMemAlloc(bufferSize + 1, kProtoSkarnMemId, group, user));
+    ref->pOutput = static_cast<char*>(GreltMemAlloc(bufferSize, kProtoSkarnMemId, group, user));
     if (ref->pInput == nullptr || ref->pOutput == nullptr) {
         ProtoSkarnDestroy(ref);
         return nullptr;
@@ -213,10 +213,10 @@ void ProtoSkarnDestroy(ProtoSkarnRefT* ref)
         return;
     DropStream(ref);
     if (ref->pInput)
-        GreltMemFree(ref->pInput, kMemId, ref->iMemGroup, ref->pMemGroupUser);
+        GreltMemFree(ref->pInput, kProtoSkarnMemId, ref->iMemGroup, ref->pMemGroupUser);
     if (ref->pOutput)
-        GreltMemFree(ref->pOutput, kMemId, ref->iMemGroup, ref->pMemGroupUser);
-    GreltMemFree(ref, kMemId, ref->iMemGroup, ref->pMemGroupUser);
+        GreltMemFree(ref->pOutput, kProtoSkarnMemId, ref->iMemGroup, ref->pMemGroupUser);
+    GreltMemFree(ref, kProtoSkarnMemId, ref->iMemGroup, ref->pMemGroupUser);
 }
 
 int32_t ProtoSkarnConnect(ProtoSkarnRefT* ref, const char* host, uint32_t address, int32_t port)

@@ -14,10 +14,10 @@
 
 namespace {
 
-namespace W = ProtoTunnelWire;
+namespace TunnelWire = ProtoTunnelWire;
 
-constexpr int32_t K_MEMID = GRELT_CODE('p', 't', 'u', 'n');
-constexpr int32_t K_IDLE_MS = 100;
+constexpr int32_t K_PROTOTUNNEL_MEMID = GRELT_CODE('p', 't', 'u', 'n');
+constexpr int32_t K_PROTOTUNNEL_IDLE_MS = 100;
 constexpr int32_t K_FIRST_ID = 0x1000000;
 
 // Opens the tunnel socket on port, or any free port when that fails. Null when none opens.
@@ -37,7 +37,7 @@ SocketT* OpenSocket(ProtoTunnelRefT* ref, int32_t port)
     sockaddr bound{};
     SocketInfo(socket, SOCKET_INFO_BIND, 0, &bound, sizeof(bound));
     ref->localPort = ntohs(reinterpret_cast<const sockaddr_in*>(&bound)->sin_port);
-    SocketCallback(socket, 2, K_IDLE_MS, ref, ProtoTunnelRecvCallback);
+    SocketCallback(socket, 2, K_PROTOTUNNEL_IDLE_MS, ref, ProtoTunnelRecvCallback);
     return socket;
 }
 
@@ -63,7 +63,7 @@ ProtoTunnelT* Find(ProtoTunnelRefT* ref, int32_t id)
 
 void KeySendCipher(ProtoTunnelT& tunnel, const char* key)
 {
-    CryptArc4Init(&tunnel.sendCipher, key, static_cast<int32_t>(std::strlen(key)), W::K_KEY_PASSES);
+    CryptArc4Init(&tunnel.sendCipher, key, static_cast<int32_t>(std::strlen(key)), TunnelWire::K_KEY_PASSES);
 }
 
 // Removes a tunnel; later records move down (their sections made afresh, as a section is never moved).
@@ -89,7 +89,7 @@ ProtoTunnelRefT* ProtoTunnelCreate(int32_t maxTunnels, int32_t port)
     GreltMemGroupQuery(&group, &user);
     const int32_t total = static_cast<int32_t>(sizeof(ProtoTunnelRefT)) +
                           maxTunnels * static_cast<int32_t>(sizeof(ProtoTunnelT));
-    void* memory = GreltMemAlloc(total, K_MEMID, group, user);
+    void* memory = GreltMemAlloc(total, K_PROTOTUNNEL_MEMID, group, user);
     if (memory == nullptr)
         return nullptr;
     std::memset(memory, 0, static_cast<size_t>(total));
@@ -102,13 +102,13 @@ ProtoTunnelRefT* ProtoTunnelCreate(int32_t maxTunnels, int32_t port)
     ref->socket = OpenSocket(ref, port);
     if (ref->socket == nullptr) {
         ref->~ProtoTunnelRefT();
-        GreltMemFree(memory, K_MEMID, group, user);
+        GreltMemFree(memory, K_PROTOTUNNEL_MEMID, group, user);
         return nullptr;
     }
     NetCritInit(&ref->sendCrit, "prototunnel-global-send");
     NetCritInit(&ref->recvCrit, "prototunnel-global-recv");
     // Any datagram then fits into a tunnel packet.
-    SocketControl(nullptr, SOCKET_CONTROL_MAXPACKET, W::K_DATAGRAM_MOST, nullptr, nullptr);
+    SocketControl(nullptr, SOCKET_CONTROL_MAXPACKET, TunnelWire::K_DATAGRAM_MOST, nullptr, nullptr);
     SocketControl(nullptr, SOCKET_CONTROL_SENDHOOK, 0, reinterpret_cast<void*>(&ProtoTunnelSendHook), ref);
     ref->lastFlush = NetTick();
     return ref;
@@ -128,7 +128,7 @@ void ProtoTunnelDestroy(ProtoTunnelRefT* ref)
     const int32_t group = ref->memGroup;
     void* user = ref->memGroupUser;
     ref->~ProtoTunnelRefT();
-    GreltMemFree(ref, K_MEMID, group, user);
+    GreltMemFree(ref, K_PROTOTUNNEL_MEMID, group, user);
 }
 
 int32_t ProtoTunnelAlloc(ProtoTunnelRefT* ref, const ProtoTunnelInfoT* info, const char* key)
@@ -142,9 +142,9 @@ int32_t ProtoTunnelAlloc(ProtoTunnelRefT* ref, const ProtoTunnelInfoT* info, con
         if (ref->tunnels[i].info.remoteClientId == info->remoteClientId)
             existing = &ref->tunnels[i];
     if (existing != nullptr) {
-        for (char(&slot)[W::K_KEY_SIZE] : existing->keys) {
+        for (char(&slot)[TunnelWire::K_KEY_SIZE] : existing->keys) {
             if (slot[0] == 0) {
-                gs_strnzcpy(slot, key, W::K_KEY_SIZE);
+                gs_strnzcpy(slot, key, TunnelWire::K_KEY_SIZE);
                 existing->references = static_cast<uint8_t>(existing->references + 1);
                 result = existing->id;
                 break;
@@ -156,14 +156,14 @@ int32_t ProtoTunnelAlloc(ProtoTunnelRefT* ref, const ProtoTunnelInfoT* info, con
         tunnel.info = *info;
         if (tunnel.info.remotePort == 0)
             tunnel.info.remotePort = ref->localPort;
-        tunnel.info.portFlags[W::K_CONTROL_PORT] = 1; // the control port is always encrypted
+        tunnel.info.portFlags[TunnelWire::K_CONTROL_PORT] = 1; // the control port is always encrypted
         NetCritInit(&tunnel.crit, "prototunnel-tunnel");
-        gs_strnzcpy(tunnel.keys[0], key, W::K_KEY_SIZE);
+        gs_strnzcpy(tunnel.keys[0], key, TunnelWire::K_KEY_SIZE);
         KeySendCipher(tunnel, tunnel.keys[0]);
         tunnel.references = 1;
         tunnel.controlPending = 1;
         tunnel.id = ref->nextId++;
-        tunnel.writeOffset = W::K_DATA_START;
+        tunnel.writeOffset = TunnelWire::K_DATA_START;
         tunnel.packetSize = 2;
         result = tunnel.id;
     }
@@ -181,13 +181,13 @@ int32_t ProtoTunnelFree2(ProtoTunnelRefT* ref, int32_t tunnelId, const char* key
         Remove(ref, tunnel);
         result = 0;
     } else if (tunnel != nullptr) {
-        for (int32_t k = 0; k < W::K_KEYS; ++k) {
+        for (int32_t k = 0; k < TunnelWire::K_KEYS; ++k) {
             if (key == nullptr || std::strcmp(tunnel->keys[k], key) != 0 || tunnel->keys[k][0] == 0)
                 continue;
             tunnel->keys[k][0] = 0;
             if (k == tunnel->sendKey) {
                 // Re-keyed with the first key left, at the same place in its stream.
-                for (int32_t other = 0; other < W::K_KEYS; ++other) {
+                for (int32_t other = 0; other < TunnelWire::K_KEYS; ++other) {
                     if (tunnel->keys[other][0] == 0)
                         continue;
                     KeySendCipher(*tunnel, tunnel->keys[other]);
@@ -210,7 +210,7 @@ int32_t ProtoTunnelUpdatePortList(ProtoTunnelRefT* ref, int32_t tunnelId, const 
     EnterBoth(ref);
     ProtoTunnelT* tunnel = Find(ref, tunnelId);
     if (tunnel != nullptr) {
-        for (int32_t i = 0; i < W::K_PORTS; ++i) {
+        for (int32_t i = 0; i < TunnelWire::K_PORTS; ++i) {
             if (info->ports[i] == 0)
                 continue;
             tunnel->info.ports[i] = info->ports[i];

@@ -12,13 +12,13 @@
 
 namespace {
 
-namespace W = ProtoTunnelWire;
+namespace TunnelWire = ProtoTunnelWire;
 
 constexpr int32_t K_PACKETS_PER_CALL = 16;
 
 bool Encrypted(const ProtoTunnelT& tunnel, int32_t slot)
 {
-    return slot == W::K_CONTROL_PORT || (tunnel.info.portFlags[slot] & 1) != 0;
+    return slot == TunnelWire::K_CONTROL_PORT || (tunnel.info.portFlags[slot] & 1) != 0;
 }
 
 // Reads datagram headers from packet + 2 (decrypting each pair with cipher when given) until they
@@ -28,14 +28,14 @@ int32_t ReadHeaders(uint8_t* packet, int32_t length, CryptArc4T* cipher, ProtoTu
     int32_t total = 2;
     int32_t count = 0;
     while (total < length) {
-        if (count > W::K_MOST_DATAGRAMS || 2 + 2 * count + 2 > length)
+        if (count > TunnelWire::K_MOST_DATAGRAMS || 2 + 2 * count + 2 > length)
             return -1;
         uint8_t* header = packet + 2 + 2 * count;
         if (cipher != nullptr)
             CryptArc4Apply(cipher, header, 2);
         decoded.lengths[count] = (header[0] << 4) | (header[1] >> 4);
         decoded.slots[count] = static_cast<uint8_t>(header[1] & 0xF);
-        if (decoded.slots[count] >= W::K_PORTS)
+        if (decoded.slots[count] >= TunnelWire::K_PORTS)
             return -1;
         total += 2 + decoded.lengths[count];
         ++count;
@@ -54,8 +54,8 @@ int32_t ReadHeaders(uint8_t* packet, int32_t length, CryptArc4T* cipher, ProtoTu
 // Whether the packet's first datagram is a control datagram from the tunnel's remote client.
 bool ControlFrom(const ProtoTunnelT& tunnel, const uint8_t* packet, const ProtoTunnelDecodedT& decoded)
 {
-    return decoded.count > 0 && decoded.slots[0] == W::K_CONTROL_PORT &&
-           decoded.lengths[0] == W::K_CONTROL_LENGTH &&
+    return decoded.count > 0 && decoded.slots[0] == TunnelWire::K_CONTROL_PORT &&
+           decoded.lengths[0] == TunnelWire::K_CONTROL_LENGTH &&
            GreltText::GetBigEndian32(packet + decoded.starts[0] + 1) == tunnel.info.remoteClientId;
 }
 
@@ -63,9 +63,9 @@ bool ControlFrom(const ProtoTunnelT& tunnel, const uint8_t* packet, const ProtoT
 // afresh (counter 0) with that key.
 bool Match(ProtoTunnelRefT* ref, ProtoTunnelT& tunnel, const uint8_t* packet, int32_t length)
 {
-    uint8_t copy[W::K_PACKET];
+    uint8_t copy[TunnelWire::K_PACKET];
     ProtoTunnelDecodedT decoded{};
-    for (int32_t k = 0; k < W::K_KEYS; ++k) {
+    for (int32_t k = 0; k < TunnelWire::K_KEYS; ++k) {
         const char* key = tunnel.keys[k];
         if (key[0] == 0)
             continue;
@@ -73,19 +73,20 @@ bool Match(ProtoTunnelRefT* ref, ProtoTunnelT& tunnel, const uint8_t* packet, in
         CryptArc4T cipher;
         CryptArc4T* use = nullptr;
         if (ref->mode == 0) {
-            CryptArc4Init(&cipher, key, static_cast<int32_t>(std::strlen(key)), W::K_KEY_PASSES);
+            CryptArc4Init(&cipher, key, static_cast<int32_t>(std::strlen(key)), TunnelWire::K_KEY_PASSES);
             CryptArc4Advance(&cipher, ((copy[0] << 8) | copy[1]) * 4);
             use = &cipher;
         }
         if (ReadHeaders(copy, length, use, decoded) < 0)
             continue;
         if (tunnel.active == 0) {
-            if (use != nullptr && decoded.count > 0 && decoded.slots[0] == W::K_CONTROL_PORT)
-                CryptArc4Apply(use, copy + decoded.starts[0], W::K_CONTROL_LENGTH);
+            if (use != nullptr && decoded.count > 0 && decoded.slots[0] == TunnelWire::K_CONTROL_PORT)
+                CryptArc4Apply(use, copy + decoded.starts[0], TunnelWire::K_CONTROL_LENGTH);
             if (!ControlFrom(tunnel, copy, decoded))
                 continue;
         }
-        CryptArc4Init(&tunnel.recvCipher, key, static_cast<int32_t>(std::strlen(key)), W::K_KEY_PASSES);
+        CryptArc4Init(&tunnel.recvCipher, key, static_cast<int32_t>(std::strlen(key)),
+                      TunnelWire::K_KEY_PASSES);
         tunnel.recvKey = static_cast<uint8_t>(k);
         tunnel.recvCounter = 0;
         return true;
@@ -128,7 +129,7 @@ ProtoTunnelT* FindTunnel(ProtoTunnelRefT* ref, const uint8_t* packet, int32_t le
 int32_t ProtoTunnelDecode(ProtoTunnelRefT* ref, uint8_t* packet, int32_t length, const sockaddr& from,
                           ProtoTunnelDecodedT& decoded)
 {
-    if (length < 2 || length > W::K_PACKET)
+    if (length < 2 || length > TunnelWire::K_PACKET)
         return -2;
     ProtoTunnelT* tunnel = FindTunnel(ref, packet, length, from);
     if (tunnel == nullptr)
@@ -152,7 +153,7 @@ int32_t ProtoTunnelDecode(ProtoTunnelRefT* ref, uint8_t* packet, int32_t length,
         const auto ahead = static_cast<int16_t>(counter - tunnel->recvCounter);
         if (ahead < 0)
             return 0; // older than what was received: a replay or a late copy
-        uint8_t original[W::K_PACKET];
+        uint8_t original[TunnelWire::K_PACKET];
         std::memcpy(original, packet, static_cast<size_t>(length));
         CryptArc4T cipher = tunnel->recvCipher;
         CryptArc4Advance(&cipher, ahead * 4);
@@ -179,10 +180,11 @@ int32_t ProtoTunnelDecode(ProtoTunnelRefT* ref, uint8_t* packet, int32_t length,
     bool control = false;
     NetCritEnter(&tunnel->crit);
     for (int32_t i = 0; i < decoded.count; ++i) {
-        if (decoded.slots[i] != W::K_CONTROL_PORT || decoded.lengths[i] != W::K_CONTROL_LENGTH)
+        if (decoded.slots[i] != TunnelWire::K_CONTROL_PORT ||
+            decoded.lengths[i] != TunnelWire::K_CONTROL_LENGTH)
             continue;
         control = true;
-        if (packet[decoded.starts[i] + W::K_CONTROL_LENGTH - 1] == 1)
+        if (packet[decoded.starts[i] + TunnelWire::K_CONTROL_LENGTH - 1] == 1)
             tunnel->controlPending = 0; // the remote end has matched us
     }
     if (!control && tunnel->active != 0)
@@ -199,7 +201,7 @@ int32_t ProtoTunnelDecode(ProtoTunnelRefT* ref, uint8_t* packet, int32_t length,
 int32_t ProtoTunnelRecvCallback(SocketT* socket, int32_t, void* user)
 {
     auto* ref = static_cast<ProtoTunnelRefT*>(user);
-    uint8_t packet[W::K_PACKET];
+    uint8_t packet[TunnelWire::K_PACKET];
     bool readSomething = false;
     for (int32_t n = 0; n < K_PACKETS_PER_CALL; ++n) {
         sockaddr from{};
@@ -211,7 +213,7 @@ int32_t ProtoTunnelRecvCallback(SocketT* socket, int32_t, void* user)
         readSomething = true;
         ref->recvPackets += 1;
         ProtoTunnelDecodedT decoded{};
-        uint16_t ports[W::K_MOST_DATAGRAMS + 1] = {};
+        uint16_t ports[TunnelWire::K_MOST_DATAGRAMS + 1] = {};
         int32_t id = 0;
         NetCritEnter(&ref->recvCrit);
         int32_t count = ProtoTunnelDecode(ref, packet, length, from, decoded);
@@ -220,8 +222,9 @@ int32_t ProtoTunnelRecvCallback(SocketT* socket, int32_t, void* user)
         if (count > 0) {
             id = decoded.tunnel->id;
             for (int32_t i = 0; i < count; ++i)
-                ports[i] =
-                    decoded.slots[i] == W::K_CONTROL_PORT ? 0 : decoded.tunnel->info.ports[decoded.slots[i]];
+                ports[i] = decoded.slots[i] == TunnelWire::K_CONTROL_PORT
+                               ? 0
+                               : decoded.tunnel->info.ports[decoded.slots[i]];
         }
         NetCritLeave(&ref->recvCrit);
         // A packet of no tunnel is dropped: no raw-packet procedure is installed.

@@ -12,18 +12,18 @@
 
 namespace {
 
-namespace W = ProtoTunnelWire;
+namespace TunnelWire = ProtoTunnelWire;
 
-constexpr int32_t K_CONTROL_ROOM = 2 + W::K_CONTROL_LENGTH;
+constexpr int32_t K_CONTROL_ROOM = 2 + TunnelWire::K_CONTROL_LENGTH;
 
-bool Encrypted(const ProtoTunnelT& tunnel, int32_t slot)
+bool SendSlotEncrypted(const ProtoTunnelT& tunnel, int32_t slot)
 {
-    return slot == W::K_CONTROL_PORT || (tunnel.info.portFlags[slot] & 1) != 0;
+    return slot == TunnelWire::K_CONTROL_PORT || (tunnel.info.portFlags[slot] & 1) != 0;
 }
 
 void ResetBuffer(ProtoTunnelT& tunnel)
 {
-    tunnel.writeOffset = W::K_DATA_START;
+    tunnel.writeOffset = TunnelWire::K_DATA_START;
     tunnel.packetSize = 2;
     tunnel.count = 0;
 }
@@ -32,7 +32,7 @@ void ResetBuffer(ProtoTunnelT& tunnel)
 // (when asked; they are then cleared).
 void SendOne(ProtoTunnelRefT* ref, ProtoTunnelT& tunnel, bool control, bool data)
 {
-    uint8_t out[W::K_PACKET];
+    uint8_t out[TunnelWire::K_PACKET];
     int32_t position = 2;
     const int32_t count = data ? tunnel.count : 0;
     const auto header = [&](int32_t length, int32_t slot) {
@@ -41,10 +41,10 @@ void SendOne(ProtoTunnelRefT* ref, ProtoTunnelT& tunnel, bool control, bool data
         position += 2;
     };
     if (control)
-        header(W::K_CONTROL_LENGTH, W::K_CONTROL_PORT);
+        header(TunnelWire::K_CONTROL_LENGTH, TunnelWire::K_CONTROL_PORT);
     for (const bool encrypted : {true, false})
         for (int32_t i = 0; i < count; ++i)
-            if (Encrypted(tunnel, tunnel.slots[i]) == encrypted)
+            if (SendSlotEncrypted(tunnel, tunnel.slots[i]) == encrypted)
                 header(tunnel.lengths[i], tunnel.slots[i]);
     int32_t payload = 0;
     if (control) {
@@ -52,14 +52,14 @@ void SendOne(ProtoTunnelRefT* ref, ProtoTunnelT& tunnel, bool control, bool data
         GreltText::PutBigEndian32(out + position + 1,
                                   tunnel.remoteIdent != 0 ? tunnel.remoteIdent : ref->clientId);
         out[position + 5] = tunnel.active;
-        position += W::K_CONTROL_LENGTH;
+        position += TunnelWire::K_CONTROL_LENGTH;
     }
     int32_t encryptedEnd = position;
     for (const bool encrypted : {true, false}) {
-        int32_t offset = W::K_DATA_START;
+        int32_t offset = TunnelWire::K_DATA_START;
         for (int32_t i = 0; i < count; ++i) {
             const int32_t length = tunnel.lengths[i];
-            if (Encrypted(tunnel, tunnel.slots[i]) == encrypted) {
+            if (SendSlotEncrypted(tunnel, tunnel.slots[i]) == encrypted) {
                 std::memcpy(out + position, tunnel.buffer + offset, static_cast<size_t>(length));
                 position += length;
                 payload += length;
@@ -102,7 +102,7 @@ void SendOne(ProtoTunnelRefT* ref, ProtoTunnelT& tunnel, bool control, bool data
 void SendPacket(ProtoTunnelRefT* ref, ProtoTunnelT& tunnel)
 {
     const bool control = tunnel.controlPending != 0;
-    if (control && tunnel.packetSize + K_CONTROL_ROOM > W::K_PACKET) {
+    if (control && tunnel.packetSize + K_CONTROL_ROOM > TunnelWire::K_PACKET) {
         SendOne(ref, tunnel, true, false);
         SendOne(ref, tunnel, false, true);
         return;
@@ -139,7 +139,7 @@ int32_t ProtoTunnelSendHook(SocketT* socket, int32_t type, const uint8_t* data, 
     for (int32_t i = 0; i < ref->count && tunnel == nullptr; ++i) {
         if (static_cast<uint32_t>(ref->tunnels[i].id) != address)
             continue;
-        for (int32_t s = 0; s < W::K_PORTS; ++s) {
+        for (int32_t s = 0; s < TunnelWire::K_PORTS; ++s) {
             if (port != 0 && ref->tunnels[i].info.ports[s] == port) {
                 tunnel = &ref->tunnels[i];
                 slot = s;
@@ -147,12 +147,13 @@ int32_t ProtoTunnelSendHook(SocketT* socket, int32_t type, const uint8_t* data, 
             }
         }
     }
-    if (tunnel == nullptr || length < 1 || length > W::K_DATAGRAM_MOST) {
+    if (tunnel == nullptr || length < 1 || length > TunnelWire::K_DATAGRAM_MOST) {
         NetCritLeave(&ref->sendCrit);
         return 0;
     }
     NetCritEnter(&tunnel->crit);
-    if (tunnel->packetSize + length + 2 > W::K_PACKET || tunnel->count >= W::K_MOST_DATAGRAMS)
+    if (tunnel->packetSize + length + 2 > TunnelWire::K_PACKET ||
+        tunnel->count >= TunnelWire::K_MOST_DATAGRAMS)
         SendPacket(ref, *tunnel);
     const int32_t index = tunnel->count;
     tunnel->slots[index] = static_cast<uint8_t>(slot);

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int32_t K_MEMID = GRELT_CODE('p', 'u', 'd', 'p');
+constexpr int32_t K_PROTOUDP_MEMID = GRELT_CODE('p', 'u', 'd', 'p');
 constexpr uint32_t K_SLOT_HEADER = 4 + 16; // length, sender address
 // Keeps slot size x queue length far inside 32 bits.
 constexpr int32_t K_MAX_PACKET = 65536;
@@ -43,7 +43,7 @@ ProtoUdpRefT* ProtoUdpCreate(int32_t maxPacket, int32_t queueLength)
     const uint32_t slotSize = (static_cast<uint32_t>(maxPacket) + K_SLOT_HEADER + 3u) & ~3u;
     const uint32_t ringSize = slotSize * static_cast<uint32_t>(queueLength);
     const uint32_t total = static_cast<uint32_t>(sizeof(ProtoUdpRefT)) + ringSize;
-    void* memory = GreltMemAlloc(static_cast<int32_t>(total), K_MEMID, group, user);
+    void* memory = GreltMemAlloc(static_cast<int32_t>(total), K_PROTOUDP_MEMID, group, user);
     if (memory == nullptr)
         return nullptr;
     std::memset(memory, 0, sizeof(ProtoUdpRefT));
@@ -135,5 +135,5 @@ void ProtoUdpDestroy(ProtoUdpRefT* ref)
     const int32_t group = ref->memGroup;
     void* user = ref->memGroupUser;
     ref->~ProtoUdpRefT();
-    GreltMemFree(ref, K_MEMID, group, user);
+    GreltMemFree(ref, K_PROTOUDP_MEMID, group, user);
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int32_t K_MEMID = GRELT_CODE('p', 'u', 'p', 'p');
+constexpr int32_t K_PROTOUPNP_MEMID = GRELT_CODE('p', 'u', 'p', 'p');
 constexpr int32_t K_DISCOVERY_PERIOD = 15000;
 constexpr int32_t K_ANY_HOST = -1; // 0xFFFFFFFF
 constexpr int32_t K_MAX_WALK = 64; // bounds the walks over devices and services
@@ -72,9 +72,9 @@ const int32_t K_STATE_SELECTORS[] = {PROTOUPNP_QUERY_IDLE,
                                      PROTOUPNP_CONTROL_ADDPORTMAPPING};
 
 ProtoUpnpRefT* g_upnp = nullptr;
-ProtoUpnpSettingsT g_settings{0, 0xEFFFFFFAu, 1900};
+ProtoUpnpSettingsT g_upnpSettings{0, 0xEFFFFFFAu, 1900};
 
-void Idle(void* data, uint32_t)
+void UpnpIdle(void* data, uint32_t)
 {
     ProtoUpnpUpdate(static_cast<ProtoUpnpRefT*>(data));
 }
@@ -384,12 +384,12 @@ void Complete(ProtoUpnpRefT* ref, int32_t code)
 
 void ProtoUpnpSetSettings(const ProtoUpnpSettingsT& settings)
 {
-    g_settings = settings;
+    g_upnpSettings = settings;
 }
 
 ProtoUpnpSettingsT ProtoUpnpGetSettings()
 {
-    return g_settings;
+    return g_upnpSettings;
 }
 
 ProtoUpnpRefT* ProtoUpnpCreate()
@@ -403,14 +403,15 @@ ProtoUpnpRefT* ProtoUpnpCreate()
     GreltMemGroupQuery(&group, &user);
     ProtoUdpRefT* udp = ProtoUdpCreate(1024, 4);
     ProtoHttpRefT* http = ProtoHttpCreate(1024);
-    auto* ref = static_cast<ProtoUpnpRefT*>(GreltMemAlloc(sizeof(ProtoUpnpRefT), K_MEMID, group, user));
+    auto* ref =
+        static_cast<ProtoUpnpRefT*>(GreltMemAlloc(sizeof(ProtoUpnpRefT), K_PROTOUPNP_MEMID, group, user));
     if (udp == nullptr || http == nullptr || ref == nullptr) {
         if (udp != nullptr)
             ProtoUdpDestroy(udp);
         if (http != nullptr)
             ProtoHttpDestroy(http);
         if (ref != nullptr)
-            GreltMemFree(ref, K_MEMID, group, user);
+            GreltMemFree(ref, K_PROTOUPNP_MEMID, group, user);
         return nullptr;
     }
     std::memset(ref, 0, sizeof(*ref));
@@ -426,7 +427,7 @@ ProtoUpnpRefT* ProtoUpnpCreate()
     ref->iLeaseDuration = 14400;
     ref->uEnabled = 1;
     g_upnp = ref;
-    NetConnIdleAdd(&Idle, ref);
+    NetConnIdleAdd(&UpnpIdle, ref);
     return ref;
 }
 
@@ -441,10 +442,10 @@ void ProtoUpnpDestroy(ProtoUpnpRefT* ref)
         return;
     ProtoHttpDestroy(ref->pHttp);
     ProtoUdpDestroy(ref->pUdp);
-    NetConnIdleDel(&Idle, ref);
+    NetConnIdleDel(&UpnpIdle, ref);
     if (g_upnp == ref)
         g_upnp = nullptr;
-    GreltMemFree(ref, K_MEMID, ref->iMemGroup, ref->pMemGroupUser);
+    GreltMemFree(ref, K_PROTOUPNP_MEMID, ref->iMemGroup, ref->pMemGroupUser);
 }
 
 int32_t ProtoUpnpControl(ProtoUpnpRefT* ref, int32_t selector, int32_t value, int32_t, const char* text)
@@ -481,7 +482,7 @@ int32_t ProtoUpnpControl(ProtoUpnpRefT* ref, int32_t selector, int32_t value, in
         return -1;
     switch (static_cast<ProtoUpnpControlE>(selector)) {
     case PROTOUPNP_CONTROL_DISCOVER: {
-        if (g_settings.discovery == 0)
+        if (g_upnpSettings.discovery == 0)
             return -1;
         ref->iStatus = 0;
         ref->iService = 0;
@@ -492,7 +493,8 @@ int32_t ProtoUpnpControl(ProtoUpnpRefT* ref, int32_t selector, int32_t value, in
         ref->strDeviceUdn[0] = '\0';
         ref->strDeviceName[0] = '\0';
         std::memset(ref->Services, 0, sizeof(ref->Services));
-        ref->SsdpAddr = SockaddrInMake(g_settings.ssdpAddress, static_cast<uint16_t>(g_settings.ssdpPort));
+        ref->SsdpAddr =
+            SockaddrInMake(g_upnpSettings.ssdpAddress, static_cast<uint16_t>(g_upnpSettings.ssdpPort));
         ref->uDiscoveryTick = NetTick() - K_DISCOVERY_PERIOD;
         gs_strnzcpy(ref->strCommand, "Discovery", sizeof(ref->strCommand));
         ref->iState = PROTOUPNP_ST_DISC;
@@ -668,7 +670,7 @@ void ResetUpnp()
         g_upnp->iRefCount = 1;
         ProtoUpnpDestroy(g_upnp);
     }
-    g_settings = ProtoUpnpSettingsT{0, 0xEFFFFFFAu, 1900};
+    g_upnpSettings = ProtoUpnpSettingsT{0, 0xEFFFFFFAu, 1900};
 }
 
 } // namespace GreltNetStatics

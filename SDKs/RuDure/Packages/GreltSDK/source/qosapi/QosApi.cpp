@@ -15,9 +15,9 @@
 
 namespace {
 
-namespace W = QosApiWire;
+namespace QosWire = QosApiWire;
 
-constexpr int32_t K_MEMID = GRELT_CODE('g', 'q', 'o', 's');
+constexpr int32_t K_QOSAPI_MEMID = GRELT_CODE('g', 'q', 'o', 's');
 constexpr uint16_t K_DEFAULT_LOCAL_PORT = 7673;
 constexpr int32_t K_MIN_TIMEOUT = 5000;
 constexpr int32_t K_MIN_RESEND = 200;
@@ -49,7 +49,7 @@ enum {
     K_PHASE_FIREWALL_WAIT
 };
 
-void NoCallback(QosApiRefT*, QosApiCBInfoT*, QosApiCBTypeE, void*) { }
+void QosNoCallback(QosApiRefT*, QosApiCBInfoT*, QosApiCBTypeE, void*) { }
 
 uint32_t GetWord(const uint8_t* data)
 {
@@ -105,16 +105,17 @@ int32_t SendTo(QosApiRefT* ref, const uint8_t* data, int32_t length, uint32_t ad
 
 void AnswerProbe(QosApiRefT* ref, const uint8_t* data, const sockaddr& from)
 {
-    uint8_t answer[W::K_ANSWER_SIZE + sizeof(ref->aServiceData)];
-    std::memcpy(answer, data, W::K_PROBE_SIZE);
+    uint8_t answer[QosWire::K_ANSWER_SIZE + sizeof(ref->aServiceData)];
+    std::memcpy(answer, data, QosWire::K_PROBE_SIZE);
     PutWord(answer + 20, SockaddrAddress(from));
     const uint16_t port = SockaddrPort(from);
     answer[24] = static_cast<uint8_t>(port >> 8);
     answer[25] = static_cast<uint8_t>(port);
     PutWord(answer + 26, static_cast<uint32_t>(ref->iServiceDataLen));
-    std::memcpy(answer + W::K_ANSWER_SIZE, ref->aServiceData, static_cast<size_t>(ref->iServiceDataLen));
-    SocketSendto(ref->pSocket, reinterpret_cast<const char*>(answer), W::K_ANSWER_SIZE + ref->iServiceDataLen,
-                 0, &from, sizeof(from));
+    std::memcpy(answer + QosWire::K_ANSWER_SIZE, ref->aServiceData,
+                static_cast<size_t>(ref->iServiceDataLen));
+    SocketSendto(ref->pSocket, reinterpret_cast<const char*>(answer),
+                 QosWire::K_ANSWER_SIZE + ref->iServiceDataLen, 0, &from, sizeof(from));
     ref->aListenStats[K_STAT_ANSWERS] += 1;
     if (ref->iServiceDataLen > 0)
         ref->aListenStats[K_STAT_ANSWERS_WITH_DATA] += 1;
@@ -134,7 +135,7 @@ void HandleLatencyAnswer(QosApiRequestT* request, const uint8_t* data, int32_t l
     info.ExternalSockAddr =
         SockaddrInMake(GetWord(data + 20), static_cast<uint16_t>((data[24] << 8) | data[25]));
     // Sorted insertion; the list keeps its first 64 samples.
-    if (request->iNumLatencies < W::K_MAX_PROBES) {
+    if (request->iNumLatencies < QosWire::K_MAX_PROBES) {
         int32_t at = request->iNumLatencies;
         while (at > 0 && request->aLatencies[at - 1] > roundTrip) {
             request->aLatencies[at] = request->aLatencies[at - 1];
@@ -149,8 +150,8 @@ void HandleLatencyAnswer(QosApiRequestT* request, const uint8_t* data, int32_t l
     // The service data is taken once, and only as far as the datagram holds it.
     const uint32_t dataLength = GetWord(data + 26);
     if (info.uServiceDataLen == 0 && dataLength >= 1 && dataLength <= sizeof(info.aServiceData) &&
-        static_cast<int64_t>(dataLength) <= length - W::K_ANSWER_SIZE) {
-        std::memcpy(info.aServiceData, data + W::K_ANSWER_SIZE, dataLength);
+        static_cast<int64_t>(dataLength) <= length - QosWire::K_ANSWER_SIZE) {
+        std::memcpy(info.aServiceData, data + QosWire::K_ANSWER_SIZE, dataLength);
         info.uServiceDataLen = dataLength;
         info.uStatusFlags |= QOSAPI_STATFL_DATA_RECEIVED;
     }
@@ -201,7 +202,7 @@ void HandleBandwidthAnswer(QosApiRefT* ref, QosApiRequestT* request, const uint8
 
 void RecvLoop(QosApiRefT* ref)
 {
-    uint8_t packet[W::K_MAX_PACKET];
+    uint8_t packet[QosWire::K_MAX_PACKET];
     for (;;) {
         sockaddr from{};
         int32_t fromLength = sizeof(from);
@@ -295,7 +296,7 @@ void IssueFiretypeGet(QosApiRefT* ref, QosApiRequestT* request)
 
 void SendLatencyProbe(QosApiRefT* ref, QosApiRequestT* request)
 {
-    uint8_t probe[W::K_PROBE_SIZE];
+    uint8_t probe[QosWire::K_PROBE_SIZE];
     PutWord(probe, request->Info.uRequestId);
     PutWord(probe + 4, request->Http.uServerRequestId);
     PutWord(probe + 8, request->Http.uServerSecret);
@@ -303,7 +304,7 @@ void SendLatencyProbe(QosApiRefT* ref, QosApiRequestT* request)
     PutWord(probe + 16, NetTick());
     const int32_t sent = SendTo(ref, probe, sizeof(probe), request->uTargetAddr, request->uTargetPort);
     request->Info.uNumProbesSent += 1;
-    if (sent != W::K_PROBE_SIZE) {
+    if (sent != QosWire::K_PROBE_SIZE) {
         Fail(request);
         return;
     }
@@ -317,12 +318,12 @@ void SendBurst(QosApiRefT* ref, QosApiRequestT* request)
 {
     QosApiHttpT& http = request->Http;
     // The bandwidth answer's checks made these figures fit; a burst never reads past its buffer.
-    if (http.iProbeSize < W::K_ANSWER_SIZE || http.iProbeSize > W::K_MAX_PACKET || http.iNumProbes < 2 ||
-        http.iNumProbes > W::K_MAX_PROBES) {
+    if (http.iProbeSize < QosWire::K_ANSWER_SIZE || http.iProbeSize > QosWire::K_MAX_PACKET ||
+        http.iNumProbes < 2 || http.iNumProbes > QosWire::K_MAX_PROBES) {
         Fail(request);
         return;
     }
-    uint8_t probe[W::K_MAX_PACKET] = {};
+    uint8_t probe[QosWire::K_MAX_PACKET] = {};
     PutWord(probe, request->Info.uRequestId);
     PutWord(probe + 4, http.uServerRequestId);
     PutWord(probe + 8, http.uServerSecret);
@@ -340,7 +341,7 @@ void SendBurst(QosApiRefT* ref, QosApiRequestT* request)
 void SendFirewallPass(QosApiRefT* ref, QosApiRequestT* request)
 {
     QosApiHttpT& http = request->Http;
-    uint8_t probe[W::K_FIREWALL_PROBE_SIZE];
+    uint8_t probe[QosWire::K_FIREWALL_PROBE_SIZE];
     PutWord(probe, http.uFirewallRequestId);
     PutWord(probe + 4, http.uFirewallSecret);
     for (int32_t i = 0; i < http.iNumInterfaces && i < 2; ++i)
@@ -468,7 +469,7 @@ void UpdateRequest(QosApiRefT* ref, QosApiRequestT* request, uint32_t now)
     }
 }
 
-void Update(void* data, uint32_t)
+void QosUpdate(void* data, uint32_t)
 {
     auto* ref = static_cast<QosApiRefT*>(data);
     if (ref->pSocket == nullptr)
@@ -513,7 +514,7 @@ void DestroyRequest(QosApiRefT* ref, QosApiRequestT* request)
     if (request->Http.pLookup != nullptr)
         request->Http.pLookup->Free(request->Http.pLookup);
     request->~QosApiRequestT();
-    GreltMemFree(request, K_MEMID, ref->iMemGroup, ref->pMemGroupUser);
+    GreltMemFree(request, K_QOSAPI_MEMID, ref->iMemGroup, ref->pMemGroupUser);
 }
 
 } // namespace
@@ -525,7 +526,7 @@ void _QosApiHandlePacket(QosApiRefT* ref, const uint8_t* data, int32_t length, c
         Unrecognised(ref);
         return;
     }
-    if (length == W::K_PROBE_SIZE) {
+    if (length == QosWire::K_PROBE_SIZE) {
         if (!ref->bListen)
             return;
         ref->aListenStats[K_STAT_PROBES] += 1;
@@ -536,7 +537,7 @@ void _QosApiHandlePacket(QosApiRefT* ref, const uint8_t* data, int32_t length, c
     }
     QosApiRequestT* request = FindRequest(ref, GetWord(data));
     // Both answer kinds are read up to their fixed part: shorter ones are not answers.
-    if (request == nullptr || length < W::K_ANSWER_SIZE) {
+    if (request == nullptr || length < QosWire::K_ANSWER_SIZE) {
         Unrecognised(ref);
         return;
     }
@@ -606,9 +607,10 @@ void _QosApiParseReply(QosApiRefT* ref, QosApiRequestT* request, const char* tex
         http.uServerSecret = static_cast<uint32_t>(XmlContentGetInteger(XmlFind(qos, ".reqsecret"), 0));
         request->uTargetPort = static_cast<uint16_t>(port);
         // A burst is only as large as the server's figures allow within one datagram each.
-        const bool badBurst = http.iPhase == K_PHASE_BANDWIDTH_GET &&
-                              (http.iProbeSize < W::K_ANSWER_SIZE || http.iProbeSize > W::K_MAX_PACKET ||
-                               http.iNumProbes < 2 || http.iNumProbes > W::K_MAX_PROBES);
+        const bool badBurst =
+            http.iPhase == K_PHASE_BANDWIDTH_GET &&
+            (http.iProbeSize < QosWire::K_ANSWER_SIZE || http.iProbeSize > QosWire::K_MAX_PACKET ||
+             http.iNumProbes < 2 || http.iNumProbes > QosWire::K_MAX_PROBES);
         if (badBurst || port <= 0 || port > 0xFFFF || http.uServerRequestId == 0) {
             Fail(request);
             return;
@@ -622,7 +624,7 @@ void _QosApiParseReply(QosApiRefT* ref, QosApiRequestT* request, const char* tex
 
 QosApiRequestT* _QosApiAddRequest(QosApiRefT* ref, uint32_t probes, uint32_t flags)
 {
-    void* memory = GreltMemAlloc(static_cast<int32_t>(sizeof(QosApiRequestT)), K_MEMID, ref->iMemGroup,
+    void* memory = GreltMemAlloc(static_cast<int32_t>(sizeof(QosApiRequestT)), K_QOSAPI_MEMID, ref->iMemGroup,
                                  ref->pMemGroupUser);
     if (memory == nullptr)
         return nullptr;
@@ -633,7 +635,8 @@ QosApiRequestT* _QosApiAddRequest(QosApiRefT* ref, uint32_t probes, uint32_t fla
     request->uFlags = flags;
     request->iKind = 1;
     request->iNumLatencyProbes =
-        probes == 0 ? 1 : (probes > W::K_MAX_PROBES ? W::K_MAX_PROBES : static_cast<int32_t>(probes));
+        probes == 0 ? 1
+                    : (probes > QosWire::K_MAX_PROBES ? QosWire::K_MAX_PROBES : static_cast<int32_t>(probes));
     request->iTimeout = ref->iTimeout;
     request->Info.uWhenRequested = NetTick();
     QosApiRequestT** tail = &ref->pRequests;
@@ -648,7 +651,7 @@ QosApiRefT* QosApiCreate(QosApiCallbackT callback, void* user, int32_t servicePo
     int32_t group = 0;
     void* groupUser = nullptr;
     GreltMemGroupQuery(&group, &groupUser);
-    void* memory = GreltMemAlloc(static_cast<int32_t>(sizeof(QosApiRefT)), K_MEMID, group, groupUser);
+    void* memory = GreltMemAlloc(static_cast<int32_t>(sizeof(QosApiRefT)), K_QOSAPI_MEMID, group, groupUser);
     if (memory == nullptr)
         return nullptr;
     std::memset(memory, 0, sizeof(QosApiRefT));
@@ -657,12 +660,12 @@ QosApiRefT* QosApiCreate(QosApiCallbackT callback, void* user, int32_t servicePo
     ref->pMemGroupUser = groupUser;
     ref->iNextRequestId = 2;
     ref->uServicePort = static_cast<uint16_t>(servicePort);
-    ref->pCallback = callback != nullptr ? callback : &NoCallback;
+    ref->pCallback = callback != nullptr ? callback : &QosNoCallback;
     ref->pCallbackUser = user;
     ref->iTimeout = K_MIN_TIMEOUT;
     ref->iResendInterval = 1000;
     ref->iFirewallType = K_FIREWALL_UNKNOWN;
-    NetConnIdleAdd(&Update, ref);
+    NetConnIdleAdd(&QosUpdate, ref);
     return ref;
 }
 
@@ -711,7 +714,7 @@ int32_t QosApiControl(QosApiRefT* ref, int32_t selector, int32_t value, void* po
 {
     switch (static_cast<QosApiControlE>(selector)) {
     case QOSAPI_CONTROL_CALLBACK:
-        ref->pCallback = pointer != nullptr ? reinterpret_cast<QosApiCallbackT>(pointer) : &NoCallback;
+        ref->pCallback = pointer != nullptr ? reinterpret_cast<QosApiCallbackT>(pointer) : &QosNoCallback;
         return 0;
     case QOSAPI_CONTROL_LISTENON:
         if (ref->pSocket == nullptr)
@@ -792,7 +795,7 @@ void QosApiDestroy(QosApiRefT* ref)
 {
     if (ref == nullptr)
         return;
-    NetConnIdleDel(&Update, ref);
+    NetConnIdleDel(&QosUpdate, ref);
     const bool opened = ref->pSocket != nullptr;
     if (opened)
         SocketClose(ref->pSocket);
@@ -807,5 +810,5 @@ void QosApiDestroy(QosApiRefT* ref)
     const int32_t group = ref->iMemGroup;
     void* groupUser = ref->pMemGroupUser;
     ref->~QosApiRefT();
-    GreltMemFree(ref, K_MEMID, group, groupUser);
+    GreltMemFree(ref, K_QOSAPI_MEMID, group, groupUser);
 }

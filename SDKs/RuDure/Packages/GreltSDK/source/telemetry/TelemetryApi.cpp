@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int32_t kMemId = GRELT_CODE('t', 'e', 'l', 'm');
+constexpr int32_t kTelemetryMemId = GRELT_CODE('t', 'e', 'l', 'm');
 constexpr int32_t kSendBufferSize = 1192; // the packet's fields before "TLM3="
 constexpr int32_t kBatchLimit = 4096; // bytes of lines in one packet
 constexpr int32_t kFreeBytes = 5; // of the event text buffer, never filled with lines
@@ -30,7 +30,7 @@ constexpr int32_t kPacketSize = kSendBufferSize + 5 + kBatchLimit + 12 + 800;
 const TelemetryApiSettingsT K_TELEMETRYAPI_SETTINGS_DEFAULT = {"Quiet rivers hold old maps."};
 
 namespace {
-TelemetryApiSettingsT g_settings = K_TELEMETRYAPI_SETTINGS_DEFAULT;
+TelemetryApiSettingsT g_telemetrySettings = K_TELEMETRYAPI_SETTINGS_DEFAULT;
 } // namespace
 
 namespace {
@@ -188,13 +188,13 @@ int32_t TrySend(TelemetryApiRefT* ref)
 
 void TelemetryApiSetSettings(const TelemetryApiSettingsT& settings)
 {
-    g_settings = settings;
-    g_settings.scrambleKey[sizeof(g_settings.scrambleKey) - 1] = 0;
+    g_telemetrySettings = settings;
+    g_telemetrySettings.scrambleKey[sizeof(g_telemetrySettings.scrambleKey) - 1] = 0;
 }
 
 TelemetryApiSettingsT TelemetryApiGetSettings()
 {
-    return g_settings;
+    return g_telemetrySettings;
 }
 
 TelemetryApiRefT* TelemetryApiCreateEx(int32_t eventCount, int32_t unused, int32_t bufferSize)
@@ -202,15 +202,16 @@ TelemetryApiRefT* TelemetryApiCreateEx(int32_t eventCount, int32_t unused, int32
     int32_t group = 0;
     void* user = nullptr;
     GreltMemGroupQuery(&group, &user);
-    auto* ref = static_cast<TelemetryApiRefT*>(GreltMemAlloc(sizeof(TelemetryApiRefT), kMemId, group, user));
+    auto* ref =
+        static_cast<TelemetryApiRefT*>(GreltMemAlloc(sizeof(TelemetryApiRefT), kTelemetryMemId, group, user));
     if (ref == nullptr)
         return nullptr;
     std::memset(static_cast<void*>(ref), 0, sizeof(*ref));
     ref->iMemGroup = group;
     ref->pMemGroupUser = user;
     if (bufferSize >= 6) {
-        ref->pEvents = static_cast<char*>(GreltMemAlloc(bufferSize, kMemId, group, user));
-        ref->pPacket = static_cast<char*>(GreltMemAlloc(kPacketSize, kMemId, group, user));
+        ref->pEvents = static_cast<char*>(GreltMemAlloc(bufferSize, kTelemetryMemId, group, user));
+        ref->pPacket = static_cast<char*>(GreltMemAlloc(kPacketSize, kTelemetryMemId, group, user));
         if (ref->pEvents == nullptr || ref->pPacket == nullptr) {
             TelemetryApiDestroy(ref);
             return nullptr;
@@ -225,7 +226,7 @@ TelemetryApiRefT* TelemetryApiCreateEx(int32_t eventCount, int32_t unused, int32
     ref->iThreshold = ref->iQueueSize * 60 / 100 > 0 ? ref->iQueueSize * 60 / 100 : 1;
     ref->iRetry = 1;
     ref->uStartSec = ref->uLastSec = NetTick() / 1000;
-    std::memcpy(ref->strScrambleKey, g_settings.scrambleKey, sizeof(ref->strScrambleKey));
+    std::memcpy(ref->strScrambleKey, g_telemetrySettings.scrambleKey, sizeof(ref->strScrambleKey));
     if (ref->strScrambleKey[0] == 0)
         std::memcpy(ref->strScrambleKey, K_TELEMETRYAPI_SETTINGS_DEFAULT.scrambleKey,
                     sizeof(ref->strScrambleKey));
@@ -413,14 +414,14 @@ void TelemetryApiDestroy(TelemetryApiRefT* ref)
     if (ref->pLobby != nullptr)
         TelemetryApiDisconnect(ref);
     if (ref->pPacket != nullptr)
-        GreltMemFree(ref->pPacket, kMemId, ref->iMemGroup, ref->pMemGroupUser);
+        GreltMemFree(ref->pPacket, kTelemetryMemId, ref->iMemGroup, ref->pMemGroupUser);
     if (ref->pEvents != nullptr)
-        GreltMemFree(ref->pEvents, kMemId, ref->iMemGroup, ref->pMemGroupUser);
+        GreltMemFree(ref->pEvents, kTelemetryMemId, ref->iMemGroup, ref->pMemGroupUser);
     // The key is wiped before the block goes back to the host's heap.
     volatile char* key = ref->strKey;
     for (size_t i = 0; i < sizeof(ref->strKey); ++i)
         key[i] = 0;
-    GreltMemFree(ref, kMemId, ref->iMemGroup, ref->pMemGroupUser);
+    GreltMemFree(ref, kTelemetryMemId, ref->iMemGroup, ref->pMemGroupUser);
 }
 
 int32_t TelemetryApiInitEvent3(TelemetryApiEvent3T* event, uint32_t module, uint32_t group, uint32_t string)

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int32_t kMaxRules = 32;
 
-bool IsAlnum(char c)
+bool IsFilterAlnum(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -22,7 +22,7 @@ bool ReadToken(const char*& p, char token[5])
 {
     bool star = false, other = false;
     for (int i = 0; i < 4; ++i) {
-        if (!IsAlnum(p[i]) && p[i] != '*')
+        if (!IsFilterAlnum(p[i]) && p[i] != '*')
             return false;
         (p[i] == '*' ? star : other) = true;
         token[i] = p[i];
@@ -34,7 +34,7 @@ bool ReadToken(const char*& p, char token[5])
 
 const char* SkipToTokenStart(const char* p)
 {
-    while (*p != 0 && !IsAlnum(*p) && *p != '*')
+    while (*p != 0 && !IsFilterAlnum(*p) && *p != '*')
         ++p;
     return p;
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool IsBlank(char c)
+bool IsXmlBlank(char c)
 {
     return c >= 1 && c <= 32;
 }
@@ -23,7 +23,7 @@ bool EndsPathName(char c)
 
 const char* SkipBlanks(const char* p)
 {
-    while (IsBlank(*p))
+    while (IsXmlBlank(*p))
         ++p;
     return p;
 }
@@ -156,7 +156,7 @@ constexpr Reference kReferences[] = {
     {"amp", 3, '&'}, {"lt", 2, '<'}, {"gt", 2, '>'}, {"quot", 4, '"'}, {"apos", 4, '\''},
 };
 
-int32_t HexDigit(char c)
+int32_t XmlHexDigit(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -176,7 +176,7 @@ const char* DecodeReference(const char* p, char* out)
         uint32_t code = 0;
         if (*p == 'x') {
             ++p;
-            for (int32_t digit; (digit = HexDigit(*p)) >= 0; ++p)
+            for (int32_t digit; (digit = XmlHexDigit(*p)) >= 0; ++p)
                 code = code * 16 + static_cast<uint32_t>(digit);
         } else {
             for (; *p >= '0' && *p <= '9'; ++p)

@@ -20,8 +20,8 @@ const SocketSettingsT K_SOCKET_SETTINGS_DEFAULT = {"127.0.0.1", 80, "/util/test.
 
 namespace {
 
-std::mutex g_settingsLock;
-SocketSettingsT g_settings = K_SOCKET_SETTINGS_DEFAULT;
+std::mutex g_socketSettingsLock;
+SocketSettingsT g_socketSettings = K_SOCKET_SETTINGS_DEFAULT;
 
 // The first interface that is up, not loopback and has an IPv4 address; 0 when none.
 uint32_t FirstInterfaceAddress()
@@ -129,17 +129,17 @@ int32_t PollSockets(SocketStateT* state, int32_t timeoutMs)
 
 void SocketSetSettings(const SocketSettingsT& settings)
 {
-    std::lock_guard<std::mutex> hold(g_settingsLock);
-    g_settings = settings;
-    g_settings.connHost[sizeof(g_settings.connHost) - 1] = 0;
-    g_settings.connPath[sizeof(g_settings.connPath) - 1] = 0;
-    g_settings.macInterface[sizeof(g_settings.macInterface) - 1] = 0;
+    std::lock_guard<std::mutex> hold(g_socketSettingsLock);
+    g_socketSettings = settings;
+    g_socketSettings.connHost[sizeof(g_socketSettings.connHost) - 1] = 0;
+    g_socketSettings.connPath[sizeof(g_socketSettings.connPath) - 1] = 0;
+    g_socketSettings.macInterface[sizeof(g_socketSettings.macInterface) - 1] = 0;
 }
 
 SocketSettingsT SocketGetSettings()
 {
-    std::lock_guard<std::mutex> hold(g_settingsLock);
-    return g_settings;
+    std::lock_guard<std::mutex> hold(g_socketSettingsLock);
+    return g_socketSettings;
 }
 
 void SocketLocalAddress(SocketT* socket, sockaddr* out)
