@@ -16,7 +16,7 @@ namespace {
 
 using ProtoHttp = GreltTest::Fixture;
 
-constexpr int32_t kDone = GRELT_CODE('d', 'o', 'n', 'e');
+constexpr int32_t kHttpDone = GRELT_CODE('d', 'o', 'n', 'e');
 
 struct Client {
     explicit Client(int32_t size = 4096) : ref(ProtoHttpCreate(size)) { }
@@ -465,7 +465,7 @@ TEST_F(ProtoHttpServer, SilentServerTimesOut)
     ProtoHttpUpdate(client.ref);
     EXPECT_EQ(ProtoHttpState(client.ref), PROTOHTTP_ST_FAIL);
     EXPECT_EQ(ProtoHttpStatus(client.ref, GRELT_CODE('t', 'i', 'm', 'e'), nullptr, 0), 1);
-    EXPECT_EQ(ProtoHttpStatus(client.ref, kDone, nullptr, 0), -1);
+    EXPECT_EQ(ProtoHttpStatus(client.ref, kHttpDone, nullptr, 0), -1);
 }
 
 TEST_F(ProtoHttpServer, ReceiveMinimumWaitsForEnoughBytes)
@@ -475,7 +475,8 @@ TEST_F(ProtoHttpServer, ReceiveMinimumWaitsForEnoughBytes)
     char buffer[16];
     int32_t got = 0;
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (ProtoHttpStatus(client.ref, kDone, nullptr, 0) == 0 && std::chrono::steady_clock::now() < limit) {
+    while (ProtoHttpStatus(client.ref, kHttpDone, nullptr, 0) == 0 &&
+           std::chrono::steady_clock::now() < limit) {
         ProtoHttpUpdate(client.ref);
         if (ProtoHttpState(client.ref) == PROTOHTTP_ST_BODY) {
             EXPECT_EQ(ProtoHttpRecv(client.ref, buffer, 10, sizeof(buffer)), 0);

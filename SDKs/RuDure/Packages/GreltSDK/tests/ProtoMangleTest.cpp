@@ -21,7 +21,7 @@
 
 namespace {
 
-const std::string kDemangler = std::string(ZARVO_TEST_DIR) + "/peers/demangler_server.py";
+const std::string kMangleDemangler = std::string(ZARVO_TEST_DIR) + "/peers/demangler_server.py";
 
 class ProtoMangle : public GreltTest::SteppedFixture {
 protected:
@@ -35,7 +35,7 @@ protected:
     // Starts the server in mode and makes the client for it.
     void Serve(const std::string& mode, const std::string& option = "")
     {
-        std::vector<std::string> arguments{kDemangler, mode};
+        std::vector<std::string> arguments{kMangleDemangler, mode};
         if (!option.empty())
             arguments.push_back(option);
         mServer = std::make_unique<GreltTest::PythonPeer>(arguments);

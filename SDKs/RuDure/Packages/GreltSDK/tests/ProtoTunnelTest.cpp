@@ -21,7 +21,7 @@
 
 namespace {
 
-namespace W = ProtoTunnelWire;
+namespace TunnelWire = ProtoTunnelWire;
 
 constexpr uint32_t K_LOOPBACK = 0x7F000001u;
 constexpr uint32_t K_CLIENT = 77;
@@ -41,7 +41,7 @@ std::vector<std::pair<int, int>> Headers(const std::string& packet, const char* 
 {
     std::string copy = packet;
     CryptArc4T cipher;
-    CryptArc4Init(&cipher, key, static_cast<int32_t>(std::strlen(key)), W::K_KEY_PASSES);
+    CryptArc4Init(&cipher, key, static_cast<int32_t>(std::strlen(key)), TunnelWire::K_KEY_PASSES);
     const auto* bytes = reinterpret_cast<const uint8_t*>(copy.data());
     CryptArc4Advance(&cipher, ((bytes[0] << 8) | bytes[1]) * 4);
     std::vector<std::pair<int, int>> headers; // length, slot
@@ -214,7 +214,7 @@ TEST_F(InNamespaceTunnel, DatagramOfMoreThan1260BytesIsRefused)
     ProtoTunnelControl(mTunnel, GRELT_CODE('f', 'l', 's', 'h'), id, 0, nullptr);
     const std::vector<std::string> packets = RemoteRead();
     ASSERT_EQ(packets.size(), 2u) << "the control datagram no longer fits: it goes first, alone";
-    EXPECT_LE(packets[1].size(), static_cast<size_t>(W::K_PACKET));
+    EXPECT_LE(packets[1].size(), static_cast<size_t>(TunnelWire::K_PACKET));
     Relay(packets[0]);
     Relay(packets[1]);
     EXPECT_EQ(Take(mGame), std::string(1260, 'y'));

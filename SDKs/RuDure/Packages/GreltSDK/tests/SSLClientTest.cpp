@@ -54,7 +54,7 @@ namespace {
 
 const std::string kFakeServer = std::string(ZARVO_TEST_DIR) + "/peers/ssl_fake_server.py";
 
-int PortOf(GreltTest::PythonPeer& peer)
+int SslPeerPort(GreltTest::PythonPeer& peer)
 {
     if (!peer.WaitForText("\n"))
         return 0;
@@ -78,7 +78,7 @@ TEST_F(SSLClient, BadServersEndTheHandshake)
         std::vector<std::string> args = {kFakeServer};
         args.insert(args.end(), c.mode.begin(), c.mode.end());
         GreltTest::PythonPeer server(args);
-        const int port = PortOf(server);
+        const int port = SslPeerPort(server);
         ASSERT_GT(port, 0);
         Connection connection;
         ASSERT_EQ(ProtoSSLConnect(connection.ref, 1, "127.0.0.1", 0, port), 0);
@@ -91,7 +91,7 @@ TEST_F(SSLClient, TheLargestRecordIsAccepted)
 {
     ASSERT_EQ(SocketCreate(0), 0);
     GreltTest::PythonPeer server({kFakeServer, "big", "17403"});
-    const int port = PortOf(server);
+    const int port = SslPeerPort(server);
     ASSERT_GT(port, 0);
     Connection connection;
     ASSERT_EQ(ProtoSSLConnect(connection.ref, 1, "127.0.0.1", 0, port), 0);

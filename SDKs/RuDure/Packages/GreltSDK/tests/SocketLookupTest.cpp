@@ -61,16 +61,16 @@ TEST_F(SocketLookupTest, ResolverAnswersAndFailuresReachTheRecord)
     EXPECT_EQ(SocketLookup("peer.test.local", -1), nullptr);
 }
 
-int g_frees = 0;
+int g_lookupFrees = 0;
 
 TEST_F(SocketLookupTest, DottedQuadIsDoneAtOnceWithoutAThread)
 {
-    g_frees = 0;
+    g_lookupFrees = 0;
     const GreltMemHooksT heap = GreltMemGetHooks();
     static GreltMemHooksT s_heap;
     s_heap = heap;
     GreltMemSetHooks({heap.alloc, [](void* block, int32_t id, int32_t group, void* user) {
-                          ++g_frees;
+                          ++g_lookupFrees;
                           s_heap.free(block, id, group, user);
                       }});
     SocketLookupT* lookup = SocketLookup("10.1.2.3", 0);
@@ -79,7 +79,7 @@ TEST_F(SocketLookupTest, DottedQuadIsDoneAtOnceWithoutAThread)
     EXPECT_EQ(lookup->Done(lookup), 1);
     EXPECT_EQ(lookup->address.load(), 0x0A010203u);
     lookup->Free(lookup);
-    EXPECT_EQ(g_frees, 1); // released at once
+    EXPECT_EQ(g_lookupFrees, 1); // released at once
 }
 
 TEST_F(SocketLookupTest, ExhaustedMemoryGivesNoRecord)

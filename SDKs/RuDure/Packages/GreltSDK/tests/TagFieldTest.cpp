@@ -10,10 +10,10 @@
 namespace {
 
 // A record buffer with sentinel bytes after its stated size.
-struct Record {
+struct TagRecord {
     static constexpr int32_t kSize = 32;
     char bytes[kSize + 8];
-    explicit Record(const char* text = "")
+    explicit TagRecord(const char* text = "")
     {
         std::memset(bytes, 0x5A, sizeof(bytes));
         std::strcpy(bytes, text);
@@ -86,18 +86,18 @@ TEST(TagFieldTest, FloatsKeepUpToFourDecimals)
 
 TEST(TagFieldTest, AFieldThatDoesNotFitLeavesTheRecordAndTheBytesAfterIt)
 {
-    Record record("A=1\n");
+    TagRecord record("A=1\n");
     // 4 + "B=" + 26 + separator + terminator = 34 > 32.
-    EXPECT_EQ(TagFieldSetRaw(record.bytes, Record::kSize, "B", "abcdefghijklmnopqrstuvwxyz"), -1);
+    EXPECT_EQ(TagFieldSetRaw(record.bytes, TagRecord::kSize, "B", "abcdefghijklmnopqrstuvwxyz"), -1);
     EXPECT_STREQ(record.bytes, "A=1\n");
-    EXPECT_EQ(TagFieldSetString(record.bytes, Record::kSize, "B", "abcdefghijklmnopqrst uvwxy"), -1);
+    EXPECT_EQ(TagFieldSetString(record.bytes, TagRecord::kSize, "B", "abcdefghijklmnopqrst uvwxy"), -1);
     EXPECT_STREQ(record.bytes, "A=1\n");
     // Exactly full: 4 + 2 + 24 + 2 = 32.
-    EXPECT_EQ(TagFieldSetRaw(record.bytes, Record::kSize, "B", "abcdefghijklmnopqrstuvwx"), 31);
+    EXPECT_EQ(TagFieldSetRaw(record.bytes, TagRecord::kSize, "B", "abcdefghijklmnopqrstuvwx"), 31);
     EXPECT_TRUE(record.Intact());
     const unsigned char data[20] = {1, 2, 3};
-    EXPECT_EQ(TagFieldSetBinary7(record.bytes, Record::kSize, "C", data, 20), -1);
-    EXPECT_EQ(TagFieldSetBinary7(record.bytes, Record::kSize, "C", data, -1), -1);
+    EXPECT_EQ(TagFieldSetBinary7(record.bytes, TagRecord::kSize, "C", data, 20), -1);
+    EXPECT_EQ(TagFieldSetBinary7(record.bytes, TagRecord::kSize, "C", data, -1), -1);
     EXPECT_TRUE(record.Intact());
 }
 

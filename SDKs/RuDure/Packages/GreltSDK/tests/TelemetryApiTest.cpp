@@ -18,12 +18,12 @@
 
 namespace {
 
-const std::string kLobbyServer = std::string(ZARVO_TEST_DIR) + "/peers/lobby_server.py";
+const std::string kTelemetryLobbyServer = std::string(ZARVO_TEST_DIR) + "/peers/lobby_server.py";
 constexpr uint32_t kGame = 0x47414D45; // "GAME"
 constexpr uint32_t kLevl = 0x4C45564C; // "LEVL"
 constexpr uint32_t kStrt = 0x53545254; // "STRT"
 constexpr uint32_t kMenu = 0x4D454E55; // "MENU"
-constexpr int32_t kCode(const char (&c)[5])
+constexpr int32_t kTelemetryCode(const char (&c)[5])
 {
     return GRELT_CODE(c[0], c[1], c[2], c[3]);
 }
@@ -63,8 +63,8 @@ TEST_F(TelemetryApiTest, LinesCarryTimeModeSequenceCodesAndAttributes)
     EXPECT_EQ(Pending(), "00000000/-;00000000/GAME/LEVL/STRT/-,");
 
     Platform::TimeBase::AdvanceOverride(uint64_t{75} * 1000 * 1000); // 75 s
-    ASSERT_EQ(TelemetryApiControl(mRef, kCode("logc"), '+', nullptr), 0);
-    EXPECT_EQ(TelemetryApiControl(mRef, kCode("logc"), '#', nullptr), -1);
+    ASSERT_EQ(TelemetryApiControl(mRef, kTelemetryCode("logc"), '+', nullptr), 0);
+    EXPECT_EQ(TelemetryApiControl(mRef, kTelemetryCode("logc"), '#', nullptr), -1);
     EXPECT_EQ(TelemetryApiEncAttributeInt(&event, "LEVL", 3), 0);
     EXPECT_EQ(TelemetryApiEncAttributeString(&event, "SKIN", "red car/2"), 0);
     EXPECT_EQ(TelemetryApiEncAttributeFloat(&event, "TIME", 2.5f), 0);
@@ -147,21 +147,21 @@ TEST_F(TelemetryApiTest, ServerTimeOptionsAndThreshold)
 {
     TelemetryApiEvent3T event = Event(kGame);
     Platform::TimeBase::AdvanceOverride(uint64_t{3} * 1000 * 1000);
-    TelemetryApiControl(mRef, kCode("stio"), 0, "TRUE");
+    TelemetryApiControl(mRef, kTelemetryCode("stio"), 0, "TRUE");
     TelemetryApiSubmitEvent3(mRef, &event);
-    TelemetryApiControl(mRef, kCode("stio"), 0, "False");
-    TelemetryApiControl(mRef, kCode("stim"), 1, nullptr);
+    TelemetryApiControl(mRef, kTelemetryCode("stio"), 0, "False");
+    TelemetryApiControl(mRef, kTelemetryCode("stim"), 1, nullptr);
     TelemetryApiSubmitEvent3(mRef, &event);
-    TelemetryApiControl(mRef, kCode("stio"), 0, "maybe");
+    TelemetryApiControl(mRef, kTelemetryCode("stio"), 0, "maybe");
     TelemetryApiSubmitEvent3(mRef, &event);
     EXPECT_EQ(Pending(), "FFFFFFFF/-;00000000/GAME/LEVL/STRT/-,"
                          "00000003/-;00000001/GAME/LEVL/STRT/-,"
                          "FFFFFFFF/-;00000002/GAME/LEVL/STRT/-,");
-    TelemetryApiControl(mRef, kCode("thrs"), 0, nullptr);
+    TelemetryApiControl(mRef, kTelemetryCode("thrs"), 0, nullptr);
     EXPECT_EQ(mRef->iThreshold, 1);
-    TelemetryApiControl(mRef, kCode("thrs"), 150, nullptr);
+    TelemetryApiControl(mRef, kTelemetryCode("thrs"), 150, nullptr);
     EXPECT_EQ(mRef->iThreshold, 1);
-    TelemetryApiControl(mRef, kCode("thrs"), 50, nullptr);
+    TelemetryApiControl(mRef, kTelemetryCode("thrs"), 50, nullptr);
     EXPECT_EQ(mRef->iThreshold, 32);
 }
 
@@ -183,16 +183,16 @@ TEST_F(TelemetryApiTest, AuthenticationText)
     } cases[] = {
         {"", -1},
         {",1,enGB,key", -1},
-        {"host", kCode("miss")},
-        {"host,1", kCode("miss")},
-        {"host,1,enGB", kCode("miss")},
+        {"host", kTelemetryCode("miss")},
+        {"host,1", kTelemetryCode("miss")},
+        {"host,1,enGB", kTelemetryCode("miss")},
         {nullptr, TELEMETRY_ERR_BADARG},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TelemetryApiAuthent(mRef, c.text), c.result) << (c.text ? c.text : "null");
     EXPECT_EQ(mRef->strServer[0], 0); // nothing is taken from a refused text
     const std::string longKey = "h,1,enGB," + std::string(257, 'k');
-    EXPECT_EQ(TelemetryApiAuthent(mRef, longKey.c_str()), kCode("invp"));
+    EXPECT_EQ(TelemetryApiAuthent(mRef, longKey.c_str()), kTelemetryCode("invp"));
     Platform::TimeBase::AdvanceOverride(uint64_t{9} * 1000 * 1000);
     ASSERT_EQ(TelemetryApiAuthent(mRef, "127.0.0.1,9946,enGB,s3cr%25t"), 0);
     EXPECT_STREQ(mRef->strServer, "127.0.0.1");
@@ -208,17 +208,17 @@ TEST_F(TelemetryApiTest, HaltAndDisabledCountriesKeepLinesPending)
     ASSERT_EQ(TelemetryApiConnect(mRef), 1);
     TelemetryApiEvent3T event = Event(kGame);
     TelemetryApiSubmitEvent3(mRef, &event);
-    EXPECT_EQ(TelemetryApiControl(mRef, kCode("flsh"), 0, nullptr), -1); // halted at creation
-    TelemetryApiControl(mRef, kCode("halt"), 0, nullptr);
-    TelemetryApiControl(mRef, kCode("cdbl"), 0, "US,GB");
+    EXPECT_EQ(TelemetryApiControl(mRef, kTelemetryCode("flsh"), 0, nullptr), -1); // halted at creation
+    TelemetryApiControl(mRef, kTelemetryCode("halt"), 0, nullptr);
+    TelemetryApiControl(mRef, kTelemetryCode("cdbl"), 0, "US,GB");
     EXPECT_EQ(mRef->bCountryDisabled, 1);
-    EXPECT_EQ(TelemetryApiControl(mRef, kCode("flsh"), 0, nullptr), -1);
+    EXPECT_EQ(TelemetryApiControl(mRef, kTelemetryCode("flsh"), 0, nullptr), -1);
     EXPECT_EQ(TelemetryApiUpdate(mRef), 0);
-    TelemetryApiControl(mRef, kCode("cdbl"), 0, "US,FR");
-    TelemetryApiControl(mRef, kCode("unbl"), 0, nullptr);
-    EXPECT_EQ(TelemetryApiControl(mRef, kCode("flsh"), 0, nullptr), -1);
+    TelemetryApiControl(mRef, kTelemetryCode("cdbl"), 0, "US,FR");
+    TelemetryApiControl(mRef, kTelemetryCode("unbl"), 0, nullptr);
+    EXPECT_EQ(TelemetryApiControl(mRef, kTelemetryCode("flsh"), 0, nullptr), -1);
     EXPECT_EQ(mRef->iLineCount, 1);
-    TelemetryApiControl(mRef, kCode("unbl"), 1, nullptr);
+    TelemetryApiControl(mRef, kTelemetryCode("unbl"), 1, nullptr);
     TelemetryApiDisconnect(mRef);
     EXPECT_EQ(TelemetryApiUpdate(mRef), TELEMETRY_ERR_NOTCONNECTED);
 }
@@ -275,7 +275,7 @@ protected:
         const std::string auth = "127.0.0.1," + std::to_string(port) + ",enUS,k%20y";
         ASSERT_EQ(TelemetryApiAuthent(mRef, auth.c_str()), 0);
         ASSERT_EQ(TelemetryApiConnect(mRef), 1);
-        TelemetryApiControl(mRef, kCode("halt"), 0, nullptr);
+        TelemetryApiControl(mRef, kTelemetryCode("halt"), 0, nullptr);
     }
     // Updates the module until the server has printed count packets; their payloads.
     std::vector<std::string> Packets(GreltTest::PythonPeer& server, size_t count)
@@ -310,7 +310,7 @@ protected:
 TEST_F(TelemetrySendTest, BatchesGoAsWholeLinesWithTheKeyOnANewConnection)
 {
     // The server greets with a '&beg' packet, which the module reads and drops.
-    GreltTest::PythonPeer server({kLobbyServer, "26626567000000000000001349444e543d3100"});
+    GreltTest::PythonPeer server({kTelemetryLobbyServer, "26626567000000000000001349444e543d3100"});
     Start(server);
     // 5,000 bytes of lines of 100 bytes each.
     TelemetryApiEvent3T event;
@@ -346,11 +346,11 @@ TEST_F(TelemetrySendTest, ScrambledBatchesDecodeBackAndAnonymousKeysGoAsAnon)
     TelemetryApiSettingsT settings{};
     std::strcpy(settings.scrambleKey, "another key");
     TelemetryApiSetSettings(settings);
-    GreltTest::PythonPeer server({kLobbyServer});
+    GreltTest::PythonPeer server({kTelemetryLobbyServer});
     Start(server);
-    TelemetryApiControl(mRef, kCode("cryp"), 1, nullptr);
-    TelemetryApiControl(mRef, kCode("anon"), 1, nullptr);
-    TelemetryApiControl(mRef, kCode("subd"), 0, "ab12-x");
+    TelemetryApiControl(mRef, kTelemetryCode("cryp"), 1, nullptr);
+    TelemetryApiControl(mRef, kTelemetryCode("anon"), 1, nullptr);
+    TelemetryApiControl(mRef, kTelemetryCode("subd"), 0, "ab12-x");
     TelemetryApiEvent3T event;
     TelemetryApiInitEvent3(&event, kGame, kLevl, kStrt);
     TelemetryApiEncAttributeInt(&event, "LEVL", 3);
@@ -376,12 +376,12 @@ TEST_F(TelemetrySendTest, NoKeyNoSendUnlessAllowed)
 {
     mRef = TelemetryApiCreateEx(0, 1, 2048);
     TelemetryApiConnect(mRef);
-    TelemetryApiControl(mRef, kCode("halt"), 0, nullptr);
+    TelemetryApiControl(mRef, kTelemetryCode("halt"), 0, nullptr);
     TelemetryApiEvent3T event;
     TelemetryApiInitEvent3(&event, kGame, kLevl, kStrt);
     TelemetryApiSubmitEvent3(mRef, &event);
     EXPECT_EQ(TelemetryApiUpdate(mRef), -1);
-    TelemetryApiControl(mRef, kCode("auth"), 1, nullptr);
+    TelemetryApiControl(mRef, kTelemetryCode("auth"), 1, nullptr);
     EXPECT_EQ(TelemetryApiUpdate(mRef), -1); // still no server address
     EXPECT_EQ(mRef->iLineCount, 1);
 }
