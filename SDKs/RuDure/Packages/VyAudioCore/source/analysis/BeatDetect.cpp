@@ -14,14 +14,14 @@ namespace Vy::Audio::Core {
 namespace {
 
 constexpr const char* K_BUFFERS_NAME = "Beat Detector External Memory Buffers";
-constexpr const char* K_FFT_NAME = "FFT instance";
+constexpr const char* K_BEAT_DETECT_FFT_NAME = "FFT instance";
 constexpr float K_SILENCE_THRESHOLD = 3.0518e-5f;
 constexpr int K_SILENCE_STEP = 8;
 constexpr float K_METER_RESET = 2.5f;
 constexpr float K_RAYLEIGH_C = 1.0f / 1849.0f;
 constexpr int K_METER_MULTIPLES[4] = {2, 4, 3, 6};
 
-const ChannelMap kChannelMaps[] = {{-3, -4}, {-1, -1}};
+const ChannelMap kBeatDetectChannelMaps[] = {{-3, -4}, {-1, -1}};
 
 const EnumMemberDesc kFrameSizeMembers[] = {
     {"BEATDETECTFRAMESIZE_256", "256", nullptr, 0},
@@ -34,7 +34,7 @@ const EnumMemberDesc kCausalityMembers[] = {
 };
 const EnumDesc kCausalityEnum = {"Causality", nullptr, 2, kCausalityMembers};
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sBeatDetectParameters[] = {
     {ParamFlags(PARAMTYPE_ENUM), Param::Double(1.0), 0.0, 1.0, nullptr},
     {ParamFlags(PARAMTYPE_ENUM), Param::Double(0.0), 0.0, 1.0, nullptr},
     {ParamFlags(PARAMTYPE_INT, PARAMUNIT_BPM), Param::Double(400.0), 40.0, 1000.0, nullptr},
@@ -47,7 +47,7 @@ ParameterDescRunTime sParameters[] = {
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.03), 0.0, 10.0, nullptr},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kBeatDetectParameterToolSide[] = {
     {"CONSTRUCTORPARAM_BEATDETECTFRAMESIZE", "Beat Detect Frame Size",
      "Analysis frame in ODF values; longer frames track slower tempos.", 0.0, 1.0, &kFrameSizeEnum, 1},
     {"CONSTRUCTORPARAM_CAUSALITY", "Causality",
@@ -67,11 +67,11 @@ const ParameterDescToolSide kParameterToolSide[] = {
      0.005, 0.5, nullptr, 1},
 };
 
-const PlugInDescToolSide kToolSide = {"Beat Detect", "Tempo, beat time and meter of music."};
+const PlugInDescToolSide kBeatDetectToolSide = {"Beat Detect", "Tempo, beat time and meter of music."};
 
-const PlugInModule kModule = {nullptr, nullptr, &BeatDetect::Process, nullptr};
+const PlugInModule kBeatDetectModule = {nullptr, nullptr, &BeatDetect::Process, nullptr};
 
-size_t Align16(size_t floats)
+size_t BeatDetectAlign16(size_t floats)
 {
     return (floats + 3) & ~size_t(3);
 }
@@ -86,7 +86,8 @@ float Mean(const float* values, int count)
 
 void* AllocateFft(Allocator::ICoreAllocator* allocator, int complexSize)
 {
-    void* fft = allocator->Alloc(FftInstanceBytes(complexSize), K_FFT_NAME, 0, K_FFT_INSTANCE_ALIGNMENT, 0);
+    void* fft = allocator->Alloc(FftInstanceBytes(complexSize), K_BEAT_DETECT_FFT_NAME, 0,
+                                 K_FFT_INSTANCE_ALIGNMENT, 0);
     if (fft) {
         FftWriteHeader(fft, complexSize);
         FftFillTables(fft);
@@ -97,10 +98,11 @@ void* AllocateFft(Allocator::ICoreAllocator* allocator, int complexSize)
 } // namespace
 
 PlugInDescRunTime BeatDetect::sPlugInDescRunTime =
-    MakePlugInDesc("BeatDetect", &BeatDetect::GetSize, &BeatDetect::CreateInstance, &kModule, kChannelMaps,
-                   sParameters, nullptr, nullptr, "Bea0", PLUGINTYPE_STANDARD, 3, K_NUM_ATTRIBUTES, 0, 0);
+    MakePlugInDesc("BeatDetect", &BeatDetect::GetSize, &BeatDetect::CreateInstance, &kBeatDetectModule,
+                   kBeatDetectChannelMaps, sBeatDetectParameters, nullptr, nullptr, "Bea0",
+                   PLUGINTYPE_STANDARD, 3, K_NUM_ATTRIBUTES, 0, 0);
 const PlugInRegistration BeatDetect::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, nullptr, nullptr, true, false};
+    &sPlugInDescRunTime, &kBeatDetectToolSide, kBeatDetectParameterToolSide, nullptr, nullptr, true, false};
 
 uint32_t BeatDetect::GetSize(const PlugInConfig1*)
 {
@@ -152,9 +154,10 @@ void BeatDetect::InitializeParameters(System* system)
 
 bool BeatDetect::AllocateBuffers()
 {
-    const size_t frame = Align16(2 * size_t(mHop) + 2);
-    const size_t total = 2 * frame + Align16(2 * size_t(mHop)) + Align16(2 * size_t(mFrame) + 2) +
-                         Align16(size_t(mFrame) + 16) + Align16(size_t(mFrame) + 8) +
+    const size_t frame = BeatDetectAlign16(2 * size_t(mHop) + 2);
+    const size_t total = 2 * frame + BeatDetectAlign16(2 * size_t(mHop)) +
+                         BeatDetectAlign16(2 * size_t(mFrame) + 2) + BeatDetectAlign16(size_t(mFrame) + 16) +
+                         BeatDetectAlign16(size_t(mFrame) + 8) +
                          size_t(mDelayFrames) * K_MIX_FRAMES * std::max<size_t>(1, mNumOutputChannels);
     mpExternal =
         static_cast<float*>(mpSystem->mpAllocator->Alloc(sizeof(float) * total, K_BUFFERS_NAME, 0, 16, 0));
@@ -165,10 +168,10 @@ bool BeatDetect::AllocateBuffers()
     mapFftFrames[0] = at;
     mapFftFrames[1] = at += frame;
     mpHann = at += frame;
-    mpAutocorrelation = at += Align16(2 * size_t(mHop));
-    mpPreProcess = at += Align16(2 * size_t(mFrame) + 2);
-    mpOdfRing = at += Align16(size_t(mFrame) + 16);
-    mpDelayRing = at + Align16(size_t(mFrame) + 8);
+    mpAutocorrelation = at += BeatDetectAlign16(2 * size_t(mHop));
+    mpPreProcess = at += BeatDetectAlign16(2 * size_t(mFrame) + 2);
+    mpOdfRing = at += BeatDetectAlign16(size_t(mFrame) + 16);
+    mpDelayRing = at + BeatDetectAlign16(size_t(mFrame) + 8);
     return true;
 }
 

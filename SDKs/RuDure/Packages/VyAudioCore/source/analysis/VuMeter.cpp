@@ -13,13 +13,13 @@ namespace {
 
 constexpr float K_DEFAULT_WINDOW_MS = 30.0f;
 
-const ChannelMap kChannelMaps[] = {{-3, -4}, {-1, -1}};
+const ChannelMap kVuMeterChannelMaps[] = {{-3, -4}, {-1, -1}};
 
 #define VY_VU_ATTRIBUTE(id, display)                                                                         \
     {                                                                                                        \
 #id, display, nullptr, 0.0, 4.0, nullptr, 1                                                          \
     }
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kVuMeterParameterToolSide[] = {
     {"CONSTRUCTORPARAM_EFFICIENCY", "Efficiency", "Measures one mix frame in every this many.", 1.0, 100.0,
      nullptr, 1},
     {"CONSTRUCTORPARAM_WINDOWSIZE", "Window Size", "Length of the RMS and peak window.", 1.0, 300.0, nullptr,
@@ -51,7 +51,7 @@ const ParameterDescToolSide kParameterToolSide[] = {
 };
 #undef VY_VU_ATTRIBUTE
 
-ParameterDescRunTime sParameters[2 + VuMeter::K_NUM_ATTRIBUTES] = {
+ParameterDescRunTime sVuMeterParameters[2 + VuMeter::K_NUM_ATTRIBUTES] = {
     {ParamFlags(PARAMTYPE_FLOAT), Param::Double(1.0), 1.0, 100.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_MILLISECONDS), Param::Double(30.0), 1.0, 1000.0, nullptr},
 #define VY_VU_READ_ONLY                                                                                      \
@@ -85,12 +85,12 @@ ParameterDescRunTime sParameters[2 + VuMeter::K_NUM_ATTRIBUTES] = {
 #undef VY_VU_READ_ONLY
 };
 
-EventDescRunTime sEvents[] = {{0, nullptr}};
-const EventDescToolSide kEventToolSide[] = {{"EVENT_RESET", nullptr, "Reset", nullptr, 1}};
+EventDescRunTime sVuMeterEvents[] = {{0, nullptr}};
+const EventDescToolSide kVuMeterEventToolSide[] = {{"EVENT_RESET", nullptr, "Reset", nullptr, 1}};
 
-const PlugInDescToolSide kToolSide = {"VU Meter", "Running RMS, peak and largest peak per channel."};
+const PlugInDescToolSide kVuMeterToolSide = {"VU Meter", "Running RMS, peak and largest peak per channel."};
 
-const PlugInModule kModule = {nullptr, nullptr, &VuMeter::Process, nullptr};
+const PlugInModule kVuMeterModule = {nullptr, nullptr, &VuMeter::Process, nullptr};
 
 // The (RMS, peak, largest peak) attributes each channel feeds, by channel count; -1: none.
 struct Position {
@@ -159,11 +159,16 @@ uint32_t RoundUp8(size_t bytes)
 
 } // namespace
 
-PlugInDescRunTime VuMeter::sPlugInDescRunTime =
-    MakePlugInDesc("VuMeter", &VuMeter::GetSize, &VuMeter::CreateInstance, &kModule, kChannelMaps,
-                   sParameters, sEvents, nullptr, "VuM0", PLUGINTYPE_STANDARD, 2, K_NUM_ATTRIBUTES, 1, 0);
-const PlugInRegistration VuMeter::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, kEventToolSide, nullptr, true, false};
+PlugInDescRunTime VuMeter::sPlugInDescRunTime = MakePlugInDesc(
+    "VuMeter", &VuMeter::GetSize, &VuMeter::CreateInstance, &kVuMeterModule, kVuMeterChannelMaps,
+    sVuMeterParameters, sVuMeterEvents, nullptr, "VuM0", PLUGINTYPE_STANDARD, 2, K_NUM_ATTRIBUTES, 1, 0);
+const PlugInRegistration VuMeter::sRegistration = {&sPlugInDescRunTime,
+                                                   &kVuMeterToolSide,
+                                                   kVuMeterParameterToolSide,
+                                                   kVuMeterEventToolSide,
+                                                   nullptr,
+                                                   true,
+                                                   false};
 
 uint32_t VuMeter::GetSize(const PlugInConfig1* config)
 {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* K_WORK_AREA_NAME = "Reverb IR Buffer";
 constexpr const char* K_DELAY_LINE_NAME = "Signal IR Buffer";
-constexpr const char* K_FFT_NAME = "FFT instance";
+constexpr const char* K_FAST_FIR_ENGINE_FFT_NAME = "FFT instance";
 constexpr unsigned K_BUFFER_ALIGNMENT = 16;
 
 int32_t CeilDiv(int64_t value, int64_t divisor)
@@ -94,7 +94,7 @@ int FastFirEngine::AllocateMemory(int blockLength, int partitionLength, int k, i
         static_cast<float*>(mpAllocator->Alloc(lineBytes, K_DELAY_LINE_NAME, 0, K_BUFFER_ALIGNMENT, 0));
     mpWorkArea =
         static_cast<float*>(mpAllocator->Alloc(workBytes, K_WORK_AREA_NAME, 0, K_BUFFER_ALIGNMENT, 0));
-    mpFft = mpAllocator->Alloc(mFftBytes, K_FFT_NAME, 0, K_FFT_INSTANCE_ALIGNMENT, 0);
+    mpFft = mpAllocator->Alloc(mFftBytes, K_FAST_FIR_ENGINE_FFT_NAME, 0, K_FFT_INSTANCE_ALIGNMENT, 0);
     if (!mpDelayLine || !mpWorkArea || !mpFft) {
         Reset();
         return 0;

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* K_ENVELOPE_NAME = "Envelope Buffer";
 constexpr uint16_t K_NO_GENERATION = 0xFF;
 
-const ChannelMap kChannelMaps[] = {{-3, -4}, {1, 2}, {1, 4}, {1, 6}, {1, 8}, {-1, -1}};
+const ChannelMap kReverbIR1ChannelMaps[] = {{-3, -4}, {1, 2}, {1, 4}, {1, 6}, {1, 8}, {-1, -1}};
 
 const EnumMemberDesc kUseEnvelopeMembers[] = {
     {"ENVELOPINGMODEPARAM_DISABLE", "Disabled", nullptr, 0},
@@ -35,7 +35,7 @@ const EnumMemberDesc kStopMembers[] = {
 };
 const EnumDesc kStopEnum = {"StopReverb1Number", nullptr, 3, kStopMembers};
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sReverbIR1Parameters[] = {
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, 100.0, nullptr},
     {ParamFlags(PARAMTYPE_ENUM), Param::Double(0.0), 0.0, 1.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_GAIN), Param::Double(1.0), -100000.0, 100000.0, nullptr},
@@ -53,7 +53,7 @@ ParameterDescRunTime sParameters[] = {
     {ParamFlags(PARAMTYPE_ENUM), Param::Double(-1.0), -1.0, 1.0, nullptr},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kReverbIR1ParameterToolSide[] = {
     {"CONSTRUCTORPARAM_MAXREVERBLENGTH", "Maximum Reverb Length",
      "Longest response expected; sizes the delay line of spectra.", 0.0, 100.0, nullptr, 1},
     {"CONSTRUCTORPARAM_ENVELOPINGMODE", "Envelope Mode", "Whether envelopes can be used.", 0.0, 1.0,
@@ -82,16 +82,16 @@ const ParameterDescToolSide kParameterToolSide[] = {
     {"STOPREVERB1PARAM_REVERBNUMBER", "Reverb Number", "Slot to stop, or all.", -1.0, 1.0, &kStopEnum, 1},
 };
 
-EventDescRunTime sEvents[] = {{4, nullptr}, {1, nullptr}};
-const EventDescToolSide kEventToolSide[] = {
+EventDescRunTime sReverbIR1Events[] = {{4, nullptr}, {1, nullptr}};
+const EventDescToolSide kReverbIR1EventToolSide[] = {
     {"EVENT_APPLYREVERB", "ApplyReverbParam", "Apply Reverb", nullptr, 1},
     {"EVENT_STOPREVERB1", "StopReverb1Param", "Stop Reverb", nullptr, 1},
 };
 
-const PlugInDescToolSide kToolSide = {"Reverb (Impulse Response)",
-                                      "Convolves the signal with one or two prepared impulse responses."};
+const PlugInDescToolSide kReverbIR1ToolSide = {
+    "Reverb (Impulse Response)", "Convolves the signal with one or two prepared impulse responses."};
 
-const PlugInModule kModule = {nullptr, nullptr, &ReverbIR1::Process, nullptr};
+const PlugInModule kReverbIR1Module = {nullptr, nullptr, &ReverbIR1::Process, nullptr};
 
 void ClearRecord(ReverbIR1::SlotRecord& record)
 {
@@ -120,11 +120,16 @@ bool SameLayout(const ImpulseResponseHeader& a, const ImpulseResponseHeader& b)
 
 } // namespace
 
-PlugInDescRunTime ReverbIR1::sPlugInDescRunTime =
-    MakePlugInDesc("ReverbIR1", &ReverbIR1::GetSize, &ReverbIR1::CreateInstance, &kModule, kChannelMaps,
-                   sParameters, sEvents, nullptr, "RIR1", PLUGINTYPE_STANDARD, 2, 8, 2, 0);
-const PlugInRegistration ReverbIR1::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, kEventToolSide, nullptr, true, false};
+PlugInDescRunTime ReverbIR1::sPlugInDescRunTime = MakePlugInDesc(
+    "ReverbIR1", &ReverbIR1::GetSize, &ReverbIR1::CreateInstance, &kReverbIR1Module, kReverbIR1ChannelMaps,
+    sReverbIR1Parameters, sReverbIR1Events, nullptr, "RIR1", PLUGINTYPE_STANDARD, 2, 8, 2, 0);
+const PlugInRegistration ReverbIR1::sRegistration = {&sPlugInDescRunTime,
+                                                     &kReverbIR1ToolSide,
+                                                     kReverbIR1ParameterToolSide,
+                                                     kReverbIR1EventToolSide,
+                                                     nullptr,
+                                                     true,
+                                                     false};
 
 uint32_t ReverbIR1::GetSize(const PlugInConfig1*)
 {

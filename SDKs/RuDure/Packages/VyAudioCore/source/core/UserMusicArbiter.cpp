@@ -3,18 +3,18 @@
 namespace Vy::Audio::Core {
 namespace {
 
-const ChannelMap kChannelMaps[] = {{-2, -4}, {-1, -1}};
-const PlugInModule kModule = {nullptr, nullptr, &UserMusicArbiter::Process, nullptr};
-const PlugInDescToolSide kToolSide = {"User Music Arbiter",
-                                      "Lets the user's own music silence the title's music track."};
+const ChannelMap kUserMusicArbiterChannelMaps[] = {{-2, -4}, {-1, -1}};
+const PlugInModule kUserMusicArbiterModule = {nullptr, nullptr, &UserMusicArbiter::Process, nullptr};
+const PlugInDescToolSide kUserMusicArbiterToolSide = {
+    "User Music Arbiter", "Lets the user's own music silence the title's music track."};
 
 } // namespace
 
 PlugInDescRunTime UserMusicArbiter::sPlugInDescRunTime = {"UserMusicArbiter",
                                                           &UserMusicArbiter::GetSize,
                                                           &UserMusicArbiter::CreateInstance,
-                                                          &kModule,
-                                                          kChannelMaps,
+                                                          &kUserMusicArbiterModule,
+                                                          kUserMusicArbiterChannelMaps,
                                                           nullptr,
                                                           nullptr,
                                                           nullptr,
@@ -31,7 +31,7 @@ PlugInDescRunTime UserMusicArbiter::sPlugInDescRunTime = {"UserMusicArbiter",
                                                           0};
 
 const PlugInRegistration UserMusicArbiter::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, nullptr, nullptr, nullptr, false, false};
+    &sPlugInDescRunTime, &kUserMusicArbiterToolSide, nullptr, nullptr, nullptr, false, false};
 
 uint32_t UserMusicArbiter::GetSize(const PlugInConfig1*)
 {

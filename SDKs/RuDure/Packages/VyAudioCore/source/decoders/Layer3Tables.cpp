@@ -7,7 +7,7 @@
 namespace Vy::Audio::Core {
 namespace {
 
-constexpr double K_PI = 3.14159265358979323846;
+constexpr double K_LAYER3_TABLES_PI = 3.14159265358979323846;
 
 // The synthesis window of ISO/IEC 11172-3 Table B.3 in units of 2^-16, D[0] to D[256]; the rest
 // follows from D[512 - i] = -D[i] (i not a multiple of 64) and D[512 - i] = D[i] (multiples).
@@ -41,29 +41,29 @@ constexpr double K_ALIAS_C[8] = {-0.6, -0.535, -0.33, -0.185, -0.095, -0.041, -0
 Layer3Tables::Layer3Tables()
 {
     for (int i = 0; i < 36; ++i) {
-        const double longWindow = std::sin(K_PI * (i + 0.5) / 36.0);
+        const double longWindow = std::sin(K_LAYER3_TABLES_PI * (i + 0.5) / 36.0);
         windows[0][i] = float(longWindow);
         windows[1][i] = float(i < 18   ? longWindow
                               : i < 24 ? 1.0
-                              : i < 30 ? std::sin(K_PI * (i - 17.5) / 12.0)
+                              : i < 30 ? std::sin(K_LAYER3_TABLES_PI * (i - 17.5) / 12.0)
                                        : 0.0);
-        windows[2][i] = float(i < 12 ? std::sin(K_PI * (i + 0.5) / 12.0) : 0.0);
+        windows[2][i] = float(i < 12 ? std::sin(K_LAYER3_TABLES_PI * (i + 0.5) / 12.0) : 0.0);
         windows[3][i] = float(i < 6    ? 0.0
-                              : i < 12 ? std::sin(K_PI * (i - 5.5) / 12.0)
+                              : i < 12 ? std::sin(K_LAYER3_TABLES_PI * (i - 5.5) / 12.0)
                               : i < 18 ? 1.0
                                        : longWindow);
     }
     for (int i = 0; i < 12; ++i)
-        shortWindow[i] = float(std::sin(K_PI * (i + 0.5) / 12.0));
+        shortWindow[i] = float(std::sin(K_LAYER3_TABLES_PI * (i + 0.5) / 12.0));
     for (int j = 0; j < 18; ++j)
         for (int k = 0; k < 18; ++k)
-            imdct36[j][k] = float(std::cos(K_PI * (2 * (9 + j) + 19) * (2 * k + 1) / 72.0));
+            imdct36[j][k] = float(std::cos(K_LAYER3_TABLES_PI * (2 * (9 + j) + 19) * (2 * k + 1) / 72.0));
     for (int i = 0; i < 12; ++i)
         for (int k = 0; k < 6; ++k)
-            imdct12[i][k] = float(std::cos(K_PI * (2 * i + 7) * (2 * k + 1) / 24.0));
+            imdct12[i][k] = float(std::cos(K_LAYER3_TABLES_PI * (2 * i + 7) * (2 * k + 1) / 24.0));
     for (int m = 0; m < 32; ++m)
         for (int k = 0; k < 16; ++k)
-            dct32[m][k] = float(std::cos(K_PI * m * (2 * k + 1) / 64.0));
+            dct32[m][k] = float(std::cos(K_LAYER3_TABLES_PI * m * (2 * k + 1) / 64.0));
     for (int m = 0; m < 32; ++m)
         for (int k = 0; k < 16; ++k)
             dct32ByK[m % 2][k][m / 2] = dct32[m][k];
@@ -77,7 +77,7 @@ Layer3Tables::Layer3Tables()
         ca[i] = float(K_ALIAS_C[i] / root);
     }
     for (int i = 0; i < 16; ++i)
-        tan12[i] = i == 6 ? 1.0e11f : float(std::tan(i * K_PI / 12.0));
+        tan12[i] = i == 6 ? 1.0e11f : float(std::tan(i * K_LAYER3_TABLES_PI / 12.0));
     for (int i = 0; i < 32; ++i) {
         io[0][i] = float(std::pow(2.0, -i / 4.0));
         io[1][i] = float(std::pow(2.0, -i / 2.0));

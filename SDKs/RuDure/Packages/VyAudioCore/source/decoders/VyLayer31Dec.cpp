@@ -13,7 +13,7 @@
 namespace Vy::Audio::Core {
 namespace {
 
-uint32_t ReadBE32(const unsigned char* bytes)
+uint32_t VyLayer31DecReadBE32(const unsigned char* bytes)
 {
     return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
 }
@@ -168,8 +168,8 @@ size_t VyLayer3DecBase::DecodeGranule(const unsigned char* record, size_t bytes,
         if (bytes - size < 8) {
             size = 0;
         } else {
-            const uint32_t count = ReadBE32(record + size);
-            const uint32_t position = ReadBE32(record + size + 4);
+            const uint32_t count = VyLayer31DecReadBE32(record + size);
+            const uint32_t position = VyLayer31DecReadBE32(record + size + 4);
             const uint64_t sectionBytes = 8 + 2 * uint64_t(count) * channels;
             if (sectionBytes > bytes - size) {
                 size = 0;

@@ -11,15 +11,15 @@
 namespace Vy::Audio::Core {
 namespace {
 
-const ChannelMap kChannelMaps[] = {{-3, -4}, {-1, -1}};
+const ChannelMap kDelayChannelMaps[] = {{-3, -4}, {-1, -1}};
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sDelayParameters[] = {
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, 20.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, 20.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_GAIN), Param::Double(0.0), -0.99, 0.99, nullptr},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kDelayParameterToolSide[] = {
     {"CONSTRUCTORPARAM_MAXDELAY", "Max delay time",
      "Expected largest delay time; sizes the buffer at creation.", 0.0, 5.0, nullptr, 1},
     {"ATTRIBUTE_SETDELAYTIME", "Delay Time", "Delay of the feed-forward path; 0 switches the effect off.",
@@ -27,9 +27,9 @@ const ParameterDescToolSide kParameterToolSide[] = {
     {"ATTRIBUTE_SETFEEDBACK", "Feedback", "Feedback coefficient.", -0.99, 0.99, nullptr, 1},
 };
 
-const PlugInDescToolSide kToolSide = {"Delay", "Delays the signal, with optional feedback."};
+const PlugInDescToolSide kDelayToolSide = {"Delay", "Delays the signal, with optional feedback."};
 
-const PlugInModule kModule = {nullptr, nullptr, &Delay::Process, nullptr};
+const PlugInModule kDelayModule = {nullptr, nullptr, &Delay::Process, nullptr};
 
 float ClampFeedback(float feedback)
 {
@@ -41,10 +41,10 @@ float ClampFeedback(float feedback)
 } // namespace
 
 PlugInDescRunTime Delay::sPlugInDescRunTime =
-    MakePlugInDesc("Delay", &Delay::GetSize, &Delay::CreateInstance, &kModule, kChannelMaps, sParameters,
-                   nullptr, nullptr, "Del0", PLUGINTYPE_STANDARD, 1, 2, 0, 0);
+    MakePlugInDesc("Delay", &Delay::GetSize, &Delay::CreateInstance, &kDelayModule, kDelayChannelMaps,
+                   sDelayParameters, nullptr, nullptr, "Del0", PLUGINTYPE_STANDARD, 1, 2, 0, 0);
 const PlugInRegistration Delay::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, nullptr, nullptr, true, false};
+    &sPlugInDescRunTime, &kDelayToolSide, kDelayParameterToolSide, nullptr, nullptr, true, false};
 
 int32_t Delay::SecondsToSamples(float seconds)
 {

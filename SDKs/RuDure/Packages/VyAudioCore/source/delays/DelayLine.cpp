@@ -9,7 +9,7 @@
 namespace Vy::Audio::Core {
 namespace {
 
-constexpr const char* K_BUFFER_NAME = "Vy::Audio::Core::DelayLine::DelayBuffer";
+constexpr const char* K_DELAY_LINE_BUFFER_NAME = "Vy::Audio::Core::DelayLine::DelayBuffer";
 
 constexpr int32_t RoundDown32(int32_t value)
 {
@@ -19,7 +19,8 @@ constexpr int32_t RoundDown32(int32_t value)
 float* AllocateRing(Allocator::ICoreAllocator* allocator, int32_t channels, int32_t stride)
 {
     return static_cast<float*>(allocator->Alloc(sizeof(float) * size_t(channels) * size_t(stride),
-                                                K_BUFFER_NAME, 0, DelayLine::K_BUFFER_ALIGNMENT, 0));
+                                                K_DELAY_LINE_BUFFER_NAME, 0, DelayLine::K_BUFFER_ALIGNMENT,
+                                                0));
 }
 
 } // namespace

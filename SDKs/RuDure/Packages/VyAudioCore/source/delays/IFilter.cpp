@@ -6,7 +6,7 @@ namespace Vy::Audio::Core {
 namespace {
 
 // Added inside the recursions so that a decaying signal never reaches denormal numbers.
-constexpr float K_DENORMAL_GUARD = 1e-18f;
+constexpr float K_I_FILTER_DENORMAL_GUARD = 1e-18f;
 
 void Store(float* output, int i, float y, IFilter::FilterOutputMode mode)
 {
@@ -35,7 +35,7 @@ void AllPassFilterFunc(int count, float g, float gain, float* input, float* tap,
 {
     for (int i = 0; i < count; ++i) {
         const float t = tap[i];
-        const float w = input[i] - (g * t + K_DENORMAL_GUARD);
+        const float w = input[i] - (g * t + K_I_FILTER_DENORMAL_GUARD);
         write[i] = w;
         Store(output, i, gain * (g * w + t), mode);
     }
@@ -99,7 +99,7 @@ void CombFilter::CombFilterApplyFunc(IFilter* filter, int32_t count, FilterOutpu
     float* write = params->mpWrite;
     float* output = params->mpOutput;
     for (int32_t i = 0; i < count; ++i) {
-        const float w = input[i] - b * w1 - c * tap[i + 1] + K_DENORMAL_GUARD;
+        const float w = input[i] - b * w1 - c * tap[i + 1] + K_I_FILTER_DENORMAL_GUARD;
         write[i] = w;
         // Formed after the write: with a loop delay of one sample tap[i + 1] is write[i].
         Store(output, i, e * (d * tap[i] + tap[i + 1]), mode);

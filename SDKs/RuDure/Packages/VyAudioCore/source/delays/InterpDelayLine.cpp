@@ -9,7 +9,7 @@
 namespace Vy::Audio::Core {
 namespace {
 
-constexpr float K_TWO_PI = 6.28318530717958647692f;
+constexpr float K_INTERP_DELAY_LINE_TWO_PI = 6.28318530717958647692f;
 
 // Copies `count` samples of a ring of `length` starting at index `from` (any integer), wrapping
 // at both ends.
@@ -102,8 +102,8 @@ void InterpDelayLine::Process(Mixer* mixer, System*)
                     y[i] += tap.mGain * tapOutput[i];
         }
         tap.mPhase += float(N) * tap.mPhaseIncrement;
-        if (tap.mPhase / K_TWO_PI > 1.0f)
-            tap.mPhase -= K_TWO_PI * std::trunc(tap.mPhase / K_TWO_PI);
+        if (tap.mPhase / K_INTERP_DELAY_LINE_TWO_PI > 1.0f)
+            tap.mPhase -= K_INTERP_DELAY_LINE_TWO_PI * std::trunc(tap.mPhase / K_INTERP_DELAY_LINE_TWO_PI);
     }
 
     mixer->GiveBackScratch(scratchTop);

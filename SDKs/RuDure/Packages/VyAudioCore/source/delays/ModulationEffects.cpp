@@ -12,7 +12,7 @@
 namespace Vy::Audio::Core {
 namespace {
 
-constexpr double K_TWO_PI = 6.283185307179586;
+constexpr double K_MODULATION_EFFECTS_TWO_PI = 6.283185307179586;
 // The chorus's gain constant, 0.7071 squared: the taps' powers sum to one half.
 constexpr double K_CHORUS_POWER = 0.49999037345060415;
 constexpr float K_CHORUS_MAX_SPREAD = 1.6f;
@@ -21,7 +21,7 @@ constexpr float K_FLANGER_GAIN = 0.7f;
 // The modulated delay may change by at most this many samples per sample.
 constexpr double K_MAX_SLOPE = 0.99;
 
-const ChannelMap kChannelMaps[] = {{-3, -4}, {-1, -1}};
+const ChannelMap kModulationEffectsChannelMaps[] = {{-3, -4}, {-1, -1}};
 
 // Truncated toward zero; a time beyond any history (or not a number) saturates rather than
 // wrapping, so it can only ask for a history too large to be had.
@@ -88,7 +88,7 @@ const PlugInDescToolSide kChorusDesc = {"Chorus", "Modulated taps spread around 
 const PlugInDescToolSide kFlangerDesc = {"Flanger", "One modulated tap with feedback and feedthrough."};
 const PlugInDescToolSide kVibratoDesc = {"Vibrato", "One modulated tap and no dry signal."};
 
-const PlugInModule kModule = {nullptr, nullptr, &ModulationEffect::Process, nullptr};
+const PlugInModule kModulationEffectsModule = {nullptr, nullptr, &ModulationEffect::Process, nullptr};
 
 // Both constructor parameters of every class default to 0.03 s.
 constexpr float K_DEFAULT_MAXIMUM = 0.03f;
@@ -96,18 +96,21 @@ constexpr float K_DEFAULT_MAXIMUM = 0.03f;
 } // namespace
 
 PlugInDescRunTime Chorus::sPlugInDescRunTime =
-    MakePlugInDesc("Chorus", &Chorus::GetSize, &Chorus::CreateInstance, &kModule, kChannelMaps,
-                   sChorusParameters, nullptr, nullptr, "Cho0", PLUGINTYPE_STANDARD, 2, 4, 0, 0);
+    MakePlugInDesc("Chorus", &Chorus::GetSize, &Chorus::CreateInstance, &kModulationEffectsModule,
+                   kModulationEffectsChannelMaps, sChorusParameters, nullptr, nullptr, "Cho0",
+                   PLUGINTYPE_STANDARD, 2, 4, 0, 0);
 const PlugInRegistration Chorus::sRegistration = {
     &sPlugInDescRunTime, &kChorusDesc, kChorusToolSide, nullptr, nullptr, true, false};
 PlugInDescRunTime Flanger::sPlugInDescRunTime =
-    MakePlugInDesc("Flanger", &Flanger::GetSize, &Flanger::CreateInstance, &kModule, kChannelMaps,
-                   sFlangerParameters, nullptr, nullptr, "Fla0", PLUGINTYPE_STANDARD, 2, 3, 0, 0);
+    MakePlugInDesc("Flanger", &Flanger::GetSize, &Flanger::CreateInstance, &kModulationEffectsModule,
+                   kModulationEffectsChannelMaps, sFlangerParameters, nullptr, nullptr, "Fla0",
+                   PLUGINTYPE_STANDARD, 2, 3, 0, 0);
 const PlugInRegistration Flanger::sRegistration = {
     &sPlugInDescRunTime, &kFlangerDesc, kFlangerToolSide, nullptr, nullptr, true, false};
 PlugInDescRunTime Vibrato::sPlugInDescRunTime =
-    MakePlugInDesc("Vibrato", &Vibrato::GetSize, &Vibrato::CreateInstance, &kModule, kChannelMaps,
-                   sVibratoParameters, nullptr, nullptr, "Vib0", PLUGINTYPE_STANDARD, 1, 2, 0, 0);
+    MakePlugInDesc("Vibrato", &Vibrato::GetSize, &Vibrato::CreateInstance, &kModulationEffectsModule,
+                   kModulationEffectsChannelMaps, sVibratoParameters, nullptr, nullptr, "Vib0",
+                   PLUGINTYPE_STANDARD, 1, 2, 0, 0);
 const PlugInRegistration Vibrato::sRegistration = {
     &sPlugInDescRunTime, &kVibratoDesc, kVibratoToolSide, nullptr, nullptr, true, false};
 
@@ -207,7 +210,7 @@ void ModulationEffect::ConfigureTap(InterpDelayLine::Tap& tap, float factor, flo
     tap.mFixedDelay = Samples(mSampleRate, factor * mCachedDelay);
     tap.mDepth = Samples(mSampleRate, factor * mCachedDepth);
     const float frequency = mCachedFrequency / factor;
-    tap.mPhaseIncrement = float(K_TWO_PI * double(frequency) / double(mSampleRate));
+    tap.mPhaseIncrement = float(K_MODULATION_EFFECTS_TWO_PI * double(frequency) / double(mSampleRate));
     if (double(tap.mPhaseIncrement) * double(tap.mDepth) > K_MAX_SLOPE)
         tap.mDepth = uint32_t(K_MAX_SLOPE / double(tap.mPhaseIncrement));
     tap.mStartPhase = 0.0f;

@@ -31,16 +31,16 @@ constexpr std::array<float, ReverbModel1::K_NUM_PRIMES> MakePrimes()
 constexpr float K_GRID_STEP = 12.5f;
 constexpr float K_MAX_PATH = 100.0f;
 
-const ChannelMap kChannelMaps[] = {{1, -3}, {-1, -1}};
+const ChannelMap kReverbModel1ChannelMaps[] = {{1, -3}, {-1, -1}};
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sReverbModel1Parameters[] = {
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_METRES), Param::Double(2.0), 2.0, 80.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, 100.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_METRES), Param::Double(15.0), 2.0, 80.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT), Param::Double(1.0), 0.0, 100.0, nullptr},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kReverbModel1ParameterToolSide[] = {
     {"CONSTRUCTORPARAM_MAXSPACESIZE", "Maximum Space Size",
      "Largest space size expected; sizes the comb lines.", 2.0, 80.0, nullptr, 1},
     {"ATTRIBUTE_SETREVERBTIME", "Reverb Time", "Reverberation time; 0 switches the reverb off.", 0.366, 5.0,
@@ -50,9 +50,9 @@ const ParameterDescToolSide kParameterToolSide[] = {
      0.0, 100.0, nullptr, 1},
 };
 
-const PlugInDescToolSide kToolSide = {"Reverb (Model)", "Comb and all-pass reverberator."};
+const PlugInDescToolSide kReverbModel1ToolSide = {"Reverb (Model)", "Comb and all-pass reverberator."};
 
-const PlugInModule kModule = {nullptr, nullptr, &ReverbModel1::Process, nullptr};
+const PlugInModule kReverbModel1Module = {nullptr, nullptr, &ReverbModel1::Process, nullptr};
 
 // All-pass settings by group count: coefficient and delay in seconds of each all-pass.
 struct AllPassSetting {
@@ -81,10 +81,16 @@ const float ReverbModel1::mG1Values[3 * 18 + 2] = {
     75,    87.5f, 100,   0,     0.31f, 0.45f, 0.53f, 0.57f, 0.61f, 0.64f, 0.67f, 0.7f,  0,     0};
 
 PlugInDescRunTime ReverbModel1::sPlugInDescRunTime =
-    MakePlugInDesc("ReverbModel1", &ReverbModel1::GetSize, &ReverbModel1::CreateInstance, &kModule,
-                   kChannelMaps, sParameters, nullptr, nullptr, "RM10", PLUGINTYPE_STANDARD, 1, 3, 0, 0);
-const PlugInRegistration ReverbModel1::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, nullptr, nullptr, true, false};
+    MakePlugInDesc("ReverbModel1", &ReverbModel1::GetSize, &ReverbModel1::CreateInstance,
+                   &kReverbModel1Module, kReverbModel1ChannelMaps, sReverbModel1Parameters, nullptr, nullptr,
+                   "RM10", PLUGINTYPE_STANDARD, 1, 3, 0, 0);
+const PlugInRegistration ReverbModel1::sRegistration = {&sPlugInDescRunTime,
+                                                        &kReverbModel1ToolSide,
+                                                        kReverbModel1ParameterToolSide,
+                                                        nullptr,
+                                                        nullptr,
+                                                        true,
+                                                        false};
 
 uint32_t ReverbModel1::GetSize(const PlugInConfig1*)
 {

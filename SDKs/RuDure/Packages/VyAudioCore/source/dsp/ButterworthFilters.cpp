@@ -8,31 +8,33 @@
 namespace Vy::Audio::Core {
 namespace {
 
-const ChannelMap kChannelMaps[] = {{-3, -4}, {-1, -1}};
+const ChannelMap kButterworthFiltersChannelMaps[] = {{-3, -4}, {-1, -1}};
 
-constexpr uint32_t kHertz = ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_HERTZ);
+constexpr uint32_t kButterworthFiltersHertz = ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_HERTZ);
 constexpr float K_BUTTERWORTH_DECAY = 450.0f;
 
-ParameterDescRunTime sLowPassParameters[] = {
-    {kHertz, Param::Double(96000.0), 0.0, 96000.0, nullptr},
+ParameterDescRunTime sButterworthFiltersLowPassParameters[] = {
+    {kButterworthFiltersHertz, Param::Double(96000.0), 0.0, 96000.0, nullptr},
     {ParamFlags(PARAMTYPE_INT), Param::Double(4.0), 1.0, 4.0, nullptr}};
-ParameterDescRunTime sHighPassParameters[] = {
-    {kHertz, Param::Double(0.0), 0.0, 96000.0, nullptr},
+ParameterDescRunTime sButterworthFiltersHighPassParameters[] = {
+    {kButterworthFiltersHertz, Param::Double(0.0), 0.0, 96000.0, nullptr},
     {ParamFlags(PARAMTYPE_INT), Param::Double(4.0), 1.0, 4.0, nullptr}};
 
 const ParameterDescToolSide kToolSideParameters[] = {
     {"ATTRIBUTE_SETFREQUENCY", "Frequency", "Cut-off (-3 dB) frequency.", 0.0, 24000.0, nullptr, 1},
     {"ATTRIBUTE_SETORDER", "Order", "Filter order.", 1.0, 4.0, nullptr, 1}};
 
-const PlugInDescToolSide kLowPassTool = {"Lowpass Filter (Butterworth)",
-                                         "Butterworth low-pass of order 1 to 4."};
-const PlugInDescToolSide kHighPassTool = {"Highpass Filter (Butterworth)",
-                                          "Butterworth high-pass of order 1 to 4."};
+const PlugInDescToolSide kButterworthFiltersLowPassTool = {"Lowpass Filter (Butterworth)",
+                                                           "Butterworth low-pass of order 1 to 4."};
+const PlugInDescToolSide kButterworthFiltersHighPassTool = {"Highpass Filter (Butterworth)",
+                                                            "Butterworth high-pass of order 1 to 4."};
 
-const PlugInModule kLowPassModule = {nullptr, nullptr, &LowPassButterworth::Process, nullptr};
-const PlugInModule kHighPassModule = {nullptr, nullptr, &HighPassButterworth::Process, nullptr};
+const PlugInModule kButterworthFiltersLowPassModule = {nullptr, nullptr, &LowPassButterworth::Process,
+                                                       nullptr};
+const PlugInModule kButterworthFiltersHighPassModule = {nullptr, nullptr, &HighPassButterworth::Process,
+                                                        nullptr};
 
-constexpr uint32_t AlignUp8(size_t bytes)
+constexpr uint32_t ButterworthFiltersAlignUp8(size_t bytes)
 {
     return uint32_t((bytes + 7) & ~size_t(7));
 }
@@ -51,7 +53,7 @@ struct Limits {
 template <class T>
 uint32_t ButterworthFilterPlugIn::Size(const PlugInConfig1* config)
 {
-    return AlignUp8(sizeof(T)) + Butterworth::GetSize(config->mNumChannels);
+    return ButterworthFiltersAlignUp8(sizeof(T)) + Butterworth::GetSize(config->mNumChannels);
 }
 
 template <class T>
@@ -59,7 +61,7 @@ bool ButterworthFilterPlugIn::Create(PlugIn* instance)
 {
     T* filter = Initialize<T>(instance);
     filter->InitializeAttributes(filter->mAttributes);
-    filter->mRecordOffset = uint16_t(AlignUp8(sizeof(T)));
+    filter->mRecordOffset = uint16_t(ButterworthFiltersAlignUp8(sizeof(T)));
     Butterworth* record = filter->Record();
     std::memset(static_cast<void*>(record), 0, Butterworth::GetSize(filter->mNumOutputChannels));
     record->InitHeader(filter->mNumOutputChannels);
@@ -95,15 +97,17 @@ void ButterworthFilterPlugIn::Run(Mixer* mixer, Butterworth::FilterType type, By
 }
 
 #define VY_AUDIO_BUTTERWORTH_DEFINE(Name, id, parameters, tool, module)                                      \
-    PlugInDescRunTime Name::sPlugInDescRunTime =                                                             \
-        MakePlugInDesc(#Name, &Name::GetSize, &Name::CreateInstance, &module, kChannelMaps, parameters,      \
-                       nullptr, nullptr, id, PLUGINTYPE_STANDARD, 0, 2, 0, 0);                               \
+    PlugInDescRunTime Name::sPlugInDescRunTime = MakePlugInDesc(                                             \
+        #Name, &Name::GetSize, &Name::CreateInstance, &module, kButterworthFiltersChannelMaps, parameters,   \
+        nullptr, nullptr, id, PLUGINTYPE_STANDARD, 0, 2, 0, 0);                                              \
     const PlugInRegistration Name::sRegistration = {                                                         \
         &sPlugInDescRunTime, &tool, kToolSideParameters, nullptr, nullptr, true, false};                     \
     VY_AUDIO_EFFECT_SIZE_AND_CREATE(Name)
 
-VY_AUDIO_BUTTERWORTH_DEFINE(LowPassButterworth, "LPB0", sLowPassParameters, kLowPassTool, kLowPassModule)
-VY_AUDIO_BUTTERWORTH_DEFINE(HighPassButterworth, "HPB0", sHighPassParameters, kHighPassTool, kHighPassModule)
+VY_AUDIO_BUTTERWORTH_DEFINE(LowPassButterworth, "LPB0", sButterworthFiltersLowPassParameters,
+                            kButterworthFiltersLowPassTool, kButterworthFiltersLowPassModule)
+VY_AUDIO_BUTTERWORTH_DEFINE(HighPassButterworth, "HPB0", sButterworthFiltersHighPassParameters,
+                            kButterworthFiltersHighPassTool, kButterworthFiltersHighPassModule)
 
 #undef VY_AUDIO_BUTTERWORTH_DEFINE
 

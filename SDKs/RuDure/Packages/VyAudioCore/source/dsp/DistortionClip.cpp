@@ -5,29 +5,35 @@
 namespace Vy::Audio::Core {
 namespace {
 
-const ChannelMap kChannelMaps[] = {{-3, -4}, {-1, -1}};
+const ChannelMap kDistortionClipChannelMaps[] = {{-3, -4}, {-1, -1}};
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sDistortionClipParameters[] = {
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_GAIN), Param::Double(100.0), 0.0, 1000.0, nullptr},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kDistortionClipParameterToolSide[] = {
     {"ATTRIBUTE_SETCLIPLEVEL", "Clip Level",
      "The output is limited to +- this level; 100 or more switches off.", 0.0, 1.0, nullptr, 1},
 };
 
-const PlugInDescToolSide kToolSide = {"Distortion (Clip)", "Hard-clips the signal to a level."};
+const PlugInDescToolSide kDistortionClipToolSide = {"Distortion (Clip)", "Hard-clips the signal to a level."};
 
-const PlugInModule kModule = {nullptr, nullptr, &DistortionClip::Process, nullptr};
+const PlugInModule kDistortionClipModule = {nullptr, nullptr, &DistortionClip::Process, nullptr};
 
 } // namespace
 
 PlugInDescRunTime DistortionClip::sPlugInDescRunTime =
-    MakePlugInDesc("DistortionClip", &DistortionClip::GetSize, &DistortionClip::CreateInstance, &kModule,
-                   kChannelMaps, sParameters, nullptr, nullptr, "DCl0", PLUGINTYPE_STANDARD, 0, 1, 0, 0);
+    MakePlugInDesc("DistortionClip", &DistortionClip::GetSize, &DistortionClip::CreateInstance,
+                   &kDistortionClipModule, kDistortionClipChannelMaps, sDistortionClipParameters, nullptr,
+                   nullptr, "DCl0", PLUGINTYPE_STANDARD, 0, 1, 0, 0);
 
-const PlugInRegistration DistortionClip::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, nullptr, nullptr, true, false};
+const PlugInRegistration DistortionClip::sRegistration = {&sPlugInDescRunTime,
+                                                          &kDistortionClipToolSide,
+                                                          kDistortionClipParameterToolSide,
+                                                          nullptr,
+                                                          nullptr,
+                                                          true,
+                                                          false};
 
 uint32_t DistortionClip::GetSize(const PlugInConfig1*)
 {

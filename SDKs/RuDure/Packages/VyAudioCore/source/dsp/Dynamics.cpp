@@ -17,13 +17,13 @@ constexpr float K_LIMITER_EXPONENT = -0.9f;
 // Above this attack the detector averages over a fixed 15 ms; below it over a fifth of the attack.
 constexpr float K_LONG_ATTACK_MS = 75.0f;
 
-const ChannelMap kChannelMaps[] = {{-3, -4}, {-1, -1}};
+const ChannelMap kDynamicsChannelMaps[] = {{-3, -4}, {-1, -1}};
 
 constexpr uint32_t kDecibels = ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_DECIBELS);
 constexpr uint32_t kSeconds = ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS);
 constexpr uint32_t kRatio = ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_RATIO);
-constexpr uint32_t kEnum = ParamFlags(PARAMTYPE_ENUM);
-constexpr uint32_t kPointerOut = ParamFlags(PARAMTYPE_POINTER, PARAMUNIT_NONE, true);
+constexpr uint32_t kDynamicsEnum = ParamFlags(PARAMTYPE_ENUM);
+constexpr uint32_t kDynamicsPointerOut = ParamFlags(PARAMTYPE_POINTER, PARAMUNIT_NONE, true);
 
 // Compressor1 and Expander: threshold, ratio, attack, release, channel mode, then event 0's
 // connector. Each type keeps its own array: registration converts the defaults in place.
@@ -33,8 +33,8 @@ constexpr uint32_t kPointerOut = ParamFlags(PARAMTYPE_POINTER, PARAMUNIT_NONE, t
             {kRatio, Param::Double(1.0), 1.0, 100.0, nullptr},                                               \
             {kSeconds, Param::Double(0.1), 0.0, 10.0, nullptr},                                              \
             {kSeconds, Param::Double(0.5), 0.0, 30.0, nullptr},                                              \
-            {kEnum, Param::Double(1.0), 0.0, 1.0, nullptr},                                                  \
-            {kPointerOut, Param::Double(0.0), 0.0, 0.0, nullptr},                                            \
+            {kDynamicsEnum, Param::Double(1.0), 0.0, 1.0, nullptr},                                          \
+            {kDynamicsPointerOut, Param::Double(0.0), 0.0, 0.0, nullptr},                                    \
     }
 ParameterDescRunTime sCompressorParameters[] = VY_AUDIO_RATIO_PROCESSOR_PARAMETERS;
 ParameterDescRunTime sExpanderParameters[] = VY_AUDIO_RATIO_PROCESSOR_PARAMETERS;
@@ -42,8 +42,8 @@ ParameterDescRunTime sExpanderParameters[] = VY_AUDIO_RATIO_PROCESSOR_PARAMETERS
 ParameterDescRunTime sLimiterParameters[] = {
     {kDecibels, Param::Double(20.0), -500.0, 20.0, nullptr},
     {kSeconds, Param::Double(0.1), 0.0, 10.0, nullptr},
-    {kEnum, Param::Double(1.0), 0.0, 1.0, nullptr},
-    {kPointerOut, Param::Double(0.0), 0.0, 0.0, nullptr},
+    {kDynamicsEnum, Param::Double(1.0), 0.0, 1.0, nullptr},
+    {kDynamicsPointerOut, Param::Double(0.0), 0.0, 0.0, nullptr},
 };
 
 const EnumMemberDesc kChannelModes[] = {
@@ -97,9 +97,9 @@ const ParameterDescToolSide kLimiterToolSide[] = {
 EventDescRunTime sCompressorEvents[] = {{1, nullptr}};
 EventDescRunTime sExpanderEvents[] = {{1, nullptr}};
 EventDescRunTime sLimiterEvents[] = {{1, nullptr}};
-const EventDescToolSide kEventToolSide[] = {{"EVENT_GETSUBMIXCONNECTOR", "GetSubmixConnector",
-                                             "Get Submix Connector",
-                                             "Returns the side-chain connector a send connects to.", 1}};
+const EventDescToolSide kDynamicsEventToolSide[] = {
+    {"EVENT_GETSUBMIXCONNECTOR", "GetSubmixConnector", "Get Submix Connector",
+     "Returns the side-chain connector a send connects to.", 1}};
 
 SignalDescRunTime sCompressorSignals[] = {{nullptr, SIGNALKIND_BUS}};
 SignalDescRunTime sExpanderSignals[] = {{nullptr, SIGNALKIND_BUS}};
@@ -205,23 +205,39 @@ float CorrectedThreshold(Param* attribute)
 const EnumDesc DynamicsProcessor::sChannelModeEnumDesc = {"Channel Mode", "Independent or grouped operation.",
                                                           2, kChannelModes};
 
-PlugInDescRunTime Compressor1::sPlugInDescRunTime = MakePlugInDesc(
-    "Compressor1", &Compressor1::GetSize, &Compressor1::CreateInstance, &kCompressorModule, kChannelMaps,
-    sCompressorParameters, sCompressorEvents, sCompressorSignals, "Co10", PLUGINTYPE_STANDARD, 0, 5, 1, 1);
-const PlugInRegistration Compressor1::sRegistration = {
-    &sPlugInDescRunTime, &kCompressorTool, kCompressorToolSide, kEventToolSide, kSignalToolSide, true, false};
+PlugInDescRunTime Compressor1::sPlugInDescRunTime =
+    MakePlugInDesc("Compressor1", &Compressor1::GetSize, &Compressor1::CreateInstance, &kCompressorModule,
+                   kDynamicsChannelMaps, sCompressorParameters, sCompressorEvents, sCompressorSignals, "Co10",
+                   PLUGINTYPE_STANDARD, 0, 5, 1, 1);
+const PlugInRegistration Compressor1::sRegistration = {&sPlugInDescRunTime,
+                                                       &kCompressorTool,
+                                                       kCompressorToolSide,
+                                                       kDynamicsEventToolSide,
+                                                       kSignalToolSide,
+                                                       true,
+                                                       false};
 
 PlugInDescRunTime Expander::sPlugInDescRunTime = MakePlugInDesc(
-    "Expander", &Expander::GetSize, &Expander::CreateInstance, &kExpanderModule, kChannelMaps,
+    "Expander", &Expander::GetSize, &Expander::CreateInstance, &kExpanderModule, kDynamicsChannelMaps,
     sExpanderParameters, sExpanderEvents, sExpanderSignals, "Exp0", PLUGINTYPE_STANDARD, 0, 5, 1, 1);
-const PlugInRegistration Expander::sRegistration = {
-    &sPlugInDescRunTime, &kExpanderTool, kExpanderToolSide, kEventToolSide, kSignalToolSide, true, false};
+const PlugInRegistration Expander::sRegistration = {&sPlugInDescRunTime,
+                                                    &kExpanderTool,
+                                                    kExpanderToolSide,
+                                                    kDynamicsEventToolSide,
+                                                    kSignalToolSide,
+                                                    true,
+                                                    false};
 
 PlugInDescRunTime Limiter1::sPlugInDescRunTime = MakePlugInDesc(
-    "Limiter1", &Limiter1::GetSize, &Limiter1::CreateInstance, &kLimiterModule, kChannelMaps,
+    "Limiter1", &Limiter1::GetSize, &Limiter1::CreateInstance, &kLimiterModule, kDynamicsChannelMaps,
     sLimiterParameters, sLimiterEvents, sLimiterSignals, "Li10", PLUGINTYPE_STANDARD, 0, 3, 1, 1);
-const PlugInRegistration Limiter1::sRegistration = {
-    &sPlugInDescRunTime, &kLimiterTool, kLimiterToolSide, kEventToolSide, kSignalToolSide, true, false};
+const PlugInRegistration Limiter1::sRegistration = {&sPlugInDescRunTime,
+                                                    &kLimiterTool,
+                                                    kLimiterToolSide,
+                                                    kDynamicsEventToolSide,
+                                                    kSignalToolSide,
+                                                    true,
+                                                    false};
 
 // ---------------------------------------------------------------------------------------------
 

@@ -9,7 +9,7 @@
 namespace Vy::Audio::Core {
 namespace {
 
-constexpr uint32_t AlignUp8(uint32_t bytes)
+constexpr uint32_t FilterKernelsAlignUp8(uint32_t bytes)
 {
     return (bytes + 7u) & ~7u;
 }
@@ -106,16 +106,17 @@ const float Butterworth::sCoefficientAMultipliers[5][5][5] = {
 
 uint32_t Butterworth::GetSize(uint32_t channels)
 {
-    const uint32_t input = AlignUp8(sizeof(Butterworth));
-    const uint32_t output = AlignUp8(input + channels * 5u * sizeof(float));
+    const uint32_t input = FilterKernelsAlignUp8(sizeof(Butterworth));
+    const uint32_t output = FilterKernelsAlignUp8(input + channels * 5u * sizeof(float));
     return output + channels * 5u * sizeof(float);
 }
 
 void Butterworth::InitHeader(uint32_t channels)
 {
     mNumChannels = channels;
-    mInputHistoryOffset = uint16_t(AlignUp8(sizeof(Butterworth)));
-    mOutputHistoryOffset = uint16_t(AlignUp8(mInputHistoryOffset + channels * 5u * sizeof(float)));
+    mInputHistoryOffset = uint16_t(FilterKernelsAlignUp8(sizeof(Butterworth)));
+    mOutputHistoryOffset =
+        uint16_t(FilterKernelsAlignUp8(mInputHistoryOffset + channels * 5u * sizeof(float)));
 }
 
 float* Butterworth::InputHistory(unsigned channel)

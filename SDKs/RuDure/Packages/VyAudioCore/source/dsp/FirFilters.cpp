@@ -10,37 +10,42 @@
 namespace Vy::Audio::Core {
 namespace {
 
-const ChannelMap kChannelMaps[] = {{-3, -4}, {-1, -1}};
+const ChannelMap kFirFiltersChannelMaps[] = {{-3, -4}, {-1, -1}};
 
-constexpr uint32_t kHertz = ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_HERTZ);
+constexpr uint32_t kFirFiltersHertz = ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_HERTZ);
 // The filter delays by 32 frames and rings for as long again.
 constexpr float K_FIR_DECAY = 64.0f;
 
-ParameterDescRunTime sLowPassParameters[] = {{kHertz, Param::Double(96000.0), 0.0, 96000.0, nullptr}};
-ParameterDescRunTime sHighPassParameters[] = {{kHertz, Param::Double(0.0), 0.0, 96000.0, nullptr}};
-ParameterDescRunTime sBandPassParameters[] = {{kHertz, Param::Double(0.0), 0.0, 96000.0, nullptr},
-                                              {kHertz, Param::Double(192000.0), 0.0, 192000.0, nullptr}};
+ParameterDescRunTime sFirFiltersLowPassParameters[] = {
+    {kFirFiltersHertz, Param::Double(96000.0), 0.0, 96000.0, nullptr}};
+ParameterDescRunTime sFirFiltersHighPassParameters[] = {
+    {kFirFiltersHertz, Param::Double(0.0), 0.0, 96000.0, nullptr}};
+ParameterDescRunTime sFirFiltersBandPassParameters[] = {
+    {kFirFiltersHertz, Param::Double(0.0), 0.0, 96000.0, nullptr},
+    {kFirFiltersHertz, Param::Double(192000.0), 0.0, 192000.0, nullptr}};
 
-const ParameterDescToolSide kCutOffToolSide[] = {
+const ParameterDescToolSide kFirFiltersCutOffToolSide[] = {
     {"ATTRIBUTE_SETFREQUENCY", "Frequency", "Cut-off frequency.", 0.0, 24000.0, nullptr, 1}};
-const ParameterDescToolSide kBandPassToolSide[] = {
+const ParameterDescToolSide kFirFiltersBandPassToolSide[] = {
     {"ATTRIBUTE_SETFREQUENCY", "Frequency", "Centre frequency.", 0.0, 24000.0, nullptr, 1},
     {"ATTRIBUTE_SETBANDWIDTH", "Bandwidth", "Width of the pass band.", 0.0, 48000.0, nullptr, 1}};
 
-const PlugInDescToolSide kLowPassTool = {"Lowpass Filter (FIR)", "Linear-phase 65-tap low-pass."};
-const PlugInDescToolSide kHighPassTool = {"Highpass Filter (FIR)", "Linear-phase 65-tap high-pass."};
-const PlugInDescToolSide kBandPassTool = {"Bandpass Filter (FIR)", "Linear-phase 65-tap band-pass."};
+const PlugInDescToolSide kFirFiltersLowPassTool = {"Lowpass Filter (FIR)", "Linear-phase 65-tap low-pass."};
+const PlugInDescToolSide kFirFiltersHighPassTool = {"Highpass Filter (FIR)",
+                                                    "Linear-phase 65-tap high-pass."};
+const PlugInDescToolSide kFirFiltersBandPassTool = {"Bandpass Filter (FIR)",
+                                                    "Linear-phase 65-tap band-pass."};
 
-const PlugInModule kLowPassModule = {nullptr, nullptr, &LowPassFir64::Process, nullptr};
-const PlugInModule kHighPassModule = {nullptr, nullptr, &HighPassFir64::Process, nullptr};
-const PlugInModule kBandPassModule = {nullptr, nullptr, &BandPassFir64::Process, nullptr};
+const PlugInModule kFirFiltersLowPassModule = {nullptr, nullptr, &LowPassFir64::Process, nullptr};
+const PlugInModule kFirFiltersHighPassModule = {nullptr, nullptr, &HighPassFir64::Process, nullptr};
+const PlugInModule kFirFiltersBandPassModule = {nullptr, nullptr, &BandPassFir64::Process, nullptr};
 
-constexpr uint32_t AlignUp8(size_t bytes)
+constexpr uint32_t FirFiltersAlignUp8(size_t bytes)
 {
     return uint32_t((bytes + 7) & ~size_t(7));
 }
 
-float Omega(const Mixer* mixer, float hertz)
+float FirFiltersOmega(const Mixer* mixer, float hertz)
 {
     return AngularFrequency(hertz, mixer->mpParams->mSampleRate);
 }
@@ -50,7 +55,7 @@ float Omega(const Mixer* mixer, float hertz)
 template <class T>
 uint32_t Fir64FilterPlugIn::Size(const PlugInConfig1* config)
 {
-    return AlignUp8(sizeof(T)) + AlignUp8(sizeof(Fir64)) +
+    return FirFiltersAlignUp8(sizeof(T)) + FirFiltersAlignUp8(sizeof(Fir64)) +
            Fir64::K_HISTORY * sizeof(float) * config->mNumChannels;
 }
 
@@ -59,7 +64,7 @@ bool Fir64FilterPlugIn::Create(PlugIn* instance)
 {
     T* filter = Initialize<T>(instance);
     filter->InitializeAttributes(filter->mAttributes);
-    filter->mFirOffset = uint16_t(AlignUp8(sizeof(T)));
+    filter->mFirOffset = uint16_t(FirFiltersAlignUp8(sizeof(T)));
     Fir64* record = filter->Record();
     record->InitHeader(filter->mNumOutputChannels);
     std::memset(record->History(0), 0, Fir64::K_HISTORY * sizeof(float) * filter->mNumOutputChannels);
@@ -69,17 +74,18 @@ bool Fir64FilterPlugIn::Create(PlugIn* instance)
 
 #define VY_AUDIO_FIR64_DEFINE(Name, id, parameters, toolSide, tool, module)                                  \
     PlugInDescRunTime Name::sPlugInDescRunTime = MakePlugInDesc(                                             \
-        #Name, &Name::GetSize, &Name::CreateInstance, &module, kChannelMaps, parameters, nullptr, nullptr,   \
-        id, PLUGINTYPE_STANDARD, 0, uint8_t(sizeof(parameters) / sizeof(parameters[0])), 0, 0);              \
+        #Name, &Name::GetSize, &Name::CreateInstance, &module, kFirFiltersChannelMaps, parameters, nullptr,  \
+        nullptr, id, PLUGINTYPE_STANDARD, 0, uint8_t(sizeof(parameters) / sizeof(parameters[0])), 0, 0);     \
     const PlugInRegistration Name::sRegistration = {                                                         \
         &sPlugInDescRunTime, &tool, toolSide, nullptr, nullptr, true, false};                                \
     VY_AUDIO_EFFECT_SIZE_AND_CREATE(Name)
 
-VY_AUDIO_FIR64_DEFINE(LowPassFir64, "LF60", sLowPassParameters, kCutOffToolSide, kLowPassTool, kLowPassModule)
-VY_AUDIO_FIR64_DEFINE(HighPassFir64, "HF60", sHighPassParameters, kCutOffToolSide, kHighPassTool,
-                      kHighPassModule)
-VY_AUDIO_FIR64_DEFINE(BandPassFir64, "BF60", sBandPassParameters, kBandPassToolSide, kBandPassTool,
-                      kBandPassModule)
+VY_AUDIO_FIR64_DEFINE(LowPassFir64, "LF60", sFirFiltersLowPassParameters, kFirFiltersCutOffToolSide,
+                      kFirFiltersLowPassTool, kFirFiltersLowPassModule)
+VY_AUDIO_FIR64_DEFINE(HighPassFir64, "HF60", sFirFiltersHighPassParameters, kFirFiltersCutOffToolSide,
+                      kFirFiltersHighPassTool, kFirFiltersHighPassModule)
+VY_AUDIO_FIR64_DEFINE(BandPassFir64, "BF60", sFirFiltersBandPassParameters, kFirFiltersBandPassToolSide,
+                      kFirFiltersBandPassTool, kFirFiltersBandPassModule)
 
 #undef VY_AUDIO_FIR64_DEFINE
 
@@ -96,7 +102,7 @@ void Fir64FilterPlugIn::Bypass(bool previousFiltered, float omega, float bandwid
 int LowPassFir64::Process(PlugIn* plugIn, Mixer* mixer, bool)
 {
     auto* filter = static_cast<LowPassFir64*>(plugIn);
-    const float w = Omega(mixer, filter->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat());
+    const float w = FirFiltersOmega(mixer, filter->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat());
     if (w >= K_PI) {
         filter->Bypass(filter->mbCacheValid && !(filter->mLastOmega >= K_PI), w, 0.0f);
         return 1;
@@ -109,7 +115,7 @@ int LowPassFir64::Process(PlugIn* plugIn, Mixer* mixer, bool)
 int HighPassFir64::Process(PlugIn* plugIn, Mixer* mixer, bool)
 {
     auto* filter = static_cast<HighPassFir64*>(plugIn);
-    const float w = Omega(mixer, filter->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat());
+    const float w = FirFiltersOmega(mixer, filter->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat());
     if (w <= 0.0f) {
         filter->Bypass(filter->mbCacheValid && !(filter->mLastOmega <= 0.0f), w, 0.0f);
         return 1;
@@ -122,9 +128,10 @@ int HighPassFir64::Process(PlugIn* plugIn, Mixer* mixer, bool)
 int BandPassFir64::Process(PlugIn* plugIn, Mixer* mixer, bool)
 {
     auto* filter = static_cast<BandPassFir64*>(plugIn);
-    const float w0 =
-        std::clamp(Omega(mixer, filter->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat()), 0.0f, K_PI);
-    const float wb = std::max(Omega(mixer, filter->mAttributes[ATTRIBUTE_SETBANDWIDTH].GetFloat()), 0.0f);
+    const float w0 = std::clamp(
+        FirFiltersOmega(mixer, filter->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat()), 0.0f, K_PI);
+    const float wb =
+        std::max(FirFiltersOmega(mixer, filter->mAttributes[ATTRIBUTE_SETBANDWIDTH].GetFloat()), 0.0f);
     if (BandCoversSpectrum(w0, wb)) {
         const bool previousFiltered =
             filter->mbCacheValid && !BandCoversSpectrum(filter->mLastOmega, filter->mLastBandwidthOmega);

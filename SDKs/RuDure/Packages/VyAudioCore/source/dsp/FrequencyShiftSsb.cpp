@@ -11,24 +11,24 @@
 namespace Vy::Audio::Core {
 namespace {
 
-const ChannelMap kChannelMaps[] = {{1, 1}, {-1, -1}};
+const ChannelMap kFrequencyShiftSsbChannelMaps[] = {{1, 1}, {-1, -1}};
 
 // Frames the all-pass chains (and the FIR) need to ring out.
 constexpr float K_DECAY_WITH_FILTER = 754.0f;
 constexpr float K_DECAY_WITHOUT_FILTER = 690.0f;
 constexpr float K_FILTER_LATENCY = 32.0f;
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sFrequencyShiftSsbParameters[] = {
     {ParamFlags(PARAMTYPE_ENUM), Param::Double(1.0), 0.0, 1.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_HERTZ), Param::Double(0.0), -96000.0, 96000.0, nullptr},
 };
 
-const EnumMemberDesc kFilterMembers[] = {
+const EnumMemberDesc kFrequencyShiftSsbFilterMembers[] = {
     {"FREQUENCYSHIFTSSBFILTER_NONE", "No Filter", "Shift without band limiting.", 0},
     {"FREQUENCYSHIFTSSBFILTER_FIR64", "FIR 64 Filter", "Remove what the shift would fold over first.", 1},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kFrequencyShiftSsbParameterToolSide[] = {
     {"CONSTRUCTORPARAM_FREQUENCYSHIFTSSBFILTER", "Frequency Shift Filter",
      "Band-limiting filter before the shift.", 0.0, 1.0, &FrequencyShiftSsb::sFrequencyShiftSsbFilterEnumDesc,
      1},
@@ -36,12 +36,12 @@ const ParameterDescToolSide kParameterToolSide[] = {
      24000.0, nullptr, 1},
 };
 
-const PlugInDescToolSide kToolSide = {"Frequency Shifter",
-                                      "Moves every frequency by the same number of hertz."};
+const PlugInDescToolSide kFrequencyShiftSsbToolSide = {"Frequency Shifter",
+                                                       "Moves every frequency by the same number of hertz."};
 
-const PlugInModule kModule = {nullptr, nullptr, &FrequencyShiftSsb::Process, nullptr};
+const PlugInModule kFrequencyShiftSsbModule = {nullptr, nullptr, &FrequencyShiftSsb::Process, nullptr};
 
-constexpr uint32_t AlignUp8(size_t bytes)
+constexpr uint32_t FrequencyShiftSsbAlignUp8(size_t bytes)
 {
     return uint32_t((bytes + 7) & ~size_t(7));
 }
@@ -70,21 +70,28 @@ const Iir2::FilterCoefficients FrequencyShiftSsb::sPath2PhaseShiftCoefficients1 
     AllPass(-1.2627572f, 0.34741214f);
 
 const EnumDesc FrequencyShiftSsb::sFrequencyShiftSsbFilterEnumDesc = {"Frequency Shift Filter", nullptr, 2,
-                                                                      kFilterMembers};
+                                                                      kFrequencyShiftSsbFilterMembers};
 
-PlugInDescRunTime FrequencyShiftSsb::sPlugInDescRunTime = MakePlugInDesc(
-    "FrequencyShiftSsb", &FrequencyShiftSsb::GetSize, &FrequencyShiftSsb::CreateInstance, &kModule,
-    kChannelMaps, sParameters, nullptr, nullptr, "FSS0", PLUGINTYPE_STANDARD, 1, 1, 0, 0);
+PlugInDescRunTime FrequencyShiftSsb::sPlugInDescRunTime =
+    MakePlugInDesc("FrequencyShiftSsb", &FrequencyShiftSsb::GetSize, &FrequencyShiftSsb::CreateInstance,
+                   &kFrequencyShiftSsbModule, kFrequencyShiftSsbChannelMaps, sFrequencyShiftSsbParameters,
+                   nullptr, nullptr, "FSS0", PLUGINTYPE_STANDARD, 1, 1, 0, 0);
 
-const PlugInRegistration FrequencyShiftSsb::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, nullptr, nullptr, true, false};
+const PlugInRegistration FrequencyShiftSsb::sRegistration = {&sPlugInDescRunTime,
+                                                             &kFrequencyShiftSsbToolSide,
+                                                             kFrequencyShiftSsbParameterToolSide,
+                                                             nullptr,
+                                                             nullptr,
+                                                             true,
+                                                             false};
 
 uint32_t FrequencyShiftSsb::GetSize(const PlugInConfig1* config)
 {
-    const uint32_t base = AlignUp8(sizeof(FrequencyShiftSsb));
+    const uint32_t base = FrequencyShiftSsbAlignUp8(sizeof(FrequencyShiftSsb));
     if (!FilterChosen(config->mpParams))
         return base;
-    return base + AlignUp8(sizeof(Fir64)) + Fir64::K_HISTORY * sizeof(float) * config->mNumChannels;
+    return base + FrequencyShiftSsbAlignUp8(sizeof(Fir64)) +
+           Fir64::K_HISTORY * sizeof(float) * config->mNumChannels;
 }
 
 bool FrequencyShiftSsb::CreateInstance(PlugIn* instance, const Param* constructorParams)
@@ -93,7 +100,7 @@ bool FrequencyShiftSsb::CreateInstance(PlugIn* instance, const Param* constructo
     shifter->InitializeAttributes(shifter->mAttributes);
     if (FilterChosen(constructorParams)) {
         shifter->mFilter = FREQUENCYSHIFTSSBFILTER_FIR64;
-        shifter->mFirOffset = uint16_t(AlignUp8(sizeof(FrequencyShiftSsb)));
+        shifter->mFirOffset = uint16_t(FrequencyShiftSsbAlignUp8(sizeof(FrequencyShiftSsb)));
         Fir64* record = shifter->FirRecord();
         record->InitHeader(shifter->mNumOutputChannels);
         std::memset(record->History(0), 0, Fir64::K_HISTORY * sizeof(float) * shifter->mNumOutputChannels);

@@ -7,29 +7,29 @@
 namespace Vy::Audio::Core {
 namespace {
 
-const ChannelMap kChannelMaps[] = {{-3, -4}, {-1, -1}};
+const ChannelMap kGainChannelMaps[] = {{-3, -4}, {-1, -1}};
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sGainParameters[] = {
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_GAIN), Param::Double(1.0), -100000.0, 100000.0, nullptr},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kGainParameterToolSide[] = {
     {"ATTRIBUTE_SETGAIN", "Gain", "Linear gain; 0 silences, negative values invert the phase.", 0.0, 4.0,
      nullptr, 1},
 };
 
-const PlugInDescToolSide kToolSide = {"Gain", "Scales the signal, gliding over 64 samples on a change."};
+const PlugInDescToolSide kGainToolSide = {"Gain", "Scales the signal, gliding over 64 samples on a change."};
 
-const PlugInModule kModule = {nullptr, nullptr, &Gain::Process, nullptr};
+const PlugInModule kGainModule = {nullptr, nullptr, &Gain::Process, nullptr};
 
 } // namespace
 
 PlugInDescRunTime Gain::sPlugInDescRunTime =
-    MakePlugInDesc("Gain", &Gain::GetSize, &Gain::CreateInstance, &kModule, kChannelMaps, sParameters,
-                   nullptr, nullptr, "Gai0", PLUGINTYPE_STANDARD, 0, 1, 0, 0);
+    MakePlugInDesc("Gain", &Gain::GetSize, &Gain::CreateInstance, &kGainModule, kGainChannelMaps,
+                   sGainParameters, nullptr, nullptr, "Gai0", PLUGINTYPE_STANDARD, 0, 1, 0, 0);
 
 const PlugInRegistration Gain::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, nullptr, nullptr, true, true};
+    &sPlugInDescRunTime, &kGainToolSide, kGainParameterToolSide, nullptr, nullptr, true, true};
 
 void ApplyGainRamp(float* out, const float* in, float start, float step)
 {

@@ -9,7 +9,7 @@
 namespace Vy::Audio::Core {
 namespace {
 
-const ChannelMap kChannelMaps[] = {{-3, -4}, {-1, -1}};
+const ChannelMap kGainFaderChannelMaps[] = {{-3, -4}, {-1, -1}};
 
 const EnumMemberDesc kFadeTypeMembers[] = {
     {"FADETYPE_LINEARAMPLITUDE", "Linear amplitude", nullptr, 0},
@@ -20,7 +20,7 @@ const EnumDesc kFadeTypeEnum = {"FadeType", nullptr, 3, kFadeTypeMembers};
 
 constexpr double K_MAX_TIME = 2251799813685248.0;
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sGainFaderParameters[] = {
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_GAIN, true), Param::Double(1.0), 0.0, 100000.0, nullptr},
     {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_MAX_TIME, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(1.0), 0.0, 100.0, nullptr},
@@ -32,7 +32,7 @@ ParameterDescRunTime sParameters[] = {
     {ParamFlags(PARAMTYPE_ENUM), Param::Double(0.0), 0.0, 2.0, nullptr},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kGainFaderParameterToolSide[] = {
     {"ATTRIBUTE_GETCURRENTGAIN", "Current Gain", nullptr, 0.0, 4.0, nullptr, 1},
     {"STARTFADEPARAM_STARTTIME", "Start Time", nullptr, 0.0, K_MAX_TIME, nullptr, 1},
     {"STARTFADEPARAM_FADETIME", "Duration", nullptr, 0.0, 20.0, nullptr, 1},
@@ -44,15 +44,15 @@ const ParameterDescToolSide kParameterToolSide[] = {
     {"STARTFADE1PARAM_FADETYPE", "Fade Type", nullptr, 0.0, 2.0, &kFadeTypeEnum, 1},
 };
 
-EventDescRunTime sEvents[] = {{4, nullptr}, {4, nullptr}};
-const EventDescToolSide kEventToolSide[] = {
+EventDescRunTime sGainFaderEvents[] = {{4, nullptr}, {4, nullptr}};
+const EventDescToolSide kGainFaderEventToolSide[] = {
     {"EVENT_STARTFADE", "StartFadeParam", "Start Fade", nullptr, 1},
     {"EVENT_STARTFADE1", "StartFade1Param", "Start Fade", nullptr, 1},
 };
 
-const PlugInDescToolSide kToolSide = {"Gain Fader", "Schedules gain fades."};
+const PlugInDescToolSide kGainFaderToolSide = {"Gain Fader", "Schedules gain fades."};
 
-const PlugInModule kModule = {nullptr, nullptr, &GainFader::Process, nullptr};
+const PlugInModule kGainFaderModule = {nullptr, nullptr, &GainFader::Process, nullptr};
 
 // Entries before the fade's start (negative positions) hold g0; returns the first entry inside.
 int FillBefore(float* out, int n, float g0, int position)
@@ -65,12 +65,17 @@ int FillBefore(float* out, int n, float g0, int position)
 
 } // namespace
 
-PlugInDescRunTime GainFader::sPlugInDescRunTime =
-    MakePlugInDesc("GainFader", &GainFader::GetSize, &GainFader::CreateInstance, &kModule, kChannelMaps,
-                   sParameters, sEvents, nullptr, "GaF0", PLUGINTYPE_STANDARD, 0, 1, 2, 0);
+PlugInDescRunTime GainFader::sPlugInDescRunTime = MakePlugInDesc(
+    "GainFader", &GainFader::GetSize, &GainFader::CreateInstance, &kGainFaderModule, kGainFaderChannelMaps,
+    sGainFaderParameters, sGainFaderEvents, nullptr, "GaF0", PLUGINTYPE_STANDARD, 0, 1, 2, 0);
 
-const PlugInRegistration GainFader::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, kEventToolSide, nullptr, true, false};
+const PlugInRegistration GainFader::sRegistration = {&sPlugInDescRunTime,
+                                                     &kGainFaderToolSide,
+                                                     kGainFaderParameterToolSide,
+                                                     kGainFaderEventToolSide,
+                                                     nullptr,
+                                                     true,
+                                                     false};
 
 int GainVectorLinearPower(float* out, int n, float g0, float g1, int position, int length)
 {

@@ -8,9 +8,9 @@
 namespace Vy::Audio::Core {
 namespace {
 
-const ChannelMap kChannelMaps[] = {{-3, -4}, {-1, -1}};
+const ChannelMap kIirFiltersChannelMaps[] = {{-3, -4}, {-1, -1}};
 
-constexpr uint32_t kHertz = ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_HERTZ);
+constexpr uint32_t kIirFiltersHertz = ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_HERTZ);
 constexpr uint32_t kGain = ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_GAIN);
 
 // Frames of silence each filter needs to ring out after its source stops.
@@ -19,22 +19,26 @@ constexpr float K_BAND_DECAY = 1000.0f;
 constexpr float K_SHELF_DECAY = 700.0f;
 constexpr float K_PEAKING_DECAY = 1500.0f;
 
-ParameterDescRunTime sLowPassParameters[] = {{kHertz, Param::Double(96000.0), 0.0, 96000.0, nullptr}};
-ParameterDescRunTime sHighPassParameters[] = {{kHertz, Param::Double(0.0), 0.0, 96000.0, nullptr}};
-ParameterDescRunTime sBandPassParameters[] = {{kHertz, Param::Double(0.0), 0.0, 96000.0, nullptr},
-                                              {kHertz, Param::Double(192000.0), 0.0, 192000.0, nullptr}};
-ParameterDescRunTime sLowShelfParameters[] = {{kHertz, Param::Double(0.0), 0.0, 96000.0, nullptr},
+ParameterDescRunTime sIirFiltersLowPassParameters[] = {
+    {kIirFiltersHertz, Param::Double(96000.0), 0.0, 96000.0, nullptr}};
+ParameterDescRunTime sIirFiltersHighPassParameters[] = {
+    {kIirFiltersHertz, Param::Double(0.0), 0.0, 96000.0, nullptr}};
+ParameterDescRunTime sIirFiltersBandPassParameters[] = {
+    {kIirFiltersHertz, Param::Double(0.0), 0.0, 96000.0, nullptr},
+    {kIirFiltersHertz, Param::Double(192000.0), 0.0, 192000.0, nullptr}};
+ParameterDescRunTime sLowShelfParameters[] = {{kIirFiltersHertz, Param::Double(0.0), 0.0, 96000.0, nullptr},
                                               {kGain, Param::Double(1.0), 0.05, 20.0, nullptr}};
-ParameterDescRunTime sHighShelfParameters[] = {{kHertz, Param::Double(96000.0), 0.0, 96000.0, nullptr},
-                                               {kGain, Param::Double(1.0), 0.05, 20.0, nullptr}};
+ParameterDescRunTime sHighShelfParameters[] = {
+    {kIirFiltersHertz, Param::Double(96000.0), 0.0, 96000.0, nullptr},
+    {kGain, Param::Double(1.0), 0.05, 20.0, nullptr}};
 ParameterDescRunTime sPeakingParameters[] = {
-    {kHertz, Param::Double(96000.0), 0.0, 96000.0, nullptr},
+    {kIirFiltersHertz, Param::Double(96000.0), 0.0, 96000.0, nullptr},
     {kGain, Param::Double(1.0), 0.05, 20.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT), Param::Double(3.0), 0.2, 20.0, nullptr}};
 
-const ParameterDescToolSide kCutOffToolSide[] = {
+const ParameterDescToolSide kIirFiltersCutOffToolSide[] = {
     {"ATTRIBUTE_SETFREQUENCY", "Frequency", "Cut-off frequency.", 0.0, 24000.0, nullptr, 1}};
-const ParameterDescToolSide kBandPassToolSide[] = {
+const ParameterDescToolSide kIirFiltersBandPassToolSide[] = {
     {"ATTRIBUTE_SETFREQUENCY", "Frequency", "Centre frequency.", 0.0, 24000.0, nullptr, 1},
     {"ATTRIBUTE_SETBANDWIDTH", "Bandwidth", "Width of the pass band.", 0.0, 48000.0, nullptr, 1}};
 const ParameterDescToolSide kShelfToolSide[] = {
@@ -46,23 +50,23 @@ const ParameterDescToolSide kPeakingToolSide[] = {
      1},
     {"ATTRIBUTE_SETQ", "Q Factor", "Centre frequency divided by bandwidth.", 0.2, 20.0, nullptr, 1}};
 
-const PlugInDescToolSide kLowPassTool = {"Lowpass Filter (IIR)", "Second-order low-pass."};
-const PlugInDescToolSide kHighPassTool = {"Highpass Filter (IIR)", "Second-order high-pass."};
-const PlugInDescToolSide kBandPassTool = {"Bandpass Filter (IIR)",
-                                          "Second-order band-pass, 0 dB at its centre."};
+const PlugInDescToolSide kIirFiltersLowPassTool = {"Lowpass Filter (IIR)", "Second-order low-pass."};
+const PlugInDescToolSide kIirFiltersHighPassTool = {"Highpass Filter (IIR)", "Second-order high-pass."};
+const PlugInDescToolSide kIirFiltersBandPassTool = {"Bandpass Filter (IIR)",
+                                                    "Second-order band-pass, 0 dB at its centre."};
 const PlugInDescToolSide kLowShelfTool = {"Lowshelf Filter (IIR)", "Boosts or cuts below the corner."};
 const PlugInDescToolSide kHighShelfTool = {"Highshelf Filter (IIR)", "Boosts or cuts above the corner."};
 const PlugInDescToolSide kPeakingTool = {"Peaking Filter (IIR)", "Boosts or cuts around a centre frequency."};
 
-const PlugInModule kLowPassModule = {nullptr, nullptr, &LowPassIir2::Process, nullptr};
-const PlugInModule kHighPassModule = {nullptr, nullptr, &HighPassIir2::Process, nullptr};
-const PlugInModule kBandPassModule = {nullptr, nullptr, &BandPassIir2::Process, nullptr};
+const PlugInModule kIirFiltersLowPassModule = {nullptr, nullptr, &LowPassIir2::Process, nullptr};
+const PlugInModule kIirFiltersHighPassModule = {nullptr, nullptr, &HighPassIir2::Process, nullptr};
+const PlugInModule kIirFiltersBandPassModule = {nullptr, nullptr, &BandPassIir2::Process, nullptr};
 const PlugInModule kLowShelfModule = {nullptr, nullptr, &LowShelfIir2::Process, nullptr};
 const PlugInModule kHighShelfModule = {nullptr, nullptr, &HighShelfIir2::Process, nullptr};
 const PlugInModule kPeakingModule = {nullptr, nullptr, &PeakingIir2::Process, nullptr};
 
 // Radians per sample at the job's mix rate.
-float Omega(const Mixer* mixer, float hertz)
+float IirFiltersOmega(const Mixer* mixer, float hertz)
 {
     return AngularFrequency(hertz, mixer->mpParams->mSampleRate);
 }
@@ -77,8 +81,8 @@ T* Get(PlugIn* plugIn)
 
 #define VY_AUDIO_IIR2_DEFINE(Name, id, parameters, toolSide, tool, module, standard, decay)                  \
     PlugInDescRunTime Name::sPlugInDescRunTime = MakePlugInDesc(                                             \
-        #Name, &Name::GetSize, &Name::CreateInstance, &module, kChannelMaps, parameters, nullptr, nullptr,   \
-        id, PLUGINTYPE_STANDARD, 0, uint8_t(sizeof(parameters) / sizeof(parameters[0])), 0, 0);              \
+        #Name, &Name::GetSize, &Name::CreateInstance, &module, kIirFiltersChannelMaps, parameters, nullptr,  \
+        nullptr, id, PLUGINTYPE_STANDARD, 0, uint8_t(sizeof(parameters) / sizeof(parameters[0])), 0, 0);     \
     const PlugInRegistration Name::sRegistration = {                                                         \
         &sPlugInDescRunTime, &tool, toolSide, nullptr, nullptr, true, standard};                             \
     uint32_t Name::GetSize(const PlugInConfig1*)                                                             \
@@ -90,12 +94,12 @@ T* Get(PlugIn* plugIn)
         return Create<Name>(instance, decay);                                                                \
     }
 
-VY_AUDIO_IIR2_DEFINE(LowPassIir2, "LI20", sLowPassParameters, kCutOffToolSide, kLowPassTool, kLowPassModule,
-                     true, K_PASS_DECAY)
-VY_AUDIO_IIR2_DEFINE(HighPassIir2, "HI20", sHighPassParameters, kCutOffToolSide, kHighPassTool,
-                     kHighPassModule, true, K_PASS_DECAY)
-VY_AUDIO_IIR2_DEFINE(BandPassIir2, "BI20", sBandPassParameters, kBandPassToolSide, kBandPassTool,
-                     kBandPassModule, false, K_BAND_DECAY)
+VY_AUDIO_IIR2_DEFINE(LowPassIir2, "LI20", sIirFiltersLowPassParameters, kIirFiltersCutOffToolSide,
+                     kIirFiltersLowPassTool, kIirFiltersLowPassModule, true, K_PASS_DECAY)
+VY_AUDIO_IIR2_DEFINE(HighPassIir2, "HI20", sIirFiltersHighPassParameters, kIirFiltersCutOffToolSide,
+                     kIirFiltersHighPassTool, kIirFiltersHighPassModule, true, K_PASS_DECAY)
+VY_AUDIO_IIR2_DEFINE(BandPassIir2, "BI20", sIirFiltersBandPassParameters, kIirFiltersBandPassToolSide,
+                     kIirFiltersBandPassTool, kIirFiltersBandPassModule, false, K_BAND_DECAY)
 VY_AUDIO_IIR2_DEFINE(LowShelfIir2, "LS20", sLowShelfParameters, kShelfToolSide, kLowShelfTool,
                      kLowShelfModule, false, K_SHELF_DECAY)
 VY_AUDIO_IIR2_DEFINE(HighShelfIir2, "HS20", sHighShelfParameters, kShelfToolSide, kHighShelfTool,
@@ -128,7 +132,7 @@ void Iir2FilterPlugIn::FilterChannels(Mixer* mixer)
 int LowPassIir2::Process(PlugIn* plugIn, Mixer* mixer, bool)
 {
     auto* filter = Get<LowPassIir2>(plugIn);
-    const float w = Omega(mixer, filter->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat());
+    const float w = IirFiltersOmega(mixer, filter->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat());
     if (w >= K_MAX_BIQUAD_OMEGA) {
         filter->Bypass(filter->mbCacheValid && !(filter->mLast.mOmega >= K_MAX_BIQUAD_OMEGA), {w});
         return 1;
@@ -141,7 +145,7 @@ int LowPassIir2::Process(PlugIn* plugIn, Mixer* mixer, bool)
 int HighPassIir2::Process(PlugIn* plugIn, Mixer* mixer, bool)
 {
     auto* filter = Get<HighPassIir2>(plugIn);
-    const float w = Omega(mixer, filter->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat());
+    const float w = IirFiltersOmega(mixer, filter->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat());
     if (w <= K_MIN_BIQUAD_OMEGA) {
         filter->Bypass(filter->mbCacheValid && !(filter->mLast.mOmega <= K_MIN_BIQUAD_OMEGA), {w});
         return 1;
@@ -154,10 +158,11 @@ int HighPassIir2::Process(PlugIn* plugIn, Mixer* mixer, bool)
 int BandPassIir2::Process(PlugIn* plugIn, Mixer* mixer, bool)
 {
     auto* filter = Get<BandPassIir2>(plugIn);
-    const float w0 = std::clamp(Omega(mixer, filter->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat()),
-                                K_MIN_BIQUAD_OMEGA, K_MAX_BIQUAD_OMEGA);
-    const float wb =
-        std::max(Omega(mixer, filter->mAttributes[ATTRIBUTE_SETBANDWIDTH].GetFloat()), K_MIN_BIQUAD_OMEGA);
+    const float w0 =
+        std::clamp(IirFiltersOmega(mixer, filter->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat()),
+                   K_MIN_BIQUAD_OMEGA, K_MAX_BIQUAD_OMEGA);
+    const float wb = std::max(IirFiltersOmega(mixer, filter->mAttributes[ATTRIBUTE_SETBANDWIDTH].GetFloat()),
+                              K_MIN_BIQUAD_OMEGA);
     const Settings settings = {w0, wb};
     if (BandCoversSpectrum(w0, wb)) {
         const Settings& last = filter->mLast;
@@ -172,7 +177,7 @@ int BandPassIir2::Process(PlugIn* plugIn, Mixer* mixer, bool)
 int LowShelfIir2::Process(PlugIn* plugIn, Mixer* mixer, bool)
 {
     auto* filter = Get<LowShelfIir2>(plugIn);
-    const float w = Omega(mixer, filter->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat());
+    const float w = IirFiltersOmega(mixer, filter->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat());
     const float gain = filter->mAttributes[ATTRIBUTE_SETGAIN].GetFloat();
     if (w <= K_MIN_BIQUAD_OMEGA || gain == 1.0f) {
         filter->Bypass(filter->mFiltering != 0, {w, 0.0f, gain});
@@ -186,7 +191,7 @@ int LowShelfIir2::Process(PlugIn* plugIn, Mixer* mixer, bool)
 int HighShelfIir2::Process(PlugIn* plugIn, Mixer* mixer, bool)
 {
     auto* filter = Get<HighShelfIir2>(plugIn);
-    const float w = Omega(mixer, filter->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat());
+    const float w = IirFiltersOmega(mixer, filter->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat());
     const float gain = filter->mAttributes[ATTRIBUTE_SETGAIN].GetFloat();
     if (w >= K_MAX_BIQUAD_OMEGA || gain == 1.0f) {
         filter->Bypass(filter->mFiltering != 0, {w, 0.0f, gain});
@@ -200,7 +205,7 @@ int HighShelfIir2::Process(PlugIn* plugIn, Mixer* mixer, bool)
 int PeakingIir2::Process(PlugIn* plugIn, Mixer* mixer, bool)
 {
     auto* filter = Get<PeakingIir2>(plugIn);
-    const float w = std::clamp(Omega(mixer, filter->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat()),
+    const float w = std::clamp(IirFiltersOmega(mixer, filter->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat()),
                                K_MIN_BIQUAD_OMEGA, K_MAX_BIQUAD_OMEGA);
     const float gain = filter->mAttributes[ATTRIBUTE_SETGAIN].GetFloat();
     const float q = filter->mAttributes[ATTRIBUTE_SETQ].GetFloat();

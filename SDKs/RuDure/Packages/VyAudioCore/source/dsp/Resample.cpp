@@ -11,35 +11,35 @@
 namespace Vy::Audio::Core {
 namespace {
 
-constexpr uint16_t HistoryOffset()
+constexpr uint16_t ResampleHistoryOffset()
 {
     return uint16_t((sizeof(Resample) + 7) & ~size_t(7));
 }
 
-const ChannelMap kChannelMaps[] = {{-2, -4}, {-1, -1}};
+const ChannelMap kResampleChannelMaps[] = {{-2, -4}, {-1, -1}};
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sResampleParameters[] = {
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_PITCH), Param::Double(1.0), 0.0, 32.0, nullptr},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kResampleParameterToolSide[] = {
     {"ATTRIBUTE_SETPITCH", "Pitch", "Linear pitch factor: 1 unchanged, 0.5 an octave down, 2 an octave up.",
      0.0, 2.0, nullptr, 1},
 };
 
-const PlugInDescToolSide kToolSide = {"Resample",
-                                      "Converts the signal to the mix rate and applies the pitch."};
+const PlugInDescToolSide kResampleToolSide = {"Resample",
+                                              "Converts the signal to the mix rate and applies the pitch."};
 
-const PlugInModule kModule = {nullptr, &Resample::PreProcess, &Resample::Process, nullptr};
+const PlugInModule kResampleModule = {nullptr, &Resample::PreProcess, &Resample::Process, nullptr};
 
 } // namespace
 
-PlugInDescRunTime Resample::sPlugInDescRunTime =
-    MakePlugInDesc("Resample", &Resample::GetSize, &Resample::CreateInstance, &kModule, kChannelMaps,
-                   sParameters, nullptr, nullptr, "Rsp0", PLUGINTYPE_INPUT_RESAMPLE, 0, 1, 0, 0);
+PlugInDescRunTime Resample::sPlugInDescRunTime = MakePlugInDesc(
+    "Resample", &Resample::GetSize, &Resample::CreateInstance, &kResampleModule, kResampleChannelMaps,
+    sResampleParameters, nullptr, nullptr, "Rsp0", PLUGINTYPE_INPUT_RESAMPLE, 0, 1, 0, 0);
 
 const PlugInRegistration Resample::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, nullptr, nullptr, true, true};
+    &sPlugInDescRunTime, &kResampleToolSide, kResampleParameterToolSide, nullptr, nullptr, true, true};
 
 float ResampleRate::Update(float ratio)
 {
@@ -77,7 +77,7 @@ int ResampleInputFrames(uint32_t fraction, int wanted, uint32_t step, uint32_t l
 
 uint32_t Resample::GetSize(const PlugInConfig1* config)
 {
-    return HistoryOffset() + uint32_t(sizeof(float)) * K_HISTORY * config->mNumChannels;
+    return ResampleHistoryOffset() + uint32_t(sizeof(float)) * K_HISTORY * config->mNumChannels;
 }
 
 bool Resample::CreateInstance(PlugIn* instance, const Param*)
@@ -85,7 +85,7 @@ bool Resample::CreateInstance(PlugIn* instance, const Param*)
     Resample* resample = Initialize<Resample>(instance);
     resample->InitializeAttributes(resample->mAttributes);
     resample->mInputRate = resample->mpSystem->mSampleRate;
-    resample->mHistoryOffset = HistoryOffset();
+    resample->mHistoryOffset = ResampleHistoryOffset();
     std::fill_n(resample->History(), K_HISTORY * resample->mNumOutputChannels, 0.0f);
     resample->SetDecayContribution(float(K_HISTORY));
     resample->mLatencyFrames = float(K_HISTORY);

@@ -12,45 +12,45 @@
 namespace Vy::Audio::Core {
 namespace {
 
-constexpr float K_FILTER_DECAY = 450.0f;
+constexpr float K_RESAMPLE_HQ_FILTER_DECAY = 450.0f;
 
-constexpr uint16_t HistoryOffset()
+constexpr uint16_t ResampleHQHistoryOffset()
 {
     return uint16_t((sizeof(ResampleHQ) + 7) & ~size_t(7));
 }
 
-const ChannelMap kChannelMaps[] = {{-2, -4}, {-1, -1}};
+const ChannelMap kResampleHQChannelMaps[] = {{-2, -4}, {-1, -1}};
 
-const EnumMemberDesc kMethodMembers[] = {
+const EnumMemberDesc kResampleHQMethodMembers[] = {
     {"RESAMPLEMETHOD_LINEAR_INTERPOLATION", "Linear Interpolation", nullptr, 0},
     {"RESAMPLEMETHOD_CUBIC_INTERPOLATION", "Cubic Interpolation", nullptr, 1},
 };
-const EnumDesc kMethodEnum = {"Resample Method", nullptr, 2, kMethodMembers};
-const EnumMemberDesc kFilterMembers[] = {
+const EnumDesc kResampleHQMethodEnum = {"Resample Method", nullptr, 2, kResampleHQMethodMembers};
+const EnumMemberDesc kResampleHQFilterMembers[] = {
     {"RESAMPLEFILTER_NONE", "No Filter", nullptr, 0},
     {"RESAMPLEFILTER_IIR2", "IIR 2 Filter", nullptr, 1},
 };
-const EnumDesc kFilterEnum = {"Resample Filter", nullptr, 2, kFilterMembers};
+const EnumDesc kResampleHQFilterEnum = {"Resample Filter", nullptr, 2, kResampleHQFilterMembers};
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sResampleHQParameters[] = {
     {ParamFlags(PARAMTYPE_ENUM), Param::Double(0.0), 0.0, 1.0, nullptr},
     {ParamFlags(PARAMTYPE_ENUM), Param::Double(0.0), 0.0, 1.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_PITCH), Param::Double(1.0), 0.0, 32.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_HERTZ), Param::Double(96000.0), 0.0, 96000.0, nullptr},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
-    {"CONSTRUCTORPARAM_RESAMPLEMETHOD", "Resample Method", nullptr, 0.0, 1.0, &kMethodEnum, 1},
-    {"CONSTRUCTORPARAM_RESAMPLEFILTER", "Resample Filter", nullptr, 0.0, 1.0, &kFilterEnum, 1},
+const ParameterDescToolSide kResampleHQParameterToolSide[] = {
+    {"CONSTRUCTORPARAM_RESAMPLEMETHOD", "Resample Method", nullptr, 0.0, 1.0, &kResampleHQMethodEnum, 1},
+    {"CONSTRUCTORPARAM_RESAMPLEFILTER", "Resample Filter", nullptr, 0.0, 1.0, &kResampleHQFilterEnum, 1},
     {"ATTRIBUTE_SETPITCH", "Pitch", nullptr, 0.0, 2.0, nullptr, 1},
     {"ATTRIBUTE_SETLPFCUTOFFFREQUENCY", "Frequency", "Upper limit of the filter's cut-off.", 0.0, 24000.0,
      nullptr, 1},
 };
 
-const PlugInDescToolSide kToolSide = {
+const PlugInDescToolSide kResampleHQToolSide = {
     "Resample (High Quality)", "Resamples with linear or cubic interpolation and an optional low-pass."};
 
-const PlugInModule kModule = {nullptr, &ResampleHQ::PreProcess, &ResampleHQ::Process, nullptr};
+const PlugInModule kResampleHQModule = {nullptr, &ResampleHQ::PreProcess, &ResampleHQ::Process, nullptr};
 
 } // namespace
 
@@ -58,15 +58,16 @@ uint32_t ResampleHQ::sDefaultResampleMethod = RESAMPLEMETHOD_LINEAR_INTERPOLATIO
 uint32_t ResampleHQ::sDefaultResampleLPF = RESAMPLEFILTER_NONE;
 
 PlugInDescRunTime ResampleHQ::sPlugInDescRunTime =
-    MakePlugInDesc("ResampleHQ", &ResampleHQ::GetSize, &ResampleHQ::CreateInstance, &kModule, kChannelMaps,
-                   sParameters, nullptr, nullptr, "Rsh0", PLUGINTYPE_INPUT_RESAMPLE, 2, 2, 0, 0);
+    MakePlugInDesc("ResampleHQ", &ResampleHQ::GetSize, &ResampleHQ::CreateInstance, &kResampleHQModule,
+                   kResampleHQChannelMaps, sResampleHQParameters, nullptr, nullptr, "Rsh0",
+                   PLUGINTYPE_INPUT_RESAMPLE, 2, 2, 0, 0);
 
 const PlugInRegistration ResampleHQ::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, nullptr, nullptr, true, false};
+    &sPlugInDescRunTime, &kResampleHQToolSide, kResampleHQParameterToolSide, nullptr, nullptr, true, false};
 
 uint32_t ResampleHQ::GetSize(const PlugInConfig1* config)
 {
-    return HistoryOffset() + uint32_t(sizeof(float)) * K_MAX_HISTORY * config->mNumChannels;
+    return ResampleHQHistoryOffset() + uint32_t(sizeof(float)) * K_MAX_HISTORY * config->mNumChannels;
 }
 
 bool ResampleHQ::CreateInstance(PlugIn* instance, const Param* constructorParams)
@@ -85,10 +86,10 @@ bool ResampleHQ::CreateInstance(PlugIn* instance, const Param* constructorParams
     resample->mHistoryLength = linear ? 6 : 8;
     resample->mHistoryCount = resample->mInputOffset; // cubic starts with one zero before the input
     resample->mInputRate = resample->mpSystem->mSampleRate;
-    resample->mHistoryOffset = HistoryOffset();
+    resample->mHistoryOffset = ResampleHQHistoryOffset();
     std::fill_n(resample->History(), K_MAX_HISTORY * resample->mNumOutputChannels, 0.0f);
-    const float decay =
-        float(resample->mHistoryLength) + (resample->mFilter != RESAMPLEFILTER_NONE ? K_FILTER_DECAY : 0.0f);
+    const float decay = float(resample->mHistoryLength) +
+                        (resample->mFilter != RESAMPLEFILTER_NONE ? K_RESAMPLE_HQ_FILTER_DECAY : 0.0f);
     resample->SetDecayContribution(decay);
     resample->mLatencyFrames = float(resample->mHistoryLength);
     return true;

@@ -11,15 +11,15 @@
 namespace Vy::Audio::Core {
 namespace {
 
-constexpr const char* K_BUFFER_NAME = "Vy::Audio::Core::TimeStretch - Samples Buffers";
+constexpr const char* K_TIME_STRETCH_BUFFER_NAME = "Vy::Audio::Core::TimeStretch - Samples Buffers";
 
-const ChannelMap kChannelMaps[] = {{-2, -4}, {-1, -1}};
+const ChannelMap kTimeStretchChannelMaps[] = {{-2, -4}, {-1, -1}};
 
-const EnumMemberDesc kModeMembers[] = {
+const EnumMemberDesc kTimeStretchModeMembers[] = {
     {"MULTICHANNELMODE_INDEPENDENT_CHANNELS", "Independent Channels", nullptr, 0},
     {"MULTICHANNELMODE_COMBINED_CHANNELS", "Combine Channels", nullptr, 1},
 };
-const EnumDesc kModeEnum = {"MultiChannelMode", nullptr, 2, kModeMembers};
+const EnumDesc kTimeStretchModeEnum = {"MultiChannelMode", nullptr, 2, kTimeStretchModeMembers};
 const EnumMemberDesc kEfficiencyMembers[] = {
     {"EFFICIENCY_1", "Efficiency 1", nullptr, 1},  {"EFFICIENCY_2", "Efficiency 2", nullptr, 2},
     {"EFFICIENCY_3", "Efficiency 3", nullptr, 4},  {"EFFICIENCY_4", "Efficiency 4", nullptr, 8},
@@ -29,26 +29,27 @@ const EnumMemberDesc kEfficiencyMembers[] = {
 };
 const EnumDesc kEfficiencyEnum = {"Efficiency", nullptr, 10, kEfficiencyMembers};
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sTimeStretchParameters[] = {
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_MILLISECONDS), Param::Double(9.0), 1.0, 15.0, nullptr},
     {ParamFlags(PARAMTYPE_ENUM), Param::Double(0.0), 0.0, 1.0, nullptr},
     {ParamFlags(PARAMTYPE_ENUM), Param::Double(16.0), 1.0, 32.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT), Param::Double(1.0), 0.5, 2.0, nullptr},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kTimeStretchParameterToolSide[] = {
     {"CONSTRUCTORPARAM_WINDOWSIZE", "Window Size",
      "Window length; must hold one period of the lowest frequency.", 5.0, 10.0, nullptr, 1},
     {"CONSTRUCTORPARAM_MULTICHANNELMODE", "Multi-channel Mode", "Independent or combined channels.", 0.0, 1.0,
-     &kModeEnum, 1},
+     &kTimeStretchModeEnum, 1},
     {"CONSTRUCTORPARAM_EFFICIENCY", "Efficiency", "Coarse step of the correlation search, in samples.", 1.0,
      32.0, &kEfficiencyEnum, 1},
     {"ATTRIBUTE_STRETCHRATIO", "Ratio", "Output length / input length.", 0.625, 1.75, nullptr, 1},
 };
 
-const PlugInDescToolSide kToolSide = {"Time Stretch", "Changes a sound's length without changing its pitch."};
+const PlugInDescToolSide kTimeStretchToolSide = {"Time Stretch",
+                                                 "Changes a sound's length without changing its pitch."};
 
-const PlugInModule kModule = {nullptr, &TimeStretch::PreProcess, &TimeStretch::Process, nullptr};
+const PlugInModule kTimeStretchModule = {nullptr, &TimeStretch::PreProcess, &TimeStretch::Process, nullptr};
 
 size_t Floats16(int32_t count)
 {
@@ -58,10 +59,11 @@ size_t Floats16(int32_t count)
 } // namespace
 
 PlugInDescRunTime TimeStretch::sPlugInDescRunTime =
-    MakePlugInDesc("TimeStretch", &TimeStretch::GetSize, &TimeStretch::CreateInstance, &kModule, kChannelMaps,
-                   sParameters, nullptr, nullptr, "TSt0", PLUGINTYPE_INPUT_PROCESS, 3, 1, 0, 0);
+    MakePlugInDesc("TimeStretch", &TimeStretch::GetSize, &TimeStretch::CreateInstance, &kTimeStretchModule,
+                   kTimeStretchChannelMaps, sTimeStretchParameters, nullptr, nullptr, "TSt0",
+                   PLUGINTYPE_INPUT_PROCESS, 3, 1, 0, 0);
 const PlugInRegistration TimeStretch::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, nullptr, nullptr, true, false};
+    &sPlugInDescRunTime, &kTimeStretchToolSide, kTimeStretchParameterToolSide, nullptr, nullptr, true, false};
 
 uint32_t TimeStretch::GetSize(const PlugInConfig1*)
 {
@@ -99,7 +101,7 @@ bool TimeStretch::CreateInstance(PlugIn* instance, const Param* constructorParam
     const size_t perChannel = 2 * Floats16(n) + Floats16(stretch->mOutputCapacity);
     const size_t total = perChannel * size_t(stretch->mChannels) + (combined ? 2 * Floats16(n) : 0);
     stretch->mpSamples = static_cast<float*>(stretch->mpSystem->mpAllocator->Alloc(
-        sizeof(float) * std::max<size_t>(total, 4), K_BUFFER_NAME, 0, 16, 0));
+        sizeof(float) * std::max<size_t>(total, 4), K_TIME_STRETCH_BUFFER_NAME, 0, 16, 0));
     if (!stretch->mpSamples)
         return false;
     std::memset(stretch->mpSamples, 0, sizeof(float) * total);

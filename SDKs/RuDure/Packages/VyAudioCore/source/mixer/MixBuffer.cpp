@@ -11,14 +11,15 @@
 namespace Vy::Audio::Core {
 namespace {
 
-constexpr size_t Align16(size_t bytes)
+constexpr size_t MixBufferAlign16(size_t bytes)
 {
     return (bytes + 15) & ~size_t(15);
 }
 
 size_t LockOffset(unsigned channels)
 {
-    return Align16(sizeof(float) * K_MIX_FRAMES * channels + sizeof(uint32_t) + sizeof(float) * channels);
+    return MixBufferAlign16(sizeof(float) * K_MIX_FRAMES * channels + sizeof(uint32_t) +
+                            sizeof(float) * channels);
 }
 
 } // namespace
@@ -40,7 +41,7 @@ Thread::Futex* MixBuffer::GetLock() const
 
 int MixBuffer::Init(System* system)
 {
-    const size_t size = LockOffset(mNumChannels) + Align16(sizeof(Thread::Futex));
+    const size_t size = LockOffset(mNumChannels) + MixBufferAlign16(sizeof(Thread::Futex));
     void* block = system->mpAllocator->Alloc(size, "Vy::Audio::Core::MixBuffer::mpExternal", 0, 32);
     if (!block)
         return 0;

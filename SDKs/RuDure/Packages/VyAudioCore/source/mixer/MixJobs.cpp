@@ -18,7 +18,7 @@ using Jobs::JobInstanceHandle;
 
 constexpr uint32_t K_SAMPLE_BLOCK_BYTES = sizeof(float) * K_MIX_FRAMES * K_MAX_CHANNELS;
 
-constexpr size_t AlignUp(size_t bytes, size_t alignment)
+constexpr size_t MixJobsAlignUp(size_t bytes, size_t alignment)
 {
     return (bytes + alignment - 1) & ~(alignment - 1);
 }
@@ -60,7 +60,8 @@ bool MixJobs::Create(System* system, OutputDevice* device)
     mBalancer.Reset(system);
     system->mCpuFrequency = float(StdC::Stopwatch::GetCPUFrequency());
 
-    mSampleAreaBytes = uint32_t(AlignUp(3 * size_t(K_SAMPLE_BLOCK_BYTES) + 3 * sizeof(SampleBuffer), 32));
+    mSampleAreaBytes =
+        uint32_t(MixJobsAlignUp(3 * size_t(K_SAMPLE_BLOCK_BYTES) + 3 * sizeof(SampleBuffer), 32));
     const size_t mixerBytes = size_t(Mixer::K_SIZE) * mNumMixers;
     void* memory = system->mpAllocator->Alloc(mixerBytes + size_t(mSampleAreaBytes) * mNumMixers,
                                               "Vy::Audio::Core::mixer::Mixer and SampleBuffer Memory", 0,
@@ -218,7 +219,7 @@ void MixJobs::SetupNonMixJobs(uint32_t count, JobInstanceHandle* first, JobInsta
 bool MixJobs::SetupJobsMemory(uint32_t stages)
 {
     const uint32_t records = mbMultiJob ? mNumMixers * (stages + 4) : 1;
-    const size_t paramsBytes = AlignUp(sizeof(MixerExecuteParams) * records, 16);
+    const size_t paramsBytes = MixJobsAlignUp(sizeof(MixerExecuteParams) * records, 16);
     void* memory = mpSystem->mpAllocator->Alloc(paramsBytes + size_t(K_TICK_SLOT_BYTES) * records,
                                                 "Vy::Audio::Core::Dac - MixJob-related Memory", 0, 128);
     if (!memory)

@@ -13,7 +13,7 @@
 namespace Vy::Audio::Core {
 namespace {
 
-uint8_t* AlignUp(uint8_t* pointer, uintptr_t alignment)
+uint8_t* MixerAlignUp(uint8_t* pointer, uintptr_t alignment)
 {
     const uintptr_t address = reinterpret_cast<uintptr_t>(pointer);
     return pointer + (((address + alignment - 1) & ~(alignment - 1)) - address);
@@ -40,7 +40,7 @@ Mixer* Mixer::Construct(System* system, void* mixerMemory, void* sampleMemory, u
         mixer->mpSampleBuffers[k] =
             new (samples + size_t(3) * sampleBlockBytes + sizeof(SampleBuffer) * size_t(k)) SampleBuffer();
     uint8_t* base = static_cast<uint8_t*>(mixerMemory);
-    mixer->mpScratchStart = AlignUp(base + K_SCRATCH_ALIGNMENT, K_SCRATCH_ALIGNMENT);
+    mixer->mpScratchStart = MixerAlignUp(base + K_SCRATCH_ALIGNMENT, K_SCRATCH_ALIGNMENT);
     mixer->mpScratchEnd = AlignDown(reinterpret_cast<uint8_t*>(&mixer->mTime), K_SCRATCH_ALIGNMENT);
     mixer->mpScratchTop = mixer->mpScratchStart;
     mixer->mpSystem = system;

@@ -11,7 +11,7 @@
 namespace Vy::Audio::Core {
 namespace {
 
-constexpr size_t AlignUp(size_t bytes, size_t alignment)
+constexpr size_t VoiceAlignUp(size_t bytes, size_t alignment)
 {
     return (bytes + alignment - 1) & ~(alignment - 1);
 }
@@ -19,7 +19,7 @@ constexpr size_t AlignUp(size_t bytes, size_t alignment)
 // Where the location descriptors start: after the record and its plug-in pointers, at 8 bytes.
 size_t LocationDescsOffset(unsigned numPlugIns)
 {
-    return AlignUp(sizeof(Voice) + sizeof(PlugIn*) * numPlugIns, 8);
+    return VoiceAlignUp(sizeof(Voice) + sizeof(PlugIn*) * numPlugIns, 8);
 }
 
 } // namespace
@@ -34,7 +34,7 @@ Voice* Voice::CreateInstance(System* system, unsigned stage, unsigned numPlugIns
         const uint32_t instanceSize = configs[i].mpDesc->mpGetSize(&configs[i]);
         if (instanceSize > 0xFFFF)
             return nullptr;
-        size = AlignUp(size, 16) + instanceSize;
+        size = VoiceAlignUp(size, 16) + instanceSize;
     }
     void* block = system->mpAllocator->Alloc(size, "Vy::Audio::Core::Voice", 0, 16);
     if (!block)
@@ -58,7 +58,7 @@ Voice* Voice::CreateInstance(System* system, unsigned stage, unsigned numPlugIns
         if (desc->mPlugInType < PLUGINTYPE_STANDARD)
             voice->mLastInputPlugIn = uint8_t(i);
         const uint32_t instanceSize = desc->mpGetSize(&config);
-        offset = AlignUp(offset, 16);
+        offset = VoiceAlignUp(offset, 16);
         PlugInLocationDesc* location = new (&voice->mpLocationDescs[i]) PlugInLocationDesc{nullptr, 0};
         location->mSize = uint16_t(instanceSize);
 

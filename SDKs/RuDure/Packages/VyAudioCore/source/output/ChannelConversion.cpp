@@ -174,12 +174,12 @@ constexpr auto kSpeakerMaps = MakeMaps(kSpeaker);
 constexpr auto kGeneralGroups = MakeGroups(kGeneral);
 constexpr auto kSpeakerGroups = MakeGroups(kSpeaker);
 
-struct Entry {
+struct ConversionEntry {
     unsigned out, in;
     float coefficient;
 };
 
-Entry Decode(FoldDownMapper::FoldDownMap map)
+ConversionEntry Decode(FoldDownMapper::FoldDownMap map)
 {
     return {unsigned(map >> 5), unsigned((map >> 2) & 7u), FoldDownMapper::sFoldDownGains[map & 3u]};
 }
@@ -223,7 +223,7 @@ void FoldDownMapper::Fold(float* const* out, const float* const* in, float gain,
     uint32_t written = 0;
     if (group.mFirst != 255) {
         for (unsigned k = group.mFirst; k <= group.mLast; ++k) {
-            const Entry entry = Decode(maps[k]);
+            const ConversionEntry entry = Decode(maps[k]);
             const float coefficient = entry.coefficient * gain;
             float* o = out[entry.out];
             const float* i = in[entry.in];
@@ -279,7 +279,7 @@ void ReChannelGainMixRamp(float* const* out, const float* const* in, float endGa
     }
     const FoldDownMapper::FoldDownGroup group = FoldDownMapper::sFoldDownGroups[inputs - 1][outputs - 1];
     for (unsigned k = group.mFirst; k <= group.mLast; ++k) {
-        const Entry entry = Decode(FoldDownMapper::sFoldDownMaps[k]);
+        const ConversionEntry entry = Decode(FoldDownMapper::sFoldDownMaps[k]);
         float g = startGain * entry.coefficient;
         const float step = (endGain - startGain) / 64.0f * entry.coefficient;
         float* o = out[entry.out];

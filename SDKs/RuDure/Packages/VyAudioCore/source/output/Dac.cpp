@@ -59,7 +59,7 @@ struct DacThreadContext : RetiredThread {
 namespace {
 
 constexpr float K_MIN_OMEGA = 0.0031415929f;
-constexpr float K_FILTER_DECAY = 450.0f;
+constexpr float K_DAC_FILTER_DECAY = 450.0f;
 constexpr uint32_t K_MAX_STEP = 262144;
 constexpr size_t K_MIN_THREAD_STACK = 256 * 1024;
 
@@ -73,69 +73,69 @@ size_t Align(size_t bytes, size_t alignment)
     return (bytes + alignment - 1) & ~(alignment - 1);
 }
 
-const ChannelMap kChannelMaps[] = {{-3, 0}, {-1, -1}};
+const ChannelMap kDacChannelMaps[] = {{-3, 0}, {-1, -1}};
 
-const EnumMemberDesc kModeMembers[] = {
+const EnumMemberDesc kDacModeMembers[] = {
     {"MODE_MONO", "Mono", nullptr, 0},   {"MODE_STEREO", "Stereo", nullptr, 1},
     {"MODE_QUAD", "Quad", nullptr, 2},   {"MODE_5POINT1", "5.1", nullptr, 3},
     {"MODE_7POINT1", "7.1", nullptr, 4}, {"MODE_PROLOGIC2", "ProLogic2", nullptr, 5},
 };
-const EnumDesc kModeEnum = {"Mode", nullptr, 6, kModeMembers};
+const EnumDesc kDacModeEnum = {"Mode", nullptr, 6, kDacModeMembers};
 const EnumMemberDesc kOutputMembers[] = {{"OUTPUT_SPEAKERS", "Speakers", nullptr, 0},
                                          {"OUTPUT_HDMI", "HDMI", nullptr, 1}};
 const EnumDesc kOutputEnum = {"Output", nullptr, 2, kOutputMembers};
-const EnumMemberDesc kMethodMembers[] = {
+const EnumMemberDesc kDacMethodMembers[] = {
     {"RESAMPLEMETHOD_LINEAR_INTERPOLATION", "Linear Interpolation", nullptr, 0},
     {"RESAMPLEMETHOD_CUBIC_INTERPOLATION", "Cubic Interpolation", nullptr, 1}};
-const EnumDesc kMethodEnum = {"ResampleMethod", nullptr, 2, kMethodMembers};
-const EnumMemberDesc kFilterMembers[] = {{"RESAMPLEFILTER_NONE", "No Filter", nullptr, 0},
-                                         {"RESAMPLEFILTER_IIR2", "IIR 2 Filter", nullptr, 1}};
-const EnumDesc kFilterEnum = {"ResampleLPF", nullptr, 2, kFilterMembers};
+const EnumDesc kDacMethodEnum = {"ResampleMethod", nullptr, 2, kDacMethodMembers};
+const EnumMemberDesc kDacFilterMembers[] = {{"RESAMPLEFILTER_NONE", "No Filter", nullptr, 0},
+                                            {"RESAMPLEFILTER_IIR2", "IIR 2 Filter", nullptr, 1}};
+const EnumDesc kDacFilterEnum = {"ResampleLPF", nullptr, 2, kDacFilterMembers};
 const EnumMemberDesc kStartModeMembers[] = {{"STARTMODE_REALTIME", "Realtime", nullptr, 0},
                                             {"STARTMODE_OFFLINE", "Offline", nullptr, 1}};
 const EnumDesc kStartModeEnum = {"StartMode", nullptr, 2, kStartModeMembers};
 
-constexpr uint32_t kEnum = ParamFlags(PARAMTYPE_ENUM);
+constexpr uint32_t kDacEnum = ParamFlags(PARAMTYPE_ENUM);
 constexpr uint32_t kEnumOut = ParamFlags(PARAMTYPE_ENUM, PARAMUNIT_NONE, true);
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sDacParameters[] = {
     {kEnumOut, Param::Double(3.0), 0.0, 5.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_HERTZ, true), Param::Double(48000.0), 11025.0, 192000.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS, true), Param::Double(0.0), 0.0, 1.0, nullptr},
     {ParamFlags(PARAMTYPE_BOOL), Param::Double(1.0), 0.0, 1.0, nullptr},
     {kEnumOut, Param::Double(0.0), 0.0, 1.0, nullptr},
-    {kEnum, Param::Double(3.0), 0.0, 5.0, nullptr},
+    {kDacEnum, Param::Double(3.0), 0.0, 5.0, nullptr},
     {ParamFlags(PARAMTYPE_BOOL, PARAMUNIT_NONE, true), Param::Double(0.0), 0.0, 1.0, nullptr},
     {ParamFlags(PARAMTYPE_STRING, PARAMUNIT_NONE, true), Param::Double(0.0), 0.0, 0.0, nullptr},
-    {kEnum, Param::Double(3.0), 0.0, 5.0, nullptr},
+    {kDacEnum, Param::Double(3.0), 0.0, 5.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_HERTZ), Param::Double(48000.0), 11025.0, 192000.0, nullptr},
-    {kEnum, Param::Double(0.0), 0.0, 1.0, nullptr},
-    {kEnum, Param::Double(0.0), 0.0, 1.0, nullptr},
-    {kEnum, Param::Double(0.0), 0.0, 1.0, nullptr},
-    {kEnum, Param::Double(0.0), 0.0, 1.0, nullptr},
+    {kDacEnum, Param::Double(0.0), 0.0, 1.0, nullptr},
+    {kDacEnum, Param::Double(0.0), 0.0, 1.0, nullptr},
+    {kDacEnum, Param::Double(0.0), 0.0, 1.0, nullptr},
+    {kDacEnum, Param::Double(0.0), 0.0, 1.0, nullptr},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
-    {"ATTRIBUTE_GETMODE", "Mode", "Output mode in force.", 0.0, 5.0, &kModeEnum, 1},
+const ParameterDescToolSide kDacParameterToolSide[] = {
+    {"ATTRIBUTE_GETMODE", "Mode", "Output mode in force.", 0.0, 5.0, &kDacModeEnum, 1},
     {"ATTRIBUTE_GETSAMPLERATE", "Sample Rate", "Mix sample rate.", 11025.0, 192000.0, nullptr, 1},
     {"ATTRIBUTE_GETLATENCY", "Latency", "Buffered output in seconds.", 0.0, 1.0, nullptr, 1},
     {"ATTRIBUTE_SETENABLECLIPPING", "Clipping", "Clamp the mix to +-1 before conversion.", 0.0, 1.0, nullptr,
      1},
     {"ATTRIBUTE_GETOUTPUT", "Output", nullptr, 0.0, 1.0, &kOutputEnum, 1},
-    {"ENUMERATEMODEPARAM_MODE", "Mode", nullptr, 0.0, 5.0, &kModeEnum, 1},
+    {"ENUMERATEMODEPARAM_MODE", "Mode", nullptr, 0.0, 5.0, &kDacModeEnum, 1},
     {"ENUMERATEMODEPARAM_ISSUPPORTED", "Supported", nullptr, 0.0, 1.0, nullptr, 1},
     {"ENUMERATEMODEPARAM_MODENAME", "Mode Name", nullptr, 0.0, 0.0, nullptr, 1},
-    {"SETMODEPARAM_MODE", "Mode", nullptr, 0.0, 5.0, &kModeEnum, 1},
+    {"SETMODEPARAM_MODE", "Mode", nullptr, 0.0, 5.0, &kDacModeEnum, 1},
     {"SETSAMPLERATEPARAM_SAMPLERATE", "Sample Rate", nullptr, 11025.0, 192000.0, nullptr, 1},
-    {"SETSAMPLERATEPARAM_RESAMPLEMETHOD", "Resample Method", nullptr, 0.0, 1.0, &kMethodEnum, 1},
-    {"SETSAMPLERATEPARAM_RESAMPLEFILTER", "Resample Filter", nullptr, 0.0, 1.0, &kFilterEnum, 1},
+    {"SETSAMPLERATEPARAM_RESAMPLEMETHOD", "Resample Method", nullptr, 0.0, 1.0, &kDacMethodEnum, 1},
+    {"SETSAMPLERATEPARAM_RESAMPLEFILTER", "Resample Filter", nullptr, 0.0, 1.0, &kDacFilterEnum, 1},
     {"START2PARAM_STARTMODE", "Start Mode", nullptr, 0.0, 1.0, &kStartModeEnum, 1},
     {"SETOUTPUTPARAM_OUTPUT", "Output", nullptr, 0.0, 1.0, &kOutputEnum, 1},
 };
 
-EventDescRunTime sEvents[] = {{3, nullptr}, {1, nullptr}, {3, nullptr}, {1, nullptr},
-                              {0, nullptr}, {0, nullptr}, {1, nullptr}};
-const EventDescToolSide kEventToolSide[] = {
+EventDescRunTime sDacEvents[] = {{3, nullptr}, {1, nullptr}, {3, nullptr}, {1, nullptr},
+                                 {0, nullptr}, {0, nullptr}, {1, nullptr}};
+const EventDescToolSide kDacEventToolSide[] = {
     {"EVENT_ENUMERATEMODE", "EnumerateModeParam", "Enumerate Mode", nullptr, 1},
     {"EVENT_SETMODE", "SetModeParam", "Set Mode", nullptr, 1},
     {"EVENT_SETSAMPLERATE", "SetSampleRateParam", "Set Sample Rate", nullptr, 1},
@@ -145,8 +145,8 @@ const EventDescToolSide kEventToolSide[] = {
     {"EVENT_SETOUTPUT", "SetOutputParam", "Set Output", nullptr, 1},
 };
 
-const PlugInDescToolSide kToolSide = {"Dac", "The output device."};
-const PlugInModule kModule = {nullptr, nullptr, &Dac::Process, nullptr};
+const PlugInDescToolSide kDacToolSide = {"Dac", "The output device."};
+const PlugInModule kDacModule = {nullptr, nullptr, &Dac::Process, nullptr};
 
 void WaitForHardwareSignal(DacThreadContext* context);
 intptr_t ThreadFunc(void* argument);
@@ -317,10 +317,10 @@ const uint8_t Dac::sDacModeToChannelMap[6] = {1, 2, 4, 6, 8, 2};
 const float Dac::sPossibleSampleRates[5] = {11025.0f, 22050.0f, 32000.0f, 44100.0f, 48000.0f};
 
 PlugInDescRunTime Dac::sPlugInDescRunTime =
-    MakePlugInDesc("Dac", &Dac::GetSize, &Dac::CreateInstance, &kModule, kChannelMaps, sParameters, sEvents,
-                   nullptr, "Dac0", PLUGINTYPE_STANDARD, 0, 5, 7, 0);
+    MakePlugInDesc("Dac", &Dac::GetSize, &Dac::CreateInstance, &kDacModule, kDacChannelMaps, sDacParameters,
+                   sDacEvents, nullptr, "Dac0", PLUGINTYPE_STANDARD, 0, 5, 7, 0);
 const PlugInRegistration Dac::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, kEventToolSide, nullptr, true, true};
+    &sPlugInDescRunTime, &kDacToolSide, kDacParameterToolSide, kDacEventToolSide, nullptr, true, true};
 
 uint32_t Dac::GetSize(const PlugInConfig1*)
 {
@@ -732,7 +732,7 @@ void Dac::EventEvent(unsigned index, Param* params)
             return;
         record->mpHandler = kHandlers[index];
         record->mpDac = this;
-        const int count = std::min(sEvents[index].mNumParams, 3);
+        const int count = std::min(sDacEvents[index].mNumParams, 3);
         for (int i = 0; i < count && params; ++i)
             record->mParams[i] = params[i];
         return;
@@ -860,7 +860,7 @@ void Dac::SetResamplingParameters(ResampleMethod method, ResampleLPF filter)
             mFilterCoefficients = LowPassQ1(w0);
             mLastOmega = w0;
         }
-        decay += K_FILTER_DECAY;
+        decay += K_DAC_FILTER_DECAY;
     }
     SetDecayContribution(decay);
     mLatencyFrames = float(mHistoryLength);

@@ -13,22 +13,22 @@ namespace {
 
 constexpr uint32_t K_BLOCK_BYTES_PER_CHANNEL = K_MIX_FRAMES * 2;
 
-const ChannelMap kChannelMaps[] = {{-3, -4}, {-1, -1}};
+const ChannelMap kAiffWriterChannelMaps[] = {{-3, -4}, {-1, -1}};
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sAiffWriterParameters[] = {
     {ParamFlags(PARAMTYPE_STRING), Param::Double(0.0), 0.0, 0.0, nullptr},
 };
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kAiffWriterParameterToolSide[] = {
     {"STARTPARAM_FILENAME", "File Name", "Path of the file to write; an existing file is replaced.", 0.0, 0.0,
      nullptr, 1},
 };
-EventDescRunTime sEvents[] = {{1, nullptr}, {0, nullptr}};
-const EventDescToolSide kEventToolSide[] = {
+EventDescRunTime sAiffWriterEvents[] = {{1, nullptr}, {0, nullptr}};
+const EventDescToolSide kAiffWriterEventToolSide[] = {
     {"EVENT_START", "StartParam", "Start", nullptr, 1},
     {"EVENT_STOP", nullptr, "Stop", nullptr, 1},
 };
-const PlugInDescToolSide kToolSide = {"AIFF Writer", "Writes the signal to an AIFF file."};
-const PlugInModule kModule = {nullptr, nullptr, &AiffWriter::Process, nullptr};
+const PlugInDescToolSide kAiffWriterToolSide = {"AIFF Writer", "Writes the signal to an AIFF file."};
+const PlugInModule kAiffWriterModule = {nullptr, nullptr, &AiffWriter::Process, nullptr};
 
 void Put32(uint8_t* out, uint32_t value)
 {
@@ -47,10 +47,16 @@ void Put16(uint8_t* out, uint32_t value)
 } // namespace
 
 PlugInDescRunTime AiffWriter::sPlugInDescRunTime =
-    MakePlugInDesc("AiffWriter", &AiffWriter::GetSize, &AiffWriter::CreateInstance, &kModule, kChannelMaps,
-                   sParameters, sEvents, nullptr, "AiW0", PLUGINTYPE_STANDARD, 0, 0, 2, 0);
-const PlugInRegistration AiffWriter::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, kEventToolSide, nullptr, true, false};
+    MakePlugInDesc("AiffWriter", &AiffWriter::GetSize, &AiffWriter::CreateInstance, &kAiffWriterModule,
+                   kAiffWriterChannelMaps, sAiffWriterParameters, sAiffWriterEvents, nullptr, "AiW0",
+                   PLUGINTYPE_STANDARD, 0, 0, 2, 0);
+const PlugInRegistration AiffWriter::sRegistration = {&sPlugInDescRunTime,
+                                                      &kAiffWriterToolSide,
+                                                      kAiffWriterParameterToolSide,
+                                                      kAiffWriterEventToolSide,
+                                                      nullptr,
+                                                      true,
+                                                      false};
 
 void AiffWriter::EncodeRate(uint8_t* out, uint32_t sampleRate)
 {

@@ -38,74 +38,86 @@ struct GenericPlayer::ExternalBlock {
 
 namespace {
 
-constexpr double K_HUGE = 2251799813685248.0; // 2^51
-constexpr double K_HANDLE_MAX = 4194304.0;
+constexpr double K_GENERIC_PLAYER_HUGE = 2251799813685248.0; // 2^51
+constexpr double K_GENERIC_PLAYER_HANDLE_MAX = 4194304.0;
 
-const ChannelMap kChannelMaps[] = {{0, -2}, {-1, -1}};
+const ChannelMap kGenericPlayerChannelMaps[] = {{0, -2}, {-1, -1}};
 
-const EnumMemberDesc kExpelModeMembers[] = {
+const EnumMemberDesc kGenericPlayerExpelModeMembers[] = {
     {"EXPELMODE_LIVE", "Live", "The voice stays when the request ends.", GenericPlayer::EXPELMODE_LIVE},
     {"EXPELMODE_DIE", "Die", "The voice is expelled when the request ends.", GenericPlayer::EXPELMODE_DIE},
 };
 
-constexpr uint32_t kHandle = ParamFlags(PARAMTYPE_FLOAT);
+constexpr uint32_t kGenericPlayerHandle = ParamFlags(PARAMTYPE_FLOAT);
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sGenericPlayerParameters[] = {
     {ParamFlags(PARAMTYPE_INT), Param::Double(1.0), 1.0, 255.0, nullptr},
-    {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_NONE, true), Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
-    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS, true), Param::Double(0.0), -1.0, K_HUGE, nullptr},
-    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS, true), Param::Double(0.0), -1.0, K_HUGE, nullptr},
+    {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_NONE, true), Param::Double(0.0), 0.0, K_GENERIC_PLAYER_HANDLE_MAX,
+     nullptr},
+    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS, true), Param::Double(0.0), -1.0, K_GENERIC_PLAYER_HUGE,
+     nullptr},
+    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS, true), Param::Double(0.0), -1.0, K_GENERIC_PLAYER_HUGE,
+     nullptr},
     // Event 0: play.
-    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_HUGE, nullptr},
+    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_GENERIC_PLAYER_HUGE,
+     nullptr},
     {ParamFlags(PARAMTYPE_STRING), Param::Double(0.0), 0.0, 0.0, nullptr},
     {ParamFlags(PARAMTYPE_POINTER), Param::Double(0.0), 0.0, 0.0, nullptr},
     {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_BYTES), Param::Double(0.0), 0.0, 4294967295.0, nullptr},
     {ParamFlags(PARAMTYPE_UNSIGNED), Param::Double(0.0), 0.0, 4294967295.0, nullptr},
     {ParamFlags(PARAMTYPE_ENUM), Param::Double(0.0), 0.0, 1.0, nullptr},
-    {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_NONE, true), Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
-    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_BYTES), Param::Double(0.0), 0.0, K_HUGE, nullptr},
+    {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_NONE, true), Param::Double(0.0), 0.0, K_GENERIC_PLAYER_HANDLE_MAX,
+     nullptr},
+    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_BYTES), Param::Double(0.0), 0.0, K_GENERIC_PLAYER_HUGE, nullptr},
     // Event 2: is request done.
-    {kHandle, Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
+    {kGenericPlayerHandle, Param::Double(0.0), 0.0, K_GENERIC_PLAYER_HANDLE_MAX, nullptr},
     {ParamFlags(PARAMTYPE_BOOL, PARAMUNIT_NONE, true), Param::Double(0.0), 0.0, 1.0, nullptr},
     // Event 3: get request buffered.
-    {kHandle, Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
+    {kGenericPlayerHandle, Param::Double(0.0), 0.0, K_GENERIC_PLAYER_HANDLE_MAX, nullptr},
     {ParamFlags(PARAMTYPE_INT, PARAMUNIT_BYTES, true), Param::Double(0.0), 0.0, 2147483647.0, nullptr},
     {ParamFlags(PARAMTYPE_BOOL, PARAMUNIT_NONE, true), Param::Double(0.0), 0.0, 1.0, nullptr},
     // Event 4: modify start time.
-    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_HUGE, nullptr},
-    {kHandle, Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
+    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_GENERIC_PLAYER_HUGE,
+     nullptr},
+    {kGenericPlayerHandle, Param::Double(0.0), 0.0, K_GENERIC_PLAYER_HANDLE_MAX, nullptr},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kGenericPlayerParameterToolSide[] = {
     {"CONSTRUCTORPARAM_MAXREQUESTS", "Max Requests", "Size of the request queue.", 1.0, 20.0, nullptr, 1},
-    {"ATTRIBUTE_GETCURRENTREQUEST", "Current Request", "Handle of the playing request.", 0.0, K_HANDLE_MAX,
+    {"ATTRIBUTE_GETCURRENTREQUEST", "Current Request", "Handle of the playing request.", 0.0,
+     K_GENERIC_PLAYER_HANDLE_MAX, nullptr, 1},
+    {"ATTRIBUTE_GETSAMPLEPOSITION", "Sample Position", "Position; -1 when the rate is unknown.", -1.0,
+     K_GENERIC_PLAYER_HUGE, nullptr, 1},
+    {"ATTRIBUTE_GETSAMPLELENGTH", "Sample Length", "Length; -1 when unknown.", -1.0, K_GENERIC_PLAYER_HUGE,
      nullptr, 1},
-    {"ATTRIBUTE_GETSAMPLEPOSITION", "Sample Position", "Position; -1 when the rate is unknown.", -1.0, K_HUGE,
+    {"PLAYPARAM_STARTTIME", "Start Time", "Absolute start time; 0 plays at once.", 0.0, K_GENERIC_PLAYER_HUGE,
      nullptr, 1},
-    {"ATTRIBUTE_GETSAMPLELENGTH", "Sample Length", "Length; -1 when unknown.", -1.0, K_HUGE, nullptr, 1},
-    {"PLAYPARAM_STARTTIME", "Start Time", "Absolute start time; 0 plays at once.", 0.0, K_HUGE, nullptr, 1},
     {"PLAYPARAM_STREAMFILEPATH", "Stream Path", "File to stream; copied.", 0.0, 0.0, nullptr, 1},
     {"PLAYPARAM_RAMDATA", "Sample", "The file loaded in memory.", 0.0, 0.0, nullptr, 1},
     {"PLAYPARAM_ASSETSIZE", "Size", "Byte size of the file in memory.", 0.0, 4294967295.0, nullptr, 1},
     {"PLAYPARAM_STREAMPOOLGUID", "StreamPool ID", "Id of the stream pool.", 0.0, 4294967295.0, nullptr, 1},
     {"PLAYPARAM_EXPELMODE", "Expel Mode", "What happens to the voice when the request ends.", 0.0, 1.0,
      &GenericPlayer::sExpelModeEnumDesc, 1},
-    {"PLAYPARAM_REQUESTHANDLE", "Request Handle", "Handle of the new request.", 0.0, K_HANDLE_MAX, nullptr,
-     0},
+    {"PLAYPARAM_REQUESTHANDLE", "Request Handle", "Handle of the new request.", 0.0,
+     K_GENERIC_PLAYER_HANDLE_MAX, nullptr, 0},
     {"PLAYPARAM_STREAMFILEOFFSET", "Stream File Offset", "Byte offset of the file's data inside the file.",
-     0.0, K_HUGE, nullptr, 1},
-    {"ISREQUESTDONEPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_HANDLE_MAX, nullptr, 0},
+     0.0, K_GENERIC_PLAYER_HUGE, nullptr, 1},
+    {"ISREQUESTDONEPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_GENERIC_PLAYER_HANDLE_MAX, nullptr,
+     0},
     {"ISREQUESTDONEPARAM_ISREQUESTDONE", "Is Request Done", nullptr, 0.0, 1.0, nullptr, 1},
-    {"GETREQUESTBUFFEREDPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_HANDLE_MAX, nullptr, 0},
+    {"GETREQUESTBUFFEREDPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_GENERIC_PLAYER_HANDLE_MAX,
+     nullptr, 0},
     {"GETREQUESTBUFFEREDPARAM_STREAMBYTESBUFFERED", "Stream Bytes Buffered", nullptr, 0.0, 2147483647.0,
      nullptr, 1},
     {"GETREQUESTBUFFEREDPARAM_ISFULLYBUFFERED", "Is Fully Buffered", nullptr, 0.0, 1.0, nullptr, 1},
-    {"MODIFYSTARTTIMEPARAM_STARTTIME", "New Start Time", nullptr, 0.0, K_HUGE, nullptr, 1},
-    {"MODIFYSTARTTIMEPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_HANDLE_MAX, nullptr, 0},
+    {"MODIFYSTARTTIMEPARAM_STARTTIME", "New Start Time", nullptr, 0.0, K_GENERIC_PLAYER_HUGE, nullptr, 1},
+    {"MODIFYSTARTTIMEPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_GENERIC_PLAYER_HANDLE_MAX,
+     nullptr, 0},
 };
 
-EventDescRunTime sEvents[] = {{8, nullptr}, {0, nullptr}, {2, nullptr}, {3, nullptr}, {2, nullptr}};
-const EventDescToolSide kEventToolSide[] = {
+EventDescRunTime sGenericPlayerEvents[] = {
+    {8, nullptr}, {0, nullptr}, {2, nullptr}, {3, nullptr}, {2, nullptr}};
+const EventDescToolSide kGenericPlayerEventToolSide[] = {
     {"EVENT_PLAY", "PlayParam", "Play", "Queues a request.", 1},
     {"EVENT_STOP", nullptr, "Stop", "Stops every request, fading out over 16 frames.", 1},
     {"EVENT_ISREQUESTDONE", "IsRequestDoneParam", "Is Request Done", nullptr, 1},
@@ -113,10 +125,12 @@ const EventDescToolSide kEventToolSide[] = {
     {"EVENT_MODIFYSTARTTIME", "ModifyStartTimeParam", "Modify Start Time", nullptr, 1},
 };
 
-const PlugInDescToolSide kToolSide = {"Generic Player", "Plays sound files of the registered formats."};
-const PlugInModule kModule = {nullptr, &GenericPlayer::PreProcess, &GenericPlayer::Process, nullptr};
+const PlugInDescToolSide kGenericPlayerToolSide = {"Generic Player",
+                                                   "Plays sound files of the registered formats."};
+const PlugInModule kGenericPlayerModule = {nullptr, &GenericPlayer::PreProcess, &GenericPlayer::Process,
+                                           nullptr};
 
-constexpr uint32_t RoundUp(uint32_t value, uint32_t multiple)
+constexpr uint32_t GenericPlayerRoundUp(uint32_t value, uint32_t multiple)
 {
     return (value + multiple - 1) / multiple * multiple;
 }
@@ -130,10 +144,11 @@ int RequestCountOf(const Param* params)
 struct ExternalLayout {
     ExternalLayout(unsigned requests, uint32_t bufferBytes)
     {
-        streams = RoundUp(uint32_t(sizeof(GenericPlayer::ExternalBlock)), 16);
-        readers = RoundUp(streams + uint32_t(sizeof(GenericPlayer::RequestStream)) * requests, 16);
-        buffers = RoundUp(readers + uint32_t(sizeof(FormatReader)) * requests, 16);
-        bufferStride = RoundUp(bufferBytes, 16);
+        streams = GenericPlayerRoundUp(uint32_t(sizeof(GenericPlayer::ExternalBlock)), 16);
+        readers =
+            GenericPlayerRoundUp(streams + uint32_t(sizeof(GenericPlayer::RequestStream)) * requests, 16);
+        buffers = GenericPlayerRoundUp(readers + uint32_t(sizeof(FormatReader)) * requests, 16);
+        bufferStride = GenericPlayerRoundUp(bufferBytes, 16);
         total = buffers + 2 * bufferStride * requests;
     }
     uint32_t streams;
@@ -145,24 +160,30 @@ struct ExternalLayout {
 
 } // namespace
 
-const EnumDesc GenericPlayer::sExpelModeEnumDesc = {"ExpelMode", nullptr, 2, kExpelModeMembers};
+const EnumDesc GenericPlayer::sExpelModeEnumDesc = {"ExpelMode", nullptr, 2, kGenericPlayerExpelModeMembers};
 
 PlugInDescRunTime GenericPlayer::sPlugInDescRunTime = [] {
-    PlugInDescRunTime desc = MakePlugInDesc(
-        "GenericPlayer", &GenericPlayer::GetSize, &GenericPlayer::CreateInstance, &kModule, kChannelMaps,
-        sParameters, sEvents, nullptr, "GeP0", PLUGINTYPE_INPUT_SOURCE, 1, 3, 5, 0);
+    PlugInDescRunTime desc =
+        MakePlugInDesc("GenericPlayer", &GenericPlayer::GetSize, &GenericPlayer::CreateInstance,
+                       &kGenericPlayerModule, kGenericPlayerChannelMaps, sGenericPlayerParameters,
+                       sGenericPlayerEvents, nullptr, "GeP0", PLUGINTYPE_INPUT_SOURCE, 1, 3, 5, 0);
     desc.mFlags[1] = 1; // a player
     return desc;
 }();
 
-const PlugInRegistration GenericPlayer::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, kEventToolSide, nullptr, true, false};
+const PlugInRegistration GenericPlayer::sRegistration = {&sPlugInDescRunTime,
+                                                         &kGenericPlayerToolSide,
+                                                         kGenericPlayerParameterToolSide,
+                                                         kGenericPlayerEventToolSide,
+                                                         nullptr,
+                                                         true,
+                                                         false};
 
 uint32_t GenericPlayer::GetSize(const PlugInConfig1* config)
 {
     const uint32_t channels = config ? config->mNumChannels : 0;
     const uint32_t requests = uint32_t(RequestCountOf(config ? config->mpParams : nullptr));
-    return RoundUp(uint32_t(sizeof(GenericPlayer)), 8) + RoundUp(4 * channels, 8) +
+    return GenericPlayerRoundUp(uint32_t(sizeof(GenericPlayer)), 8) + GenericPlayerRoundUp(4 * channels, 8) +
            requests * uint32_t(sizeof(Request));
 }
 
@@ -175,9 +196,11 @@ bool GenericPlayer::CreateInstance(PlugIn* instance, const Param* params)
     player->mRequestCount = uint8_t(RequestCountOf(params));
     player->mConfiguredChannels = player->mNumOutputChannels;
     player->mOutputSampleRate = system->mSampleRate;
-    uint8_t* tail = reinterpret_cast<uint8_t*>(player) + RoundUp(uint32_t(sizeof(GenericPlayer)), 8);
+    uint8_t* tail =
+        reinterpret_cast<uint8_t*>(player) + GenericPlayerRoundUp(uint32_t(sizeof(GenericPlayer)), 8);
     player->mpLastValues = reinterpret_cast<float*>(tail);
-    player->mpRequests = reinterpret_cast<Request*>(tail + RoundUp(4u * player->mConfiguredChannels, 8));
+    player->mpRequests =
+        reinterpret_cast<Request*>(tail + GenericPlayerRoundUp(4u * player->mConfiguredChannels, 8));
     for (unsigned c = 0; c < player->mConfiguredChannels; ++c)
         player->mpLastValues[c] = 0.0f;
     for (unsigned i = 0; i < player->mRequestCount; ++i)

@@ -13,17 +13,17 @@
 namespace Vy::Audio::Core {
 namespace {
 
-constexpr double K_HUGE = 2251799813685248.0; // 2^51
-constexpr double K_HANDLE_MAX = 4194304.0;
+constexpr double K_HW_PLAYER_HUGE = 2251799813685248.0; // 2^51
+constexpr double K_HW_PLAYER_HANDLE_MAX = 4194304.0;
 constexpr size_t K_MAX_PLAY_COMMAND = 65535 - K_COMMAND_ALIGNMENT;
 
-const ChannelMap kChannelMaps[] = {{0, 1}, {0, 2}, {0, 4}, {0, 6}, {-1, -1}};
+const ChannelMap kHwPlayerChannelMaps[] = {{0, 1}, {0, 2}, {0, 4}, {0, 6}, {-1, -1}};
 
 const EnumMemberDesc kPauseMembers[] = {
     {"PAUSECONTROL_UNPAUSED", "Unpaused", nullptr, HwPlayer::PAUSECONTROL_UNPAUSED},
     {"PAUSECONTROL_PAUSED", "Paused", nullptr, HwPlayer::PAUSECONTROL_PAUSED},
 };
-const EnumMemberDesc kFilterMembers[] = {
+const EnumMemberDesc kHwPlayerFilterMembers[] = {
     {"FILTERTYPE_NONE", "No Filter", nullptr, HwPlayer::FILTERTYPE_NONE},
     {"FILTERTYPE_LOWPASS", "Lowpass Filter", nullptr, HwPlayer::FILTERTYPE_LOWPASS},
     {"FILTERTYPE_HIGHPASS", "Highpass Filter", nullptr, HwPlayer::FILTERTYPE_HIGHPASS},
@@ -35,10 +35,10 @@ const EnumMemberDesc kExpelMembers[] = {
 };
 
 constexpr uint32_t kLevel = ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_GAIN);
-constexpr uint32_t kHandle = ParamFlags(PARAMTYPE_FLOAT);
+constexpr uint32_t kHwPlayerHandle = ParamFlags(PARAMTYPE_FLOAT);
 constexpr uint32_t kOutHandle = ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_NONE, true);
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sHwPlayerParameters[] = {
     {ParamFlags(PARAMTYPE_INT), Param::Double(1.0), 1.0, 255.0, nullptr},
     {ParamFlags(PARAMTYPE_ENUM), Param::Double(0.0), 0.0, 1.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_PITCH), Param::Double(1.0), 0.0, 32.0, nullptr},
@@ -55,30 +55,34 @@ ParameterDescRunTime sParameters[] = {
     {ParamFlags(PARAMTYPE_ENUM), Param::Double(0.0), 0.0, 3.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_HERTZ), Param::Double(0.0), 0.0, 96000.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_HERTZ), Param::Double(192000.0), 0.0, 192000.0, nullptr},
-    {kOutHandle, Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
-    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS, true), Param::Double(0.0), 0.0, K_HUGE, nullptr},
-    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS, true), Param::Double(0.0), 0.0, K_HUGE, nullptr},
+    {kOutHandle, Param::Double(0.0), 0.0, K_HW_PLAYER_HANDLE_MAX, nullptr},
+    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS, true), Param::Double(0.0), 0.0, K_HW_PLAYER_HUGE,
+     nullptr},
+    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS, true), Param::Double(0.0), 0.0, K_HW_PLAYER_HUGE,
+     nullptr},
     // Play
     {ParamFlags(PARAMTYPE_POINTER), Param::Double(0.0), 0.0, 0.0, nullptr},
     {ParamFlags(PARAMTYPE_ENUM), Param::Double(0.0), 0.0, 1.0, nullptr},
-    {kOutHandle, Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
-    {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
-    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_BYTES), Param::Double(0.0), 0.0, K_HUGE, nullptr},
+    {kOutHandle, Param::Double(0.0), 0.0, K_HW_PLAYER_HANDLE_MAX, nullptr},
+    {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_HW_PLAYER_HANDLE_MAX,
+     nullptr},
+    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_BYTES), Param::Double(0.0), 0.0, K_HW_PLAYER_HUGE, nullptr},
     {ParamFlags(PARAMTYPE_STRING), Param::Double(0.0), 0.0, 0.0, nullptr},
     {ParamFlags(PARAMTYPE_UNSIGNED), Param::Double(0.0), 0.0, 4294967295.0, nullptr},
     // Is request done
-    {kHandle, Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
+    {kHwPlayerHandle, Param::Double(0.0), 0.0, K_HW_PLAYER_HANDLE_MAX, nullptr},
     {ParamFlags(PARAMTYPE_BOOL, PARAMUNIT_NONE, true), Param::Double(0.0), 0.0, 1.0, nullptr},
     // Get request buffered
-    {kHandle, Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
+    {kHwPlayerHandle, Param::Double(0.0), 0.0, K_HW_PLAYER_HANDLE_MAX, nullptr},
     {ParamFlags(PARAMTYPE_INT, PARAMUNIT_BYTES, true), Param::Double(0.0), 0.0, 2147483647.0, nullptr},
     {ParamFlags(PARAMTYPE_BOOL, PARAMUNIT_NONE, true), Param::Double(0.0), 0.0, 1.0, nullptr},
     // Modify relative start time
-    {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
-    {kHandle, Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
+    {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_HW_PLAYER_HANDLE_MAX,
+     nullptr},
+    {kHwPlayerHandle, Param::Double(0.0), 0.0, K_HW_PLAYER_HANDLE_MAX, nullptr},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kHwPlayerParameterToolSide[] = {
     {"CONSTRUCTORPARAM_MAXREQUESTS", "Max Requests", "Size of the request queue.", 1.0, 20.0, nullptr, 1},
     {"ATTRIBUTE_SETPAUSECONTROL", "Pause Control", "Pauses the hardware voice.", 0.0, 1.0,
      &HwPlayer::sPauseControlEnumDesc, 1},
@@ -97,34 +101,37 @@ const ParameterDescToolSide kParameterToolSide[] = {
      &HwPlayer::sFilterTypeEnumDesc, 1},
     {"ATTRIBUTE_SETFILTERFREQUENCY", "Frequency", "Filter cut-off.", 0.0, 16000.0, nullptr, 1},
     {"ATTRIBUTE_SETFILTERBANDWIDTH", "Bandwidth", "Filter bandwidth.", 0.0, 16000.0, nullptr, 1},
-    {"ATTRIBUTE_GETCURRENTREQUEST", "Current Request", "Handle of the current request.", 0.0, K_HANDLE_MAX,
+    {"ATTRIBUTE_GETCURRENTREQUEST", "Current Request", "Handle of the current request.", 0.0,
+     K_HW_PLAYER_HANDLE_MAX, nullptr, 1},
+    {"ATTRIBUTE_GETSAMPLEPOSITION", "Sample Position", "Play position.", 0.0, K_HW_PLAYER_HUGE, nullptr, 1},
+    {"ATTRIBUTE_GETSAMPLELENGTH", "Sample Length", "Length; 0 when nothing plays.", 0.0, K_HW_PLAYER_HUGE,
      nullptr, 1},
-    {"ATTRIBUTE_GETSAMPLEPOSITION", "Sample Position", "Play position.", 0.0, K_HUGE, nullptr, 1},
-    {"ATTRIBUTE_GETSAMPLELENGTH", "Sample Length", "Length; 0 when nothing plays.", 0.0, K_HUGE, nullptr, 1},
     {"PLAYPARAM_RAMDATA", "Sample", "The asset (or its header) in memory.", 0.0, 0.0, nullptr, 1},
     {"PLAYPARAM_EXPELMODE", "Expel Mode", "What happens to the voice when the request ends.", 0.0, 1.0,
      &HwPlayer::sExpelModeEnumDesc, 1},
-    {"PLAYPARAM_REQUESTHANDLE", "Request Handle", "Handle of the new request.", 0.0, K_HANDLE_MAX, nullptr,
-     0},
+    {"PLAYPARAM_REQUESTHANDLE", "Request Handle", "Handle of the new request.", 0.0, K_HW_PLAYER_HANDLE_MAX,
+     nullptr, 0},
     {"PLAYPARAM_RELATIVESTARTTIME", "Start Time", "Start time relative to the moment the command runs.", 0.0,
-     K_HANDLE_MAX, nullptr, 1},
+     K_HW_PLAYER_HANDLE_MAX, nullptr, 1},
     {"PLAYPARAM_STREAMFILEOFFSET", "Stream File Offset", "Byte offset of the stream portion in the file.",
-     0.0, K_HUGE, nullptr, 1},
+     0.0, K_HW_PLAYER_HUGE, nullptr, 1},
     {"PLAYPARAM_STREAMFILEPATH", "Stream Path", "File to stream.", 0.0, 0.0, nullptr, 1},
     {"PLAYPARAM_STREAMPOOLGUID", "Stream Pool ID", "Id of the stream pool.", 0.0, 4294967295.0, nullptr, 1},
-    {"ISREQUESTDONEPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_HANDLE_MAX, nullptr, 0},
+    {"ISREQUESTDONEPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_HW_PLAYER_HANDLE_MAX, nullptr, 0},
     {"ISREQUESTDONEPARAM_ISREQUESTDONE", "Is Request Done", nullptr, 0.0, 1.0, nullptr, 1},
-    {"GETREQUESTBUFFEREDPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_HANDLE_MAX, nullptr, 0},
+    {"GETREQUESTBUFFEREDPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_HW_PLAYER_HANDLE_MAX, nullptr,
+     0},
     {"GETREQUESTBUFFEREDPARAM_STREAMBYTESBUFFERED", "Stream Bytes Buffered", nullptr, 0.0, 2147483647.0,
      nullptr, 1},
     {"GETREQUESTBUFFEREDPARAM_ISFULLYBUFFERED", "Is Fully Buffered", nullptr, 0.0, 1.0, nullptr, 1},
-    {"MODIFYRELATIVESTARTTIMEPARAM_STARTTIME", "Start Time", "New relative start time.", 0.0, K_HANDLE_MAX,
-     nullptr, 1},
-    {"MODIFYRELATIVESTARTTIMEPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_HANDLE_MAX, nullptr, 0},
+    {"MODIFYRELATIVESTARTTIMEPARAM_STARTTIME", "Start Time", "New relative start time.", 0.0,
+     K_HW_PLAYER_HANDLE_MAX, nullptr, 1},
+    {"MODIFYRELATIVESTARTTIMEPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_HW_PLAYER_HANDLE_MAX,
+     nullptr, 0},
 };
 
-EventDescRunTime sEvents[] = {{7, nullptr}, {0, nullptr}, {2, nullptr}, {3, nullptr}, {2, nullptr}};
-const EventDescToolSide kEventToolSide[] = {
+EventDescRunTime sHwPlayerEvents[] = {{7, nullptr}, {0, nullptr}, {2, nullptr}, {3, nullptr}, {2, nullptr}};
+const EventDescToolSide kHwPlayerEventToolSide[] = {
     {"EVENT_PLAY", "PlayParam", "Play", "Queues a request.", 1},
     {"EVENT_STOP", nullptr, "Stop", "Ends every request.", 1},
     {"EVENT_ISREQUESTDONE", "IsRequestDoneParam", "Is Request Done", nullptr, 1},
@@ -132,8 +139,8 @@ const EventDescToolSide kEventToolSide[] = {
     {"EVENT_MODIFYRELATIVESTARTTIME", "ModifyRelativeStartTimeParam", "Modify Start Time", nullptr, 1},
 };
 
-const PlugInDescToolSide kToolSide = {"Hardware Player", "Plays sound assets on a hardware voice."};
-const PlugInModule kModule = {nullptr, nullptr, &HwPlayer::Process, nullptr};
+const PlugInDescToolSide kHwPlayerToolSide = {"Hardware Player", "Plays sound assets on a hardware voice."};
+const PlugInModule kHwPlayerModule = {nullptr, nullptr, &HwPlayer::Process, nullptr};
 
 struct HwPlayCommand : Command {
     HwPlayer* mpPlayer;
@@ -156,12 +163,12 @@ struct HwModifyCommand : Command {
     float mHandle;
 };
 
-constexpr uint32_t RoundUp(uint32_t value, uint32_t multiple)
+constexpr uint32_t HwPlayerRoundUp(uint32_t value, uint32_t multiple)
 {
     return (value + multiple - 1) / multiple * multiple;
 }
 
-uint32_t RequestCount(const Param* params)
+uint32_t HwPlayerRequestCount(const Param* params)
 {
     return params ? uint32_t(std::clamp<int32_t>(params[HwPlayer::CONSTRUCTORPARAM_MAXREQUESTS].mInt, 1, 255))
                   : 1u;
@@ -170,32 +177,38 @@ uint32_t RequestCount(const Param* params)
 } // namespace
 
 const EnumDesc HwPlayer::sPauseControlEnumDesc = {"PauseControl", nullptr, 2, kPauseMembers};
-const EnumDesc HwPlayer::sFilterTypeEnumDesc = {"FilterType", nullptr, 4, kFilterMembers};
+const EnumDesc HwPlayer::sFilterTypeEnumDesc = {"FilterType", nullptr, 4, kHwPlayerFilterMembers};
 const EnumDesc HwPlayer::sExpelModeEnumDesc = {"ExpelMode", nullptr, 2, kExpelMembers};
 
 PlugInDescRunTime HwPlayer::sPlugInDescRunTime = [] {
     PlugInDescRunTime desc =
-        MakePlugInDesc("HwPlayer", &HwPlayer::GetSize, &HwPlayer::CreateInstance, &kModule, kChannelMaps,
-                       sParameters, sEvents, nullptr, "HPl0", PLUGINTYPE_STANDARD, 1, K_NUM_ATTRIBUTES, 5, 0);
+        MakePlugInDesc("HwPlayer", &HwPlayer::GetSize, &HwPlayer::CreateInstance, &kHwPlayerModule,
+                       kHwPlayerChannelMaps, sHwPlayerParameters, sHwPlayerEvents, nullptr, "HPl0",
+                       PLUGINTYPE_STANDARD, 1, K_NUM_ATTRIBUTES, 5, 0);
     desc.mFlags[1] = 1; // a player
     return desc;
 }();
-const PlugInRegistration HwPlayer::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, kEventToolSide, nullptr, true, false};
+const PlugInRegistration HwPlayer::sRegistration = {&sPlugInDescRunTime,
+                                                    &kHwPlayerToolSide,
+                                                    kHwPlayerParameterToolSide,
+                                                    kHwPlayerEventToolSide,
+                                                    nullptr,
+                                                    true,
+                                                    false};
 
 uint32_t HwPlayer::GetSize(const PlugInConfig1* config)
 {
-    const uint32_t requests = RequestCount(config ? config->mpParams : nullptr);
-    return RoundUp(uint32_t(sizeof(HwPlayer)), 8) + requests * uint32_t(sizeof(Request));
+    const uint32_t requests = HwPlayerRequestCount(config ? config->mpParams : nullptr);
+    return HwPlayerRoundUp(uint32_t(sizeof(HwPlayer)), 8) + requests * uint32_t(sizeof(Request));
 }
 
 bool HwPlayer::CreateInstance(PlugIn* instance, const Param* params)
 {
     HwPlayer* player = Initialize<HwPlayer>(instance);
     player->InitializeAttributes(player->mAttributes);
-    player->mRequestCount = RequestCount(params);
+    player->mRequestCount = HwPlayerRequestCount(params);
     player->mpRequests = reinterpret_cast<Request*>(reinterpret_cast<uint8_t*>(player) +
-                                                    RoundUp(uint32_t(sizeof(HwPlayer)), 8));
+                                                    HwPlayerRoundUp(uint32_t(sizeof(HwPlayer)), 8));
     for (uint32_t i = 0; i < player->mRequestCount; ++i)
         new (&player->mpRequests[i]) Request{};
     player->mChannels = player->mNumOutputChannels;

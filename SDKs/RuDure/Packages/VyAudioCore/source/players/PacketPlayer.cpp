@@ -15,15 +15,15 @@
 namespace Vy::Audio::Core {
 namespace {
 
-const ChannelMap kChannelMaps[] = {{0, -2}, {-1, -1}};
+const ChannelMap kPacketPlayerChannelMaps[] = {{0, -2}, {-1, -1}};
 
-const EnumMemberDesc kFormatMembers[] = {
+const EnumMemberDesc kPacketPlayerFormatMembers[] = {
     {"FORMAT_16BIT_INT_LE", "16 Bit Interleaved Little Endian", nullptr, PacketPlayer::FORMAT_16BIT_INT_LE},
     {"FORMAT_FLOAT_INT_NATIVE", "Floating Point Interleaved Native", nullptr,
      PacketPlayer::FORMAT_FLOAT_INT_NATIVE},
 };
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sPacketPlayerParameters[] = {
     {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS, true), Param::Double(0.0), 0.0, 2251799813685248.0,
      nullptr},
     {ParamFlags(PARAMTYPE_ENUM), Param::Double(1.0), 0.0, 1.0, nullptr},
@@ -34,7 +34,7 @@ ParameterDescRunTime sParameters[] = {
     {ParamFlags(PARAMTYPE_BOOL, PARAMUNIT_NONE, true), Param::Double(0.0), 0.0, 1.0, nullptr},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kPacketPlayerParameterToolSide[] = {
     {"ATTRIBUTE_GETTIMEPLAYED", "Time Played", "Seconds played; 0 while idle or stopped.", 0.0,
      2251799813685248.0, nullptr, 1},
     {"PLAYPARAM_FORMAT", "Sample Format", "Sample format of the packets.", 0.0, 1.0,
@@ -47,18 +47,20 @@ const ParameterDescToolSide kParameterToolSide[] = {
      nullptr, 1},
 };
 
-EventDescRunTime sEvents[] = {{3, nullptr}, {0, nullptr}, {1, nullptr}, {2, nullptr}};
-const EventDescToolSide kEventToolSide[] = {
+EventDescRunTime sPacketPlayerEvents[] = {{3, nullptr}, {0, nullptr}, {1, nullptr}, {2, nullptr}};
+const EventDescToolSide kPacketPlayerEventToolSide[] = {
     {"EVENT_PLAY", "PlayParam", "Play", "Fixes the packets' format and starts playing.", 1},
     {"EVENT_STOP", nullptr, "Stop", "Drops every packet, fading out over 16 frames.", 1},
     {"EVENT_SUBMIT", "SubmitParam", "Submit", "Queues a packet.", 1},
     {"EVENT_ISPACKETDONE", "IsPacketDoneParam", "Is Packet Done", nullptr, 1},
 };
 
-const PlugInDescToolSide kToolSide = {"Packet Player", "Plays raw samples handed over in packets."};
-const PlugInModule kModule = {nullptr, &PacketPlayer::PreProcess, &PacketPlayer::Process, nullptr};
+const PlugInDescToolSide kPacketPlayerToolSide = {"Packet Player",
+                                                  "Plays raw samples handed over in packets."};
+const PlugInModule kPacketPlayerModule = {nullptr, &PacketPlayer::PreProcess, &PacketPlayer::Process,
+                                          nullptr};
 
-constexpr uint32_t RoundUp(uint32_t value, uint32_t multiple)
+constexpr uint32_t PacketPlayerRoundUp(uint32_t value, uint32_t multiple)
 {
     return (value + multiple - 1) / multiple * multiple;
 }
@@ -66,23 +68,29 @@ constexpr uint32_t RoundUp(uint32_t value, uint32_t multiple)
 } // namespace
 
 const uint32_t PacketPlayer::sDecoderGuidLut[2] = {FourCC("P6L0"), FourCC("PFN0")};
-const EnumDesc PacketPlayer::sFormatEnumDesc = {"Format", nullptr, 2, kFormatMembers};
+const EnumDesc PacketPlayer::sFormatEnumDesc = {"Format", nullptr, 2, kPacketPlayerFormatMembers};
 
 PlugInDescRunTime PacketPlayer::sPlugInDescRunTime = [] {
-    PlugInDescRunTime desc = MakePlugInDesc(
-        "PacketPlayer", &PacketPlayer::GetSize, &PacketPlayer::CreateInstance, &kModule, kChannelMaps,
-        sParameters, sEvents, nullptr, "PPl0", PLUGINTYPE_INPUT_SOURCE, 0, 1, 4, 0);
+    PlugInDescRunTime desc =
+        MakePlugInDesc("PacketPlayer", &PacketPlayer::GetSize, &PacketPlayer::CreateInstance,
+                       &kPacketPlayerModule, kPacketPlayerChannelMaps, sPacketPlayerParameters,
+                       sPacketPlayerEvents, nullptr, "PPl0", PLUGINTYPE_INPUT_SOURCE, 0, 1, 4, 0);
     desc.mFlags[1] = 1; // a player
     return desc;
 }();
 
-const PlugInRegistration PacketPlayer::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, kEventToolSide, nullptr, true, false};
+const PlugInRegistration PacketPlayer::sRegistration = {&sPlugInDescRunTime,
+                                                        &kPacketPlayerToolSide,
+                                                        kPacketPlayerParameterToolSide,
+                                                        kPacketPlayerEventToolSide,
+                                                        nullptr,
+                                                        true,
+                                                        false};
 
 uint32_t PacketPlayer::GetSize(const PlugInConfig1* config)
 {
     const uint32_t channels = config ? config->mNumChannels : 0;
-    return RoundUp(uint32_t(sizeof(PacketPlayer)), 8) + 4 * channels;
+    return PacketPlayerRoundUp(uint32_t(sizeof(PacketPlayer)), 8) + 4 * channels;
 }
 
 bool PacketPlayer::CreateInstance(PlugIn* instance, const Param*)
@@ -98,7 +106,7 @@ bool PacketPlayer::CreateInstance(PlugIn* instance, const Param*)
     player->mChannelsAtCreation = player->mNumOutputChannels;
     player->mOutputRate = system->mSampleRate;
     player->mpLastValues = reinterpret_cast<float*>(reinterpret_cast<uint8_t*>(player) +
-                                                    RoundUp(uint32_t(sizeof(PacketPlayer)), 8));
+                                                    PacketPlayerRoundUp(uint32_t(sizeof(PacketPlayer)), 8));
     for (unsigned c = 0; c < player->mChannelsAtCreation; ++c)
         player->mpLastValues[c] = 0.0f;
     if (system->mTimerManager.AddTimer(&player->mTimer, &PacketPlayer::TimerCallback, player, "PacketPlayer",

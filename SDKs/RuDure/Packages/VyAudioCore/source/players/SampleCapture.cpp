@@ -29,13 +29,13 @@ uint32_t ScratchNeeded(uint32_t channels, uint32_t framesPerBlock)
            Round128(channels * (framesPerBlock + 8u) * 4u);
 }
 
-const ChannelMap kChannelMaps[] = {{-3, -4}, {-1, -1}};
+const ChannelMap kSampleCaptureChannelMaps[] = {{-3, -4}, {-1, -1}};
 
-const EnumMemberDesc kFormatMembers[] = {
+const EnumMemberDesc kSampleCaptureFormatMembers[] = {
     {"FORMAT_16BIT_INT_LE", "16 Bit Little Endian Interleaved", nullptr, 0}};
-const EnumDesc kFormatEnum = {"Format", nullptr, 1, kFormatMembers};
+const EnumDesc kFormatEnum = {"Format", nullptr, 1, kSampleCaptureFormatMembers};
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sSampleCaptureParameters[] = {
     {ParamFlags(PARAMTYPE_BOOL, PARAMUNIT_NONE, true), Param::Double(0.0), 0.0, 1.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_HERTZ), Param::Double(48000.0), 4000.0, 192000.0, nullptr},
     {ParamFlags(PARAMTYPE_INT), Param::Double(1.0), 0.0, 8.0, nullptr},
@@ -44,7 +44,7 @@ ParameterDescRunTime sParameters[] = {
     {ParamFlags(PARAMTYPE_POINTER), Param::Double(0.0), 0.0, 0.0, nullptr},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kSampleCaptureParameterToolSide[] = {
     {"ATTRIBUTE_ISRECORDING", "Is Recording", nullptr, 0.0, 1.0, nullptr, 1},
     {"STARTPARAM_SAMPLERATE", "Sample Rate", nullptr, 22050.0, 192000.0, nullptr, 1},
     {"STARTPARAM_NUMCHANNELS", "Channels", nullptr, 1.0, 8.0, nullptr, 1},
@@ -53,24 +53,30 @@ const ParameterDescToolSide kParameterToolSide[] = {
     {"STARTPARAM_USERDATA", "User Data", nullptr, 0.0, 0.0, nullptr, 1},
 };
 
-EventDescRunTime sEvents[] = {{5, nullptr}, {0, nullptr}};
-const EventDescToolSide kEventToolSide[] = {
+EventDescRunTime sSampleCaptureEvents[] = {{5, nullptr}, {0, nullptr}};
+const EventDescToolSide kSampleCaptureEventToolSide[] = {
     {"EVENT_START", "StartParam", "Start", nullptr, 1},
     {"EVENT_STOP", nullptr, "Stop", nullptr, 1},
 };
 
-const PlugInDescToolSide kToolSide = {"Sample Capture",
-                                      "Hands a converted copy of the signal to a callback."};
+const PlugInDescToolSide kSampleCaptureToolSide = {"Sample Capture",
+                                                   "Hands a converted copy of the signal to a callback."};
 
-const PlugInModule kModule = {nullptr, nullptr, &SampleCapture::Process, nullptr};
+const PlugInModule kSampleCaptureModule = {nullptr, nullptr, &SampleCapture::Process, nullptr};
 
 } // namespace
 
 PlugInDescRunTime SampleCapture::sPlugInDescRunTime =
-    MakePlugInDesc("SampleCapture", &SampleCapture::GetSize, &SampleCapture::CreateInstance, &kModule,
-                   kChannelMaps, sParameters, sEvents, nullptr, "Scp0", PLUGINTYPE_STANDARD, 0, 1, 2, 0);
-const PlugInRegistration SampleCapture::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, kEventToolSide, nullptr, true, false};
+    MakePlugInDesc("SampleCapture", &SampleCapture::GetSize, &SampleCapture::CreateInstance,
+                   &kSampleCaptureModule, kSampleCaptureChannelMaps, sSampleCaptureParameters,
+                   sSampleCaptureEvents, nullptr, "Scp0", PLUGINTYPE_STANDARD, 0, 1, 2, 0);
+const PlugInRegistration SampleCapture::sRegistration = {&sPlugInDescRunTime,
+                                                         &kSampleCaptureToolSide,
+                                                         kSampleCaptureParameterToolSide,
+                                                         kSampleCaptureEventToolSide,
+                                                         nullptr,
+                                                         true,
+                                                         false};
 
 uint32_t SampleCapture::GetSize(const PlugInConfig1*)
 {

@@ -18,10 +18,10 @@
 namespace Vy::Audio::Core {
 namespace {
 
-constexpr double K_HANDLE_MAX = SamplePlayer::MIXERTIME_MAX32;
+constexpr double K_SAMPLE_PLAYER_HANDLE_MAX = SamplePlayer::MIXERTIME_MAX32;
 constexpr double K_FLOAT_MAX = 3.40282e38;
 
-const ChannelMap kChannelMaps[] = {{0, -2}, {-1, -1}};
+const ChannelMap kSamplePlayerChannelMaps[] = {{0, -2}, {-1, -1}};
 
 constexpr uint32_t Out(ParamType type, ParamUnit unit = PARAMUNIT_NONE)
 {
@@ -32,12 +32,12 @@ constexpr uint32_t In(ParamType type, ParamUnit unit = PARAMUNIT_NONE)
     return ParamFlags(type, unit, false);
 }
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sSamplePlayerParameters[] = {
     {In(PARAMTYPE_INT), Param::Double(1.0), 1.0, 255.0, nullptr},
-    {Out(PARAMTYPE_FLOAT), Param::Double(0.5), 0.0, K_HANDLE_MAX, nullptr},
-    {Out(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), -1.0, K_HANDLE_MAX, nullptr},
-    {Out(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), -1.0, K_HANDLE_MAX, nullptr},
-    {Out(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), -1.0, K_HANDLE_MAX, nullptr},
+    {Out(PARAMTYPE_FLOAT), Param::Double(0.5), 0.0, K_SAMPLE_PLAYER_HANDLE_MAX, nullptr},
+    {Out(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), -1.0, K_SAMPLE_PLAYER_HANDLE_MAX, nullptr},
+    {Out(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), -1.0, K_SAMPLE_PLAYER_HANDLE_MAX, nullptr},
+    {Out(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), -1.0, K_SAMPLE_PLAYER_HANDLE_MAX, nullptr},
     {Out(PARAMTYPE_FLOAT), Param::Double(0.0), 0.0, 1.0, nullptr},
     {Out(PARAMTYPE_STRING), Param::Double(0.0), 0.0, 0.0, nullptr},
     {Out(PARAMTYPE_FLOAT, PARAMUNIT_HERTZ), Param::Double(0.0), 0.0, 192000.0, nullptr},
@@ -45,20 +45,20 @@ ParameterDescRunTime sParameters[] = {
     {Out(PARAMTYPE_INT), Param::Double(0.0), 0.0, 64.0, nullptr},
     // Event 0: play.
     {In(PARAMTYPE_POINTER), Param::Double(0.0), 0.0, 0.0, nullptr},
-    {In(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
-    {In(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
-    {Out(PARAMTYPE_FLOAT), Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
+    {In(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_SAMPLE_PLAYER_HANDLE_MAX, nullptr},
+    {In(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_SAMPLE_PLAYER_HANDLE_MAX, nullptr},
+    {Out(PARAMTYPE_FLOAT), Param::Double(0.0), 0.0, K_SAMPLE_PLAYER_HANDLE_MAX, nullptr},
     // Event 1: delay.
-    {In(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
-    {Out(PARAMTYPE_FLOAT), Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
+    {In(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_SAMPLE_PLAYER_HANDLE_MAX, nullptr},
+    {Out(PARAMTYPE_FLOAT), Param::Double(0.0), 0.0, K_SAMPLE_PLAYER_HANDLE_MAX, nullptr},
     // Event 4: is request done.
-    {In(PARAMTYPE_FLOAT), Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
+    {In(PARAMTYPE_FLOAT), Param::Double(0.0), 0.0, K_SAMPLE_PLAYER_HANDLE_MAX, nullptr},
     {Out(PARAMTYPE_BOOL), Param::Double(0.0), 0.0, 1.0, nullptr},
     // Event 5: idle details.
     {Out(PARAMTYPE_BOOL), Param::Double(0.0), 0.0, 1.0, nullptr},
-    {Out(PARAMTYPE_FLOAT), Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
+    {Out(PARAMTYPE_FLOAT), Param::Double(0.0), 0.0, K_SAMPLE_PLAYER_HANDLE_MAX, nullptr},
     // Event 6: buffer level.
-    {In(PARAMTYPE_FLOAT), Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
+    {In(PARAMTYPE_FLOAT), Param::Double(0.0), 0.0, K_SAMPLE_PLAYER_HANDLE_MAX, nullptr},
     {Out(PARAMTYPE_INT, PARAMUNIT_BYTES), Param::Double(0.0), 0.0, 2147483647.0, nullptr},
     {Out(PARAMTYPE_BOOL), Param::Double(0.0), 0.0, 1.0, nullptr},
     // Event 7: queue details.
@@ -67,23 +67,23 @@ ParameterDescRunTime sParameters[] = {
     {Out(PARAMTYPE_FLOAT), Param::Double(0.0), 0.0, K_FLOAT_MAX, nullptr},
     {Out(PARAMTYPE_FLOAT), Param::Double(0.0), 0.0, K_FLOAT_MAX, nullptr},
     // Event 8: modify start time.
-    {In(PARAMTYPE_FLOAT), Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
-    {In(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
+    {In(PARAMTYPE_FLOAT), Param::Double(0.0), 0.0, K_SAMPLE_PLAYER_HANDLE_MAX, nullptr},
+    {In(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_SAMPLE_PLAYER_HANDLE_MAX, nullptr},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kSamplePlayerParameterToolSide[] = {
     {"CONSTRUCTORPARAM_MAXREQUESTS", "Max Requests", "Size of the request queue; above 255 taken as 255.",
      1.0, 255.0, nullptr, 1},
     {"ATTRIBUTE_GETCURRENTREQUEST", "Current Request",
      "Handle of the playing request; the last handle + 0.5 "
      "while idle.",
-     0.0, K_HANDLE_MAX, nullptr, 1},
-    {"ATTRIBUTE_GETPOSITION", "Position", "Seconds played of the current request.", -1.0, K_HANDLE_MAX,
-     nullptr, 1},
-    {"ATTRIBUTE_GETLENGTH", "Length", "Length of the current request; -1 when unknown.", -1.0, K_HANDLE_MAX,
-     nullptr, 1},
+     0.0, K_SAMPLE_PLAYER_HANDLE_MAX, nullptr, 1},
+    {"ATTRIBUTE_GETPOSITION", "Position", "Seconds played of the current request.", -1.0,
+     K_SAMPLE_PLAYER_HANDLE_MAX, nullptr, 1},
+    {"ATTRIBUTE_GETLENGTH", "Length", "Length of the current request; -1 when unknown.", -1.0,
+     K_SAMPLE_PLAYER_HANDLE_MAX, nullptr, 1},
     {"ATTRIBUTE_GETTIMEREMAINING", "Time Remaining", "Length minus position; -1 when unknown.", -1.0,
-     K_HANDLE_MAX, nullptr, 1},
+     K_SAMPLE_PLAYER_HANDLE_MAX, nullptr, 1},
     {"ATTRIBUTE_GETPROGRESS", "Percent Complete", "Position over length; 1 while idle.", 0.0, 1.0, nullptr,
      1},
     {"ATTRIBUTE_ASSETNAME", "Sample Name", "Name of the current asset.", 0.0, 0.0, nullptr, 1},
@@ -92,21 +92,23 @@ const ParameterDescToolSide kParameterToolSide[] = {
     {"ATTRIBUTE_CHANNELS", "Channels", "Channels of the current asset.", 0.0, 64.0, nullptr, 1},
     {"PLAYPARAM_SAMPLEREADERFACTORY", "Reader Factory", "The reader factory to use.", 0.0, 0.0, nullptr, 1},
     {"PLAYPARAM_RELATIVESTARTTIME", "Start Time", "Seconds after the event at which the request may start.",
-     0.0, K_HANDLE_MAX, nullptr, 1},
-    {"PLAYPARAM_SEEKTIME", "Seek Time", "Position in the asset to start from.", 0.0, K_HANDLE_MAX, nullptr,
+     0.0, K_SAMPLE_PLAYER_HANDLE_MAX, nullptr, 1},
+    {"PLAYPARAM_SEEKTIME", "Seek Time", "Position in the asset to start from.", 0.0,
+     K_SAMPLE_PLAYER_HANDLE_MAX, nullptr, 1},
+    {"PLAYPARAM_REQUESTHANDLE", "Request Handle", "The new request's handle.", 0.0,
+     K_SAMPLE_PLAYER_HANDLE_MAX, nullptr, 0},
+    {"DELAYPARAM_DELAYTIME", "Delay Time", "Seconds of silence.", 0.0, K_SAMPLE_PLAYER_HANDLE_MAX, nullptr,
      1},
-    {"PLAYPARAM_REQUESTHANDLE", "Request Handle", "The new request's handle.", 0.0, K_HANDLE_MAX, nullptr, 0},
-    {"DELAYPARAM_DELAYTIME", "Delay Time", "Seconds of silence.", 0.0, K_HANDLE_MAX, nullptr, 1},
-    {"PLAYPARAM_REQUESTHANDLE", "Request Handle", "The delay request's handle.", 0.0, K_HANDLE_MAX, nullptr,
-     0},
-    {"ISREQUESTDONEPARAM_REQUESTHANDLE", "Request Handle", "Handle to ask about.", 0.0, K_HANDLE_MAX, nullptr,
-     0},
+    {"PLAYPARAM_REQUESTHANDLE", "Request Handle", "The delay request's handle.", 0.0,
+     K_SAMPLE_PLAYER_HANDLE_MAX, nullptr, 0},
+    {"ISREQUESTDONEPARAM_REQUESTHANDLE", "Request Handle", "Handle to ask about.", 0.0,
+     K_SAMPLE_PLAYER_HANDLE_MAX, nullptr, 0},
     {"ISREQUESTDONEPARAM_ISREQUESTDONE", "Is Request Done", "True when done.", 0.0, 1.0, nullptr, 1},
     {"GETIDLEDETAILSPARAM_ISIDLE", "Is Idle", "No request playing, queued or pending.", 0.0, 1.0, nullptr, 1},
     {"GETIDLEDETAILSPARAM_IDLETIME", "Idle Time", "Seconds since the player last produced output.", 0.0,
-     K_HANDLE_MAX, nullptr, 1},
-    {"GETBUFFERLEVELPARAM_REQUESTHANDLE", "Request Handle", "Handle to ask about.", 0.0, K_HANDLE_MAX,
-     nullptr, 0},
+     K_SAMPLE_PLAYER_HANDLE_MAX, nullptr, 1},
+    {"GETBUFFERLEVELPARAM_REQUESTHANDLE", "Request Handle", "Handle to ask about.", 0.0,
+     K_SAMPLE_PLAYER_HANDLE_MAX, nullptr, 0},
     {"GETBUFFERLEVELPARAM_BYTESBUFFERED", "Bytes Buffered", "Bytes available to the player.", 0.0,
      2147483647.0, nullptr, 1},
     {"GETBUFFERLEVELPARAM_ISFULLYBUFFERED", "Is Fully Buffered", "No more data can be read ahead.", 0.0, 1.0,
@@ -119,14 +121,15 @@ const ParameterDescToolSide kParameterToolSide[] = {
     {"GETREQUESTQUEUEDETAILSPARAM_HIGHWATER", "Max Requests Used", "Most slots ever in use at once.", 0.0,
      K_FLOAT_MAX, nullptr, 1},
     {"MODIFYSTARTTIMEPARAM_REQUESTHANDLE", "Request Handle", "Handle of the queued request.", 0.0,
-     K_HANDLE_MAX, nullptr, 0},
+     K_SAMPLE_PLAYER_HANDLE_MAX, nullptr, 0},
     {"MODIFYSTARTTIMEPARAM_RELATIVESTARTTIME", "Start Time", "New start, seconds after the event.", 0.0,
-     K_HANDLE_MAX, nullptr, 1},
+     K_SAMPLE_PLAYER_HANDLE_MAX, nullptr, 1},
 };
 
-EventDescRunTime sEvents[] = {{4, nullptr}, {2, nullptr}, {0, nullptr}, {0, nullptr}, {2, nullptr},
-                              {2, nullptr}, {3, nullptr}, {4, nullptr}, {2, nullptr}};
-const EventDescToolSide kEventToolSide[] = {
+EventDescRunTime sSamplePlayerEvents[] = {{4, nullptr}, {2, nullptr}, {0, nullptr},
+                                          {0, nullptr}, {2, nullptr}, {2, nullptr},
+                                          {3, nullptr}, {4, nullptr}, {2, nullptr}};
+const EventDescToolSide kSamplePlayerEventToolSide[] = {
     {"EVENT_PLAY", "PlayParam", "Play", "Queues a play request.", 1},
     {"EVENT_DELAY", "DelayParam", "Delay", "Queues a silent request.", 1},
     {"EVENT_EXPEL", nullptr, "Expel", "Expels the voice once the player is idle.", 1},
@@ -139,10 +142,12 @@ const EventDescToolSide kEventToolSide[] = {
      "Changes a queued request's start.", 1},
 };
 
-const PlugInDescToolSide kToolSide = {"Sample Player", "Plays encoded samples delivered by reader objects."};
-const PlugInModule kModule = {nullptr, &SamplePlayer::PreProcess, &SamplePlayer::Process, nullptr};
+const PlugInDescToolSide kSamplePlayerToolSide = {"Sample Player",
+                                                  "Plays encoded samples delivered by reader objects."};
+const PlugInModule kSamplePlayerModule = {nullptr, &SamplePlayer::PreProcess, &SamplePlayer::Process,
+                                          nullptr};
 
-constexpr uint32_t RoundUp(uint32_t value, uint32_t multiple)
+constexpr uint32_t SamplePlayerRoundUp(uint32_t value, uint32_t multiple)
 {
     return (value + multiple - 1) / multiple * multiple;
 }
@@ -155,17 +160,18 @@ int QueueSizeOf(const Param* params)
 // Bytes of the per-channel arrays in the instance tail: last values and fade values.
 uint32_t ChannelArrayBytes(uint32_t channels)
 {
-    return RoundUp(4 * channels, 8);
+    return SamplePlayerRoundUp(4 * channels, 8);
 }
 
 uint32_t BlockExternalOffset()
 {
-    return RoundUp(uint32_t(sizeof(SamplePlayer::RequestBlock)), 16);
+    return SamplePlayerRoundUp(uint32_t(sizeof(SamplePlayer::RequestBlock)), 16);
 }
 
 uint32_t BlockStorageOffset(unsigned queueSize)
 {
-    return RoundUp(BlockExternalOffset() + uint32_t(sizeof(SamplePlayer::RequestExternal)) * queueSize, 16);
+    return SamplePlayerRoundUp(
+        BlockExternalOffset() + uint32_t(sizeof(SamplePlayer::RequestExternal)) * queueSize, 16);
 }
 
 } // namespace
@@ -174,15 +180,21 @@ const char* const SamplePlayer::spNameEmpty = "";
 const char* const SamplePlayer::spNameUnknown = "(unknown)";
 
 PlugInDescRunTime SamplePlayer::sPlugInDescRunTime = [] {
-    PlugInDescRunTime desc = MakePlugInDesc(
-        "SamplePlayer", &SamplePlayer::GetSize, &SamplePlayer::CreateInstance, &kModule, kChannelMaps,
-        sParameters, sEvents, nullptr, "SaP0", PLUGINTYPE_INPUT_SOURCE, 1, 9, 9, 0);
+    PlugInDescRunTime desc =
+        MakePlugInDesc("SamplePlayer", &SamplePlayer::GetSize, &SamplePlayer::CreateInstance,
+                       &kSamplePlayerModule, kSamplePlayerChannelMaps, sSamplePlayerParameters,
+                       sSamplePlayerEvents, nullptr, "SaP0", PLUGINTYPE_INPUT_SOURCE, 1, 9, 9, 0);
     desc.mFlags[1] = 1; // a player
     return desc;
 }();
 
-const PlugInRegistration SamplePlayer::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, kEventToolSide, nullptr, true, true};
+const PlugInRegistration SamplePlayer::sRegistration = {&sPlugInDescRunTime,
+                                                        &kSamplePlayerToolSide,
+                                                        kSamplePlayerParameterToolSide,
+                                                        kSamplePlayerEventToolSide,
+                                                        nullptr,
+                                                        true,
+                                                        true};
 
 uint8_t* SamplePlayer::RequestBlock::ReaderStorage(unsigned slot) const
 {
@@ -193,7 +205,7 @@ uint32_t SamplePlayer::GetSize(const PlugInConfig1* config)
 {
     const uint32_t channels = config ? config->mNumChannels : 0;
     const uint32_t requests = uint32_t(QueueSizeOf(config ? config->mpParams : nullptr));
-    return RoundUp(uint32_t(sizeof(SamplePlayer)), 8) + 2 * ChannelArrayBytes(channels) +
+    return SamplePlayerRoundUp(uint32_t(sizeof(SamplePlayer)), 8) + 2 * ChannelArrayBytes(channels) +
            requests * uint32_t(sizeof(RequestInternal));
 }
 
@@ -209,7 +221,8 @@ bool SamplePlayer::CreateInstance(PlugIn* instance, const Param* params)
     const unsigned queueSize = unsigned(QueueSizeOf(params));
     player->mQueueSize = uint8_t(queueSize);
     player->mChannelsAtCreation = player->mNumOutputChannels;
-    uint8_t* tail = reinterpret_cast<uint8_t*>(player) + RoundUp(uint32_t(sizeof(SamplePlayer)), 8);
+    uint8_t* tail =
+        reinterpret_cast<uint8_t*>(player) + SamplePlayerRoundUp(uint32_t(sizeof(SamplePlayer)), 8);
     const uint32_t arrayBytes = ChannelArrayBytes(player->mChannelsAtCreation);
     player->mpLastValues = reinterpret_cast<float*>(tail);
     player->mpDeclickValues = reinterpret_cast<float*>(tail + arrayBytes);

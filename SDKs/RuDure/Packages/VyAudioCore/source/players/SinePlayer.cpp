@@ -8,41 +8,41 @@
 namespace Vy::Audio::Core {
 namespace {
 
-constexpr float K_TWO_PI = 6.2831855f;
+constexpr float K_SINE_PLAYER_TWO_PI = 6.2831855f;
 
-const ChannelMap kChannelMaps[] = {{0, -2}, {-1, -1}};
+const ChannelMap kSinePlayerChannelMaps[] = {{0, -2}, {-1, -1}};
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sSinePlayerParameters[] = {
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_HERTZ), Param::Double(440.0), 0.0, 96000.0, nullptr},
     {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, 1000000000.0, nullptr},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kSinePlayerParameterToolSide[] = {
     {"ATTRIBUTE_SETFREQUENCY", "Frequency", "Frequency of the sine.", 0.0, 24000.0, nullptr, 1},
     {"PLAYPARAM_STARTTIME", "Start Time", "Stream time at which output begins; 0 plays at once.", 0.0,
      1000000000.0, nullptr, 1},
 };
 
-EventDescRunTime sEvents[] = {{1, nullptr}, {0, nullptr}};
+EventDescRunTime sSinePlayerEvents[] = {{1, nullptr}, {0, nullptr}};
 
-const EventDescToolSide kEventToolSide[] = {
+const EventDescToolSide kSinePlayerEventToolSide[] = {
     {"EVENT_PLAY", "PlayParam", "Play", "Starts the sine at the start time.", 1},
     {"EVENT_STOP", nullptr, "Stop", "Stops the sine.", 1},
 };
 
-const PlugInDescToolSide kToolSide = {"Sine Player", "Plays a full-scale sine wave."};
+const PlugInDescToolSide kSinePlayerToolSide = {"Sine Player", "Plays a full-scale sine wave."};
 
-const PlugInModule kModule = {nullptr, &SinePlayer::PreProcess, &SinePlayer::Process, nullptr};
+const PlugInModule kSinePlayerModule = {nullptr, &SinePlayer::PreProcess, &SinePlayer::Process, nullptr};
 
 } // namespace
 
 PlugInDescRunTime SinePlayer::sPlugInDescRunTime = {"SinePlayer",
                                                     &SinePlayer::GetSize,
                                                     &SinePlayer::CreateInstance,
-                                                    &kModule,
-                                                    kChannelMaps,
-                                                    sParameters,
-                                                    sEvents,
+                                                    &kSinePlayerModule,
+                                                    kSinePlayerChannelMaps,
+                                                    sSinePlayerParameters,
+                                                    sSinePlayerEvents,
                                                     nullptr,
                                                     nullptr,
                                                     nullptr,
@@ -56,8 +56,13 @@ PlugInDescRunTime SinePlayer::sPlugInDescRunTime = {"SinePlayer",
                                                     0,
                                                     0};
 
-const PlugInRegistration SinePlayer::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, kEventToolSide, nullptr, true, false};
+const PlugInRegistration SinePlayer::sRegistration = {&sPlugInDescRunTime,
+                                                      &kSinePlayerToolSide,
+                                                      kSinePlayerParameterToolSide,
+                                                      kSinePlayerEventToolSide,
+                                                      nullptr,
+                                                      true,
+                                                      false};
 
 uint32_t SinePlayer::GetSize(const PlugInConfig1*)
 {
@@ -121,7 +126,7 @@ int SinePlayer::Process(PlugIn* plugIn, Mixer* mixer, bool)
         return 0;
 
     const float increment =
-        K_TWO_PI / rate * player->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat() * mixer->mPitch;
+        K_SINE_PLAYER_TWO_PI / rate * player->mAttributes[ATTRIBUTE_SETFREQUENCY].GetFloat() * mixer->mPitch;
     SampleBuffer* out = mixer->mpSpareBuffer;
     const double secondsPerFrame = 1.0 / double(rate);
     float phase = player->mPhase;
@@ -131,8 +136,8 @@ int SinePlayer::Process(PlugIn* plugIn, Mixer* mixer, bool)
         for (unsigned channel = 0; channel < player->mNumOutputChannels; ++channel)
             out->Channel(channel)[i] = value;
         phase += increment;
-        if (phase >= K_TWO_PI)
-            phase -= K_TWO_PI;
+        if (phase >= K_SINE_PLAYER_TWO_PI)
+            phase -= K_SINE_PLAYER_TWO_PI;
     }
     player->mPhase = phase;
     mixer->SwapBuffers();

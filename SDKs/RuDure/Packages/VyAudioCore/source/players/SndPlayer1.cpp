@@ -23,8 +23,8 @@ namespace {
 
 using qm::core::filesys::Stream;
 
-constexpr double K_HUGE = 2251799813685248.0; // 2^51
-constexpr double K_HANDLE_MAX = 4194304.0;
+constexpr double K_SND_PLAYER1_HUGE = 2251799813685248.0; // 2^51
+constexpr double K_SND_PLAYER1_HANDLE_MAX = 4194304.0;
 // Memory chunks skipped in a row before the walk counts the asset as damaged (an end chunk that
 // loops onto itself would otherwise hold the timer).
 constexpr int K_MAX_SKIPPED_CHUNKS = 64;
@@ -32,7 +32,7 @@ constexpr int K_MAX_SKIPPED_CHUNKS = 64;
 // How long a mix on the stepped clock waits for a stream's chunk under way.
 constexpr std::chrono::milliseconds K_STEPPED_READ_PATIENCE{250};
 
-const ChannelMap kChannelMaps[] = {{0, -2}, {-1, -1}};
+const ChannelMap kSndPlayer1ChannelMaps[] = {{0, -2}, {-1, -1}};
 
 // On the stepped clock a chunk still being read is waited for (within the patience), so that a
 // streamed sound starts and plays where the clock puts it whatever the disk and the loaded
@@ -50,78 +50,86 @@ Stream::ChunkInfo* WaitForChunkOnSteppedClock(Stream* stream)
     return nullptr;
 }
 
-const EnumMemberDesc kExpelModeMembers[] = {
+const EnumMemberDesc kSndPlayer1ExpelModeMembers[] = {
     {"EXPELMODE_LIVE", "Live", "The voice stays when the request ends.", SndPlayer1::EXPELMODE_LIVE},
     {"EXPELMODE_DIE", "Die", "The voice is expelled when the request ends.", SndPlayer1::EXPELMODE_DIE},
 };
-const EnumDesc kExpelModeEnum = {"ExpelMode", nullptr, 2, kExpelModeMembers};
+const EnumDesc kExpelModeEnum = {"ExpelMode", nullptr, 2, kSndPlayer1ExpelModeMembers};
 
 constexpr uint32_t kOutFloat = ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_NONE, true);
-constexpr uint32_t kHandle = ParamFlags(PARAMTYPE_FLOAT);
+constexpr uint32_t kSndPlayer1Handle = ParamFlags(PARAMTYPE_FLOAT);
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sSndPlayer1Parameters[] = {
     {ParamFlags(PARAMTYPE_INT), Param::Double(1.0), 1.0, 255.0, nullptr},
-    {kOutFloat, Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
-    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS, true), Param::Double(0.0), 0.0, K_HUGE, nullptr},
-    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS, true), Param::Double(0.0), 0.0, K_HUGE, nullptr},
-    {kHandle, Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
+    {kOutFloat, Param::Double(0.0), 0.0, K_SND_PLAYER1_HANDLE_MAX, nullptr},
+    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS, true), Param::Double(0.0), 0.0, K_SND_PLAYER1_HUGE,
+     nullptr},
+    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS, true), Param::Double(0.0), 0.0, K_SND_PLAYER1_HUGE,
+     nullptr},
+    {kSndPlayer1Handle, Param::Double(0.0), 0.0, K_SND_PLAYER1_HANDLE_MAX, nullptr},
     {ParamFlags(PARAMTYPE_BOOL, PARAMUNIT_NONE, true), Param::Double(0.0), 0.0, 1.0, nullptr},
-    {kHandle, Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
+    {kSndPlayer1Handle, Param::Double(0.0), 0.0, K_SND_PLAYER1_HANDLE_MAX, nullptr},
     {ParamFlags(PARAMTYPE_INT, PARAMUNIT_BYTES, true), Param::Double(0.0), 0.0, 2147483647.0, nullptr},
     {ParamFlags(PARAMTYPE_BOOL, PARAMUNIT_NONE, true), Param::Double(0.0), 0.0, 1.0, nullptr},
-    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_HUGE, nullptr},
-    {kHandle, Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
-    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_HUGE, nullptr},
-    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_BYTES), Param::Double(0.0), 0.0, K_HUGE, nullptr},
-    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_HUGE, nullptr},
+    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_SND_PLAYER1_HUGE, nullptr},
+    {kSndPlayer1Handle, Param::Double(0.0), 0.0, K_SND_PLAYER1_HANDLE_MAX, nullptr},
+    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_SND_PLAYER1_HUGE, nullptr},
+    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_BYTES), Param::Double(0.0), 0.0, K_SND_PLAYER1_HUGE, nullptr},
+    {ParamFlags(PARAMTYPE_DOUBLE, PARAMUNIT_SECONDS), Param::Double(0.0), 0.0, K_SND_PLAYER1_HUGE, nullptr},
     {ParamFlags(PARAMTYPE_STRING), Param::Double(0.0), 0.0, 0.0, nullptr},
     {ParamFlags(PARAMTYPE_POINTER), Param::Double(0.0), 0.0, 0.0, nullptr},
     {ParamFlags(PARAMTYPE_POINTER), Param::Double(0.0), 0.0, 0.0, nullptr},
     {ParamFlags(PARAMTYPE_UNSIGNED), Param::Double(0.0), 0.0, 4294967295.0, nullptr},
     {ParamFlags(PARAMTYPE_ENUM), Param::Double(0.0), 0.0, 1.0, nullptr},
-    {kOutFloat, Param::Double(0.0), 0.0, K_HANDLE_MAX, nullptr},
+    {kOutFloat, Param::Double(0.0), 0.0, K_SND_PLAYER1_HANDLE_MAX, nullptr},
     {ParamFlags(PARAMTYPE_UNSIGNED, PARAMUNIT_BYTES), Param::Double(0.0), 0.0, 4294967295.0, nullptr},
     {ParamFlags(PARAMTYPE_UNSIGNED, PARAMUNIT_BYTES), Param::Double(0.0), 0.0, 4294967295.0, nullptr},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kSndPlayer1ParameterToolSide[] = {
     {"CONSTRUCTORPARAM_MAXREQUESTS", "Max Requests", "Size of the request queue.", 1.0, 20.0, nullptr, 1},
-    {"ATTRIBUTE_GETCURRENTREQUEST", "Current Request", "Handle of the playing request.", 0.0, K_HANDLE_MAX,
-     nullptr, 1},
-    {"ATTRIBUTE_GETSAMPLEPOSITION", "Position", "Play position of the current request.", 0.0, K_HUGE, nullptr,
-     1},
+    {"ATTRIBUTE_GETCURRENTREQUEST", "Current Request", "Handle of the playing request.", 0.0,
+     K_SND_PLAYER1_HANDLE_MAX, nullptr, 1},
+    {"ATTRIBUTE_GETSAMPLEPOSITION", "Position", "Play position of the current request.", 0.0,
+     K_SND_PLAYER1_HUGE, nullptr, 1},
     {"ATTRIBUTE_GETSAMPLELENGTH", "Length", "Length of the current request; 0 when nothing plays.", 0.0,
-     K_HUGE, nullptr, 1},
-    {"ISREQUESTDONEPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_HANDLE_MAX, nullptr, 0},
+     K_SND_PLAYER1_HUGE, nullptr, 1},
+    {"ISREQUESTDONEPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_SND_PLAYER1_HANDLE_MAX, nullptr,
+     0},
     {"ISREQUESTDONEPARAM_ISREQUESTDONE", "Is Request Done", nullptr, 0.0, 1.0, nullptr, 1},
-    {"GETREQUESTBUFFEREDPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_HANDLE_MAX, nullptr, 0},
+    {"GETREQUESTBUFFEREDPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_SND_PLAYER1_HANDLE_MAX,
+     nullptr, 0},
     {"GETREQUESTBUFFEREDPARAM_STREAMBYTESBUFFERED", "Stream Bytes Buffered", "Bytes read in for the request.",
      0.0, 2147483647.0, nullptr, 1},
     {"GETREQUESTBUFFEREDPARAM_ISFULLYBUFFERED", "Is Fully Buffered", "Nothing more is read for it now.", 0.0,
      1.0, nullptr, 1},
-    {"MODIFYSTARTTIMEPARAM_STARTTIME", "Start Time", "New absolute start time.", 0.0, K_HUGE, nullptr, 1},
-    {"MODIFYSTARTTIMEPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_HANDLE_MAX, nullptr, 0},
+    {"MODIFYSTARTTIMEPARAM_STARTTIME", "Start Time", "New absolute start time.", 0.0, K_SND_PLAYER1_HUGE,
+     nullptr, 1},
+    {"MODIFYSTARTTIMEPARAM_REQUESTHANDLE", "Request Handle", nullptr, 0.0, K_SND_PLAYER1_HANDLE_MAX, nullptr,
+     0},
     {"PLAY1PARAM_STARTTIME", "Start Time", "Absolute start time on the mixer clock; 0 plays at once.", 0.0,
-     K_HUGE, nullptr, 1},
+     K_SND_PLAYER1_HUGE, nullptr, 1},
     {"PLAY1PARAM_STREAMFILEOFFSET", "Stream File Offset", "Byte offset of the stream portion in the file.",
-     0.0, K_HUGE, nullptr, 1},
-    {"PLAY1PARAM_SEEKTIME", "Seek Time", "Where in the sample to begin.", 0.0, K_HUGE, nullptr, 1},
+     0.0, K_SND_PLAYER1_HUGE, nullptr, 1},
+    {"PLAY1PARAM_SEEKTIME", "Seek Time", "Where in the sample to begin.", 0.0, K_SND_PLAYER1_HUGE, nullptr,
+     1},
     {"PLAY1PARAM_STREAMFILEPATH", "Stream Path", "File to stream from; copied.", 0.0, 0.0, nullptr, 1},
     {"PLAY1PARAM_RAMDATA", "Sample", "The asset (or its header) in memory.", 0.0, 0.0, nullptr, 1},
     {"PLAY1PARAM_SEEKTABLE", "Seek Table", "Seek table in memory.", 0.0, 0.0, nullptr, 1},
     {"PLAY1PARAM_STREAMPOOLGUID", "Stream Pool ID", "Id of the stream pool.", 0.0, 4294967295.0, nullptr, 1},
     {"PLAY1PARAM_EXPELMODE", "Expel Mode", "What happens to the voice when the request ends.", 0.0, 1.0,
      &kExpelModeEnum, 1},
-    {"PLAY1PARAM_REQUESTHANDLE", "Request Handle", "Handle of the new request.", 0.0, K_HANDLE_MAX, nullptr,
-     0},
+    {"PLAY1PARAM_REQUESTHANDLE", "Request Handle", "Handle of the new request.", 0.0,
+     K_SND_PLAYER1_HANDLE_MAX, nullptr, 0},
     {"PLAY1PARAM_RAMDATASIZE", "Sample Size", "Bytes of the sample in memory.", 0.0, 4294967295.0, nullptr,
      1},
     {"PLAY1PARAM_SEEKTABLESIZE", "Seek Table Size", "Bytes of the seek table.", 0.0, 4294967295.0, nullptr,
      1},
 };
 
-EventDescRunTime sEvents[] = {{0, nullptr}, {2, nullptr}, {3, nullptr}, {2, nullptr}, {11, nullptr}};
-const EventDescToolSide kEventToolSide[] = {
+EventDescRunTime sSndPlayer1Events[] = {
+    {0, nullptr}, {2, nullptr}, {3, nullptr}, {2, nullptr}, {11, nullptr}};
+const EventDescToolSide kSndPlayer1EventToolSide[] = {
     {"EVENT_STOP", nullptr, "Stop", "Stops every request, fading out over 16 frames.", 1},
     {"EVENT_ISREQUESTDONE", "IsRequestDoneParam", "Is Request Done", nullptr, 1},
     {"EVENT_GETREQUESTBUFFERED", "GetRequestBufferedParam", "Get Request Buffered", nullptr, 1},
@@ -129,15 +137,16 @@ const EventDescToolSide kEventToolSide[] = {
     {"EVENT_PLAY1", "Play1Param", "Play", "Queues a request.", 1},
 };
 
-const PlugInDescToolSide kToolSide = {"SND Player", "Plays sound assets from memory or streamed from files."};
-const PlugInModule kModule = {nullptr, &SndPlayer1::PreProcess, &SndPlayer1::Process, nullptr};
+const PlugInDescToolSide kSndPlayer1ToolSide = {"SND Player",
+                                                "Plays sound assets from memory or streamed from files."};
+const PlugInModule kSndPlayer1Module = {nullptr, &SndPlayer1::PreProcess, &SndPlayer1::Process, nullptr};
 
-constexpr uint32_t RoundUp(uint32_t value, uint32_t multiple)
+constexpr uint32_t SndPlayer1RoundUp(uint32_t value, uint32_t multiple)
 {
     return (value + multiple - 1) / multiple * multiple;
 }
 
-int RequestCount(const Param* params)
+int SndPlayer1RequestCount(const Param* params)
 {
     return params ? std::clamp<int32_t>(params[0].mInt, 1, 255) : 1;
 }
@@ -145,32 +154,40 @@ int RequestCount(const Param* params)
 } // namespace
 
 PlugInDescRunTime SndPlayer1::sPlugInDescRunTime = [] {
-    PlugInDescRunTime desc = MakePlugInDesc("SndPlayer1", &SndPlayer1::GetSize, &SndPlayer1::CreateInstance,
-                                            &kModule, kChannelMaps, sParameters, sEvents, nullptr, "SnP1",
-                                            PLUGINTYPE_INPUT_SOURCE, 1, 3, 5, 0);
+    PlugInDescRunTime desc =
+        MakePlugInDesc("SndPlayer1", &SndPlayer1::GetSize, &SndPlayer1::CreateInstance, &kSndPlayer1Module,
+                       kSndPlayer1ChannelMaps, sSndPlayer1Parameters, sSndPlayer1Events, nullptr, "SnP1",
+                       PLUGINTYPE_INPUT_SOURCE, 1, 3, 5, 0);
     desc.mFlags[1] = 1; // a player
     return desc;
 }();
 
-const PlugInRegistration SndPlayer1::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, kEventToolSide, nullptr, true, true};
+const PlugInRegistration SndPlayer1::sRegistration = {&sPlugInDescRunTime,
+                                                      &kSndPlayer1ToolSide,
+                                                      kSndPlayer1ParameterToolSide,
+                                                      kSndPlayer1EventToolSide,
+                                                      nullptr,
+                                                      true,
+                                                      true};
 
 uint32_t SndPlayer1::GetSize(const PlugInConfig1* config)
 {
     const uint32_t channels = config ? config->mNumChannels : 0;
-    const uint32_t requests = uint32_t(RequestCount(config ? config->mpParams : nullptr));
-    return uint32_t(sizeof(SndPlayer1)) + RoundUp(4 * channels, 8) + requests * uint32_t(sizeof(Request));
+    const uint32_t requests = uint32_t(SndPlayer1RequestCount(config ? config->mpParams : nullptr));
+    return uint32_t(sizeof(SndPlayer1)) + SndPlayer1RoundUp(4 * channels, 8) +
+           requests * uint32_t(sizeof(Request));
 }
 
 bool SndPlayer1::CreateInstance(PlugIn* instance, const Param* params)
 {
     SndPlayer1* player = Initialize<SndPlayer1>(instance);
     player->InitializeAttributes(player->mAttributes);
-    player->mRequestCount = uint8_t(RequestCount(params));
+    player->mRequestCount = uint8_t(SndPlayer1RequestCount(params));
     player->mConfiguredChannels = player->mNumOutputChannels;
     uint8_t* tail = reinterpret_cast<uint8_t*>(player) + sizeof(SndPlayer1);
     player->mpLastValues = reinterpret_cast<float*>(tail);
-    player->mpRequests = reinterpret_cast<Request*>(tail + RoundUp(4u * player->mConfiguredChannels, 8));
+    player->mpRequests =
+        reinterpret_cast<Request*>(tail + SndPlayer1RoundUp(4u * player->mConfiguredChannels, 8));
     for (unsigned i = 0; i < player->mRequestCount; ++i)
         new (&player->mpRequests[i]) Request();
     for (unsigned c = 0; c < player->mConfiguredChannels; ++c)

@@ -10,7 +10,7 @@ namespace {
 
 using Stream = qm::core::filesys::Stream;
 
-uint32_t ReadBE32(const uint8_t* p)
+uint32_t SndPlayerAssetReadBE32(const uint8_t* p)
 {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
@@ -141,7 +141,7 @@ bool SndReadChunk(const void* chunk, size_t available, unsigned formatVersion, S
     if (formatVersion == 0) {
         if (available < 8)
             return false;
-        const uint32_t word = ReadBE32(p);
+        const uint32_t word = SndPlayerAssetReadBE32(p);
         result.mSize = word & 0x7FFFFFFFu;
         result.mbLast = (word >> 31) != 0;
         result.mType = 'D';
@@ -157,7 +157,7 @@ bool SndReadChunk(const void* chunk, size_t available, unsigned formatVersion, S
     if ((result.mType == 'D' && result.mSize < 8) || result.mSize > available)
         return false;
     if (result.mType == 'D')
-        result.mSamples = ReadBE32(p + 4);
+        result.mSamples = SndPlayerAssetReadBE32(p + 4);
     *out = result;
     return true;
 }
@@ -184,7 +184,7 @@ Stream::ParseReturnValue SndPlayerFormat0ChunkParser(void* data, unsigned int av
     const uint8_t* p = static_cast<const uint8_t*>(data);
     if (available < 8)
         return Stream::kParseMoreData;
-    const uint32_t word = ReadBE32(p);
+    const uint32_t word = SndPlayerAssetReadBE32(p);
     const uint32_t size = word & 0x7FFFFFFFu;
     if (size < 8 || size > ChunkLimit(context))
         return EndOfStream(length);
@@ -226,7 +226,7 @@ int Unpack0::UnpackInt32(const void* data, size_t available, int32_t* value)
     } else {
         if (available < 5)
             return 0;
-        *value = int32_t(ReadBE32(b + 1));
+        *value = int32_t(SndPlayerAssetReadBE32(b + 1));
         return 5;
     }
     *value = sign ? -int32_t(magnitude) - 1 : int32_t(magnitude);
@@ -278,7 +278,7 @@ int SeekTableParser::Parse(const void* table, size_t size, int32_t t)
     mDecoderParam = p[1] & 0x0F;
     mSectionFormat = p[1] >> 4;
     mPrerollLimit = uint16_t((p[2] << 8) | p[3]);
-    return ParseSection(p, p + size, 8, ReadBE32(p + 4), t);
+    return ParseSection(p, p + size, 8, SndPlayerAssetReadBE32(p + 4), t);
 }
 
 int SeekTableParser::ParseHeader1(const void* table, size_t size, int32_t t)
@@ -291,7 +291,7 @@ int SeekTableParser::ParseHeader1(const void* table, size_t size, int32_t t)
     mPrerollLimit = uint16_t((p[2] << 8) | p[3]);
     mpHeader = p + 12;
     mHeaderBytes = size - 12;
-    return ParseSection(p, p + size, ReadBE32(p + 4), ReadBE32(p + 8), t);
+    return ParseSection(p, p + size, SndPlayerAssetReadBE32(p + 4), SndPlayerAssetReadBE32(p + 8), t);
 }
 
 int SeekTableParser::ParseSection(const uint8_t* table, const uint8_t* end, size_t sectionOffset,
@@ -321,10 +321,10 @@ int SeekTableParser::ParseChunkSection0(const uint8_t* section, const uint8_t* e
             *repeats = 0; // fixed rows are each read whole
             if (end - cursor < 16)
                 return false;
-            row->mStreamBytes = int32_t(ReadBE32(cursor));
-            row->mBlockBytes = int32_t(ReadBE32(cursor + 4));
-            row->mSamples = int32_t(ReadBE32(cursor + 8));
-            row->mFlag = int32_t(ReadBE32(cursor + 12));
+            row->mStreamBytes = int32_t(SndPlayerAssetReadBE32(cursor));
+            row->mBlockBytes = int32_t(SndPlayerAssetReadBE32(cursor + 4));
+            row->mSamples = int32_t(SndPlayerAssetReadBE32(cursor + 8));
+            row->mFlag = int32_t(SndPlayerAssetReadBE32(cursor + 12));
             cursor += 16;
             return true;
         },

@@ -20,11 +20,11 @@ const ChannelMap kSendMaps[] = {{-3, -4}, {-1, -1}};
 const ChannelMap kRouteMaps[] = {{-2, -4}, {-1, -1}};
 
 constexpr uint32_t kPointer = ParamFlags(PARAMTYPE_POINTER);
-constexpr uint32_t kPointerOut = ParamFlags(PARAMTYPE_POINTER, PARAMUNIT_NONE, true);
+constexpr uint32_t kBusesPointerOut = ParamFlags(PARAMTYPE_POINTER, PARAMUNIT_NONE, true);
 
 ParameterDescRunTime sSubMixParameters[] = {
     {ParamFlags(PARAMTYPE_STRING), Param::Double(0.0), 0.0, 0.0, nullptr},
-    {kPointerOut, Param::Double(0.0), 0.0, 0.0, nullptr},
+    {kBusesPointerOut, Param::Double(0.0), 0.0, 0.0, nullptr},
 };
 const ParameterDescToolSide kSubMixToolSide[] = {
     {"CONSTRUCTORPARAMETER_NAME", "Name", "Unique name a send connects to.", 0.0, 0.0, nullptr, 1},
@@ -40,7 +40,7 @@ ParameterDescRunTime sSendParameters[] = {
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_GAIN), Param::Double(1.0), -100000.0, 100000.0, nullptr},
     {ParamFlags(PARAMTYPE_STRING), Param::Double(0.0), 0.0, 0.0, nullptr},
     {kPointer, Param::Double(0.0), 0.0, 0.0, nullptr},
-    {kPointerOut, Param::Double(0.0), 0.0, 0.0, nullptr},
+    {kBusesPointerOut, Param::Double(0.0), 0.0, 0.0, nullptr},
 };
 const ParameterDescToolSide kSendToolSide[] = {
     {"ATTRIBUTE_SETGAIN", "Gain", "Linear gain of the send level.", 0.0, 4.0, nullptr, 1},
@@ -67,7 +67,7 @@ ParameterDescRunTime sRouteParameters[] = {
     {kInt, Param::Double(0.0), 0.0, 63.0, nullptr},
     {kInt, Param::Double(0.0), 0.0, 7.0, nullptr},
     {kInt, Param::Double(0.0), 0.0, 8.0, nullptr},
-    {kPointerOut, Param::Double(0.0), 0.0, 0.0, nullptr},
+    {kBusesPointerOut, Param::Double(0.0), 0.0, 0.0, nullptr},
 };
 const ParameterDescToolSide kRouteToolSide[] = {
     {"ATTRIBUTE_SETGAIN", "Gain", nullptr, 0.0, 4.0, nullptr, 1},

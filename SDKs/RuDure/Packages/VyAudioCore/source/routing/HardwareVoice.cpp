@@ -9,7 +9,7 @@
 namespace Vy::Audio::Core {
 namespace {
 
-constexpr uint32_t RoundUp(uint32_t value, uint32_t multiple)
+constexpr uint32_t HardwareVoiceRoundUp(uint32_t value, uint32_t multiple)
 {
     return (value + multiple - 1) / multiple * multiple;
 }
@@ -139,14 +139,15 @@ int HwFxReturn::Process(PlugIn*, Mixer*, bool)
 uint32_t WiiRemoteSpeaker::GetSize(const PlugInConfig1* config)
 {
     const uint32_t bits = SelectorBits(config ? config->mpParams : nullptr);
-    return RoundUp(uint32_t(sizeof(WiiRemoteSpeaker)), 8) + uint32_t(std::popcount(bits));
+    return HardwareVoiceRoundUp(uint32_t(sizeof(WiiRemoteSpeaker)), 8) + uint32_t(std::popcount(bits));
 }
 
 bool WiiRemoteSpeaker::CreateInstance(PlugIn* instance, const Param* params)
 {
     WiiRemoteSpeaker* speaker = Initialize<WiiRemoteSpeaker>(instance);
     speaker->InitializeAttributes(speaker->mAttributes);
-    speaker->mpRemotes = reinterpret_cast<uint8_t*>(speaker) + RoundUp(uint32_t(sizeof(WiiRemoteSpeaker)), 8);
+    speaker->mpRemotes =
+        reinterpret_cast<uint8_t*>(speaker) + HardwareVoiceRoundUp(uint32_t(sizeof(WiiRemoteSpeaker)), 8);
     const uint32_t bits = SelectorBits(params);
     speaker->mNumRemotes = 0;
     for (uint8_t remote = 0; remote < 4; ++remote)

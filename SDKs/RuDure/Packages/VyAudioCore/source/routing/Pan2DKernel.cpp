@@ -6,8 +6,8 @@ namespace Vy::Audio::Core {
 namespace {
 
 constexpr float K_DEGREES = 0.017453292f;
-constexpr float K_PI = 3.1415927f;
-constexpr float K_TWO_PI = 6.2831855f;
+constexpr float K_PAN2_D_KERNEL_PI = 3.1415927f;
+constexpr float K_PAN2_D_KERNEL_TWO_PI = 6.2831855f;
 constexpr float K_INV_TWO_PI = 0.15915494f;
 constexpr float K_STEREO_LINEAR_FRONT = 1.3089970f; // 75 degrees
 
@@ -42,7 +42,7 @@ void PairGains(const float* m, float t, float* gP, float* gQ)
 float Wrap(float angle, float front)
 {
     const float turns = (angle + front) * K_INV_TWO_PI;
-    return K_TWO_PI * (turns - std::floor(turns)) - front;
+    return K_PAN2_D_KERNEL_TWO_PI * (turns - std::floor(turns)) - front;
 }
 
 } // namespace
@@ -120,7 +120,7 @@ void Pan2DKernel::EmitterConfig(Emitter* emitters, int inputs, float panAngle, f
         Emitter& emitter = emitters[0];
         emitter.x = distance * std::cos(a);
         emitter.y = distance * std::sin(a);
-        emitter.angle = distance > 0.0f ? a : a + K_PI;
+        emitter.angle = distance > 0.0f ? a : a + K_PAN2_D_KERNEL_PI;
         Finish(emitter);
         return;
     }
@@ -225,13 +225,13 @@ void Pan2DKernel::ComputePerimeterTerm(const Emitter& emitter, float centreLevel
     } else if (mOutputs == 8) {
         if (t < mFarRear)
             m = mPairs[PAIR_LEFT_FAR], p = 5, q = mRL;
-        else if (t < K_TWO_PI - mFarRear)
+        else if (t < K_PAN2_D_KERNEL_TWO_PI - mFarRear)
             m = mPairs[PAIR_BACK], p = 6, q = 5;
-        else if (t < K_TWO_PI - mRear)
+        else if (t < K_PAN2_D_KERNEL_TWO_PI - mRear)
             m = mPairs[PAIR_RIGHT_FAR], p = mRR, q = 6;
         else
             m = mPairs[PAIR_RIGHT], p = mFR, q = mRR;
-    } else if (t < K_TWO_PI - mRear) {
+    } else if (t < K_PAN2_D_KERNEL_TWO_PI - mRear) {
         m = mPairs[PAIR_BACK], p = mRR, q = mRL;
     } else {
         m = mPairs[PAIR_RIGHT], p = mFR, q = mRR;
@@ -263,7 +263,7 @@ void Pan2DKernel::ComputePerimeterTermStereo(const Emitter& emitter, float* row)
     }
     float t = Wrap(emitter.angle, mFront);
     if (t > mFront)
-        t = mFront * (1.0f - (t - mFront) / (K_PI - mFront)); // folded onto the front arc
+        t = mFront * (1.0f - (t - mFront) / (K_PAN2_D_KERNEL_PI - mFront)); // folded onto the front arc
     float gL = 0.0f, gR = 0.0f;
     PairGains(mPairs[PAIR_FRONT], t, &gL, &gR);
     const float power = gL * gL + gR * gR;

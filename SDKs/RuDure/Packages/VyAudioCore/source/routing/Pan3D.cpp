@@ -12,21 +12,21 @@
 namespace Vy::Audio::Core {
 namespace {
 
-const ChannelMap kChannelMaps[] = {{1, 2}, {1, 4}, {1, 6}, {1, 8}, {-1, -1}};
+const ChannelMap kPan3DChannelMaps[] = {{1, 2}, {1, 4}, {1, 6}, {1, 8}, {-1, -1}};
 
-constexpr uint32_t kDegrees = ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_DEGREES);
+constexpr uint32_t kPan3DDegrees = ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_DEGREES);
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sPan3DParameters[] = {
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_SECONDS), Param::Double(0.2), 0.0, 10.0, nullptr},
     {ParamFlags(PARAMTYPE_INT), Param::Double(0.0), 0.0, 32.0, nullptr},
-    {kDegrees, Param::Double(30.0), 1.0, 90.0, nullptr},
-    {kDegrees, Param::Double(110.0), 90.0, 180.0, nullptr},
-    {kDegrees, Param::Double(150.0), 90.0, 180.0, nullptr},
+    {kPan3DDegrees, Param::Double(30.0), 1.0, 90.0, nullptr},
+    {kPan3DDegrees, Param::Double(110.0), 90.0, 180.0, nullptr},
+    {kPan3DDegrees, Param::Double(150.0), 90.0, 180.0, nullptr},
     {ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_GAIN), Param::Double(1.0), -100000.0, 100000.0, nullptr},
     {ParamFlags(PARAMTYPE_POINTER), Param::Double(0.0), 0.0, 0.0, nullptr},
 };
 
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kPan3DParameterToolSide[] = {
     {"CONSTRUCTORPARAM_MAXDELAY", "Maximum Delay",
      "Length of the delay line; longer delays are clamped to it.", 0.0, 10.0, nullptr, 1},
     {"CONSTRUCTORPARAM_MAXINDIRECTPATHS", "Maximum Paths (i.e. reflected or diffracted paths)",
@@ -40,18 +40,18 @@ const ParameterDescToolSide kParameterToolSide[] = {
      nullptr, 1},
 };
 
-EventDescRunTime sEvents[] = {{1, nullptr}, {0, nullptr}};
-const EventDescToolSide kEventToolSide[] = {
+EventDescRunTime sPan3DEvents[] = {{1, nullptr}, {0, nullptr}};
+const EventDescToolSide kPan3DEventToolSide[] = {
     {"EVENT_APPLYDSPSETTINGS", "ApplyDspSettingsParam", "Apply DSP Settings",
      "Queues a copy of a settings record.", 1},
     {"EVENT_STOP", nullptr, "Stop", "Silences every path at once.", 1},
 };
 
-const PlugInDescToolSide kToolSide = {"Panner (3D)",
-                                      "Places a mono sound in space with delays, Doppler and air filtering."};
-const PlugInModule kModule = {nullptr, nullptr, &Pan3D::Process, nullptr};
+const PlugInDescToolSide kPan3DToolSide = {
+    "Panner (3D)", "Places a mono sound in space with delays, Doppler and air filtering."};
+const PlugInModule kPan3DModule = {nullptr, nullptr, &Pan3D::Process, nullptr};
 
-constexpr float K_PI = 3.1415927f;
+constexpr float K_PAN3_D_PI = 3.1415927f;
 constexpr float K_ROOT_TWO = 1.414f; // the single-precision constant the filter designs use
 constexpr float K_SHELF_HERTZ = 1000.0f;
 constexpr float K_PHASE_FRACTION = 0.000015258f; // 1 / 65536
@@ -62,7 +62,7 @@ struct ApplyCommand : Command {
     const Pan3D::DSPSettings* mpSettings;
 };
 
-constexpr uint32_t RoundUp(uint32_t value, uint32_t multiple)
+constexpr uint32_t Pan3DRoundUp(uint32_t value, uint32_t multiple)
 {
     return (value + multiple - 1) / multiple * multiple;
 }
@@ -86,11 +86,11 @@ struct BlockLayout {
     explicit BlockLayout(uint32_t lineLength, int paths)
     {
         work = 0;
-        line = RoundUp(work + sizeof(float) * K_MIX_FRAMES, K_ALIGN);
-        settings = RoundUp(line + sizeof(float) * lineLength, K_ALIGN);
-        direct = RoundUp(settings + 3 * sizeof(Pan3D::DSPSettings), K_ALIGN);
-        indirect = RoundUp(direct + 2 * sizeof(Pan3D::DirSlot), K_ALIGN);
-        size = RoundUp(indirect + 2 * uint32_t(paths) * sizeof(Pan3D::PathInfo), K_ALIGN);
+        line = Pan3DRoundUp(work + sizeof(float) * K_MIX_FRAMES, K_ALIGN);
+        settings = Pan3DRoundUp(line + sizeof(float) * lineLength, K_ALIGN);
+        direct = Pan3DRoundUp(settings + 3 * sizeof(Pan3D::DSPSettings), K_ALIGN);
+        indirect = Pan3DRoundUp(direct + 2 * sizeof(Pan3D::DirSlot), K_ALIGN);
+        size = Pan3DRoundUp(indirect + 2 * uint32_t(paths) * sizeof(Pan3D::PathInfo), K_ALIGN);
     }
     uint32_t work, line, settings, direct, indirect, size;
 };
@@ -98,15 +98,15 @@ struct BlockLayout {
 } // namespace
 
 PlugInDescRunTime Pan3D::sPlugInDescRunTime =
-    MakePlugInDesc("Pan3D", &Pan3D::GetSize, &Pan3D::CreateInstance, &kModule, kChannelMaps, sParameters,
-                   sEvents, nullptr, "Pn30", PLUGINTYPE_STANDARD, 5, 1, 2, 0);
+    MakePlugInDesc("Pan3D", &Pan3D::GetSize, &Pan3D::CreateInstance, &kPan3DModule, kPan3DChannelMaps,
+                   sPan3DParameters, sPan3DEvents, nullptr, "Pn30", PLUGINTYPE_STANDARD, 5, 1, 2, 0);
 const PlugInRegistration Pan3D::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, kEventToolSide, nullptr, true, false};
+    &sPlugInDescRunTime, &kPan3DToolSide, kPan3DParameterToolSide, kPan3DEventToolSide, nullptr, true, false};
 
 uint32_t Pan3D::GetSize(const PlugInConfig1* config)
 {
     const int paths = MaxPaths(config ? config->mpParams : nullptr);
-    return RoundUp(uint32_t(sizeof(Pan3D)), 8) + 2 * uint32_t(paths);
+    return Pan3DRoundUp(uint32_t(sizeof(Pan3D)), 8) + 2 * uint32_t(paths);
 }
 
 bool Pan3D::CreateInstance(PlugIn* instance, const Param* params)
@@ -120,7 +120,7 @@ bool Pan3D::CreateInstance(PlugIn* instance, const Param* params)
     pan->mMaxDelay = std::isfinite(maxDelay) ? std::clamp(maxDelay, 0.0f, 10.0f) : 0.0f;
     pan->mMaxPaths = MaxPaths(params);
     pan->mpCurrentIndirect =
-        reinterpret_cast<int8_t*>(reinterpret_cast<uint8_t*>(pan) + RoundUp(uint32_t(sizeof(Pan3D)), 8));
+        reinterpret_cast<int8_t*>(reinterpret_cast<uint8_t*>(pan) + Pan3DRoundUp(uint32_t(sizeof(Pan3D)), 8));
     std::memset(pan->mpCurrentIndirect, 0, 2 * size_t(pan->mMaxPaths));
 
     System* system = pan->mpSystem;
@@ -308,7 +308,7 @@ void Pan3D::LowPassCoefficients(IIR2Data* f, float cutOff, float rate)
     float w = cutOff / rate;
     if (!(w >= 0.001f))
         w = 0.001f;
-    const float k = std::tan(K_PI * w);
+    const float k = std::tan(K_PAN3_D_PI * w);
     const float n = 1.0f / (1.0f + K_ROOT_TWO * k + k * k);
     f->b0 = f->b2 = k * k * n;
     f->b1 = 2.0f * k * k * n;
@@ -323,7 +323,7 @@ void Pan3D::ShelfCoefficients(Iir2::FilterCoefficients* c, float v, float rate)
         c->b0 = 1.0f;
         return;
     }
-    const float k = std::tan(K_PI * K_SHELF_HERTZ / rate);
+    const float k = std::tan(K_PAN3_D_PI * K_SHELF_HERTZ / rate);
     const float n = 1.0f / (1.0f + K_ROOT_TWO * k + k * k);
     const float root = std::sqrt(2.0f * v);
     c->b0 = (1.0f + root * k + v * k * k) * n;

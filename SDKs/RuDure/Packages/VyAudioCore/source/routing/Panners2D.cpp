@@ -26,25 +26,25 @@ const EnumMemberDesc kHwNormModeMembers[] = {
 };
 const EnumDesc kHwNormModeEnum = {"Normalization Mode", nullptr, 3, kHwNormModeMembers};
 
-constexpr uint32_t kDegrees = ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_DEGREES);
+constexpr uint32_t kPanners2DDegrees = ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_DEGREES);
 constexpr uint32_t kLinear = ParamFlags(PARAMTYPE_FLOAT, PARAMUNIT_GAIN);
 constexpr uint32_t kPlain = ParamFlags(PARAMTYPE_FLOAT);
 
 ParameterDescRunTime sPan2D1Parameters[] = {
-    {kDegrees, Param::Double(30.0), 1.0, 90.0, nullptr},
-    {kDegrees, Param::Double(110.0), 90.0, 180.0, nullptr},
+    {kPanners2DDegrees, Param::Double(30.0), 1.0, 90.0, nullptr},
+    {kPanners2DDegrees, Param::Double(110.0), 90.0, 180.0, nullptr},
     {ParamFlags(PARAMTYPE_ENUM), Param::Double(2.0), 0.0, 2.0, nullptr},
-    {kDegrees, Param::Double(150.0), 90.0, 180.0, nullptr},
-    {kDegrees, Param::Double(0.0), -K_FLT_MAX, K_FLT_MAX, nullptr},
+    {kPanners2DDegrees, Param::Double(150.0), 90.0, 180.0, nullptr},
+    {kPanners2DDegrees, Param::Double(0.0), -K_FLT_MAX, K_FLT_MAX, nullptr},
     {kPlain, Param::Double(1.0), -K_FLT_MAX, K_FLT_MAX, nullptr},
     {kPlain, Param::Double(1.0), 0.0, K_FLT_MAX, nullptr},
-    {kDegrees, Param::Double(0.0), -K_FLT_MAX, K_FLT_MAX, nullptr},
+    {kPanners2DDegrees, Param::Double(0.0), -K_FLT_MAX, K_FLT_MAX, nullptr},
     {kLinear, Param::Double(1.0), 0.0, 1.0, nullptr},
     {kLinear, Param::Double(1.0), 0.0, 1.0, nullptr},
     {kLinear, Param::Double(0.0), 0.0, 1.0, nullptr},
-    {kDegrees, Param::Double(30.0), 1.0, 90.0, nullptr},
-    {kDegrees, Param::Double(110.0), 90.0, 180.0, nullptr},
-    {kDegrees, Param::Double(150.0), 90.0, 180.0, nullptr},
+    {kPanners2DDegrees, Param::Double(30.0), 1.0, 90.0, nullptr},
+    {kPanners2DDegrees, Param::Double(110.0), 90.0, 180.0, nullptr},
+    {kPanners2DDegrees, Param::Double(150.0), 90.0, 180.0, nullptr},
     {kLinear, Param::Double(1.0), 0.0, 1.0, nullptr},
 };
 
@@ -69,15 +69,15 @@ const ParameterDescToolSide kPan2D1ToolSide[] = {
 };
 
 ParameterDescRunTime sHwPan2DParameters[] = {
-    {kDegrees, Param::Double(45.0), 1.0, 89.0, nullptr},
-    {kDegrees, Param::Double(135.0), 91.0, 179.0, nullptr},
+    {kPanners2DDegrees, Param::Double(45.0), 1.0, 89.0, nullptr},
+    {kPanners2DDegrees, Param::Double(135.0), 91.0, 179.0, nullptr},
     {ParamFlags(PARAMTYPE_ENUM), Param::Double(2.0), 0.0, 2.0, nullptr},
-    {kDegrees, Param::Double(0.0), -K_FLT_MAX, K_FLT_MAX, nullptr},
+    {kPanners2DDegrees, Param::Double(0.0), -K_FLT_MAX, K_FLT_MAX, nullptr},
     {kPlain, Param::Double(1.0), -K_FLT_MAX, K_FLT_MAX, nullptr},
     {kPlain, Param::Double(1.0), 0.0, K_FLT_MAX, nullptr},
-    {kDegrees, Param::Double(0.0), -K_FLT_MAX, K_FLT_MAX, nullptr},
-    {kDegrees, Param::Double(45.0), 1.0, 89.0, nullptr},
-    {kDegrees, Param::Double(135.0), 91.0, 179.0, nullptr},
+    {kPanners2DDegrees, Param::Double(0.0), -K_FLT_MAX, K_FLT_MAX, nullptr},
+    {kPanners2DDegrees, Param::Double(45.0), 1.0, 89.0, nullptr},
+    {kPanners2DDegrees, Param::Double(135.0), 91.0, 179.0, nullptr},
 };
 
 const ParameterDescToolSide kHwPan2DToolSide[] = {

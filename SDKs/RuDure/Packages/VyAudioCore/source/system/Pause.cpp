@@ -6,9 +6,9 @@
 namespace Vy::Audio::Core {
 namespace {
 
-const ChannelMap kChannelMaps[] = {{-2, -4}, {-1, -1}};
+const ChannelMap kPauseChannelMaps[] = {{-2, -4}, {-1, -1}};
 
-ParameterDescRunTime sParameters[] = {
+ParameterDescRunTime sPauseParameters[] = {
     {ParamFlags(PARAMTYPE_ENUM), Param::Double(0.0), 0.0, 1.0, nullptr},
 };
 
@@ -19,23 +19,23 @@ const EnumMemberDesc kPauseControlMembers[] = {
 const EnumDesc kPauseControlEnum = {"PauseControl", "Whether the voice plays or is paused.", 2,
                                     kPauseControlMembers};
 
-const ParameterDescToolSide kParameterToolSide[] = {
+const ParameterDescToolSide kPauseParameterToolSide[] = {
     {"ATTRIBUTE_SETPAUSECONTROL", "Pause Control", "The state the voice should be in.", 0.0, 1.0,
      &kPauseControlEnum, 1},
 };
 
-const PlugInDescToolSide kToolSide = {"Pause", "Takes the voice out of the mix while it is paused."};
+const PlugInDescToolSide kPauseToolSide = {"Pause", "Takes the voice out of the mix while it is paused."};
 
-const PlugInModule kModule = {nullptr, &Pause::PreProcess, &Pause::Process, nullptr};
+const PlugInModule kPauseModule = {nullptr, &Pause::PreProcess, &Pause::Process, nullptr};
 
 } // namespace
 
 PlugInDescRunTime Pause::sPlugInDescRunTime = {"Pause",
                                                &Pause::GetSize,
                                                &Pause::CreateInstance,
-                                               &kModule,
-                                               kChannelMaps,
-                                               sParameters,
+                                               &kPauseModule,
+                                               kPauseChannelMaps,
+                                               sPauseParameters,
                                                nullptr,
                                                nullptr,
                                                nullptr,
@@ -51,7 +51,7 @@ PlugInDescRunTime Pause::sPlugInDescRunTime = {"Pause",
                                                0};
 
 const PlugInRegistration Pause::sRegistration = {
-    &sPlugInDescRunTime, &kToolSide, kParameterToolSide, nullptr, nullptr, true, false};
+    &sPlugInDescRunTime, &kPauseToolSide, kPauseParameterToolSide, nullptr, nullptr, true, false};
 
 uint32_t Pause::GetSize(const PlugInConfig1*)
 {
