@@ -43,7 +43,7 @@ namespace {
 // SELECT CHOISIR, CONTINUE CONTINUER, QUIT QUITTER, GARAGE GARAGE, NEW NOUVEAU.
 // The mode names (VOVA RA, ZERU REZI, ZIDI ZUDI), the services' names (Ferroby, Pelmar, Vy,
 // Quenlaris...), the locations' and intersections' names and the songs' titles stay as they are.
-constexpr NamedText kTexts[] = {
+constexpr NamedText kFrenchTexts[] = {
     {u"ABOUT_ABOUT", u"\u00c0 propos"},
     {u"ABOUT_DISABLE_USAGE_SHARING", u"Ne plus partager mes donn\u00e9es"},
     {u"ABOUT_ENABLE_USAGE_SHARING", u"Partager mes donn\u00e9es"},
@@ -2028,7 +2028,7 @@ const TextTable& FrenchTexts()
 {
     // Set complete to true once every string id has a French text: the tests then fail on any id
     // that has none.
-    static constexpr TextTable table{kTexts, true};
+    static constexpr TextTable table{kFrenchTexts, true};
     return table;
 }
 

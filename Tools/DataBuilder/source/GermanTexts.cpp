@@ -44,7 +44,7 @@ namespace {
 // ("Windrush & 1st"), and the song titles.
 // Texts in capitals stay in capitals, with SS for ß. A score the game puts in is written as money
 // ("Erziele {0}" reads "Erziele 10.000.000 €"), so no "Punkte" follows it.
-constexpr NamedText kTexts[] = {
+constexpr NamedText kGermanTexts[] = {
     {u"ABOUT_ABOUT", u"Info"},
     {u"ABOUT_DISABLE_USAGE_SHARING", u"Nutzungsdaten nicht teilen"},
     {u"ABOUT_ENABLE_USAGE_SHARING", u"Nutzungsdaten teilen"},
@@ -1980,7 +1980,7 @@ const TextTable& GermanTexts()
 {
     // Set complete to true once every string id has a German text: the tests then fail on any id
     // that has none.
-    static constexpr TextTable table{kTexts, true};
+    static constexpr TextTable table{kGermanTexts, true};
     return table;
 }
 

@@ -38,7 +38,7 @@ namespace {
 // junctions, written as every screen writes them ("Windrush & 1st": 1st Street is a street's
 // name, not an ordinal), and the song titles.
 // Menu items take sentence case, as Italian writes them; texts in capitals stay in capitals.
-constexpr NamedText kTexts[] = {
+constexpr NamedText kItalianTexts[] = {
     {u"ABOUT_ABOUT", u"Info"},
     {u"ABOUT_DISABLE_USAGE_SHARING", u"Non condividere dati d'uso"},
     {u"ABOUT_ENABLE_USAGE_SHARING", u"Condividi dati d'uso"},
@@ -1938,7 +1938,7 @@ const TextTable& ItalianTexts()
 {
     // Set complete to true once every string id has an Italian text: the tests then fail on any id
     // that has none.
-    static constexpr TextTable table{kTexts, true};
+    static constexpr TextTable table{kItalianTexts, true};
     return table;
 }
 

@@ -8,8 +8,8 @@
 namespace DataBuilder {
 namespace {
 
-constexpr int K_GRANULE = 576;
-constexpr int K_PRIMING = 1105;
+constexpr int K_MP3_GRANULE = 576;
+constexpr int K_MP3_PRIMING = 1105;
 
 constexpr uint16_t K_BITRATES[2][16] = {
     {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0}, // MPEG-2 and 2.5
@@ -184,7 +184,7 @@ bool ConvertMp3ToVl31(const std::vector<std::vector<uint8_t>>& mp3PerCore, Vl31S
 
 uint32_t Vl31DecodedSamples(const Vl31Stream& stream)
 {
-    const int64_t samples = int64_t(stream.blocks.size()) * K_GRANULE - K_PRIMING;
+    const int64_t samples = int64_t(stream.blocks.size()) * K_MP3_GRANULE - K_MP3_PRIMING;
     return uint32_t(std::max<int64_t>(samples, 0));
 }
 

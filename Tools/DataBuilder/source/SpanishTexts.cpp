@@ -50,7 +50,7 @@ namespace {
 // companies' names (Ferroby, Corva, Zelk, Pelmar, Wexla, Quenlaris, Vy), the streets (Windrush
 // Road, Skywing Road, Seacrest Drive, Roswell Road, Rockham Road, Blueclaw Boulevard) and their
 // junctions as every screen writes them ("Windrush & 1st"), and the songs' titles.
-constexpr NamedText kTexts[] = {
+constexpr NamedText kSpanishTexts[] = {
     {u"ABOUT_ABOUT", u"Acerca de"},
     {u"ABOUT_DISABLE_USAGE_SHARING", u"No compartir datos de uso"},
     {u"ABOUT_ENABLE_USAGE_SHARING", u"Compartir datos de uso"},
@@ -1994,7 +1994,7 @@ const TextTable& SpanishTexts()
 {
     // Set complete to true once every string id has a Spanish text: the tests then fail on any id
     // that has none.
-    static constexpr TextTable table{kTexts, true};
+    static constexpr TextTable table{kSpanishTexts, true};
     return table;
 }
 
