@@ -13,11 +13,11 @@
 namespace DataBuilder {
 namespace {
 
-constexpr double K_PI = 3.14159265358979323846;
+constexpr double K_SOUNDS_PI = 3.14159265358979323846;
 constexpr uint32_t K_RATE = 22050;
 constexpr unsigned K_SONG_KBPS = 96;
 
-size_t Frames(double seconds)
+size_t SoundFrames(double seconds)
 {
     return size_t(seconds * K_RATE);
 }
@@ -27,7 +27,7 @@ size_t Frames(double seconds)
 std::vector<std::vector<float>> MusicLoop(double beat = 0.25, int semitones = 0)
 {
     const int notes[] = {57, 60, 64, 69, 57, 60, 64, 67, 53, 57, 60, 65, 55, 59, 62, 67};
-    const size_t frames = Frames(beat * 16);
+    const size_t frames = SoundFrames(beat * 16);
     std::vector<std::vector<float>> out(2, std::vector<float>(frames));
     for (size_t i = 0; i < frames; ++i) {
         const double t = double(i) / K_RATE;
@@ -36,8 +36,8 @@ std::vector<std::vector<float>> MusicLoop(double beat = 0.25, int semitones = 0)
         const double hz = 440.0 * std::pow(2.0, (notes[step] + semitones - 69) / 12.0);
         const double bassHz = 440.0 * std::pow(2.0, (notes[(step / 4) * 4] + semitones - 81) / 12.0);
         const double envelope = std::exp(-local * 8.0) * std::min(1.0, local / 0.004);
-        const double lead = envelope * std::sin(2.0 * K_PI * hz * local);
-        const double bass = 0.5 * std::sin(2.0 * K_PI * bassHz * t);
+        const double lead = envelope * std::sin(2.0 * K_SOUNDS_PI * hz * local);
+        const double bass = 0.5 * std::sin(2.0 * K_SOUNDS_PI * bassHz * t);
         out[0][i] = float(0.3 * lead + 0.25 * bass);
         out[1][i] = float(0.2 * lead + 0.3 * bass);
     }
@@ -75,11 +75,11 @@ std::vector<std::vector<float>> Song(double rootHz, uint32_t seed)
 std::vector<std::vector<float>> Sting(double baseHz, double seconds)
 {
     const Synth::Samples fanfare = Synth::Fanfare(baseHz, true, 4);
-    std::vector<std::vector<float>> out(2, std::vector<float>(Frames(seconds)));
+    std::vector<std::vector<float>> out(2, std::vector<float>(SoundFrames(seconds)));
     for (size_t i = 0; i < out[0].size(); ++i) {
         const double t = double(i) / K_RATE;
         const double chord =
-            std::sin(2.0 * K_PI * baseHz * t) + 0.6 * std::sin(2.0 * K_PI * baseHz * 1.5 * t);
+            std::sin(2.0 * K_SOUNDS_PI * baseHz * t) + 0.6 * std::sin(2.0 * K_SOUNDS_PI * baseHz * 1.5 * t);
         const double envelope = std::min(1.0, t / 0.02) * std::exp(-t * 1.5);
         const float lead = i < fanfare.size() ? fanfare[i] : 0.0f;
         out[0][i] = float(0.6 * lead + 0.2 * envelope * chord);
@@ -91,12 +91,12 @@ std::vector<std::vector<float>> Sting(double baseHz, double seconds)
 // A clock's tick and tock, one a second, looping.
 std::vector<std::vector<float>> ClockLoop()
 {
-    std::vector<std::vector<float>> out(2, std::vector<float>(Frames(2.0)));
+    std::vector<std::vector<float>> out(2, std::vector<float>(SoundFrames(2.0)));
     for (size_t i = 0; i < out[0].size(); ++i) {
         const double t = double(i) / K_RATE;
         const double local = t - std::floor(t);
         const double hz = t < 1.0 ? 1800.0 : 1350.0;
-        const double click = std::exp(-local * 60.0) * std::sin(2.0 * K_PI * hz * local);
+        const double click = std::exp(-local * 60.0) * std::sin(2.0 * K_SOUNDS_PI * hz * local);
         out[0][i] = out[1][i] = float(0.5 * click);
     }
     return out;

@@ -13,7 +13,7 @@ namespace DataBuilder {
 
 namespace {
 
-using Painter = void (*)(ImageCanvas&);
+using EffectPainter = void (*)(ImageCanvas&);
 
 // A soft, noisy blot: dark in the middle, frayed at the edge.
 void Blot(ImageCanvas& c, const Rgba& colour, float alpha, uint32_t seed)
@@ -169,7 +169,7 @@ void Flare(ImageCanvas& c, const Rgba& colour)
     Glow(c, h, h, h * 0.3f, Bytes(255, 255, 255));
 }
 
-void Missile(ImageCanvas& c, bool shadow)
+void MissileEffect(ImageCanvas& c, bool shadow)
 {
     const float s = W(c), hgt = H(c);
     const float cx = s / 2.0f;
@@ -476,8 +476,8 @@ const Effect K_EFFECTS[] = {
      }},
     {"Effects/white_scorchmark", 64, 64, false,
      [](ImageCanvas& c) { Blot(c, Bytes(245, 245, 240), 0.85f, 139u); }},
-    {"Effects/missile", 32, 64, true, [](ImageCanvas& c) { Missile(c, false); }},
-    {"Effects/missile_shadow", 32, 64, true, [](ImageCanvas& c) { Missile(c, true); }},
+    {"Effects/missile", 32, 64, true, [](ImageCanvas& c) { MissileEffect(c, false); }},
+    {"Effects/missile_shadow", 32, 64, true, [](ImageCanvas& c) { MissileEffect(c, true); }},
     {"Effects/melted_ice_puddle", 64, 64, false,
      [](ImageCanvas& c) { Blot(c, Bytes(150, 200, 235), 0.6f, 149u); }},
     {"Effects/overlay_wet", 128, 128, false,

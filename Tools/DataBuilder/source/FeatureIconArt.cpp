@@ -11,29 +11,32 @@ namespace DataBuilder {
 namespace {
 
 constexpr int K_ICON_SIZE = 128;
-constexpr float S = static_cast<float>(K_ICON_SIZE);
+constexpr float KF_ICON_SIZE = static_cast<float>(K_ICON_SIZE);
 
-const Rgba K_WHITE = Bytes(255, 255, 255);
-const Rgba K_DARK = Bytes(30, 30, 40);
+const Rgba K_ICON_WHITE = Bytes(255, 255, 255);
+const Rgba K_ICON_DARK = Bytes(30, 30, 40);
 
-void Cloud(ImageCanvas& c, float cx, float cy, float scale, const Rgba& colour)
+void CloudIcon(ImageCanvas& c, float cx, float cy, float scale, const Rgba& colour)
 {
     for (const Point& p : {Point{-0.18f, 0.03f}, Point{0.0f, -0.06f}, Point{0.18f, 0.02f}})
-        c.Fill(Circle(cx + p.x * S * scale, cy + p.y * S * scale, S * 0.14f * scale), colour, 0.6f);
-    c.Fill(Box(cx - S * 0.3f * scale, cy, cx + S * 0.3f * scale, cy + S * 0.12f * scale, S * 0.06f * scale),
+        c.Fill(Circle(cx + p.x * KF_ICON_SIZE * scale, cy + p.y * KF_ICON_SIZE * scale,
+                      KF_ICON_SIZE * 0.14f * scale),
+               colour, 0.6f);
+    c.Fill(Box(cx - KF_ICON_SIZE * 0.3f * scale, cy, cx + KF_ICON_SIZE * 0.3f * scale,
+               cy + KF_ICON_SIZE * 0.12f * scale, KF_ICON_SIZE * 0.06f * scale),
            colour, 0.6f);
 }
 
 void Drops(ImageCanvas& c, const Rgba& colour)
 {
     for (int i = 0; i < 4; ++i) {
-        const float x = S * (0.32f + 0.12f * static_cast<float>(i));
-        const float y = S * (0.62f + 0.05f * static_cast<float>(i % 2));
-        c.Fill(Capsule({x + 3, y}, {x - 3, y + S * 0.12f}, 3.0f), colour, 0.5f);
+        const float x = KF_ICON_SIZE * (0.32f + 0.12f * static_cast<float>(i));
+        const float y = KF_ICON_SIZE * (0.62f + 0.05f * static_cast<float>(i % 2));
+        c.Fill(Capsule({x + 3, y}, {x - 3, y + KF_ICON_SIZE * 0.12f}, 3.0f), colour, 0.5f);
     }
 }
 
-void Snowflake(ImageCanvas& c, float cx, float cy, float r, const Rgba& colour)
+void SnowflakeIcon(ImageCanvas& c, float cx, float cy, float r, const Rgba& colour)
 {
     for (int i = 0; i < 3; ++i) {
         const float a = static_cast<float>(i) * KF_PI / 3.0f + KF_PI / 2.0f;
@@ -55,111 +58,140 @@ void Snowflake(ImageCanvas& c, float cx, float cy, float r, const Rgba& colour)
     }
 }
 
-void MoneyBag(ImageCanvas& c, float cx, float cy, float scale)
+void MoneyBagIcon(ImageCanvas& c, float cx, float cy, float scale)
 {
-    c.Fill(Circle(cx, cy + S * 0.06f * scale, S * 0.2f * scale), Bytes(110, 160, 80), 0.6f);
-    c.Fill(Polygon({{cx - S * 0.08f * scale, cy - S * 0.14f * scale},
-                    {cx + S * 0.08f * scale, cy - S * 0.14f * scale},
-                    {cx + S * 0.04f * scale, cy - S * 0.06f * scale},
-                    {cx - S * 0.04f * scale, cy - S * 0.06f * scale}}),
+    c.Fill(Circle(cx, cy + KF_ICON_SIZE * 0.06f * scale, KF_ICON_SIZE * 0.2f * scale), Bytes(110, 160, 80),
+           0.6f);
+    c.Fill(Polygon({{cx - KF_ICON_SIZE * 0.08f * scale, cy - KF_ICON_SIZE * 0.14f * scale},
+                    {cx + KF_ICON_SIZE * 0.08f * scale, cy - KF_ICON_SIZE * 0.14f * scale},
+                    {cx + KF_ICON_SIZE * 0.04f * scale, cy - KF_ICON_SIZE * 0.06f * scale},
+                    {cx - KF_ICON_SIZE * 0.04f * scale, cy - KF_ICON_SIZE * 0.06f * scale}}),
            Bytes(110, 160, 80), 0.6f);
-    c.Fill(
-        Box(cx - S * 0.07f * scale, cy - S * 0.09f * scale, cx + S * 0.07f * scale, cy - S * 0.06f * scale),
-        Bytes(70, 50, 30), 0.5f);
-    Label(c, "$", cx - S * 0.12f * scale, cy - S * 0.06f * scale, cx + S * 0.12f * scale,
-          cy + S * 0.22f * scale, Bytes(40, 80, 30));
+    c.Fill(Box(cx - KF_ICON_SIZE * 0.07f * scale, cy - KF_ICON_SIZE * 0.09f * scale,
+               cx + KF_ICON_SIZE * 0.07f * scale, cy - KF_ICON_SIZE * 0.06f * scale),
+           Bytes(70, 50, 30), 0.5f);
+    Label(c, "$", cx - KF_ICON_SIZE * 0.12f * scale, cy - KF_ICON_SIZE * 0.06f * scale,
+          cx + KF_ICON_SIZE * 0.12f * scale, cy + KF_ICON_SIZE * 0.22f * scale, Bytes(40, 80, 30));
 }
 
 void Money(ImageCanvas& c, int bags)
 {
     const float scale = bags == 1 ? 1.3f : bags == 2 ? 1.0f : 0.85f;
     for (int i = 0; i < bags; ++i) {
-        const float offset = (static_cast<float>(i) - static_cast<float>(bags - 1) / 2.0f) * S * 0.22f;
-        MoneyBag(c, S * 0.5f + offset, S * (0.5f + (i % 2 ? 0.04f : -0.02f)), scale);
+        const float offset =
+            (static_cast<float>(i) - static_cast<float>(bags - 1) / 2.0f) * KF_ICON_SIZE * 0.22f;
+        MoneyBagIcon(c, KF_ICON_SIZE * 0.5f + offset, KF_ICON_SIZE * (0.5f + (i % 2 ? 0.04f : -0.02f)),
+                     scale);
     }
 }
 
 void Clock(ImageCanvas& c)
 {
-    c.Fill(Circle(S * 0.5f, S * 0.52f, S * 0.26f), K_WHITE, 0.6f);
-    c.Fill(Ring(S * 0.5f, S * 0.52f, S * 0.26f, S * 0.025f), K_DARK, 0.5f);
-    c.Fill(Capsule({S * 0.5f, S * 0.52f}, {S * 0.5f, S * 0.34f}, S * 0.022f), K_DARK, 0.5f);
-    c.Fill(Capsule({S * 0.5f, S * 0.52f}, {S * 0.63f, S * 0.58f}, S * 0.022f), K_DARK, 0.5f);
-    Label(c, "+", S * 0.66f, S * 0.18f, S * 0.86f, S * 0.38f, K_WHITE);
+    c.Fill(Circle(KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.52f, KF_ICON_SIZE * 0.26f), K_ICON_WHITE, 0.6f);
+    c.Fill(Ring(KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.52f, KF_ICON_SIZE * 0.26f, KF_ICON_SIZE * 0.025f),
+           K_ICON_DARK, 0.5f);
+    c.Fill(Capsule({KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.52f}, {KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.34f},
+                   KF_ICON_SIZE * 0.022f),
+           K_ICON_DARK, 0.5f);
+    c.Fill(Capsule({KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.52f}, {KF_ICON_SIZE * 0.63f, KF_ICON_SIZE * 0.58f},
+                   KF_ICON_SIZE * 0.022f),
+           K_ICON_DARK, 0.5f);
+    Label(c, "+", KF_ICON_SIZE * 0.66f, KF_ICON_SIZE * 0.18f, KF_ICON_SIZE * 0.86f, KF_ICON_SIZE * 0.38f,
+          K_ICON_WHITE);
 }
 
 void Siren(ImageCanvas& c, const Rgba& light)
 {
-    c.Fill(Box(S * 0.3f, S * 0.62f, S * 0.7f, S * 0.72f, 3), Bytes(60, 60, 70), 0.5f);
-    c.Fill(Wedge(S * 0.5f, S * 0.62f, S * 0.18f, KF_PI, 2.0f * KF_PI), light, 0.5f);
-    Glow(c, S * 0.5f, S * 0.5f, S * 0.3f, WithAlpha(light, 0.6f));
+    c.Fill(Box(KF_ICON_SIZE * 0.3f, KF_ICON_SIZE * 0.62f, KF_ICON_SIZE * 0.7f, KF_ICON_SIZE * 0.72f, 3),
+           Bytes(60, 60, 70), 0.5f);
+    c.Fill(Wedge(KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.62f, KF_ICON_SIZE * 0.18f, KF_PI, 2.0f * KF_PI), light,
+           0.5f);
+    Glow(c, KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.3f, WithAlpha(light, 0.6f));
 }
 
 void Chevrons(ImageCanvas& c, bool forwards)
 {
     for (int i = 0; i < 2; ++i) {
-        const float x = S * (0.34f + 0.18f * static_cast<float>(i));
-        const float d = forwards ? S * 0.14f : -S * 0.14f;
-        const float base = forwards ? x : x + S * 0.14f;
-        c.Fill(Polygon({{base, S * 0.3f},
-                        {base + d * 0.5f, S * 0.3f},
-                        {base + d * 1.2f, S * 0.5f},
-                        {base + d * 0.5f, S * 0.7f},
-                        {base, S * 0.7f},
-                        {base + d * 0.7f, S * 0.5f}}),
-               K_WHITE, 0.6f);
+        const float x = KF_ICON_SIZE * (0.34f + 0.18f * static_cast<float>(i));
+        const float d = forwards ? KF_ICON_SIZE * 0.14f : -KF_ICON_SIZE * 0.14f;
+        const float base = forwards ? x : x + KF_ICON_SIZE * 0.14f;
+        c.Fill(Polygon({{base, KF_ICON_SIZE * 0.3f},
+                        {base + d * 0.5f, KF_ICON_SIZE * 0.3f},
+                        {base + d * 1.2f, KF_ICON_SIZE * 0.5f},
+                        {base + d * 0.5f, KF_ICON_SIZE * 0.7f},
+                        {base, KF_ICON_SIZE * 0.7f},
+                        {base + d * 0.7f, KF_ICON_SIZE * 0.5f}}),
+               K_ICON_WHITE, 0.6f);
     }
 }
 
 void Magnet(ImageCanvas& c)
 {
-    c.Fill(Ring(S * 0.5f, S * 0.46f, S * 0.18f, S * 0.07f), Bytes(220, 40, 40), 0.6f);
-    c.Fill(Box(S * 0.25f, S * 0.46f, S * 0.75f, S * 0.7f), Bytes(0, 0, 0), 0.6f, BlendMode::ERASE);
+    c.Fill(Ring(KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.46f, KF_ICON_SIZE * 0.18f, KF_ICON_SIZE * 0.07f),
+           Bytes(220, 40, 40), 0.6f);
+    c.Fill(Box(KF_ICON_SIZE * 0.25f, KF_ICON_SIZE * 0.46f, KF_ICON_SIZE * 0.75f, KF_ICON_SIZE * 0.7f),
+           Bytes(0, 0, 0), 0.6f, BlendMode::ERASE);
     for (float x : {0.32f, 0.68f}) {
-        c.Fill(Box(S * (x - 0.07f), S * 0.46f, S * (x + 0.07f), S * 0.62f), Bytes(220, 40, 40), 0.6f);
-        c.Fill(Box(S * (x - 0.07f), S * 0.62f, S * (x + 0.07f), S * 0.72f), Bytes(230, 230, 235), 0.6f);
+        c.Fill(Box(KF_ICON_SIZE * (x - 0.07f), KF_ICON_SIZE * 0.46f, KF_ICON_SIZE * (x + 0.07f),
+                   KF_ICON_SIZE * 0.62f),
+               Bytes(220, 40, 40), 0.6f);
+        c.Fill(Box(KF_ICON_SIZE * (x - 0.07f), KF_ICON_SIZE * 0.62f, KF_ICON_SIZE * (x + 0.07f),
+                   KF_ICON_SIZE * 0.72f),
+               Bytes(230, 230, 235), 0.6f);
     }
 }
 
 void Funnel(ImageCanvas& c)
 {
     for (int i = 0; i < 6; ++i) {
-        const float y = S * (0.26f + 0.085f * static_cast<float>(i));
-        const float w = S * (0.3f - 0.045f * static_cast<float>(i));
-        const float x = S * 0.5f + std::sin(static_cast<float>(i) * 0.9f) * S * 0.03f;
-        c.Fill(Ellipse(x, y, w, S * 0.05f),
+        const float y = KF_ICON_SIZE * (0.26f + 0.085f * static_cast<float>(i));
+        const float w = KF_ICON_SIZE * (0.3f - 0.045f * static_cast<float>(i));
+        const float x = KF_ICON_SIZE * 0.5f + std::sin(static_cast<float>(i) * 0.9f) * KF_ICON_SIZE * 0.03f;
+        c.Fill(Ellipse(x, y, w, KF_ICON_SIZE * 0.05f),
                Mix(Bytes(190, 180, 165), Bytes(120, 110, 100), static_cast<float>(i) / 6.0f), 0.6f);
     }
 }
 
 void Saucer(ImageCanvas& c)
 {
-    c.Fill(Ellipse(S * 0.5f, S * 0.44f, S * 0.14f, S * 0.12f), WithAlpha(Bytes(170, 230, 255), 0.9f), 0.6f);
-    c.Fill(Ellipse(S * 0.5f, S * 0.52f, S * 0.32f, S * 0.09f), Bytes(170, 175, 185), 0.6f);
+    c.Fill(Ellipse(KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.44f, KF_ICON_SIZE * 0.14f, KF_ICON_SIZE * 0.12f),
+           WithAlpha(Bytes(170, 230, 255), 0.9f), 0.6f);
+    c.Fill(Ellipse(KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.52f, KF_ICON_SIZE * 0.32f, KF_ICON_SIZE * 0.09f),
+           Bytes(170, 175, 185), 0.6f);
     for (int i = 0; i < 5; ++i)
-        c.Fill(Circle(S * (0.3f + 0.1f * static_cast<float>(i)), S * 0.53f, S * 0.02f), Bytes(255, 230, 90),
-               0.5f);
-    c.Fill(
-        Polygon(
-            {{S * 0.44f, S * 0.6f}, {S * 0.56f, S * 0.6f}, {S * 0.66f, S * 0.82f}, {S * 0.34f, S * 0.82f}}),
-        WithAlpha(Bytes(140, 255, 160), 0.5f), 2.0f);
+        c.Fill(Circle(KF_ICON_SIZE * (0.3f + 0.1f * static_cast<float>(i)), KF_ICON_SIZE * 0.53f,
+                      KF_ICON_SIZE * 0.02f),
+               Bytes(255, 230, 90), 0.5f);
+    c.Fill(Polygon({{KF_ICON_SIZE * 0.44f, KF_ICON_SIZE * 0.6f},
+                    {KF_ICON_SIZE * 0.56f, KF_ICON_SIZE * 0.6f},
+                    {KF_ICON_SIZE * 0.66f, KF_ICON_SIZE * 0.82f},
+                    {KF_ICON_SIZE * 0.34f, KF_ICON_SIZE * 0.82f}}),
+           WithAlpha(Bytes(140, 255, 160), 0.5f), 2.0f);
 }
 
-void Plane(ImageCanvas& c)
+void PlaneIcon(ImageCanvas& c)
 {
-    c.Fill(Capsule({S * 0.22f, S * 0.5f}, {S * 0.8f, S * 0.5f}, S * 0.06f), K_WHITE, 0.6f);
-    c.Fill(Polygon(
-               {{S * 0.45f, S * 0.5f}, {S * 0.58f, S * 0.5f}, {S * 0.46f, S * 0.22f}, {S * 0.4f, S * 0.22f}}),
-           K_WHITE, 0.6f);
-    c.Fill(Polygon(
-               {{S * 0.45f, S * 0.5f}, {S * 0.58f, S * 0.5f}, {S * 0.46f, S * 0.78f}, {S * 0.4f, S * 0.78f}}),
-           K_WHITE, 0.6f);
-    c.Fill(
-        Polygon({{S * 0.22f, S * 0.5f}, {S * 0.3f, S * 0.5f}, {S * 0.24f, S * 0.36f}, {S * 0.2f, S * 0.36f}}),
-        K_WHITE, 0.6f);
+    c.Fill(Capsule({KF_ICON_SIZE * 0.22f, KF_ICON_SIZE * 0.5f}, {KF_ICON_SIZE * 0.8f, KF_ICON_SIZE * 0.5f},
+                   KF_ICON_SIZE * 0.06f),
+           K_ICON_WHITE, 0.6f);
+    c.Fill(Polygon({{KF_ICON_SIZE * 0.45f, KF_ICON_SIZE * 0.5f},
+                    {KF_ICON_SIZE * 0.58f, KF_ICON_SIZE * 0.5f},
+                    {KF_ICON_SIZE * 0.46f, KF_ICON_SIZE * 0.22f},
+                    {KF_ICON_SIZE * 0.4f, KF_ICON_SIZE * 0.22f}}),
+           K_ICON_WHITE, 0.6f);
+    c.Fill(Polygon({{KF_ICON_SIZE * 0.45f, KF_ICON_SIZE * 0.5f},
+                    {KF_ICON_SIZE * 0.58f, KF_ICON_SIZE * 0.5f},
+                    {KF_ICON_SIZE * 0.46f, KF_ICON_SIZE * 0.78f},
+                    {KF_ICON_SIZE * 0.4f, KF_ICON_SIZE * 0.78f}}),
+           K_ICON_WHITE, 0.6f);
+    c.Fill(Polygon({{KF_ICON_SIZE * 0.22f, KF_ICON_SIZE * 0.5f},
+                    {KF_ICON_SIZE * 0.3f, KF_ICON_SIZE * 0.5f},
+                    {KF_ICON_SIZE * 0.24f, KF_ICON_SIZE * 0.36f},
+                    {KF_ICON_SIZE * 0.2f, KF_ICON_SIZE * 0.36f}}),
+           K_ICON_WHITE, 0.6f);
 }
 
-void Meteor(ImageCanvas& c, float cx, float cy, float r)
+void MeteorIcon(ImageCanvas& c, float cx, float cy, float r)
 {
     c.Fill(Capsule({cx, cy}, {cx - r * 2.6f, cy - r * 2.6f}, r * 0.6f), WithAlpha(Bytes(255, 180, 60), 0.7f),
            r * 0.5f);
@@ -167,65 +199,83 @@ void Meteor(ImageCanvas& c, float cx, float cy, float r)
     c.Fill(Circle(cx + r * 0.25f, cy + r * 0.2f, r * 0.3f), Bytes(255, 120, 40), 0.5f);
 }
 
-void Wave(ImageCanvas& c)
+void WaveIcon(ImageCanvas& c)
 {
-    c.Fill(Circle(S * 0.5f, S * 0.52f, S * 0.24f), Bytes(60, 140, 210), 0.6f);
-    c.Fill(Circle(S * 0.58f, S * 0.44f, S * 0.15f), Bytes(0, 0, 0), 0.6f, BlendMode::ERASE);
-    c.Fill(Box(S * 0.18f, S * 0.62f, S * 0.82f, S * 0.76f, S * 0.05f), Bytes(60, 140, 210), 0.6f);
-    c.Fill(Ring(S * 0.5f, S * 0.52f, S * 0.24f, S * 0.02f), K_WHITE, 0.5f);
+    c.Fill(Circle(KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.52f, KF_ICON_SIZE * 0.24f), Bytes(60, 140, 210),
+           0.6f);
+    c.Fill(Circle(KF_ICON_SIZE * 0.58f, KF_ICON_SIZE * 0.44f, KF_ICON_SIZE * 0.15f), Bytes(0, 0, 0), 0.6f,
+           BlendMode::ERASE);
+    c.Fill(Box(KF_ICON_SIZE * 0.18f, KF_ICON_SIZE * 0.62f, KF_ICON_SIZE * 0.82f, KF_ICON_SIZE * 0.76f,
+               KF_ICON_SIZE * 0.05f),
+           Bytes(60, 140, 210), 0.6f);
+    c.Fill(Ring(KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.52f, KF_ICON_SIZE * 0.24f, KF_ICON_SIZE * 0.02f),
+           K_ICON_WHITE, 0.5f);
 }
 
 void Claw(ImageCanvas& c)
 {
-    c.Fill(Circle(S * 0.5f, S * 0.56f, S * 0.2f), Bytes(215, 60, 40), 0.6f);
-    c.Fill(Polygon({{S * 0.5f, S * 0.5f}, {S * 0.72f, S * 0.18f}, {S * 0.62f, S * 0.52f}}), Bytes(0, 0, 0),
-           0.6f, BlendMode::ERASE);
-    c.Fill(Circle(S * 0.42f, S * 0.5f, S * 0.03f), K_DARK, 0.5f);
+    c.Fill(Circle(KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.56f, KF_ICON_SIZE * 0.2f), Bytes(215, 60, 40), 0.6f);
+    c.Fill(Polygon({{KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.5f},
+                    {KF_ICON_SIZE * 0.72f, KF_ICON_SIZE * 0.18f},
+                    {KF_ICON_SIZE * 0.62f, KF_ICON_SIZE * 0.52f}}),
+           Bytes(0, 0, 0), 0.6f, BlendMode::ERASE);
+    c.Fill(Circle(KF_ICON_SIZE * 0.42f, KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.03f), K_ICON_DARK, 0.5f);
 }
 
-void Diamond(ImageCanvas& c)
+void DiamondIcon(ImageCanvas& c)
 {
-    c.Fill(Polygon({{S * 0.3f, S * 0.4f},
-                    {S * 0.4f, S * 0.28f},
-                    {S * 0.6f, S * 0.28f},
-                    {S * 0.7f, S * 0.4f},
-                    {S * 0.5f, S * 0.76f}}),
+    c.Fill(Polygon({{KF_ICON_SIZE * 0.3f, KF_ICON_SIZE * 0.4f},
+                    {KF_ICON_SIZE * 0.4f, KF_ICON_SIZE * 0.28f},
+                    {KF_ICON_SIZE * 0.6f, KF_ICON_SIZE * 0.28f},
+                    {KF_ICON_SIZE * 0.7f, KF_ICON_SIZE * 0.4f},
+                    {KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.76f}}),
            Bytes(150, 225, 255), 0.6f);
-    c.Fill(Polygon({{S * 0.4f, S * 0.4f}, {S * 0.5f, S * 0.28f}, {S * 0.6f, S * 0.4f}, {S * 0.5f, S * 0.7f}}),
+    c.Fill(Polygon({{KF_ICON_SIZE * 0.4f, KF_ICON_SIZE * 0.4f},
+                    {KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.28f},
+                    {KF_ICON_SIZE * 0.6f, KF_ICON_SIZE * 0.4f},
+                    {KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.7f}}),
            Bytes(220, 250, 255), 0.6f);
 }
 
-void Hole(ImageCanvas& c)
+void HoleIcon(ImageCanvas& c)
 {
-    c.Fill(Ellipse(S * 0.5f, S * 0.56f, S * 0.28f, S * 0.14f), Bytes(110, 80, 50), 0.6f);
-    c.Fill(Ellipse(S * 0.5f, S * 0.58f, S * 0.22f, S * 0.1f), Bytes(15, 10, 8), 0.6f);
+    c.Fill(Ellipse(KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.56f, KF_ICON_SIZE * 0.28f, KF_ICON_SIZE * 0.14f),
+           Bytes(110, 80, 50), 0.6f);
+    c.Fill(Ellipse(KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.58f, KF_ICON_SIZE * 0.22f, KF_ICON_SIZE * 0.1f),
+           Bytes(15, 10, 8), 0.6f);
 }
 
 void ManholeIcon(ImageCanvas& c)
 {
-    c.Fill(Circle(S * 0.5f, S * 0.5f, S * 0.26f), Bytes(110, 105, 100), 0.6f);
+    c.Fill(Circle(KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.26f), Bytes(110, 105, 100),
+           0.6f);
     for (int i = -2; i <= 2; ++i)
-        c.Fill(Box(S * 0.3f, S * (0.5f + 0.08f * static_cast<float>(i)) - 2, S * 0.7f,
-                   S * (0.5f + 0.08f * static_cast<float>(i)) + 2),
+        c.Fill(Box(KF_ICON_SIZE * 0.3f, KF_ICON_SIZE * (0.5f + 0.08f * static_cast<float>(i)) - 2,
+                   KF_ICON_SIZE * 0.7f, KF_ICON_SIZE * (0.5f + 0.08f * static_cast<float>(i)) + 2),
                Bytes(70, 68, 64), 0.5f);
 }
 
 void Cuffs(ImageCanvas& c)
 {
-    c.Fill(Ring(S * 0.36f, S * 0.56f, S * 0.12f, S * 0.035f), Bytes(200, 205, 215), 0.5f);
-    c.Fill(Ring(S * 0.64f, S * 0.56f, S * 0.12f, S * 0.035f), Bytes(200, 205, 215), 0.5f);
-    c.Fill(Capsule({S * 0.45f, S * 0.44f}, {S * 0.55f, S * 0.44f}, S * 0.02f), Bytes(160, 165, 175), 0.5f);
+    c.Fill(Ring(KF_ICON_SIZE * 0.36f, KF_ICON_SIZE * 0.56f, KF_ICON_SIZE * 0.12f, KF_ICON_SIZE * 0.035f),
+           Bytes(200, 205, 215), 0.5f);
+    c.Fill(Ring(KF_ICON_SIZE * 0.64f, KF_ICON_SIZE * 0.56f, KF_ICON_SIZE * 0.12f, KF_ICON_SIZE * 0.035f),
+           Bytes(200, 205, 215), 0.5f);
+    c.Fill(Capsule({KF_ICON_SIZE * 0.45f, KF_ICON_SIZE * 0.44f}, {KF_ICON_SIZE * 0.55f, KF_ICON_SIZE * 0.44f},
+                   KF_ICON_SIZE * 0.02f),
+           Bytes(160, 165, 175), 0.5f);
 }
 
 void Smashbreaker(ImageCanvas& c)
 {
-    Glow(c, S * 0.5f, S * 0.5f, S * 0.36f, WithAlpha(Bytes(120, 230, 255), 0.8f));
-    c.Fill(Polygon({{S * 0.56f, S * 0.18f},
-                    {S * 0.34f, S * 0.54f},
-                    {S * 0.5f, S * 0.54f},
-                    {S * 0.42f, S * 0.84f},
-                    {S * 0.68f, S * 0.44f},
-                    {S * 0.52f, S * 0.44f}}),
+    Glow(c, KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.36f,
+         WithAlpha(Bytes(120, 230, 255), 0.8f));
+    c.Fill(Polygon({{KF_ICON_SIZE * 0.56f, KF_ICON_SIZE * 0.18f},
+                    {KF_ICON_SIZE * 0.34f, KF_ICON_SIZE * 0.54f},
+                    {KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.54f},
+                    {KF_ICON_SIZE * 0.42f, KF_ICON_SIZE * 0.84f},
+                    {KF_ICON_SIZE * 0.68f, KF_ICON_SIZE * 0.44f},
+                    {KF_ICON_SIZE * 0.52f, KF_ICON_SIZE * 0.44f}}),
            Bytes(255, 250, 200), 0.6f);
 }
 
@@ -239,27 +289,29 @@ const Icon K_ICONS[] = {
     {"HUDMessage/TouristTrap_BadBoys", Bytes(40, 70, 160),
      [](ImageCanvas& c) { Siren(c, Bytes(240, 50, 40)); }},
     {"HUDMessage/TouristTrap_IceIceBaby", Bytes(60, 150, 210),
-     [](ImageCanvas& c) { Snowflake(c, S * 0.5f, S * 0.5f, S * 0.26f, K_WHITE); }},
+     [](ImageCanvas& c) {
+         SnowflakeIcon(c, KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.26f, K_ICON_WHITE);
+     }},
     {"HUDMessage/TouristTrap_RainingMen", Bytes(70, 90, 130),
      [](ImageCanvas& c) {
-         Cloud(c, S * 0.5f, S * 0.4f, 1.0f, Bytes(230, 235, 245));
+         CloudIcon(c, KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.4f, 1.0f, Bytes(230, 235, 245));
          Drops(c, Bytes(150, 200, 255));
      }},
-    {"HUDMessage/TouristTrap_Hole", Bytes(150, 120, 80), Hole},
+    {"HUDMessage/TouristTrap_Hole", Bytes(150, 120, 80), HoleIcon},
     {"HUDMessage/TouristTrap_manhole", Bytes(90, 90, 95), ManholeIcon},
     {"HUDMessage/meteorshower", Bytes(120, 50, 30),
      [](ImageCanvas& c) {
-         Meteor(c, S * 0.6f, S * 0.62f, S * 0.1f);
-         Meteor(c, S * 0.38f, S * 0.42f, S * 0.06f);
+         MeteorIcon(c, KF_ICON_SIZE * 0.6f, KF_ICON_SIZE * 0.62f, KF_ICON_SIZE * 0.1f);
+         MeteorIcon(c, KF_ICON_SIZE * 0.38f, KF_ICON_SIZE * 0.42f, KF_ICON_SIZE * 0.06f);
      }},
     {"HUDMessage/TouristTrap_UFO", Bytes(40, 40, 90), Saucer},
     {"HUDMessage/TouristTrap_Tornado", Bytes(100, 110, 130), Funnel},
-    {"HUDMessage/TouristTrap_Plane", Bytes(60, 130, 200), Plane},
+    {"HUDMessage/TouristTrap_Plane", Bytes(60, 130, 200), PlaneIcon},
     {"HUDMessage/supermeteor", Bytes(150, 40, 20),
-     [](ImageCanvas& c) { Meteor(c, S * 0.6f, S * 0.6f, S * 0.16f); }},
-    {"HUDMessage/TouristTrap_tidalwave", Bytes(20, 80, 140), Wave},
+     [](ImageCanvas& c) { MeteorIcon(c, KF_ICON_SIZE * 0.6f, KF_ICON_SIZE * 0.6f, KF_ICON_SIZE * 0.16f); }},
+    {"HUDMessage/TouristTrap_tidalwave", Bytes(20, 80, 140), WaveIcon},
     {"HUDMessage/TouristTrap_Monster", Bytes(120, 30, 30), Claw},
-    {"HUDMessage/diamond", Bytes(60, 60, 110), Diamond},
+    {"HUDMessage/diamond", Bytes(60, 60, 110), DiamondIcon},
     {"HUDMessage/Feature_Money1", Bytes(230, 190, 50), [](ImageCanvas& c) { Money(c, 1); }},
     {"HUDMessage/Feature_Money2", Bytes(230, 190, 50), [](ImageCanvas& c) { Money(c, 2); }},
     {"HUDMessage/Feature_Money3", Bytes(230, 190, 50), [](ImageCanvas& c) { Money(c, 3); }},
@@ -268,23 +320,31 @@ const Icon K_ICONS[] = {
     {"HUDMessage/feature_clones", Bytes(120, 80, 170),
      [](ImageCanvas& c) {
          for (float x : {0.38f, 0.62f}) {
-             c.Fill(Box(S * (x - 0.12f), S * 0.42f, S * (x + 0.12f), S * 0.62f, 6), K_WHITE, 0.6f);
-             c.Fill(Circle(S * (x - 0.07f), S * 0.63f, S * 0.04f), K_DARK, 0.5f);
-             c.Fill(Circle(S * (x + 0.07f), S * 0.63f, S * 0.04f), K_DARK, 0.5f);
+             c.Fill(Box(KF_ICON_SIZE * (x - 0.12f), KF_ICON_SIZE * 0.42f, KF_ICON_SIZE * (x + 0.12f),
+                        KF_ICON_SIZE * 0.62f, 6),
+                    K_ICON_WHITE, 0.6f);
+             c.Fill(Circle(KF_ICON_SIZE * (x - 0.07f), KF_ICON_SIZE * 0.63f, KF_ICON_SIZE * 0.04f),
+                    K_ICON_DARK, 0.5f);
+             c.Fill(Circle(KF_ICON_SIZE * (x + 0.07f), KF_ICON_SIZE * 0.63f, KF_ICON_SIZE * 0.04f),
+                    K_ICON_DARK, 0.5f);
          }
      }},
     {"HUDMessage/Feature_driveinagain", Bytes(40, 140, 90),
      [](ImageCanvas& c) {
-         c.Fill(Ring(S * 0.5f, S * 0.5f, S * 0.2f, S * 0.05f), K_WHITE, 0.6f);
-         c.Fill(Polygon({{S * 0.62f, S * 0.24f}, {S * 0.78f, S * 0.36f}, {S * 0.6f, S * 0.44f}}), K_WHITE,
-                0.6f);
+         c.Fill(Ring(KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.2f, KF_ICON_SIZE * 0.05f),
+                K_ICON_WHITE, 0.6f);
+         c.Fill(Polygon({{KF_ICON_SIZE * 0.62f, KF_ICON_SIZE * 0.24f},
+                         {KF_ICON_SIZE * 0.78f, KF_ICON_SIZE * 0.36f},
+                         {KF_ICON_SIZE * 0.6f, KF_ICON_SIZE * 0.44f}}),
+                K_ICON_WHITE, 0.6f);
      }},
     {"HUDMessage/feature_fog", Bytes(130, 135, 145),
      [](ImageCanvas& c) {
-         Cloud(c, S * 0.5f, S * 0.45f, 1.1f, Bytes(235, 238, 242));
+         CloudIcon(c, KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.45f, 1.1f, Bytes(235, 238, 242));
          for (int i = 0; i < 2; ++i)
-             c.Fill(Capsule({S * 0.28f, S * (0.68f + 0.08f * static_cast<float>(i))},
-                            {S * 0.72f, S * (0.68f + 0.08f * static_cast<float>(i))}, S * 0.02f),
+             c.Fill(Capsule({KF_ICON_SIZE * 0.28f, KF_ICON_SIZE * (0.68f + 0.08f * static_cast<float>(i))},
+                            {KF_ICON_SIZE * 0.72f, KF_ICON_SIZE * (0.68f + 0.08f * static_cast<float>(i))},
+                            KF_ICON_SIZE * 0.02f),
                     Bytes(235, 238, 242), 0.5f);
      }},
     {"HUDMessage/feature_goodcop", Bytes(40, 80, 190), [](ImageCanvas& c) { Siren(c, Bytes(70, 140, 255)); }},
@@ -292,31 +352,40 @@ const Icon K_ICONS[] = {
     {"HUDMessage/Feature_slowdown", Bytes(60, 120, 190), [](ImageCanvas& c) { Chevrons(c, false); }},
     {"HUDMessage/Feature_stink", Bytes(110, 140, 40),
      [](ImageCanvas& c) {
-         Cloud(c, S * 0.5f, S * 0.55f, 0.9f, Bytes(170, 210, 80));
+         CloudIcon(c, KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.55f, 0.9f, Bytes(170, 210, 80));
          for (int i = 0; i < 3; ++i) {
-             const float x = S * (0.38f + 0.12f * static_cast<float>(i));
-             c.Fill(Capsule({x, S * 0.4f}, {x + S * 0.04f, S * 0.26f}, S * 0.015f), Bytes(200, 230, 120),
-                    0.5f);
+             const float x = KF_ICON_SIZE * (0.38f + 0.12f * static_cast<float>(i));
+             c.Fill(Capsule({x, KF_ICON_SIZE * 0.4f}, {x + KF_ICON_SIZE * 0.04f, KF_ICON_SIZE * 0.26f},
+                            KF_ICON_SIZE * 0.015f),
+                    Bytes(200, 230, 120), 0.5f);
          }
      }},
     {"HUDMessage/Feature_magnet", Bytes(80, 80, 100), Magnet},
     {"HUDMessage/Feature_super_multiplier", Bytes(200, 50, 150),
-     [](ImageCanvas& c) { Label(c, "x2", S * 0.24f, S * 0.28f, S * 0.76f, S * 0.72f, K_WHITE); }},
+     [](ImageCanvas& c) {
+         Label(c, "x2", KF_ICON_SIZE * 0.24f, KF_ICON_SIZE * 0.28f, KF_ICON_SIZE * 0.76f,
+               KF_ICON_SIZE * 0.72f, K_ICON_WHITE);
+     }},
     {"HUDMessage/super_smashbreaker", Bytes(20, 60, 120), Smashbreaker},
     {"HUDMessage/TouristTrap_Rain", Bytes(70, 100, 150),
      [](ImageCanvas& c) {
-         Cloud(c, S * 0.5f, S * 0.4f, 1.0f, Bytes(235, 240, 250));
+         CloudIcon(c, KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.4f, 1.0f, Bytes(235, 240, 250));
          Drops(c, Bytes(130, 190, 255));
      }},
     {"HUDMessage/TouristTrap_Rain_grey", Bytes(110, 110, 115),
      [](ImageCanvas& c) {
-         Cloud(c, S * 0.5f, S * 0.4f, 1.0f, Bytes(190, 190, 195));
+         CloudIcon(c, KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.4f, 1.0f, Bytes(190, 190, 195));
          Drops(c, Bytes(160, 160, 165));
      }},
     {"HUDMessage/TouristTrap_Ice", Bytes(80, 170, 220),
-     [](ImageCanvas& c) { Snowflake(c, S * 0.5f, S * 0.5f, S * 0.26f, K_WHITE); }},
+     [](ImageCanvas& c) {
+         SnowflakeIcon(c, KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.26f, K_ICON_WHITE);
+     }},
     {"HUDMessage/TouristTrap_Ice_grey", Bytes(120, 120, 125),
-     [](ImageCanvas& c) { Snowflake(c, S * 0.5f, S * 0.5f, S * 0.26f, Bytes(200, 200, 205)); }},
+     [](ImageCanvas& c) {
+         SnowflakeIcon(c, KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.5f, KF_ICON_SIZE * 0.26f,
+                       Bytes(200, 200, 205));
+     }},
     {"HUDMessage/TouristTrap_Cop", Bytes(30, 50, 120), [](ImageCanvas& c) { Siren(c, Bytes(80, 140, 255)); }},
     {"HUDMessage/cuffs", Bytes(50, 50, 60), Cuffs},
 };

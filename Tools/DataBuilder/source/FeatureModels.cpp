@@ -436,14 +436,14 @@ void TugBoat(ModelBuilder& b)
         b.Box({-2.6f, 0.9f, -3.5f + 2.2f * static_cast<float>(i)}, {0.3f, 0.6f, 0.9f}, S::BLACK);
 }
 
-using Maker = std::function<void(ModelBuilder&)>;
+using FeatureMaker = std::function<void(ModelBuilder&)>;
 
-struct Row {
+struct FeatureRow {
     const char* path;
-    Maker make;
+    FeatureMaker make;
 };
 
-std::vector<Row> Rows()
+std::vector<FeatureRow> FeatureRows()
 {
     auto chunk = [](uint32_t seed) { return [seed](ModelBuilder& b) { RoadChunk(b, seed); }; };
     return {
@@ -517,7 +517,7 @@ std::vector<Row> Rows()
 std::vector<NamedModel> BuildFeatureModels()
 {
     std::vector<NamedModel> models;
-    for (const Row& row : Rows()) {
+    for (const FeatureRow& row : FeatureRows()) {
         ModelBuilder builder;
         row.make(builder);
         models.push_back({row.path, builder.Build()});

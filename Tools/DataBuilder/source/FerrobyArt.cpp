@@ -12,14 +12,14 @@ namespace DataBuilder {
 
 namespace {
 
-const Rgba K_WHITE = Bytes(255, 255, 255);
+const Rgba K_FERROBY_WHITE = Bytes(255, 255, 255);
 const Rgba K_OUTLINE = Bytes(70, 76, 92);
 constexpr float K_BOX_W = 640.0f;
 constexpr float K_BOX_H = 140.0f;
 // Where the coloured part of a box starts: the line above it stays pale for the black headline.
 constexpr float K_BAND_TOP = 48.0f;
 
-struct Picture {
+struct FerrobyPicture {
     const char* name;
     int width;
     int height;
@@ -37,10 +37,10 @@ void Trophy(ImageCanvas& c, const Rgba& metal, float alpha)
     c.Fill(Ring(78, 50, 12, 4), cup, 0.6f);
     c.Fill(Box(45, 74, 55, 100), cup, 0.6f);
     c.Fill(Box(30, 98, 70, 112, 4), WithAlpha(dark, alpha), 0.6f);
-    c.Fill(Star(50, 50, 5, 12, 5, -1.5708f), WithAlpha(Mix(metal, K_WHITE, 0.5f), alpha), 0.6f);
+    c.Fill(Star(50, 50, 5, 12, 5, -1.5708f), WithAlpha(Mix(metal, K_FERROBY_WHITE, 0.5f), alpha), 0.6f);
 }
 
-const Picture K_FERROBY[] = {
+const FerrobyPicture K_FERROBY[] = {
     // The placeholder: a grey head and shoulders on a pale square.
     {"UI/ios_style/GAMER_PIC", 100, 100,
      [](ImageCanvas& c) {
@@ -63,7 +63,9 @@ const Picture K_FERROBY[] = {
      }},
     // The recommendation's band below the headline, tinted with the event's colour.
     {"UI/ios_style/FERROBY_RECOMMENDS_COLOUR", 640, 140,
-     [](ImageCanvas& c) { c.Fill(Box(5, K_BAND_TOP - 8, K_BOX_W - 5, K_BOX_H - 7, 12), K_WHITE, 0.6f); }},
+     [](ImageCanvas& c) {
+         c.Fill(Box(5, K_BAND_TOP - 8, K_BOX_W - 5, K_BOX_H - 7, 12), K_FERROBY_WHITE, 0.6f);
+     }},
     // The friend suggestion's band below the name, in the friends' green.
     {"UI/ios_style/FERROBY_FRIENDS_COLOUR_BLOCK", 640, 140,
      [](ImageCanvas& c) {
@@ -87,11 +89,11 @@ const Picture K_FERROBY[] = {
     {"UI/ios_style/FERROBY_CHALLENGES_BOX_COLOUR", 640, 140,
      [](ImageCanvas& c) {
          c.Fill(Polygon({{260, K_BOX_H - 7}, {300, 70}, {K_BOX_W - 5, 70}, {K_BOX_W - 5, K_BOX_H - 7}}),
-                K_WHITE, 0.6f);
+                K_FERROBY_WHITE, 0.6f);
      }},
     // The rival's turn: the band runs the whole width under the names.
     {"UI/ios_style/FERROBY_CHALLENGES_BOX_COLOUR2", 640, 140,
-     [](ImageCanvas& c) { c.Fill(Box(5, 70, K_BOX_W - 5, K_BOX_H - 7, 12), K_WHITE, 0.6f); }},
+     [](ImageCanvas& c) { c.Fill(Box(5, 70, K_BOX_W - 5, K_BOX_H - 7, 12), K_FERROBY_WHITE, 0.6f); }},
     // The challenge history card: a pale panel with a dark rim, big enough for the header, the five
     // statistics lines, the event's sign and the buttons.
     {"UI/ios_style/FERROBY_HISTORY_BACKING", 700, 560,
@@ -103,8 +105,8 @@ const Picture K_FERROBY[] = {
     // What the event's mode tints on the card: a rule under the header and a band behind the buttons.
     {"UI/ios_style/FERROBY_HISTORY_TINT", 700, 560,
      [](ImageCanvas& c) {
-         c.Fill(Box(30, 84, 670, 90, 3), K_WHITE, 0.6f);
-         c.Fill(Box(6, 468, 694, 554, 18), K_WHITE, 0.6f);
+         c.Fill(Box(30, 84, 670, 90, 3), K_FERROBY_WHITE, 0.6f);
+         c.Fill(Box(6, 468, 694, 554, 18), K_FERROBY_WHITE, 0.6f);
      }},
     // The results screen's headline: a backing with a dark rim, the strip the event's colour tints
     // over it, and the sent challenge's strip with an arrow at its end.
@@ -112,12 +114,13 @@ const Picture K_FERROBY[] = {
      [](ImageCanvas& c) { c.Fill(Box(0, 0, 1100, 110, 20), Bytes(40, 44, 56, 0.85f), 0.6f); }},
     {"UI/ios_style/CHALLENGE_STRIP", 1100, 110,
      [](ImageCanvas& c) {
-         c.Fill(Box(6, 6, 1094, 104, 16), VerticalGradient(K_WHITE, Bytes(200, 200, 200), 6, 104), 0.6f);
+         c.Fill(Box(6, 6, 1094, 104, 16), VerticalGradient(K_FERROBY_WHITE, Bytes(200, 200, 200), 6, 104),
+                0.6f);
      }},
     {"UI/ios_style/CHALLENGE_SENT", 1100, 110,
      [](ImageCanvas& c) {
          c.Fill(Polygon({{6, 6}, {1040, 6}, {1094, 55}, {1040, 104}, {6, 104}}),
-                VerticalGradient(K_WHITE, Bytes(200, 200, 200), 6, 104), 0.6f);
+                VerticalGradient(K_FERROBY_WHITE, Bytes(200, 200, 200), 6, 104), 0.6f);
      }},
     // The sign-in screens' scroll arrow, pointing right (the terms display turns it a quarter
     // turn either way to point up or down), orange with a dark rim.
@@ -141,7 +144,7 @@ const Picture K_FERROBY[] = {
 std::vector<ArtImage> FerrobyArt()
 {
     std::vector<ArtImage> images;
-    for (const Picture& picture : K_FERROBY)
+    for (const FerrobyPicture& picture : K_FERROBY)
         images.push_back({picture.name, picture.width, picture.height, picture.paint});
     return images;
 }

@@ -12,21 +12,22 @@ namespace DataBuilder {
 
 namespace {
 
-const Rgba K_WHITE = Bytes(255, 255, 255);
-const Rgba K_BLUE = Bytes(40, 110, 210);
-const Rgba K_RED = Bytes(210, 40, 40);
+const Rgba K_HUD_WHITE = Bytes(255, 255, 255);
+const Rgba K_HUD_BLUE = Bytes(40, 110, 210);
+const Rgba K_HUD_RED = Bytes(210, 40, 40);
 const Rgba K_YELLOW = Bytes(245, 200, 40);
-const Rgba K_GREEN = Bytes(60, 180, 70);
+const Rgba K_HUD_GREEN = Bytes(60, 180, 70);
 
 // A rounded panel lit from the top with a light rim.
 void Panel(ImageCanvas& c, const Rgba& colour, float radius, float top = 0.0f)
 {
     const float w = W(c), h = H(c);
     c.Fill(Box(1, top + 2, w - 1, h - 1, radius), WithAlpha(Bytes(0, 0, 0), 0.35f), 1.5f);
-    c.Fill(Box(1, top + 1, w - 1, h - 2, radius), Mix(colour, K_WHITE, 0.45f), 0.6f);
-    c.Fill(Box(3, top + 3, w - 3, h - 4, std::max(0.0f, radius - 2)),
-           VerticalGradient(Mix(colour, K_WHITE, 0.2f), Mix(colour, Bytes(0, 0, 0), 0.3f), top + 3, h - 4),
-           0.6f);
+    c.Fill(Box(1, top + 1, w - 1, h - 2, radius), Mix(colour, K_HUD_WHITE, 0.45f), 0.6f);
+    c.Fill(
+        Box(3, top + 3, w - 3, h - 4, std::max(0.0f, radius - 2)),
+        VerticalGradient(Mix(colour, K_HUD_WHITE, 0.2f), Mix(colour, Bytes(0, 0, 0), 0.3f), top + 3, h - 4),
+        0.6f);
 }
 
 // A tab: a panel whose left end is square.
@@ -43,7 +44,7 @@ void Segment(ImageCanvas& c, const Rgba& colour, float alpha)
     const float w = W(c), h = H(c);
     c.Fill(Box(1, 2, w - 1, h - 2, 3), WithAlpha(Mix(colour, Bytes(0, 0, 0), 0.4f), alpha), 0.6f);
     c.Fill(Box(2, 4, w - 2, h - 4, 2), WithAlpha(colour, alpha), 0.6f);
-    c.Fill(Box(2, 4, w - 2, h * 0.45f, 2), WithAlpha(K_WHITE, 0.3f * alpha), 0.6f);
+    c.Fill(Box(2, 4, w - 2, h * 0.45f, 2), WithAlpha(K_HUD_WHITE, 0.3f * alpha), 0.6f);
 }
 
 // The counter's end piece: a rounded cap showing a car.
@@ -52,11 +53,11 @@ void CounterEnd(ImageCanvas& c, const Rgba& colour)
     const float w = W(c), h = H(c);
     c.Fill(Box(2, 2, w - 2, h - 2, h * 0.45f), Mix(colour, Bytes(0, 0, 0), 0.3f), 0.6f);
     c.Fill(Box(5, 5, w - 5, h - 5, h * 0.4f), colour, 0.6f);
-    c.Fill(Box(w * 0.28f, h * 0.42f, w * 0.72f, h * 0.62f, 3), K_WHITE, 0.6f);
-    c.Fill(Box(w * 0.36f, h * 0.3f, w * 0.64f, h * 0.45f, 3), K_WHITE, 0.6f);
+    c.Fill(Box(w * 0.28f, h * 0.42f, w * 0.72f, h * 0.62f, 3), K_HUD_WHITE, 0.6f);
+    c.Fill(Box(w * 0.36f, h * 0.3f, w * 0.64f, h * 0.45f, 3), K_HUD_WHITE, 0.6f);
 }
 
-void Star(ImageCanvas& c, const Rgba& colour)
+void HudStar(ImageCanvas& c, const Rgba& colour)
 {
     const float w = W(c), h = w / 2;
     c.Fill(DataBuilder::Star(h, h + 1, 5, h * 0.95f, h * 0.42f, -KF_PI / 2), WithAlpha(Bytes(0, 0, 0), 0.4f),
@@ -84,7 +85,7 @@ void Arrow(ImageCanvas& c, const Rgba& colour, bool far, bool outlined)
                                       {w * 0.1f, h * 0.52f}};
     if (outlined)
         c.Fill(Polygon(arrow), Bytes(20, 20, 20), 3.0f);
-    c.Fill(Polygon(arrow), VerticalGradient(Mix(colour, K_WHITE, 0.3f), colour, 0, h), 0.6f);
+    c.Fill(Polygon(arrow), VerticalGradient(Mix(colour, K_HUD_WHITE, 0.3f), colour, 0, h), 0.6f);
     if (far)
         c.Fill(Polygon(arrow), WithAlpha(Bytes(0, 0, 0), 0.35f), 0.6f);
 }
@@ -108,9 +109,9 @@ void Backing(ImageCanvas& c, const Rgba& colour)
     c.Fill(Circle(r, r + 1, r - 1), WithAlpha(Bytes(0, 0, 0), 0.4f), 2.0f);
     c.Fill(Circle(r, r, r - 3), Mix(colour, Bytes(0, 0, 0), 0.45f), 0.6f);
     c.Fill(Circle(r, r, r - 7),
-           VerticalGradient(Mix(colour, K_WHITE, 0.3f), Mix(colour, Bytes(0, 0, 0), 0.35f), 7, 2 * r - 7),
+           VerticalGradient(Mix(colour, K_HUD_WHITE, 0.3f), Mix(colour, Bytes(0, 0, 0), 0.35f), 7, 2 * r - 7),
            0.6f);
-    c.Fill(Circle(r, r * 0.7f, r * 0.55f), WithAlpha(K_WHITE, 0.15f), 0.6f);
+    c.Fill(Circle(r, r * 0.7f, r * 0.55f), WithAlpha(K_HUD_WHITE, 0.15f), 0.6f);
 }
 
 // The super feature's power bar, 640 x 180: a round socket for the feature's icon at the left,
@@ -125,10 +126,10 @@ void PowerBar(ImageCanvas& c, const Rgba& colour)
     c.Fill(Box(150, tubeTop - 4, w - 2, tubeBottom + 4, 32), rim, 0.6f);
     c.Fill(Circle(90, cy, 88), rim, 0.6f);
     c.Fill(Box(150, tubeTop, w - 6, tubeBottom, 28),
-           VerticalGradient(Mix(colour, K_WHITE, 0.35f), Mix(colour, Bytes(0, 0, 0), 0.35f), tubeTop,
+           VerticalGradient(Mix(colour, K_HUD_WHITE, 0.35f), Mix(colour, Bytes(0, 0, 0), 0.35f), tubeTop,
                             tubeBottom),
            0.6f);
-    c.Fill(Box(160, tubeTop + 5, w - 16, cy - 8, 10), WithAlpha(K_WHITE, 0.2f), 0.6f);
+    c.Fill(Box(160, tubeTop + 5, w - 16, cy - 8, 10), WithAlpha(K_HUD_WHITE, 0.2f), 0.6f);
     c.Fill(Ring(90, cy, 76, 8), colour, 0.6f);
     c.Fill(Circle(90, cy, 66), RadialGradient(Bytes(70, 75, 95), Bytes(25, 28, 40), 90, cy, 66), 0.6f);
 }
@@ -169,15 +170,15 @@ void WheelPointer(ImageCanvas& c)
     c.Fill(Polygon({{w * 0.5f, 1}, {w * 0.9f, pivot}, {w * 0.1f, pivot}}), Bytes(120, 20, 20), 0.6f);
     c.Fill(Polygon({{w * 0.5f, 4}, {w * 0.8f, pivot}, {w * 0.2f, pivot}}), Bytes(230, 40, 40), 0.6f);
     c.Fill(Circle(w * 0.5f, pivot, w * 0.38f), Bytes(120, 20, 20), 0.6f);
-    c.Fill(Circle(w * 0.5f, pivot, w * 0.26f), K_WHITE, 0.6f);
+    c.Fill(Circle(w * 0.5f, pivot, w * 0.26f), K_HUD_WHITE, 0.6f);
 }
 
 void Disc(ImageCanvas& c, const Rgba& colour)
 {
     const float w = W(c), h = w / 2;
     c.Fill(Circle(h, h, h * 0.94f), Mix(colour, Bytes(0, 0, 0), 0.4f), 0.6f);
-    c.Fill(Circle(h, h, h * 0.84f), RadialGradient(Mix(colour, K_WHITE, 0.3f), colour, h * 0.8f, h * 0.7f, h),
-           0.6f);
+    c.Fill(Circle(h, h, h * 0.84f),
+           RadialGradient(Mix(colour, K_HUD_WHITE, 0.3f), colour, h * 0.8f, h * 0.7f, h), 0.6f);
 }
 
 struct Piece {
@@ -189,8 +190,8 @@ struct Piece {
 
 const Piece K_PIECES[] = {
     {"HUDMessage/HUDMessage_Backing", 256, 32, Band},
-    {"HUDMessage/HUDMessage_good_backing", 112, 112, [](ImageCanvas& c) { Backing(c, K_GREEN); }},
-    {"HUDMessage/HUDMessage_bad_backing", 112, 112, [](ImageCanvas& c) { Backing(c, K_RED); }},
+    {"HUDMessage/HUDMessage_good_backing", 112, 112, [](ImageCanvas& c) { Backing(c, K_HUD_GREEN); }},
+    {"HUDMessage/HUDMessage_bad_backing", 112, 112, [](ImageCanvas& c) { Backing(c, K_HUD_RED); }},
     {"HUDMessage/HUDMessage_good_backing_pink", 112, 112,
      [](ImageCanvas& c) { Backing(c, Bytes(230, 90, 170)); }},
     {"HUDMessage/HUDMessage_aftermath_backing", 112, 112,
@@ -200,9 +201,9 @@ const Piece K_PIECES[] = {
     {"HUDMessage/TouristTrap_Bar", 128, 32, [](ImageCanvas& c) { Panel(c, Bytes(230, 170, 40), 12); }},
     {"HUDMessage/crashbubble_stalk", 32, 32,
      [](ImageCanvas& c) {
-         c.Fill(Polygon({{4, 2}, {28, 2}, {10, 30}}), K_WHITE, 0.6f);
+         c.Fill(Polygon({{4, 2}, {28, 2}, {10, 30}}), K_HUD_WHITE, 0.6f);
      }},
-    {"HUDMessage/crashbubble_star", 64, 64, [](ImageCanvas& c) { Star(c, K_WHITE); }},
+    {"HUDMessage/crashbubble_star", 64, 64, [](ImageCanvas& c) { HudStar(c, K_HUD_WHITE); }},
     // The marker beside the player's car points right, at the car; its word is a text of its own.
     {"HUDMessage/you", 64, 64,
      [](ImageCanvas& c) {
@@ -220,7 +221,7 @@ const Piece K_PIECES[] = {
     {"HUDMessage/Super_Feature_Bar_full", 640, 180, [](ImageCanvas& c) { PowerBar(c, Bytes(240, 150, 30)); }},
     // The star behind the percentage right of the bar's end: as tall as the bar's tube and the
     // text's 60 with room around.
-    {"HUDMessage/Super_Feature_Bar_star", 128, 128, [](ImageCanvas& c) { Star(c, K_YELLOW); }},
+    {"HUDMessage/Super_Feature_Bar_star", 128, 128, [](ImageCanvas& c) { HudStar(c, K_YELLOW); }},
     {"HUDMessage/HUD_car_radio", 64, 64,
      [](ImageCanvas& c) {
          Panel(c, Bytes(50, 55, 70), 8);
@@ -230,15 +231,15 @@ const Piece K_PIECES[] = {
      }},
     {"HUDMessage/white_chevron", 32, 32,
      [](ImageCanvas& c) {
-         c.Fill(Polygon({{4, 6}, {16, 6}, {28, 16}, {16, 26}, {4, 26}, {16, 16}}), K_WHITE, 0.6f);
+         c.Fill(Polygon({{4, 6}, {16, 6}, {28, 16}, {16, 26}, {4, 26}, {16, 16}}), K_HUD_WHITE, 0.6f);
      }},
-    {"HUDMessage/ONE_RING", 64, 64, [](ImageCanvas& c) { c.Fill(Ring(32, 32, 26, 4), K_WHITE, 1.0f); }},
+    {"HUDMessage/ONE_RING", 64, 64, [](ImageCanvas& c) { c.Fill(Ring(32, 32, 26, 4), K_HUD_WHITE, 1.0f); }},
     // The score panels hold a nine-digit number with its separators.
-    {"UI/ios_style/hud/HUD_SCORE_BLUE", 300, 60, [](ImageCanvas& c) { Panel(c, K_BLUE, 18); }},
+    {"UI/ios_style/hud/HUD_SCORE_BLUE", 300, 60, [](ImageCanvas& c) { Panel(c, K_HUD_BLUE, 18); }},
     {"UI/ios_style/hud/HUD_SCORE_YELLOW", 300, 60, [](ImageCanvas& c) { Panel(c, K_YELLOW, 18); }},
-    {"UI/ios_style/hud/HUD_SCORE_RED", 300, 60, [](ImageCanvas& c) { Panel(c, K_RED, 18); }},
+    {"UI/ios_style/hud/HUD_SCORE_RED", 300, 60, [](ImageCanvas& c) { Panel(c, K_HUD_RED, 18); }},
     // The star tab holds five stars.
-    {"UI/ios_style/hud/HUD_star", 24, 24, [](ImageCanvas& c) { Star(c, K_YELLOW); }},
+    {"UI/ios_style/hud/HUD_star", 24, 24, [](ImageCanvas& c) { HudStar(c, K_YELLOW); }},
     {"UI/ios_style/hud/HUD_BAR_TIMER_YELL", 168, 84,
      [](ImageCanvas& c) {
          // A yellow rim around a dark face, so that the clock's yellow digits stand out on it.
@@ -246,16 +247,17 @@ const Piece K_PIECES[] = {
          c.Fill(Box(7, 7, W(c) - 7, H(c) - 8, 10),
                 VerticalGradient(Bytes(45, 45, 55), Bytes(15, 15, 20), 7, H(c) - 8), 0.6f);
      }},
-    {"UI/ios_style/hud/HUD_BAR_TALLY_BLUE", 128, 32, [](ImageCanvas& c) { Panel(c, K_BLUE, 12); }},
-    {"UI/ios_style/hud/HUD_BAR_TALLY_RED", 128, 32, [](ImageCanvas& c) { Panel(c, K_RED, 12); }},
-    {"UI/ios_style/hud/HUD_TRAFFICBAR_TAB_BLUE", 128, 40, [](ImageCanvas& c) { Tab(c, K_BLUE); }},
-    {"UI/ios_style/hud/HUD_TRAFFICBAR_TAB_RED", 128, 40, [](ImageCanvas& c) { Tab(c, K_RED); }},
+    {"UI/ios_style/hud/HUD_BAR_TALLY_BLUE", 128, 32, [](ImageCanvas& c) { Panel(c, K_HUD_BLUE, 12); }},
+    {"UI/ios_style/hud/HUD_BAR_TALLY_RED", 128, 32, [](ImageCanvas& c) { Panel(c, K_HUD_RED, 12); }},
+    {"UI/ios_style/hud/HUD_TRAFFICBAR_TAB_BLUE", 128, 40, [](ImageCanvas& c) { Tab(c, K_HUD_BLUE); }},
+    {"UI/ios_style/hud/HUD_TRAFFICBAR_TAB_RED", 128, 40, [](ImageCanvas& c) { Tab(c, K_HUD_RED); }},
     {"UI/ios_style/hud/VehiclesLeftCounter_empty", 10, 32,
      [](ImageCanvas& c) { Segment(c, Bytes(60, 60, 70), 0.8f); }},
     {"UI/ios_style/hud/VehiclesLeftCounter_empty_tint", 10, 32,
      [](ImageCanvas& c) { Segment(c, Bytes(200, 200, 210), 0.5f); }},
-    {"UI/ios_style/hud/VehiclesLeftCounter_green", 10, 32, [](ImageCanvas& c) { Segment(c, K_GREEN, 1.0f); }},
-    {"UI/ios_style/hud/VehiclesLeftCounter_red", 10, 32, [](ImageCanvas& c) { Segment(c, K_RED, 1.0f); }},
+    {"UI/ios_style/hud/VehiclesLeftCounter_green", 10, 32,
+     [](ImageCanvas& c) { Segment(c, K_HUD_GREEN, 1.0f); }},
+    {"UI/ios_style/hud/VehiclesLeftCounter_red", 10, 32, [](ImageCanvas& c) { Segment(c, K_HUD_RED, 1.0f); }},
     {"UI/ios_style/hud/VehiclesLeftCounter_darkgreen", 10, 32,
      [](ImageCanvas& c) { Segment(c, Bytes(30, 110, 40), 1.0f); }},
     {"UI/ios_style/hud/VehiclesLeftCounterHilite_green", 32, 32,
@@ -264,13 +266,14 @@ const Piece K_PIECES[] = {
      [](ImageCanvas& c) { Glow(c, 16, 16, 16, WithAlpha(Bytes(255, 140, 140), 0.9f)); }},
     {"UI/ios_style/hud/VehiclesLeftCounter_END2", 64, 32,
      [](ImageCanvas& c) { CounterEnd(c, Bytes(60, 60, 70)); }},
-    {"UI/ios_style/hud/VehiclesLeftCounter_END", 64, 32, [](ImageCanvas& c) { CounterEnd(c, K_GREEN); }},
+    {"UI/ios_style/hud/VehiclesLeftCounter_END", 64, 32, [](ImageCanvas& c) { CounterEnd(c, K_HUD_GREEN); }},
     {"UI/ios_style/hud/VehiclesLeftCounter_ENDGLOW", 64, 32,
      [](ImageCanvas& c) { c.Fill(Box(0, 0, 64, 32, 15), WithAlpha(Bytes(180, 255, 180), 0.6f), 6.0f); }},
     {"UI/ios_style/hud/VehiclesLeftCounter_ENDDark", 64, 32,
      [](ImageCanvas& c) { CounterEnd(c, Bytes(35, 35, 40)); }},
-    {"UI/ios_style/hud/VehiclesLeftCounterEnd", 64, 64, [](ImageCanvas& c) { CounterEnd(c, K_BLUE); }},
-    {"UI/ios_style/hud/VehiclesLeftCounterEnd_Danger", 64, 64, [](ImageCanvas& c) { CounterEnd(c, K_RED); }},
+    {"UI/ios_style/hud/VehiclesLeftCounterEnd", 64, 64, [](ImageCanvas& c) { CounterEnd(c, K_HUD_BLUE); }},
+    {"UI/ios_style/hud/VehiclesLeftCounterEnd_Danger", 64, 64,
+     [](ImageCanvas& c) { CounterEnd(c, K_HUD_RED); }},
     {"UI/ios_style/hud/VehiclesLeftCounterEnd_Feature", 64, 64,
      [](ImageCanvas& c) { CounterEnd(c, Bytes(200, 80, 200)); }},
     {"UI/ios_style/hud/VehiclesLeftCounterEnd_vovara", 64, 64,
@@ -282,7 +285,7 @@ const Piece K_PIECES[] = {
              const float a = static_cast<float>(i) * KF_PI / 6.0f;
              c.Fill(Capsule({64 + std::cos(a) * 44, 64 + std::sin(a) * 44},
                             {64 + std::cos(a) * 52, 64 + std::sin(a) * 52}, 2),
-                    K_WHITE, 0.6f);
+                    K_HUD_WHITE, 0.6f);
          }
      }},
     {"UI/ios_style/hud/Aftermath_needle", 16, 64,
@@ -302,8 +305,8 @@ const Piece K_PIECES[] = {
      [](ImageCanvas& c) { Panel(c, Bytes(235, 120, 20), 12); }},
     {"UI/ios_style/hud/smashbreakerback03_sml", 128, 32,
      [](ImageCanvas& c) { Panel(c, Bytes(255, 205, 60), 12); }},
-    {"UI/ios_style/hud/HUD_STARSCORE_TAB_BLUE", 160, 36, [](ImageCanvas& c) { Tab(c, K_BLUE); }},
-    {"UI/ios_style/hud/HUD_STARSCORE_TAB_RED", 160, 36, [](ImageCanvas& c) { Tab(c, K_RED); }},
+    {"UI/ios_style/hud/HUD_STARSCORE_TAB_BLUE", 160, 36, [](ImageCanvas& c) { Tab(c, K_HUD_BLUE); }},
+    {"UI/ios_style/hud/HUD_STARSCORE_TAB_RED", 160, 36, [](ImageCanvas& c) { Tab(c, K_HUD_RED); }},
     {"UI/ios_style/hud/HUD_STARSCORE_TAB_YELL", 160, 36, [](ImageCanvas& c) { Tab(c, K_YELLOW); }},
     {"UI/ios_style/hud/HUD_score_base_friend_bar_fill_02", 128, 16,
      [](ImageCanvas& c) { Panel(c, Bytes(90, 200, 240), 6); }},
@@ -321,9 +324,9 @@ const Piece K_PIECES[] = {
     {"UI/ios_style/hud/PAUSE", 64, 64,
      [](ImageCanvas& c) {
          c.Fill(Circle(32, 32, 29), WithAlpha(Bytes(20, 30, 50), 0.7f), 0.6f);
-         c.Fill(Ring(32, 32, 29, 2), K_WHITE, 0.6f);
-         c.Fill(Box(22, 18, 29, 46, 2), K_WHITE, 0.6f);
-         c.Fill(Box(35, 18, 42, 46, 2), K_WHITE, 0.6f);
+         c.Fill(Ring(32, 32, 29, 2), K_HUD_WHITE, 0.6f);
+         c.Fill(Box(22, 18, 29, 46, 2), K_HUD_WHITE, 0.6f);
+         c.Fill(Box(35, 18, 42, 46, 2), K_HUD_WHITE, 0.6f);
      }},
     {"EscapeCounter/escapecounter_lit", 64, 64,
      [](ImageCanvas& c) { EscapeCar(c, Bytes(250, 90, 60), true); }},
@@ -340,8 +343,8 @@ const Piece K_PIECES[] = {
      [](ImageCanvas& c) { Arrow(c, Bytes(240, 60, 40), false, true); }},
     {"wheel_fortune/pointer", 32, 64, WheelPointer},
     {"wheel_fortune/wheel_fortune_pizza", 256, 256, WheelPizza},
-    {"wheel_fortune/icon_back_green", 64, 64, [](ImageCanvas& c) { Disc(c, K_GREEN); }},
-    {"wheel_fortune/icon_back_red", 64, 64, [](ImageCanvas& c) { Disc(c, K_RED); }},
+    {"wheel_fortune/icon_back_green", 64, 64, [](ImageCanvas& c) { Disc(c, K_HUD_GREEN); }},
+    {"wheel_fortune/icon_back_red", 64, 64, [](ImageCanvas& c) { Disc(c, K_HUD_RED); }},
     {"wheel_fortune/icon_back_gold", 64, 64, [](ImageCanvas& c) { Disc(c, Bytes(230, 180, 40)); }},
     {"wheel_fortune/wheel_fortune_centre_timer", 64, 64,
      [](ImageCanvas& c) {

@@ -9,7 +9,7 @@ namespace DataBuilder {
 
 namespace {
 
-constexpr float KF_PI = 3.14159265f;
+constexpr float KF_CANVAS_PI = 3.14159265f;
 
 float Length(float x, float y)
 {
@@ -31,7 +31,7 @@ std::vector<Point> StarPoints(float cx, float cy, int corners, float outer, floa
     const int count = inner > 0 ? corners * 2 : corners;
     for (int i = 0; i < count; ++i) {
         const float radius = inner > 0 && i % 2 == 1 ? inner : outer;
-        const float a = angle + static_cast<float>(i) * 2.0f * KF_PI / static_cast<float>(count);
+        const float a = angle + static_cast<float>(i) * 2.0f * KF_CANVAS_PI / static_cast<float>(count);
         points.push_back({cx + radius * std::cos(a), cy + radius * std::sin(a)});
     }
     return points;

@@ -15,16 +15,18 @@ namespace DataBuilder {
 
 namespace {
 
-const Rgba K_WHITE = Bytes(255, 255, 255);
-const Rgba K_DARK = Bytes(25, 30, 45);
+const Rgba K_INTERFACE_WHITE = Bytes(255, 255, 255);
+const Rgba K_INTERFACE_DARK = Bytes(25, 30, 45);
 
 // The middle of a button or bar (repeated across its width): two bands, lighter above.
 void BarMiddle(ImageCanvas& c, const Rgba& colour)
 {
     const float w = W(c), h = H(c);
     c.Fill(Box(0, 0, w, h), Mix(colour, Bytes(0, 0, 0), 0.35f), 0.0f);
-    c.Fill(Box(0, 3, w, h - 3),
-           VerticalGradient(Mix(colour, K_WHITE, 0.3f), Mix(colour, Bytes(0, 0, 0), 0.15f), 3, h - 3), 0.0f);
+    c.Fill(
+        Box(0, 3, w, h - 3),
+        VerticalGradient(Mix(colour, K_INTERFACE_WHITE, 0.3f), Mix(colour, Bytes(0, 0, 0), 0.15f), 3, h - 3),
+        0.0f);
 }
 
 // The bar's right end: its middle rounded off.
@@ -32,8 +34,10 @@ void BarEnd(ImageCanvas& c, const Rgba& colour)
 {
     const float w = W(c), h = H(c);
     c.Fill(Box(-w, 0, w, h, h * 0.5f), Mix(colour, Bytes(0, 0, 0), 0.35f), 0.6f);
-    c.Fill(Box(-w, 3, w - 3, h - 3, h * 0.5f - 3),
-           VerticalGradient(Mix(colour, K_WHITE, 0.3f), Mix(colour, Bytes(0, 0, 0), 0.15f), 3, h - 3), 0.6f);
+    c.Fill(
+        Box(-w, 3, w - 3, h - 3, h * 0.5f - 3),
+        VerticalGradient(Mix(colour, K_INTERFACE_WHITE, 0.3f), Mix(colour, Bytes(0, 0, 0), 0.15f), 3, h - 3),
+        0.6f);
 }
 
 void Sheen(ImageCanvas& c, bool end)
@@ -42,7 +46,7 @@ void Sheen(ImageCanvas& c, bool end)
     c.Each([&](float x, float y) {
         const float across = 1.0f - std::abs(y - h * 0.3f) / (h * 0.3f);
         const float fade = end ? std::clamp(1.0f - x / w, 0.0f, 1.0f) : 1.0f;
-        return WithAlpha(K_WHITE, 0.5f * std::max(0.0f, across) * fade);
+        return WithAlpha(K_INTERFACE_WHITE, 0.5f * std::max(0.0f, across) * fade);
     });
 }
 
@@ -89,7 +93,7 @@ void Medal(ImageCanvas& c, const Rgba& metal)
            Bytes(40, 80, 200), 0.6f);
     c.Fill(Circle(w * 0.5f, w * 0.6f, w * 0.36f), Mix(metal, Bytes(0, 0, 0), 0.35f), 0.6f);
     c.Fill(Circle(w * 0.5f, w * 0.6f, w * 0.31f),
-           RadialGradient(Mix(metal, K_WHITE, 0.5f), metal, w * 0.42f, w * 0.5f, w * 0.35f), 0.6f);
+           RadialGradient(Mix(metal, K_INTERFACE_WHITE, 0.5f), metal, w * 0.42f, w * 0.5f, w * 0.35f), 0.6f);
     c.Fill(Star(w * 0.5f, w * 0.61f, 5, w * 0.18f, w * 0.08f, -KF_PI / 2), Mix(metal, Bytes(0, 0, 0), 0.25f),
            0.6f);
 }
@@ -105,7 +109,8 @@ void Crown(ImageCanvas& c)
                     {w * 0.68f, w * 0.52f},
                     {w * 0.9f, w * 0.3f},
                     {w * 0.88f, w * 0.75f}}),
-           VerticalGradient(Mix(gold, K_WHITE, 0.3f), Mix(gold, Bytes(0, 0, 0), 0.25f), w * 0.2f, w * 0.75f),
+           VerticalGradient(Mix(gold, K_INTERFACE_WHITE, 0.3f), Mix(gold, Bytes(0, 0, 0), 0.25f), w * 0.2f,
+                            w * 0.75f),
            0.6f);
     for (const Point& p : {Point{0.1f, 0.3f}, Point{0.5f, 0.2f}, Point{0.9f, 0.3f}})
         c.Fill(Circle(w * p.x, w * p.y, w * 0.05f), gold, 0.6f);
@@ -135,14 +140,15 @@ void Light(ImageCanvas& c, const Rgba& colour)
     const float w = W(c);
     c.Fill(Circle(w / 2, w / 2, w * 0.46f), Bytes(30, 30, 35), 0.6f);
     c.Fill(Circle(w / 2, w / 2, w * 0.38f),
-           RadialGradient(Mix(colour, K_WHITE, 0.5f), colour, w * 0.42f, w * 0.42f, w * 0.4f), 0.6f);
+           RadialGradient(Mix(colour, K_INTERFACE_WHITE, 0.5f), colour, w * 0.42f, w * 0.42f, w * 0.4f),
+           0.6f);
 }
 
 void Hand(ImageCanvas& c, bool left, bool ring)
 {
     const float w = W(c);
     if (ring)
-        c.Fill(Ring(w / 2, w / 2, w * 0.44f, w * 0.04f), K_WHITE, 0.6f);
+        c.Fill(Ring(w / 2, w / 2, w * 0.44f, w * 0.04f), K_INTERFACE_WHITE, 0.6f);
     const float flip = left ? -1.0f : 1.0f;
     const auto x = [&](float v) { return w / 2 + flip * (v - 0.5f) * w; };
     const Rgba skin = Bytes(250, 215, 180);
@@ -193,7 +199,7 @@ void TutorialCard(ImageCanvas& c, int kind)
             for (int i = 0; i < 4; ++i)
                 c.Fill(Box(w * 0.7f, h * (0.4f + 0.06f * static_cast<float>(i)), w * 0.74f,
                            h * (0.43f + 0.06f * static_cast<float>(i))),
-                       i % 2 ? K_WHITE : Bytes(220, 40, 40), 0.3f);
+                       i % 2 ? K_INTERFACE_WHITE : Bytes(220, 40, 40), 0.3f);
         else
             Label(c, "X", w * 0.6f, h * 0.15f, w * 0.95f, h * 0.38f, Bytes(220, 40, 40));
         break;
@@ -207,9 +213,9 @@ void TutorialCard(ImageCanvas& c, int kind)
 void StreetSign(ImageCanvas& c, const std::string& text)
 {
     const float w = W(c), h = H(c);
-    c.Fill(Box(1, 1, w - 1, h - 1, 8), K_WHITE, 0.6f);
+    c.Fill(Box(1, 1, w - 1, h - 1, 8), K_INTERFACE_WHITE, 0.6f);
     c.Fill(Box(4, 4, w - 4, h - 4, 6), Bytes(20, 110, 60), 0.6f);
-    Label(c, text, 12, 8, w - 12, h - 8, K_WHITE);
+    Label(c, text, 12, 8, w - 12, h - 8, K_INTERFACE_WHITE);
 }
 
 // A front-end button: a rounded card with a pale rim, its face shaded from top to bottom.
@@ -253,7 +259,7 @@ void StarCard(ImageCanvas& c, const Rgba& mode)
     const float w = W(c), h = H(c);
     c.Fill(Box(1, 1, w - 1, h - 1, 14), mode, 0.6f);
     c.Fill(Box(14, 5, w - 5, h - 5, 10), Bytes(240, 241, 245), 0.6f);
-    c.Fill(Circle(692, h * 0.5f, 36), Mix(mode, K_WHITE, 0.7f), 0.6f);
+    c.Fill(Circle(692, h * 0.5f, 36), Mix(mode, K_INTERFACE_WHITE, 0.7f), 0.6f);
 }
 
 // The event card's tip strip: a pale bar with a star in the mode's colour at its left end.
@@ -289,14 +295,14 @@ void BusTransition(ImageCanvas& c)
     }
 }
 
-struct Picture {
+struct InterfacePicture {
     const char* name;
     int width;
     int height;
     void (*paint)(ImageCanvas&);
 };
 
-const Picture K_SHARED[] = {
+const InterfacePicture K_SHARED[] = {
     // The main menu's and the pause menu's picture buttons, and the pause menu's star-threshold
     // button.
     {"UI/ios_style/GEN_BUTTON_GAME_CENpng", 100, 100,
@@ -307,12 +313,12 @@ const Picture K_SHARED[] = {
     {"UI/ios_style/GEN_BUTTON_SETTINGS", 100, 100,
      [](ImageCanvas& c) {
          MenuButton(c, Bytes(90, 110, 190), Bytes(40, 55, 130));
-         c.Fill(Ring(50, 50, 24, 8), K_WHITE, 0.6f);
+         c.Fill(Ring(50, 50, 24, 8), K_INTERFACE_WHITE, 0.6f);
      }},
     {"UI/ios_style/PAUSE_STAR_BUTTON", 100, 100,
      [](ImageCanvas& c) {
          MenuButton(c, Bytes(250, 190, 60), Bytes(215, 130, 25));
-         c.Fill(Star(50, 50, 5, 34, 14, 0), K_WHITE, 0.6f);
+         c.Fill(Star(50, 50, 5, 34, 14, 0), K_INTERFACE_WHITE, 0.6f);
      }},
     // The event card's pieces: the panel under the mode's name and how-to-play text, and the tip
     // strip (in the mode's colour for Zidi Zudi, Zeru Rezi and Vova Ra), which ends 20 pixels past
@@ -329,7 +335,7 @@ const Picture K_SHARED[] = {
      [](ImageCanvas& c) { TipStrip(c, Bytes(41, 143, 206)); }},
     {"UI/ios_style/EVENT_STAR_TIPS_PU-ONSCREEN", 730, 70,
      [](ImageCanvas& c) { TipStrip(c, Bytes(220, 60, 45)); }},
-    {"Fonts/Corner", 16, 16, [](ImageCanvas& c) { c.Fill(Circle(16, 16, 15), K_WHITE, 0.6f); }},
+    {"Fonts/Corner", 16, 16, [](ImageCanvas& c) { c.Fill(Circle(16, 16, 15), K_INTERFACE_WHITE, 0.6f); }},
     {"Screens/button_zudav", 128, 128,
      [](ImageCanvas& c) {
          c.Fill(Star(64, 64, 12, 62, 48, 0), Bytes(250, 200, 40), 0.6f);
@@ -339,12 +345,12 @@ const Picture K_SHARED[] = {
      }},
     {"Screens/MenuArrows", 64, 32,
      [](ImageCanvas& c) {
-         c.Fill(Polygon({{4, 16}, {20, 4}, {20, 28}}), K_WHITE, 0.6f);
-         c.Fill(Polygon({{60, 16}, {44, 4}, {44, 28}}), K_WHITE, 0.6f);
+         c.Fill(Polygon({{4, 16}, {20, 4}, {20, 28}}), K_INTERFACE_WHITE, 0.6f);
+         c.Fill(Polygon({{60, 16}, {44, 4}, {44, 28}}), K_INTERFACE_WHITE, 0.6f);
      }},
     {"Screens/arrow_large", 64, 64,
      [](ImageCanvas& c) {
-         c.Fill(Polygon({{10, 8}, {56, 32}, {10, 56}, {22, 32}}), K_WHITE, 0.6f);
+         c.Fill(Polygon({{10, 8}, {56, 32}, {10, 56}, {22, 32}}), K_INTERFACE_WHITE, 0.6f);
      }},
     {"Medals/Medal_Bronze", 96, 96, [](ImageCanvas& c) { Medal(c, Bytes(200, 120, 60)); }},
     {"Medals/Medal_Silver", 96, 96, [](ImageCanvas& c) { Medal(c, Bytes(200, 205, 215)); }},
@@ -394,7 +400,7 @@ const Picture K_SHARED[] = {
     {"UI/V2/_COMMON/Alert_small", 32, 32,
      [](ImageCanvas& c) {
          c.Fill(Circle(16, 16, 14), Bytes(220, 40, 40), 0.6f);
-         Label(c, "!", 8, 5, 24, 27, K_WHITE);
+         Label(c, "!", 8, 5, 24, 27, K_INTERFACE_WHITE);
      }},
     {"UI/V2/_COMMON/Alert_small_highlight", 32, 32,
      [](ImageCanvas& c) { c.Fill(Ring(16, 16, 14, 2), Bytes(255, 230, 120), 1.0f); }},
@@ -415,7 +421,7 @@ const Picture K_SHARED[] = {
     {"UI/V2/IOS/HAND2", 64, 64, [](ImageCanvas& c) { Hand(c, true, false); }},
     {"UI/V2/IOS/HAND", 64, 64, [](ImageCanvas& c) { Hand(c, false, false); }},
     {"UI/V2/MOTION/MOTION_DISPLAY_BACK", 128, 128,
-     [](ImageCanvas& c) { c.Fill(Box(2, 2, 126, 126, 10), K_DARK, 0.6f); }},
+     [](ImageCanvas& c) { c.Fill(Box(2, 2, 126, 126, 10), K_INTERFACE_DARK, 0.6f); }},
     {"UI/V2/MOTION/MOTION_DISPLAY_TV", 128, 128,
      [](ImageCanvas& c) {
          c.Fill(Box(4, 10, 124, 110, 10), Bytes(40, 40, 45), 0.6f);
@@ -428,10 +434,10 @@ const Picture K_SHARED[] = {
      [](ImageCanvas& c) {
          for (int i = 0; i < 8; ++i) {
              const float p = 8.0f + 14.0f * static_cast<float>(i);
-             c.Fill(Box(p, 6, p + 8, 9), K_WHITE, 0.3f);
-             c.Fill(Box(p, 119, p + 8, 122), K_WHITE, 0.3f);
-             c.Fill(Box(6, p, 9, p + 8), K_WHITE, 0.3f);
-             c.Fill(Box(119, p, 122, p + 8), K_WHITE, 0.3f);
+             c.Fill(Box(p, 6, p + 8, 9), K_INTERFACE_WHITE, 0.3f);
+             c.Fill(Box(p, 119, p + 8, 122), K_INTERFACE_WHITE, 0.3f);
+             c.Fill(Box(6, p, 9, p + 8), K_INTERFACE_WHITE, 0.3f);
+             c.Fill(Box(119, p, 122, p + 8), K_INTERFACE_WHITE, 0.3f);
          }
      }},
     {"UI/V2/MOTION/MOTION_DISPLAY_PERSON", 64, 128,
@@ -445,7 +451,7 @@ const Picture K_SHARED[] = {
                 0.6f);
      }},
     {"UI/V2/MOTION/MOTION_FRUSTUM_DOT", 16, 16,
-     [](ImageCanvas& c) { c.Fill(Circle(8, 8, 6), K_WHITE, 0.6f); }},
+     [](ImageCanvas& c) { c.Fill(Circle(8, 8, 6), K_INTERFACE_WHITE, 0.6f); }},
     {"UI/V2/MOTION/GREEN_LIGHT", 64, 64, [](ImageCanvas& c) { Light(c, Bytes(60, 220, 80)); }},
     {"UI/V2/MOTION/AMBER_LIGHT", 64, 64, [](ImageCanvas& c) { Light(c, Bytes(250, 170, 30)); }},
     {"UI/V2/MOTION/RED_LIGHT", 64, 64, [](ImageCanvas& c) { Light(c, Bytes(230, 40, 40)); }},
@@ -457,7 +463,7 @@ const Picture K_SHARED[] = {
      [](ImageCanvas& c) { c.Fill(Box(0, 2, 64, 14, 6), Bytes(90, 220, 120), 0.6f); }},
     {"UI/V2/MOTION/MOTION_TICKER", 64, 32, [](ImageCanvas& c) { BarMiddle(c, Bytes(40, 60, 110)); }},
     {"UI/V2/MOTION/MOTION_TICKER_SHEEN", 64, 32, [](ImageCanvas& c) { Sheen(c, false); }},
-    {"UI/V2/MOTION/WHITE_FLASH", 64, 64, [](ImageCanvas& c) { Glow(c, 32, 32, 32, K_WHITE); }},
+    {"UI/V2/MOTION/WHITE_FLASH", 64, 64, [](ImageCanvas& c) { Glow(c, 32, 32, 32, K_INTERFACE_WHITE); }},
     // The saving indicator and the server badge are drawn over menus and play alike: their pictures
     // stay resident on the global sheet.
     {"UI/V2/AUTOSAVE/FERROBY_RING", 64, 64,
@@ -470,8 +476,8 @@ const Picture K_SHARED[] = {
      [](ImageCanvas& c) { c.Fill(RegularPolygon(16, 16, 4, 13, 0), Bytes(240, 140, 40), 0.6f); }},
     {"UI/V2/AUTOSAVE/AUTOSAVE_ARROW", 32, 32,
      [](ImageCanvas& c) {
-         c.Fill(Ring(16, 16, 10, 2.5f), K_WHITE, 0.6f);
-         c.Fill(Polygon({{22, 2}, {30, 10}, {20, 12}}), K_WHITE, 0.6f);
+         c.Fill(Ring(16, 16, 10, 2.5f), K_INTERFACE_WHITE, 0.6f);
+         c.Fill(Polygon({{22, 2}, {30, 10}, {20, 12}}), K_INTERFACE_WHITE, 0.6f);
      }},
     {"UI/V2/AUTOSAVE/FERROBY_BRACKET_END", 16, 64,
      [](ImageCanvas& c) { c.Fill(Box(-16, 2, 14, 62, 12), Bytes(240, 140, 40), 0.6f); }},
@@ -489,10 +495,10 @@ const Picture K_SHARED[] = {
          }
      }},
     {"UI/ios_style/STAR_THRESH_TINT", 760, 590,
-     [](ImageCanvas& c) { c.Fill(Box(5, 5, 755, 84, 20), K_WHITE, 0.6f); }},
+     [](ImageCanvas& c) { c.Fill(Box(5, 5, 755, 84, 20), K_INTERFACE_WHITE, 0.6f); }},
 };
 
-const Picture K_MENU[] = {
+const InterfacePicture K_MENU[] = {
     {"UI/V2/VEHICLESELECT/Backing_texture_Elite_text", 128, 48,
      [](ImageCanvas& c) {
          c.Fill(Box(2, 2, 126, 46, 10), Bytes(230, 180, 50), 0.6f);
@@ -544,7 +550,7 @@ const Picture K_MENU[] = {
          for (int i = 0; i < 4; ++i) {
              const float x = 22.0f + 34.0f * static_cast<float>(i % 2);
              const float y = 18.0f + 34.0f * static_cast<float>(i / 2);
-             c.Fill(Box(x, y, x + 28, y + 28, 6), WithAlpha(K_WHITE, 0.85f), 0.6f);
+             c.Fill(Box(x, y, x + 28, y + 28, 6), WithAlpha(K_INTERFACE_WHITE, 0.85f), 0.6f);
          }
      }},
     {"UI/ios_style/LOCATION_WINDRUSHrd", 560, 380,
@@ -580,11 +586,11 @@ const Picture K_MENU[] = {
          for (int i = 0; i < 3; ++i)
              c.Fill(Box(28 + 16 * static_cast<float>(i), 70 - 14 * static_cast<float>(i),
                         40 + 16 * static_cast<float>(i), 76),
-                    K_WHITE, 0.3f);
+                    K_INTERFACE_WHITE, 0.3f);
      }},
     // The strip under a leaderboard button's bars, coloured in the event's colour by the card.
     {"UI/ios_style/FERROBY_LB_BUTTON_TINT", 76, 20,
-     [](ImageCanvas& c) { c.Fill(Box(0, 0, 76, 20, 6), K_WHITE, 0.6f); }},
+     [](ImageCanvas& c) { c.Fill(Box(0, 0, 76, 20, 6), K_INTERFACE_WHITE, 0.6f); }},
     {"UI/ios_style/EVENT_LOCKED_ZIDIZUDI", 100, 100, [](ImageCanvas& c) { Padlock(c, Bytes(230, 150, 20)); }},
     {"UI/ios_style/EVENT_LOCKED_VOVARA", 100, 100, [](ImageCanvas& c) { Padlock(c, Bytes(220, 60, 45)); }},
     {"UI/ios_style/EVENT_LOCKED_ROADBLOCK", 100, 100,
@@ -608,7 +614,7 @@ const Picture K_MENU[] = {
          c.Fill(Box(6, 6, 674, 484, 18), Bytes(232, 232, 228), 0.6f);
      }},
     {"UI/ios_style/CRASHWALL_TINT_TITLE", 652, 72,
-     [](ImageCanvas& c) { c.Fill(Box(0, 0, 652, 72, 16), K_WHITE, 0.6f); }},
+     [](ImageCanvas& c) { c.Fill(Box(0, 0, 652, 72, 16), K_INTERFACE_WHITE, 0.6f); }},
     {"UI/ios_style/CRASHWALL_SCOREBLOCK", 592, 110,
      [](ImageCanvas& c) {
          c.Fill(Box(1, 3, 591, 107, 14), VerticalGradient(Bytes(70, 74, 90), Bytes(40, 42, 55), 3, 107),
@@ -616,9 +622,9 @@ const Picture K_MENU[] = {
          c.Fill(Circle(60, 55, 44), Bytes(240, 240, 236), 0.6f);
      }},
     {"UI/ios_style/CRASHWALL_COLOUR", 470, 44,
-     [](ImageCanvas& c) { c.Fill(Box(0, 0, 470, 44, 8), K_WHITE, 0.6f); }},
+     [](ImageCanvas& c) { c.Fill(Box(0, 0, 470, 44, 8), K_INTERFACE_WHITE, 0.6f); }},
     {"UI/ios_style/AWARDS_TINT", 340, 64,
-     [](ImageCanvas& c) { c.Fill(Box(0, 4, 340, 60, 12), K_WHITE, 0.6f); }},
+     [](ImageCanvas& c) { c.Fill(Box(0, 4, 340, 60, 12), K_INTERFACE_WHITE, 0.6f); }},
     // The stars counter: a pale plate across the picture's left part, under the counter's
     // charcoal number (which ends about 80 pixels in and, at three digits, starts a few pixels in)
     // and its grey "/270" (ending 148 pixels in), which the dark backdrops of the awards, the
@@ -669,11 +675,11 @@ const Picture K_MENU[] = {
     {"UI/ios_style/Ferroby_logo_large_on", 128, 128,
      [](ImageCanvas& c) {
          c.Fill(Box(4, 4, 124, 124, 24), Bytes(240, 140, 40), 0.6f);
-         Label(c, "F", 24, 20, 104, 108, K_WHITE);
+         Label(c, "F", 24, 20, 104, 108, K_INTERFACE_WHITE);
      }},
 };
 
-const Picture K_SETTINGS[] = {
+const InterfacePicture K_SETTINGS[] = {
     // The settings: the first page's panel with the three volume tracks (406 pixels in from its
     // corner, 314 long, 58 high, at 28, 117 and 204 down), the sliders' knobs in the tracks'
     // colours and the second page's panel.
@@ -701,14 +707,14 @@ const Picture K_SETTINGS[] = {
      }},
     // The page dots of the paged menus (the settings, the location strip, the event pages): the
     // page in front lit white, the others dim, each ringed dark so it shows on any backdrop.
-    {"UI/ios_style/SCROLL_PIP_ACTIVE", 16, 16, [](ImageCanvas& c) { PageDot(c, K_WHITE); }},
+    {"UI/ios_style/SCROLL_PIP_ACTIVE", 16, 16, [](ImageCanvas& c) { PageDot(c, K_INTERFACE_WHITE); }},
     {"UI/ios_style/SCROLL_PIP_UNACTIVE", 16, 16, [](ImageCanvas& c) { PageDot(c, Bytes(120, 126, 145)); }},
 };
 
 // The junctions' names on the location screen's signs, three junctions each.
 const char* const K_JUNCTIONS[] = {"WINDRUSH", "SKYWING", "SEACREST", "ROSWELL", "ROCKHAM", "BLUECLAW"};
 
-std::vector<ArtImage> Pictures(const Picture* pictures, size_t count)
+std::vector<ArtImage> Pictures(const InterfacePicture* pictures, size_t count)
 {
     std::vector<ArtImage> images;
     for (size_t i = 0; i < count; ++i)

@@ -204,14 +204,14 @@ private:
 };
 
 // How a layer paints a cover: not at all, or a swatch at a height (metres).
-struct Paint {
+struct JunctionPaint {
     bool draw = false;
     Swatch swatch = S::WHITE;
     float height = 0.0f;
 };
 
 // Lays the painted cells down as few rectangles as rows of equal runs make.
-void EmitCells(ModelBuilder& b, const std::function<Paint(int column, int row)>& paint)
+void EmitCells(ModelBuilder& b, const std::function<JunctionPaint(int column, int row)>& paint)
 {
     using Key = std::tuple<int, int, int, int>; // first column, end column, swatch, height in mm
     std::map<Key, int> open; // the row each open rectangle began in
@@ -226,10 +226,10 @@ void EmitCells(ModelBuilder& b, const std::function<Paint(int column, int row)>&
         std::map<Key, int> next;
         int column = 0;
         while (row < K_ROWS && column < K_COLUMNS) {
-            const Paint p = paint(column, row);
+            const JunctionPaint p = paint(column, row);
             int end = column + 1;
             while (end < K_COLUMNS) {
-                const Paint q = paint(end, row);
+                const JunctionPaint q = paint(end, row);
                 if (q.draw != p.draw || q.swatch != p.swatch || q.height != p.height)
                     break;
                 ++end;
@@ -250,7 +250,7 @@ void EmitCells(ModelBuilder& b, const std::function<Paint(int column, int row)>&
     }
 }
 
-Paint GroundPaint(const JunctionPlan& plan, Cover cover)
+JunctionPaint GroundPaint(const JunctionPlan& plan, Cover cover)
 {
     const int location = plan.location;
     switch (cover) {
@@ -358,7 +358,7 @@ CxmModel BuildShading(const JunctionPlan& plan, const CoverGrid& grid)
         if (cover == Cover::ROAD)
             shade = shade || NearKerb(grid, column, row, 1);
         const bool sunken = cover == Cover::SEA_BED || cover == Cover::POOL_BED || cover == Cover::PIT;
-        return Paint{shade && !sunken, S::SHADE, 0.0f};
+        return JunctionPaint{shade && !sunken, S::SHADE, 0.0f};
     });
     return b.Build();
 }
@@ -494,16 +494,16 @@ CxmModel BuildSnow(const CoverGrid& grid)
         switch (grid.At(column, row)) {
         case Cover::VERGE:
         case Cover::PLOT:
-            return Paint{true, S::WHITE, 0.0f};
+            return JunctionPaint{true, S::WHITE, 0.0f};
         case Cover::PAVEMENT:
         case Cover::QUAY:
         case Cover::POOL_EDGE:
-            return Paint{true, S::FOAM, 0.0f};
+            return JunctionPaint{true, S::FOAM, 0.0f};
         case Cover::ROAD:
             // Slush along the kerbs; the wheels keep the lanes clear.
-            return Paint{NearKerb(grid, column, row, 4), S::ICE, 0.0f};
+            return JunctionPaint{NearKerb(grid, column, row, 4), S::ICE, 0.0f};
         default:
-            return Paint{};
+            return JunctionPaint{};
         }
     });
     return b.Build();

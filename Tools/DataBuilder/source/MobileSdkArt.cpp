@@ -52,7 +52,7 @@ enum class Kind {
     CELL, // a selected cell's background: a flat gradient with a line below
 };
 
-struct Picture {
+struct SdkPicture {
     const char* name;
     Kind kind;
     int width;
@@ -66,18 +66,18 @@ const Rgba K_BAR = Bytes(38, 62, 104);
 const Rgba K_GROUND = Bytes(44, 52, 68);
 const Rgba K_TITLE_BAR = Bytes(196, 208, 224);
 const Rgba K_ORANGE = Bytes(238, 128, 32);
-const Rgba K_GREEN = Bytes(62, 160, 64);
-const Rgba K_RED = Bytes(204, 50, 44);
-const Rgba K_BLUE = Bytes(52, 120, 210);
+const Rgba K_SDK_GREEN = Bytes(62, 160, 64);
+const Rgba K_SDK_RED = Bytes(204, 50, 44);
+const Rgba K_SDK_BLUE = Bytes(52, 120, 210);
 const Rgba K_GREY = Bytes(150, 154, 160);
 const Rgba K_PANEL = Bytes(30, 34, 44, 0.92f);
 const Rgba K_PALE = Bytes(190, 200, 214);
-const Rgba K_WHITE = Bytes(255, 255, 255);
+const Rgba K_SDK_WHITE = Bytes(255, 255, 255);
 const Rgba K_BLACK = Bytes(0, 0, 0);
 
 Rgba Lighter(const Rgba& colour)
 {
-    return Mix(colour, K_WHITE, 0.3f);
+    return Mix(colour, K_SDK_WHITE, 0.3f);
 }
 
 Rgba Darker(const Rgba& colour)
@@ -86,7 +86,7 @@ Rgba Darker(const Rgba& colour)
 }
 
 // Sizes are those of the views that show the pictures (a stretched picture at its usual size).
-const Picture kPictures[] = {
+const SdkPicture kPictures[] = {
     // Bars and backgrounds.
     {"global_top_header_bar.png", Kind::GRADIENT, 320, 44, K_TITLE_BAR},
     {"global_top_header_bar_disabled.png", Kind::GRADIENT, 320, 44, Darker(K_TITLE_BAR)},
@@ -106,13 +106,13 @@ const Picture kPictures[] = {
     {"reg_form_bg_bottom.png", Kind::PANEL_BOTTOM, 320, 10, Mix(K_GROUND, K_BLACK, 0.12f)},
     {"cell_selected_bg.png", Kind::CELL, 320, 66, Bytes(120, 170, 230)},
     // Buttons.
-    {"reg_button_green.png", Kind::BUTTON, 280, 44, K_GREEN},
-    {"popup_button.png", Kind::BUTTON, 110, 36, K_BLUE},
+    {"reg_button_green.png", Kind::BUTTON, 280, 44, K_SDK_GREEN},
+    {"popup_button.png", Kind::BUTTON, 110, 36, K_SDK_BLUE},
     {"popup_cancel_button.png", Kind::BUTTON, 110, 36, K_GREY},
-    {"html_done_button.png", Kind::BUTTON, 60, 30, K_BLUE},
+    {"html_done_button.png", Kind::BUTTON, 60, 30, K_SDK_BLUE},
     {"logo_message_action_btn.png", Kind::BUTTON, 100, 30, K_ORANGE},
     {"btn_gray_ex_large_on.png", Kind::BUTTON, 280, 40, K_GREY},
-    {"form_deselected.png", Kind::BUTTON, 280, 40, K_WHITE},
+    {"form_deselected.png", Kind::BUTTON, 280, 40, K_SDK_WHITE},
     {"form_selected.png", Kind::BUTTON, 280, 40, Bytes(255, 244, 214)},
     {"orange_back_left.png", Kind::BUTTON_LEFT, 12, 30, K_ORANGE},
     {"orange_back_repeat.png", Kind::BUTTON_MIDDLE, 1, 30, K_ORANGE},
@@ -141,25 +141,25 @@ const Picture kPictures[] = {
     {"icon_more.png", Kind::ARROW_RIGHT, 10, 14, K_GREY},
     {"section_arrow.png", Kind::ARROW_DOWN, 14, 14, Darker(K_PALE)},
     {"cat_arrow.png", Kind::TIP, 20, 10, K_ORANGE},
-    {"confirm_verify.png", Kind::TICK, 20, 20, K_GREEN},
-    {"password_valid.png", Kind::TICK, 20, 20, K_GREEN},
-    {"error.png", Kind::CROSS, 20, 20, K_RED},
-    {"password_invalid.png", Kind::CROSS, 20, 20, K_RED},
+    {"confirm_verify.png", Kind::TICK, 20, 20, K_SDK_GREEN},
+    {"password_valid.png", Kind::TICK, 20, 20, K_SDK_GREEN},
+    {"error.png", Kind::CROSS, 20, 20, K_SDK_RED},
+    {"password_invalid.png", Kind::CROSS, 20, 20, K_SDK_RED},
     {"popup_error_icon.png", Kind::WARNING, 24, 24, K_ORANGE},
     {"alert.png", Kind::WARNING, 30, 30, K_ORANGE},
     {"checkbox.png", Kind::CHECKBOX, 24, 24, K_GREY},
-    {"checked.png", Kind::CHECKED, 24, 24, K_GREEN},
+    {"checked.png", Kind::CHECKED, 24, 24, K_SDK_GREEN},
     {"radio_off.png", Kind::RADIO_OFF, 24, 24, K_GREY},
-    {"radio_on.png", Kind::RADIO_ON, 24, 24, K_BLUE},
+    {"radio_on.png", Kind::RADIO_ON, 24, 24, K_SDK_BLUE},
     {"loading_progress_grey.png", Kind::LIGHT, 20, 20, K_GREY},
-    {"loading_progress_blue.png", Kind::LIGHT, 20, 20, K_BLUE},
-    {"number_count_placeholder.png", Kind::COUNTER, 24, 24, K_RED},
+    {"loading_progress_blue.png", Kind::LIGHT, 20, 20, K_SDK_BLUE},
+    {"number_count_placeholder.png", Kind::COUNTER, 24, 24, K_SDK_RED},
     {"number_count_placeholder_orange.png", Kind::COUNTER, 24, 24, K_ORANGE},
     // Avatars and placeholders.
     {"default_avatar.png", Kind::AVATAR, 60, 60, K_GREY},
     {"default_avatar_40x40.png", Kind::AVATAR, 40, 40, K_GREY},
     {"avatar_placeholder.png", Kind::AVATAR, 60, 60, K_GREY},
-    {"avatar_selected.png", Kind::BUTTON, 64, 64, Lighter(K_BLUE)},
+    {"avatar_selected.png", Kind::BUTTON, 64, 64, Lighter(K_SDK_BLUE)},
     {"my_friends_no_friends.png", Kind::AVATAR, 46, 46, K_GREY},
     {"no_friends_icon.png", Kind::AVATAR, 46, 46, K_GREY},
     {"no_invites_icon.png", Kind::TILE, 46, 46, K_PALE},
@@ -169,9 +169,9 @@ const Picture kPictures[] = {
     // Networks' icons.
     {"btn_facebook.png", Kind::TILE_F, 30, 30, Bytes(59, 89, 152)},
     {"btn_gmail.png", Kind::TILE_G, 30, 30, Bytes(214, 72, 54)},
-    {"btn_contacts.png", Kind::PERSON, 30, 30, K_GREEN},
-    {"btn_sms.png", Kind::TILE, 30, 30, K_GREEN},
-    {"icon_mini_contact.png", Kind::PERSON, 20, 20, K_GREEN},
+    {"btn_contacts.png", Kind::PERSON, 30, 30, K_SDK_GREEN},
+    {"btn_sms.png", Kind::TILE, 30, 30, K_SDK_GREEN},
+    {"icon_mini_contact.png", Kind::PERSON, 20, 20, K_SDK_GREEN},
     {"icon_mini_wexla.png", Kind::TILE, 20, 20, K_ORANGE},
     {"icon_mini_facebook.png", Kind::TILE_F, 20, 20, Bytes(59, 89, 152)},
     {"icon_mini_twitter.png", Kind::TILE, 20, 20, Bytes(64, 170, 230)},
@@ -224,7 +224,7 @@ private:
 void RaisedBox(PointCanvas& c, float left, float right, float radius, const Rgba& colour)
 {
     const float h = float(c.Height());
-    c.Fill(Box(left, 0, right, h, radius), Mix(colour, K_WHITE, 0.55f));
+    c.Fill(Box(left, 0, right, h, radius), Mix(colour, K_SDK_WHITE, 0.55f));
     c.Fill(Box(left + 1, 1, right - 1, h - 1, std::max(radius - 1, 0.0f)),
            VerticalGradient(Lighter(colour), Darker(colour), 1, h - 1));
 }
@@ -299,7 +299,7 @@ Shape Silhouette(float left, float top, float w, float h)
     return Union(head, shoulders);
 }
 
-void Draw(PointCanvas& c, const Picture& p)
+void Draw(PointCanvas& c, const SdkPicture& p)
 {
     const float w = float(p.width), h = float(p.height);
     const float side = std::min(w, h);
@@ -310,7 +310,7 @@ void Draw(PointCanvas& c, const Picture& p)
     switch (p.kind) {
     case Kind::GRADIENT:
         c.Fill(Box(0, 0, w, h), VerticalGradient(Lighter(p.colour), Darker(p.colour), 0, h));
-        c.Fill(Box(0, 0, w, 1), WithAlpha(K_WHITE, 0.25f));
+        c.Fill(Box(0, 0, w, 1), WithAlpha(K_SDK_WHITE, 0.25f));
         break;
     case Kind::CELL:
         c.Fill(Box(0, 0, w, h), VerticalGradient(Lighter(p.colour), p.colour, 0, h));
@@ -330,13 +330,13 @@ void Draw(PointCanvas& c, const Picture& p)
         break;
     case Kind::BACK:
         RaisedBox(c, 0, w, std::min(h * 0.25f, 6.0f), p.colour);
-        c.Fill(Chevron(w * 0.5f, h * 0.5f, h * 0.32f, -1, 0, line), K_WHITE);
+        c.Fill(Chevron(w * 0.5f, h * 0.5f, h * 0.32f, -1, 0, line), K_SDK_WHITE);
         break;
     case Kind::BADGE:
-        c.Fill(Circle(w * 0.5f, h * 0.5f, side * 0.5f - 1), Mix(p.colour, K_WHITE, 0.6f));
+        c.Fill(Circle(w * 0.5f, h * 0.5f, side * 0.5f - 1), Mix(p.colour, K_SDK_WHITE, 0.6f));
         c.Fill(Circle(w * 0.5f, h * 0.5f, side * 0.5f - 3),
                RadialGradient(Lighter(p.colour), Darker(p.colour), w * 0.45f, h * 0.4f, side * 0.5f));
-        c.Fill(NetworkInitial(w * 0.5f, h * 0.5f, side, line * 0.8f), K_WHITE);
+        c.Fill(NetworkInitial(w * 0.5f, h * 0.5f, side, line * 0.8f), K_SDK_WHITE);
         break;
     case Kind::PANEL_TOP:
         c.Fill(Box(0, 0, w, h * 3, std::min(h, 10.0f)), p.colour);
@@ -357,9 +357,9 @@ void Draw(PointCanvas& c, const Picture& p)
         c.Fill(Chevron(w * 0.5f, h * 0.5f, side * 0.3f, 0, 1, line), p.colour);
         break;
     case Kind::CLOSE:
-        c.Fill(Circle(w * 0.5f, h * 0.5f, side * 0.5f - 0.5f), Mix(p.colour, K_WHITE, 0.6f));
+        c.Fill(Circle(w * 0.5f, h * 0.5f, side * 0.5f - 0.5f), Mix(p.colour, K_SDK_WHITE, 0.6f));
         c.Fill(Circle(w * 0.5f, h * 0.5f, side * 0.5f - 1.5f), p.colour);
-        c.Fill(CrossMark(w, h, side * 0.32f, line), K_WHITE);
+        c.Fill(CrossMark(w, h, side * 0.32f, line), K_SDK_WHITE);
         break;
     case Kind::AVATAR:
         c.Fill(Box(0, 0, w, h, side * 0.08f), Bytes(222, 224, 228));
@@ -367,27 +367,27 @@ void Draw(PointCanvas& c, const Picture& p)
         break;
     case Kind::TICK:
         c.Fill(Circle(w * 0.5f, h * 0.5f, side * 0.5f - 0.5f), p.colour);
-        c.Fill(TickMark(w, h, line), K_WHITE);
+        c.Fill(TickMark(w, h, line), K_SDK_WHITE);
         break;
     case Kind::CROSS:
         c.Fill(Circle(w * 0.5f, h * 0.5f, side * 0.5f - 0.5f), p.colour);
-        c.Fill(CrossMark(w, h, side * 0.32f, line), K_WHITE);
+        c.Fill(CrossMark(w, h, side * 0.32f, line), K_SDK_WHITE);
         break;
     case Kind::WARNING:
         c.Fill(Polygon({{w * 0.5f, 1}, {w - 1, h - 2}, {1, h - 2}}), p.colour);
-        c.Fill(Capsule({w * 0.5f, h * 0.38f}, {w * 0.5f, h * 0.62f}, line), K_WHITE);
-        c.Fill(Circle(w * 0.5f, h * 0.76f, line * 1.1f), K_WHITE);
+        c.Fill(Capsule({w * 0.5f, h * 0.38f}, {w * 0.5f, h * 0.62f}, line), K_SDK_WHITE);
+        c.Fill(Circle(w * 0.5f, h * 0.76f, line * 1.1f), K_SDK_WHITE);
         break;
     case Kind::CHECKBOX:
     case Kind::CHECKED:
         c.Fill(Box(1, 1, w - 1, h - 1, side * 0.15f), p.colour);
-        c.Fill(Box(1 + line, 1 + line, w - 1 - line, h - 1 - line, side * 0.1f), K_WHITE);
+        c.Fill(Box(1 + line, 1 + line, w - 1 - line, h - 1 - line, side * 0.1f), K_SDK_WHITE);
         if (p.kind == Kind::CHECKED)
             c.Fill(TickMark(w, h, line), p.colour);
         break;
     case Kind::RADIO_OFF:
     case Kind::RADIO_ON:
-        c.Fill(Circle(w * 0.5f, h * 0.5f, side * 0.5f - 1), K_WHITE);
+        c.Fill(Circle(w * 0.5f, h * 0.5f, side * 0.5f - 1), K_SDK_WHITE);
         c.Fill(Ring(w * 0.5f, h * 0.5f, side * 0.5f - 1 - line * 0.5f, line * 0.5f), p.colour);
         if (p.kind == Kind::RADIO_ON)
             c.Fill(Circle(w * 0.5f, h * 0.5f, side * 0.22f), p.colour);
@@ -397,7 +397,7 @@ void Draw(PointCanvas& c, const Picture& p)
                RadialGradient(Lighter(p.colour), Darker(p.colour), w * 0.4f, h * 0.35f, side * 0.5f));
         break;
     case Kind::COUNTER:
-        c.Fill(Circle(w * 0.5f, h * 0.5f, side * 0.5f - 0.5f), K_WHITE);
+        c.Fill(Circle(w * 0.5f, h * 0.5f, side * 0.5f - 0.5f), K_SDK_WHITE);
         c.Fill(Circle(w * 0.5f, h * 0.5f, side * 0.5f - 2), p.colour);
         break;
     case Kind::TILE:
@@ -405,11 +405,11 @@ void Draw(PointCanvas& c, const Picture& p)
         break;
     case Kind::TILE_F:
         RaisedBox(c, 0, w, side * 0.2f, p.colour);
-        c.Fill(LetterF(w * 0.5f, h * 0.5f, side, side * 0.06f), K_WHITE);
+        c.Fill(LetterF(w * 0.5f, h * 0.5f, side, side * 0.06f), K_SDK_WHITE);
         break;
     case Kind::TILE_G:
         RaisedBox(c, 0, w, side * 0.2f, p.colour);
-        c.Fill(LetterG(w * 0.5f, h * 0.5f, side, side * 0.06f), K_WHITE);
+        c.Fill(LetterG(w * 0.5f, h * 0.5f, side, side * 0.06f), K_SDK_WHITE);
         break;
     case Kind::PERSON:
         c.Fill(Silhouette(0, 0, w, h), p.colour);
@@ -447,7 +447,7 @@ void Draw(PointCanvas& c, const Picture& p)
 std::vector<std::string> MobileSdkPictureNames()
 {
     std::vector<std::string> names;
-    for (const Picture& picture : kPictures)
+    for (const SdkPicture& picture : kPictures)
         names.emplace_back(picture.name);
     return names;
 }
@@ -460,7 +460,7 @@ std::string MobileSdkPictureFile(const std::string& name)
 
 bool WriteMobileSdkArt(const std::filesystem::path& bundle, std::string* error)
 {
-    for (const Picture& picture : kPictures) {
+    for (const SdkPicture& picture : kPictures) {
         const int width = picture.width * K_PIXELS_PER_POINT, height = picture.height * K_PIXELS_PER_POINT;
         ImageCanvas pixels(width, height);
         PointCanvas canvas(pixels, float(K_PIXELS_PER_POINT));

@@ -15,7 +15,7 @@ namespace {
 // The layout space the screen stretches the still over.
 constexpr int K_LAYOUT_WIDTH = 1150;
 constexpr int K_LAYOUT_HEIGHT = 768;
-constexpr float KF_PI = 3.14159265f;
+constexpr float KF_STILL_PI = 3.14159265f;
 
 void PaintCard(ImageCanvas& c)
 {
@@ -29,7 +29,7 @@ void PaintCard(ImageCanvas& c)
     c.Fill(Ring(cx, cy, 150.0f, 14.0f),
            VerticalGradient(Bytes(255, 200, 90), Bytes(225, 110, 30), cy - 160.0f, cy + 160.0f), 1.0f);
     c.Fill(Ring(cx, cy, 118.0f, 3.0f), Bytes(255, 220, 160, 0.7f), 1.0f);
-    c.Fill(Star(cx, cy, 5, 100.0f, 42.0f, -KF_PI * 0.5f),
+    c.Fill(Star(cx, cy, 5, 100.0f, 42.0f, -KF_STILL_PI * 0.5f),
            VerticalGradient(Bytes(255, 245, 215), Bytes(250, 185, 70), cy - 100.0f, cy + 80.0f), 1.0f);
     // A rule under the emblem, fading to both sides.
     c.Each([&](float x, float y) {

@@ -135,7 +135,7 @@ void Blit(const SheetImage& image, int left, int top, int pad, PackedSheet* shee
     }
 }
 
-std::string Number(float value)
+std::string SheetNumber(float value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
@@ -238,7 +238,8 @@ std::string BuildTextureSheetIndex(const std::vector<SheetPage>& pages,
                 image.logicalHeight > 0 ? image.logicalHeight : static_cast<float>(image.height);
             text += image.name + "," + pages[p].name + "," + std::to_string(place.x) + "," +
                     std::to_string(place.y) + "," + std::to_string(image.width) + "," +
-                    std::to_string(image.height) + "," + Number(width) + "," + Number(height) + "\n";
+                    std::to_string(image.height) + "," + SheetNumber(width) + "," + SheetNumber(height) +
+                    "\n";
         }
     }
     return text;

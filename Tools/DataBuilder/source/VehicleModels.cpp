@@ -516,11 +516,11 @@ void Wreck(ModelBuilder& b, const Look& k, int level, uint32_t seed)
         b.Recolour(Shapes::Burnt);
 }
 
-using Maker = std::function<void(ModelBuilder&, const Look&)>;
+using VehicleMaker = std::function<void(ModelBuilder&, const Look&)>;
 
 // The three models of a traffic look: undamaged, dented, burnt out.
 void AddTraffic(std::vector<NamedModel>& models, const std::string& undamaged, const std::string& dented,
-                const std::string& burnt, const Look& look, const Maker& make, uint32_t seed)
+                const std::string& burnt, const Look& look, const VehicleMaker& make, uint32_t seed)
 {
     const std::string folder = "Vehicles/Models/";
     for (int level = 0; level < 3; ++level) {
@@ -695,7 +695,7 @@ std::vector<NamedModel> BuildVehicleModels()
     const Look saloon = groupLook(VehicleIds::E_CAR_GENERIC);
     const struct {
         Swatch paint;
-        Maker make;
+        VehicleMaker make;
     } saloons[] = {{S::BLUE, Saloon},  {S::GREEN, Hatchback}, {S::LIGHT_GREY, Estate},
                    {S::YELLOW, Coupe}, {S::DARK_RED, Saloon}, {S::ORANGE, Compact}};
     static_assert(std::size(saloons) == std::size(KA_SALOON_MODELS), "a look for each saloon");
@@ -706,7 +706,7 @@ std::vector<NamedModel> BuildVehicleModels()
                    Narrow(KA_SALOON_D2_MODELS[i]), look, saloons[i].make, 100 + static_cast<uint32_t>(i));
     }
     const Look van = groupLook(VehicleIds::E_TRUCK_DELIVERY);
-    const Maker vans[] = {
+    const VehicleMaker vans[] = {
         [](ModelBuilder& b, const Look& k) { BoxTruck(b, k, 0.3f, 0.8f * k.h, S::RED, S::WHITE); },
         [](ModelBuilder& b, const Look& k) { Van(b, k, S::BROWN); },
         [](ModelBuilder& b, const Look& k) { Van(b, k, S::WHITE); },
