@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <set>
@@ -14,6 +15,7 @@
 #include "fnd/DateFormatter.h"
 #include "fnd/Device.h"
 #include "fnd/Json.h"
+#include "Platform/Utf8.h"
 #include "zelkcore/CoreSdk.h"
 #include "zelkengine/CoreController.h"
 
@@ -25,7 +27,15 @@ constexpr int K_MAX_EVENTS_CACHE = 100;
 constexpr const char* K_SCHEMA = "CREATE TABLE IF NOT EXISTS trackingdb (session TEXT, eventType INTEGER, "
                                  "step INTEGER, priority INTEGER, eventKeyType01 INTEGER, eventValue01 TEXT, "
                                  "eventKeyType02 INTEGER, eventValue02 TEXT, timestamp TEXT)";
-constexpr const char* K_BATCH_ORDER = " ORDER BY priority, session, step, rowid";
+#define ZELK_BATCH_ORDER " ORDER BY priority, session, step, rowid"
+constexpr const char* K_BATCH_ORDER = ZELK_BATCH_ORDER;
+constexpr const char* K_SELECT =
+    "SELECT session, eventType, step, eventKeyType01, eventValue01, eventKeyType02, "
+    "eventValue02, timestamp FROM trackingdb" ZELK_BATCH_ORDER " LIMIT ?";
+#undef ZELK_BATCH_ORDER
+// Room for the log's lines and for a post of a full batch (200 events of about 150 bytes each).
+constexpr size_t K_LINE_ROOM = 256;
+constexpr size_t K_BODY_ROOM = 48 * 1024;
 constexpr const char* K_COUNT = "SELECT COUNT(*) FROM trackingdb";
 constexpr const char* K_INSERT =
     "INSERT INTO trackingdb (session, eventType, step, priority, eventKeyType01, "
@@ -63,6 +73,49 @@ private:
     sqlite3_stmt* mp = nullptr;
 };
 
+// Appends the text as a JSON string, escaped as the JSON writer escapes it (fnd::toJson): the
+// quote, the backslash and the control characters, the common ones by their short escapes and the
+// others as \u00xx; every other byte as it is.
+void AppendJsonText(std::string& out, std::string_view text)
+{
+    static const char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (byte < 0x20) {
+                const char escape[] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+                out.append(escape, sizeof escape);
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
 } // namespace
 
 std::string utcTimeText(const fnd::Date& date)
@@ -74,11 +127,12 @@ std::string utcTimeText(const fnd::Date& date)
 TrackingStore::TrackingStore(std::string path, std::string templatePath, Log log)
     : mPath(std::move(path)), mTemplatePath(std::move(templatePath)), mLog(std::move(log))
 {
+    mLine.reserve(K_LINE_ROOM);
 }
 
 TrackingStore::~TrackingStore()
 {
-    for (sqlite3_stmt* statement : {mpInsert, mpCount, mpBegin, mpCommit})
+    for (sqlite3_stmt* statement : {mpInsert, mpCount, mpBegin, mpCommit, mpSelect})
         sqlite3_finalize(statement);
     sqlite3_close(mpDb);
 }
@@ -100,7 +154,16 @@ bool TrackingStore::open()
     kept(mpInsert, K_INSERT);
     kept(mpBegin, "BEGIN");
     kept(mpCommit, "COMMIT");
+    kept(mpSelect, K_SELECT);
     return true;
+}
+
+void TrackingStore::logLine(std::initializer_list<std::string_view> pieces)
+{
+    mLine.clear();
+    for (std::string_view piece : pieces)
+        mLine += piece;
+    mLog(mLine);
 }
 
 void TrackingStore::run(sqlite3_stmt*& slot, const char* sql)
@@ -213,7 +276,9 @@ void TrackingStore::insertEvents(const std::vector<fnd::Dictionary>& events)
 {
     // The count and the inserts on the kept connection, every statement prepared once.
     const int rows = countRows();
-    mLog("Events in DB Store: " + std::to_string(rows));
+    char number[24];
+    std::snprintf(number, sizeof number, "%d", rows);
+    logLine({"Events in DB Store: ", number});
     if (rows >= K_TRACKING_TABLE_LIMIT) {
         mLog("Events Array Count: " + std::to_string(events.size()));
         return;
@@ -265,32 +330,46 @@ void TrackingStore::insertEvents(const std::vector<fnd::Dictionary>& events)
         sqlite3_clear_bindings(insert);
     }
     run(mpCommit, "COMMIT");
-    mLog("Last ROW Inserted at '" + std::to_string(lastRow) + "'");
+    std::snprintf(number, sizeof number, "%lld", static_cast<long long>(lastRow));
+    logLine({"Last ROW Inserted at '", number, "'"});
+}
+
+int TrackingStore::visitEvents(int n, const std::function<void(const EventTexts& texts)>& visit)
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "%d", n);
+    logLine({"Selecting Events Count '", number, "'"});
+    sqlite3_stmt* select = kept(mpSelect, K_SELECT);
+    if (!select)
+        return 0;
+    sqlite3_bind_int64(select, 1, std::max(n, 0));
+    int rows = 0;
+    EventTexts texts;
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        for (int column = 0; column < int(texts.size()); ++column) {
+            const unsigned char* value = sqlite3_column_text(select, column);
+            texts[size_t(column)] = value ? std::string_view(reinterpret_cast<const char*>(value),
+                                                             size_t(sqlite3_column_bytes(select, column)))
+                                          : std::string_view();
+        }
+        visit(texts);
+        ++rows;
+    }
+    sqlite3_reset(select); // ends the read
+    std::snprintf(number, sizeof number, "%d", rows);
+    logLine({"Selected Events Count '", number, "'"});
+    return rows;
 }
 
 std::vector<fnd::Dictionary> TrackingStore::selectEvents(int n)
 {
-    open();
-    mLog("Selecting Events Count '" + std::to_string(n) + "'");
     std::vector<fnd::Dictionary> out;
-    Statement select(mpDb,
-                     (std::string("SELECT session, eventType, step, priority, eventKeyType01, eventValue01, "
-                                  "eventKeyType02, eventValue02, timestamp FROM trackingdb") +
-                      K_BATCH_ORDER + " LIMIT ?")
-                         .c_str());
-    if (!select.ok())
-        return out;
-    select.bindInt(1, std::max(n, 0));
-    while (sqlite3_step(select.get()) == SQLITE_ROW)
-        out.push_back(fnd::Dictionary{{"session", select.text(0)},
-                                      {"eventType", select.text(1)},
-                                      {"step", select.text(2)},
-                                      {"eventKeyType01", select.text(4)},
-                                      {"eventValue01", select.text(5)},
-                                      {"eventKeyType02", select.text(6)},
-                                      {"eventValue02", select.text(7)},
-                                      {"timestamp", select.text(8)}});
-    mLog("Selected Events Count '" + std::to_string(out.size()) + "'");
+    visitEvents(n, [&out](const EventTexts& texts) {
+        fnd::Dictionary row;
+        for (size_t i = 0; i < texts.size(); ++i)
+            row.set(K_EVENT_FIELDS[i], std::string(texts[i]));
+        out.push_back(std::move(row));
+    });
     return out;
 }
 
@@ -363,6 +442,7 @@ void Telemetry::prepareStore()
     if (!mStore || sellId != miStoreSellId)
         makeStore(sellId);
     mStore->open();
+    mBody.reserve(K_BODY_ROOM);
 }
 
 void Telemetry::makeStore(int sellId)
@@ -394,10 +474,23 @@ void Telemetry::setEventsPriority()
 
 void Telemetry::fillEventsCounterDefaults()
 {
+    // Counters that hold the types of the priority order and no other, in that order (as they do
+    // after any flush), go back to "0" in place: a flush in play builds no dictionary anew.
+    std::optional<fnd::Dictionary>& kept = mSdk.userInfo().m_EventsCounter;
+    const auto sameTypes = [this](const fnd::Dictionary& counters) {
+        return std::equal(
+            counters.begin(), counters.end(), mEventsOrder.begin(), mEventsOrder.end(),
+            [](const fnd::Dictionary::Entry& entry, const std::string& type) { return entry.first == type; });
+    };
+    if (kept && sameTypes(*kept)) {
+        for (const std::string& type : mEventsOrder)
+            *kept->find(type) = fnd::Value("0");
+        return;
+    }
     fnd::Dictionary counters;
     for (const std::string& type : mEventsOrder)
         counters.set(type, "0");
-    mSdk.userInfo().m_EventsCounter = std::move(counters);
+    kept = std::move(counters);
 }
 
 std::string Telemetry::key(const std::string& type, int ordinal) const
@@ -480,7 +573,6 @@ void Telemetry::flush()
             events.push_back(std::move(*event));
     store().insertEvents(events);
     info.m_TrackingData->clear();
-    info.m_EventsCounter.reset();
     fillEventsCounterDefaults();
 }
 
@@ -619,27 +711,53 @@ std::string Telemetry::getEventsData()
     flush();
     CoreUserInfo& info = mSdk.userInfo();
     CoreController& controller = mSdk.engine().controller();
-    fnd::Dictionary post{{"uid", info.m_VYUID.value_or("")},
-                         {"sellId", std::to_string(info.m_iAppSellId)},
-                         {"now_timestamp", utcTimeText(now())},
-                         {"timezone", timeZoneAbbreviation()},
-                         {"networkAccess", controller.connectionType()},
-                         {"buildId", info.m_AppVersion.value_or("")},
-                         {"hwId", std::to_string(mSdk.engine().identity().hwid)},
-                         {"firmwareVer", mSdk.setup().device.systemVersion},
-                         {"sdkVer", K_SDK_VERSION},
-                         {"sdkCfg", "DL"},
-                         {"carrier", fnd::carrierCode(mSdk.setup().carrier)},
-                         {"deviceId", mSdk.deviceId()}};
-    const std::vector<fnd::Dictionary> rows = store().selectEvents(controller.eventsToPost());
-    if (!rows.empty()) {
-        fnd::Array events;
-        for (const fnd::Dictionary& row : rows)
-            events.emplace_back(row);
-        post.set("events", std::move(events));
-        controller.setEventsToPost(int(rows.size()));
+    // The body as a JSON writer writes the post's dictionary (names in this order, compact, its
+    // escapes), written straight from the rows; any text that is not UTF-8 refuses the whole body,
+    // which is then "{}".
+    bool valid = true;
+    mBody.clear();
+    char separator = '{';
+    const auto add = [&](std::string_view name, std::string_view text) {
+        mBody += separator;
+        AppendJsonText(mBody, name);
+        mBody += ':';
+        AppendJsonText(mBody, text);
+        valid = valid && Platform::IsValidUtf8(text);
+        separator = ',';
+    };
+    add("uid", info.m_VYUID ? std::string_view(*info.m_VYUID) : std::string_view());
+    add("sellId", std::to_string(info.m_iAppSellId));
+    add("now_timestamp", utcTimeText(now()));
+    add("timezone", timeZoneAbbreviation());
+    add("networkAccess", controller.connectionType());
+    add("buildId", info.m_AppVersion ? std::string_view(*info.m_AppVersion) : std::string_view());
+    add("hwId", std::to_string(mSdk.engine().identity().hwid));
+    add("firmwareVer", mSdk.setup().device.systemVersion);
+    add("sdkVer", K_SDK_VERSION);
+    add("sdkCfg", "DL");
+    add("carrier", fnd::carrierCode(mSdk.setup().carrier));
+    add("deviceId", mSdk.deviceId());
+    const size_t beforeEvents = mBody.size();
+    mBody += ",\"events\":[";
+    bool firstRow = true;
+    const int rows =
+        store().visitEvents(controller.eventsToPost(), [&](const TrackingStore::EventTexts& texts) {
+            if (!firstRow)
+                mBody += ',';
+            firstRow = false;
+            separator = '{';
+            for (size_t i = 0; i < texts.size(); ++i)
+                add(K_EVENT_FIELDS[i], texts[i]);
+            mBody += '}';
+        });
+    if (rows > 0) {
+        mBody += "]";
+        controller.setEventsToPost(rows);
+    } else {
+        mBody.resize(beforeEvents);
     }
-    return fnd::toJson(fnd::Value(std::move(post))).value_or("{}");
+    mBody += '}';
+    return valid ? mBody : std::string("{}");
 }
 
 } // namespace zelk

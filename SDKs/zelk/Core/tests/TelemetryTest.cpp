@@ -245,6 +245,63 @@ TEST_F(TelemetryTest, AForcedPostSendsTheBatchInOrderAndAnAcceptedOneDeletesIt)
     EXPECT_EQ(left.back(), "249");
 }
 
+// The body is written straight from the rows: it must be, byte for byte, the JSON writer's text of
+// the post's dictionary (names in their order, the writer's escapes), whatever the values hold.
+TEST_F(TelemetryTest, ThePostsBodyIsTheJsonWritersTextOfItsDictionary)
+{
+    const std::vector<std::string> header = {"uid",           "sellId",  "now_timestamp", "timezone",
+                                             "networkAccess", "buildId", "hwId",          "firmwareVer",
+                                             "sdkVer",        "sdkCfg",  "carrier",       "deviceId"};
+    const auto names = [](const fnd::Dictionary& dictionary) {
+        std::vector<std::string> out;
+        for (const auto& entry : dictionary)
+            out.push_back(entry.first);
+        return out;
+    };
+    // No rows: the header alone.
+    const std::string empty = telemetry().getEventsData();
+    const auto emptyBody = fnd::parseJson(empty);
+    ASSERT_TRUE(emptyBody && emptyBody->asDictionary()) << empty;
+    EXPECT_EQ(names(*emptyBody->asDictionary()), header);
+    EXPECT_EQ(fnd::toJson(*emptyBody), empty);
+
+    const char* const values[] = {"",
+                                  "plain",
+                                  "quote \" and \\ backslash",
+                                  "a/b",
+                                  "line\nfeed\r\ttab",
+                                  "\b\f",
+                                  "\x01\x1f\x7f",
+                                  "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x9a\x97",
+                                  "{\"json\":[1,2]}"};
+    for (const char* value : values)
+        log(30000, value);
+    telemetry().flush();
+    const std::vector<fnd::Dictionary> rows = telemetry().store().selectEvents(200);
+    ASSERT_EQ(rows.size(), std::size(values));
+    const std::string text = telemetry().getEventsData();
+    const auto body = fnd::parseJson(text);
+    ASSERT_TRUE(body && body->asDictionary()) << text;
+    std::vector<std::string> withEvents = header;
+    withEvents.push_back("events");
+    EXPECT_EQ(names(*body->asDictionary()), withEvents);
+    EXPECT_EQ(fnd::toJson(*body), text);
+    const fnd::Array* events = (*body->asDictionary())["events"].asArray();
+    ASSERT_TRUE(events);
+    ASSERT_EQ(events->size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const fnd::Dictionary* event = (*events)[i].asDictionary();
+        ASSERT_TRUE(event);
+        EXPECT_EQ(names(*event), names(rows[i]));
+        EXPECT_EQ(*event, rows[i]) << i;
+    }
+
+    // A text the JSON writer cannot write refuses the whole body, as the writer does.
+    log(30000, "cut \xe2\x82");
+    mCore.engine().controller().setEventsToPost(200);
+    EXPECT_EQ(telemetry().getEventsData(), "{}");
+}
+
 TEST_F(TelemetryTest, ARefusedForcedPostKeepsItsRows)
 {
     log(30000);

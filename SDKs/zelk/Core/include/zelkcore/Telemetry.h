@@ -11,10 +11,13 @@
 // The table holds at most 10,000 rows: a flush into a full table drops its events.
 // Main thread only.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fnd/Date.h"
@@ -58,6 +61,11 @@ public:
     int count();
     // At most n rows in the batch order: priority, session, step, row id.
     std::vector<fnd::Dictionary> selectEvents(int n);
+    // The texts of one row, in the order of K_EVENT_FIELDS; valid while the visit lasts.
+    using EventTexts = std::array<std::string_view, 8>;
+    // Visits at most n rows in the batch order, read in place through a kept statement; the
+    // number of rows visited.
+    int visitEvents(int n, const std::function<void(const EventTexts& texts)>& visit);
     // Deletes the first n rows of the batch order.
     void deleteEvents(int n);
     // Deletes every row of the types the filter refuses, among the first 1,000 rows.
@@ -81,7 +89,15 @@ private:
     sqlite3_stmt* mpCount = nullptr;
     sqlite3_stmt* mpBegin = nullptr;
     sqlite3_stmt* mpCommit = nullptr;
+    sqlite3_stmt* mpSelect = nullptr;
+    // The log's lines are written here (room kept from the start): a flush in play makes none.
+    std::string mLine;
+    void logLine(std::initializer_list<std::string_view> pieces);
 };
+
+// The names of a row's texts, in the order of the post's events.
+constexpr const char* K_EVENT_FIELDS[8] = {"session",      "eventType",      "step",         "eventKeyType01",
+                                           "eventValue01", "eventKeyType02", "eventValue02", "timestamp"};
 
 class Telemetry {
 public:
@@ -103,6 +119,8 @@ public:
     void setStepNumber(int step) { miStep = step; }
     int lastEventType() const { return miLastEventType; }
     // The post's JSON body; flushes the buffer first and sizes the batch to the rows selected.
+    // Written into storage the object keeps (given room for a full batch as the store is
+    // prepared), so that a post in play builds no dictionary of its rows.
     std::string getEventsData();
     // Moves the buffered events into the database.
     void flush();
@@ -143,6 +161,7 @@ private:
     std::optional<TrackingStore> mStore;
     int miStoreSellId = 0; // the sell id mStore was made for
     bool mbStoreUsed = false; // its name is fixed from its first use on
+    std::string mBody; // the post's body, written anew for each post
 };
 
 // "yyyyMMdd_HHmmss" in UTC.
