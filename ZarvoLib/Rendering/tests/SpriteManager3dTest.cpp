@@ -285,9 +285,18 @@ TEST(TextureSet, FramesAreThePrefixAndTheNumberPaddedToItsDigits)
     set.Initialize(u"Effects/Water_Splash/SPLASH_", 2, 1, 30);
     ASSERT_EQ(set.miCount, 30);
     EXPECT_EQ(set.mpFrames[6], seven);
+    // Again with as many frames: the array is reused, every entry looked up afresh.
+    set.Initialize(u"Effects/Fire/Fire_Alpha_", 2, 0, 29);
+    ASSERT_EQ(set.miCount, 30);
+    EXPECT_EQ(set.mpFrames[5], five);
+    EXPECT_EQ(set.mpFrames[6], nullptr) << "nothing left of the range before";
+    // No padding asked: the number alone.
+    set.Initialize(u"Effects/Fire/Fire_Alpha_", 0, 105, 105);
+    ASSERT_EQ(set.miCount, 1);
+    EXPECT_EQ(set.mpFrames[0], hundredFive);
     set.Destruct();
     EXPECT_EQ(set.mpFrames, nullptr);
-    EXPECT_EQ(set.miCount, 30);
+    EXPECT_EQ(set.miCount, 1);
     set.Destruct();
     ZarvoLib::TextureSheetManager::Release();
 }
