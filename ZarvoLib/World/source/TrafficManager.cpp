@@ -245,6 +245,11 @@ void TrafficManager::InitializeCurrentStageData()
     miNumEscaped = 0;
 
     maTrafficSplines = Ground::mTrafficSplines;
+    // Room for a copy of any of the stage's splines: weighing a lane in play copies into it.
+    for (const TrafficSpline* spline : maTrafficSplines) {
+        mEmptinessCandidate.mPoints.reserve(spline->mPoints.size());
+        mEmptinessCandidate.mName.reserve(spline->mName.size());
+    }
     const StageData* stage = PlayedStages::getCurrentStage();
     mpStage = stage;
     mpTraffic = stage != nullptr ? &stage->GetTraffic() : nullptr;

@@ -165,7 +165,12 @@ float TrafficManager::GetEmptynessFactor(const Lane* lane, int /*unused*/, float
     const Vector4 rect = mPlayAreaRectangle;
     for (int index : lane->maSplines) {
         const TrafficSpline* original = maTrafficSplines[static_cast<size_t>(index)];
-        const TrafficSpline candidate = reverse ? original->GetReverseOfSpline() : original->Clone();
+        // Written into the manager's own spline, given room for the stage's longest at its load.
+        TrafficSpline& candidate = mEmptinessCandidate;
+        if (reverse)
+            original->ReverseInto(candidate);
+        else
+            original->CloneInto(candidate);
         const bool straight = straightAhead(index);
         if (!(straight || !straightOnly || noStraight))
             continue;

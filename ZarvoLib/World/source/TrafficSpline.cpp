@@ -185,26 +185,38 @@ bool TrafficSpline::GetPreviousIntersectionPoint(float distance, const Vector4* 
 
 TrafficSpline TrafficSpline::Clone() const
 {
-    TrafficSpline copy = *this;
-    for (SplinePoint& point : copy.mPoints) {
-        point.mPosition.Z = 0.0f;
-        point.mA.Z = 0.0f;
-        point.mB.Z = 0.0f;
-    }
+    TrafficSpline copy;
+    CloneInto(copy);
     return copy;
 }
 
 TrafficSpline TrafficSpline::GetReverseOfSpline() const
 {
-    TrafficSpline reverse = Clone();
-    reverse.mPoints.assign(mPoints.rbegin(), mPoints.rend());
-    for (SplinePoint& point : reverse.mPoints) {
+    TrafficSpline reverse;
+    ReverseInto(reverse);
+    return reverse;
+}
+
+void TrafficSpline::CloneInto(TrafficSpline& out) const
+{
+    out = *this;
+    for (SplinePoint& point : out.mPoints) {
         point.mPosition.Z = 0.0f;
         point.mA.Z = 0.0f;
         point.mB.Z = 0.0f;
     }
-    reverse.CalculateDistancesAndRotations();
-    return reverse;
+}
+
+void TrafficSpline::ReverseInto(TrafficSpline& out) const
+{
+    CloneInto(out);
+    out.mPoints.assign(mPoints.rbegin(), mPoints.rend());
+    for (SplinePoint& point : out.mPoints) {
+        point.mPosition.Z = 0.0f;
+        point.mA.Z = 0.0f;
+        point.mB.Z = 0.0f;
+    }
+    out.CalculateDistancesAndRotations();
 }
 
 void TrafficSpline::Scale(float s)

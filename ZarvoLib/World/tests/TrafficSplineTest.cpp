@@ -83,6 +83,30 @@ TEST(TrafficSplineTest, CloneKeepsEverythingButHeight)
     EXPECT_EQ(copy.mPoints[2].mfDistance, spline.mPoints[2].mfDistance);
 }
 
+// Written over a spline that held another (longer, named, with heights), the copies are those
+// made afresh: nothing of the spline before is left.
+TEST(TrafficSplineTest, CopiesIntoAnotherSplineAreTheCopiesMadeAfresh)
+{
+    TrafficSpline spline = Corner();
+    spline.mName = u"east";
+    spline.mPoints[2].mPosition.Z = 2.0f;
+    TrafficSpline held = Corner();
+    held.AddPoint(20, -10, 0, 0, 0, 0);
+    held.mName = u"a much longer name than the other";
+    held.mPoints[3].mPosition.Z = 5.0f;
+    const auto same = [](const TrafficSpline& a, const TrafficSpline& b) {
+        ASSERT_EQ(a.mPoints.size(), b.mPoints.size());
+        EXPECT_EQ(a.mName, b.mName);
+        EXPECT_EQ(std::memcmp(a.mPoints.data(), b.mPoints.data(), a.mPoints.size() * sizeof a.mPoints[0]), 0);
+    };
+    TrafficSpline out = held;
+    spline.CloneInto(out);
+    same(out, spline.Clone());
+    out = held;
+    spline.ReverseInto(out);
+    same(out, spline.GetReverseOfSpline());
+}
+
 TEST(TrafficSplineTest, RectangleTestsIncludeLeftAndTopOnly)
 {
     const TrafficSpline spline = Corner();

@@ -323,6 +323,8 @@ private:
     // The stage whose traffic is planned (its lanes and roads); null between stages.
     const StageData* mpStage = nullptr;
     vystl::vector<TrafficSpline*> maTrafficSplines;
+    // The lane's spline that GetEmptynessFactor weighs, as a copy of its own.
+    TrafficSpline mEmptinessCandidate;
     vystl::vector<TrafficVehicle*> maVehicles;
     vystl::vector<PotentialTrafficVehicle> maPotentialVehicles;
     vystl::vector<Vehicle*> maVehiclesAboutToExplode;

@@ -64,6 +64,9 @@ public:
     // A copy with the points in reverse order (each keeps its own further vectors), distances
     // and headings computed again.
     TrafficSpline GetReverseOfSpline() const;
+    // The same copies written over out (another spline), whose storage is reused.
+    void CloneInto(TrafficSpline& out) const;
+    void ReverseInto(TrafficSpline& out) const;
     // Positions, further vectors and distances times s; headings unchanged.
     void Scale(float s);
 
