@@ -1,6 +1,7 @@
 #include "ZarvoLibProfile/AchievementManager.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "VyStdC/CType.h"
 #include "XnaHardware/HardwareInterface.h"
@@ -96,12 +97,25 @@ void SaveOrDefer()
         Profile::SavePlayerProfiles();
 }
 
-bool IsBuilding(const vystl::wstring& name)
+// Whether the name holds "building" in any case, compared unit by unit in place (the end of a
+// level asks it of every prop).
+bool IsBuilding(std::u16string_view name)
 {
-    vystl::wstring lower = name;
-    for (char16_t& unit : lower)
-        unit = Vy::StdC::ToLowerUnicode(unit);
-    return lower.size() >= 8 && lower.find(u"building") != vystl::wstring::npos;
+    constexpr std::u16string_view K_WORD = u"building";
+    for (size_t start = 0; start + K_WORD.size() <= name.size(); ++start) {
+        size_t i = 0;
+        while (i < K_WORD.size() && Vy::StdC::ToLowerUnicode(name[start + i]) == K_WORD[i])
+            ++i;
+        if (i == K_WORD.size())
+            return true;
+    }
+    return false;
+}
+
+// A building that is neither exploded nor destroyed and still collides.
+bool IsStandingBuilding(std::u16string_view name, std::int32_t state, bool hasCollision)
+{
+    return IsBuilding(name) && state != K_PROP_EXPLODED && state != K_PROP_DESTROYED && hasCollision;
 }
 
 } // namespace
@@ -210,28 +224,22 @@ void AchievementManager::EarnAchievement(int n)
 
 bool AchievementManager::AreAllBuildingsDestroyed(const vystl::vector<PropState>& props)
 {
-    for (const PropState& prop : props) {
-        if (!IsBuilding(prop.mCommonName))
-            continue;
-        const bool standing =
-            prop.miState != K_PROP_EXPLODED && prop.miState != K_PROP_DESTROYED && prop.mbHasCollision;
-        if (standing)
-            return false;
-    }
-    return true;
+    return std::none_of(props.begin(), props.end(), [](const PropState& prop) {
+        return IsStandingBuilding(prop.mCommonName, prop.miState, prop.mbHasCollision);
+    });
 }
 
 bool AchievementManager::AreAllBuildingsDestroyed()
 {
-    vystl::vector<PropState> props;
+    // Read from the props where they are: no list of their states is made.
     for (const Prop* prop : WorldScreenProps::mPropManager.GetCurrentProps()) {
         if (!prop || !prop->getPropType())
             continue;
-        props.push_back(PropState{prop->getPropType()->getCommonName(),
-                                  static_cast<std::int32_t>(prop->getCurrentState()),
-                                  prop->getHasCollision()});
+        if (IsStandingBuilding(prop->getPropType()->getCommonName(),
+                               static_cast<std::int32_t>(prop->getCurrentState()), prop->getHasCollision()))
+            return false;
     }
-    return AreAllBuildingsDestroyed(props);
+    return true;
 }
 
 void AchievementManager::OnEventStart()

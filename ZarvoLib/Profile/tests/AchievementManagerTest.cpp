@@ -499,6 +499,8 @@ TEST_F(AchievementManagerTest, RazedWhenNoBuildingIsStanding)
         {"without collision", {{u"building_shed01", 3, false}}, true},
         {"one of two still standing", {{u"building_a", 5, true}, {u"building_b", 4, true}}, false},
         {"too short a name", {{u"building", 0, true}}, false},
+        {"the word inside, in mixed case", {{u"old_BuIlDiNg_x", 0, true}}, false},
+        {"the word cut short", {{u"buildin_g", 0, true}, {u"xbuildin", 0, true}}, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(AM::AreAllBuildingsDestroyed(c.maProps), c.mbExpected) << c.mWhat;
