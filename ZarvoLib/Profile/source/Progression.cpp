@@ -1,5 +1,6 @@
 #include "ZarvoLibProfile/Progression.h"
 
+#include <charconv>
 #include <string>
 
 #include "ZarvoLibNetwork/Challenge.h"
@@ -33,6 +34,26 @@ vystl::wstring Decimal(int value)
 {
     const std::string digits = std::to_string(value);
     return vystl::wstring(digits.begin(), digits.end());
+}
+
+// Writes the level's name over name: the mode's prefix (none for another mode), then the level's
+// number in decimal. The text is built in place, so a kept name makes no heap call.
+const vystl::wstring& WriteLevelName(vystl::wstring& name, Progression::EGameMode mode, int locationIndex,
+                                     int intersectionNumber)
+{
+    name.clear();
+    if (mode == Progression::E_GAME_MODE_CLASSIC)
+        name = Levels::K_CLASSIC_STRING;
+    else if (mode == Progression::E_GAME_MODE_ARCADE)
+        name = Levels::K_ARCADE_STRING;
+    else if (mode == Progression::E_GAME_MODE_ENDLESS)
+        name = Levels::K_ENDLESS_STRING;
+    char digits[16];
+    const char* end =
+        std::to_chars(digits, digits + sizeof digits, locationIndex * 3 + intersectionNumber).ptr;
+    for (const char* digit = digits; digit != end; ++digit)
+        name.push_back(static_cast<char16_t>(*digit));
+    return name;
 }
 
 // The stars of the level held by the current profile player; 0 for a level without a record.
@@ -281,14 +302,9 @@ vystl::wstring Progression::GetJunctionSignForEventID(int eventId)
 
 vystl::wstring Progression::GetLevelName(EGameMode mode, int locationIndex, int intersectionNumber)
 {
-    vystl::wstring prefix;
-    if (mode == E_GAME_MODE_CLASSIC)
-        prefix = Levels::K_CLASSIC_STRING;
-    else if (mode == E_GAME_MODE_ARCADE)
-        prefix = Levels::K_ARCADE_STRING;
-    else if (mode == E_GAME_MODE_ENDLESS)
-        prefix = Levels::K_ENDLESS_STRING;
-    return prefix + Decimal(locationIndex * 3 + intersectionNumber);
+    vystl::wstring name;
+    WriteLevelName(name, mode, locationIndex, intersectionNumber);
+    return name;
 }
 
 bool Progression::IsIntersectionLocked(int intersectionIndex)
@@ -314,10 +330,17 @@ std::int32_t Progression::GetIntersectionStarsWon(int intersectionIndex)
 
 std::int32_t Progression::GetLocationStarsWon(int locationIndex)
 {
+    // The names are written into one kept from call to call (the aftermath counts every
+    // location's stars in play), given room for any level's name.
+    static vystl::wstring name = [] {
+        vystl::wstring room;
+        room.reserve(32);
+        return room;
+    }();
     std::int32_t stars = 0;
     for (EGameMode mode : {E_GAME_MODE_CLASSIC, E_GAME_MODE_ARCADE, E_GAME_MODE_ENDLESS})
         for (int number = 1; number <= 3; ++number)
-            stars += StarsOf(GetLevelName(mode, locationIndex, number));
+            stars += StarsOf(WriteLevelName(name, mode, locationIndex, number));
     return stars;
 }
 
