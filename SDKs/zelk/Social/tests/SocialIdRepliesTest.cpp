@@ -6,6 +6,9 @@
 
 #include "CoreFixture.h"
 #include "fnd/Conversions.h"
+#include "fnd/Json.h"
+#include "zelkengine/ChainedRequest.h"
+#include "zelkengine/ChainedRequestManager.h"
 #include "zelkengine/CoreController.h"
 #include "zelksocial/SocialIdReplies.h"
 
@@ -26,6 +29,27 @@ std::shared_ptr<SocialUser> Friend(const std::string& appUserId, const std::stri
         user->briselUserId = briselId;
     return user;
 }
+
+// A chained request waiting for every answer to one request id, writing down the events it takes.
+class AnswerWaiter : public zelk::ChainedRequest {
+public:
+    AnswerWaiter(zelk::Engine& engine, int requestId, std::vector<Event>& taken)
+        : ChainedRequest(engine), miRequestId(requestId), mTaken(taken)
+    {
+    }
+    bool isWaitingForResponseFromRequestId(int requestId, int) const override
+    {
+        return requestId == miRequestId;
+    }
+    void handleResponseFromRequestId(int requestId, int event, const fnd::Value& data) override
+    {
+        mTaken.push_back({event, requestId, data});
+    }
+
+private:
+    int miRequestId;
+    std::vector<Event>& mTaken;
+};
 
 class SocialIdRepliesTest : public testing::Test {
 protected:
@@ -238,6 +262,67 @@ TEST_F(SocialIdRepliesTest, MessageTemplatePostsOnTheWallItWasAskedFor)
     EXPECT_EQ(events(), (std::vector<int>{144, 144}));
     EXPECT_EQ(mEvents[0].data, fnd::Value(-3));
     EXPECT_TRUE(mEvents[1].data.isNull());
+}
+
+// Every state these replies read, once with an error and once with a document that holds nothing:
+// the events (number, request id, result; "by chain" when a chained request waiting for the
+// request took it), the states queued and whether the response queue is still held afterwards.
+TEST_F(SocialIdRepliesTest, EveryStateWithAnErrorAndWithNothingFound)
+{
+    struct Case {
+        int state;
+        const char* error;
+        const char* empty;
+    };
+    const Case cases[] = {
+        {54, "99@-1 error; 276 by chain @21 error; held",
+         R"(276 by chain @21 {"errorType":"","errorField":"","errorCode":"-1001","errorReason":"","errorSeverity":""}; held)"},
+        {55, "99@-1 error; 278 by chain @21 error; held", "277 by chain @21 null; held"},
+        {56, "99@-1 error; 102@21 error; held", R"(103@21 {"friendsList":[]}; held)"},
+        {57, "99@-1 error; 280 by chain @21 error; held", "279 by chain @21 {}; held"},
+        {58, "99@-1 error; 66 by chain @21 error; held", "queue 60; held"},
+        {59, "99@-1 error; 81@21 error; held", R"(80@21 {"leaderkey":[]}; held)"},
+        {60, "99@-1 error; 66 by chain @21 error; released", "released"},
+        {61, "99@-1 error; 83@21 error; held", "82@21 null; held"},
+        {62, "99@-1 error; 66 by chain @21 error; held", "held"},
+        {63, "99@-1 error; 66 by chain @21 error; held", "held"},
+        {64, "99@-1 error; 66 by chain @21 error; held", "held"},
+        {65, "99@-1 error; 85 by chain @21 error; held", R"(84 by chain @21 {"achievementList":[]}; held)"},
+        {66, "99@-1 error; 87@21 error; held", "86@21 null; held"},
+        {67, "99@-1 error; 85 by chain @21 error; held", "queue 65; held"},
+        {70, "99@-1 error; 105 by chain @21 error; held",
+         R"(104 by chain @21 {"idPairs":[],"resultCode":"0"}; held)"},
+    };
+    std::vector<Event> chained;
+    mCore.engine().chainedRequests().addChainedRequest(
+        std::make_shared<AnswerWaiter>(mCore.engine(), 21, chained));
+    auto outcome = [this, &chained](int state, const std::string& text) {
+        mEvents.clear();
+        chained.clear();
+        mCore.engine().controller().requestsQ().clear();
+        mCore.engine().controller().setResponseInPending(true);
+        reply(state, text, 21);
+        // The error reply's result, as the game and the requester receive it.
+        const std::string error = R"({"errorType":"t","errorField":"","errorCode":"-4","errorReason":"r",)"
+                                  R"("errorSeverity":""})";
+        std::string out;
+        auto note = [&out, &error](const Event& e, const char* how) {
+            const std::string data = fnd::toJson(e.data).value_or("?");
+            out += std::to_string(e.event) + how + std::to_string(e.requestId) + " " +
+                   (data == error ? "error" : data) + "; ";
+        };
+        for (const Event& e : mEvents)
+            note(e, "@");
+        for (const Event& e : chained)
+            note(e, " by chain @");
+        for (int queued : queuedStates())
+            out += "queue " + std::to_string(queued) + "; ";
+        return out + (mCore.engine().controller().responseInPending() ? "held" : "released");
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(outcome(c.state, R"(<error type="t" code="-4" reason="r"/>)"), c.error) << c.state;
+        EXPECT_EQ(outcome(c.state, "<r/>"), c.empty) << c.state;
+    }
 }
 
 } // namespace
