@@ -12,6 +12,7 @@
 #include "fnd/Bundle.h"
 #include "fnd/FileManager.h"
 #include "fnd/RunLoop.h"
+#include "zelkengine/ChainedRequest.h"
 #include "zelkcore/CoreSdk.h"
 
 namespace zelkTest {
@@ -30,6 +31,27 @@ inline std::vector<int> EventIds(const std::vector<RecordedEvent>& events)
         out.push_back(e.event);
     return out;
 }
+
+// A chained request waiting for every answer to one request id, writing down the events it takes.
+class AnswerWaiter : public zelk::ChainedRequest {
+public:
+    AnswerWaiter(zelk::Engine& engine, int requestId, std::vector<RecordedEvent>& taken)
+        : ChainedRequest(engine), miRequestId(requestId), mTaken(taken)
+    {
+    }
+    bool isWaitingForResponseFromRequestId(int requestId, int) const override
+    {
+        return requestId == miRequestId;
+    }
+    void handleResponseFromRequestId(int requestId, int event, const fnd::Value& data) override
+    {
+        mTaken.push_back({event, requestId, data});
+    }
+
+private:
+    int miRequestId;
+    std::vector<RecordedEvent>& mTaken;
+};
 
 class CoreHarness {
 public:

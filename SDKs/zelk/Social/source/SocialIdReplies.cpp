@@ -95,119 +95,100 @@ std::optional<std::string> SocialIdReplies::secondsToExpiration(const std::strin
     return std::to_string(seconds);
 }
 
-void SocialIdReplies::handle(const ResponseRecord& response)
-{
-    Engine& engine = mSdk.engine();
-    const int state = response.state;
-    const int id = response.requestId;
-    // The reply may carry a session key: only its state and length are logged.
-    engine.debugLog().print("response: " + std::to_string(response.response.size()) +
-                            " characters State: " + std::to_string(state));
-    if (state == K_STATE_BR_LAST_WITH_OWN_EVENT) {
-        messageTemplate(response);
-        return;
-    }
-    const std::optional<fnd::XmlDoc> doc = fnd::XmlDoc::parse(response.response);
-    auto nodes = [&doc](const char* path) { return doc ? doc->xpath(path) : std::vector<fnd::XmlNode>(); };
-    CoreController& controller = engine.controller();
-    SocialIdValues& values = mSdk.requests().socialId();
+// A reply as its steps read it: the document's nodes and what the steps update.
+struct SocialIdReplies::Reply {
+    Engine& engine;
+    const int id;
+    const std::optional<fnd::XmlDoc>& doc;
+    CoreController& controller;
+    SocialIdValues& values;
 
-    const std::vector<fnd::XmlNode> errors = nodes("//error");
-    if (!errors.empty()) {
-        const fnd::Value error(errorDictionary(errors.front()));
-        engine.switchboard().sendGameEvent(K_EVENT_SOCIAL_ID_ERROR, -1, error);
-        switch (state) {
-        case K_STATE_BR_GET_USER_INDIRECT:
-            engine.eventsSendByCRManager(K_EVENT_BRISEL_USER_FAILED, id, error);
-            break;
-        case K_STATE_BR_POST_USER:
-            engine.eventsSendByCRManager(K_EVENT_BRISEL_USER_CREATE_FAILED, id, error);
-            break;
-        case K_STATE_BR_FRIENDS_USERLIST:
-            mHub.friendsArray.clear();
-            engine.eventsSend(K_EVENT_BRISEL_FRIENDS_FAILED, id, error);
-            break;
-        case K_STATE_BR_GET_TOKEN:
-            engine.eventsSendByCRManager(K_EVENT_BRISEL_TOKEN_FAILED, id, error);
-            break;
-        case K_STATE_BR_GET_FRIENDS_LEADERBOARD:
-            engine.eventsSend(K_EVENT_FRIENDS_LEADERBOARD_FAILED, id, error);
-            break;
-        case K_STATE_BR_POST_STATS:
-            engine.eventsSend(K_EVENT_STATS_POST_FAILED, id, error);
-            break;
-        case K_STATE_BR_GET_ACHIEVEMENTS:
-        case K_STATE_BR_GET_ACHIEVEMENT_TYPES:
-            engine.eventsSendByCRManager(K_EVENT_ACHIEVEMENTS_FAILED, id, error);
-            break;
-        case K_STATE_BR_POST_ACHIEVEMENT:
-            engine.eventsSend(K_EVENT_ACHIEVEMENT_POST_FAILED, id, error);
-            break;
-        case K_STATE_BR_GET_IDS:
-            engine.eventsSendByCRManager(K_EVENT_ID_PAIRS_FAILED, id, error);
-            break;
-        default:
-            engine.eventsSendByCRManager(K_EVENT_SOCIAL_ID_LEADERBOARD_FAILED, id, error);
-            break;
-        }
-        // The controller holds the response queue after a state-60 reply until it is read.
-        if (state == K_STATE_BR_FRIENDS_USERLIST_IDS)
-            controller.setResponseInPending(false);
-        return;
+    std::vector<fnd::XmlNode> nodes(const char* path) const
+    {
+        return doc ? doc->xpath(path) : std::vector<fnd::XmlNode>();
+    }
+};
+
+struct SocialIdReplies::Steps {
+    using Step = void (*)(SocialIdReplies& replies, const Reply& reply);
+    // Whom a failure event goes to: the requester's owner, or through the chained request manager.
+    enum class Sender { K_OWNER, K_CHAINED };
+
+    struct Row {
+        int state;
+        Step step;
+        int failureEvent;
+        Sender failureSender;
+    };
+
+    static void send(const Reply& reply, Sender sender, int event, const fnd::Value& data)
+    {
+        if (sender == Sender::K_OWNER)
+            reply.engine.eventsSend(event, reply.id, data);
+        else
+            reply.engine.eventsSendByCRManager(event, reply.id, data);
     }
 
-    switch (state) {
-    case K_STATE_BR_GET_USER_INDIRECT: {
+    // The user's Brisel id from the first resource's URI; without one, the user is not found.
+    static void userIndirect(SocialIdReplies&, const Reply& reply)
+    {
         std::optional<std::string> uri;
-        for (const fnd::XmlNode& resources : nodes("//Resources")) {
+        for (const fnd::XmlNode& resources : reply.nodes("//Resources")) {
             const std::vector<fnd::XmlNode> found = resources.childrenNamed("URI");
             if (!found.empty()) {
                 uri = found.front().stringValue();
                 break;
             }
         }
-        if (uri) {
-            const std::string briselId =
-                uri->size() > K_URI_PREFIX_LENGTH ? uri->substr(K_URI_PREFIX_LENGTH) : "";
-            engine.eventsSendByCRManager(K_EVENT_BRISEL_USER, id,
-                                         fnd::Dictionary{{"briselUserId", briselId}});
-        } else {
-            engine.eventsSendByCRManager(
-                K_EVENT_BRISEL_USER_FAILED, id,
+        if (!uri) {
+            reply.engine.eventsSendByCRManager(
+                K_EVENT_BRISEL_USER_FAILED, reply.id,
                 createStandardErrorDictionary("", "", std::to_string(K_ERROR_NO_BRISEL_USER), "", ""));
+            return;
         }
-        break;
+        const std::string briselId =
+            uri->size() > K_URI_PREFIX_LENGTH ? uri->substr(K_URI_PREFIX_LENGTH) : "";
+        reply.engine.eventsSendByCRManager(K_EVENT_BRISEL_USER, reply.id,
+                                           fnd::Dictionary{{"briselUserId", briselId}});
     }
-    case K_STATE_BR_POST_USER:
-        engine.eventsSendByCRManager(K_EVENT_BRISEL_USER_CREATED, id, fnd::Value());
-        break;
-    case K_STATE_BR_FRIENDS_USERLIST: {
-        for (const fnd::XmlNode& user : nodes("//User")) {
+
+    static void userCreated(SocialIdReplies&, const Reply& reply)
+    {
+        reply.engine.eventsSendByCRManager(K_EVENT_BRISEL_USER_CREATED, reply.id, fnd::Value());
+    }
+
+    // The friends' Brisel ids by their application user ids; the id map and the game get them all.
+    static void friendsUserlist(SocialIdReplies& replies, const Reply& reply)
+    {
+        std::vector<std::shared_ptr<SocialUser>>& friends = replies.mHub.friendsArray;
+        for (const fnd::XmlNode& user : reply.nodes("//User")) {
             const std::optional<std::string> briselId = childText(user, "briselUserId");
             const std::optional<std::string> appUserId = childText(user, "applicationUserId");
             if (!appUserId)
                 continue;
-            for (const auto& social : mHub.friendsArray)
+            for (const auto& social : friends)
                 if (social->briselApplicationUserId == appUserId) {
                     social->briselUserId = briselId.value_or(std::string());
                     break;
                 }
         }
         fnd::Array pairs;
-        fnd::Array friends;
-        for (const auto& social : mHub.friendsArray) {
+        fnd::Array list;
+        for (const auto& social : friends) {
             pairs.push_back(idPair(social->briselApplicationUserId, social->briselUserId));
-            friends.push_back(fnd::Value(fnd::ObjectRef(social)));
+            list.push_back(fnd::Value(fnd::ObjectRef(social)));
         }
-        if (links.updateIdMap)
-            links.updateIdMap(pairs);
-        engine.eventsSend(K_EVENT_BRISEL_FRIENDS, id, fnd::Dictionary{{"friendsList", friends}});
-        break;
+        if (replies.links.updateIdMap)
+            replies.links.updateIdMap(pairs);
+        reply.engine.eventsSend(K_EVENT_BRISEL_FRIENDS, reply.id, fnd::Dictionary{{"friendsList", list}});
     }
-    case K_STATE_BR_GET_TOKEN: {
+
+    // The last token's session key and, when its expiration reads, the seconds to it.
+    static void token(SocialIdReplies&, const Reply& reply)
+    {
         std::optional<std::string> sessionKey;
         std::string expiration;
-        for (const fnd::XmlNode& token : nodes("//Token")) {
+        for (const fnd::XmlNode& token : reply.nodes("//Token")) {
             sessionKey = childOrEmpty(token, "sessionKey");
             expiration = childOrEmpty(token, "expirationDate");
         }
@@ -217,54 +198,63 @@ void SocialIdReplies::handle(const ResponseRecord& response)
             if (const std::optional<std::string> seconds = secondsToExpiration(expiration))
                 data.set("secondsToExpiration", *seconds);
         }
-        engine.eventsSendByCRManager(K_EVENT_BRISEL_TOKEN, id, data);
-        break;
+        reply.engine.eventsSendByCRManager(K_EVENT_BRISEL_TOKEN, reply.id, data);
     }
-    case K_STATE_BR_GET_LEADERBOARD: {
+
+    // The top statistics by Brisel user id; their users are asked for next (state 60).
+    static void leaderboard(SocialIdReplies& replies, const Reply& reply)
+    {
         fnd::Dictionary leaderboard;
         std::string list;
-        for (const fnd::XmlNode& stat : nodes("//Stat")) {
+        for (const fnd::XmlNode& stat : reply.nodes("//Stat")) {
             const std::string userId = childOrEmpty(stat, "userId");
             list += userId + ",";
             leaderboard.set(userId, fnd::Dictionary{{"value", childOrEmpty(stat, "value")},
                                                     {"rank", childOrEmpty(stat, "rank")},
                                                     {"metadata", metadataOf(stat)}});
         }
-        mHub.leaderboards[id] = std::move(leaderboard);
+        replies.mHub.leaderboards[reply.id] = std::move(leaderboard);
         if (!list.empty())
             list.pop_back();
-        values.friendsList = list;
-        controller.addState(K_STATE_BR_FRIENDS_USERLIST_IDS, id);
-        break;
+        reply.values.friendsList = list;
+        reply.controller.addState(K_STATE_BR_FRIENDS_USERLIST_IDS, reply.id);
     }
-    case K_STATE_BR_GET_FRIENDS_LEADERBOARD: {
+
+    // The friends' and the user's own statistics as ranked users, in rank order.
+    static void friendsLeaderboard(SocialIdReplies& replies, const Reply& reply)
+    {
+        const SocialIdHub& hub = replies.mHub;
+        const std::optional<std::string>& ownId = reply.values.currentUserBriselId;
         std::vector<std::shared_ptr<SocialUser>> ranked;
-        for (const fnd::XmlNode& stat : nodes("//Stat")) {
+        for (const fnd::XmlNode& stat : reply.nodes("//Stat")) {
             const std::optional<std::string> userId = childText(stat, "userId");
             if (!userId)
                 continue;
-            for (const auto& social : mHub.friendsArray)
+            for (const auto& social : hub.friendsArray)
                 if (social->briselUserId && *social->briselUserId == *userId) {
                     ranked.push_back(rankedUser(*social, stat));
                     break;
                 }
-            if (values.currentUserBriselId && *values.currentUserBriselId == *userId && mHub.currentUser)
-                ranked.push_back(rankedUser(*mHub.currentUser, stat));
+            if (ownId && *ownId == *userId && hub.currentUser)
+                ranked.push_back(rankedUser(*hub.currentUser, stat));
         }
         std::stable_sort(ranked.begin(), ranked.end(),
                          [](const auto& a, const auto& b) { return a->rank < b->rank; });
         fnd::Array list;
         for (const auto& social : ranked)
             list.push_back(fnd::Value(fnd::ObjectRef(social)));
-        engine.eventsSend(K_EVENT_FRIENDS_LEADERBOARD, id, fnd::Dictionary{{"leaderkey", list}});
-        break;
+        reply.engine.eventsSend(K_EVENT_FRIENDS_LEADERBOARD, reply.id, fnd::Dictionary{{"leaderkey", list}});
     }
-    case K_STATE_BR_FRIENDS_USERLIST_IDS: {
-        const fnd::Dictionary old = mHub.leaderboards[id];
+
+    // The leaderboard's users: its entries keyed again by Haldrim id, the id map updated, the
+    // users' request started and the response queue released.
+    static void leaderboardUsers(SocialIdReplies& replies, const Reply& reply)
+    {
+        const fnd::Dictionary old = replies.mHub.leaderboards[reply.id];
         fnd::Dictionary leaderboard;
         fnd::Array pairs;
         std::vector<std::string> haldrimIds;
-        for (const fnd::XmlNode& user : nodes("//User")) {
+        for (const fnd::XmlNode& user : reply.nodes("//User")) {
             if (childText(user, "application") != std::optional<std::string>("haldrim"))
                 continue;
             const std::string appUserId = childOrEmpty(user, "applicationUserId");
@@ -278,63 +268,135 @@ void SocialIdReplies::handle(const ResponseRecord& response)
                 leaderboard.set(appUserId, copy);
             }
         }
-        if (links.updateIdMap)
-            links.updateIdMap(pairs);
-        mHub.leaderboards[id] = std::move(leaderboard);
-        values.requestId = id;
-        if (links.startLeaderboardUsers)
-            links.startLeaderboardUsers(id, haldrimIds);
-        controller.setResponseInPending(false);
-        break;
+        if (replies.links.updateIdMap)
+            replies.links.updateIdMap(pairs);
+        replies.mHub.leaderboards[reply.id] = std::move(leaderboard);
+        reply.values.requestId = reply.id;
+        if (replies.links.startLeaderboardUsers)
+            replies.links.startLeaderboardUsers(reply.id, haldrimIds);
+        reply.controller.setResponseInPending(false);
     }
-    case K_STATE_BR_POST_STATS:
-        engine.eventsSend(K_EVENT_STATS_POSTED, id, fnd::Value());
-        break;
-    case K_STATE_BR_POST_ACHIEVEMENT:
-        engine.eventsSend(K_EVENT_ACHIEVEMENT_POSTED, id, fnd::Value());
-        break;
-    case K_STATE_BR_GET_ACHIEVEMENTS: {
-        for (const fnd::XmlNode& achievement : nodes("//Achievement")) {
+
+    static void statsPosted(SocialIdReplies&, const Reply& reply)
+    {
+        reply.engine.eventsSend(K_EVENT_STATS_POSTED, reply.id, fnd::Value());
+    }
+
+    static void achievementPosted(SocialIdReplies&, const Reply& reply)
+    {
+        reply.engine.eventsSend(K_EVENT_ACHIEVEMENT_POSTED, reply.id, fnd::Value());
+    }
+
+    // The user's counts marked on the achievement types; the game gets every type.
+    static void achievements(SocialIdReplies& replies, const Reply& reply)
+    {
+        const std::vector<std::shared_ptr<SocialAchievement>>& types = replies.mHub.achievementTypes;
+        for (const fnd::XmlNode& achievement : reply.nodes("//Achievement")) {
             const std::string typeId = childOrEmpty(achievement, "achievementTypeId");
             const int count = fnd::intValue(fnd::Value(childOrEmpty(achievement, "count")));
-            for (const auto& type : mHub.achievementTypes)
+            for (const auto& type : types)
                 if (type->achievementId == typeId) {
                     type->count = count;
                     type->userHasAchievement = true;
                 }
         }
         fnd::Array list;
-        for (const auto& type : mHub.achievementTypes)
+        for (const auto& type : types)
             list.push_back(fnd::Value(fnd::ObjectRef(type)));
-        engine.eventsSendByCRManager(K_EVENT_ACHIEVEMENTS, id, fnd::Dictionary{{"achievementList", list}});
-        break;
+        reply.engine.eventsSendByCRManager(K_EVENT_ACHIEVEMENTS, reply.id,
+                                           fnd::Dictionary{{"achievementList", list}});
     }
-    case K_STATE_BR_GET_ACHIEVEMENT_TYPES: {
+
+    // The achievement types, each from its children's texts; the user's achievements come next.
+    static void achievementTypes(SocialIdReplies& replies, const Reply& reply)
+    {
         std::vector<std::shared_ptr<SocialAchievement>> types;
-        for (const fnd::XmlNode& type : nodes("//AchievementType")) {
+        for (const fnd::XmlNode& type : reply.nodes("//AchievementType")) {
             fnd::Dictionary map;
             for (const fnd::XmlNode& child : type.children())
                 map.set(child.name(), child.stringValue());
             types.push_back(SocialAchievement::fromDictionary(map));
         }
-        mHub.achievementTypes = std::move(types);
-        values.hasAchievementTypes = true;
-        controller.addState(K_STATE_BR_GET_ACHIEVEMENTS, id);
-        break;
+        replies.mHub.achievementTypes = std::move(types);
+        reply.values.hasAchievementTypes = true;
+        reply.controller.addState(K_STATE_BR_GET_ACHIEVEMENTS, reply.id);
     }
-    case K_STATE_BR_GET_IDS: {
+
+    // The Haldrim users' id pairs.
+    static void idPairs(SocialIdReplies&, const Reply& reply)
+    {
         fnd::Array pairs;
-        for (const fnd::XmlNode& user : nodes("//User"))
+        for (const fnd::XmlNode& user : reply.nodes("//User"))
             if (childText(user, "application") == std::optional<std::string>("haldrim"))
                 pairs.push_back(
                     idPair(childOrEmpty(user, "applicationUserId"), childOrEmpty(user, "briselUserId")));
-        engine.eventsSendByCRManager(K_EVENT_ID_PAIRS, id,
-                                     fnd::Dictionary{{"idPairs", pairs}, {"resultCode", "0"}});
-        break;
+        reply.engine.eventsSendByCRManager(K_EVENT_ID_PAIRS, reply.id,
+                                           fnd::Dictionary{{"idPairs", pairs}, {"resultCode", "0"}});
     }
-    default:
-        break;
+
+    // An error reply: the game hears of it first, then the requester hears the state's failure.
+    static void failure(SocialIdReplies& replies, const Reply& reply, const Row* row,
+                        const fnd::XmlNode& error)
+    {
+        const fnd::Value data(errorDictionary(error));
+        reply.engine.switchboard().sendGameEvent(K_EVENT_SOCIAL_ID_ERROR, -1, data);
+        if (row && row->state == K_STATE_BR_FRIENDS_USERLIST)
+            replies.mHub.friendsArray.clear();
+        send(reply, row ? row->failureSender : Sender::K_CHAINED,
+             row ? row->failureEvent : int(K_EVENT_SOCIAL_ID_LEADERBOARD_FAILED), data);
+        // The controller holds the response queue after a state-60 reply until it is read.
+        if (row && row->state == K_STATE_BR_FRIENDS_USERLIST_IDS)
+            reply.controller.setResponseInPending(false);
     }
+
+    static const Row kRows[];
+
+    // The row of the state; none for a state these replies only answer when it fails.
+    static const Row* rowOf(int state);
+};
+
+const SocialIdReplies::Steps::Row SocialIdReplies::Steps::kRows[] = {
+    {K_STATE_BR_GET_USER_INDIRECT, userIndirect, K_EVENT_BRISEL_USER_FAILED, Sender::K_CHAINED},
+    {K_STATE_BR_POST_USER, userCreated, K_EVENT_BRISEL_USER_CREATE_FAILED, Sender::K_CHAINED},
+    {K_STATE_BR_FRIENDS_USERLIST, friendsUserlist, K_EVENT_BRISEL_FRIENDS_FAILED, Sender::K_OWNER},
+    {K_STATE_BR_GET_TOKEN, token, K_EVENT_BRISEL_TOKEN_FAILED, Sender::K_CHAINED},
+    {K_STATE_BR_GET_LEADERBOARD, leaderboard, K_EVENT_SOCIAL_ID_LEADERBOARD_FAILED, Sender::K_CHAINED},
+    {K_STATE_BR_GET_FRIENDS_LEADERBOARD, friendsLeaderboard, K_EVENT_FRIENDS_LEADERBOARD_FAILED,
+     Sender::K_OWNER},
+    {K_STATE_BR_FRIENDS_USERLIST_IDS, leaderboardUsers, K_EVENT_SOCIAL_ID_LEADERBOARD_FAILED,
+     Sender::K_CHAINED},
+    {K_STATE_BR_POST_STATS, statsPosted, K_EVENT_STATS_POST_FAILED, Sender::K_OWNER},
+    {K_STATE_BR_GET_ACHIEVEMENTS, achievements, K_EVENT_ACHIEVEMENTS_FAILED, Sender::K_CHAINED},
+    {K_STATE_BR_POST_ACHIEVEMENT, achievementPosted, K_EVENT_ACHIEVEMENT_POST_FAILED, Sender::K_OWNER},
+    {K_STATE_BR_GET_ACHIEVEMENT_TYPES, achievementTypes, K_EVENT_ACHIEVEMENTS_FAILED, Sender::K_CHAINED},
+    {K_STATE_BR_GET_IDS, idPairs, K_EVENT_ID_PAIRS_FAILED, Sender::K_CHAINED},
+};
+
+const SocialIdReplies::Steps::Row* SocialIdReplies::Steps::rowOf(int state)
+{
+    for (const Row& row : kRows)
+        if (row.state == state)
+            return &row;
+    return nullptr;
+}
+
+void SocialIdReplies::handle(const ResponseRecord& response)
+{
+    Engine& engine = mSdk.engine();
+    // The reply may carry a session key: only its state and length are logged.
+    engine.debugLog().print("response: " + std::to_string(response.response.size()) +
+                            " characters State: " + std::to_string(response.state));
+    if (response.state == K_STATE_BR_LAST_WITH_OWN_EVENT) {
+        messageTemplate(response);
+        return;
+    }
+    const std::optional<fnd::XmlDoc> doc = fnd::XmlDoc::parse(response.response);
+    const Reply reply{engine, response.requestId, doc, engine.controller(), mSdk.requests().socialId()};
+    const Steps::Row* row = Steps::rowOf(response.state);
+    if (const std::vector<fnd::XmlNode> errors = reply.nodes("//error"); !errors.empty())
+        Steps::failure(*this, reply, row, errors.front());
+    else if (row)
+        row->step(*this, reply);
 }
 
 void SocialIdReplies::messageTemplate(const ResponseRecord& response)

@@ -7,7 +7,6 @@
 #include "CoreFixture.h"
 #include "fnd/Conversions.h"
 #include "fnd/Json.h"
-#include "zelkengine/ChainedRequest.h"
 #include "zelkengine/ChainedRequestManager.h"
 #include "zelkengine/CoreController.h"
 #include "zelksocial/SocialIdReplies.h"
@@ -29,27 +28,6 @@ std::shared_ptr<SocialUser> Friend(const std::string& appUserId, const std::stri
         user->briselUserId = briselId;
     return user;
 }
-
-// A chained request waiting for every answer to one request id, writing down the events it takes.
-class AnswerWaiter : public zelk::ChainedRequest {
-public:
-    AnswerWaiter(zelk::Engine& engine, int requestId, std::vector<Event>& taken)
-        : ChainedRequest(engine), miRequestId(requestId), mTaken(taken)
-    {
-    }
-    bool isWaitingForResponseFromRequestId(int requestId, int) const override
-    {
-        return requestId == miRequestId;
-    }
-    void handleResponseFromRequestId(int requestId, int event, const fnd::Value& data) override
-    {
-        mTaken.push_back({event, requestId, data});
-    }
-
-private:
-    int miRequestId;
-    std::vector<Event>& mTaken;
-};
 
 class SocialIdRepliesTest : public testing::Test {
 protected:
@@ -295,7 +273,7 @@ TEST_F(SocialIdRepliesTest, EveryStateWithAnErrorAndWithNothingFound)
     };
     std::vector<Event> chained;
     mCore.engine().chainedRequests().addChainedRequest(
-        std::make_shared<AnswerWaiter>(mCore.engine(), 21, chained));
+        std::make_shared<zelkTest::AnswerWaiter>(mCore.engine(), 21, chained));
     auto outcome = [this, &chained](int state, const std::string& text) {
         mEvents.clear();
         chained.clear();

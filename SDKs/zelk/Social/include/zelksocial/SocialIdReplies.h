@@ -100,6 +100,10 @@ public:
 private:
     void messageTemplate(const ResponseRecord& response);
 
+    // A reply's steps, one per state, and the row of each state (SocialIdReplies.cpp).
+    struct Reply;
+    struct Steps;
+
     CoreSdk& mSdk;
     SocialIdHub mHub;
 };
