@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "CoreFixture.h"
+#include "fnd/Json.h"
+#include "zelkengine/ChainedRequestManager.h"
 #include "zelkengine/CoreController.h"
 
 namespace {
@@ -279,6 +281,123 @@ struct IpLocationCase {
     int event;
     const char* data;
 };
+
+// Every state the handler reads itself, with a full success, a plain failure, a failure of its own
+// (-10000 or below) and a text that is no JSON: the events the game receives and those a chained
+// request waiting for the request takes, the links called and the user information written.
+TEST(ReplyHandlerStatesTest, EveryStateWithEachKindOfReply)
+{
+    const char* const replies[] = {
+        R"({"resultCode":0,"encryptedToken":"t","userId":"u","appDisabled":1,"eventsDisabled":[5],)"
+        R"("enabled":true,"authSrc":["fb"],"displayName":"Ann","countryCode":"FR",)"
+        R"("switchPair":[{"switchName":"pelmarLogoDisabled","switchOn":true}]})",
+        R"({"resultCode":-3,"message":"m"})",
+        R"({"resultCode":-10003})",
+        "not json",
+    };
+    struct Case {
+        int state;
+        const char* outcomes[4];
+    };
+    const Case cases[] = {
+        {1,
+         {"delete 4; 1@21 null; info 0 token - -", R"(2@21 "-3"; info 0 token - -)",
+          R"(2@21 "-10003"; info 0 token - -)", R"(2@21 "-1"; info 0 token - -)"}},
+        {6,
+         {R"(261 by chain @21 {"encryptedToken":"t","userId":"u","resultCode":0}; info 0 token - -)",
+          R"(262 by chain @21 {"errorType":"","errorField":"","errorCode":"-3","errorReason":"m","errorSeverity":""}; info 0 token - -)",
+          R"(262 by chain @21 {"errorType":"","errorField":"","errorCode":"-10003","errorReason":"","errorSeverity":""}; info 0 token - -)",
+          "262 by chain @21 null; info 0 token - -"}},
+        {10, {"info off 1 token - -", "info 0 token - -", "info 0 token - -", "info 0 token - -"}},
+        {11,
+         {"4 by chain @21 null; info 0 token - -", R"(5 by chain @21 "-3"; info 0  - -)",
+          R"(5 by chain @21 "-10003"; info 0  - -)", R"(5 by chain @21 "-1"; info 0  - -)"}},
+        {12,
+         {R"(40@21 "0"; info 0 token - -)", R"(41@21 "-3"; info 0 token - -)",
+          R"(41@21 "-10003"; info 0 token - -)", R"(41@21 "-1"; info 0 token - -)"}},
+        {25,
+         {R"(53@21 "1"; info 0 token - -)", R"(36@21 "-3"; info 0 token - -)",
+          R"(54@21 "-10003"; info 0 token - -)", R"(36@21 "-1"; info 0 token - -)"}},
+        {34, {"info 0 token registered Ann -", "info 0 token - -", "info 0 token - -", "info 0 token - -"}},
+        {52,
+         {"switches 0001; 293 by chain @21 null; info 0 token - -", "36 by chain @21 null; info 0 token - -",
+          "294 by chain @21 null; info 0 token - -", "36 by chain @21 null; info 0 token - -"}},
+        {74,
+         {R"(283 by chain @21 "FR"; info 0 token - FR)",
+          R"(284 by chain @21 {"errorType":"","errorField":"","errorCode":"-3","errorReason":"m","errorSeverity":""}; info 0 token - -)",
+          R"(284 by chain @21 {"errorType":"","errorField":"","errorCode":"-10003","errorReason":"","errorSeverity":""}; info 0 token - -)",
+          "284 by chain @21 null; info 0 token - -"}},
+        {40,
+         {"other 40 0; info 0 token - -", "other 40 -3; info 0 token - -",
+          "other 40 -10003; info 0 token - -", "other 40 -1; info 0 token - -"}},
+        {3,
+         {R"-(157@21 "(null)"; info 0 token - -)-", R"(36@21 "-3"; info 0 token - -)",
+          "158@21 null; info 0 token - -", R"(36@21 "-1"; info 0 token - -)"}},
+        {5,
+         {R"-(161 by chain @21 {"uid":"(null)"}; info 0 token - -)-",
+          R"(162 by chain @21 {"resultCode":-3}; info 0 token - -)",
+          R"(162 by chain @21 {"resultCode":-10003}; info 0 token - -)",
+          "162 by chain @21 {}; info 0 token - -"}},
+        {8,
+         {R"(58@21 null; 57@21 "0"; info 0 token - -)", R"(36@21 "-3"; info 0 token - -)",
+          R"(36@21 "-10003"; info 0 token - -)", R"(36@21 "-1"; info 0 token - -)"}},
+        {54,
+         {"social id 54; info 0 token - -", "social id 54; info 0 token - -",
+          "social id 54; info 0 token - -", "social id 54; info 0 token - -"}},
+        {69,
+         {"91@21 the reply; info 0 token - -", "91@21 the reply; info 0 token - -",
+          "91@21 the reply; info 0 token - -", "91@21 the reply; info 0 token - -"}},
+        {73,
+         {R"(284 by chain @21 "-1011"; info 0 token - -)", R"(284 by chain @21 "-1011"; info 0 token - -)",
+          R"(284 by chain @21 "-1011"; info 0 token - -)", R"(284 by chain @21 "-1011"; info 0 token - -)"}},
+    };
+    auto outcome = [](int state, const std::string& text) {
+        CoreHarness core(K_REPLY_INFO);
+        std::vector<Event> game, chained;
+        core.engine().switchboard().registerHandler(
+            [&game](int event, int requestId, const fnd::Value& data) {
+                game.push_back({event, requestId, data});
+            },
+            zelk::K_OWNER_GAME);
+        core.sdk().checkController();
+        core.engine().chainedRequests().addChainedRequest(
+            std::make_shared<zelkTest::AnswerWaiter>(core.engine(), 21, chained));
+        std::string out;
+        zelk::ReplyHandler& handler = core.sdk().replies();
+        handler.deleteEvents = [&out](int count) { out += "delete " + std::to_string(count) + "; "; };
+        handler.updateSwitches = [&out](bool login, bool autoLogin, bool ui, bool logo) {
+            out += std::string("switches ") + (login ? "1" : "0") + (autoLogin ? "1" : "0") +
+                   (ui ? "1" : "0") + (logo ? "1" : "0") + "; ";
+        };
+        handler.otherState = [&out](const zelk::ResponseRecord& response, const fnd::Value&, int code) {
+            out += "other " + std::to_string(response.state) + " " + std::to_string(code) + "; ";
+        };
+        handler.socialIdState = [&out](const zelk::ResponseRecord& response) {
+            out += "social id " + std::to_string(response.state) + "; ";
+        };
+        core.engine().identity().forcePosting = true;
+        core.engine().controller().setEventsToPost(4);
+        core.sdk().userInfo().m_DeviceToken = "token";
+        core.reply(state, text, 21);
+        auto note = [&out, &text](const Event& e, const char* how) {
+            out += std::to_string(e.event) + how + std::to_string(e.requestId) + " " +
+                   (e.data == fnd::Value(text) ? "the reply" : fnd::toJson(e.data).value_or("?")) + "; ";
+        };
+        for (const Event& e : game)
+            note(e, "@");
+        for (const Event& e : chained)
+            note(e, " by chain @");
+        const zelk::CoreUserInfo& info = core.sdk().userInfo();
+        out += "info " + std::string(info.m_bAppLoggingDisabled ? "off " : "") +
+               std::to_string(info.m_DisabledEvents.size()) + " " + info.m_DeviceToken.value_or("-") + " " +
+               (info.m_bUserRegistered ? "registered " : "") + info.m_UserName.value_or("-") + " " +
+               info.m_Country.value_or("-");
+        return out;
+    };
+    for (const Case& c : cases)
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(outcome(c.state, replies[i]), c.outcomes[i]) << c.state << ", reply " << i;
+}
 
 } // namespace
 
