@@ -80,6 +80,216 @@ void ReplyHandler::split(int code, int ownEvent, int requestId, const fnd::Value
         engine.eventsSend(event, requestId, data);
 }
 
+// A core server's reply: the response, its dictionary (empty for no JSON dictionary) and its result
+// code, also as text.
+struct ReplyHandler::Reply {
+    const ResponseRecord& response;
+    const fnd::Value& reply;
+    const fnd::Dictionary& r;
+    const int code;
+    const fnd::Value codeText;
+
+    int id() const { return response.requestId; }
+};
+
+struct ReplyHandler::Steps {
+    using Step = void (*)(ReplyHandler& handler, const Reply& reply);
+
+    struct Row {
+        int state;
+        Step step;
+    };
+
+    // A telemetry post: only a forced post is told; a success frees the rows it carried.
+    static void telemetryPosted(ReplyHandler& handler, const Reply& reply)
+    {
+        Engine& engine = handler.mSdk.engine();
+        EngineIdentity& identity = engine.identity();
+        if (reply.code >= 0) {
+            if (identity.forcePosting)
+                engine.eventsSend(K_EVENT_TELEMETRY_POSTED, reply.id(), fnd::Value());
+            if (handler.deleteEvents)
+                handler.deleteEvents(engine.controller().eventsToPost());
+        } else if (identity.forcePosting) {
+            engine.eventsSend(K_EVENT_TELEMETRY_FAILED, reply.id(), reply.codeText);
+        }
+        identity.forcePosting = false;
+    }
+
+    static void userId(ReplyHandler& handler, const Reply& reply)
+    {
+        handler.userId(reply.response, reply.r, reply.code);
+    }
+
+    static void encryptedToken(ReplyHandler& handler, const Reply& reply)
+    {
+        Engine& engine = handler.mSdk.engine();
+        const fnd::Dictionary& r = reply.r;
+        if (reply.code >= 0)
+            engine.eventsSendByCRManager(K_EVENT_ENCRYPTED_TOKEN, reply.id(),
+                                         orderedUntilMissing({{"encryptedToken", r["encryptedToken"]},
+                                                              {"userId", r["userId"]},
+                                                              {"resultCode", r["resultCode"]}}));
+        else
+            engine.eventsSendByCRManager(K_EVENT_ENCRYPTED_TOKEN_FAILED, reply.id(),
+                                         formattedError(reply.reply));
+    }
+
+    static void director(ReplyHandler& handler, const Reply& reply)
+    {
+        handler.director(reply.response, reply.r, reply.code);
+    }
+
+    // Whether the application's telemetry is disabled, and which of its events.
+    static void sellIdStatus(ReplyHandler& handler, const Reply& reply)
+    {
+        if (reply.code < 0)
+            return;
+        CoreUserInfo& info = handler.mSdk.userInfo();
+        info.m_bAppLoggingDisabled = fnd::intValue(reply.r["appDisabled"]) != 0;
+        info.m_DisabledEvents.clear();
+        if (const fnd::Array* disabled = reply.r["eventsDisabled"].asArray())
+            info.m_DisabledEvents = *disabled;
+    }
+
+    // A refused push token is forgotten.
+    static void pushTokenStored(ReplyHandler& handler, const Reply& reply)
+    {
+        Engine& engine = handler.mSdk.engine();
+        if (reply.code >= 0) {
+            engine.eventsSendByCRManager(K_EVENT_PUSH_TOKEN_STORED, reply.id(), fnd::Value());
+        } else {
+            handler.mSdk.userInfo().m_DeviceToken = std::string();
+            engine.eventsSendByCRManager(K_EVENT_PUSH_TOKEN_FAILED, reply.id(), reply.codeText);
+        }
+    }
+
+    static void localSellId(ReplyHandler& handler, const Reply& reply)
+    {
+        Engine& engine = handler.mSdk.engine();
+        if (reply.code >= 0)
+            engine.eventsSend(K_EVENT_LOCAL_SELL_ID, reply.id(),
+                              fnd::Value(std::to_string(handler.mSdk.userInfo().m_iAppSellId)));
+        else
+            engine.eventsSend(K_EVENT_LOCAL_SELL_ID_FAILED, reply.id(), reply.codeText);
+    }
+
+    static void facebookEnabled(ReplyHandler& handler, const Reply& reply)
+    {
+        if (reply.code >= 0)
+            handler.mSdk.engine().eventsSend(K_EVENT_FACEBOOK_ENABLED, reply.id(),
+                                             fnd::Value(fnd::boolValue(reply.r["enabled"]) ? "1" : "0"));
+        else
+            handler.split(reply.code, K_EVENT_FACEBOOK_ENABLED_FAILED, reply.id(), reply.codeText, false);
+    }
+
+    // A profile with a login source is a registered user's, under its display name.
+    static void profile(ReplyHandler& handler, const Reply& reply)
+    {
+        if (reply.code < 0)
+            return;
+        const fnd::Array* sources = reply.r["authSrc"].asArray();
+        if (sources && !sources->empty()) {
+            CoreUserInfo& info = handler.mSdk.userInfo();
+            info.m_bUserRegistered = true;
+            info.m_UserName = textOf(reply.r["displayName"]);
+        }
+    }
+
+    // The server switches by name; a later pair of a name wins, an unknown name is skipped.
+    static void switches(ReplyHandler& handler, const Reply& reply)
+    {
+        if (reply.code < 0) {
+            handler.split(reply.code, K_EVENT_SWITCHES_FAILED, reply.id(), fnd::Value(), true);
+            return;
+        }
+        bool login = false, autoLogin = false, ui = false, logo = false;
+        if (const fnd::Array* pairs = reply.r["switchPair"].asArray())
+            for (const fnd::Value& item : *pairs) {
+                const fnd::Dictionary* pair = item.asDictionary();
+                if (!pair)
+                    continue;
+                const std::string name = fnd::stringValue((*pair)["switchName"]);
+                const bool on = fnd::boolValue((*pair)["switchOn"]);
+                if (name == "pelmarLoginDisabled")
+                    login = on;
+                else if (name == "pelmarDeroRurinDisabled")
+                    autoLogin = on;
+                else if (name == "pelmarUIDisabled")
+                    ui = on;
+                else if (name == "pelmarLogoDisabled")
+                    logo = on;
+            }
+        if (handler.updateSwitches)
+            handler.updateSwitches(login, autoLogin, ui, logo);
+        handler.mSdk.engine().eventsSendByCRManager(K_EVENT_SWITCHES, reply.id(), fnd::Value());
+    }
+
+    static void ipLocation(ReplyHandler& handler, const Reply& reply) { handler.ipLocation(reply.response); }
+
+    // The device's country: a code of two or more letters other than "UNKNOWN".
+    static void geolocation(ReplyHandler& handler, const Reply& reply)
+    {
+        Engine& engine = handler.mSdk.engine();
+        if (reply.code < 0) {
+            engine.eventsSendByCRManager(K_EVENT_LOCATION_FAILED, reply.id(), formattedError(reply.reply));
+            return;
+        }
+        const std::optional<std::string> country = textOf(reply.r["countryCode"]);
+        if (!country || country->size() < 2 || *country == "UNKNOWN") {
+            engine.eventsSendByCRManager(K_EVENT_LOCATION_FAILED, reply.id(), fnd::Value("-1011"));
+            return;
+        }
+        handler.mSdk.userInfo().m_Country = country;
+        engine.eventsSendByCRManager(K_EVENT_LOCATION, reply.id(), fnd::Value(*country));
+    }
+
+    static const Row kRows[];
+
+    // The row of the state; none for a state read elsewhere.
+    static const Row* rowOf(int state);
+};
+
+const ReplyHandler::Steps::Row ReplyHandler::Steps::kRows[] = {
+    {K_STATE_LOG_EVENT, telemetryPosted},
+    {K_STATE_REQUIRE_UID, userId},
+    {K_STATE_GET_ANON_UID, userId},
+    {K_STATE_GET_LATEST_UID, userId},
+    {K_STATE_GET_ENCRYPTED_TOKEN, encryptedToken},
+    {K_STATE_GET_DIRECTION_BY_BUNDLE, director},
+    {K_STATE_GET_SELL_ID_STATUS, sellIdStatus},
+    {K_STATE_STORE_PUSH_TOKEN, pushTokenStored},
+    {K_STATE_LOCAL_SELL_ID, localSellId},
+    {K_STATE_IS_FACEBOOK_ENABLED, facebookEnabled},
+    {K_STATE_GET_PROFILE, profile},
+    {K_STATE_GET_SWITCHES, switches},
+    {K_STATE_BR_IP_LOCATION, ipLocation},
+    {K_STATE_GET_GEOLOCATION, geolocation},
+};
+
+const ReplyHandler::Steps::Row* ReplyHandler::Steps::rowOf(int state)
+{
+    for (const Row& row : kRows)
+        if (row.state == state)
+            return &row;
+    return nullptr;
+}
+
+void ReplyHandler::logUserMessage(const fnd::Dictionary& reply, int requestId)
+{
+    const fnd::Value* message = reply.find("userMessage");
+    if (!message)
+        return;
+    Engine& engine = mSdk.engine();
+    int owner = requestId;
+    if (engine.hasChainedRequests()) {
+        const int parent = engine.chainedRequests().getParentRequestIdOfChildRequestId(requestId);
+        if (parent >= 0)
+            owner = parent;
+    }
+    engine.messages().logMessage(textOf(*message), owner);
+}
+
 void ReplyHandler::handle(const ResponseRecord& response)
 {
     Engine& engine = mSdk.engine();
@@ -94,7 +304,6 @@ void ReplyHandler::handle(const ResponseRecord& response)
     const std::optional<fnd::Value> parsed = fnd::parseJson(response.response);
     const fnd::Dictionary* dictionary = parsed ? parsed->asDictionary() : nullptr;
     const fnd::Value reply = dictionary ? *parsed : fnd::Value();
-    const fnd::Dictionary& r = dictionary ? *dictionary : K_EMPTY;
     // The reply's text may hold credentials: only its state and length are logged.
     engine.debugLog().print("Response Received: state " + std::to_string(state) + ", " +
                             std::to_string(response.response.size()) + " characters");
@@ -114,136 +323,13 @@ void ReplyHandler::handle(const ResponseRecord& response)
         return;
     }
     const int code = resultCode(reply);
-    if (const fnd::Value* message = r.find("userMessage")) {
-        int owner = id;
-        if (engine.hasChainedRequests()) {
-            const int parent = engine.chainedRequests().getParentRequestIdOfChildRequestId(id);
-            if (parent >= 0)
-                owner = parent;
-        }
-        engine.messages().logMessage(textOf(*message), owner);
-    }
+    logUserMessage(dictionary ? *dictionary : K_EMPTY, id);
     engine.debugLog().print("Result Code: " + std::to_string(code));
-    const fnd::Value codeText(std::to_string(code));
-    CoreUserInfo& info = mSdk.userInfo();
-
-    switch (state) {
-    case K_STATE_LOG_EVENT: {
-        EngineIdentity& identity = engine.identity();
-        if (code >= 0) {
-            if (identity.forcePosting)
-                engine.eventsSend(K_EVENT_TELEMETRY_POSTED, id, fnd::Value());
-            if (deleteEvents)
-                deleteEvents(engine.controller().eventsToPost());
-        } else if (identity.forcePosting) {
-            engine.eventsSend(K_EVENT_TELEMETRY_FAILED, id, codeText);
-        }
-        identity.forcePosting = false;
-        break;
-    }
-    case K_STATE_REQUIRE_UID:
-    case K_STATE_GET_ANON_UID:
-    case K_STATE_GET_LATEST_UID:
-        userId(response, r, code);
-        break;
-    case K_STATE_GET_ENCRYPTED_TOKEN:
-        if (code >= 0)
-            engine.eventsSendByCRManager(K_EVENT_ENCRYPTED_TOKEN, id,
-                                         orderedUntilMissing({{"encryptedToken", r["encryptedToken"]},
-                                                              {"userId", r["userId"]},
-                                                              {"resultCode", r["resultCode"]}}));
-        else
-            engine.eventsSendByCRManager(K_EVENT_ENCRYPTED_TOKEN_FAILED, id, formattedError(reply));
-        break;
-    case K_STATE_GET_DIRECTION_BY_BUNDLE:
-        director(response, r, code);
-        break;
-    case K_STATE_GET_SELL_ID_STATUS:
-        if (code >= 0) {
-            info.m_bAppLoggingDisabled = fnd::intValue(r["appDisabled"]) != 0;
-            info.m_DisabledEvents.clear();
-            if (const fnd::Array* disabled = r["eventsDisabled"].asArray())
-                info.m_DisabledEvents = *disabled;
-        }
-        break;
-    case K_STATE_STORE_PUSH_TOKEN:
-        if (code >= 0) {
-            engine.eventsSendByCRManager(K_EVENT_PUSH_TOKEN_STORED, id, fnd::Value());
-        } else {
-            info.m_DeviceToken = std::string();
-            engine.eventsSendByCRManager(K_EVENT_PUSH_TOKEN_FAILED, id, codeText);
-        }
-        break;
-    case K_STATE_LOCAL_SELL_ID:
-        if (code >= 0)
-            engine.eventsSend(K_EVENT_LOCAL_SELL_ID, id, fnd::Value(std::to_string(info.m_iAppSellId)));
-        else
-            engine.eventsSend(K_EVENT_LOCAL_SELL_ID_FAILED, id, codeText);
-        break;
-    case K_STATE_IS_FACEBOOK_ENABLED:
-        if (code >= 0)
-            engine.eventsSend(K_EVENT_FACEBOOK_ENABLED, id,
-                              fnd::Value(fnd::boolValue(r["enabled"]) ? "1" : "0"));
-        else
-            split(code, K_EVENT_FACEBOOK_ENABLED_FAILED, id, codeText, false);
-        break;
-    case K_STATE_GET_PROFILE:
-        if (code >= 0) {
-            const fnd::Array* sources = r["authSrc"].asArray();
-            if (sources && !sources->empty()) {
-                info.m_bUserRegistered = true;
-                info.m_UserName = textOf(r["displayName"]);
-            }
-        }
-        break;
-    case K_STATE_GET_SWITCHES:
-        if (code >= 0) {
-            bool login = false, autoLogin = false, ui = false, logo = false;
-            if (const fnd::Array* pairs = r["switchPair"].asArray())
-                for (const fnd::Value& item : *pairs) {
-                    const fnd::Dictionary* pair = item.asDictionary();
-                    if (!pair)
-                        continue;
-                    const std::string name = fnd::stringValue((*pair)["switchName"]);
-                    const bool on = fnd::boolValue((*pair)["switchOn"]);
-                    if (name == "pelmarLoginDisabled")
-                        login = on;
-                    else if (name == "pelmarDeroRurinDisabled")
-                        autoLogin = on;
-                    else if (name == "pelmarUIDisabled")
-                        ui = on;
-                    else if (name == "pelmarLogoDisabled")
-                        logo = on;
-                }
-            if (updateSwitches)
-                updateSwitches(login, autoLogin, ui, logo);
-            engine.eventsSendByCRManager(K_EVENT_SWITCHES, id, fnd::Value());
-        } else {
-            split(code, K_EVENT_SWITCHES_FAILED, id, fnd::Value(), true);
-        }
-        break;
-    case K_STATE_BR_IP_LOCATION:
-        ipLocation(response);
-        break;
-    case K_STATE_GET_GEOLOCATION: {
-        if (code < 0) {
-            engine.eventsSendByCRManager(K_EVENT_LOCATION_FAILED, id, formattedError(reply));
-            break;
-        }
-        const std::optional<std::string> country = textOf(r["countryCode"]);
-        if (!country || country->size() < 2 || *country == "UNKNOWN") {
-            engine.eventsSendByCRManager(K_EVENT_LOCATION_FAILED, id, fnd::Value("-1011"));
-        } else {
-            info.m_Country = country;
-            engine.eventsSendByCRManager(K_EVENT_LOCATION, id, fnd::Value(*country));
-        }
-        break;
-    }
-    default:
-        if (otherState)
-            otherState(response, reply, code);
-        break;
-    }
+    if (const Steps::Row* row = Steps::rowOf(state))
+        row->step(*this, Reply{response, reply, dictionary ? *dictionary : K_EMPTY, code,
+                               fnd::Value(std::to_string(code))});
+    else if (otherState)
+        otherState(response, reply, code);
 }
 
 void ReplyHandler::ipLocation(const ResponseRecord& response)

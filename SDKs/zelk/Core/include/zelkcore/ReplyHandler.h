@@ -92,6 +92,12 @@ private:
     void userId(const ResponseRecord& response, const fnd::Dictionary& reply, int code);
     // State 73: the social id service's XML answer of the device's country.
     void ipLocation(const ResponseRecord& response);
+    // The log line of a reply's message to the user, under the request's owner.
+    void logUserMessage(const fnd::Dictionary& reply, int requestId);
+    // A reply as its state's step reads it, and the steps with the row of each state
+    // (ReplyHandler.cpp).
+    struct Reply;
+    struct Steps;
 
     CoreSdk& mSdk;
     int miBadgePollInterval = 0;
