@@ -2,6 +2,8 @@
 
 #include "SocialFixture.h"
 #include "fnd/Conversions.h"
+#include "fnd/Json.h"
+#include "zelkengine/ChainedRequestManager.h"
 #include "zelkcore/RequestBuilder.h"
 #include "zelksocial/ContentReplies.h"
 
@@ -218,4 +220,101 @@ TEST_F(ContentRepliesTest, RegistrationMessagesKeepTheirTypesAndIds)
     EXPECT_EQ(consent->m_type, 11);
     EXPECT_EQ(consent->m_message, fnd::Value("Consent"));
     EXPECT_TRUE(consent->m_URL.isNull());
+}
+
+// Every state these replies read, with a success, a plain failure and a failure of its own (-10000
+// or below): the events the game receives and those a chained request waiting for the request takes.
+TEST_F(ContentRepliesTest, EveryStateWithASuccessAndBothFailures)
+{
+    const char* const replies[] = {
+        R"({"resultCode":0,"serverApiVersion":"2","vymUserId":"5","uids":[1],"message":"m"})",
+        R"({"resultCode":-3})",
+        R"({"resultCode":-10003})",
+    };
+    struct Case {
+        int state;
+        const char* outcomes[3];
+    };
+    const Case cases[] = {
+        {14,
+         {R"(42 by chain @31 {"resultCode":"0","newsFeedData":[]})", R"(36 by chain @31 {"errorCode":"-3"})",
+          R"(43 by chain @31 {"errorCode":"-10003"})"}},
+        {15,
+         {R"(45 by chain @31 {"resultCode":"0"})", R"(36 by chain @31 {"errorCode":"-3"})",
+          R"(46 by chain @31 {"errorCode":"-10003"})"}},
+        {16,
+         {R"(47 by chain @31 {"resultCode":"0"})", R"(36 by chain @31 {"errorCode":"-3"})",
+          R"(48 by chain @31 {"errorCode":"-10003"})"}},
+        {17,
+         {R"(49@31 {"resultCode":"0"})", R"(50@31 {"errorCode":"-3"})", R"(50@31 {"errorCode":"-10003"})"}},
+        {18,
+         {R"(233@31 {"resultCode":"0","registrationMessagesData":[]})", R"(36@31 {"errorCode":"-3"})",
+          R"(234@31 {"errorCode":"-10003"})"}},
+        {19,
+         {R"(235@31 {"resultCode":"0","optionalRegistrationFieldsData":[]})", R"(36@31 {"errorCode":"-3"})",
+          R"(236@31 {"errorCode":"-10003"})"}},
+        {40,
+         {R"(106 by chain @31 {"resultCode":0,"serverApiVersion":"2","vymUserId":"5","uids":["1"],"message":"m"})",
+          "107 by chain @31 error(,,-3,,)", "107 by chain @31 error(,,-10003,,)"}},
+        {41, {"241 by chain @31 ?", "242 by chain @31 error(,,-3,,)", "242 by chain @31 error(,,-10003,,)"}},
+        {42,
+         {R"(243 by chain @31 {"resultCode":0,"serverApiVersion":"2","vymUserId":"5","uids":[1],"message":"m"})",
+          "244 by chain @31 error(,,-3,,)", "244 by chain @31 error(,,-10003,,)"}},
+        {43,
+         {R"(155 by chain @31 {"resultCode":"0","challengesFeedData":[]})",
+          R"(36 by chain @31 {"errorCode":"-3"})", R"(156 by chain @31 {"errorCode":"-10003"})"}},
+        {48,
+         {R"(245 by chain @31 {"resultCode":"0"})", R"(36 by chain @31 {"errorCode":"-3"})",
+          R"(246 by chain @31 {"errorCode":"-10003"})"}},
+        {49,
+         {R"(285 by chain @31 {"userId":"5"})", "286 by chain @31 error(,,-3,,)",
+          "286 by chain @31 error(,,-10003,,)"}},
+        {50,
+         {R"(287 by chain @31 {"resultCode":0,"serverApiVersion":"2","vymUserId":"5","uids":[1],"message":"m"})",
+          "288 by chain @31 error(,,-3,,)", "288 by chain @31 error(,,-10003,,)"}},
+        {51,
+         {R"(291 by chain @31 {"resultCode":"0","registrationMessagesData":[]})",
+          R"(36 by chain @31 {"errorCode":"-3"})", R"(292 by chain @31 {"errorCode":"-10003"})"}},
+        {75, {"88@31 null", R"(89@31 "-3")", R"(89@31 "-10003")"}},
+        {76, {R"(95@31 {"resultCode":0,"message":"m"})", "96@31 error(,,-3,,)", "96@31 error(,,-10003,,)"}},
+    };
+    std::vector<zelkTest::RecordedEvent> chained;
+    zelk::Engine& engine = mHarness.mCore.engine();
+    engine.chainedRequests().addChainedRequest(std::make_shared<zelkTest::AnswerWaiter>(engine, 31, chained));
+    // A standard error as its five fields; any other result as JSON.
+    auto shown = [](const fnd::Value& data) {
+        const fnd::Dictionary* d = data.asDictionary();
+        if (!d || !d->contains("errorType"))
+            return fnd::toJson(data).value_or("?");
+        std::string fields = "error(";
+        for (const char* key : {"errorType", "errorField", "errorCode", "errorReason", "errorSeverity"}) {
+            fields += fnd::stringValue((*d)[key]);
+            fields += std::string_view(key) == "errorSeverity" ? ")" : ",";
+        }
+        return fields;
+    };
+    auto outcome = [&](int state, const std::string& text) {
+        mHarness.mEvents.clear();
+        chained.clear();
+        ResponseRecord response;
+        response.state = state;
+        response.requestId = 31;
+        response.response = text;
+        mHarness.mCore.sdk().replies().handle(response);
+        mHarness.mCore.mLoop.advance(0.2);
+        std::vector<std::string> parts;
+        for (const zelkTest::GameEvent& e : mHarness.mEvents)
+            parts.push_back(std::to_string(e.event) + "@" + std::to_string(e.requestId) + " " +
+                            shown(e.data));
+        for (const zelkTest::RecordedEvent& e : chained)
+            parts.push_back(std::to_string(e.event) + " by chain @" + std::to_string(e.requestId) + " " +
+                            shown(e.data));
+        std::string out;
+        for (const std::string& part : parts)
+            out += (out.empty() ? std::string() : std::string("; ")) + part;
+        return out;
+    };
+    for (const Case& c : cases)
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(outcome(c.state, replies[i]), c.outcomes[i]) << c.state << ", reply " << i;
 }
