@@ -70,6 +70,10 @@ public:
 
 private:
     void fillFeedItems(const fnd::Dictionary& reply, int requestId, int code, bool challenge);
+    // A reply as its state's step reads it, and the steps with the row of each state
+    // (ContentReplies.cpp).
+    struct Reply;
+    struct Steps;
 
     CoreSdk& mSdk;
     SocialService& mService;
