@@ -357,6 +357,189 @@ TEST_F(SocialRepliesTest, XmlResultsAreReadPerState)
     EXPECT_EQ(dict(xml(37, "")), (fnd::Dictionary{{"error", 0}})) << "an empty body: success, empty results";
 }
 
+// A result as text: records by their kind and id, containers by their items, the rest as JSON.
+std::string Shown(const fnd::Value& value)
+{
+    if (const fnd::Dictionary* d = value.asDictionary()) {
+        std::string out = "{";
+        for (const auto& [key, item] : *d)
+            out += (out.size() > 1 ? ", " : "") + key + ": " + Shown(item);
+        return out + "}";
+    }
+    if (const fnd::Array* list = value.asArray()) {
+        std::string out = "[";
+        for (const fnd::Value& item : *list)
+            out += (out.size() > 1 ? ", " : "") + Shown(item);
+        return out + "]";
+    }
+    if (auto avatar = value.asObjectOf<zelk::IdentityAvatar>())
+        return "avatar " + std::to_string(avatar->avatarId);
+    if (auto gallery = value.asObjectOf<zelk::IdentityAvatarGallery>())
+        return "gallery " + std::to_string(gallery->galleryId);
+    if (auto status = value.asObjectOf<zelk::IdentityEmailOptInStatus>())
+        return "opt-in " + std::to_string(int(status->visibility)) +
+               (status->discoverableByEmail ? " found" : "");
+    return fnd::toJson(value).value_or("?");
+}
+
+// Every state of the module with a document holding every element a state reads, an error
+// document and a JSON reply: the event the game hears and its result.
+TEST_F(SocialRepliesTest, EveryStateWithADocumentAnErrorAndJson)
+{
+    const std::string document =
+        R"(<?xml version="1.0"?><r><invitation><inviter><userId>11</userId></inviter><comment>hi</comment>)"
+        R"(</invitation><users><user><userId>5</userId><avatar><avatarId>9</avatarId></avatar></user></users>)"
+        R"(<gallerys><gallery><galleryId>3</galleryId></gallery></gallerys>)"
+        R"(<avatars><avatar><avatarId>4</avatarId></avatar></avatars><result>true</result></r>)";
+    const fnd::Dictionary bodies[] = {
+        {{"data", document}},
+        {{"data", R"(<?xml version="1.0"?><error code="7"/>)"}},
+        {{"resultCode", 0}, {"showEmail", "EVERYONE"}, {"discoverableEmail", "EVERYONE"}},
+    };
+    struct Case {
+        int state;
+        const char* outcomes[3];
+    };
+    const Case cases[] = {
+        {1,
+         {"164 {data: the document}", "164 {data: the error}",
+          R"(164 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {2,
+         {"289 {data: the document}", "289 {data: the error}",
+          R"(289 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {3,
+         {"263 {data: the document}", "263 {data: the error}",
+          R"(263 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {5,
+         {"184 {data: the document}", "184 {data: the error}",
+          R"(184 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {6,
+         {"187 {data: the document}", "187 {data: the error}",
+          R"(187 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {8,
+         {"166 {data: the document}", "166 {data: the error}",
+          R"(166 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {9,
+         {"191 {data: the document}", "191 {data: the error}",
+          R"(191 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {10,
+         {"250 {data: the document}", "250 {data: the error}",
+          R"(250 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {15,
+         {"198 {data: the document}", "198 {data: the error}",
+          R"(198 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {17,
+         {"248 {data: the document}", "248 {data: the error}",
+          R"(248 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {18, {"", "", ""}},
+        {22,
+         {"196 {data: the document}", "196 {data: the error}",
+          R"(196 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {23,
+         {"203 {error: 0}",
+          R"(204 {errorType: "", errorField: "", errorCode: "7", errorReason: "", errorSeverity: ""})",
+          "203 {error: 0}"}},
+        {24,
+         {"100 {error: 0}",
+          R"(101 {errorType: "", errorField: "", errorCode: "7", errorReason: "", errorSeverity: ""})",
+          "100 {error: 0}"}},
+        {25,
+         {"199 {error: 0}",
+          R"(200 {errorType: "", errorField: "", errorCode: "7", errorReason: "", errorSeverity: ""})",
+          "199 {error: 0}"}},
+        {26,
+         {"201 {error: 0}",
+          R"(202 {errorType: "", errorField: "", errorCode: "7", errorReason: "", errorSeverity: ""})",
+          "201 {error: 0}"}},
+        {27,
+         {R"(171 {error: 0, invitations: [{userId: "11", comment: "hi"}]})",
+          R"(172 {errorType: "", errorField: "", errorCode: "7", errorReason: "", errorSeverity: ""})",
+          "171 {error: 0}"}},
+        {28,
+         {R"(169 {error: 0, invitations: ["5"]})",
+          R"(170 {errorType: "", errorField: "", errorCode: "7", errorReason: "", errorSeverity: ""})",
+          "169 {error: 0}"}},
+        {30,
+         {"207 {error: 0}",
+          R"(208 {errorType: "", errorField: "", errorCode: "7", errorReason: "", errorSeverity: ""})",
+          "207 {error: 0}"}},
+        {31,
+         {"209 {error: 0}",
+          R"(210 {errorType: "", errorField: "", errorCode: "7", errorReason: "", errorSeverity: ""})",
+          "209 {error: 0}"}},
+        {33,
+         {"213 {data: the document}", "213 {data: the error}",
+          R"(213 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {34,
+         {"215 {data: the document}", "215 {data: the error}",
+          R"(215 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {35,
+         {"217 {data: the document}", "217 {data: the error}",
+          R"(217 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {36,
+         {"221 {error: 0, galleryList: [gallery 3]}",
+          R"(222 {errorType: "", errorField: "", errorCode: "7", errorReason: "", errorSeverity: ""})",
+          "221 {error: 0}"}},
+        {37,
+         {"223 {error: 0, avatarList: [avatar 4]}",
+          R"(224 {errorType: "", errorField: "", errorCode: "7", errorReason: "", errorSeverity: ""})",
+          "223 {error: 0}"}},
+        {38,
+         {R"(108 {error: 0, userAvatars: [{quorvexId: "5", avatar: avatar 9}]})",
+          R"(109 {errorType: "", errorField: "", errorCode: "7", errorReason: "", errorSeverity: ""})",
+          "108 {error: 0}"}},
+        {39,
+         {"237 {data: the document}", "237 {data: the error}",
+          R"(237 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {40,
+         {"173 {status: opt-in 1}", "173 {status: opt-in 1}", "173 {status: opt-in 4 found, resultCode: 0}"}},
+        {41,
+         {"225 {data: the document}", "225 {data: the error}",
+          R"(225 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {42,
+         {"227 {data: the document}", "227 {data: the error}",
+          R"(227 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {43,
+         {"229 {data: the document}", "229 {data: the error}",
+          R"(229 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {44,
+         {"239 {data: the document}", "239 {data: the error}",
+          R"(239 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {45,
+         {"255 {error: 0, profileVisible: 1}",
+          R"(256 {errorType: "", errorField: "", errorCode: "7", errorReason: "", errorSeverity: ""})",
+          "255 {error: 0}"}},
+        {46,
+         {R"(179 {error: 0, privacySetting: "true"})",
+          R"(180 {errorType: "", errorField: "", errorCode: "7", errorReason: "", errorSeverity: ""})",
+          "179 {error: 0}"}},
+        {47,
+         {"257 {resultCode: 0}",
+          R"(258 {errorType: "", errorField: "", errorCode: "7", errorReason: "", errorSeverity: ""})",
+          "257 {resultCode: 0}"}},
+        {48,
+         {"189 {data: the document}", "189 {data: the error}",
+          R"(189 {resultCode: 0, showEmail: "EVERYONE", discoverableEmail: "EVERYONE"})"}},
+        {49, {"", "", ""}},
+    };
+    // The events the game hears, the bodies' texts named.
+    auto outcome = [&](int state, const fnd::Dictionary& body) {
+        mSocial.mEvents.clear();
+        service().module()->networkDone(70, state, body);
+        std::string out;
+        for (const zelkTest::GameEvent& e : mSocial.mEvents)
+            out += (out.empty() ? "" : "; ") + std::to_string(e.event) + " " + Shown(e.data);
+        for (const auto& [text, name] : {std::pair{Shown(bodies[0]["data"]), "the document"},
+                                         std::pair{Shown(bodies[1]["data"]), "the error"}})
+            for (size_t at = out.find(text); at != std::string::npos; at = out.find(text))
+                out.replace(at, text.size(), name);
+        return out;
+    };
+    for (const Case& c : cases)
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(outcome(c.state, bodies[i]), c.outcomes[i]) << c.state << ", body " << i;
+}
+
 TEST_F(SocialRepliesTest, FriendIdsAndEmailOptInAreRead)
 {
     const std::string ids =
