@@ -208,128 +208,155 @@ bool CRDeroRurin::isWaitingForResponseFromRequestId(int requestId, int event) co
 void CRDeroRurin::handleResponseFromRequestId(int, int event, const fnd::Value& data)
 {
     miPendingRequestId = -1;
+    using Reader = void (CRDeroRurin::*)(int event, const fnd::Value& data);
+    struct Row {
+        int waitingStep;
+        Reader read;
+    };
+    static const Row rows[] = {
+        {K_GET_LATEST_UID + 1, &CRDeroRurin::latestUidRead},
+        {K_GET_ENCRYPTED_TOKEN + 1, &CRDeroRurin::encryptedTokenRead},
+        {K_AUTHENTICATE_SERVER_TOKEN + 1, &CRDeroRurin::serverTokenAuthenticated},
+        {K_AUTHENTICATE_CACHED_TOKEN + 1, &CRDeroRurin::cachedTokenAuthenticated},
+        {K_AUTHENTICATE_SOCIAL + 1, &CRDeroRurin::socialAuthenticated},
+        {K_GET_ANON_UID_AFTER_FAILURE + 1, &CRDeroRurin::anonUidRead},
+        {K_GET_ANON_UID + 1, &CRDeroRurin::anonUidRead},
+    };
+    for (const Row& row : rows)
+        if (row.waitingStep == miState) {
+            (this->*row.read)(event, data);
+            return;
+        }
+}
+
+void CRDeroRurin::latestUidRead(int event, const fnd::Value& data)
+{
     SocialControl& control = mFunctions.control();
-    CoreSdk& sdk = mFunctions.sdk();
-    switch (miState) {
-    case K_GET_LATEST_UID + 1:
-        if (event != K_EVENT_LATEST_UID) {
-            logProgress("DeroRurin::Error getting latest uid.");
-            recordError(data, event, "GetLatestUid");
-            miState = K_ERROR;
-            endWithServerError();
-        } else if (flagIn(data, "byPass") || control.isPelmarDeroRurinDisabled()) {
-            if (control.isPelmarDeroRurinDisabled())
-                mbUpdateAnonymousUidPriority = false;
-            byPassServerDeroRurin();
+    if (event != K_EVENT_LATEST_UID) {
+        logProgress("DeroRurin::Error getting latest uid.");
+        recordError(data, event, "GetLatestUid");
+        miState = K_ERROR;
+        endWithServerError();
+    } else if (flagIn(data, "byPass") || control.isPelmarDeroRurinDisabled()) {
+        if (control.isPelmarDeroRurinDisabled())
+            mbUpdateAnonymousUidPriority = false;
+        byPassServerDeroRurin();
+    } else {
+        latestUidKnown(data);
+    }
+}
+
+void CRDeroRurin::latestUidKnown(const fnd::Value& data)
+{
+    mHaldrimId = textIn(data, "uid");
+    const std::optional<std::string> cached = cachedId();
+    if (flagIn(data, "isAnon")) {
+        mFunctions.logoutClearState();
+        if (mFunctions.isSocialAuthenticationEnabled()) {
+            logProgress("DeroRurin::Got LatestUID. Anonymous, skip to AuthenticateSocial");
+            mFunctions.registerAnonymousIdentity(mHaldrimId.value_or(""));
+            miState = K_AUTHENTICATE_SOCIAL;
         } else {
-            mHaldrimId = textIn(data, "uid");
-            const std::optional<std::string> cached = cachedId();
-            if (flagIn(data, "isAnon")) {
-                mFunctions.logoutClearState();
-                if (mFunctions.isSocialAuthenticationEnabled()) {
-                    logProgress("DeroRurin::Got LatestUID. Anonymous, skip to AuthenticateSocial");
-                    mFunctions.registerAnonymousIdentity(mHaldrimId.value_or(""));
-                    miState = K_AUTHENTICATE_SOCIAL;
-                } else {
-                    logProgress(
-                        "DeroRurin::Got LatestUID. Anonymous. SocialAuthentication not enabled. Done.");
-                    mCompletedResults = data;
-                    miState = K_SUCCESS;
-                }
-            } else if (cached && cached == mHaldrimId && hasCachedToken()) {
-                logProgress("DeroRurin::Got LatestUID.  UID matches cached. Attempting authentication with "
-                            "cached token.");
-                miState = K_AUTHENTICATE_CACHED_TOKEN;
-            } else {
-                logProgress(
-                    "DeroRurin::Got LatestUID.  UID doesn't match cached or no cached token. Requesting "
+            logProgress("DeroRurin::Got LatestUID. Anonymous. SocialAuthentication not enabled. Done.");
+            mCompletedResults = data;
+            miState = K_SUCCESS;
+        }
+    } else if (cached && cached == mHaldrimId && hasCachedToken()) {
+        logProgress("DeroRurin::Got LatestUID.  UID matches cached. Attempting authentication with "
+                    "cached token.");
+        miState = K_AUTHENTICATE_CACHED_TOKEN;
+    } else {
+        logProgress("DeroRurin::Got LatestUID.  UID doesn't match cached or no cached token. Requesting "
                     "encrypted token.");
-                miState = K_GET_ENCRYPTED_TOKEN;
-            }
-        }
-        break;
-    case K_GET_ENCRYPTED_TOKEN + 1:
-        mEncryptedTokenFromServer = textIn(data, "encryptedToken");
-        if (event == K_EVENT_ENCRYPTED_TOKEN && mEncryptedTokenFromServer &&
-            !mEncryptedTokenFromServer->empty()) {
-            logProgress("DeroRurin::Got non-empty encrypted token. Authenticating.");
-            miState = K_AUTHENTICATE_SERVER_TOKEN;
-        } else if (!hasCachedToken()) {
-            logProgress("DeroRurin::Failed getting encrypted token. No cached token.");
-            mCompletedResults = logErrorStageInResultDictionary(data, "GetEncryptedToken");
-            miState = K_GET_ANON_UID_AFTER_FAILURE;
-            endWithServerError();
-        } else {
-            logProgress(
-                "DeroRurin::Failed getting encrypted token. Authenticate with cached token, and cached "
-                "uid (" +
-                cachedId().value_or("(null)") + ")");
-            mHaldrimId = cachedId();
-            miState = K_AUTHENTICATE_CACHED_TOKEN;
-        }
-        break;
-    case K_AUTHENTICATE_SERVER_TOKEN + 1:
-        if (event == K_EVENT_AUTHENTICATED) {
-            logProgress("DeroRurin::AUTHENTICATED with server encrypted token.");
-            mCompletedResults = data;
-            miState = K_SUCCESS;
-        } else if (!hasCachedToken()) {
-            logProgress("DeroRurin::Failed server token authentication. No cached token. Error.");
-            mCompletedResults = logErrorStageInResultDictionary(data, "AuthenticateEncryptedToken");
-            miState = K_GET_ANON_UID_AFTER_FAILURE;
-            endWithServerError();
-        } else {
-            logProgress("DeroRurin::Failed server token authentication. Authenticate with cached token.");
-            miState = K_AUTHENTICATE_CACHED_TOKEN;
-        }
-        break;
-    case K_AUTHENTICATE_CACHED_TOKEN + 1:
+        miState = K_GET_ENCRYPTED_TOKEN;
+    }
+}
+
+void CRDeroRurin::encryptedTokenRead(int event, const fnd::Value& data)
+{
+    mEncryptedTokenFromServer = textIn(data, "encryptedToken");
+    if (event == K_EVENT_ENCRYPTED_TOKEN && mEncryptedTokenFromServer &&
+        !mEncryptedTokenFromServer->empty()) {
+        logProgress("DeroRurin::Got non-empty encrypted token. Authenticating.");
+        miState = K_AUTHENTICATE_SERVER_TOKEN;
+    } else if (!hasCachedToken()) {
+        logProgress("DeroRurin::Failed getting encrypted token. No cached token.");
+        mCompletedResults = logErrorStageInResultDictionary(data, "GetEncryptedToken");
+        miState = K_GET_ANON_UID_AFTER_FAILURE;
+        endWithServerError();
+    } else {
+        logProgress("DeroRurin::Failed getting encrypted token. Authenticate with cached token, and cached "
+                    "uid (" +
+                    cachedId().value_or("(null)") + ")");
+        mHaldrimId = cachedId();
+        miState = K_AUTHENTICATE_CACHED_TOKEN;
+    }
+}
+
+void CRDeroRurin::serverTokenAuthenticated(int event, const fnd::Value& data)
+{
+    if (event == K_EVENT_AUTHENTICATED) {
+        logProgress("DeroRurin::AUTHENTICATED with server encrypted token.");
         mCompletedResults = data;
-        if (event == K_EVENT_AUTHENTICATED) {
-            logProgress("DeroRurin::AUTHENTICATED with cached token.");
-            miState = K_SUCCESS;
-        } else {
-            logProgress("DeroRurin::Failed authentication with cached token. Error.");
-            miState = K_GET_ANON_UID_AFTER_FAILURE;
-            mCompletedResults =
-                logErrorStageInResultDictionary(mCompletedResults, "AuthenticateEncryptedToken");
-            endWithServerError();
-        }
-        break;
-    case K_AUTHENTICATE_SOCIAL + 1:
-        if (event == K_EVENT_BRISEL_AUTHENTICATED) {
-            logProgress("DeroRurin::Authenticated social with anonymous UID.");
-            mCompletedResults = data;
-            miState = K_SUCCESS;
-        } else {
-            logProgress("DeroRurin::Error authenticating social with anonymous UID.");
-            recordError(data, event, "AuthenticateSocial");
-            miState = K_ERROR;
-        }
-        break;
-    case K_GET_ANON_UID_AFTER_FAILURE + 1:
-    case K_GET_ANON_UID + 1:
-        if (event == K_EVENT_ANON_UID) {
-            logProgress("DeroRurin::Got an anonymous UID.");
-            mHaldrimId = data.isNull() ? std::nullopt : std::optional<std::string>(fnd::stringValue(data));
-            sdk.setUid(mHaldrimId);
-            mFunctions.reRegisterDeviceToken(mPreviousHaldrimId, mHaldrimId);
-            mFunctions.checkAndSetOwnedGame();
-            if (miState == K_GET_ANON_UID + 1) {
-                mCompletedResults = data;
-                miState = K_SUCCESS;
-            } else {
-                // The sign-in failed; the results keep the earlier error.
-                miState = K_ERROR;
-            }
-        } else {
-            logProgress("DeroRurin::Error getting an anonymous UID.");
-            recordError(mCompletedResults, event, "GetAnonVyMobileUId");
-            miState = K_ERROR;
-        }
-        break;
-    default:
-        break;
+        miState = K_SUCCESS;
+    } else if (!hasCachedToken()) {
+        logProgress("DeroRurin::Failed server token authentication. No cached token. Error.");
+        mCompletedResults = logErrorStageInResultDictionary(data, "AuthenticateEncryptedToken");
+        miState = K_GET_ANON_UID_AFTER_FAILURE;
+        endWithServerError();
+    } else {
+        logProgress("DeroRurin::Failed server token authentication. Authenticate with cached token.");
+        miState = K_AUTHENTICATE_CACHED_TOKEN;
+    }
+}
+
+void CRDeroRurin::cachedTokenAuthenticated(int event, const fnd::Value& data)
+{
+    mCompletedResults = data;
+    if (event == K_EVENT_AUTHENTICATED) {
+        logProgress("DeroRurin::AUTHENTICATED with cached token.");
+        miState = K_SUCCESS;
+    } else {
+        logProgress("DeroRurin::Failed authentication with cached token. Error.");
+        miState = K_GET_ANON_UID_AFTER_FAILURE;
+        mCompletedResults = logErrorStageInResultDictionary(mCompletedResults, "AuthenticateEncryptedToken");
+        endWithServerError();
+    }
+}
+
+void CRDeroRurin::socialAuthenticated(int event, const fnd::Value& data)
+{
+    if (event == K_EVENT_BRISEL_AUTHENTICATED) {
+        logProgress("DeroRurin::Authenticated social with anonymous UID.");
+        mCompletedResults = data;
+        miState = K_SUCCESS;
+    } else {
+        logProgress("DeroRurin::Error authenticating social with anonymous UID.");
+        recordError(data, event, "AuthenticateSocial");
+        miState = K_ERROR;
+    }
+}
+
+// An anonymous id is stored either way; after a failed sign-in the flow still ends in its error.
+void CRDeroRurin::anonUidRead(int event, const fnd::Value& data)
+{
+    if (event != K_EVENT_ANON_UID) {
+        logProgress("DeroRurin::Error getting an anonymous UID.");
+        recordError(mCompletedResults, event, "GetAnonVyMobileUId");
+        miState = K_ERROR;
+        return;
+    }
+    logProgress("DeroRurin::Got an anonymous UID.");
+    mHaldrimId = data.isNull() ? std::nullopt : std::optional<std::string>(fnd::stringValue(data));
+    mFunctions.sdk().setUid(mHaldrimId);
+    mFunctions.reRegisterDeviceToken(mPreviousHaldrimId, mHaldrimId);
+    mFunctions.checkAndSetOwnedGame();
+    if (miState == K_GET_ANON_UID + 1) {
+        mCompletedResults = data;
+        miState = K_SUCCESS;
+    } else {
+        // The sign-in failed; the results keep the earlier error.
+        miState = K_ERROR;
     }
 }
 

@@ -96,6 +96,15 @@ public:
     const std::optional<std::string>& haldrimId() const { return mHaldrimId; }
 
 private:
+    // The replies of the steps, each read by one function (the step it waits in: one past its own).
+    void latestUidRead(int event, const fnd::Value& data);
+    // The latest id is the device's: anonymous, the cached user's, or another's.
+    void latestUidKnown(const fnd::Value& data);
+    void encryptedTokenRead(int event, const fnd::Value& data);
+    void serverTokenAuthenticated(int event, const fnd::Value& data);
+    void cachedTokenAuthenticated(int event, const fnd::Value& data);
+    void socialAuthenticated(int event, const fnd::Value& data);
+    void anonUidRead(int event, const fnd::Value& data);
     void byPassServerDeroRurin();
     void logProgress(const std::string& message);
     void recordError(const fnd::Value& result, int event, const char* stage);
