@@ -13,6 +13,19 @@ using uiTest::DataManagerTest;
 class DataManagerOperationsTest : public DataManagerTest {
 protected:
     ~DataManagerOperationsTest() override { uik::AddressBook::shared().reset(); }
+    // Signs in Ann Lee, 555, gender 1, with no request sent yet.
+    void signInWithProfile()
+    {
+        auto me = user("9001", "500", "Ann");
+        auto record = std::make_shared<zelk::IdentityUserProfile>();
+        record->first_name = "Ann";
+        record->last_name = "Lee";
+        record->mobileNumber = "555";
+        record->gender = 1;
+        me->setProfile(record);
+        dm().setUser(*me);
+        mSwitchboard.clear();
+    }
 };
 
 TEST_F(DataManagerOperationsTest, BatchOperationsAskInOrderAndRegisterTheirFailures)
@@ -220,15 +233,7 @@ TEST_F(DataManagerOperationsTest, AnAddressBookWithoutAddressesOrAccessAnswersAt
 
 TEST_F(DataManagerOperationsTest, SavingSettingsStoresLocallyAndPrivacyPostsOnceForTwoAnswers)
 {
-    auto me = user("9001", "500", "Ann");
-    auto record0 = std::make_shared<zelk::IdentityUserProfile>();
-    record0->first_name = "Ann";
-    record0->last_name = "Lee";
-    record0->mobileNumber = "555";
-    record0->gender = 1;
-    me->setProfile(record0);
-    dm().setUser(*me);
-    mSwitchboard.clear();
+    signInWithProfile();
 
     dm().saveProfileSettings(8, fnd::Dictionary{{"privacy", fnd::Value("2")}});
     EXPECT_EQ(mSwitchboard.mRequests,
@@ -264,6 +269,78 @@ TEST_F(DataManagerOperationsTest, SavingSettingsStoresLocallyAndPrivacyPostsOnce
     mSwitchboard.clear();
     dm().saveProfileSettings(5, fnd::Dictionary());
     EXPECT_TRUE(mSwitchboard.mRequests.empty());
+}
+
+// Every setting type with values for every key: the requests sent and what the own profile keeps.
+TEST_F(DataManagerOperationsTest, EverySettingTypeSendsItsRequestsAndKeepsItsValues)
+{
+    auto avatar = std::make_shared<zelk::IdentityAvatar>();
+    avatar->avatarId = 42;
+    const fnd::Dictionary values{{"password", fnd::Value("pw")},
+                                 {"avatar", fnd::Value(fnd::ObjectRef(avatar))},
+                                 {"firstnameType", fnd::Value("Bo")},
+                                 {"lastnameType", fnd::Value("Ek")},
+                                 {"gender", fnd::Value("0")},
+                                 {"emailDiscoverable", fnd::Value("YES")},
+                                 {"mobile", fnd::Value("556")},
+                                 {"privacy", fnd::Value("1")},
+                                 {"fbDiscoverable", fnd::Value(2)},
+                                 {"scoresPosting", fnd::Value(false)},
+                                 {"achievementsPosting", fnd::Value(true)},
+                                 {"gamesPlayedPosting", fnd::Value(false)}};
+    struct Case {
+        int type;
+        const char* outcome;
+    };
+    const Case cases[] = {
+        {0, "changePassword pw; kept Ann Lee 555 1 password pw avatar none email 0 facebook 0 privacy 0 news "
+            "000"},
+        {1,
+         "setUserAvatar 42; kept Ann Lee 555 1 password nil avatar 42 email 0 facebook 0 privacy 0 news 000"},
+        {2, "changeUserProfile Bo Ek 555 1; kept Bo Ek 555 1 password nil avatar none email 0 facebook 0 "
+            "privacy 0 news 000"},
+        {3, "changeUserProfile nil nil nil 2; kept Ann Lee 555 1 password nil avatar none email 0 facebook 0 "
+            "privacy 0 news 000"},
+        {4, "changeUserProfile Ann Lee 555 0; kept Ann Lee 555 0 password nil avatar none email 0 facebook 0 "
+            "privacy 0 news 000"},
+        {5, "kept Ann Lee 555 1 password nil avatar none email 0 facebook 0 privacy 0 news 000"},
+        {6, "changeDiscoverableByEmail true; kept Ann Lee 555 1 password nil avatar none email 1 facebook 0 "
+            "privacy 0 news 000"},
+        {7, "changeUserProfile Ann Lee 556 1; kept Ann Lee 556 1 password nil avatar none email 0 facebook 0 "
+            "privacy 0 news 000"},
+        {8, "setProfilePrivacy 1; changeEmailVisibility 1; kept Ann Lee 555 1 password nil avatar none email "
+            "0 facebook 0 privacy 1 news 000"},
+        {9, "changeDiscoverableByFacebookStatus true; kept Ann Lee 555 1 password nil avatar none email 0 "
+            "facebook 2 privacy 0 news 000"},
+        {10, "kept Ann Lee 555 1 password nil avatar none email 0 facebook 0 privacy 0 news 000"},
+        {11, "kept Ann Lee 555 1 password nil avatar none email 0 facebook 0 privacy 0 news 000"},
+        {12, "changePostStoryPrivacySettings { pelmar_score = 0; pelmar_achievement = 1; pelmar_gameplay = "
+             "0;}; kept Ann Lee 555 1 password nil avatar none email 0 facebook 0 privacy 0 news 010"},
+    };
+    for (const Case& c : cases) {
+        signInWithProfile();
+        dm().saveProfileSettings(c.type, values);
+        std::string out;
+        for (const std::string& request : mSwitchboard.mRequests) {
+            // A request's dictionary on one line.
+            for (const char ch : request)
+                if (ch != '\n' && (ch != ' ' || (!out.empty() && out.back() != ' ')))
+                    out += ch;
+            out += "; ";
+        }
+        const zelk::WEXLA_MyProfile& profile = *dm().mMyProfile();
+        const zelk::IdentityUserProfile& kept = *profile.profile();
+        out += "kept " + kept.first_name.value_or("nil") + " " + kept.last_name.value_or("nil") + " " +
+               kept.mobileNumber.value_or("nil") + " " + std::to_string(kept.gender) + " password " +
+               profile.mPassword.value_or("nil") + " avatar " +
+               (profile.avatar ? std::to_string(profile.avatar->avatarId) : std::string("none")) + " email " +
+               std::to_string(profile.emailDiscoverable) + " facebook " +
+               std::to_string(profile.facebookDiscoverable) + " privacy " +
+               std::to_string(profile.getPrivacy()) + " news " + std::to_string(profile.scoresNewsEnabled) +
+               std::to_string(profile.achievementsNewsEnabled) +
+               std::to_string(profile.gamesPlayedNewsEnabled);
+        EXPECT_EQ(out, c.outcome) << c.type;
+    }
 }
 
 TEST_F(DataManagerOperationsTest, FriendActionsCarryTheirPushTemplatesAndTelemetry)
