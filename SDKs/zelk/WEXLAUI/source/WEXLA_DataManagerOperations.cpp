@@ -284,106 +284,166 @@ void WEXLA_DataManager::fetchPostStoryPrivacySettings()
     request(mSwitchboard.getPostStoryPrivacySettings(), K_EVENT_PRIVACY_FAILED);
 }
 
+struct WEXLA_DataManager::SettingSteps {
+    // A setting change as its step reads it: the values, the own profile and its record (either
+    // may be missing), and the record of the change a profile request carries.
+    struct Change {
+        const fnd::Dictionary& values;
+        WEXLA_MyProfile* profile;
+        IdentityUserProfile* record;
+        IdentityUserProfile changed;
+
+        OptionalText text(const char* key) const
+        {
+            return values[key].isNull() ? std::nullopt : OptionalText(fnd::stringValue(values[key]));
+        }
+    };
+    using Step = void (*)(WEXLA_DataManager& m, Change& change);
+
+    struct Row {
+        SettingType type;
+        Step step;
+    };
+
+    static void changeProfile(WEXLA_DataManager& m, const Change& change)
+    {
+        m.request(m.mSwitchboard.changeUserProfile(change.changed), K_EVENT_PROFILE_CHANGE_FAILED);
+    }
+
+    static void password(WEXLA_DataManager& m, Change& change)
+    {
+        const std::string password = change.text("password").value_or("");
+        if (change.profile)
+            change.profile->mPassword = password;
+        m.request(m.mSwitchboard.changePassword(password), K_EVENT_PASSWORD_CHANGE_FAILED);
+    }
+
+    static void avatar(WEXLA_DataManager& m, Change& change)
+    {
+        std::shared_ptr<IdentityAvatar> avatar = change.values["avatar"].asObjectOf<IdentityAvatar>();
+        m.setUserAvatar(avatar);
+        m.request(m.mSwitchboard.setUserAvatar(avatar ? avatar->avatarId : 0), K_EVENT_AVATAR_SET_FAILED);
+    }
+
+    // A first name only when given; the last name always (none clears it).
+    static void names(WEXLA_DataManager& m, Change& change)
+    {
+        IdentityUserProfile& changed = change.changed;
+        if (OptionalText first = change.text("firstnameType")) {
+            changed.first_name = first;
+            if (change.record)
+                change.record->first_name = first;
+        }
+        changed.last_name = change.text("lastnameType").value_or("");
+        if (change.record) {
+            change.record->last_name = changed.last_name;
+            changed.mobileNumber = change.record->mobileNumber;
+            changed.gender = change.record->gender;
+        }
+        changeProfile(m, change);
+    }
+
+    static void unchanged(WEXLA_DataManager& m, Change& change) { changeProfile(m, change); }
+
+    // The change carries the record's names, number and gender (the one changed already in it).
+    static void changeWithRecord(WEXLA_DataManager& m, Change& change)
+    {
+        if (const IdentityUserProfile* record = change.record) {
+            change.changed.first_name = record->first_name;
+            change.changed.last_name = record->last_name;
+            change.changed.mobileNumber = record->mobileNumber;
+            change.changed.gender = record->gender;
+        }
+        changeProfile(m, change);
+    }
+
+    static void gender(WEXLA_DataManager& m, Change& change)
+    {
+        change.changed.gender = fnd::intValue(change.values["gender"]) != 0 ? 1 : 0;
+        if (change.record)
+            change.record->gender = change.changed.gender;
+        changeWithRecord(m, change);
+    }
+
+    static void emailDiscoverable(WEXLA_DataManager& m, Change& change)
+    {
+        const bool discoverable = fnd::boolValue(change.values["emailDiscoverable"]);
+        if (change.profile)
+            change.profile->emailDiscoverable = discoverable;
+        m.request(m.mSwitchboard.changeDiscoverableByEmail(discoverable),
+                  K_EVENT_EMAIL_DISCOVERABLE_CHANGE_FAILED);
+    }
+
+    static void mobileNumber(WEXLA_DataManager& m, Change& change)
+    {
+        change.changed.mobileNumber = change.text("mobile");
+        if (change.record)
+            change.record->mobileNumber = change.changed.mobileNumber;
+        changeWithRecord(m, change);
+    }
+
+    // The profile's and the address's visibility both follow the privacy.
+    static void privacy(WEXLA_DataManager& m, Change& change)
+    {
+        const int privacy = fnd::intValue(change.values["privacy"]);
+        if (change.profile)
+            change.profile->setPrivacy(privacy);
+        const int relation = translatePrivacyToDataLayer(privacy);
+        m.request(m.mSwitchboard.setProfilePrivacy(relation), K_EVENT_VISIBILITY_SET_FAILED);
+        m.request(m.mSwitchboard.changeEmailVisibility(relation), K_EVENT_EMAIL_VISIBILITY_CHANGE_FAILED);
+    }
+
+    static void facebookDiscoverable(WEXLA_DataManager& m, Change& change)
+    {
+        const int discoverable = fnd::intValue(change.values["fbDiscoverable"]);
+        if (change.profile)
+            change.profile->facebookDiscoverable = discoverable;
+        m.request(m.mSwitchboard.changeDiscoverableByFacebookStatus(discoverable == 2),
+                  K_EVENT_FACEBOOK_OPTIN_CHANGE_FAILED);
+    }
+
+    static void newsAutopost(WEXLA_DataManager& m, Change& change)
+    {
+        const fnd::Dictionary& values = change.values;
+        if (WEXLA_MyProfile* profile = change.profile) {
+            profile->scoresNewsEnabled = fnd::boolValue(values["scoresPosting"]);
+            profile->achievementsNewsEnabled = fnd::boolValue(values["achievementsPosting"]);
+            profile->gamesPlayedNewsEnabled = fnd::boolValue(values["gamesPlayedPosting"]);
+        }
+        m.request(m.mSwitchboard.changePostStoryPrivacySettings(
+                      fnd::Dictionary{{"pelmar_score", values["scoresPosting"]},
+                                      {"pelmar_achievement", values["achievementsPosting"]},
+                                      {"pelmar_gameplay", values["gamesPlayedPosting"]}}),
+                  K_EVENT_PRIVACY_CHANGE_FAILED);
+    }
+
+    static const Row kRows[];
+};
+
+const WEXLA_DataManager::SettingSteps::Row WEXLA_DataManager::SettingSteps::kRows[] = {
+    {K_SETTING_PASSWORD, password},
+    {K_SETTING_AVATAR, avatar},
+    {K_SETTING_NAMES, names},
+    {K_SETTING_PROFILE_UNCHANGED, unchanged},
+    {K_SETTING_GENDER, gender},
+    {K_SETTING_EMAIL_DISCOVERABLE, emailDiscoverable},
+    {K_SETTING_MOBILE_NUMBER, mobileNumber},
+    {K_SETTING_PRIVACY, privacy},
+    {K_SETTING_FACEBOOK_DISCOVERABLE, facebookDiscoverable},
+    {K_SETTING_NEWS_AUTOPOST, newsAutopost},
+};
+
 void WEXLA_DataManager::saveProfileSettings(int type, const fnd::Dictionary& values)
 {
     startBatch({"saveProfileSettings:values:"}, "DM_SAVE_SETTINGS_RETRIEVED");
     WEXLA_MyProfile* profile = mpMyProfile.get();
     std::shared_ptr<IdentityUserProfile> record = profile ? profile->profile() : nullptr;
-    auto text = [&values](const char* key) -> OptionalText {
-        return values[key].isNull() ? std::nullopt : OptionalText(fnd::stringValue(values[key]));
-    };
-    auto changed = std::make_shared<IdentityUserProfile>();
-    switch (static_cast<SettingType>(type)) {
-    case K_SETTING_PASSWORD: {
-        const std::string password = text("password").value_or("");
-        if (profile)
-            profile->mPassword = password;
-        request(mSwitchboard.changePassword(password), K_EVENT_PASSWORD_CHANGE_FAILED);
-        break;
-    }
-    case K_SETTING_AVATAR: {
-        std::shared_ptr<IdentityAvatar> avatar = values["avatar"].asObjectOf<IdentityAvatar>();
-        setUserAvatar(avatar);
-        request(mSwitchboard.setUserAvatar(avatar ? avatar->avatarId : 0), K_EVENT_AVATAR_SET_FAILED);
-        break;
-    }
-    case K_SETTING_NAMES:
-        if (OptionalText first = text("firstnameType")) {
-            changed->first_name = first;
-            if (record)
-                record->first_name = first;
+    for (const SettingSteps::Row& row : SettingSteps::kRows)
+        if (row.type == type) {
+            SettingSteps::Change change{values, profile, record.get(), IdentityUserProfile()};
+            row.step(*this, change);
+            return;
         }
-        changed->last_name = text("lastnameType").value_or("");
-        if (record) {
-            record->last_name = changed->last_name;
-            changed->mobileNumber = record->mobileNumber;
-            changed->gender = record->gender;
-        }
-        request(mSwitchboard.changeUserProfile(*changed), K_EVENT_PROFILE_CHANGE_FAILED);
-        break;
-    case K_SETTING_PROFILE_UNCHANGED:
-        request(mSwitchboard.changeUserProfile(*changed), K_EVENT_PROFILE_CHANGE_FAILED);
-        break;
-    case K_SETTING_GENDER:
-        changed->gender = fnd::intValue(values["gender"]) != 0 ? 1 : 0;
-        if (record) {
-            record->gender = changed->gender;
-            changed->mobileNumber = record->mobileNumber;
-            changed->first_name = record->first_name;
-            changed->last_name = record->last_name;
-        }
-        request(mSwitchboard.changeUserProfile(*changed), K_EVENT_PROFILE_CHANGE_FAILED);
-        break;
-    case K_SETTING_EMAIL_DISCOVERABLE: {
-        const bool discoverable = fnd::boolValue(values["emailDiscoverable"]);
-        if (profile)
-            profile->emailDiscoverable = discoverable;
-        request(mSwitchboard.changeDiscoverableByEmail(discoverable),
-                K_EVENT_EMAIL_DISCOVERABLE_CHANGE_FAILED);
-        break;
-    }
-    case K_SETTING_MOBILE_NUMBER:
-        changed->mobileNumber = text("mobile");
-        if (record) {
-            record->mobileNumber = changed->mobileNumber;
-            changed->first_name = record->first_name;
-            changed->last_name = record->last_name;
-            changed->gender = record->gender;
-        }
-        request(mSwitchboard.changeUserProfile(*changed), K_EVENT_PROFILE_CHANGE_FAILED);
-        break;
-    case K_SETTING_PRIVACY: {
-        const int privacy = fnd::intValue(values["privacy"]);
-        if (profile)
-            profile->setPrivacy(privacy);
-        const int relation = translatePrivacyToDataLayer(privacy);
-        request(mSwitchboard.setProfilePrivacy(relation), K_EVENT_VISIBILITY_SET_FAILED);
-        request(mSwitchboard.changeEmailVisibility(relation), K_EVENT_EMAIL_VISIBILITY_CHANGE_FAILED);
-        break;
-    }
-    case K_SETTING_FACEBOOK_DISCOVERABLE: {
-        const int discoverable = fnd::intValue(values["fbDiscoverable"]);
-        if (profile)
-            profile->facebookDiscoverable = discoverable;
-        request(mSwitchboard.changeDiscoverableByFacebookStatus(discoverable == 2),
-                K_EVENT_FACEBOOK_OPTIN_CHANGE_FAILED);
-        break;
-    }
-    case K_SETTING_NEWS_AUTOPOST:
-        if (profile) {
-            profile->scoresNewsEnabled = fnd::boolValue(values["scoresPosting"]);
-            profile->achievementsNewsEnabled = fnd::boolValue(values["achievementsPosting"]);
-            profile->gamesPlayedNewsEnabled = fnd::boolValue(values["gamesPlayedPosting"]);
-        }
-        request(mSwitchboard.changePostStoryPrivacySettings(
-                    fnd::Dictionary{{"pelmar_score", values["scoresPosting"]},
-                                    {"pelmar_achievement", values["achievementsPosting"]},
-                                    {"pelmar_gameplay", values["gamesPlayedPosting"]}}),
-                K_EVENT_PRIVACY_CHANGE_FAILED);
-        break;
-    default:
-        break;
-    }
 }
 
 void WEXLA_DataManager::deleteFriend(const SocialUser& user)

@@ -239,6 +239,8 @@ private:
     // The event table and its steps (WEXLA_DataManagerEvents.cpp); the longer answers' record
     // builders follow.
     struct EventSteps;
+    // The profile settings' steps, one per setting type (WEXLA_DataManagerOperations.cpp).
+    struct SettingSteps;
     void handleNews(const fnd::Dictionary& data);
     void handleFacebookFriends(const fnd::Dictionary& data);
     void handleFriendList(const fnd::Dictionary& data);
