@@ -92,93 +92,123 @@ std::shared_ptr<uik::TextField> RegistrationViewController::makeOptionalField(co
     return field;
 }
 
+std::shared_ptr<uik::Label> RegistrationViewController::makeOptionalCaption(const uik::Rect& frame,
+                                                                            const fnd::Value& text)
+{
+    auto label = uik::make<uik::Label>(frame);
+    label->setFontSize(K_OPTIONAL_FONT);
+    label->setBackgroundColor(uik::Color::clear());
+    label->setTextColor(m_lblUsername->textColor());
+    label->setTextAlignment(uik::TextAlignment::Right);
+    label->setText(fnd::stringValue(text));
+    if (mViewContainer)
+        mViewContainer->addSubview(label);
+    return label;
+}
+
+const RegistrationViewController::OptionalRow* RegistrationViewController::optionalRowBefore(int type) const
+{
+    for (int t = type - 1; t >= 1; --t)
+        for (const OptionalRow& row : mOptionalRows)
+            if (row.type == t)
+                return &row;
+    return nullptr;
+}
+
+RegistrationViewController::OptionalRow
+RegistrationViewController::addOptionalTextRow(const OptionalRegistrationField& field,
+                                               const uik::Rect& prevField, const uik::Rect& prevCaption)
+{
+    const int type = field.m_fieldType;
+    auto text = makeOptionalField(Down(prevField, mTextFieldHeight));
+    auto label = makeOptionalCaption(Down(prevCaption, mTextFieldHeight), field.m_label);
+    auto info = type == 1 ? m_lblRealnameInfo : m_lblPhoneInfo;
+    if (info)
+        info->setFrame(uik::Rect(text->frame().minX(), text->frame().maxY(), mOriginalInfoSize.width,
+                                 mOriginalInfoSize.height));
+    if (type == 1) {
+        text->setPlaceholder("John Doe");
+        m_txfRealname = text;
+        m_lblRealname = label;
+    } else {
+        text->setPlaceholder(std::string());
+        m_txfPhoneNumber = text;
+        m_lblPhoneNumber = label;
+    }
+    return OptionalRow{type, text, label, info};
+}
+
+std::shared_ptr<uik::Button>
+RegistrationViewController::makeGenderBox(double x, double y, void (RegistrationViewController::*action)())
+{
+    auto button = uik::make<uik::Button>(uik::Rect(x, y, 25.0, 21.0));
+    button->setImage(checkBox, uik::K_CONTROL_STATE_NORMAL);
+    const std::weak_ptr<uik::ViewController> weak = weak_from_this();
+    button->addTarget(uik::K_CONTROL_TOUCH_UP_INSIDE, [weak, action](uik::Control&, uik::ControlEvent) {
+        if (const auto self = weak.lock())
+            (static_cast<RegistrationViewController*>(self.get())->*action)();
+    });
+    if (mViewContainer)
+        mViewContainer->addSubview(button);
+    return button;
+}
+
+RegistrationViewController::OptionalRow
+RegistrationViewController::addGenderRow(const OptionalRegistrationField& field, const uik::Rect& prevField,
+                                         const uik::Rect& prevCaption)
+{
+    WEXLA_StringManager& strings = WEXLA_StringManager::getSharedInstance();
+    const double y = prevField.minY() + mTextFieldHeight + 10.0;
+    m_BtnGenderMale = makeGenderBox(prevField.minX(), y, &RegistrationViewController::genderMaleClicked);
+    m_BtnGenderFemale =
+        makeGenderBox(prevField.minX() + 25.0 + 55.0, y, &RegistrationViewController::genderFemaleClicked);
+    const uik::Rect male = m_BtnGenderMale->frame();
+    const uik::Rect female = m_BtnGenderFemale->frame();
+    m_lblMale = makeOptionalCaption(uik::Rect(male.minX() + 25.0, male.minY(), 50.0, 21.0), fnd::Value());
+    m_lblMale->setText(strings.getStringWithKey(WEXLA_PROFILE_SETTINGS_MALE_STR));
+    m_lblMale->setTextAlignment(uik::TextAlignment::Left);
+    m_lblFemale =
+        makeOptionalCaption(uik::Rect(female.minX() + 25.0, female.minY(), 60.0, 21.0), fnd::Value());
+    m_lblFemale->setText(strings.getStringWithKey(WEXLA_PROFILE_SETTINGS_FEMALE_STR));
+    m_lblFemale->setTextAlignment(uik::TextAlignment::Left);
+    m_lblGender = makeOptionalCaption(Down(prevCaption, mTextFieldHeight), field.m_label);
+    if (m_lblGenderInfo)
+        m_lblGenderInfo->setFrame(
+            uik::Rect(male.minX(), male.maxY() + 2.0, mOriginalInfoSize.width, mOriginalInfoSize.height));
+    return OptionalRow{3, m_BtnGenderMale, m_lblGender, m_lblGenderInfo};
+}
+
+void RegistrationViewController::showOptionalMessage()
+{
+    if (!m_lblOptionalMsg || !m_lblUsernameOk || !m_txfDateofBirth)
+        return;
+    const uik::Rect info = m_lblUsernameOk->frame();
+    m_lblOptionalMsg->setFrame(
+        uik::Rect(info.minX(), m_txfDateofBirth->frame().minY(), info.size.width, info.size.height));
+    m_lblOptionalMsg->initialFrame = m_lblOptionalMsg->frame();
+    m_lblOptionalMsg->setHidden(false);
+    m_lblOptionalMsg->setTextColor(m_lblUsernameOk->textColor());
+    m_lblOptionalMsg->setFontSize(m_lblUsernameOk->fontSize());
+    m_lblOptionalMsg->setNumberOfLines(1);
+    m_lblOptionalMsg->setTextAlignment(uik::TextAlignment::Right);
+    m_lblOptionalMsg->setText(
+        WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_LOGIN_OPTIONAL_INFO_STR));
+}
+
 void RegistrationViewController::addOptionalFields(
     const std::vector<std::shared_ptr<OptionalRegistrationField>>& fields)
 {
     if (!m_txfUsername || !m_lblUsername)
         return;
-    WEXLA_StringManager& strings = WEXLA_StringManager::getSharedInstance();
-    const auto caption = [&](const uik::Rect& frame, const fnd::Value& text) {
-        auto label = uik::make<uik::Label>(frame);
-        label->setFontSize(K_OPTIONAL_FONT);
-        label->setBackgroundColor(uik::Color::clear());
-        label->setTextColor(m_lblUsername->textColor());
-        label->setTextAlignment(uik::TextAlignment::Right);
-        label->setText(fnd::stringValue(text));
-        if (mViewContainer)
-            mViewContainer->addSubview(label);
-        return label;
-    };
-    const auto previous = [&](int type) -> const OptionalRow* {
-        for (int t = type - 1; t >= 1; --t)
-            for (const OptionalRow& row : mOptionalRows)
-                if (row.type == t)
-                    return &row;
-        return nullptr;
-    };
-    const double step = mTextFieldHeight;
     for (const auto& field : fields) {
         const int type = field->m_fieldType;
         if (type < 1 || type > 3)
             continue;
-        const OptionalRow* before = previous(type);
+        const OptionalRow* before = optionalRowBefore(type);
         const uik::Rect prevField = before ? before->field->frame() : m_txfUsername->frame();
         const uik::Rect prevCaption = before ? before->caption->frame() : m_lblUsername->frame();
-        OptionalRow row;
-        row.type = type;
-        if (type == 1 || type == 2) {
-            auto text = makeOptionalField(Down(prevField, step));
-            auto label = caption(Down(prevCaption, step), field->m_label);
-            auto info = type == 1 ? m_lblRealnameInfo : m_lblPhoneInfo;
-            if (info)
-                info->setFrame(uik::Rect(text->frame().minX(), text->frame().maxY(), mOriginalInfoSize.width,
-                                         mOriginalInfoSize.height));
-            if (type == 1) {
-                text->setPlaceholder("John Doe");
-                m_txfRealname = text;
-                m_lblRealname = label;
-            } else {
-                text->setPlaceholder(std::string());
-                m_txfPhoneNumber = text;
-                m_lblPhoneNumber = label;
-            }
-            row.field = text;
-            row.caption = label;
-            row.info = info;
-        } else {
-            const auto box = [&](double x, void (RegistrationViewController::*action)()) {
-                auto button =
-                    uik::make<uik::Button>(uik::Rect(x, prevField.minY() + step + 10.0, 25.0, 21.0));
-                button->setImage(checkBox, uik::K_CONTROL_STATE_NORMAL);
-                const std::weak_ptr<uik::ViewController> weak = weak_from_this();
-                button->addTarget(uik::K_CONTROL_TOUCH_UP_INSIDE,
-                                  [weak, action](uik::Control&, uik::ControlEvent) {
-                                      if (const auto self = weak.lock())
-                                          (static_cast<RegistrationViewController*>(self.get())->*action)();
-                                  });
-                if (mViewContainer)
-                    mViewContainer->addSubview(button);
-                return button;
-            };
-            m_BtnGenderMale = box(prevField.minX(), &RegistrationViewController::genderMaleClicked);
-            m_BtnGenderFemale =
-                box(prevField.minX() + 25.0 + 55.0, &RegistrationViewController::genderFemaleClicked);
-            const uik::Rect male = m_BtnGenderMale->frame();
-            const uik::Rect female = m_BtnGenderFemale->frame();
-            m_lblMale = caption(uik::Rect(male.minX() + 25.0, male.minY(), 50.0, 21.0), fnd::Value());
-            m_lblMale->setText(strings.getStringWithKey(WEXLA_PROFILE_SETTINGS_MALE_STR));
-            m_lblMale->setTextAlignment(uik::TextAlignment::Left);
-            m_lblFemale = caption(uik::Rect(female.minX() + 25.0, female.minY(), 60.0, 21.0), fnd::Value());
-            m_lblFemale->setText(strings.getStringWithKey(WEXLA_PROFILE_SETTINGS_FEMALE_STR));
-            m_lblFemale->setTextAlignment(uik::TextAlignment::Left);
-            m_lblGender = caption(Down(prevCaption, step), field->m_label);
-            if (m_lblGenderInfo)
-                m_lblGenderInfo->setFrame(uik::Rect(male.minX(), male.maxY() + 2.0, mOriginalInfoSize.width,
-                                                    mOriginalInfoSize.height));
-            row.field = m_BtnGenderMale;
-            row.caption = m_lblGender;
-            row.info = m_lblGenderInfo;
-        }
+        OptionalRow row = type == 3 ? addGenderRow(*field, prevField, prevCaption)
+                                    : addOptionalTextRow(*field, prevField, prevCaption);
         if (row.info) {
             row.info->setNumberOfLines(2);
             row.info->setHidden(false);
@@ -189,18 +219,7 @@ void RegistrationViewController::addOptionalFields(
         mOptionalRows.push_back(std::move(row));
         ++mOptionalFieldsCount;
     }
-    if (m_lblOptionalMsg && m_lblUsernameOk && m_txfDateofBirth) {
-        const uik::Rect info = m_lblUsernameOk->frame();
-        m_lblOptionalMsg->setFrame(
-            uik::Rect(info.minX(), m_txfDateofBirth->frame().minY(), info.size.width, info.size.height));
-        m_lblOptionalMsg->initialFrame = m_lblOptionalMsg->frame();
-        m_lblOptionalMsg->setHidden(false);
-        m_lblOptionalMsg->setTextColor(m_lblUsernameOk->textColor());
-        m_lblOptionalMsg->setFontSize(m_lblUsernameOk->fontSize());
-        m_lblOptionalMsg->setNumberOfLines(1);
-        m_lblOptionalMsg->setTextAlignment(uik::TextAlignment::Right);
-        m_lblOptionalMsg->setText(strings.getStringWithKey(WEXLA_LOGIN_OPTIONAL_INFO_STR));
-    }
+    showOptionalMessage();
     placeOptionalFields();
     moveDownRemainingFields(m_txfUsername);
 }

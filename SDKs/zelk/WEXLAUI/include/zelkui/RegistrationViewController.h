@@ -174,6 +174,20 @@ private:
     // How far the label (plus the spacing) reaches below one row step from the row's top.
     double overflow(const uik::View& label, double rowTop) const;
     std::shared_ptr<uik::TextField> makeOptionalField(const uik::Rect& frame);
+    // An optional row's caption: the user name caption's look, right aligned, on the form.
+    std::shared_ptr<uik::Label> makeOptionalCaption(const uik::Rect& frame, const fnd::Value& text);
+    // The optional row placed last of a type before this one; none for the first.
+    const OptionalRow* optionalRowBefore(int type) const;
+    // The real name (type 1) or phone (type 2) row, one step below the row before it.
+    OptionalRow addOptionalTextRow(const OptionalRegistrationField& field, const uik::Rect& prevField,
+                                   const uik::Rect& prevCaption);
+    // The gender row (type 3): two check boxes with their captions.
+    OptionalRow addGenderRow(const OptionalRegistrationField& field, const uik::Rect& prevField,
+                             const uik::Rect& prevCaption);
+    std::shared_ptr<uik::Button> makeGenderBox(double x, double y,
+                                               void (RegistrationViewController::*action)());
+    // The "optional" note beside the date of birth.
+    void showOptionalMessage();
     std::shared_ptr<WEXLA_AutoSizeLabel> makeInfoLabel(const uik::Rect& frame);
     void placeGenderRow(double rowTop, double x);
     std::vector<std::shared_ptr<uik::TextField>> keyboardFields() const;
