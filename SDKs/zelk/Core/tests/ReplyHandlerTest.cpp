@@ -282,6 +282,64 @@ struct IpLocationCase {
     const char* data;
 };
 
+struct ReplyStateCase {
+    int state;
+    const char* outcomes[4];
+};
+
+const ReplyStateCase kReplyStateCases[] = {
+    {1,
+     {"delete 4; 1@21 null; info 0 token - -", R"(2@21 "-3"; info 0 token - -)",
+      R"(2@21 "-10003"; info 0 token - -)", R"(2@21 "-1"; info 0 token - -)"}},
+    {6,
+     {R"(261 by chain @21 {"encryptedToken":"t","userId":"u","resultCode":0}; info 0 token - -)",
+      R"(262 by chain @21 {"errorType":"","errorField":"","errorCode":"-3","errorReason":"m","errorSeverity":""}; info 0 token - -)",
+      R"(262 by chain @21 {"errorType":"","errorField":"","errorCode":"-10003","errorReason":"","errorSeverity":""}; info 0 token - -)",
+      "262 by chain @21 null; info 0 token - -"}},
+    {10, {"info off 1 token - -", "info 0 token - -", "info 0 token - -", "info 0 token - -"}},
+    {11,
+     {"4 by chain @21 null; info 0 token - -", R"(5 by chain @21 "-3"; info 0  - -)",
+      R"(5 by chain @21 "-10003"; info 0  - -)", R"(5 by chain @21 "-1"; info 0  - -)"}},
+    {12,
+     {R"(40@21 "0"; info 0 token - -)", R"(41@21 "-3"; info 0 token - -)",
+      R"(41@21 "-10003"; info 0 token - -)", R"(41@21 "-1"; info 0 token - -)"}},
+    {25,
+     {R"(53@21 "1"; info 0 token - -)", R"(36@21 "-3"; info 0 token - -)",
+      R"(54@21 "-10003"; info 0 token - -)", R"(36@21 "-1"; info 0 token - -)"}},
+    {34, {"info 0 token registered Ann -", "info 0 token - -", "info 0 token - -", "info 0 token - -"}},
+    {52,
+     {"switches 0001; 293 by chain @21 null; info 0 token - -", "36 by chain @21 null; info 0 token - -",
+      "294 by chain @21 null; info 0 token - -", "36 by chain @21 null; info 0 token - -"}},
+    {74,
+     {R"(283 by chain @21 "FR"; info 0 token - FR)",
+      R"(284 by chain @21 {"errorType":"","errorField":"","errorCode":"-3","errorReason":"m","errorSeverity":""}; info 0 token - -)",
+      R"(284 by chain @21 {"errorType":"","errorField":"","errorCode":"-10003","errorReason":"","errorSeverity":""}; info 0 token - -)",
+      "284 by chain @21 null; info 0 token - -"}},
+    {40,
+     {"other 40 0; info 0 token - -", "other 40 -3; info 0 token - -", "other 40 -10003; info 0 token - -",
+      "other 40 -1; info 0 token - -"}},
+    {3,
+     {R"-(157@21 "(null)"; info 0 token - -)-", R"(36@21 "-3"; info 0 token - -)",
+      "158@21 null; info 0 token - -", R"(36@21 "-1"; info 0 token - -)"}},
+    {5,
+     {R"-(161 by chain @21 {"uid":"(null)"}; info 0 token - -)-",
+      R"(162 by chain @21 {"resultCode":-3}; info 0 token - -)",
+      R"(162 by chain @21 {"resultCode":-10003}; info 0 token - -)",
+      "162 by chain @21 {}; info 0 token - -"}},
+    {8,
+     {R"(58@21 null; 57@21 "0"; info 0 token - -)", R"(36@21 "-3"; info 0 token - -)",
+      R"(36@21 "-10003"; info 0 token - -)", R"(36@21 "-1"; info 0 token - -)"}},
+    {54,
+     {"social id 54; info 0 token - -", "social id 54; info 0 token - -", "social id 54; info 0 token - -",
+      "social id 54; info 0 token - -"}},
+    {69,
+     {"91@21 the reply; info 0 token - -", "91@21 the reply; info 0 token - -",
+      "91@21 the reply; info 0 token - -", "91@21 the reply; info 0 token - -"}},
+    {73,
+     {R"(284 by chain @21 "-1011"; info 0 token - -)", R"(284 by chain @21 "-1011"; info 0 token - -)",
+      R"(284 by chain @21 "-1011"; info 0 token - -)", R"(284 by chain @21 "-1011"; info 0 token - -)"}},
+};
+
 // Every state the handler reads itself, with a full success, a plain failure, a failure of its own
 // (-10000 or below) and a text that is no JSON: the events the game receives and those a chained
 // request waiting for the request takes, the links called and the user information written.
@@ -294,62 +352,6 @@ TEST(ReplyHandlerStatesTest, EveryStateWithEachKindOfReply)
         R"({"resultCode":-3,"message":"m"})",
         R"({"resultCode":-10003})",
         "not json",
-    };
-    struct Case {
-        int state;
-        const char* outcomes[4];
-    };
-    const Case cases[] = {
-        {1,
-         {"delete 4; 1@21 null; info 0 token - -", R"(2@21 "-3"; info 0 token - -)",
-          R"(2@21 "-10003"; info 0 token - -)", R"(2@21 "-1"; info 0 token - -)"}},
-        {6,
-         {R"(261 by chain @21 {"encryptedToken":"t","userId":"u","resultCode":0}; info 0 token - -)",
-          R"(262 by chain @21 {"errorType":"","errorField":"","errorCode":"-3","errorReason":"m","errorSeverity":""}; info 0 token - -)",
-          R"(262 by chain @21 {"errorType":"","errorField":"","errorCode":"-10003","errorReason":"","errorSeverity":""}; info 0 token - -)",
-          "262 by chain @21 null; info 0 token - -"}},
-        {10, {"info off 1 token - -", "info 0 token - -", "info 0 token - -", "info 0 token - -"}},
-        {11,
-         {"4 by chain @21 null; info 0 token - -", R"(5 by chain @21 "-3"; info 0  - -)",
-          R"(5 by chain @21 "-10003"; info 0  - -)", R"(5 by chain @21 "-1"; info 0  - -)"}},
-        {12,
-         {R"(40@21 "0"; info 0 token - -)", R"(41@21 "-3"; info 0 token - -)",
-          R"(41@21 "-10003"; info 0 token - -)", R"(41@21 "-1"; info 0 token - -)"}},
-        {25,
-         {R"(53@21 "1"; info 0 token - -)", R"(36@21 "-3"; info 0 token - -)",
-          R"(54@21 "-10003"; info 0 token - -)", R"(36@21 "-1"; info 0 token - -)"}},
-        {34, {"info 0 token registered Ann -", "info 0 token - -", "info 0 token - -", "info 0 token - -"}},
-        {52,
-         {"switches 0001; 293 by chain @21 null; info 0 token - -", "36 by chain @21 null; info 0 token - -",
-          "294 by chain @21 null; info 0 token - -", "36 by chain @21 null; info 0 token - -"}},
-        {74,
-         {R"(283 by chain @21 "FR"; info 0 token - FR)",
-          R"(284 by chain @21 {"errorType":"","errorField":"","errorCode":"-3","errorReason":"m","errorSeverity":""}; info 0 token - -)",
-          R"(284 by chain @21 {"errorType":"","errorField":"","errorCode":"-10003","errorReason":"","errorSeverity":""}; info 0 token - -)",
-          "284 by chain @21 null; info 0 token - -"}},
-        {40,
-         {"other 40 0; info 0 token - -", "other 40 -3; info 0 token - -",
-          "other 40 -10003; info 0 token - -", "other 40 -1; info 0 token - -"}},
-        {3,
-         {R"-(157@21 "(null)"; info 0 token - -)-", R"(36@21 "-3"; info 0 token - -)",
-          "158@21 null; info 0 token - -", R"(36@21 "-1"; info 0 token - -)"}},
-        {5,
-         {R"-(161 by chain @21 {"uid":"(null)"}; info 0 token - -)-",
-          R"(162 by chain @21 {"resultCode":-3}; info 0 token - -)",
-          R"(162 by chain @21 {"resultCode":-10003}; info 0 token - -)",
-          "162 by chain @21 {}; info 0 token - -"}},
-        {8,
-         {R"(58@21 null; 57@21 "0"; info 0 token - -)", R"(36@21 "-3"; info 0 token - -)",
-          R"(36@21 "-10003"; info 0 token - -)", R"(36@21 "-1"; info 0 token - -)"}},
-        {54,
-         {"social id 54; info 0 token - -", "social id 54; info 0 token - -",
-          "social id 54; info 0 token - -", "social id 54; info 0 token - -"}},
-        {69,
-         {"91@21 the reply; info 0 token - -", "91@21 the reply; info 0 token - -",
-          "91@21 the reply; info 0 token - -", "91@21 the reply; info 0 token - -"}},
-        {73,
-         {R"(284 by chain @21 "-1011"; info 0 token - -)", R"(284 by chain @21 "-1011"; info 0 token - -)",
-          R"(284 by chain @21 "-1011"; info 0 token - -)", R"(284 by chain @21 "-1011"; info 0 token - -)"}},
     };
     auto outcome = [](int state, const std::string& text) {
         CoreHarness core(K_REPLY_INFO);
@@ -394,7 +396,7 @@ TEST(ReplyHandlerStatesTest, EveryStateWithEachKindOfReply)
                info.m_Country.value_or("-");
         return out;
     };
-    for (const Case& c : cases)
+    for (const ReplyStateCase& c : kReplyStateCases)
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(outcome(c.state, replies[i]), c.outcomes[i]) << c.state << ", reply " << i;
 }

@@ -364,141 +364,139 @@ TEST_F(SignInFlowsTest, AStepRefusedAtOnceEndsTheFlowInsteadOfWaitingForever)
 
 namespace {
 
+// The replies the cases are made of.
+const std::string kAnonReply = R"({"resultCode":0,"uid":"801"})";
+const std::string kTokenReply = R"({"resultCode":0,"encryptedToken":"E","userId":"600"})";
+const std::string kEmptyTokenReply = R"({"resultCode":0,"encryptedToken":"","userId":"600"})";
+const std::string kSignedInReply = SignInHarness::signedIn("600", "E2");
+const std::string kRefusedReply = SignInHarness::K_REFUSED;
+struct AutoLoginCase {
+    const char* why;
+    const char* cachedId; // null: no earlier sign-in
+    std::string latest;
+    std::vector<std::string> encrypted, authenticate, anonymous;
+    bool socialSignIn;
+    // The paths asked, then each event of the request with the lines of its progress log.
+    std::vector<std::string> outcome;
+};
+
+const AutoLoginCase kAutoLoginCases[] = {
+    {"a fresh sign-in",
+     nullptr,
+     SignInHarness::latestUid("600"),
+     {kTokenReply},
+     {kSignedInReply},
+     {kAnonReply},
+     false,
+     {"getLatestUid getEncryptedToken authenticateUser getAuthToken", "event 118",
+      "DeroRurin::Got LatestUID.  UID doesn't match cached or no cached token. Requesting encrypted "
+      "token.",
+      "DeroRurin::Got non-empty encrypted token. Authenticating.",
+      "DeroRurin::AUTHENTICATED with server encrypted token.",
+      "DeroRurin::Sending DeroRurin success event. uid(600)"}},
+    {"the cached user's token",
+     "600",
+     SignInHarness::latestUid("600"),
+     {kTokenReply},
+     {kSignedInReply},
+     {kAnonReply},
+     false,
+     {"getLatestUid authenticateUser getAuthToken", "event 118",
+      "DeroRurin::Got LatestUID.  UID matches cached. Attempting authentication with cached token.",
+      "DeroRurin::AUTHENTICATED with cached token.", "DeroRurin::Sending DeroRurin success event. uid(600)"}},
+    {"an empty token, none cached",
+     nullptr,
+     SignInHarness::latestUid("600"),
+     {kEmptyTokenReply},
+     {kSignedInReply},
+     {kAnonReply},
+     false,
+     {"getLatestUid getEncryptedToken getAnonUid", "event 120",
+      "DeroRurin::Got LatestUID.  UID doesn't match cached or no cached token. Requesting encrypted "
+      "token.",
+      "DeroRurin::Failed getting encrypted token. No cached token.", "DeroRurin::Got an anonymous UID.",
+      "DeroRurin::Sending DeroRurin error event. uid(801)"}},
+    {"a refused token, one cached",
+     "700",
+     SignInHarness::latestUid("600"),
+     {kRefusedReply},
+     {kSignedInReply},
+     {kAnonReply},
+     false,
+     {"getLatestUid getEncryptedToken authenticateUser getAuthToken", "event 118",
+      "DeroRurin::Got LatestUID.  UID doesn't match cached or no cached token. Requesting encrypted "
+      "token.",
+      "DeroRurin::Failed getting encrypted token. Authenticate with cached token, and cached uid (700)",
+      "DeroRurin::AUTHENTICATED with cached token.", "DeroRurin::Sending DeroRurin success event. uid(600)"}},
+    {"the server's token refused, one cached",
+     "700",
+     SignInHarness::latestUid("600"),
+     {kTokenReply},
+     {kRefusedReply, kSignedInReply},
+     {kAnonReply},
+     false,
+     {"getLatestUid getEncryptedToken authenticateUser authenticateUser getAuthToken", "event 118",
+      "DeroRurin::Got LatestUID.  UID doesn't match cached or no cached token. Requesting encrypted "
+      "token.",
+      "DeroRurin::Got non-empty encrypted token. Authenticating.",
+      "DeroRurin::Failed server token authentication. Authenticate with cached token.",
+      "DeroRurin::AUTHENTICATED with cached token.", "DeroRurin::Sending DeroRurin success event. uid(600)"}},
+    {"the cached token refused",
+     "600",
+     SignInHarness::latestUid("600"),
+     {kTokenReply},
+     {kRefusedReply},
+     {kAnonReply},
+     false,
+     {"getLatestUid authenticateUser getAnonUid", "event 120",
+      "DeroRurin::Got LatestUID.  UID matches cached. Attempting authentication with cached token.",
+      "DeroRurin::Failed authentication with cached token. Error.", "DeroRurin::Got an anonymous UID.",
+      "DeroRurin::Sending DeroRurin error event. uid(801)"}},
+    {"an anonymous latest id",
+     nullptr,
+     SignInHarness::latestUid("600", true),
+     {kTokenReply},
+     {kSignedInReply},
+     {kAnonReply},
+     false,
+     {"getLatestUid", "event 118",
+      "DeroRurin::Got LatestUID. Anonymous. SocialAuthentication not enabled. Done.",
+      "DeroRurin::Sending DeroRurin success event. uid(600)"}},
+    {"an anonymous latest id, the social id service unanswered",
+     nullptr,
+     SignInHarness::latestUid("600", true),
+     {kTokenReply},
+     {kSignedInReply},
+     {kAnonReply},
+     true,
+     {"getLatestUid", "event 36", "DeroRurin::Got LatestUID. Anonymous, skip to AuthenticateSocial",
+      "DeroRurin::Error authenticating social with anonymous UID.",
+      "DeroRurin::Sending DeroRurin error event. uid(600)"}},
+    {"bypassed, no anonymous id",
+     nullptr,
+     SignInHarness::latestUid("600", false, true),
+     {kTokenReply},
+     {kSignedInReply},
+     {kRefusedReply},
+     false,
+     {"getLatestUid getAnonUid", "event 120", "DeroRurin::Bypass true. No cached token. Get anonymous id.",
+      "DeroRurin::Error getting an anonymous UID.", "DeroRurin::Sending DeroRurin error event. uid(600)"}},
+    {"the latest id refused",
+     nullptr,
+     kRefusedReply,
+     {kTokenReply},
+     {kSignedInReply},
+     {kAnonReply},
+     false,
+     {"getLatestUid", "event 120", "DeroRurin::Error getting latest uid.",
+      "DeroRurin::Sending DeroRurin error event. uid((null))"}},
+};
+
 // The automatic sign-in over every way its steps' replies can go: the user service's paths asked,
 // the events the game hears, and the progress log the result carries.
 TEST(AutoLoginPathsTest, EachStepsReplyChoosesTheNextStep)
 {
-    const std::string anon = R"({"resultCode":0,"uid":"801"})";
-    const std::string token = R"({"resultCode":0,"encryptedToken":"E","userId":"600"})";
-    const std::string noToken = R"({"resultCode":0,"encryptedToken":"","userId":"600"})";
-    const std::string ok = SignInHarness::signedIn("600", "E2");
-    const std::string refused = SignInHarness::K_REFUSED;
-    struct Case {
-        const char* why;
-        const char* cachedId; // null: no earlier sign-in
-        std::string latest;
-        std::vector<std::string> encrypted, authenticate, anonymous;
-        bool socialSignIn;
-        // The paths asked, then each event of the request with the lines of its progress log.
-        std::vector<std::string> outcome;
-    };
-    const Case cases[] = {
-        {"a fresh sign-in",
-         nullptr,
-         SignInHarness::latestUid("600"),
-         {token},
-         {ok},
-         {anon},
-         false,
-         {"getLatestUid getEncryptedToken authenticateUser getAuthToken", "event 118",
-          "DeroRurin::Got LatestUID.  UID doesn't match cached or no cached token. Requesting encrypted "
-          "token.",
-          "DeroRurin::Got non-empty encrypted token. Authenticating.",
-          "DeroRurin::AUTHENTICATED with server encrypted token.",
-          "DeroRurin::Sending DeroRurin success event. uid(600)"}},
-        {"the cached user's token",
-         "600",
-         SignInHarness::latestUid("600"),
-         {token},
-         {ok},
-         {anon},
-         false,
-         {"getLatestUid authenticateUser getAuthToken", "event 118",
-          "DeroRurin::Got LatestUID.  UID matches cached. Attempting authentication with cached token.",
-          "DeroRurin::AUTHENTICATED with cached token.",
-          "DeroRurin::Sending DeroRurin success event. uid(600)"}},
-        {"an empty token, none cached",
-         nullptr,
-         SignInHarness::latestUid("600"),
-         {noToken},
-         {ok},
-         {anon},
-         false,
-         {"getLatestUid getEncryptedToken getAnonUid", "event 120",
-          "DeroRurin::Got LatestUID.  UID doesn't match cached or no cached token. Requesting encrypted "
-          "token.",
-          "DeroRurin::Failed getting encrypted token. No cached token.", "DeroRurin::Got an anonymous UID.",
-          "DeroRurin::Sending DeroRurin error event. uid(801)"}},
-        {"a refused token, one cached",
-         "700",
-         SignInHarness::latestUid("600"),
-         {refused},
-         {ok},
-         {anon},
-         false,
-         {"getLatestUid getEncryptedToken authenticateUser getAuthToken", "event 118",
-          "DeroRurin::Got LatestUID.  UID doesn't match cached or no cached token. Requesting encrypted "
-          "token.",
-          "DeroRurin::Failed getting encrypted token. Authenticate with cached token, and cached uid (700)",
-          "DeroRurin::AUTHENTICATED with cached token.",
-          "DeroRurin::Sending DeroRurin success event. uid(600)"}},
-        {"the server's token refused, one cached",
-         "700",
-         SignInHarness::latestUid("600"),
-         {token},
-         {refused, ok},
-         {anon},
-         false,
-         {"getLatestUid getEncryptedToken authenticateUser authenticateUser getAuthToken", "event 118",
-          "DeroRurin::Got LatestUID.  UID doesn't match cached or no cached token. Requesting encrypted "
-          "token.",
-          "DeroRurin::Got non-empty encrypted token. Authenticating.",
-          "DeroRurin::Failed server token authentication. Authenticate with cached token.",
-          "DeroRurin::AUTHENTICATED with cached token.",
-          "DeroRurin::Sending DeroRurin success event. uid(600)"}},
-        {"the cached token refused",
-         "600",
-         SignInHarness::latestUid("600"),
-         {token},
-         {refused},
-         {anon},
-         false,
-         {"getLatestUid authenticateUser getAnonUid", "event 120",
-          "DeroRurin::Got LatestUID.  UID matches cached. Attempting authentication with cached token.",
-          "DeroRurin::Failed authentication with cached token. Error.", "DeroRurin::Got an anonymous UID.",
-          "DeroRurin::Sending DeroRurin error event. uid(801)"}},
-        {"an anonymous latest id",
-         nullptr,
-         SignInHarness::latestUid("600", true),
-         {token},
-         {ok},
-         {anon},
-         false,
-         {"getLatestUid", "event 118",
-          "DeroRurin::Got LatestUID. Anonymous. SocialAuthentication not enabled. Done.",
-          "DeroRurin::Sending DeroRurin success event. uid(600)"}},
-        {"an anonymous latest id, the social id service unanswered",
-         nullptr,
-         SignInHarness::latestUid("600", true),
-         {token},
-         {ok},
-         {anon},
-         true,
-         {"getLatestUid", "event 36", "DeroRurin::Got LatestUID. Anonymous, skip to AuthenticateSocial",
-          "DeroRurin::Error authenticating social with anonymous UID.",
-          "DeroRurin::Sending DeroRurin error event. uid(600)"}},
-        {"bypassed, no anonymous id",
-         nullptr,
-         SignInHarness::latestUid("600", false, true),
-         {token},
-         {ok},
-         {refused},
-         false,
-         {"getLatestUid getAnonUid", "event 120",
-          "DeroRurin::Bypass true. No cached token. Get anonymous id.",
-          "DeroRurin::Error getting an anonymous UID.",
-          "DeroRurin::Sending DeroRurin error event. uid(600)"}},
-        {"the latest id refused",
-         nullptr,
-         refused,
-         {token},
-         {ok},
-         {anon},
-         false,
-         {"getLatestUid", "event 120", "DeroRurin::Error getting latest uid.",
-          "DeroRurin::Sending DeroRurin error event. uid((null))"}},
-    };
-    for (const Case& c : cases) {
+    for (const AutoLoginCase& c : kAutoLoginCases) {
         SignInHarness harness;
         if (c.cachedId) {
             harness.service().start();
