@@ -238,110 +238,160 @@ uik::TableViewCellRef WEXLA_ProfileSettingsViewController::cellForRow(uik::Table
     return cell;
 }
 
+void WEXLA_ProfileSettingsViewController::showPasswordMarks(WEXLA_ProfileSettingsEditCell& cell)
+{
+    auto* password = dynamic_cast<WEXLA_ProfileSettingsEditingPasswordCell*>(&cell);
+    if (!password)
+        return;
+    if (resetPassword) {
+        resetPassword = false;
+        password->resetCell();
+    } else if (!password->password().empty()) {
+        password->setPasswordValidity(WEXLA_ProfileRules::redrawPasswordValidity(password->password()));
+        const std::string confirmation = password->confirmation();
+        const size_t length = WEXLA_ProfileRules::characterCount(confirmation);
+        int mark =
+            length < 4 || length > 16 ? WEXLA_ProfileRules::K_MARK_LENGTH : WEXLA_ProfileRules::K_MARK_PLAIN;
+        if (confirmation != password->password())
+            mark = WEXLA_ProfileRules::K_MARK_DIFFERENT;
+        password->setConfirmPasswordValidImage(mark);
+    } else {
+        password->hideValidImages();
+    }
+}
+
+struct WEXLA_ProfileSettingsViewController::RowValues {
+    using Controller = WEXLA_ProfileSettingsViewController;
+    using Step = void (*)(Controller& c, WEXLA_ProfileSettingsEditCell& cell, bool open,
+                          WEXLA_MyProfile& profile);
+
+    struct Row {
+        int row;
+        Step step;
+    };
+
+    static void privacy(Controller&, WEXLA_ProfileSettingsEditCell& cell, bool, WEXLA_MyProfile& profile)
+    {
+        if (auto* privacy = dynamic_cast<WEXLA_ProfileSettingsEditingPrivacyCell*>(&cell))
+            privacy->setPrivacy(profile.getPrivacy());
+    }
+
+    static void email(Controller&, WEXLA_ProfileSettingsEditCell& cell, bool, WEXLA_MyProfile& profile)
+    {
+        cell.setValue(profile.email);
+        if (auto* email = dynamic_cast<WEXLA_ProfileSettingsEditingEmailCell*>(&cell))
+            email->setEmailPrivacy(profile.emailDiscoverable ? 0 : 2);
+    }
+
+    // The avatar's icon once fetched; the open row's grid holds the gallery's avatars.
+    static void avatar(Controller& c, WEXLA_ProfileSettingsEditCell& cell, bool, WEXLA_MyProfile& profile)
+    {
+        const std::optional<std::string> url =
+            profile.isAvatarFetched() ? profile.avatar->imageUrl : std::optional<std::string>();
+        if (auto* closed = dynamic_cast<WEXLA_ProfileSettingsEditImageCell*>(&cell); closed && url)
+            closed->setIcon(url);
+        auto* grid = dynamic_cast<WEXLA_ProfileSettingsEditingImageCell*>(&cell);
+        if (!grid)
+            return;
+        if (url)
+            grid->setIcon(url);
+        grid->removeAvatars();
+        if (auto gallery = c.mAvatarGallery.asObjectOf<IdentityAvatarGallery>())
+            for (const std::shared_ptr<IdentityAvatar>& avatar : gallery->avatars)
+                grid->addAvatar(avatar);
+    }
+
+    // The first and last names that are not blank, a space between.
+    static void realName(Controller& c, WEXLA_ProfileSettingsEditCell& cell, bool open,
+                         WEXLA_MyProfile& profile)
+    {
+        const std::string first = WEXLA_ProfileRules::trimmed(profile.first_name.value_or("")).empty()
+                                      ? std::string()
+                                      : profile.first_name.value_or("");
+        std::string shown = first;
+        if (!WEXLA_ProfileRules::trimmed(profile.last_name.value_or("")).empty()) {
+            shown.push_back(' ');
+            shown.append(*profile.last_name);
+        }
+        cell.setValue(shown);
+        if (open)
+            c.mCurrentTextFieldType = WEXLA_ProfileRules::K_TEXT_REAL_NAME;
+    }
+
+    static void gender(Controller&, WEXLA_ProfileSettingsEditCell& cell, bool, WEXLA_MyProfile& profile)
+    {
+        if (auto* gender = dynamic_cast<WEXLA_ProfileSettingsEditingGenderCell*>(&cell))
+            gender->setGender(profile.gender);
+        else
+            cell.setValue(profile.gender == 0   ? ProfileText(WEXLA_PROFILE_SETTINGS_MALE_STR)
+                          : profile.gender == 1 ? ProfileText(WEXLA_PROFILE_SETTINGS_FEMALE_STR)
+                                                : std::string());
+    }
+
+    static void mobile(Controller& c, WEXLA_ProfileSettingsEditCell& cell, bool open,
+                       WEXLA_MyProfile& profile)
+    {
+        cell.setValue(profile.mobileNumber);
+        if (open)
+            c.mCurrentTextFieldType = WEXLA_ProfileRules::K_TEXT_MOBILE;
+    }
+
+    static void password(Controller& c, WEXLA_ProfileSettingsEditCell& cell, bool open, WEXLA_MyProfile&)
+    {
+        cell.setValue(std::string("******"));
+        if (open)
+            c.mCurrentTextFieldType = WEXLA_ProfileRules::K_TEXT_PASSWORD;
+    }
+
+    // Searchable by Facebook shows only while signed in to Facebook.
+    static void facebook(Controller&, WEXLA_ProfileSettingsEditCell& cell, bool, WEXLA_MyProfile& profile)
+    {
+        auto* facebook = dynamic_cast<WEXLA_ProfileSettingsEditingFacebookCell*>(&cell);
+        if (!facebook)
+            return;
+        facebook->checkLogInState();
+        facebook->setSearchableFetched(profile.facebookDiscoverable);
+        facebook->setSearchable(
+            WEXLA_DataManager::getSharedInstance().isFBLoggedIn() ? profile.facebookDiscoverable : 0);
+    }
+
+    static void newsPosts(Controller&, WEXLA_ProfileSettingsEditCell& cell, bool, WEXLA_MyProfile& profile)
+    {
+        auto* posts = dynamic_cast<WEXLA_ProfileSettingsEditingAutoPostingCell*>(&cell);
+        if (!posts)
+            return;
+        if (posts->mButScores)
+            posts->mButScores->setSelected(profile.scoresNewsEnabled);
+        if (posts->mButAchievements)
+            posts->mButAchievements->setSelected(profile.achievementsNewsEnabled);
+        if (posts->mButGamesPlayed)
+            posts->mButGamesPlayed->setSelected(profile.gamesPlayedNewsEnabled);
+    }
+
+    static const Row kRowValues[];
+};
+
+const WEXLA_ProfileSettingsViewController::RowValues::Row
+    WEXLA_ProfileSettingsViewController::RowValues::kRowValues[] = {
+        {K_ROW_PRIVACY, privacy},    {K_ROW_EMAIL, email},       {K_ROW_AVATAR, avatar},
+        {K_ROW_REAL_NAME, realName}, {K_ROW_GENDER, gender},     {K_ROW_MOBILE, mobile},
+        {K_ROW_PASSWORD, password},  {K_ROW_FACEBOOK, facebook}, {K_ROW_NEWS_POSTS, newsPosts},
+};
+
 void WEXLA_ProfileSettingsViewController::setUpCell(WEXLA_ProfileSettingsEditCell& cell, int row, bool open)
 {
     if (open && row == K_ROW_PASSWORD)
-        if (auto* password = dynamic_cast<WEXLA_ProfileSettingsEditingPasswordCell*>(&cell)) {
-            if (resetPassword) {
-                resetPassword = false;
-                password->resetCell();
-            } else if (!password->password().empty()) {
-                password->setPasswordValidity(
-                    WEXLA_ProfileRules::redrawPasswordValidity(password->password()));
-                const std::string confirmation = password->confirmation();
-                const size_t length = WEXLA_ProfileRules::characterCount(confirmation);
-                int mark = length < 4 || length > 16 ? WEXLA_ProfileRules::K_MARK_LENGTH
-                                                     : WEXLA_ProfileRules::K_MARK_PLAIN;
-                if (confirmation != password->password())
-                    mark = WEXLA_ProfileRules::K_MARK_DIFFERENT;
-                password->setConfirmPasswordValidImage(mark);
-            } else {
-                password->hideValidImages();
-            }
-        }
+        showPasswordMarks(cell);
     cell.setValue(std::nullopt);
     cell.setTitle(ProfileText(kRows[row].titleKey));
     WEXLA_MyProfile* profile = mTempModificationProfile.get();
     if (!profile)
         return;
-    switch (row) {
-    case K_ROW_PRIVACY:
-        if (auto* privacy = dynamic_cast<WEXLA_ProfileSettingsEditingPrivacyCell*>(&cell))
-            privacy->setPrivacy(profile->getPrivacy());
-        break;
-    case K_ROW_EMAIL:
-        cell.setValue(profile->email);
-        if (auto* email = dynamic_cast<WEXLA_ProfileSettingsEditingEmailCell*>(&cell))
-            email->setEmailPrivacy(profile->emailDiscoverable ? 0 : 2);
-        break;
-    case K_ROW_AVATAR: {
-        const std::optional<std::string> url =
-            profile->isAvatarFetched() ? profile->avatar->imageUrl : std::optional<std::string>();
-        if (auto* closed = dynamic_cast<WEXLA_ProfileSettingsEditImageCell*>(&cell); closed && url)
-            closed->setIcon(url);
-        if (auto* grid = dynamic_cast<WEXLA_ProfileSettingsEditingImageCell*>(&cell)) {
-            if (url)
-                grid->setIcon(url);
-            grid->removeAvatars();
-            if (auto gallery = mAvatarGallery.asObjectOf<IdentityAvatarGallery>())
-                for (const std::shared_ptr<IdentityAvatar>& avatar : gallery->avatars)
-                    grid->addAvatar(avatar);
+    for (const RowValues::Row& values : RowValues::kRowValues)
+        if (values.row == row) {
+            values.step(*this, cell, open, *profile);
+            return;
         }
-        break;
-    }
-    case K_ROW_REAL_NAME: {
-        const std::string first = WEXLA_ProfileRules::trimmed(profile->first_name.value_or("")).empty()
-                                      ? std::string()
-                                      : profile->first_name.value_or("");
-        std::string shown = first;
-        if (!WEXLA_ProfileRules::trimmed(profile->last_name.value_or("")).empty()) {
-            shown.push_back(' ');
-            shown.append(*profile->last_name);
-        }
-        cell.setValue(shown);
-        if (open)
-            mCurrentTextFieldType = WEXLA_ProfileRules::K_TEXT_REAL_NAME;
-        break;
-    }
-    case K_ROW_GENDER:
-        if (auto* gender = dynamic_cast<WEXLA_ProfileSettingsEditingGenderCell*>(&cell))
-            gender->setGender(profile->gender);
-        else
-            cell.setValue(profile->gender == 0   ? ProfileText(WEXLA_PROFILE_SETTINGS_MALE_STR)
-                          : profile->gender == 1 ? ProfileText(WEXLA_PROFILE_SETTINGS_FEMALE_STR)
-                                                 : std::string());
-        break;
-    case K_ROW_MOBILE:
-        cell.setValue(profile->mobileNumber);
-        if (open)
-            mCurrentTextFieldType = WEXLA_ProfileRules::K_TEXT_MOBILE;
-        break;
-    case K_ROW_PASSWORD:
-        cell.setValue(std::string("******"));
-        if (open)
-            mCurrentTextFieldType = WEXLA_ProfileRules::K_TEXT_PASSWORD;
-        break;
-    case K_ROW_FACEBOOK:
-        if (auto* facebook = dynamic_cast<WEXLA_ProfileSettingsEditingFacebookCell*>(&cell)) {
-            facebook->checkLogInState();
-            facebook->setSearchableFetched(profile->facebookDiscoverable);
-            facebook->setSearchable(
-                WEXLA_DataManager::getSharedInstance().isFBLoggedIn() ? profile->facebookDiscoverable : 0);
-        }
-        break;
-    case K_ROW_NEWS_POSTS:
-        if (auto* posts = dynamic_cast<WEXLA_ProfileSettingsEditingAutoPostingCell*>(&cell)) {
-            if (posts->mButScores)
-                posts->mButScores->setSelected(profile->scoresNewsEnabled);
-            if (posts->mButAchievements)
-                posts->mButAchievements->setSelected(profile->achievementsNewsEnabled);
-            if (posts->mButGamesPlayed)
-                posts->mButGamesPlayed->setSelected(profile->gamesPlayedNewsEnabled);
-        }
-        break;
-    default:
-        break;
-    }
 }
 
 std::optional<double> WEXLA_ProfileSettingsViewController::heightForRow(uik::TableView&, uik::IndexPath path)

@@ -138,6 +138,10 @@ private:
     void startSave(int type, const fnd::Dictionary& values);
     std::shared_ptr<WEXLA_ProfileSettingsEditCell> makeCell(uik::TableView& table, int row, bool open);
     void setUpCell(WEXLA_ProfileSettingsEditCell& cell, int row, bool open);
+    // The open password row's marks for what is typed (or none, after a save).
+    void showPasswordMarks(WEXLA_ProfileSettingsEditCell& cell);
+    // What each row shows of the profile being edited (WEXLA_ProfileSettingsViewController.cpp).
+    struct RowValues;
 
     std::optional<uik::IndexPath> mCurrentEditingRow;
     int mCurrentTextFieldType = 2;
