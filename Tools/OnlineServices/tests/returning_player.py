@@ -42,8 +42,7 @@ DEMO_SCORE = 11378100
 tap = live.tap
 # Where to touch, in view points of the 480 x 320 screen: the SDK's logo, which returns to the
 # game, and the guest-or-new question's Guest.
-SDK_LOGO = (38, 34)
-GUEST = (112, 196)
+SDK_LOGO, GUEST = sdk_sign_up.LOGO, sdk_sign_up.GUEST
 # The pop-ups' red "WARNING" heading, in pixels of the 960 x 640 frame.
 WARNING_HEADING = (300, 250, 360, 80)
 

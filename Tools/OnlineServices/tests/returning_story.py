@@ -1,20 +1,26 @@
-"""One player's story over five runs of the real program, headless on the stepped clock, on one
-home folder against the local services, each step checked by what the captured frames show and
+"""Two players' story over six runs of the real program, headless on the stepped clock, in two home
+folders sharing one set of local services, each step checked by what the captured frames show and
 what the services keep.
 
-1. The first visit: the player signs up through the mobile SDK's screens, goes back to the game
-   with the SDK's logo, takes the guest's save to the account and quits.
-2. The player plays the demo's level; the services (the game's and the SDK's) stop in the middle
-   of it, so the score stays pending in the account's save; the player quits.
-3. The services are back. The next start signs the player in by itself (the SDK's start-up sign-in
-   with the token it kept: no address or password asked, no sign-in screen), and the game sends the
-   pending report, once, for the account; the save no longer holds it pending. The player opens
-   the SDK's profile settings and saves a real name and a gender, and quits.
-4. The player comes back, in the program's window (on an X server of its own, Xvfb, with xdotool's
+1. Ann's first visit: she signs up through the mobile SDK's screens, goes back to the game with
+   the SDK's logo, takes the guest's save to the account and quits.
+2. Bob's first visit, in his own home: he signs up the same way, finds Ann by her user name with
+   the add-friends search and adds her, goes back to the game and takes a new profile. The
+   services hold his account, playing as a persona of its own, and his invitation.
+3. Ann's second launch, which the SDK signs in to by itself: she plays the demo's level; the
+   services (the game's and the SDK's) stop in the middle of it, so the score stays pending in the
+   account's save; she quits.
+4. Her third launch, with the services back: the SDK signs her in by itself (with the token it
+   kept: no address or password asked, no sign-in screen), the game asks nothing of the guest's
+   save again and reaches the main menu, and it sends the pending report, once, for the account;
+   the save no longer holds it pending. The SDK opens on Bob's invitation, which she accepts: the
+   two are friends there and on the online services. She saves a real name and a gender in the
+   SDK's profile settings and quits.
+5. She comes back, in the program's window (on an X server of its own, Xvfb, with xdotool's
    clicks and key presses; by a script where either is missing): signed in by itself again, the
-   settings show the change, and nothing more is reported. The player signs out on the profile
-   screen and closes the window.
-5. The following start, on the same device, stays signed out: the SDK greets a player who is not
+   settings show the change, and nothing more is reported. She signs out on the profile screen
+   and closes the window.
+6. The following start, on the same device, stays signed out: the SDK greets a player who is not
    signed in, and the social icon opens the sign-in screen.
 
 Usage: returning_story.py GAME DATA_SET
@@ -44,8 +50,12 @@ GOLDEN = os.path.join(HERE, "golden")
 # Only keeps a fault from hanging the test: each run that works takes well under a minute.
 PATIENCE_SECONDS = 600
 DEMO_SCORE = 11378100
+# The two homes, Ann's and Bob's, and their SDK accounts.
+ANN, BOB = "ann", "bob"
 EMAIL = "ann.story@example.org"
 USERNAME = "annstory"
+BOB_EMAIL = "bob.story@example.org"
+BOB_USERNAME = "bobstory"
 
 tap = live.tap
 typed = sdk_sign_up.typed
@@ -65,19 +75,28 @@ FIRST_EVERY, CREATED_AT, QUESTION_AT, FIRST_MENU_AT = 79, 790, 1027, 1264
 FIRST_VISIT = (sdk_sign_up.sign_up(EMAIL) + tap(800, sdk_sign_up.START_NOW) +
                tap(830, sdk_sign_up.ADD_FRIENDS_TIP_CLOSE) + tap(900, SDK_LOGO) + tap(1100, GUEST) +
                "1300 quit\n")
+# Bob's first visit, in his own home: he signs up, finds Ann by her user name with the add-friends
+# search and adds her, goes back to the game with the logo and takes a new profile. Every 79th
+# frame: the account-created message at 790, Ann found by the search at 948, the game's question at
+# 1185, the main menu at 1343.
+BOB_EVERY, FOUND_AT, BOB_QUESTION_AT, BOB_MENU_AT = 79, 948, 1185, 1343
+BOB_VISIT = sdk_sign_up.invite_then_new_profile(BOB_EMAIL, USERNAME) + "1400 quit\n"
 # The level: the demo's, its pop-up, rewards and event page, back on the main menu from 5564. The
 # services stop at LOST_AT, in the level, and the connection error it waits for shows at POP_UP.
 LEVEL_VISIT = live.demo_level_then_main_menu(DEMO) + "5764 quit\n"
 LOST_AT, POP_UP, LEVEL_EVERY = 1500, 3750, 750
-# The visit after the services came back: the social icon opens the SDK signed in; Profile, Edit,
-# then a real name and a gender saved, as in the settings' own test; the logo. Every 70th frame: no
-# welcome alert at 420, the SDK's first screen at 560, Female chosen at 980.
+# The visit after the services came back: the social icon opens the SDK signed in, on Bob's
+# invitation, which is accepted on the news feed as the SDK's friends test does; then Profile,
+# Edit, a real name and a gender saved, as in the settings' own test, ACCEPTED frames later; the
+# logo. Every 70th frame: no welcome alert at 420, the main menu at 490, the SDK's first screen at
+# 560, Female chosen at 1260.
 P = sdk_profile
-CHANGE_EVERY, GREETED_AT, OPENED_AT, GENDER_CHOSEN = 70, 420, 560, 980
-CHANGE_VISIT = (tap(520, sdk_sign_up.SOCIAL_ICON) + tap(600, P.PROFILE) + tap(680, P.PROFILE_EDIT) +
-                tap(760, P.REAL_NAME_EDIT) + tap(800, P.NAME_FIELD) + typed(805, "Ann Lee") +
-                tap(830, P.NAME_SAVE) + tap(920, P.GENDER_EDIT) + tap(970, P.FEMALE) + tap(990, P.GENDER_SAVE) +
-                tap(1060, SDK_LOGO) + "1200 quit\n")
+ACCEPTED = 280
+CHANGE_EVERY, GREETED_AT, MENU_AT, OPENED_AT, GENDER_CHOSEN = 70, 420, 490, 560, 980 + ACCEPTED
+CHANGE_VISIT = (sdk_sign_up.unasked(sdk_sign_up.accept()) + sdk_sign_up.shifted(
+    tap(600, P.PROFILE) + tap(680, P.PROFILE_EDIT) + tap(760, P.REAL_NAME_EDIT) + tap(800, P.NAME_FIELD) +
+    typed(805, "Ann Lee") + tap(830, P.NAME_SAVE) + tap(920, P.GENDER_EDIT) + tap(970, P.FEMALE) +
+    tap(990, P.GENDER_SAVE) + tap(1060, SDK_LOGO) + "1200 quit\n", ACCEPTED))
 # The next visit: the settings again, back to the profile, Sign out. In the program's window (on
 # Xvfb, with xdotool's clicks and key presses, each step waiting for what the frames show) where
 # both are installed, else by a script: every 65th frame, the settings' rows at 780, the main menu
@@ -152,7 +171,7 @@ def close_window(display, window):
         x11.XCloseDisplay(connection)
 
 
-class ReturningStoryTest(unittest.TestCase):
+class ReturningStoryTest(sdk_sign_up.SdkPlayers, unittest.TestCase):
     # The window's own helpers, as the window sign-in test has them: the X server, xdotool, the
     # waits on the newest captured frame.
     W = sdk_window.WindowSignInTest
@@ -164,31 +183,37 @@ class ReturningStoryTest(unittest.TestCase):
 
     def setUp(self):
         self.scratch = live.scratch(self, "returning-story-")
-        self.home = os.path.join(self.scratch, "home")
-        os.makedirs(self.home)
-        self.services = live.LiveServices(self.home)
+        # One services folder for both homes, as ZARVO_SERVICES gives two profiles of a machine.
+        self.services = live.LiveServices(self.scratch)
         self.addCleanup(self.services.stop)
         # The SDK's services behind a door of their own, which stops with the game's.
         sdk = self.services.services.sdk
         self.sdk_door = live.Door(sdk.server.server_address[1])
         self.addCleanup(self.sdk_door.stop)
         address = f"https://127.0.0.1:{self.sdk_door.port}"
-        self.view = self.services.view(DATA_SET)
-        sdk_services.write_view_info(self.view, DATA_SET, [
-            (key, address if key in ("ZelkServerAddress", "MGServerAddr") else value)
-            for key, value in sdk.info_settings(DATA_SET, self.services.services.sdk_authority)])
+        info = [(key, address if key in ("ZelkServerAddress", "MGServerAddr") else value)
+                for key, value in sdk.info_settings(DATA_SET, self.services.services.sdk_authority)]
+        # Each home's view, with its own device account.
+        self.views = {}
+        for name in (ANN, BOB):
+            home = os.path.join(self.scratch, name)
+            os.makedirs(home)
+            self.views[name] = self.services.view(DATA_SET, home=home)
+            sdk_services.write_view_info(self.views[name], DATA_SET, info)
+        self.home, self.view = os.path.join(self.scratch, ANN), self.views[ANN]
         self.database = os.path.join(self.services.folder, "services.db")
         self.visits = 0
 
-    def visit(self, script, every, change_at=None):
-        """One run of the game on the script, which quits; with change_at (frame, change), the
-        change is made while the game waits at that frame. (Its output, the folder of its frames,
-        its requests to the SDK's services as (path, result).)"""
+    def visit(self, script, every, change_at=None, name=ANN):
+        """One run of the game in the home of that name on the script, which quits; with change_at
+        (frame, change), the change is made while the game waits at that frame. (Its output, the
+        folder of its frames, its requests to the SDK's services as (path, result).)"""
         self.visits += 1
-        captures = os.path.join(self.home, f"frames-{self.visits}")
+        home = os.path.join(self.scratch, name)
+        captures = os.path.join(home, f"frames-{self.visits}")
         before = len(self.services.log_entries())
-        run = live.GameRun(GAME, self.home, self.view, script, extra=["--capture-every", str(every),
-                                                                      "--capture-dir", captures])
+        run = live.GameRun(GAME, home, self.views[name], script, extra=["--capture-every", str(every),
+                                                                         "--capture-dir", captures])
         self.addCleanup(lambda: run.process.poll() is None and run.process.kill())
         if change_at is not None:
             run.at_frame(captures, *change_at, PATIENCE_SECONDS)
@@ -264,6 +289,9 @@ class ReturningStoryTest(unittest.TestCase):
     def menu_shown(self, captures, number):
         return sdk_window.menu(frames.read(self.frame(captures, number)))
 
+    def log_entries(self):
+        return self.services.log_entries()
+
     def rows(self, sql, args=()):
         db = sqlite3.connect(self.database)
         try:
@@ -293,12 +321,35 @@ class ReturningStoryTest(unittest.TestCase):
         documents = os.listdir(os.path.join(self.home, "Documents"))
         self.assertIn(save, documents)
         self.assertNotIn("0_25.SAV", documents, "the account took the guest's save")
+        [(device,)] = self.rows("SELECT device_hash FROM zelk_devices WHERE latest_uid = ?", (uid,))
 
-        # 2. The level, with the services stopped in it: the score stays pending in the save.
+        # 2. Bob, in his home on the same services, signs up, finds Ann and adds her, and takes a
+        # new profile: the services hold his account, playing as a persona of its own, and his
+        # invitation.
+        output, captures, _ = self.visit(BOB_VISIT, BOB_EVERY, name=BOB)
+        self.assert_shown(captures, CREATED_AT, sdk_sign_up.ACCOUNT_CREATED, "sdk_account_created.png")
+        self.assert_shown(captures, FOUND_AT, sdk_sign_up.SEARCH_RESULT, "story_search_result.png")
+        self.assertTrue(returning_player.warning_shown(self.frame(captures, BOB_QUESTION_AT)), "the game's question")
+        self.assertTrue(self.menu_shown(captures, BOB_MENU_AT), "the new profile's main menu")
+        self.assertIn("another player signed in, the last one's log-in ends", output)
+        [(bob_quorvex_id, bob_uid)] = self.rows("SELECT quorvex_id, uid FROM zelk_accounts WHERE email = ?",
+                                                (BOB_EMAIL,))
+        bob, names = self.player(BOB_USERNAME)
+        self.assertEqual(names, [BOB_USERNAME])
+        self.assertTrue(self.logged_in_as(BOB_USERNAME))
+        self.assertTrue(self.has_profile(BOB, BOB_USERNAME), "the new profile taken")
+        self.assertIn("0_25.SAV", os.listdir(os.path.join(self.scratch, BOB, "Documents")), "the guest's save kept")
+        self.assertEqual(self.rows("SELECT inviter, invitee FROM zelk_invitations"), [(bob_quorvex_id, quorvex_id)])
+        # Each home is a device of its own, its latest user the account signed up on it.
+        self.assertEqual(sorted(self.rows("SELECT latest_uid FROM zelk_devices")), [(uid,), (bob_uid,)])
+
+        # 3. Ann's second launch, signed in by the SDK's start-up: the level, with the services
+        # stopped in it. The score stays pending in the save.
         def stop():
             self.services.set_mode(live.CLOSED)
             self.sdk_door.set_mode(live.CLOSED)
-        output, captures, _ = self.visit(LEVEL_VISIT, LEVEL_EVERY, (LOST_AT, stop))
+        output, captures, sdk = self.visit(LEVEL_VISIT, LEVEL_EVERY, (LOST_AT, stop))
+        self.assertIn(("/user/api/iphone/authenticateUser", 0), sdk, "signed in by the SDK's start-up")
         self.assertIn(f"score {DEMO_SCORE}", output)
         self.assertTrue(returning_player.warning_shown(self.frame(captures, POP_UP)), "the connection error")
         self.assertEqual(self.reports(), [])
@@ -306,7 +357,7 @@ class ReturningStoryTest(unittest.TestCase):
         self.assertEqual((level["miHighScore"], level["meScoreSyncState"], level["miAttemptsPendingUpload"]),
                          (DEMO_SCORE, 0, 1), "pending in the account's save")
 
-        # 3. The services are back: the start signs the player in by itself with the kept token (no
+        # 4. The services are back: the start signs the player in by itself with the kept token (no
         # address looked up, no sign-in screen) and the pending report goes once, for the account.
         self.services.set_mode(live.OPEN)
         self.sdk_door.set_mode(live.OPEN)
@@ -314,13 +365,28 @@ class ReturningStoryTest(unittest.TestCase):
         paths = [path for path, _ in sdk]
         self.assertIn(("/user/api/iphone/authenticateUser", 0), sdk, "signed in by the SDK's start-up")
         self.assertNotIn("/user/api/core/getRegisteredUsersByEmail", paths)
-        self.assertEqual(self.rows("SELECT COUNT(*) FROM zelk_devices"), [(1,)], "the same device at every start")
+        self.assertEqual(self.rows("SELECT COUNT(*) FROM zelk_devices"), [(2,)], "the same device at every start")
+        self.assertEqual(self.rows("SELECT latest_uid FROM zelk_devices WHERE device_hash = ?", (device,)), [(uid,)])
         self.assertFalse(sdk_window.message_shown(frames.read(self.frame(captures, GREETED_AT))),
                          "no welcome alert for a signed-in player")
         self.assertFalse(self.sign_in_shown(frames.read(self.frame(captures, OPENED_AT))),
                          "no sign-in screen after the social icon")
         [(account,)] = self.rows("SELECT account_id FROM first_party WHERE first_party_id = ?", (quorvex_id,))
         self.assertEqual(self.reports(), [(account, DEMO_SCORE)], output)
+        # Its third launch, which the SDK signed in to by itself in the second as well: the question
+        # of the guest's save is not asked again and the main menu is reached.
+        self.assertEqual([number for number in (GREETED_AT, MENU_AT)
+                          if returning_player.warning_shown(self.frame(captures, number))], [], "no question")
+        self.assertTrue(self.menu_shown(captures, MENU_AT), "the main menu")
+        # The SDK opens on Bob's invitation, which she accepts: the two are friends in the SDK's
+        # services, and her game sent her new friend to the online services, which now hold the
+        # friendship of the two personas.
+        self.assert_shown(captures, OPENED_AT, sdk_sign_up.INVITATION, "story_invitation.png")
+        self.assertEqual(self.rows("SELECT a, b FROM zelk_friends"),
+                         [(min(quorvex_id, bob_quorvex_id), max(quorvex_id, bob_quorvex_id))])
+        self.assertEqual(self.rows("SELECT COUNT(*) FROM zelk_invitations"), [(0,)])
+        self.assertEqual(sorted(self.rows("SELECT account_id, friend_id FROM friends")),
+                         sorted([(account, bob), (bob, account)]))
         level = self.classic1(save)
         self.assertEqual((level["meScoreSyncState"], level["miAttemptsPendingUpload"]), (1, 0), "no longer pending")
         # The profile changed through the settings screen, kept by the services.
@@ -329,7 +395,7 @@ class ReturningStoryTest(unittest.TestCase):
         self.assertEqual(self.rows("SELECT first_name, last_name, gender FROM zelk_accounts WHERE email = ?",
                                    (EMAIL,)), [("Ann", "Lee", 1)])
 
-        # 4. Back again: signed in by itself, the settings show the change, nothing more is sent.
+        # 5. Back again: signed in by itself, the settings show the change, nothing more is sent.
         # Then the player signs out on the profile screen.
         if shutil.which("Xvfb") and shutil.which("xdotool"):
             sdk = self.window_visit(self.sign_out_in_the_window)
@@ -342,11 +408,12 @@ class ReturningStoryTest(unittest.TestCase):
         self.assertNotIn("/user/api/core/changeUserProfile", [path for path, _ in sdk])
         self.assertEqual(self.reports(), [(account, DEMO_SCORE)], "sent once")
         self.assertIn(("/user/api/iphone/getAnonUid", 0), sdk, "signed out: the device's anonymous user")
-        [(anonymous, latest)] = self.rows("SELECT anon_uid, latest_uid FROM zelk_devices")
+        [(anonymous, latest)] = self.rows("SELECT anon_uid, latest_uid FROM zelk_devices WHERE device_hash = ?",
+                                          (device,))
         self.assertEqual(latest, anonymous)
         self.assertNotEqual(latest, uid)
 
-        # 5. The following start stays signed out: the SDK greets a player who is not signed in and
+        # 6. The following start stays signed out: the SDK greets a player who is not signed in and
         # its social icon opens the sign-in screen.
         _, captures, sdk = self.visit(SIGNED_OUT_VISIT, SIGNED_OUT_EVERY)
         paths = [path for path, _ in sdk]
@@ -354,7 +421,8 @@ class ReturningStoryTest(unittest.TestCase):
         self.assertNotIn("/user/api/core/getAuthToken", paths)
         self.assertTrue(sdk_window.message_shown(frames.read(self.frame(captures, WELCOME_AT))), "the welcome alert")
         self.assertTrue(self.sign_in_shown(frames.read(self.frame(captures, SIGN_IN_AT))), "the sign-in screen")
-        self.assertEqual(self.rows("SELECT latest_uid FROM zelk_devices"), [(anonymous,)])
+        self.assertEqual(self.rows("SELECT latest_uid FROM zelk_devices WHERE device_hash = ?", (device,)),
+                         [(anonymous,)])
         self.assertEqual(self.reports(), [(account, DEMO_SCORE)])
 
 

@@ -42,32 +42,11 @@ GOLDEN = os.path.join(HERE, "golden")
 
 tap = sdk_sign_up.tap
 ANN, BOB = "ann.signup@example.org", "bob.signup@example.org"
-# The SDK's logo, which takes the player back to the game, and the game's question about the
-# account that has just signed in: its New profile.
-LOGO = (40, 35)
-NEW_PROFILE = (330, 198)
-GUEST = sdk_sign_up.GUEST
+LOGO, NEW_PROFILE, GUEST = sdk_sign_up.LOGO, sdk_sign_up.NEW_PROFILE, sdk_sign_up.GUEST
+shifted, unasked = sdk_sign_up.shifted, sdk_sign_up.unasked
 # A later visit is signed in by the SDK at its start and shows the main menu, with no question
 # once the account has its profile; the plain challenge test's scripts run this many frames later.
 LATER = 200
-
-
-def shifted(script, frames):
-    """A touch script whose every line comes that many frames later."""
-    out = ""
-    for line in script.splitlines():
-        fields = line.split()
-        if fields:
-            out += f"{int(fields[0]) + frames} {' '.join(fields[1:])}\n"
-    return out
-
-
-def unasked(script):
-    """A later visit's script from the sign-up test without its Guest, as a profile that chose a
-    new profile is not asked again."""
-    guest = tap(420, GUEST)
-    assert script.startswith(guest)
-    return script[len(guest):]
 
 
 def escape(frame):
@@ -130,7 +109,7 @@ def bob_signs_up():
     return visit
 
 
-ANN_SIGNS_UP_AND_INVITES = sdk_sign_up.invite(ANN, "bobsignup") + tap(1000, LOGO) + tap(1250, NEW_PROFILE)
+ANN_SIGNS_UP_AND_INVITES = sdk_sign_up.invite_then_new_profile(ANN, "bobsignup")
 BOB_ACCEPTS = unasked(sdk_sign_up.accept()) + tap(900, LOGO)
 # The top of a captured frame: the title row and the first lines, without a banner that may show
 # below them for a while after a screen opens.
@@ -192,7 +171,7 @@ def bob_completes():
 ANN_COMES_BACK = shifted(online_challenge.ANN_COMES_BACK, LATER)
 
 
-class SdkChallengeTest(unittest.TestCase):
+class SdkChallengeTest(sdk_sign_up.SdkPlayers, unittest.TestCase):
     # The visits of a profile, as the sign-up test makes them.
     setUp = sdk_sign_up.SignUpTest.setUp
     play = sdk_sign_up.SignUpTest.play
@@ -202,23 +181,6 @@ class SdkChallengeTest(unittest.TestCase):
     def assert_result(self, captures, frame, golden):
         self.assertTrue(frames.shows(os.path.join(captures, f"frame_{frame:08d}.png"), online_challenge.RESULT_LINE,
                                      os.path.join(GOLDEN, golden)), f"{golden} is not what frame {frame} shows")
-
-    def player(self, username):
-        """(the online services' account the SDK account of that user name plays as, its persona
-        names), read from the database."""
-        [(account,)] = self.rows("SELECT f.account_id FROM first_party f JOIN zelk_accounts z "
-                                 "ON z.quorvex_id = f.first_party_id WHERE z.username = ?", (username,))
-        return account, [name for (name,) in self.rows("SELECT name FROM personas WHERE account_id = ?", (account,))]
-
-    def has_profile(self, home, username):
-        """Whether the home holds a save of the SDK account of that user name (its new profile)."""
-        [(quorvex_id,)] = self.rows("SELECT quorvex_id FROM zelk_accounts WHERE username = ?", (username,))
-        return f"{quorvex_id}_25.SAV" in os.listdir(os.path.join(self.scratch, home, "Documents"))
-
-    def logged_in_as(self, name):
-        """Whether the last visit's log-ins to the online services ended with that persona."""
-        entries = [e for e in self.log_entries() if e.get("port") == "main" and e.get("command") == 110]
-        return entries and entries[-1]["record"].get("PNAM") == name
 
     def assert_detours(self, captures, visit):
         """Each of the visit's detours showed the screen before, then the screen again."""

@@ -101,6 +101,9 @@ FIRST_RESULT_ADD = (350, 93)
 # social icon opens the SDK signed in; the category bar's News, the news feed's Invitations tab,
 # the first invitation and its Accept.
 GUEST = (112, 197)
+# The SDK's logo, which takes the player back to the game, and the question's New profile.
+LOGO = (40, 35)
+NEW_PROFILE = (330, 198)
 # Signing in with a password on a home that did not sign up itself: the sign-in screen's password
 # field and Sign in for a known address.
 SIGN_IN_PASSWORD = (240, 167)
@@ -124,6 +127,12 @@ def invite(email, name):
 INVITE_FRAMES = 1100
 
 
+def invite_then_new_profile(email, name):
+    """Signs up, adds the player of that user name, goes back to the game with the logo and
+    answers the game's question about the new account with New profile."""
+    return invite(email, name) + tap(1000, LOGO) + tap(1250, NEW_PROFILE)
+
+
 def accept():
     """In a later run of the profile, signed in by the SDK's start-up: Guest, the social icon, then
     the first invitation accepted."""
@@ -132,6 +141,46 @@ def accept():
 
 
 ACCEPT_FRAMES = 900
+
+
+def shifted(script, frames):
+    """A touch script whose every line comes that many frames later."""
+    out = ""
+    for line in script.splitlines():
+        fields = line.split()
+        if fields:
+            out += f"{int(fields[0]) + frames} {' '.join(fields[1:])}\n"
+    return out
+
+
+def unasked(script):
+    """A later visit's script without its Guest, as a profile that has answered the question of the
+    guest's save is not asked again."""
+    guest = tap(420, GUEST)
+    assert script.startswith(guest)
+    return script[len(guest):]
+
+
+class SdkPlayers:
+    """What the services hold of SDK players and their homes, for a test with rows(sql, args) on
+    the services' database, log_entries() of their log and its homes in the folder scratch."""
+
+    def player(self, username):
+        """(the online services' account the SDK account of that user name plays as, its persona
+        names)."""
+        [(account,)] = self.rows("SELECT f.account_id FROM first_party f JOIN zelk_accounts z "
+                                 "ON z.quorvex_id = f.first_party_id WHERE z.username = ?", (username,))
+        return account, [name for (name,) in self.rows("SELECT name FROM personas WHERE account_id = ?", (account,))]
+
+    def logged_in_as(self, name):
+        """Whether the last log-in to the online services was that persona's."""
+        entries = [e for e in self.log_entries() if e.get("port") == "main" and e.get("command") == 110]
+        return bool(entries) and entries[-1]["record"].get("PNAM") == name
+
+    def has_profile(self, home, username):
+        """Whether the home holds a save of the SDK account of that user name (its new profile)."""
+        [(quorvex_id,)] = self.rows("SELECT quorvex_id FROM zelk_accounts WHERE username = ?", (username,))
+        return f"{quorvex_id}_25.SAV" in os.listdir(os.path.join(self.scratch, home, "Documents"))
 
 
 class SignUpTest(unittest.TestCase):

@@ -30,7 +30,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PACKAGE = os.path.dirname(HERE)
 sys.path.insert(0, PACKAGE)
 from tests import frames, live  # noqa: E402
-from tests.sdk_sign_up import (CONTINUE, EMAIL_FIELD, SIGN_IN, SIGN_IN_PASSWORD,  # noqa: E402
+from tests.sdk_sign_up import (CONTINUE, EMAIL_FIELD, GUEST, LOGO, SIGN_IN, SIGN_IN_PASSWORD,  # noqa: E402
                                SOCIAL_ICON, WELCOME_CANCEL)
 from zarvo_services import sdk_store  # noqa: E402
 
@@ -45,10 +45,6 @@ USERNAME = "annwindow"
 PATIENCE_SECONDS = 300
 # The game's frames, captured every few: the newest whole one is what the window shows.
 CAPTURE_EVERY = 5
-# The category bar's logo, in view points: it gives the screen back to the game.
-LOGO = (40, 35)
-# The game's question to a newly signed-in player: play as a guest (or make a new profile).
-GUEST = (112, 198)
 # The game's menu in the 960 x 640 frame, (x, y, width, height): the social icon and the title.
 MENU = (0, 0, 760, 150)
 
