@@ -61,7 +61,7 @@ tap = live.tap
 typed = sdk_sign_up.typed
 # Where to touch, in view points of the 480 x 320 screen: the SDK's logo (back to the game), the
 # guest-or-new question's Guest, and the profile screen's Sign out.
-SDK_LOGO, GUEST = returning_player.SDK_LOGO, returning_player.GUEST
+SDK_LOGO, GUEST = sdk_sign_up.LOGO, sdk_sign_up.GUEST
 SIGN_OUT = (130, 173)
 # The SDK's sign-in screen's title, words and e-mail field, in pixels of the 960 x 640 frame.
 SIGN_IN_SCREEN = (160, 0, 640, 480)

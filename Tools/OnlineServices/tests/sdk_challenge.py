@@ -42,7 +42,7 @@ GOLDEN = os.path.join(HERE, "golden")
 
 tap = sdk_sign_up.tap
 ANN, BOB = "ann.signup@example.org", "bob.signup@example.org"
-LOGO, NEW_PROFILE, GUEST = sdk_sign_up.LOGO, sdk_sign_up.NEW_PROFILE, sdk_sign_up.GUEST
+LOGO, NEW_PROFILE = sdk_sign_up.LOGO, sdk_sign_up.NEW_PROFILE
 shifted, unasked = sdk_sign_up.shifted, sdk_sign_up.unasked
 # A later visit is signed in by the SDK at its start and shows the main menu, with no question
 # once the account has its profile; the plain challenge test's scripts run this many frames later.
