@@ -53,14 +53,14 @@ class ChallengeWaitTest(unittest.TestCase):
     def play_held(self, script, frame_count, release_at=None):
         """Ann's run with every start's answer held back, released once the frame release_at is
         captured (the game paused meanwhile), else at the run's end; its output and captures."""
-        ann_home, ann = self.profile("Ann")
-        _, bob = self.profile("Bob")
+        ann_home, ann, ann_first_party = self.profile("Ann")
+        _, bob, _ = self.profile("Bob", friends=[ann_first_party])
         self.services.services.online.social.befriend(ann, bob)
         site = self.services.services.web.site
         site.hold_answers(START)
         self.addCleanup(site.release_answers, START)
         captures = os.path.join(ann_home, "frames")
-        run = live.GameRun(GAME, ann_home, self.services.view(DATA_SET, home=ann_home), script, frames=frame_count,
+        run = live.GameRun(GAME, ann_home, self.services.view(DATA_SET, home=ann_home, sdk=True), script, frames=frame_count,
                            extra=["--capture-every", "10", "--capture-dir", captures])
         self.addCleanup(lambda: run.process.poll() is None and run.process.kill())
         if release_at is not None:

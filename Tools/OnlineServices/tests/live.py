@@ -13,6 +13,7 @@ are.
 """
 
 import os
+import secrets
 import select
 import shutil
 import signal
@@ -26,7 +27,8 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 PACKAGE = os.path.dirname(HERE)
 sys.path.insert(0, PACKAGE)
-from zarvo_services import certs, fire, launch  # noqa: E402
+from tests import sdk_sandbox  # noqa: E402
+from zarvo_services import certs, fire, launch, sdk_services  # noqa: E402
 
 OPEN, CLOSED, SILENT, GARBAGE, OTHER_HOST, CUT = "open", "closed", "silent", "garbage", "other-host", "cut"
 # A frozen service (a stopped process): new connections are accepted and never answered, and the
@@ -271,17 +273,33 @@ class LiveServices:
         os.makedirs(folder, mode=0o700, exist_ok=True)
         return launch.device_login(folder, self.services.store)
 
-    def view(self, bundle, device=True, home=None):
+    def view(self, bundle, device=True, home=None, sdk=False):
         """The data set's view whose configuration points at the redirector's door, with the
         device account of the home folder (the services' own by default), kept in that home's
-        online folder; without device, a player who has no account."""
+        online folder; without device, a player who has no account. With sdk, its Info points the
+        mobile SDK at the SDK's services (without, the SDK has no server)."""
         folder = self.folder if home is None else os.path.join(home, "online")
         settings = [("OnlineRedirector", f"127.0.0.1:{self.redirector.port}"),
                     ("OnlineAuthority", self.services.authority)]
         if device:
             account, token = self.device_account(home)
             settings += [("DeviceAccountId", account), ("DeviceAccountToken", token)]
-        return launch.bundle_view(folder, bundle, settings)
+        view = launch.bundle_view(folder, bundle, settings)
+        if sdk:
+            sdk_services.write_view_info(view, bundle, self.services.sdk.info_settings(bundle,
+                                                                                      self.services.sdk_authority))
+        return view
+
+    def sdk_player(self, home, username, friends=()):
+        """The home's player signed in to the mobile SDK as a new account of that user name, as a
+        sign-up through the SDK's screens in an earlier run leaves it (the SDK's services' test
+        control, and the SDK's files in the home), friends with the SDK accounts of the first-party
+        ids given; the SDK signs in by itself at the start of a run with an sdk view. (The
+        first-party id, the online services' account the SDK account plays as.)"""
+        device = "seeded-" + secrets.token_hex(8)
+        uid, first_party_id, token = self.services.sdk.seed_signed_in_player(username, device, friends)
+        sdk_sandbox.write_signed_in(home, device, uid, first_party_id, token)
+        return first_party_id, self.services.online.first_party.account_of_id(first_party_id)
 
     def log_entries(self):
         import json

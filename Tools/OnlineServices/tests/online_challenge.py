@@ -18,7 +18,6 @@ Usage: online_challenge.py GAME DATA_SET  (ZARVO_MAKE_GOLDEN=1 writes the missin
 """
 
 import os
-import secrets
 import sys
 import unittest
 
@@ -95,25 +94,21 @@ class ChallengeTest(unittest.TestCase):
         self.services = live.LiveServices(os.path.join(self.scratch, "services"))
         self.addCleanup(self.services.stop)
 
-    def profile(self, name):
-        """A home folder whose device signs in to an account of its own with that persona."""
+    def profile(self, name, friends=()):
+        """A home folder whose player is signed in to the mobile SDK as an account of that user
+        name, friends there with the SDK accounts of the first-party ids given, as after a sign-up
+        through the SDK's screens: the SDK signs in by itself at each start, and the game then
+        signs in to the online services as that account's persona. (The home, the online account,
+        the first-party id.)"""
         home = os.path.join(self.scratch, name.lower())
-        folder = os.path.join(home, "online")
-        os.makedirs(folder, mode=0o700)
-        store = self.services.services.store
-        account = store.create_account()
-        store.create_persona(account, name)
-        token = "pelmar-" + secrets.token_hex(24)
-        store.add_device_login(token, account, device=name)
-        descriptor = os.open(os.path.join(folder, "device.token"), os.O_WRONLY | os.O_CREAT, 0o600)
-        with os.fdopen(descriptor, "w", encoding="utf-8") as kept:
-            kept.write(f"{account} {token}\n")
-        return home, account
+        os.makedirs(os.path.join(home, "online"), mode=0o700)
+        first_party_id, account = self.services.sdk_player(home, name, friends)
+        return home, account, first_party_id
 
     def play(self, home, script, frame_count, *extra):
         """One run of the profile; (its output, the folder of its captured frames)."""
         captures = os.path.join(home, f"frames-{len(os.listdir(home))}")
-        run = live.GameRun(GAME, home, self.services.view(DATA_SET, home=home), script, frames=frame_count,
+        run = live.GameRun(GAME, home, self.services.view(DATA_SET, home=home, sdk=True), script, frames=frame_count,
                            extra=["--capture-every", "30", "--capture-dir", captures, *extra])
         status, output, _ = run.finish(PATIENCE_SECONDS)
         self.assertEqual(status, 0, output)
@@ -125,8 +120,8 @@ class ChallengeTest(unittest.TestCase):
                                      os.path.join(GOLDEN, golden)), f"{golden} is not what frame {frame} shows")
 
     def test_two_profiles_play_a_challenge_and_each_sees_the_others_result(self):
-        ann_home, ann = self.profile("Ann")
-        bob_home, bob = self.profile("Bob")
+        ann_home, ann, ann_first_party = self.profile("Ann")
+        bob_home, bob, _ = self.profile("Bob", friends=[ann_first_party])
         self.services.services.online.social.befriend(ann, bob)
         social = self.services.services.online.social
 

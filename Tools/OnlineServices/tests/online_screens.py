@@ -59,15 +59,21 @@ class OnlineScreensTest(unittest.TestCase):
     def setUp(self):
         self.scratch = live.scratch(self, "online-screens-")
 
-    def run_game(self, name, script, frame_count, device=True, fault=None):
+    def run_game(self, name, script, frame_count, device=True, fault=None, sdk_friends=None):
         """The game on a fresh home with its own services; fault (frame, door mode) breaks the
-        services at that frame (the game waits while they break). The captures' folder and the
+        services at that frame (the game waits while they break). With sdk_friends (user names),
+        the player is signed in to the mobile SDK as "Driver", friends there with new accounts of
+        those names, as a player who reaches FERROBY's pages is. The captures' folder and the
         game's output."""
         home = os.path.join(self.scratch, name)
         os.makedirs(home)
         services = live.LiveServices(home)
         self.addCleanup(services.stop)
-        view = services.view(DATA_SET, device=device)
+        if sdk_friends is not None:
+            friends = [services.services.sdk.seed_signed_in_player(friend, f"device-of-{friend}")[1]
+                       for friend in sdk_friends]
+            services.sdk_player(home, "Driver", friends)
+        view = services.view(DATA_SET, device=device, sdk=sdk_friends is not None)
         captures = os.path.join(home, "frames")
         run = live.GameRun(GAME, home, view, script, frames=frame_count,
                            extra=["--capture-every", str(CAPTURE_EVERY), "--capture-dir", captures])
@@ -123,7 +129,7 @@ class OnlineScreensTest(unittest.TestCase):
 
     def check_tour(self, name, page_frames, fault=None):
         script, windows, end = self.tour(page_frames)
-        captures, output = self.run_game(name, script, end + 1, fault=fault)
+        captures, output = self.run_game(name, script, end + 1, fault=fault, sdk_friends=["Pal"])
         for page, first, last in windows:
             self.assert_page_free(captures, page, first, last)
         self.assert_menu(captures, end)

@@ -52,6 +52,25 @@ class SignInTest(SdkTest):
         by_name = self.get("/user/api/iphone/authenticateUser", {"uid": "1", "email": "anna", "password": PASSWORD})
         self.assertEqual(by_name.code, 0, "the user name signs in too")
 
+    def test_a_seeded_player_is_signed_in_on_its_device_as_a_sign_up_there_leaves_it(self):
+        # The test control stands for a sign-up through the SDK's screens on a device: the
+        # device's latest id is the account's, its kept token signs in and gets auth tokens, and
+        # the friends given are its friends; another device still starts anonymous.
+        friend = int(self.register("Bruno").quorvex_id)
+        uid, quorvex_id, token = self.services.seed_signed_in_player("Carla", "phone-9", [friend])
+        latest = self.get("/user/api/iphone/getLatestUid", dict(IDS, udid="phone-9"))
+        self.assertEqual((latest.code, latest["uid"], latest["isAnon"]), (0, str(uid), False))
+        self.assertTrue(self.get("/user/api/iphone/getLatestUid", dict(IDS, udid="phone-8"))["isAnon"])
+        signed_in = self.get("/user/api/iphone/authenticateUser", {"uid": uid, "encryptedToken": token,
+                                                                   "udid": "phone-9"})
+        self.assertEqual(signed_in.code, 0, signed_in.text)
+        self.assertEqual((signed_in["user"]["username"], signed_in["user"]["quorvexId"]), ("Carla", str(quorvex_id)))
+        self.assertEqual(self.get("/user/api/core/getAuthToken", {"uid": uid, "encryptedToken": token}).code, 0)
+        self.assertEqual(self.get("/user/api/iphone/authenticateUser", {"uid": uid, "encryptedToken": token + "x"}).code,
+                         -10010, "only the token given signs in")
+        self.assertEqual([row["b"] if row["a"] == quorvex_id else row["a"]
+                          for row in self.rows("SELECT a, b FROM zelk_friends")], [friend])
+
     def test_sign_in_refusals(self):
         ann = self.register("Anna")
         bob = self.register("Bobby")

@@ -20,6 +20,7 @@ Everything is kept in DIR (services.db, sdk.log, certs/).
 
 import argparse
 import os
+import secrets
 import sys
 
 from . import sdk_certs
@@ -95,6 +96,22 @@ class SdkServices:
                     schemes.append(scheme)
             settings.append(("CFBundleURLSchemes", ",".join(schemes)))
         return settings
+
+    def seed_signed_in_player(self, username, device_id, friends=()):
+        """Test control (nothing else calls it): what a sign-up through the SDK's screens on that
+        device leaves on these services, made at once: a user id and its account of that user
+        name, the id last signed in on the device, and the encrypted token the sign-up gave, which
+        the SDK keeps for its automatic sign-in at the next start; with a friendship to each of
+        friends (first-party ids). (user id, first-party id, encrypted token)."""
+        uid = self.store.new_user()
+        quorvex_id = self.store.create_account(
+            uid, f"{username.lower()}@example.org", secrets.token_urlsafe(18), username, dob="2000-02-03",
+            country="US", language="en", tos_version="termsandconditions/US/en/1", status="ACTIVE")
+        self.store.device_signed_in(device_id, uid)
+        token = self.store.issue("encrypted", uid, prefix="enc-")
+        for friend in friends:
+            self.store.befriend(quorvex_id, friend)
+        return uid, quorvex_id, token
 
     def stop(self):
         self.server.stop()
