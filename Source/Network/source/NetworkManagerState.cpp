@@ -7,6 +7,7 @@
 #include "CSNetwork/NetworkInputInterface.h"
 #include "CSNetwork/PlayerManager.h"
 #include "CSNetwork/NetworkManager.h"
+#include "CSPelmar/PelmarInterfaceIOS.h"
 #include "HgxCore/HgxUnicode.h"
 #include "SignedOut.h"
 
@@ -248,17 +249,17 @@ vystl::wstring NetworkManagerState::GetURLEncodedParam()
     const NetworkManager* manager = state != nullptr ? state->GetNetworkManager() : nullptr;
     return manager != nullptr ? Widen(manager->GetURLEncodedParam()) : vystl::wstring();
 }
-// The first-party friend counts, the end of the social SDK's friend enumeration and the pending
-// friend requests are not taken from the friends list and the bridge: the game's Ferroby screens
-// would then offer their no-friends pop-up before any enumeration has run (the bridge reports an
-// enumeration that never started as finished, and the count is 0 until one has).
 int NetworkManagerState::GetNumFirstPartyFriendsWithThisGame()
 {
-    return 0;
+    const CSPlayer::PlayerManager* players = Players();
+    return players != nullptr ? players->GetFriendsList().GetNumFirstPartyFriends() -
+                                    players->GetFriendsList().GetNumSpammableFriends()
+                              : 0;
 }
 int NetworkManagerState::GetNumFirstPartyFriends()
 {
-    return 0;
+    const CSPlayer::PlayerManager* players = Players();
+    return players != nullptr ? players->GetFriendsList().GetNumFirstPartyFriends() : 0;
 }
 bool NetworkManagerState::IsServerRequestActive()
 {
@@ -267,11 +268,15 @@ bool NetworkManagerState::IsServerRequestActive()
 }
 bool NetworkManagerState::HasFriendsEnumerationFinished()
 {
-    return false;
+    const CSPlayer::PlayerManager* players = Players();
+    const CSGame::PelmarInterfaceIOS* bridge = players != nullptr ? players->GetPelmarInterface() : nullptr;
+    return bridge != nullptr && bridge->HasFriendsEnumerationFinished();
 }
-bool NetworkManagerState::IsFriendRequestAlreadyPending(vystl::wstring)
+bool NetworkManagerState::IsFriendRequestAlreadyPending(vystl::wstring name)
 {
-    return false;
+    const CSPlayer::PlayerManager* players = Players();
+    return players != nullptr && players->GetFriendsList().IsFriendRequestAlreadyPending(
+                                     WideToUtf8(name.c_str(), name.size()).c_str());
 }
 bool NetworkManagerState::GetBoolFromGameConfig(vystl::wstring key, bool defaultValue)
 {

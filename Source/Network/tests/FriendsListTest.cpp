@@ -385,6 +385,21 @@ TEST_F(FriendsList, AnAddedFriendIsLookedUpThenInvitedAndTheActionEndsWithTheInv
     EXPECT_NE(std::find(calls.begin(), calls.end(), "InviteFriend 0 0 (null)"), calls.end());
 }
 
+// The game's friend queries answer from the friends list and the mobile SDK's bridge: the
+// first-party friends, those of them without the game (no online friend yet), and whether the
+// bridge's friend enumeration has ended.
+TEST_F(FriendsList, TheFriendQueriesAnswerFromTheFriendsListAndTheBridge)
+{
+    mPlayers.GetFriendsList().SetCounts(5, 2);
+    EXPECT_EQ(NetworkManagerState::GetNumFirstPartyFriends(), 5);
+    EXPECT_EQ(NetworkManagerState::GetNumFirstPartyFriendsWithThisGame(), 3);
+    EXPECT_TRUE(NetworkManagerState::HasFriendsEnumerationFinished()) << "none asked";
+    mBridge.StartFriendsEnumeration();
+    EXPECT_FALSE(NetworkManagerState::HasFriendsEnumerationFinished());
+    EXPECT_TRUE(UpdateUntil([] { return NetworkManagerState::HasFriendsEnumerationFinished(); }));
+    EXPECT_FALSE(NetworkManagerState::IsFriendRequestAlreadyPending(u"nobody")) << "no request sent";
+}
+
 // Signed out, the look-up cannot be sent: the action ends at the next update, failed, so a screen
 // waiting on it can tell the player and give the way back.
 TEST_F(FriendsList, AnAddedFriendWhileSignedOutEndsAtOnceFailed)

@@ -40,9 +40,12 @@ MAKE_FRIENDS, RECOMMENDS, CHALLENGES = (240, 146), (240, 196), (240, 246)
 CONTINUE = (240, 205)  # a Ferroby tutorial's only button
 POP_UP_OK = (240, 220)  # the connection-error pop-up's only button
 SIGN_IN_YES = (98, 189)  # the not-signed-in player's question: sign in now?
+NO_FRIENDS_YES, NO_FRIENDS_NO = (200, 220), (284, 220)  # the no-friends pop-up's answers
 # The page's title plate and its back button, in pixels of the 960 x 640 frame.
 TITLE = (40, 12, 300, 44)
 BACK = (0, 570, 80, 70)
+# The no-friends pop-up, in pixels of the 960 x 640 frame.
+NO_FRIENDS_POP_UP = (310, 160, 340, 320)
 TITLES = {"make friends": "online_screen_make_friends.png", "recommendations": "online_screen_recommendations.png",
           "challenges": "online_screen_challenges.png"}
 
@@ -149,6 +152,26 @@ class OnlineScreensTest(unittest.TestCase):
         # time-outs, and the connection-error pop-up comes.
         output = self.check_tour("frozen", 1600, fault=(1350, live.FROZEN))
         self.assertIn("a request got no answer in time", output)
+
+    def test_a_player_without_first_party_friends_is_offered_new_ones_instead_of_the_challenges(self):
+        # Signed in to the SDK with no friends there: once the hub's tutorial is closed the hub
+        # offers to make new friends, and Yes opens MAKE FRIENDS (its tutorial closed by its
+        # button); back on the hub, CHALLENGES offers it again instead of the page, and No stays
+        # on the hub, which Escape leaves.
+        script = (tap(1200, FERROBY) + tap(1300, CONTINUE) + tap(1450, NO_FRIENDS_YES) + tap(1550, CONTINUE) +
+                  escape(1800) +
+                  tap(1950, CHALLENGES) + tap(2150, NO_FRIENDS_NO) + escape(2300))
+        captures, _ = self.run_game("friendless", script, 2431, sdk_friends=[])
+        golden = os.path.join(GOLDEN, "online_no_friends_pop_up.png")
+        for number in (1410, 2100):
+            self.assertTrue(frames.shows(self.frame(captures, number), NO_FRIENDS_POP_UP, golden),
+                            f"frame {number} does not show the no-friends pop-up")
+        self.assert_page_free(captures, "make friends", 1700, 1790)
+        self.assertFalse(frames.shows(self.frame(captures, 2100), TITLE, os.path.join(GOLDEN, TITLES["challenges"])),
+                         "CHALLENGES opened for a player without friends")
+        self.assertFalse(frames.shows(self.frame(captures, 2250), NO_FRIENDS_POP_UP, golden), "No left the pop-up")
+        self.assert_menu(captures, 2250, shown=False)
+        self.assert_menu(captures, 2430)
 
     def test_a_player_not_signed_in_is_asked_and_escape_leaves_the_question_and_the_sdk_screens(self):
         # FERROBY asks to sign in; Yes opens the SDK's sign-in screen (its network unreachable
