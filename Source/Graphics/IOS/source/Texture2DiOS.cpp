@@ -1,9 +1,11 @@
 #include "CSGraphicsIOS/Texture2DiOS.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 
 #include "ImageDrawing.h"
+#include "TextDrawing.h"
 #include "Platform/Bundle.h"
 #include "Platform/GLFunctions.h"
 #include "Platform/PngFile.h"
@@ -167,6 +169,32 @@ Texture2DiOS* Texture2DiOS::initWithCGImage(const Image* image, int orientation,
     }
     std::printf("Failed creating CGBitmapContext\n");
     return nullptr;
+}
+
+Texture2DiOS* Texture2DiOS::initWithString(const std::string& text, Size dimensions, int alignment,
+                                           const Font* font)
+{
+    if (!font) {
+        std::printf("Invalid font\n");
+        return nullptr;
+    }
+    const unsigned width =
+        ImageDrawing::GetTextureDimension(unsigned(std::max(dimensions.width, 0.0f)), false);
+    const unsigned height =
+        ImageDrawing::GetTextureDimension(unsigned(std::max(dimensions.height, 0.0f)), false);
+    vystl::vector<uint8_t> pixels;
+    TextDrawing::DrawText(text, font->mfSize, dimensions.width, dimensions.height, alignment, width, height,
+                          &pixels);
+    return initWithData(pixels.data(), kTexture2DPixelFormat_L8, width, height, dimensions);
+}
+
+Texture2DiOS* Texture2DiOS::initWithString(const std::string& text, Size dimensions, int alignment,
+                                           const std::string& fontName, float fontSize)
+{
+    if (fontName.empty())
+        return initWithString(text, dimensions, alignment, nullptr);
+    const Font font{fontName, fontSize};
+    return initWithString(text, dimensions, alignment, &font);
 }
 
 std::string Texture2DiOS::description() const

@@ -10,10 +10,12 @@
 // Constructors return null ("nil") on failure and say why on stderr; nothing throws. The caller
 // owns the object; deleting it deletes the GL texture.
 //
+// Text becomes a luminance texture: drawn white on black, word-wrapped in the requested box at the
+// texture's top edge, in the UI kit's typeface (one face for every font name) at the font's size.
+//
 // Not built here: drawing the texture as a quad (drawAtPoint:, drawInRect:, the class's
 // drawTexture:atPoint:depth:) and preload, which need the fixed-function arrays and matrix stacks
-// of OpenGL ES 1; and textures from text (initWithString:...), which need the platform's text
-// drawing.
+// of OpenGL ES 1.
 
 #include <cstdint>
 #include <string>
@@ -94,6 +96,22 @@ public:
     // Null for a null image, an orientation outside 0 to 7 or a format outside 0 to 8.
     static Texture2DiOS* initWithCGImage(const Image* image, int orientation, bool sizeToFit,
                                          int pixelFormat);
+
+    // The platform's font as text drawing needs it: a name and a size in points.
+    struct Font {
+        std::string mName;
+        float mfSize = 0;
+    };
+    // The platform's text alignments.
+    enum EAlignment : int { ALIGNMENT_LEFT = 0, ALIGNMENT_CENTER = 1, ALIGNMENT_RIGHT = 2 };
+    // The text (UTF-8) drawn into a box of the dimensions with the alignment, as format 6
+    // (luminance 8) with the dimensions as content size; the texture's sides are the dimensions
+    // raised to powers of two. Null without a font ("Invalid font").
+    static Texture2DiOS* initWithString(const std::string& text, Size dimensions, int alignment,
+                                        const Font* font);
+    // The same with the font made from the name and size (no font for an empty name).
+    static Texture2DiOS* initWithString(const std::string& text, Size dimensions, int alignment,
+                                        const std::string& fontName, float fontSize);
 
     unsigned name() const { return muName; }
     unsigned pixelsWide() const { return muWidth; }
