@@ -67,11 +67,39 @@ RegistrationViewController::~RegistrationViewController()
 void RegistrationViewController::viewDidLoad()
 {
     uik::ViewController::viewDidLoad();
-    // 1. Keyboard notifications and the loaded layout's measures.
-    fnd::NotificationCenter& center = fnd::NotificationCenter::defaultCenter();
-    const std::weak_ptr<const void> owner = weak_from_this();
     const auto weak = std::weak_ptr<RegistrationViewController>(
         std::static_pointer_cast<RegistrationViewController>(shared_from_this()));
+    observeKeyboard(weak);
+    measureLoadedLayout();
+    fitToOrientation();
+    for (const auto& field : {m_txfUsername, m_txfPassword, m_txfPasswordVerify, m_txfDateofBirth})
+        if (field)
+            field->setDelegate(weak);
+    clearFormState();
+
+    RegistrationController* flow = root() ? root() : GetGlobalViewController();
+    rootControllerDelegate = flow;
+    if (flow)
+        askForLanguageAndTerms(*flow);
+    showAgreement(weak);
+    checkBox = uik::Image::named("checkbox.png");
+    checkedBox = uik::Image::named("checked.png");
+    formSelected = uik::Image::named("form_selected.png");
+    formDeselected = uik::Image::named("form_deselected.png");
+    if (flow)
+        defaultOptInFromCountry(*flow);
+
+    // Suggestions, texts, then the optional rows.
+    m_UsernameSuggestions.clear();
+    viewWillAppear(false);
+    if (flow)
+        flow->switchboard().getOptionalRegistrationFields("1,2");
+}
+
+void RegistrationViewController::observeKeyboard(const std::weak_ptr<RegistrationViewController>& weak)
+{
+    fnd::NotificationCenter& center = fnd::NotificationCenter::defaultCenter();
+    const std::weak_ptr<const void> owner = weak_from_this();
     mShowObserver = center.addObserver(uik::K_KEYBOARD_WILL_SHOW, owner, [weak](const fnd::Notification& n) {
         if (const auto self = weak.lock())
             self->keyboardWillShow(n);
@@ -80,6 +108,10 @@ void RegistrationViewController::viewDidLoad()
         if (const auto self = weak.lock())
             self->keyboardDidHide(n);
     });
+}
+
+void RegistrationViewController::measureLoadedLayout()
+{
     if (m_txfUsername && m_lblUsernameOk) {
         mTextFieldHeight =
             m_lblUsernameOk->frame().maxY() - m_txfUsername->frame().minY() + mTextFieldSpacing;
@@ -99,13 +131,10 @@ void RegistrationViewController::viewDidLoad()
         mLastLabelOffset = m_lblInfoMessageBottom->frame().minY() - m_BtnSignUp->frame().minY();
     if (m_ScrollView)
         mOriginalScrollViewFrame = m_ScrollView->frame();
-    fitToOrientation();
+}
 
-    for (const auto& field : {m_txfUsername, m_txfPassword, m_txfPasswordVerify, m_txfDateofBirth})
-        if (field)
-            field->setDelegate(weak);
-
-    // 2. Empty statuses, the hidden info labels of the optional rows, the initial state.
+void RegistrationViewController::clearFormState()
+{
     for (const auto& label : {m_lblUsernameOk, m_lblPasswordInfo, m_lblConfirmError, m_lblVyUpdates})
         if (label)
             label->autoSizeDelegate = this;
@@ -128,45 +157,32 @@ void RegistrationViewController::viewDidLoad()
     m_PhoneNumber.clear();
     mVerifiedPwd = mVerifiedPwdConfirm = mUsernameEditedByUser = tosOn = genderMale = genderFemale = false;
     hasOptionalFields = mOptInHasBeenClicked = false;
+}
 
-    // 3. The preferred language.
-    RegistrationController* flow = root() ? root() : GetGlobalViewController();
-    rootControllerDelegate = flow;
-    if (flow) {
-        const std::vector<std::string> languages = flow->switchboard().preferredLanguages();
-        if (!languages.empty() && !languages.front().empty())
-            m_PreferredLanguage = languages.front();
-        // 4. The terms, fetched silently.
-        m_TOSSilentGetRequestId = flow->switchboard().getDocument("tos");
-    }
+void RegistrationViewController::askForLanguageAndTerms(RegistrationController& flow)
+{
+    const std::vector<std::string> languages = flow.switchboard().preferredLanguages();
+    if (!languages.empty() && !languages.front().empty())
+        m_PreferredLanguage = languages.front();
+    m_TOSSilentGetRequestId = flow.switchboard().getDocument("tos");
+}
 
-    // 5. The agreement text with its links.
-    if (m_TOSWebView) {
-        m_TOSWebView->setDelegate(weak);
-        m_TOSWebView->loadHTMLString(AgreementHtml(Text(WEXLA_LOGIN_TOS_AGREE_LABEL_STR)));
-        m_TOSWebView->setBackgroundColor(uik::Color::clear());
-    }
+void RegistrationViewController::showAgreement(const std::weak_ptr<RegistrationViewController>& weak)
+{
+    if (!m_TOSWebView)
+        return;
+    m_TOSWebView->setDelegate(weak);
+    m_TOSWebView->loadHTMLString(AgreementHtml(Text(WEXLA_LOGIN_TOS_AGREE_LABEL_STR)));
+    m_TOSWebView->setBackgroundColor(uik::Color::clear());
+}
 
-    // 6. The tick pictures.
-    checkBox = uik::Image::named("checkbox.png");
-    checkedBox = uik::Image::named("checked.png");
-    formSelected = uik::Image::named("form_selected.png");
-    formDeselected = uik::Image::named("form_deselected.png");
-
-    // 7. The opt-in's default from the country.
-    if (flow) {
-        const std::optional<std::string> country = flow->switchboard().registrationCountry();
-        if (country && uik::TextMetrics::characterCount(*country) > 1)
-            applyDefaultOptInCountry(*country);
-        else
-            flow->switchboard().getIPLocation();
-    }
-
-    // 8. Suggestions, texts, the optional rows.
-    m_UsernameSuggestions.clear();
-    viewWillAppear(false);
-    if (flow)
-        flow->switchboard().getOptionalRegistrationFields("1,2");
+void RegistrationViewController::defaultOptInFromCountry(RegistrationController& flow)
+{
+    const std::optional<std::string> country = flow.switchboard().registrationCountry();
+    if (country && uik::TextMetrics::characterCount(*country) > 1)
+        applyDefaultOptInCountry(*country);
+    else
+        flow.switchboard().getIPLocation();
 }
 
 void RegistrationViewController::viewWillAppear(bool)

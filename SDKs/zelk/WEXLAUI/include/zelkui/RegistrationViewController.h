@@ -162,6 +162,16 @@ private:
     void setUsernameStatus(const std::string& text, bool red, const char* icon);
     void sizeUpdatesLabel();
     int uiMode() const;
+    // The loading's steps: the keyboard's notifications; the loaded layout's distances between the
+    // rows, kept for stacking the optional rows; empty statuses, the optional rows' hidden info
+    // labels and the initial state; the preferred language and the terms, fetched silently; the
+    // agreement text with its links; the opt-in's default from the country, or the country asked.
+    void observeKeyboard(const std::weak_ptr<RegistrationViewController>& weak);
+    void measureLoadedLayout();
+    void clearFormState();
+    void askForLanguageAndTerms(RegistrationController& flow);
+    void showAgreement(const std::weak_ptr<RegistrationViewController>& weak);
+    void defaultOptInFromCountry(RegistrationController& flow);
     // Lays the form out for the orientation the UI is in (modes 1 and 3).
     void fitToOrientation();
     void rebuildBackButton(bool pressed);
