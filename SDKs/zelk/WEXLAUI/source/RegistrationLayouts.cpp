@@ -1,5 +1,7 @@
 #include "zelkui/RegistrationLayouts.h"
 
+#include <array>
+
 #include "WEXLAUILayoutParts.h"
 #include "uik/Layout.h"
 #include "zelkui/EnterEmailViewController.h"
@@ -188,14 +190,12 @@ std::shared_ptr<uik::Button> AddCheckBox(const uik::ViewRef& parent, const uik::
     return box;
 }
 
-std::vector<uik::ViewRef> RegistrationView(uik::LayoutOwner* owner)
+using RegistrationFields = std::array<std::shared_ptr<uik::TextField>, 4>;
+
+// The title bar ends where the form's scroll view starts in every orientation (32).
+void AddRegistrationTitleBar(const uik::ViewRef& view, RegistrationViewController* screen)
 {
-    auto* screen = dynamic_cast<RegistrationViewController*>(owner);
     using C = RegistrationViewController;
-    auto view = uik::make<uik::View>(uik::Rect(0, 0, 320, 416));
-    auto hide = AddButton(view, view->bounds(), OnOwner(screen, &C::hideKeyboard));
-    hide->setEnabled(false);
-    // The title bar ends where the form's scroll view starts in every orientation (32).
     auto title = AddText(view, uik::Rect(20, 2, 220, 30), 18.0);
     title->setNumberOfLines(1);
     auto back = Add<uik::View>(view, uik::Rect(250, 2, 60, 30));
@@ -205,11 +205,17 @@ std::vector<uik::ViewRef> RegistrationView(uik::LayoutOwner* owner)
                            if (down)
                                down();
                        });
-    auto scroll = Add<uik::ScrollView>(view, uik::Rect(0, 32, 320, 384));
-    auto form = Add<uik::View>(scroll, uik::Rect(0, 0, 320, 404));
-    auto background = AddImage(form, uik::Rect(0, 0, 320, 404), "reg_form_bg.png");
-    auto backgroundBottom = AddImage(scroll, uik::Rect(0, 404, 320, 10), "reg_form_bg_bottom.png");
+    if (screen) {
+        screen->m_lblPageTitle = title;
+        screen->m_BackView = back;
+    }
+}
 
+// The e-mail, then the user name, password, confirmation and age rows, each field with its
+// caption and the first three with their tick and status; the fields in that order.
+RegistrationFields AddRegistrationAccountRows(const uik::ViewRef& form, RegistrationViewController* screen)
+{
+    using C = RegistrationViewController;
     auto emailLabel = AddText(form, uik::Rect(10, 6, 85, 20), 12.0);
     auto email = AddText(form, uik::Rect(100, 6, 210, 20), 12.0);
     auto allow = AddText(form, uik::Rect(10, 28, 300, 14), 10.0);
@@ -233,35 +239,7 @@ std::vector<uik::ViewRef> RegistrationView(uik::LayoutOwner* owner)
     auto confirmStatus = AddStatus(form, uik::Rect(100, 173, 180, 15));
     auto ageLabel = AddText(form, uik::Rect(10, 190, 85, 31), 12.0);
     auto age = AddFormField(form, uik::Rect(100, 190, 60, 31), OnOwner(screen, &C::didStartKeyboard), {});
-    auto terms = AddHtml(form, uik::Rect(40, 236, 270, 40), 12.0);
-    auto termsBox = AddCheckBox(form, uik::Rect(10, 241, 25, 21), OnOwner(screen, &C::tosClicked));
-    auto updates = AddStatus(form, uik::Rect(40, 286, 270, 28));
-    updates->setTextColor(uik::Color::white());
-    auto optInBox = AddCheckBox(form, uik::Rect(10, 291, 25, 21), OnOwner(screen, &C::optInClicked));
-    auto cancel = AddButton(form, uik::Rect(10, 324, 140, 40), OnOwner(screen, &C::actionCancel));
-    auto cancelText = AddText(form, uik::Rect(10, 329, 140, 30), 14.0);
-    cancelText->setTextAlignment(uik::TextAlignment::Center);
-    auto signUp = AddButton(form, uik::Rect(170, 324, 140, 40), OnOwner(screen, &C::actionSignIn));
-    signUp->setBackgroundImage(uik::Image::named("reg_button_green.png"), uik::K_CONTROL_STATE_NORMAL);
-    auto bottom = AddText(form, uik::Rect(10, 374, 300, 30), 10.0);
-    for (const auto& field : {user, password, confirm, age})
-        field->addTarget(
-            uik::K_CONTROL_EDITING_DID_END_ON_EXIT,
-            [weak = screen ? screen->weak_from_this()
-                           : std::weak_ptr<uik::ViewController>()](uik::Control& control, uik::ControlEvent) {
-                if (const auto alive = weak.lock())
-                    static_cast<C*>(alive.get())
-                        ->textFieldDidEndEditingOnExitKeyboard(static_cast<uik::TextField&>(control));
-            });
     if (screen) {
-        screen->setView(view);
-        screen->m_btnHideKeyboard = hide;
-        screen->m_lblPageTitle = title;
-        screen->m_BackView = back;
-        screen->m_ScrollView = scroll;
-        screen->mViewContainer = form;
-        screen->m_imageBkg = background;
-        screen->m_imageBkgBottom = backgroundBottom;
         screen->m_lblEmail = emailLabel;
         screen->m_lblEmailId = email;
         screen->m_lblAllowText = allow;
@@ -279,6 +257,27 @@ std::vector<uik::ViewRef> RegistrationView(uik::LayoutOwner* owner)
         screen->m_lblConfirmError = confirmStatus;
         screen->m_lblBirthDate = ageLabel;
         screen->m_txfDateofBirth = age;
+    }
+    return {user, password, confirm, age};
+}
+
+// The terms with their box, the news opt-in with its box, the cancel and sign-up buttons and the
+// message at the bottom.
+void AddRegistrationAgreementRows(const uik::ViewRef& form, RegistrationViewController* screen)
+{
+    using C = RegistrationViewController;
+    auto terms = AddHtml(form, uik::Rect(40, 236, 270, 40), 12.0);
+    auto termsBox = AddCheckBox(form, uik::Rect(10, 241, 25, 21), OnOwner(screen, &C::tosClicked));
+    auto updates = AddStatus(form, uik::Rect(40, 286, 270, 28));
+    updates->setTextColor(uik::Color::white());
+    auto optInBox = AddCheckBox(form, uik::Rect(10, 291, 25, 21), OnOwner(screen, &C::optInClicked));
+    auto cancel = AddButton(form, uik::Rect(10, 324, 140, 40), OnOwner(screen, &C::actionCancel));
+    auto cancelText = AddText(form, uik::Rect(10, 329, 140, 30), 14.0);
+    cancelText->setTextAlignment(uik::TextAlignment::Center);
+    auto signUp = AddButton(form, uik::Rect(170, 324, 140, 40), OnOwner(screen, &C::actionSignIn));
+    signUp->setBackgroundImage(uik::Image::named("reg_button_green.png"), uik::K_CONTROL_STATE_NORMAL);
+    auto bottom = AddText(form, uik::Rect(10, 374, 300, 30), 10.0);
+    if (screen) {
         screen->m_TOSWebView = terms;
         screen->m_BtnTOS = termsBox;
         screen->m_lblVyUpdates = updates;
@@ -287,6 +286,46 @@ std::vector<uik::ViewRef> RegistrationView(uik::LayoutOwner* owner)
         screen->m_LblCancel = cancelText;
         screen->m_BtnSignUp = signUp;
         screen->m_lblInfoMessageBottom = bottom;
+    }
+}
+
+// The keyboard's return key in each field goes to the screen while it lives.
+void ReturnKeyToRegistration(const RegistrationFields& fields, RegistrationViewController* screen)
+{
+    using C = RegistrationViewController;
+    for (const auto& field : fields)
+        field->addTarget(
+            uik::K_CONTROL_EDITING_DID_END_ON_EXIT,
+            [weak = screen ? screen->weak_from_this()
+                           : std::weak_ptr<uik::ViewController>()](uik::Control& control, uik::ControlEvent) {
+                if (const auto alive = weak.lock())
+                    static_cast<C*>(alive.get())
+                        ->textFieldDidEndEditingOnExitKeyboard(static_cast<uik::TextField&>(control));
+            });
+}
+
+std::vector<uik::ViewRef> RegistrationView(uik::LayoutOwner* owner)
+{
+    auto* screen = dynamic_cast<RegistrationViewController*>(owner);
+    using C = RegistrationViewController;
+    auto view = uik::make<uik::View>(uik::Rect(0, 0, 320, 416));
+    auto hide = AddButton(view, view->bounds(), OnOwner(screen, &C::hideKeyboard));
+    hide->setEnabled(false);
+    AddRegistrationTitleBar(view, screen);
+    auto scroll = Add<uik::ScrollView>(view, uik::Rect(0, 32, 320, 384));
+    auto form = Add<uik::View>(scroll, uik::Rect(0, 0, 320, 404));
+    auto background = AddImage(form, uik::Rect(0, 0, 320, 404), "reg_form_bg.png");
+    auto backgroundBottom = AddImage(scroll, uik::Rect(0, 404, 320, 10), "reg_form_bg_bottom.png");
+    const RegistrationFields fields = AddRegistrationAccountRows(form, screen);
+    AddRegistrationAgreementRows(form, screen);
+    ReturnKeyToRegistration(fields, screen);
+    if (screen) {
+        screen->setView(view);
+        screen->m_btnHideKeyboard = hide;
+        screen->m_ScrollView = scroll;
+        screen->mViewContainer = form;
+        screen->m_imageBkg = background;
+        screen->m_imageBkgBottom = backgroundBottom;
     }
     return {view};
 }
