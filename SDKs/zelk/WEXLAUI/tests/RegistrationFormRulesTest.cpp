@@ -62,150 +62,155 @@ RegistrationFormValues Valid()
     return v;
 }
 
+struct RegistrationSubmissionCase {
+    const char* name;
+    void (*change)(RegistrationFormValues&);
+    int failures;
+    int message;
+    std::vector<std::string> labels;
+    bool clearAge;
+};
+
+// Each change to a valid form, with the failures, the message, the labels logged once each and
+// whether the age is cleared.
+const RegistrationSubmissionCase K_REGISTRATION_SUBMISSION_CASES[] = {
+    {"all valid", [](RegistrationFormValues&) {}, 0, -1, {}, false},
+    {"3-character password",
+     [](RegistrationFormValues& v) {
+         v.password = "abc";
+         v.confirmation = "abc";
+     },
+     1,
+     WEXLA_ERROR_PASSWORD_RESTRICTIONS_STR,
+     {"Invalid Password"},
+     false},
+    {"3-character password and another confirmation",
+     [](RegistrationFormValues& v) {
+         v.password = "abc";
+         v.confirmation = "abd";
+     },
+     2,
+     WEXLA_ERROR_PASSWORD_RESTRICTIONS_STR,
+     {"Invalid Password"},
+     false},
+    {"age 12",
+     [](RegistrationFormValues& v) { v.age = "12"; },
+     1,
+     WEXLA_ERROR_YOU_DO_NOT_MEET_AGE_REQ_STR,
+     {"Invalid DOB"},
+     false},
+    {"age 13", [](RegistrationFormValues& v) { v.age = "13"; }, 0, -1, {}, false},
+    {"three digits",
+     [](RegistrationFormValues& v) { v.age = "130"; },
+     1,
+     WEXLA_ERROR_ENTER_VALID_AGE_STR,
+     {"Invalid DOB"},
+     true},
+    {"a letter",
+     [](RegistrationFormValues& v) { v.age = "1a"; },
+     1,
+     WEXLA_ERROR_ENTER_VALID_AGE_STR,
+     {"Invalid DOB"},
+     true},
+    {"no age",
+     [](RegistrationFormValues& v) { v.age = ""; },
+     1,
+     WEXLA_ERROR_ENTER_VALID_AGE_STR,
+     {"Invalid DOB"},
+     true},
+    {"space in the password",
+     [](RegistrationFormValues& v) { v.password = v.confirmation = "pass 1234"; },
+     1,
+     WEXLA_ERROR_PASSWORD_INVALID_STR,
+     {"Invalid Password"},
+     false},
+    {"terms not ticked",
+     [](RegistrationFormValues& v) { v.tosOn = false; },
+     1,
+     WEXLA_ERROR_MUST_AGREE_TOS_AND_PP_STR,
+     {"TOS not accepted"},
+     false},
+    {"no user name (stops the name checks)",
+     [](RegistrationFormValues& v) { v.userName = ""; },
+     1,
+     WEXLA_ERROR_ENTER_USERNAME_STR,
+     {"Invalid User ID"},
+     false},
+    {"13-character name",
+     [](RegistrationFormValues& v) { v.userName = "abcdefghijklm"; },
+     1,
+     WEXLA_ERROR_USERNAME_RESTRICTIONS_STR,
+     {"Invalid User ID"},
+     false},
+    {"13-character suggested name",
+     [](RegistrationFormValues& v) {
+         v.userName = "abcdefghijklm";
+         v.userNameSuggested = true;
+     },
+     0,
+     -1,
+     {},
+     false},
+    {"a dot in the name",
+     [](RegistrationFormValues& v) { v.userName = "ann.lee"; },
+     1,
+     WEXLA_ERROR_USERNAME_NOT_ALLOWED_STR,
+     {"Invalid User ID"},
+     false},
+    {"taken name",
+     [](RegistrationFormValues& v) { v.usernameAvailable = 1; },
+     1,
+     WEXLA_ERROR_USERNAME_NOT_AVAILABLE_STR,
+     {"Invalid User ID"},
+     false},
+    {"taken name while a check runs",
+     [](RegistrationFormValues& v) {
+         v.usernameAvailable = 1;
+         v.usernameCheckRunning = true;
+     },
+     0,
+     -1,
+     {},
+     false},
+    {"real name with a brace",
+     [](RegistrationFormValues& v) {
+         v.hasOptionalFields = true;
+         v.realName = "Ann {Lee}";
+     },
+     1,
+     WEXLA_ERROR_REAL_NAME_INVALID_CHARACTERS,
+     {"Invalid User ID"},
+     false},
+    {"real name ignored without optional rows",
+     [](RegistrationFormValues& v) { v.realName = "Ann {Lee}"; },
+     0,
+     -1,
+     {},
+     false},
+    {"65-letter last name",
+     [](RegistrationFormValues& v) {
+         v.hasOptionalFields = true;
+         v.realName = "Ann " + std::string(65, 'x');
+     },
+     1,
+     WEXLA_ERROR_REAL_NAME_TOO_LONG,
+     {"Invalid User ID"},
+     false},
+    {"age, password and terms",
+     [](RegistrationFormValues& v) {
+         v.age = "9";
+         v.password = std::string("ab");
+         v.tosOn = false;
+     },
+     4,
+     WEXLA_ERROR_MUST_AGREE_TOS_AND_PP_STR,
+     {"Invalid DOB", "Invalid Password", "TOS not accepted"},
+     false},
+};
+
 TEST(RegistrationFormRulesTest, SubmissionChecksGiveOneMessageOrTheMultipleItemsAndEachLabelOnce)
 {
-    struct Case {
-        const char* name;
-        void (*change)(RegistrationFormValues&);
-        int failures;
-        int message;
-        std::vector<std::string> labels;
-        bool clearAge;
-    } const cases[] = {
-        {"all valid", [](RegistrationFormValues&) {}, 0, -1, {}, false},
-        {"3-character password",
-         [](RegistrationFormValues& v) {
-             v.password = "abc";
-             v.confirmation = "abc";
-         },
-         1,
-         WEXLA_ERROR_PASSWORD_RESTRICTIONS_STR,
-         {"Invalid Password"},
-         false},
-        {"3-character password and another confirmation",
-         [](RegistrationFormValues& v) {
-             v.password = "abc";
-             v.confirmation = "abd";
-         },
-         2,
-         WEXLA_ERROR_PASSWORD_RESTRICTIONS_STR,
-         {"Invalid Password"},
-         false},
-        {"age 12",
-         [](RegistrationFormValues& v) { v.age = "12"; },
-         1,
-         WEXLA_ERROR_YOU_DO_NOT_MEET_AGE_REQ_STR,
-         {"Invalid DOB"},
-         false},
-        {"age 13", [](RegistrationFormValues& v) { v.age = "13"; }, 0, -1, {}, false},
-        {"three digits",
-         [](RegistrationFormValues& v) { v.age = "130"; },
-         1,
-         WEXLA_ERROR_ENTER_VALID_AGE_STR,
-         {"Invalid DOB"},
-         true},
-        {"a letter",
-         [](RegistrationFormValues& v) { v.age = "1a"; },
-         1,
-         WEXLA_ERROR_ENTER_VALID_AGE_STR,
-         {"Invalid DOB"},
-         true},
-        {"no age",
-         [](RegistrationFormValues& v) { v.age = ""; },
-         1,
-         WEXLA_ERROR_ENTER_VALID_AGE_STR,
-         {"Invalid DOB"},
-         true},
-        {"space in the password",
-         [](RegistrationFormValues& v) { v.password = v.confirmation = "pass 1234"; },
-         1,
-         WEXLA_ERROR_PASSWORD_INVALID_STR,
-         {"Invalid Password"},
-         false},
-        {"terms not ticked",
-         [](RegistrationFormValues& v) { v.tosOn = false; },
-         1,
-         WEXLA_ERROR_MUST_AGREE_TOS_AND_PP_STR,
-         {"TOS not accepted"},
-         false},
-        {"no user name (stops the name checks)",
-         [](RegistrationFormValues& v) { v.userName = ""; },
-         1,
-         WEXLA_ERROR_ENTER_USERNAME_STR,
-         {"Invalid User ID"},
-         false},
-        {"13-character name",
-         [](RegistrationFormValues& v) { v.userName = "abcdefghijklm"; },
-         1,
-         WEXLA_ERROR_USERNAME_RESTRICTIONS_STR,
-         {"Invalid User ID"},
-         false},
-        {"13-character suggested name",
-         [](RegistrationFormValues& v) {
-             v.userName = "abcdefghijklm";
-             v.userNameSuggested = true;
-         },
-         0,
-         -1,
-         {},
-         false},
-        {"a dot in the name",
-         [](RegistrationFormValues& v) { v.userName = "ann.lee"; },
-         1,
-         WEXLA_ERROR_USERNAME_NOT_ALLOWED_STR,
-         {"Invalid User ID"},
-         false},
-        {"taken name",
-         [](RegistrationFormValues& v) { v.usernameAvailable = 1; },
-         1,
-         WEXLA_ERROR_USERNAME_NOT_AVAILABLE_STR,
-         {"Invalid User ID"},
-         false},
-        {"taken name while a check runs",
-         [](RegistrationFormValues& v) {
-             v.usernameAvailable = 1;
-             v.usernameCheckRunning = true;
-         },
-         0,
-         -1,
-         {},
-         false},
-        {"real name with a brace",
-         [](RegistrationFormValues& v) {
-             v.hasOptionalFields = true;
-             v.realName = "Ann {Lee}";
-         },
-         1,
-         WEXLA_ERROR_REAL_NAME_INVALID_CHARACTERS,
-         {"Invalid User ID"},
-         false},
-        {"real name ignored without optional rows",
-         [](RegistrationFormValues& v) { v.realName = "Ann {Lee}"; },
-         0,
-         -1,
-         {},
-         false},
-        {"65-letter last name",
-         [](RegistrationFormValues& v) {
-             v.hasOptionalFields = true;
-             v.realName = "Ann " + std::string(65, 'x');
-         },
-         1,
-         WEXLA_ERROR_REAL_NAME_TOO_LONG,
-         {"Invalid User ID"},
-         false},
-        {"age, password and terms",
-         [](RegistrationFormValues& v) {
-             v.age = "9";
-             v.password = std::string("ab");
-             v.tosOn = false;
-         },
-         4,
-         WEXLA_ERROR_MUST_AGREE_TOS_AND_PP_STR,
-         {"Invalid DOB", "Invalid Password", "TOS not accepted"},
-         false},
-    };
-    for (const Case& c : cases) {
+    for (const RegistrationSubmissionCase& c : K_REGISTRATION_SUBMISSION_CASES) {
         RegistrationFormValues values = Valid();
         c.change(values);
         const RegistrationCheckResult result = RegistrationFormRules::check(values, K_TODAY);
