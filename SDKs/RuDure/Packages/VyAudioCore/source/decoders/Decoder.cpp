@@ -5,14 +5,10 @@
 
 #include "QxMalloc/ICoreAllocator.h"
 #include "VyAudioCore/core/System.h"
+#include "core/RoundUp.h"
 
 namespace Vy::Audio::Core {
 namespace {
-
-constexpr uint32_t DecoderRoundUp(uint32_t value, uint32_t multiple)
-{
-    return (value + multiple - 1) / multiple * multiple;
-}
 
 void CopyChannels(const SampleBuffer* block, unsigned channels, int from, SampleBuffer* out, int to,
                   int count)
@@ -59,11 +55,11 @@ Decoder* DecoderRegistry::DecoderFactory(DecoderDesc* desc, unsigned channels, u
     uint32_t alignment = 4;
     const uint32_t instanceSize = desc->mpGetSize(channels, &alignment);
     const bool blockMode = desc->mBlockSize != 0;
-    const uint32_t ringOffset = DecoderRoundUp(instanceSize, 8);
+    const uint32_t ringOffset = RoundUp(instanceSize, 8);
     uint32_t total = ringOffset + uint32_t(sizeof(DecoderFeedEntry)) * ringEntries;
     uint32_t blockBufferOffset = 0;
     if (blockMode) {
-        blockBufferOffset = DecoderRoundUp(total, 16);
+        blockBufferOffset = RoundUp(total, 16);
         total = blockBufferOffset + uint32_t(sizeof(SampleBuffer));
         alignment = std::max(alignment, 16u);
     }
@@ -92,7 +88,7 @@ Decoder* DecoderRegistry::DecoderFactory(DecoderDesc* desc, unsigned channels, u
         decoder->mRingSize = uint8_t(ringEntries);
         decoder->mbBlockMode = blockMode;
         if (blockMode) {
-            const uint32_t stride = DecoderRoundUp(desc->mBlockSize, 8);
+            const uint32_t stride = RoundUp(desc->mBlockSize, 8);
             decoder->mBlockBufferOffset = uint16_t(blockBufferOffset);
             decoder->mpBlockStorage = static_cast<float*>(
                 allocator->Alloc(sizeof(float) * stride * channels, "Decoder block storage", 0, 32, 0));

@@ -14,6 +14,7 @@
 #include "VyAudioCore/mixer/Mixer.h"
 #include "VyAudioCore/mixer/Voice.h"
 #include "VyAudioCore/players/StreamPool.h"
+#include "core/RoundUp.h"
 
 namespace Vy::Audio::Core {
 
@@ -130,11 +131,6 @@ const PlugInDescToolSide kGenericPlayerToolSide = {"Generic Player",
 const PlugInModule kGenericPlayerModule = {nullptr, &GenericPlayer::PreProcess, &GenericPlayer::Process,
                                            nullptr};
 
-constexpr uint32_t GenericPlayerRoundUp(uint32_t value, uint32_t multiple)
-{
-    return (value + multiple - 1) / multiple * multiple;
-}
-
 int RequestCountOf(const Param* params)
 {
     return params ? std::clamp<int32_t>(params[0].mInt, 1, 255) : 1;
@@ -144,11 +140,10 @@ int RequestCountOf(const Param* params)
 struct ExternalLayout {
     ExternalLayout(unsigned requests, uint32_t bufferBytes)
     {
-        streams = GenericPlayerRoundUp(uint32_t(sizeof(GenericPlayer::ExternalBlock)), 16);
-        readers =
-            GenericPlayerRoundUp(streams + uint32_t(sizeof(GenericPlayer::RequestStream)) * requests, 16);
-        buffers = GenericPlayerRoundUp(readers + uint32_t(sizeof(FormatReader)) * requests, 16);
-        bufferStride = GenericPlayerRoundUp(bufferBytes, 16);
+        streams = RoundUp(uint32_t(sizeof(GenericPlayer::ExternalBlock)), 16);
+        readers = RoundUp(streams + uint32_t(sizeof(GenericPlayer::RequestStream)) * requests, 16);
+        buffers = RoundUp(readers + uint32_t(sizeof(FormatReader)) * requests, 16);
+        bufferStride = RoundUp(bufferBytes, 16);
         total = buffers + 2 * bufferStride * requests;
     }
     uint32_t streams;
@@ -183,7 +178,7 @@ uint32_t GenericPlayer::GetSize(const PlugInConfig1* config)
 {
     const uint32_t channels = config ? config->mNumChannels : 0;
     const uint32_t requests = uint32_t(RequestCountOf(config ? config->mpParams : nullptr));
-    return GenericPlayerRoundUp(uint32_t(sizeof(GenericPlayer)), 8) + GenericPlayerRoundUp(4 * channels, 8) +
+    return RoundUp(uint32_t(sizeof(GenericPlayer)), 8) + RoundUp(4 * channels, 8) +
            requests * uint32_t(sizeof(Request));
 }
 
@@ -196,11 +191,9 @@ bool GenericPlayer::CreateInstance(PlugIn* instance, const Param* params)
     player->mRequestCount = uint8_t(RequestCountOf(params));
     player->mConfiguredChannels = player->mNumOutputChannels;
     player->mOutputSampleRate = system->mSampleRate;
-    uint8_t* tail =
-        reinterpret_cast<uint8_t*>(player) + GenericPlayerRoundUp(uint32_t(sizeof(GenericPlayer)), 8);
+    uint8_t* tail = reinterpret_cast<uint8_t*>(player) + RoundUp(uint32_t(sizeof(GenericPlayer)), 8);
     player->mpLastValues = reinterpret_cast<float*>(tail);
-    player->mpRequests =
-        reinterpret_cast<Request*>(tail + GenericPlayerRoundUp(4u * player->mConfiguredChannels, 8));
+    player->mpRequests = reinterpret_cast<Request*>(tail + RoundUp(4u * player->mConfiguredChannels, 8));
     for (unsigned c = 0; c < player->mConfiguredChannels; ++c)
         player->mpLastValues[c] = 0.0f;
     for (unsigned i = 0; i < player->mRequestCount; ++i)

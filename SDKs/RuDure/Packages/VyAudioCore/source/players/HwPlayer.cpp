@@ -9,6 +9,7 @@
 #include "RequestHandles.h"
 #include "VyAudioCore/core/System.h"
 #include "VyAudioCore/mixer/Voice.h"
+#include "core/RoundUp.h"
 
 namespace Vy::Audio::Core {
 namespace {
@@ -163,11 +164,6 @@ struct HwModifyCommand : Command {
     float mHandle;
 };
 
-constexpr uint32_t HwPlayerRoundUp(uint32_t value, uint32_t multiple)
-{
-    return (value + multiple - 1) / multiple * multiple;
-}
-
 uint32_t HwPlayerRequestCount(const Param* params)
 {
     return params ? uint32_t(std::clamp<int32_t>(params[HwPlayer::CONSTRUCTORPARAM_MAXREQUESTS].mInt, 1, 255))
@@ -199,7 +195,7 @@ const PlugInRegistration HwPlayer::sRegistration = {&sPlugInDescRunTime,
 uint32_t HwPlayer::GetSize(const PlugInConfig1* config)
 {
     const uint32_t requests = HwPlayerRequestCount(config ? config->mpParams : nullptr);
-    return HwPlayerRoundUp(uint32_t(sizeof(HwPlayer)), 8) + requests * uint32_t(sizeof(Request));
+    return RoundUp(uint32_t(sizeof(HwPlayer)), 8) + requests * uint32_t(sizeof(Request));
 }
 
 bool HwPlayer::CreateInstance(PlugIn* instance, const Param* params)
@@ -208,7 +204,7 @@ bool HwPlayer::CreateInstance(PlugIn* instance, const Param* params)
     player->InitializeAttributes(player->mAttributes);
     player->mRequestCount = HwPlayerRequestCount(params);
     player->mpRequests = reinterpret_cast<Request*>(reinterpret_cast<uint8_t*>(player) +
-                                                    HwPlayerRoundUp(uint32_t(sizeof(HwPlayer)), 8));
+                                                    RoundUp(uint32_t(sizeof(HwPlayer)), 8));
     for (uint32_t i = 0; i < player->mRequestCount; ++i)
         new (&player->mpRequests[i]) Request{};
     player->mChannels = player->mNumOutputChannels;

@@ -11,6 +11,7 @@
 #include "VyAudioCore/decoders/Decoder.h"
 #include "VyAudioCore/mixer/Mixer.h"
 #include "VyAudioCore/mixer/Voice.h"
+#include "core/RoundUp.h"
 
 namespace Vy::Audio::Core {
 namespace {
@@ -60,11 +61,6 @@ const PlugInDescToolSide kPacketPlayerToolSide = {"Packet Player",
 const PlugInModule kPacketPlayerModule = {nullptr, &PacketPlayer::PreProcess, &PacketPlayer::Process,
                                           nullptr};
 
-constexpr uint32_t PacketPlayerRoundUp(uint32_t value, uint32_t multiple)
-{
-    return (value + multiple - 1) / multiple * multiple;
-}
-
 } // namespace
 
 const uint32_t PacketPlayer::sDecoderGuidLut[2] = {FourCC("P6L0"), FourCC("PFN0")};
@@ -90,7 +86,7 @@ const PlugInRegistration PacketPlayer::sRegistration = {&sPlugInDescRunTime,
 uint32_t PacketPlayer::GetSize(const PlugInConfig1* config)
 {
     const uint32_t channels = config ? config->mNumChannels : 0;
-    return PacketPlayerRoundUp(uint32_t(sizeof(PacketPlayer)), 8) + 4 * channels;
+    return RoundUp(uint32_t(sizeof(PacketPlayer)), 8) + 4 * channels;
 }
 
 bool PacketPlayer::CreateInstance(PlugIn* instance, const Param*)
@@ -106,7 +102,7 @@ bool PacketPlayer::CreateInstance(PlugIn* instance, const Param*)
     player->mChannelsAtCreation = player->mNumOutputChannels;
     player->mOutputRate = system->mSampleRate;
     player->mpLastValues = reinterpret_cast<float*>(reinterpret_cast<uint8_t*>(player) +
-                                                    PacketPlayerRoundUp(uint32_t(sizeof(PacketPlayer)), 8));
+                                                    RoundUp(uint32_t(sizeof(PacketPlayer)), 8));
     for (unsigned c = 0; c < player->mChannelsAtCreation; ++c)
         player->mpLastValues[c] = 0.0f;
     if (system->mTimerManager.AddTimer(&player->mTimer, &PacketPlayer::TimerCallback, player, "PacketPlayer",

@@ -14,6 +14,7 @@
 #include "SamplePlayerBlock.h"
 #include "VyAudioCore/core/System.h"
 #include "VyAudioCore/mixer/Voice.h"
+#include "core/RoundUp.h"
 
 namespace Vy::Audio::Core {
 namespace {
@@ -147,11 +148,6 @@ const PlugInDescToolSide kSamplePlayerToolSide = {"Sample Player",
 const PlugInModule kSamplePlayerModule = {nullptr, &SamplePlayer::PreProcess, &SamplePlayer::Process,
                                           nullptr};
 
-constexpr uint32_t SamplePlayerRoundUp(uint32_t value, uint32_t multiple)
-{
-    return (value + multiple - 1) / multiple * multiple;
-}
-
 int QueueSizeOf(const Param* params)
 {
     return params ? std::clamp<int32_t>(params[0].mInt, 1, SamplePlayer::MAX_PLAYREQUESTS) : 1;
@@ -160,18 +156,17 @@ int QueueSizeOf(const Param* params)
 // Bytes of the per-channel arrays in the instance tail: last values and fade values.
 uint32_t ChannelArrayBytes(uint32_t channels)
 {
-    return SamplePlayerRoundUp(4 * channels, 8);
+    return RoundUp(4 * channels, 8);
 }
 
 uint32_t BlockExternalOffset()
 {
-    return SamplePlayerRoundUp(uint32_t(sizeof(SamplePlayer::RequestBlock)), 16);
+    return RoundUp(uint32_t(sizeof(SamplePlayer::RequestBlock)), 16);
 }
 
 uint32_t BlockStorageOffset(unsigned queueSize)
 {
-    return SamplePlayerRoundUp(
-        BlockExternalOffset() + uint32_t(sizeof(SamplePlayer::RequestExternal)) * queueSize, 16);
+    return RoundUp(BlockExternalOffset() + uint32_t(sizeof(SamplePlayer::RequestExternal)) * queueSize, 16);
 }
 
 } // namespace
@@ -205,7 +200,7 @@ uint32_t SamplePlayer::GetSize(const PlugInConfig1* config)
 {
     const uint32_t channels = config ? config->mNumChannels : 0;
     const uint32_t requests = uint32_t(QueueSizeOf(config ? config->mpParams : nullptr));
-    return SamplePlayerRoundUp(uint32_t(sizeof(SamplePlayer)), 8) + 2 * ChannelArrayBytes(channels) +
+    return RoundUp(uint32_t(sizeof(SamplePlayer)), 8) + 2 * ChannelArrayBytes(channels) +
            requests * uint32_t(sizeof(RequestInternal));
 }
 
@@ -221,8 +216,7 @@ bool SamplePlayer::CreateInstance(PlugIn* instance, const Param* params)
     const unsigned queueSize = unsigned(QueueSizeOf(params));
     player->mQueueSize = uint8_t(queueSize);
     player->mChannelsAtCreation = player->mNumOutputChannels;
-    uint8_t* tail =
-        reinterpret_cast<uint8_t*>(player) + SamplePlayerRoundUp(uint32_t(sizeof(SamplePlayer)), 8);
+    uint8_t* tail = reinterpret_cast<uint8_t*>(player) + RoundUp(uint32_t(sizeof(SamplePlayer)), 8);
     const uint32_t arrayBytes = ChannelArrayBytes(player->mChannelsAtCreation);
     player->mpLastValues = reinterpret_cast<float*>(tail);
     player->mpDeclickValues = reinterpret_cast<float*>(tail + arrayBytes);

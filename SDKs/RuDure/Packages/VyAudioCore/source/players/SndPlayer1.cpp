@@ -17,6 +17,7 @@
 #include "VyAudioCore/mixer/Voice.h"
 #include "VyAudioCore/players/SndPlayerAsset.h"
 #include "VyAudioCore/players/StreamPool.h"
+#include "core/RoundUp.h"
 
 namespace Vy::Audio::Core {
 namespace {
@@ -141,11 +142,6 @@ const PlugInDescToolSide kSndPlayer1ToolSide = {"SND Player",
                                                 "Plays sound assets from memory or streamed from files."};
 const PlugInModule kSndPlayer1Module = {nullptr, &SndPlayer1::PreProcess, &SndPlayer1::Process, nullptr};
 
-constexpr uint32_t SndPlayer1RoundUp(uint32_t value, uint32_t multiple)
-{
-    return (value + multiple - 1) / multiple * multiple;
-}
-
 int SndPlayer1RequestCount(const Param* params)
 {
     return params ? std::clamp<int32_t>(params[0].mInt, 1, 255) : 1;
@@ -174,8 +170,7 @@ uint32_t SndPlayer1::GetSize(const PlugInConfig1* config)
 {
     const uint32_t channels = config ? config->mNumChannels : 0;
     const uint32_t requests = uint32_t(SndPlayer1RequestCount(config ? config->mpParams : nullptr));
-    return uint32_t(sizeof(SndPlayer1)) + SndPlayer1RoundUp(4 * channels, 8) +
-           requests * uint32_t(sizeof(Request));
+    return uint32_t(sizeof(SndPlayer1)) + RoundUp(4 * channels, 8) + requests * uint32_t(sizeof(Request));
 }
 
 bool SndPlayer1::CreateInstance(PlugIn* instance, const Param* params)
@@ -186,8 +181,7 @@ bool SndPlayer1::CreateInstance(PlugIn* instance, const Param* params)
     player->mConfiguredChannels = player->mNumOutputChannels;
     uint8_t* tail = reinterpret_cast<uint8_t*>(player) + sizeof(SndPlayer1);
     player->mpLastValues = reinterpret_cast<float*>(tail);
-    player->mpRequests =
-        reinterpret_cast<Request*>(tail + SndPlayer1RoundUp(4u * player->mConfiguredChannels, 8));
+    player->mpRequests = reinterpret_cast<Request*>(tail + RoundUp(4u * player->mConfiguredChannels, 8));
     for (unsigned i = 0; i < player->mRequestCount; ++i)
         new (&player->mpRequests[i]) Request();
     for (unsigned c = 0; c < player->mConfiguredChannels; ++c)

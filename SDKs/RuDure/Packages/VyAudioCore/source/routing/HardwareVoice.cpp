@@ -5,14 +5,10 @@
 #include "VyAudioCore/core/System.h"
 #include "delays/PlugInTimer.h"
 #include "VyAudioCore/mixer/Voice.h"
+#include "core/RoundUp.h"
 
 namespace Vy::Audio::Core {
 namespace {
-
-constexpr uint32_t HardwareVoiceRoundUp(uint32_t value, uint32_t multiple)
-{
-    return (value + multiple - 1) / multiple * multiple;
-}
 
 const ChannelMap kHwGainMaps[] = {{1, 1}, {2, 2}, {4, 4}, {6, 6}, {-1, -1}};
 const ChannelMap kHwFxReturnMaps[] = {{0, 1}, {-1, -1}};
@@ -139,15 +135,14 @@ int HwFxReturn::Process(PlugIn*, Mixer*, bool)
 uint32_t WiiRemoteSpeaker::GetSize(const PlugInConfig1* config)
 {
     const uint32_t bits = SelectorBits(config ? config->mpParams : nullptr);
-    return HardwareVoiceRoundUp(uint32_t(sizeof(WiiRemoteSpeaker)), 8) + uint32_t(std::popcount(bits));
+    return RoundUp(uint32_t(sizeof(WiiRemoteSpeaker)), 8) + uint32_t(std::popcount(bits));
 }
 
 bool WiiRemoteSpeaker::CreateInstance(PlugIn* instance, const Param* params)
 {
     WiiRemoteSpeaker* speaker = Initialize<WiiRemoteSpeaker>(instance);
     speaker->InitializeAttributes(speaker->mAttributes);
-    speaker->mpRemotes =
-        reinterpret_cast<uint8_t*>(speaker) + HardwareVoiceRoundUp(uint32_t(sizeof(WiiRemoteSpeaker)), 8);
+    speaker->mpRemotes = reinterpret_cast<uint8_t*>(speaker) + RoundUp(uint32_t(sizeof(WiiRemoteSpeaker)), 8);
     const uint32_t bits = SelectorBits(params);
     speaker->mNumRemotes = 0;
     for (uint8_t remote = 0; remote < 4; ++remote)

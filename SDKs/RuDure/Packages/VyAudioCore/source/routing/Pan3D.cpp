@@ -8,6 +8,7 @@
 #include "VyAudioCore/core/System.h"
 #include "VyAudioCore/mixer/Mixer.h"
 #include "VyAudioCore/mixer/Voice.h"
+#include "core/RoundUp.h"
 
 namespace Vy::Audio::Core {
 namespace {
@@ -62,11 +63,6 @@ struct ApplyCommand : Command {
     const Pan3D::DSPSettings* mpSettings;
 };
 
-constexpr uint32_t Pan3DRoundUp(uint32_t value, uint32_t multiple)
-{
-    return (value + multiple - 1) / multiple * multiple;
-}
-
 int RoundHalfAway(double value)
 {
     return FloatToIntSaturated(value < 0.0 ? value - 0.5 : value + 0.5);
@@ -86,11 +82,11 @@ struct BlockLayout {
     explicit BlockLayout(uint32_t lineLength, int paths)
     {
         work = 0;
-        line = Pan3DRoundUp(work + sizeof(float) * K_MIX_FRAMES, K_ALIGN);
-        settings = Pan3DRoundUp(line + sizeof(float) * lineLength, K_ALIGN);
-        direct = Pan3DRoundUp(settings + 3 * sizeof(Pan3D::DSPSettings), K_ALIGN);
-        indirect = Pan3DRoundUp(direct + 2 * sizeof(Pan3D::DirSlot), K_ALIGN);
-        size = Pan3DRoundUp(indirect + 2 * uint32_t(paths) * sizeof(Pan3D::PathInfo), K_ALIGN);
+        line = RoundUp(work + sizeof(float) * K_MIX_FRAMES, K_ALIGN);
+        settings = RoundUp(line + sizeof(float) * lineLength, K_ALIGN);
+        direct = RoundUp(settings + 3 * sizeof(Pan3D::DSPSettings), K_ALIGN);
+        indirect = RoundUp(direct + 2 * sizeof(Pan3D::DirSlot), K_ALIGN);
+        size = RoundUp(indirect + 2 * uint32_t(paths) * sizeof(Pan3D::PathInfo), K_ALIGN);
     }
     uint32_t work, line, settings, direct, indirect, size;
 };
@@ -106,7 +102,7 @@ const PlugInRegistration Pan3D::sRegistration = {
 uint32_t Pan3D::GetSize(const PlugInConfig1* config)
 {
     const int paths = MaxPaths(config ? config->mpParams : nullptr);
-    return Pan3DRoundUp(uint32_t(sizeof(Pan3D)), 8) + 2 * uint32_t(paths);
+    return RoundUp(uint32_t(sizeof(Pan3D)), 8) + 2 * uint32_t(paths);
 }
 
 bool Pan3D::CreateInstance(PlugIn* instance, const Param* params)
@@ -120,7 +116,7 @@ bool Pan3D::CreateInstance(PlugIn* instance, const Param* params)
     pan->mMaxDelay = std::isfinite(maxDelay) ? std::clamp(maxDelay, 0.0f, 10.0f) : 0.0f;
     pan->mMaxPaths = MaxPaths(params);
     pan->mpCurrentIndirect =
-        reinterpret_cast<int8_t*>(reinterpret_cast<uint8_t*>(pan) + Pan3DRoundUp(uint32_t(sizeof(Pan3D)), 8));
+        reinterpret_cast<int8_t*>(reinterpret_cast<uint8_t*>(pan) + RoundUp(uint32_t(sizeof(Pan3D)), 8));
     std::memset(pan->mpCurrentIndirect, 0, 2 * size_t(pan->mMaxPaths));
 
     System* system = pan->mpSystem;
