@@ -155,6 +155,12 @@ void AudioMixer::CreateInstance(MixerInstance*& instance, EAudio id)
     CreateInstance(instance, id, nullptr, MixerInstance::E_PROXIMITY_NONE);
 }
 
+void AudioMixer::CreateAndPlay(MixerInstance*& instance, EAudio id)
+{
+    CreateInstance(instance, id);
+    instance->Play();
+}
+
 void AudioMixer::CreateLocalisedInstance(MixerInstance*& instance, EAudio id)
 {
     CreateInstance(instance, id);

@@ -219,6 +219,30 @@ TEST_F(AudioMixerTest, APlayedSoundIsTheCategoryTimesItsRowItsProximityAndItsOwn
         << "an own volume is heard at the next step";
 }
 
+// The one-shot form: the row's sound, playing at once; a handle that held an instance has it
+// stopped and freed, and an id without a loaded row still leaves an instance in the handle.
+TEST_F(AudioMixerTest, CreateAndPlayReplacesTheHeldInstanceAndPlaysTheRowsSound)
+{
+    AudioTestScope::Load(AudioDictionary::E_MENU_SELECT);
+    MixerInstance* handle = Make(AudioDictionary::E_MIXER_INTERFACE);
+    handle->Play();
+    const int first = handle->getSound()->getPlatformHandle();
+    AudioMixer::CreateAndPlay(handle, AudioDictionary::E_MENU_SELECT);
+    EXPECT_FALSE(FakeSounds().maSlots[static_cast<size_t>(first)].mbInUse) << "the held one is freed";
+    ASSERT_NE(handle->getSound(), nullptr);
+    EXPECT_EQ(handle->getState(), MixerInstance::E_STATE_PLAYING);
+    EXPECT_EQ(AudioTestScope::Slot(handle).meState, State::Playing);
+    EXPECT_FLOAT_EQ(handle->getDictionaryVolume(), 0.35f);
+    EXPECT_EQ(AudioMixer::maInstances.getCount(), 1);
+    AudioMixer::DestroyInstance(handle);
+
+    MixerInstance* silent = nullptr;
+    AudioMixer::CreateAndPlay(silent, AudioDictionary::E_COPS_SIREN);
+    ASSERT_NE(silent, nullptr);
+    EXPECT_EQ(silent->getSound(), nullptr);
+    AudioMixer::DestroyInstance(silent);
+}
+
 // A mixer built again forgets the categories' volumes of the last mixer's last step: a sound
 // played before its first step is silent, as in a new process.
 TEST_F(AudioMixerTest, AMixerBuiltAgainStartsWithTheCategoriesSilent)

@@ -33,13 +33,6 @@ enum EEndAudioState : int {
     E_END_AUDIO_END = 4,
 };
 
-void PlayInto(MixerInstance*& instance, AudioDictionary::EAudio id)
-{
-    AudioMixer::CreateInstance(instance, id);
-    if (instance != nullptr)
-        instance->Play();
-}
-
 } // namespace
 
 const float Feature::KF_HUD_MESSAGE_LENGTH = IHUDRequests::KF_MESSAGE_DURATION;
@@ -108,7 +101,7 @@ void Feature::Update(StepTime step)
             const FeatureDefinition& definition = *mpDefinition;
             if (definition.meLoopAudio != KE_NO_SOUND &&
                 mfTimeRemaining < definition.mfDuration - KF_LOOP_AUDIO_DELAY && !mbFeatureAudioStarted) {
-                PlayInto(mFeatureAudioInstance, definition.meLoopAudio);
+                AudioMixer::CreateAndPlay(mFeatureAudioInstance, definition.meLoopAudio);
                 MusicManager::DuckMusic(definition.mfDuration);
                 mbFeatureAudioStarted = mbFeatureAudioStartedThisFrame = true;
             }
@@ -198,7 +191,7 @@ void Feature::UpdateFeatureEndAudio(MixerInstance*& warning, MixerInstance*& gon
     case E_END_AUDIO_ARMED:
         if (mfTimeRemaining < 3.0f) {
             if (countdown) {
-                PlayInto(warning, AudioDictionary::E_COUNTDOWN_THREE);
+                AudioMixer::CreateAndPlay(warning, AudioDictionary::E_COUNTDOWN_THREE);
                 meEndAudioState = E_END_AUDIO_TWO;
             } else {
                 meEndAudioState = E_END_AUDIO_END;
@@ -207,20 +200,20 @@ void Feature::UpdateFeatureEndAudio(MixerInstance*& warning, MixerInstance*& gon
         break;
     case E_END_AUDIO_TWO:
         if (mfTimeRemaining < 2.0f) {
-            PlayInto(warning, AudioDictionary::E_COUNTDOWN_TWO);
+            AudioMixer::CreateAndPlay(warning, AudioDictionary::E_COUNTDOWN_TWO);
             meEndAudioState = E_END_AUDIO_ONE;
         }
         break;
     case E_END_AUDIO_ONE:
         if (mfTimeRemaining < 1.0f) {
-            PlayInto(warning, AudioDictionary::E_COUNTDOWN_ONE);
+            AudioMixer::CreateAndPlay(warning, AudioDictionary::E_COUNTDOWN_ONE);
             meEndAudioState = E_END_AUDIO_END;
         }
         break;
     default:
         if (mfTimeRemaining <= 0.0f) {
             if (countdown)
-                PlayInto(gong, mpDefinition->meEndAudio);
+                AudioMixer::CreateAndPlay(gong, mpDefinition->meEndAudio);
             meEndAudioState = E_END_AUDIO_IDLE;
         }
         break;

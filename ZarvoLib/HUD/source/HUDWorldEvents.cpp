@@ -99,12 +99,6 @@ void Hand(BaseScore* text)
     HUDOverlay::mHUDScoring.AddScore(text);
 }
 
-void PlayInto(MixerInstance*& slot, EAudio sound)
-{
-    AudioMixer::CreateInstance(slot, sound);
-    slot->Play();
-}
-
 GameModes::EGameMode Mode()
 {
     return GameModes::getCurrentGameMode();
@@ -150,8 +144,8 @@ void HUDOverlay::OnChainedPropScore(Vector2 screenPosition, int points, int chai
         Hand(new AnimatedHUDText(points, multiplier, nullptr, screenPosition, E_BONUS_NONE,
                                  Results::K_DEMOLITIONS_COLOUR, Caption(name)));
     if (chain >= KI_FIRST_PROP_CHAIN_LENGTH)
-        PlayInto(mChainedPropSound,
-                 Sound(std::min(chain + KI_PROP_CHAIN_SOUND_OFFSET, KI_LAST_PROP_CHAIN_SOUND)));
+        AudioMixer::CreateAndPlay(
+            mChainedPropSound, Sound(std::min(chain + KI_PROP_CHAIN_SOUND_OFFSET, KI_LAST_PROP_CHAIN_SOUND)));
 }
 
 void HUDOverlay::OnVehicleCrashed(Vehicle* vehicle, Object* /*other*/, int points, int multiplier,
@@ -249,7 +243,7 @@ void HUDOverlay::OnTrafficEscaped(TrafficVehicle* vehicle)
         mEscapedVehicleVo = {KF_ESCAPE_VO_DELAY, true};
     }
     if (mode != GameModes::E_GAME_MODE_ENDLESS)
-        PlayInto(mEscapedSound, K_ESCAPED_SOUND);
+        AudioMixer::CreateAndPlay(mEscapedSound, K_ESCAPED_SOUND);
 }
 
 void HUDOverlay::OnAmbulanceEscaped(TrafficVehicle* ambulance)
@@ -268,13 +262,13 @@ void HUDOverlay::OnAmbulanceEscaped(TrafficVehicle* ambulance)
 void HUDOverlay::OnVehicleFallingDownHole()
 {
     ++Results::miTrafficLost;
-    PlayInto(mLostVehicleSound, K_LOST_VEHICLE_SOUND);
+    AudioMixer::CreateAndPlay(mLostVehicleSound, K_LOST_VEHICLE_SOUND);
 }
 
 void HUDOverlay::OnVehiclePushedOffScreen()
 {
     ++Results::miTrafficLost;
-    PlayInto(mLostVehicleSound, K_LOST_VEHICLE_SOUND);
+    AudioMixer::CreateAndPlay(mLostVehicleSound, K_LOST_VEHICLE_SOUND);
 }
 
 void HUDOverlay::OnDriveInAgain()
@@ -293,7 +287,7 @@ void HUDOverlay::UpdateDelayedSounds()
     if (mExplosionChainAudio.mbPending) {
         mExplosionChainAudio.mfDelay -= FrameClock::GetTimestep();
         if (mExplosionChainAudio.mfDelay <= 0.0f) {
-            PlayInto(mExplosionSound, Sound(mExplosionChainAudio.meSound));
+            AudioMixer::CreateAndPlay(mExplosionSound, Sound(mExplosionChainAudio.meSound));
             mExplosionChainAudio.mbPending = false;
         }
     }

@@ -63,16 +63,6 @@ float Pixels(const CGtTexture* texture, bool height)
     return static_cast<float>(height ? texture->getHeight() : texture->getWidth()) / Ground::getGroundScale();
 }
 
-void PlayInto(MixerInstance*& instance, AudioDictionary::EAudio id, bool looped = false)
-{
-    AudioMixer::CreateInstance(instance, id);
-    if (instance == nullptr)
-        return;
-    if (looped)
-        instance->setIsLooped(true);
-    instance->Play();
-}
-
 // A square quad of the width turned by the angle about the unit Z.
 void AddTurnedQuad(SpriteManager3d::EBatch batch, Vector3 centre, float width, float degrees, Color colour)
 {
@@ -225,7 +215,7 @@ void Manhole::UpdateAudio()
     AudioMixer::UpdatePlayOnceThenDestroy(mpBlastAudio);
     AudioMixer::UpdatePlayOnceThenDestroy(mpLidAudio);
     if (mAnimator.HasJustReachedKey(miCoverDropTimeline, "cover_dropped"))
-        PlayInto(mpLidAudio, meLidAudio);
+        AudioMixer::CreateAndPlay(mpLidAudio, meLidAudio);
 }
 
 void Manhole::Update()
@@ -246,7 +236,7 @@ void Manhole::Update()
         mAnimator.Play(miRiseTimeline);
         mAnimator.Play(miTowerInTimeline);
         if (mbPlaysFeatureAudio)
-            PlayInto(mpBlastAudio, AudioDictionary::E_MANHOLE_BLAST);
+            AudioMixer::CreateAndPlay(mpBlastAudio, AudioDictionary::E_MANHOLE_BLAST);
     }
     if (!mbIsAnimating)
         return;
@@ -266,8 +256,11 @@ void Manhole::Update()
         mbIsSpraying = mbIsActive = true;
         Restart(miBobTimeline);
         Restart(miStretchTimeline);
-        if (mbPlaysFeatureAudio)
-            PlayInto(mpLoopAudio, AudioDictionary::E_MANHOLE_LOOP, true);
+        if (mbPlaysFeatureAudio) {
+            AudioMixer::CreateInstance(mpLoopAudio, AudioDictionary::E_MANHOLE_LOOP);
+            mpLoopAudio->setIsLooped(true);
+            mpLoopAudio->Play();
+        }
     }
     if (mbIsSpraying && mAnimator.IsFinished(miBobTimeline)) {
         Restart(miBobTimeline);

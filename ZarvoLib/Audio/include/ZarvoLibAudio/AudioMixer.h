@@ -68,6 +68,9 @@ public:
     static void CreateInstance(MixerInstance*& instance, EAudio id, const ObjectId* object,
                                MixerInstance::EProximityType proximity);
     static void CreateInstance(MixerInstance*& instance, EAudio id);
+    // CreateInstance(instance, id), then plays it: the one-shot sounds of the features, the HUD and
+    // the world's effects. The handle always holds an instance after it.
+    static void CreateAndPlay(MixerInstance*& instance, EAudio id);
     // The same as CreateInstance(instance, id): the sound table loaded the row from the current
     // language's resource.
     static void CreateLocalisedInstance(MixerInstance*& instance, EAudio id);
