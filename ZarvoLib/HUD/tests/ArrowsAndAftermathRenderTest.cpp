@@ -85,12 +85,7 @@ void DrawAndCompare(const char* golden, const std::function<void(CGt2dScene&)>& 
         CGt2dScene scene;
         scene.Construct(70);
         build(scene);
-        TestSupport::RenderSceneAtHalfScale(game, view, scene);
-        Platform::RgbaImage image;
-        TestSupport::ExpectFrameMatchesGolden(view, ZARVO_TEST_DIR + "/golden/", golden, &image);
-
-        scene.RemoveFromTreeRecursively();
-        cleanup();
+        HUDTest::DrawSceneAndCompare(game, view, scene, golden, cleanup);
     }
     CGt2dRenderer::Release();
     HardwareInterface::SetScalingBehaviour(0);

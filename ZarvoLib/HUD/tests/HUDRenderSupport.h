@@ -2,12 +2,14 @@
 // Shared by the HUD's render tests: the data set's own pictures of the given names packed on one
 // sheet of their own, written under the prepared game's data root, loaded and registered as sheet
 // cells for the helper's life; the data set's fonts of the given content paths written there too,
-// and loaded into the game's font slots; texts of string ids set for a test; and the game-view
-// render fixture with the HUD overlay entered on the world screen.
+// and loaded into the game's font slots; a built scene drawn at half scale against its golden;
+// texts of string ids set for a test; and the game-view render fixture with the HUD overlay
+// entered on the world screen.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -24,6 +26,7 @@
 #include "Platform/GLView.h"
 #include "TestSupport/DefaultDataSet.h"
 #include "TestSupport/PreparedGame.h"
+#include "TestSupport/SceneRenderSupport.h"
 #include "TestSupport/GameViewRender.h"
 #include "XnaDevice/SpriteFont.h"
 #include "XnaHardware/HardwareInterface.h"
@@ -156,6 +159,21 @@ inline void DrawGameViewFrame(Platform::GLView* view, GameTest::PreparedGame& ga
     Microsoft::Xna::Framework::HardwareInterface::ClearBackgroundFunction(40, 60, 90, 255);
     gameView->Draw(clock);
     game.Game().RenderEnd();
+}
+
+// The scene drawn once at half scale over the dark clear colour and its frame compared with the
+// HUD's golden of that name; then the scene's children are taken off it and cleanup lets what they
+// hold go, before the caller's pictures and fonts do. The renderer stays scaled: the caller
+// releases it and puts the scaling back.
+inline void DrawSceneAndCompare(GameTest::PreparedGame& game, Platform::GLView* view,
+                                ZarvoLib::CGt2dScene& scene, const char* golden,
+                                const std::function<void()>& cleanup)
+{
+    TestSupport::RenderSceneAtHalfScale(game, view, scene);
+    Platform::RgbaImage image;
+    TestSupport::ExpectFrameMatchesGolden(view, ZARVO_TEST_DIR + "/golden/", golden, &image);
+    scene.RemoveFromTreeRecursively();
+    cleanup();
 }
 
 // A data-set font (written by WriteDataSetFonts) loaded into the game's own font object of one of

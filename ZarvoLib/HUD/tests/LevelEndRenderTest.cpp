@@ -97,13 +97,7 @@ void DrawLevelEndAndCompare(const char* golden, const std::function<void(CGt2dSc
         CGt2dScene* const gameScene = View::m2DScene;
         View::m2DScene = &scene;
         build(scene);
-
-        TestSupport::RenderSceneAtHalfScale(game, view, scene);
-        Platform::RgbaImage image;
-        TestSupport::ExpectFrameMatchesGolden(view, ZARVO_TEST_DIR + "/golden/", golden, &image);
-
-        scene.RemoveFromTreeRecursively();
-        cleanup();
+        HUDTest::DrawSceneAndCompare(game, view, scene, golden, cleanup);
         View::m2DScene = gameScene;
         CGt2dRenderer::Release();
         HardwareInterface::SetScalingBehaviour(0);
