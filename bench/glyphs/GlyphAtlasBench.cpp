@@ -11,13 +11,13 @@
 #include FT_FREETYPE_H
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "MemoryGlyphCache.h"
+#include "CountingCoreAllocator.h"
 #include "Ratio.h"
 #include "VyText/OutlineFont.h"
 
@@ -31,16 +31,6 @@ constexpr char16_t kAtlasEnd = 127;
 constexpr double kAtlasGlyphs = kAtlasEnd - kAtlasFirst;
 constexpr unsigned kPage = 256;
 constexpr const char* kAtlasFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-class AtlasMallocAllocator : public Vy::Allocator::ICoreAllocator {
-public:
-    void* Alloc(size_t size, const char*, unsigned) override { return std::malloc(size != 0 ? size : 1); }
-    void* Alloc(size_t size, const char*, unsigned, unsigned, unsigned) override
-    {
-        return std::malloc(size != 0 ? size : 1);
-    }
-    void Free(void* block, size_t) override { std::free(block); }
-};
 
 // The reference's page: FreeType bitmaps copied onto shelves as alpha over white.
 struct ShelfPage {
@@ -81,7 +71,7 @@ void BM_OutlineGlyphsToAtlas(benchmark::State& state)
     const bool grey = state.range(0) != 0;
     std::ifstream file(kAtlasFont, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    AtlasMallocAllocator allocator;
+    BenchSupport::CountingCoreAllocator allocator;
     OutlineFont font(&allocator);
     font.SetOption(OutlineFont::K_OPTION_DPI, 72);
     // Unhinted like the reference's glyphs (the outline font hints unless told not to).

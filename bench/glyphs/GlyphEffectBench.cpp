@@ -12,11 +12,11 @@
 #include FT_STROKER_H
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "CountingCoreAllocator.h"
 #include "Ratio.h"
 #include "VyText/OutlineFont.h"
 
@@ -29,16 +29,6 @@ constexpr char16_t kEffectFirst = 33;
 constexpr char16_t kEffectEnd = 127;
 constexpr double kEffectGlyphs = kEffectEnd - kEffectFirst;
 constexpr const char* kEffectFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-class EffectMallocAllocator : public Vy::Allocator::ICoreAllocator {
-public:
-    void* Alloc(size_t size, const char*, unsigned) override { return std::malloc(size != 0 ? size : 1); }
-    void* Alloc(size_t size, const char*, unsigned, unsigned, unsigned) override
-    {
-        return std::malloc(size != 0 ? size : 1);
-    }
-    void Free(void* block, size_t) override { std::free(block); }
-};
 
 // FreeType's side of one glyph: the border stroked by radius (26.6) and the glyph, both rendered.
 unsigned StrokedGlyph(FT_Face face, FT_Stroker stroker, char16_t c)
@@ -65,7 +55,7 @@ void BM_OutlineEffectGlyphs(benchmark::State& state)
     const int x = state.range(0) == 0 ? 1 : 2; // the effect's brush reaches x pixels out
     std::ifstream file(kEffectFont, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EffectMallocAllocator allocator;
+    BenchSupport::CountingCoreAllocator allocator;
     OutlineFont font(&allocator);
     FT_Library library = nullptr;
     FT_Face face = nullptr;
