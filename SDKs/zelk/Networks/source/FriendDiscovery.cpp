@@ -5,6 +5,7 @@
 #include "zelkengine/ChainedRequestManager.h"
 #include "zelkengine/CoreController.h"
 #include "zelknetworks/Social_Info.h"
+#include "zelksocial/ContentReplies.h"
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialFunctions.h"
 #include "zelksocial/SocialIdReplies.h"
@@ -18,8 +19,6 @@ constexpr int K_EVENT_USERS_BY_FACEBOOK_ID = 213;
 constexpr int K_EVENT_USERS_BY_FACEBOOK_ID_FAILED = 214;
 constexpr int K_EVENT_EMAIL_SEARCH = 229;
 constexpr int K_EVENT_EMAIL_SEARCH_FAILED = 230;
-constexpr int K_EVENT_IS_APP_USER = 106;
-constexpr int K_EVENT_IS_APP_USER_FAILED = 107;
 
 bool isOneOf(int event, std::initializer_list<int> events)
 {

@@ -4,14 +4,10 @@
 #include "zelkengine/ChainedRequestManager.h"
 #include "zelkengine/CoreController.h"
 #include "FriendDiscovery.h"
+#include "zelksocial/ContentReplies.h"
 #include "zelksocial/SocialCache.h"
 
 namespace zelk {
-
-namespace {
-constexpr int K_EVENT_IS_APP_USER = 106;
-constexpr int K_EVENT_IS_APP_USER_FAILED = 107;
-} // namespace
 
 SocialNetworkStack::SocialNetworkStack(CoreSdk& sdk, SocialService& service, SocialIdReplies& idReplies,
                                        SocialInfoSetup setup)

@@ -7,6 +7,8 @@
 #include "zelkcore/CoreSdk.h"
 #include "zelkengine/ChainedRequestManager.h"
 #include "zelkengine/CoreController.h"
+#include "zelkengine/UrlCoding.h"
+#include "zelkpromo/Promotion.h"
 #include "zelkpromo/PromotionRecords.h"
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialFunctions.h"
@@ -15,22 +17,11 @@ namespace zelk {
 
 namespace {
 
-constexpr int K_EVENT_LOGO_MESSAGES = 167;
-constexpr int K_EVENT_LOGO_MESSAGES_FAILED = 168;
-
 bool equalsIgnoringCase(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(),
                       [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
-
-void replaceAll(std::string& text, const std::string& key, const std::string& value)
-{
-    if (key.empty())
-        return;
-    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
-        text.replace(at, key.size(), value);
 }
 
 } // namespace

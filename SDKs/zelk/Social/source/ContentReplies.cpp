@@ -1,22 +1,15 @@
 #include "zelksocial/ContentReplies.h"
 
 #include "fnd/Conversions.h"
+#include "PushEvents.h"
 #include "zelkcore/CoreSdk.h"
+#include "zelksocial/SocialFunctions.h"
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialService.h"
 
 namespace zelk {
 
 namespace {
-
-// The push and owned-game events share their ids with the push package's and the social
-// functions' own names for them; these are this file's names.
-enum ContentReplyEvent : int {
-    K_EVENT_PUSH_SENT = 88,
-    K_EVENT_PUSH_FAILED = 89,
-    K_EVENT_OWNED_GAME_SET = 245,
-    K_EVENT_OWNED_GAME_SET_FAILED = 246,
-};
 
 const fnd::Dictionary K_NO_REPLY;
 
@@ -311,7 +304,7 @@ const ContentReplies::Steps::Row ContentReplies::Steps::kRows[] = {
     {K_STATE_GET_USER_PROFILE, userProfile, K_EVENT_USER_PROFILE, K_EVENT_USER_PROFILE_FAILED, true},
     {K_STATE_CHANGE_USER_PROFILE, profileChanged, K_EVENT_PROFILE_CHANGED, K_EVENT_PROFILE_CHANGE_FAILED,
      true},
-    {K_STATE_SET_OWNED_GAME, resultCode, K_EVENT_OWNED_GAME_SET, K_EVENT_OWNED_GAME_SET_FAILED, true},
+    {K_STATE_SET_OWNED_GAME, resultCode, K_EVENT_OWNED_GAME_SET, K_EVENT_OWNED_GAME_FAILED, true},
     {K_STATE_GET_POST_STORY_PRIVACY, privacy, K_EVENT_PRIVACY, K_EVENT_PRIVACY_FAILED, true},
     {K_STATE_CHANGE_POST_STORY_PRIVACY, privacyChanged, K_EVENT_PRIVACY_CHANGED,
      K_EVENT_PRIVACY_CHANGE_FAILED, true},

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "PushEvents.h"
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"
+#include "zelksocial/ContentReplies.h"
 #include "zelksocial/IdentityRecords.h"
 #include "zelksocial/SocialCache.h"
 #include "zelksocial/SocialControl.h"
@@ -15,10 +17,6 @@
 namespace zelk {
 
 namespace {
-
-constexpr int K_EVENT_PUSH_SENT = 88;
-constexpr int K_EVENT_PUSH_FAILED = 89;
-constexpr int K_EVENT_STORY_POSTED = 45;
 
 // The users of a user-information reply's "userInfo", in order.
 std::vector<std::shared_ptr<SocialUser>> usersIn(const fnd::Value& data)

@@ -15,7 +15,7 @@ namespace {
 
 using zelk::OptionalText;
 
-fnd::ClassRegistry Registry()
+fnd::ClassRegistry RecordsTestRegistry()
 {
     fnd::ClassRegistry registry;
     zelk::registerSocialRecordClasses(registry);
@@ -30,7 +30,7 @@ std::shared_ptr<T> RoundTrip(const std::shared_ptr<T>& record)
     EXPECT_TRUE(data) << error;
     if (!data)
         return nullptr;
-    const auto value = fnd::KeyedUnarchiver::unarchive(*data, Registry(), &error);
+    const auto value = fnd::KeyedUnarchiver::unarchive(*data, RecordsTestRegistry(), &error);
     EXPECT_TRUE(value) << error;
     return value ? value->asObjectOf<T>() : nullptr;
 }

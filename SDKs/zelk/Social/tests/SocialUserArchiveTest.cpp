@@ -12,7 +12,7 @@ using fnd::Bytes;
 using fnd::Value;
 using zelk::OptionalText;
 
-const fnd::ClassRegistry& Registry()
+const fnd::ClassRegistry& UserArchiveRegistry()
 {
     static const fnd::ClassRegistry sRegistry = [] {
         fnd::ClassRegistry registry;
@@ -70,7 +70,7 @@ TEST(SocialUserArchiveTest, EveryArchivedFieldComesBackAsStored)
     user.metaData = "lap=3";
     const Bytes data = Archive(user);
 
-    fnd::SequentialDecoder coder(data.data(), data.size(), Registry());
+    fnd::SequentialDecoder coder(data.data(), data.size(), UserArchiveRegistry());
     zelk::SocialUser back;
     ASSERT_TRUE(back.initWithCoder(coder)) << coder.error();
     EXPECT_TRUE(coder.atEnd());
@@ -109,7 +109,7 @@ TEST(SocialUserArchiveTest, EveryCutOfAUserIsRefusedAndChangesNothing)
     const Bytes data = Archive(FullUser());
     for (size_t size = 0; size < data.size(); ++size) {
         const Bytes cut(data.begin(), data.begin() + std::ptrdiff_t(size));
-        fnd::SequentialDecoder coder(cut.data(), cut.size(), Registry());
+        fnd::SequentialDecoder coder(cut.data(), cut.size(), UserArchiveRegistry());
         zelk::SocialUser user;
         user.displayname = "kept";
         EXPECT_FALSE(user.initWithCoder(coder)) << "cut at " << size;
@@ -159,14 +159,14 @@ TEST(SocialUserArchiveTest, ItemsOfTheWrongTypeAreRefused)
         {"a list for the last login", ArchiveWithValues(Value(), Value(), Value(), list), "last login"},
     };
     for (const Case& c : cases) {
-        fnd::SequentialDecoder coder(c.data.data(), c.data.size(), Registry());
+        fnd::SequentialDecoder coder(c.data.data(), c.data.size(), UserArchiveRegistry());
         zelk::SocialUser user;
         EXPECT_FALSE(user.initWithCoder(coder)) << c.name;
         EXPECT_NE(coder.error().find(c.reason), std::string::npos) << c.name << ": " << coder.error();
     }
 
     const Bytes nothingWrong = ArchiveWithValues(Value(), Value(), list, date);
-    fnd::SequentialDecoder coder(nothingWrong.data(), nothingWrong.size(), Registry());
+    fnd::SequentialDecoder coder(nothingWrong.data(), nothingWrong.size(), UserArchiveRegistry());
     zelk::SocialUser user;
     EXPECT_TRUE(user.initWithCoder(coder)) << coder.error();
     EXPECT_EQ(user.gamesOwned, std::optional<fnd::Array>(fnd::Array{}));

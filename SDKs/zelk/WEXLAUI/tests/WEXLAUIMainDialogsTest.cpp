@@ -14,7 +14,7 @@ namespace {
 using Main = zelk::WEXLAUIMainViewController;
 using zelk::WEXLA_PopupMessageManager;
 
-class CountingDataManager : public zelk::WEXLA_DataManagerLink {
+class MainDialogsDataManager : public zelk::WEXLA_DataManagerLink {
 public:
     void cancelAllPendingNetworkRequests() override { ++cancels; }
     void fetchPelmarDisabledMessage() override { ++disabledFetches; }
@@ -53,7 +53,7 @@ protected:
                TakesTouches(*main().catBar()->view());
     }
 
-    CountingDataManager mData;
+    MainDialogsDataManager mData;
     uiTest::MainControllerHarness mHarness{false, 0, "5.0", &mData};
 };
 

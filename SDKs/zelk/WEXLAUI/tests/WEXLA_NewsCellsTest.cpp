@@ -26,16 +26,16 @@ namespace {
 using namespace zelk;
 using cellTest::TitleOf;
 
-class RecordingScreen : public WEXLAUIViewController,
-                        public WEXLA_NewsFeedSuperCellDelegate,
-                        public WEXLA_NewsFeedGameActionDelegate,
-                        public WEXLA_NewsFeedScoreCellDelegate,
-                        public WEXLA_NewsFeedAchievementCellDelegate,
-                        public WEXLA_NewsFeedGameplayCellDelegate,
-                        public WEXLA_NewsFeedPromotionCellDelegate,
-                        public WEXLA_NewsFeedNewsCellDelegate,
-                        public WEXLA_FRAFeedDelegate,
-                        public WEXLA_FeedBannerDelegate {
+class NewsCellsRecordingScreen : public WEXLAUIViewController,
+                                 public WEXLA_NewsFeedSuperCellDelegate,
+                                 public WEXLA_NewsFeedGameActionDelegate,
+                                 public WEXLA_NewsFeedScoreCellDelegate,
+                                 public WEXLA_NewsFeedAchievementCellDelegate,
+                                 public WEXLA_NewsFeedGameplayCellDelegate,
+                                 public WEXLA_NewsFeedPromotionCellDelegate,
+                                 public WEXLA_NewsFeedNewsCellDelegate,
+                                 public WEXLA_FRAFeedDelegate,
+                                 public WEXLA_FeedBannerDelegate {
 public:
     void newsFeedSuperAlternate(uik::IndexPath p) override { record("alternate", p); }
     void newsFeedSuperClose(uik::IndexPath p) override { record("close", p); }
@@ -83,7 +83,7 @@ protected:
         return cell;
     }
 
-    RecordingScreen mScreen;
+    NewsCellsRecordingScreen mScreen;
 };
 
 // The game rows by state: the action button's title, and where its press goes.

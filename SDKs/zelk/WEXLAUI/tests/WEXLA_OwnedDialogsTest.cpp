@@ -78,7 +78,7 @@ TEST_F(OwnedDialogsTest, BothActionsOfTheAccountCreatedDialogGiveOneDismissalEac
     EXPECT_EQ(calls.signIn + calls.dismissed, 0);
 }
 
-class CountingDataManager : public WEXLA_DataManagerLink {
+class OwnedDialogsDataManager : public WEXLA_DataManagerLink {
 public:
     void fetchPelmarDisabledMessage() override { ++fetches; }
     int fetches = 0;
@@ -112,7 +112,7 @@ protected:
     }
     const uik::WebView& web() const { return *mDialog->mUserFeedbackText; }
 
-    CountingDataManager mData;
+    OwnedDialogsDataManager mData;
     BackToGame mBack;
     fnd::Application mApplication;
     std::shared_ptr<WEXLA_PelmarDisabledDialog> mDialog;
