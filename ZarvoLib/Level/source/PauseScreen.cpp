@@ -23,9 +23,9 @@ using HI = Microsoft::Xna::Framework::HardwareInterface;
 using Microsoft::Xna::Framework::Vector2;
 namespace Input = Microsoft::Xna::Framework::Input;
 
-constexpr int KI_BUTTON_LAYER = 3;
+constexpr int KI_PAUSE_SCREEN_BUTTON_LAYER = 3;
 constexpr int KI_BACK_LAYER = 4;
-constexpr int KI_PANEL_LAYER = 12;
+constexpr int KI_PAUSE_SCREEN_PANEL_LAYER = 12;
 constexpr float KF_PANEL_SCALE = 0.92f;
 
 bool JustPressed(InputManager::Buttons button)
@@ -126,7 +126,7 @@ void PauseScreen::OnEnter()
     mStarThresholds.setHandle(Vector2(0.5f, 0.5f));
     mStarThresholds.setPosition(Vector2(mPanelCentre.X, mPanelCentre.Y + KF_PANEL_BELOW));
     mStarThresholds.setScaleFloat(KF_PANEL_SCALE);
-    AddChild(&mStarThresholds, KI_PANEL_LAYER);
+    AddChild(&mStarThresholds, KI_PAUSE_SCREEN_PANEL_LAYER);
 
     BuildTextButton(mTitleButton, StringId::PAUSEMENU_TITLE, Button::E_STYLE_TITLE_NAME, false,
                     Vector2(0.0f, 0.0f));
@@ -142,14 +142,14 @@ void PauseScreen::OnEnter()
     for (Button* button : {&mTitleButton, &mResumeButton, &mRestartButton, &mQuitButton}) {
         if (button != &mTitleButton)
             button->SetMinWidth(width);
-        AddChild(button, KI_BUTTON_LAYER);
+        AddChild(button, KI_PAUSE_SCREEN_BUTTON_LAYER);
     }
 
     BuildPicture(mGameServiceImage, K_GAME_SERVICE_IMAGE);
     BuildPicture(mSettingsImage, K_SETTINGS_IMAGE);
     BuildPicture(mStarsImage, K_STARS_IMAGE);
     for (CGt2dObjectImage* image : {&mGameServiceImage, &mSettingsImage, &mStarsImage})
-        AddChild(image, KI_BUTTON_LAYER);
+        AddChild(image, KI_PAUSE_SCREEN_BUTTON_LAYER);
 
     mBackButton.RemoveFromTree();
     mBackButton.Construct();

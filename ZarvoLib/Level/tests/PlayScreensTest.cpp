@@ -58,7 +58,7 @@ int OverlayState()
 
 // Draws the game's frame (without the frame-rate line, which changes from run to run) and compares
 // it with the golden of that name.
-void ExpectGolden(Game& run, const char* name)
+void PlayScreensExpectGolden(Game& run, const char* name)
 {
     run.Host().SetShowFPSPreference(false);
     run.Draw();
@@ -205,7 +205,7 @@ TEST(PlayScreens, TheLevelLoadsOnePieceAFrameThenTheCardOpensPlay)
     ASSERT_EQ(frames.back().state, LevelLoadScreen::E_STATE_READY);
     EXPECT_TRUE(frames.back().continueShown);
     EXPECT_FALSE(frames.back().loadingShown);
-    ExpectGolden(run, "level_load_ready.png");
+    PlayScreensExpectGolden(run, "level_load_ready.png");
 
     // At most one piece a frame, in order; the presence text takes a frame of its own after the
     // sounds (and the one-time preparation); the world's load moves one step a frame after it.
@@ -259,7 +259,7 @@ TEST(PlayScreens, TheLevelLoadsOnePieceAFrameThenTheCardOpensPlay)
     EXPECT_EQ(Card().getState(), EventOverlayScreen::E_STATE_COMING_IN);
     ASSERT_TRUE(run.RunUntil([] { return Card().getState() == EventOverlayScreen::E_STATE_SHOWN; }, 90));
     EXPECT_NEAR(Card().getDimmer().getAlpha(), 0.5f, 0.01f);
-    ExpectGolden(run, "event_card_shown.png");
+    PlayScreensExpectGolden(run, "event_card_shown.png");
     EXPECT_EQ(TelemetryTest::Narrow(Card().getModeTitleText().getText()), "VOVA RA");
     EXPECT_EQ(Card().getModeBar().getColour(), Microsoft::Xna::Framework::Graphics::Color::getEventVovaRa());
 
@@ -329,7 +329,7 @@ TEST(PlayScreens, ThePauseMenuResumesShowsTheStarsAndAsksBeforeRestartingOrQuitt
     run.Frame();
     ASSERT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_PAUSE);
     EXPECT_EQ(Pause().getState(), PauseScreen::E_STATE_IDLE);
-    ExpectGolden(run, "pause_menu.png");
+    PlayScreensExpectGolden(run, "pause_menu.png");
     EXPECT_EQ(ZarvoLib::SimSpeedManager::GetSimulationSpeed(), 0.0f);
     const float playedAtPause = WorldScreen::mfTimeSinceStartedPlaying;
     run.RunUntil([] { return false; }, 10);
@@ -483,7 +483,7 @@ TEST(PlayScreens, EveryPauseMenuButtonLeadsSomewhereAndBComesBack)
                            ZarvoLib::PopUp::E_STATE_WAITING;
                 },
                 60));
-            ExpectGolden(run, "pause_quit_warning.png");
+            PlayScreensExpectGolden(run, "pause_quit_warning.png");
         }
         closePopUpWithB();
         EXPECT_EQ(FlowManager::GetCurrentMainScreen(), FlowManager::E_SCREEN_PAUSE);

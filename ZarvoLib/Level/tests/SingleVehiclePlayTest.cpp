@@ -27,7 +27,7 @@ using ZarvoLib::Progression;
 using ZarvoLib::SpecialVehicleInfo;
 using ZarvoLib::WorldScreen;
 
-bool MessageShowing()
+bool SingleVehiclePlayMessageShowing()
 {
     for (const auto& [key, feature] : FeatureManager::maFeatures)
         if (feature->getShowingFeatureMessage())
@@ -47,13 +47,15 @@ int FrozenVehicles()
 }
 
 // The real clock the game's screens read, stepped with the frames (as the feature play test does).
-const Game* gpRun = nullptr;
-System::TimeSpan FrameClock()
+const Game* gpSingleVehiclePlayRun = nullptr;
+System::TimeSpan SingleVehiclePlayFrameClock()
 {
-    return System::TimeSpan(gpRun != nullptr ? static_cast<int64_t>(gpRun->getFrame()) * 333333 : 0);
+    return System::TimeSpan(gpSingleVehiclePlayRun != nullptr
+                                ? static_cast<int64_t>(gpSingleVehiclePlayRun->getFrame()) * 333333
+                                : 0);
 }
 
-void ExpectGolden(Game& run, const std::string& golden)
+void SingleVehiclePlayExpectGolden(Game& run, const std::string& golden)
 {
     SCOPED_TRACE(golden);
     Platform::RgbaImage image;
@@ -69,7 +71,8 @@ ZarvoLib::TrafficVehicle* CallAndExplode(Game& run, const char16_t* key, const S
 {
     FeatureManager::TriggerFeature(key);
     EXPECT_TRUE(FeatureManager::IsFeatureActive(key));
-    EXPECT_TRUE(run.RunUntil([] { return !MessageShowing(); }, 200)) << "the message times out";
+    EXPECT_TRUE(run.RunUntil([] { return !SingleVehiclePlayMessageShowing(); }, 200))
+        << "the message times out";
     if (!run.RunUntil([&record] { return record.getHasSpawned(); }, 300))
         return nullptr;
     for (int i = 0; i < 45; ++i)
@@ -92,8 +95,8 @@ protected:
         if (!mpRun->IsReady())
             GTEST_SKIP() << "no GL context";
         Game& run = *mpRun;
-        gpRun = &run;
-        ZarvoLib::View::SetRealClock(&FrameClock);
+        gpSingleVehiclePlayRun = &run;
+        ZarvoLib::View::SetRealClock(&SingleVehiclePlayFrameClock);
         ASSERT_TRUE(run.RunUntil(Game::IsPlaying, 600)) << "the level loads and play starts";
         run.Host().SetShowFPSPreference(false);
         ZarvoLib::Stage* played = Progression::getCurrentStage();
@@ -107,7 +110,7 @@ protected:
     void TearDown() override
     {
         ZarvoLib::View::SetRealClock(nullptr);
-        gpRun = nullptr;
+        gpSingleVehiclePlayRun = nullptr;
         mpNoPizzaVan.reset();
         mpRun.reset();
     }
@@ -128,7 +131,7 @@ TEST_F(SingleVehiclePlay, FrozenTrafficAndTheMissileInFlightAreDrawnAsTheirGolde
     for (int i = 0; i < 30; ++i)
         run.Frame();
     EXPECT_GE(FrozenVehicles(), 1);
-    ExpectGolden(run, "feature_frozen_traffic.png");
+    SingleVehiclePlayExpectGolden(run, "feature_frozen_traffic.png");
     FeatureManager::CancelCurrentFeature();
     for (int i = 0; i < 12 * 30; ++i)
         run.Frame();
@@ -152,7 +155,7 @@ TEST_F(SingleVehiclePlay, FrozenTrafficAndTheMissileInFlightAreDrawnAsTheirGolde
     EXPECT_TRUE(at.X > 100.0f && at.X < Game::K_WIDTH - 100.0f && at.Y > 100.0f &&
                 at.Y < Game::K_HEIGHT - 100.0f)
         << "on screen at " << at.X << ", " << at.Y;
-    ExpectGolden(run, "feature_missile.png");
+    SingleVehiclePlayExpectGolden(run, "feature_missile.png");
     ASSERT_TRUE(run.RunUntil([&missile] { return !missile.getIsLoaded(); }, 400)) << "it strikes and ends";
 }
 
@@ -171,7 +174,7 @@ TEST_F(SingleVehiclePlay, TheFrostRingSpreadsFromTheVanOverTheTrafficFrozenInIts
     EXPECT_FLOAT_EQ(ring.getAlpha(), 0.7f);
     EXPECT_GE(FrozenVehicles(), 1);
     EXPECT_FALSE(WorldScreen::mIceCubeManager.getIceCubes().empty());
-    ExpectGolden(run, "feature_frozen_ring.png");
+    SingleVehiclePlayExpectGolden(run, "feature_frozen_ring.png");
     FeatureManager::CancelCurrentFeature();
 }
 

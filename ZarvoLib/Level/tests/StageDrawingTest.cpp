@@ -28,7 +28,7 @@ constexpr float K_PI = 3.14159265f;
 constexpr int K_TEXTURE = 7;
 constexpr int K_FONT = 3;
 
-struct Sprite {
+struct StageDrawingSprite {
     int texture;
     Xna::Vector2 position;
     Gfx::Color colour;
@@ -41,7 +41,7 @@ struct Text {
     Xna::Vector2 position;
     Gfx::Color colour;
 };
-std::vector<Sprite> gSprites;
+std::vector<StageDrawingSprite> gStageDrawingSprites;
 
 void ExpectAt(Xna::Vector2 actual, float x, float y)
 {
@@ -56,13 +56,13 @@ class StageDrawingTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        gSprites.clear();
+        gStageDrawingSprites.clear();
         gTexts.clear();
         HI::TextureCreateFunction = [](int, int) { return K_TEXTURE; };
         HI::RenderSpriteFunction = [](int texture, Xna::Vector2 position, Gfx::Rectangle*, Gfx::Color colour,
                                       float rotation, Xna::Vector2 origin, Xna::Vector2 scale,
                                       Gfx::SpriteEffects::ESpriteEffects, float, bool) {
-            gSprites.push_back({texture, position, colour, rotation, origin, scale});
+            gStageDrawingSprites.push_back({texture, position, colour, rotation, origin, scale});
         };
         HI::DrawStringFunction = [](int, const vystl::wstring& text, Xna::Vector2 position, Gfx::Color colour,
                                     float, Xna::Vector2, bool, Xna::Vector2, Gfx::Color, bool, Xna::Vector2,
@@ -165,20 +165,20 @@ TEST_F(StageDrawingTest, LineBrushTurnsItsTextureAboutTheStart)
         {{0, 0}, {3, 4}, std::atan2(4.0f, 3.0f), 5.0f},
     };
     for (const auto& c : cases) {
-        gSprites.clear();
+        gStageDrawingSprites.clear();
         brush.Draw(&mBatch, c.start, c.end);
-        ASSERT_EQ(gSprites.size(), 1u);
-        EXPECT_EQ(gSprites[0].texture, K_TEXTURE);
-        ExpectAt(gSprites[0].position, c.start.X, c.start.Y);
-        EXPECT_NEAR(gSprites[0].rotation, c.rotation, 1e-5f) << c.end.X << ", " << c.end.Y;
-        EXPECT_FLOAT_EQ(gSprites[0].scale.X, c.length / 2.0f);
-        EXPECT_FLOAT_EQ(gSprites[0].scale.Y, 1.0f);
-        EXPECT_EQ(gSprites[0].colour, Gfx::Color(10, 20, 30));
+        ASSERT_EQ(gStageDrawingSprites.size(), 1u);
+        EXPECT_EQ(gStageDrawingSprites[0].texture, K_TEXTURE);
+        ExpectAt(gStageDrawingSprites[0].position, c.start.X, c.start.Y);
+        EXPECT_NEAR(gStageDrawingSprites[0].rotation, c.rotation, 1e-5f) << c.end.X << ", " << c.end.Y;
+        EXPECT_FLOAT_EQ(gStageDrawingSprites[0].scale.X, c.length / 2.0f);
+        EXPECT_FLOAT_EQ(gStageDrawingSprites[0].scale.Y, 1.0f);
+        EXPECT_EQ(gStageDrawingSprites[0].colour, Gfx::Color(10, 20, 30));
     }
     // A line of no length has no direction: nothing is drawn.
-    gSprites.clear();
+    gStageDrawingSprites.clear();
     brush.Draw(&mBatch, {5, 5}, {5, 5});
-    EXPECT_TRUE(gSprites.empty());
+    EXPECT_TRUE(gStageDrawingSprites.empty());
 }
 
 TEST_F(StageDrawingTest, CircleBrushCentresItsDisc)
@@ -187,10 +187,10 @@ TEST_F(StageDrawingTest, CircleBrushCentresItsDisc)
     brush.Load(&mDevice);
     EXPECT_FLOAT_EQ(brush.mOrigin.X, 8.0f);
     brush.Draw(&mBatch, {100, 50});
-    ASSERT_EQ(gSprites.size(), 1u);
-    ExpectAt(gSprites[0].position, 100, 50);
-    EXPECT_EQ(gSprites[0].colour, Gfx::Color::getWhite());
-    EXPECT_FLOAT_EQ(gSprites[0].origin.Y, 8.0f);
+    ASSERT_EQ(gStageDrawingSprites.size(), 1u);
+    ExpectAt(gStageDrawingSprites[0].position, 100, 50);
+    EXPECT_EQ(gStageDrawingSprites[0].colour, Gfx::Color::getWhite());
+    EXPECT_FLOAT_EQ(gStageDrawingSprites[0].origin.Y, 8.0f);
 }
 
 TEST_F(StageDrawingTest, StageDebugViewDrawsSplinesLanesAndDangerZones)
@@ -225,15 +225,15 @@ TEST_F(StageDrawingTest, StageDebugViewDrawsSplinesLanesAndDangerZones)
     stage.AddDangerZone(0, 0, 80, 40); // (0, 0)-(10, 5) m
 
     stage.Draw(&mBatch);
-    ASSERT_EQ(gSprites.size(), 2u + 4u);
-    EXPECT_EQ(gSprites[0].colour, Gfx::Color(255, 138, 0)); // the second colour
-    ExpectAt(gSprites[0].position, 8 * -40 + 640, 8 * 80 + 360);
-    ExpectAt(gSprites[1].position, 640, 8 * 81 + 360);
+    ASSERT_EQ(gStageDrawingSprites.size(), 2u + 4u);
+    EXPECT_EQ(gStageDrawingSprites[0].colour, Gfx::Color(255, 138, 0)); // the second colour
+    ExpectAt(gStageDrawingSprites[0].position, 8 * -40 + 640, 8 * 80 + 360);
+    ExpectAt(gStageDrawingSprites[1].position, 640, 8 * 81 + 360);
     for (size_t i = 2; i < 6; ++i)
-        EXPECT_EQ(gSprites[i].colour, Gfx::Color::getBlack());
-    ExpectAt(gSprites[2].position, 640, 360);
-    ExpectAt(gSprites[3].position, 640 + 80, 360);
-    ExpectAt(gSprites[4].position, 640 + 80, 360 + 40);
+        EXPECT_EQ(gStageDrawingSprites[i].colour, Gfx::Color::getBlack());
+    ExpectAt(gStageDrawingSprites[2].position, 640, 360);
+    ExpectAt(gStageDrawingSprites[3].position, 640 + 80, 360);
+    ExpectAt(gStageDrawingSprites[4].position, 640 + 80, 360 + 40);
     EXPECT_TRUE(gTexts.empty()); // no menu font yet
 
     // With the font: the west spline's entry lane (3, white) pinned to the left edge at the
@@ -241,7 +241,7 @@ TEST_F(StageDrawingTest, StageDebugViewDrawsSplinesLanesAndDangerZones)
     Gfx::SpriteFont font(u"menu");
     ZarvoLib::Fonts::mMenuFont = &font;
     ZarvoLib::View::mSpriteBatch = &mBatch;
-    gSprites.clear();
+    gStageDrawingSprites.clear();
     stage.Draw(&mBatch);
     ASSERT_EQ(gTexts.size(), 2u);
     EXPECT_EQ(gTexts[0].text, "3");

@@ -15,7 +15,7 @@ using ZarvoLib::Lane;
 using ZarvoLib::Stage;
 using ZarvoLib::TrafficSpline;
 
-constexpr float K_PI = 3.14159265f;
+constexpr float K_STAGE_PATHS_PI = 3.14159265f;
 
 class StagePathsTest : public StageTest::StageFileTest {
 protected:
@@ -130,7 +130,7 @@ TEST_F(StagePathsTest, GeneratedJunctionOneBecomesRoadsLanesAndSplinesInMetres)
     // along them: east 0 at the east edge heading west.
     EXPECT_NEAR(east0->getPosition().X, 1640.0f, 1e-2f);
     EXPECT_NEAR(east0->getPosition().Y, 580.0f, 1e-2f);
-    EXPECT_NEAR(east0->getRotation(), -K_PI / 2, 1e-4f);
+    EXPECT_NEAR(east0->getRotation(), -K_STAGE_PATHS_PI / 2, 1e-4f);
 
     // The quake's hole is a ground polygon in pixels.
     const ZarvoLib::Polygon* hole = stage.FindPolygon(u"hole_sink");
@@ -206,7 +206,7 @@ TEST_F(StagePathsTest, ASplineTracedAgainstItsCompassNameIsReversed)
     EXPECT_FLOAT_EQ(spline->mPoints.front().mfDistance, 0.0f);
     EXPECT_GT(spline->mPoints.back().mPosition.Y, spline->mPoints.front().mPosition.Y);
     // Heading south: pi.
-    EXPECT_NEAR(std::fabs(spline->mPoints.front().mfRotation), K_PI, 1e-4f);
+    EXPECT_NEAR(std::fabs(spline->mPoints.front().mfRotation), K_STAGE_PATHS_PI, 1e-4f);
 
     const struct {
         const char* name;

@@ -24,7 +24,7 @@ TextureSet Fire::maFireSets;
 namespace {
 
 constexpr int KI_BURNING_SOUND = AudioDictionary::E_FIRE;
-constexpr int KI_SMOKE_IMAGE = 198;
+constexpr int KI_FIRE_SMOKE_IMAGE = 198;
 constexpr int KI_DUST_IMAGE = 200;
 
 } // namespace
@@ -175,7 +175,7 @@ void Smoke::Construct(Vector2 position, bool wheelSpin, float depth)
             new SmokeItem(0.0f, position, Vector2(-0.1f, 0.0f), velocity, 0.6f, 120.0f, true, depth));
         return;
     }
-    mpTexture = ImageDictionary::GetTexture(KI_SMOKE_IMAGE);
+    mpTexture = ImageDictionary::GetTexture(KI_FIRE_SMOKE_IMAGE);
     struct Puff {
         float mfDelay;
         Vector2 mOffset;
@@ -234,10 +234,10 @@ WheelSpinSmoke::WheelSpinSmokeItem::WheelSpinSmokeItem(float /*delay*/, Vector3 
                        turn);
 }
 
-WheelSpinSmoke::WheelSpinSmoke() : mpTexture(ImageDictionary::GetTexture(KI_SMOKE_IMAGE)) { }
+WheelSpinSmoke::WheelSpinSmoke() : mpTexture(ImageDictionary::GetTexture(KI_FIRE_SMOKE_IMAGE)) { }
 
 WheelSpinSmoke::WheelSpinSmoke(Vector3 position, float layerDepth, float interval)
-    : mpTexture(ImageDictionary::GetTexture(KI_SMOKE_IMAGE)), mfDepth(layerDepth), mfInterval(interval),
+    : mpTexture(ImageDictionary::GetTexture(KI_FIRE_SMOKE_IMAGE)), mfDepth(layerDepth), mfInterval(interval),
       mPosition(position)
 {
 }

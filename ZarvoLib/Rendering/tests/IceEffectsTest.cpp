@@ -17,7 +17,7 @@ using Microsoft::Xna::Framework::Vector3;
 using namespace ZarvoLib;
 
 // Steps of a binary fraction of a second, so the keys' times are met exactly.
-constexpr float KF_STEP = 0.25f;
+constexpr float KF_ICE_EFFECTS_STEP = 0.25f;
 
 // The world's objects as the cubes see them: ids by index, each present or gone.
 class FakeObjects final : public IIceCubeObjectQuery {
@@ -39,7 +39,7 @@ protected:
     {
         mfSim = View::mfSimTimestep;
         mfGame = View::mfGameTimestep;
-        View::mfSimTimestep = View::mfGameTimestep = KF_STEP;
+        View::mfSimTimestep = View::mfGameTimestep = KF_ICE_EFFECTS_STEP;
         mpReplaced = IceCubeManager::SetObjectQuery(&mObjects);
         WorldScreen::mSpriteManager3d.LoadLevel();
     }
@@ -77,7 +77,7 @@ protected:
         float t = 0.0f;
         while (!manager.getIceCubes().empty() && t < 20.0f) {
             manager.Update();
-            t += KF_STEP;
+            t += KF_ICE_EFFECTS_STEP;
         }
         return t;
     }
@@ -106,7 +106,7 @@ TEST_F(IceEffectsTest, AMeltingCubeIsDeletedAtElevenSecondsAndAShatteredOneHalfA
     manager.Update();
     EXPECT_EQ(cube.GetAlpha(), 1.0f) << "whole until 0.375 s";
     EXPECT_FLOAT_EQ(cube.GetScale().X, 2.0f * 1.2f * 1.5f) << "half-way to twice its size";
-    EXPECT_EQ(StepUntilEmpty(manager), KF_STEP);
+    EXPECT_EQ(StepUntilEmpty(manager), KF_ICE_EFFECTS_STEP);
 }
 
 TEST_F(IceEffectsTest, AtElevenSecondsTheMeltingCubeIsHalfWayFlattened)
@@ -168,7 +168,7 @@ TEST_F(IceEffectsTest, ACubeWhoseVehicleLeftTheWorldIsNeitherUpdatedNorDrawnButG
     EXPECT_EQ(twinkles.mPosition.X, 10.0f) << "the sparkle stays where it was";
     Camera camera;
     manager.Draw(camera);
-    EXPECT_EQ(StepUntilEmpty(manager), IceCubeManager::KF_MELT_END - 2.0f * KF_STEP);
+    EXPECT_EQ(StepUntilEmpty(manager), IceCubeManager::KF_MELT_END - 2.0f * KF_ICE_EFFECTS_STEP);
 }
 
 TEST_F(IceEffectsTest, TheRingThrowsTwentyFiveCloudsEvenlyFromItsCentreTheFirstAlongMinusY)

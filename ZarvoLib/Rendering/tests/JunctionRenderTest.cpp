@@ -20,8 +20,8 @@ using Microsoft::Xna::Framework::Vector2;
 using Microsoft::Xna::Framework::Vector3;
 using ZarvoLib::WorldScreen;
 
-constexpr int K_WIDTH = 640;
-constexpr int K_HEIGHT = 360;
+constexpr int K_JUNCTION_RENDER_WIDTH = 640;
+constexpr int K_JUNCTION_RENDER_HEIGHT = 360;
 
 // The pixel where a ground point (metres) is drawn.
 const uint8_t* At(const Platform::RgbaImage& image, Vector3 point)
@@ -42,15 +42,15 @@ int ClearedPixels(const Platform::RgbaImage& image)
 {
     const uint8_t gray = Microsoft::Xna::Framework::Graphics::Color::getGray().R;
     int cleared = 0;
-    for (int row = 0; row < K_HEIGHT; ++row)
-        for (int column = 0; column < K_WIDTH; ++column) {
+    for (int row = 0; row < K_JUNCTION_RENDER_HEIGHT; ++row)
+        for (int column = 0; column < K_JUNCTION_RENDER_WIDTH; ++column) {
             const uint8_t* pixel = image.Row(row) + column * 4;
             cleared += pixel[0] == gray && pixel[1] == gray && pixel[2] == gray;
         }
     return cleared;
 }
 
-void ExpectGolden(const Platform::RgbaImage& image, const char* name)
+void JunctionRenderExpectGolden(const Platform::RgbaImage& image, const char* name)
 {
     const Platform::GoldenResult result =
         Platform::CompareWithGolden(image, ZARVO_TEST_DIR + "/golden/" + name, 3);
@@ -59,14 +59,14 @@ void ExpectGolden(const Platform::RgbaImage& image, const char* name)
 
 TEST(JunctionRenderTest, TheJunctionFromAResetCameraWithTwoBlobShadows)
 {
-    JunctionScene::Scene scene(K_WIDTH, K_HEIGHT);
+    JunctionScene::Scene scene(K_JUNCTION_RENDER_WIDTH, K_JUNCTION_RENDER_HEIGHT);
     ASSERT_TRUE(scene.IsReady()) << Platform::GLContext::GetError();
     const Vector3 blobs[] = {Vector3(72.5f, 77.5f, 0.02f), Vector3(92.0f, 83.0f, 0.02f)};
     for (const Vector3& blob : blobs)
         scene.AddBlobShadow(blob, 5.0f, 2.6f);
     const Platform::RgbaImage image = scene.Render();
     // The floor fills the screen: almost nothing of the clear colour is left.
-    EXPECT_LT(ClearedPixels(image), K_WIDTH * K_HEIGHT / 20);
+    EXPECT_LT(ClearedPixels(image), K_JUNCTION_RENDER_WIDTH * K_JUNCTION_RENDER_HEIGHT / 20);
     // Under each blob the ground is darker than the same road 5 m along it.
     for (const Vector3& blob : blobs) {
         const int under = Brightness(At(image, blob));
@@ -74,7 +74,7 @@ TEST(JunctionRenderTest, TheJunctionFromAResetCameraWithTwoBlobShadows)
             EXPECT_LT(under, Brightness(At(image, away)))
                 << blob.X << ", " << blob.Y << " against " << away.X;
     }
-    ExpectGolden(image, "junction.png");
+    JunctionRenderExpectGolden(image, "junction.png");
 }
 
 } // namespace
@@ -82,7 +82,7 @@ TEST(JunctionRenderTest, TheJunctionFromAResetCameraWithTwoBlobShadows)
 namespace {
 TEST(JunctionRenderTest, TheFirstFrameIsDrawnWithTheDepthTest)
 {
-    JunctionScene::Scene scene(K_WIDTH, K_HEIGHT);
+    JunctionScene::Scene scene(K_JUNCTION_RENDER_WIDTH, K_JUNCTION_RENDER_HEIGHT);
     ASSERT_TRUE(scene.IsReady()) << Platform::GLContext::GetError();
     // Without a backdrop (drawn without the depth test) the floor's first draw is the first to
     // ask for the test.
@@ -97,16 +97,16 @@ TEST(JunctionRenderTest, TheFirstFrameIsDrawnWithTheDepthTest)
 namespace {
 TEST(JunctionRenderTest, AMovedCameraIsSeenThoughTheSameProgramStaysCurrentFromFrameToFrame)
 {
-    JunctionScene::Scene scene(K_WIDTH, K_HEIGHT);
+    JunctionScene::Scene scene(K_JUNCTION_RENDER_WIDTH, K_JUNCTION_RENDER_HEIGHT);
     ASSERT_TRUE(scene.IsReady()) << Platform::GLContext::GetError();
     // Only the floor: every draw of the frame is the model program's, so the program stays
     // current into the next frame.
     const Platform::RgbaImage crossing = scene.Render(1, JunctionScene::Scene::Passes::FLOOR);
-    const uint8_t* before = crossing.Row(K_HEIGHT / 2) + (K_WIDTH / 2) * 4;
+    const uint8_t* before = crossing.Row(K_JUNCTION_RENDER_HEIGHT / 2) + (K_JUNCTION_RENDER_WIDTH / 2) * 4;
     EXPECT_LT(before[1], 100) << "asphalt at the middle of the crossing";
     WorldScreen::mCamera.SnapCameraToLookAt(Vector3(30.0f, 125.0f, 0.0f));
     const Platform::RgbaImage grass = scene.Render(0, JunctionScene::Scene::Passes::FLOOR);
-    const uint8_t* after = grass.Row(K_HEIGHT / 2) + (K_WIDTH / 2) * 4;
+    const uint8_t* after = grass.Row(K_JUNCTION_RENDER_HEIGHT / 2) + (K_JUNCTION_RENDER_WIDTH / 2) * 4;
     EXPECT_GT(after[1], after[0] + 20) << "grass where the camera now looks: " << int(after[0]) << " "
                                        << int(after[1]) << " " << int(after[2]);
 }
@@ -119,7 +119,7 @@ namespace {
 TEST(JunctionRenderTest, AModelThatIsNotDrawnMakesNoGLCall)
 {
     namespace Blend = Microsoft::Xna::Framework::Graphics::Blend;
-    JunctionScene::Scene scene(K_WIDTH, K_HEIGHT);
+    JunctionScene::Scene scene(K_JUNCTION_RENDER_WIDTH, K_JUNCTION_RENDER_HEIGHT);
     ASSERT_TRUE(scene.IsReady()) << Platform::GLContext::GetError();
     scene.Render(0);
     ZarvoLib::Rendering::StartDrawingFromCamera();
@@ -176,13 +176,13 @@ TEST(JunctionRenderTest, TheBackdropIsSeenThroughItsOwnProjectionThenTheWorldThr
 {
     using Passes = JunctionScene::Scene::Passes;
     using ZarvoLib::Rendering;
-    JunctionScene::Scene scene(K_WIDTH, K_HEIGHT);
+    JunctionScene::Scene scene(K_JUNCTION_RENDER_WIDTH, K_JUNCTION_RENDER_HEIGHT);
     ASSERT_TRUE(scene.IsReady()) << Platform::GLContext::GetError();
     ZarvoLib::Model3D* backdrop = WorldScreen::mBackdrop.getModel();
     ASSERT_TRUE(backdrop->getIsLoaded());
     backdrop->setPosition(Vector3(0.0f, 0.0f, -600.0f));
     const Platform::RgbaImage image = scene.Render(1, Passes::BACKDROP);
-    const uint8_t* middle = image.Row(K_HEIGHT / 2) + (K_WIDTH / 2) * 4;
+    const uint8_t* middle = image.Row(K_JUNCTION_RENDER_HEIGHT / 2) + (K_JUNCTION_RENDER_WIDTH / 2) * 4;
     const uint8_t gray = Microsoft::Xna::Framework::Graphics::Color::getGray().R;
     EXPECT_FALSE(middle[0] == gray && middle[1] == gray && middle[2] == gray)
         << "the clear colour: the backdrop was clipped by the camera's far plane";
@@ -204,7 +204,7 @@ namespace {
 // and the crossing is still the world's road, drawn over the backdrop.
 TEST(JunctionRenderTest, TheIntrosOpeningViewSeesTheLandTheTreeLineTheHillsAndTheSky)
 {
-    JunctionScene::Scene scene(K_WIDTH, K_HEIGHT);
+    JunctionScene::Scene scene(K_JUNCTION_RENDER_WIDTH, K_JUNCTION_RENDER_HEIGHT);
     ASSERT_TRUE(scene.IsReady()) << Platform::GLContext::GetError();
     ZarvoLib::Camera& camera = WorldScreen::mCamera;
     ZarvoLib::CameraIntroAnimation intro;
@@ -215,11 +215,11 @@ TEST(JunctionRenderTest, TheIntrosOpeningViewSeesTheLandTheTreeLineTheHillsAndTh
     const Platform::RgbaImage image = scene.Render();
 
     EXPECT_EQ(ClearedPixels(image), 0);
-    for (int column = 0; column < K_WIDTH; column += K_WIDTH / 8) {
+    for (int column = 0; column < K_JUNCTION_RENDER_WIDTH; column += K_JUNCTION_RENDER_WIDTH / 8) {
         const uint8_t* sky = image.Row(0) + column * 4;
         EXPECT_GT(sky[2], sky[0] + 20)
             << "column " << column << ": " << int(sky[0]) << " " << int(sky[1]) << " " << int(sky[2]);
     }
-    ExpectGolden(image, "junction_horizon.png");
+    JunctionRenderExpectGolden(image, "junction_horizon.png");
 }
 } // namespace

@@ -13,15 +13,15 @@ using ZarvoLib::PuddleManager;
 using ZarvoLib::SpriteManager3d;
 
 // Exact in binary, so times add up without rounding.
-constexpr float K_STEP = 0.25f;
+constexpr float K_PUDDLE_MANAGER_STEP = 0.25f;
 
 class PuddleTest : public ::testing::Test {
 protected:
     void SetUp() override { mSprites.LoadLevel(); }
-    // Steps of K_STEP until seconds have passed, the sprites emptied before each as in play.
-    void Run(float seconds, float step = K_STEP)
+    // Steps of K_PUDDLE_MANAGER_STEP until seconds have passed, the sprites emptied before each as in play.
+    void Run(float seconds, float step = K_PUDDLE_MANAGER_STEP)
     {
-        const int steps = static_cast<int>(seconds / K_STEP + 0.5f);
+        const int steps = static_cast<int>(seconds / K_PUDDLE_MANAGER_STEP + 0.5f);
         for (int i = 0; i < steps; ++i) {
             mSprites.Clear();
             mPuddles.Update(step, mSprites);
@@ -72,7 +72,7 @@ TEST_F(PuddleTest, AtMostTwentyPuddlesAreKeptTheOldestGoingFirst)
         mPuddles.AddPuddle(Vector3(static_cast<float>(i), 0.0f, 0.0f));
     ASSERT_EQ(mPuddles.getPuddleCount(), PuddleManager::KI_MAX_PUDDLES);
     EXPECT_EQ(mPuddles.getPuddle(0).getPosition().X, 5.0f);
-    Run(K_STEP);
+    Run(K_PUDDLE_MANAGER_STEP);
     EXPECT_EQ(Quads(), 20) << "every kept puddle is drawn";
 }
 

@@ -11,7 +11,7 @@ using Microsoft::Xna::Framework::Vector3;
 using ZarvoLib::QuakeChunks;
 
 // Exact in binary, so the clock adds up without rounding.
-constexpr float K_STEP = 1.0f / 64.0f;
+constexpr float K_QUAKE_CHUNKS_STEP = 1.0f / 64.0f;
 
 class QuakeChunksTest : public ::testing::Test {
 protected:
@@ -27,7 +27,7 @@ TEST_F(QuakeChunksTest, TheChunksLieAroundTheSinkholeAndNothingMovesWhileIdle)
     EXPECT_EQ(mChunks.getChunk(7).getPosition().Y, 92.5f);
     mChunks.Reset();
     for (int i = 0; i < 200; ++i)
-        mChunks.Update(K_STEP);
+        mChunks.Update(K_QUAKE_CHUNKS_STEP);
     EXPECT_FALSE(mChunks.getIsPlaying());
     for (int i = 0; i < QuakeChunks::KI_NUM_CHUNKS; ++i)
         EXPECT_EQ(mChunks.getChunk(i).getDrop(), 0.0f);
@@ -40,20 +40,20 @@ TEST_F(QuakeChunksTest, EachChunkStartsToFallAtItsOwnTimeAndTheCollapseEndsAfter
     mChunks.PlayQuakeChunks();
     ASSERT_TRUE(mChunks.getIsPlaying());
     for (int step = 1; step <= 80; ++step) {
-        mChunks.Update(K_STEP);
+        mChunks.Update(K_QUAKE_CHUNKS_STEP);
         for (int i = 0; i < QuakeChunks::KI_NUM_CHUNKS; ++i)
             if (firstFall[i] == 0.0f && mChunks.getChunk(i).getDrop() > 0.0f)
-                firstFall[i] = static_cast<float>(step) * K_STEP;
+                firstFall[i] = static_cast<float>(step) * K_QUAKE_CHUNKS_STEP;
     }
     for (int i = 0; i < QuakeChunks::KI_NUM_CHUNKS; ++i) {
         EXPECT_GE(firstFall[i], starts[i] - 1e-4f) << "chunk " << i;
-        EXPECT_LT(firstFall[i], starts[i] + K_STEP) << "chunk " << i;
+        EXPECT_LT(firstFall[i], starts[i] + K_QUAKE_CHUNKS_STEP) << "chunk " << i;
     }
     // 10 s in all: still drawn at 10 s, not after.
     while (mChunks.getTime() < QuakeChunks::KF_PLAY_TIME)
-        mChunks.Update(K_STEP);
+        mChunks.Update(K_QUAKE_CHUNKS_STEP);
     EXPECT_TRUE(mChunks.getIsPlaying());
-    mChunks.Update(K_STEP);
+    mChunks.Update(K_QUAKE_CHUNKS_STEP);
     EXPECT_FALSE(mChunks.getIsPlaying());
 }
 

@@ -21,8 +21,8 @@ using Microsoft::Xna::Framework::Vector3;
 using ZarvoLib::View;
 using ZarvoLib::WipeManager;
 
-constexpr int K_WIDTH = 640;
-constexpr int K_HEIGHT = 360;
+constexpr int K_SCREEN_WIPE_RENDER_WIDTH = 640;
+constexpr int K_SCREEN_WIPE_RENDER_HEIGHT = 360;
 // The rim in screen pixels: the layout's 640 x 360 half-axes at half scale.
 constexpr float KF_RIM_X = 320.0f;
 constexpr float KF_RIM_Y = 180.0f;
@@ -50,8 +50,8 @@ struct Changes {
 Changes Compare(const Platform::RgbaImage& before, const Platform::RgbaImage& after)
 {
     Changes changes;
-    for (int y = 0; y < K_HEIGHT; ++y)
-        for (int x = 0; x < K_WIDTH; ++x) {
+    for (int y = 0; y < K_SCREEN_WIPE_RENDER_HEIGHT; ++y)
+        for (int x = 0; x < K_SCREEN_WIPE_RENDER_WIDTH; ++x) {
             if (std::memcmp(after.Row(y) + x * 4, before.Row(y) + x * 4, 3) == 0)
                 continue;
             const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
@@ -69,7 +69,7 @@ Changes Compare(const Platform::RgbaImage& before, const Platform::RgbaImage& af
 
 TEST(ScreenWipeRender, TheCircleMasksTheDrawingToWhatItHasSwept)
 {
-    JunctionScene::Scene scene(K_WIDTH, K_HEIGHT);
+    JunctionScene::Scene scene(K_SCREEN_WIPE_RENDER_WIDTH, K_SCREEN_WIPE_RENDER_HEIGHT);
     ASSERT_TRUE(scene.IsReady()) << Platform::GLContext::GetError();
     const Platform::RgbaImage before = scene.Render();
 

@@ -18,17 +18,17 @@ using Vector3 = Microsoft::Xna::Framework::Vector3;
 using Color = SkidManager::Color;
 
 // Exact in binary, so times add up without rounding.
-constexpr float K_STEP = 0.25f;
+constexpr float K_SKID_MANAGER_STEP = 0.25f;
 
 class SkidManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { View::mfSimTimestep = View::mfGameTimestep = K_STEP; }
+    void SetUp() override { View::mfSimTimestep = View::mfGameTimestep = K_SKID_MANAGER_STEP; }
     void TearDown() override { View::mfSimTimestep = View::mfGameTimestep = 0.0f; }
 
     // Updates until the game and simulation clocks have run seconds.
     void Run(float seconds)
     {
-        for (int i = 0; i < static_cast<int>(seconds / K_STEP); ++i)
+        for (int i = 0; i < static_cast<int>(seconds / K_SKID_MANAGER_STEP); ++i)
             mSkids.Update();
     }
     // A skid fed with count points along y, spacing metres apart.
@@ -168,7 +168,7 @@ TEST_F(SkidManagerTest, APickedOrdinarySkidFadesOutInEightSecondsAndAPickedSnowS
     Run(4.0f);
     EXPECT_FLOAT_EQ(tyre->GetVisibleAlpha(), 0.1f);
     EXPECT_FLOAT_EQ(tyre->getVertex(5).Color.W, 0.1f);
-    Run(4.0f - K_STEP);
+    Run(4.0f - K_SKID_MANAGER_STEP);
     ASSERT_EQ(mSkids.getSkidCount(), 1);
     EXPECT_GT(tyre->GetVisibleAlpha(), 0.0f);
     mSkids.Update();

@@ -22,7 +22,7 @@ using ZarvoLib::CGtTexture;
 using ZarvoLib::SpriteManager3d;
 using Batch = SpriteManager3d::Batch;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected, const char* what)
+void SpriteManager3dExpectNear(const Vector3& actual, const Vector3& expected, const char* what)
 {
     EXPECT_NEAR(actual.X, expected.X, 1e-5f) << what;
     EXPECT_NEAR(actual.Y, expected.Y, 1e-5f) << what;
@@ -62,7 +62,7 @@ TEST(SpriteBatch, AQuadIsFourVerticesOfItsColourAndTwoTrianglesAfterTheOnesBefor
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(batch.mpVertices[i].TextureCoordinate.X, uvs[i].X) << i;
         EXPECT_EQ(batch.mpVertices[i].TextureCoordinate.Y, uvs[i].Y) << i;
-        ExpectNear(batch.mpVertices[i].Position, corners[i], "corner");
+        SpriteManager3dExpectNear(batch.mpVertices[i].Position, corners[i], "corner");
         EXPECT_FLOAT_EQ(batch.mpVertices[i].Color.X, 1.0f);
         EXPECT_FLOAT_EQ(batch.mpVertices[i].Color.Y, 0.2f);
         EXPECT_FLOAT_EQ(batch.mpVertices[i].Color.W, 0.4f);
@@ -100,10 +100,10 @@ TEST(SpriteBatch, AQuadFromCentreAndVectorsSpansThemOverTheCellAsItIsNow)
     own.batch.mpTexture = &cell;
     own.batch.AddQuad(Vector3(10, 20, 1), Vector3(4, 0, 0), Vector3(0, -2, 0), Color(255, 255, 255));
     const auto* v = own.batch.mpVertices;
-    ExpectNear(v[0].Position, Vector3(8, 19, 1), "a = centre + (down - right) / 2");
-    ExpectNear(v[1].Position, Vector3(8, 21, 1), "b = centre - (right + down) / 2");
-    ExpectNear(v[2].Position, Vector3(12, 19, 1), "c = centre + (right + down) / 2");
-    ExpectNear(v[3].Position, Vector3(12, 21, 1), "d = centre + (right - down) / 2");
+    SpriteManager3dExpectNear(v[0].Position, Vector3(8, 19, 1), "a = centre + (down - right) / 2");
+    SpriteManager3dExpectNear(v[1].Position, Vector3(8, 21, 1), "b = centre - (right + down) / 2");
+    SpriteManager3dExpectNear(v[2].Position, Vector3(12, 19, 1), "c = centre + (right + down) / 2");
+    SpriteManager3dExpectNear(v[3].Position, Vector3(12, 21, 1), "d = centre + (right - down) / 2");
     EXPECT_FLOAT_EQ(v[1].TextureCoordinate.X, 0.1f);
     EXPECT_FLOAT_EQ(v[1].TextureCoordinate.Y, 0.1f);
     EXPECT_FLOAT_EQ(v[2].TextureCoordinate.X, 0.3f);
@@ -202,8 +202,9 @@ TEST_F(SpriteManagerTest, CameraSpritesFaceTheCameraTurnedAboutItsForwardOnTheir
                              Color(255, 255, 255));
     const Batch& layer3 = mSprites.GetBatch(SpriteManager3d::E_BATCH_BLOB, 3);
     ASSERT_EQ(layer3.miQuadCount, 1);
-    ExpectNear(layer3.mpVertices[1].Position, Vector3(-2, 1, 0), "b: back along right and down");
-    ExpectNear(layer3.mpVertices[2].Position, Vector3(2, -1, 0), "c");
+    SpriteManager3dExpectNear(layer3.mpVertices[1].Position, Vector3(-2, 1, 0),
+                              "b: back along right and down");
+    SpriteManager3dExpectNear(layer3.mpVertices[2].Position, Vector3(2, -1, 0), "c");
 
     // A quarter turn about Forward: Right becomes Down.
     const float quarter = 3.14159265f / 2.0f;

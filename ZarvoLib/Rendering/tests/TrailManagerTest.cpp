@@ -15,7 +15,7 @@ using ZarvoLib::TrailId;
 using ZarvoLib::TrailManager;
 
 // Exact in binary, so times add up without rounding.
-constexpr float K_STEP = 0.25f;
+constexpr float K_TRAIL_MANAGER_STEP = 0.25f;
 
 Vector3 Centre(const Trail& trail, int section)
 {
@@ -98,13 +98,13 @@ TEST(TrailManager, AFadeOutLowersTheNewPeaksAndEndsFadedAfterHalfASecond)
     const TrailId id = trails.AddTrail(Color::getWhite());
     trails.AddTrailPoint(id, Vector3(0.0f, 0.0f, 0.0f), 1.0f);
     trails.FadeOutTrail(id);
-    trails.Update(K_STEP);
+    trails.Update(K_TRAIL_MANAGER_STEP);
     trails.FadeOutTrail(id);
     EXPECT_FLOAT_EQ(trails.Find(id)->GetFadeValue(), 0.33f) << "a second call does not restart it";
     trails.AddTrailPoint(id, Vector3(0.0f, 5.0f, 0.0f), 1.0f);
     EXPECT_FLOAT_EQ(trails.Find(id)->getPoint(2).mfPeak, 0.33f);
     EXPECT_FALSE(trails.IsTrailFaded(id));
-    trails.Update(K_STEP);
+    trails.Update(K_TRAIL_MANAGER_STEP);
     EXPECT_TRUE(trails.IsTrailFaded(id));
     trails.AddTrailPoint(id, Vector3(0.0f, 10.0f, 0.0f), 1.0f);
     EXPECT_EQ(trails.Find(id)->getPoint(4).mfPeak, 0.0f) << "new points no longer show";
@@ -128,15 +128,15 @@ TEST(TrailManager, AStoppedTrailIsErasedOnceAllItsVerticesHaveFaded)
     trails.StopTrail(stopped);
     trails.AddTrailPoint(stopped, Vector3(0.0f, 9.0f, 0.0f), 1.0f);
     EXPECT_EQ(trails.Find(stopped)->getVertexCount(), 4) << "a stopped trail ignores points";
-    trails.Update(K_STEP);
-    trails.Update(K_STEP);
-    trails.Update(K_STEP);
+    trails.Update(K_TRAIL_MANAGER_STEP);
+    trails.Update(K_TRAIL_MANAGER_STEP);
+    trails.Update(K_TRAIL_MANAGER_STEP);
     EXPECT_EQ(trails.getTrailCount(), 2);
-    trails.Update(K_STEP);
+    trails.Update(K_TRAIL_MANAGER_STEP);
     EXPECT_EQ(trails.getTrailCount(), 1);
     EXPECT_EQ(trails.Find(stopped), nullptr);
     for (int i = 0; i < 20; ++i)
-        trails.Update(K_STEP);
+        trails.Update(K_TRAIL_MANAGER_STEP);
     EXPECT_NE(trails.Find(taking), nullptr);
 }
 

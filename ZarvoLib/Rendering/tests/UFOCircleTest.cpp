@@ -12,7 +12,7 @@ namespace {
 using Microsoft::Xna::Framework::Vector3;
 using namespace ZarvoLib;
 
-constexpr float KF_STEP = 1.0f / 32.0f;
+constexpr float KF_UFO_CIRCLE_STEP = 1.0f / 32.0f;
 
 class UFOCircleTest : public ::testing::Test {
 protected:
@@ -20,7 +20,7 @@ protected:
     {
         mfSim = View::mfSimTimestep;
         mfGame = View::mfGameTimestep;
-        View::mfSimTimestep = View::mfGameTimestep = KF_STEP;
+        View::mfSimTimestep = View::mfGameTimestep = KF_UFO_CIRCLE_STEP;
         WorldScreen::mSpriteManager3d.LoadLevel();
     }
     void TearDown() override
@@ -84,7 +84,7 @@ TEST_F(UFOCircleTest, AtAngleZeroOnlyOneEmptySegmentIsAdded)
 
 TEST_F(UFOCircleTest, InSlowMotionTheSparklesSlowDownWhileTheCircleKeepsTheGameStep)
 {
-    View::mfSimTimestep = KF_STEP * 0.5f;
+    View::mfSimTimestep = KF_UFO_CIRCLE_STEP * 0.5f;
     UFOCircle circle;
     circle.Play();
     // A sparkle of 1 s starting at once, on an object at (10, 20).

@@ -54,7 +54,7 @@ Microsoft::Xna::Framework::Vector2 Heading(const Object* vehicle)
     return Microsoft::Xna::Framework::Vector2(at.X, at.Y);
 }
 
-Microsoft::Xna::Framework::Vector2 Flat(Microsoft::Xna::Framework::Vector3 v)
+Microsoft::Xna::Framework::Vector2 DriveInFlat(Microsoft::Xna::Framework::Vector3 v)
 {
     return Microsoft::Xna::Framework::Vector2(v.X, v.Y);
 }
@@ -93,7 +93,7 @@ bool DriveInTouchSplineManager::IsValidPoint(Vector3 point) const
     if (!player.getHasAVehicle())
         return false;
     Object* vehicle = CurrentVehicle(player);
-    const Vector2 offset = Flat(point) - Flat(vehicle->getPosition());
+    const Vector2 offset = DriveInFlat(point) - DriveInFlat(vehicle->getPosition());
     const float distance = offset.Length();
     if (distance < KF_MIN_TARGET_DISTANCE)
         return false;
@@ -156,7 +156,7 @@ float DriveInTouchSplineManager::GetDirectionAngleRelativeToPlayer() const
     if (PlayerVehicleCalls::Get().getIsLeaving(player.getCurrentPlayerVehicle()) ||
         position.Y > KF_NO_STEER_Y || (mTarget.X < 0.0f && mTarget.Y < 0.0f) || mbTargetReached)
         return 0.0f;
-    Vector2 t = Flat(mTarget) - Flat(position);
+    Vector2 t = DriveInFlat(mTarget) - DriveInFlat(position);
     const float length = t.Length();
     if (length <= 0.0f)
         return 0.0f;

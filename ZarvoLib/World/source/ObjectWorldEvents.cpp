@@ -42,7 +42,7 @@ constexpr float KF_BURN_RECOVERY = 3.0f;
 
 using Microsoft::Xna::Framework::Vector2;
 
-Vector2 Flat(const Microsoft::Xna::Framework::Vector3& v)
+Vector2 WorldEventFlat(const Microsoft::Xna::Framework::Vector3& v)
 {
     return {v.X, v.Y};
 }
@@ -80,7 +80,7 @@ void Object::UpdateUFO()
         return;
     if (FeatureQuery::Get().getIsUFOLanding()) {
         const Vector3 position = getPosition();
-        Vector2 direction = Flat(position) - Flat(FeatureQuery::Get().getUFOPosition());
+        Vector2 direction = WorldEventFlat(position) - WorldEventFlat(FeatureQuery::Get().getUFOPosition());
         const float d = direction.Length();
         if (d > KF_SMALLEST_DIRECTION)
             direction /= d;
@@ -101,7 +101,7 @@ void Object::UpdateTornadoForces(StepTime step)
     const Vector3 layer = FeatureQuery::Get().GetTornadoLayerPosition(&mId);
     const Vector3 position = getPosition();
 
-    Vector2 u = Flat(position) - Flat(tornado);
+    Vector2 u = WorldEventFlat(position) - WorldEventFlat(tornado);
     const float d = u.Length();
     if (d > KF_SMALLEST_DIRECTION)
         u /= d;
@@ -184,9 +184,9 @@ void Object::UpdateEffects(StepTime step)
     }
     const Vector3 position = getPosition();
     if (mpSmoke != nullptr)
-        mpSmoke->Update(Flat(position), false);
+        mpSmoke->Update(WorldEventFlat(position), false);
     if (mpLandingSmoke != nullptr) {
-        mpLandingSmoke->Update(Flat(position), true);
+        mpLandingSmoke->Update(WorldEventFlat(position), true);
         mfLandingSmokeAge += dt;
         if (mfLandingSmokeAge > mfLandingSmokeLifetime) {
             delete mpLandingSmoke;

@@ -37,7 +37,7 @@ const vystl::wstring TrafficManager::ksModelFolder = u"Vehicles\\Models\\";
 
 namespace {
 
-constexpr float KF_MONITOR_BUDGET = 50.0f;
+constexpr float KF_TRAFFIC_MANAGER_MONITOR_BUDGET = 50.0f;
 // Room for the vehicles a stage keeps at once, made as the stage starts: the traffic vehicles'
 // pool holds 64, so a vehicle spawned or set alight during play makes no heap call for its place
 // in the lists.
@@ -70,19 +70,20 @@ void TrafficManager::Construct()
     mfPreRollRemaining = 0.0f;
     if (mMonitorPage == -1) {
         mMonitorPage = HardwareInterface::AddPerformanceMonitorPage("Traffic Manager Update");
-        mPreRollMon = HardwareInterface::AddPerformanceMonitor("Preroll", mMonitorPage, KF_MONITOR_BUDGET);
-        mSpawnMon =
-            HardwareInterface::AddPerformanceMonitor("Spawn New Vehicles", mMonitorPage, KF_MONITOR_BUDGET);
-        mUpdateVehiclesMon =
-            HardwareInterface::AddPerformanceMonitor("Update Vehicles", mMonitorPage, KF_MONITOR_BUDGET);
-        mRemoveMon =
-            HardwareInterface::AddPerformanceMonitor("Remove Old Vehicles", mMonitorPage, KF_MONITOR_BUDGET);
-        mLastEscapeMon =
-            HardwareInterface::AddPerformanceMonitor("Last Vehicle Escape", mMonitorPage, KF_MONITOR_BUDGET);
-        mFailsafeMon =
-            HardwareInterface::AddPerformanceMonitor("Vehicle Failsafe", mMonitorPage, KF_MONITOR_BUDGET);
+        mPreRollMon = HardwareInterface::AddPerformanceMonitor("Preroll", mMonitorPage,
+                                                               KF_TRAFFIC_MANAGER_MONITOR_BUDGET);
+        mSpawnMon = HardwareInterface::AddPerformanceMonitor("Spawn New Vehicles", mMonitorPage,
+                                                             KF_TRAFFIC_MANAGER_MONITOR_BUDGET);
+        mUpdateVehiclesMon = HardwareInterface::AddPerformanceMonitor("Update Vehicles", mMonitorPage,
+                                                                      KF_TRAFFIC_MANAGER_MONITOR_BUDGET);
+        mRemoveMon = HardwareInterface::AddPerformanceMonitor("Remove Old Vehicles", mMonitorPage,
+                                                              KF_TRAFFIC_MANAGER_MONITOR_BUDGET);
+        mLastEscapeMon = HardwareInterface::AddPerformanceMonitor("Last Vehicle Escape", mMonitorPage,
+                                                                  KF_TRAFFIC_MANAGER_MONITOR_BUDGET);
+        mFailsafeMon = HardwareInterface::AddPerformanceMonitor("Vehicle Failsafe", mMonitorPage,
+                                                                KF_TRAFFIC_MANAGER_MONITOR_BUDGET);
         mExplodeMon = HardwareInterface::AddPerformanceMonitor("Vehicles About to Explode", mMonitorPage,
-                                                               KF_MONITOR_BUDGET);
+                                                               KF_TRAFFIC_MANAGER_MONITOR_BUDGET);
     }
 }
 

@@ -28,7 +28,7 @@ namespace {
 
 using namespace TrafficTest;
 
-constexpr float KF_TOLERANCE = 1e-4f;
+constexpr float KF_GOLD_AND_SPORTS_CAR_TOLERANCE = 1e-4f;
 
 // Stands in for the ambulance or pizza van feature: its music is on while it is active.
 class MusicFeature : public Feature {
@@ -115,7 +115,7 @@ protected:
     // Frames until the simulated time has moved on by the seconds.
     void Simulate(float seconds)
     {
-        for (float t = 0.0f; t < seconds - KF_TOLERANCE; t += mStepTime.mfSimTimestep)
+        for (float t = 0.0f; t < seconds - KF_GOLD_AND_SPORTS_CAR_TOLERANCE; t += mStepTime.mfSimTimestep)
             Frame();
     }
 
@@ -379,7 +379,7 @@ TEST_F(SpecialCarTest, TheJingleDucksTheGameAndFadesOnlyUnderOtherMusic)
         if (c.fadeAfter < 0.0f) {
             Simulate(3.0f);
             EXPECT_FALSE(mpGold->getIsJingleFaded());
-            EXPECT_NEAR(jingle->getVolume(), 1.0f, KF_TOLERANCE);
+            EXPECT_NEAR(jingle->getVolume(), 1.0f, KF_GOLD_AND_SPORTS_CAR_TOLERANCE);
             EXPECT_TRUE(mpGold->getIsDuckingNeeded()) << "ducked while it plays";
             EndSound(jingle);
             Frame();
@@ -395,11 +395,11 @@ TEST_F(SpecialCarTest, TheJingleDucksTheGameAndFadesOnlyUnderOtherMusic)
         EXPECT_TRUE(mpGold->getIsJingleFaded());
         EXPECT_FALSE(mpGold->getIsDuckingNeeded());
         Simulate(GoldCarManager::KF_JINGLE_FADE_TIME + KF_STEP);
-        EXPECT_NEAR(jingle->getVolume(), c.floor, KF_TOLERANCE);
+        EXPECT_NEAR(jingle->getVolume(), c.floor, KF_GOLD_AND_SPORTS_CAR_TOLERANCE);
         // The music ending brings nothing back: the fade is latched until the next gold car.
         c.mpMusic->mbOn = false;
         Simulate(0.5f);
-        EXPECT_NEAR(jingle->getVolume(), c.floor, KF_TOLERANCE);
+        EXPECT_NEAR(jingle->getVolume(), c.floor, KF_GOLD_AND_SPORTS_CAR_TOLERANCE);
         EXPECT_TRUE(mpGold->getIsJingleFaded());
     }
 }

@@ -11,7 +11,7 @@ namespace {
 
 using namespace SingleVehicleTest;
 
-constexpr float KF_TOLERANCE = 1e-4f;
+constexpr float KF_ICE_CREAM_VAN_FEATURE_TOLERANCE = 1e-4f;
 
 class IceCreamVanFeature : public SingleVehicleScene {
 protected:
@@ -52,7 +52,7 @@ TEST_F(IceCreamVanFeature, TheVanComesWithItsMusicFadingIn)
         Frame();
         simulated += mStepTime.mfSimTimestep;
     }
-    EXPECT_NEAR(simulated, IceCreamVanManager::KF_SPAWN_DELAY, KF_STEP + KF_TOLERANCE);
+    EXPECT_NEAR(simulated, IceCreamVanManager::KF_SPAWN_DELAY, KF_STEP + KF_ICE_CREAM_VAN_FEATURE_TOLERANCE);
     TrafficVehicle* van = Traffic().FindVehicle(&record.mId);
     ASSERT_NE(van, nullptr);
     EXPECT_NE(dynamic_cast<TrafficIceCreamVan*>(van), nullptr);
@@ -113,7 +113,8 @@ TEST_F(IceCreamVanFeature, TheBlastFreezesTheTrafficStrictlyWithinSixtyMetresFor
         latecomer->UpdateFreezing(mStepTime);
         simulated += mStepTime.mfSimTimestep;
     }
-    EXPECT_NEAR(simulated, IceCreamVanManager::KF_FREEZING_TRAFFIC_TIME, KF_STEP + KF_TOLERANCE);
+    EXPECT_NEAR(simulated, IceCreamVanManager::KF_FREEZING_TRAFFIC_TIME,
+                KF_STEP + KF_ICE_CREAM_VAN_FEATURE_TOLERANCE);
     latecomer->setPosition(last + Vector3(2.0f, 2.0f, 0.0f));
     for (int i = 0; i < 32; ++i) {
         FrameWith(vehicles);

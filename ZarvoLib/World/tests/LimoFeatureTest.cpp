@@ -13,7 +13,7 @@ namespace {
 
 using namespace SingleVehicleTest;
 
-constexpr float KF_TOLERANCE = 1e-4f;
+constexpr float KF_LIMO_FEATURE_TOLERANCE = 1e-4f;
 
 // The scene with the prop manager holding the stage, so that money bags have a list to live in.
 class LimoFeature : public SingleVehicleScene {
@@ -58,7 +58,7 @@ TEST_F(LimoFeature, TheMusicAndCrowdStartAFifthOfASecondAfterTheCallDuringTheMes
         game += mStepTime.mfGameTimestep;
         EXPECT_EQ(mStepTime.mfSimTimestep, 0.0f) << "the message holds the simulation";
     }
-    EXPECT_NEAR(game, LimoManager::KF_AUDIO_START_DELAY, KF_STEP + KF_TOLERANCE);
+    EXPECT_NEAR(game, LimoManager::KF_AUDIO_START_DELAY, KF_STEP + KF_LIMO_FEATURE_TOLERANCE);
     EXPECT_TRUE(Playing(Record().mpCallAudio, AudioDictionary::E_LIMO_MUSIC));
     EXPECT_TRUE(Playing(Limo().getCrowd(), AudioDictionary::E_LIMO_CROUD_CHEER));
     EXPECT_EQ(Limo().getShutter(), nullptr) << "no shutter while the simulation stands still";
@@ -92,7 +92,7 @@ TEST_F(LimoFeature, ALimousineThatStaysInThePlayAreaThrowsExactlyFourBags)
     ASSERT_EQ(thrownAt.size(), 4u);
     EXPECT_EQ(Limo().getMoneyBagsThrown(), LimoManager::KI_MAX_MONEY_BAGS);
     EXPECT_GT(thrownAt[3] - thrownAt[0], 4.5f);
-    EXPECT_LE(thrownAt[3] - thrownAt[0], 4.5f + 3.0f * KF_STEP + KF_TOLERANCE);
+    EXPECT_LE(thrownAt[3] - thrownAt[0], 4.5f + 3.0f * KF_STEP + KF_LIMO_FEATURE_TOLERANCE);
     for (size_t i = 1; i < thrownAt.size(); ++i)
         EXPECT_GT(thrownAt[i] - thrownAt[i - 1], LimoManager::KF_MONEY_BAG_INTERVAL);
 }

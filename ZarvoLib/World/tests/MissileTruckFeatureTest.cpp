@@ -18,7 +18,7 @@ namespace {
 
 using namespace SingleVehicleTest;
 
-constexpr float KF_TOLERANCE = 1e-4f;
+constexpr float KF_MISSILE_TRUCK_FEATURE_TOLERANCE = 1e-4f;
 
 class MissileTruckFeature : public SingleVehicleScene {
 protected:
@@ -82,7 +82,7 @@ TEST_F(MissileTruckFeature, TheTruckComesWithItsMusicFadingIn)
         Frame();
         simulated += mStepTime.mfSimTimestep;
     }
-    EXPECT_NEAR(simulated, MissileTruckManager::KF_SPAWN_DELAY, KF_STEP + KF_TOLERANCE);
+    EXPECT_NEAR(simulated, MissileTruckManager::KF_SPAWN_DELAY, KF_STEP + KF_MISSILE_TRUCK_FEATURE_TOLERANCE);
     TrafficVehicle* truck = Traffic().FindVehicle(&record.mId);
     ASSERT_NE(truck, nullptr);
     EXPECT_NE(dynamic_cast<TrafficMissileTruck*>(truck), nullptr);
@@ -115,8 +115,9 @@ TEST_F(MissileTruckFeature, TheTrucksExplosionLaunchesTheMissileAtTheTrafficOnSc
     EXPECT_EQ(missile.getType(), Object::E_TYPE_MISSILE);
     EXPECT_EQ((missile.getTarget() - target).Length(), 0.0f) << "the traffic on screen";
     EXPECT_EQ((missile.getPosition() - launch).Length(), 0.0f) << "from the truck";
-    EXPECT_NEAR(missile.getDirection().X, std::sin(heading), KF_TOLERANCE) << "the truck's heading";
-    EXPECT_NEAR(missile.getDirection().Y, -std::cos(heading), KF_TOLERANCE);
+    EXPECT_NEAR(missile.getDirection().X, std::sin(heading), KF_MISSILE_TRUCK_FEATURE_TOLERANCE)
+        << "the truck's heading";
+    EXPECT_NEAR(missile.getDirection().Y, -std::cos(heading), KF_MISSILE_TRUCK_FEATURE_TOLERANCE);
     EXPECT_FALSE(HasBubble(&MissileTruckManager::mTruckInfo.mId));
     EXPECT_EQ(VoiceOvers(AudioDictionary::E_VO_MISSILE_LOCK), 1);
     EXPECT_FLOAT_EQ(missile.getHeight(), Missile::KF_END_HEIGHT) << "at launch";
@@ -141,9 +142,9 @@ TEST_F(MissileTruckFeature, TheTrucksExplosionLaunchesTheMissileAtTheTrafficOnSc
         }
     }
     ASSERT_TRUE(missile.getHasImpacted());
-    EXPECT_NEAR(peakAt, flight * 0.5f, KF_STEP + KF_TOLERANCE);
+    EXPECT_NEAR(peakAt, flight * 0.5f, KF_STEP + KF_MISSILE_TRUCK_FEATURE_TOLERANCE);
     EXPECT_NEAR(peak, Missile::KF_PEAK_HEIGHT, slope * KF_STEP);
-    EXPECT_NEAR(simulated, flight, KF_STEP + KF_TOLERANCE) << "the flight's time";
+    EXPECT_NEAR(simulated, flight, KF_STEP + KF_MISSILE_TRUCK_FEATURE_TOLERANCE) << "the flight's time";
     EXPECT_FLOAT_EQ(missile.getHeight(), Missile::KF_END_HEIGHT) << "at the arrival";
 
     // The impact: the flight sound gone, the blast of radius 25 running from the missile, a static

@@ -17,7 +17,7 @@ using ZarvoLib::ObjectId;
 using Vector3 = Object::Vector3;
 
 // One frame of the stepped clock at full speed.
-constexpr ZarvoLib::StepTime K_FRAME = ZarvoLib::StepTime::AtFullSpeed(1.0f / 30.0f);
+constexpr ZarvoLib::StepTime K_OBJECT_FRAME = ZarvoLib::StepTime::AtFullSpeed(1.0f / 30.0f);
 
 class ObjectTest : public testing::Test {
 protected:
@@ -159,12 +159,12 @@ TEST_F(ObjectTest, HeightIsClampedAndSetsTheLayerDepth)
     BoxObject* object = Make();
     EXPECT_FLOAT_EQ(object->getLayerDepth(), 0.9f);
     object->setVerticalHeight(60.0f);
-    object->Update(K_FRAME);
+    object->Update(K_OBJECT_FRAME);
     EXPECT_FLOAT_EQ(object->getVerticalHeight(), 50.0f);
     EXPECT_FLOAT_EQ(object->getLayerDepth(), 0.1f);
     object->setVerticalHeight(0.0f);
     object->setVerticalVelocity(0.0f);
-    object->Update(K_FRAME);
+    object->Update(K_OBJECT_FRAME);
     EXPECT_FLOAT_EQ(object->getVerticalHeight(), 0.0f);
     EXPECT_FLOAT_EQ(object->getLayerDepth(), 0.9f);
 }
@@ -185,10 +185,10 @@ TEST_F(ObjectTest, HoleSinkingFallsOutAndUnloadsAfterTwoSeconds)
             continue;
         EXPECT_FLOAT_EQ(object->getVerticalVelocity(), -9.81f);
         for (int i = 0; i < 59; ++i)
-            object->Update(K_FRAME);
+            object->Update(K_OBJECT_FRAME);
         EXPECT_FALSE(object->getIsUnloaded());
-        object->Update(K_FRAME);
-        object->Update(K_FRAME);
+        object->Update(K_OBJECT_FRAME);
+        object->Update(K_OBJECT_FRAME);
         EXPECT_TRUE(object->getIsUnloaded());
     }
 }
@@ -199,11 +199,11 @@ TEST_F(ObjectTest, WaterSinkingSplashesAndPlaysTheSplashOnce)
     BoxObject* object = Make(Object::E_TYPE_VEHICLE);
     object->Sink(u"water_sunk_pool2");
     EXPECT_NE(object->getSplash(), nullptr);
-    object->Update(K_FRAME);
+    object->Update(K_OBJECT_FRAME);
     ZarvoLib::MixerInstance* sound = object->getSplashSound();
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(sound->getState(), 0);
-    object->Update(K_FRAME);
+    object->Update(K_OBJECT_FRAME);
     EXPECT_EQ(object->getSplashSound(), sound);
     object->Unsink();
     EXPECT_FALSE(object->getIsSunk());

@@ -33,7 +33,7 @@ namespace {
 using namespace TrafficTest;
 using AudioTest::AudioTestScope;
 
-constexpr float KF_TOLERANCE = 1e-4f;
+constexpr float KF_PIZZA_VAN_AMBULANCE_TOLERANCE = 1e-4f;
 
 constexpr AudioDictionary::EAudio KA_FEATURE_SOUNDS[] = {
     AudioDictionary::E_PIZZA_VAN_MUSIC,       AudioDictionary::E_AMBULANCE_ZUDAV,
@@ -240,8 +240,8 @@ TEST_F(PizzaVanAmbulanceTest, ThePizzaVansMusicFadesInAndTheVanComesThreeSeconds
     TrafficVehicle* van = RunUntilSpawned(*mpPizza, &spawnedAt);
     ASSERT_NE(van, nullptr);
     spawnedAt += 24 * KF_STEP;
-    EXPECT_GE(spawnedAt, PizzaVanManager::KF_SPAWN_DELAY - KF_TOLERANCE);
-    EXPECT_LT(spawnedAt, PizzaVanManager::KF_SPAWN_DELAY + KF_STEP + KF_TOLERANCE);
+    EXPECT_GE(spawnedAt, PizzaVanManager::KF_SPAWN_DELAY - KF_PIZZA_VAN_AMBULANCE_TOLERANCE);
+    EXPECT_LT(spawnedAt, PizzaVanManager::KF_SPAWN_DELAY + KF_STEP + KF_PIZZA_VAN_AMBULANCE_TOLERANCE);
     EXPECT_NE(dynamic_cast<TrafficPizzaVan*>(van), nullptr);
     EXPECT_EQ(van->getVehicleType(), PizzaVanManager::GetPizzaVanType());
     EXPECT_TRUE(HasBubble(van->getId()));
@@ -390,8 +390,8 @@ TEST_F(PizzaVanAmbulanceTest, TheAmbulancePlaysItsIntroItsMusicAndThenItsSiren)
         float spawnedAt = 0.0f;
         TrafficVehicle* ambulance = RunUntilSpawned(*mpAmbulance, &spawnedAt);
         ASSERT_NE(ambulance, nullptr);
-        EXPECT_GE(spawnedAt, c.delay - KF_TOLERANCE);
-        EXPECT_LT(spawnedAt, c.delay + KF_STEP + KF_TOLERANCE);
+        EXPECT_GE(spawnedAt, c.delay - KF_PIZZA_VAN_AMBULANCE_TOLERANCE);
+        EXPECT_LT(spawnedAt, c.delay + KF_STEP + KF_PIZZA_VAN_AMBULANCE_TOLERANCE);
         EXPECT_NE(dynamic_cast<TrafficAmbulance*>(ambulance), nullptr);
         for (int i = 0; i < Traffic().getCarCount(); ++i) {
             TrafficVehicle* other = Traffic().GetVehicle(i);
@@ -416,8 +416,8 @@ TEST_F(PizzaVanAmbulanceTest, TheAmbulancePlaysItsIntroItsMusicAndThenItsSiren)
             Frame();
             waited += mStepTime.mfSimTimestep;
         }
-        EXPECT_GE(waited, AmbulanceManager::KF_MUSIC_DELAY - KF_STEP - KF_TOLERANCE);
-        EXPECT_LE(waited, AmbulanceManager::KF_MUSIC_DELAY + KF_STEP + KF_TOLERANCE);
+        EXPECT_GE(waited, AmbulanceManager::KF_MUSIC_DELAY - KF_STEP - KF_PIZZA_VAN_AMBULANCE_TOLERANCE);
+        EXPECT_LE(waited, AmbulanceManager::KF_MUSIC_DELAY + KF_STEP + KF_PIZZA_VAN_AMBULANCE_TOLERANCE);
         EXPECT_TRUE(Playing(mpAmbulance->getMusic(), AudioDictionary::E_AMBULANCE_MUSIC));
         EXPECT_EQ(mpAmbulance->getSiren(), nullptr);
 

@@ -14,12 +14,12 @@ namespace {
 
 using namespace SingleVehicleTest;
 
-constexpr float KF_TOLERANCE = 1e-4f;
+constexpr float KF_SINGLE_VEHICLE_FEATURE_TOLERANCE = 1e-4f;
 
 using SingleVehicleFeature = SingleVehicleScene;
 
 // The record each feature calls its vehicle into.
-struct CallCase {
+struct SingleVehicleFeatureCallCase {
     const char16_t* key;
     const SpecialVehicleInfo* record;
     const char16_t* typeName;
@@ -27,7 +27,7 @@ struct CallCase {
     bool healthBubble;
 };
 
-const CallCase KA_CALL_CASES[] = {
+const SingleVehicleFeatureCallCase KA_CALL_CASES[] = {
     {u"gas", &GasTankManager::mGasTankerInfo, u"gas_tanker", 1.5f, false},
     {u"bulldozer", &BulldozerManager::mBulldozerInfo, u"bulldozer", 1.5f, true},
     {u"ice_cream", &FeatureManager::mIceCreamVanManager.getCallInfo(), u"truck_icecream", 2.2f, true},
@@ -39,7 +39,7 @@ const CallCase KA_CALL_CASES[] = {
 // feature shows one.
 TEST_F(SingleVehicleFeature, EachFeatureCallsItsVehicleWhichComesAfterItsDelay)
 {
-    for (const CallCase& c : KA_CALL_CASES) {
+    for (const SingleVehicleFeatureCallCase& c : KA_CALL_CASES) {
         SCOPED_TRACE(testing::PrintToString(std::u16string(c.key)));
         Traffic().RemoveTrafficWithinRadius(Vector3(), 1.0e6f, nullptr);
         FeatureManager::TriggerFeature(c.key);
@@ -60,8 +60,8 @@ TEST_F(SingleVehicleFeature, EachFeatureCallsItsVehicleWhichComesAfterItsDelay)
             }
         }
         EXPECT_EQ(spawns, 1);
-        EXPECT_GE(spawnedAt, c.delay - KF_TOLERANCE);
-        EXPECT_LT(spawnedAt, c.delay + KF_STEP + KF_TOLERANCE);
+        EXPECT_GE(spawnedAt, c.delay - KF_SINGLE_VEHICLE_FEATURE_TOLERANCE);
+        EXPECT_LT(spawnedAt, c.delay + KF_STEP + KF_SINGLE_VEHICLE_FEATURE_TOLERANCE);
         TrafficVehicle* vehicle = Traffic().FindVehicle(&c.record->mId);
         ASSERT_NE(vehicle, nullptr);
         EXPECT_EQ(vehicle->getVehicleType()->mName, vystl::wstring(c.typeName));
@@ -81,7 +81,7 @@ TEST_F(SingleVehicleFeature, ACallThatFindsNoLaneKeepsTheFeatureActiveForTwoSeco
         FeatureManager::TriggerFeature(key);
         Feature& feature = *FeatureManager::GetFeature(key);
         EXPECT_GE(feature.mfTimeSinceHUDMessage, 0.0f) << "the message was asked for";
-        EXPECT_NEAR(ActiveTime(feature), 2.0f, KF_STEP + KF_TOLERANCE);
+        EXPECT_NEAR(ActiveTime(feature), 2.0f, KF_STEP + KF_SINGLE_VEHICLE_FEATURE_TOLERANCE);
         HUDOverlay::ClearHUDMessages();
         SimSpeedManager::Reset();
     }
@@ -103,7 +103,8 @@ TEST_F(SingleVehicleFeature, AnExplodingGasTankerKeepsTheFeatureActiveForSixSeco
                                    E_BONUS_NONE);
     ASSERT_TRUE(gas.getIsActive()) << "a tanker the feature did not call";
     EXPECT_EQ(Results::maFeatureScores[E_BONUS_GAS_TANKER].miLevelScore, 1000);
-    EXPECT_NEAR(ActiveTime(gas), GasTankManager::KF_EXPLODED_TIME, KF_STEP + KF_TOLERANCE);
+    EXPECT_NEAR(ActiveTime(gas), GasTankManager::KF_EXPLODED_TIME,
+                KF_STEP + KF_SINGLE_VEHICLE_FEATURE_TOLERANCE);
     EXPECT_FALSE(gas.getShowFeatureScore()) << "no tanker on the road";
 }
 
@@ -120,7 +121,7 @@ TEST_F(SingleVehicleFeature, TheBulldozersMusicComesThreeSecondsAfterTheCallAndS
         Frame();
         game += mStepTime.mfGameTimestep;
     }
-    EXPECT_NEAR(game, BulldozerManager::KF_MUSIC_DELAY, KF_STEP + KF_TOLERANCE);
+    EXPECT_NEAR(game, BulldozerManager::KF_MUSIC_DELAY, KF_STEP + KF_SINGLE_VEHICLE_FEATURE_TOLERANCE);
     EXPECT_TRUE(Playing(record.mpCallAudio, AudioDictionary::E_BULLDOZER_MUSIC));
     EXPECT_FALSE(record.getHasSpawned()) << "the message still holds the simulation";
     TrafficVehicle* vehicle = RunUntilSpawned(record);
@@ -177,7 +178,7 @@ TEST_F(SingleVehicleFeature, ABulldozerCallWithNoLaneKeepsTheScratchAndMusicTime
     Feature& feature = *FeatureManager::GetFeature(u"bulldozer");
     EXPECT_GE(feature.mfTimeSinceHUDMessage, 0.0f);
     EXPECT_FLOAT_EQ(BulldozerManager::mBulldozerInfo.mfAudioDelay, 0.0f) << "a fresh record's";
-    EXPECT_NEAR(ActiveTime(feature), 2.0f, KF_STEP + KF_TOLERANCE);
+    EXPECT_NEAR(ActiveTime(feature), 2.0f, KF_STEP + KF_SINGLE_VEHICLE_FEATURE_TOLERANCE);
     EXPECT_EQ(Held(), mHeldBefore) << "no music";
 }
 

@@ -30,10 +30,10 @@ namespace Gfx = Microsoft::Xna::Framework::Graphics;
 
 // A step of exactly representable length, so that the 0.3 s delay and the 6.7 s fill fall
 // between steps: 0.3 s is 9.6 steps and 6.7 s is 214.4.
-constexpr float KF_STEP = 1.0f / 32.0f;
+constexpr float KF_SMASHBREAKER_STEP = 1.0f / 32.0f;
 // A step at full speed, and one in which only the game's clock runs.
-constexpr ZarvoLib::StepTime K_RUNNING = ZarvoLib::StepTime::AtFullSpeed(KF_STEP);
-constexpr ZarvoLib::StepTime K_PAUSED{0.0f, KF_STEP};
+constexpr ZarvoLib::StepTime K_RUNNING = ZarvoLib::StepTime::AtFullSpeed(KF_SMASHBREAKER_STEP);
+constexpr ZarvoLib::StepTime K_PAUSED{0.0f, KF_SMASHBREAKER_STEP};
 
 class SmashbreakerTest : public ::testing::Test {
 protected:
@@ -103,7 +103,7 @@ TEST_F(SmashbreakerTest, ChargingFillsFromEmptyIn6Point7SecondsAfterAThirdOfASec
         smashbreaker.Update(&mOwner, true, K_RUNNING);
     EXPECT_EQ(smashbreaker.getSmashbreakerPercentage(), full) << "no charging while usable";
     // The full time counts from the step that filled it.
-    EXPECT_NEAR(smashbreaker.getSmashbreakerFullTime(), 33.0f * KF_STEP, 1e-4f);
+    EXPECT_NEAR(smashbreaker.getSmashbreakerFullTime(), 33.0f * KF_SMASHBREAKER_STEP, 1e-4f);
     EXPECT_EQ(WorldScreen::mHUDOverlay.miSmashbreakerAvailable, 1);
 }
 

@@ -24,7 +24,7 @@ namespace {
 
 using namespace TrafficTest;
 
-constexpr float KF_TOLERANCE = 1e-4f;
+constexpr float KF_SPECIAL_VEHICLE_FEATURE_TOLERANCE = 1e-4f;
 
 // The junction opened in the arcade mode with an empty wave of traffic, a "truck_bank" type, the
 // bank van feature, and the prop manager holding the stage (so that money bags have a list to live
@@ -152,8 +152,8 @@ TEST_F(BankVanTest, TheVanSpawnsOnceAfterItsDelayAndZoomsOncePerLevel)
         }
     }
     EXPECT_EQ(spawns, 1);
-    EXPECT_GE(spawnedAt, 1.5f - KF_TOLERANCE);
-    EXPECT_LT(spawnedAt, 1.5f + KF_STEP + KF_TOLERANCE);
+    EXPECT_GE(spawnedAt, 1.5f - KF_SPECIAL_VEHICLE_FEATURE_TOLERANCE);
+    EXPECT_LT(spawnedAt, 1.5f + KF_STEP + KF_SPECIAL_VEHICLE_FEATURE_TOLERANCE);
     TrafficVehicle* van = Traffic().FindVehicle(&mpBank->getCallInfo().mId);
     ASSERT_NE(van, nullptr);
     EXPECT_NE(dynamic_cast<TrafficBankVan*>(van), nullptr);
@@ -162,8 +162,8 @@ TEST_F(BankVanTest, TheVanSpawnsOnceAfterItsDelayAndZoomsOncePerLevel)
     EXPECT_FALSE(mpBank->getIsZoomPending()) << "the zoom is over";
     // The zoom starts after more than 1 s of simulated time from the spawn; the simulation stands
     // still while it plays, until 4 s (the last 3 in game time) after the spawn.
-    EXPECT_GT(pauseStart - spawnedAt, 1.0f - KF_TOLERANCE);
-    EXPECT_LT(pauseStart - spawnedAt, 1.0f + 2.0f * KF_STEP + KF_TOLERANCE);
+    EXPECT_GT(pauseStart - spawnedAt, 1.0f - KF_SPECIAL_VEHICLE_FEATURE_TOLERANCE);
+    EXPECT_LT(pauseStart - spawnedAt, 1.0f + 2.0f * KF_STEP + KF_SPECIAL_VEHICLE_FEATURE_TOLERANCE);
     EXPECT_NEAR(static_cast<float>(pausedFrames) * KF_STEP, 3.0f, 2.0f * KF_STEP);
     EXPECT_FALSE(Paused(SimSpeedManager::E_SIM_SPEED_BANK_VAN_ZOOM));
     EXPECT_GE(mpBank->mfTimeSinceHUDMessage, 0.0f) << "the zoom showed the van's message";
@@ -259,7 +259,7 @@ TEST_F(BankVanTest, ABagShrinksInStepsAndGoesAfterTwentyAndAHalfSeconds)
         }
         EXPECT_EQ(bag->getModelIndex(), step.model);
         // Within one frame's share of the 0.2 s ramp.
-        EXPECT_NEAR(bag->GetDrawScale(), step.scale, KF_STEP / 0.2f + KF_TOLERANCE);
+        EXPECT_NEAR(bag->GetDrawScale(), step.scale, KF_STEP / 0.2f + KF_SPECIAL_VEHICLE_FEATURE_TOLERANCE);
         EXPECT_EQ(bag->getIsLanded(), step.landed);
     }
     auto live = [bag] {

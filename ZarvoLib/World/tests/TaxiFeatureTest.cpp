@@ -15,7 +15,7 @@ namespace {
 
 using namespace SingleVehicleTest;
 
-constexpr float KF_TOLERANCE = 1e-4f;
+constexpr float KF_TAXI_FEATURE_TOLERANCE = 1e-4f;
 
 class TaxiFeature : public SingleVehicleScene {
 protected:
@@ -48,7 +48,7 @@ TEST_F(TaxiFeature, TheFleetComesInTwoPairsOneSecondApart)
         Frame();
         simulated += mStepTime.mfSimTimestep;
     }
-    EXPECT_NEAR(simulated, 2.5f, KF_STEP + KF_TOLERANCE);
+    EXPECT_NEAR(simulated, 2.5f, KF_STEP + KF_TAXI_FEATURE_TOLERANCE);
     for (size_t i = 0; i < Fleet().size(); ++i) {
         SCOPED_TRACE(i);
         TrafficVehicle* taxi = Traffic().FindVehicle(&Fleet()[i]->mId);
@@ -71,7 +71,7 @@ TEST_F(TaxiFeature, TheFleetComesInTwoPairsOneSecondApart)
         Frame();
         linger += mStepTime.mfSimTimestep;
     }
-    EXPECT_NEAR(linger, TaxiManager::KF_SCORE_LINGER_TIME, KF_STEP + KF_TOLERANCE);
+    EXPECT_NEAR(linger, TaxiManager::KF_SCORE_LINGER_TIME, KF_STEP + KF_TAXI_FEATURE_TOLERANCE);
 }
 
 // On a stage of two roads the road lists wrap round: roads 0 and 2 are both road 0, so the first

@@ -405,16 +405,6 @@ namespace {
 
 using namespace zelk;
 
-std::vector<std::string> Drawn(uik::View& view)
-{
-    uik::DrawRecorder recorder;
-    view.drawHierarchy(recorder);
-    std::vector<std::string> drawn;
-    for (const uik::DrawCommand& command : recorder.commands())
-        drawn.push_back(uiTest::Describe(command));
-    return drawn;
-}
-
 class CellGoldenTest : public cellTest::CellTest { };
 
 TEST_F(CellGoldenTest, AnExpandedChallengeRowDrawsTheNameTheDateAfterItAndItsButtons)
@@ -435,7 +425,7 @@ TEST_F(CellGoldenTest, AnExpandedChallengeRowDrawsTheNameTheDateAfterItAndItsBut
         "text 130.992,35.7695 48.0156x18.4609 Ignore 15pt",
     };
     std::vector<std::string> texts;
-    for (const std::string& line : Drawn(*cell))
+    for (const std::string& line : uiTest::Drawn(*cell))
         if (line.rfind("text", 0) == 0)
             texts.push_back(line);
     EXPECT_EQ(texts, golden);
