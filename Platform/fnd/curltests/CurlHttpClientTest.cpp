@@ -86,6 +86,26 @@ TEST_F(CurlHttpClientTest, EveryMethodReachesTheServerWithItsHeadersAndBody)
     EXPECT_EQ(methods, (std::multiset<std::string>{"DELETE", "GET", "POST", "PUT"}));
 }
 
+TEST_F(CurlHttpClientTest, CurlsOwnMemoryComesFromItsPoolAndRepeatedRequestsCarveNoMore)
+{
+    fndTest::LoopbackServer::Reply reply;
+    reply.body = "{\"resultCode\":0}";
+    mServer.route("POST", "/br/events", reply);
+    fnd::MemoryPool::Figures afterRound[3];
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 2; ++i)
+            send("POST", mServer.url("/br/events"), "events=1", {{"VY-SELL-ID", "123"}});
+        turnUntil(size_t(2 * (round + 1)));
+        afterRound[round] = fnd::CurlHttpClient::libraryMemory();
+    }
+    ASSERT_EQ(mResults.size(), 6u);
+    for (const auto& result : mResults)
+        EXPECT_EQ(result.status, 200) << result.error;
+    EXPECT_GT(afterRound[0].mlCarved, 0u) << "curl's handles and buffers are the pool's";
+    EXPECT_EQ(afterRound[2].mlHeapBlocks, 0);
+    EXPECT_EQ(afterRound[2].mlCarved, afterRound[1].mlCarved) << "the blocks released are served again";
+}
+
 TEST_F(CurlHttpClientTest, NotFoundIsAStatusAndARefusedConnectionAFailure)
 {
     send("GET", mServer.url("/nothing"));

@@ -3,9 +3,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <curl/curl.h>
 #include <mutex>
 #include <vector>
+
+#include "fnd/MemoryPool.h"
 
 namespace fnd {
 namespace {
@@ -20,10 +23,54 @@ CURLM* Multi(void* multi)
     return static_cast<CURLM*>(multi);
 }
 
+// The memory libcurl's own work takes (its handles, buffers, connection cache and header lists),
+// taken once as the first client is made: a few transfers at once need well under a megabyte.
+// What the pool cannot serve goes to the heap.
+constexpr size_t K_CURL_MEMORY = 4 * 1024 * 1024;
+
+MemoryPool& CurlMemory()
+{
+    // Never destroyed: curl may still release blocks as the process ends.
+    static MemoryPool* const spPool = new MemoryPool(K_CURL_MEMORY);
+    return *spPool;
+}
+
+void* CurlAllocate(size_t size)
+{
+    return CurlMemory().allocate(size);
+}
+
+void CurlRelease(void* block)
+{
+    CurlMemory().release(block);
+}
+
+void* CurlResize(void* block, size_t size)
+{
+    return CurlMemory().resize(block, size);
+}
+
+char* CurlCopyText(const char* text)
+{
+    const size_t size = std::strlen(text) + 1;
+    auto* copy = static_cast<char*>(CurlMemory().allocate(size));
+    if (copy)
+        std::memcpy(copy, text, size);
+    return copy;
+}
+
+void* CurlAllocateZeroed(size_t count, size_t size)
+{
+    return CurlMemory().allocateZeroed(count, size);
+}
+
 void InitialiseOnce()
 {
     static std::once_flag sOnce;
-    std::call_once(sOnce, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(sOnce, [] {
+        curl_global_init_mem(CURL_GLOBAL_DEFAULT, CurlAllocate, CurlRelease, CurlResize, CurlCopyText,
+                             CurlAllocateZeroed);
+    });
 }
 
 size_t AppendBody(char* data, size_t size, size_t count, void* user)
@@ -95,6 +142,11 @@ size_t CurlHttpClient::appendHeader(char* data, size_t size, size_t count, void*
         headers.emplace_back(line.substr(0, colon), line.substr(start));
     }
     return size * count;
+}
+
+MemoryPool::Figures CurlHttpClient::libraryMemory()
+{
+    return CurlMemory().figures();
 }
 
 CurlHttpClient::CurlHttpClient(RunLoop& loop) : mLoop(loop)

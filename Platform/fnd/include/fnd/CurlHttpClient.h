@@ -5,13 +5,16 @@
 // with the system's certificate authorities, or only with those of a file the owner names; only
 // http and https are allowed, redirects are not followed, and each request carries its own
 // time-out (one that stops at the header runs on the loop's clock). A response's header is told
-// in the pump that reads its end, before any result of that pump. Main thread only.
+// in the pump that reads its end, before any result of that pump. Main thread only. Curl's own
+// memory comes from a pool taken as the first client is made (fnd/MemoryPool.h), so a transfer
+// makes no heap call inside the library.
 
 #include <map>
 #include <memory>
 #include <string>
 
 #include "fnd/HttpClient.h"
+#include "fnd/MemoryPool.h"
 #include "fnd/RunLoop.h"
 
 namespace fnd {
@@ -35,6 +38,9 @@ public:
     // The requests started from now on trust only the certificate authorities of this PEM file,
     // not the system's; an empty path gives the system's back.
     void setTrustedAuthorities(std::string pemFile) { mTrustedAuthorities = std::move(pemFile); }
+    // The figures of the pool curl's own memory comes from (what it took, carved and holds, and
+    // the asks it sent to the heap).
+    static MemoryPool::Figures libraryMemory();
 
 private:
     struct Transfer;

@@ -17,6 +17,7 @@
 #include "fnd/Json.h"
 #include "Platform/Utf8.h"
 #include "zelkcore/CoreSdk.h"
+#include "zelkcore/SqliteMemory.h"
 #include "zelkengine/CoreController.h"
 
 namespace zelk {
@@ -141,6 +142,7 @@ bool TrackingStore::open()
 {
     if (mpDb)
         return true;
+    serveSqliteMemory();
     createDb();
     if (sqlite3_open_v2(mPath.c_str(), &mpDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         mLog(std::string("Error while opening Database: '") + (mpDb ? sqlite3_errmsg(mpDb) : "no memory") +
@@ -187,6 +189,7 @@ sqlite3_stmt* TrackingStore::kept(sqlite3_stmt*& slot, const char* sql)
 
 bool TrackingStore::createFromSchema(const std::string& path)
 {
+    serveSqliteMemory();
     sqlite3* db = nullptr;
     const bool made = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                       nullptr) == SQLITE_OK &&

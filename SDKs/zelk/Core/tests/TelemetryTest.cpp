@@ -9,6 +9,7 @@
 #include "CoreFixture.h"
 #include "fnd/Conversions.h"
 #include "fnd/Json.h"
+#include "zelkcore/SqliteMemory.h"
 #include "zelkengine/CoreController.h"
 
 namespace {
@@ -391,6 +392,33 @@ TEST(TrackingStore, DisabledTypesLeaveTheTableAndATemplateIsCopied)
     missing.insertEvents({fnd::Dictionary{{"eventType", "1"}}});
     EXPECT_EQ(missing.count(), 0);
     EXPECT_TRUE(missing.selectEvents(5).empty());
+}
+
+TEST(TrackingStore, SqlitesOwnMemoryComesFromItsPoolAndARepeatedFlushCarvesNoMore)
+{
+    TestSupport::TempDir folder;
+    zelk::TrackingStore store(folder / "pooled.sqlite", "", [](const std::string&) {});
+    ASSERT_TRUE(store.open());
+    ASSERT_TRUE(zelk::serveSqliteMemory()) << "SQLite takes the pool before its first use";
+    fnd::MemoryPool::Figures afterRound[3];
+    for (int round = 0; round < 3; ++round) {
+        std::vector<fnd::Dictionary> events;
+        for (int i = 0; i < 150; ++i)
+            events.push_back(fnd::Dictionary{{"eventType", std::to_string(i % 7)},
+                                             {"session", std::string(1, char('a' + i % 3))},
+                                             {"step", std::to_string(i)},
+                                             {"eventValue01", std::string(size_t(20 + i % 40), 'v')}});
+        store.insertEvents(events);
+        // The batch's sort and its integer columns read as text are SQLite's own work.
+        int visited = store.visitEvents(200, [](const zelk::TrackingStore::EventTexts&) {});
+        EXPECT_EQ(visited, 150);
+        store.deleteEvents(150);
+        afterRound[round] = zelk::sqliteMemory();
+    }
+    EXPECT_EQ(store.count(), 0);
+    EXPECT_GT(afterRound[0].mlCarved, 0u);
+    EXPECT_EQ(afterRound[2].mlHeapBlocks, 0);
+    EXPECT_EQ(afterRound[2].mlCarved, afterRound[1].mlCarved) << "the blocks released are served again";
 }
 
 } // namespace
