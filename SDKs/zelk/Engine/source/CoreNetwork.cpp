@@ -123,8 +123,11 @@ std::string addAppVersionToURL(const std::string& url, const std::vector<std::st
     for (const std::string& address : serverAddresses)
         if (!address.empty() && url.find(address) != std::string::npos)
             ours = true;
-    if (!ours)
-        return url;
+    return ours ? decorateUrl(url, appVersion, langCode) : url;
+}
+
+std::string decorateUrl(const std::string& url, const std::string& appVersion, const std::string& langCode)
+{
     const std::optional<fnd::Url> parsed = fnd::Url::parse(url);
     const std::string query = parsed ? parsed->query() : std::string();
     const std::string fragment = parsed ? parsed->fragment() : std::string();
@@ -170,8 +173,9 @@ bool CoreNetwork::start(const std::string& url, const std::string& method, const
                         const fnd::Bytes* body)
 {
     const EngineIdentity& identity = mEngine.identity();
-    const std::string decorated = addAppVersionToURL(url, mEngine.servers().decoratedAddresses(),
-                                                     identity.appVersion, identity.langCode);
+    // The servers' addresses are looked for where they are kept, not gathered into a list.
+    const std::string decorated =
+        mEngine.servers().decorates(url) ? decorateUrl(url, identity.appVersion, identity.langCode) : url;
     fnd::HttpRequest request;
     request.method = method;
     request.url = escapeUrl(decorated);

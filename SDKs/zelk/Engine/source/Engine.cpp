@@ -9,15 +9,33 @@ namespace zelk {
 
 Module::~Module() = default;
 
+namespace {
+
+// The roles of the servers whose URLs carry the version and language, in their order.
+constexpr const char* K_DECORATED_ROLES[] = {"product", "drm",    "m2u",     "tracking",
+                                             "user",    "brisel", "director"};
+
+} // namespace
+
 std::vector<std::string> ServerAddresses::decoratedAddresses() const
 {
     std::vector<std::string> addresses;
-    for (const char* role : {"product", "drm", "m2u", "tracking", "user", "brisel", "director"}) {
+    for (const char* role : K_DECORATED_ROLES) {
         const auto it = current.find(role);
         if (it != current.end() && !it->second.empty())
             addresses.push_back(it->second);
     }
     return addresses;
+}
+
+bool ServerAddresses::decorates(std::string_view url) const
+{
+    for (const char* role : K_DECORATED_ROLES) {
+        const auto it = current.find(role);
+        if (it != current.end() && !it->second.empty() && url.find(it->second) != std::string_view::npos)
+            return true;
+    }
+    return false;
 }
 
 Engine::Engine(fnd::RunLoop& loop, fnd::HttpClient& http)

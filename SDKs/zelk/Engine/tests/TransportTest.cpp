@@ -68,6 +68,15 @@ TEST(AppVersionUrlTest, PutsVersionAndLanguageFirstInTheQueryOfTheSdksOwnServers
         EXPECT_EQ(addAppVersionToURL(server + "/a?b=1", seven, "V", "L"),
                   server + "/a?appVer=V&appLang=L&b=1");
     EXPECT_EQ(addAppVersionToURL("https://cipgl.test/a", seven, "V", "L"), "https://cipgl.test/a");
+    // Looked for in place, the same seven decide, and a decorated URL is decorated the same way.
+    addresses.current["user"] = "";
+    for (const char* url :
+         {"https://product.test/a?b=1", "https://director.test/x#f", "https://cipgl.test/a",
+          "https://geo.test/locate", "https://user.test/a", "http://h/?u=https://drm.test"}) {
+        const std::string listed = addAppVersionToURL(url, addresses.decoratedAddresses(), "V", "L");
+        EXPECT_EQ(addresses.decorates(url), listed != url) << url;
+        EXPECT_EQ(addresses.decorates(url) ? decorateUrl(url, "V", "L") : url, listed) << url;
+    }
     EXPECT_EQ(escapeUrl("http://h/a b?x=\"1\"&y=é"), "http://h/a%20b?x=%221%22&y=%C3%A9");
 }
 

@@ -66,6 +66,8 @@ private:
 // of the server addresses (a plain substring search); any other URL is returned unchanged.
 std::string addAppVersionToURL(const std::string& url, const std::vector<std::string>& serverAddresses,
                                const std::string& appVersion, const std::string& langCode);
+// The same for a URL already known to be one of the servers': the parameters are always added.
+std::string decorateUrl(const std::string& url, const std::string& appVersion, const std::string& langCode);
 
 // Every byte that a URL may not hold (blanks, controls, bytes above 0x7E, and characters outside
 // the URL's reserved and unreserved sets) as "%XX"; the URL's own separators and escapes stay.

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fnd/Device.h"
@@ -109,6 +110,9 @@ struct ServerAddresses {
     // The seven servers whose URLs carry the application's version and language, in the order
     // they are looked for: product, drm, m2u, tracking, user, brisel, director.
     std::vector<std::string> decoratedAddresses() const;
+    // Whether the URL holds one of those seven addresses (a plain substring search, as
+    // addAppVersionToURL makes over decoratedAddresses()); nothing is copied.
+    bool decorates(std::string_view url) const;
 };
 
 // What the SDK's other parts answer for the engine.
