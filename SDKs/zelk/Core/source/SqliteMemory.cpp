@@ -1,4 +1,4 @@
-#include "zelkcore/SqliteMemory.h"
+#include "SqliteMemory.h"
 
 #include <sqlite3.h>
 

@@ -17,7 +17,7 @@
 #include "fnd/Json.h"
 #include "Platform/Utf8.h"
 #include "zelkcore/CoreSdk.h"
-#include "zelkcore/SqliteMemory.h"
+#include "SqliteMemory.h"
 #include "zelkengine/CoreController.h"
 
 namespace zelk {

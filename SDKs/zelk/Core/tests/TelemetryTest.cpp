@@ -9,7 +9,7 @@
 #include "CoreFixture.h"
 #include "fnd/Conversions.h"
 #include "fnd/Json.h"
-#include "zelkcore/SqliteMemory.h"
+#include "SqliteMemory.h"
 #include "zelkengine/CoreController.h"
 
 namespace {
