@@ -288,7 +288,7 @@ bool CoreController::sendQueuedRequest(const RequestRecord& request)
         mbRequestInPending = true;
     auto transfer = std::make_unique<CoreNetwork>(mEngine, request.currState, requestId, request.moduleId,
                                                   request.moduleState);
-    mEngine.debugLog().print("sendRequest::Request Id: " + std::to_string(requestId));
+    mEngine.debugLog().printJoined({"sendRequest::Request Id: ", DecimalText(requestId).view()});
     CoreNetwork& network = *transfer;
     // Kept before it starts: a connection that cannot be made queues its error record at once.
     mNetworkObjs[requestId] = std::move(transfer);
@@ -307,7 +307,7 @@ bool CoreController::sendQueuedResponse(const ResponseRecord& response)
     mbResponseInPending = true;
     const DebugLog& log = mEngine.debugLog();
     log.print("*************************Processing Response: Begin********************");
-    log.print("REQUEST ID: " + std::to_string(response.requestId));
+    log.printJoined({"REQUEST ID: ", DecimalText(response.requestId).view()});
     if (response.error) {
         mEngine.networkErrorCallback(response.state, response.requestId, response.moduleId,
                                      response.moduleState);

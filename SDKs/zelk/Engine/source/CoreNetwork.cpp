@@ -185,18 +185,19 @@ bool CoreNetwork::start(const std::string& url, const std::string& method, const
 
     const DebugLog& log = mEngine.debugLog();
     log.print("*************************Sending Request: Begin********************");
-    log.print("REQUEST ID: " + std::to_string(miRequestId));
-    log.print("URL: " + decorated);
-    log.print("TYPE: " + method);
+    log.printJoined({"REQUEST ID: ", DecimalText(miRequestId).view()});
+    log.printJoined({"URL: ", decorated});
+    log.printJoined({"TYPE: ", method});
     log.print("HEADERS: ");
     for (const auto& [name, value] : headers) {
         SetHeader(request.headers, name, value);
-        log.print("KEY: " + name +
-                  " :: VALUE: " + (isSecretHeader(name) ? std::string("<redacted>") : value));
+        log.printJoined(
+            {"KEY: ", name, " :: VALUE: ", isSecretHeader(name) ? std::string_view("<redacted>") : value});
     }
     if (body) {
         request.body = *body;
-        log.print("BODY: " + std::string(body->begin(), body->end()));
+        log.printJoined(
+            {"BODY: ", std::string_view(reinterpret_cast<const char*>(body->data()), body->size())});
     }
     log.print("*************************Sending Request: End********************");
 
@@ -236,9 +237,9 @@ void CoreNetwork::headerReceived(int status)
     if (!mbRunning || mbHeaderReceived)
         return;
     mbHeaderReceived = true;
-    mEngine.debugLog().print("Request ID: " + std::to_string(miRequestId));
+    mEngine.debugLog().printJoined({"Request ID: ", DecimalText(miRequestId).view()});
     miStatusCode = status;
-    mEngine.debugLog().print("Response Status Code: " + std::to_string(miStatusCode));
+    mEngine.debugLog().printJoined({"Response Status Code: ", DecimalText(miStatusCode).view()});
     mEngine.controller().setReceivedResponse(true);
 }
 
@@ -270,11 +271,11 @@ void CoreNetwork::handleConnectionError(const std::string& description, const st
                                         const std::string& failure)
 {
     const DebugLog& log = mEngine.debugLog();
-    log.warn("WARNING!!!! Connection Error. REQUEST ID: " + std::to_string(miRequestId) +
-             " - Please check network settings and server address.");
-    log.warn("WARNING!!!! Connection Error. Description: " + description + " ");
-    log.warn("WARNING!!!! Connection Error. Domain: " + domain + " ");
-    log.warn("WARNING!!!! Connection Error. Failure: " + failure + " ");
+    log.warnJoined({"WARNING!!!! Connection Error. REQUEST ID: ", DecimalText(miRequestId).view(),
+                    " - Please check network settings and server address."});
+    log.warnJoined({"WARNING!!!! Connection Error. Description: ", description, " "});
+    log.warnJoined({"WARNING!!!! Connection Error. Domain: ", domain, " "});
+    log.warnJoined({"WARNING!!!! Connection Error. Failure: ", failure, " "});
     mEngine.controller().setReceivedResponse(true);
     ResponseRecord record{miNetworkState, miRequestId, miModuleId, miModuleState, "", true};
     mEngine.controller().responseQ().push_back(std::move(record));

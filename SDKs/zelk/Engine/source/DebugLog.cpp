@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 
 namespace zelk {
@@ -82,7 +83,14 @@ size_t ValueEnd(std::string_view text, size_t i, bool* quoted)
 
 } // namespace
 
-DebugLog::DebugLog() = default;
+// Room for the longest usual lines (a request's URL, a header); a longer one grows it once.
+constexpr size_t K_LINE_ROOM = 1024;
+
+DebugLog::DebugLog()
+{
+    mJoined.reserve(K_LINE_ROOM);
+    mRedacted.reserve(K_LINE_ROOM);
+}
 
 void DebugLog::setSink(Sink sink)
 {
@@ -97,11 +105,43 @@ void DebugLog::print(std::string_view line) const
 
 void DebugLog::warn(std::string_view line) const
 {
-    const std::string text = redactSecrets(line);
+    if (mbWriting) {
+        const std::string text = redactSecrets(line);
+        if (mSink)
+            mSink(text);
+        else
+            std::fprintf(stderr, "%s\n", text.c_str());
+        return;
+    }
+    mRedacted.clear();
+    appendRedacted(line, mRedacted);
+    mbWriting = true;
     if (mSink)
-        mSink(text);
+        mSink(mRedacted);
     else
-        std::fprintf(stderr, "%s\n", text.c_str());
+        std::fprintf(stderr, "%s\n", mRedacted.c_str());
+    mbWriting = false;
+}
+
+void DebugLog::printJoined(std::initializer_list<std::string_view> pieces) const
+{
+    if (mbEnabled)
+        warnJoined(pieces);
+}
+
+void DebugLog::warnJoined(std::initializer_list<std::string_view> pieces) const
+{
+    std::string apart;
+    std::string& line = mbWriting ? apart : mJoined;
+    line.clear();
+    for (std::string_view piece : pieces)
+        line += piece;
+    warn(line);
+}
+
+DecimalText::DecimalText(long long value)
+{
+    miLength = size_t(std::to_chars(maDigits, maDigits + sizeof maDigits, value).ptr - maDigits);
 }
 
 bool isSecretHeader(std::string_view name)
@@ -116,6 +156,12 @@ std::string redactSecrets(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
+    appendRedacted(text, out);
+    return out;
+}
+
+void appendRedacted(std::string_view text, std::string& out)
+{
     size_t i = 0;
     while (i < text.size()) {
         const size_t keyLength = SecretKeyAt(text, i);
@@ -146,7 +192,6 @@ std::string redactSecrets(std::string_view text)
             out += '"';
         i = end;
     }
-    return out;
 }
 
 } // namespace zelk

@@ -142,6 +142,27 @@ TEST(DebugLogTest, IsOffByDefaultAndRedactsSecrets)
     EXPECT_EQ(lines[1], "plain warning");
 }
 
+TEST(DebugLogTest, JoinedLinesAreRedactedAndALineWrittenFromTheSinkKeepsBoth)
+{
+    std::vector<std::string> lines;
+    DebugLog log;
+    log.setSink([&](const std::string& line) {
+        // A sink that writes a line of its own while it is given one.
+        if (line.rfind("first", 0) == 0)
+            log.warnJoined({"from the sink: ", "token=", "s"});
+        lines.push_back(line);
+    });
+    log.printJoined({"off: ", "password=p"});
+    EXPECT_TRUE(lines.empty());
+    log.warnJoined({"first ", DecimalText(-42).view(), " ", std::string(1200, 'x'), " password=p"});
+    log.setEnabled(true);
+    log.printJoined({"id ", DecimalText(9007199254740993LL).view(), "&authToken=", "t&b=1"});
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "from the sink: token=<redacted>");
+    EXPECT_EQ(lines[1], "first -42 " + std::string(1200, 'x') + " password=<redacted>");
+    EXPECT_EQ(lines[2], "id 9007199254740993&authToken=<redacted>&b=1");
+}
+
 TEST(DebugLogTest, RedactsEverySecretKeyInQueriesFormsJsonAndDescriptions)
 {
     struct Case {

@@ -364,5 +364,65 @@ TEST_F(TransportTest, TheDebugLogShowsRequestsWithCredentialsRedacted)
     EXPECT_NE(all.find("authToken=<redacted>&uid=4"), std::string::npos) << all;
 }
 
+TEST_F(TransportTest, TheLogOfASentRequestAndOfItsConnectionErrorLineByLine)
+{
+    std::vector<std::string> lines;
+    harness().mEngine.debugLog().setSink([&](const std::string& line) { lines.push_back(line); });
+    harness().start();
+    harness().mEngine.hooks().buildRequest = [](int state, int requestId, int) {
+        RequestRecord record;
+        record.url = std::string(K_SERVER) + "/br/events?token=T1&x=a b";
+        record.currState = state;
+        record.requestId = requestId;
+        record.requestType = "POST";
+        record.requestHeaders = {{"AuthToken", "T2"}, {"Content-Type", "application/x-www-form-urlencoded"}};
+        const std::string body = "events=%5B%5D&authToken=T3";
+        record.postData.assign(body.begin(), body.end());
+        return std::optional<RequestRecord>(record);
+    };
+    // A query the URL reader refuses (the blank) takes the version and language at its end.
+    http().scriptFailure("POST",
+                         std::string(K_SERVER) + "/br/events?token=T1&x=a%20b&appVer=1.2.3&appLang=en&",
+                         "Could not connect");
+    // With the log off, only the warnings of the failure are written.
+    harness().queue(22);
+    harness().mLoop.advance(0.4);
+    harness().mEngine.debugLog().setEnabled(true);
+    const int id = harness().queue(22);
+    harness().mLoop.advance(0.4);
+    const std::string ids[2] = {std::to_string(id - 1), std::to_string(id)};
+    std::vector<std::string> expected;
+    for (int i = 0; i < 2; ++i) {
+        if (i == 1)
+            expected.insert(expected.end(),
+                            {"*************************Sending Request: Begin********************",
+                             "REQUEST ID: " + ids[i],
+                             "URL: " + std::string(K_SERVER) +
+                                 "/br/events?token=<redacted>&x=a b&appVer=1.2.3&appLang=en&",
+                             "TYPE: POST", "HEADERS: ", "KEY: AuthToken :: VALUE: <redacted>",
+                             "KEY: Content-Type :: VALUE: application/x-www-form-urlencoded",
+                             "BODY: events=%5B%5D&authToken=<redacted>",
+                             "*************************Sending Request: End********************"});
+        expected.insert(expected.end(), {"WARNING!!!! Connection Error. REQUEST ID: " + ids[i] +
+                                             " - Please check network settings and server address.",
+                                         "WARNING!!!! Connection Error. Description: Could not connect ",
+                                         "WARNING!!!! Connection Error. Domain: connection ",
+                                         "WARNING!!!! Connection Error. Failure:  "});
+        if (i == 1)
+            expected.insert(expected.end(),
+                            {"*************************Processing Response: Begin********************",
+                             "REQUEST ID: " + ids[i],
+                             "*************************Processing Response: End********************"});
+    }
+    std::vector<std::string> written;
+    for (const std::string& line : lines)
+        if (line.rfind("WARNING!!!! Connection Error.", 0) == 0 || line.rfind("*****", 0) == 0 ||
+            line.rfind("REQUEST ID: ", 0) == 0 || line.rfind("URL: ", 0) == 0 ||
+            line.rfind("TYPE: ", 0) == 0 || line.rfind("HEADERS: ", 0) == 0 || line.rfind("KEY: ", 0) == 0 ||
+            line.rfind("BODY: ", 0) == 0)
+            written.push_back(line);
+    EXPECT_EQ(written, expected);
+}
+
 } // namespace
 } // namespace zelk
