@@ -48,42 +48,41 @@ bool IsWellFormed(std::string_view text)
 
 } // namespace
 
-std::optional<Url> Url::parse(std::string_view text)
+bool splitUrl(std::string_view text, UrlParts& parts)
 {
+    parts = UrlParts();
     if (!IsWellFormed(text))
-        return std::nullopt;
+        return false;
     const size_t colon = text.find(':');
     if (colon == std::string_view::npos || colon == 0 || !IsAlpha(text[0]))
-        return std::nullopt;
+        return false;
     for (size_t i = 1; i < colon; ++i) {
         const char c = text[i];
         if (!IsAlpha(c) && !IsDigit(c) && c != '+' && c != '-' && c != '.')
-            return std::nullopt;
+            return false;
     }
-    Url url;
-    url.mText = std::string(text);
-    url.mScheme = Lower(text.substr(0, colon));
+    parts.scheme = text.substr(0, colon);
     std::string_view rest = text.substr(colon + 1);
 
     const size_t hash = rest.find('#');
     if (hash != std::string_view::npos) {
-        url.mFragment = std::string(rest.substr(hash + 1));
+        parts.fragment = rest.substr(hash + 1);
         rest = rest.substr(0, hash);
     }
     const size_t question = rest.find('?');
     if (question != std::string_view::npos) {
-        url.mQuery = std::string(rest.substr(question + 1));
+        parts.query = rest.substr(question + 1);
         rest = rest.substr(0, question);
     }
     if (rest.substr(0, 2) == "//") {
-        url.mbAuthority = true;
+        parts.hasAuthority = true;
         rest.remove_prefix(2);
         const size_t slash = rest.find('/');
         std::string_view authority = rest.substr(0, slash);
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash);
         const size_t at = authority.rfind('@');
         if (at != std::string_view::npos) {
-            url.mUser = std::string(authority.substr(0, at));
+            parts.user = authority.substr(0, at);
             authority.remove_prefix(at + 1);
         }
         std::string_view host = authority;
@@ -91,30 +90,50 @@ std::optional<Url> Url::parse(std::string_view text)
         if (!authority.empty() && authority[0] == '[') {
             const size_t close = authority.find(']');
             if (close == std::string_view::npos)
-                return std::nullopt;
+                return false;
             host = authority.substr(0, close + 1);
             const std::string_view after = authority.substr(close + 1);
             if (!after.empty() && after[0] != ':')
-                return std::nullopt;
+                return false;
             if (!after.empty())
                 port = after.substr(1);
         } else if (const size_t portColon = authority.rfind(':'); portColon != std::string_view::npos) {
             host = authority.substr(0, portColon);
             port = authority.substr(portColon + 1);
             if (port.empty())
-                return std::nullopt;
+                return false;
         }
         if (!port.empty()) {
             if (port.size() > 5 || !std::all_of(port.begin(), port.end(), IsDigit))
-                return std::nullopt;
-            const int number = std::stoi(std::string(port));
+                return false;
+            int number = 0;
+            for (const char digit : port)
+                number = number * 10 + (digit - '0');
             if (number > 65535)
-                return std::nullopt;
-            url.mPort = uint16_t(number);
+                return false;
+            parts.port = uint16_t(number);
         }
-        url.mHost = Lower(host);
+        parts.host = host;
     }
-    url.mPath = std::string(rest);
+    parts.path = rest;
+    return true;
+}
+
+std::optional<Url> Url::parse(std::string_view text)
+{
+    UrlParts parts;
+    if (!splitUrl(text, parts))
+        return std::nullopt;
+    Url url;
+    url.mText = std::string(text);
+    url.mScheme = Lower(parts.scheme);
+    url.mUser = std::string(parts.user);
+    url.mHost = Lower(parts.host);
+    url.mPath = std::string(parts.path);
+    url.mQuery = std::string(parts.query);
+    url.mFragment = std::string(parts.fragment);
+    url.mbAuthority = parts.hasAuthority;
+    url.mPort = parts.port;
     return url;
 }
 

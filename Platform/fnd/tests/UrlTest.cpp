@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 
 #include "fnd/Device.h"
@@ -51,6 +52,17 @@ TEST(Url, PartsOfTheLinksTheSdkReads)
         EXPECT_EQ(url->query(), c.query) << c.text;
         EXPECT_EQ(url->fragment(), c.fragment) << c.text;
         EXPECT_EQ(url->string(), c.text);
+        // The split in place gives the same parts, as written.
+        fnd::UrlParts parts;
+        ASSERT_TRUE(fnd::splitUrl(c.text, parts)) << c.text;
+        std::string host(parts.host);
+        for (char& ch : host)
+            ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(host, c.host) << c.text;
+        EXPECT_EQ(parts.port ? int(*parts.port) : -1, c.port) << c.text;
+        EXPECT_EQ(parts.path, c.path) << c.text;
+        EXPECT_EQ(parts.query, c.query) << c.text;
+        EXPECT_EQ(parts.fragment, c.fragment) << c.text;
     }
 }
 
@@ -59,8 +71,11 @@ TEST(Url, TextsThePlatformRefusesGiveNoUrl)
     for (const char* text :
          {"", "no scheme", "/relative/path", "://x", "1a://x", "a b://x", "http://x/a b", "http://x/\x01",
           "http://x/\xC3\xA9", "http://x/%zz", "http://x/%4", "http://x:99999/", "http://x:8a/", "http://x:/",
-          "http://[::1/", "http://[::1]x/"})
+          "http://[::1/", "http://[::1]x/"}) {
         EXPECT_FALSE(fnd::Url::parse(text)) << text;
+        fnd::UrlParts parts;
+        EXPECT_FALSE(fnd::splitUrl(text, parts)) << text;
+    }
     EXPECT_FALSE(fnd::percentDecode("%4"));
     EXPECT_FALSE(fnd::percentDecode("%g0"));
     EXPECT_EQ(fnd::percentDecode("a%20b+c%2f"), "a b+c/");

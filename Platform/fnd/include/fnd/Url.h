@@ -17,6 +17,15 @@
 
 namespace fnd {
 
+// The parts of a URL as views into its text, as written: the scheme and host not lowered.
+struct UrlParts {
+    std::string_view scheme, user, host, path, query, fragment;
+    bool hasAuthority = false;
+    std::optional<uint16_t> port;
+};
+// Splits the text as Url::parse does, refusing what it refuses (false), without copying anything.
+bool splitUrl(std::string_view text, UrlParts& parts);
+
 class Url {
 public:
     static std::optional<Url> parse(std::string_view text);

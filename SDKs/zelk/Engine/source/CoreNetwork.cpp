@@ -87,22 +87,68 @@ void SetHeader(fnd::HttpHeaders& headers, const std::string& name, const std::st
 
 // A host a connection can be made to: a name or address of letters, digits, "-" and ".", or an
 // IPv6 address in brackets.
-bool IsHostName(const std::string& host)
+// The host is as written: its letters are taken in lower case.
+bool IsHostName(std::string_view host)
 {
     if (host.empty())
         return false;
-    if (host.front() == '[')
-        return host.size() > 2 && host.back() == ']' &&
-               host.find_first_not_of("0123456789abcdef:.", 1) == host.size() - 1;
-    return host.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-.") == std::string::npos;
+    auto isIn = [](char c, std::string_view allowed) {
+        return allowed.find(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) != std::string_view::npos;
+    };
+    if (host.front() == '[') {
+        if (host.size() <= 2 || host.back() != ']')
+            return false;
+        for (const char c : host.substr(1, host.size() - 2))
+            if (!isIn(c, "0123456789abcdef:."))
+                return false;
+        return true;
+    }
+    for (const char c : host)
+        if (!isIn(c, "abcdefghijklmnopqrstuvwxyz0123456789-."))
+            return false;
+    return true;
+}
+
+// The last "#" followed by the fragment in the text; npos when there is none.
+size_t FindHashedFragment(std::string_view text, std::string_view fragment)
+{
+    size_t at = text.rfind('#');
+    while (at != std::string_view::npos) {
+        if (text.substr(at + 1, fragment.size()) == fragment)
+            return at;
+        if (at == 0)
+            break;
+        at = text.rfind('#', at - 1);
+    }
+    return std::string_view::npos;
+}
+
+// The request's URL decorated, and escaped, kept from request to request so that sending one
+// makes no heap call once they have room (main thread only).
+std::string& KeptDecoratedUrl()
+{
+    static std::string sText;
+    return sText;
+}
+
+std::string& KeptEscapedUrl()
+{
+    static std::string sText;
+    return sText;
 }
 
 } // namespace
 
 std::string escapeUrl(const std::string& url)
 {
-    static const char kHex[] = "0123456789ABCDEF";
     std::string out;
+    appendEscapedUrl(url, out);
+    return out;
+}
+
+void appendEscapedUrl(std::string_view url, std::string& out)
+{
+    static const char kHex[] = "0123456789ABCDEF";
     for (const char ch : url) {
         const unsigned char c = static_cast<unsigned char>(ch);
         if (IsUrlCharacter(c)) {
@@ -113,7 +159,6 @@ std::string escapeUrl(const std::string& url)
             out += kHex[c & 15];
         }
     }
-    return out;
 }
 
 std::string addAppVersionToURL(const std::string& url, const std::vector<std::string>& serverAddresses,
@@ -128,22 +173,45 @@ std::string addAppVersionToURL(const std::string& url, const std::vector<std::st
 
 std::string decorateUrl(const std::string& url, const std::string& appVersion, const std::string& langCode)
 {
-    const std::optional<fnd::Url> parsed = fnd::Url::parse(url);
-    const std::string query = parsed ? parsed->query() : std::string();
-    const std::string fragment = parsed ? parsed->fragment() : std::string();
-    const std::string parameters = "appVer=" + appVersion + "&appLang=" + langCode;
-    std::string out = url;
-    if (!query.empty()) {
-        out.insert(out.find(query), parameters + "&");
-        return out;
-    }
-    const std::string piece = url.find('?') == std::string::npos ? "?" + parameters : "&" + parameters + "&";
-    const size_t at = fragment.empty() ? std::string::npos : out.rfind("#" + fragment);
-    if (at == std::string::npos)
-        out += piece;
-    else
-        out.insert(at, piece);
+    std::string out;
+    appendDecoratedUrl(url, appVersion, langCode, out);
     return out;
+}
+
+void appendDecoratedUrl(std::string_view url, std::string_view appVersion, std::string_view langCode,
+                        std::string& out)
+{
+    fnd::UrlParts parts;
+    const bool parsed = fnd::splitUrl(url, parts);
+    const std::string_view query = parsed ? parts.query : std::string_view();
+    const std::string_view fragment = parsed ? parts.fragment : std::string_view();
+    const auto parameters = [&] {
+        out += "appVer=";
+        out += appVersion;
+        out += "&appLang=";
+        out += langCode;
+    };
+    if (!query.empty()) {
+        // Where the query's text is first found.
+        const size_t at = url.find(query);
+        out += url.substr(0, at);
+        parameters();
+        out += '&';
+        out += url.substr(at);
+        return;
+    }
+    const size_t at = fragment.empty() ? std::string_view::npos : FindHashedFragment(url, fragment);
+    out += url.substr(0, at);
+    if (url.find('?') == std::string_view::npos) {
+        out += '?';
+        parameters();
+    } else {
+        out += '&';
+        parameters();
+        out += '&';
+    }
+    if (at != std::string_view::npos)
+        out += url.substr(at);
 }
 
 CoreNetwork::CoreNetwork(Engine& engine, int networkState, int requestId, int moduleId, int moduleState)
@@ -173,12 +241,20 @@ bool CoreNetwork::start(const std::string& url, const std::string& method, const
                         const fnd::Bytes* body)
 {
     const EngineIdentity& identity = mEngine.identity();
-    // The servers' addresses are looked for where they are kept, not gathered into a list.
-    const std::string decorated =
-        mEngine.servers().decorates(url) ? decorateUrl(url, identity.appVersion, identity.langCode) : url;
+    // The servers' addresses are looked for where they are kept, not gathered into a list; the
+    // URL is decorated and escaped into kept text.
+    std::string& decorated = KeptDecoratedUrl();
+    decorated.clear();
+    if (mEngine.servers().decorates(url))
+        appendDecoratedUrl(url, identity.appVersion, identity.langCode, decorated);
+    else
+        decorated += url;
+    std::string& escaped = KeptEscapedUrl();
+    escaped.clear();
+    appendEscapedUrl(decorated, escaped);
     fnd::HttpRequest request;
     request.method = method;
-    request.url = escapeUrl(decorated);
+    request.url = escaped;
     request.timeoutSeconds = K_REQUEST_TIMEOUT_SECONDS;
     request.timeoutUntilHeader = true;
     request.onHeader = [this](int status) { headerReceived(status); };
@@ -208,12 +284,12 @@ bool CoreNetwork::start(const std::string& url, const std::string& method, const
     // The platform makes no connection for a URL it cannot read, nor for one whose host is no
     // name (the stand-in address of a server the director has not named yet): the failure is
     // reported at once rather than by the 40-second watchdog.
-    const std::optional<fnd::Url> parsed = fnd::Url::parse(request.url);
-    if (!parsed) {
+    fnd::UrlParts parts;
+    if (!fnd::splitUrl(escaped, parts)) {
         handleConnectionError("the connection could not be created", "", "unreadable URL");
         return false;
     }
-    if (!IsHostName(parsed->host())) {
+    if (!IsHostName(parts.host)) {
         handleConnectionError("the connection could not be created", "", "no server named");
         return false;
     }

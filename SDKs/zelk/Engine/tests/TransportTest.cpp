@@ -52,6 +52,19 @@ TEST(AppVersionUrlTest, PutsVersionAndLanguageFirstInTheQueryOfTheSdksOwnServers
         {"https://user.test/user/x#top", "https://user.test/user/x?appVer=V&appLang=L#top"},
         // Not one of the servers: unchanged.
         {"https://geo.test/locate?ip=1", "https://geo.test/locate?ip=1"},
+        // Recorded from the URL reader's own split: the piece goes where the query's text is first
+        // found (even in the path), before the first "#" of a fragment, and at the end of a URL the
+        // reader refuses (a blank, a cut escape, a port out of range).
+        {"https://track.test/a=1/x?a=1", "https://track.test/appVer=V&appLang=L&a=1/x?a=1"},
+        {"https://track.test/x?q=1#f?g", "https://track.test/x?appVer=V&appLang=L&q=1#f?g"},
+        {"https://track.test/x#", "https://track.test/x#?appVer=V&appLang=L"},
+        {"https://track.test/x?#f", "https://track.test/x?&appVer=V&appLang=L&#f"},
+        {"https://track.test/x#a#b", "https://track.test/x?appVer=V&appLang=L#a#b"},
+        {"https://track.test/x y?q=1#f", "https://track.test/x y?q=1#f&appVer=V&appLang=L&"},
+        {"https://track.test/x y#f", "https://track.test/x y#f?appVer=V&appLang=L"},
+        {"https://track.test/x%2", "https://track.test/x%2?appVer=V&appLang=L"},
+        {"https://track.test:99999/x?q=1", "https://track.test:99999/x?q=1&appVer=V&appLang=L&"},
+        {"https://track.test/X?Q=1", "https://track.test/X?appVer=V&appLang=L&Q=1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(addAppVersionToURL(c.url, servers, "V", "L"), c.expected) << c.url;

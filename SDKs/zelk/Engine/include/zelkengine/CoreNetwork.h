@@ -10,6 +10,7 @@
 // shows the request with every credential redacted. Main thread only.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fnd/HttpClient.h"
@@ -68,9 +69,14 @@ std::string addAppVersionToURL(const std::string& url, const std::vector<std::st
                                const std::string& appVersion, const std::string& langCode);
 // The same for a URL already known to be one of the servers': the parameters are always added.
 std::string decorateUrl(const std::string& url, const std::string& appVersion, const std::string& langCode);
+// The same, appended to out.
+void appendDecoratedUrl(std::string_view url, std::string_view appVersion, std::string_view langCode,
+                        std::string& out);
 
 // Every byte that a URL may not hold (blanks, controls, bytes above 0x7E, and characters outside
 // the URL's reserved and unreserved sets) as "%XX"; the URL's own separators and escapes stay.
 std::string escapeUrl(const std::string& url);
+// The same, appended to out.
+void appendEscapedUrl(std::string_view url, std::string& out);
 
 } // namespace zelk
