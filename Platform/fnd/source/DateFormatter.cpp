@@ -50,36 +50,35 @@ bool IsField(char letter)
     return std::string_view("yYMdHhmsSEazZ").find(letter) != std::string_view::npos;
 }
 
-std::vector<Token> Tokenise(const std::string& pattern)
+// Walks the pattern: field(letter, count) for each field, literal(text) for each piece of literal
+// text (quoted text and doubled quotes in pieces, each a view of the pattern or of "'"), in order.
+template <class Field, class Literal>
+void VisitPattern(std::string_view pattern, Field&& field, Literal&& literal)
 {
-    std::vector<Token> tokens;
-    auto literal = [&](std::string_view text) {
-        if (tokens.empty() || tokens.back().letter != 0)
-            tokens.push_back(Token{});
-        tokens.back().text.append(text);
-    };
     size_t at = 0;
     while (at < pattern.size()) {
         const char c = pattern[at];
         if (c == '\'') {
             if (at + 1 < pattern.size() && pattern[at + 1] == '\'') {
-                literal("'");
+                literal(std::string_view("'"));
                 at += 2;
                 continue;
             }
             size_t end = at + 1;
-            std::string text;
+            size_t run = end;
             while (end < pattern.size()) {
                 if (pattern[end] == '\'' && end + 1 < pattern.size() && pattern[end + 1] == '\'') {
-                    text.push_back('\'');
+                    literal(pattern.substr(run, end - run));
+                    literal(std::string_view("'"));
                     end += 2;
+                    run = end;
                 } else if (pattern[end] == '\'') {
                     break;
                 } else {
-                    text.push_back(pattern[end++]);
+                    ++end;
                 }
             }
-            literal(text);
+            literal(pattern.substr(run, end - run));
             at = end + 1;
             continue;
         }
@@ -87,13 +86,29 @@ std::vector<Token> Tokenise(const std::string& pattern)
             size_t end = at;
             while (end < pattern.size() && pattern[end] == c)
                 ++end;
-            tokens.push_back(Token{c, int(end - at), {}});
+            field(c, int(end - at));
             at = end;
             continue;
         }
-        literal(std::string_view(&pattern[at], 1));
+        literal(pattern.substr(at, 1));
         ++at;
     }
+}
+
+// The pattern's tokens, adjacent pieces of literal text joined into one.
+std::vector<Token> Tokenise(const std::string& pattern)
+{
+    std::vector<Token> tokens;
+    VisitPattern(
+        pattern,
+        [&](char letter, int count) {
+            tokens.push_back(Token{letter, count, {}});
+        },
+        [&](std::string_view text) {
+            if (tokens.empty() || tokens.back().letter != 0)
+                tokens.push_back(Token{});
+            tokens.back().text.append(text);
+        });
     return tokens;
 }
 
@@ -303,12 +318,10 @@ std::string DateFormatter::stringFromDate(const Date& date) const
     if (!calendarFields(date, offset, &fields))
         return std::string();
     std::string out;
-    for (const Token& token : Tokenise(mPattern)) {
-        const int n = token.count;
-        switch (token.letter) {
-        case 0:
-            out.append(token.text);
-            break;
+    // The pattern is walked in place, not split into a list: formatting makes no heap call of its
+    // own for a short text.
+    const auto field = [&](char letter, int n) {
+        switch (letter) {
         case 'y':
         case 'Y':
             out.append(n == 2 ? Padded(((fields.year % 100) + 100) % 100, 2) : Padded(fields.year, n));
@@ -359,7 +372,8 @@ std::string DateFormatter::stringFromDate(const Date& date) const
             out.append(OffsetName(offset, false));
             break;
         }
-    }
+    };
+    VisitPattern(mPattern, field, [&](std::string_view text) { out.append(text); });
     return out;
 }
 

@@ -42,6 +42,14 @@ TEST(DateFormatter, ThePatternsTheSdkUsesGiveGoldenTextsInUtc)
         {"h:mm a", kLastSecondOf2026, "11:59 PM"},
         {"EEEE, MMMM d ''yy HH.mm.ss.SSS Z", kDec28Of2020 + 0.9996,
          "Monday, December 28 '20 09.05.07.999 +0000"},
+        // Quoted text with doubled quotes inside and out, and quotes left open.
+        {"'it''s' yyyy", kLastSecondOf2026, "it's 2026"},
+        {"'a''''b'HH", kLastSecondOf2026, "a''b23"},
+        {"yyyy'", kLastSecondOf2026, "2026"},
+        {"''''", kLastSecondOf2026, "''"},
+        {"'unterminated HH", kLastSecondOf2026, "unterminated HH"},
+        {"d'''", kLastSecondOf2026, "31'"},
+        {"'' 'x''y' m", kLastSecondOf2026, "' x'y 59"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DateFormatter(c.pattern).stringFromDate(Date{c.seconds}), c.expected) << c.pattern;
