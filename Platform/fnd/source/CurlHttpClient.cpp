@@ -15,6 +15,8 @@ namespace {
 
 // The most settle() waits for a request that asked for no time-out at all.
 constexpr double K_SETTLE_LIMIT_SECONDS = 60.0;
+// Room for a request's header line ("name: value"); a longer one grows it once.
+constexpr size_t K_HEADER_LINE_ROOM = 512;
 // How long settle() sleeps in curl at a time while nothing happens.
 constexpr int K_SETTLE_POLL_MILLISECONDS = 5;
 
@@ -152,6 +154,7 @@ MemoryPool::Figures CurlHttpClient::libraryMemory()
 CurlHttpClient::CurlHttpClient(RunLoop& loop) : mLoop(loop)
 {
     InitialiseOnce();
+    mHeaderLine.reserve(K_HEADER_LINE_ROOM);
     mpMulti = curl_multi_init();
 }
 
@@ -205,8 +208,12 @@ HttpClient::RequestId CurlHttpClient::start(HttpRequest request, Completion done
     }
     // No "Expect: 100-continue" round trip, and the caller's headers as given.
     transfer->headers = curl_slist_append(transfer->headers, "Expect:");
-    for (const auto& [name, value] : request.headers)
-        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+    for (const auto& [name, value] : request.headers) {
+        // Joined in the client's kept line: curl copies it into its own memory.
+        mHeaderLine.clear();
+        mHeaderLine.append(name).append(": ").append(value);
+        transfer->headers = curl_slist_append(transfer->headers, mHeaderLine.c_str());
+    }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->result.body);

@@ -59,6 +59,8 @@ private:
     TimerRef mpPump;
     RequestId miNextId = 1;
     std::string mTrustedAuthorities;
+    // Where each request's header lines are joined for curl, kept from request to request.
+    std::string mHeaderLine;
 };
 
 } // namespace fnd
