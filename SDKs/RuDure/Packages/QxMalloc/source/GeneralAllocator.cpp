@@ -109,6 +109,8 @@ void GeneralAllocator::ResetBins()
 {
     for (Chunk*& fastBin : mpFastBins)
         fastBin = nullptr;
+    for (uint32_t& count : muFastCounts)
+        count = 0;
     for (Chunk& bin : mBins) {
         bin.muPrevSize = 0;
         bin.muSize = 0;

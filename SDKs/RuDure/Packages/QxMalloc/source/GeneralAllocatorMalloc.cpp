@@ -157,11 +157,12 @@ void* GeneralAllocator::MallocFromBinsAndTop(size_t chunkSize, bool high, unsign
 
     for (;;) {
         if (!high && chunkSize <= FastLimit()) {
-            Chunk*& head = mpFastBins[FastBinIndex(chunkSize)];
+            const int fastIndex = FastBinIndex(chunkSize);
+            Chunk*& head = mpFastBins[fastIndex];
             if (Chunk* victim = head) {
-                assert(FastBinIndex(ChunkSize(victim)) == FastBinIndex(chunkSize) &&
-                       "a fast-bin chunk has its bin's size");
+                assert(FastBinIndex(ChunkSize(victim)) == fastIndex && "a fast-bin chunk has its bin's size");
                 head = victim->mpNext;
+                --muFastCounts[fastIndex];
                 victim->muSize &= ~K_MARK;
                 return ChunkToMem(victim);
             }
@@ -178,7 +179,7 @@ void* GeneralAllocator::MallocFromBinsAndTop(size_t chunkSize, bool high, unsign
                 return ChunkToMem(victim);
             }
         } else if (HasFastChunks()) {
-            Consolidate();
+            ConsolidateCrowded();
         }
 
         // Sort the unsorted chunks, oldest first, taking an exact fit or the last remainder.
@@ -347,10 +348,12 @@ void GeneralAllocator::FreeInternal(void* block)
     const size_t size = ChunkSize(chunk);
     assert(size >= K_MIN_CHUNK && (size & K_ALIGN_MASK) == 0 && "a chunk in use has a whole aligned size");
     if (size <= FastLimit() && (!muSplitPoint || Address(chunk) < muSplitPoint)) {
-        Chunk*& head = mpFastBins[FastBinIndex(size)];
+        const int fastIndex = FastBinIndex(size);
+        Chunk*& head = mpFastBins[fastIndex];
         chunk->muSize |= K_MARK;
         chunk->mpNext = head;
         head = chunk;
+        ++muFastCounts[fastIndex];
         muFastLimit |= 1;
         return;
     }
@@ -400,15 +403,33 @@ void GeneralAllocator::Consolidate()
     if (!HasFastChunks())
         return;
     muFastLimit &= ~size_t(1);
-    for (Chunk*& head : mpFastBins) {
-        Chunk* chunk = head;
-        head = nullptr;
-        while (chunk) {
-            Chunk* following = chunk->mpNext;
-            chunk->muSize &= ~K_MARK;
-            MergeAndPlace(chunk, ChunkSize(chunk));
-            chunk = following;
-        }
+    for (int index = 0; index < K_FAST_BIN_COUNT; ++index)
+        ConsolidateFastBin(index);
+}
+
+void GeneralAllocator::ConsolidateCrowded()
+{
+    bool kept = false;
+    for (int index = 0; index < K_FAST_BIN_COUNT; ++index) {
+        if (muFastCounts[index] > K_FAST_BIN_KEPT)
+            ConsolidateFastBin(index);
+        else
+            kept = kept || mpFastBins[index];
+    }
+    if (!kept)
+        muFastLimit &= ~size_t(1);
+}
+
+void GeneralAllocator::ConsolidateFastBin(int index)
+{
+    Chunk* chunk = mpFastBins[index];
+    mpFastBins[index] = nullptr;
+    muFastCounts[index] = 0;
+    while (chunk) {
+        Chunk* following = chunk->mpNext;
+        chunk->muSize &= ~K_MARK;
+        MergeAndPlace(chunk, ChunkSize(chunk));
+        chunk = following;
     }
 }
 

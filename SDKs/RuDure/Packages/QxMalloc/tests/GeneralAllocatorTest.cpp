@@ -391,6 +391,41 @@ TEST(GeneralAllocator, FastLimitDecidesWhichFreedBlocksWaitUnmerged)
     }
 }
 
+struct CrowdedCase {
+    size_t muFreed; // blocks of one fast size freed beside top
+    bool mbMerged; // the large request that follows finds them merged into top
+};
+
+TEST(GeneralAllocator, LargeRequestMergesOnlyACrowdedFastBin)
+{
+    const CrowdedCase K_CASES[] = {{1, false}, {7, false}, {8, true}, {20, true}};
+    for (const CrowdedCase& c : K_CASES) {
+        FixedHeap heap(64 * 1024);
+        std::vector<void*> blocks;
+        for (size_t i = 0; i < c.muFreed; ++i)
+            blocks.push_back(heap->Malloc(24));
+        for (void* block : blocks)
+            heap->Free(block);
+        void* large = heap->Malloc(2000);
+        ASSERT_NE(large, nullptr);
+        const uintptr_t past = Address(blocks.back()) + 32;
+        EXPECT_EQ(Address(large), c.mbMerged ? Address(blocks.front()) : past) << c.muFreed << " freed";
+        HeapCheck::ShadowMap live = {{Address(large), {2000, 0}}};
+        std::memset(large, 0, 2000);
+        if (!c.mbMerged) {
+            // The kept chunks still serve their size, newest first, and merge when asked.
+            EXPECT_EQ(heap->Malloc(24), blocks.back());
+            heap->Free(blocks.back());
+            heap->ClearFastBins();
+            void* merged = heap->Malloc(32 * c.muFreed - 8);
+            EXPECT_EQ(merged, blocks.front());
+            std::memset(merged, 0, 32 * c.muFreed - 8);
+            live[Address(merged)] = {32 * c.muFreed - 8, 0};
+        }
+        EXPECT_TRUE(Validate(*heap, live)) << c.muFreed << " freed";
+    }
+}
+
 TEST(GeneralAllocator, LargestFreeBlock)
 {
     FixedHeap heap(64 * 1024);

@@ -213,6 +213,9 @@ private:
 
     static constexpr int K_BIN_COUNT = 128; // bins 1..127; bin 1 is the unsorted bin
     static constexpr int K_FAST_BIN_COUNT = 5; // chunk sizes 32, 48, ..., 96
+    // A large request consolidates only the fast bins holding more chunks than this; the few
+    // chunks of each size below it wait for the next small request of their size.
+    static constexpr uint32_t K_FAST_BIN_KEPT = 7;
 
     // GeneralAllocator.cpp: set-up, options, locking, core blocks.
     void Lock();
@@ -248,6 +251,8 @@ private:
     void ShrinkChunk(Chunk* chunk, size_t chunkSize);
     void* TakeChunk(Chunk* chunk, size_t chunkSize, bool smallRequest);
     void Consolidate();
+    void ConsolidateCrowded();
+    void ConsolidateFastBin(int index);
     void UnlinkFree(Chunk* chunk);
     bool IsPermitted(const Chunk* chunk, bool high) const;
     bool IsSingleCore() const;
@@ -261,6 +266,7 @@ private:
     bool mbInitialised = false;
     size_t muFastLimit = 0; // bit 0: some fast bin is non-empty
     Chunk* mpFastBins[K_FAST_BIN_COUNT] = {};
+    uint32_t muFastCounts[K_FAST_BIN_COUNT] = {}; // chunks in each fast bin
     Chunk mBins[K_BIN_COUNT] = {};
     uint32_t muBinMap[4] = {};
     Chunk* mpTop = nullptr;
