@@ -39,7 +39,7 @@ public:
 
     static constexpr uint32_t kGuard = 0xAAC0FFEE;
     static constexpr uint32_t kThreadCacheSlots = 16;
-    static constexpr uint32_t kThreadCacheBatch = 32;
+    static constexpr uint32_t kThreadCacheBatch = 128;
 
     // elementSize must leave room for a PoolLink at linkOffset; alignment is a power of two.
     AtomicAllocator(Allocator::ICoreAllocator* allocator, uint32_t initialCount, uint32_t growthCount,
@@ -96,7 +96,7 @@ private:
 
 public:
     static constexpr uint32_t kThreadCacheSize = 2 * kThreadCacheBatch;
-    static constexpr uint32_t kDepotMagazines = 64;
+    static constexpr uint32_t kDepotMagazines = 16;
 
     // One thread's elements, most recently freed last. Only the owning thread touches them; the
     // count is atomic so that GetInUseCount may read it from any thread.

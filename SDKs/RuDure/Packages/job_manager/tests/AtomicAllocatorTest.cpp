@@ -133,8 +133,8 @@ TEST(AtomicAllocator, AThreadCacheReusesWhatItsThreadFreedAndMovesBatches)
     constexpr uint32_t kSize = AtomicAllocator::kThreadCacheSize;
     TestSupport::CountingAllocator memory;
     {
-        AtomicAllocator pool(&memory, 0, 256, sizeof(Element), 16, offsetof(Element, mLink), nullptr, nullptr,
-                             true);
+        AtomicAllocator pool(&memory, 0, 3 * kSize, sizeof(Element), 16, offsetof(Element, mLink), nullptr,
+                             nullptr, true);
         const int blocks = memory.miLive.load(); // the caches
         void* a = pool.Alloc();
         pool.Free(a);
@@ -148,7 +148,7 @@ TEST(AtomicAllocator, AThreadCacheReusesWhatItsThreadFreedAndMovesBatches)
                 out.push_back(pool.Alloc());
             EXPECT_EQ(std::set<void*>(out.begin(), out.end()).size(), out.size());
             EXPECT_EQ(pool.GetInUseCount(), 3 * kSize);
-            EXPECT_EQ(memory.miLive.load(), blocks + 1); // one growth of 256 serves both rounds
+            EXPECT_EQ(memory.miLive.load(), blocks + 1); // one growth serves both rounds
             for (void* element : out)
                 pool.Free(element);
             EXPECT_EQ(pool.GetInUseCount(), 0u);
