@@ -133,7 +133,17 @@ bool WriteModelArchive(const std::filesystem::path& dataRoot, const std::vector<
 {
     BigFileWriter archive;
     std::set<std::string> entries;
-    std::set<std::filesystem::path> folders;
+    // The palettes the models' materials name, written once into each folder holding a model
+    // that uses them.
+    struct PaletteFile {
+        const char* textureName;
+        const char* fileName;
+        std::vector<uint8_t> (*build)();
+        std::set<std::filesystem::path> folders;
+    };
+    PaletteFile palettes[] = {
+        {K_PALETTE_TEXTURE_NAME, K_PALETTE_FILE_NAME, &BuildPalettePixels, {}},
+        {K_SHADED_PALETTE_TEXTURE_NAME, K_SHADED_PALETTE_FILE_NAME, &BuildShadedPalettePixels, {}}};
     for (const NamedModel& named : models) {
         const std::string entry = ModelEntryName(named.path);
         if (!entries.insert(entry).second)
@@ -144,18 +154,19 @@ bool WriteModelArchive(const std::filesystem::path& dataRoot, const std::vector<
                 *error = entry + ": " + *error;
             return false;
         }
-        const bool usesPalette =
-            std::any_of(named.model.materials.begin(), named.model.materials.end(),
-                        [](const CxmMaterial& m) { return m.textureName == K_PALETTE_TEXTURE_NAME; });
-        if (usesPalette)
-            folders.insert(std::filesystem::path(entry).parent_path());
+        for (const CxmMaterial& material : named.model.materials)
+            for (PaletteFile& palette : palettes)
+                if (material.textureName == palette.textureName)
+                    palette.folders.insert(std::filesystem::path(entry).parent_path());
     }
-    if (!folders.empty()) {
-        const std::vector<uint8_t> palette =
-            BuildPvr(BuildPalettePixels().data(), K_PALETTE_SIZE, K_PALETTE_SIZE);
-        for (const std::filesystem::path& folder : folders) {
-            const std::filesystem::path file = dataRoot / folder / K_PALETTE_FILE_NAME;
-            if (!WriteFileBytes(file, palette, error) ||
+    for (PaletteFile& palette : palettes) {
+        if (palette.folders.empty())
+            continue;
+        const std::vector<uint8_t> pixels = palette.build();
+        const std::vector<uint8_t> bytes = BuildPvr(pixels.data(), K_PALETTE_SIZE, K_PALETTE_SIZE);
+        for (const std::filesystem::path& folder : palette.folders) {
+            const std::filesystem::path file = dataRoot / folder / palette.fileName;
+            if (!WriteFileBytes(file, bytes, error) ||
                 !WriteTextureSize(file, K_PALETTE_SIZE, K_PALETTE_SIZE, error))
                 return false;
         }

@@ -67,14 +67,16 @@ Vec3 At(float x, float height, float y)
 }
 
 // A flat face at the given height (metres) over a rectangle of pixels, facing up.
-void Flat(ModelBuilder& b, const JunctionRect& r, float height, Swatch swatch)
+void Flat(ModelBuilder& b, const JunctionRect& r, float height, Swatch swatch,
+          ModelBuilder::Surface surface = ModelBuilder::Surface::SOLID)
 {
     b.Polygon(
         {At(r.x0, height, r.y0), At(r.x0, height, r.y1), At(r.x1, height, r.y1), At(r.x1, height, r.y0)},
-        swatch);
+        swatch, surface);
 }
 
-// A convex polygon of ground pixels at the given height, facing up whichever way it is listed.
+// A convex polygon of ground pixels at the given height, facing up whichever way it is listed;
+// matte, as the ground is.
 void FlatPolygon(ModelBuilder& b, std::vector<JunctionPoint> corners, float height, Swatch swatch)
 {
     float area = 0.0f;
@@ -90,7 +92,7 @@ void FlatPolygon(ModelBuilder& b, std::vector<JunctionPoint> corners, float heig
     std::vector<Vec3> points;
     for (const JunctionPoint& p : corners)
         points.push_back(At(p.x, height, p.y));
-    b.Polygon(points, swatch);
+    b.Polygon(points, swatch, ModelBuilder::Surface::MATTE);
 }
 
 JunctionRect Clipped(const JunctionRect& r)
@@ -203,24 +205,28 @@ private:
     std::vector<Cover> mCells;
 };
 
-// How a layer paints a cover: not at all, or a swatch at a height (metres).
+// How a layer paints a cover: not at all, or a swatch at a height (metres), in shade or not (the
+// ground and its layers are matte).
 struct JunctionPaint {
     bool draw = false;
     Swatch swatch = S::WHITE;
     float height = 0.0f;
+    ModelBuilder::Surface surface = ModelBuilder::Surface::MATTE;
 };
 
 // Lays the painted cells down as few rectangles as rows of equal runs make.
 void EmitCells(ModelBuilder& b, const std::function<JunctionPaint(int column, int row)>& paint)
 {
-    using Key = std::tuple<int, int, int, int>; // first column, end column, swatch, height in mm
+    // first column, end column, swatch, height in mm, surface
+    using Key = std::tuple<int, int, int, int, int>;
     std::map<Key, int> open; // the row each open rectangle began in
     auto emit = [&b](const Key& key, int firstRow, int endRow) {
-        const auto& [c0, c1, swatch, millimetres] = key;
+        const auto& [c0, c1, swatch, millimetres, surface] = key;
         const JunctionRect r = {
             K_MODEL.x0 + static_cast<float>(c0) * K_CELL, K_MODEL.y0 + static_cast<float>(firstRow) * K_CELL,
             K_MODEL.x0 + static_cast<float>(c1) * K_CELL, K_MODEL.y0 + static_cast<float>(endRow) * K_CELL};
-        Flat(b, r, static_cast<float>(millimetres) / 1000.0f, static_cast<Swatch>(swatch));
+        Flat(b, r, static_cast<float>(millimetres) / 1000.0f, static_cast<Swatch>(swatch),
+             static_cast<ModelBuilder::Surface>(surface));
     };
     for (int row = 0; row <= K_ROWS; ++row) {
         std::map<Key, int> next;
@@ -230,13 +236,15 @@ void EmitCells(ModelBuilder& b, const std::function<JunctionPaint(int column, in
             int end = column + 1;
             while (end < K_COLUMNS) {
                 const JunctionPaint q = paint(end, row);
-                if (q.draw != p.draw || q.swatch != p.swatch || q.height != p.height)
+                if (q.draw != p.draw || q.swatch != p.swatch || q.height != p.height ||
+                    q.surface != p.surface)
                     break;
                 ++end;
             }
             if (p.draw) {
                 const Key key = {column, end, static_cast<int>(p.swatch),
-                                 static_cast<int>(std::lround(p.height * 1000.0f))};
+                                 static_cast<int>(std::lround(p.height * 1000.0f)),
+                                 static_cast<int>(p.surface)};
                 const auto found = open.find(key);
                 next[key] = found != open.end() ? found->second : row;
             }
@@ -291,7 +299,8 @@ void AddWalls(ModelBuilder& b, const JunctionRect& area, float floor, Swatch swa
         return;
     auto wall = [&b, floor, swatch](JunctionPoint p, JunctionPoint q) {
         // p to q runs with the area on its left in the image, so the face looks into the area.
-        b.Polygon({At(p.x, floor, p.y), At(p.x, 0.0f, p.y), At(q.x, 0.0f, q.y), At(q.x, floor, q.y)}, swatch);
+        b.Polygon({At(p.x, floor, p.y), At(p.x, 0.0f, p.y), At(q.x, 0.0f, q.y), At(q.x, floor, q.y)}, swatch,
+                  ModelBuilder::Surface::MATTE);
     };
     if (r.x0 > K_MODEL.x0)
         wall({r.x0, r.y0}, {r.x0, r.y1});
@@ -301,26 +310,6 @@ void AddWalls(ModelBuilder& b, const JunctionRect& area, float floor, Swatch swa
         wall({r.x1, r.y1}, {r.x1, r.y0});
     if (r.y0 > K_MODEL.y0)
         wall({r.x1, r.y0}, {r.x0, r.y0});
-}
-
-CxmModel BuildGround(const JunctionPlan& plan, const CoverGrid& grid)
-{
-    ModelBuilder b;
-    EmitCells(b, [&](int column, int row) { return GroundPaint(plan, grid.At(column, row)); });
-    for (const JunctionSink& sink : plan.sinks) {
-        switch (sink.kind) {
-        case JunctionSink::Kind::SEA:
-            AddWalls(b, sink.area, K_SEA_BED, S::GREY);
-            break;
-        case JunctionSink::Kind::POOL:
-            AddWalls(b, sink.area, K_POOL_FLOOR, S::WHITE);
-            break;
-        case JunctionSink::Kind::PIT:
-            AddWalls(b, sink.area, K_PIT_FLOOR, S::BROWN);
-            break;
-        }
-    }
-    return b.Build();
 }
 
 // Whether a road cell lies within the given number of cells of something that is not road.
@@ -335,7 +324,10 @@ bool NearKerb(const CoverGrid& grid, int column, int row, int cells)
     return false;
 }
 
-CxmModel BuildShading(const JunctionPlan& plan, const CoverGrid& grid)
+// The cells in shade: round the buildings, and along the kerbs of the roads; never a sunken
+// floor. The ground draws them from the shaded palette, so no layer of translucent shading is
+// drawn over it.
+std::vector<bool> ShadedCells(const JunctionPlan& plan, const CoverGrid& grid)
 {
     // The buildings' shadows on the ground round them, cell by cell.
     std::vector<bool> shadow(static_cast<size_t>(K_COLUMNS) * K_ROWS);
@@ -350,16 +342,43 @@ CxmModel BuildShading(const JunctionPlan& plan, const CoverGrid& grid)
                 shadow[static_cast<size_t>(row) * K_COLUMNS + column] = true;
         }
     }
+    for (int row = 0; row < K_ROWS; ++row) {
+        for (int column = 0; column < K_COLUMNS; ++column) {
+            const size_t index = static_cast<size_t>(row) * K_COLUMNS + column;
+            const Cover cover = grid.At(column, row);
+            // The kerb's shadow along the edge of the road.
+            if (cover == Cover::ROAD && NearKerb(grid, column, row, 1))
+                shadow[index] = true;
+            if (cover == Cover::SEA_BED || cover == Cover::POOL_BED || cover == Cover::PIT)
+                shadow[index] = false;
+        }
+    }
+    return shadow;
+}
+
+// The ground of the grid's covers, the shaded cells from the shaded palette.
+CxmModel BuildGround(const JunctionPlan& plan, const CoverGrid& grid, const std::vector<bool>& shaded)
+{
     ModelBuilder b;
     EmitCells(b, [&](int column, int row) {
-        const Cover cover = grid.At(column, row);
-        bool shade = shadow[static_cast<size_t>(row) * K_COLUMNS + column];
-        // The kerb's shadow along the edge of the road.
-        if (cover == Cover::ROAD)
-            shade = shade || NearKerb(grid, column, row, 1);
-        const bool sunken = cover == Cover::SEA_BED || cover == Cover::POOL_BED || cover == Cover::PIT;
-        return JunctionPaint{shade && !sunken, S::SHADE, 0.0f};
+        JunctionPaint paint = GroundPaint(plan, grid.At(column, row));
+        if (shaded[static_cast<size_t>(row) * K_COLUMNS + column])
+            paint.surface = ModelBuilder::Surface::SHADED;
+        return paint;
     });
+    for (const JunctionSink& sink : plan.sinks) {
+        switch (sink.kind) {
+        case JunctionSink::Kind::SEA:
+            AddWalls(b, sink.area, K_SEA_BED, S::GREY);
+            break;
+        case JunctionSink::Kind::POOL:
+            AddWalls(b, sink.area, K_POOL_FLOOR, S::WHITE);
+            break;
+        case JunctionSink::Kind::PIT:
+            AddWalls(b, sink.area, K_PIT_FLOOR, S::BROWN);
+            break;
+        }
+    }
     return b.Build();
 }
 
@@ -459,7 +478,7 @@ CxmModel BuildMarkings(const std::vector<Marking>& markings)
 {
     ModelBuilder b;
     for (const Marking& m : markings)
-        Flat(b, m.rect, 0.0f, m.swatch);
+        Flat(b, m.rect, 0.0f, m.swatch, ModelBuilder::Surface::MATTE);
     return b.Build();
 }
 
@@ -469,7 +488,7 @@ CxmModel BuildHoleMarkings(const JunctionPlan& plan, const std::vector<Marking>&
     ModelBuilder b;
     for (const Marking& m : markings) {
         if (!NearHole(m.rect, plan.quakeHole))
-            Flat(b, m.rect, 0.0f, m.swatch);
+            Flat(b, m.rect, 0.0f, m.swatch, ModelBuilder::Surface::MATTE);
     }
     for (int i = 0; i < 9; ++i) {
         const float angle = static_cast<float>(i) * 0.7f + 0.3f * std::sin(static_cast<float>(i) * 2.1f);
@@ -546,10 +565,12 @@ CxmModel BuildBackdrop(int number)
     // Land round the ground model out to a kilometre each way.
     const JunctionRect land = {-8000.0f, -8000.0f, 9280.0f, 9840.0f};
     const Swatch verge = kVerge[location];
-    Flat(b, {land.x0, land.y0, land.x1, K_MODEL.y0}, 0.0f, verge);
-    Flat(b, {land.x0, K_MODEL.y1, land.x1, land.y1}, 0.0f, verge);
-    Flat(b, {land.x0, K_MODEL.y0, K_MODEL.x0, K_MODEL.y1}, 0.0f, verge);
-    Flat(b, {K_MODEL.x1, K_MODEL.y0, land.x1, K_MODEL.y1}, 0.0f, verge);
+    // Matte, as the ground it meets is.
+    constexpr ModelBuilder::Surface matte = ModelBuilder::Surface::MATTE;
+    Flat(b, {land.x0, land.y0, land.x1, K_MODEL.y0}, 0.0f, verge, matte);
+    Flat(b, {land.x0, K_MODEL.y1, land.x1, land.y1}, 0.0f, verge, matte);
+    Flat(b, {land.x0, K_MODEL.y0, K_MODEL.x0, K_MODEL.y1}, 0.0f, verge, matte);
+    Flat(b, {K_MODEL.x1, K_MODEL.y0, land.x1, K_MODEL.y1}, 0.0f, verge, matte);
     const bool coast = location == 2 || location == 5;
     if (coast) {
         // The open sea to the north-east, above the land.
@@ -604,8 +625,10 @@ std::vector<NamedModel> BuildJunctionModels(const JunctionPlan& plan)
     const int n = plan.junction;
     CoverGrid grid(plan);
     const std::vector<Marking> markings = MakeMarkings(plan);
-    models.push_back({JunctionModelPath(n, ""), BuildGround(plan, grid)});
-    models.push_back({JunctionModelPath(n, "_AO"), BuildShading(plan, grid)});
+    const std::vector<bool> shaded = ShadedCells(plan, grid);
+    models.push_back({JunctionModelPath(n, ""), BuildGround(plan, grid, shaded)});
+    // The shading is the ground's own colours: the layer for it stays, empty.
+    models.push_back({JunctionModelPath(n, "_AO"), ModelBuilder().Build()});
     models.push_back({JunctionModelPath(n, "_Decals"), BuildMarkings(markings)});
     if (plan.hasIceDecals)
         models.push_back({JunctionModelPath(n, "_IceDecal"), BuildSnow(grid)});
@@ -616,7 +639,8 @@ std::vector<NamedModel> BuildJunctionModels(const JunctionPlan& plan)
     if (plan.hasHoleModels) {
         models.push_back({JunctionModelPath(n, "_Decals_hole"), BuildHoleMarkings(plan, markings)});
         grid.OpenHole(plan.quakeHole);
-        models.push_back({JunctionModelPath(n, "_hole"), BuildGround(plan, grid)});
+        // The holed ground keeps the whole ground's shading, as a layer over it would.
+        models.push_back({JunctionModelPath(n, "_hole"), BuildGround(plan, grid, shaded)});
     }
     return models;
 }

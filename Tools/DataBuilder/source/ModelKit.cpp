@@ -143,6 +143,16 @@ std::vector<uint8_t> BuildPalettePixels()
     return rgba;
 }
 
+std::vector<uint8_t> BuildShadedPalettePixels()
+{
+    std::vector<uint8_t> rgba = BuildPalettePixels();
+    const int kept = 255 - GetSwatchColour(Swatch::SHADE)[3];
+    for (size_t i = 0; i < rgba.size(); i += 4)
+        for (size_t k = 0; k < 3; ++k)
+            rgba[i + k] = static_cast<uint8_t>((rgba[i + k] * kept + 127) / 255);
+    return rgba;
+}
+
 Placement Placement::Scale(Vec3 factors)
 {
     Placement p;
@@ -230,7 +240,7 @@ void ModelBuilder::Polygon(const std::vector<Vec3>& corners, Swatch swatch, Surf
         vertex.texCoord = uv;
         mVertices.push_back(vertex);
     }
-    std::vector<uint32_t>& indices = mIndices[surface == Surface::SOLID ? 0 : 1];
+    std::vector<uint32_t>& indices = mIndices[static_cast<size_t>(surface)];
     for (uint32_t i = 1; i + 1 < placed.size(); ++i)
         indices.insert(indices.end(), {first, first + i, first + i + 1});
 }
@@ -458,8 +468,8 @@ void ModelBuilder::CoverGround(float height, Swatch swatch)
 
 void ModelBuilder::Remove(Surface surface)
 {
-    mIndices[surface == Surface::SOLID ? 0 : 1].clear();
-    // Keeps only the vertices the other surface still uses.
+    mIndices[static_cast<size_t>(surface)].clear();
+    // Keeps only the vertices the other surfaces still use.
     std::vector<CxmVertex> vertices;
     std::vector<uint32_t> moved(mVertices.size(), UINT32_MAX);
     for (std::vector<uint32_t>& indices : mIndices)
@@ -476,7 +486,7 @@ void ModelBuilder::Remove(Surface surface)
 void ModelBuilder::Recolour(const std::function<Swatch(Swatch)>& map, Surface surface)
 {
     std::vector<bool> done(mVertices.size(), false);
-    for (uint32_t index : mIndices[surface == Surface::SOLID ? 0 : 1]) {
+    for (uint32_t index : mIndices[static_cast<size_t>(surface)]) {
         if (done[index])
             continue;
         done[index] = true;
@@ -495,13 +505,22 @@ CxmModel ModelBuilder::Build() const
             continue;
         CxmMaterial material;
         material.textureName = K_PALETTE_TEXTURE_NAME;
-        if (surface == 0) {
+        switch (static_cast<Surface>(surface)) {
+        case Surface::SOLID:
             material.effectName = "DrawSpecular";
             material.specular = {0.35f, 0.35f, 0.35f};
             material.shininess = 16.0f;
-        } else {
+            break;
+        case Surface::GLOW:
             material.effectName = "DrawIlluminance";
             material.emissive = mGlow;
+            break;
+        case Surface::SHADED:
+            material.textureName = K_SHADED_PALETTE_TEXTURE_NAME;
+            [[fallthrough]];
+        case Surface::MATTE:
+            material.effectName = "DrawModel";
+            break;
         }
         CxmPart part;
         part.material = static_cast<uint16_t>(model.materials.size());

@@ -121,7 +121,6 @@ TEST_F(FloorPictureRenderTest, ChangeToWhatTheFloorIsDrawnFromDrawsItDirectlyUnt
 {
     ZarvoLib::GroundResources& layers = WorldScreen::mGround.getResources();
     ASSERT_NE(layers.mpDecals, nullptr);
-    ASSERT_NE(layers.mpAmbientOcclusion, nullptr);
     struct Case {
         const char* reason;
         std::function<void()> change;
@@ -136,8 +135,8 @@ TEST_F(FloorPictureRenderTest, ChangeToWhatTheFloorIsDrawnFromDrawsItDirectlyUnt
          },
          [] { WorldScreen::mCamera.SnapCameraToLookAt(WorldScreen::K_SCREEN_CENTRE); }},
         {"a layer fades", [&] { layers.mpDecals->setAlpha(0.5f); }, [&] { layers.mpDecals->setAlpha(1.0f); }},
-        {"a layer flashes", [&] { layers.mpAmbientOcclusion->setFlashAmount(0.25f); },
-         [&] { layers.mpAmbientOcclusion->setFlashAmount(0.0f); }},
+        {"a layer flashes", [&] { layers.mpDecals->setFlashAmount(0.25f); },
+         [&] { layers.mpDecals->setFlashAmount(0.0f); }},
         {"the light changes colour",
          [] {
              ZarvoLib::LightingMixer::mCurrentLightingDefinition.mLightColour =

@@ -4,9 +4,12 @@
 //
 // Model space: y is up and lengths are metres. Every face is flat (its own vertices and normal)
 // and takes its colour from one swatch of the palette texture that every generated model shares:
-// all three texture coordinates of a face lie on the swatch's centre. A face is either solid
-// (drawn with "DrawSpecular") or glowing ("DrawIlluminance", with the builder's emissive colour);
-// a model gets one part per kind it uses, solid first, each with its own material.
+// all three texture coordinates of a face lie on the swatch's centre. A face is solid (drawn with
+// "DrawSpecular"), glowing ("DrawIlluminance", with the builder's emissive colour), matte
+// ("DrawModel": the ground and what lies on it, which show no highlight) or matte and in shade
+// (from the shaded palette: the ground's shading drawn as its own colour instead of a
+// translucent layer over it); a model gets one part per kind it uses, in that order, each with
+// its own material.
 //
 // The palette is a 128 x 128 image of 8 x 8 swatches of 16 pixels. The model's material names
 // it "palette.png", which the game reads as the model's folder plus "PALETTE.PVR", so the
@@ -61,6 +64,10 @@ constexpr int K_PALETTE_SWATCHES_PER_ROW = K_PALETTE_SIZE / K_PALETTE_SWATCH_SIZ
 // The texture name in the materials, and the file it becomes in a model folder.
 constexpr const char* K_PALETTE_TEXTURE_NAME = "palette.png";
 constexpr const char* K_PALETTE_FILE_NAME = "PALETTE.PVR";
+// The shaded palette's: the palette with SHADE laid over every swatch, each swatch where it is in
+// the palette. A palette of its own, so that the palette's compressed colours stay as they are.
+constexpr const char* K_SHADED_PALETTE_TEXTURE_NAME = "shaded.png";
+constexpr const char* K_SHADED_PALETTE_FILE_NAME = "SHADED.PVR";
 
 // R, G, B, A of a swatch.
 std::array<uint8_t, 4> GetSwatchColour(Swatch swatch);
@@ -70,6 +77,10 @@ std::array<float, 2> GetSwatchCentre(Swatch swatch);
 Swatch GetSwatchAt(std::array<float, 2> texCoord);
 // RGBA pixels of the palette, rows from v = 0; swatches past the last colour are white.
 std::vector<uint8_t> BuildPalettePixels();
+// RGBA pixels of the shaded palette: SHADE's black blended over each pixel of the palette (its
+// colour added, what lies below kept by one minus its alpha), rounded as an 8-bit framebuffer
+// rounds.
+std::vector<uint8_t> BuildShadedPalettePixels();
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;
@@ -99,7 +110,7 @@ struct Placement {
 
 class ModelBuilder {
 public:
-    enum class Surface { SOLID, GLOW };
+    enum class Surface { SOLID, GLOW, MATTE, SHADED };
 
     // The placement of every face added after it, until the next call.
     void SetPlacement(const Placement& placement) { mPlacement = placement; }
@@ -152,8 +163,8 @@ public:
 
     size_t GetVertexCount() const { return mVertices.size(); }
 
-    // The model: its solid part (if any), then its glowing part (if any), and the sphere around
-    // every vertex.
+    // The model: a part for each surface it has faces of (solid, glowing, matte, shaded), and the
+    // sphere around every vertex.
     CxmModel Build() const;
 
 private:
@@ -161,7 +172,7 @@ private:
     std::array<float, 4> mGlow{1.0f, 0.85f, 0.5f, 0.8f};
     std::vector<CxmVertex> mVertices;
     // By surface; kept wide so that too many vertices reach BuildCxm's check instead of wrapping.
-    std::array<std::vector<uint32_t>, 2> mIndices;
+    std::array<std::vector<uint32_t>, 4> mIndices;
 };
 
 } // namespace DataBuilder
