@@ -184,6 +184,65 @@ TEST(ModelKit, PartsFollowTheSurfacesAndFacesSitOnTheirSwatch)
     }
 }
 
+// Each surface's part: its program and the palette it is drawn from, in the surfaces' order
+// whatever order the faces came in.
+TEST(ModelKit, EachSurfaceDrawsWithItsProgramFromItsPalette)
+{
+    using Surface = ModelBuilder::Surface;
+    struct Expected {
+        Surface surface;
+        const char* effect;
+        const char* texture;
+        bool highlight;
+    };
+    const Expected expected[] = {
+        {Surface::SOLID, "DrawSpecular", DataBuilder::K_PALETTE_TEXTURE_NAME, true},
+        {Surface::GLOW, "DrawIlluminance", DataBuilder::K_PALETTE_TEXTURE_NAME, false},
+        {Surface::MATTE, "DrawModel", DataBuilder::K_PALETTE_TEXTURE_NAME, false},
+        {Surface::SHADED, "DrawModel", DataBuilder::K_SHADED_PALETTE_TEXTURE_NAME, false},
+    };
+    ModelBuilder builder;
+    for (const Surface surface : {Surface::SHADED, Surface::MATTE, Surface::GLOW, Surface::SOLID})
+        builder.Disc({0, 0, 0}, 1, 4 + static_cast<int>(surface), Swatch::ASPHALT, surface);
+    const CxmModel model = builder.Build();
+    ASSERT_EQ(model.parts.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const Expected& e = expected[i];
+        SCOPED_TRACE(e.effect + std::string(" ") + e.texture);
+        const DataBuilder::CxmMaterial& material = model.materials[model.parts[i].material];
+        EXPECT_EQ(material.effectName, e.effect);
+        EXPECT_EQ(material.textureName, e.texture);
+        EXPECT_EQ(material.shininess > 0, e.highlight);
+        EXPECT_EQ(model.parts[i].indexCount, (2 + static_cast<size_t>(e.surface)) * 3)
+            << "the part's own disc";
+    }
+}
+
+// The shaded palette is the palette with SHADE blended over every texel, as a framebuffer blends
+// the premultiplied overlay: its black added, what lies below kept by one minus its alpha.
+TEST(ModelKit, TheShadedPaletteIsThePaletteUnderTheShade)
+{
+    const std::vector<uint8_t> palette = DataBuilder::BuildPalettePixels();
+    const std::vector<uint8_t> shaded = DataBuilder::BuildShadedPalettePixels();
+    ASSERT_EQ(shaded.size(), palette.size());
+    const int alpha = DataBuilder::GetSwatchColour(Swatch::SHADE)[3];
+    ASSERT_GT(alpha, 0);
+    for (size_t i = 0; i < palette.size(); i += 4) {
+        for (size_t k = 0; k < 3; ++k) {
+            const double expected = palette[i + k] * (255.0 - alpha) / 255.0;
+            ASSERT_NEAR(shaded[i + k], expected, 0.5) << "texel " << i / 4 << " channel " << k;
+        }
+        ASSERT_EQ(shaded[i + 3], palette[i + 3]) << "texel " << i / 4 << ": the texel's own opacity";
+    }
+    // Asphalt, as the road shows it under the kerb's shadow.
+    const std::array<float, 2> uv = DataBuilder::GetSwatchCentre(Swatch::ASPHALT);
+    const size_t texel =
+        (static_cast<size_t>(uv[1] * DataBuilder::K_PALETTE_SIZE) * DataBuilder::K_PALETTE_SIZE +
+         static_cast<size_t>(uv[0] * DataBuilder::K_PALETTE_SIZE)) *
+        4;
+    EXPECT_LT(shaded[texel], palette[texel]);
+}
+
 TEST(ModelKit, ASheetShowsBothWaysWithItsFacesApart)
 {
     ModelBuilder builder;
@@ -457,6 +516,48 @@ TEST(TypeModels, EveryVehicleBuildingAndPropModelBuildsLowPolyAndStandsOnTheGrou
     }
 }
 
+// Every junction's floor is matte, its shading part of the ground (drawn from the shaded
+// palette) with the shading's own layer left empty; the water keeps its highlight.
+TEST(JunctionModels, TheFloorIsMatteWithItsShadingInTheGround)
+{
+    struct Layer {
+        const char* suffix;
+        const char* effect; // of every part; nullptr for a layer without any
+    };
+    const Layer layers[] = {
+        {"", "DrawModel"},          {"_AO", nullptr},           {"_Decals", "DrawModel"},
+        {"_IceDecal", "DrawModel"}, {"_hole", "DrawModel"},     {"_Decals_hole", "DrawModel"},
+        {"_Sea", "DrawSpecular"},   {"_Pools", "DrawSpecular"},
+    };
+    std::set<std::string> seen;
+    for (int junction = 1; junction <= DataBuilder::K_JUNCTION_COUNT; ++junction) {
+        SCOPED_TRACE(junction);
+        for (const DataBuilder::NamedModel& named :
+             DataBuilder::BuildJunctionModels(DataBuilder::MakeJunctionPlan(junction))) {
+            const Layer* layer = nullptr;
+            for (const Layer& l : layers)
+                if (named.path == DataBuilder::JunctionModelPath(junction, l.suffix))
+                    layer = &l;
+            ASSERT_NE(layer, nullptr) << named.path;
+            seen.insert(layer->suffix);
+            SCOPED_TRACE(named.path);
+            if (layer->effect == nullptr) {
+                EXPECT_TRUE(named.model.parts.empty());
+                continue;
+            }
+            ASSERT_FALSE(named.model.parts.empty());
+            bool shaded = false;
+            for (const DataBuilder::CxmMaterial& material : named.model.materials) {
+                EXPECT_EQ(material.effectName, layer->effect);
+                shaded = shaded || material.textureName == DataBuilder::K_SHADED_PALETTE_TEXTURE_NAME;
+            }
+            const bool ground = std::string(layer->suffix).empty() || std::string(layer->suffix) == "_hole";
+            EXPECT_EQ(shaded, ground) << "only the ground is drawn in shade";
+        }
+    }
+    EXPECT_EQ(seen.size(), std::size(layers)) << "some junction has each layer";
+}
+
 TEST(FeatureModels, EntryNamesAreUpperCaseWithForwardSlashes)
 {
     EXPECT_EQ(DataBuilder::ModelEntryName("Features/models/chunk01"), "FEATURES/MODELS/CHUNK01.CXM");
@@ -494,6 +595,13 @@ TEST(FeatureModels, TheDefaultArchiveHoldsEachPathOnceAndAPaletteInEachFolder)
         EXPECT_TRUE(std::filesystem::exists(root.Path() / folder / "PALETTE.PVR")) << folder;
         EXPECT_TRUE(std::filesystem::exists(root.Path() / folder / "PALETTE.TXT")) << folder;
     }
+    // Only the junctions' ground is drawn from the shaded palette.
+    EXPECT_TRUE(
+        std::filesystem::exists(root.Path() / "LEVELS/MODELS" / DataBuilder::K_SHADED_PALETTE_FILE_NAME));
+    EXPECT_TRUE(std::filesystem::exists(root.Path() / "LEVELS/MODELS" / "SHADED.TXT"));
+    for (const char* folder : {"PROPS/MODELS", "VEHICLES/MODELS", "FEATURES/MODELS", "BUILDINGS/MODELS"})
+        EXPECT_FALSE(std::filesystem::exists(root.Path() / folder / DataBuilder::K_SHADED_PALETTE_FILE_NAME))
+            << folder;
     EXPECT_FALSE(std::filesystem::exists(root.Path() / "MODELS" / "PALETTE.PVR"))
         << "the cube has its own texture";
     EXPECT_TRUE(std::filesystem::exists(root.Path() / "MODELS" / "CUBE.PVR"));
