@@ -1,0 +1,302 @@
+#pragma once
+// A whole session of the program run in this process, counting the program's heap calls in every
+// frame (FrameCounters replaces malloc and its relatives): the first level of each mode played
+// again and again through its end screens, headless on the stepped clock, with a framebuffer too
+// small to cost anything to fill.
+//
+// The session is played from what the game shows, before each frame: in a level (its load screen,
+// its event card, play, the try-again banner and the level's end message) by the scripted
+// player's pilot; on the rewards and the high scores by their buttons, the high scores' "again"
+// "again" and "continue" in turn; on the event page by the button of the next mode's first level
+// (endless, arcade, classic, in turn).
+// The session's own work (reading the game, deciding, the frame's events) runs with the count
+// stopped.
+//
+// Each frame is told apart from the game's own state, read at its start and at its end:
+// - a load frame: the start load, a level's load screen while it loads, the front end's load, the
+//   world screen loading its level or a stage (its loading steps under way), or a stage made
+//   again (a try-again or a restart, which counts in the world screen's counters);
+// - a level's start: its load screen giving way to the world (its event card made), and the card
+//   giving way to play (the countdown and the HUD's arrival), told by the world screen's counters;
+// - the physics world's first step: Box2D sizes its pair buffer and contact blocks inside the
+//   library in the first step of each new world (its profile is still empty before it), which
+//   cannot be asked to make that room ahead;
+// - a play frame: every other frame, the end screens' too.
+
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FrameCounters/HeapCalls.h"
+#include "Platform/EventScript.h"
+#include "ScriptedPlayer/Pilot.h"
+#include "ScriptedPlayer/TouchScript.h"
+#include "ScriptedPlayer/WorldReader.h"
+#include "ZarvoLibHUD/ScreenStates.h"
+#include "ZarvoLibLevel/LevelLoadScreen.h"
+#include "ZarvoLibLevel/WorldScreen.h"
+#include "ZarvoLibWorld/GameModes.h"
+#include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoShell/ApplicationMain.h"
+
+namespace SteadyTest {
+
+enum class EFrameKind { PLAY, LOAD, LEVEL_START, FIRST_PHYSICS_STEP };
+
+inline const char* FrameKindName(EFrameKind kind)
+{
+    switch (kind) {
+    case EFrameKind::LOAD:
+        return "load";
+    case EFrameKind::LEVEL_START:
+        return "level start";
+    case EFrameKind::FIRST_PHYSICS_STEP:
+        return "physics world's first step";
+    case EFrameKind::PLAY:
+        break;
+    }
+    return "play";
+}
+
+// What the game's state says of a frame, read at one of its edges.
+struct FrameEdge {
+    int miScreen = 0;
+    bool mbLoading = false;
+    const b2World* mpWorld = nullptr;
+    bool mbWorldStepped = false;
+    int miStagesMade = 0;
+    int miLevelStarts = 0;
+    int miMode = -1;
+};
+
+inline FrameEdge ReadFrameEdge()
+{
+    using ZarvoLib::FlowManager;
+    FrameEdge edge;
+    edge.miScreen = FlowManager::GetCurrentMainScreen();
+    const bool levelLoading =
+        edge.miScreen == FlowManager::E_SCREEN_LEVEL_LOAD && FlowManager::mLevelLoadScreen != nullptr &&
+        static_cast<const ZarvoLib::LevelLoadScreen*>(FlowManager::mLevelLoadScreen)->getState() ==
+            ZarvoLib::LevelLoadScreen::E_STATE_LOADING;
+    edge.mbLoading = levelLoading || edge.miScreen == FlowManager::E_SCREEN_START_LOAD ||
+                     edge.miScreen == FlowManager::E_SCREEN_FRONT_END_LOAD ||
+                     edge.miScreen == FlowManager::E_SCREEN_NONE;
+    if (const ZarvoLib::WorldScreen* world = FlowManager::mWorldScreen) {
+        const int level = world->getLoadingLevelState();
+        const int stage = world->getLoadingStageState();
+        edge.mbLoading = edge.mbLoading || (level > 0 && level < ZarvoLib::WorldScreen::KI_LEVEL_LOADED) ||
+                         (stage > 0 && stage < ZarvoLib::WorldScreen::KI_STAGE_LOADED);
+        const ZarvoLib::WorldScreen::Counters& counters = world->GetCounters();
+        edge.miStagesMade =
+            counters.miOnStageTryAgain + counters.miRestartLevel + counters.miStartPlayingStage;
+        edge.miLevelStarts = counters.miStartEventOverlay + counters.miStartPlayingLevel;
+    }
+    edge.mpWorld = ZarvoLib::WorldScreen::mPhysicsWorld;
+    edge.mbWorldStepped = edge.mpWorld != nullptr && edge.mpWorld->GetProfile().step > 0.0f;
+    edge.miMode = static_cast<int>(ZarvoLib::GameModes::getCurrentGameMode());
+    return edge;
+}
+
+inline EFrameKind KindOfFrame(const FrameEdge& start, const FrameEdge& end)
+{
+    if (start.mbLoading || end.mbLoading || end.miStagesMade != start.miStagesMade)
+        return EFrameKind::LOAD;
+    // The level load screen gives way to the world (the level's event card is made), or the card
+    // gives way to play (the countdown and the HUD's arrival are made).
+    if ((start.miScreen == ZarvoLib::FlowManager::E_SCREEN_LEVEL_LOAD && end.miScreen != start.miScreen) ||
+        end.miLevelStarts != start.miLevelStarts)
+        return EFrameKind::LEVEL_START;
+    if (end.mbWorldStepped && (end.mpWorld != start.mpWorld || !start.mbWorldStepped))
+        return EFrameKind::FIRST_PHYSICS_STEP;
+    return EFrameKind::PLAY;
+}
+
+// A frame with heap calls of the program's.
+struct CallFrame {
+    int miFrame = 0;
+    long mlCalls = 0;
+    EFrameKind meKind = EFrameKind::PLAY;
+    // The main screen at the frame's start and at its end, and the game mode at its end.
+    int miScreenBefore = 0;
+    int miScreen = 0;
+    int miMode = -1;
+};
+
+struct SessionRun {
+    int miResult = -1;
+    int miFrames = 0;
+    std::vector<CallFrame> maCallFrames;
+    // Levels started from their load screen, by mode (0 classic, 1 arcade, 2 endless).
+    int maLevelsStarted[3] = {0, 0, 0};
+    // Times each end screen was left by its button.
+    int miRewardsLeft = 0;
+    int miHiScoresLeft = 0;
+    int miEventPagesLeft = 0;
+    // The heap calls of the program's in the frames of each kind (EFrameKind's order).
+    std::array<long, 4> maKindCalls = {0, 0, 0, 0};
+    long Calls(EFrameKind kind) const { return maKindCalls[static_cast<size_t>(kind)]; }
+    std::string mStacks;
+};
+
+// Plays the session and counts it. The arguments are the program's (its home and bundle); the
+// session starts in the first classic level.
+class SessionPlayer {
+public:
+    // Where the end screens' buttons are, in view points of the 480 x 320 screen.
+    struct Point {
+        float x;
+        float y;
+    };
+    static constexpr Point K_REWARDS_CONTINUE = {372.0f, 290.0f};
+    static constexpr Point K_HISCORES_AGAIN = {129.0f, 290.0f};
+    static constexpr Point K_HISCORES_CONTINUE = {372.0f, 290.0f};
+    // The event page's three events of the first intersection, by mode.
+    static constexpr Point K_EVENTS[3] = {{208.0f, 197.0f}, {208.0f, 259.0f}, {208.0f, 135.0f}};
+    // Frames a front-end screen rests before its button is pressed, and between presses while it
+    // stays.
+    static constexpr int KI_REST_FRAMES = 150;
+    static constexpr int KI_PRESS_EVERY = 90;
+    // The modes in the order the event page starts them after the first classic level.
+    static constexpr int KA_MODE_ORDER[3] = {2, 1, 0};
+
+    SessionRun Run(std::vector<std::string> arguments, int frames)
+    {
+        SessionRun run;
+        FrameCounters::KeepProgramHeapCallStacks(16);
+        maCalls.assign(static_cast<size_t>(frames) + 1, 0);
+        maKinds.assign(static_cast<size_t>(frames) + 1, EFrameKind::PLAY);
+        maScreens.assign(static_cast<size_t>(frames) + 1, 0);
+        maScreensBefore.assign(static_cast<size_t>(frames) + 1, 0);
+        maModes.assign(static_cast<size_t>(frames) + 1, -1);
+        ZarvoShell::RunHooks hooks;
+        hooks.miFramebufferWidth = hooks.miFramebufferHeight = 8;
+        hooks.mFrameEvents = [this, &run](int frame, std::vector<Platform::EventScript::Event>* events) {
+            FrameCounters::StopCountingHeapCalls();
+            const FrameEdge edge = ReadFrameEdge();
+            if (frame > 0) {
+                const long now = FrameCounters::GetHeapCallCounts().mlProgram;
+                const size_t last = static_cast<size_t>(frame - 1);
+                maCalls[last] = now - mlBefore;
+                maKinds[last] = KindOfFrame(mStart, edge);
+                maScreensBefore[last] = mStart.miScreen;
+                maScreens[last] = edge.miScreen;
+                maModes[last] = edge.miMode;
+            }
+            Decide(frame, edge, events, run);
+            mStart = edge;
+            if (frame == 0)
+                FrameCounters::StartCountingHeapCalls();
+            else
+                FrameCounters::ResumeCountingHeapCalls();
+            mlBefore = FrameCounters::GetHeapCallCounts().mlProgram;
+        };
+        arguments.insert(arguments.begin(), "zarvo");
+        arguments.insert(arguments.end(), {"--level", "classic1", "--headless", "--clock", "stepped",
+                                           "--frames", std::to_string(frames)});
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        run.miResult = ZarvoShell::ApplicationMain(static_cast<int>(arguments.size()), argv.data(), hooks);
+        FrameCounters::StopCountingHeapCalls();
+        run.miFrames = frames;
+        // The last frame ends with the run: it is not counted.
+        for (size_t i = 0; i + 1 < maCalls.size(); ++i) {
+            if (maCalls[i] == 0)
+                continue;
+            run.maCallFrames.push_back(
+                {static_cast<int>(i), maCalls[i], maKinds[i], maScreensBefore[i], maScreens[i], maModes[i]});
+            run.maKindCalls[static_cast<size_t>(maKinds[i])] += maCalls[i];
+        }
+        for (const std::string& stack : FrameCounters::GetProgramHeapCallStacks())
+            run.mStacks += "heap call from\n" + stack;
+        FrameCounters::KeepProgramHeapCallStacks(0);
+        return run;
+    }
+
+private:
+    void Press(int frame, Point at)
+    {
+        mScript.Touch(frame, Platform::EventScript::EKind::TouchBegan, {at.x, at.y});
+        mScript.Touch(frame + 1, Platform::EventScript::EKind::TouchEnded, {at.x, at.y});
+    }
+
+    // The frame's touches: those the session or the pilot decide now, and the ends of earlier taps.
+    void Decide(int frame, const FrameEdge& edge, std::vector<Platform::EventScript::Event>* events,
+                SessionRun& run)
+    {
+        Choose(frame, edge, run);
+        for (const Platform::EventScript::Event& event : mScript.EventsOfFrame(frame))
+            events->push_back(event);
+    }
+
+    void Choose(int frame, const FrameEdge& edge, SessionRun& run)
+    {
+        using ZarvoLib::FlowManager;
+        if (edge.miScreen != miScreen) {
+            miScreen = edge.miScreen;
+            miScreenSince = frame;
+            if (miScreen == FlowManager::E_SCREEN_LEVEL_LOAD) {
+                mPilot.emplace(ScriptedPlayer::Tactics{});
+                if (edge.miMode >= 0 && edge.miMode < 3)
+                    ++run.maLevelsStarted[edge.miMode];
+            }
+        }
+        const int rested = frame - miScreenSince;
+        const bool press = rested >= KI_REST_FRAMES && (rested - KI_REST_FRAMES) % KI_PRESS_EVERY == 0;
+        switch (miScreen) {
+        case FlowManager::E_SCREEN_LEVEL_LOAD:
+        case FlowManager::E_SCREEN_WORLD: {
+            const ScriptedPlayer::WorldView view = ScriptedPlayer::ReadWorld();
+            // Past the level's end the session presses the end screens' buttons itself (the pilot
+            // would ask the game to quit).
+            if (view.screen == ScriptedPlayer::WorldView::EScreen::LEFT_LEVEL)
+                return;
+            if (mPilot)
+                mPilot->Decide(frame, view, &mScript);
+            return;
+        }
+        case FlowManager::E_SCREEN_REWARDS:
+            if (press) {
+                Press(frame, K_REWARDS_CONTINUE);
+                ++run.miRewardsLeft;
+            }
+            return;
+        case FlowManager::E_SCREEN_HISCORES:
+            if (press) {
+                // Each mode's level is played again once, then the session goes on to the next mode.
+                Press(frame, run.miHiScoresLeft % 2 == 0 ? K_HISCORES_AGAIN : K_HISCORES_CONTINUE);
+                ++run.miHiScoresLeft;
+            }
+            return;
+        case FlowManager::E_SCREEN_EVENT_SELECT:
+            if (press) {
+                Press(frame, K_EVENTS[KA_MODE_ORDER[run.miEventPagesLeft % 3]]);
+                ++run.miEventPagesLeft;
+            }
+            return;
+        default:
+            return;
+        }
+    }
+
+    std::vector<long> maCalls;
+    std::vector<EFrameKind> maKinds;
+    std::vector<int> maScreens;
+    std::vector<int> maScreensBefore;
+    std::vector<int> maModes;
+    long mlBefore = 0;
+    FrameEdge mStart;
+    int miScreen = -1;
+    int miScreenSince = 0;
+    std::optional<ScriptedPlayer::Pilot> mPilot;
+    ScriptedPlayer::TouchScript mScript;
+};
+
+} // namespace SteadyTest
