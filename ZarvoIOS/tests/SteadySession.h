@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameCounters/GLCalls.h"
 #include "FrameCounters/HeapCalls.h"
 #include "Platform/EventScript.h"
 #include "ScriptedPlayer/Pilot.h"
@@ -126,6 +127,8 @@ struct CallFrame {
     int miScreenBefore = 0;
     int miScreen = 0;
     int miMode = -1;
+    // Where the frame's first calls came from (play frames only).
+    std::string mStacks;
 };
 
 struct SessionRun {
@@ -141,7 +144,6 @@ struct SessionRun {
     // The heap calls of the program's in the frames of each kind (EFrameKind's order).
     std::array<long, 4> maKindCalls = {0, 0, 0, 0};
     long Calls(EFrameKind kind) const { return maKindCalls[static_cast<size_t>(kind)]; }
-    std::string mStacks;
 };
 
 // Plays the session and counts it. The arguments are the program's (its home and bundle); the
@@ -168,33 +170,24 @@ public:
     SessionRun Run(std::vector<std::string> arguments, int frames)
     {
         SessionRun run;
-        FrameCounters::KeepProgramHeapCallStacks(16);
+        // The GL calls are counted so that the driver's heap calls inside them are told apart
+        // from the program's.
+        FrameCounters::GLCallCounter gl;
         maCalls.assign(static_cast<size_t>(frames) + 1, 0);
-        maKinds.assign(static_cast<size_t>(frames) + 1, EFrameKind::PLAY);
-        maScreens.assign(static_cast<size_t>(frames) + 1, 0);
-        maScreensBefore.assign(static_cast<size_t>(frames) + 1, 0);
-        maModes.assign(static_cast<size_t>(frames) + 1, -1);
+        maFrames.assign(static_cast<size_t>(frames) + 1, CallFrame{});
+        // The count starts afresh in every frame, keeping the stacks of its first calls: those of
+        // a play frame are kept for the failure's message.
+        FrameCounters::KeepProgramHeapCallStacks(KI_KEPT_STACKS);
         ZarvoShell::RunHooks hooks;
         hooks.miFramebufferWidth = hooks.miFramebufferHeight = 8;
         hooks.mFrameEvents = [this, &run](int frame, std::vector<Platform::EventScript::Event>* events) {
             FrameCounters::StopCountingHeapCalls();
             const FrameEdge edge = ReadFrameEdge();
-            if (frame > 0) {
-                const long now = FrameCounters::GetHeapCallCounts().mlProgram;
-                const size_t last = static_cast<size_t>(frame - 1);
-                maCalls[last] = now - mlBefore;
-                maKinds[last] = KindOfFrame(mStart, edge);
-                maScreensBefore[last] = mStart.miScreen;
-                maScreens[last] = edge.miScreen;
-                maModes[last] = edge.miMode;
-            }
+            if (frame > 0)
+                EndFrame(frame - 1, edge);
             Decide(frame, edge, events, run);
             mStart = edge;
-            if (frame == 0)
-                FrameCounters::StartCountingHeapCalls();
-            else
-                FrameCounters::ResumeCountingHeapCalls();
-            mlBefore = FrameCounters::GetHeapCallCounts().mlProgram;
+            FrameCounters::StartCountingHeapCalls();
         };
         arguments.insert(arguments.begin(), "zarvo");
         arguments.insert(arguments.end(), {"--level", "classic1", "--headless", "--clock", "stepped",
@@ -205,22 +198,46 @@ public:
         argv.push_back(nullptr);
         run.miResult = ZarvoShell::ApplicationMain(static_cast<int>(arguments.size()), argv.data(), hooks);
         FrameCounters::StopCountingHeapCalls();
+        FrameCounters::KeepProgramHeapCallStacks(0);
         run.miFrames = frames;
         // The last frame ends with the run: it is not counted.
         for (size_t i = 0; i + 1 < maCalls.size(); ++i) {
             if (maCalls[i] == 0)
                 continue;
-            run.maCallFrames.push_back(
-                {static_cast<int>(i), maCalls[i], maKinds[i], maScreensBefore[i], maScreens[i], maModes[i]});
-            run.maKindCalls[static_cast<size_t>(maKinds[i])] += maCalls[i];
+            run.maCallFrames.push_back(maFrames[i]);
+            run.maKindCalls[static_cast<size_t>(maFrames[i].meKind)] += maCalls[i];
         }
-        for (const std::string& stack : FrameCounters::GetProgramHeapCallStacks())
-            run.mStacks += "heap call from\n" + stack;
-        FrameCounters::KeepProgramHeapCallStacks(0);
         return run;
     }
 
+    static constexpr int KI_KEPT_STACKS = 8;
+
 private:
+    // The frame that ended as the next one starts: its calls, its kind and its screens.
+    void EndFrame(int frame, const FrameEdge& edge)
+    {
+        const long calls = FrameCounters::GetHeapCallCounts().mlProgram;
+        const size_t at = static_cast<size_t>(frame);
+        maCalls[at] = calls;
+        CallFrame& marks = maFrames[at];
+        marks = {frame, calls, KindOfFrame(mStart, edge), mStart.miScreen, edge.miScreen, edge.miMode, {}};
+        if (calls > 0 && marks.meKind == EFrameKind::PLAY)
+            for (const std::string& stack : FrameCounters::GetProgramHeapCallStacks())
+                marks.mStacks += "heap call from\n" + stack;
+    }
+
+    // The tactics of the stored plays of the classic and the timed level (scripts/levels), which
+    // meet the traffic whenever it comes.
+    static ScriptedPlayer::Tactics SessionTactics()
+    {
+        ScriptedPlayer::Tactics tactics;
+        std::string error;
+        ScriptedPlayer::Tactics::FromText("target=2,lead=0,keep=16,turnAt=32,blastCount=1,reachSlack=6,"
+                                          "patience=6,save=1,home=12,strength=1",
+                                          &tactics, &error);
+        return tactics;
+    }
+
     void Press(int frame, Point at)
     {
         mScript.Touch(frame, Platform::EventScript::EKind::TouchBegan, {at.x, at.y});
@@ -243,7 +260,7 @@ private:
             miScreen = edge.miScreen;
             miScreenSince = frame;
             if (miScreen == FlowManager::E_SCREEN_LEVEL_LOAD) {
-                mPilot.emplace(ScriptedPlayer::Tactics{});
+                mPilot.emplace(SessionTactics());
                 if (edge.miMode >= 0 && edge.miMode < 3)
                     ++run.maLevelsStarted[edge.miMode];
             }
@@ -287,11 +304,7 @@ private:
     }
 
     std::vector<long> maCalls;
-    std::vector<EFrameKind> maKinds;
-    std::vector<int> maScreens;
-    std::vector<int> maScreensBefore;
-    std::vector<int> maModes;
-    long mlBefore = 0;
+    std::vector<CallFrame> maFrames;
     FrameEdge mStart;
     int miScreen = -1;
     int miScreenSince = 0;

@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "SteadySession.h"
 #include "TestSupport/DefaultDataSet.h"
@@ -55,7 +57,13 @@ TEST(SteadySession, DISABLED_PlayFramesOfASessionMakeNoHeapCallOfTheProgram)
     EXPECT_GE(run.miEventPagesLeft, 2);
     // Loads are counted and named, not asserted on.
     EXPECT_GT(run.Calls(SteadyTest::EFrameKind::LOAD), 0);
-    EXPECT_EQ(run.Calls(SteadyTest::EFrameKind::PLAY), 0) << run.mStacks;
+    // The stacks of the first play frames with calls (of every one with ZARVO_SESSION_STACKS set).
+    std::string stacks;
+    int shown = 0;
+    for (const SteadyTest::CallFrame& frame : run.maCallFrames)
+        if (!frame.mStacks.empty() && (shown++ < 3 || std::getenv("ZARVO_SESSION_STACKS") != nullptr))
+            stacks += "frame " + std::to_string(frame.miFrame) + ":\n" + frame.mStacks;
+    EXPECT_EQ(run.Calls(SteadyTest::EFrameKind::PLAY), 0) << stacks;
 }
 
 } // namespace
