@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "FeatureFixture.h"
+#include "VySTL/printable.h"
+#include "Z4Language/LanguageManager.h"
 
 namespace FeatureTest {
 namespace {
@@ -242,6 +244,27 @@ TEST_F(BaseFeatureTest, ACancelEndsTheFeatureAndSilencesItsCountdown)
     }
     EXPECT_EQ(mWarning, nullptr);
     EXPECT_EQ(mGong, nullptr);
+}
+
+// A panel's number counts up to its points over the frames with a new text in most of them,
+// formatted in place in the panel's own text: no heap call once the panel is built.
+TEST_F(BaseFeatureTest, APanelsCountingNumberIsFormattedWithoutAHeapCall)
+{
+    HUDOverlay::mFeatureScoreStack.AddFeature(E_BONUS_RAIN, ImageDictionary::E_IMAGE_FEATURE_DRIVEINAGAIN,
+                                              1.0f, true);
+    ASSERT_EQ(HUDOverlay::mFeatureScoreStack.getFeatureScores().size(), 1u);
+    FeatureScore& panel = *HUDOverlay::mFeatureScoreStack.getFeatureScores()[0];
+    panel.AddPoints(1234567);
+    View::mfGameTimestep = KF_STEP;
+    const size_t before = vystl::AllocationCount();
+    for (int i = 0; i < 200 && panel.getShownScore() < panel.getTargetScore(); ++i)
+        panel.UpdateScore();
+    panel.UpdateScore();
+    EXPECT_EQ(vystl::AllocationCount(), before);
+    EXPECT_EQ(panel.getShownScore(), 1234567);
+    EXPECT_EQ(vystl::printable_ascii(panel.getScoreText().getText()),
+              vystl::printable_ascii(ZarvoLib::LanguageManager::FormatNumber(1234567, true, 9, true, true)))
+        << "the text shows the whole count, padded as before";
 }
 
 TEST_F(BaseFeatureTest, AScoringTriggerIsCountedAndStacksAPanelInTheTimedModeOnly)

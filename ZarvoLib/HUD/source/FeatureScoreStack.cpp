@@ -34,9 +34,9 @@ constexpr float KF_LEAVE_TIME = 0.5f;
 // Each further panel stands this much lower.
 constexpr float KF_PANEL_SPACING = 100.0f;
 
-vystl::wstring FormattedScore(int score)
+void FormatScore(vystl::wstring* line, int score)
 {
-    return LanguageManager::FormatNumber(score, true, 9, true, true);
+    LanguageManager::FormatNumber(line, score, true, 9, true, true);
 }
 
 } // namespace
@@ -52,7 +52,8 @@ FeatureScore::FeatureScore(EBonusScoreType type, ImageDictionary::EImage image, 
     mScoreText.Construct(Fonts::m2dHelveticaStdCnBd, StringId::EMPTY_STRING, 31.5f,
                          CGt2dObjectText::E_TEXT_EFFECT_NONE);
     mScoreText.setPosition(K_OFFSET);
-    mScoreText.setText(FormattedScore(0));
+    FormatScore(&mScoreLine, 0);
+    mScoreText.setText(mScoreLine);
     mScoreText.setColour(Color(0, 0, 0, 255));
 
     mIconBacking.setHandle(Vector2(1.0f, 0.5f));
@@ -127,7 +128,8 @@ void FeatureScore::UpdateScore()
 {
     // A steady number is not formatted again each frame.
     if (miShownScore != miScoreTextValue) {
-        mScoreText.setText(FormattedScore(miShownScore));
+        FormatScore(&mScoreLine, miShownScore);
+        mScoreText.setText(mScoreLine);
         miScoreTextValue = miShownScore;
     }
     if (miShownScore < miTargetScore)

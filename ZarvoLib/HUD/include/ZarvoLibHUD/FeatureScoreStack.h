@@ -7,6 +7,7 @@
 // A panel with no points leaves downward and banks nothing. The stack owns its panels, oldest
 // first. Main thread only.
 
+#include "VySTL/string.h"
 #include "VySTL/vector.h"
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
@@ -83,8 +84,10 @@ private:
     int miShownScore = 0;
     int miTargetScore = 0;
     int miCountUpSpan = 0;
-    // The score the number's text shows (0 as built).
+    // The score the number's text shows (0 as built), and that text, formatted in place so that a
+    // counting score makes no heap call (the room of the longest, padded, text is taken as built).
     int miScoreTextValue = 0;
+    vystl::wstring mScoreLine;
     float mfHoldTimer = KF_HOLD_TIME;
     bool mbWasReported = false;
     int miAppearTimeline = -1;
