@@ -138,7 +138,9 @@ void Ground::UnloadLevel()
 
 void Ground::LoadStage(bool keep)
 {
-    SceneryStages::Scenery stage;
+    // Read into the dust ring's kept scenery, which so takes the room of this stage's splines as
+    // the stage loads.
+    SceneryStages::Scenery& stage = mDustRingStage;
     const bool staged = SceneryStages::getCurrentStage(stage);
     if (!keep) {
         mResources.LoadStage();
@@ -580,8 +582,8 @@ void Ground::DrawDustRing()
 {
     if (!mbQuake)
         return;
-    CGtTexture* texture = GetStageTexture(u"dustring");
-    SceneryStages::Scenery stage;
+    CGtTexture* texture = GetStageTexture(mDustRingName);
+    SceneryStages::Scenery& stage = mDustRingStage;
     if (texture == nullptr || !SceneryStages::getCurrentStage(stage))
         return;
     const float scale = mDustRingAnimator.GetFloat(miDustRingScaleTimeline);

@@ -10,8 +10,11 @@
 #include <cmath>
 
 #include "TestSupport/JunctionScene.h"
+#include "VySTL/allocator.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
+#include "ZarvoLibPulse/HostGraphics.h"
+#include "ZarvoLibRendering/SceneryStages.h"
 #include "ZarvoLibResources/Model3D.h"
 #include "ZarvoLibWorld/CollisionUserData.h"
 
@@ -160,6 +163,40 @@ TEST_F(GroundTest, TheQuakeSwitchesTheDecalsToTheHoleDecalsAtItsFadeInsMidpoint)
         previousNormal = Layers().mpNormal->getAlpha();
     }
     EXPECT_EQ(previousNormal, 0.0f);
+}
+
+// A quake's frames draw the effects on the ground with the dust ring round the stage's sinkhole,
+// the ring's texture and the stage looked up in what the ground keeps: no heap call of the
+// containers' in a steady frame.
+TEST_F(GroundTest, AQuakesFramesDrawTheDustRingWithoutAHeapCall)
+{
+    // The test's image table has no ring: the host's white dot stands in for it.
+    ASSERT_NE(ZarvoLib::HostGraphics::getDot(), nullptr);
+    CGtTexture ringTexture(ZarvoLib::HostGraphics::getDot(),
+                           Microsoft::Xna::Framework::Graphics::Rectangle(0, 0, 1, 1),
+                           Microsoft::Xna::Framework::Vector2(64.0f, 64.0f));
+    CGtTexture* ring = &ringTexture;
+    const int stage = ZarvoLib::SceneryStages::getCurrentStageIndex();
+    ASSERT_GE(stage, 0);
+    CGtTexture*& kept = Layers().maStageTextures[static_cast<size_t>(stage)][u"dustring"];
+    CGtTexture* const before = kept;
+    kept = ring;
+    // The stage's traffic splines are listed in its scenery as it is read.
+    auto& splines = mScene.GetStage().maTrafficSplines;
+    const size_t splineCount = splines.size();
+    splines.resize(splineCount + 6);
+    FeatureManager::SetFeatureActive(u"hole", true);
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        mScene.DrawFrame(JunctionScene::Scene::Passes::GROUND_EFFECTS);
+    }
+    ASSERT_TRUE(Floor().getIsQuake());
+    const size_t allocations = vystl::AllocationCount();
+    for (int i = 0; i < 5; ++i)
+        mScene.DrawFrame(JunctionScene::Scene::Passes::GROUND_EFFECTS);
+    EXPECT_EQ(vystl::AllocationCount(), allocations);
+    kept = before;
+    splines.resize(splineCount);
 }
 
 // Wet wins: a wet floor stays wet, with nothing of the snow's or the quake's floor, when either

@@ -29,6 +29,7 @@
 #include "ZarvoLibRendering/FloorPicture.h"
 #include "ZarvoLibRendering/GroundResources.h"
 #include "ZarvoLibRendering/PuddleManager.h"
+#include "ZarvoLibRendering/SceneryStages.h"
 #include "ZarvoLibRendering/ScorchMarkManager.h"
 #include "ZarvoLibRendering/SkidManager.h"
 #include "ZarvoLibRendering/TrailManager.h"
@@ -176,6 +177,11 @@ private:
     bool mbEffectEnding = false;
     bool mbEffectShown = false;
     bool mbQuake = false;
+    // The quake's dust ring's texture name and the stage whose sinkhole it rings, kept from frame
+    // to frame: a quake's frames look them up with no heap call (the scenery keeps the room of its
+    // list of splines).
+    vystl::wstring mDustRingName = u"dustring";
+    SceneryStages::Scenery mDustRingStage;
     bool mbSnow = false;
     float mfFadeDuration = -1.0f;
     float mfFadeInTimeLeft = -1.0f;
