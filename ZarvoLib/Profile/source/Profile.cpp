@@ -584,7 +584,7 @@ int Profile::AmountOfStarsWon(const vystl::wstring& levelName)
 
 int Profile::AmountOfStarsWon()
 {
-    const vystl::wstring level = Progression::getCurrentLevelName();
+    const vystl::wstring& level = Progression::getCurrentLevelName();
     return GetCurrentProfilePlayerLevelData(level) ? AmountOfStarsWon(level) : 0;
 }
 

@@ -7,6 +7,7 @@
 #include "ZarvoLibHUD/PlayerProgressQuery.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/Recommendation.h"
+#include "VySTL/allocator.h"
 
 namespace {
 
@@ -23,6 +24,23 @@ protected:
         ProgressionFixture::TearDown();
     }
 };
+
+// A star awarded in play asks whether the player has it and how many the level has: answered with
+// no heap call for a level whose name is too long to be held inside its text ("endless1").
+TEST_F(PlayerProgressAnswersTest, TheLevelsStarQuestionsMakeNoHeapCall)
+{
+    Start(u"endless1");
+    PlayerLevelData& record = Record(u"endless1");
+    record.maStarsWon[2] = true;
+    const size_t before = vystl::AllocationCount();
+    const bool has = Profile::DoesPlayerHaveStarAward(2);
+    const bool lacks = Profile::DoesPlayerHaveStarAward(0);
+    const int stars = Profile::AmountOfStarsWon();
+    EXPECT_EQ(vystl::AllocationCount(), before);
+    EXPECT_TRUE(has);
+    EXPECT_FALSE(lacks);
+    EXPECT_EQ(stars, 1);
+}
 
 TEST_F(PlayerProgressAnswersTest, TheHUDHearsTheProfilesAndTheProgressionsAnswers)
 {

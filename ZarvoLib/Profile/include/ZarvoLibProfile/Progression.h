@@ -71,7 +71,9 @@ public:
         mRecommendation = recommendation;
     }
     static void SetCurrentChallengeData(Network::Challenge* challenge) { mChallenge = challenge; }
-    static vystl::wstring getCurrentLevelName() { return mCurrentLevelName; }
+    // The name itself, not a copy: a level's questions asked in play (its stars, its record) look
+    // it up with no heap call.
+    static const vystl::wstring& getCurrentLevelName() { return mCurrentLevelName; }
 
     // The named level becomes current at its first stage, and its star awards the ones to win.
     static void SetCurrentLevel(const vystl::wstring& name);
