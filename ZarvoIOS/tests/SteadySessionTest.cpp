@@ -5,13 +5,13 @@
 // from the game's state and named, and every other frame, the end screens' included, is to make
 // no heap call of the program's.
 //
-// The session plays the classic level twice, the timed level twice, then the arcade level. It is
-// disabled while play frames still make heap calls: the telemetry post and its request (about
-// frame 1806 and 1811 to 1813 of each play), the pizza van's call, debris and score pop-ups'
-// timelines, the profile saved, a star awarded, the level's end message, the end of a level as the
-// player leaves it (over 500 calls), the end screens as each is entered (the high scores over 400,
-// the event page near 3,000) and a call in each arcade stage. Run it with
-// --gtest_also_run_disabled_tests: it lists every frame with calls, by its kind and screens.
+// The session plays the classic level three times, the timed and the arcade level twice each. It
+// is disabled while play frames still make heap calls: the SDK's telemetry post and its request
+// (about frame 1806 and 1811 to 1813 of each play), the level's end as the player leaves it (over
+// 500 calls), the end screens as each is entered (the high scores about 430, the event page near
+// 3,000), and in play the pizza van's call, debris and score pop-ups' timelines, the profile saved,
+// a star awarded and the level's end message. Run it with --gtest_also_run_disabled_tests: it
+// lists every frame with calls, by its kind and screens.
 
 #include <gtest/gtest.h>
 
@@ -48,13 +48,12 @@ TEST(SteadySession, DISABLED_PlayFramesOfASessionMakeNoHeapCallOfTheProgram)
         std::printf("frame %d: %ld heap calls (%s, screen %d to %d, mode %d)\n", frame.miFrame, frame.mlCalls,
                     SteadyTest::FrameKindName(frame.meKind), frame.miScreenBefore, frame.miScreen,
                     frame.miMode);
-    // The session went through the end screens and into each mode's level, twice where it could.
-    EXPECT_GE(run.maLevelsStarted[0], 2);
-    EXPECT_GE(run.maLevelsStarted[2], 2);
-    EXPECT_GE(run.maLevelsStarted[1], 1);
-    EXPECT_GE(run.miRewardsLeft, 4);
-    EXPECT_GE(run.miHiScoresLeft, 4);
-    EXPECT_GE(run.miEventPagesLeft, 2);
+    // The session went through the end screens and into each mode's level at least twice.
+    for (int started : run.maLevelsStarted)
+        EXPECT_GE(started, 2);
+    EXPECT_GE(run.miRewardsLeft, 6);
+    EXPECT_GE(run.miHiScoresLeft, 6);
+    EXPECT_GE(run.miEventPagesLeft, 3);
     // Loads are counted and named, not asserted on.
     EXPECT_GT(run.Calls(SteadyTest::EFrameKind::LOAD), 0);
     // The stacks of the first play frames with calls (of every one with ZARVO_SESSION_STACKS set).
