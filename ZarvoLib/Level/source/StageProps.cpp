@@ -37,11 +37,11 @@ namespace {
 constexpr size_t KI_RECORD_FIELDS = 5;
 
 enum ERecordKind : uint32_t {
-    E_PROP = 0,
-    E_PARKED_VEHICLE = 1,
-    E_MONEY_BAG = 2,
-    E_MANHOLE = 3,
-    E_SPECIAL_VEHICLE = 4
+    E_RECORD_PROP = 0,
+    E_RECORD_PARKED_VEHICLE = 1,
+    E_RECORD_MONEY_BAG = 2,
+    E_RECORD_MANHOLE = 3,
+    E_RECORD_SPECIAL_VEHICLE = 4
 };
 
 // A zudav count: 1 to 9 decimal digits, nothing else.
@@ -109,8 +109,8 @@ void Stage::LoadProps()
         const uint32_t kind = Vy::Text::AtoU32(fields[0].c_str());
         const vystl::wstring& name = fields[1];
         SpecialVehicleSubstitution substitute{name, 0, 0};
-        if (kind == E_SPECIAL_VEHICLE && (!ReadCount(fields[2], &substitute.miLowerZudavCount) ||
-                                          !ReadCount(fields[3], &substitute.miUpperZudavCount))) {
+        if (kind == E_RECORD_SPECIAL_VEHICLE && (!ReadCount(fields[2], &substitute.miLowerZudavCount) ||
+                                                 !ReadCount(fields[3], &substitute.miUpperZudavCount))) {
             reader.Report(
                 reader.getLineNumber(),
                 "the zudav counts of special vehicle '%s' are not whole numbers ('%s', '%s'); skipped",
@@ -125,19 +125,19 @@ void Stage::LoadProps()
         if (FindPropTypeName(name) == static_cast<int>(maPropTypeNames.size()))
             maPropTypeNames.push_back(name);
         switch (kind) {
-        case E_PROP:
+        case E_RECORD_PROP:
             AddProp(name, x, y, hasCollision);
             break;
-        case E_PARKED_VEHICLE:
+        case E_RECORD_PARKED_VEHICLE:
             AddParkedVehicle(name, x, y, third);
             break;
-        case E_MONEY_BAG:
+        case E_RECORD_MONEY_BAG:
             maMoneyBagPositions.emplace_back(x, y);
             break;
-        case E_MANHOLE:
+        case E_RECORD_MANHOLE:
             maManholePositions.emplace_back(x, y);
             break;
-        case E_SPECIAL_VEHICLE:
+        case E_RECORD_SPECIAL_VEHICLE:
             mTraffic.maSpecialVehicles.push_back(substitute);
             break;
         default:
