@@ -79,6 +79,9 @@ struct RunFigures {
     int miFrames = 0;
     double mfMainCpuSeconds = 0;
     double mfAllCpuSeconds = 0;
+    // The main thread's dearest frame of the window, and which frame it was.
+    double mfWorstMainCpuSeconds = 0;
+    int miWorstFrame = 0;
     long mlDraws = 0;
     long mlRepeatedFrames = 0;
     long mlStateChanges = 0;
@@ -125,7 +128,7 @@ RunFigures PlayLevel(const std::string& level, const char* machine, const std::f
     RunFigures figures;
     FrameCounters::GLCallCounter gl;
     int refreshes = 0;
-    double main0 = 0, all0 = 0;
+    double main0 = 0, all0 = 0, mainAtFrame = 0;
     uint64_t repeated0 = 0;
     const int first = gOptions.miFirstFrame, last = gOptions.miLastFrame;
     const int load = FirstEventFrame(gOptions.mScript);
@@ -144,10 +147,20 @@ RunFigures PlayLevel(const std::string& level, const char* machine, const std::f
             }
             figures.mlLoadPeakRssKb = PeakRssKb();
         }
+        // The first refresh of each frame after the window's first closes the frame before it.
+        if (refreshes % 2 == 1 && refreshes > 2 * first + 1 && refreshes <= 2 * last + 1) {
+            const double now = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+            if (now - mainAtFrame > figures.mfWorstMainCpuSeconds) {
+                figures.mfWorstMainCpuSeconds = now - mainAtFrame;
+                figures.miWorstFrame = (refreshes - 1) / 2 - 1;
+            }
+            mainAtFrame = now;
+        }
         if (refreshes == 2 * first + 1) {
             // The GL calls counted are those run by then.
             Platform::GLThread::Finish();
             main0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+            mainAtFrame = main0;
             all0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
             gl.Reset();
             repeated0 = Platform::GLThread::RepeatedFrames();
@@ -228,10 +241,11 @@ void AddRow(const std::string& level, const char* set, const RunFigures& f)
 {
     const double n = f.miFrames;
     char line[256];
-    std::snprintf(line, sizeof line, "%-10s %-7s %8.2f %8.2f %7.1f %8.2f %9.1f %10.2f %12.1f %8.1f\n",
-                  level.c_str(), set, 1000.0 * f.mfMainCpuSeconds / n, 1000.0 * f.mfAllCpuSeconds / n,
-                  f.mlDraws / n, f.mlRepeatedFrames / n, f.mlStateChanges / n, f.mlGameHeapCalls / n,
-                  f.mlDriverHeapCalls / n, f.mlPeakRssKb / 1024.0);
+    std::snprintf(
+        line, sizeof line, "%-10s %-7s %8.2f %8.2f %7.1f %8.2f %9.1f %10.2f %12.1f %8.1f %8.2f %6d\n",
+        level.c_str(), set, 1000.0 * f.mfMainCpuSeconds / n, 1000.0 * f.mfAllCpuSeconds / n, f.mlDraws / n,
+        f.mlRepeatedFrames / n, f.mlStateChanges / n, f.mlGameHeapCalls / n, f.mlDriverHeapCalls / n,
+        f.mlPeakRssKb / 1024.0, 1000.0 * f.mfWorstMainCpuSeconds, f.miWorstFrame);
     gTable.mText << line;
     if (f.miLoadFrames <= 0)
         return;
@@ -254,6 +268,7 @@ void SetCounters(benchmark::State& state, const char* prefix, const RunFigures& 
     state.counters[p + "game_heap"] = f.mlGameHeapCalls / n;
     state.counters[p + "driver_heap"] = f.mlDriverHeapCalls / n;
     state.counters[p + "rss_MB"] = f.mlPeakRssKb / 1024.0;
+    state.counters[p + "worst_main_ms"] = 1000.0 * f.mfWorstMainCpuSeconds;
     state.counters[p + "load_main_s"] = f.mfLoadMainCpuSeconds;
     state.counters[p + "load_cpu_s"] = f.mfLoadAllCpuSeconds;
     state.counters[p + "load_drawn"] = f.miLoadDrawnFrames;
@@ -354,9 +369,9 @@ int main(int argc, char** argv)
 
     if (!gTable.mText.str().empty())
         std::printf("\nPer frame over frames %d to %d:\n"
-                    "%-10s %-7s %8s %8s %7s %8s %9s %10s %12s %8s\n%s",
+                    "%-10s %-7s %8s %8s %7s %8s %9s %10s %12s %8s %8s %6s\n%s",
                     gOptions.miFirstFrame, gOptions.miLastFrame, "level", "shaders", "main ms", "all ms",
-                    "draws", "repeated", "gl state", "game heap", "driver heap", "RSS MB",
+                    "draws", "repeated", "gl state", "game heap", "driver heap", "RSS MB", "worst ms", "at",
                     gTable.mText.str().c_str());
     if (!gTable.mLoadText.str().empty())
         std::printf("\nFrom the program's entry to the first scripted event (frame %d):\n"
