@@ -183,4 +183,95 @@ std::optional<std::string> toJson(const Value& value, std::string* error)
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+void appendJsonText(std::string& out, std::string_view text)
+{
+    static const char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (byte < 0x20) {
+                const char escape[] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+                out.append(escape, sizeof escape);
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+void JsonTextWriter::separate()
+{
+    if (mbAfterName)
+        mbAfterName = false;
+    else if (!mbFirst)
+        mOut += ',';
+    mbFirst = false;
+}
+
+void JsonTextWriter::open(char bracket)
+{
+    separate();
+    mOut += bracket;
+    mbFirst = true;
+}
+
+void JsonTextWriter::close(char bracket)
+{
+    mOut += bracket;
+    mbFirst = false;
+}
+
+void JsonTextWriter::name(std::string_view name)
+{
+    separate();
+    appendJsonText(mOut, name);
+    mOut += ':';
+    mbValid = mbValid && Platform::IsValidUtf8(name);
+    mbAfterName = true;
+}
+
+void JsonTextWriter::text(std::string_view text)
+{
+    separate();
+    appendJsonText(mOut, text);
+    mbValid = mbValid && Platform::IsValidUtf8(text);
+}
+
+void JsonTextWriter::value(const Value& value)
+{
+    if (const std::string* string = value.asString()) {
+        text(*string);
+        return;
+    }
+    separate();
+    if (const std::optional<std::string> json = toJson(value))
+        mOut += *json;
+    else
+        mbValid = false;
+}
+
 } // namespace fnd

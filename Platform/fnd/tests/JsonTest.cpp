@@ -83,4 +83,59 @@ TEST(Json, WhatJsonCannotHoldIsNotWritten)
     EXPECT_EQ(fnd::toJson(Value("quote \" and \\ and \x01")), R"("quote \" and \\ and \u0001")");
 }
 
+// Writes the value through the writer, its objects and arrays by their parts.
+void WriteParts(fnd::JsonTextWriter& writer, const Value& value)
+{
+    if (const fnd::Dictionary* object = value.asDictionary()) {
+        writer.beginObject();
+        for (const auto& [name, member] : *object) {
+            writer.name(name);
+            WriteParts(writer, member);
+        }
+        writer.endObject();
+    } else if (const fnd::Array* array = value.asArray()) {
+        writer.beginArray();
+        for (const Value& item : *array)
+            WriteParts(writer, item);
+        writer.endArray();
+    } else {
+        writer.value(value);
+    }
+}
+
+TEST(Json, TheTextWriterWritesWhatToJsonWrites)
+{
+    std::string controls;
+    for (int c = 1; c < 0x20; ++c)
+        controls += char(c);
+    controls += "\x7f \" \\ / caf\xc3\xa9 \xf0\x9f\x9a\x97";
+    const Value values[] = {
+        Value(fnd::Dictionary()),
+        Value(fnd::Array()),
+        Value(controls),
+        Value(fnd::Dictionary{{controls, controls}}),
+        Value(fnd::Array{Value(fnd::Array()), Value(fnd::Dictionary()), Value(fnd::Array{Value(1)})}),
+        Value(fnd::Dictionary{{"a", fnd::Array{Value("x"), Value(2.5), Value(true), Value()}},
+                              {"b", fnd::Dictionary{{"c", fnd::Dictionary{{"d", -3}}}}},
+                              {"e", ""}}),
+        Value(fnd::Array{Value(fnd::Dictionary{{"k", "v"}}), Value(fnd::Dictionary{{"k", "w"}})}),
+        // What toJson refuses makes the writer's text invalid, wherever it stands.
+        Value(fnd::Dictionary{{"a", "ok"}, {"b", "cut \xe2\x82"}}),
+        Value(fnd::Dictionary{{"\xff", "v"}}),
+        Value(fnd::Array{Value(fnd::Bytes{1})}),
+        Value(fnd::Array{Value(std::nan(""))}),
+    };
+    std::string text = "left over from before";
+    for (const Value& value : values) {
+        text.clear();
+        fnd::JsonTextWriter writer(text);
+        WriteParts(writer, value);
+        const std::optional<std::string> json = fnd::toJson(value);
+        EXPECT_EQ(writer.valid(), json.has_value()) << text;
+        if (json) {
+            EXPECT_EQ(text, *json);
+        }
+    }
+}
+
 } // namespace

@@ -24,4 +24,42 @@ std::optional<Value> parseJson(std::string_view text, std::string* error = nullp
 // Compact text, names in the dictionary's order.
 std::optional<std::string> toJson(const Value& value, std::string* error = nullptr);
 
+// Appends the text as a JSON string, escaped as toJson escapes it: the quote, the backslash and
+// the control characters (the common ones by their short escapes, the others as \u00xx); every
+// other byte as it is, so the caller checks that the text is UTF-8.
+void appendJsonText(std::string& out, std::string_view text);
+
+// Writes JSON straight into a caller's text (kept from call to call, so that writing takes no
+// memory once it has room) as toJson writes the same value: compact, names in the order written,
+// the same escapes. toJson refuses a text that is not UTF-8, and so refuses the whole value: such
+// a text makes valid() false. Values other than texts are written through toJson.
+class JsonTextWriter {
+public:
+    explicit JsonTextWriter(std::string& out) : mOut(out) { }
+    void beginObject() { open('{'); }
+    void endObject() { close('}'); }
+    void beginArray() { open('['); }
+    void endArray() { close(']'); }
+    // An object's member name; its value follows.
+    void name(std::string_view name);
+    void text(std::string_view text);
+    void value(const Value& value);
+    // A member holding a text.
+    void member(std::string_view name, std::string_view text)
+    {
+        this->name(name);
+        this->text(text);
+    }
+    bool valid() const { return mbValid; }
+
+private:
+    void separate();
+    void open(char bracket);
+    void close(char bracket);
+    std::string& mOut;
+    bool mbFirst = true; // nothing written yet in the open object or array
+    bool mbAfterName = false;
+    bool mbValid = true;
+};
+
 } // namespace fnd

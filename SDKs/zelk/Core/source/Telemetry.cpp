@@ -74,49 +74,6 @@ private:
     sqlite3_stmt* mp = nullptr;
 };
 
-// Appends the text as a JSON string, escaped as the JSON writer escapes it (fnd::toJson): the
-// quote, the backslash and the control characters, the common ones by their short escapes and the
-// others as \u00xx; every other byte as it is.
-void AppendJsonText(std::string& out, std::string_view text)
-{
-    static const char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (byte < 0x20) {
-                const char escape[] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
-                out.append(escape, sizeof escape);
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
-}
-
 } // namespace
 
 std::string utcTimeText(const fnd::Date& date)
@@ -722,9 +679,9 @@ std::string Telemetry::getEventsData()
     char separator = '{';
     const auto add = [&](std::string_view name, std::string_view text) {
         mBody += separator;
-        AppendJsonText(mBody, name);
+        fnd::appendJsonText(mBody, name);
         mBody += ':';
-        AppendJsonText(mBody, text);
+        fnd::appendJsonText(mBody, text);
         valid = valid && Platform::IsValidUtf8(text);
         separator = ',';
     };
