@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <string_view>
 
 #include "fnd/Conversions.h"
 #include "fnd/Json.h"
@@ -152,22 +153,54 @@ int RequestBuilder::postStoryPrivate(const std::optional<std::string>& owner,
                                  fnd::Value(fnd::Dictionary{{"errorCode", K_ERROR_NO_STORY_OWNER}}));
         return requestId;
     }
-    const CoreUserInfo& info = mSdk.userInfo();
-    fnd::Dictionary story = contentBody();
-    story.set("productId", std::to_string(info.m_iAppProdId));
-    story.set("sellId", std::to_string(engine.identity().appSellId));
-    if (engine.identity().uid)
-        story.set("actor", *engine.identity().uid);
-    story.set("owner", *owner);
-    story.set("category", category.value_or(""));
-    story.set("storyTemplateLabel", templateLabel.value_or(""));
-    story.set("actionLinks",
-              fnd::Array{fnd::Dictionary{{"action", "goto"}, {"link", actionLink.value_or("")}}});
-    story.set("authToken", (socialAuthToken ? socialAuthToken() : std::nullopt).value_or(""));
-    story.set("metadata", metadata.value_or(""));
-    story.set("imageUrl", imageUrl.value_or(""));
-    story.set("overrideValues", overrideArray(overrideValues));
-    engine.requestParams().set("params", jsonText(story));
+    // The body as the JSON writer writes the story's dictionary (names in this order, compact, its
+    // escapes), written straight into the kept text; any text that is not UTF-8 refuses the whole
+    // body, which is then "{}".
+    const EngineIdentity& identity = engine.identity();
+    char hwId[16], productId[16], sellId[16];
+    std::snprintf(hwId, sizeof hwId, "%d", identity.hwid);
+    std::snprintf(productId, sizeof productId, "%d", mSdk.userInfo().m_iAppProdId);
+    std::snprintf(sellId, sizeof sellId, "%d", identity.appSellId);
+    const auto text = [](const std::optional<std::string>& value) {
+        return value ? std::string_view(*value) : std::string_view();
+    };
+    mStoryBody.clear();
+    fnd::JsonTextWriter body(mStoryBody);
+    body.beginObject();
+    body.member("clientApiVersion", K_CLIENT_API_VERSION);
+    body.member("hwId", hwId);
+    body.member("productId", productId);
+    body.member("sellId", sellId);
+    if (identity.uid)
+        body.member("actor", *identity.uid);
+    body.member("owner", *owner);
+    body.member("category", text(category));
+    body.member("storyTemplateLabel", text(templateLabel));
+    body.name("actionLinks");
+    body.beginArray();
+    body.beginObject();
+    body.member("action", "goto");
+    body.member("link", text(actionLink));
+    body.endObject();
+    body.endArray();
+    body.member("authToken", text(socialAuthToken ? socialAuthToken() : std::nullopt));
+    body.member("metadata", text(metadata));
+    body.member("imageUrl", text(imageUrl));
+    body.name("overrideValues");
+    body.beginArray();
+    if (overrideValues)
+        for (const auto& [key, value] : *overrideValues) {
+            body.beginObject();
+            body.member("name", key);
+            body.name("value");
+            body.value(value);
+            body.endObject();
+        }
+    body.endArray();
+    body.endObject();
+    if (!body.valid())
+        mStoryBody = "{}";
+    mbStoryBodyQueued = true;
     return queue(K_STATE_POST_STORY, false);
 }
 

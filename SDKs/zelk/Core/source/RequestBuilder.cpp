@@ -11,6 +11,18 @@
 
 namespace zelk {
 
+namespace {
+
+// Room for a story's body: its fixed names, ids, texts and a few override values.
+constexpr size_t K_STORY_BODY_ROOM = 4096;
+
+} // namespace
+
+RequestBuilder::RequestBuilder(CoreSdk& sdk) : mSdk(sdk)
+{
+    mStoryBody.reserve(K_STORY_BODY_ROOM);
+}
+
 std::string RequestBuilder::rebuildList(const std::optional<std::string>& list)
 {
     std::string out;
@@ -54,6 +66,7 @@ std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int
     record.returnState = returnState;
     record.requestId = requestId;
     mSdk.engine().requestParams().clear();
+    mbStoryBodyQueued = false;
     return record;
 }
 

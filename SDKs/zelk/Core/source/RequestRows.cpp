@@ -215,6 +215,12 @@ std::string paramsBody(const RowQuery& q)
     return param(q, "params");
 }
 
+// The story's body, written by the request builder.
+std::string storyBody(const RowQuery& q)
+{
+    return q.builder.storyBody();
+}
+
 // The social hub's JSON post data.
 std::string hubBody(const RowQuery& q)
 {
@@ -326,7 +332,7 @@ const RequestRow kRequestRows[] = {
      "/m2u/api/core/getUserFeedsForAllGames",
      "1.0.1",
      {read("productId", productId), read("sellId", sellId), read(nullptr, queryTail)}},
-    {K_STATE_POST_STORY, "m2u", "/m2u/api/core/postStory", nullptr, {}, "POST", paramsBody},
+    {K_STATE_POST_STORY, "m2u", "/m2u/api/core/postStory", nullptr, {}, "POST", storyBody},
     {K_STATE_DELETE_STORY, "m2u", "/m2u/api/core/deleteStory", "1.0.1", {read(nullptr, queryTail)}, "DELETE"},
     {K_STATE_CLEAR_FEEDS,
      "m2u",

@@ -153,3 +153,122 @@ TEST_F(ContentRequestTest, AStoryWithoutOwnerIsEvent46Later)
     mCore.mLoop.advance(0.2);
     EXPECT_EQ(events, std::vector<int>{46});
 }
+
+namespace {
+
+// The parts of a story post; the body is compared with the JSON writer's text of the dictionary
+// the request builder used to build from them.
+struct StoryCase {
+    const char* name;
+    std::optional<std::string> category;
+    std::optional<std::string> label;
+    std::optional<fnd::Dictionary> overrides;
+    std::optional<std::string> link;
+    std::optional<std::string> metadata;
+    std::optional<std::string> image;
+    bool withUid = true;
+    bool withToken = true;
+};
+
+fnd::Dictionary WrittenStory(const StoryCase& c)
+{
+    fnd::Dictionary story{
+        {"clientApiVersion", "1.0.2"}, {"hwId", "77"}, {"productId", "45"}, {"sellId", "123"}};
+    if (c.withUid)
+        story.set("actor", "500");
+    story.set("owner", "600");
+    story.set("category", c.category.value_or(""));
+    story.set("storyTemplateLabel", c.label.value_or(""));
+    story.set("actionLinks", fnd::Array{fnd::Dictionary{{"action", "goto"}, {"link", c.link.value_or("")}}});
+    story.set("authToken", c.withToken ? "tok en" : "");
+    story.set("metadata", c.metadata.value_or(""));
+    story.set("imageUrl", c.image.value_or(""));
+    fnd::Array overrides;
+    if (c.overrides)
+        for (const auto& [key, value] : *c.overrides)
+            overrides.push_back(fnd::Dictionary{{"name", key}, {"value", value}});
+    story.set("overrideValues", std::move(overrides));
+    return story;
+}
+
+} // namespace
+
+// The story's body, byte for byte, is the JSON writer's text of the story's dictionary (names in
+// their order, the writer's escapes), and "{}" when any text in it is not UTF-8.
+TEST_F(ContentRequestTest, TheStorysBodyIsTheJsonWritersTextOfItsDictionary)
+{
+    const std::string escapes = "quote \" back \\ slash a/b\nline\r\t\b\f\x01\x1f\x7f";
+    const std::string multiByte = "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x9a\x97";
+    const std::string cut = "cut \xe2\x82";
+    const StoryCase cases[] = {
+        {"nothing optional", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+         std::nullopt},
+        {"plain texts", "pelmar_achievement", "lbl", fnd::Dictionary{{"K", "v"}, {"A", "b"}},
+         "http://x/y?z=1", "meta", "http://img/1.png"},
+        {"escapes everywhere", escapes, escapes, fnd::Dictionary{{escapes, escapes}}, escapes, escapes,
+         escapes},
+        {"multi-byte text", multiByte, multiByte, fnd::Dictionary{{multiByte, multiByte}}, multiByte,
+         multiByte, multiByte},
+        {"values of every kind", std::nullopt, "lbl",
+         fnd::Dictionary{{"int", 42},
+                         {"negative", -7},
+                         {"double", 2.5},
+                         {"bool", true},
+                         {"null", fnd::Value()},
+                         {"list", fnd::Array{fnd::Value(1), fnd::Value("two\"")}},
+                         {"object", fnd::Dictionary{{"k", "v\n"}}}},
+         std::nullopt, std::nullopt, std::nullopt},
+        {"no uid nor token", "c", std::nullopt, fnd::Dictionary(), std::nullopt, std::nullopt, std::nullopt,
+         false, false},
+        {"cut category", cut, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+        {"cut override name", std::nullopt, std::nullopt, fnd::Dictionary{{cut, "v"}}, std::nullopt,
+         std::nullopt, std::nullopt},
+        {"cut override value", std::nullopt, std::nullopt, fnd::Dictionary{{"K", cut}}, std::nullopt,
+         std::nullopt, std::nullopt},
+        {"cut nested value", std::nullopt, std::nullopt, fnd::Dictionary{{"K", fnd::Array{fnd::Value(cut)}}},
+         std::nullopt, std::nullopt, std::nullopt},
+        {"cut link", std::nullopt, std::nullopt, std::nullopt, cut, std::nullopt, std::nullopt},
+        {"cut image", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, cut},
+    };
+    for (const StoryCase& c : cases) {
+        mCore.sdk().setUid(c.withUid ? std::optional<std::string>("500") : std::nullopt);
+        if (!c.withToken)
+            requests().socialAuthToken = nullptr;
+        requests().postStoryPrivate(std::string("600"), c.category, c.label, c.overrides, c.link, c.metadata,
+                                    c.image);
+        EXPECT_EQ(body(), fnd::toJson(fnd::Value(WrittenStory(c))).value_or("{}")) << c.name;
+        requests().socialAuthToken = [] { return std::optional<std::string>("tok en"); };
+    }
+    mCore.sdk().setUid(std::string("500"));
+
+    // Recorded texts: the plain story, and a refused one.
+    requests().postStoryPrivate(std::string("6\"00"), std::string("c"), std::string("l"),
+                                fnd::Dictionary{{"K", "v"}, {"n", 3}}, std::string("ln"), std::string("m"),
+                                std::string("i"));
+    EXPECT_EQ(body(),
+              R"({"clientApiVersion":"1.0.2","hwId":"77","productId":"45","sellId":"123","actor":"500",)"
+              R"("owner":"6\"00","category":"c","storyTemplateLabel":"l","actionLinks":[{"action":"goto",)"
+              R"("link":"ln"}],"authToken":"tok en","metadata":"m","imageUrl":"i","overrideValues":)"
+              R"([{"name":"K","value":"v"},{"name":"n","value":3}]})");
+    requests().postStoryPrivate(std::string("600"), std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                std::string("\xff"), std::nullopt);
+    EXPECT_EQ(body(), "{}");
+}
+
+// A story queued while the hardware id is not yet known goes behind the director's request, whose
+// build clears the parameters: the story's post then has an empty body, as it always had.
+TEST_F(ContentRequestTest, AStoryBehindTheDirectorsRequestHasAnEmptyBody)
+{
+    mCore.sdk().setHardwareId(zelk::K_UNASSIGNED_HWID);
+    requests().postStoryPrivate(std::string("600"), std::string("c"), std::nullopt, std::nullopt,
+                                std::nullopt, std::nullopt, std::nullopt);
+    const auto& queue = mCore.engine().controller().requestsQ();
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_EQ(queue.front().currState, zelk::K_STATE_GET_DIRECTION_BY_BUNDLE);
+    EXPECT_EQ(last().currState, zelk::K_STATE_POST_STORY);
+    EXPECT_EQ(body(), "");
+    // The next story, with the director's request already queued, has its body.
+    requests().postStoryPrivate(std::string("600"), std::string("c"), std::nullopt, std::nullopt,
+                                std::nullopt, std::nullopt, std::nullopt);
+    EXPECT_NE(body().find("\"category\":\"c\""), std::string::npos) << body();
+}

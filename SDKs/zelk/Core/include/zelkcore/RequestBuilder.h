@@ -102,7 +102,7 @@ struct SocialIdValues {
 
 class RequestBuilder {
 public:
-    explicit RequestBuilder(CoreSdk& sdk) : mSdk(sdk) { }
+    explicit RequestBuilder(CoreSdk& sdk);
 
     // The request of the state, or none (logged "State Not Found: <state>").
     std::optional<RequestRecord> build(int state, int requestId, int returnState);
@@ -137,6 +137,9 @@ public:
     int getBriselIds(const std::vector<std::string>& haldrimIds);
     int getFriendAchievementsByBriselId(const std::string& briselUserId);
     SocialIdValues& socialId() { return mSocialId; }
+    // The body of the story being built: empty once the builder has built a request after the
+    // story was queued (as the parameters are cleared then).
+    std::string storyBody() const { return mbStoryBodyQueued ? mStoryBody : std::string(); }
 
     // What the content states read of the social module: its auth token and the signed-in user's
     // Quorvex id (none while unknown), and of the social cache: whether the friend list changed
@@ -207,6 +210,10 @@ private:
     bool buildSocialIdRequest(int state, RequestRecord& record, std::string& body, bool& hasBody);
 
     SocialIdValues mSocialId;
+    // The story's JSON body, written straight into text kept from the start (room for a story of
+    // the usual size), so that a story posted in play builds no dictionary of its parameters.
+    std::string mStoryBody;
+    bool mbStoryBodyQueued = false;
 
     CoreSdk& mSdk;
 };
