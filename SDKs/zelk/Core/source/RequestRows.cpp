@@ -215,10 +215,13 @@ std::string paramsBody(const RowQuery& q)
     return param(q, "params");
 }
 
-// The story's body, written by the request builder.
+// The story's body as the request builder wrote it; without one, the caller's, as for the other
+// posts.
 std::string storyBody(const RowQuery& q)
 {
-    return q.builder.storyBody();
+    if (const std::string* body = q.builder.queuedStoryBody())
+        return *body;
+    return paramsBody(q);
 }
 
 // The social hub's JSON post data.

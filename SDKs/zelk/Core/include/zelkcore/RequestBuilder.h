@@ -137,9 +137,9 @@ public:
     int getBriselIds(const std::vector<std::string>& haldrimIds);
     int getFriendAchievementsByBriselId(const std::string& briselUserId);
     SocialIdValues& socialId() { return mSocialId; }
-    // The body of the story being built: empty once the builder has built a request after the
+    // The body of the story being queued; none once the builder has built a request after the
     // story was queued (as the parameters are cleared then).
-    std::string storyBody() const { return mbStoryBodyQueued ? mStoryBody : std::string(); }
+    const std::string* queuedStoryBody() const { return mbStoryBodyQueued ? &mStoryBody : nullptr; }
 
     // What the content states read of the social module: its auth token and the signed-in user's
     // Quorvex id (none while unknown), and of the social cache: whether the friend list changed
