@@ -10,7 +10,7 @@
 // "again" and "continue" in turn; on the event page by the button of the next mode's first level
 // (endless, arcade, classic, in turn).
 // The session's own work (reading the game, deciding, the frame's events) runs with the count
-// stopped.
+// stopped, and outside the main thread's CPU time taken of each frame.
 //
 // Each frame is told apart from the game's own state, read at its start and at its end:
 // - a load frame: the start load, a level's load screen while it loads, the front end's load, the
@@ -24,6 +24,8 @@
 // - a play frame: every other frame, the end screens' too.
 
 #include <box2d/b2_world.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <array>
@@ -118,7 +120,7 @@ inline EFrameKind KindOfFrame(const FrameEdge& start, const FrameEdge& end)
     return EFrameKind::PLAY;
 }
 
-// A frame with heap calls of the program's.
+// A frame of the session: its heap calls of the program's and what it was.
 struct CallFrame {
     int miFrame = 0;
     long mlCalls = 0;
@@ -127,8 +129,11 @@ struct CallFrame {
     int miScreenBefore = 0;
     int miScreen = 0;
     int miMode = -1;
-    // Where the frame's first calls came from (play frames only).
+    // Where the frame's first calls came from (the first play frames with calls only, see
+    // SessionPlayer::miStackedPlayFrames).
     std::string mStacks;
+    // The main thread's CPU time of the frame.
+    double mfMainSeconds = 0;
 };
 
 struct SessionRun {
@@ -144,6 +149,9 @@ struct SessionRun {
     // The heap calls of the program's in the frames of each kind (EFrameKind's order).
     std::array<long, 4> maKindCalls = {0, 0, 0, 0};
     long Calls(EFrameKind kind) const { return maKindCalls[static_cast<size_t>(kind)]; }
+    // The play frames that cost the main thread most CPU time, dearest first (at most
+    // KI_DEAREST_FRAMES of them).
+    std::vector<CallFrame> maDearestPlayFrames;
 };
 
 // Plays the session and counts it. The arguments are the program's (its home and bundle); the
@@ -166,6 +174,8 @@ public:
     static constexpr int KI_PRESS_EVERY = 90;
     // The modes in the order the event page starts them after the first classic level.
     static constexpr int KA_MODE_ORDER[3] = {2, 1, 0};
+    // How many of the dearest play frames a run names.
+    static constexpr size_t KI_DEAREST_FRAMES = 10;
 
     SessionRun Run(std::vector<std::string> arguments, int frames)
     {
@@ -182,11 +192,15 @@ public:
         hooks.miFramebufferWidth = hooks.miFramebufferHeight = 8;
         hooks.mFrameEvents = [this, &run](int frame, std::vector<Platform::EventScript::Event>* events) {
             FrameCounters::StopCountingHeapCalls();
+            const double ended = MainThreadSeconds();
             const FrameEdge edge = ReadFrameEdge();
-            if (frame > 0)
+            if (frame > 0) {
                 EndFrame(frame - 1, edge);
+                maFrames[static_cast<size_t>(frame - 1)].mfMainSeconds = ended - mfFrameStarted;
+            }
             Decide(frame, edge, events, run);
             mStart = edge;
+            mfFrameStarted = MainThreadSeconds();
             FrameCounters::StartCountingHeapCalls();
         };
         arguments.insert(arguments.begin(), "zarvo");
@@ -201,18 +215,37 @@ public:
         FrameCounters::KeepProgramHeapCallStacks(0);
         run.miFrames = frames;
         // The last frame ends with the run: it is not counted.
+        std::vector<CallFrame> timed;
         for (size_t i = 0; i + 1 < maCalls.size(); ++i) {
+            const CallFrame& marks = maFrames[i];
+            if (marks.meKind == EFrameKind::PLAY)
+                timed.push_back(marks);
             if (maCalls[i] == 0)
                 continue;
-            run.maCallFrames.push_back(maFrames[i]);
-            run.maKindCalls[static_cast<size_t>(maFrames[i].meKind)] += maCalls[i];
+            run.maCallFrames.push_back(marks);
+            run.maKindCalls[static_cast<size_t>(marks.meKind)] += maCalls[i];
         }
+        const size_t named = std::min(timed.size(), KI_DEAREST_FRAMES);
+        std::partial_sort(
+            timed.begin(), timed.begin() + static_cast<std::ptrdiff_t>(named), timed.end(),
+            [](const CallFrame& a, const CallFrame& b) { return a.mfMainSeconds > b.mfMainSeconds; });
+        run.maDearestPlayFrames.assign(timed.begin(), timed.begin() + static_cast<std::ptrdiff_t>(named));
         return run;
     }
 
     static constexpr int KI_KEPT_STACKS = 8;
+    // How many of the play frames with calls, the first ones, keep the stacks of their first calls
+    // (naming the functions of every stack costs far more than the frame).
+    int miStackedPlayFrames = 3;
 
 private:
+    static double MainThreadSeconds()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    }
+
     // The frame that ended as the next one starts: its calls, its kind and its screens.
     void EndFrame(int frame, const FrameEdge& edge)
     {
@@ -221,9 +254,11 @@ private:
         maCalls[at] = calls;
         CallFrame& marks = maFrames[at];
         marks = {frame, calls, KindOfFrame(mStart, edge), mStart.miScreen, edge.miScreen, edge.miMode, {}};
-        if (calls > 0 && marks.meKind == EFrameKind::PLAY)
+        if (calls > 0 && marks.meKind == EFrameKind::PLAY && miStackedFrames < miStackedPlayFrames) {
+            ++miStackedFrames;
             for (const std::string& stack : FrameCounters::GetProgramHeapCallStacks())
                 marks.mStacks += "heap call from\n" + stack;
+        }
     }
 
     // The tactics of the stored plays of the classic and the timed level (scripts/levels), which
@@ -305,6 +340,9 @@ private:
 
     std::vector<long> maCalls;
     std::vector<CallFrame> maFrames;
+    // When the main thread's CPU time of the frame under way started.
+    double mfFrameStarted = 0;
+    int miStackedFrames = 0;
     FrameEdge mStart;
     int miScreen = -1;
     int miScreenSince = 0;

@@ -5,92 +5,28 @@
 // address; they stop when this object goes (their standard input closes, and they are ended by
 // their id if they do not leave within a minute).
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cctype>
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "TestSupport/PythonServices.h"
 #include "TestSupport/TempDir.h"
-
-extern char** environ;
 
 namespace zelkTest {
 
 class LocalSdkServices {
 public:
     // Extra arguments of the services ("--app", "com.zelk.game:123:45" adds a game).
-    explicit LocalSdkServices(const std::vector<std::string>& extra = {}) : mFolder("sdk-services")
+    explicit LocalSdkServices(const std::vector<std::string>& extra = {})
+        : mFolder("sdk-services"), mServices(Arguments(mFolder, extra))
     {
-        int input[2];
-        int output[2];
-        if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0)
-            return;
-        // Everything the child needs is made before the fork: between fork and exec only calls
-        // that allocate nothing are made (other threads may hold the allocator's lock).
-        std::vector<std::string> arguments{"/usr/bin/python3",
-                                           "-u",
-                                           "-m",
-                                           "zarvo_services.sdk_services",
-                                           "--home",
-                                           (mFolder.Path() / "home").string()};
-        arguments.insert(arguments.end(), extra.begin(), extra.end());
-        std::vector<std::string> environment{std::string("PYTHONPATH=") + ZARVO_SOURCE_DIR +
-                                                 "/Tools/OnlineServices",
-                                             "PYTHONDONTWRITEBYTECODE=1"};
-        for (char** entry = environ; *entry != nullptr; ++entry)
-            if (std::string(*entry).rfind("PYTHONPATH=", 0) != 0)
-                environment.emplace_back(*entry);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (std::string& entry : environment)
-            envp.push_back(entry.data());
-        envp.push_back(nullptr);
-        mPid = ::fork();
-        if (mPid == 0) {
-            ::dup2(input[0], 0);
-            ::dup2(output[1], 1);
-            ::execve(argv[0], argv.data(), envp.data());
-            ::_exit(127);
+        // The line "ready <base> <authority>".
+        if (mServices.readyWords().size() >= 2) {
+            mBase = mServices.readyWords()[0];
+            mAuthority = mServices.readyWords()[1];
         }
-        ::close(input[0]);
-        ::close(output[1]);
-        mInput = input[1];
-        mOutput = output[0];
-        readReady();
-    }
-
-    ~LocalSdkServices()
-    {
-        if (mInput >= 0)
-            ::close(mInput);
-        if (mPid > 0) {
-            const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-            int status = 0;
-            while (::waitpid(mPid, &status, WNOHANG) == 0) {
-                if (std::chrono::steady_clock::now() > limit) {
-                    ::kill(mPid, SIGKILL);
-                    ::waitpid(mPid, &status, 0);
-                    break;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        }
-        if (mOutput >= 0)
-            ::close(mOutput);
     }
 
     LocalSdkServices(const LocalSdkServices&) = delete;
@@ -103,7 +39,7 @@ public:
     // Their database.
     std::filesystem::path database() const { return mFolder.Path() / "home" / "services.db"; }
     // What they printed (for a failure's message).
-    const std::string& output() const { return mSaid; }
+    const std::string& output() const { return mServices.output(); }
     // The lines of their log (one JSON object each) of requests they answered with the status.
     std::vector<std::string> logLinesWithStatus(int status) const
     {
@@ -119,34 +55,17 @@ public:
     }
 
 private:
-    // Reads the line "ready <base> <authority>", a minute at the most (a limit that only keeps a
-    // fault from hanging the test).
-    void readReady()
+    static std::vector<std::string> Arguments(const TestSupport::TempDir& folder,
+                                              const std::vector<std::string>& extra)
     {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (mSaid.find('\n') == std::string::npos && std::chrono::steady_clock::now() < limit) {
-            pollfd entry{mOutput, POLLIN, 0};
-            if (::poll(&entry, 1, 500) <= 0)
-                continue;
-            char piece[512];
-            const ssize_t n = ::read(mOutput, piece, sizeof piece);
-            if (n <= 0)
-                return;
-            mSaid.append(piece, size_t(n));
-        }
-        std::istringstream line(mSaid.substr(0, mSaid.find('\n')));
-        std::string word, base, authority;
-        if (line >> word >> base >> authority && word == "ready") {
-            mBase = base;
-            mAuthority = authority;
-        }
+        std::vector<std::string> arguments{"-m", "zarvo_services.sdk_services", "--home",
+                                           (folder.Path() / "home").string()};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        return arguments;
     }
 
     TestSupport::TempDir mFolder;
-    pid_t mPid = -1;
-    int mInput = -1;
-    int mOutput = -1;
-    std::string mSaid;
+    TestSupport::PythonServices mServices;
     std::string mBase;
     std::string mAuthority;
 };
