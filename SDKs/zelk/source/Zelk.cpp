@@ -1,5 +1,6 @@
 #include "zelk/Zelk.h"
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -559,7 +560,11 @@ int GetAvatarsByUserIds(const std::vector<std::string>& accountIds)
 
 bool IsLoggedIn()
 {
-    const ZelkObjectRef user = ZelkPeekCurrentUser();
+    // Polled every frame: the attached service says so without making its user (a signed-in
+    // service always has one).
+    if (zelk::SocialFunctions* functions = Functions())
+        return functions->service().isLoggedIn();
+    const ZelkObjectRef& user = GetState().mCurrentUser;
     return user != nullptr && user->GetUser() != nullptr;
 }
 
@@ -720,6 +725,18 @@ ZelkObjectRef ZelkPeekCurrentUser()
         return user != nullptr ? GameUserOf(*user) : nullptr;
     }
     return GetState().mCurrentUser;
+}
+
+long long ZelkPeekCurrentQuorvexId()
+{
+    // The attached service's own id, which its user takes; the test's user's when none is attached.
+    if (zelk::SocialFunctions* functions = Functions()) {
+        const zelk::SocialService& service = functions->service();
+        return service.isLoggedIn() ? static_cast<long long>(service.ownQuorvexId()) : 0;
+    }
+    const ZelkObjectRef& current = GetState().mCurrentUser;
+    const SocialUser* user = current != nullptr ? current->GetUser() : nullptr;
+    return user != nullptr ? std::strtoll(user->quorvexId.c_str(), nullptr, 10) : 0;
 }
 
 void ZelkSetProductBuyURL(const std::string& url)

@@ -96,11 +96,9 @@ void PelmarInterfaceIOS::Update()
     const bool loggedIn = PelmarSdk::IsLoggedIn();
     // A user switch made inside the SDK's UI shows at the first update after it closes.
     if (loggedIn && !mbUIOpen) {
-        // Polled every frame: read without a call to the SDK. The SDK makes the user afresh for each
-        // peek, so it is held while its id is read.
-        const ZelkObjectRef current = ZelkPeekCurrentUser();
-        const SocialUser* user = UserOf(current.get());
-        const long long id = user != nullptr ? std::strtoll(user->quorvexId.c_str(), nullptr, 10) : 0;
+        // Polled every frame: read without a call to the SDK, and without making the user (the SDK
+        // makes it afresh for each peek).
+        const long long id = ZelkPeekCurrentQuorvexId();
         mbSignInChanged = id != miLastQuorvexId;
         miLastQuorvexId = id;
         if (mbSignInChanged)

@@ -178,5 +178,7 @@ void ZelkSetCurrentUser(ZelkObjectRef user);
 // The signed-in user, read without logging a call: for the platform layer, which polls it every
 // frame (a logged call per frame would grow the log without end).
 ZelkObjectRef ZelkPeekCurrentUser();
+// The signed-in user's Quorvex id (0: nobody), read the same way and without making the user.
+long long ZelkPeekCurrentQuorvexId();
 void ZelkSetProductBuyURL(const std::string& url);
 void ZelkReset();
