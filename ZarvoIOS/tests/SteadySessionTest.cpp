@@ -5,15 +5,18 @@
 // screens' included, is to make no heap call of the program's. The session is played twice:
 // offline (no server is configured: the SDK's requests fail at once), and online against the
 // game's and the SDK's local services (Tools/OnlineServices) with the player signed in to both, so
-// that play frames make the online requests (the SDK's sign-in and telemetry, the game's sign-in,
-// results and story posts).
+// that the session makes the online requests and reads their answers (the sign-ins, telemetry,
+// results, story posts, the SDK's social data).
 //
 // The session plays the classic level three times, the timed and the arcade level twice each. Both
 // are disabled while play frames still make heap calls: the SDK's telemetry post and its request
 // (about frame 1806 and 1811 to 1813 of each play), the level's end as the player leaves it (over
 // 500 calls), the end screens as each is entered (the high scores about 430, the event page near
 // 3,000), and in play the pizza van's call, debris and score pop-ups' timelines, the profile saved,
-// a star awarded and the level's end message. Run them with --gtest_also_run_disabled_tests: each
+// a star awarded and the level's end message; online besides, the SDK's telemetry answer read, its
+// social UI's refresh, and now and then a new SSL context as its HTTP client opens a connection.
+// Each session is a run of the program, in a process of its own (the program's statics stay from
+// one run to the next): run one at a time with --gtest_also_run_disabled_tests and a filter. Each
 // lists every frame with calls, by its kind and screens, and names the play frames that cost the
 // main thread most CPU time (a figure printed, not a timed assertion).
 
