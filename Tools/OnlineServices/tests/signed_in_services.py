@@ -10,6 +10,11 @@ keeps the services' state in HOME/online, writes the view of BUNDLE that points 
 SDK at the services (HOME/online/zarvo.app) and the SDK's files of the signed-in player in HOME,
 prints "ready VIEW" and serves until standard input closes. A failure to start prints one line
 that does not begin with "ready" and exits with 1.
+
+The SDK's server keeps an idle connection for an hour here rather than 30 s of wall time: the
+game runs on the stepped clock, and a connection closed after a wall-clock wait would make the
+SDK's client open a new one in whichever frame its next request comes, a later one the busier the
+machine. So what the session's frames do follows the game's frames alone.
 """
 
 import os
@@ -19,15 +24,18 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.dirname(HERE))
 from tests import sdk_sandbox  # noqa: E402
-from zarvo_services import certs, launch, sdk_services  # noqa: E402
+from zarvo_services import certs, launch, sdk_http, sdk_services  # noqa: E402
 
 USERNAME = "Driver"
+IDLE_CONNECTION_SECONDS = 3600
 
 
 def start(home, bundle):
     """The services of the home, its view and its signed-in player: (services, view)."""
     folder = os.path.join(home, "online")
     os.makedirs(folder, mode=0o700, exist_ok=True)
+    sdk_http.CONNECTION_TIMEOUT_SECONDS = IDLE_CONNECTION_SECONDS
+    sdk_http.Handler.timeout = IDLE_CONNECTION_SECONDS
     services = launch.Services(folder)
     try:
         account, token = launch.device_login(folder, services.store)
