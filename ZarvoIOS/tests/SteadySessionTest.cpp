@@ -13,8 +13,8 @@
 // (about frame 1806 and 1811 to 1813 of each play), the level's end as the player leaves it (over
 // 500 calls), the end screens as each is entered (the high scores about 430, the event page near
 // 3,000), and in play the pizza van's call, debris and score pop-ups' timelines, the profile saved,
-// a star awarded and the level's end message; online besides, the SDK's telemetry answer read, its
-// social UI's refresh, and now and then a new SSL context as its HTTP client opens a connection.
+// a star awarded and the level's end message; online besides, the SDK's telemetry answer read and
+// its social UI's refresh.
 // Each session is a run of the program, in a process of its own (the program's statics stay from
 // one run to the next): run one at a time with --gtest_also_run_disabled_tests and a filter. Each
 // lists every frame with calls, by its kind and screens, and names the play frames that cost the
