@@ -10,17 +10,12 @@
 #include "Platform/AtomicFile.h"
 #include "Platform/DiskSpace.h"
 #include "Platform/Paths.h"
+#include "SetError.h"
 
 namespace fnd {
 namespace {
 
 namespace fs = std::filesystem;
-
-void SetError(std::string* error, std::string text)
-{
-    if (error)
-        *error = std::move(text);
-}
 
 std::string Join(const std::string& folder, const char* name)
 {

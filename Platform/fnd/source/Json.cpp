@@ -5,17 +5,12 @@
 
 #include "Platform/Utf8.h"
 #include "fnd/KeyedArchiver.h"
+#include "SetError.h"
 
 namespace fnd {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-void SetError(std::string* error, std::string text)
-{
-    if (error)
-        *error = std::move(text);
-}
 
 bool TooDeep(int depth, std::string* error)
 {

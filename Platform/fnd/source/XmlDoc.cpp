@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "Platform/LogText.h"
+#include "SetError.h"
 
 namespace fnd {
 namespace {
@@ -40,12 +41,6 @@ void InitialiseOnce()
 {
     static std::once_flag sOnce;
     std::call_once(sOnce, [] { xmlInitParser(); });
-}
-
-void SetError(std::string* error, std::string text)
-{
-    if (error)
-        *error = std::move(text);
 }
 
 // libxml2 would otherwise print XPath errors; the expressions are the SDK's own, so a failed one

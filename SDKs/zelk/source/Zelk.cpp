@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "fnd/CallLog.h"
 #include "fnd/Conversions.h"
 #include "zelk/ZelkCore.h"
 #include "zelkcore/CoreSdk.h"
@@ -52,7 +53,8 @@ struct State {
     bool mbLoginSocialRequested = true;
     int miNextRequestId = 1;
     bool mbLoggingDisabled = false;
-    std::vector<std::string> mCalls;
+    // Capped: the calls of a whole session take a fixed amount of memory.
+    fnd::CallLog mCalls;
     ZelkObjectRef mCurrentUser;
     std::string mProductBuyURL;
     zelk::PromoStack* mpPromo = nullptr;
@@ -71,19 +73,28 @@ State& GetState()
     return state;
 }
 
+// Logs a call of these pieces joined, written into the log's kept text.
+template <typename... Pieces>
+void Log(const Pieces&... pieces)
+{
+    std::string& entry = GetState().mCalls.add();
+    ((entry += pieces), ...);
+}
+
 int Record(const char* name)
 {
-    GetState().mCalls.emplace_back(name);
+    Log(name);
     return 1;
 }
 
 // Logs the call with its id list and hands out the next request id.
 int RecordRequest(const char* name, const std::vector<std::string>& ids)
 {
-    std::string entry = std::string(name) + " [";
+    std::string& entry = GetState().mCalls.add();
+    entry.append(name).append(" [");
     for (size_t i = 0; i < ids.size(); ++i)
-        entry += (i == 0 ? "" : ", ") + ids[i];
-    GetState().mCalls.push_back(entry + "]");
+        entry.append(i == 0 ? "" : ", ").append(ids[i]);
+    entry += ']';
     return GetState().miNextRequestId++;
 }
 
@@ -398,7 +409,7 @@ int SetPelmarUIMode(PELMAR_UI_MODE mode)
 
 int SetLanguage(const char* languageCode)
 {
-    GetState().mCalls.push_back(std::string("SetLanguage ") + (languageCode ? languageCode : ""));
+    Log("SetLanguage ", languageCode ? languageCode : "");
     if (zelk::CoreSdk* core = Core())
         core->setLanguage(languageCode ? std::optional<std::string>(languageCode) : std::nullopt);
     if (zelk::SocialFunctions* functions = Functions())
@@ -493,8 +504,7 @@ int GameOrientationChanged(int orientation)
 int ShowPelmarUI(int position, int mode, const unsigned* textColor, bool showFull, const char* landingPage,
                  int offsetX, int offsetY)
 {
-    GetState().mCalls.push_back("ShowPelmarUI " + std::to_string(position) + " " + std::to_string(mode) +
-                                (showFull ? " true" : " false"));
+    Log("ShowPelmarUI ", std::to_string(position), " ", std::to_string(mode), showFull ? " true" : " false");
     zelk::SocialControl* control = GetState().mpSocialControl;
     if (control == nullptr || Core() == nullptr)
         return 0;
@@ -515,7 +525,7 @@ int HidePelmarUI()
 int TriggerPelmarMessage(const char* messageType)
 {
     const std::string type = messageType != nullptr ? messageType : "";
-    GetState().mCalls.push_back("TriggerPelmarMessage " + type);
+    Log("TriggerPelmarMessage ", type);
     zelk::SocialControl* control = GetState().mpSocialControl;
     if (control != nullptr && Core() != nullptr)
         control->triggerPelmarMessage(type, std::nullopt);
@@ -579,7 +589,7 @@ std::string GetQuorvexAuthToken()
 
 int GetFriendList(bool forceRefresh)
 {
-    GetState().mCalls.push_back(std::string("GetFriendList") + (forceRefresh ? " true" : " false"));
+    Log("GetFriendList", forceRefresh ? " true" : " false");
     zelk::CoreSdk* core = Core();
     if (core == nullptr)
         return GetState().miNextRequestId++;
@@ -591,7 +601,7 @@ int GetFriendList(bool forceRefresh)
 int InviteFriend(const char* quorvexId, int friendSource, const char* templateLabel)
 {
     const std::string id = quorvexId != nullptr ? quorvexId : "";
-    GetState().mCalls.push_back("InviteFriend " + id + " " + std::to_string(friendSource));
+    Log("InviteFriend ", id, " ", std::to_string(friendSource));
     zelk::CoreSdk* core = Core();
     if (core == nullptr)
         return GetState().miNextRequestId++;
@@ -609,8 +619,8 @@ int PostStory(const char* ownerId, const char* category, const char* templateLab
     auto optional = [](const char* text) {
         return text != nullptr ? std::optional<std::string>(text) : std::nullopt;
     };
-    GetState().mCalls.push_back(std::string("PostStory ") + (ownerId ? ownerId : "") + " " +
-                                (category ? category : "") + " " + (templateLabel ? templateLabel : ""));
+    Log("PostStory ", ownerId ? ownerId : "", " ", category ? category : "", " ",
+        templateLabel ? templateLabel : "");
     zelk::CoreSdk* core = Core();
     if (core == nullptr)
         return GetState().miNextRequestId++;
@@ -631,7 +641,7 @@ int TriggerGlobalPelmarMessage()
 
 int GetMessage(int kind, bool show)
 {
-    GetState().mCalls.push_back("GetMessage " + std::to_string(kind) + (show ? " true" : " false"));
+    Log("GetMessage ", std::to_string(kind), show ? " true" : " false");
     if (zelk::PromoStack* promo = Promo())
         return promo->promotion().getMessage(kind, show);
     return 1;
@@ -663,7 +673,7 @@ int SetLoggingDisable(bool disable)
 int ShowMoreGames(const char* context)
 {
     const std::string text = context != nullptr ? context : "";
-    GetState().mCalls.push_back("ShowMoreGames " + text);
+    Log("ShowMoreGames ", text);
     if (zelk::PromoStack* promo = Promo())
         return promo->catalogue().showMoreGames(text);
     return GetState().miNextRequestId++;
@@ -672,7 +682,7 @@ int ShowMoreGames(const char* context)
 int GetImageFromCache(const char* url, void* target, ZelkImageLoaded selector)
 {
     const std::string address = url != nullptr ? url : "";
-    GetState().mCalls.push_back("GetImageFromCache " + address);
+    Log("GetImageFromCache ", address);
     zelk::PromoStack* promo = Promo();
     if (promo == nullptr || address.empty())
         return 1;
@@ -707,7 +717,7 @@ bool ZelkInjectEvent(MTX_EventID event, int requestId, void* data)
 
 const std::vector<std::string>& ZelkGetCallLog()
 {
-    return GetState().mCalls;
+    return GetState().mCalls.entries();
 }
 
 void ZelkSetCurrentUser(ZelkObjectRef user)

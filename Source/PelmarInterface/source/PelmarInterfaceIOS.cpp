@@ -70,7 +70,10 @@ void PelmarInterfaceIOS::Construct()
     std::fill(mDeviceAccountToken.begin(), mDeviceAccountToken.end(), '\0');
     mDeviceAccountToken.clear();
     mReports.clear();
+    mReports.reserve(KI_LOG_ENTRIES);
     mRequests.clear();
+    // The SDK's own call log is made here, at the start, rather than at its first call in play.
+    PelmarSdk::GetCallLog();
 }
 
 bool PelmarInterfaceIOS::Prepare()
@@ -203,9 +206,12 @@ void PelmarInterfaceIOS::InviteFriend(long long firstPartyId)
     mbInviteSucceeded = false;
 }
 
-void PelmarInterfaceIOS::Request(const char* operation, const std::string& argument)
+void PelmarInterfaceIOS::Request(const char* operation, const char* argument)
 {
-    mRequests.push_back(argument.empty() ? std::string(operation) : std::string(operation) + " " + argument);
+    std::string& entry = mRequests.add();
+    entry += operation;
+    if (argument != nullptr && *argument != '\0')
+        entry.append(" ").append(argument);
 }
 
 void PelmarInterfaceIOS::PostStory(const char* channel, const char* text)
@@ -284,6 +290,12 @@ void PelmarInterfaceIOS::ShowMoreGames()
 
 void PelmarInterfaceIOS::Add(Report::EKind kind, int requestId, const void* data, bool value)
 {
+    // A full log turns: the oldest report goes to the end and is written over.
+    if (mReports.size() == size_t(KI_LOG_ENTRIES)) {
+        std::rotate(mReports.begin(), mReports.begin() + 1, mReports.end());
+        mReports.back() = Report{kind, requestId, ZelkObject::FromData(data), value};
+        return;
+    }
     mReports.push_back(Report{kind, requestId, ZelkObject::FromData(data), value});
 }
 

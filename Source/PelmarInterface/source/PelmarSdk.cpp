@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "fnd/CallLog.h"
 #include "zelk/ZelkCore.h"
 #include "zelk/ZelkObject.h"
 
@@ -27,7 +28,8 @@ struct State {
     bool mbInviteSucceeds = true;
     std::map<std::string, Image> mImages;
     std::vector<Pending> mPending;
-    std::vector<std::string> mCalls;
+    // Capped: the calls of a whole session take a fixed amount of memory.
+    fnd::CallLog mCalls;
     int miNextRequestId = 5001;
 };
 
@@ -37,17 +39,29 @@ State& GetState()
     return state;
 }
 
-int Record(const std::string& call)
-{
-    State& state = GetState();
-    state.mCalls.push_back(call);
-    return state.miNextRequestId++;
-}
-
 const char* Text(const char* text)
 {
     return text != nullptr ? text : "(null)";
 }
+
+// Logs the call's name and its arguments, each after a blank, written into the log's kept text;
+// hands out the next request id.
+template <typename... Arguments>
+int Record(const char* name, const Arguments&... arguments)
+{
+    State& state = GetState();
+    std::string& entry = state.mCalls.add();
+    entry += name;
+    ((entry += ' ', entry += arguments), ...);
+    return state.miNextRequestId++;
+}
+
+// A number as the log writes it, formatted in place.
+struct Decimal {
+    explicit Decimal(long long value) { std::snprintf(maText, sizeof(maText), "%lld", value); }
+    operator const char*() const { return maText; }
+    char maText[24];
+};
 
 } // namespace
 
@@ -70,7 +84,7 @@ const char* GetQuorvexAuthToken()
 
 int GetFriendList(bool includeNonAppUsers)
 {
-    const int id = Record(std::string("GetFriendList") + (includeNonAppUsers ? " true" : " false"));
+    const int id = Record("GetFriendList", includeNonAppUsers ? "true" : "false");
     if (ZelkAttachedCore() != nullptr)
         return ::GetFriendList(includeNonAppUsers);
     GetState().mPending.push_back({Pending::EKind::Friends, id, {}, nullptr, nullptr});
@@ -79,8 +93,7 @@ int GetFriendList(bool includeNonAppUsers)
 
 int InviteFriend(const char* userId, int friendSource, const char* templateName)
 {
-    const int id = Record(std::string("InviteFriend ") + Text(userId) + " " + std::to_string(friendSource) +
-                          " " + Text(templateName));
+    const int id = Record("InviteFriend", Text(userId), Decimal(friendSource), Text(templateName));
     if (ZelkAttachedCore() != nullptr)
         return ::InviteFriend(userId, friendSource, templateName);
     GetState().mPending.push_back({Pending::EKind::Invite, id, Text(userId), nullptr, nullptr});
@@ -89,8 +102,7 @@ int InviteFriend(const char* userId, int friendSource, const char* templateName)
 
 int PostStory(const char* ownerId, const char* channel, const char* templateName)
 {
-    const int id =
-        Record(std::string("PostStory ") + Text(ownerId) + " " + Text(channel) + " " + Text(templateName));
+    const int id = Record("PostStory", Text(ownerId), Text(channel), Text(templateName));
     if (ZelkAttachedCore() != nullptr)
         return ::PostStory(ownerId, channel, templateName);
     return id;
@@ -98,7 +110,7 @@ int PostStory(const char* ownerId, const char* channel, const char* templateName
 
 int TriggerPelmarMessage(const char* messageType)
 {
-    Record(std::string("TriggerPelmarMessage ") + Text(messageType));
+    Record("TriggerPelmarMessage", Text(messageType));
     return ::TriggerPelmarMessage(messageType);
 }
 
@@ -107,9 +119,8 @@ int ShowPelmarUI(int corner, int uiMode, uint32_t colour, bool fullUI, const cha
 {
     char text[64];
     std::snprintf(text, sizeof(text), "0x%08X", colour);
-    Record("ShowPelmarUI " + std::to_string(corner) + " " + std::to_string(uiMode) + " " + text + " " +
-           (fullUI ? "1" : "0") + " " + Text(landingPage) + " " + std::to_string(offsetX) + " " +
-           std::to_string(offsetY));
+    Record("ShowPelmarUI", Decimal(corner), Decimal(uiMode), text, fullUI ? "1" : "0", Text(landingPage),
+           Decimal(offsetX), Decimal(offsetY));
     const unsigned textColour = colour;
     return ::ShowPelmarUI(corner, uiMode, &textColour, fullUI, landingPage, offsetX, offsetY);
 }
@@ -122,13 +133,13 @@ int HidePelmarUI()
 
 int ShowMoreGames(const char* source)
 {
-    Record(std::string("ShowMoreGames ") + Text(source));
+    Record("ShowMoreGames", Text(source));
     return ::ShowMoreGames(source);
 }
 
 int GetImageFromCache(const char* url, void* target, ImageLoaded selector)
 {
-    const int id = Record(std::string("GetImageFromCache ") + Text(url));
+    const int id = Record("GetImageFromCache", Text(url));
     if (ZelkAttachedPromotion() != nullptr) {
         ::GetImageFromCache(url, target, selector);
         return id;
@@ -206,7 +217,7 @@ int DeliverPending()
 
 const std::vector<std::string>& GetCallLog()
 {
-    return GetState().mCalls;
+    return GetState().mCalls.entries();
 }
 
 void Reset()

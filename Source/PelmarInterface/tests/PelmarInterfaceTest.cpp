@@ -325,3 +325,35 @@ TEST_F(PelmarBridge, TheUiMessagesAndMoreGamesReachTheSdksFunctionInterface)
 }
 
 } // namespace
+
+namespace {
+
+// A whole session's achievements and UI changes keep only the newest entries in each log, so the
+// logs hold a fixed amount of memory however long the game runs.
+TEST_F(PelmarBridge, ASessionsCallsKeepOnlyTheNewestEntriesOfEachLog)
+{
+    SignIn("Ann", "1001");
+    const auto numbered = [](const char* text, int number) {
+        return std::string(text).append(std::to_string(number));
+    };
+    const int count = PelmarInterfaceIOS::KI_LOG_ENTRIES + 10;
+    for (int i = 0; i < count; ++i) {
+        mBridge.PostPelmarAchievement(numbered("a", i).c_str());
+        mBridge.SetUIOpen(i % 2 == 0);
+    }
+    const std::vector<std::string>& requests = mBridge.GetRequests();
+    ASSERT_EQ(requests.size(), size_t(PelmarInterfaceIOS::KI_LOG_ENTRIES));
+    EXPECT_EQ(requests.front(), "PostPelmarAchievement a10") << "the oldest ten dropped";
+    EXPECT_EQ(requests.back(), numbered("PostPelmarAchievement a", count - 1));
+    const std::vector<PelmarInterfaceIOS::Report>& reports = mBridge.GetReports();
+    ASSERT_EQ(reports.size(), size_t(PelmarInterfaceIOS::KI_LOG_ENTRIES));
+    EXPECT_EQ(reports.front().mbValue, true) << "report 10 opened the UI";
+    EXPECT_EQ(reports.back().mbValue, (count - 1) % 2 == 0);
+    // The SDK's calls: each story, and the current user read for its owner.
+    EXPECT_EQ(PelmarSdk::GetCallLog().size(), fnd::CallLog::K_DEFAULT_ENTRIES);
+    EXPECT_EQ(PelmarSdk::GetCallLog().back(), numbered("PostStory m-1001 pelmar_achievement a", count - 1));
+    EXPECT_EQ(ZelkGetCallLog().size(), fnd::CallLog::K_DEFAULT_ENTRIES);
+    EXPECT_EQ(ZelkGetCallLog().back(), "GetCurrentUser");
+}
+
+} // namespace

@@ -9,7 +9,8 @@
 // out of Pelmar drops every cached answer at the next update.
 //
 // Each callback is also kept in the report log, and each of the game's requests in the request
-// log, for the host's tests. The auth token is a secret: it is never logged or kept here. Texts
+// log, for the host's tests: both keep the newest KI_LOG_ENTRIES, in room made once by
+// Construct, so that logging through a whole session holds a fixed amount of memory. The auth token is a secret: it is never logged or kept here. Texts
 // handed out stay valid until the next call that changes what they come from. Main thread only.
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "fnd/CallLog.h"
 #include "VySTL/map.h"
 #include "VySTL/string.h"
 #include "zelk/ZelkObject.h"
@@ -70,6 +72,8 @@ public:
     };
 
     static constexpr int KI_NO_REQUEST = -1;
+    // The most entries each log keeps: the oldest goes when a new one comes to a full log.
+    static constexpr int KI_LOG_ENTRIES = 512;
     static constexpr const char* KPC_ACHIEVEMENT_CHANNEL = "pelmar_achievement";
     static constexpr const char* KPC_NEWS_CHANNEL = "pelmar_news";
     static constexpr const char* KPC_WELCOME_BACK_MESSAGE = "pelmar_logo_welcomeback";
@@ -132,9 +136,10 @@ public:
     void ShowAddFriendUI();
     void ShowPelmarIcon(bool show);
     void ShowMoreGames();
-    // Every request since Construct, in order: the operation's name and, where it has one, its
-    // text or flag ("PostPelmarAchievement first_crash", "ShowPelmarIcon 1", "ShowMoreGames").
-    const std::vector<std::string>& GetRequests() const { return mRequests; }
+    // The requests since Construct, in order (the newest KI_LOG_ENTRIES): the operation's name
+    // and, where it has one, its text or flag ("PostPelmarAchievement first_crash",
+    // "ShowPelmarIcon 1", "ShowMoreGames").
+    const std::vector<std::string>& GetRequests() const { return mRequests.entries(); }
 
     // Callbacks of the host's event handler.
     void FriendEnumerationFinished(int requestId, void* friends);
@@ -146,13 +151,13 @@ public:
     void SetDeroRurinInProgress(bool inProgress);
     void SetPelmarServerUnavailable();
     void SetUIOpen(bool open);
-    // Every report since Construct, in order.
+    // The reports since Construct, in order (the newest KI_LOG_ENTRIES).
     const std::vector<Report>& GetReports() const { return mReports; }
 
 private:
     void Reset();
     void Add(Report::EKind kind, int requestId, const void* data, bool value = false);
-    void Request(const char* operation, const std::string& argument = std::string());
+    void Request(const char* operation, const char* argument = nullptr);
     const SocialUser* Friend(int index) const;
     void PostStory(const char* channel, const char* text);
 
@@ -174,7 +179,7 @@ private:
     IPelmarFriendObserver* mpFriendObserver = nullptr;
     IPelmarHost* mpHost = nullptr;
     std::vector<Report> mReports;
-    std::vector<std::string> mRequests;
+    fnd::CallLog mRequests{KI_LOG_ENTRIES};
     std::string mDeviceAccountToken;
 };
 
