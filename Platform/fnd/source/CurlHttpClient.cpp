@@ -6,6 +6,7 @@
 #include <cstring>
 #include <curl/curl.h>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "fnd/MemoryPool.h"
@@ -75,6 +76,21 @@ void InitialiseOnce()
     });
 }
 
+// The decimal number a text starts with (after blanks, as atoi reads it); 0 without one.
+int LeadingNumber(std::string_view text)
+{
+    size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+        ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        negative = text[at++] == '-';
+    int value = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+        value = value * 10 + (text[at] - '0');
+    return negative ? -value : value;
+}
+
 size_t AppendBody(char* data, size_t size, size_t count, void* user)
 {
     auto* body = static_cast<Bytes*>(user);
@@ -89,14 +105,17 @@ struct CurlHttpClient::Transfer {
     curl_slist* headers = nullptr;
     Completion done;
     std::function<void(int status)> onHeader;
+    // Written in place from one transfer to the next, so its texts keep their room.
     HttpResult result;
+    HttpHeaders spareHeaders;
     RequestId id = 0;
     // The status of the response whose header is being read, and whether a final response's
     // header has ended (and been told).
     int headerStatus = 0;
     bool headerArrived = false;
     bool headerTold = false;
-    // The time-out that stops at the header, when the request asked for one.
+    // The time-out that stops at the header, made with the record's first such request and
+    // restarted for each later one.
     TimerRef headerTimeout;
     // Curl has ended the transfer, with this outcome (and, on success, this status).
     bool ended = false;
@@ -105,29 +124,66 @@ struct CurlHttpClient::Transfer {
     // Real time settle() has waited for it, and the most it waits: the request's time-out.
     double waitedSeconds = 0.0;
     double waitLimitSeconds = 0.0;
-    ~Transfer()
+
+    // A new transfer's values; the result's texts emptied, their room kept.
+    void reset(RequestId newId)
+    {
+        id = newId;
+        clearResult();
+        headerStatus = 0;
+        headerArrived = false;
+        headerTold = false;
+        ended = false;
+        outcome = CURLE_OK;
+        status = 0;
+        waitedSeconds = 0.0;
+        waitLimitSeconds = 0.0;
+    }
+    void clearResult()
+    {
+        result.received = false;
+        result.status = 0;
+        recycleHeaders(result.headers, spareHeaders);
+        result.body.clear();
+        result.error.clear();
+        result.timedOut = false;
+    }
+    // A failure in place of whatever came.
+    void fail(bool timedOut, const char* error)
+    {
+        clearResult();
+        result.timedOut = timedOut;
+        result.error.assign(error);
+    }
+    // Lets go of curl's handles and the callbacks; stops the time-out.
+    void letGo()
     {
         if (headerTimeout)
             headerTimeout->invalidate();
         if (easy)
             curl_easy_cleanup(easy);
+        easy = nullptr;
         if (headers)
             curl_slist_free_all(headers);
+        headers = nullptr;
+        done = nullptr;
+        onHeader = nullptr;
     }
+    ~Transfer() { letGo(); }
 };
 
 size_t CurlHttpClient::appendHeader(char* data, size_t size, size_t count, void* user)
 {
     auto* transfer = static_cast<Transfer*>(user);
     HttpHeaders& headers = transfer->result.headers;
-    std::string line(data, size * count);
+    std::string_view line(data, size * count);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
+        line.remove_suffix(1);
     // A new status line starts the headers of another response (an interim 100 Continue).
     if (line.rfind("HTTP/", 0) == 0) {
-        headers.clear();
+        recycleHeaders(headers, transfer->spareHeaders);
         const size_t space = line.find(' ');
-        transfer->headerStatus = space == std::string::npos ? 0 : std::atoi(line.c_str() + space + 1);
+        transfer->headerStatus = space == std::string_view::npos ? 0 : LeadingNumber(line.substr(space + 1));
         return size * count;
     }
     // The blank line ends a header; only a final response's counts.
@@ -137,11 +193,11 @@ size_t CurlHttpClient::appendHeader(char* data, size_t size, size_t count, void*
         return size * count;
     }
     const size_t colon = line.find(':');
-    if (colon != std::string::npos) {
+    if (colon != std::string_view::npos) {
         size_t start = colon + 1;
         while (start < line.size() && line[start] == ' ')
             ++start;
-        headers.emplace_back(line.substr(0, colon), line.substr(start));
+        addHeader(headers, transfer->spareHeaders, line.substr(0, colon), line.substr(start));
     }
     return size * count;
 }
@@ -155,6 +211,15 @@ CurlHttpClient::CurlHttpClient(RunLoop& loop) : mLoop(loop)
 {
     InitialiseOnce();
     mHeaderLine.reserve(K_HEADER_LINE_ROOM);
+    mTransferRecords.reserve(K_TRANSFER_RECORDS);
+    mInFlight.reserve(K_TRANSFER_RECORDS);
+    mSpare.reserve(K_TRANSFER_RECORDS);
+    mHeadedScratch.reserve(K_TRANSFER_RECORDS);
+    mEndedScratch.reserve(K_TRANSFER_RECORDS);
+    for (size_t i = 0; i < K_TRANSFER_RECORDS; ++i) {
+        mTransferRecords.push_back(std::make_unique<Transfer>());
+        mSpare.push_back(mTransferRecords.back().get());
+    }
     mpMulti = curl_multi_init();
 }
 
@@ -162,19 +227,40 @@ CurlHttpClient::~CurlHttpClient()
 {
     if (mpPump)
         mpPump->invalidate();
-    for (auto& [id, transfer] : mTransfers)
+    for (Transfer* transfer : mInFlight)
         curl_multi_remove_handle(Multi(mpMulti), transfer->easy);
-    mTransfers.clear();
+    mInFlight.clear();
+    mTransferRecords.clear();
     curl_multi_cleanup(Multi(mpMulti));
 }
 
-HttpClient::RequestId CurlHttpClient::start(HttpRequest request, Completion done)
+CurlHttpClient::Transfer* CurlHttpClient::inFlight(RequestId id) const
+{
+    for (Transfer* transfer : mInFlight)
+        if (transfer->id == id)
+            return transfer;
+    return nullptr;
+}
+
+HttpClient::RequestId CurlHttpClient::start(const HttpRequest& request, Completion done)
 {
     const RequestId id = miNextId++;
-    auto transfer = std::make_unique<Transfer>();
-    transfer->id = id;
+    if (mSpare.empty()) {
+        // More transfers at once than ever before: one more record, kept from now on, with room
+        // for it in every list.
+        mTransferRecords.push_back(std::make_unique<Transfer>());
+        const size_t records = mTransferRecords.size();
+        for (std::vector<Transfer*>* list : {&mInFlight, &mSpare})
+            list->reserve(records);
+        mHeadedScratch.reserve(records);
+        mEndedScratch.reserve(records);
+        mSpare.push_back(mTransferRecords.back().get());
+    }
+    Transfer* transfer = mSpare.back();
+    mSpare.pop_back();
+    transfer->reset(id);
     transfer->done = std::move(done);
-    transfer->onHeader = std::move(request.onHeader);
+    transfer->onHeader = request.onHeader;
     transfer->waitLimitSeconds =
         request.timeoutSeconds > 0.0 ? request.timeoutSeconds : K_SETTLE_LIMIT_SECONDS;
     transfer->easy = curl_easy_init();
@@ -192,11 +278,16 @@ HttpClient::RequestId CurlHttpClient::start(HttpRequest request, Completion done
     }
     // A limit that stops at the header is a timer of the loop; curl's own covers the whole
     // exchange (zero is none).
-    if (request.timeoutUntilHeader)
-        transfer->headerTimeout =
-            mLoop.scheduleTimer(request.timeoutSeconds, false, [this, id] { headerTimedOut(id); });
-    else
+    if (request.timeoutUntilHeader) {
+        // The record's timer reads the id of the transfer it serves when it fires.
+        if (transfer->headerTimeout)
+            mLoop.restartTimer(transfer->headerTimeout, request.timeoutSeconds);
+        else
+            transfer->headerTimeout = mLoop.scheduleTimer(request.timeoutSeconds, false,
+                                                          [this, transfer] { headerTimedOut(transfer->id); });
+    } else {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(std::llround(request.timeoutSeconds * 1000.0)));
+    }
     curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     if (request.method == "HEAD")
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
@@ -218,22 +309,24 @@ HttpClient::RequestId CurlHttpClient::start(HttpRequest request, Completion done
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->result.body);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, appendHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer);
     curl_multi_add_handle(Multi(mpMulti), easy);
-    mTransfers.emplace(id, std::move(transfer));
-    if (!mpPump || !mpPump->isValid())
+    mInFlight.push_back(transfer);
+    if (!mpPump)
         mpPump = mLoop.scheduleTimer(RunLoop::K_MIN_TIMER_INTERVAL, true, [this] { pump(); });
+    else if (!mpPump->isValid())
+        mLoop.restartTimer(mpPump, RunLoop::K_MIN_TIMER_INTERVAL);
     return id;
 }
 
 void CurlHttpClient::cancel(RequestId id)
 {
-    const auto it = mTransfers.find(id);
-    if (it == mTransfers.end())
+    Transfer* transfer = inFlight(id);
+    if (transfer == nullptr)
         return;
-    curl_multi_remove_handle(Multi(mpMulti), it->second->easy);
-    mTransfers.erase(it);
+    curl_multi_remove_handle(Multi(mpMulti), transfer->easy);
+    drop(*transfer);
 }
 
 void CurlHttpClient::pump()
@@ -241,46 +334,45 @@ void CurlHttpClient::pump()
     int running = 0;
     curl_multi_perform(Multi(mpMulti), &running);
     // Headers first, each told once, outside curl's callbacks: a caller may cancel in its own.
-    std::vector<RequestId> headed;
-    for (auto& [id, transfer] : mTransfers) {
+    std::vector<RequestId>& headed = mHeadedScratch;
+    headed.clear();
+    for (Transfer* transfer : mInFlight) {
         if (transfer->headerArrived && !transfer->headerTold) {
             transfer->headerTold = true;
             if (transfer->headerTimeout)
                 transfer->headerTimeout->invalidate();
             if (transfer->onHeader)
-                headed.push_back(id);
+                headed.push_back(transfer->id);
         }
     }
     for (const RequestId id : headed) {
-        const auto it = mTransfers.find(id);
-        if (it == mTransfers.end())
+        Transfer* transfer = inFlight(id);
+        if (transfer == nullptr)
             continue;
-        const std::function<void(int)> onHeader = it->second->onHeader;
-        onHeader(it->second->headerStatus);
+        const std::function<void(int)> onHeader = transfer->onHeader;
+        onHeader(transfer->headerStatus);
     }
     collectEnded();
     // In the order they were started, so results that ended together come in one order.
-    std::vector<RequestId> ended;
-    for (auto& [id, transfer] : mTransfers)
+    std::vector<RequestId>& ended = mEndedScratch;
+    ended.clear();
+    for (Transfer* transfer : mInFlight)
         if (transfer->ended)
-            ended.push_back(id);
+            ended.push_back(transfer->id);
     for (const RequestId id : ended) {
-        const auto it = mTransfers.find(id);
-        if (it == mTransfers.end())
+        Transfer* transfer = inFlight(id);
+        if (transfer == nullptr)
             continue;
-        Transfer& transfer = *it->second;
-        HttpResult result = std::move(transfer.result);
-        if (transfer.outcome == CURLE_OK) {
-            result.received = true;
-            result.status = int(transfer.status);
+        if (transfer->outcome == CURLE_OK) {
+            transfer->result.received = true;
+            transfer->result.status = int(transfer->status);
         } else {
-            result = HttpResult{};
-            result.timedOut = transfer.outcome == CURLE_OPERATION_TIMEDOUT;
-            result.error = curl_easy_strerror(transfer.outcome);
+            transfer->fail(transfer->outcome == CURLE_OPERATION_TIMEDOUT,
+                           curl_easy_strerror(transfer->outcome));
         }
-        finish(id, std::move(result));
+        finish(*transfer);
     }
-    if (mTransfers.empty() && mpPump)
+    if (mInFlight.empty() && mpPump)
         mpPump->invalidate();
 }
 
@@ -291,7 +383,7 @@ void CurlHttpClient::collectEnded()
         if (message->msg != CURLMSG_DONE)
             continue;
         // Found by its handle: a transfer cancelled by a caller meanwhile is gone.
-        for (auto& [id, transfer] : mTransfers) {
+        for (Transfer* transfer : mInFlight) {
             if (transfer->easy != message->easy_handle)
                 continue;
             transfer->ended = true;
@@ -315,7 +407,7 @@ void CurlHttpClient::settle()
         const double spent = std::chrono::duration<double>(now - last).count();
         last = now;
         bool waiting = false;
-        for (auto& [id, transfer] : mTransfers) {
+        for (Transfer* transfer : mInFlight) {
             if (transfer->ended)
                 continue;
             transfer->waitedSeconds += spent;
@@ -330,25 +422,32 @@ void CurlHttpClient::settle()
 
 void CurlHttpClient::headerTimedOut(RequestId id)
 {
-    const auto it = mTransfers.find(id);
+    Transfer* transfer = inFlight(id);
     // One that has ended, though not yet delivered, keeps its own outcome.
-    if (it == mTransfers.end() || it->second->headerArrived || it->second->ended)
+    if (transfer == nullptr || transfer->headerArrived || transfer->ended)
         return;
-    curl_multi_remove_handle(Multi(mpMulti), it->second->easy);
-    HttpResult result;
-    result.timedOut = true;
-    result.error = "no response header within the time-out";
-    finish(id, std::move(result));
+    curl_multi_remove_handle(Multi(mpMulti), transfer->easy);
+    transfer->fail(true, "no response header within the time-out");
+    finish(*transfer);
 }
 
-void CurlHttpClient::finish(RequestId id, HttpResult result)
+void CurlHttpClient::finish(Transfer& transfer)
 {
-    const auto it = mTransfers.find(id);
-    if (it == mTransfers.end())
-        return;
-    const Completion done = std::move(it->second->done);
-    mTransfers.erase(it);
-    done(result);
+    std::erase(mInFlight, &transfer);
+    // Taken out first: the completion may start the next transfer, which must not get this record
+    // while its result is being read.
+    const Completion done = std::move(transfer.done);
+    transfer.letGo();
+    if (done)
+        done(transfer.result);
+    mSpare.push_back(&transfer);
+}
+
+void CurlHttpClient::drop(Transfer& transfer)
+{
+    std::erase(mInFlight, &transfer);
+    transfer.letGo();
+    mSpare.push_back(&transfer);
 }
 
 } // namespace fnd

@@ -63,6 +63,21 @@ TimerRef RunLoop::scheduleTimer(double interval, bool repeats, std::function<voi
     return timer;
 }
 
+void RunLoop::restartTimer(const TimerRef& timer, double interval)
+{
+    if (!(interval >= K_MIN_TIMER_INTERVAL))
+        interval = K_MIN_TIMER_INTERVAL;
+    timer->mfInterval = interval;
+    timer->mbValid = true;
+    timer->miStart = nowNanoseconds();
+    timer->miFires = 1;
+    timer->miNext = timer->miStart + ToNanoseconds(interval);
+    timer->miOrder = miTimerOrder++;
+    // An invalidated timer may still be on the list until the end of the turn that saw it go.
+    if (std::find(mTimers.begin(), mTimers.end(), timer) == mTimers.end())
+        mTimers.push_back(timer);
+}
+
 void RunLoop::performOnMain(std::function<void()> work)
 {
     std::lock_guard<std::mutex> lock(mPostedLock);

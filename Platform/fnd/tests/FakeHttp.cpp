@@ -42,8 +42,9 @@ void FakeHttp::scriptHang(const std::string& method, const std::string& url)
     mScripts[{method, url}] = Script{fnd::HttpResult{}, 0.0, true, true};
 }
 
-fnd::HttpClient::RequestId FakeHttp::start(fnd::HttpRequest request, Completion done)
+fnd::HttpClient::RequestId FakeHttp::start(const fnd::HttpRequest& given, Completion done)
 {
+    fnd::HttpRequest request = given;
     const RequestId id = miNextId++;
     mRequests.push_back(request);
     Pending& pending = mPending[id];

@@ -40,7 +40,7 @@ public:
     const std::vector<fnd::HttpRequest>& requests() const { return mRequests; }
     size_t pendingCount() const { return mPending.size(); }
 
-    RequestId start(fnd::HttpRequest request, Completion done) override;
+    RequestId start(const fnd::HttpRequest& request, Completion done) override;
 
     void cancel(RequestId id) override;
 

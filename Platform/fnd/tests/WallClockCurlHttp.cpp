@@ -4,8 +4,9 @@ namespace fndTest {
 
 WallClockCurlHttp::WallClockCurlHttp(fnd::RunLoop& loop) : mLoop(loop) { }
 
-fnd::HttpClient::RequestId WallClockCurlHttp::start(fnd::HttpRequest request, Completion done)
+fnd::HttpClient::RequestId WallClockCurlHttp::start(const fnd::HttpRequest& given, Completion done)
 {
+    fnd::HttpRequest request = given;
     // Curl never answers inside start, so the id is known before the completion runs.
     auto id = std::make_shared<RequestId>(0);
     std::shared_ptr<Ids> ids = mpIds;
@@ -18,15 +19,14 @@ fnd::HttpClient::RequestId WallClockCurlHttp::start(fnd::HttpRequest request, Co
             });
         };
     }
-    *id = mCurl.start(std::move(request),
-                      [this, ids, id, done = std::move(done)](const fnd::HttpResult& result) {
-                          ids->inFlight.erase(*id);
-                          ids->posted.insert(*id);
-                          mLoop.performOnMain([ids, id = *id, done, result] {
-                              if (ids->posted.erase(id) != 0)
-                                  done(result);
-                          });
-                      });
+    *id = mCurl.start(request, [this, ids, id, done = std::move(done)](const fnd::HttpResult& result) {
+        ids->inFlight.erase(*id);
+        ids->posted.insert(*id);
+        mLoop.performOnMain([ids, id = *id, done, result] {
+            if (ids->posted.erase(id) != 0)
+                done(result);
+        });
+    });
     mpIds->inFlight.insert(*id);
     return *id;
 }

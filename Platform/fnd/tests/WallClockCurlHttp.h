@@ -24,7 +24,7 @@ class WallClockCurlHttp : public fnd::HttpClient {
 public:
     explicit WallClockCurlHttp(fnd::RunLoop& loop);
 
-    RequestId start(fnd::HttpRequest request, Completion done) override;
+    RequestId start(const fnd::HttpRequest& request, Completion done) override;
 
     void cancel(RequestId id) override;
 

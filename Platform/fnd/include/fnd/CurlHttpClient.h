@@ -7,11 +7,13 @@
 // time-out (one that stops at the header runs on the loop's clock). A response's header is told
 // in the pump that reads its end, before any result of that pump. Main thread only. Curl's own
 // memory comes from a pool taken as the first client is made (fnd/MemoryPool.h), so a transfer
-// makes no heap call inside the library.
+// makes no heap call inside the library; the client's own transfer records, their results' texts
+// and their timers are made once and reused, so a steady run of transfers makes none outside it
+// either.
 
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fnd/HttpClient.h"
 #include "fnd/MemoryPool.h"
@@ -21,15 +23,19 @@ namespace fnd {
 
 class CurlHttpClient : public HttpClient {
 public:
+    // Transfers at once without a heap call for their records (a client that runs more at once
+    // makes another record, kept from then on).
+    static constexpr size_t K_TRANSFER_RECORDS = 4;
+
     explicit CurlHttpClient(RunLoop& loop);
     // Requests in flight are dropped without results.
     ~CurlHttpClient() override;
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
-    RequestId start(HttpRequest request, Completion done) override;
+    RequestId start(const HttpRequest& request, Completion done) override;
     void cancel(RequestId id) override;
-    size_t pendingCount() const { return mTransfers.size(); }
+    size_t pendingCount() const { return mInFlight.size(); }
     // Moves the transfers in flight on, in real time, until each has ended or has been waited on
     // (over all calls) for as long as its own time-out; nothing is delivered here: the results come
     // in the loop's next pump as ever. A host whose loop runs on a stepped clock calls it before
@@ -51,11 +57,24 @@ private:
     void collectEnded();
     // The header did not come in time: the transfer ends as a time-out.
     void headerTimedOut(RequestId id);
-    void finish(RequestId id, HttpResult result);
+    // The transfer in flight of the id, or null.
+    Transfer* inFlight(RequestId id) const;
+    // Out of flight, its curl handles let go, its result delivered, back to the spare records.
+    void finish(Transfer& transfer);
+    // Out of flight and back to the spare records, without a result.
+    void drop(Transfer& transfer);
 
     RunLoop& mLoop;
     void* mpMulti;
-    std::map<RequestId, std::unique_ptr<Transfer>> mTransfers;
+    // Every transfer record made, those in flight in the order started, and the spare ones: a
+    // record and its result's texts are reused by the next transfer.
+    std::vector<std::unique_ptr<Transfer>> mTransferRecords;
+    std::vector<Transfer*> mInFlight;
+    std::vector<Transfer*> mSpare;
+    // The ids a pump tells of, kept from pump to pump.
+    std::vector<RequestId> mHeadedScratch;
+    std::vector<RequestId> mEndedScratch;
+    // Made at the first transfer, restarted whenever transfers start again.
     TimerRef mpPump;
     RequestId miNextId = 1;
     std::string mTrustedAuthorities;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,13 @@
 namespace fnd {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+// A header list whose pairs keep their texts' room from one request to the next: recycleHeaders
+// moves every pair of the list to the spares (the list is left empty), and addHeader writes the
+// header into a spare pair where there is one. A list refilled so makes no heap call once its
+// pairs have room for what is written into them.
+void recycleHeaders(HttpHeaders& headers, HttpHeaders& spare);
+void addHeader(HttpHeaders& headers, HttpHeaders& spare, std::string_view name, std::string_view value);
 
 struct HttpRequest {
     std::string method = "GET";
@@ -53,8 +61,9 @@ public:
     using Completion = std::function<void(const HttpResult&)>;
 
     virtual ~HttpClient();
-    // Ids start at 1.
-    virtual RequestId start(HttpRequest request, Completion done) = 0;
+    // Ids start at 1. The client copies what it needs of the request: the caller may write the
+    // next one into the same record.
+    virtual RequestId start(const HttpRequest& request, Completion done) = 0;
     // The request's result never comes; an unknown or finished id does nothing.
     virtual void cancel(RequestId id) = 0;
 };

@@ -91,6 +91,10 @@ public:
     // The first fire is interval seconds from now. The loop holds the timer until it is
     // invalidated (one-shot timers are, just before their work runs).
     TimerRef scheduleTimer(double interval, bool repeats, std::function<void()> work);
+    // Starts a timer this loop made again, with its work and repeat as made, its first fire
+    // interval seconds from now (a running one starts over). The loop holds it again until it is
+    // invalidated. A timer kept and restarted so makes no heap call, where a new one makes two.
+    void restartTimer(const TimerRef& timer, double interval);
     // Runs the work at the start of the next turn. Any thread.
     void performOnMain(std::function<void()> work);
 

@@ -89,13 +89,14 @@ CoreSdk::CoreSdk(CoreSdkSetup setup)
         mSetup.directorAddresses = defaultDirectorAddresses();
     if (mSetup.assetAddresses.empty())
         mSetup.assetAddresses = defaultAssetAddresses();
-    mpEngine->hooks().buildRequest = [this](int state, int requestId, int returnState) {
-        return mRequests.build(state, requestId, returnState);
+    mpEngine->hooks().buildRequest = [this](int state, int requestId, int returnState,
+                                            RequestRecord& record) {
+        return mRequests.build(state, requestId, returnState, record);
     };
     mpEngine->hooks().handleReply = [this](const ResponseRecord& response) { mReplies.handle(response); };
     mpEngine->hooks().storePendingTelemetry = [this] { mTelemetry.flush(); };
     mpEngine->hooks().storedTelemetryCount = [this] { return mTelemetry.store().count(); };
-    mRequests.eventsData = [this] { return mTelemetry.getEventsData(); };
+    mRequests.eventsData = [this](std::string& body) { body = mTelemetry.eventsBody(); };
     mReplies.deleteEvents = [this](int count) { mTelemetry.store().deleteEvents(count); };
 }
 

@@ -7,6 +7,7 @@
 #include "fnd/Json.h"
 #include "zelkcore/CoreSdk.h"
 #include "zelkengine/CoreController.h"
+#include "zelkengine/DebugLog.h"
 #include "zelkengine/UrlCoding.h"
 
 namespace zelk {
@@ -21,6 +22,7 @@ constexpr size_t K_STORY_BODY_ROOM = 4096;
 RequestBuilder::RequestBuilder(CoreSdk& sdk) : mSdk(sdk)
 {
     mStoryBody.reserve(K_STORY_BODY_ROOM);
+    mBody.reserve(K_STORY_BODY_ROOM);
 }
 
 std::string RequestBuilder::rebuildList(const std::optional<std::string>& list)
@@ -45,21 +47,37 @@ std::string RequestBuilder::rebuildList(const std::optional<std::string>& list)
 std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int returnState)
 {
     RequestRecord record;
+    if (!build(state, requestId, returnState, record))
+        return std::nullopt;
+    return record;
+}
+
+bool RequestBuilder::build(int state, int requestId, int returnState, RequestRecord& record)
+{
     record.requestId = requestId;
-    std::string body;
+    std::string& body = mBody;
+    body.clear();
     bool hasBody = false;
     if (!buildStateRequest(state, record, body, hasBody))
-        return std::nullopt;
+        return false;
 
     const EngineIdentity& identity = mSdk.engine().identity();
     if (identity.appSellId > 0)
-        record.requestHeaders.emplace_back("VY-SELL-ID", std::to_string(identity.appSellId));
+        record.addHeader("VY-SELL-ID", DecimalText(identity.appSellId).view());
     if (identity.uid && !identity.uid->empty())
-        record.requestHeaders.emplace_back("VYM-USER-ID", *identity.uid);
-    // The common content type replaces any a state set.
-    std::erase_if(record.requestHeaders, [](const auto& header) { return header.first == "Content-Type"; });
-    record.requestHeaders.emplace_back("Content-Type", "application/json");
-    record.requestHeaders.emplace_back("Accept-Encoding", "gzip");
+        record.addHeader("VYM-USER-ID", *identity.uid);
+    // The common content type replaces any a state set (the pairs go back to the record's spares).
+    fnd::HttpHeaders& headers = record.requestHeaders;
+    for (size_t i = 0; i < headers.size();) {
+        if (headers[i].first == "Content-Type") {
+            record.spareHeaders.push_back(std::move(headers[i]));
+            headers.erase(headers.begin() + std::ptrdiff_t(i));
+        } else {
+            ++i;
+        }
+    }
+    record.addHeader("Content-Type", "application/json");
+    record.addHeader("Accept-Encoding", "gzip");
     if (record.requestType == "POST" && hasBody)
         record.postData.assign(body.begin(), body.end());
     record.currState = state;
@@ -67,7 +85,7 @@ std::optional<RequestRecord> RequestBuilder::build(int state, int requestId, int
     record.requestId = requestId;
     mSdk.engine().requestParams().clear();
     mbStoryBodyQueued = false;
-    return record;
+    return true;
 }
 
 bool RequestBuilder::buildStateRequest(int state, RequestRecord& record, std::string& body, bool& hasBody)

@@ -8,6 +8,7 @@
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"
 #include "zelkcore/RequestBuilder.h"
+#include "zelkengine/DebugLog.h"
 #include "zelkengine/UrlCoding.h"
 
 namespace zelk {
@@ -51,8 +52,8 @@ struct RequestRow {
     // In order; the unused ones are left empty.
     QueryField fields[7];
     const char* method = "GET";
-    // The body of a post; none: the request has no body.
-    std::string (*body)(const RowQuery& query) = nullptr;
+    // Writes the body of a post into the (empty) text; none: the request has no body.
+    void (*body)(const RowQuery& query, std::string& out) = nullptr;
 };
 
 // A missing parameter is an empty text.
@@ -176,9 +177,10 @@ std::optional<std::string> socialSignedIn(const RowQuery& q)
     return std::string(q.builder.socialLoggedIn && q.builder.socialLoggedIn() ? "true" : "false");
 }
 
-std::string eventsBody(const RowQuery& q)
+void eventsBody(const RowQuery& q, std::string& out)
 {
-    return q.builder.eventsData ? q.builder.eventsData() : std::string();
+    if (q.builder.eventsData)
+        q.builder.eventsData(out);
 }
 
 // The social-content fields.
@@ -210,30 +212,32 @@ std::optional<std::string> socialToken(const RowQuery& q)
 }
 
 // The caller's body, as it was given.
-std::string paramsBody(const RowQuery& q)
+void paramsBody(const RowQuery& q, std::string& out)
 {
-    return param(q, "params");
+    const fnd::Value& value = q.params["params"];
+    if (const std::string* text = value.asString())
+        out.assign(*text);
+    else if (!value.isNull())
+        out.assign(fnd::stringValue(value));
 }
 
 // The story's body as the request builder wrote it; without one, the caller's, as for the other
 // posts.
-std::string storyBody(const RowQuery& q)
+void storyBody(const RowQuery& q, std::string& out)
 {
     if (const std::string* body = q.builder.queuedStoryBody())
-        return *body;
-    return paramsBody(q);
+        out.assign(*body);
+    else
+        paramsBody(q, out);
 }
 
 // The social hub's JSON post data.
-std::string hubBody(const RowQuery& q)
+void hubBody(const RowQuery& q, std::string& out)
 {
-    return q.builder.socialId().postParamsData;
+    out.assign(q.builder.socialId().postParamsData);
 }
 
-std::string emptyBody(const RowQuery&)
-{
-    return std::string();
-}
+void emptyBody(const RowQuery&, std::string&) { }
 
 const RequestRow kRequestRows[] = {
     {K_STATE_LOG_EVENT, "tracking", "/tracking/api/core/logEvent", nullptr, {}, "POST", eventsBody},
@@ -408,30 +412,38 @@ const RequestRow* requestRow(int state)
     return nullptr;
 }
 
-// The row's URL: its server's base address, the path, then "?" and the fields joined by "&".
-std::string rowUrl(const RequestRow& row, const RowQuery& query)
+// The row's URL written into the text: its server's base address, the path, then "?" and the
+// fields joined by "&".
+void writeRowUrl(const RequestRow& row, const RowQuery& query, std::string& url)
 {
+    url.clear();
     if (!row.role)
-        return std::string();
-    std::string url = query.sdk.serverAddress(row.role) + row.path;
+        return;
+    const auto& servers = query.sdk.engine().servers().current;
+    if (const auto found = servers.find(row.role); found != servers.end())
+        url += found->second;
+    url += row.path;
     char separator = '?';
-    auto add = [&url, &separator](const std::string& piece) {
+    auto add = [&url, &separator](std::string_view key, std::string_view value) {
         url += separator;
-        url += piece;
+        if (!key.empty()) {
+            url += key;
+            url += '=';
+        }
+        url += value;
         separator = '&';
     };
     if (row.apiVersion) {
-        add("hwId=" + std::to_string(query.sdk.engine().identity().hwid));
-        add(std::string("apiVer=") + row.apiVersion);
+        add("hwId", DecimalText(query.sdk.engine().identity().hwid).view());
+        add("apiVer", row.apiVersion);
     }
     for (const QueryField& field : row.fields) {
         const std::optional<std::string> value = field.value  ? field.value(query)
                                                  : field.text ? std::optional<std::string>(field.text)
                                                               : std::nullopt;
         if (value)
-            add(field.key ? std::string(field.key) + "=" + *value : *value);
+            add(field.key ? std::string_view(field.key) : std::string_view(), *value);
     }
-    return url;
 }
 
 } // namespace
@@ -442,10 +454,10 @@ bool RequestBuilder::buildRowRequest(int state, RequestRecord& record, std::stri
     if (!row)
         return false;
     const RowQuery query{mSdk, *this, mSdk.engine().requestParams()};
-    record.url = rowUrl(*row, query);
-    record.requestType = row->method;
+    writeRowUrl(*row, query, record.url);
+    record.requestType.assign(row->method);
     if (row->body) {
-        body = row->body(query);
+        row->body(query, body);
         hasBody = true;
     }
     return true;

@@ -668,6 +668,13 @@ int Telemetry::postEventsData()
 
 std::string Telemetry::getEventsData()
 {
+    return eventsBody();
+}
+
+const std::string& Telemetry::eventsBody()
+{
+    // The body's stand-in when a text is not UTF-8.
+    static const std::string kRefused = "{}";
     flush();
     CoreUserInfo& info = mSdk.userInfo();
     CoreController& controller = mSdk.engine().controller();
@@ -717,7 +724,7 @@ std::string Telemetry::getEventsData()
         mBody.resize(beforeEvents);
     }
     mBody += '}';
-    return valid ? mBody : std::string("{}");
+    return valid ? mBody : kRefused;
 }
 
 } // namespace zelk

@@ -60,7 +60,7 @@ protected:
         zelk::RequestBuilder& requests = sdk.requests();
         requests.miBannerType = 4;
         requests.miMessageType = 2;
-        requests.eventsData = [] { return std::string("{\"events\":[]}"); };
+        requests.eventsData = [](std::string& body) { body = "{\"events\":[]}"; };
         requests.socialLoggedIn = [] { return true; };
         requests.socialAuthToken = [] { return std::optional<std::string>("t&1"); };
         requests.socialOwnQuorvexId = [] { return std::optional<std::string>("9001"); };

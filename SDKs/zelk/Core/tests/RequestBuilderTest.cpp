@@ -37,7 +37,7 @@ protected:
         EXPECT_TRUE(record) << state;
         return record.value_or(zelk::RequestRecord());
     }
-    std::deque<zelk::RequestRecord>& queue() { return mCore.engine().controller().requestsQ(); }
+    zelk::RequestQueue& queue() { return mCore.engine().controller().requestsQ(); }
 
     CoreHarness mCore{K_BUILDER_INFO};
 };
@@ -153,7 +153,7 @@ TEST_F(RequestBuilderTest, TheQueuingOperationsFillTheParameters)
 
 TEST_F(RequestBuilderTest, TheTelemetryPostCarriesItsBodyAndUnknownStatesNothing)
 {
-    mCore.sdk().requests().eventsData = [] { return std::string("{\"events\":[]}"); };
+    mCore.sdk().requests().eventsData = [](std::string& body) { body = "{\"events\":[]}"; };
     const zelk::RequestRecord post = build(1);
     EXPECT_EQ(post.url, "https://track.zelk.example/tracking/api/core/logEvent");
     EXPECT_EQ(post.requestType, "POST");

@@ -19,14 +19,16 @@ const char* const K_STARTUP_INFO =
 std::vector<int> recordStates(CoreHarness& core)
 {
     auto states = std::make_shared<std::vector<int>>();
-    core.engine().hooks().buildRequest = [states](int state, int requestId, int returnState) {
+    core.engine().hooks().buildRequest = [states](int state, int requestId, int returnState,
+                                                  zelk::RequestRecord& into) {
         states->push_back(state);
         zelk::RequestRecord record;
         record.url = "https://director.zelk.example/state/" + std::to_string(state);
         record.currState = state;
         record.requestId = requestId;
         record.returnState = returnState;
-        return std::optional<zelk::RequestRecord>(record);
+        into = record;
+        return true;
     };
     core.sdk().checkController();
     return *states;

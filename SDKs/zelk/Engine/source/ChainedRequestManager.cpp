@@ -54,20 +54,25 @@ void ChainedRequestManager::checkDelayTimerCreation()
     const auto complete = [](const auto& r) { return r->isComplete(); };
     if (mbShutDown)
         return;
-    if (!mpSendTimer && std::any_of(mRequests.begin(), mRequests.end(), ready))
-        mpSendTimer =
-            mLoop.scheduleTimer(K_CHAINED_TICK_SECONDS, false, [this] { sendRequestDelayTimerExpired(); });
-    if (!mpCompletionTimer && std::any_of(mRequests.begin(), mRequests.end(), complete))
-        mpCompletionTimer = mLoop.scheduleTimer(K_CHAINED_TICK_SECONDS, false,
-                                                [this] { sendCompletedEventDelayTimerExpired(); });
+    if (!hasSendTimer() && std::any_of(mRequests.begin(), mRequests.end(), ready))
+        armDelayTimer(mpSendTimer, &ChainedRequestManager::sendRequestDelayTimerExpired);
+    if (!hasCompletionTimer() && std::any_of(mRequests.begin(), mRequests.end(), complete))
+        armDelayTimer(mpCompletionTimer, &ChainedRequestManager::sendCompletedEventDelayTimerExpired);
+}
+
+void ChainedRequestManager::armDelayTimer(fnd::TimerRef& timer, void (ChainedRequestManager::*expired)())
+{
+    if (timer)
+        mLoop.restartTimer(timer, K_CHAINED_TICK_SECONDS);
+    else
+        timer = mLoop.scheduleTimer(K_CHAINED_TICK_SECONDS, false, [this, expired] { (this->*expired)(); });
 }
 
 void ChainedRequestManager::sendRequestDelayTimerExpired()
 {
-    mpSendTimer = nullptr;
+    // The one-shot timer is spent as its work runs.
     if (mbBusy) {
-        mpSendTimer =
-            mLoop.scheduleTimer(K_CHAINED_TICK_SECONDS, false, [this] { sendRequestDelayTimerExpired(); });
+        armDelayTimer(mpSendTimer, &ChainedRequestManager::sendRequestDelayTimerExpired);
         return;
     }
     sendNextRequests();
@@ -75,10 +80,8 @@ void ChainedRequestManager::sendRequestDelayTimerExpired()
 
 void ChainedRequestManager::sendCompletedEventDelayTimerExpired()
 {
-    mpCompletionTimer = nullptr;
     if (mbBusy) {
-        mpCompletionTimer = mLoop.scheduleTimer(K_CHAINED_TICK_SECONDS, false,
-                                                [this] { sendCompletedEventDelayTimerExpired(); });
+        armDelayTimer(mpCompletionTimer, &ChainedRequestManager::sendCompletedEventDelayTimerExpired);
         return;
     }
     sendCompletedChainedRequestEvents();

@@ -23,7 +23,10 @@ bool CarriesNoRequest(int state)
 
 } // namespace
 
-CoreController::CoreController(Engine& engine) : mEngine(engine) { }
+CoreController::CoreController(Engine& engine) : mEngine(engine), mNetworkObjs(engine)
+{
+    mResponses.reserve(RequestQueue::K_REQUEST_RECORDS);
+}
 
 CoreController::~CoreController()
 {
@@ -93,17 +96,20 @@ void CoreController::run()
                                fnd::Value(std::to_string(K_ERROR_NO_FREE_SPACE)));
             return;
         }
-        // The record is copied out first: sending may queue more requests.
-        const RequestRecord request = mRequests.front();
-        mRequests.pop_front();
-        if (!sendQueuedRequest(request))
-            mRequests.push_front(request);
+        // The record is taken out of the queue first, and held while it is sent: sending may
+        // queue more requests.
+        RequestRecord& request = mRequests.takeFront();
+        if (sendQueuedRequest(request))
+            mRequests.release(request);
+        else
+            mRequests.pushFront(request);
     }
     if (!mbResponseInPending && !mResponses.empty()) {
-        const ResponseRecord response = mResponses.front();
-        mResponses.pop_front();
+        // Moved out first: delivering it may queue more responses.
+        const ResponseRecord response = std::move(mResponses.front());
+        mResponses.erase(mResponses.begin());
         if (!sendQueuedResponse(response))
-            mResponses.push_front(response);
+            mResponses.insert(mResponses.begin(), response);
     }
     postTelemetryIfDue();
     if ((miCurrState == K_STATE_IDLE || miCurrState == K_STATE_WAITING) && !mbReceivedResponse &&
@@ -157,16 +163,22 @@ void CoreController::addState(int state, int requestId)
     if (!hooks.buildRequest)
         return;
     const int hwid = mEngine.identity().hwid;
+    // Each request is written into one of the queue's kept records.
+    const auto queueBuilt = [this, &hooks, requestId] {
+        RequestRecord& record = mRequests.acquire();
+        if (hooks.buildRequest(miCurrState, requestId, miReturnState, record))
+            mRequests.pushBack(record);
+        else
+            mRequests.release(record);
+    };
     if (state != K_STATE_GET_DIRECTION_BY_BUNDLE && !isHWIDReqInQ() &&
         (hwid < 1 || hwid == K_UNASSIGNED_HWID)) {
         const int saved = miCurrState;
         miCurrState = K_STATE_GET_DIRECTION_BY_BUNDLE;
-        if (auto director = hooks.buildRequest(miCurrState, requestId, miReturnState))
-            mRequests.push_back(std::move(*director));
+        queueBuilt();
         miCurrState = saved;
     }
-    if (auto request = hooks.buildRequest(miCurrState, requestId, miReturnState))
-        mRequests.push_back(std::move(*request));
+    queueBuilt();
 }
 
 int CoreController::getNextRequestId()
@@ -191,7 +203,7 @@ void CoreController::removeRequestFromController(int requestId)
 
 void CoreController::removeRequestFromQ(int requestId)
 {
-    std::erase_if(mRequests, [requestId](const RequestRecord& r) { return r.requestId == requestId; });
+    mRequests.eraseIf([requestId](const RequestRecord& r) { return r.requestId == requestId; });
 }
 
 bool CoreController::isHWIDReqInQ() const
@@ -212,7 +224,7 @@ bool CoreController::isUIDReqInQ() const
 
 void CoreController::removeHWIDReqInQ()
 {
-    std::erase_if(mRequests, [](const RequestRecord& r) {
+    mRequests.eraseIf([](const RequestRecord& r) {
         return r.moduleId < 1 && r.currState == K_STATE_GET_DIRECTION_BY_BUNDLE;
     });
 }
@@ -286,12 +298,11 @@ bool CoreController::sendQueuedRequest(const RequestRecord& request)
     }
     if (IsBlockingState(request.currState))
         mbRequestInPending = true;
-    auto transfer = std::make_unique<CoreNetwork>(mEngine, request.currState, requestId, request.moduleId,
-                                                  request.moduleState);
     mEngine.debugLog().printJoined({"sendRequest::Request Id: ", DecimalText(requestId).view()});
-    CoreNetwork& network = *transfer;
-    // Kept before it starts: a connection that cannot be made queues its error record at once.
-    mNetworkObjs[requestId] = std::move(transfer);
+    // In the table before it starts: a connection that cannot be made queues its error record at
+    // once.
+    CoreNetwork& network =
+        mNetworkObjs.add(requestId, request.currState, request.moduleId, request.moduleState);
     if (request.requestType == "POST")
         network.networkingURLPostRequest(request.url, request.postData, request.requestHeaders);
     else if (request.requestType == "PUT" || request.requestType == "DELETE")

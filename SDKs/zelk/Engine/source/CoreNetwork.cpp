@@ -73,8 +73,10 @@ std::string Trimmed(const fnd::Bytes& body)
     return std::string(body.begin() + std::ptrdiff_t(begin), body.begin() + std::ptrdiff_t(end));
 }
 
-// Sets the header, replacing an earlier one of the same name.
-void SetHeader(fnd::HttpHeaders& headers, const std::string& name, const std::string& value)
+// Sets the header, replacing an earlier one of the same name; a new one is written into a kept
+// pair where there is one.
+void SetHeader(fnd::HttpHeaders& headers, fnd::HttpHeaders& spare, const std::string& name,
+               const std::string& value)
 {
     for (auto& [existing, existingValue] : headers) {
         if (strcasecmp(existing.c_str(), name.c_str()) == 0) {
@@ -82,7 +84,7 @@ void SetHeader(fnd::HttpHeaders& headers, const std::string& name, const std::st
             return;
         }
     }
-    headers.emplace_back(name, value);
+    fnd::addHeader(headers, spare, name, value);
 }
 
 // A host a connection can be made to: a name or address of letters, digits, "-" and ".", or an
@@ -123,15 +125,9 @@ size_t FindHashedFragment(std::string_view text, std::string_view fragment)
     return std::string_view::npos;
 }
 
-// The request's URL decorated, and escaped, kept from request to request so that sending one
-// makes no heap call once they have room (main thread only).
+// The request's URL decorated, kept from request to request so that sending one makes no heap
+// call once it has room (main thread only); the escaped URL is written into the kept request.
 std::string& KeptDecoratedUrl()
-{
-    static std::string sText;
-    return sText;
-}
-
-std::string& KeptEscapedUrl()
 {
     static std::string sText;
     return sText;
@@ -225,6 +221,19 @@ CoreNetwork::~CoreNetwork()
     cancelRequest();
 }
 
+void CoreNetwork::reset(int networkState, int requestId, int moduleId, int moduleState)
+{
+    cancelRequest();
+    miNetworkState = networkState;
+    miRequestId = requestId;
+    miModuleId = moduleId;
+    miModuleState = moduleState;
+    miStatusCode = 0;
+    mbRunning = false;
+    mbHeaderReceived = false;
+    miTransfer = 0;
+}
+
 bool CoreNetwork::networkingURLRequest(const std::string& url, const fnd::HttpHeaders& headers,
                                        const std::string& method)
 {
@@ -249,12 +258,14 @@ bool CoreNetwork::start(const std::string& url, const std::string& method, const
         appendDecoratedUrl(url, identity.appVersion, identity.langCode, decorated);
     else
         decorated += url;
-    std::string& escaped = KeptEscapedUrl();
-    escaped.clear();
-    appendEscapedUrl(decorated, escaped);
-    fnd::HttpRequest request;
-    request.method = method;
-    request.url = escaped;
+    CoreController& controller = mEngine.controller();
+    // Written into the controller's kept request, which the client copies what it needs from.
+    fnd::HttpRequest& request = controller.outgoingRequest();
+    fnd::recycleHeaders(request.headers, controller.outgoingSpareHeaders());
+    request.url.clear();
+    appendEscapedUrl(decorated, request.url);
+    const std::string& escaped = request.url;
+    request.method.assign(method);
     request.timeoutSeconds = K_REQUEST_TIMEOUT_SECONDS;
     request.timeoutUntilHeader = true;
     request.onHeader = [this](int status) { headerReceived(status); };
@@ -266,18 +277,18 @@ bool CoreNetwork::start(const std::string& url, const std::string& method, const
     log.printJoined({"TYPE: ", method});
     log.print("HEADERS: ");
     for (const auto& [name, value] : headers) {
-        SetHeader(request.headers, name, value);
+        SetHeader(request.headers, controller.outgoingSpareHeaders(), name, value);
         log.printJoined(
             {"KEY: ", name, " :: VALUE: ", isSecretHeader(name) ? std::string_view("<redacted>") : value});
     }
+    request.body.clear();
     if (body) {
-        request.body = *body;
+        request.body.assign(body->begin(), body->end());
         log.printJoined(
             {"BODY: ", std::string_view(reinterpret_cast<const char*>(body->data()), body->size())});
     }
     log.print("*************************Sending Request: End********************");
 
-    CoreController& controller = mEngine.controller();
     controller.setRequestStartTime(mEngine.runLoop().nowNanoseconds(), miRequestId);
     controller.setReceivedResponse(false);
 
@@ -295,8 +306,7 @@ bool CoreNetwork::start(const std::string& url, const std::string& method, const
     }
     mbRunning = true;
     mbHeaderReceived = false;
-    miTransfer =
-        mEngine.http().start(std::move(request), [this](const fnd::HttpResult& result) { finish(result); });
+    miTransfer = mEngine.http().start(request, [this](const fnd::HttpResult& result) { finish(result); });
     return true;
 }
 

@@ -79,12 +79,12 @@ void Engine::cancelNetworkRequest(int requestId)
         cancelNetworkChainedRequests(requestId);
     } else {
         // Out of the table before any event: a handler may start new requests.
-        const std::unique_ptr<CoreNetwork> network = std::move(found->second);
-        controller.networkObjs().erase(found);
+        std::unique_ptr<CoreNetwork> network = controller.networkObjs().take(found);
         const bool running = network->isRunning();
         network->cancelRequest();
         const int state = network->networkState();
         const int ownId = network->requestId();
+        controller.networkObjs().giveBack(std::move(network));
         // A cancelled request has no reply: a record already queued for it is dropped, so its
         // owner hears the cancellation only; a blocking request no longer holds the queue; the
         // watchdog stops watching it.
@@ -150,14 +150,13 @@ void Engine::cancelAllRequests()
 {
     CoreController& controller = *mpController;
     const int autoLogin = mIdentity.autoLoginRequestId;
-    const std::set<int> snapshot = controller.networkRequests();
+    const std::vector<int> snapshot(controller.networkRequests().begin(), controller.networkRequests().end());
     for (int requestId : snapshot)
         if (requestId != autoLogin)
             cancelNetworkRequest(requestId);
     // The auto-login request runs on: its queued steps stay and its id stays reserved, so no new
     // request can take the id while its reply is still to come.
-    std::erase_if(controller.requestsQ(),
-                  [autoLogin](const RequestRecord& r) { return r.requestId != autoLogin; });
+    controller.requestsQ().eraseIf([autoLogin](const RequestRecord& r) { return r.requestId != autoLogin; });
     const bool autoLoginReserved = autoLogin >= 0 && controller.networkRequests().count(autoLogin) != 0;
     controller.networkRequests().clear();
     controller.setRequestInPending(false);

@@ -237,9 +237,9 @@ TEST_F(ControllerTest, QueuedUrlsAreRewrittenAsIdentitiesAndServersBecomeKnown)
 {
     mHarness.start();
     const auto queueUrl = [&](const std::string& url) {
-        RequestRecord record;
+        RequestRecord& record = controller().requestsQ().acquire();
         record.url = url;
-        controller().requestsQ().push_back(record);
+        controller().requestsQ().pushBack(record);
     };
     queueUrl("https://old.test/m2u/a?hwId=-1&x=hwId=0&sellId=0&uid=(null)");
     queueUrl("https://old.test/user/b?hwId=0&uid=0");

@@ -40,7 +40,8 @@ public:
         engine.servers().defaults["m2u"] = mServer;
         engine.identity().appVersion = "1.2.3";
         engine.identity().langCode = "en";
-        engine.hooks().buildRequest = [this](int state, int requestId, int returnState) {
+        engine.hooks().buildRequest = [this](int state, int requestId, int returnState,
+                                             zelk::RequestRecord& into) {
             zelk::RequestRecord record;
             record.url = mServer + "/m2u/state/" + std::to_string(state) +
                          "?hwId=" + std::to_string(mEngine.identity().hwid);
@@ -48,7 +49,8 @@ public:
             record.returnState = returnState;
             record.requestId = requestId;
             record.requestType = state == 1 ? "POST" : "GET";
-            return std::optional<zelk::RequestRecord>(record);
+            into = record;
+            return true;
         };
         engine.hooks().handleReply = [this](const zelk::ResponseRecord& response) {
             if (response.state == zelk::K_STATE_GET_DIRECTION_BY_BUNDLE) {

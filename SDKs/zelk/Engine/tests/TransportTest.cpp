@@ -165,12 +165,13 @@ TEST(TransportUrlTest, AConnectionThatCannotBeMadeFailsAtOnceNotAfterTheWatchdog
         EngineHarness harness{[](fnd::RunLoop& loop) { return std::make_unique<fndTest::FakeHttp>(loop); },
                               K_SERVER};
         harness.start();
-        harness.mEngine.hooks().buildRequest = [url](int state, int requestId, int) {
+        harness.mEngine.hooks().buildRequest = [url](int state, int requestId, int, RequestRecord& into) {
             RequestRecord record;
             record.url = url;
             record.currState = state;
             record.requestId = requestId;
-            return std::optional<RequestRecord>(record);
+            into = record;
+            return true;
         };
         const int id = harness.queue(22);
         harness.mLoop.advance(0.5);
@@ -325,7 +326,8 @@ TEST_F(TransportTest, CancellingAllSparesOnlyTheAutoLoginRequest)
     EXPECT_EQ(harness().eventsOf(K_EVENT_BANNER_FAILED)[0].requestId, banner);
     EXPECT_EQ(harness().eventsOf(K_EVENT_TICKERS_FAILED)[0].requestId, tickers);
     const std::set<int> expected = {autoLogin, 9000};
-    EXPECT_EQ(harness().mEngine.controller().networkRequests(), expected);
+    const RequestIds& held = harness().mEngine.controller().networkRequests();
+    EXPECT_EQ(std::set<int>(held.begin(), held.end()), expected);
     harness().mLoop.advance(1.0);
     const auto replies = harness().eventsOf(1040);
     ASSERT_EQ(replies.size(), 1u) << "the auto-login request still goes out and is answered";
@@ -340,7 +342,7 @@ TEST_F(TransportTest, TheDebugLogShowsRequestsWithCredentialsRedacted)
     std::vector<std::string> lines;
     harness().mEngine.debugLog().setSink([&](const std::string& line) { lines.push_back(line); });
     harness().start();
-    harness().mEngine.hooks().buildRequest = [](int state, int requestId, int) {
+    harness().mEngine.hooks().buildRequest = [](int state, int requestId, int, RequestRecord& into) {
         RequestRecord record;
         record.url = std::string(K_SERVER) + "/br/users/1/token?authToken=SECRET1&uid=4";
         record.currState = state;
@@ -353,7 +355,8 @@ TEST_F(TransportTest, TheDebugLogShowsRequestsWithCredentialsRedacted)
         const std::string body =
             "{\"email\":\"a@b.c\",\"password\":\"SECRET5\",\"encryptedToken\":\"SECRET6\"}";
         record.postData.assign(body.begin(), body.end());
-        return std::optional<RequestRecord>(record);
+        into = record;
+        return true;
     };
     http().scriptReply(
         "POST", std::string(K_SERVER) + "/br/users/1/token?appVer=1.2.3&appLang=en&authToken=SECRET1&uid=4",
@@ -382,7 +385,7 @@ TEST_F(TransportTest, TheLogOfASentRequestAndOfItsConnectionErrorLineByLine)
     std::vector<std::string> lines;
     harness().mEngine.debugLog().setSink([&](const std::string& line) { lines.push_back(line); });
     harness().start();
-    harness().mEngine.hooks().buildRequest = [](int state, int requestId, int) {
+    harness().mEngine.hooks().buildRequest = [](int state, int requestId, int, RequestRecord& into) {
         RequestRecord record;
         record.url = std::string(K_SERVER) + "/br/events?token=T1&x=a b";
         record.currState = state;
@@ -391,7 +394,8 @@ TEST_F(TransportTest, TheLogOfASentRequestAndOfItsConnectionErrorLineByLine)
         record.requestHeaders = {{"AuthToken", "T2"}, {"Content-Type", "application/x-www-form-urlencoded"}};
         const std::string body = "events=%5B%5D&authToken=T3";
         record.postData.assign(body.begin(), body.end());
-        return std::optional<RequestRecord>(record);
+        into = record;
+        return true;
     };
     // A query the URL reader refuses (the blank) takes the version and language at its end.
     http().scriptFailure("POST",

@@ -9,8 +9,9 @@ void RoutedHttp::route(const std::string& method, const std::string& path, std::
     mRoutes[{method, path}] = std::move(replies);
 }
 
-fnd::HttpClient::RequestId RoutedHttp::start(fnd::HttpRequest request, Completion done)
+fnd::HttpClient::RequestId RoutedHttp::start(const fnd::HttpRequest& given, Completion done)
 {
+    fnd::HttpRequest request = given;
     const RequestId id = miNextId++;
     mRequests.push_back(request);
     fnd::HttpResult result;

@@ -33,7 +33,7 @@ public:
     void route(const std::string& method, const std::string& path, std::vector<Reply> replies);
     const std::vector<fnd::HttpRequest>& requests() const { return mRequests; }
 
-    RequestId start(fnd::HttpRequest request, Completion done) override;
+    RequestId start(const fnd::HttpRequest& request, Completion done) override;
     void cancel(RequestId id) override;
 
     static std::string pathOf(const std::string& url);

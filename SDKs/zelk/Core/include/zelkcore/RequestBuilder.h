@@ -106,9 +106,14 @@ public:
 
     // The request of the state, or none (logged "State Not Found: <state>").
     std::optional<RequestRecord> build(int state, int requestId, int returnState);
+    // The same written into the record (reset to a new request's values, its texts' room kept, as
+    // the controller's queue hands it out); answers whether the state has a request. The body is
+    // written through text the builder keeps, so a request built into a kept record makes no heap
+    // call for its URL, headers or body once they have room.
+    bool build(int state, int requestId, int returnState, RequestRecord& record);
 
-    // The telemetry post's body (state 1); none sends an empty one.
-    std::function<std::string()> eventsData;
+    // Writes the telemetry post's body (state 1) into the text; none sends an empty one.
+    std::function<void(std::string& body)> eventsData;
     // Whether the social module has a signed-in user (state 24).
     std::function<bool()> socialLoggedIn;
     // Set by the promotion operations before they queue states 22 and 24.
@@ -210,6 +215,8 @@ private:
     bool buildSocialIdRequest(int state, RequestRecord& record, std::string& body, bool& hasBody);
 
     SocialIdValues mSocialId;
+    // The body of the request being built, kept from request to request.
+    std::string mBody;
     // The story's JSON body, written straight into text kept from the start (room for a story of
     // the usual size), so that a story posted in play builds no dictionary of its parameters.
     std::string mStoryBody;

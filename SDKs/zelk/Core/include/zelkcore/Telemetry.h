@@ -122,6 +122,8 @@ public:
     // Written into storage the object keeps (given room for a full batch as the store is
     // prepared), so that a post in play builds no dictionary of its rows.
     std::string getEventsData();
+    // The same, handed out where it is kept (valid until the next post's body is written).
+    const std::string& eventsBody();
     // Moves the buffered events into the database.
     void flush();
     // The database, made on first use (its name carries the sell id known then).

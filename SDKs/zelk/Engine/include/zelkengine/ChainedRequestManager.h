@@ -45,14 +45,16 @@ public:
 
     void setBusy(bool busy) { mbBusy = busy; }
     size_t heldCount() const { return mRequests.size(); }
-    bool hasSendTimer() const { return mpSendTimer != nullptr; }
-    bool hasCompletionTimer() const { return mpCompletionTimer != nullptr; }
+    bool hasSendTimer() const { return mpSendTimer && mpSendTimer->isValid(); }
+    bool hasCompletionTimer() const { return mpCompletionTimer && mpCompletionTimer->isValid(); }
 
 private:
     void checkNewCRsToAdd();
     void checkDelayTimerCreation();
     void sendRequestDelayTimerExpired();
     void sendCompletedEventDelayTimerExpired();
+    // Starts the one-shot delay timer, made at its first use and restarted after (no heap call).
+    void armDelayTimer(fnd::TimerRef& timer, void (ChainedRequestManager::*expired)());
     void sendNextRequests();
     void sendCompletedChainedRequestEvents();
 

@@ -9,16 +9,19 @@
 // ("-8888") is sent. Times are the run loop's clock, in nanoseconds. Main thread only.
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "fnd/RunLoop.h"
 #include "zelkengine/CoreNetwork.h"
 #include "zelkengine/Records.h"
+#include "zelkengine/RequestIds.h"
+#include "zelkengine/RequestQueue.h"
+#include "zelkengine/TransferTable.h"
 
 namespace zelk {
 
@@ -71,10 +74,16 @@ public:
     bool sendQueuedRequest(const RequestRecord& request);
     bool sendQueuedResponse(const ResponseRecord& response);
 
-    std::deque<RequestRecord>& requestsQ() { return mRequests; }
-    std::deque<ResponseRecord>& responseQ() { return mResponses; }
-    std::set<int>& networkRequests() { return mNetworkRequests; }
-    std::map<int, std::unique_ptr<CoreNetwork>>& networkObjs() { return mNetworkObjs; }
+    RequestQueue& requestsQ() { return mRequests; }
+    // The responses waiting to be delivered, in order (room for RequestQueue::K_REQUEST_RECORDS
+    // from the start: taking one from the front moves the few behind it).
+    std::vector<ResponseRecord>& responseQ() { return mResponses; }
+    RequestIds& networkRequests() { return mNetworkRequests; }
+    TransferTable& networkObjs() { return mNetworkObjs; }
+    // The HTTP request each transfer is written into before the client copies it, kept from one
+    // transfer to the next with its texts' room, and the header pairs it keeps for reuse.
+    fnd::HttpRequest& outgoingRequest() { return mOutgoing; }
+    fnd::HttpHeaders& outgoingSpareHeaders() { return mOutgoingSpareHeaders; }
 
     int currState() const { return miCurrState; }
     void setCurrState(int state) { miCurrState = state; }
@@ -126,16 +135,18 @@ private:
     bool mbRequestInPending = false;
     bool mbResponseInPending = false;
     int miNextRequestId = 0;
-    std::deque<RequestRecord> mRequests;
-    std::deque<ResponseRecord> mResponses;
-    std::set<int> mNetworkRequests;
-    std::map<int, std::unique_ptr<CoreNetwork>> mNetworkObjs;
+    RequestQueue mRequests;
+    std::vector<ResponseRecord> mResponses;
+    RequestIds mNetworkRequests;
+    TransferTable mNetworkObjs;
     int64_t miRequestStartTime = 0;
     int miWatchedRequestId = -1;
     bool mbReceivedResponse = true;
     bool mbProcessStarted = false;
     bool mbAppMinimized = false;
     fnd::TimerRef mpTimer;
+    fnd::HttpRequest mOutgoing;
+    fnd::HttpHeaders mOutgoingSpareHeaders;
     // Unmeasured until start() asks the source; without a source it stays as set.
     uint64_t miFreeSpace = UINT64_MAX;
     std::function<uint64_t()> mFreeSpaceSource;

@@ -28,6 +28,9 @@ public:
     ~CoreNetwork();
     CoreNetwork(const CoreNetwork&) = delete;
     CoreNetwork& operator=(const CoreNetwork&) = delete;
+    // Made ready for another request's transfer (a running one is cancelled first, without a
+    // record), so that the object can be reused.
+    void reset(int networkState, int requestId, int moduleId, int moduleState);
 
     // False when the connection could not be made (its error record is already queued).
     bool networkingURLRequest(const std::string& url, const fnd::HttpHeaders& headers,

@@ -117,8 +117,9 @@ struct ServerAddresses {
 
 // What the SDK's other parts answer for the engine.
 struct EngineHooks {
-    // Builds the request of a core state under the id (the request builder); none queues nothing.
-    std::function<std::optional<RequestRecord>(int state, int requestId, int returnState)> buildRequest;
+    // Builds the request of a core state under the id into the record (one of the queue's, reset
+    // to a new request's values) and answers whether the state has one; false queues nothing.
+    std::function<bool(int state, int requestId, int returnState, RequestRecord& record)> buildRequest;
     // Reads a reply that is not an error record (the reply handling).
     std::function<void(const ResponseRecord& response)> handleReply;
     // The telemetry store: move the pending records into it; how many it holds.

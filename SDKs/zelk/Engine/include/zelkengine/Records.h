@@ -3,6 +3,7 @@
 // error record) of a finished transfer waiting to be delivered.
 
 #include <string>
+#include <string_view>
 
 #include "fnd/HttpClient.h"
 
@@ -23,6 +24,28 @@ struct RequestRecord {
     std::string requestType = "GET";
     // Sent with "POST" only.
     fnd::Bytes postData;
+    // Header pairs of earlier requests, kept with their texts' room for the next ones.
+    fnd::HttpHeaders spareHeaders;
+
+    // Back to a new request's values; the texts are emptied, their room kept (the queue's records
+    // are reused so).
+    void reset()
+    {
+        url.clear();
+        currState = 0;
+        returnState = 0;
+        moduleId = 0;
+        moduleState = 0;
+        requestId = 0;
+        fnd::recycleHeaders(requestHeaders, spareHeaders);
+        requestType.assign("GET");
+        postData.clear();
+    }
+    // Adds the header, written into a kept pair where there is one.
+    void addHeader(std::string_view name, std::string_view value)
+    {
+        fnd::addHeader(requestHeaders, spareHeaders, name, value);
+    }
 };
 
 struct ResponseRecord {

@@ -1,0 +1,114 @@
+// The heap calls of the SDK's requests once they have run a few times, counted in process (the
+// counting allocator replaces malloc for the whole program). Each post goes through the whole
+// path the game takes in play: built and queued, sent by the controller's tick through libcurl to
+// a port where nothing listens, and its failure queued as an error record.
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "CoreFixture.h"
+#include "FrameCounters/HeapCalls.h"
+#include "fnd/CurlHttpClient.h"
+#include "zelkcore/RequestBuilder.h"
+#include "zelkengine/CoreController.h"
+
+namespace {
+
+using zelkTest::CoreHarness;
+
+const char* const K_INFO = "CFBundleVersion=1.2.3\nDisableDeviceUDID=YES\nCFBundleIdentifier=com.zelk.game\n";
+
+// A loopback port nothing listens on: bound once to learn a free one, then closed.
+int ClosedPort()
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(socket);
+    return ntohs(address.sin_port);
+}
+
+class RequestHeapTest : public testing::Test {
+protected:
+    RequestHeapTest()
+    {
+        zelk::CoreSdk& sdk = mCore.sdk();
+        // The connection warnings go nowhere, as with the game's log off.
+        sdk.log().setSink([](const std::string&) {});
+        sdk.checkController();
+        sdk.setHardwareId(77);
+        sdk.setAppSellId(123);
+        sdk.setUid(std::string("1234567890abcdef-user"));
+        const std::string server = "http://127.0.0.1:" + std::to_string(ClosedPort());
+        mCore.engine().servers().current["m2u"] = server;
+        controller().requestsQ().clear();
+    }
+    zelk::CoreController& controller() { return mCore.engine().controller(); }
+    fnd::CurlHttpClient& curl() { return static_cast<fnd::CurlHttpClient&>(*mCore.mpOwnHttp); }
+
+    // One story posted and sent, to its error record; answers the heap calls made on the way (the
+    // record's delivery, and the caller's texts, are left out).
+    long PostStoryCounted()
+    {
+        FrameCounters::ResumeCountingHeapCalls();
+        mCore.sdk().requests().postStoryPrivate(mOwner, mCategory, mTemplate, std::nullopt, mLink,
+                                                std::nullopt, std::nullopt);
+        // The controller's tick sends it; curl's pump, as the host turns the loop, ends it.
+        controller().run();
+        while (controller().responseQ().empty()) {
+            curl().settle();
+            mCore.mpClock->advance(fnd::RunLoop::K_MIN_TIMER_INTERVAL);
+            mCore.mLoop.runDue();
+        }
+        FrameCounters::StopCountingHeapCalls();
+        const long calls = FrameCounters::GetHeapCallCounts().mlProgram;
+        const zelk::ResponseRecord& failure = controller().responseQ().front();
+        EXPECT_TRUE(failure.error);
+        EXPECT_EQ(failure.state, zelk::K_STATE_POST_STORY);
+        // Delivered uncounted: the error's events are the SDK's owners' business.
+        mCore.mLoop.advance(0.5);
+        return calls;
+    }
+
+    CoreHarness mCore{K_INFO, std::string(),
+                      [](fnd::RunLoop& loop) { return std::make_unique<fnd::CurlHttpClient>(loop); }};
+    const std::optional<std::string> mOwner = std::string("owner-0123456789abcdef");
+    const std::optional<std::string> mCategory = std::string("pelmar_achievement");
+    const std::optional<std::string> mTemplate = std::string("achievement_combo_explosions");
+    const std::optional<std::string> mLink = std::string("vypelmar://game/achievements");
+};
+
+TEST_F(RequestHeapTest, AStoryPostedAgainMakesNoHeapCallFromItsBuildToItsFailure)
+{
+    FrameCounters::StartCountingHeapCalls();
+    FrameCounters::StopCountingHeapCalls();
+    // The first rounds give the kept records, texts and curl's pool their room (and show that the
+    // count sees the calls made on the way).
+    long warming = 0;
+    for (int round = 0; round < 3; ++round) {
+        warming = PostStoryCounted();
+        ASSERT_TRUE(controller().responseQ().empty());
+    }
+    EXPECT_GT(warming, 0);
+    FrameCounters::StartCountingHeapCalls();
+    FrameCounters::StopCountingHeapCalls();
+    long calls = 0;
+    for (int round = 0; round < 4; ++round)
+        calls = PostStoryCounted();
+    EXPECT_EQ(calls, 0) << "over four more stories";
+    EXPECT_EQ(controller().requestsQ().recordCount(), zelk::RequestQueue::K_REQUEST_RECORDS);
+}
+
+} // namespace
