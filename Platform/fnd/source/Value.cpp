@@ -115,13 +115,13 @@ Dictionary::Dictionary(std::initializer_list<Entry> entries)
 
 const Value* Dictionary::find(std::string_view key) const
 {
-    const auto it = mIndex.find(std::string(key));
+    const auto it = mIndex.find(key);
     return it == mIndex.end() ? nullptr : &mEntries[it->second].second;
 }
 
 Value* Dictionary::find(std::string_view key)
 {
-    const auto it = mIndex.find(std::string(key));
+    const auto it = mIndex.find(key);
     return it == mIndex.end() ? nullptr : &mEntries[it->second].second;
 }
 
@@ -144,7 +144,7 @@ void Dictionary::set(std::string key, Value value)
 
 bool Dictionary::remove(std::string_view key)
 {
-    const auto it = mIndex.find(std::string(key));
+    const auto it = mIndex.find(key);
     if (it == mIndex.end())
         return false;
     const size_t index = it->second;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -160,8 +161,13 @@ public:
     friend bool operator==(const Dictionary& a, const Dictionary& b);
 
 private:
+    // Hashes a key's text whatever holds it, so that a look-up by a view makes no key of its own.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
     std::vector<Entry> mEntries;
-    std::unordered_map<std::string, size_t> mIndex;
+    std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> mIndex;
 };
 
 } // namespace fnd

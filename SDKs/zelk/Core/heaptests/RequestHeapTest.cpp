@@ -13,10 +13,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "CoreFixture.h"
 #include "FrameCounters/HeapCalls.h"
 #include "fnd/CurlHttpClient.h"
+#include "fnd/Value.h"
 #include "zelkcore/RequestBuilder.h"
 #include "zelkengine/CoreController.h"
 
@@ -109,6 +111,28 @@ TEST_F(RequestHeapTest, AStoryPostedAgainMakesNoHeapCallFromItsBuildToItsFailure
         calls = PostStoryCounted();
     EXPECT_EQ(calls, 0) << "over four more stories";
     EXPECT_EQ(controller().requestsQ().recordCount(), zelk::RequestQueue::K_REQUEST_RECORDS);
+}
+
+} // namespace
+
+namespace {
+
+// The requests read their parameters and the bundle's settings by name, some past a short text's
+// room ("CFBundleIdentifier"): a look-up makes no key of its own.
+TEST(DictionaryHeapTest, ALookUpByANameOfAnyLengthMakesNoHeapCall)
+{
+    fnd::Dictionary dictionary;
+    dictionary.set("CFBundleIdentifier", "com.zelk.game");
+    dictionary.set("id", 7);
+    const std::string_view names[] = {"CFBundleIdentifier", "id", "a name longer than any key", ""};
+    FrameCounters::StartCountingHeapCalls();
+    int found = 0;
+    for (const std::string_view name : names)
+        found += dictionary.find(name) != nullptr ? 1 : 0;
+    found += dictionary["CFBundleIdentifier"].isNull() ? 0 : 1;
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(found, 3);
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
 }
 
 } // namespace

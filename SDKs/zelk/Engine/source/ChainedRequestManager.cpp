@@ -62,10 +62,17 @@ void ChainedRequestManager::checkDelayTimerCreation()
 
 void ChainedRequestManager::armDelayTimer(fnd::TimerRef& timer, void (ChainedRequestManager::*expired)())
 {
-    if (timer)
+    if (timer) {
         mLoop.restartTimer(timer, K_CHAINED_TICK_SECONDS);
+        return;
+    }
+    // Each work holds only the manager, so the loop copies it without a heap call as it runs it.
+    if (expired == &ChainedRequestManager::sendRequestDelayTimerExpired)
+        timer =
+            mLoop.scheduleTimer(K_CHAINED_TICK_SECONDS, false, [this] { sendRequestDelayTimerExpired(); });
     else
-        timer = mLoop.scheduleTimer(K_CHAINED_TICK_SECONDS, false, [this, expired] { (this->*expired)(); });
+        timer = mLoop.scheduleTimer(K_CHAINED_TICK_SECONDS, false,
+                                    [this] { sendCompletedEventDelayTimerExpired(); });
 }
 
 void ChainedRequestManager::sendRequestDelayTimerExpired()
