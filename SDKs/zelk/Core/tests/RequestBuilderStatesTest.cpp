@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CoreFixture.h"
 #include "zelkengine/CoreController.h"
@@ -256,6 +258,36 @@ TEST_F(RequestBuilderStatesTest, EveryStateBuildsItsRequestByteForByte)
         EXPECT_EQ(record->requestId, 9);
         EXPECT_EQ(record->returnState, 3);
         EXPECT_TRUE(mCore.engine().requestParams().empty()) << c.state;
+    }
+}
+
+// The controller's queue reuses its records: a record reset and written again, after any other
+// state's request (forwards and backwards through the table, so that long URLs, many headers and
+// bodies come before short ones and none), holds the same bytes as one built afresh.
+TEST_F(RequestBuilderStatesTest, AKeptRecordBuildsEveryStateAsAFreshOneDoes)
+{
+    std::vector<const StateRequest*> order;
+    for (const StateRequest& c : kStateRequests)
+        order.push_back(&c);
+    for (auto it = std::rbegin(kStateRequests); it != std::rend(kStateRequests); ++it)
+        order.push_back(&*it);
+    zelk::RequestRecord kept;
+    for (const StateRequest* c : order) {
+        const std::optional<zelk::RequestRecord> fresh = built(c->state);
+        ASSERT_TRUE(fresh) << c->state;
+        kept.reset();
+        mCore.engine().requestParams() = AllParams();
+        ASSERT_TRUE(mCore.sdk().requests().build(c->state, 9, 3, kept)) << c->state;
+        EXPECT_EQ(kept.requestType, c->method) << c->state;
+        EXPECT_EQ(kept.url, withDevice(c->url)) << c->state;
+        EXPECT_EQ(ownHeaders(kept), withDevice(c->headers)) << c->state;
+        EXPECT_EQ(std::string(kept.postData.begin(), kept.postData.end()), c->body) << c->state;
+        EXPECT_EQ(kept.requestHeaders, fresh->requestHeaders) << c->state;
+        EXPECT_EQ(kept.moduleId, fresh->moduleId) << c->state;
+        EXPECT_EQ(kept.moduleState, fresh->moduleState) << c->state;
+        EXPECT_EQ(kept.currState, c->state);
+        EXPECT_EQ(kept.requestId, 9);
+        EXPECT_EQ(kept.returnState, 3);
     }
 }
 
