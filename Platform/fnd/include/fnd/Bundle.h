@@ -10,6 +10,7 @@
 // A missing or refused Info file gives an empty dictionary and one message.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fnd/Value.h"
@@ -25,7 +26,7 @@ public:
     const std::string& bundlePath() const { return mFolder; }
     const Dictionary& infoDictionary() const { return mInfo; }
     // Null when absent.
-    const Value& objectForInfoDictionaryKey(const std::string& key) const { return mInfo[key]; }
+    const Value& objectForInfoDictionaryKey(std::string_view key) const { return mInfo[key]; }
     // The link schemes of CFBundleURLTypes.
     std::vector<std::string> urlSchemes() const;
     // <bundle>/<name>.<type> (<name> alone for an empty type) when that file exists; empty

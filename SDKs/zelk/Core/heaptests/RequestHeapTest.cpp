@@ -117,6 +117,23 @@ TEST_F(RequestHeapTest, AStoryPostedAgainMakesNoHeapCallFromItsBuildToItsFailure
 
 namespace {
 
+// The telemetry body and the requests read the device id each time: once it is made, reading it
+// again copies nothing.
+TEST_F(RequestHeapTest, TheDeviceIdIsReadAgainWithoutAHeapCall)
+{
+    const std::string first = mCore.sdk().deviceId();
+    ASSERT_GT(first.size(), 15u) << "longer than a short text's room";
+    FrameCounters::KeepProgramHeapCallStacks(4);
+    FrameCounters::StartCountingHeapCalls();
+    const bool same = mCore.sdk().deviceId() == first && mCore.sdk().deviceId() == first;
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_TRUE(same);
+    std::string stacks;
+    for (const std::string& stack : FrameCounters::GetProgramHeapCallStacks())
+        stacks.append(stack).append("\n");
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0) << stacks;
+}
+
 // The requests read their parameters and the bundle's settings by name, some past a short text's
 // room ("CFBundleIdentifier"): a look-up makes no key of its own.
 TEST(DictionaryHeapTest, ALookUpByANameOfAnyLengthMakesNoHeapCall)

@@ -261,11 +261,12 @@ void CoreSdk::syncUserInfo()
     mpUserInfo->m_VYUID = identity.uid;
 }
 
-std::string CoreSdk::deviceId()
+const std::string& CoreSdk::deviceId()
 {
     checkController();
     const bool disabled = fnd::boolValue(mSetup.bundle->objectForInfoDictionaryKey("DisableDeviceUDID"));
-    return getDeviceId(*mpUserInfo, disabled, mSetup.device.uniqueIdentifier, log());
+    writeDeviceId(*mpUserInfo, disabled, mSetup.device.uniqueIdentifier, log(), mDeviceId);
+    return mDeviceId;
 }
 
 void CoreSdk::noteDirectorReply()

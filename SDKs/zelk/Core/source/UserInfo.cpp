@@ -252,21 +252,32 @@ std::shared_ptr<CoreUserInfo> loadProductsData(const Preferences& preferences,
 std::string getDeviceId(CoreUserInfo& info, bool disableDeviceUdid,
                         const std::optional<std::string>& platformUdid, const DebugLog& log)
 {
-    auto withoutDashes = [](std::string text) {
-        text.erase(std::remove(text.begin(), text.end(), '-'), text.end());
-        return text;
-    };
+    std::string id;
+    writeDeviceId(info, disableDeviceUdid, platformUdid, log, id);
+    return id;
+}
+
+void writeDeviceId(CoreUserInfo& info, bool disableDeviceUdid, const std::optional<std::string>& platformUdid,
+                   const DebugLog& log, std::string& out)
+{
+    out.clear();
     if (!disableDeviceUdid && platformUdid) {
-        std::string id = withoutDashes(*platformUdid);
-        if (!id.empty())
-            return id;
+        for (const char c : *platformUdid)
+            if (c != '-')
+                out += c;
+        if (!out.empty())
+            return;
     }
-    if (info.m_DeviceId && !info.m_DeviceId->empty())
-        return *info.m_DeviceId;
-    std::string id = K_DEVICE_ID_PREFIX + withoutDashes(fnd::makeUuid());
+    if (info.m_DeviceId && !info.m_DeviceId->empty()) {
+        out.assign(*info.m_DeviceId);
+        return;
+    }
+    std::string uuid = fnd::makeUuid();
+    uuid.erase(std::remove(uuid.begin(), uuid.end(), '-'), uuid.end());
+    const std::string id = K_DEVICE_ID_PREFIX + uuid;
     info.m_DeviceId = id;
     log.print("Custom Device Id: " + id);
-    return id;
+    out.assign(id);
 }
 
 } // namespace zelk

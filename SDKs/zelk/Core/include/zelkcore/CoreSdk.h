@@ -117,7 +117,9 @@ public:
     // Copies the engine's live identity (the transport may have changed the hardware id) into the
     // user information.
     void syncUserInfo();
-    std::string deviceId();
+    // The installation's device id (getDeviceId), written into text the core keeps: valid until
+    // the next call.
+    const std::string& deviceId();
 
     // The director reply was received now; whether none has been, or the last is 300 s old.
     void noteDirectorReply();
@@ -153,6 +155,7 @@ private:
     Telemetry mTelemetry{*this};
     bool mbStarted = false;
     std::shared_ptr<CoreUserInfo> mpUserInfo;
+    std::string mDeviceId;
     std::string mServerEnvironment;
     bool mbCustomServerEnvironment = false;
     int miCacheTime = K_DEFAULT_CACHE_TIME;

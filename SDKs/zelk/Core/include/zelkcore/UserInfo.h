@@ -141,5 +141,8 @@ std::shared_ptr<CoreUserInfo> loadProductsData(const Preferences& preferences,
 // hexadecimal digits, stored in the user information.
 std::string getDeviceId(CoreUserInfo& info, bool disableDeviceUdid,
                         const std::optional<std::string>& platformUdid, const DebugLog& log);
+// The same written into the text (its room kept).
+void writeDeviceId(CoreUserInfo& info, bool disableDeviceUdid, const std::optional<std::string>& platformUdid,
+                   const DebugLog& log, std::string& out);
 
 } // namespace zelk
