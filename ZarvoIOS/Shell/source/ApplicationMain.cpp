@@ -26,6 +26,7 @@
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "Platform/GLThread.h"
 #include "Platform/GameWindow.h"
+#include "Platform/Heap.h"
 #include "Platform/LogText.h"
 #include "Platform/MissingFiles.h"
 #include "Platform/MusicPlayer.h"
@@ -661,6 +662,8 @@ int ApplicationMain(int argc, char** argv, const RunHooks& hooks)
         std::printf("%s%s%s%s", K_USAGE, K_HELP_OPTIONS, K_MACHINES, K_HELP_EXIT_CODES);
         return 0;
     }
+    // Before the game's threads, so that every heap follows it from the start.
+    Platform::SetUpHeap();
     Platform::EventScript script;
     if (!options.mScript.empty() && !script.Load(options.mScript)) {
         std::fprintf(stderr, "zarvo: script %s: %s\n", options.mScript.c_str(), script.GetError().c_str());

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "Platform/Heap.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
@@ -128,7 +129,16 @@ void GameFlow::UpdatePopUps() const
 
 void GameFlow::UpdateMainScreenFlow() const
 {
-    FlowManager::mMainScreenFlow->Update();
+    ScreenFlowManager<FlowManager::EScreenState>& flow = *FlowManager::mMainScreenFlow;
+    const BaseScreen* current = flow.getCurrentScreen();
+    const BaseScreen* leaving = flow.getLeavingScreen();
+    flow.Update();
+    // A screen entered or left has just freed much of what was held before it (a level, the front
+    // end's sheets, a load's file buffers, the screen's own widgets): those pages go back to the
+    // system rather than stay resident in the heaps, where the next screens would not reuse all of
+    // them.
+    if (flow.getCurrentScreen() != current || (leaving != nullptr && flow.getLeavingScreen() != leaving))
+        Platform::ReturnFreeHeapPages();
 }
 
 void GameFlow::PlaceAutoSaveComponent(const Vector2& position, const Vector2& raised) const

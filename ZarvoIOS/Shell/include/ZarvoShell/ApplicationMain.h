@@ -1,8 +1,8 @@
 #pragma once
-// The program's run: reads the command line, sets up the run's folders, device and clock, then
-// plays the application's life: launch, become active, and display-link frames (two display
-// refreshes each) until the frame limit, the end of the game after a quit (the window's close
-// asks for one), a scripted termination, SIGINT, SIGTERM or SIGHUP, or an output (the WAV, a
+// The program's run: reads the command line, sets up the heap, the run's folders, device and
+// clock, then plays the application's life: launch, become active, and display-link frames (two
+// display refreshes each) until the frame limit, the end of the game after a quit (the window's
+// close asks for one), a scripted termination, SIGINT, SIGTERM or SIGHUP, or an output (the WAV, a
 // captured frame, the missing-files list) that cannot be written. With a display and without
 // --headless the game is shown in a window whose mouse, touch screen, keyboard, game controller
 // and focus reach the game; touches and life-cycle events also come from the run's event script.
