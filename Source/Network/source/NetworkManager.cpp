@@ -1,5 +1,6 @@
 #include "CSNetwork/NetworkManager.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "CSNetwork/CorvaServiceCollection.h"
@@ -125,6 +126,8 @@ void NetworkManager::ProcessAfterSimulation()
     // The online services' collection submitted the network SDK's records; these are the same
     // events as the game gave them, kept for inspection.
     mSent.insert(mSent.end(), mQueued.begin(), mQueued.end());
+    if (mSent.size() > KU_KEPT_SENT_EVENTS)
+        mSent.erase(mSent.begin(), mSent.end() - static_cast<std::ptrdiff_t>(KU_KEPT_SENT_EVENTS));
     mQueued.clear();
     mTelemetryQueue.Clear();
 }

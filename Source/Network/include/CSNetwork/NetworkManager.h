@@ -9,6 +9,7 @@
 // attached, the connection and sign-in state, the session key and the downloaded "Url"
 // configuration come from it, else from what was injected (nothing connected, no key).
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -182,7 +183,9 @@ public:
     // submits after the simulation; 32 at most an update (a further one is dropped: false).
     bool QueueTelemetryRecord(const TelemetryApiEvent3T& event) { return mTelemetryQueue.Push(event); }
     const HgxNetwork::TelemetryEventQueue& GetTelemetryQueue() const { return mTelemetryQueue; }
-    // Events queued and not yet sent, and every event sent so far (for inspection).
+    // Events queued and not yet sent, and the latest KU_KEPT_SENT_EVENTS sent, oldest first (for
+    // inspection: a long session would otherwise keep every event it ever sent).
+    static constexpr std::size_t KU_KEPT_SENT_EVENTS = 256;
     const std::vector<TelemetryEvent>& getQueuedEvents() const { return mQueued; }
     const std::vector<TelemetryEvent>& getSentEvents() const { return mSent; }
 
