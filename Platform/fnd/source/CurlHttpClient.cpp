@@ -6,6 +6,7 @@
 #include <cstring>
 #include <curl/curl.h>
 #include <mutex>
+#include <openssl/crypto.h>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,11 @@ constexpr int K_SETTLE_POLL_MILLISECONDS = 5;
 CURLM* Multi(void* multi)
 {
     return static_cast<CURLM*>(multi);
+}
+
+CURLSH* Share(void* share)
+{
+    return static_cast<CURLSH*>(share);
 }
 
 // The memory libcurl's own work takes (its handles, buffers, connection cache and header lists),
@@ -67,10 +73,46 @@ void* CurlAllocateZeroed(size_t count, size_t size)
     return CurlMemory().allocateZeroed(count, size);
 }
 
+// OpenSSL's own memory (its contexts, the authorities' store, each connection's handshake and
+// buffers), served the same way from a pool of its own: a new connection makes a few thousand
+// asks, which after the first connections are all served again from released blocks.
+constexpr size_t K_OPENSSL_MEMORY = 8 * 1024 * 1024;
+
+MemoryPool& OpenSslMemory()
+{
+    // Never destroyed: OpenSSL releases blocks as the process ends.
+    static MemoryPool* const spPool = new MemoryPool(K_OPENSSL_MEMORY);
+    return *spPool;
+}
+
+void* OpenSslAllocate(size_t size, const char*, int)
+{
+    return OpenSslMemory().allocate(size);
+}
+
+void* OpenSslResize(void* block, size_t size, const char*, int)
+{
+    return OpenSslMemory().resize(block, size);
+}
+
+void OpenSslRelease(void* block, const char*, int)
+{
+    OpenSslMemory().release(block);
+}
+
+bool& OpenSslServedFromPool()
+{
+    static bool sbServed = false;
+    return sbServed;
+}
+
 void InitialiseOnce()
 {
     static std::once_flag sOnce;
     std::call_once(sOnce, [] {
+        // OpenSSL takes its memory functions only before its first allocation: where other code
+        // of the process used it first, it keeps the heap.
+        OpenSslServedFromPool() = CRYPTO_set_mem_functions(OpenSslAllocate, OpenSslResize, OpenSslRelease) == 1;
         curl_global_init_mem(CURL_GLOBAL_DEFAULT, CurlAllocate, CurlRelease, CurlResize, CurlCopyText,
                              CurlAllocateZeroed);
     });
@@ -207,6 +249,17 @@ MemoryPool::Figures CurlHttpClient::libraryMemory()
     return CurlMemory().figures();
 }
 
+MemoryPool::Figures CurlHttpClient::tlsLibraryMemory()
+{
+    return OpenSslMemory().figures();
+}
+
+bool CurlHttpClient::tlsLibraryServedFromPool()
+{
+    InitialiseOnce();
+    return OpenSslServedFromPool();
+}
+
 CurlHttpClient::CurlHttpClient(RunLoop& loop) : mLoop(loop)
 {
     InitialiseOnce();
@@ -221,6 +274,14 @@ CurlHttpClient::CurlHttpClient(RunLoop& loop) : mLoop(loop)
         mSpare.push_back(mTransferRecords.back().get());
     }
     mpMulti = curl_multi_init();
+    // The TLS sessions of the client's transfers, kept between them (each transfer has an easy
+    // handle of its own): a new connection to a server talked to before resumes its session, so
+    // the server sends no certificate to decode and check again. Curl takes a session back only
+    // for the same host and port under the same verification settings (the same authorities),
+    // and checks the host against the session's certificate as ever. Main thread only, so no
+    // locks.
+    mpShare = curl_share_init();
+    curl_share_setopt(Share(mpShare), CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
 }
 
 CurlHttpClient::~CurlHttpClient()
@@ -232,6 +293,7 @@ CurlHttpClient::~CurlHttpClient()
     mInFlight.clear();
     mTransferRecords.clear();
     curl_multi_cleanup(Multi(mpMulti));
+    curl_share_cleanup(Share(mpShare));
 }
 
 CurlHttpClient::Transfer* CurlHttpClient::inFlight(RequestId id) const
@@ -271,6 +333,7 @@ HttpClient::RequestId CurlHttpClient::start(const HttpRequest& request, Completi
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_SHARE, mpShare);
     if (!mTrustedAuthorities.empty()) {
         // That file alone: neither the system's bundle nor its folder of authorities.
         curl_easy_setopt(easy, CURLOPT_CAINFO, mTrustedAuthorities.c_str());

@@ -6,10 +6,11 @@
 // http and https are allowed, redirects are not followed, and each request carries its own
 // time-out (one that stops at the header runs on the loop's clock). A response's header is told
 // in the pump that reads its end, before any result of that pump. Main thread only. Curl's own
-// memory comes from a pool taken as the first client is made (fnd/MemoryPool.h), so a transfer
-// makes no heap call inside the library; the client's own transfer records, their results' texts
-// and their timers are made once and reused, so a steady run of transfers makes none outside it
-// either.
+// memory, and OpenSSL's, come from pools taken as the first client is made (fnd/MemoryPool.h), so
+// a transfer makes no heap call inside the libraries; the client's own transfer records, their
+// results' texts and their timers are made once and reused, so a steady run of transfers makes
+// none outside them either. The transfers share their TLS sessions: a new connection to a server
+// talked to before resumes its session, under the same verification.
 
 #include <memory>
 #include <string>
@@ -47,6 +48,10 @@ public:
     // The figures of the pool curl's own memory comes from (what it took, carved and holds, and
     // the asks it sent to the heap).
     static MemoryPool::Figures libraryMemory();
+    // The same for OpenSSL's own memory, and whether OpenSSL takes it from that pool at all (it
+    // does unless other code of the process used OpenSSL before the first client was made).
+    static MemoryPool::Figures tlsLibraryMemory();
+    static bool tlsLibraryServedFromPool();
 
 private:
     struct Transfer;
@@ -66,6 +71,8 @@ private:
 
     RunLoop& mLoop;
     void* mpMulti;
+    // What the transfers share: their TLS sessions.
+    void* mpShare;
     // Every transfer record made, those in flight in the order started, and the spare ones: a
     // record and its result's texts are reused by the next transfer.
     std::vector<std::unique_ptr<Transfer>> mTransferRecords;
