@@ -54,6 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const vystl::wstring replacement = text.substr(0, size ? data[0] % 4 : 0);
     const vystl::wstring result = SupportedCharacterSet::ReplaceIllegalCharacters(text, replacement);
     Check(result == ReplaceOneAfterTheOther(text, replacement, set), "replacement differs");
+    vystl::wstring written(u"left from before");
+    SupportedCharacterSet::ReplaceIllegalCharacters(text, replacement, &written);
+    Check(written == result, "the text written in place differs from the copy");
     for (char16_t unit : result)
         Check(set.find(unit) != vystl::wstring::npos || replacement.find(unit) != vystl::wstring::npos,
               "an illegal character that is in no replacement was kept");

@@ -39,4 +39,19 @@ vystl::wstring SupportedCharacterSet::ReplaceIllegalCharacters(vystl::wstring te
     return ReplaceCharactersOutside(text, replacement, mSupportedCharacters);
 }
 
+void SupportedCharacterSet::ReplaceIllegalCharacters(const vystl::wstring& text, const vystl::wstring& replacement,
+                                                     vystl::wstring* out)
+{
+    for (const char16_t unit : text) {
+        if (mSupportedCharacters.find(unit) == vystl::wstring::npos) {
+            // Copied rather than moved in, so out keeps its storage for the next text.
+            const vystl::wstring replaced = ReplaceCharactersOutside(text, replacement, mSupportedCharacters);
+            out->assign(replaced);
+            return;
+        }
+    }
+    if (out != &text)
+        out->assign(text);
+}
+
 } // namespace ZarvoLib

@@ -10,6 +10,7 @@
 #include "TestSupport/TempDir.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "XnaSystem/FileStream.h"
+#include "VySTL/allocator.h"
 #include "Z4CharacterSet/SupportedCharacterSet.h"
 
 using ZarvoLib::SupportedCharacterSet;
@@ -87,6 +88,32 @@ TEST_F(SupportedCharacterSetTest, TheDefaultDataSetLoadsAndKeepsItsTextsWhole)
     EXPECT_EQ(SupportedCharacterSet::ReplaceIllegalCharacters(u"\u0141\u00f3d\u017a\u2603", u"_"),
               u"_\u00f3d__");
     EXPECT_EQ(SupportedCharacterSet::ReplaceIllegalCharacters(u"Terms\n\tof use", u"_"), u"Terms\n_of use");
+}
+
+// Written into a kept text, the result is the copy's, whatever the text held before; a text the
+// set holds whole is copied into the kept storage, with no heap call once it has room.
+TEST_F(SupportedCharacterSetTest, TheTextWrittenInPlaceIsTheCopysAndAWholeTextTakesNoHeapCall)
+{
+    std::string error;
+    ASSERT_TRUE(DataBuilder::WriteDefaultCharacterSet(mRoot.Path(), &error)) << error;
+    SupportedCharacterSet::Construct();
+    const char16_t* const texts[] = {u"Z\u00fcrich d\u00e9j\u00e0 5 \u20ac", u"\u0141\u00f3d\u017a\u2603",
+                                     u"Terms\n\tof use", u""};
+    vystl::wstring kept(u"a text longer than any of those written into it");
+    for (const char16_t* text : texts) {
+        SupportedCharacterSet::ReplaceIllegalCharacters(text, u"_", &kept);
+        EXPECT_EQ(kept, SupportedCharacterSet::ReplaceIllegalCharacters(text, u"_"));
+    }
+    vystl::wstring self(u"\u0141\u00f3d\u017a");
+    SupportedCharacterSet::ReplaceIllegalCharacters(self, u"_", &self);
+    EXPECT_EQ(self, u"_\u00f3d_") << "written over its own text";
+
+    const vystl::wstring name(u"A player with a long name");
+    const vystl::wstring replacement(u"_");
+    const size_t before = vystl::AllocationCount();
+    SupportedCharacterSet::ReplaceIllegalCharacters(name, replacement, &kept);
+    EXPECT_EQ(vystl::AllocationCount(), before);
+    EXPECT_EQ(kept, name);
 }
 
 TEST_F(SupportedCharacterSetTest, NoUsableFileGivesAnEmptySetThatReplacesEveryCharacter)

@@ -1,5 +1,6 @@
 #pragma once
-// An int in base 10 as wide text ("-" before a negative value), for the online widgets' numbers.
+// An int in base 10 as wide text ("-" before a negative value), for the online widgets' numbers
+// and the high-score rows.
 
 #include <cstdint>
 
@@ -12,6 +13,13 @@ inline vystl::wstring DecimalText(std::int32_t value)
 {
     char16_t buffer[34];
     return vystl::wstring(Vy::StdC::I32toa(value, buffer, 10));
+}
+
+// The same written into text, whose storage is reused (no heap call once it has room).
+inline void DecimalText(vystl::wstring* text, std::int32_t value)
+{
+    char16_t buffer[34];
+    text->assign(Vy::StdC::I32toa(value, buffer, 10));
 }
 
 } // namespace ZarvoLib

@@ -178,7 +178,7 @@ void HiScoresScreen::GeneratePostEventComparison()
 
 bool HiScoresScreen::getShouldShowCredits()
 {
-    const vystl::wstring level = Progression::getCurrentLevelName();
+    const vystl::wstring& level = Progression::getCurrentLevelName();
     const bool lastLevel = level == u"arcade18" || level == u"endless18" || level == u"classic18";
     return Profile::GetHasPlayerFinishedGame() && lastLevel && !Profile::GetHasPlayerSeenFinalCredits();
 }

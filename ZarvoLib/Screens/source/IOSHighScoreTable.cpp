@@ -1,5 +1,7 @@
 #include "IOSHighScoreTable.h"
 
+#include "DecimalText.h"
+
 #include <string>
 
 #include "XnaHardware/HardwareInterface.h"
@@ -156,7 +158,8 @@ void IOSHighScoreTableEntry::SetScore(int score)
 {
     miScore = score;
     mbHasContent = true;
-    mScoreText.setText(LanguageManager::FormatCurrency(score));
+    LanguageManager::FormatCurrency(&msLine, &msDigits, score);
+    mScoreText.setText(msLine);
 }
 
 void IOSHighScoreTableEntry::SetAttempts(int attempts)
@@ -164,15 +167,17 @@ void IOSHighScoreTableEntry::SetAttempts(int attempts)
     miAttempts = attempts;
     mbHasContent = true;
     const int shown = attempts >= KI_MAX_SHOWN_ATTEMPTS ? KI_MAX_SHOWN_ATTEMPTS : attempts;
-    const vystl::wstring format =
-        LanguageManager::FindString(shown == 1 ? StringId::ATTEMPT : StringId::ATTEMPTS);
-    mAttemptsText.setText(System::StringUtils::Format(format, Digits(shown), 0));
+    DecimalText(&msDigits, shown);
+    System::StringUtils::FormatInto(
+        msLine, LanguageManager::FindStringText(shown == 1 ? StringId::ATTEMPT : StringId::ATTEMPTS), &msDigits, 1);
+    mAttemptsText.setText(msLine);
     mAnimator.Play(miFadeTimeline);
 }
 
 void IOSHighScoreTableEntry::setName(const vystl::wstring& name)
 {
-    mNameText.setText(SupportedCharacterSet::ReplaceIllegalCharacters(name, u"_"));
+    SupportedCharacterSet::ReplaceIllegalCharacters(name, u"_", &msLine);
+    mNameText.setText(msLine);
     mbHasContent = true;
 }
 

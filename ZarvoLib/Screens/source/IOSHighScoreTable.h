@@ -76,6 +76,11 @@ private:
     bool mbIsPlayer = false;
     Animator mAnimator;
     int miFadeTimeline = -1;
+    // The rows' texts are formatted here before they go to their frames, which keep their own
+    // copies: the storage is reused, so a table filled again on each visit makes no heap call.
+    // Main thread only, as the rows.
+    static inline vystl::wstring msLine;
+    static inline vystl::wstring msDigits;
 };
 
 class IOSHighScoreTable : public CGt2dFrame {

@@ -3,8 +3,11 @@
 #include "MenuFlowFixture.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "TestSupport/NetworkTestAccess.h"
+#include "VySTL/allocator.h"
 #include "Z4CharacterSet/SupportedCharacterSet.h"
 #include "Z4Language/LanguageManager.h"
 #include "Z4Language/StringUtils.h"
@@ -244,6 +247,45 @@ TEST_F(IOSHighScoreTableTest, RowsShowAttemptsFadeAndPulse)
     EXPECT_FLOAT_EQ(silent.getScoreText().getAlpha(), 1.0f);
     EXPECT_FLOAT_EQ(silent.getAttemptsText().getAlpha(), 0.0f);
     silent.Destruct();
+}
+
+// The rows' names, scores and attempts are formatted into kept text: a full table filled again for
+// the next visit (its frames built once) makes no heap call, and shows the same texts.
+TEST_F(IOSHighScoreTableTest, AFullTableFilledAgainMakesNoHeapCall)
+{
+    // The fonts draw the names' characters, as the game's do.
+    std::vector<uint8_t> drawable;
+    for (const char16_t unit : std::u16string_view(u"abcdefghijklmnopqrstuvwxyz 0123456789_")) {
+        drawable.push_back(static_cast<uint8_t>(unit));
+        drawable.push_back(0);
+    }
+    SupportedCharacterSet::ConstructFromBytes(drawable.data(), drawable.size());
+    HighScoreList& list = Profile::maHighScoreTables[u"classic5"];
+    list.Reset();
+    for (int i = 0; i + 1 < Table::KI_NUM_ENTRIES; ++i)
+        list.AddScoreDirectlyToList(u"a rival driver number " + Digits(i), 12345678 - 1000 * i, 0, 100 + i);
+    list.PadOutScores();
+    const vystl::wstring level(u"classic5");
+    const auto fill = [this, &level] {
+        mTable.Construct(false);
+        mTable.FillScoreTable(Progression::E_GAME_MODE_CLASSIC, level, false);
+    };
+    fill();
+    const vystl::wstring firstName = mTable.getEntry(3).getNameText().getText();
+    const vystl::wstring firstScore = mTable.getEntry(3).getScoreText().getText();
+    const vystl::wstring firstAttempts = mTable.getEntry(3).getAttemptsText().getText();
+    const size_t before = vystl::AllocationCount();
+    fill();
+    EXPECT_EQ(vystl::AllocationCount(), before);
+    const IOSHighScoreTableEntry& row = mTable.getEntry(3);
+    EXPECT_EQ(row.getNameText().getText(), firstName);
+    EXPECT_EQ(row.getNameText().getText(), vystl::wstring(u"a rival driver number 3"));
+    EXPECT_EQ(row.getScoreText().getText(), firstScore);
+    EXPECT_EQ(row.getScoreText().getText(), LanguageManager::FormatCurrency(12342678));
+    EXPECT_EQ(row.getAttemptsText().getText(), firstAttempts);
+    EXPECT_EQ(row.getAttemptsText().getText(),
+              System::StringUtils::Format(LanguageManager::FindString(StringId::ATTEMPTS), u"103", 0));
+    SupportedCharacterSet::ConstructFromBytes(nullptr, 0);
 }
 
 // Only the entry named exactly as the player, case included, is the player's row.

@@ -30,6 +30,10 @@ public:
     // replaces stays as given, and characters replaced later are replaced inside earlier
     // replacements too. With an empty set every character of text is replaced.
     static vystl::wstring ReplaceIllegalCharacters(vystl::wstring text, vystl::wstring replacement);
+    // The same text written into out, whose storage is reused: a text the set holds whole makes no
+    // heap call once out has room (a row of names filled again on each visit). out may be text.
+    static void ReplaceIllegalCharacters(const vystl::wstring& text, const vystl::wstring& replacement,
+                                         vystl::wstring* out);
 
     // Every supported UTF-16 unit, in the order of the file (duplicates are harmless).
     static const vystl::wstring& getSupportedCharacters() { return mSupportedCharacters; }
