@@ -309,8 +309,10 @@ void Results::ReportScoreBreakdown(const vystl::wstring& level, int score)
     if (mbScoreBreakdownReported)
         return;
     mbScoreBreakdownReported = true;
-    std::printf("zarvo: level points: %s %s\n", vystl::printable_ascii(level).c_str(),
-                ScoreBreakdown::FromResults(score).Format().c_str());
+    // Written into the stack: the level's end makes no heap call for its line.
+    char line[ScoreBreakdown::K_LINE_SIZE];
+    ScoreBreakdown::FromResults(score).FormatInto(line, sizeof line);
+    std::printf("zarvo: level points: %s %s\n", vystl::printable_ascii(level).c_str(), line);
     std::fflush(stdout);
 }
 

@@ -1,5 +1,7 @@
 #include "ScoreBreakdown.h"
 
+#include <cstdio>
+
 #include "ZarvoLibResults/Results.h"
 
 namespace ZarvoLib {
@@ -30,15 +32,22 @@ ScoreBreakdown ScoreBreakdown::FromResults(int score)
 
 std::string ScoreBreakdown::Format() const
 {
-    const auto part = [](const char* name, const Part& p) {
-        return std::string(name) + " " + std::to_string(p.miCount) + " = " + std::to_string(p.miPoints);
-    };
-    return "score " + std::to_string(miScore) + ": " + part("crashes", mCrashes) + ", " +
-           part("explosions", mExplosions) + ", " + part("combos", mCombos) + ", " + part("punts", mPunts) +
-           ", " + part("shunts", mShunts) + ", " + part("dunks", mDunks) + ", " + part("props", mProps) +
-           " (buildings " + std::to_string(miBuildings) + "), features " + std::to_string(miFeatures) +
-           ", other " + std::to_string(miOther) + "; aftermath x" + std::to_string(miAftermathMultiplier) +
-           " gave " + std::to_string(miAftermathPoints);
+    char line[K_LINE_SIZE];
+    FormatInto(line, sizeof line);
+    return line;
+}
+
+void ScoreBreakdown::FormatInto(char* buffer, std::size_t size) const
+{
+    if (size == 0)
+        return;
+    std::snprintf(buffer, size,
+                  "score %d: crashes %d = %d, explosions %d = %d, combos %d = %d, punts %d = %d, shunts %d = %d, "
+                  "dunks %d = %d, props %d = %d (buildings %d), features %d, other %d; aftermath x%d gave %d",
+                  miScore, mCrashes.miCount, mCrashes.miPoints, mExplosions.miCount, mExplosions.miPoints,
+                  mCombos.miCount, mCombos.miPoints, mPunts.miCount, mPunts.miPoints, mShunts.miCount,
+                  mShunts.miPoints, mDunks.miCount, mDunks.miPoints, mProps.miCount, mProps.miPoints, miBuildings,
+                  miFeatures, miOther, miAftermathMultiplier, miAftermathPoints);
 }
 
 } // namespace ZarvoLib

@@ -6,6 +6,7 @@
 // that no tally accounts for is kept as "other", so the line always adds up to the score and a
 // scoring path that bypasses the record shows there. Main thread only.
 
+#include <cstddef>
 #include <string>
 
 namespace ZarvoLib {
@@ -36,9 +37,14 @@ struct ScoreBreakdown {
 
     // The record's tallies of the level being played, against the player's score.
     static ScoreBreakdown FromResults(int score);
+    // Room for the line with every number at its longest, its end included.
+    static constexpr std::size_t K_LINE_SIZE = 512;
     // One line: "score S: crashes N = P, explosions N = P, combos N = P, punts N = P, shunts N = P,
     // dunks N = P, props N = P (buildings B), features P, other P; aftermath xM gave P".
     std::string Format() const;
+    // The same line written into buffer, which holds size bytes (K_LINE_SIZE holds any line); it
+    // is cut to fit and always ended. The level's end reports it with no heap call.
+    void FormatInto(char* buffer, std::size_t size) const;
 };
 
 } // namespace ZarvoLib

@@ -2,6 +2,8 @@
 // none accounts for as "other", prints as one line, and is reported once per level.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstring>
 #include <string>
 
 #include "ZarvoLibResults/Results.h"
@@ -99,6 +101,31 @@ TEST_F(ScoreBreakdownTest, TheLineNamesEveryCategoryWithItsCountAndPoints)
               "score 5060005: crashes 2 = 40000, explosions 3 = 600000, combos 1 = 100000, "
               "punts 1 = 2000000, shunts 1 = 500000, dunks 1 = 1000000, props 7 = 250000 (buildings 1), "
               "features 570000, other 5; aftermath x4 gave 160000");
+}
+
+// The line is written into a buffer of fixed size: with every number at its longest it is still
+// whole, and a smaller buffer gets the line's start, ended.
+TEST_F(ScoreBreakdownTest, TheLongestLineFitsItsBufferAndASmallerOneIsCutAndEnded)
+{
+    ScoreBreakdown b;
+    b.miScore = b.miBuildings = b.miFeatures = b.miOther = b.miAftermathMultiplier = b.miAftermathPoints =
+        INT_MIN;
+    for (ScoreBreakdown::Part* part :
+         {&b.mCrashes, &b.mExplosions, &b.mCombos, &b.mPunts, &b.mShunts, &b.mDunks, &b.mProps})
+        *part = {INT_MIN, INT_MIN};
+    const std::string n = std::to_string(INT_MIN);
+    const auto part = [&n](const char* name) { return std::string(name) + " " + n + " = " + n; };
+    const std::string expected = "score " + n + ": " + part("crashes") + ", " + part("explosions") + ", " +
+                                 part("combos") + ", " + part("punts") + ", " + part("shunts") + ", " +
+                                 part("dunks") + ", " + part("props") + " (buildings " + n + "), features " + n +
+                                 ", other " + n + "; aftermath x" + n + " gave " + n;
+    EXPECT_EQ(b.Format(), expected);
+    ASSERT_LT(expected.size(), ScoreBreakdown::K_LINE_SIZE);
+
+    char small[13];
+    std::memset(small, 'x', sizeof small);
+    b.FormatInto(small, sizeof small);
+    EXPECT_EQ(std::string(small), expected.substr(0, sizeof small - 1));
 }
 
 TEST_F(ScoreBreakdownTest, ALevelReportsItsPointsOnceUntilTheNextLevel)
