@@ -60,10 +60,41 @@ bool AnimationDictionary::LoadContent()
     return true;
 }
 
+vystl::vector<AnimationSetInstance*> AnimationDictionary::maReadyInstances[K_NUM_ANIMATIONS];
+
 void AnimationDictionary::CreateInstance(AnimationSetInstance** instance, EAnimation id)
 {
     AnimationSet* set = id >= 0 && id < K_NUM_ANIMATIONS ? maAnimationData[id].mpSet : nullptr;
+    if (set && !maReadyInstances[id].empty()) {
+        *instance = maReadyInstances[id].back();
+        maReadyInstances[id].pop_back();
+        return;
+    }
     *instance = set ? set->CreateInstance() : nullptr;
+}
+
+void AnimationDictionary::MakeInstancesReady(EAnimation id, int count)
+{
+    AnimationSet* set = id >= 0 && id < K_NUM_ANIMATIONS ? maAnimationData[id].mpSet : nullptr;
+    if (!set)
+        return;
+    vystl::vector<AnimationSetInstance*>& ready = maReadyInstances[id];
+    while (static_cast<int>(ready.size()) < count)
+        ready.push_back(set->CreateInstance());
+}
+
+void AnimationDictionary::DropReadyInstances()
+{
+    for (vystl::vector<AnimationSetInstance*>& ready : maReadyInstances) {
+        for (AnimationSetInstance* instance : ready)
+            delete instance;
+        ready.clear();
+    }
+}
+
+int AnimationDictionary::getReadyInstanceCount(EAnimation id)
+{
+    return id >= 0 && id < K_NUM_ANIMATIONS ? static_cast<int>(maReadyInstances[id].size()) : 0;
 }
 
 } // namespace ZarvoLib

@@ -2,6 +2,7 @@
 
 #include "AnimationTestSupport.h"
 #include "DataBuilder/DefaultAnimations.h"
+#include "VySTL/allocator.h"
 
 namespace {
 
@@ -136,6 +137,51 @@ TEST_F(DictionaryTest, InstancesComeByIdOnceLoaded)
     EXPECT_EQ(instance->getLayers().size(), 3u);
     EXPECT_EQ(instance->getIdleIn(), 1.0f);
     delete instance;
+}
+
+// Instances made ready in a load are handed out, each once, in place of new ones and with no
+// heap call; they are laid out as a new instance is; topping up keeps the count; a set not loaded
+// makes none; dropped ones are deleted, and the instances are made anew after.
+TEST_F(DictionaryTest, ReadyInstancesAreHandedOutOnceInPlaceOfNewOnes)
+{
+    AnimationDictionary::MakeInstancesReady(AnimationDictionary::E_ANIM_AWARDS, 2);
+    EXPECT_EQ(AnimationDictionary::getReadyInstanceCount(AnimationDictionary::E_ANIM_AWARDS), 0)
+        << "not loaded yet";
+    gLoadCost = 0.0;
+    ASSERT_TRUE(AnimationDictionary::LoadContent());
+    AnimationDictionary::MakeInstancesReady(AnimationDictionary::E_ANIM_AWARDS, 2);
+    AnimationDictionary::MakeInstancesReady(AnimationDictionary::E_ANIM_AWARDS, 2);
+    AnimationDictionary::MakeInstancesReady(AnimationDictionary::E_ANIM_PAUSE, 1);
+    EXPECT_EQ(AnimationDictionary::getReadyInstanceCount(AnimationDictionary::E_ANIM_AWARDS), 2);
+
+    AnimationSetInstance* fresh = nullptr;
+    AnimationSetInstance* first = nullptr;
+    AnimationSetInstance* second = nullptr;
+    const size_t before = vystl::AllocationCount();
+    AnimationDictionary::CreateInstance(&first, AnimationDictionary::E_ANIM_AWARDS);
+    AnimationDictionary::CreateInstance(&second, AnimationDictionary::E_ANIM_AWARDS);
+    EXPECT_EQ(vystl::AllocationCount(), before);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(AnimationDictionary::getReadyInstanceCount(AnimationDictionary::E_ANIM_AWARDS), 0);
+    AnimationDictionary::CreateInstance(&fresh, AnimationDictionary::E_ANIM_AWARDS);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_GT(vystl::AllocationCount(), before) << "none left ready: made anew";
+    ASSERT_EQ(first->getLayers().size(), fresh->getLayers().size());
+    for (size_t i = 0; i < fresh->getLayers().size(); ++i) {
+        EXPECT_EQ(first->getLayers()[i]->getName(), fresh->getLayers()[i]->getName());
+        EXPECT_EQ(first->getLayers()[i]->getPosition().X, fresh->getLayers()[i]->getPosition().X);
+    }
+    EXPECT_EQ(first->getIdleIn(), fresh->getIdleIn());
+
+    AnimationDictionary::DropReadyInstances();
+    EXPECT_EQ(AnimationDictionary::getReadyInstanceCount(AnimationDictionary::E_ANIM_PAUSE), 0);
+    AnimationSetInstance* pause = nullptr;
+    AnimationDictionary::CreateInstance(&pause, AnimationDictionary::E_ANIM_PAUSE);
+    EXPECT_NE(pause, nullptr);
+    for (AnimationSetInstance* instance : {first, second, fresh, pause})
+        delete instance;
 }
 
 TEST_F(DictionaryTest, EveryLayerOfTheDefaultLayoutsFindsAnImageTheDataSetHolds)

@@ -1,6 +1,7 @@
 #include "ZarvoLibLevel/LevelLoadScreen.h"
 
 #include "XnaHardware/HardwareInterface.h"
+#include "ZarvoLibAnimation/AnimationDictionary.h"
 #include "XnaInput/Buttons.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "Z4Language/LanguageManager.h"
@@ -133,6 +134,9 @@ void LevelLoadScreen::LoadStep()
 {
     if (!mbTextureSheetsLoaded) {
         View::ShowFreeMemory(u"BEFORE TEXTURE SHEET LOAD");
+        // The switch deletes the front end's cells, which the layouts made ready for the end
+        // screens show.
+        AnimationDictionary::DropReadyInstances();
         mbTextureSheetsLoaded = TextureSheetManager::LoadInGameTextureSheets();
         return;
     }

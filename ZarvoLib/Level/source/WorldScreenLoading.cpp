@@ -4,6 +4,7 @@
 
 #include "GameUpCalls.h"
 #include "XnaHardware/HardwareInterface.h"
+#include "ZarvoLibAnimation/AnimationDictionary.h"
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGt2dScene.h"
 #include "ZarvoLibAudio/AudioMixer.h"
@@ -348,6 +349,9 @@ bool WorldScreen::LoadLevel()
     bool stepDone = true;
     switch (meLoadingLevelState) {
     case E_LEVEL_TEXTURE_SHEETS:
+        // The switch deletes the front end's cells, which the layouts made ready for the end
+        // screens show.
+        AnimationDictionary::DropReadyInstances();
         stepDone = TextureSheetManager::LoadInGameTextureSheets();
         break;
     case E_LEVEL_OVERLAY_SCREENS:

@@ -85,6 +85,11 @@ public:
     EventSelectScreen();
     ~EventSelectScreen() override;
 
+    // Makes the layouts an entry makes ready ahead of it (the page's, the vehicle's, a glint for
+    // each event's badge and one for the vehicle card), so that entering makes none; the front
+    // end's load calls it on its way to the end screens.
+    static void MakeLayoutsReady();
+
     void Construct() override;
     // No intersection chosen: the next entry picks the default page.
     virtual void ResetHighlight() { miCurrentIntersection = -1; }

@@ -1,6 +1,7 @@
 #include "ZarvoLibScreens/FlowManager.h"
 
 #include "SignInGame.h"
+#include "ZarvoLibAnimation/AnimationDictionary.h"
 #include "ZarvoLibAudio/MixerInstance.h"
 #include "ZarvoLibHUD/IMainScreenFlow.h"
 #include "ZarvoLibMusic/MusicManager.h"
@@ -277,6 +278,7 @@ void FlowManager::Release()
 {
     for (BaseScreen* screen : maScreens)
         delete screen;
+    AnimationDictionary::DropReadyInstances();
     maScreens.clear();
     delete mMainScreenFlow;
     mMainScreenFlow = nullptr;

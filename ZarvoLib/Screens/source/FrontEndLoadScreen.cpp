@@ -1,5 +1,8 @@
 #include "FrontEndLoadScreen.h"
 
+#include "EventSelectScreen.h"
+#include "HiScoresScreen.h"
+
 #include "XnaHardware/HardwareInterface.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibFonts/Fonts.h"
@@ -116,6 +119,12 @@ void FrontEndLoadScreen::UpdateIdle()
                 LanguageManager::FindString(StringId::PRESENCE_IN_MENUS));
     }
     if (mbFrontEndSheetsLoaded && mbLevelUnloaded) {
+        // After a level's rewards come the high scores and the event page: their layouts are
+        // made here, in the load, with the front end's cells they show.
+        if (meScreenToLeaveTo == FlowManager::E_SCREEN_REWARDS) {
+            HiScoresScreen::MakeLayoutsReady();
+            EventSelectScreen::MakeLayoutsReady();
+        }
         miScreenState = E_STATE_LEAVING;
         mLoadingText.setVisible(false);
         FlowManager::SnapToScreen(meScreenToLeaveTo);

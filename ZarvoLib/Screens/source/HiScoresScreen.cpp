@@ -58,6 +58,11 @@ HiScoresScreen::~HiScoresScreen()
     mTable.RemoveFromTree();
 }
 
+void HiScoresScreen::MakeLayoutsReady()
+{
+    AnimationDictionary::MakeInstancesReady(AnimationDictionary::E_ANIM_CHALLENGE_RESULTS_COMPLETE, 1);
+}
+
 void HiScoresScreen::OnTransitionIn(AnimationDictionary::EAnimation animation)
 {
     BaseScreen::OnTransitionIn(animation);

@@ -20,6 +20,10 @@ public:
     HiScoresScreen();
     ~HiScoresScreen() override;
 
+    // Makes the layout an entry makes ready ahead of it, so that entering makes none; the front
+    // end's load calls it on its way to the end screens.
+    static void MakeLayoutsReady();
+
     void OnTransitionOut(AnimationDictionary::EAnimation animation) override;
     void OnTransitionIn(AnimationDictionary::EAnimation animation) override;
     void OnEnter() override;

@@ -137,6 +137,8 @@ void StartLoadScreen::RunStep()
         break;
     case E_STEP_TEXTURE_SHEETS:
         mbLoadedSheets = true;
+        // The sheets are read afresh, their cells with them: no ready layout may keep an old one.
+        AnimationDictionary::DropReadyInstances();
         if (TextureSheetManager::Load())
             meStep = E_STEP_UI_IMAGES;
         break;

@@ -16,6 +16,7 @@
 #include "ZarvoLibProfile/Session.h"
 #include "ZarvoLibResults/Results.h"
 #include "ZarvoLibScreens/RewardScreen.h"
+#include "EventSelectIntersection.h"
 #include "EventSelectScreen.h"
 #include "HiScoresScreen.h"
 #include "ZarvoLibScreens/PlaceholderScreen.h"
@@ -120,6 +121,43 @@ TEST_F(HiScoresFlowTest, AFinishedLevelGoesThroughTheRewardsAndHighScoresBackToT
     Frame(true);
     EXPECT_TRUE(RunToScreen(F::E_SCREEN_EVENT_SELECT, 30));
     EXPECT_EQ(F::getLevelStartLocation(), 0);
+}
+
+// The front end's load on its way to the rewards makes the layouts of the screens after them: the
+// high scores take theirs as they are entered and the event page its page, its vehicle and its
+// badges' glints, so neither entry makes a layout. A level load drops what was not taken.
+TEST_F(HiScoresFlowTest, TheEndScreensTakeTheLayoutsTheFrontEndsLoadMadeReady)
+{
+    using D = AnimationDictionary;
+    const int glints = EventSelectScreen::KI_NUM_INTERSECTIONS * EventSelectIntersection::KI_NUM_EVENTS + 1;
+    StartGame();
+    ASSERT_TRUE(RunToMainMenu());
+    Finish(u"arcade1", Progression::E_GAME_MODE_ARCADE, 1234567, true);
+    EXPECT_EQ(D::getReadyInstanceCount(D::E_ANIM_EVENT_SELECT), 0);
+    F::StartFrontEndLoad();
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_REWARDS, 200));
+    EXPECT_EQ(D::getReadyInstanceCount(D::E_ANIM_CHALLENGE_RESULTS_COMPLETE), 1);
+    EXPECT_EQ(D::getReadyInstanceCount(D::E_ANIM_EVENT_SELECT), 1);
+    EXPECT_EQ(D::getReadyInstanceCount(D::E_ANIM_EVENT_4X4), 1);
+    EXPECT_EQ(D::getReadyInstanceCount(D::E_ANIM_GLINT), glints);
+
+    ASSERT_TRUE(ToHighScores());
+    EXPECT_EQ(D::getReadyInstanceCount(D::E_ANIM_CHALLENGE_RESULTS_COMPLETE), 0);
+    EXPECT_NE(Screen()->getAnimationSet(), nullptr);
+    Frame(true);
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_EVENT_SELECT, 30));
+    EXPECT_EQ(D::getReadyInstanceCount(D::E_ANIM_EVENT_SELECT), 0);
+    EXPECT_EQ(D::getReadyInstanceCount(D::E_ANIM_EVENT_4X4), 0);
+    EXPECT_EQ(D::getReadyInstanceCount(D::E_ANIM_GLINT), 0) << "every glint made ready was taken";
+    EXPECT_NE(F::mpEventSelect->getAnimationSet(), nullptr);
+
+    // Made ready again, then a level load: the switch to the in-game sheets drops them.
+    F::StartFrontEndLoad();
+    ASSERT_TRUE(RunToScreen(F::E_SCREEN_REWARDS, 200));
+    ASSERT_EQ(D::getReadyInstanceCount(D::E_ANIM_GLINT), glints);
+    F::SnapToScreen(F::E_SCREEN_LEVEL_LOAD);
+    ASSERT_TRUE(RunUntil([] { return D::getReadyInstanceCount(D::E_ANIM_GLINT) == 0; }, 10));
+    EXPECT_EQ(D::getReadyInstanceCount(D::E_ANIM_EVENT_SELECT), 0);
 }
 
 // Pad X crashes the same event again: telemetry "from" = "postevent", start location 1, the level

@@ -6,6 +6,7 @@
 
 #include "VySTL/map.h"
 #include "VySTL/string.h"
+#include "VySTL/vector.h"
 #include "ZarvoLibAnimation/AnimationSet.h"
 #include "ZarvoLibAnimation/AnimationSetInstance.h"
 
@@ -55,11 +56,26 @@ public:
     static bool LoadContent();
     // The new instance of the id's set through instance (the caller owns it); null when the set
     // is not loaded.
+    // A ready instance of the id (see below) is handed out first, else one is made.
     static void CreateInstance(AnimationSetInstance** instance, EAnimation id);
+
+    // Instances made ahead, in a load, for screens entered later (the end screens after a level):
+    // made as CreateInstance makes them and never used, so handing one out later is the same as
+    // making it then, without the heap calls. Tops the id's ready instances up to count; nothing
+    // when its set is not loaded. A layer of an instance keeps the texture cell its image had when
+    // the instance was made, so the ready instances are dropped before a switch of the texture
+    // sheets deletes those cells (DropReadyInstances, which deletes them).
+    static void MakeInstancesReady(EAnimation id, int count);
+    static void DropReadyInstances();
+    static int getReadyInstanceCount(EAnimation id);
 
     static AnimationData maAnimationData[K_NUM_ANIMATIONS];
     // Every set loaded, by path.
     static vystl::map<vystl::wstring, AnimationSet*> gCache;
+
+private:
+    // The ready instances of each id, owned; handed out from the back.
+    static vystl::vector<AnimationSetInstance*> maReadyInstances[K_NUM_ANIMATIONS];
 };
 
 } // namespace ZarvoLib

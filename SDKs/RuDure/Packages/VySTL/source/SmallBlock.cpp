@@ -7,9 +7,12 @@ namespace vystl {
 namespace {
 
 // Sized for the animations of a busy play screen: score pop-ups, glows and meter segments
-// (a few timelines of a few keys each) alongside the screens' own.
-slot_pool<128, 2048> gSmall;
-slot_pool<512, 1024> gMedium;
+// (a few timelines of a few keys each) alongside the screens' own, and for the end screens'
+// layouts made at the front end's load (the event page's and its badges' glints), which hold
+// their blocks through the rewards and the high scores until the event page takes them. A slot
+// never used is never touched, so the room costs no resident memory until it is needed.
+slot_pool<128, 4096> gSmall;
+slot_pool<512, 2048> gMedium;
 slot_pool<2048, 128> gLarge;
 
 } // namespace
