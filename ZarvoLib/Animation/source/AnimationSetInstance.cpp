@@ -155,9 +155,7 @@ vystl::vector<AnimationLayer*>
 AnimationSetInstance::GetAllLayersWithSourceName(const vystl::wstring& source) const
 {
     vystl::vector<AnimationLayer*> found;
-    for (AnimationLayer* layer : maLayers)
-        if (layer->getSource() == source)
-            found.push_back(layer);
+    AddLayersWithSourceName(source, &found);
     return found;
 }
 
@@ -165,10 +163,24 @@ vystl::vector<AnimationLayer*>
 AnimationSetInstance::GetAllLayersWithSourceNameContaining(const vystl::wstring& text) const
 {
     vystl::vector<AnimationLayer*> found;
-    for (AnimationLayer* layer : maLayers)
-        if (layer->getSource().find(text) != vystl::wstring::npos)
-            found.push_back(layer);
+    AddLayersWithSourceNameContaining(text, &found);
     return found;
+}
+
+void AnimationSetInstance::AddLayersWithSourceName(std::u16string_view source,
+                                                   vystl::vector<AnimationLayer*>* found) const
+{
+    for (AnimationLayer* layer : maLayers)
+        if (std::u16string_view(layer->getSource()) == source)
+            found->push_back(layer);
+}
+
+void AnimationSetInstance::AddLayersWithSourceNameContaining(std::u16string_view text,
+                                                             vystl::vector<AnimationLayer*>* found) const
+{
+    for (AnimationLayer* layer : maLayers)
+        if (std::u16string_view(layer->getSource()).find(text) != std::u16string_view::npos)
+            found->push_back(layer);
 }
 
 AnimationSetInstance::FollowerMap AnimationSetInstance::GetFollowerFrames() const

@@ -5,7 +5,7 @@
 
 namespace ZarvoLib {
 
-vystl::map<vystl::wstring, vystl::wstring> UIImageDictionary::maImagePaths;
+vystl::map<vystl::wstring, vystl::wstring, std::less<>> UIImageDictionary::maImagePaths;
 
 namespace {
 
@@ -135,7 +135,7 @@ void UIImageDictionary::LoadContent()
     Insert(K_SHARED_IMAGES);
 }
 
-CGtTexture* UIImageDictionary::GetTexture(const vystl::wstring& name)
+CGtTexture* UIImageDictionary::GetTexture(std::u16string_view name)
 {
     const auto found = maImagePaths.find(name);
     return found == maImagePaths.end() ? nullptr : TextureSheetManager::GetTexture(found->second);

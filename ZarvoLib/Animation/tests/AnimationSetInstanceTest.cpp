@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "AnimationTestSupport.h"
+#include "VySTL/allocator.h"
 #include "ZarvoLibAnimation/AnimationSetInstance.h"
 
 namespace {
@@ -81,6 +82,28 @@ TEST_F(InstanceTest, LayersComeInReverseFileOrderAndJoinTheTreeWithTheirImages)
     EXPECT_EQ(instance->GetAllLayersWithSourceName(u"UI/A").size(), 2u);
     EXPECT_EQ(instance->GetAllLayersWithSourceNameContaining(u"B").size(), 1u);
     EXPECT_EQ(instance->GetAllLayersWithSourceNameContaining(u"").size(), 3u);
+}
+
+// The layers of a source are appended in list order to a list the caller keeps, after what it
+// holds; with room enough that makes no heap call.
+TEST_F(InstanceTest, LayersBySourceAreAppendedToAKeptListInListOrder)
+{
+    AnimbinSet file;
+    file.layers = {MakeLayer("top", "UI/A"), MakeLayer("middle", "UI/BACK"), MakeLayer("bottom", "UI/A")};
+    AnimationSetInstance* instance = Make(file);
+    vystl::vector<AnimationLayer*> found;
+    found.reserve(8);
+    found.push_back(nullptr);
+    const size_t before = vystl::AllocationCount();
+    instance->AddLayersWithSourceName(u"UI/A", &found);
+    instance->AddLayersWithSourceNameContaining(u"BAC", &found);
+    instance->AddLayersWithSourceName(u"UI/a", &found);
+    EXPECT_EQ(vystl::AllocationCount(), before);
+    const vystl::vector<AnimationLayer*> expected = {nullptr, instance->getLayers()[0], instance->getLayers()[2],
+                                                     instance->getLayers()[1]};
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(instance->GetAllLayersWithSourceName(u"UI/A"),
+              vystl::vector<AnimationLayer*>(found.begin() + 1, found.begin() + 3));
 }
 
 TEST_F(InstanceTest, WithoutIdleTimesPlayGoesStraightThroughAndPlayOutDoesNothing)

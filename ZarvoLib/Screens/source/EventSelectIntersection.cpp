@@ -49,6 +49,11 @@ const EventRow K_ROWS[EventSelectIntersection::KI_NUM_EVENTS] = {
      Color::getEventRoadBlock()},
 };
 
+// The events' names as the cards' texts take them, made once with the program: a card built on
+// each entry copies them into the storage its texts keep.
+const vystl::wstring K_EVENT_NAMES[EventSelectIntersection::KI_NUM_EVENTS] = {K_ROWS[0].name, K_ROWS[1].name,
+                                                                              K_ROWS[2].name};
+
 void SetText(CGt2dObjectText& text, const vystl::wstring& string)
 {
     text.Construct(Fonts::m2dHelveticaStdCnBd, string, 75.0f, CGt2dObjectText::E_TEXT_EFFECT_NONE);
@@ -102,7 +107,7 @@ void EventSelectIntersection::Construct(int intersection, const Layers& layers)
     for (int e = 0; e < KI_NUM_EVENTS; ++e) {
         const EventRow& row = K_ROWS[e];
         const EEvent event = static_cast<EEvent>(e);
-        maLevelNames[e] = EventSelectScreen::LevelName(row.mode, intersection);
+        EventSelectScreen::LevelName(row.mode, intersection, &maLevelNames[e]);
         const PlayerLevelData::ELevelState state = StateOf(maLevelNames[e]);
         for (int k = 0; k < KI_NUM_STARS; ++k) {
             CGt2dObjectImage& star = maStars[e][k];
@@ -143,7 +148,7 @@ void EventSelectIntersection::Construct(int intersection, const Layers& layers)
         if (boards[e])
             boards[e]->AddChild(&maPositions[e], 7);
 
-        SetText(maNames[e], row.name);
+        SetText(maNames[e], K_EVENT_NAMES[e]);
         maNames[e].setVisible(state != PlayerLevelData::E_LEVEL_STATE_LOCKED);
         maNames[e].setPosition(Vector2(nameX, 15.0f));
         if (buttons[e])

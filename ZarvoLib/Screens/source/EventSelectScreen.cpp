@@ -103,6 +103,14 @@ bool TapInside(const AnimationLayer* layer)
 EventSelectScreen::EventSelectScreen()
 {
     EventSelectScreen::Construct();
+    // Room for the layout's layers as the lists sort them on each entry: a list holds a layer
+    // per intersection, and the largest group of one image is the leaderboard buttons, one per
+    // event of each intersection.
+    for (auto& list : maLists)
+        list.reserve(KI_NUM_INTERSECTIONS);
+    maBackgroundLayers.reserve(KI_NUM_INTERSECTIONS);
+    maFoundLayers.reserve(KI_NUM_INTERSECTIONS * EventSelectIntersection::KI_NUM_EVENTS);
+    maSnaps.reserve(KI_NUM_INTERSECTIONS);
 }
 
 EventSelectScreen::~EventSelectScreen()
@@ -144,14 +152,20 @@ void EventSelectScreen::Construct()
 
 vystl::wstring EventSelectScreen::LevelName(Progression::EGameMode mode, int intersection)
 {
-    vystl::wstring name = mode == Progression::E_GAME_MODE_CLASSIC  ? u"classic"
-                          : mode == Progression::E_GAME_MODE_ARCADE ? u"arcade"
-                                                                    : u"endless";
+    vystl::wstring name;
+    LevelName(mode, intersection, &name);
+    return name;
+}
+
+void EventSelectScreen::LevelName(Progression::EGameMode mode, int intersection, vystl::wstring* name)
+{
+    name->assign(mode == Progression::E_GAME_MODE_CLASSIC  ? u"classic"
+                 : mode == Progression::E_GAME_MODE_ARCADE ? u"arcade"
+                                                           : u"endless");
     const int number = intersection + 1;
     if (number >= 10)
-        name.push_back(static_cast<char16_t>(u'0' + number / 10));
-    name.push_back(static_cast<char16_t>(u'0' + number % 10));
-    return name;
+        name->push_back(static_cast<char16_t>(u'0' + number / 10));
+    name->push_back(static_cast<char16_t>(u'0' + number % 10));
 }
 
 int EventSelectScreen::LastPage()
@@ -213,11 +227,11 @@ void EventSelectScreen::OnEnter()
     AddChild(&mHighScoreTable, 27);
 
     miLastPage = LastPage();
-    vystl::vector<float> snaps;
+    maSnaps.clear();
     for (int i = 0; i < KI_NUM_INTERSECTIONS; ++i)
-        snaps.push_back(-KF_PAGE_WIDTH * static_cast<float>(i));
+        maSnaps.push_back(-KF_PAGE_WIDTH * static_cast<float>(i));
     mScroller.Construct(100.0f, 0.0f, -KF_PAGE_WIDTH * static_cast<float>(miLastPage), 0.0f,
-                        ScrollHelper::E_SCROLL_HORIZONTAL, snaps);
+                        ScrollHelper::E_SCROLL_HORIZONTAL, maSnaps);
 
     BuildLists();
     for (int i = 0; i < KI_NUM_INTERSECTIONS; ++i) {
@@ -264,10 +278,12 @@ void EventSelectScreen::BuildLists()
     mpRoadLayer = nullptr;
     if (!mpAnimationSet)
         return;
-    maLists[E_LIST_ZIDIZUDI] = mpAnimationSet->GetAllLayersWithSourceName(K_ZIDIZUDI_BUTTON);
-    maLists[E_LIST_ROADBLOCK] = mpAnimationSet->GetAllLayersWithSourceName(K_ROADBLOCK_BUTTON);
-    maLists[E_LIST_VOVARA] = mpAnimationSet->GetAllLayersWithSourceName(K_VOVARA_BUTTON);
-    for (AnimationLayer* layer : mpAnimationSet->GetAllLayersWithSourceName(K_LEADERBOARD_BUTTON)) {
+    mpAnimationSet->AddLayersWithSourceName(K_ZIDIZUDI_BUTTON, &maLists[E_LIST_ZIDIZUDI]);
+    mpAnimationSet->AddLayersWithSourceName(K_ROADBLOCK_BUTTON, &maLists[E_LIST_ROADBLOCK]);
+    mpAnimationSet->AddLayersWithSourceName(K_VOVARA_BUTTON, &maLists[E_LIST_VOVARA]);
+    maFoundLayers.clear();
+    mpAnimationSet->AddLayersWithSourceName(K_LEADERBOARD_BUTTON, &maFoundLayers);
+    for (AnimationLayer* layer : maFoundLayers) {
         const float y = layer->getPosition().Y;
         if (y == KF_ZIDIZUDI_ROW)
             maLists[E_LIST_ZIDIZUDI_LEADERBOARD].push_back(layer);
@@ -283,12 +299,12 @@ void EventSelectScreen::BuildLists()
             layer->setPressFeedback(true);
         }
     }
-    const auto roads = mpAnimationSet->GetAllLayersWithSourceName(K_ROAD);
-    mpRoadLayer = roads.empty() ? nullptr : roads[0];
-    maBackgroundLayers = mpAnimationSet->GetAllLayersWithSourceNameContaining(u"BACK");
-    for (AnimationLayer* layer : mpAnimationSet->GetAllLayersWithSourceName(K_POST))
-        layer->setLayer(3);
-    for (AnimationLayer* layer : mpAnimationSet->GetAllLayersWithSourceNameContaining(u"JUNCTION_SIGNS"))
+    mpRoadLayer = mpAnimationSet->GetLayerBySourceName(K_ROAD);
+    mpAnimationSet->AddLayersWithSourceNameContaining(u"BACK", &maBackgroundLayers);
+    maFoundLayers.clear();
+    mpAnimationSet->AddLayersWithSourceName(K_POST, &maFoundLayers);
+    mpAnimationSet->AddLayersWithSourceNameContaining(u"JUNCTION_SIGNS", &maFoundLayers);
+    for (AnimationLayer* layer : maFoundLayers)
         layer->setLayer(3);
 }
 
@@ -589,11 +605,11 @@ bool EventSelectScreen::HasSelectedEvent()
         return false;
     for (int i = 0; i < KI_NUM_INTERSECTIONS; ++i) {
         for (const EventButton& button : K_TOUCH_ORDER) {
-            const vystl::wstring level = LevelName(button.mode, i);
+            LevelName(button.mode, i, &mTestedLevel);
             if (TapInside(At(maLists[button.event], i)) &&
-                Profile::GetPlayersLevelState(level) != PlayerLevelData::E_LEVEL_STATE_LOCKED) {
+                Profile::GetPlayersLevelState(mTestedLevel) != PlayerLevelData::E_LEVEL_STATE_LOCKED) {
                 miCurrentIntersection = i;
-                SetupSelection(button.mode, level);
+                SetupSelection(button.mode, mTestedLevel);
                 return true;
             }
         }

@@ -100,6 +100,8 @@ public:
     // The internal level name of a mode at an intersection: "classic", "arcade" or "endless" then
     // the intersection's number (index + 1).
     static vystl::wstring LevelName(Progression::EGameMode mode, int intersection);
+    // The same name written into name, whose storage is reused (no heap call once it has room).
+    static void LevelName(Progression::EGameMode mode, int intersection, vystl::wstring* name);
     // The page count: every intersection, or those before the first location a toll booth blocks.
     static int LastPage();
     // Puts the strip at a scroll position at once.
@@ -189,6 +191,12 @@ private:
     bool mbVehicleSetupDone = false;
     vystl::vector<AnimationLayer*> maLists[KI_NUM_LISTS];
     vystl::vector<AnimationLayer*> maBackgroundLayers;
+    // The layers of one image while they are sorted into the lists, and the name of the event
+    // a touch is tested against: kept, so an entry and a touch make no heap call.
+    vystl::vector<AnimationLayer*> maFoundLayers;
+    // The pages' scroll positions, handed to the scroller on each entry.
+    vystl::vector<float> maSnaps;
+    vystl::wstring mTestedLevel;
     AnimationLayer* mpRoadLayer = nullptr;
     int miCurrentIntersection = -1;
     int miFrameCounter = 0;

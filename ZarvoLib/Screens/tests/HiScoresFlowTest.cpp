@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "TestSupport/TelemetryRecorder.h"
+#include "VySTL/allocator.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibNetwork/Recommendation.h"
@@ -150,6 +151,30 @@ TEST_F(HiScoresFlowTest, TheEndScreensTakeTheLayoutsTheFrontEndsLoadMadeReady)
     EXPECT_EQ(D::getReadyInstanceCount(D::E_ANIM_EVENT_4X4), 0);
     EXPECT_EQ(D::getReadyInstanceCount(D::E_ANIM_GLINT), 0) << "every glint made ready was taken";
     EXPECT_NE(F::mpEventSelect->getAnimationSet(), nullptr);
+
+    // A card is built anew on each entry: built again with its badges' glints made ready, its
+    // level names, names, badges and lists make no heap call, and it reads as the first build.
+    const auto* events = static_cast<const EventSelectScreen*>(F::mpEventSelect);
+    using L = EventSelectScreen;
+    const auto layer = [events](L::EList list) { return events->getList(list).at(1); };
+    EventSelectIntersection::Layers layers;
+    layers.mpVovaRa = layer(L::E_LIST_VOVARA);
+    layers.mpRoadBlock = layer(L::E_LIST_ROADBLOCK);
+    layers.mpZidiZudi = layer(L::E_LIST_ZIDIZUDI);
+    layers.mpVovaRaHighScore = layer(L::E_LIST_VOVARA_LEADERBOARD);
+    layers.mpRoadBlockHighScore = layer(L::E_LIST_ROADBLOCK_LEADERBOARD);
+    layers.mpZidiZudiHighScore = layer(L::E_LIST_ZIDIZUDI_LEADERBOARD);
+    EventSelectIntersection card;
+    card.Construct(11, layers);
+    D::MakeInstancesReady(D::E_ANIM_GLINT, EventSelectIntersection::KI_NUM_EVENTS);
+    const size_t before = vystl::AllocationCount();
+    card.Construct(11, layers);
+    EXPECT_EQ(vystl::AllocationCount(), before);
+    EXPECT_EQ(card.getLevelName(EventSelectIntersection::E_VOVARA), vystl::wstring(u"classic12"));
+    EXPECT_EQ(card.getLevelName(EventSelectIntersection::E_ZIDIZUDI), vystl::wstring(u"endless12"));
+    EXPECT_EQ(card.getName(EventSelectIntersection::E_ZIDIZUDI).getText(), vystl::wstring(u"ZIDI ZUDI"));
+    EXPECT_NE(card.getNewBadge(EventSelectIntersection::E_VOVARA).mpAnimationSetInstance, nullptr);
+    D::DropReadyInstances();
 
     // Made ready again, then a level load: the switch to the in-game sheets drops them.
     F::StartFrontEndLoad();

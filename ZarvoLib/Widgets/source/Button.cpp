@@ -1,6 +1,7 @@
 #include "ZarvoLibWidgets/Button.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "ZarvoLibWidgets/WidgetTap.h"
 #include "ZarvoLibAnimation/AnimationDictionary.h"
@@ -113,7 +114,8 @@ void Button::SetText(const vystl::wstring& text, EStyle style, bool showSheen)
 
 void Button::SetStyle(EStyle style, bool showSheen)
 {
-    vystl::wstring end, mid;
+    // The look's image names as they stand in its row: looked up with no copy.
+    std::u16string_view end, mid;
     Color caption(0, 0, 0, 0);
     if (style >= 0 && style < KI_NUM_STYLES) {
         const StyleLook& look = K_LOOKS[style];

@@ -3,6 +3,9 @@
 // texture paths in the texture sheets: 85 names on the phone, 76 elsewhere. Filled once at
 // start-up, after the texture sheets. Update thread only.
 
+#include <functional>
+#include <string_view>
+
 #include "VySTL/map.h"
 #include "VySTL/string.h"
 #include "Z4Gt2d/CGtTexture.h"
@@ -14,11 +17,12 @@ public:
     // Enters the platform's names (HardwareInterface::GetPlatform) and then the shared ones; a
     // name already present keeps its path.
     static void LoadContent();
-    // The texture-sheet cell of the name's path; null for a name not in the map.
-    static CGtTexture* GetTexture(const vystl::wstring& name);
+    // The texture-sheet cell of the name's path; null for a name not in the map. The name is
+    // looked up as it is given, with no copy: no heap call.
+    static CGtTexture* GetTexture(std::u16string_view name);
 
-    // Name (compared case-sensitively) to texture path.
-    static vystl::map<vystl::wstring, vystl::wstring> maImagePaths;
+    // Name (compared case-sensitively) to texture path; found by a view of the name.
+    static vystl::map<vystl::wstring, vystl::wstring, std::less<>> maImagePaths;
 };
 
 } // namespace ZarvoLib
