@@ -289,6 +289,11 @@ vystl::wstring Profile::GetHardwareUserName()
 
 vystl::wstring Profile::GetPlayerName()
 {
+    return GetCurrentPlayerNameText();
+}
+
+const vystl::wstring& Profile::GetCurrentPlayerNameText()
+{
     return RequiredRecord().mName;
 }
 

@@ -70,6 +70,12 @@ PlayerLevelData::ELevelState StateOf(const vystl::wstring& level)
 
 } // namespace
 
+EventSelectIntersection::EventSelectIntersection()
+{
+    for (vystl::wstring& name : maLevelNames)
+        name.reserve(std::char_traits<char16_t>::length(u"endless18"));
+}
+
 EventSelectIntersection::~EventSelectIntersection()
 {
     // A card still built when the game ends frees what its build made.

@@ -27,7 +27,9 @@ public:
         AnimationLayer* mpZidiZudiHighScore = nullptr;
     };
 
-    EventSelectIntersection() = default;
+    // Room for the longest level name ("endless18") in each of the card's names, which it writes
+    // anew on each build.
+    EventSelectIntersection();
     ~EventSelectIntersection() override;
     using CGt2dFrame::Construct;
     // Builds the card of the intersection (0 to 17) on its layers (a missing layer leaves its

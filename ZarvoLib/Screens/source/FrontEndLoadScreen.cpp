@@ -119,10 +119,12 @@ void FrontEndLoadScreen::UpdateIdle()
                 LanguageManager::FindString(StringId::PRESENCE_IN_MENUS));
     }
     if (mbFrontEndSheetsLoaded && mbLevelUnloaded) {
-        // After a level's rewards come the high scores and the event page: their layouts are
-        // made here, in the load, with the front end's cells they show.
+        // After a level's rewards come the high scores and the event page: their layouts (and
+        // the high scores' table's room) are made here, in the load, with the front end's cells
+        // they show.
         if (meScreenToLeaveTo == FlowManager::E_SCREEN_REWARDS) {
-            HiScoresScreen::MakeLayoutsReady();
+            if (auto* hiScores = static_cast<HiScoresScreen*>(FlowManager::mHiScoreScreen))
+                hiScores->MakeReady();
             EventSelectScreen::MakeLayoutsReady();
         }
         miScreenState = E_STATE_LEAVING;

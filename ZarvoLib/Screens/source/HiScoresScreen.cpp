@@ -58,9 +58,28 @@ HiScoresScreen::~HiScoresScreen()
     mTable.RemoveFromTree();
 }
 
-void HiScoresScreen::MakeLayoutsReady()
+void HiScoresScreen::MakeReady()
 {
     AnimationDictionary::MakeInstancesReady(AnimationDictionary::E_ANIM_CHALLENGE_RESULTS_COMPLETE, 1);
+    // Off the tree, as after the last visit; the entry builds and fills them again.
+    mTable.Construct(true);
+    mTable.FillScoreTable(Progression::getCurrentGameMode(), Progression::getCurrentLevelName(), false);
+    mTable.Destruct();
+    ConstructButtons(true);
+    for (Button* button : {&mPlate, &mContinueButton, &mZudavAgainButton})
+        button->Destruct();
+}
+
+void HiScoresScreen::ConstructButtons(bool zudavAgain)
+{
+    mPlate.Construct(1.0f);
+    mPlate.SetText(StringId::POST_EVENT_LEADERBOARD, Button::E_STYLE_TITLE_NAME, false);
+    mContinueButton.Construct(1.0f);
+    mContinueButton.SetText(StringId::BUTTONPROMPT_CONTINUE, Button::E_STYLE_GREEN, true);
+    if (zudavAgain) {
+        mZudavAgainButton.Construct(1.0f);
+        mZudavAgainButton.SetText(StringId::BUTTONPROMPT_CRASHAGAIN, Button::E_STYLE_RED, true);
+    }
 }
 
 void HiScoresScreen::OnTransitionIn(AnimationDictionary::EAnimation animation)
@@ -110,8 +129,9 @@ void HiScoresScreen::OnEnter()
         View::m2DScene->AddChild(this, KI_SCENE_LAYER);
     }
 
-    mPlate.Construct(1.0f);
-    mPlate.SetText(StringId::POST_EVENT_LEADERBOARD, Button::E_STYLE_TITLE_NAME, false);
+    mbZudavAgainOffered = !getShouldShowCredits() &&
+                          Progression::GetCurrentGameModeType() != Progression::E_GAME_MODE_TYPE_CHALLENGE;
+    ConstructButtons(mbZudavAgainOffered);
     AddChild(&mPlate, KI_PLATE_LAYER);
     AnimationLayer* post = mpAnimationSet ? mpAnimationSet->GetLayerBySourceName(K_POST_LAYER) : nullptr;
     mbPlateFollows = post != nullptr;
@@ -119,18 +139,12 @@ void HiScoresScreen::OnEnter()
         post->AddFollowerFrame(&mPlate);
     mPlate.setPressFeedback(false);
 
-    mContinueButton.Construct(1.0f);
-    mContinueButton.SetText(StringId::BUTTONPROMPT_CONTINUE, Button::E_STYLE_GREEN, true);
     mContinueButton.setHandle(Vector2(1.0f, 1.0f));
     mContinueButton.setPosition(Vector2(static_cast<float>(View::getIOSWidth()) - 80.0f,
                                         static_cast<float>(View::getIOSHeight()) - 40.0f));
     AddChild(&mContinueButton, KI_BUTTON_LAYER);
 
-    mbZudavAgainOffered = !getShouldShowCredits() &&
-                          Progression::GetCurrentGameModeType() != Progression::E_GAME_MODE_TYPE_CHALLENGE;
     if (mbZudavAgainOffered) {
-        mZudavAgainButton.Construct(1.0f);
-        mZudavAgainButton.SetText(StringId::BUTTONPROMPT_CRASHAGAIN, Button::E_STYLE_RED, true);
         mZudavAgainButton.setHandle(Vector2(0.0f, 1.0f));
         mZudavAgainButton.setPosition(Vector2(80.0f, static_cast<float>(View::getIOSHeight()) - 40.0f));
         AddChild(&mZudavAgainButton, KI_BUTTON_LAYER);
@@ -147,7 +161,7 @@ void HiScoresScreen::SetComment(AudioDictionary::EAudio first, AudioDictionary::
 void HiScoresScreen::GeneratePostEventComparison()
 {
     const int score = WorldScreenObjects::mPlayer.getScore();
-    const vystl::wstring player = Profile::GetCurrentPlayerName();
+    const vystl::wstring& player = Profile::GetCurrentPlayerNameText();
     std::int32_t position = 0;
     const bool inTable = Profile::IsPlayerInCurrentHighScoreList(player, position);
     const Session* session = Progression::getCurrentSession();

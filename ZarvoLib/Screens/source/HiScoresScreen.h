@@ -20,9 +20,11 @@ public:
     HiScoresScreen();
     ~HiScoresScreen() override;
 
-    // Makes the layout an entry makes ready ahead of it, so that entering makes none; the front
-    // end's load calls it on its way to the end screens.
-    static void MakeLayoutsReady();
+    // Makes ready ahead of the next entry what it makes: its layout, and its table's room (the
+    // table built and filled once for the level just played, so its rows' texts take their room
+    // and the fonts measure their characters). The front end's load calls it on its way to the
+    // end screens, so that entering makes none.
+    void MakeReady();
 
     void OnTransitionOut(AnimationDictionary::EAnimation animation) override;
     void OnTransitionIn(AnimationDictionary::EAnimation animation) override;
@@ -51,6 +53,8 @@ public:
     const Button& getPlate() const { return mPlate; }
 
 private:
+    // The plate and the buttons built with their texts (crash again when it is offered).
+    void ConstructButtons(bool zudavAgain);
     void SetComment(AudioDictionary::EAudio first, AudioDictionary::EAudio last);
 
     int miPhase = E_PHASE_INTRO;

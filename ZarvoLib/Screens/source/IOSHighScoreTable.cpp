@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "VyStdC/Integer.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "Z4CharacterSet/SupportedCharacterSet.h"
 #include "Z4Language/LanguageManager.h"
@@ -37,6 +38,12 @@ constexpr int KI_FIRST_VEHICLE_IMAGE = 59;
 constexpr int KI_DEFAULT_ROW_IMAGE = 61;
 constexpr int KI_UNKNOWN_VEHICLE_IMAGE = 62;
 constexpr int KI_FRIENDS_FOR_CHALLENGE = 2;
+// The modes' titles, made once with the program: a fill copies one into the kept title text.
+const vystl::wstring K_CLASSIC_TITLE(u"VOVA RA");
+const vystl::wstring K_ARCADE_TITLE(u"ZERU REZI");
+const vystl::wstring K_ENDLESS_TITLE(u"ZIDI ZUDI");
+// The intersection sign's image name before the intersection's index.
+constexpr const char16_t* K_SIGN_PREFIX = u"intersection_sign";
 
 vystl::wstring Digits(int value)
 {
@@ -223,6 +230,12 @@ void IOSHighScoreTableEntry::Destruct()
     miFadeTimeline = -1;
 }
 
+IOSHighScoreTable::IOSHighScoreTable()
+{
+    mLevelName.reserve(std::char_traits<char16_t>::length(u"endless18"));
+    mSignName.reserve(std::char_traits<char16_t>::length(K_SIGN_PREFIX) + 2);
+}
+
 IOSHighScoreTable::~IOSHighScoreTable()
 {
     OnRemoveFromTree();
@@ -262,8 +275,12 @@ void IOSHighScoreTable::Construct(bool showSign)
     mSign = CGt2dObjectImage();
     if (showSign) {
         const int intersection = Progression::getCurrentIntersectionIndex();
-        if (intersection >= 0)
-            mSign.setImageTexture(UIImageDictionary::GetTexture(u"intersection_sign" + Digits(intersection)));
+        if (intersection >= 0) {
+            char16_t digits[12];
+            mSignName.assign(K_SIGN_PREFIX);
+            mSignName.append(Vy::StdC::I32toa(intersection, digits, 10));
+            mSign.setImageTexture(UIImageDictionary::GetTexture(mSignName));
+        }
         mSign.setHandle(Vector2(1.0f, 0.0f));
         mSign.setScaleFloat(0.55f);
         mSign.setPosition(Vector2(648.0f, 25.0f));
@@ -330,19 +347,19 @@ void IOSHighScoreTable::FillScoreTable(Progression::EGameMode mode, const vystl:
     meGameMode = mode;
     mLevelName = levelName;
     Color colour;
-    const char16_t* title = nullptr;
+    const vystl::wstring* title = nullptr;
     switch (mode) {
     case Progression::E_GAME_MODE_CLASSIC:
         colour = Color::getEventVovaRa();
-        title = u"VOVA RA";
+        title = &K_CLASSIC_TITLE;
         break;
     case Progression::E_GAME_MODE_ARCADE:
         colour = Color::getEventRoadBlock();
-        title = u"ZERU REZI";
+        title = &K_ARCADE_TITLE;
         break;
     case Progression::E_GAME_MODE_ENDLESS:
         colour = Color::getEventZidiZudi();
-        title = u"ZIDI ZUDI";
+        title = &K_ENDLESS_TITLE;
         break;
     default:
         break;
@@ -350,7 +367,7 @@ void IOSHighScoreTable::FillScoreTable(Progression::EGameMode mode, const vystl:
     if (title) {
         mTitleTint.setColour(colour);
         mPanel.setColour(colour);
-        mTitleText.setText(title);
+        mTitleText.setText(*title);
     }
     // A request still running for an earlier fill is let go of: the table waits only for the new
     // one (the earlier reply still refreshes its own level's list).
@@ -390,7 +407,7 @@ void IOSHighScoreTable::ArrangeTableData()
     const int filled = list ? list->getFullCount() : 0;
     std::int32_t position = -1;
     const bool inList =
-        list && Profile::IsPlayerInLevelHighScoreList(mLevelName, Profile::GetCurrentPlayerName(), position);
+        list && Profile::IsPlayerInLevelHighScoreList(mLevelName, Profile::GetCurrentPlayerNameText(), position);
     FillOutTableFromStartIndex(StartRow(filled, inList ? position : -1));
 
     mbNoContent = true;
@@ -421,7 +438,7 @@ void IOSHighScoreTable::FillOutTableFromStartIndex(int start)
     const auto found = Profile::maHighScoreTables.find(mLevelName);
     const HighScoreList* list = found != Profile::maHighScoreTables.end() ? &found->second : nullptr;
     const int count = list ? list->size() : 0;
-    const vystl::wstring player = Profile::GetCurrentPlayerName();
+    const vystl::wstring& player = Profile::GetCurrentPlayerNameText();
     // Every entry but the last fills its row.
     for (int i = 0; i + 1 < count && i < KI_NUM_ENTRIES; ++i) {
         const HighScore& entry = list->GetEntry(i);

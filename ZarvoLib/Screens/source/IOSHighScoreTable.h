@@ -91,7 +91,8 @@ public:
     static constexpr float KF_ROW_SPACING = 115.0f;
     static constexpr int KI_VISIBLE_ROWS = 3;
 
-    IOSHighScoreTable() = default;
+    // Room for the longest level name ("endless18") and sign name, which each fill writes anew.
+    IOSHighScoreTable();
     ~IOSHighScoreTable() override;
     IOSHighScoreTable(const IOSHighScoreTable&) = delete;
     IOSHighScoreTable& operator=(const IOSHighScoreTable&) = delete;
@@ -154,6 +155,8 @@ private:
     ScrollHelper mScrollHelper;
     Progression::EGameMode meGameMode = Progression::E_GAME_MODE_NONE;
     vystl::wstring mLevelName;
+    // The intersection sign's image name, written on each build.
+    vystl::wstring mSignName;
     std::int32_t miPendingOperation = 0;
 
     // Lets go of the pending request, if any.

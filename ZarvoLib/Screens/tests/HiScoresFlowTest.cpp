@@ -4,8 +4,11 @@
 #include "MenuFlowFixture.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "TestSupport/TelemetryRecorder.h"
+#include "Z4CharacterSet/SupportedCharacterSet.h"
 #include "VySTL/allocator.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
@@ -142,6 +145,21 @@ TEST_F(HiScoresFlowTest, TheEndScreensTakeTheLayoutsTheFrontEndsLoadMadeReady)
     EXPECT_EQ(D::getReadyInstanceCount(D::E_ANIM_EVENT_4X4), 1);
     EXPECT_EQ(D::getReadyInstanceCount(D::E_ANIM_GLINT), glints);
 
+    // The entry takes the layout made ready and fills the table the load built and filled once
+    // (the fonts drawing the names' characters, as the game's do).
+    std::vector<uint8_t> drawable;
+    for (char16_t unit = u' '; unit <= u'~'; ++unit)
+        drawable.insert(drawable.end(), {static_cast<uint8_t>(unit), 0});
+    SupportedCharacterSet::ConstructFromBytes(drawable.data(), drawable.size());
+    auto* hiScores = Screen();
+    hiScores->OnLeave();
+    const size_t before = vystl::AllocationCount();
+    hiScores->OnEnter();
+    EXPECT_EQ(vystl::AllocationCount(), before);
+    EXPECT_EQ(hiScores->getTable().getEntry(0).getScoreText().getText(), LanguageManager::FormatCurrency(1234567));
+    hiScores->OnLeave();
+    SupportedCharacterSet::ConstructFromBytes(nullptr, 0);
+    D::MakeInstancesReady(D::E_ANIM_CHALLENGE_RESULTS_COMPLETE, 1);
     ASSERT_TRUE(ToHighScores());
     EXPECT_EQ(D::getReadyInstanceCount(D::E_ANIM_CHALLENGE_RESULTS_COMPLETE), 0);
     EXPECT_NE(Screen()->getAnimationSet(), nullptr);
@@ -167,9 +185,9 @@ TEST_F(HiScoresFlowTest, TheEndScreensTakeTheLayoutsTheFrontEndsLoadMadeReady)
     EventSelectIntersection card;
     card.Construct(11, layers);
     D::MakeInstancesReady(D::E_ANIM_GLINT, EventSelectIntersection::KI_NUM_EVENTS);
-    const size_t before = vystl::AllocationCount();
+    const size_t beforeCard = vystl::AllocationCount();
     card.Construct(11, layers);
-    EXPECT_EQ(vystl::AllocationCount(), before);
+    EXPECT_EQ(vystl::AllocationCount(), beforeCard);
     EXPECT_EQ(card.getLevelName(EventSelectIntersection::E_VOVARA), vystl::wstring(u"classic12"));
     EXPECT_EQ(card.getLevelName(EventSelectIntersection::E_ZIDIZUDI), vystl::wstring(u"endless12"));
     EXPECT_EQ(card.getName(EventSelectIntersection::E_ZIDIZUDI).getText(), vystl::wstring(u"ZIDI ZUDI"));

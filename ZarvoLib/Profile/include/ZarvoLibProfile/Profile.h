@@ -131,6 +131,9 @@ public:
     // The current player's record name. The record takes the platform's name once, at load.
     static vystl::wstring GetPlayerName();
     static vystl::wstring GetCurrentPlayerName() { return GetPlayerName(); }
+    // The same name read in place, valid while the player list stands: no copy is made (screens
+    // that compare it with every row of a table).
+    static const vystl::wstring& GetCurrentPlayerNameText();
     // The record name of the first entry with that id; empty when none.
     static vystl::wstring GetPlayerName(const PlayerID& id);
 
