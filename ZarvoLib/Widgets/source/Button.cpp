@@ -114,7 +114,7 @@ void Button::SetText(const vystl::wstring& text, EStyle style, bool showSheen)
 
 void Button::SetStyle(EStyle style, bool showSheen)
 {
-    // The look's image names as they stand in its row: looked up with no copy.
+    // The looks' names as they stand: no text is made for them.
     std::u16string_view end, mid;
     Color caption(0, 0, 0, 0);
     if (style >= 0 && style < KI_NUM_STYLES) {

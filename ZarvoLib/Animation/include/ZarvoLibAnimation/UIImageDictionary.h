@@ -18,10 +18,10 @@ public:
     // name already present keeps its path.
     static void LoadContent();
     // The texture-sheet cell of the name's path; null for a name not in the map. The name is
-    // looked up as it is given, with no copy: no heap call.
+    // looked up as given (no text is made for it).
     static CGtTexture* GetTexture(std::u16string_view name);
 
-    // Name (compared case-sensitively) to texture path; found by a view of the name.
+    // Name (compared case-sensitively) to texture path.
     static vystl::map<vystl::wstring, vystl::wstring, std::less<>> maImagePaths;
 };
 

@@ -6,14 +6,15 @@ namespace vystl {
 
 namespace {
 
-// Sized for the animations of a busy play screen: score pop-ups, glows and meter segments
-// (a few timelines of a few keys each) alongside the screens' own, and for the end screens'
-// layouts made at the front end's load (the event page's and its badges' glints), which hold
-// their blocks through the rewards and the high scores until the event page takes them. A slot
-// never used is never touched, so the room costs no resident memory until it is needed.
+// Sized for the animations of a busy play screen (debris, smoke and explosions, score pop-ups,
+// glows and meter segments: a few timelines of a few keys each) alongside the screens' own, the
+// end screens' tables included, which stay made through the next play. A whole session of each
+// mode's first level, played again and again, holds at most about 2,340 small, 1,600 medium and
+// 220 large blocks at once (the event page's entry; about 2,230 small ones in a busy timed
+// play). Slots never used cost no memory: they are taken in order and lie in zeroed storage.
 slot_pool<128, 4096> gSmall;
 slot_pool<512, 2048> gMedium;
-slot_pool<2048, 128> gLarge;
+slot_pool<2048, 256> gLarge;
 
 } // namespace
 
