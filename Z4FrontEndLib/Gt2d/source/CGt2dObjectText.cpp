@@ -94,6 +94,12 @@ void CGt2dObjectText::Destruct()
     maLines.clear();
 }
 
+void CGt2dObjectText::ReserveText(size_t units)
+{
+    mText.reserve(units);
+    mItemText.reserve(units);
+}
+
 void CGt2dObjectText::setText(const vystl::wstring& text)
 {
     if (text == mText)

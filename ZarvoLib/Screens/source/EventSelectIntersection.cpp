@@ -74,6 +74,8 @@ EventSelectIntersection::EventSelectIntersection()
 {
     for (vystl::wstring& name : maLevelNames)
         name.reserve(std::char_traits<char16_t>::length(u"endless18"));
+    for (int e = 0; e < KI_NUM_EVENTS; ++e)
+        maNames[e].ReserveText(K_EVENT_NAMES[e].size());
 }
 
 EventSelectIntersection::~EventSelectIntersection()

@@ -27,8 +27,8 @@ public:
         AnimationLayer* mpZidiZudiHighScore = nullptr;
     };
 
-    // Room for the longest level name ("endless18") in each of the card's names, which it writes
-    // anew on each build.
+    // Room for the longest level name ("endless18") in each of the card's level names and for its
+    // event's name in each name text, which it writes anew on each build.
     EventSelectIntersection();
     ~EventSelectIntersection() override;
     using CGt2dFrame::Construct;

@@ -121,6 +121,9 @@ public:
     // Deletes the lines.
     void Destruct();
 
+    // Room for a text of up to units UTF-16 units (its own and the one its items are measured
+    // through), so that setting such a text later lays it out without a heap call for them.
+    void ReserveText(size_t units);
     // These lay the text out again. The same text again changes nothing.
     void setText(const vystl::wstring& text);
     void setStringID(StringId::EStringId id);
