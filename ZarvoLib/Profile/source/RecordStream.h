@@ -22,6 +22,8 @@ namespace RecordStream {
 // The pattern with "{0}" replaced by index in decimal ("mabHasGotAchievement_{0}", 3 gives
 // "mabHasGotAchievement_3").
 vystl::wstring IndexedKey(std::u16string_view pattern, int index);
+// The same key written into key, whose storage is reused (no heap call once it has room).
+void IndexedKey(std::u16string_view pattern, int index, vystl::wstring* key);
 // The text's first maxUnits code units, one fewer when the cut would split a surrogate pair.
 std::u16string_view Bounded(std::u16string_view text, std::size_t maxUnits);
 
@@ -43,12 +45,14 @@ public:
     {
         mOut.AddString(key, Bounded(value, maxUnits));
     }
-    // One field per element, under IndexedKey(pattern, index).
+    // One field per element, under IndexedKey(pattern, index), written into the writer's key.
     template <class T, std::size_t N>
     void Indexed(std::u16string_view pattern, const std::array<T, N>& values)
     {
-        for (std::size_t i = 0; i < N; ++i)
-            Field(IndexedKey(pattern, static_cast<int>(i)), values[i]);
+        for (std::size_t i = 0; i < N; ++i) {
+            IndexedKey(pattern, static_cast<int>(i), &mKey);
+            Field(mKey, values[i]);
+        }
     }
     // A keyed count, then one embedded block per element: the last maxCount elements.
     template <class Record>
@@ -77,6 +81,8 @@ public:
 
 private:
     SerialisationHelper& mOut;
+    // The indexed fields' keys, one after the other: one heap call a record at most.
+    vystl::wstring mKey;
 };
 
 // Stops at the first field that cannot be read: every later call does nothing.

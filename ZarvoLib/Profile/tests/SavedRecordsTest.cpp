@@ -19,6 +19,9 @@
 #include "ZarvoLibProfile/PlayerVehicleData.h"
 #include "ZarvoLibProfile/PlayerXMLData.h"
 #include "Z4Language/LanguageManager.h"
+#include "Z4Language/StringUtils.h"
+#include "VySTL/allocator.h"
+#include "RecordStream.h"
 
 namespace {
 
@@ -264,6 +267,30 @@ TEST(SavedRecords, IndexedKeysCarryTheirIndexInDecimal)
         EXPECT_EQ(FindKey(bytes, c.key) >= 0, c.present) << std::string(c.key.begin(), c.key.end());
     // The eleventh key is one unit longer: its byte count is 58, the others' 56.
     EXPECT_EQ(Encoded(u"maiPromptVoiceOverTriggers_10")[0], 58);
+}
+
+// A key written into kept text is the formatted one, every placeholder filled, whatever the text
+// held; once it has room a key makes no heap call (a save writes some ninety of them).
+TEST(SavedRecords, AnIndexedKeyWrittenInPlaceIsTheFormattedOne)
+{
+    const struct {
+        std::u16string_view pattern;
+        int index;
+    } cases[] = {
+        {u"mabHasGotAchievement_{0}", 19}, {u"{0}", 0},        {u"no placeholder", 3},
+        {u"{0}_{0}", 12},                  {u"a_{1}_{0}", -7}, {u"", 5},
+    };
+    vystl::wstring key(u"a key longer than any written into it below");
+    for (const auto& c : cases) {
+        ZarvoLib::RecordStream::IndexedKey(c.pattern, c.index, &key);
+        EXPECT_EQ(key, ::System::StringUtils::Format(vystl::wstring(c.pattern),
+                                                 ::System::StringUtils::wToString(c.index), 0))
+            << std::string(c.pattern.begin(), c.pattern.end());
+    }
+    const size_t before = vystl::AllocationCount();
+    ZarvoLib::RecordStream::IndexedKey(u"maiPromptVoiceOverTriggers_{0}", 10, &key);
+    EXPECT_EQ(vystl::AllocationCount(), before);
+    EXPECT_EQ(key, vystl::wstring(u"maiPromptVoiceOverTriggers_10"));
 }
 
 TEST(SavedRecords, TheLevelsVehicleAndColourTravelAsOneNumber)
