@@ -39,8 +39,8 @@ vystl::wstring SupportedCharacterSet::ReplaceIllegalCharacters(vystl::wstring te
     return ReplaceCharactersOutside(text, replacement, mSupportedCharacters);
 }
 
-void SupportedCharacterSet::ReplaceIllegalCharacters(const vystl::wstring& text, const vystl::wstring& replacement,
-                                                     vystl::wstring* out)
+void SupportedCharacterSet::ReplaceIllegalCharacters(const vystl::wstring& text,
+                                                     const vystl::wstring& replacement, vystl::wstring* out)
 {
     for (const char16_t unit : text) {
         if (mSupportedCharacters.find(unit) == vystl::wstring::npos) {

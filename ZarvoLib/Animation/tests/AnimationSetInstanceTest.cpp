@@ -99,8 +99,8 @@ TEST_F(InstanceTest, LayersBySourceAreAppendedToAKeptListInListOrder)
     instance->AddLayersWithSourceNameContaining(u"BAC", &found);
     instance->AddLayersWithSourceName(u"UI/a", &found);
     EXPECT_EQ(vystl::AllocationCount(), before);
-    const vystl::vector<AnimationLayer*> expected = {nullptr, instance->getLayers()[0], instance->getLayers()[2],
-                                                     instance->getLayers()[1]};
+    const vystl::vector<AnimationLayer*> expected = {nullptr, instance->getLayers()[0],
+                                                     instance->getLayers()[2], instance->getLayers()[1]};
     EXPECT_EQ(found, expected);
     EXPECT_EQ(instance->GetAllLayersWithSourceName(u"UI/A"),
               vystl::vector<AnimationLayer*>(found.begin() + 1, found.begin() + 3));

@@ -18,14 +18,14 @@ void IndexedKey(std::u16string_view pattern, int index, vystl::wstring* key)
     char16_t digits[34] = {};
     Vy::StdC::I32toa(index, digits, 10);
     // Every "{0}" in turn; the digits never hold one, so the search goes on in the pattern.
-    constexpr std::u16string_view K_PLACEHOLDER = u"{0}";
+    constexpr std::u16string_view K_INDEXED_KEY_PLACEHOLDER = u"{0}";
     key->clear();
     std::size_t from = 0;
-    for (std::size_t at = pattern.find(K_PLACEHOLDER); at != std::u16string_view::npos;
-         at = pattern.find(K_PLACEHOLDER, from)) {
+    for (std::size_t at = pattern.find(K_INDEXED_KEY_PLACEHOLDER); at != std::u16string_view::npos;
+         at = pattern.find(K_INDEXED_KEY_PLACEHOLDER, from)) {
         key->append(pattern.substr(from, at - from));
         key->append(digits);
-        from = at + K_PLACEHOLDER.size();
+        from = at + K_INDEXED_KEY_PLACEHOLDER.size();
     }
     key->append(pattern.substr(from));
 }

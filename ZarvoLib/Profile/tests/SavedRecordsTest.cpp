@@ -277,14 +277,18 @@ TEST(SavedRecords, AnIndexedKeyWrittenInPlaceIsTheFormattedOne)
         std::u16string_view pattern;
         int index;
     } cases[] = {
-        {u"mabHasGotAchievement_{0}", 19}, {u"{0}", 0},        {u"no placeholder", 3},
-        {u"{0}_{0}", 12},                  {u"a_{1}_{0}", -7}, {u"", 5},
+        {u"mabHasGotAchievement_{0}", 19},
+        {u"{0}", 0},
+        {u"no placeholder", 3},
+        {u"{0}_{0}", 12},
+        {u"a_{1}_{0}", -7},
+        {u"", 5},
     };
     vystl::wstring key(u"a key longer than any written into it below");
     for (const auto& c : cases) {
         ZarvoLib::RecordStream::IndexedKey(c.pattern, c.index, &key);
         EXPECT_EQ(key, ::System::StringUtils::Format(vystl::wstring(c.pattern),
-                                                 ::System::StringUtils::wToString(c.index), 0))
+                                                     ::System::StringUtils::wToString(c.index), 0))
             << std::string(c.pattern.begin(), c.pattern.end());
     }
     const size_t before = vystl::AllocationCount();

@@ -41,13 +41,14 @@ void ScoreBreakdown::FormatInto(char* buffer, std::size_t size) const
 {
     if (size == 0)
         return;
-    std::snprintf(buffer, size,
-                  "score %d: crashes %d = %d, explosions %d = %d, combos %d = %d, punts %d = %d, shunts %d = %d, "
-                  "dunks %d = %d, props %d = %d (buildings %d), features %d, other %d; aftermath x%d gave %d",
-                  miScore, mCrashes.miCount, mCrashes.miPoints, mExplosions.miCount, mExplosions.miPoints,
-                  mCombos.miCount, mCombos.miPoints, mPunts.miCount, mPunts.miPoints, mShunts.miCount,
-                  mShunts.miPoints, mDunks.miCount, mDunks.miPoints, mProps.miCount, mProps.miPoints, miBuildings,
-                  miFeatures, miOther, miAftermathMultiplier, miAftermathPoints);
+    std::snprintf(
+        buffer, size,
+        "score %d: crashes %d = %d, explosions %d = %d, combos %d = %d, punts %d = %d, shunts %d = %d, "
+        "dunks %d = %d, props %d = %d (buildings %d), features %d, other %d; aftermath x%d gave %d",
+        miScore, mCrashes.miCount, mCrashes.miPoints, mExplosions.miCount, mExplosions.miPoints,
+        mCombos.miCount, mCombos.miPoints, mPunts.miCount, mPunts.miPoints, mShunts.miCount, mShunts.miPoints,
+        mDunks.miCount, mDunks.miPoints, mProps.miCount, mProps.miPoints, miBuildings, miFeatures, miOther,
+        miAftermathMultiplier, miAftermathPoints);
 }
 
 } // namespace ZarvoLib

@@ -117,8 +117,8 @@ TEST_F(ScoreBreakdownTest, TheLongestLineFitsItsBufferAndASmallerOneIsCutAndEnde
     const auto part = [&n](const char* name) { return std::string(name) + " " + n + " = " + n; };
     const std::string expected = "score " + n + ": " + part("crashes") + ", " + part("explosions") + ", " +
                                  part("combos") + ", " + part("punts") + ", " + part("shunts") + ", " +
-                                 part("dunks") + ", " + part("props") + " (buildings " + n + "), features " + n +
-                                 ", other " + n + "; aftermath x" + n + " gave " + n;
+                                 part("dunks") + ", " + part("props") + " (buildings " + n + "), features " +
+                                 n + ", other " + n + "; aftermath x" + n + " gave " + n;
     EXPECT_EQ(b.Format(), expected);
     ASSERT_LT(expected.size(), ScoreBreakdown::K_LINE_SIZE);
 

@@ -51,8 +51,8 @@ const EventRow K_ROWS[EventSelectIntersection::KI_NUM_EVENTS] = {
 
 // The events' names as the cards' texts take them, made once with the program: a card built on
 // each entry copies them into the storage its texts keep.
-const vystl::wstring K_EVENT_NAMES[EventSelectIntersection::KI_NUM_EVENTS] = {K_ROWS[0].name, K_ROWS[1].name,
-                                                                              K_ROWS[2].name};
+const vystl::wstring K_CARD_EVENT_NAMES[EventSelectIntersection::KI_NUM_EVENTS] = {
+    K_ROWS[0].name, K_ROWS[1].name, K_ROWS[2].name};
 
 void SetText(CGt2dObjectText& text, const vystl::wstring& string)
 {
@@ -75,7 +75,7 @@ EventSelectIntersection::EventSelectIntersection()
     for (vystl::wstring& name : maLevelNames)
         name.reserve(std::char_traits<char16_t>::length(u"endless18"));
     for (int e = 0; e < KI_NUM_EVENTS; ++e)
-        maNames[e].ReserveText(K_EVENT_NAMES[e].size());
+        maNames[e].ReserveText(K_CARD_EVENT_NAMES[e].size());
 }
 
 EventSelectIntersection::~EventSelectIntersection()
@@ -156,7 +156,7 @@ void EventSelectIntersection::Construct(int intersection, const Layers& layers)
         if (boards[e])
             boards[e]->AddChild(&maPositions[e], 7);
 
-        SetText(maNames[e], K_EVENT_NAMES[e]);
+        SetText(maNames[e], K_CARD_EVENT_NAMES[e]);
         maNames[e].setVisible(state != PlayerLevelData::E_LEVEL_STATE_LOCKED);
         maNames[e].setPosition(Vector2(nameX, 15.0f));
         if (buttons[e])

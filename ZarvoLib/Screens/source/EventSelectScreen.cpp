@@ -139,8 +139,8 @@ void EventSelectScreen::MakeLayoutsReady()
 {
     AnimationDictionary::MakeInstancesReady(AnimationDictionary::E_ANIM_EVENT_SELECT, 1);
     AnimationDictionary::MakeInstancesReady(AnimationDictionary::E_ANIM_EVENT_4X4, 1);
-    AnimationDictionary::MakeInstancesReady(AnimationDictionary::E_ANIM_GLINT,
-                                            KI_NUM_INTERSECTIONS * EventSelectIntersection::KI_NUM_EVENTS + 1);
+    AnimationDictionary::MakeInstancesReady(
+        AnimationDictionary::E_ANIM_GLINT, KI_NUM_INTERSECTIONS * EventSelectIntersection::KI_NUM_EVENTS + 1);
 }
 
 void EventSelectScreen::Construct()

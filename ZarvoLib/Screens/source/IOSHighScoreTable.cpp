@@ -39,11 +39,11 @@ constexpr int KI_DEFAULT_ROW_IMAGE = 61;
 constexpr int KI_UNKNOWN_VEHICLE_IMAGE = 62;
 constexpr int KI_FRIENDS_FOR_CHALLENGE = 2;
 // The modes' titles, made once with the program: a fill copies one into the kept title text.
-const vystl::wstring K_CLASSIC_TITLE(u"VOVA RA");
-const vystl::wstring K_ARCADE_TITLE(u"ZERU REZI");
-const vystl::wstring K_ENDLESS_TITLE(u"ZIDI ZUDI");
+const vystl::wstring K_TABLE_CLASSIC_TITLE(u"VOVA RA");
+const vystl::wstring K_TABLE_ARCADE_TITLE(u"ZERU REZI");
+const vystl::wstring K_TABLE_ENDLESS_TITLE(u"ZIDI ZUDI");
 // The intersection sign's image name before the intersection's index.
-constexpr const char16_t* K_SIGN_PREFIX = u"intersection_sign";
+constexpr const char16_t* K_TABLE_SIGN_PREFIX = u"intersection_sign";
 
 vystl::wstring Digits(int value)
 {
@@ -176,7 +176,8 @@ void IOSHighScoreTableEntry::SetAttempts(int attempts)
     const int shown = attempts >= KI_MAX_SHOWN_ATTEMPTS ? KI_MAX_SHOWN_ATTEMPTS : attempts;
     DecimalText(&msDigits, shown);
     System::StringUtils::FormatInto(
-        msLine, LanguageManager::FindStringText(shown == 1 ? StringId::ATTEMPT : StringId::ATTEMPTS), &msDigits, 1);
+        msLine, LanguageManager::FindStringText(shown == 1 ? StringId::ATTEMPT : StringId::ATTEMPTS),
+        &msDigits, 1);
     mAttemptsText.setText(msLine);
     mAnimator.Play(miFadeTimeline);
 }
@@ -233,7 +234,7 @@ void IOSHighScoreTableEntry::Destruct()
 IOSHighScoreTable::IOSHighScoreTable()
 {
     mLevelName.reserve(std::char_traits<char16_t>::length(u"endless18"));
-    mSignName.reserve(std::char_traits<char16_t>::length(K_SIGN_PREFIX) + 2);
+    mSignName.reserve(std::char_traits<char16_t>::length(K_TABLE_SIGN_PREFIX) + 2);
 }
 
 IOSHighScoreTable::~IOSHighScoreTable()
@@ -277,7 +278,7 @@ void IOSHighScoreTable::Construct(bool showSign)
         const int intersection = Progression::getCurrentIntersectionIndex();
         if (intersection >= 0) {
             char16_t digits[12];
-            mSignName.assign(K_SIGN_PREFIX);
+            mSignName.assign(K_TABLE_SIGN_PREFIX);
             mSignName.append(Vy::StdC::I32toa(intersection, digits, 10));
             mSign.setImageTexture(UIImageDictionary::GetTexture(mSignName));
         }
@@ -351,15 +352,15 @@ void IOSHighScoreTable::FillScoreTable(Progression::EGameMode mode, const vystl:
     switch (mode) {
     case Progression::E_GAME_MODE_CLASSIC:
         colour = Color::getEventVovaRa();
-        title = &K_CLASSIC_TITLE;
+        title = &K_TABLE_CLASSIC_TITLE;
         break;
     case Progression::E_GAME_MODE_ARCADE:
         colour = Color::getEventRoadBlock();
-        title = &K_ARCADE_TITLE;
+        title = &K_TABLE_ARCADE_TITLE;
         break;
     case Progression::E_GAME_MODE_ENDLESS:
         colour = Color::getEventZidiZudi();
-        title = &K_ENDLESS_TITLE;
+        title = &K_TABLE_ENDLESS_TITLE;
         break;
     default:
         break;
@@ -406,8 +407,8 @@ void IOSHighScoreTable::ArrangeTableData()
     const HighScoreList* list = found != Profile::maHighScoreTables.end() ? &found->second : nullptr;
     const int filled = list ? list->getFullCount() : 0;
     std::int32_t position = -1;
-    const bool inList =
-        list && Profile::IsPlayerInLevelHighScoreList(mLevelName, Profile::GetCurrentPlayerNameText(), position);
+    const bool inList = list && Profile::IsPlayerInLevelHighScoreList(
+                                    mLevelName, Profile::GetCurrentPlayerNameText(), position);
     FillOutTableFromStartIndex(StartRow(filled, inList ? position : -1));
 
     mbNoContent = true;

@@ -156,7 +156,8 @@ TEST_F(HiScoresFlowTest, TheEndScreensTakeTheLayoutsTheFrontEndsLoadMadeReady)
     const size_t before = vystl::AllocationCount();
     hiScores->OnEnter();
     EXPECT_EQ(vystl::AllocationCount(), before);
-    EXPECT_EQ(hiScores->getTable().getEntry(0).getScoreText().getText(), LanguageManager::FormatCurrency(1234567));
+    EXPECT_EQ(hiScores->getTable().getEntry(0).getScoreText().getText(),
+              LanguageManager::FormatCurrency(1234567));
     hiScores->OnLeave();
     SupportedCharacterSet::ConstructFromBytes(nullptr, 0);
     D::MakeInstancesReady(D::E_ANIM_CHALLENGE_RESULTS_COMPLETE, 1);

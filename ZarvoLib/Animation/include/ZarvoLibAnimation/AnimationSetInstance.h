@@ -73,7 +73,8 @@ public:
     // The same layers, in list order, appended to a list the caller keeps (not emptied first):
     // no heap call once the list has room (a screen sorting its layout's layers on each entry).
     void AddLayersWithSourceName(std::u16string_view source, vystl::vector<AnimationLayer*>* found) const;
-    void AddLayersWithSourceNameContaining(std::u16string_view text, vystl::vector<AnimationLayer*>* found) const;
+    void AddLayersWithSourceNameContaining(std::u16string_view text,
+                                           vystl::vector<AnimationLayer*>* found) const;
     // Each layer with followers: its name to its follower list (the lists stay the layers'; of
     // layers with one name the first in list order wins).
     FollowerMap GetFollowerFrames() const;
