@@ -29,21 +29,25 @@ void* HeapTestTouchedBlock(size_t size)
 
 TEST(Heap, LargeBlocksKeepMappingsOfTheirOwnAfterALargerOneIsFreed)
 {
-    constexpr size_t K_OWN = Platform::K_HEAP_OWN_MAPPING_BYTES;
     Platform::SetUpHeap();
-    // Left to itself the C library would from now on take blocks up to this size from a heap,
-    // and keep their pages there once they are freed.
-    std::free(HeapTestTouchedBlock(8 * K_OWN));
-    for (const size_t size : {K_OWN, 3 * K_OWN}) {
+    // Left to itself the C library would from now on take blocks up to this size from a heap (it
+    // raises its threshold to a freed mapped block's size, up to 32 MB), and keep their pages
+    // there once they are freed.
+    constexpr size_t K_MEBIBYTE = 1024 * 1024;
+    std::free(HeapTestTouchedBlock(24 * K_MEBIBYTE));
+    // Sizes far above the threshold: a heap serves a block from a free block already there before
+    // it asks for a mapping, and the tests before this one may have left free blocks of a few
+    // hundred kilobytes next to each other, but none of these sizes.
+    for (const size_t size : {6 * K_MEBIBYTE, 12 * K_MEBIBYTE}) {
         const size_t before = HeapTestMappedBytes();
         void* block = HeapTestTouchedBlock(size);
         EXPECT_GE(HeapTestMappedBytes(), before + size) << size;
         std::free(block);
         EXPECT_EQ(HeapTestMappedBytes(), before) << size;
     }
-    // A smaller block still comes from a heap.
+    // A block under the threshold never has a mapping of its own.
     const size_t before = HeapTestMappedBytes();
-    void* small = HeapTestTouchedBlock(K_OWN / 2);
+    void* small = HeapTestTouchedBlock(Platform::K_HEAP_OWN_MAPPING_BYTES / 2);
     EXPECT_EQ(HeapTestMappedBytes(), before);
     std::free(small);
 }
