@@ -51,6 +51,8 @@ void BulldozerManager::Reset()
     Feature::Reset();
     StopAndDestroyFeatureAudio();
     mBulldozerInfo.mfDelay = -1.0f;
+    // Reset as the stage loads: a call in play writes into the room made here.
+    WorldScreenObjects::mTrafficManager.ReserveCallRoom(mBulldozerInfo);
 }
 
 bool BulldozerManager::getIsActive() const

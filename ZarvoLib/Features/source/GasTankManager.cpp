@@ -41,6 +41,8 @@ void GasTankManager::Reset()
     mfExplodedTimeRemaining = -1.0f;
     // No call pending: a tanker called before the reset never comes.
     mGasTankerInfo.mfDelay = -1.0f;
+    // Reset as the stage loads: a call in play writes into the room made here.
+    WorldScreenObjects::mTrafficManager.ReserveCallRoom(mGasTankerInfo);
 }
 
 bool GasTankManager::getIsActive() const

@@ -49,6 +49,8 @@ void IceCreamVanManager::Reset()
     // This object lives for the process: a van called before the reset (or in an earlier game)
     // must neither come later nor stand for a vehicle of the next game with the same serial.
     CreateSpecialVehicleInfo();
+    // Reset as the stage loads: a call in play writes into the room made here.
+    WorldScreenObjects::mTrafficManager.ReserveCallRoom(mCallInfo);
     mfFreezeTimeRemaining = -1.0f;
     mfFreezingTrafficTime = -1.0f;
 }

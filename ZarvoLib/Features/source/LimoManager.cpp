@@ -78,6 +78,8 @@ void LimoManager::Reset()
     miMoneyBagsThrown = 0;
     StopAndDestroyFeatureAudio();
     mAnimator.Reset(miCrowdVolumeTimeline);
+    // Reset as the stage loads: a call in play writes into the room made here.
+    WorldScreenObjects::mTrafficManager.ReserveCallRoom(mLimoInfo);
 }
 
 bool LimoManager::getIsActive() const

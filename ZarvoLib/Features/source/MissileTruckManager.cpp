@@ -63,6 +63,8 @@ void MissileTruckManager::Reset()
     Feature::Reset();
     mTruckInfo.StopAndDestroyAudio();
     UnloadMissile();
+    // Reset as the stage loads: a call in play writes into the room made here.
+    WorldScreenObjects::mTrafficManager.ReserveCallRoom(mTruckInfo);
 }
 
 bool MissileTruckManager::getIsActive() const

@@ -111,6 +111,8 @@ void SpecialVehicleFeature::Reset()
     if (messageShowing)
         SimSpeedManager::ResumeSimulation(SimSpeedManager::E_SIM_SPEED_FEATURE_MESSAGE);
     mCallInfo.mfDelay = -1.0f;
+    // Reset as the stage loads: a call in play writes into the room made here.
+    WorldScreenObjects::mTrafficManager.ReserveCallRoom(mCallInfo);
     mbZoomPending = false;
     mfZoomTime = 0.0f;
     SimSpeedManager::ResumeSimulation(GetSimSpeedReason());

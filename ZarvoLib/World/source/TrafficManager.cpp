@@ -19,6 +19,7 @@
 #include "ZarvoLibWorld/PhysicsLock.h"
 #include "ZarvoLibWorld/WorldEvents.h"
 #include "ZarvoLibWorld/PlayedStages.h"
+#include "ZarvoLibWorld/SpecialVehicleInfo.h"
 #include "ZarvoLibRendering/WorldScreenCamera.h"
 #include "ZarvoLibWorld/IPlayEvents.h"
 #include "ZarvoLibWorld/WorldScreenObjects.h"
@@ -204,7 +205,8 @@ void TrafficManager::DeleteAllVehicles()
         delete object;
     }
     maVehicles.clear();
-    maSpecialSplines.clear();
+    for (SpecialSpline& kept : maSpecialSplines)
+        kept.mpVehicle = nullptr;
 }
 
 void TrafficManager::RemoveVehicleAt(size_t index)
@@ -217,6 +219,7 @@ void TrafficManager::RemoveVehicleAt(size_t index)
             break;
         }
     }
+    FreeSpecialSpline(vehicle);
     Object* object = AsObject(vehicle);
     object->Unload();
     RemoveVehicleFromAboutToExplodeList(AsVehicle(vehicle));
@@ -246,13 +249,18 @@ void TrafficManager::InitializeCurrentStageData()
     miNumEscaped = 0;
 
     maTrafficSplines = Ground::mTrafficSplines;
-    // Room for a copy of any of the stage's splines: weighing a lane in play copies into it.
-    for (const TrafficSpline* spline : maTrafficSplines) {
-        mEmptinessCandidate.mPoints.reserve(spline->mPoints.size());
-        mEmptinessCandidate.mName.reserve(spline->mName.size());
-    }
+    // Weighing a lane in play, and a call's choice, copy a spline into these.
+    ReserveSplineRoom(mEmptinessCandidate);
+    ReserveSplineRoom(mCallChoice);
+    while (maSpecialSplines.size() < KU_SPECIAL_SPLINES)
+        maSpecialSplines.push_back({std::make_unique<TrafficSpline>(), nullptr});
+    for (SpecialSpline& kept : maSpecialSplines)
+        ReserveSplineRoom(*kept.mpSpline);
     const StageData* stage = PlayedStages::getCurrentStage();
     mpStage = stage;
+    maStageRoads.clear();
+    for (size_t r = 0; stage != nullptr && r < stage->maRoads.size(); ++r)
+        maStageRoads.push_back(static_cast<int>(r));
     mpTraffic = stage != nullptr ? &stage->GetTraffic() : nullptr;
     miHighestWaveOnScreen = 0;
     mPlayAreaRectangle = WorldScreenObjects::GetPlayAreaRectangle(false);
@@ -285,6 +293,21 @@ void TrafficManager::OnStageTryAgain()
     RestartLevel();
 }
 
+void TrafficManager::ReserveSplineRoom(TrafficSpline& spline) const
+{
+    for (const TrafficSpline* stageSpline : maTrafficSplines) {
+        spline.mPoints.reserve(stageSpline->mPoints.size());
+        spline.mName.reserve(stageSpline->mName.size());
+    }
+}
+
+void TrafficManager::ReserveCallRoom(SpecialVehicleInfo& info) const
+{
+    ReserveSplineRoom(info.mSpline);
+    info.mKind.reserve(KU_CALL_NAME_ROOM);
+    info.mTypeName.reserve(KU_CALL_NAME_ROOM);
+}
+
 void TrafficManager::UnloadStage()
 {
     maPotentialVehicles.clear();
@@ -293,6 +316,7 @@ void TrafficManager::UnloadStage()
     maTrafficSplines.clear();
     mpTraffic = nullptr;
     mpStage = nullptr;
+    maStageRoads.clear();
     maEscapingIds.clear();
     DeleteAllVehicles();
     maVehiclesAboutToExplode.clear();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "ZarvoLibVehicleRows/VehicleRows.h"
 #include "ZarvoLibWorld/Lane.h"
@@ -23,35 +25,35 @@ namespace {
 using Vector3 = TrafficManager::Vector3;
 
 // What the emptiness of one entry lane found: its factor (negative when no spline of the lane
-// enters the play area) and the spawn place on its best spline.
+// enters the play area) and the spawn place on its best spline, which is written into a spline
+// the caller keeps (so that weighing a lane in play makes no heap call).
 struct LaneChoice {
     float mfFactor = -1.0f;
     Vector3 mPosition;
     float mfHeading = 0.0f;
-    TrafficSpline mSpline;
     int miSplineIndex = -1;
     float mfDistance = 0.0f;
 };
 
 // The stage lane's choice, or none (factor -1) for an index that is not one of the stage's lanes.
 LaneChoice ChooseOnLane(TrafficManager& traffic, const StageData& stage, int lane, bool straightOnly,
-                        bool reverse, float distanceBack)
+                        bool reverse, float distanceBack, TrafficSpline& spline)
 {
     LaneChoice choice;
     if (lane < 0 || lane >= static_cast<int>(stage.maLanes.size()))
         return choice;
     choice.mfFactor = traffic.GetEmptynessFactor(
         stage.maLanes[static_cast<size_t>(lane)].get(), 0, 0.0f, 0.0f, straightOnly, reverse, distanceBack,
-        choice.mPosition, choice.mfHeading, choice.mSpline, choice.miSplineIndex, choice.mfDistance);
+        choice.mPosition, choice.mfHeading, spline, choice.miSplineIndex, choice.mfDistance);
     return choice;
 }
 
 // A call's record takes the lane's spline and the call's figures; it has no call sound and no
-// vehicle yet.
-void TakeCall(SpecialVehicleInfo* info, const LaneChoice& choice, int lane, int road, float delay,
-              float speed, const vystl::wstring& kind, const vystl::wstring& typeName)
+// vehicle yet. The record's texts and spline are written over in place.
+void TakeCall(SpecialVehicleInfo* info, const LaneChoice& choice, const TrafficSpline& spline, int lane,
+              int road, float delay, float speed, std::u16string_view kind, std::u16string_view typeName)
 {
-    info->mSpline = choice.mSpline;
+    info->mSpline = spline;
     info->miSplineIndex = choice.miSplineIndex;
     info->mfStartDistance = choice.mfDistance;
     info->miLane = lane;
@@ -61,8 +63,8 @@ void TakeCall(SpecialVehicleInfo* info, const LaneChoice& choice, int lane, int 
     AudioMixer::DestroyInstance(info->mpCallAudio);
     info->mId = ObjectId();
     info->mfSpeed = speed;
-    info->mKind = kind;
-    info->mTypeName = typeName;
+    info->mKind.assign(kind);
+    info->mTypeName.assign(typeName);
 }
 
 // The bad cops' vehicle type.
@@ -70,8 +72,8 @@ const char16_t* const KS_BAD_COP_TYPE = VehicleRows::KS_CAR_POLICE;
 
 } // namespace
 
-bool TrafficManager::CallSpecialVehicle(const vystl::wstring& kind, const vystl::wstring& typeName,
-                                        const vystl::vector<int>& roads, float delay, float speed,
+bool TrafficManager::CallSpecialVehicle(std::u16string_view kind, std::u16string_view typeName,
+                                        std::span<const int> roads, float delay, float speed,
                                         float distanceBack, bool straightOnly, bool secondLaneOnly,
                                         SpecialVehicleInfo* info)
 {
@@ -90,9 +92,9 @@ bool TrafficManager::CallSpecialVehicle(const vystl::wstring& kind, const vystl:
                 continue;
             const int laneIndex = road.maStartLanes[i];
             const LaneChoice choice =
-                ChooseOnLane(*this, *mpStage, laneIndex, straightOnly, false, distanceBack);
+                ChooseOnLane(*this, *mpStage, laneIndex, straightOnly, false, distanceBack, mCallChoice);
             if (choice.mfFactor > best) {
-                TakeCall(info, choice, laneIndex, r, delay, speed, kind, typeName);
+                TakeCall(info, choice, mCallChoice, laneIndex, r, delay, speed, kind, typeName);
                 best = choice.mfFactor;
             }
         }
@@ -104,28 +106,26 @@ bool TrafficManager::CallSpecialVehicle(const vystl::wstring& kind, const vystl:
     return true;
 }
 
-bool TrafficManager::CallSpecialVehicle(const vystl::wstring& kind, const vystl::wstring& typeName,
-                                        float delay, float speed, bool straightOnly, float distanceBack,
+bool TrafficManager::CallSpecialVehicle(std::u16string_view kind, std::u16string_view typeName, float delay,
+                                        float speed, bool straightOnly, float distanceBack,
                                         SpecialVehicleInfo* info)
 {
-    vystl::vector<int> roads;
-    const int roadCount = mpStage != nullptr ? static_cast<int>(mpStage->maRoads.size()) : 0;
-    for (int r = 0; r < roadCount; ++r)
-        roads.push_back(r);
-    return CallSpecialVehicle(kind, typeName, roads, delay, speed, distanceBack, straightOnly, false, info);
+    // The stage's road indices, listed as it loads.
+    return CallSpecialVehicle(kind, typeName, maStageRoads, delay, speed, distanceBack, straightOnly, false,
+                              info);
 }
 
-bool TrafficManager::CallSpecialVehicle(const vystl::wstring& typeName, int lane, int road, float speed,
-                                        float delay, bool straightOnly, bool reverse,
-                                        const vystl::wstring& kind, SpecialVehicleInfo* info)
+bool TrafficManager::CallSpecialVehicle(std::u16string_view typeName, int lane, int road, float speed,
+                                        float delay, bool straightOnly, bool reverse, std::u16string_view kind,
+                                        SpecialVehicleInfo* info)
 {
     if (mpStage == nullptr)
         return false;
-    const LaneChoice choice = ChooseOnLane(*this, *mpStage, lane, straightOnly, reverse, 0.0f);
+    const LaneChoice choice = ChooseOnLane(*this, *mpStage, lane, straightOnly, reverse, 0.0f, mCallChoice);
     // Not a lane of the stage, or no spline of it enters the play area: nothing to drive along.
     if (choice.mfFactor < 0.0f)
         return false;
-    TakeCall(info, choice, lane, road, delay, speed, kind, typeName);
+    TakeCall(info, choice, mCallChoice, lane, road, delay, speed, kind, typeName);
     info->mArrowId = ArrowIds::GetNextArrowId(true);
     WorldScreenObjects::OnCallSpecialVehicle(info->mArrowId, delay, lane, reverse);
     return true;
@@ -139,14 +139,28 @@ void TrafficManager::SpawnSpecialVehicle(const vystl::wstring& typeName, const v
     if (type == nullptr || spline == nullptr || splineIndex < 0 ||
         splineIndex >= static_cast<int>(maTrafficSplines.size()))
         return;
-    maSpecialSplines.push_back(std::make_unique<TrafficSpline>(*spline));
-    TrafficVehicle* vehicle = TrafficVehicles::Get().NewSpecialVehicle(
-        kind, maSpecialSplines.back().get(), splineIndex, type, distance, speed, true, arrow);
+    auto slot = std::find_if(maSpecialSplines.begin(), maSpecialSplines.end(),
+                             [](const SpecialSpline& kept) { return kept.mpVehicle == nullptr; });
+    if (slot == maSpecialSplines.end()) {
+        maSpecialSplines.push_back({std::make_unique<TrafficSpline>(), nullptr});
+        slot = maSpecialSplines.end() - 1;
+    }
+    *slot->mpSpline = *spline;
+    TrafficVehicle* vehicle = TrafficVehicles::Get().NewSpecialVehicle(kind, slot->mpSpline.get(), splineIndex,
+                                                                       type, distance, speed, true, arrow);
     // Without the vehicles' classes nothing is made, and nothing is pointed at.
     if (vehicle == nullptr)
         return;
+    slot->mpVehicle = vehicle;
     Spawn(vehicle, outId, arrow, type);
     HUDRequests::Get().AddSpecialVehiclePointer(&outId);
+}
+
+void TrafficManager::FreeSpecialSpline(const TrafficVehicle* vehicle)
+{
+    for (SpecialSpline& kept : maSpecialSplines)
+        if (kept.mpVehicle == vehicle)
+            kept.mpVehicle = nullptr;
 }
 
 ArrowId TrafficManager::AnnounceBadCopCar(float delay, int lane)
@@ -178,7 +192,7 @@ bool TrafficManager::GetSpawnBadCopCarPoint(int road, float /*unused*/, Vector3&
     const Road& entry = *mpStage->maRoads[static_cast<size_t>(std::clamp(road, 0, last))];
     float best = 0.0f;
     for (int laneIndex : entry.maStartLanes) {
-        const LaneChoice choice = ChooseOnLane(*this, *mpStage, laneIndex, false, false, 0.0f);
+        const LaneChoice choice = ChooseOnLane(*this, *mpStage, laneIndex, false, false, 0.0f, mCallChoice);
         if (choice.mfFactor > best) {
             best = choice.mfFactor;
             position = choice.mPosition;

@@ -13,6 +13,8 @@
 #include "ZarvoLibWorld/Lane.h"
 #include "ZarvoLibWorld/Road.h"
 #include "ZarvoLibWorld/SpecialVehicleInfo.h"
+#include "ZarvoLibWorld/TrafficVehicles.h"
+#include "VySTL/allocator.h"
 
 namespace {
 
@@ -171,6 +173,46 @@ TEST_F(SpecialVehicles, ACallSpawnsOnceOnTheEmptiestEntryLaneWhenTheDelayRunsOut
     EXPECT_EQ(van->getVehicleType(), TypeB());
     EXPECT_TRUE(info.getIsActive());
     EXPECT_EQ(HUDOverlay::mSpecialVehiclePointers.getPointers().size(), pointersBefore + 1);
+}
+
+// A call over every road weighs each entry lane into splines the manager keeps and writes its
+// choice into the room its record was given at the stage's load: no heap call, call after call.
+// The spawn copies the spline into one the manager made as the stage loaded, free again once its
+// vehicle is removed, so the next spawn drives on the same one.
+TEST_F(SpecialVehicles, CallsAndSpawnsWriteIntoRoomMadeAtTheStagesLoad)
+{
+    Plan(OneWaveWithLimo);
+    WorldStep();
+    SpecialVehicleInfo info;
+    Traffic().ReserveCallRoom(info);
+    const TrafficSpline* firstSpline = nullptr;
+    for (int call = 0; call < 3; ++call) {
+        SCOPED_TRACE(call);
+        const size_t before = vystl::AllocationCount();
+        // A kind longer than a short text's own room.
+        ASSERT_TRUE(Traffic().CallSpecialVehicle(u"ambulance", u"car_b", 0.0f, 50.0f, false, 0.0f, &info));
+        EXPECT_EQ(vystl::AllocationCount(), before) << "the call";
+        ASSERT_GE(info.miSplineIndex, 0);
+        EXPECT_EQ(info.mKind, u"ambulance");
+        EXPECT_GT(info.mSpline.mPoints.size(), 1u);
+
+        ObjectId id;
+        Traffic().SpawnSpecialVehicle(info.mTypeName, info.mKind, &info.mSpline, info.miSplineIndex,
+                                      info.mfStartDistance, info.mfSpeed, id, info.mArrowId);
+        TrafficVehicle* vehicle = Traffic().FindVehicle(&id);
+        ASSERT_NE(vehicle, nullptr);
+        const TrafficSpline* driven = TrafficVehicles::Get().getTrafficSpline(vehicle);
+        ASSERT_NE(driven, &info.mSpline) << "a copy of the manager's own";
+        EXPECT_EQ(driven->mPoints.size(), info.mSpline.mPoints.size());
+        EXPECT_EQ(driven->getTotalLength(), info.mSpline.getTotalLength());
+        // Each spawn after a removal drives on the spline its predecessor left.
+        if (firstSpline == nullptr)
+            firstSpline = driven;
+        EXPECT_EQ(driven, firstSpline);
+        // Every vehicle goes, the special one with them.
+        Traffic().RemoveTrafficWithinRadius(TrafficVehicles::Get().getPosition(vehicle), 1.0e6f, nullptr);
+        ASSERT_EQ(Traffic().FindVehicle(&id), nullptr);
+    }
 }
 
 // Without a stage (or with no lane that has room) the call answers false and leaves the record

@@ -20,6 +20,8 @@
 // handling calls (the explosion queue, Find).
 
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
@@ -252,19 +254,24 @@ public:
     // their second entry lane with secondLaneOnly), fills the record with the lane's spline,
     // the delay and the speed, draws a special-vehicle arrow and tells the world screen. False,
     // and the record left as it was, when no lane has room.
-    bool CallSpecialVehicle(const vystl::wstring& kind, const vystl::wstring& typeName,
-                            const vystl::vector<int>& roads, float delay, float speed, float distanceBack,
-                            bool straightOnly, bool secondLaneOnly, SpecialVehicleInfo* info);
+    bool CallSpecialVehicle(std::u16string_view kind, std::u16string_view typeName, std::span<const int> roads,
+                            float delay, float speed, float distanceBack, bool straightOnly,
+                            bool secondLaneOnly, SpecialVehicleInfo* info);
     // The same over every road of the stage.
-    bool CallSpecialVehicle(const vystl::wstring& kind, const vystl::wstring& typeName, float delay,
-                            float speed, bool straightOnly, float distanceBack, SpecialVehicleInfo* info);
+    bool CallSpecialVehicle(std::u16string_view kind, std::u16string_view typeName, float delay, float speed,
+                            bool straightOnly, float distanceBack, SpecialVehicleInfo* info);
     // On a given stage lane (the good cops, on a lane of the clearest road): the record takes the
     // lane's best spline (reversed with reverse), the delay and the speed, a special-vehicle arrow
     // is drawn and the world screen told. False, and the record left as it was, when the lane is
     // not one of the stage's or none of its splines enters the play area.
-    bool CallSpecialVehicle(const vystl::wstring& typeName, int lane, int road, float speed, float delay,
-                            bool straightOnly, bool reverse, const vystl::wstring& kind,
-                            SpecialVehicleInfo* info);
+    bool CallSpecialVehicle(std::u16string_view typeName, int lane, int road, float speed, float delay,
+                            bool straightOnly, bool reverse, std::u16string_view kind, SpecialVehicleInfo* info);
+    // Gives a call's record room for any of the current stage's splines and for a kind and a type
+    // name of up to KU_CALL_NAME_ROOM units, so that a call written into it in play makes no heap
+    // call. Made at the stage's load, after the traffic's.
+    void ReserveCallRoom(SpecialVehicleInfo& info) const;
+    // The vehicle rows' longest type name has 19 units.
+    static constexpr size_t KU_CALL_NAME_ROOM = 32;
     // Creates the vehicle of the kind's class ("good_cops", "ambulance", "taxi", "bank", "gas",
     // "bulldozer", "limo", "pizza", "ice_cream", "missile"; any other kind plain splined traffic)
     // on a copy of the spline, registers it, writes its id and adds its HUD pointer. Nothing when
@@ -323,8 +330,15 @@ private:
     // The stage whose traffic is planned (its lanes and roads); null between stages.
     const StageData* mpStage = nullptr;
     vystl::vector<TrafficSpline*> maTrafficSplines;
+    // Room for a copy of any of the stage's splines (or its reverse).
+    void ReserveSplineRoom(TrafficSpline& spline) const;
+
     // The lane's spline that GetEmptynessFactor weighs, as a copy of its own.
     TrafficSpline mEmptinessCandidate;
+    // The best spline of the lane a call weighs, before the call's record takes it.
+    TrafficSpline mCallChoice;
+    // The stage's road indices (0 to the road count less one), for a call over every road.
+    vystl::vector<int> maStageRoads;
     vystl::vector<TrafficVehicle*> maVehicles;
     vystl::vector<PotentialTrafficVehicle> maPotentialVehicles;
     vystl::vector<Vehicle*> maVehiclesAboutToExplode;
@@ -357,9 +371,19 @@ private:
     int miLeftTurnEvery = 0;
     int miRightTurnEvery = 0;
     Vector4 mPlayAreaRectangle;
-    // The splines of spawned special vehicles (a call's spline may be a reversed copy), kept until
-    // the stage unloads.
-    vystl::vector<std::unique_ptr<TrafficSpline>> maSpecialSplines;
+    // The splines of spawned special vehicles (a call's spline may be a reversed copy), each of a
+    // vehicle on the road or free again since its vehicle was removed. Made with room for any of
+    // the stage's splines as the stage loads, KU_SPECIAL_SPLINES of them (more special vehicles at
+    // once add one each), and written over in place by a spawn.
+    struct SpecialSpline {
+        std::unique_ptr<TrafficSpline> mpSpline;
+        // The vehicle on it; null for a free spline.
+        const TrafficVehicle* mpVehicle = nullptr;
+    };
+    static constexpr size_t KU_SPECIAL_SPLINES = 8;
+    // Frees the special vehicles' spline the vehicle drove on, if it drove on one.
+    void FreeSpecialSpline(const TrafficVehicle* vehicle);
+    vystl::vector<SpecialSpline> maSpecialSplines;
     // Scratch list of the escape watch, kept (with room made at stage load) so that a step makes no
     // heap call for it.
     vystl::vector<EscapingVehicle> maCandidates;
