@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "VySTL/allocator.h"
 #include "WidgetTestSupport.h"
 #include "ZarvoLibWidgets/Button.h"
 
@@ -126,6 +127,22 @@ TEST_F(ButtonTest, ShadingStaysAfterALaterStyleAndShrinkTextLastsUntilTheNextLay
     EXPECT_EQ(mButton.mEndImage.getImageTexture(), nullptr);
     EXPECT_EQ(mButton.mText.getColour().A, 0);
     EXPECT_TRUE(mButton.mSheen.getVisible());
+}
+
+// A style's pictures are looked up by their names as the looks write them: a style set as a
+// message's buttons are made in play makes no heap call, whatever the names' lengths.
+TEST_F(ButtonTest, SettingAStyleMakesNoHeapCall)
+{
+    mButton.SetText(Caption(100), Button::E_STYLE_GREEN, true);
+    for (const Button::EStyle style :
+         {Button::E_STYLE_RED, Button::E_STYLE_GREEN, Button::E_STYLE_TITLE_NAME, Button::E_STYLE_WHITE}) {
+        SCOPED_TRACE(style);
+        const size_t before = vystl::AllocationCount();
+        mButton.SetStyle(style, true);
+        EXPECT_EQ(vystl::AllocationCount(), before);
+        EXPECT_NE(mButton.mEndImage.getImageTexture(), nullptr);
+    }
+    EXPECT_EQ(mButton.mMidImage.getImageTexture(), Cell(u"UI/ios_style/WHITE_BUTTON_MID"));
 }
 
 TEST_F(ButtonTest, OnlyTheFirstTapOfAFrameInsideAVisibleButtonCountsAndPlaysTheSelectSound)
