@@ -132,6 +132,9 @@ void HUDStars::Construct()
     mAwardText.Construct(Fonts::m2dHelveticaStdCnBd, StringId::EMPTY_STRING, 26.0f,
                          CGt2dObjectText::E_TEXT_EFFECT_DROP_SHADOW);
     mAwardText.setHandle(Vector2(1.0f, 0.5f));
+    mAwardText.ReserveText(KU_QUEUED_TEXT_ROOM);
+    for (vystl::wstring& text : maQueuedTexts)
+        text.reserve(KU_QUEUED_TEXT_ROOM);
     for (int i = 0; i < KI_NUM_STARS; ++i)
         maStars[i].Construct(StarWon(i));
     // One unit between the first two stars only.
@@ -183,7 +186,7 @@ void HUDStars::StartShowing(const QueuedStar& star)
     mAnimator.Play(mFadeTimeline);
     mAnimator.Play(mSlideTimeline);
     maStars[star.miIndex].Pop();
-    mAwardText.setText(star.mText);
+    mAwardText.setText(*star.mpText);
 }
 
 void HUDStars::SpawnStar(const vystl::wstring& text, int index)
@@ -191,11 +194,15 @@ void HUDStars::SpawnStar(const vystl::wstring& text, int index)
     // A level has five awards: an index outside them names no star.
     if (index < 0 || index >= KI_NUM_STARS)
         return;
-    auto* star = new QueuedStar{index, text};
+    if (mStarQueue.getCount() >= mStarQueue.getCapacity())
+        return;
+    vystl::wstring& kept = maQueuedTexts[miNextQueuedText];
+    miNextQueuedText = (miNextQueuedText + 1) % KI_QUEUE_CAPACITY;
+    kept.assign(text);
+    auto* star = new QueuedStar(index, &kept);
     if (mStarQueue.IsEmpty())
         StartShowing(*star);
-    if (!mStarQueue.Push(star))
-        delete star;
+    mStarQueue.Push(star);
 }
 
 void HUDStars::Update()

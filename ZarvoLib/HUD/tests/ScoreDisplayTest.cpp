@@ -548,7 +548,7 @@ TEST_F(HUDStarsTest, ASixthAwardWhileFiveAreQueuedIsDiscarded)
     SimpleQueue<QueuedStar>& queue = Stars().getStarQueue();
     ASSERT_EQ(queue.getCount(), 5);
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(Narrow(queue.Peek(i)->mText), "AWARD " + std::to_string(i));
+        EXPECT_EQ(Narrow(*queue.Peek(i)->mpText), "AWARD " + std::to_string(i));
 }
 
 TEST_F(HUDStarsTest, PausedTheStarsAndTheQueueStandStill)

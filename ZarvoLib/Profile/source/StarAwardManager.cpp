@@ -104,9 +104,15 @@ void StarAwardManager::SetStarsForCurrentLevel()
 {
     maCurrentLevelStarAwardsToWin.clear();
     maCurrentLevelStarsWon.clear();
-    if (Level* level = Progression::getCurrentLevel())
+    if (Level* level = Progression::getCurrentLevel()) {
         for (const auto& award : level->maStarAwards)
             maCurrentLevelStarAwardsToWin.push_back(award.get());
+        maCurrentLevelStarsWon.reserve(level->maStarAwards.size());
+    }
+    mAwardText.reserve(KU_AWARD_TEXT_ROOM);
+    for (vystl::wstring& number : mAwardScratch.maNumbers)
+        number.reserve(KU_AWARD_TEXT_ROOM / 8);
+    mAwardScratch.mDigits.reserve(KU_AWARD_TEXT_ROOM / 8);
 }
 
 bool StarAwardManager::HasVehicleTypeBeenDestroyedEnough(int index, bool inAftermath)
@@ -143,9 +149,9 @@ bool StarAwardManager::AwardStar(StarAward* award)
     if (found != maCurrentLevelStarAwardsToWin.end())
         maCurrentLevelStarAwardsToWin.erase(found);
     Results::mbNewBestStarAward = true;
-    HUDOverlay::mHUDScore.SetNewStar(
-        StarDescription::FormatStarDescriptionString(award->meStringId, award->meType, award->maParams),
-        award->miIndex);
+    StarDescription::FormatStarDescriptionInto(mAwardText, mAwardScratch, award->meStringId, award->meType,
+                                               award->maParams);
+    HUDOverlay::mHUDScore.SetNewStar(mAwardText, award->miIndex);
     return true;
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "VySTL/allocator.h"
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -40,6 +42,27 @@ protected:
     static std::vector<int> Won() { return Indices(SAM::maCurrentLevelStarsWon); }
 };
 
+// An award won in play writes its text into the manager's kept text and the HUD's queue copies it
+// into one of its own: winning two at once makes no heap call for their texts or their places in
+// the queue.
+TEST_F(StarAwardManagerTest, AwardsWonInPlayMakeNoHeapCallForTheirTexts)
+{
+    LanguageManager::Strings[StringId::STAR_THRESHOLD_DESCRIPTION].mText = u"Score {0} and more than enough";
+    LanguageManager::Strings[StringId::FORMAT_CURRENCY].mText = u"${0}";
+    LanguageManager::Strings[StringId::FORMAT_THOUSANDS_SEPARATOR].mText = u",";
+    Start(u"classic1");
+    // The level's load makes the HUD's stars.
+    HUDOverlay::mHUDScore.getStars().Construct();
+    const size_t before = vystl::AllocationCount();
+    SAM::OnScoreUpdated(35000000);
+    EXPECT_EQ(vystl::AllocationCount(), before);
+    EXPECT_EQ(Won(), std::vector<int>({0, 1}));
+    auto& stars = HUDOverlay::mHUDScore.getStars().getStarQueue();
+    ASSERT_EQ(stars.getCount(), 2);
+    EXPECT_EQ(*stars.Peek(0)->mpText, u"Score $10,000,000 and more than enough");
+    EXPECT_EQ(*stars.Peek(1)->mpText, u"Score $30,000,000 and more than enough");
+}
+
 TEST_F(StarAwardManagerTest, OneScoreWinsEveryThresholdItPassesInOrder)
 {
     LanguageManager::Strings[StringId::STAR_THRESHOLD_DESCRIPTION].mText = u"Score {0}";
@@ -57,8 +80,8 @@ TEST_F(StarAwardManagerTest, OneScoreWinsEveryThresholdItPassesInOrder)
     ASSERT_EQ(stars.getCount(), 2);
     EXPECT_EQ(stars.Peek(0)->miIndex, 0);
     EXPECT_EQ(stars.Peek(1)->miIndex, 1);
-    EXPECT_EQ(stars.Peek(0)->mText, u"Score $10,000,000");
-    EXPECT_EQ(stars.Peek(1)->mText, u"Score $30,000,000");
+    EXPECT_EQ(*stars.Peek(0)->mpText, u"Score $10,000,000");
+    EXPECT_EQ(*stars.Peek(1)->mpText, u"Score $30,000,000");
     // The profile learns of them during the run and keeps them when the level ends.
     EXPECT_TRUE(Profile::DoesPlayerHaveStarAward(1));
     EXPECT_FALSE(Profile::DoesPlayerHaveStarAward(2));

@@ -1,7 +1,7 @@
 #include "ZarvoLibProgression/StarDescription.h"
 
+#include <charconv>
 #include <cstdint>
-#include <string>
 
 #include "Z4Language/LanguageManager.h"
 #include "Z4Language/StringUtils.h"
@@ -15,10 +15,12 @@ std::int32_t NumberAt(const vystl::vector<StarAwardParam>& params, size_t index)
     return index < params.size() ? params[index].miValue : 0;
 }
 
-vystl::wstring Digits(std::int32_t value)
+// The value in bare decimal digits, written over text.
+void DigitsInto(vystl::wstring& text, std::int32_t value)
 {
-    const std::string digits = std::to_string(value);
-    return vystl::wstring(digits.begin(), digits.end());
+    char digits[16];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof(digits), value);
+    text.assign(digits, written.ptr);
 }
 
 } // namespace
@@ -27,20 +29,34 @@ vystl::wstring StarDescription::FormatStarDescriptionString(StringId::EStringId 
                                                             EStarAwardType::EStarAwardType type,
                                                             vystl::vector<StarAwardParam> params)
 {
-    const vystl::wstring found = LanguageManager::FindString(text);
+    vystl::wstring out;
+    Scratch scratch;
+    FormatStarDescriptionInto(out, scratch, text, type, params);
+    return out;
+}
+
+void StarDescription::FormatStarDescriptionInto(vystl::wstring& out, Scratch& scratch,
+                                                StringId::EStringId text, EStarAwardType::EStarAwardType type,
+                                                const vystl::vector<StarAwardParam>& params)
+{
+    const vystl::wstring& found = LanguageManager::FindStringText(text);
+    vystl::wstring* numbers = scratch.maNumbers;
     const auto kind = static_cast<std::uint32_t>(type);
-    if (kind == EStarAwardType::E_STAR_AWARD_SCORE)
-        return System::StringUtils::Format(found, LanguageManager::FormatCurrency(NumberAt(params, 0)), 0);
-    if (kind == EStarAwardType::E_STAR_AWARD_SKILLSHOT_SET ||
-        kind == EStarAwardType::E_STAR_AWARD_INCREDIBLE_SKILLSHOT_SET) {
-        const vystl::wstring values[3] = {Digits(NumberAt(params, 0)), Digits(NumberAt(params, 1)),
-                                          Digits(NumberAt(params, 2))};
-        return System::StringUtils::Format(found, values, 3);
+    if (kind == EStarAwardType::E_STAR_AWARD_SCORE) {
+        LanguageManager::FormatCurrency(&numbers[0], &scratch.mDigits, NumberAt(params, 0));
+        System::StringUtils::FormatInto(out, found, numbers, 1);
+    } else if (kind == EStarAwardType::E_STAR_AWARD_SKILLSHOT_SET ||
+               kind == EStarAwardType::E_STAR_AWARD_INCREDIBLE_SKILLSHOT_SET) {
+        for (size_t i = 0; i < 3; ++i)
+            DigitsInto(numbers[i], NumberAt(params, i));
+        System::StringUtils::FormatInto(out, found, numbers, 3);
+    } else if (kind >= EStarAwardType::E_STAR_AWARD_SUPER_FEATURE_POWER &&
+               kind <= EStarAwardType::E_STAR_AWARD_INCREDIBLE_DUNKS) {
+        DigitsInto(numbers[0], NumberAt(params, 0));
+        System::StringUtils::FormatInto(out, found, numbers, 1);
+    } else {
+        out.assign(found);
     }
-    if (kind >= EStarAwardType::E_STAR_AWARD_SUPER_FEATURE_POWER &&
-        kind <= EStarAwardType::E_STAR_AWARD_INCREDIBLE_DUNKS)
-        return System::StringUtils::Format(found, Digits(NumberAt(params, 0)), 0);
-    return found;
 }
 
 } // namespace ZarvoLib

@@ -4,6 +4,7 @@
 
 #include "CatalogueFixture.h"
 #include "LanguageTexts.h"
+#include "VySTL/allocator.h"
 #include "ZarvoLibProgression/StarDescription.h"
 
 namespace {
@@ -50,12 +51,26 @@ TEST(StarDescription, EachTypeFillsItsPlaceholders)
         {"a type beyond the list", 27, u"{0}", Numbers({1}), u"{0}"},
         {"a text without placeholders", 19, u"Plain", Numbers({1, 2, 3}), u"Plain"},
     };
-    for (const auto& c : cases) {
-        LanguageTexts::Set(StringId::VOVA_RA_01_BONUS_STAR_01, c.text);
-        EXPECT_EQ(Narrow(StarDescription::FormatStarDescriptionString(
-                      StringId::VOVA_RA_01_BONUS_STAR_01, static_cast<EStarAwardType>(c.type), c.params)),
-                  Narrow(c.expected))
-            << c.what;
+    // The in-place form writes the same texts into one kept text, and once that and its scratch
+    // have had room for them all, a second round makes no heap call.
+    vystl::wstring kept;
+    StarDescription::Scratch scratch;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (const auto& c : cases) {
+            LanguageTexts::Set(StringId::VOVA_RA_01_BONUS_STAR_01, c.text);
+            EXPECT_EQ(Narrow(StarDescription::FormatStarDescriptionString(
+                          StringId::VOVA_RA_01_BONUS_STAR_01, static_cast<EStarAwardType>(c.type), c.params)),
+                      Narrow(c.expected))
+                << c.what;
+            const size_t before = vystl::AllocationCount();
+            StarDescription::FormatStarDescriptionInto(kept, scratch, StringId::VOVA_RA_01_BONUS_STAR_01,
+                                                       static_cast<EStarAwardType>(c.type), c.params);
+            if (round == 1) {
+                EXPECT_EQ(vystl::AllocationCount(), before) << c.what;
+            }
+            EXPECT_EQ(Narrow(kept), Narrow(c.expected)) << c.what;
+        }
     }
 }
 

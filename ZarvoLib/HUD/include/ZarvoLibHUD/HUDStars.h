@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "VySTL/small_block.h"
 #include "VySTL/string.h"
 #include "XnaFramework/Vector2.h"
 #include "Z4Animator/Animator.h"
@@ -58,10 +59,12 @@ private:
     MixerInstance* mSoundInstance = nullptr;
 };
 
-// An award waiting or showing: its star and its text.
-struct QueuedStar {
+// An award waiting or showing: its star and its text (one of the HUD's kept texts). Made in
+// small-block storage, as awards come in play.
+struct QueuedStar : public vystl::small_block_object {
+    QueuedStar(std::int32_t index, const vystl::wstring* text) : miIndex(index), mpText(text) { }
     std::int32_t miIndex = 0;
-    vystl::wstring mText;
+    const vystl::wstring* mpText = nullptr;
 };
 
 class HUDStars : public CGt2dObjectImage {
@@ -101,6 +104,13 @@ private:
     void StartShowing(const QueuedStar& star);
 
     SimpleQueue<QueuedStar> mStarQueue;
+    // The queued awards' texts, taken in turn: those of the awards queued are the ones before the
+    // next to take, so a text is written over only once its award has left the queue. Each has
+    // room for KU_QUEUED_TEXT_ROOM units from the HUD's construction, so that an award in play
+    // makes no heap call for its text.
+    static constexpr size_t KU_QUEUED_TEXT_ROOM = 256;
+    vystl::wstring maQueuedTexts[KI_QUEUE_CAPACITY];
+    int miNextQueuedText = 0;
     HUDStar maStars[KI_NUM_STARS];
     CGt2dObjectText mAwardText;
     CGt2dObjectImage mTab;

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 
+#include "VySTL/string.h"
 #include "VySTL/vector.h"
+#include "ZarvoLibProgression/StarDescription.h"
 
 namespace ZarvoLib {
 
@@ -69,6 +71,14 @@ public:
     static vystl::vector<StarAward*> maCurrentLevelStarAwardsToWin;
     // The awards won in this attempt, in the order won (not owned).
     static vystl::vector<StarAward*> maCurrentLevelStarsWon;
+
+private:
+    // The text of the award just won and the scratch it is written through, kept with room made
+    // as the level is set (KU_AWARD_TEXT_ROOM units; a longer text grows it), so that an award
+    // won in play formats its text without a heap call.
+    static constexpr size_t KU_AWARD_TEXT_ROOM = 256;
+    static inline vystl::wstring mAwardText;
+    static inline StarDescription::Scratch mAwardScratch;
 };
 
 } // namespace ZarvoLib

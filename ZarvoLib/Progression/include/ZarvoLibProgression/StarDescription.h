@@ -20,6 +20,17 @@ public:
     static vystl::wstring FormatStarDescriptionString(StringId::EStringId text,
                                                       EStarAwardType::EStarAwardType type,
                                                       vystl::vector<StarAwardParam> params);
+
+    // The texts the in-place form writes the numbers into.
+    struct Scratch {
+        vystl::wstring maNumbers[3];
+        vystl::wstring mDigits;
+    };
+    // The same text written into out, whose storage is reused, as are the scratch's: texts with
+    // room enough make no heap call (a star awarded in play).
+    static void FormatStarDescriptionInto(vystl::wstring& out, Scratch& scratch, StringId::EStringId text,
+                                          EStarAwardType::EStarAwardType type,
+                                          const vystl::vector<StarAwardParam>& params);
 };
 
 } // namespace ZarvoLib
