@@ -256,6 +256,9 @@ void WheelOfFortune::LoadStage()
 {
     HUDComponent::LoadStage();
     mPizza.mfVoiceOverDelay = -1.0f;
+    // The stage's names, taken now: its wheels in play write the same names over them.
+    if (const StageData* stage = PlayedStages::getCurrentStage())
+        maFeatures = stage->maWheelFeatures;
 }
 
 void WheelOfFortune::UnloadStage()
@@ -311,9 +314,11 @@ void WheelOfFortune::Resume()
 
 void WheelOfFortune::SetWheel(int /*wheel*/)
 {
-    maFeatures.clear();
+    // Written over the last wheel's names, whose storage the same stage's names reuse.
     if (const StageData* stage = PlayedStages::getCurrentStage())
         maFeatures = stage->maWheelFeatures;
+    else
+        maFeatures.clear();
     mPizza.FillSegments(maFeatures);
 }
 

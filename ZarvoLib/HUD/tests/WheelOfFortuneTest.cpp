@@ -6,6 +6,7 @@
 #include <string>
 
 #include "HUDTestSupport.h"
+#include "VySTL/allocator.h"
 #include "ZarvoLibHUD/HUDMessageManager.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/SwipeHelper.h"
@@ -104,6 +105,18 @@ protected:
     ZarvoLib::Stage mStage;
     WheelOfFortune mWheel;
 };
+
+// Each wheel of a play names the stage's features again over those of the wheel before: no heap
+// call for them, and the slices hold the stage's features in order.
+TEST_F(WheelOfFortuneTest, TheWheelSetAgainForItsStageMakesNoHeapCall)
+{
+    const auto slices = mWheel.getPizza().maFeatures;
+    const size_t before = vystl::AllocationCount();
+    mWheel.SetWheel(0);
+    EXPECT_EQ(vystl::AllocationCount(), before);
+    EXPECT_EQ(mWheel.getPizza().maFeatures, slices);
+    EXPECT_EQ(mWheel.getPizza().maFeatures.size(), static_cast<size_t>(WheelOfFortune::KI_NUM_SEGMENTS));
+}
 
 TEST_F(WheelOfFortuneTest, TheSliceUnderThePointerGoesBackwardsAsTheAngleGrows)
 {
