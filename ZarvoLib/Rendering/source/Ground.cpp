@@ -614,7 +614,8 @@ void Ground::DrawOverlay()
 
 void Ground::PlayQuakeChunks()
 {
-    SceneryStages::Scenery stage;
+    // Read into the ground's kept scenery (the dust ring's), which has the stage's room.
+    SceneryStages::Scenery& stage = mDustRingStage;
     if (SceneryStages::getCurrentStage(stage))
         mScorchMarkManager.RemoveScorchMarksWithinRadius(stage.mSinkholePosition,
                                                          KF_QUAKE_SCORCH_CLEAR_RADIUS);

@@ -199,6 +199,22 @@ TEST_F(GroundTest, AQuakesFramesDrawTheDustRingWithoutAHeapCall)
     splines.resize(splineCount);
 }
 
+// A quake's chunks clear the scorch marks round the stage's sinkhole, read into the scenery the
+// ground keeps: once that has the stage's room (as the stage loads), starting them makes no heap
+// call of the containers', quake after quake.
+TEST_F(GroundTest, AQuakesChunksStartWithoutAHeapCall)
+{
+    auto& splines = mScene.GetStage().maTrafficSplines;
+    const size_t splineCount = splines.size();
+    splines.resize(splineCount + 6);
+    Floor().PlayQuakeChunks();
+    const size_t allocations = vystl::AllocationCount();
+    for (int i = 0; i < 3; ++i)
+        Floor().PlayQuakeChunks();
+    EXPECT_EQ(vystl::AllocationCount(), allocations);
+    splines.resize(splineCount);
+}
+
 // Wet wins: a wet floor stays wet, with nothing of the snow's or the quake's floor, when either
 // starts while it is wet.
 TEST_F(GroundTest, AWetFloorStaysWetWhenSnowOrAQuakeStarts)

@@ -177,9 +177,9 @@ private:
     bool mbEffectEnding = false;
     bool mbEffectShown = false;
     bool mbQuake = false;
-    // The quake's dust ring's texture name and the stage whose sinkhole it rings, kept from frame
-    // to frame: a quake's frames look them up with no heap call (the scenery keeps the room of its
-    // list of splines).
+    // The quake's dust ring's texture name and the stage whose sinkhole it rings (and whose
+    // sinkhole the quake's chunks clear), kept from frame to frame: a quake's frames look them up
+    // with no heap call (the scenery keeps the room of its list of splines).
     vystl::wstring mDustRingName = u"dustring";
     SceneryStages::Scenery mDustRingStage;
     bool mbSnow = false;
