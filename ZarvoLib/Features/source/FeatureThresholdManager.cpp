@@ -114,6 +114,8 @@ void FeatureThresholdManager::ResetCounts()
 void FeatureThresholdManager::LoadStage()
 {
     ResetCounts();
+    // Room for any feature's name: the wheel's choice is written into it in play.
+    mFeatureToTrigger.reserve(KU_FEATURE_NAME_ROOM);
     if (IsMode(GameModes::E_GAME_MODE_ARCADE))
         mFeatureToTrigger = GetNextFeatureName();
 }

@@ -497,7 +497,7 @@ bool HUDOverlay::HasWheelOfFortuneJustFinished()
     return mWheelOfFortune.HasJustFinished();
 }
 
-vystl::wstring HUDOverlay::WheelOfFortuneChosenFeatureName()
+const vystl::wstring& HUDOverlay::WheelOfFortuneChosenFeatureName()
 {
     return mWheelOfFortune.getChosenFeatureName();
 }

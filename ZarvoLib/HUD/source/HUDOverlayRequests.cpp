@@ -123,7 +123,7 @@ bool HUDOverlayRequests::HasWheelOfFortuneJustFinished() const
     return HUDOverlay::HasWheelOfFortuneJustFinished();
 }
 
-vystl::wstring HUDOverlayRequests::WheelOfFortuneChosenFeatureName() const
+const vystl::wstring& HUDOverlayRequests::WheelOfFortuneChosenFeatureName() const
 {
     return HUDOverlay::WheelOfFortuneChosenFeatureName();
 }

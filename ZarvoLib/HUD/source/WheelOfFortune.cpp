@@ -547,11 +547,12 @@ void WheelOfFortune::SetClicked(bool forward, float speed)
     mSwipeHelper.Clear(mCentre);
 }
 
-vystl::wstring WheelOfFortune::getChosenFeatureName() const
+const vystl::wstring& WheelOfFortune::getChosenFeatureName() const
 {
+    static const vystl::wstring none;
     const int chosen = mPizza.miChosenSegment;
     if (chosen < 0 || chosen >= static_cast<int>(maFeatures.size()))
-        return vystl::wstring();
+        return none;
     return maFeatures[static_cast<size_t>(chosen)];
 }
 

@@ -282,6 +282,12 @@ TEST_F(WheelOfFortuneTest, AScriptedSpinEndsOnTheSameSliceAndNamesItsFeature)
         EXPECT_EQ(slice, mWheel.getHighlightedSegment());
         EXPECT_EQ(mWheel.getChosenFeatureName(),
                   u"feature" + vystl::wstring(1, static_cast<char16_t>(u'a' + slice)));
+        // The name is handed out as the wheel holds it, with no copy (the threshold manager asks
+        // for it in play).
+        const size_t asked = vystl::AllocationCount();
+        const vystl::wstring& chosenName = mWheel.getChosenFeatureName();
+        EXPECT_EQ(vystl::AllocationCount(), asked);
+        EXPECT_EQ(chosenName.size(), 8u);
         EXPECT_EQ(mWheel.getPizza().maSegments[static_cast<size_t>(slice)]->miState,
                   ZarvoLib::WheelOfFortuneSegment::E_CHOSEN);
         EXPECT_NE(mWheel.getSound(WheelOfFortune::E_SOUND_CHOSEN), nullptr);

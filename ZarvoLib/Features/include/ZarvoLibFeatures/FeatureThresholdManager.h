@@ -76,6 +76,7 @@ public:
     static inline int meFeatureState = E_STATE_IDLE;
     static inline float mfTimeInAnimatingState = 0.0f;
     static inline vystl::wstring mFeatureToTrigger;
+    static constexpr size_t KU_FEATURE_NAME_ROOM = 32;
 
 private:
     // The current threshold; null when the stage has none at the index.

@@ -165,7 +165,7 @@ public:
     void TriggerWheelOfFortune(int wheel);
     static bool IsWheelOfFortunePlaying();
     static bool HasWheelOfFortuneJustFinished();
-    static vystl::wstring WheelOfFortuneChosenFeatureName();
+    static const vystl::wstring& WheelOfFortuneChosenFeatureName();
     static void WheelOfFortuneFinish();
 
     // The world's events. Each turns into floating score texts (handed to the scoring component,

@@ -41,7 +41,7 @@ public:
     void CancelFeatureScore(EBonusScoreType type) override;
 
     bool HasWheelOfFortuneJustFinished() const override;
-    vystl::wstring WheelOfFortuneChosenFeatureName() const override;
+    const vystl::wstring& WheelOfFortuneChosenFeatureName() const override;
     void WheelOfFortuneFinish() override;
 
     void OnSmashbreakerAvailable() override;

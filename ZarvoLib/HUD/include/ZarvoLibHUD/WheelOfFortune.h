@@ -102,8 +102,9 @@ public:
     // Starts the spin-down at 1.5 times the swipe's speed (or the click speed); once a run.
     void Click();
     bool HasJustFinished() const { return mbJustFinished; }
-    // The chosen slice's feature; empty before a slice is chosen.
-    vystl::wstring getChosenFeatureName() const;
+    // The chosen slice's feature; empty before a slice is chosen. Valid until the wheel is set
+    // again.
+    const vystl::wstring& getChosenFeatureName() const;
     // The simulation runs again.
     void WheelOfFortuneFinish();
     // Ends the run at once: the simulation runs again, the wheel hides.

@@ -232,7 +232,7 @@ public:
     // The wheel of fortune's answers (the HUD's): it has just finished, the feature it chose, and
     // done with it.
     static bool HasWheelOfFortuneJustFinished() { return HUDOverlay::HasWheelOfFortuneJustFinished(); }
-    static vystl::wstring WheelOfFortuneChosenFeatureName()
+    static const vystl::wstring& WheelOfFortuneChosenFeatureName()
     {
         return HUDOverlay::WheelOfFortuneChosenFeatureName();
     }

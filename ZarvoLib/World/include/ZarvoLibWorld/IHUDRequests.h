@@ -73,7 +73,11 @@ public:
 
     // The wheel of fortune: it has just finished, the feature it chose, and done with it.
     virtual bool HasWheelOfFortuneJustFinished() const { return false; }
-    virtual vystl::wstring WheelOfFortuneChosenFeatureName() const { return vystl::wstring(); }
+    virtual const vystl::wstring& WheelOfFortuneChosenFeatureName() const
+    {
+        static const vystl::wstring none;
+        return none;
+    }
     virtual void WheelOfFortuneFinish() { }
 
     // The smashbreaker bar, the aftermath, the pointers, the prompts and the score.
