@@ -108,6 +108,8 @@ void WheelOfFortunePizza::AddSegments()
     maSegments.clear();
     for (int i = 0; i < KI_NUM_SEGMENTS; ++i)
         maSegments.push_back(new WheelOfFortuneSegment);
+    // A feature a slice: filling the slices in play makes no heap call for the list.
+    maFeatures.reserve(KI_NUM_SEGMENTS);
 }
 
 void WheelOfFortunePizza::FillSegments(const vystl::vector<vystl::wstring>& names)

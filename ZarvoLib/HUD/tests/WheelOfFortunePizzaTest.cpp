@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "HUDTestSupport.h"
+#include "VySTL/allocator.h"
 #include "ZarvoLibAudio/VoiceOverQueue.h"
 #include "ZarvoLibFeatures/FeatureDefinition.h"
 #include "ZarvoLibHUD/WheelOfFortunePizza.h"
@@ -75,6 +76,16 @@ TEST_F(WheelOfFortunePizzaTest, SlicesRunClockwiseFromTheTopOnTheRim)
         EXPECT_NEAR(std::remainder(slice.getRotation() - c.mfRotation, 360.0f), 0.0f, 0.01f) << c.miIndex;
         EXPECT_TRUE(Same(slice.getHandle(), Vector2(0.5f, 0.5f)));
     }
+}
+
+// The slices are made with room for their features: the first wheel of a play fills them with no
+// heap call for the list, a feature (or none) a slice.
+TEST_F(WheelOfFortunePizzaTest, TheFirstFillingOfTheSlicesMakesNoHeapCall)
+{
+    const size_t before = vystl::AllocationCount();
+    mPizza.FillSegments({});
+    EXPECT_EQ(vystl::AllocationCount(), before);
+    EXPECT_EQ(mPizza.maFeatures.size(), static_cast<size_t>(WheelOfFortunePizza::KI_NUM_SEGMENTS));
 }
 
 TEST_F(WheelOfFortunePizzaTest, AFeaturesKindPicksItsBackAndItsIconIsScaled)
