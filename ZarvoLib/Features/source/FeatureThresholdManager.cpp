@@ -160,8 +160,12 @@ void FeatureThresholdManager::Update(StepTime step)
         if (meFeatureState != E_STATE_TRIGGER)
             return;
     }
+    // The kept name itself is handed on: a conditional between it and an empty text would copy it.
     const bool featureMode = IsMode(GameModes::E_GAME_MODE_ARCADE) || IsMode(GameModes::E_GAME_MODE_ENDLESS);
-    FeatureManager::TriggerFeature(featureMode ? mFeatureToTrigger : vystl::wstring());
+    if (featureMode)
+        FeatureManager::TriggerFeature(mFeatureToTrigger);
+    else
+        FeatureManager::TriggerFeature(vystl::wstring());
     StartNextThreshold();
 }
 

@@ -2,6 +2,7 @@
 // special-vehicle thresholds.
 
 #include "FeatureFixture.h"
+#include "VySTL/allocator.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
 
 namespace FeatureTest {
@@ -166,6 +167,22 @@ TEST_F(ThresholdTest, TheTimedModesWheelStartsOnceDueAndItsChoiceStartsWhenItFin
     EXPECT_EQ(Triggers(u"limo"), 1);
     EXPECT_FALSE(PausedFor(SimSpeedManager::E_SIM_SPEED_WHEEL_OF_FORTUNE)) << "the wheel is done with";
     EXPECT_EQ(FeatureThresholdManager::GetThresholdIndex(), 1);
+}
+
+// The wheel's choice starts its feature by the name the manager keeps, with no copy of it on the
+// way (a name longer than a short text's own room would cost a heap call).
+TEST_F(ThresholdTest, TheWheelsChoiceStartsByTheKeptNameWithoutAHeapCall)
+{
+    Progression::SetCurrentGameMode(Progression::E_GAME_MODE_ENDLESS);
+    Spy(u"ice_cream");
+    FeatureThresholdManager::LoadStage();
+    FeatureThresholdManager::mFeatureToTrigger = u"ice_cream";
+    FeatureThresholdManager::meFeatureState = FeatureThresholdManager::E_STATE_TRIGGER;
+    const size_t before = vystl::AllocationCount();
+    FeatureThresholdManager::Update(StepTime{KF_STEP, KF_STEP});
+    EXPECT_EQ(vystl::AllocationCount(), before);
+    EXPECT_EQ(Triggers(u"ice_cream"), 1);
+    EXPECT_EQ(FeatureThresholdManager::meFeatureState, FeatureThresholdManager::E_STATE_IDLE);
 }
 
 // A special-vehicle threshold of n calls the vehicle at the crash that makes the count n + 1.
