@@ -28,6 +28,10 @@ using Microsoft::Xna::Framework::Graphics::Color;
 
 namespace {
 
+// The name of no chosen feature, made as the program starts: a static first used in play would
+// register its destructor then, and the exit list's growth is a heap call.
+const vystl::wstring gWheelOfFortuneNoFeature;
+
 constexpr auto K_PAD = Microsoft::Xna::Framework::PlayerIndex::One;
 constexpr float KF_WHEEL_PI = 3.1415927f;
 constexpr float KF_TWO_PI = 6.2831855f;
@@ -549,10 +553,9 @@ void WheelOfFortune::SetClicked(bool forward, float speed)
 
 const vystl::wstring& WheelOfFortune::getChosenFeatureName() const
 {
-    static const vystl::wstring none;
     const int chosen = mPizza.miChosenSegment;
     if (chosen < 0 || chosen >= static_cast<int>(maFeatures.size()))
-        return none;
+        return gWheelOfFortuneNoFeature;
     return maFeatures[static_cast<size_t>(chosen)];
 }
 

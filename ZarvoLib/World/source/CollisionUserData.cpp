@@ -6,6 +6,10 @@ namespace ZarvoLib {
 
 namespace {
 
+// The name of a polygon without one, made as the program starts: a static first used in play would register its destructor
+// then, and the exit list's growth is a heap call.
+const vystl::wstring gCollisionUserDataNoName;
+
 bool Contains(const vystl::wstring& name, const char16_t* part)
 {
     return name.find(part) != vystl::wstring::npos;
@@ -38,8 +42,7 @@ void CollisionUserData::SetOnBody(b2Body* body, CollisionUserData* data)
 
 const vystl::wstring& CollisionUserData::getName() const
 {
-    static const vystl::wstring sEmpty;
-    return mpName != nullptr ? *mpName : sEmpty;
+    return mpName != nullptr ? *mpName : gCollisionUserDataNoName;
 }
 
 } // namespace ZarvoLib

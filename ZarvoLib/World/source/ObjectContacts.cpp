@@ -18,6 +18,10 @@ namespace ZarvoLib {
 
 namespace {
 
+// The name of no contact polygon, made as the program starts: a static first used in play would
+// register its destructor then, and the exit list's growth is a heap call.
+const vystl::wstring gObjectContactsNoPolygonName;
+
 bool StartsWith(const vystl::wstring& text, const char16_t* prefix)
 {
     return text.rfind(prefix, 0) == 0;
@@ -64,8 +68,7 @@ bool Object::IsPolygonActive(const vystl::wstring& name)
 
 const vystl::wstring& Object::getContactPolygonName() const
 {
-    static const vystl::wstring sEmpty;
-    return mpContactPolygon != nullptr ? mpContactPolygon->getName() : sEmpty;
+    return mpContactPolygon != nullptr ? mpContactPolygon->getName() : gObjectContactsNoPolygonName;
 }
 
 // The rules in order; the first that answers ends it. Ground polygons' roles were read from

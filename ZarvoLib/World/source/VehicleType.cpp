@@ -4,6 +4,14 @@
 
 namespace ZarvoLib {
 
+namespace {
+
+// The name of no model, made as the program starts: a static first used in play would
+// register its destructor then, and the exit list's growth is a heap call.
+const vystl::wstring gVehicleTypeNoModelName;
+
+} // namespace
+
 VehicleType::VehicleType(StringId::EStringId displayName, const vystl::wstring& name,
                          const vystl::wstring* models, int variantCount, const vystl::wstring* damage1Models,
                          const vystl::wstring* damage2Models, VehicleTypes::eVehicleID id, float mass,
@@ -56,14 +64,13 @@ VehicleType::VehicleType(StringId::EStringId displayName, const vystl::wstring& 
 
 const vystl::wstring& VehicleType::GetModelName(EVehicleModel key, int variant) const
 {
-    static const vystl::wstring sNone;
     // Callers draw the variant below the count; an index outside it names no model rather than
     // reading past the variants.
     if (variant < 0 || variant >= GetModelVariantCount())
-        return sNone;
+        return gVehicleTypeNoModelName;
     const ModelNames& names = maModelNames[static_cast<size_t>(variant)];
     const auto found = names.find(key);
-    return found == names.end() ? sNone : found->second;
+    return found == names.end() ? gVehicleTypeNoModelName : found->second;
 }
 
 int VehicleType::getSmashbreakerPercentageOnFirstExplosion() const

@@ -73,11 +73,7 @@ public:
 
     // The wheel of fortune: it has just finished, the feature it chose, and done with it.
     virtual bool HasWheelOfFortuneJustFinished() const { return false; }
-    virtual const vystl::wstring& WheelOfFortuneChosenFeatureName() const
-    {
-        static const vystl::wstring none;
-        return none;
-    }
+    virtual const vystl::wstring& WheelOfFortuneChosenFeatureName() const { return mNoFeatureName; }
     virtual void WheelOfFortuneFinish() { }
 
     // The smashbreaker bar, the aftermath, the pointers, the prompts and the score.
@@ -96,6 +92,11 @@ public:
 
 protected:
     ~IHUDRequests() = default;
+
+private:
+    // Made as the program starts: a static first used in play would register its destructor
+    // then, and the exit list's growth is a heap call.
+    static inline const vystl::wstring mNoFeatureName;
 };
 
 } // namespace ZarvoLib
