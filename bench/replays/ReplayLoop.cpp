@@ -61,8 +61,9 @@ void ReplayLoop::Decide(int frame, std::vector<Platform::EventScript::Event>* ev
     } else {
         Menus(frame, frame - miScreenSince);
     }
-    const auto due = std::find_if(maPlanned.begin(), maPlanned.end(),
-                                  [frame](const Platform::EventScript::Event& e) { return e.miFrame > frame; });
+    const auto due =
+        std::find_if(maPlanned.begin(), maPlanned.end(),
+                     [frame](const Platform::EventScript::Event& e) { return e.miFrame > frame; });
     events->insert(events->end(), maPlanned.begin(), due);
     maPlanned.erase(maPlanned.begin(), due);
 }

@@ -141,7 +141,8 @@ bool RunInChild(const std::string& level, float buttonY, RunFigures* figures, st
     int status = 0;
     std::string childError;
     const bool handed = RunInChildProcess(
-        log, [&] { return PlayLoops(home, tactics, buttonY, gOptions.miPlays); }, figures, &status, &childError);
+        log, [&] { return PlayLoops(home, tactics, buttonY, gOptions.miPlays); }, figures, &status,
+        &childError);
     std::ifstream text(log);
     const std::string lines((std::istreambuf_iterator<char>(text)), std::istreambuf_iterator<char>());
     // Each play of the level prints its points as it ends; a loop that lost step plays another

@@ -42,7 +42,8 @@ protected:
         request.method = "GET";
         request.url = url;
         std::unique_ptr<fnd::HttpResult> got;
-        client.start(request, [&](const fnd::HttpResult& result) { got = std::make_unique<fnd::HttpResult>(result); });
+        client.start(request,
+                     [&](const fnd::HttpResult& result) { got = std::make_unique<fnd::HttpResult>(result); });
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!got && std::chrono::steady_clock::now() < deadline) {
             loop.runDue();
@@ -123,7 +124,8 @@ TEST_F(CurlHttpsTest, ASessionKeptNeverLetsAWrongHostOrAnUntrustedCertificateThr
     for (const Case& c : cases) {
         mClient.setTrustedAuthorities(c.strayAuthority ? spPeer->StrayAuthority() : spPeer->Authority());
         for (int attempt = 0; attempt < 2; ++attempt) {
-            const fnd::HttpResult result = fetch(c.wrongHost ? spPeer->UrlByWrongName("/") : spPeer->Url("/"));
+            const fnd::HttpResult result =
+                fetch(c.wrongHost ? spPeer->UrlByWrongName("/") : spPeer->Url("/"));
             EXPECT_FALSE(result.received) << c.what << ", attempt " << attempt;
             EXPECT_EQ(result.error, kRefusedPeer) << c.what << ", attempt " << attempt;
         }

@@ -112,7 +112,8 @@ void InitialiseOnce()
     std::call_once(sOnce, [] {
         // OpenSSL takes its memory functions only before its first allocation: where other code
         // of the process used it first, it keeps the heap.
-        OpenSslServedFromPool() = CRYPTO_set_mem_functions(OpenSslAllocate, OpenSslResize, OpenSslRelease) == 1;
+        OpenSslServedFromPool() =
+            CRYPTO_set_mem_functions(OpenSslAllocate, OpenSslResize, OpenSslRelease) == 1;
         curl_global_init_mem(CURL_GLOBAL_DEFAULT, CurlAllocate, CurlRelease, CurlResize, CurlCopyText,
                              CurlAllocateZeroed);
     });

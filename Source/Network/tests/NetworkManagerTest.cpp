@@ -31,10 +31,10 @@ TEST(NetworkManager, SentEventsKeepTheLatestOnlyOverALongSession)
         int firstKept;
     };
     const std::vector<Case> cases = {
-        {K_PER_UPDATE, 0},                                // well under the bound
-        {K_KEPT - 1, 0},                                  // the last update fills it
-        {K_KEPT + K_PER_UPDATE - 1, K_PER_UPDATE - 1},    // an update passes it
-        {4 * K_KEPT + 2, 3 * K_KEPT + 2},                 // many times over
+        {K_PER_UPDATE, 0}, // well under the bound
+        {K_KEPT - 1, 0}, // the last update fills it
+        {K_KEPT + K_PER_UPDATE - 1, K_PER_UPDATE - 1}, // an update passes it
+        {4 * K_KEPT + 2, 3 * K_KEPT + 2}, // many times over
     };
     for (const Case& c : cases) {
         NetworkManager manager;

@@ -116,8 +116,8 @@ bool TrafficManager::CallSpecialVehicle(std::u16string_view kind, std::u16string
 }
 
 bool TrafficManager::CallSpecialVehicle(std::u16string_view typeName, int lane, int road, float speed,
-                                        float delay, bool straightOnly, bool reverse, std::u16string_view kind,
-                                        SpecialVehicleInfo* info)
+                                        float delay, bool straightOnly, bool reverse,
+                                        std::u16string_view kind, SpecialVehicleInfo* info)
 {
     if (mpStage == nullptr)
         return false;
@@ -146,8 +146,8 @@ void TrafficManager::SpawnSpecialVehicle(const vystl::wstring& typeName, const v
         slot = maSpecialSplines.end() - 1;
     }
     *slot->mpSpline = *spline;
-    TrafficVehicle* vehicle = TrafficVehicles::Get().NewSpecialVehicle(kind, slot->mpSpline.get(), splineIndex,
-                                                                       type, distance, speed, true, arrow);
+    TrafficVehicle* vehicle = TrafficVehicles::Get().NewSpecialVehicle(
+        kind, slot->mpSpline.get(), splineIndex, type, distance, speed, true, arrow);
     // Without the vehicles' classes nothing is made, and nothing is pointed at.
     if (vehicle == nullptr)
         return;

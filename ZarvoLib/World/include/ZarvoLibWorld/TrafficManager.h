@@ -254,9 +254,9 @@ public:
     // their second entry lane with secondLaneOnly), fills the record with the lane's spline,
     // the delay and the speed, draws a special-vehicle arrow and tells the world screen. False,
     // and the record left as it was, when no lane has room.
-    bool CallSpecialVehicle(std::u16string_view kind, std::u16string_view typeName, std::span<const int> roads,
-                            float delay, float speed, float distanceBack, bool straightOnly,
-                            bool secondLaneOnly, SpecialVehicleInfo* info);
+    bool CallSpecialVehicle(std::u16string_view kind, std::u16string_view typeName,
+                            std::span<const int> roads, float delay, float speed, float distanceBack,
+                            bool straightOnly, bool secondLaneOnly, SpecialVehicleInfo* info);
     // The same over every road of the stage.
     bool CallSpecialVehicle(std::u16string_view kind, std::u16string_view typeName, float delay, float speed,
                             bool straightOnly, float distanceBack, SpecialVehicleInfo* info);
@@ -265,7 +265,8 @@ public:
     // is drawn and the world screen told. False, and the record left as it was, when the lane is
     // not one of the stage's or none of its splines enters the play area.
     bool CallSpecialVehicle(std::u16string_view typeName, int lane, int road, float speed, float delay,
-                            bool straightOnly, bool reverse, std::u16string_view kind, SpecialVehicleInfo* info);
+                            bool straightOnly, bool reverse, std::u16string_view kind,
+                            SpecialVehicleInfo* info);
     // Gives a call's record room for any of the current stage's splines and for a kind and a type
     // name of up to KU_CALL_NAME_ROOM units, so that a call written into it in play makes no heap
     // call. Made at the stage's load, after the traffic's.

@@ -32,9 +32,9 @@ public:
                      Path("server.key"), "-out", Path("server.csr"), "-subj", "/CN=127.0.0.1"})
                 .status != 0)
             return;
-        mbMade = RunTool({"/usr/bin/openssl", "x509", "-req", "-in", Path("server.csr"), "-CA", Path("ca.pem"),
-                          "-CAkey", Path("ca.key"), "-set_serial", "7", "-days", "30", "-sha256", "-extfile",
-                          Path("server.ext"), "-out", Path("server.pem")})
+        mbMade = RunTool({"/usr/bin/openssl", "x509", "-req", "-in", Path("server.csr"), "-CA",
+                          Path("ca.pem"), "-CAkey", Path("ca.key"), "-set_serial", "7", "-days", "30",
+                          "-sha256", "-extfile", Path("server.ext"), "-out", Path("server.pem")})
                      .status == 0;
     }
     ~HttpsPeer()
@@ -56,7 +56,8 @@ public:
             Path("server.pem"), "-key", Path("server.key"), "-www", "-quiet"});
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < limit) {
-            if (RunTool({"/usr/bin/curl", "-s", "-o", "/dev/null", "--cacert", Authority(), Url("/")}).status == 0)
+            if (RunTool({"/usr/bin/curl", "-s", "-o", "/dev/null", "--cacert", Authority(), Url("/")})
+                    .status == 0)
                 return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
@@ -84,7 +85,8 @@ private:
         return RunTool({"/usr/bin/openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout",
                         Path(name + ".key"), "-out", Path(name + ".pem"), "-subj",
                         "/O=Zarvo Test/CN=Zarvo Test " + name, "-days", "30", "-sha256", "-addext",
-                        "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"})
+                        "basicConstraints=critical,CA:TRUE", "-addext",
+                        "keyUsage=critical,keyCertSign,cRLSign"})
                    .status == 0;
     }
 

@@ -31,7 +31,8 @@ TEST(SmallBlock, ThePoolsHoldTheBusiestSessionsBlocksAtOnce)
             blocks.push_back(block);
         }
         total += size.mCount;
-        EXPECT_EQ(vystl::small_blocks_in_use(), before + total) << size.mBytes << "-byte blocks from the heap";
+        EXPECT_EQ(vystl::small_blocks_in_use(), before + total)
+            << size.mBytes << "-byte blocks from the heap";
     }
     for (void* block : blocks)
         vystl::small_block_deallocate(block);
