@@ -44,7 +44,12 @@ const auto kFriendFields = [](auto& record, auto& visit) {
 
 std::uint8_t* ChallengeHistoryData::GetBytes(int& size) const
 {
-    return RecordStream::Write(*this, size, kHistoryFields);
+    return RecordStream::Write(*this, size);
+}
+
+void ChallengeHistoryData::WriteFields(SerialisationHelper& out) const
+{
+    RecordStream::WriteFields(*this, out, kHistoryFields);
 }
 
 bool ChallengeHistoryData::TryReadFromBytes(const std::uint8_t* bytes, int size,
@@ -55,7 +60,12 @@ bool ChallengeHistoryData::TryReadFromBytes(const std::uint8_t* bytes, int size,
 
 std::uint8_t* SendChallengeData::GetBytes(int& size) const
 {
-    return RecordStream::Write(*this, size, kSendFields);
+    return RecordStream::Write(*this, size);
+}
+
+void SendChallengeData::WriteFields(SerialisationHelper& out) const
+{
+    RecordStream::WriteFields(*this, out, kSendFields);
 }
 
 bool SendChallengeData::TryReadFromBytes(const std::uint8_t* bytes, int size, SendChallengeData& destination,
@@ -66,7 +76,12 @@ bool SendChallengeData::TryReadFromBytes(const std::uint8_t* bytes, int size, Se
 
 std::uint8_t* CompleteChallengeData::GetBytes(int& size) const
 {
-    return RecordStream::Write(*this, size, kCompleteFields);
+    return RecordStream::Write(*this, size);
+}
+
+void CompleteChallengeData::WriteFields(SerialisationHelper& out) const
+{
+    RecordStream::WriteFields(*this, out, kCompleteFields);
 }
 
 bool CompleteChallengeData::TryReadFromBytes(const std::uint8_t* bytes, int size,
@@ -77,7 +92,12 @@ bool CompleteChallengeData::TryReadFromBytes(const std::uint8_t* bytes, int size
 
 std::uint8_t* AbortChallengeData::GetBytes(int& size) const
 {
-    return RecordStream::Write(*this, size, kFriendFields);
+    return RecordStream::Write(*this, size);
+}
+
+void AbortChallengeData::WriteFields(SerialisationHelper& out) const
+{
+    RecordStream::WriteFields(*this, out, kFriendFields);
 }
 
 bool AbortChallengeData::TryReadFromBytes(const std::uint8_t* bytes, int size,
@@ -88,7 +108,12 @@ bool AbortChallengeData::TryReadFromBytes(const std::uint8_t* bytes, int size,
 
 std::uint8_t* CancelChallengeData::GetBytes(int& size) const
 {
-    return RecordStream::Write(*this, size, kFriendFields);
+    return RecordStream::Write(*this, size);
+}
+
+void CancelChallengeData::WriteFields(SerialisationHelper& out) const
+{
+    RecordStream::WriteFields(*this, out, kFriendFields);
 }
 
 bool CancelChallengeData::TryReadFromBytes(const std::uint8_t* bytes, int size,

@@ -42,7 +42,12 @@ void PlayerLevelData::CountAttempt()
 
 std::uint8_t* PlayerLevelData::GetBytes(int& size) const
 {
-    return RecordStream::Write(*this, size, kFields);
+    return RecordStream::Write(*this, size);
+}
+
+void PlayerLevelData::WriteFields(SerialisationHelper& out) const
+{
+    RecordStream::WriteFields(*this, out, kFields);
 }
 
 bool PlayerLevelData::TryReadFromBytes(const std::uint8_t* bytes, int size, PlayerLevelData& destination,

@@ -10,30 +10,45 @@ namespace ZarvoLib {
 namespace {
 
 template <class Player>
-std::uint8_t* WriteList(std::int32_t count, Player player, int& size)
+void WriteList(SerialisationHelper& out, std::int32_t count, Player player)
 {
-    SerialisationHelper out;
     out.AddInt32(u"Version", PlayerListXMLData::KI_VERSION);
     out.AddInt32(u"mPlayersData", count);
     for (std::int32_t i = 0; i < count; ++i)
         out.AddRecord(player(i));
-    return out.GetBytes(size);
+}
+
+// The profile is saved as the player leaves a level's end or taps the event page: the writer's
+// room, as large as the largest save so far, is kept from one save to the next.
+SerialisationHelper& PlayerListKeptWriter()
+{
+    static SerialisationHelper writer;
+    writer.Clear();
+    return writer;
 }
 
 } // namespace
 
 std::uint8_t* PlayerListXMLData::GetBytes(int& size) const
 {
-    return WriteList(
-        static_cast<std::int32_t>(mPlayersData.size()),
-        [this](std::int32_t i) -> const PlayerXMLData& { return mPlayersData[static_cast<size_t>(i)]; },
-        size);
+    SerialisationHelper& out = PlayerListKeptWriter();
+    WriteList(
+        out, static_cast<std::int32_t>(mPlayersData.size()),
+        [this](std::int32_t i) -> const PlayerXMLData& { return mPlayersData[static_cast<size_t>(i)]; });
+    return out.GetBytes(size);
 }
 
 std::uint8_t* PlayerListXMLData::GetBytes(const PlayerXMLData* const* players, std::int32_t count, int& size)
 {
-    return WriteList(
-        count, [players](std::int32_t i) -> const PlayerXMLData& { return *players[i]; }, size);
+    SerialisationHelper& out = PlayerListKeptWriter();
+    WriteFields(out, players, count);
+    return out.GetBytes(size);
+}
+
+void PlayerListXMLData::WriteFields(SerialisationHelper& out, const PlayerXMLData* const* players,
+                                    std::int32_t count)
+{
+    WriteList(out, count, [players](std::int32_t i) -> const PlayerXMLData& { return *players[i]; });
 }
 
 bool PlayerListXMLData::TryReadFromBytes(const std::uint8_t* bytes, int size, PlayerListXMLData& destination,

@@ -15,7 +15,12 @@ const auto kVehicleFields = [](auto& record, auto& visit) {
 
 std::uint8_t* PlayerVehicleData::GetBytes(int& size) const
 {
-    return RecordStream::Write(*this, size, kVehicleFields);
+    return RecordStream::Write(*this, size);
+}
+
+void PlayerVehicleData::WriteFields(SerialisationHelper& out) const
+{
+    RecordStream::WriteFields(*this, out, kVehicleFields);
 }
 
 bool PlayerVehicleData::TryReadFromBytes(const std::uint8_t* bytes, int size, PlayerVehicleData& destination,

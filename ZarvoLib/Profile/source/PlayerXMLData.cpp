@@ -54,7 +54,12 @@ PlayerXMLData::PlayerXMLData(const vystl::wstring& name) : PlayerXMLData()
 
 std::uint8_t* PlayerXMLData::GetBytes(int& size) const
 {
-    return RecordStream::Write(*this, size, kProfileFields);
+    return RecordStream::Write(*this, size);
+}
+
+void PlayerXMLData::WriteFields(SerialisationHelper& out) const
+{
+    RecordStream::WriteFields(*this, out, kProfileFields);
 }
 
 bool PlayerXMLData::TryReadFromBytes(const std::uint8_t* bytes, int size, PlayerXMLData** out,

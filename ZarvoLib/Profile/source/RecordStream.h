@@ -45,13 +45,14 @@ public:
     {
         mOut.AddString(key, Bounded(value, maxUnits));
     }
-    // One field per element, under IndexedKey(pattern, index), written into the writer's key.
+    // One field per element, under IndexedKey(pattern, index), written into the stream's kept key.
     template <class T, std::size_t N>
     void Indexed(std::u16string_view pattern, const std::array<T, N>& values)
     {
         for (std::size_t i = 0; i < N; ++i) {
-            IndexedKey(pattern, static_cast<int>(i), &mKey);
-            Field(mKey, values[i]);
+            vystl::wstring& key = mOut.KeptKey();
+            IndexedKey(pattern, static_cast<int>(i), &key);
+            Field(key, values[i]);
         }
     }
     // A keyed count, then one embedded block per element: the last maxCount elements.
@@ -81,8 +82,6 @@ public:
 
 private:
     SerialisationHelper& mOut;
-    // The indexed fields' keys, one after the other: one heap call a record at most.
-    vystl::wstring mKey;
 };
 
 // Stops at the first field that cannot be read: every later call does nothing.
@@ -178,13 +177,20 @@ private:
 // Whether bytes after a record's last field fail its read.
 enum class ETrailingBytes { Refused, Ignored };
 
-// The record's stream as a new[] array of size bytes.
+// The record's fields, in the list's order, appended to out.
 template <class Record, class Fields>
-std::uint8_t* Write(const Record& record, int& size, Fields fields)
+void WriteFields(const Record& record, SerialisationHelper& out, Fields fields)
 {
-    SerialisationHelper out;
     FieldWriter writer(out);
     fields(record, writer);
+}
+
+// The record's stream (its WriteFields) as a new[] array of size bytes.
+template <class Record>
+std::uint8_t* Write(const Record& record, int& size)
+{
+    SerialisationHelper out;
+    record.WriteFields(out);
     return out.GetBytes(size);
 }
 

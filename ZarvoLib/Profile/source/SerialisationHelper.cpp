@@ -74,6 +74,20 @@ void SerialisationHelper::AddBlock(const std::uint8_t* bytes, std::int32_t size)
     Append(bytes, static_cast<std::size_t>(size));
 }
 
+std::size_t SerialisationHelper::BeginBlock()
+{
+    const std::size_t countAt = maBytes.size();
+    AppendLittleEndian(0, 4);
+    return countAt;
+}
+
+void SerialisationHelper::EndBlock(std::size_t countAt)
+{
+    const auto count = static_cast<std::uint32_t>(maBytes.size() - countAt - 4);
+    for (std::size_t i = 0; i < 4; ++i)
+        maBytes[countAt + i] = static_cast<std::uint8_t>(count >> (8 * i));
+}
+
 std::uint8_t* SerialisationHelper::GetBytes(int& size) const
 {
     size = GetSize();

@@ -8,12 +8,13 @@
 // - An embedded block is an int32 byte count with no key, then that many bytes: the whole
 //   stream of another record.
 //
-// The bytes grow in one buffer and are copied once into the result, allocated at its exact size.
+// The bytes grow in one buffer, nested records' too, and are copied once into the result,
+// allocated at its exact size.
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
+#include "VySTL/string.h"
 #include "VySTL/vector.h"
 
 namespace ZarvoLib {
@@ -35,14 +36,21 @@ public:
     void AddRawBool(bool value);
     // An embedded block holding size bytes.
     void AddBlock(const std::uint8_t* bytes, std::int32_t size);
-    // The record's stream (from its GetBytes) as an embedded block.
+    // The record's stream (its WriteFields, the bytes its GetBytes gives) as an embedded block,
+    // written in place: its byte count is filled in once the record is written.
     template <class Record>
     void AddRecord(const Record& record)
     {
-        int size = 0;
-        const std::unique_ptr<std::uint8_t[]> bytes(record.GetBytes(size));
-        AddBlock(bytes.get(), size);
+        const std::size_t countAt = BeginBlock();
+        record.WriteFields(*this);
+        EndBlock(countAt);
     }
+
+    // Forgets the bytes written and keeps the room they took, so that writing the same stream
+    // again makes no heap call.
+    void Clear() { maBytes.clear(); }
+    // A key the writers fill for each indexed field in turn; its room is kept like the bytes'.
+    vystl::wstring& KeptKey() { return msKey; }
 
     // Bytes written so far.
     std::int32_t GetSize() const { return static_cast<std::int32_t>(maBytes.size()); }
@@ -50,11 +58,16 @@ public:
     std::uint8_t* GetBytes(int& size) const;
 
 private:
+    // Room for a block's byte count, at the offset returned.
+    std::size_t BeginBlock();
+    // The byte count of the block begun at countAt: every byte written since.
+    void EndBlock(std::size_t countAt);
     void Append(const std::uint8_t* bytes, std::size_t count);
     // The count lowest bytes of bits, lowest first.
     void AppendLittleEndian(std::uint64_t bits, std::size_t count);
 
     vystl::vector<std::uint8_t> maBytes;
+    vystl::wstring msKey;
 };
 
 } // namespace ZarvoLib

@@ -17,18 +17,10 @@
 namespace {
 
 using SaveTest::Bytes;
+using SaveTest::RandomList;
 using SaveTest::StreamOf;
 using ZarvoLib::PlayerListXMLData;
 using ZarvoLib::PlayerXMLData;
-
-PlayerListXMLData RandomList(std::uint32_t seed, int players)
-{
-    SaveTest::RandomFields random(seed);
-    PlayerListXMLData list;
-    for (int i = 0; i < players; ++i)
-        list.mPlayersData.push_back(SaveTest::RandomPlayer(random));
-    return list;
-}
 
 // One player with two records in each list and every other field filled: every kind of field,
 // in a save small enough to be read once per byte.

@@ -122,4 +122,14 @@ inline ZarvoLib::PlayerXMLData RandomPlayer(RandomFields& random)
     return player;
 }
 
+// A list of the given number of players, each with every field filled from random.
+inline ZarvoLib::PlayerListXMLData RandomList(std::uint32_t seed, int players)
+{
+    RandomFields random(seed);
+    ZarvoLib::PlayerListXMLData list;
+    for (int i = 0; i < players; ++i)
+        list.mPlayersData.push_back(RandomPlayer(random));
+    return list;
+}
+
 } // namespace SaveTest

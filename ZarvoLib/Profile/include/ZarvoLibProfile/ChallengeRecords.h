@@ -13,9 +13,13 @@
 
 namespace ZarvoLib {
 
+class SerialisationHelper;
+
 class ChallengeHistoryData {
 public:
     std::uint8_t* GetBytes(int& size) const;
+    // The record's fields appended to out's bytes (as GetBytes gives them), with no copy.
+    void WriteFields(SerialisationHelper& out) const;
     static bool TryReadFromBytes(const std::uint8_t* bytes, int size, ChallengeHistoryData& destination,
                                  std::string* reason = nullptr);
     // Rows are equal when their ids and played counts are.
@@ -31,6 +35,8 @@ public:
 class SendChallengeData {
 public:
     std::uint8_t* GetBytes(int& size) const;
+    // The record's fields appended to out's bytes (as GetBytes gives them), with no copy.
+    void WriteFields(SerialisationHelper& out) const;
     static bool TryReadFromBytes(const std::uint8_t* bytes, int size, SendChallengeData& destination,
                                  std::string* reason = nullptr);
 
@@ -54,6 +60,8 @@ public:
 class CompleteChallengeData {
 public:
     std::uint8_t* GetBytes(int& size) const;
+    // The record's fields appended to out's bytes (as GetBytes gives them), with no copy.
+    void WriteFields(SerialisationHelper& out) const;
     static bool TryReadFromBytes(const std::uint8_t* bytes, int size, CompleteChallengeData& destination,
                                  std::string* reason = nullptr);
 
@@ -66,6 +74,8 @@ public:
 class AbortChallengeData {
 public:
     std::uint8_t* GetBytes(int& size) const;
+    // The record's fields appended to out's bytes (as GetBytes gives them), with no copy.
+    void WriteFields(SerialisationHelper& out) const;
     static bool TryReadFromBytes(const std::uint8_t* bytes, int size, AbortChallengeData& destination,
                                  std::string* reason = nullptr);
 
@@ -76,6 +86,8 @@ public:
 class CancelChallengeData {
 public:
     std::uint8_t* GetBytes(int& size) const;
+    // The record's fields appended to out's bytes (as GetBytes gives them), with no copy.
+    void WriteFields(SerialisationHelper& out) const;
     static bool TryReadFromBytes(const std::uint8_t* bytes, int size, CancelChallengeData& destination,
                                  std::string* reason = nullptr);
 

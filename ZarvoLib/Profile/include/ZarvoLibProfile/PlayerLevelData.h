@@ -17,6 +17,8 @@
 
 namespace ZarvoLib {
 
+class SerialisationHelper;
+
 class PlayerLevelData {
 public:
     enum ELevelState : std::int32_t {
@@ -27,6 +29,8 @@ public:
     static constexpr int KI_NUM_STARS = 5;
 
     std::uint8_t* GetBytes(int& size) const;
+    // The record's fields appended to out's bytes (as GetBytes gives them), with no copy.
+    void WriteFields(SerialisationHelper& out) const;
     static bool TryReadFromBytes(const std::uint8_t* bytes, int size, PlayerLevelData& destination,
                                  std::string* reason = nullptr);
 

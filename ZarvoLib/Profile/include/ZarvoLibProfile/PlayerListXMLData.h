@@ -23,6 +23,9 @@ public:
     // The bytes of a list of the given players, in their order, written from where they are
     // (the same bytes as a list holding copies of them).
     static std::uint8_t* GetBytes(const PlayerXMLData* const* players, std::int32_t count, int& size);
+    // The same list's fields appended to out's bytes, with no copy of any record.
+    static void WriteFields(SerialisationHelper& out, const PlayerXMLData* const* players,
+                            std::int32_t count);
     static bool TryReadFromBytes(const std::uint8_t* bytes, int size, PlayerListXMLData& destination,
                                  std::string* reason = nullptr);
 

@@ -10,6 +10,8 @@
 
 namespace ZarvoLib {
 
+class SerialisationHelper;
+
 class PlayerVehicleData {
 public:
     enum EVehicleState : std::int32_t {
@@ -19,6 +21,8 @@ public:
     };
 
     std::uint8_t* GetBytes(int& size) const;
+    // The record's fields appended to out's bytes (as GetBytes gives them), with no copy.
+    void WriteFields(SerialisationHelper& out) const;
     static bool TryReadFromBytes(const std::uint8_t* bytes, int size, PlayerVehicleData& destination,
                                  std::string* reason = nullptr);
 

@@ -55,6 +55,8 @@ public:
     explicit PlayerXMLData(const vystl::wstring& name);
 
     std::uint8_t* GetBytes(int& size) const;
+    // The record's fields appended to out's bytes (as GetBytes gives them), with no copy.
+    void WriteFields(SerialisationHelper& out) const;
     // Sets *out to null, then, when the whole record was read, to a new record the caller owns.
     // On failure says why in reason, when not null.
     static bool TryReadFromBytes(const std::uint8_t* bytes, int size, PlayerXMLData** out,
