@@ -180,7 +180,10 @@ void Profile::FinishedLevel()
     const vystl::wstring level = record->mName;
     const std::int32_t score = WorldScreenObjects::mPlayer.getScore();
     Session* session = Progression::getCurrentSession();
-    const vystl::wstring vehicle = session->GetCurrentPlayerVehicle();
+    // A copy, since what the level's end runs below may change the session's players; it goes
+    // into a kept text, with room from the first level's end on.
+    static vystl::wstring vehicle;
+    vehicle = session->GetCurrentPlayerVehicle();
 
     AddHighScore(score);
     session->AddScoreToCurrentPlayer(score);

@@ -27,7 +27,10 @@ vystl::wstring Profile::GetCurrentPlayerColourName()
     const SessionPlayer* player = session->GetCurrentPlayer();
     if (!player)
         return vystl::wstring();
-    return player->GetColourName(VehicleTypes::GetBaseName(session->GetCurrentPlayerVehicle()));
+    // The level's end asks this as it saves; the base name is written into a kept text.
+    static vystl::wstring base;
+    VehicleTypes::GetBaseName(session->GetCurrentPlayerVehicle(), &base);
+    return player->GetColourName(base);
 }
 
 void Profile::LoadHighScores()

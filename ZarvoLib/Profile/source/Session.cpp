@@ -69,10 +69,11 @@ SessionPlayer* Session::GetCurrentPlayer()
     return GetPlayer(maPlayers[static_cast<size_t>(index)].mPlayerID);
 }
 
-vystl::wstring Session::GetCurrentPlayerVehicle()
+const vystl::wstring& Session::GetCurrentPlayerVehicle()
 {
+    static const vystl::wstring kNoVehicle;
     const SessionPlayer* player = GetCurrentPlayer();
-    return player ? player->mVehicle : vystl::wstring();
+    return player ? player->mVehicle : kNoVehicle;
 }
 
 void Session::SetCurrentPlayerVehicle(const vystl::wstring& vehicle)

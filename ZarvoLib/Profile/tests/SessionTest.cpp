@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FrameCounters/HeapCalls.h"
 #include "ZarvoLibProfile/Session.h"
 
 namespace {
@@ -61,6 +62,23 @@ TEST(Session, OnePlayerTakesTheTurnButKeepsNoScore)
     session.AddScoreToCurrentPlayer(5000);
     EXPECT_EQ(session.maPlayers[0].miRoundScore, 0);
     EXPECT_EQ(session.maPlayers[0].miSessionScore, 0);
+}
+
+// The level's end and the event page ask for the vehicle as they save: it is handed out where
+// the player holds it, with no copy, and changes with the player's vehicle.
+TEST(Session, TheCurrentVehicleIsThePlayersOwnWithNoCopy)
+{
+    Session session;
+    session.AddPlayer(PlayerID(u"a"), u"A");
+    session.StartRound();
+    session.SetCurrentPlayerVehicle(u"heavy_player_blue_with_room");
+    FrameCounters::StartCountingHeapCalls();
+    const vystl::wstring& vehicle = session.GetCurrentPlayerVehicle();
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+    EXPECT_EQ(&vehicle, &session.maPlayers[0].mVehicle);
+    session.SetCurrentPlayerVehicle(u"medium_player_red");
+    EXPECT_EQ(session.GetCurrentPlayerVehicle(), u"medium_player_red");
 }
 
 TEST(Session, TwoPlayersKeepRoundAndSessionScores)

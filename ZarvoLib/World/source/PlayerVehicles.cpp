@@ -78,8 +78,15 @@ void VehicleTypes::CreateColouredTypes()
 
 vystl::wstring VehicleTypes::GetBaseName(const vystl::wstring& name)
 {
+    vystl::wstring base;
+    GetBaseName(name, &base);
+    return base;
+}
+
+void VehicleTypes::GetBaseName(const vystl::wstring& name, vystl::wstring* base)
+{
     const size_t underscore = name.rfind(u'_');
-    return underscore == vystl::wstring::npos ? name : name.substr(0, underscore);
+    base->assign(name, 0, underscore == vystl::wstring::npos ? name.size() : underscore);
 }
 
 vystl::wstring VehicleTypes::GetColourName(const vystl::wstring& name)

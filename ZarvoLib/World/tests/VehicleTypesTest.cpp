@@ -214,8 +214,12 @@ TEST_F(VehicleTypesTest, NamesSplitAndJoinAtTheLastUnderscore)
         {u"_red", u"", u"red"},
         {u"", u"", u""},
     };
+    // The in-place form writes over what its text held (a longer name first).
+    vystl::wstring base = u"heavy_player_with_a_long_name";
     for (const auto& p : parts) {
         EXPECT_EQ(VehicleTypes::GetBaseName(p.name), p.base) << Narrow(p.name);
+        VehicleTypes::GetBaseName(p.name, &base);
+        EXPECT_EQ(base, p.base) << Narrow(p.name);
         EXPECT_EQ(VehicleTypes::GetColourName(p.name), p.colour) << Narrow(p.name);
     }
     EXPECT_EQ(VehicleTypes::SetVehicleName(u"medium_player_red", u"black"), u"medium_player_black");

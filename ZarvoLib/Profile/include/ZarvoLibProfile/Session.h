@@ -75,8 +75,9 @@ public:
     // The player whose turn it is; null while no round has been started (or the player has
     // left the session since).
     SessionPlayer* GetCurrentPlayer();
-    // The current player's vehicle; empty without a current player.
-    vystl::wstring GetCurrentPlayerVehicle();
+    // The current player's vehicle, held by the player (no copy); empty without a current
+    // player. It lasts until the player's vehicle is set or the players change.
+    const vystl::wstring& GetCurrentPlayerVehicle();
     // Ignored without a current player.
     void SetCurrentPlayerVehicle(const vystl::wstring& vehicle);
     // Removes every player and goes back to the first turn of the first round; the leader, the

@@ -60,6 +60,8 @@ public:
 
     // The part of name before its last "_"; all of it when it has none.
     static vystl::wstring GetBaseName(const vystl::wstring& name);
+    // The same part written into base, whose room is reused (no heap call once it has room).
+    static void GetBaseName(const vystl::wstring& name, vystl::wstring* base);
     // The part of name after its last "_"; all of it when it has none.
     static vystl::wstring GetColourName(const vystl::wstring& name);
     // GetBaseName (name), "_", colour.
