@@ -18,7 +18,9 @@
 #include "CoreFixture.h"
 #include "FrameCounters/HeapCalls.h"
 #include "fnd/CurlHttpClient.h"
+#include "fnd/Json.h"
 #include "fnd/Value.h"
+#include "zelkcore/ReplyHandler.h"
 #include "zelkcore/RequestBuilder.h"
 #include "zelkengine/CoreController.h"
 
@@ -150,6 +152,46 @@ TEST(DictionaryHeapTest, ALookUpByANameOfAnyLengthMakesNoHeapCall)
     FrameCounters::StopCountingHeapCalls();
     EXPECT_EQ(found, 3);
     EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Takes the replies it is handed and keeps nothing.
+class RequestHeapIdleModule : public zelk::Module {
+public:
+    fnd::Dictionary prepareRequest(int, const fnd::Dictionary&) override { return {}; }
+    void networkDone(int, int, const fnd::Dictionary& reply) override { miReplies += reply.empty() ? 0 : 1; }
+    void networkError(int, int) override { }
+    int miReplies = 0;
+};
+
+// The social screens' answers come to their module in play: handing one over costs no more heap
+// calls than reading its JSON (the reply is read where it was parsed, and no text of it is made
+// for a reply that is a dictionary).
+TEST_F(RequestHeapTest, AModuleReplyIsHandedOverWithNoHeapCallBeyondItsJsonRead)
+{
+    RequestHeapIdleModule module;
+    mCore.engine().addModule(&module);
+    zelk::ResponseRecord response;
+    response.state = zelk::K_STATE_MODULE_REQUEST;
+    response.requestId = 41;
+    response.moduleId = module.moduleId();
+    response.moduleState = 3;
+    response.response = R"({"resultCode":0,"invitations":[{"id":"invitation-0001","from":"player-0001"},)"
+                        R"({"id":"invitation-0002","from":"player-0002"}],"count":2})";
+    FrameCounters::StartCountingHeapCalls();
+    const bool parsed = fnd::parseJson(response.response).has_value();
+    FrameCounters::StopCountingHeapCalls();
+    const long read = FrameCounters::GetHeapCallCounts().mlProgram;
+    ASSERT_TRUE(parsed);
+    FrameCounters::StartCountingHeapCalls();
+    mCore.sdk().replies().handle(response);
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(module.miReplies, 1);
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, read);
+    mCore.engine().removeModule(&module);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "zelkcore/CoreSdk.h"
 #include "zelkengine/ChainedRequestManager.h"
 #include "zelkengine/CoreController.h"
+#include "zelkengine/DebugLog.h"
 #include "zelkengine/UrlCoding.h"
 
 namespace zelk {
@@ -303,17 +304,23 @@ void ReplyHandler::handle(const ResponseRecord& response)
     // Only a dictionary is a reply of the core servers; anything else reads as no reply.
     const std::optional<fnd::Value> parsed = fnd::parseJson(response.response);
     const fnd::Dictionary* dictionary = parsed ? parsed->asDictionary() : nullptr;
-    const fnd::Value reply = dictionary ? *parsed : fnd::Value();
+    // The parsed reply read where it is, not copied.
+    static const fnd::Value kNoReply;
+    const fnd::Value& reply = dictionary ? *parsed : kNoReply;
     // The reply's text may hold credentials: only its state and length are logged.
-    engine.debugLog().print("Response Received: state " + std::to_string(state) + ", " +
-                            std::to_string(response.response.size()) + " characters");
+    engine.debugLog().printJoined({"Response Received: state ", DecimalText(state).view(), ", ",
+                                   DecimalText(int64_t(response.response.size())).view(), " characters"});
     if (state == K_STATE_MODULE_REQUEST) {
         // The module reads its own replies and raises their events; a reply that is not JSON
         // reaches it as its text.
         if (Module* module = engine.moduleFor(response.moduleId)) {
-            const fnd::Dictionary raw{{"data", response.response},
-                                      {"dataSize", int64_t(response.response.size())}};
-            module->networkDone(id, response.moduleState, dictionary ? *dictionary : raw);
+            if (dictionary) {
+                module->networkDone(id, response.moduleState, *dictionary);
+            } else {
+                const fnd::Dictionary raw{{"data", response.response},
+                                          {"dataSize", int64_t(response.response.size())}};
+                module->networkDone(id, response.moduleState, raw);
+            }
         }
         return;
     }
@@ -324,7 +331,7 @@ void ReplyHandler::handle(const ResponseRecord& response)
     }
     const int code = resultCode(reply);
     logUserMessage(dictionary ? *dictionary : K_EMPTY, id);
-    engine.debugLog().print("Result Code: " + std::to_string(code));
+    engine.debugLog().printJoined({"Result Code: ", DecimalText(code).view()});
     if (const Steps::Row* row = Steps::rowOf(state))
         row->step(*this, Reply{response, reply, dictionary ? *dictionary : K_EMPTY, code,
                                fnd::Value(std::to_string(code))});

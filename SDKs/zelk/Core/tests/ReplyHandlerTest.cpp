@@ -235,6 +235,63 @@ TEST_F(ReplyHandlerTest, RepliesAreLoggedByStateAndLengthOnly)
               mCore.mLogLines.end());
 }
 
+// Keeps the replies handed to it.
+class RecordingModule : public zelk::Module {
+public:
+    fnd::Dictionary prepareRequest(int, const fnd::Dictionary&) override { return {}; }
+    void networkDone(int requestId, int moduleState, const fnd::Dictionary& reply) override
+    {
+        mReplies.push_back({requestId, moduleState, reply});
+    }
+    void networkError(int, int) override { }
+    struct Reply {
+        int requestId;
+        int moduleState;
+        fnd::Dictionary reply;
+    };
+    std::vector<Reply> mReplies;
+};
+
+TEST_F(ReplyHandlerTest, AModuleGetsItsJsonDictionaryOrElseTheReplyAsText)
+{
+    RecordingModule module;
+    mCore.engine().addModule(&module);
+    ASSERT_NE(module.moduleId(), 0);
+    struct Case {
+        std::string text;
+        fnd::Dictionary expected;
+    };
+    const std::string list = R"([{"id":1}])";
+    const std::string broken = R"({"resultCode":0,)";
+    const Case cases[] = {
+        {R"({"resultCode":0,"items":[{"id":"a"},{"id":"b"}],"note":"a text longer than a short one"})",
+         fnd::Dictionary{{"resultCode", 0},
+                         {"items", fnd::Array{fnd::Dictionary{{"id", "a"}}, fnd::Dictionary{{"id", "b"}}}},
+                         {"note", "a text longer than a short one"}}},
+        // JSON that is no dictionary, and no JSON at all, reach the module as their text.
+        {list, fnd::Dictionary{{"data", list}, {"dataSize", int64_t(list.size())}}},
+        {broken, fnd::Dictionary{{"data", broken}, {"dataSize", int64_t(broken.size())}}},
+        {"", fnd::Dictionary{{"data", ""}, {"dataSize", int64_t(0)}}},
+    };
+    int requestId = 30;
+    for (const Case& item : cases) {
+        zelk::ResponseRecord response;
+        response.state = zelk::K_STATE_MODULE_REQUEST;
+        response.requestId = ++requestId;
+        response.moduleId = module.moduleId();
+        response.moduleState = 5;
+        response.response = item.text;
+        mCore.sdk().replies().handle(response);
+        ASSERT_FALSE(module.mReplies.empty()) << item.text;
+        EXPECT_EQ(module.mReplies.back().requestId, requestId);
+        EXPECT_EQ(module.mReplies.back().moduleState, 5);
+        EXPECT_EQ(fnd::Value(module.mReplies.back().reply), fnd::Value(item.expected)) << item.text;
+    }
+    EXPECT_EQ(module.mReplies.size(), std::size(cases));
+    EXPECT_TRUE(mEvents.empty());
+    mCore.engine().removeModule(&module);
+}
+
 class CustomEnvironmentReplyTest : public ReplyHandlerTest {
 protected:
     CustomEnvironmentReplyTest()
