@@ -143,6 +143,11 @@ void WEXLA_CoreSwitchboard::printLog(const std::string& line)
     mSetup.sdk->log().print(line);
 }
 
+bool WEXLA_CoreSwitchboard::isLogging()
+{
+    return mSetup.sdk->log().isEnabled();
+}
+
 fnd::Date WEXLA_CoreSwitchboard::now()
 {
     const SocialFunctionLinks& links = mSetup.functions->links();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "fnd/NotificationCenter.h"
+#include "zelkengine/DebugLog.h"
 #include "zelksocial/SocialModule.h"
 #include "zelksocial/SocialUser.h"
 #include "zelkui/WEXLA_NewsFeed.h"
@@ -196,6 +197,16 @@ void WEXLA_DataManager::startBatch(const std::vector<std::string>& functions, co
     ++mBatchIncrementer;
 }
 
+void WEXLA_DataManager::logJoined(std::initializer_list<std::string_view> pieces)
+{
+    if (!mSwitchboard.isLogging())
+        return;
+    mLogLine.clear();
+    for (const std::string_view piece : pieces)
+        mLogLine.append(piece);
+    mSwitchboard.printLog(mLogLine);
+}
+
 void WEXLA_DataManager::handleDataLayerCallCompleted(const std::string& resultName, const fnd::Value& result)
 {
     const std::optional<std::string> function = getCallbackNameFromNotificationName(resultName);
@@ -208,7 +219,7 @@ void WEXLA_DataManager::handleDataLayerCallCompleted(const std::string& resultNa
         call->mIsComplete = true;
         call->mData = result;
         batches.push_back(call->mBatchId);
-        log("Handle: Call: " + call->mFunctionName + " ::: Complete: 1");
+        logJoined({"Handle: Call: ", call->mFunctionName, " ::: Complete: 1"});
     }
     for (int batch : batches)
         dispatchEventIfBatchComplete(batch);
@@ -224,8 +235,9 @@ void WEXLA_DataManager::dispatchEventIfBatchComplete(int batchId)
     for (const std::shared_ptr<WEXLA_DataCall>& call : calls) {
         if (call->mBatchId != batchId)
             continue;
-        log("Dispatch: Call: " + call->mFunctionName + " ::: Complete: " + (call->mIsComplete ? "1" : "0") +
-            " ::: BatchId: " + std::to_string(batchId) + " Notification: " + call->mNotificationName);
+        logJoined({"Dispatch: Call: ", call->mFunctionName, " ::: Complete: ", call->mIsComplete ? "1" : "0",
+                   " ::: BatchId: ", DecimalText(batchId).view(),
+                   " Notification: ", call->mNotificationName});
         if (!call->mIsComplete)
             return;
         results.set(call->mFunctionName, call->mData);
@@ -234,23 +246,21 @@ void WEXLA_DataManager::dispatchEventIfBatchComplete(int batchId)
     }
     if (!any)
         return;
-    log("Dispatching notification: " + notification + " ::: batch complete: 1");
+    logJoined({"Dispatching notification: ", notification, " ::: batch complete: 1"});
     std::shared_ptr<WEXLA_DataManager> self = sources().instance.get() == this ? sources().instance : nullptr;
     fnd::NotificationCenter::defaultCenter().post(
         notification, self ? fnd::Value(fnd::ObjectRef(self)) : fnd::Value(), results);
     if (isStanding(notification))
         return;
-    std::vector<std::shared_ptr<WEXLA_DataCall>> kept;
-    for (const std::shared_ptr<WEXLA_DataCall>& call : mCalls) {
-        if (call->mBatchId == batchId) {
-            log("Removing: Call: " + call->mFunctionName +
-                " ::: Complete: " + (call->mIsComplete ? "1" : "0") +
-                " ::: BatchId: " + std::to_string(batchId) + " Notification: " + call->mNotificationName);
-            continue;
-        }
-        kept.push_back(call);
-    }
-    mCalls = std::move(kept);
+    // The batch's calls leave the list in place, the others keep their order.
+    std::erase_if(mCalls, [this, batchId](const std::shared_ptr<WEXLA_DataCall>& call) {
+        if (call->mBatchId != batchId)
+            return false;
+        logJoined({"Removing: Call: ", call->mFunctionName, " ::: Complete: ", call->mIsComplete ? "1" : "0",
+                   " ::: BatchId: ", DecimalText(batchId).view(),
+                   " Notification: ", call->mNotificationName});
+        return true;
+    });
 }
 
 void WEXLA_DataManager::checkAndRemoveNotification(const std::optional<std::string>& resultName)

@@ -36,6 +36,7 @@ public:
     std::map<int, std::string> mErrorMessages;
     std::vector<Telemetry> mTelemetry;
     std::vector<std::string> mLog;
+    bool mbLogging = true;
     bool mbLoggedIn = true;
     bool mbFBLoggedIn = false;
     bool mbLaunchable = false;
@@ -76,6 +77,7 @@ public:
     void logVyServer(int eventType, int, const std::optional<std::string>& value1, int,
                      const std::optional<std::string>& value2, fnd::Date) override;
     void printLog(const std::string& line) override;
+    bool isLogging() override { return mbLogging; }
     fnd::Date now() override;
 
     int getFriendList(bool force) override;

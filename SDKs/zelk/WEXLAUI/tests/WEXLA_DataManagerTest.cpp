@@ -76,6 +76,38 @@ TEST_F(DataManagerTest, OneFriendListCompletesEveryOpenBatchThatWaitsForIt)
     EXPECT_EQ(last("DM_MY_FRIENDS_DATA_RETRIEVED")->userInfo["fetchMyFriends"], friends);
 }
 
+// A batch's log tells each call's completion, the dispatch and the removal, with the batch's
+// number; with the log off no line is made and the batch runs the same.
+TEST_F(DataManagerTest, ABatchLogsItsCallsWhileTheLogIsOnAndRunsTheSameWithItOff)
+{
+    for (const bool logging : {true, false}) {
+        mSwitchboard.mbLogging = logging;
+        mSwitchboard.mLog.clear();
+        mPosted.clear();
+        dm().fetchBanner(3);
+        ASSERT_FALSE(dm().calls().empty());
+        const std::string batch = std::to_string(dm().calls().back()->mBatchId);
+        dm().handleDataLayerCallCompleted("DL_BANNER_RETRIEVED", fnd::Value("banner"));
+        ASSERT_EQ(countOf("DM_BANNER_RETRIEVED"), 1u) << logging;
+        EXPECT_EQ(last("DM_BANNER_RETRIEVED")->userInfo, (fnd::Dictionary{{"fetchBanner:", "banner"}}));
+        EXPECT_TRUE(dm().calls().empty());
+        const std::vector<std::string> expected =
+            logging ? std::vector<
+                          std::string>{"Handle: Call: fetchBanner: ::: Complete: 1",
+                                       "Dispatch: Call: fetchBanner: ::: Complete: 1 ::: BatchId: " + batch +
+                                           " Notification: DM_BANNER_RETRIEVED",
+                                       "Dispatching notification: DM_BANNER_RETRIEVED ::: batch complete: 1",
+                                       "Removing: Call: fetchBanner: ::: Complete: 1 ::: BatchId: " + batch +
+                                           " Notification: DM_BANNER_RETRIEVED"}
+                    : std::vector<std::string>{};
+        std::vector<std::string> batchLines;
+        for (const std::string& line : mSwitchboard.mLog)
+            if (line.find("Call: ") != std::string::npos || line.find("notification: ") != std::string::npos)
+                batchLines.push_back(line);
+        EXPECT_EQ(batchLines, expected);
+    }
+}
+
 TEST_F(DataManagerTest, AResultWithoutAnOpenCallChangesNothing)
 {
     dm().fetchBanner(3);

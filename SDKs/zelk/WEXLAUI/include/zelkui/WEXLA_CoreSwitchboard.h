@@ -61,6 +61,7 @@ public:
     void logVyServer(int eventType, int keyType1, const std::optional<std::string>& value1, int keyType2,
                      const std::optional<std::string>& value2, fnd::Date time) override;
     void printLog(const std::string& line) override;
+    bool isLogging() override;
     fnd::Date now() override;
 
     int getFriendList(bool forceRefresh) override;

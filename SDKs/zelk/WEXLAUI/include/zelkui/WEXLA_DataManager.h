@@ -23,11 +23,13 @@
 // the event handler, and observers may start new batches from them.
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fnd/Date.h"
@@ -228,6 +230,9 @@ private:
     void request(int requestId, int errorEvent) { registerRequestWithErrorCallback(requestId, errorEvent); }
     void standingCall(const char* resultName, const char* functionName, const char* notification);
     void log(const std::string& line) { mSwitchboard.printLog(line); }
+    // The pieces joined into one line in kept text and logged; nothing is joined while the
+    // switchboard's log is off.
+    void logJoined(std::initializer_list<std::string_view> pieces);
     void requestAvatars(const std::vector<std::string>& quorvexIds);
     int startUserFeeds();
     std::string currentDisplayName();
@@ -271,6 +276,8 @@ private:
     std::optional<fnd::Date> mNewsFeedLastUpdateDate;
     std::optional<fnd::Date> mNewsFeedLastUpdateDatePending;
     std::optional<std::string> mDeleteFriendHaldrim;
+    // The line logJoined joins.
+    std::string mLogLine;
     bool mbBadgesOnlyRequest = false;
     int mDeviceType = 0;
 };

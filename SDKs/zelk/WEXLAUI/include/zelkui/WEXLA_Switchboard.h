@@ -57,6 +57,8 @@ public:
     virtual void logVyServer(int eventType, int keyType1, const std::optional<std::string>& value1,
                              int keyType2, const std::optional<std::string>& value2, fnd::Date time) = 0;
     virtual void printLog(const std::string& line) = 0;
+    // Whether printLog writes anything: while it does not, callers need not make their lines.
+    virtual bool isLogging() { return true; }
     virtual fnd::Date now() = 0;
 
     // Requests as owner 2; each answers the request id.
