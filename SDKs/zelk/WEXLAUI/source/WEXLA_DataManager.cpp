@@ -170,12 +170,19 @@ std::string WEXLA_DataManager::getNotificationTypeAsString(int type)
     return kNotifications[size_t(type)];
 }
 
-std::optional<std::string>
-WEXLA_DataManager::getCallbackNameFromNotificationName(const std::string& resultName)
+const char* WEXLA_DataManager::callbackNameOf(std::string_view resultName)
 {
     for (const auto& [result, function] : kResults)
         if (resultName == result)
-            return std::string(function);
+            return function;
+    return nullptr;
+}
+
+std::optional<std::string>
+WEXLA_DataManager::getCallbackNameFromNotificationName(const std::string& resultName)
+{
+    if (const char* function = callbackNameOf(resultName))
+        return std::string(function);
     return std::nullopt;
 }
 
@@ -207,14 +214,14 @@ void WEXLA_DataManager::logJoined(std::initializer_list<std::string_view> pieces
     mSwitchboard.printLog(mLogLine);
 }
 
-void WEXLA_DataManager::handleDataLayerCallCompleted(const std::string& resultName, const fnd::Value& result)
+void WEXLA_DataManager::handleDataLayerCallCompleted(std::string_view resultName, const fnd::Value& result)
 {
-    const std::optional<std::string> function = getCallbackNameFromNotificationName(resultName);
+    const char* const function = callbackNameOf(resultName);
     if (!function)
         return;
     std::vector<int> batches;
     for (const std::shared_ptr<WEXLA_DataCall>& call : mCalls) {
-        if (call->mFunctionName != *function)
+        if (call->mFunctionName != function)
             continue;
         call->mIsComplete = true;
         call->mData = result;
@@ -230,8 +237,8 @@ void WEXLA_DataManager::dispatchEventIfBatchComplete(int batchId)
     // A copy: observers may start new batches (appending) while the notification is posted.
     const std::vector<std::shared_ptr<WEXLA_DataCall>> calls = mCalls;
     fnd::Dictionary results;
-    std::string notification;
-    bool any = false;
+    // The name as the batch's last call holds it (the copy of the list keeps the call).
+    const std::string* notification = nullptr;
     for (const std::shared_ptr<WEXLA_DataCall>& call : calls) {
         if (call->mBatchId != batchId)
             continue;
@@ -241,16 +248,15 @@ void WEXLA_DataManager::dispatchEventIfBatchComplete(int batchId)
         if (!call->mIsComplete)
             return;
         results.set(call->mFunctionName, call->mData);
-        notification = call->mNotificationName;
-        any = true;
+        notification = &call->mNotificationName;
     }
-    if (!any)
+    if (!notification)
         return;
-    logJoined({"Dispatching notification: ", notification, " ::: batch complete: 1"});
+    logJoined({"Dispatching notification: ", *notification, " ::: batch complete: 1"});
     std::shared_ptr<WEXLA_DataManager> self = sources().instance.get() == this ? sources().instance : nullptr;
     fnd::NotificationCenter::defaultCenter().post(
-        notification, self ? fnd::Value(fnd::ObjectRef(self)) : fnd::Value(), results);
-    if (isStanding(notification))
+        *notification, self ? fnd::Value(fnd::ObjectRef(self)) : fnd::Value(), std::move(results));
+    if (isStanding(*notification))
         return;
     // The batch's calls leave the list in place, the others keep their order.
     std::erase_if(mCalls, [this, batchId](const std::shared_ptr<WEXLA_DataCall>& call) {

@@ -95,11 +95,13 @@ public:
     static std::string getNotificationTypeAsString(int type);
     // The function name a data-layer result name stands for; none for any other name.
     static std::optional<std::string> getCallbackNameFromNotificationName(const std::string& resultName);
+    // The same name where the catalogue keeps it; null for any other name.
+    static const char* callbackNameOf(std::string_view resultName);
 
     // Bookkeeping.
     void registerRequestWithErrorCallback(int requestId, int errorEvent);
     void removePendingRequest(int requestId);
-    void handleDataLayerCallCompleted(const std::string& resultName, const fnd::Value& result);
+    void handleDataLayerCallCompleted(std::string_view resultName, const fnd::Value& result);
     void dispatchEventIfBatchComplete(int batchId);
     void checkAndRemoveNotification(const std::optional<std::string>& resultName);
     void notifyDeroRurinDone() override;
