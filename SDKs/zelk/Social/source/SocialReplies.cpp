@@ -2,6 +2,7 @@
 // the friends and avatar services' XML texts, read with XPath into each state's result.
 
 #include <strings.h>
+#include <utility>
 
 #include "fnd/Conversions.h"
 #include "fnd/DateFormatter.h"
@@ -304,7 +305,8 @@ void SocialModule::networkDone(int requestId, int moduleState, const fnd::Dictio
         if (::strncasecmp(data->c_str(), "<?xml", 5) == 0) {
             // The prolog is read in any case, as the platform's reader did; the XML reader here
             // takes it in lower case only.
-            document = fnd::XmlDoc::parse("<?xml" + data->substr(5));
+            document = data->compare(0, 5, "<?xml") == 0 ? fnd::XmlDoc::parse(*data)
+                                                         : fnd::XmlDoc::parse("<?xml" + data->substr(5));
             if (document) {
                 const auto errors = document->xpath("//error");
                 if (!errors.empty())
@@ -317,7 +319,7 @@ void SocialModule::networkDone(int requestId, int moduleState, const fnd::Dictio
         }
     }
     const SocialStateEvents events = socialStateEvents(moduleState);
-    const fnd::Dictionary result =
+    fnd::Dictionary result =
         replyResult(moduleState, reply, document ? &*document : nullptr, errorCode, resultCode);
     const bool errorFlag = fnd::intValue(result["error"]) != 0;
     int event = K_EVENT_SOCIAL_NETWORK_FAILURE;
@@ -327,7 +329,7 @@ void SocialModule::networkDone(int requestId, int moduleState, const fnd::Dictio
         event = events.error;
     if (event == 0)
         event = K_EVENT_SOCIAL_NETWORK_FAILURE;
-    sendEvent(event, requestId, fnd::Value(result), false);
+    sendEvent(event, requestId, fnd::Value(std::move(result)), false);
 }
 
 } // namespace zelk
