@@ -9,7 +9,11 @@
 #include <memory>
 #include <vector>
 
+// The heap-call counters are left out of the sanitizer builds.
+#if __has_include("FrameCounters/HeapCalls.h")
 #include "FrameCounters/HeapCalls.h"
+#define SAVE_WRITER_COUNTS_HEAP_CALLS 1
+#endif
 #include "SaveStreamTestSupport.h"
 #include "SerialisationHelper.h"
 #include "TestSupport/SavedPlayers.h"
@@ -69,10 +73,14 @@ TEST(SaveWriterInPlace, ASecondSaveIntoTheKeptWriterMakesNoHeapCall)
     const std::unique_ptr<std::uint8_t[]> first(out.GetBytes(firstSize));
 
     out.Clear();
+#ifdef SAVE_WRITER_COUNTS_HEAP_CALLS
     FrameCounters::StartCountingHeapCalls();
+#endif
     PlayerListXMLData::WriteFields(out, players.data(), count);
+#ifdef SAVE_WRITER_COUNTS_HEAP_CALLS
     FrameCounters::StopCountingHeapCalls();
     EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+#endif
 
     int secondSize = 0;
     const std::unique_ptr<std::uint8_t[]> second(out.GetBytes(secondSize));

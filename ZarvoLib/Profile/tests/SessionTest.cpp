@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+// The heap-call counters are left out of the sanitizer builds.
+#if __has_include("FrameCounters/HeapCalls.h")
 #include "FrameCounters/HeapCalls.h"
+#define PROFILE_SESSION_COUNTS_HEAP_CALLS 1
+#endif
 #include "ZarvoLibProfile/Session.h"
 
 namespace {
@@ -72,10 +76,14 @@ TEST(Session, TheCurrentVehicleIsThePlayersOwnWithNoCopy)
     session.AddPlayer(PlayerID(u"a"), u"A");
     session.StartRound();
     session.SetCurrentPlayerVehicle(u"heavy_player_blue_with_room");
+#ifdef PROFILE_SESSION_COUNTS_HEAP_CALLS
     FrameCounters::StartCountingHeapCalls();
+#endif
     const vystl::wstring& vehicle = session.GetCurrentPlayerVehicle();
+#ifdef PROFILE_SESSION_COUNTS_HEAP_CALLS
     FrameCounters::StopCountingHeapCalls();
     EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+#endif
     EXPECT_EQ(&vehicle, &session.maPlayers[0].mVehicle);
     session.SetCurrentPlayerVehicle(u"medium_player_red");
     EXPECT_EQ(session.GetCurrentPlayerVehicle(), u"medium_player_red");
