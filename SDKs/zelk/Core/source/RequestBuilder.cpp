@@ -83,8 +83,13 @@ bool RequestBuilder::build(int state, int requestId, int returnState, RequestRec
     record.currState = state;
     record.returnState = returnState;
     record.requestId = requestId;
-    mSdk.engine().requestParams().clear();
-    mbStoryBodyQueued = false;
+    // While no hardware id is known the controller builds the director's request just ahead of
+    // the state whose parameters the caller has set. The director's request reads none of them, so
+    // it leaves them, and a story's written body, to that state; any other build uses them up.
+    if (state != K_STATE_GET_DIRECTION_BY_BUNDLE) {
+        mSdk.engine().requestParams().clear();
+        mbStoryBodyQueued = false;
+    }
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "CoreFixture.h"
 #include "fnd/Json.h"
@@ -255,20 +257,49 @@ TEST_F(ContentRequestTest, TheStorysBodyIsTheJsonWritersTextOfItsDictionary)
     EXPECT_EQ(body(), "{}");
 }
 
-// A story queued while the hardware id is not yet known goes behind the director's request, whose
-// build clears the parameters: the story's post then has an empty body, as it always had.
-TEST_F(ContentRequestTest, AStoryBehindTheDirectorsRequestHasAnEmptyBody)
+// While the hardware id is not yet known, a request goes behind the director's request, which is
+// built first: the request still has the parameters its caller set, the story its written body.
+TEST_F(ContentRequestTest, ARequestBehindTheDirectorsRequestKeepsItsParameters)
 {
-    mCore.sdk().setHardwareId(zelk::K_UNASSIGNED_HWID);
-    requests().postStoryPrivate(std::string("600"), std::string("c"), std::nullopt, std::nullopt,
+    struct BehindCase {
+        const char* name;
+        std::function<void(zelk::RequestBuilder&)> queue;
+        int state;
+        std::function<bool(const zelk::RequestRecord&, const std::string& body)> carriesItsParameters;
+    };
+    const std::vector<BehindCase> cases = {
+        {"story",
+         [](zelk::RequestBuilder& r) {
+             r.postStoryPrivate(std::string("600"), std::string("c"), std::nullopt, std::nullopt,
                                 std::nullopt, std::nullopt, std::nullopt);
-    const auto& queue = mCore.engine().controller().requestsQ();
-    ASSERT_EQ(queue.size(), 2u);
-    EXPECT_EQ(queue.front().currState, zelk::K_STATE_GET_DIRECTION_BY_BUNDLE);
-    EXPECT_EQ(last().currState, zelk::K_STATE_POST_STORY);
-    EXPECT_EQ(body(), "");
-    // The next story, with the director's request already queued, has its body.
-    requests().postStoryPrivate(std::string("600"), std::string("c"), std::nullopt, std::nullopt,
-                                std::nullopt, std::nullopt, std::nullopt);
-    EXPECT_NE(body().find("\"category\":\"c\""), std::string::npos) << body();
+         },
+         zelk::K_STATE_POST_STORY,
+         [](const zelk::RequestRecord&, const std::string& body) {
+             return body.find("\"owner\":\"600\",\"category\":\"c\"") != std::string::npos;
+         }},
+        {"story deleted", [](zelk::RequestBuilder& r) { r.deleteStoryPrivate("n 7"); },
+         zelk::K_STATE_DELETE_STORY,
+         [](const zelk::RequestRecord& record, const std::string&) {
+             return record.url.find("newsFeedId=n%207") != std::string::npos;
+         }},
+    };
+    for (const BehindCase& c : cases) {
+        auto& queue = mCore.engine().controller().requestsQ();
+        queue.clear();
+        mCore.sdk().setHardwareId(zelk::K_UNASSIGNED_HWID);
+        c.queue(requests());
+        ASSERT_EQ(queue.size(), 2u) << c.name;
+        EXPECT_EQ(queue.front().currState, zelk::K_STATE_GET_DIRECTION_BY_BUNDLE) << c.name;
+        EXPECT_EQ(last().currState, c.state) << c.name;
+        EXPECT_TRUE(c.carriesItsParameters(last(), body())) << c.name << ": " << last().url << " " << body();
+        // The director's request is the same as when it is queued alone.
+        EXPECT_EQ(queue.front().url.find("newsFeedId"), std::string::npos) << c.name;
+        EXPECT_TRUE(queue.front().postData.empty()) << c.name;
+        // Both used up: the next request has none of them.
+        mCore.sdk().setHardwareId(77);
+        requests().getLatestUId();
+        EXPECT_EQ(last().url.find("newsFeedId"), std::string::npos) << c.name;
+        EXPECT_TRUE(mCore.engine().requestParams().empty()) << c.name;
+        EXPECT_EQ(requests().queuedStoryBody(), nullptr) << c.name;
+    }
 }

@@ -257,7 +257,10 @@ TEST_F(RequestBuilderStatesTest, EveryStateBuildsItsRequestByteForByte)
         EXPECT_EQ(record->currState, c.state);
         EXPECT_EQ(record->requestId, 9);
         EXPECT_EQ(record->returnState, 3);
-        EXPECT_TRUE(mCore.engine().requestParams().empty()) << c.state;
+        // A build uses the parameters up, but the director's request: it is built ahead of the
+        // state they were set for and reads none of them.
+        EXPECT_EQ(mCore.engine().requestParams().empty(), c.state != zelk::K_STATE_GET_DIRECTION_BY_BUNDLE)
+            << c.state;
     }
 }
 
