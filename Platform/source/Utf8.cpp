@@ -57,6 +57,25 @@ char32_t Utf8CodePoint(std::string_view text, size_t i, size_t length)
     return point;
 }
 
+void AppendUtf8(std::string& out, char32_t point)
+{
+    if (point < 0x80) {
+        out += char(point);
+    } else if (point < 0x800) {
+        out += char(0xC0 | (point >> 6));
+        out += char(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+        out += char(0xE0 | (point >> 12));
+        out += char(0x80 | ((point >> 6) & 0x3F));
+        out += char(0x80 | (point & 0x3F));
+    } else {
+        out += char(0xF0 | (point >> 18));
+        out += char(0x80 | ((point >> 12) & 0x3F));
+        out += char(0x80 | ((point >> 6) & 0x3F));
+        out += char(0x80 | (point & 0x3F));
+    }
+}
+
 void AppendUtf16(std::u16string& out, char32_t point)
 {
     if (point <= 0xFFFF) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "HexValue.h"
+
 namespace fnd {
 namespace {
 
@@ -9,22 +11,6 @@ bool IsAlpha(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-int HexValue(char c)
-{
-    if (IsDigit(c))
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 std::string Lower(std::string_view text)
 {
     std::string out(text);

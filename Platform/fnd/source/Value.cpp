@@ -1,5 +1,6 @@
 #include "fnd/Value.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "fnd/KeyedArchiver.h"
@@ -113,16 +114,62 @@ Dictionary::Dictionary(std::initializer_list<Entry> entries)
         set(entry.first, entry.second);
 }
 
+size_t Dictionary::slotOf(std::string_view key) const
+{
+    const size_t mask = mSlots.size() - 1;
+    size_t slot = std::hash<std::string_view>()(key) & mask;
+    while (mSlots[slot] != 0 && mEntries[mSlots[slot] - 1].first != key)
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+void Dictionary::rehash()
+{
+    size_t slots = 32;
+    while (slots < 2 * mEntries.size())
+        slots *= 2;
+    mSlots.assign(std::max(slots, mSlots.size()), 0);
+    for (size_t i = 0; i < mEntries.size(); ++i)
+        mSlots[slotOf(mEntries[i].first)] = uint32_t(i + 1);
+}
+
+void Dictionary::indexLast()
+{
+    if (mSlots.empty()) {
+        if (mEntries.size() > K_COMPARED_ENTRIES)
+            rehash();
+        return;
+    }
+    // At most half the slots full, so that a probe ends soon.
+    if (2 * mEntries.size() > mSlots.size()) {
+        rehash();
+        return;
+    }
+    mSlots[slotOf(mEntries.back().first)] = uint32_t(mEntries.size());
+}
+
+size_t Dictionary::indexOf(std::string_view key) const
+{
+    if (mSlots.empty()) {
+        for (size_t i = 0; i < mEntries.size(); ++i)
+            if (mEntries[i].first == key)
+                return i;
+        return K_ABSENT;
+    }
+    const uint32_t held = mSlots[slotOf(key)];
+    return held == 0 ? K_ABSENT : held - 1;
+}
+
 const Value* Dictionary::find(std::string_view key) const
 {
-    const auto it = mIndex.find(key);
-    return it == mIndex.end() ? nullptr : &mEntries[it->second].second;
+    const size_t index = indexOf(key);
+    return index == K_ABSENT ? nullptr : &mEntries[index].second;
 }
 
 Value* Dictionary::find(std::string_view key)
 {
-    const auto it = mIndex.find(key);
-    return it == mIndex.end() ? nullptr : &mEntries[it->second].second;
+    const size_t index = indexOf(key);
+    return index == K_ABSENT ? nullptr : &mEntries[index].second;
 }
 
 const Value& Dictionary::operator[](std::string_view key) const
@@ -138,28 +185,26 @@ void Dictionary::set(std::string key, Value value)
         *existing = std::move(value);
         return;
     }
-    mIndex.emplace(key, mEntries.size());
     mEntries.emplace_back(std::move(key), std::move(value));
+    indexLast();
 }
 
 bool Dictionary::remove(std::string_view key)
 {
-    const auto it = mIndex.find(key);
-    if (it == mIndex.end())
+    const size_t index = indexOf(key);
+    if (index == K_ABSENT)
         return false;
-    const size_t index = it->second;
-    mIndex.erase(it);
     mEntries.erase(mEntries.begin() + std::ptrdiff_t(index));
-    for (auto& [name, position] : mIndex)
-        if (position > index)
-            --position;
+    // The entries after it moved down one: their slots are made again.
+    if (!mSlots.empty())
+        rehash();
     return true;
 }
 
 void Dictionary::clear()
 {
     mEntries.clear();
-    mIndex.clear();
+    std::fill(mSlots.begin(), mSlots.end(), 0u);
 }
 
 bool operator==(const Dictionary& a, const Dictionary& b)

@@ -42,6 +42,9 @@ void ForEachUtf8CodePoint(std::string_view text, Visit visit)
         text, [&](std::string_view sequence) { visit(Utf8CodePoint(sequence, 0, sequence.size())); });
 }
 
+// Appends the code point (at most U+10FFFF, no surrogate) as UTF-8: one to four bytes.
+void AppendUtf8(std::string& out, char32_t point);
+
 // Appends the code point as UTF-16: one unit, or a surrogate pair beyond U+FFFF.
 void AppendUtf16(std::u16string& out, char32_t point);
 

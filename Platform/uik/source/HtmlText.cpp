@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "Platform/Utf8.h"
+
 namespace uik {
 
 namespace {
@@ -33,21 +35,7 @@ void AppendUtf8(std::string& out, uint32_t code)
     // No character: nothing written, a surrogate or a value past Unicode: the replacement character.
     if (code == 0 || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
         code = 0xFFFD;
-    if (code < 0x80) {
-        out += char(code);
-    } else if (code < 0x800) {
-        out += char(0xC0 | (code >> 6));
-        out += char(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += char(0xE0 | (code >> 12));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    } else {
-        out += char(0xF0 | (code >> 18));
-        out += char(0x80 | ((code >> 12) & 0x3F));
-        out += char(0x80 | ((code >> 6) & 0x3F));
-        out += char(0x80 | (code & 0x3F));
-    }
+    Platform::AppendUtf8(out, char32_t(code));
 }
 
 constexpr std::array<std::pair<std::string_view, uint32_t>, 20> K_NAMED_ENTITIES{{

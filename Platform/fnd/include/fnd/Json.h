@@ -1,6 +1,6 @@
 #pragma once
-// JSON text to values and back, for the SDK's replies and request bodies (nlohmann's reader and
-// writer behind these two calls; no exception leaves them). Objects keep their names in text
+// JSON text to values and back, for the SDK's replies and request bodies (the reader is
+// JsonReader's, the writer nlohmann's; no exception leaves them). Objects keep their names in text
 // order; a name given twice keeps its last value, at the place of its first. Numbers: integers
 // that fit 64 bits stay integers, others (fractions, exponents, larger integers) are doubles.
 // Reading refuses, with a reason: text that is not one JSON value (trailing text included, after a
@@ -13,12 +13,11 @@
 #include <string>
 #include <string_view>
 
+#include "fnd/JsonReader.h"
 #include "fnd/KeyedArchiver.h"
 #include "fnd/Value.h"
 
 namespace fnd {
-
-constexpr size_t K_MAX_JSON_BYTES = 16u * 1024u * 1024u;
 
 std::optional<Value> parseJson(std::string_view text, std::string* error = nullptr);
 // Compact text, names in the dictionary's order.

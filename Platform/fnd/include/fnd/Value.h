@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -107,6 +106,8 @@ public:
     const int64_t* asInteger() const { return std::get_if<int64_t>(&mData); }
     const double* asDouble() const { return std::get_if<double>(&mData); }
     const std::string* asString() const { return std::get_if<std::string>(&mData); }
+    // The held text to change in place (its room kept), or null when the value is no text.
+    std::string* asString() { return std::get_if<std::string>(&mData); }
     const Bytes* asBytes() const { return std::get_if<Bytes>(&mData); }
     const Date* asDate() const { return std::get_if<Date>(&mData); }
     const Array* asArray() const;
@@ -132,7 +133,9 @@ private:
 };
 
 // A dictionary with text keys that enumerates in insertion order; setting a key already there
-// replaces its value in place (its position is kept). Lookups are by hash.
+// replaces its value in place (its position is kept). Look-ups compare the keys of a small
+// dictionary in turn and hash those of a larger one; clear() keeps the room of both the entries
+// and the hash slots, so a dictionary filled again to its former size takes no memory.
 class Dictionary {
 public:
     using Entry = std::pair<std::string, Value>;
@@ -161,13 +164,24 @@ public:
     friend bool operator==(const Dictionary& a, const Dictionary& b);
 
 private:
-    // Hashes a key's text whatever holds it, so that a look-up by a view makes no key of its own.
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
-    };
+    // The JSON reader fills kept dictionaries in place and takes their keys back for the next text.
+    friend class JsonReader;
+
+    // Up to this many entries a look-up compares keys in turn and no slot is made.
+    static constexpr size_t K_COMPARED_ENTRIES = 8;
+    static constexpr size_t K_ABSENT = SIZE_MAX;
+    // The entry's index of key, K_ABSENT when there is none.
+    size_t indexOf(std::string_view key) const;
+    // The slot of key: the one holding its entry, else the empty one where it would go.
+    size_t slotOf(std::string_view key) const;
+    // Makes the slots anew for the entries (at least twice as many slots, a power of two).
+    void rehash();
+    // Indexes the entry just appended at the end.
+    void indexLast();
     std::vector<Entry> mEntries;
-    std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> mIndex;
+    // Open addressing by the key's hash: 0 is an empty slot, n the entry at n - 1. Empty while
+    // the dictionary has never held more than K_COMPARED_ENTRIES entries.
+    std::vector<uint32_t> mSlots;
 };
 
 } // namespace fnd
