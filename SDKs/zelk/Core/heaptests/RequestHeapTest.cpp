@@ -167,9 +167,9 @@ public:
     int miReplies = 0;
 };
 
-// The social screens' answers come to their module in play: handing one over costs no more heap
-// calls than reading its JSON (the reply is read where it was parsed, and no text of it is made
-// for a reply that is a dictionary).
+// The social screens' answers come to their module in play: the reply is read into the handler's
+// kept reader, whose room is made as the SDK starts, and handed over where it was read, so even
+// the first reply handled makes no heap call (the same text read by parseJson, afresh, makes some).
 TEST_F(RequestHeapTest, AModuleReplyIsHandedOverWithNoHeapCallBeyondItsJsonRead)
 {
     RequestHeapIdleModule module;
@@ -186,11 +186,12 @@ TEST_F(RequestHeapTest, AModuleReplyIsHandedOverWithNoHeapCallBeyondItsJsonRead)
     FrameCounters::StopCountingHeapCalls();
     const long read = FrameCounters::GetHeapCallCounts().mlProgram;
     ASSERT_TRUE(parsed);
+    EXPECT_GT(read, 0);
     FrameCounters::StartCountingHeapCalls();
     mCore.sdk().replies().handle(response);
     FrameCounters::StopCountingHeapCalls();
     EXPECT_EQ(module.miReplies, 1);
-    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, read);
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
     mCore.engine().removeModule(&module);
 }
 

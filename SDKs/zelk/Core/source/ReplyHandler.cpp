@@ -291,7 +291,46 @@ void ReplyHandler::logUserMessage(const fnd::Dictionary& reply, int requestId)
     engine.messages().logMessage(textOf(*message), owner);
 }
 
+namespace {
+
+// The room of the kept reader: the director's reply, the largest of a session (9 dictionaries of
+// up to 11 entries, 2 lists and 9 texts longer than a short text's room, none over 64 bytes),
+// with room to spare.
+constexpr fnd::JsonReader::Room K_REPLY_ROOM{24, 128, 8, 16, 16};
+// The room of the kept text of a reply that is no JSON: the social service's XML answers of a
+// session are up to about 500 bytes.
+constexpr size_t K_RAW_REPLY_ROOM = 2048;
+
+// A raw reply's dictionary with the reply's text and length in it.
+void FillRawReply(fnd::Dictionary& raw, const std::string& text)
+{
+    if (std::string* data = raw.find("data")->asString())
+        *data = text;
+    *raw.find("dataSize") = fnd::Value(int64_t(text.size()));
+}
+
+} // namespace
+
+ReplyHandler::ReplyHandler(CoreSdk& sdk) : mSdk(sdk), mRawReply{{"data", std::string()}, {"dataSize", int64_t(0)}}
+{
+    mReader.reserve(K_REPLY_ROOM);
+    mRawReply.find("data")->asString()->reserve(K_RAW_REPLY_ROOM);
+}
+
 void ReplyHandler::handle(const ResponseRecord& response)
+{
+    if (mbHandling) {
+        fnd::JsonReader reader;
+        fnd::Dictionary raw{{"data", std::string()}, {"dataSize", int64_t(0)}};
+        handleRead(response, reader, raw);
+        return;
+    }
+    mbHandling = true;
+    handleRead(response, mReader, mRawReply);
+    mbHandling = false;
+}
+
+void ReplyHandler::handleRead(const ResponseRecord& response, fnd::JsonReader& reader, fnd::Dictionary& raw)
 {
     Engine& engine = mSdk.engine();
     const int state = response.state;
@@ -302,7 +341,7 @@ void ReplyHandler::handle(const ResponseRecord& response)
         return;
     }
     // Only a dictionary is a reply of the core servers; anything else reads as no reply.
-    const std::optional<fnd::Value> parsed = fnd::parseJson(response.response);
+    const fnd::Value* parsed = reader.read(response.response);
     const fnd::Dictionary* dictionary = parsed ? parsed->asDictionary() : nullptr;
     // The parsed reply read where it is, not copied.
     static const fnd::Value kNoReply;
@@ -317,8 +356,7 @@ void ReplyHandler::handle(const ResponseRecord& response)
             if (dictionary) {
                 module->networkDone(id, response.moduleState, *dictionary);
             } else {
-                const fnd::Dictionary raw{{"data", response.response},
-                                          {"dataSize", int64_t(response.response.size())}};
+                FillRawReply(raw, response.response);
                 module->networkDone(id, response.moduleState, raw);
             }
         }

@@ -5,6 +5,11 @@
 // to its owner directly or first to a chained request waiting for it. The engine calls handle()
 // for every reply that is not a transfer failure (EngineHooks).
 //
+// Replies are read into a JSON reader the handler keeps, with room made as it is made for replies
+// as large as the director's (the largest a session gets), and a reply that is no JSON reaches
+// its module in a dictionary the handler keeps: a reply handled in play takes no memory for its
+// reading. A reply handled while another is (from one of its events) is read on its own.
+//
 // A reply's text never reaches the log, only its state and length: replies carry credentials.
 // Server addresses from the director are taken only where CoreSdk::isAllowedServerAddress allows
 // them; any other is logged by role and left out.
@@ -14,6 +19,7 @@
 #include <utility>
 #include <string>
 
+#include "fnd/JsonReader.h"
 #include "fnd/Value.h"
 #include "zelkengine/Events.h"
 #include "zelkengine/Records.h"
@@ -54,7 +60,7 @@ constexpr int K_RESULT_DEVICE_UNKNOWN = -70002;
 
 class ReplyHandler {
 public:
-    explicit ReplyHandler(CoreSdk& sdk) : mSdk(sdk) { }
+    explicit ReplyHandler(CoreSdk& sdk);
 
     void handle(const ResponseRecord& response);
 
@@ -98,9 +104,16 @@ private:
     // (ReplyHandler.cpp).
     struct Reply;
     struct Steps;
+    // The reading of one reply, in the kept reader and dictionary or, for a reply handled within
+    // another's handling, in its own.
+    void handleRead(const ResponseRecord& response, fnd::JsonReader& reader, fnd::Dictionary& raw);
 
     CoreSdk& mSdk;
     int miBadgePollInterval = 0;
+    fnd::JsonReader mReader;
+    // {"data": the reply's text, "dataSize": its length}, for a module's reply that is no JSON.
+    fnd::Dictionary mRawReply;
+    bool mbHandling = false;
 };
 
 } // namespace zelk
