@@ -278,6 +278,11 @@ int TimeZone::secondsFromGMT(const Date& date) const
     return ::localtime_r(&seconds, &parts) ? int(parts.tm_gmtoff) : 0;
 }
 
+void TimeZone::prepareSystem()
+{
+    ::tzset();
+}
+
 std::string TimeZone::abbreviation(const Date& date) const
 {
     if (!mbSystem)

@@ -33,6 +33,9 @@ public:
     static TimeZone fixed(int secondsFromGMT) { return TimeZone(secondsFromGMT, false); }
     // The system's zone, with its daylight-saving rules (the C library's local time).
     static TimeZone system() { return TimeZone(0, true); }
+    // Reads the system zone's rules now: the C library reads them (a file, and the zone's names,
+    // with heap calls of its own) at the first local time it is asked for, and keeps them.
+    static void prepareSystem();
 
     int secondsFromGMT(const Date& date) const;
     std::string abbreviation(const Date& date) const;

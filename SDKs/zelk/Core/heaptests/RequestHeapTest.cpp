@@ -22,6 +22,7 @@
 #include "fnd/Value.h"
 #include "zelkcore/ReplyHandler.h"
 #include "zelkcore/RequestBuilder.h"
+#include "zelkcore/Telemetry.h"
 #include "zelkengine/CoreController.h"
 
 namespace {
@@ -193,6 +194,60 @@ TEST_F(RequestHeapTest, AModuleReplyIsHandedOverWithNoHeapCallBeyondItsJsonRead)
     EXPECT_EQ(module.miReplies, 1);
     EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
     mCore.engine().removeModule(&module);
+}
+
+} // namespace
+
+namespace {
+
+// The telemetry post in play: its events flushed into the store, its body written from the
+// store's rows and its request queued, and then its answer read and its rows deleted. The first
+// post makes no heap call: the store's statements, the body's and the flush's room and the system
+// zone's rules are made ready as the SDK starts (the device id and the request records' header
+// room are had before play, here by a few story posts).
+TEST_F(RequestHeapTest, TheFirstTelemetryPostAndItsAnswerMakeNoHeapCall)
+{
+    zelk::CoreSdk& sdk = mCore.sdk();
+    zelk::Telemetry& telemetry = sdk.telemetry();
+    sdk.deviceId();
+    for (int round = 0; round < 3; ++round)
+        PostStoryCounted();
+    for (int event = 0; event < 5; ++event)
+        ASSERT_TRUE(telemetry.logVyServer(30001, 1, std::string("a value of the event's"), 2,
+                                          std::string("another value, as long"), fnd::Date::now()));
+    const int requestId = telemetry.postEventsData();
+    // The first event queued the telemetry filters' request: only the post is looked at here.
+    controller().requestsQ().clear();
+    FrameCounters::KeepProgramHeapCallStacks(4);
+    // The controller's tick finds the post due, flushes and queues it (it is sent at the next).
+    FrameCounters::StartCountingHeapCalls();
+    controller().run();
+    FrameCounters::StopCountingHeapCalls();
+    std::string stacks;
+    for (const std::string& stack : FrameCounters::GetProgramHeapCallStacks())
+        stacks.append(stack).append("\n");
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0) << "the post\n" << stacks;
+    ASSERT_EQ(controller().requestsQ().size(), 1u);
+    const zelk::RequestRecord& post = *controller().requestsQ().begin();
+    EXPECT_EQ(post.currState, zelk::K_STATE_LOG_EVENT);
+    const std::string body(post.postData.begin(), post.postData.end());
+    EXPECT_NE(body.find("\"events\":[{"), std::string::npos) << body;
+    const int stored = telemetry.store().count();
+    EXPECT_EQ(stored, 5);
+
+    zelk::ResponseRecord answer;
+    answer.state = zelk::K_STATE_LOG_EVENT;
+    answer.requestId = requestId;
+    answer.response = R"({"resultCode": 0, "received": 5})";
+    FrameCounters::StartCountingHeapCalls();
+    sdk.replies().handle(answer);
+    FrameCounters::StopCountingHeapCalls();
+    stacks.clear();
+    for (const std::string& stack : FrameCounters::GetProgramHeapCallStacks())
+        stacks.append(stack).append("\n");
+    FrameCounters::KeepProgramHeapCallStacks(0);
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0) << "the answer\n" << stacks;
+    EXPECT_EQ(telemetry.store().count(), 0);
 }
 
 } // namespace

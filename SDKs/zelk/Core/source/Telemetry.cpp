@@ -33,6 +33,8 @@ constexpr const char* K_BATCH_ORDER = ZELK_BATCH_ORDER;
 constexpr const char* K_SELECT =
     "SELECT session, eventType, step, eventKeyType01, eventValue01, eventKeyType02, "
     "eventValue02, timestamp FROM trackingdb" ZELK_BATCH_ORDER " LIMIT ?";
+constexpr const char* K_DELETE =
+    "DELETE FROM trackingdb WHERE rowid IN (SELECT rowid FROM trackingdb" ZELK_BATCH_ORDER " LIMIT ?)";
 #undef ZELK_BATCH_ORDER
 // Room for the log's lines and for a post of a full batch (200 events of about 150 bytes each).
 constexpr size_t K_LINE_ROOM = 256;
@@ -90,7 +92,7 @@ TrackingStore::TrackingStore(std::string path, std::string templatePath, Log log
 
 TrackingStore::~TrackingStore()
 {
-    for (sqlite3_stmt* statement : {mpInsert, mpCount, mpBegin, mpCommit, mpSelect})
+    for (sqlite3_stmt* statement : {mpInsert, mpCount, mpBegin, mpCommit, mpSelect, mpDelete})
         sqlite3_finalize(statement);
     sqlite3_close(mpDb);
 }
@@ -114,6 +116,7 @@ bool TrackingStore::open()
     kept(mpBegin, "BEGIN");
     kept(mpCommit, "COMMIT");
     kept(mpSelect, K_SELECT);
+    kept(mpDelete, K_DELETE);
     return true;
 }
 
@@ -335,18 +338,20 @@ std::vector<fnd::Dictionary> TrackingStore::selectEvents(int n)
 
 void TrackingStore::deleteEvents(int n)
 {
-    open();
-    Statement remove(mpDb,
-                     (std::string("DELETE FROM trackingdb WHERE rowid IN (SELECT rowid FROM trackingdb") +
-                      K_BATCH_ORDER + " LIMIT ?)")
-                         .c_str());
-    if (!remove.ok())
+    // A kept statement, and the log's line written into kept text: a post's answer in play takes
+    // no memory here.
+    sqlite3_stmt* remove = kept(mpDelete, K_DELETE);
+    if (!remove)
         return;
-    remove.bindInt(1, std::max(n, 0));
-    if (sqlite3_step(remove.get()) == SQLITE_DONE)
-        mLog("'" + std::to_string(sqlite3_changes(mpDb)) + "' events deleted");
-    else
+    sqlite3_bind_int64(remove, 1, std::max(n, 0));
+    if (sqlite3_step(remove) == SQLITE_DONE) {
+        char number[24];
+        std::snprintf(number, sizeof number, "%d", sqlite3_changes(mpDb));
+        logLine({"'", number, "' events deleted"});
+    } else {
         mLog(std::string("Error while deleting data '") + sqlite3_errmsg(mpDb) + "'");
+    }
+    sqlite3_reset(remove);
 }
 
 void TrackingStore::removeDisabledEvents(const std::function<bool(int type)>& allow)
@@ -403,6 +408,10 @@ void Telemetry::prepareStore()
         makeStore(sellId);
     mStore->open();
     mBody.reserve(K_BODY_ROOM);
+    mFlushed.reserve(K_MAX_EVENTS_CACHE);
+    // The C library reads the system's zone rules at its first local time (a file read through a
+    // buffer of its own, and the zone's names): read now, not at the first post's time zone.
+    fnd::TimeZone::prepareSystem();
 }
 
 void Telemetry::makeStore(int sellId)
@@ -524,14 +533,16 @@ void Telemetry::flush()
     CoreUserInfo& info = mSdk.userInfo();
     if (!info.m_TrackingData || info.m_TrackingData->empty())
         return;
-    // The buffered events are cleared below: they are moved out, not copied. The dictionary
-    // hands its entries out read-only; it is this object's own, not const.
-    std::vector<fnd::Dictionary> events;
-    events.reserve(info.m_TrackingData->size());
+    // The buffered events are cleared below: they are moved out, not copied, into a list kept
+    // with room for a full buffer. The dictionary hands its entries out read-only; it is this
+    // object's own, not const.
+    std::vector<fnd::Dictionary>& events = mFlushed;
+    events.clear();
     for (const auto& [name, value] : *info.m_TrackingData)
         if (fnd::Dictionary* event = const_cast<fnd::Value&>(value).asDictionary())
             events.push_back(std::move(*event));
     store().insertEvents(events);
+    events.clear();
     info.m_TrackingData->clear();
     fillEventsCounterDefaults();
 }
@@ -707,16 +718,17 @@ const std::string& Telemetry::eventsBody()
     const size_t beforeEvents = mBody.size();
     mBody += ",\"events\":[";
     bool firstRow = true;
-    const int rows =
-        store().visitEvents(controller.eventsToPost(), [&](const TrackingStore::EventTexts& texts) {
-            if (!firstRow)
-                mBody += ',';
-            firstRow = false;
-            separator = '{';
-            for (size_t i = 0; i < texts.size(); ++i)
-                add(K_EVENT_FIELDS[i], texts[i]);
-            mBody += '}';
-        });
+    const auto row = [&](const TrackingStore::EventTexts& texts) {
+        if (!firstRow)
+            mBody += ',';
+        firstRow = false;
+        separator = '{';
+        for (size_t i = 0; i < texts.size(); ++i)
+            add(K_EVENT_FIELDS[i], texts[i]);
+        mBody += '}';
+    };
+    // Handed over by reference: the visit's function holds no copy of the row's captures.
+    const int rows = store().visitEvents(controller.eventsToPost(), std::cref(row));
     if (rows > 0) {
         mBody += "]";
         controller.setEventsToPost(rows);

@@ -90,6 +90,7 @@ private:
     sqlite3_stmt* mpBegin = nullptr;
     sqlite3_stmt* mpCommit = nullptr;
     sqlite3_stmt* mpSelect = nullptr;
+    sqlite3_stmt* mpDelete = nullptr;
     // The log's lines are written here (room kept from the start): a flush in play makes none.
     std::string mLine;
     void logLine(std::initializer_list<std::string_view> pieces);
@@ -164,6 +165,7 @@ private:
     int miStoreSellId = 0; // the sell id mStore was made for
     bool mbStoreUsed = false; // its name is fixed from its first use on
     std::string mBody; // the post's body, written anew for each post
+    std::vector<fnd::Dictionary> mFlushed; // the events of a flush, on their way to the store
 };
 
 // "yyyyMMdd_HHmmss" in UTC.
