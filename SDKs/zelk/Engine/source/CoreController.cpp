@@ -26,6 +26,29 @@ bool CarriesNoRequest(int state)
 CoreController::CoreController(Engine& engine) : mEngine(engine), mNetworkObjs(engine)
 {
     mResponses.reserve(RequestQueue::K_REQUEST_RECORDS);
+    mOutgoing.body.reserve(RequestQueue::K_BODY_ROOM);
+    mResponseTexts.reserve(RequestQueue::K_REQUEST_RECORDS);
+    for (size_t i = 0; i < RequestQueue::K_REQUEST_RECORDS; ++i) {
+        mResponseTexts.emplace_back();
+        mResponseTexts.back().reserve(K_RESPONSE_ROOM);
+    }
+}
+
+std::string CoreController::takeResponseText()
+{
+    if (mResponseTexts.empty())
+        return std::string();
+    std::string text = std::move(mResponseTexts.back());
+    mResponseTexts.pop_back();
+    text.clear();
+    return text;
+}
+
+void CoreController::giveResponseText(std::string&& text)
+{
+    // Kept up to the count made at the start: more would only hold memory.
+    if (mResponseTexts.size() < RequestQueue::K_REQUEST_RECORDS && text.capacity() > 15)
+        mResponseTexts.push_back(std::move(text));
 }
 
 CoreController::~CoreController()
@@ -105,11 +128,14 @@ void CoreController::run()
             mRequests.pushFront(request);
     }
     if (!mbResponseInPending && !mResponses.empty()) {
-        // Moved out first: delivering it may queue more responses.
-        const ResponseRecord response = std::move(mResponses.front());
+        // Moved out first: delivering it may queue more responses. Once delivered, its reply's
+        // room is kept for a later one.
+        ResponseRecord response = std::move(mResponses.front());
         mResponses.erase(mResponses.begin());
-        if (!sendQueuedResponse(response))
-            mResponses.insert(mResponses.begin(), response);
+        if (sendQueuedResponse(response))
+            giveResponseText(std::move(response.response));
+        else
+            mResponses.insert(mResponses.begin(), std::move(response));
     }
     postTelemetryIfDue();
     if ((miCurrState == K_STATE_IDLE || miCurrState == K_STATE_WAITING) && !mbReceivedResponse &&

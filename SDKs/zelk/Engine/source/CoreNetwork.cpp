@@ -62,7 +62,8 @@ bool IsUtf8(const fnd::Bytes& bytes)
     return true;
 }
 
-std::string Trimmed(const fnd::Bytes& body)
+// The body trimmed of white space at both ends, written into out.
+void AssignTrimmed(const fnd::Bytes& body, std::string& out)
 {
     size_t begin = 0;
     size_t end = body.size();
@@ -70,7 +71,7 @@ std::string Trimmed(const fnd::Bytes& body)
         ++begin;
     while (end > begin && IsSpace(char(body[end - 1])))
         --end;
-    return std::string(body.begin() + std::ptrdiff_t(begin), body.begin() + std::ptrdiff_t(end));
+    out.assign(body.begin() + std::ptrdiff_t(begin), body.begin() + std::ptrdiff_t(end));
 }
 
 // Sets the header, replacing an earlier one of the same name; a new one is written into a kept
@@ -348,9 +349,12 @@ void CoreNetwork::finish(const fnd::HttpResult& result)
         handleConnectionError("the reply is not UTF-8 text", "", "");
         return;
     }
-    ResponseRecord record{miNetworkState, miRequestId,          miModuleId,
-                          miModuleState,  Trimmed(result.body), false};
-    mEngine.controller().responseQ().push_back(std::move(record));
+    // The reply is written into a kept text's room.
+    CoreController& controller = mEngine.controller();
+    ResponseRecord record{miNetworkState, miRequestId, miModuleId, miModuleState, controller.takeResponseText(),
+                          false};
+    AssignTrimmed(result.body, record.response);
+    controller.responseQ().push_back(std::move(record));
 }
 
 void CoreNetwork::handleConnectionError(const std::string& description, const std::string& domain,

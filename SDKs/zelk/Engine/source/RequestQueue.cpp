@@ -11,6 +11,7 @@ RequestQueue::RequestQueue()
     mSpare.reserve(K_REQUEST_RECORDS);
     for (size_t i = 0; i < K_REQUEST_RECORDS; ++i) {
         mRecords.push_back(std::make_unique<RequestRecord>());
+        mRecords.back()->postData.reserve(K_BODY_ROOM);
         mSpare.push_back(mRecords.back().get());
     }
 }
@@ -21,6 +22,7 @@ RequestRecord& RequestQueue::acquire()
         // More requests at once than ever before: one more record, kept from now on, and room for
         // it in both lists so that queuing it and giving it back make no heap call.
         mRecords.push_back(std::make_unique<RequestRecord>());
+        mRecords.back()->postData.reserve(K_BODY_ROOM);
         mQueued.reserve(mRecords.size());
         mSpare.reserve(mRecords.size());
         mSpare.push_back(mRecords.back().get());

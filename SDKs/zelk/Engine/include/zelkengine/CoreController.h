@@ -78,6 +78,14 @@ public:
     // The responses waiting to be delivered, in order (room for RequestQueue::K_REQUEST_RECORDS
     // from the start: taking one from the front moves the few behind it).
     std::vector<ResponseRecord>& responseQ() { return mResponses; }
+    // A text for a response's reply, with the room of a delivered one's (K_RESPONSE_ROOM made for
+    // each of K_REQUEST_RECORDS as the controller is made): a reply written into it takes no
+    // memory unless it is the longest yet.
+    std::string takeResponseText();
+    // The room of a delivered response's reply, kept for the next.
+    void giveResponseText(std::string&& text);
+    // The replies of a session are up to about 700 bytes (the director's).
+    static constexpr size_t K_RESPONSE_ROOM = 1024;
     RequestIds& networkRequests() { return mNetworkRequests; }
     TransferTable& networkObjs() { return mNetworkObjs; }
     // The HTTP request each transfer is written into before the client copies it, kept from one
@@ -137,6 +145,7 @@ private:
     int miNextRequestId = 0;
     RequestQueue mRequests;
     std::vector<ResponseRecord> mResponses;
+    std::vector<std::string> mResponseTexts; // spare reply texts, with their room
     RequestIds mNetworkRequests;
     TransferTable mNetworkObjs;
     int64_t miRequestStartTime = 0;

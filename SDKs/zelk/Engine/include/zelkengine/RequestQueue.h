@@ -21,6 +21,9 @@ class RequestQueue {
 public:
     // Requests at once in the queue (and held out of it) without a heap call.
     static constexpr size_t K_REQUEST_RECORDS = 16;
+    // The room each record's body is made with: a session's posts (the telemetry's few events at
+    // a time, about 450 bytes) with room to spare; a larger body grows its record's room once.
+    static constexpr size_t K_BODY_ROOM = 2048;
 
     // The queued records as references, front first.
     template <typename Record, typename Slot>
