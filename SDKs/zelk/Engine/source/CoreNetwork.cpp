@@ -71,7 +71,9 @@ void AssignTrimmed(const fnd::Bytes& body, std::string& out)
         ++begin;
     while (end > begin && IsSpace(char(body[end - 1])))
         --end;
-    out.assign(body.begin() + std::ptrdiff_t(begin), body.begin() + std::ptrdiff_t(end));
+    // As characters: the string's assign from the bytes' own iterators makes a text of its own
+    // first.
+    out.assign(reinterpret_cast<const char*>(body.data()) + begin, end - begin);
 }
 
 // Sets the header, replacing an earlier one of the same name; a new one is written into a kept
