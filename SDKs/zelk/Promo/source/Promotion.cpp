@@ -140,7 +140,8 @@ bool Promotion::handle(const ResponseRecord& response, const fnd::Value& reply, 
     const int id = response.requestId;
     const bool ok = code >= 0;
     const fnd::Value codeText(std::to_string(code));
-    const fnd::Value errorCode(fnd::Dictionary{{"errorCode", std::to_string(code)}});
+    // Made only for a failure that carries it: most replies handed here are not this module's.
+    const auto errorCode = [code] { return fnd::Value(fnd::Dictionary{{"errorCode", std::to_string(code)}}); };
     Engine& engine = mSdk.engine();
     ReplyHandler& replies = mSdk.replies();
     switch (response.state) {
@@ -177,21 +178,21 @@ bool Promotion::handle(const ResponseRecord& response, const fnd::Value& reply, 
         if (ok)
             engine.eventsSendByCRManager(K_EVENT_LOGO_MESSAGES, id, fillLogoMessages(r, code));
         else
-            replies.split(code, K_EVENT_LOGO_MESSAGES_FAILED, id, errorCode, true);
+            replies.split(code, K_EVENT_LOGO_MESSAGES_FAILED, id, errorCode(), true);
         return true;
     case K_STATE_GET_GAME_INFO_ONE:
     case K_STATE_GET_GAME_INFO_MANY:
         if (ok)
             engine.eventsSendByCRManager(K_EVENT_GAME_INFO, id, fillGetGameInfo(r, code));
         else
-            replies.split(code, K_EVENT_GAME_INFO_FAILED, id, errorCode, true);
+            replies.split(code, K_EVENT_GAME_INFO_FAILED, id, errorCode(), true);
         return true;
     case K_STATE_GET_OWNED_GAMES_ONE:
     case K_STATE_GET_OWNED_GAMES_MANY:
         if (ok)
             engine.eventsSendByCRManager(K_EVENT_GAMES_OWNED, id, fillGetGamesOwned(r, code));
         else
-            replies.split(code, K_EVENT_GAMES_OWNED_FAILED, id, errorCode, true);
+            replies.split(code, K_EVENT_GAMES_OWNED_FAILED, id, errorCode(), true);
         return true;
     default:
         return false;
