@@ -15,7 +15,7 @@ namespace fnd {
 namespace {
 
 // A text up to this long sits in the string itself (the library's short-text room).
-constexpr size_t K_SHORT_TEXT = 15;
+constexpr size_t K_JSON_SHORT_TEXT = 15;
 
 // Gives the reason when the caller asked for one; a reason not asked for costs nothing.
 void RefuseJson(std::string* error, const char* reason)
@@ -232,7 +232,7 @@ private:
         if (!out)
             return true;
         // Long texts take a kept text's room; short ones need none.
-        if (end - start > K_SHORT_TEXT)
+        if (end - start > K_JSON_SHORT_TEXT)
             *out = mReader.takeText();
         if (!escaped) {
             out->assign(mText.data() + start, end - start);
@@ -453,7 +453,7 @@ void JsonReader::recycle(Value& value)
 
 void JsonReader::giveText(std::string&& text)
 {
-    if (text.capacity() > K_SHORT_TEXT)
+    if (text.capacity() > K_JSON_SHORT_TEXT)
         mTexts.push_back(std::move(text));
 }
 

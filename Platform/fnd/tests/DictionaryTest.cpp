@@ -10,7 +10,7 @@ namespace {
 using fnd::Dictionary;
 using fnd::Value;
 
-std::vector<std::string> Keys(const Dictionary& dictionary)
+std::vector<std::string> DictionaryKeys(const Dictionary& dictionary)
 {
     std::vector<std::string> keys;
     for (const auto& [key, value] : dictionary)
@@ -33,7 +33,7 @@ TEST(Dictionary, FindsReplacesAndRemovesInOrderAtEverySize)
         // Replacing keeps the place.
         dictionary.set(order.front(), -1);
         EXPECT_EQ(dictionary.size(), size_t(size));
-        EXPECT_EQ(Keys(dictionary), order);
+        EXPECT_EQ(DictionaryKeys(dictionary), order);
         EXPECT_EQ(dictionary[order.front()], Value(-1));
         for (int i = 1; i < size; ++i)
             EXPECT_EQ(dictionary[order[size_t(i)]], Value(i));
@@ -45,7 +45,7 @@ TEST(Dictionary, FindsReplacesAndRemovesInOrderAtEverySize)
         std::vector<std::string> left;
         for (int i = 1; i < size; i += 2)
             left.push_back(order[size_t(i)]);
-        EXPECT_EQ(Keys(dictionary), left);
+        EXPECT_EQ(DictionaryKeys(dictionary), left);
         for (int i = 0; i < size; ++i)
             EXPECT_EQ(dictionary.contains(order[size_t(i)]), i % 2 == 1) << order[size_t(i)];
         // A copy finds what the original finds; cleared and filled again it reads as new.
@@ -58,7 +58,7 @@ TEST(Dictionary, FindsReplacesAndRemovesInOrderAtEverySize)
         for (const std::string& key : left)
             EXPECT_FALSE(dictionary.contains(key));
         dictionary.set("again", 1);
-        EXPECT_EQ(Keys(dictionary), std::vector<std::string>{"again"});
+        EXPECT_EQ(DictionaryKeys(dictionary), std::vector<std::string>{"again"});
         EXPECT_EQ(dictionary["again"], Value(1));
     }
 }

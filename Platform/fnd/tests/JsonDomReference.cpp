@@ -17,21 +17,21 @@ using fnd::K_MAX_JSON_BYTES;
 using fnd::Value;
 using Json = nlohmann::ordered_json;
 
-void SetError(std::string* error, std::string text)
+void DomSetError(std::string* error, std::string text)
 {
     if (error)
         *error = std::move(text);
 }
 
-bool TooDeep(int depth, std::string* error)
+bool DomTooDeep(int depth, std::string* error)
 {
     if (depth < K_MAX_ARCHIVE_DEPTH)
         return false;
-    SetError(error, "JSON nests deeper than " + std::to_string(K_MAX_ARCHIVE_DEPTH) + " levels");
+    DomSetError(error, "JSON nests deeper than " + std::to_string(K_MAX_ARCHIVE_DEPTH) + " levels");
     return true;
 }
 
-bool ToValue(const Json& json, int depth, Value* out, std::string* error)
+bool DomToValue(const Json& json, int depth, Value* out, std::string* error)
 {
     switch (json.type()) {
     case Json::value_t::null:
@@ -51,7 +51,7 @@ bool ToValue(const Json& json, int depth, Value* out, std::string* error)
     case Json::value_t::number_float:
         // "1e999" reads as infinity, which no JSON text can say again.
         if (!std::isfinite(json.get<double>())) {
-            SetError(error, "a JSON number is out of range");
+            DomSetError(error, "a JSON number is out of range");
             return false;
         }
         *out = Value(json.get<double>());
@@ -60,25 +60,25 @@ bool ToValue(const Json& json, int depth, Value* out, std::string* error)
         *out = Value(json.get_ref<const std::string&>());
         return true;
     case Json::value_t::array: {
-        if (TooDeep(depth, error))
+        if (DomTooDeep(depth, error))
             return false;
         Array array;
         array.reserve(json.size());
         for (const Json& item : json) {
             array.emplace_back();
-            if (!ToValue(item, depth + 1, &array.back(), error))
+            if (!DomToValue(item, depth + 1, &array.back(), error))
                 return false;
         }
         *out = Value(std::move(array));
         return true;
     }
     case Json::value_t::object: {
-        if (TooDeep(depth, error))
+        if (DomTooDeep(depth, error))
             return false;
         Dictionary dictionary;
         for (const auto& [name, item] : json.items()) {
             Value converted;
-            if (!ToValue(item, depth + 1, &converted, error))
+            if (!DomToValue(item, depth + 1, &converted, error))
                 return false;
             dictionary.set(name, std::move(converted));
         }
@@ -86,7 +86,7 @@ bool ToValue(const Json& json, int depth, Value* out, std::string* error)
         return true;
     }
     default:
-        SetError(error, "JSON holds a value of no JSON type");
+        DomSetError(error, "JSON holds a value of no JSON type");
         return false;
     }
 }
@@ -96,24 +96,24 @@ bool ToValue(const Json& json, int depth, Value* out, std::string* error)
 std::optional<Value> ParseJsonThroughDom(std::string_view text, std::string* error)
 {
     if (text.size() > K_MAX_JSON_BYTES) {
-        SetError(error, "the JSON text is longer than " + std::to_string(K_MAX_JSON_BYTES) + " bytes");
+        DomSetError(error, "the JSON text is longer than " + std::to_string(K_MAX_JSON_BYTES) + " bytes");
         return std::nullopt;
     }
     // The reader takes a NUL byte for the end of the text and would accept whatever follows it;
     // JSON has no place for one (outside strings it is no token, inside them a raw control
     // character), so a text holding one is not JSON.
     if (text.find('\0') != std::string_view::npos) {
-        SetError(error, "the text is not JSON");
+        DomSetError(error, "the text is not JSON");
         return std::nullopt;
     }
     // Without exceptions: a text that is not JSON gives the discarded value.
     const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded()) {
-        SetError(error, "the text is not JSON");
+        DomSetError(error, "the text is not JSON");
         return std::nullopt;
     }
     Value value;
-    if (!ToValue(json, 0, &value, error))
+    if (!DomToValue(json, 0, &value, error))
         return std::nullopt;
     return value;
 }

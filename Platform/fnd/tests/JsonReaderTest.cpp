@@ -13,7 +13,7 @@ namespace {
 using fnd::Value;
 using namespace std::string_literals;
 
-std::string Nested(int levels, const std::string& inner = std::string())
+std::string JsonReaderNested(int levels, const std::string& inner = std::string())
 {
     return std::string(size_t(levels), '[') + inner + std::string(size_t(levels), ']');
 }
@@ -69,11 +69,11 @@ TEST(JsonReader, AnswersEdgeCasesAsTheDocumentParserDoes)
         "true", "false", "null", "tru", "nulll", "[true false]", "{} {}", "[1]\0"s, "[\"\0\"]"s, "\0"s,
         "<?xml version=\"1.0\"?><users></users>", "[1,]", "[,1]", "[[]", "[]]", "{\"a\":[}]",
         // Nesting at the limit and past it; a too deep value a repeated name replaces is no refusal.
-        Nested(fnd::K_MAX_ARCHIVE_DEPTH), Nested(fnd::K_MAX_ARCHIVE_DEPTH + 1), Nested(200, "1"),
-        "{\"a\":" + Nested(fnd::K_MAX_ARCHIVE_DEPTH) + ",\"a\":1}",
-        "[" + Nested(fnd::K_MAX_ARCHIVE_DEPTH) + ",1,{\"x\":" + Nested(3) + "}]",
+        JsonReaderNested(fnd::K_MAX_ARCHIVE_DEPTH), JsonReaderNested(fnd::K_MAX_ARCHIVE_DEPTH + 1), JsonReaderNested(200, "1"),
+        "{\"a\":" + JsonReaderNested(fnd::K_MAX_ARCHIVE_DEPTH) + ",\"a\":1}",
+        "[" + JsonReaderNested(fnd::K_MAX_ARCHIVE_DEPTH) + ",1,{\"x\":" + JsonReaderNested(3) + "}]",
         // Past the limit and then no JSON: the syntax is what is refused.
-        Nested(fnd::K_MAX_ARCHIVE_DEPTH + 1) + "x", Nested(fnd::K_MAX_ARCHIVE_DEPTH + 1, "1e999"),
+        JsonReaderNested(fnd::K_MAX_ARCHIVE_DEPTH + 1) + "x", JsonReaderNested(fnd::K_MAX_ARCHIVE_DEPTH + 1, "1e999"),
     };
     fnd::JsonReader reader;
     for (const std::string& text : cases)
@@ -88,7 +88,7 @@ TEST(JsonReader, RefusesWhatIsNoJsonWithAReason)
     } cases[] = {
         {"<?xml version=\"1.0\"?><users></users>", "the text is not JSON"},
         {"", "the text is not JSON"},
-        {Nested(fnd::K_MAX_ARCHIVE_DEPTH + 1), "JSON nests deeper than 64 levels"},
+        {JsonReaderNested(fnd::K_MAX_ARCHIVE_DEPTH + 1), "JSON nests deeper than 64 levels"},
         {std::string(fnd::K_MAX_JSON_BYTES + 1, ' '), "the JSON text is longer than 16777216 bytes"},
     };
     fnd::JsonReader reader;
@@ -102,7 +102,7 @@ TEST(JsonReader, RefusesWhatIsNoJsonWithAReason)
 TEST(JsonReader, ReadsNestingOfAnyDepthWithoutRecursing)
 {
     // A million levels would overflow the stack of a reader that recursed.
-    const std::string deep = Nested(1000000);
+    const std::string deep = JsonReaderNested(1000000);
     fnd::JsonReader reader;
     std::string error;
     EXPECT_EQ(reader.read(deep, &error), nullptr);

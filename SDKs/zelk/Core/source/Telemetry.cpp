@@ -33,7 +33,7 @@ constexpr const char* K_BATCH_ORDER = ZELK_BATCH_ORDER;
 constexpr const char* K_SELECT =
     "SELECT session, eventType, step, eventKeyType01, eventValue01, eventKeyType02, "
     "eventValue02, timestamp FROM trackingdb" ZELK_BATCH_ORDER " LIMIT ?";
-constexpr const char* K_DELETE =
+constexpr const char* K_DELETE_ROWS =
     "DELETE FROM trackingdb WHERE rowid IN (SELECT rowid FROM trackingdb" ZELK_BATCH_ORDER " LIMIT ?)";
 #undef ZELK_BATCH_ORDER
 // Room for the log's lines and for a post of a full batch (200 events of about 150 bytes each).
@@ -116,7 +116,7 @@ bool TrackingStore::open()
     kept(mpBegin, "BEGIN");
     kept(mpCommit, "COMMIT");
     kept(mpSelect, K_SELECT);
-    kept(mpDelete, K_DELETE);
+    kept(mpDelete, K_DELETE_ROWS);
     return true;
 }
 
@@ -340,7 +340,7 @@ void TrackingStore::deleteEvents(int n)
 {
     // A kept statement, and the log's line written into kept text: a post's answer in play takes
     // no memory here.
-    sqlite3_stmt* remove = kept(mpDelete, K_DELETE);
+    sqlite3_stmt* remove = kept(mpDelete, K_DELETE_ROWS);
     if (!remove)
         return;
     sqlite3_bind_int64(remove, 1, std::max(n, 0));
