@@ -16,7 +16,8 @@ namespace {
 
 using zelkTest::CoreHarness;
 
-const char* const K_REPLY_HEAP_INFO = "CFBundleVersion=1.2.3\nDisableDeviceUDID=YES\nCFBundleIdentifier=com.zelk.game\n";
+const char* const K_REPLY_HEAP_INFO =
+    "CFBundleVersion=1.2.3\nDisableDeviceUDID=YES\nCFBundleIdentifier=com.zelk.game\n";
 
 // Counts the replies it is handed, and those that came as their text; keeps nothing.
 class ReplyHeapCountingModule : public zelk::Module {
@@ -59,7 +60,8 @@ TEST(ReplyHeapTest, EveryReplyOfASessionIsReadWithoutAHeapCallFromTheFirstOn)
         FrameCounters::StartCountingHeapCalls();
         core.sdk().replies().handle(response);
         FrameCounters::StopCountingHeapCalls();
-        EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0) << reply.what << "\n" << ReplyHeapCallStacks();
+        EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0) << reply.what << "\n"
+                                                                   << ReplyHeapCallStacks();
         raw += reply.text.front() == '<' ? int(reply.text.size()) : 0;
     }
     FrameCounters::KeepProgramHeapCallStacks(0);

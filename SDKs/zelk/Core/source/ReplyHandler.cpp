@@ -311,7 +311,8 @@ void FillRawReply(fnd::Dictionary& raw, const std::string& text)
 
 } // namespace
 
-ReplyHandler::ReplyHandler(CoreSdk& sdk) : mSdk(sdk), mRawReply{{"data", std::string()}, {"dataSize", int64_t(0)}}
+ReplyHandler::ReplyHandler(CoreSdk& sdk)
+    : mSdk(sdk), mRawReply{{"data", std::string()}, {"dataSize", int64_t(0)}}
 {
     mReader.reserve(K_REPLY_ROOM);
     mRawReply.find("data")->asString()->reserve(K_RAW_REPLY_ROOM);

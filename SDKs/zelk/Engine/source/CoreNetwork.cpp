@@ -353,8 +353,8 @@ void CoreNetwork::finish(const fnd::HttpResult& result)
     }
     // The reply is written into a kept text's room.
     CoreController& controller = mEngine.controller();
-    ResponseRecord record{miNetworkState, miRequestId, miModuleId, miModuleState, controller.takeResponseText(),
-                          false};
+    ResponseRecord record{
+        miNetworkState, miRequestId, miModuleId, miModuleState, controller.takeResponseText(), false};
     AssignTrimmed(result.body, record.response);
     controller.responseQ().push_back(std::move(record));
 }

@@ -141,7 +141,9 @@ bool Promotion::handle(const ResponseRecord& response, const fnd::Value& reply, 
     const bool ok = code >= 0;
     const fnd::Value codeText(std::to_string(code));
     // Made only for a failure that carries it: most replies handed here are not this module's.
-    const auto errorCode = [code] { return fnd::Value(fnd::Dictionary{{"errorCode", std::to_string(code)}}); };
+    const auto errorCode = [code] {
+        return fnd::Value(fnd::Dictionary{{"errorCode", std::to_string(code)}});
+    };
     Engine& engine = mSdk.engine();
     ReplyHandler& replies = mSdk.replies();
     switch (response.state) {
