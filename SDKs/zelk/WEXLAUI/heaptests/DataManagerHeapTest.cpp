@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "FakeSwitchboard.h"
 #include "FrameCounters/HeapCalls.h"
 #include "TestSupport/TempDir.h"
 #include "UiTestSupport.h"
+#include "fnd/NotificationCenter.h"
 #include "fnd/Value.h"
 #include "zelkui/WEXLA_DataManager.h"
 
@@ -53,6 +56,108 @@ TEST(DataManagerHeapTest, ABatchCompletedCopiesItsAnswerNoMoreThanTwice)
     EXPECT_LT(calls, 3 * copyCalls) << "one copy of the answer takes " << copyCalls;
     zelk::WEXLA_DataManager::destroySharedInstance();
     uiTest::ResetUiState();
+}
+
+// A switchboard that starts the invitation badge's requests without recording them, so that
+// only the data manager's own heap calls are counted.
+struct DataManagerHeapQuietSwitchboard : uiTest::FakeSwitchboard {
+    int getPendingReceivedInvites() override { return ++miLastId; }
+    int getFriendList(bool) override { return ++miLastId; }
+    int getChallenges(const std::optional<std::string>&, bool, int, int, const std::optional<fnd::Date>&) override
+    {
+        return ++miLastId;
+    }
+};
+
+// The three answers of the invitation badge's batch, by their events' results.
+void DataManagerHeapCompleteInvites(zelk::WEXLA_DataManager& manager, const fnd::Value& answer)
+{
+    manager.handleDataLayerCallCompleted("DL_NEWS_CHALLENGES_RETRIEVED", fnd::Value(fnd::Array()));
+    manager.handleDataLayerCallCompleted("DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", fnd::Value(answer));
+    manager.handleDataLayerCallCompleted("DL_FRIENDS_RETRIEVED", fnd::Value(fnd::Dictionary()));
+}
+
+// The shared data manager over the quiet switchboard, with the log off, and a long answer.
+class DataManagerHeapRefresh : public testing::Test {
+protected:
+    ~DataManagerHeapRefresh() override
+    {
+        zelk::WEXLA_DataManager::destroySharedInstance();
+        uiTest::ResetUiState();
+    }
+
+    TestSupport::TempDir mFolder;
+    const std::unique_ptr<fnd::Bundle> mpBundle = uiTest::UseEnglishStrings(mFolder, "");
+    DataManagerHeapQuietSwitchboard mSwitchboard;
+    zelk::WEXLA_DataManager& manager = SharedOver(mSwitchboard);
+
+private:
+    static zelk::WEXLA_DataManager& SharedOver(DataManagerHeapQuietSwitchboard& switchboard)
+    {
+        switchboard.mbLogging = false;
+        zelk::WEXLA_DataManager::setSources(&switchboard);
+        return zelk::WEXLA_DataManager::getSharedInstance();
+    }
+
+protected:
+    const fnd::Value answer = DataManagerHeapAnswer();
+};
+
+// A refresh of the invitation badge after the first: its calls and its three requests' records
+// reuse the room the manager kept, and the finished batch's requests leave it.
+TEST_F(DataManagerHeapRefresh, ARefreshStartsItsBatchWithoutAHeapCall)
+{
+    manager.fetchNewsInvitesBatch(false);
+    DataManagerHeapCompleteInvites(manager, answer);
+    for (int id = 1; id <= 3; ++id)
+        manager.removePendingRequest(id);
+    ASSERT_TRUE(manager.calls().empty());
+
+    FrameCounters::StartCountingHeapCalls();
+    manager.fetchNewsInvitesBatch(false);
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+    ASSERT_EQ(manager.calls().size(), 3u);
+    EXPECT_EQ(manager.calls()[1]->mFunctionName, "fetchReceivedInvites");
+    EXPECT_EQ(manager.calls()[1]->mNotificationName, "DM_NEWS_INVITES_DATA_RETRIEVED");
+    EXPECT_EQ(manager.requestIdCallbacks().size(), 6u);
+
+    FrameCounters::StartCountingHeapCalls();
+    for (int id = 4; id <= 6; ++id)
+        manager.removePendingRequest(id);
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+    EXPECT_TRUE(manager.pendingRequests().empty());
+}
+
+// The answers of a finished batch move into its notification: completing the batch with a long
+// answer costs less than one copy of that answer, and the notification carries it whole.
+TEST_F(DataManagerHeapRefresh, AFinishedBatchMovesItsAnswersIntoItsNotification)
+{
+    int postedWhole = 0;
+    const fnd::NotificationCenter::ObserverId observer = fnd::NotificationCenter::defaultCenter().addObserver(
+        "DM_NEWS_INVITES_DATA_RETRIEVED", [this, &postedWhole](const fnd::Notification& notification) {
+            postedWhole += notification.userInfo["fetchReceivedInvites"] == answer ? 1 : 0;
+        });
+
+    FrameCounters::StartCountingHeapCalls();
+    const fnd::Value copy(answer);
+    FrameCounters::StopCountingHeapCalls();
+    const long copyCalls = FrameCounters::GetHeapCallCounts().mlProgram;
+    ASSERT_GT(copyCalls, 24);
+
+    manager.fetchNewsInvitesBatch(false);
+    manager.handleDataLayerCallCompleted("DL_NEWS_CHALLENGES_RETRIEVED", fnd::Value(fnd::Array()));
+    manager.handleDataLayerCallCompleted("DL_FRIENDS_RETRIEVED", fnd::Value(fnd::Dictionary()));
+    fnd::Value moved(answer);
+    FrameCounters::StartCountingHeapCalls();
+    manager.handleDataLayerCallCompleted("DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", std::move(moved));
+    FrameCounters::StopCountingHeapCalls();
+    const long calls = FrameCounters::GetHeapCallCounts().mlProgram;
+    fnd::NotificationCenter::defaultCenter().removeObserver(observer);
+    EXPECT_EQ(postedWhole, 1);
+    EXPECT_TRUE(manager.calls().empty());
+    EXPECT_LT(calls, copyCalls) << "one copy of the answer takes " << copyCalls;
 }
 
 } // namespace

@@ -160,6 +160,17 @@ int& WEXLA_DataManager::sLogoutNetworkRequestId()
 WEXLA_DataManager::WEXLA_DataManager(WEXLA_Switchboard& switchboard) : mSwitchboard(switchboard)
 {
     mSwitchboard.registerHandler(&VyMTX_EventHandler);
+    mCalls.reserve(K_CALL_ROOM);
+    mSpareCalls.reserve(K_CALL_ROOM);
+    for (size_t i = 0; i < K_CALL_ROOM; ++i) {
+        auto call = std::make_shared<WEXLA_DataCall>();
+        call->mFunctionName.reserve(K_CALL_NAME_ROOM);
+        call->mNotificationName.reserve(K_CALL_NAME_ROOM);
+        mSpareCalls.push_back(std::move(call));
+    }
+    maCompletedBatches.reserve(K_CALL_ROOM);
+    mPendingRequests.reserve(K_PENDING_REQUEST_ROOM);
+    mRequestIdCallbacks.reserve(K_REQUEST_EVENT_ROOM);
     mDeviceType = mSwitchboard.getHardwareVersion().find("iPad") != std::string::npos ? 1 : 0;
 }
 
@@ -189,7 +200,7 @@ WEXLA_DataManager::getCallbackNameFromNotificationName(const std::string& result
 void WEXLA_DataManager::registerRequestWithErrorCallback(int requestId, int errorEvent)
 {
     mPendingRequests.insert(requestId);
-    mRequestIdCallbacks[requestId] = errorEvent;
+    mRequestIdCallbacks.set(requestId, errorEvent);
 }
 
 void WEXLA_DataManager::removePendingRequest(int requestId)
@@ -197,10 +208,50 @@ void WEXLA_DataManager::removePendingRequest(int requestId)
     mPendingRequests.erase(requestId);
 }
 
-void WEXLA_DataManager::startBatch(const std::vector<std::string>& functions, const std::string& notification)
+std::shared_ptr<WEXLA_DataCall> WEXLA_DataManager::takeCall(const char* function, const char* notification)
 {
-    for (const std::string& function : functions)
-        mCalls.push_back(WEXLA_DataCall::dataCallForFunction(function, mBatchIncrementer, notification));
+    if (mSpareCalls.empty())
+        return WEXLA_DataCall::dataCallForFunction(function, mBatchIncrementer, notification);
+    std::shared_ptr<WEXLA_DataCall> call = std::move(mSpareCalls.back());
+    mSpareCalls.pop_back();
+    call->mFunctionName.assign(function);
+    call->mNotificationName.assign(notification);
+    call->mBatchId = mBatchIncrementer;
+    call->mIsComplete = false;
+    return call;
+}
+
+void WEXLA_DataManager::releaseCall(std::shared_ptr<WEXLA_DataCall>&& call)
+{
+    // A call a screen or a test still holds keeps its result for them.
+    if (call.use_count() != 1 || mSpareCalls.size() == mSpareCalls.capacity()) {
+        call.reset();
+        return;
+    }
+    call->mData = fnd::Value();
+    mSpareCalls.push_back(std::move(call));
+}
+
+template <class Drop>
+void WEXLA_DataManager::dropCalls(Drop drop)
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < mCalls.size(); ++i) {
+        if (drop(std::as_const(*mCalls[i]))) {
+            releaseCall(std::move(mCalls[i]));
+            continue;
+        }
+        if (kept != i)
+            mCalls[kept] = std::move(mCalls[i]);
+        ++kept;
+    }
+    mCalls.resize(kept);
+}
+
+void WEXLA_DataManager::startBatch(std::initializer_list<const char*> functions, const char* notification)
+{
+    for (const char* function : functions)
+        mCalls.push_back(takeCall(function, notification));
     ++mBatchIncrementer;
 }
 
@@ -216,30 +267,49 @@ void WEXLA_DataManager::logJoined(std::initializer_list<std::string_view> pieces
 
 void WEXLA_DataManager::handleDataLayerCallCompleted(std::string_view resultName, const fnd::Value& result)
 {
+    completeCalls(resultName, result, nullptr);
+}
+
+void WEXLA_DataManager::handleDataLayerCallCompleted(std::string_view resultName, fnd::Value&& result)
+{
+    completeCalls(resultName, result, &result);
+}
+
+void WEXLA_DataManager::completeCalls(std::string_view resultName, const fnd::Value& result,
+                                      fnd::Value* movable)
+{
     const char* const function = callbackNameOf(resultName);
     if (!function)
         return;
-    std::vector<int> batches;
+    // This completion's batches go on top of the stack and leave it when it is done.
+    const size_t first = maCompletedBatches.size();
+    const std::shared_ptr<WEXLA_DataCall>* last = nullptr;
+    for (const std::shared_ptr<WEXLA_DataCall>& call : mCalls)
+        if (call->mFunctionName == function)
+            last = &call;
     for (const std::shared_ptr<WEXLA_DataCall>& call : mCalls) {
         if (call->mFunctionName != function)
             continue;
         call->mIsComplete = true;
-        call->mData = result;
-        batches.push_back(call->mBatchId);
+        if (movable && &call == last)
+            call->mData = std::move(*movable);
+        else
+            call->mData = result;
+        maCompletedBatches.push_back(call->mBatchId);
         logJoined({"Handle: Call: ", call->mFunctionName, " ::: Complete: 1"});
     }
-    for (int batch : batches)
-        dispatchEventIfBatchComplete(batch);
+    const size_t end = maCompletedBatches.size();
+    for (size_t i = first; i < end; ++i)
+        dispatchEventIfBatchComplete(maCompletedBatches[i]);
+    maCompletedBatches.resize(first);
 }
 
 void WEXLA_DataManager::dispatchEventIfBatchComplete(int batchId)
 {
-    // A copy: observers may start new batches (appending) while the notification is posted.
-    const std::vector<std::shared_ptr<WEXLA_DataCall>> calls = mCalls;
-    fnd::Dictionary results;
-    // The name as the batch's last call holds it (the copy of the list keeps the call).
-    const std::string* notification = nullptr;
-    for (const std::shared_ptr<WEXLA_DataCall>& call : calls) {
+    // The batch's last call; held while the notification is posted, so that its name outlives
+    // observers that cancel the batches or start new ones.
+    std::shared_ptr<WEXLA_DataCall> last;
+    for (const std::shared_ptr<WEXLA_DataCall>& call : mCalls) {
         if (call->mBatchId != batchId)
             continue;
         logJoined({"Dispatch: Call: ", call->mFunctionName, " ::: Complete: ", call->mIsComplete ? "1" : "0",
@@ -247,24 +317,35 @@ void WEXLA_DataManager::dispatchEventIfBatchComplete(int batchId)
                    " Notification: ", call->mNotificationName});
         if (!call->mIsComplete)
             return;
-        results.set(call->mFunctionName, call->mData);
-        notification = &call->mNotificationName;
+        last = call;
     }
-    if (!notification)
+    if (!last)
         return;
-    logJoined({"Dispatching notification: ", *notification, " ::: batch complete: 1"});
+    // A finished batch's results move into its notification; a standing call keeps its own.
+    const bool standing = isStanding(last->mNotificationName);
+    fnd::Dictionary results;
+    for (const std::shared_ptr<WEXLA_DataCall>& call : mCalls) {
+        if (call->mBatchId != batchId)
+            continue;
+        if (standing)
+            results.set(call->mFunctionName, call->mData);
+        else
+            results.set(call->mFunctionName, std::move(call->mData));
+    }
+    const std::string& notification = last->mNotificationName;
+    logJoined({"Dispatching notification: ", notification, " ::: batch complete: 1"});
     std::shared_ptr<WEXLA_DataManager> self = sources().instance.get() == this ? sources().instance : nullptr;
     fnd::NotificationCenter::defaultCenter().post(
-        *notification, self ? fnd::Value(fnd::ObjectRef(self)) : fnd::Value(), std::move(results));
-    if (isStanding(*notification))
+        notification, self ? fnd::Value(fnd::ObjectRef(self)) : fnd::Value(), std::move(results));
+    if (standing)
         return;
-    // The batch's calls leave the list in place, the others keep their order.
-    std::erase_if(mCalls, [this, batchId](const std::shared_ptr<WEXLA_DataCall>& call) {
-        if (call->mBatchId != batchId)
+    last.reset();
+    // The batch's calls leave the list, the others keep their order.
+    dropCalls([this, batchId](const WEXLA_DataCall& call) {
+        if (call.mBatchId != batchId)
             return false;
-        logJoined({"Removing: Call: ", call->mFunctionName, " ::: Complete: ", call->mIsComplete ? "1" : "0",
-                   " ::: BatchId: ", DecimalText(batchId).view(),
-                   " Notification: ", call->mNotificationName});
+        logJoined({"Removing: Call: ", call.mFunctionName, " ::: Complete: ", call.mIsComplete ? "1" : "0",
+                   " ::: BatchId: ", DecimalText(batchId).view(), " Notification: ", call.mNotificationName});
         return true;
     });
 }
@@ -315,7 +396,7 @@ void WEXLA_DataManager::notifyCustomServerErrorMessage()
 
 void WEXLA_DataManager::cancelAllPendingNetworkRequests()
 {
-    const std::set<int> pending = mPendingRequests;
+    const WEXLA_RequestIdSet pending = mPendingRequests;
     for (int requestId : pending) {
         if (sLogoutFacebookNetworkRequestId() != -1 && requestId == sLogoutFacebookNetworkRequestId())
             continue;
@@ -324,11 +405,7 @@ void WEXLA_DataManager::cancelAllPendingNetworkRequests()
         mSwitchboard.cancelNetworkRequest(requestId);
     }
     mPendingRequests.clear();
-    std::vector<std::shared_ptr<WEXLA_DataCall>> kept;
-    for (const std::shared_ptr<WEXLA_DataCall>& call : mCalls)
-        if (isStanding(call->mNotificationName))
-            kept.push_back(call);
-    mCalls = std::move(kept);
+    dropCalls([](const WEXLA_DataCall& call) { return !isStanding(call.mNotificationName); });
 }
 
 void WEXLA_DataManager::resetUpdateDates()

@@ -34,14 +34,23 @@ const fnd::Array* arrayUnder(const fnd::Dictionary& data, const char* key)
     return data[key].asArray();
 }
 
+// Calls visit(record, item) for every record of the class in the list under the key, in order;
+// the item is the list's value that holds the record.
+template <class T, class Visit>
+void forEachRecordUnder(const fnd::Dictionary& data, const char* key, Visit visit)
+{
+    if (const fnd::Array* list = arrayUnder(data, key))
+        for (const fnd::Value& item : *list)
+            if (const fnd::ObjectRef* object = item.asObject())
+                if (const T* record = dynamic_cast<const T*>(object->get()))
+                    visit(*record, item);
+}
+
 template <class T>
 std::vector<std::shared_ptr<T>> recordsUnder(const fnd::Dictionary& data, const char* key)
 {
     std::vector<std::shared_ptr<T>> out;
-    if (const fnd::Array* list = arrayUnder(data, key))
-        for (const fnd::Value& item : *list)
-            if (std::shared_ptr<T> record = item.asObjectOf<T>())
-                out.push_back(record);
+    forEachRecordUnder<T>(data, key, [&out](const T&, const fnd::Value& item) { out.push_back(item.asObjectOf<T>()); });
     return out;
 }
 
@@ -185,25 +194,26 @@ void WEXLA_DataManager::handleFriendList(const fnd::Dictionary& data)
 {
     fnd::Array has, dontHave;
     std::vector<std::string> avatars, unknown;
-    for (const std::shared_ptr<SocialUser>& user : recordsUnder<SocialUser>(data, "friendsList")) {
-        collectAvatar(*user, avatars);
-        const fnd::Value entry{fnd::ObjectRef(user)};
-        if (user->is_app_user == K_FLAG_YES)
+    forEachRecordUnder<SocialUser>(data, "friendsList", [&](const SocialUser& user, const fnd::Value& entry) {
+        collectAvatar(user, avatars);
+        if (user.is_app_user == K_FLAG_YES)
             has.push_back(entry);
-        else if (user->is_app_user != K_FLAG_NOT_FETCHED)
+        else if (user.is_app_user != K_FLAG_NOT_FETCHED)
             dontHave.push_back(entry);
-        else if (user->vymobileUserId)
-            unknown.push_back(*user->vymobileUserId);
+        else if (user.vymobileUserId)
+            unknown.push_back(*user.vymobileUserId);
         else
             dontHave.push_back(entry);
-    }
-    if (!unknown.empty())
+    });
+    if (!unknown.empty()) {
         request(mSwitchboard.isAppUser(unknown), K_EVENT_IS_APP_USER_FAILED);
-    else
-        handleDataLayerCallCompleted(
-            "DL_FRIENDS_RETRIEVED",
-            fnd::Value(fnd::Dictionary{{"resultHas", fnd::Value(std::move(has))},
-                                       {"resultDontHave", fnd::Value(std::move(dontHave))}}));
+    } else {
+        // Set one by one: a list of entries would copy both lists on the way in.
+        fnd::Dictionary lists;
+        lists.set("resultHas", fnd::Value(std::move(has)));
+        lists.set("resultDontHave", fnd::Value(std::move(dontHave)));
+        handleDataLayerCallCompleted("DL_FRIENDS_RETRIEVED", fnd::Value(std::move(lists)));
+    }
     requestAvatars(avatars);
 }
 
@@ -212,8 +222,11 @@ void WEXLA_DataManager::handleChallenges(const fnd::Dictionary& data)
     fnd::Array rows;
     if (!mbBadgesOnlyRequest) {
         const fnd::DateFormatter dates(WEXLA_NewsFeed::K_DATE_FORMAT, fnd::TimeZone::system());
-        for (const auto& challenge : recordsUnder<NewsFeed_Content>(data, "challengesFeedData"))
-            rows.push_back(fnd::Value(fnd::ObjectRef(WEXLA_NewsFeed::fromChallenge(*challenge, dates))));
+        forEachRecordUnder<NewsFeed_Content>(data, "challengesFeedData",
+                                             [&](const NewsFeed_Content& challenge, const fnd::Value&) {
+                                                 rows.push_back(fnd::Value(fnd::ObjectRef(
+                                                     WEXLA_NewsFeed::fromChallenge(challenge, dates))));
+                                             });
     }
     handleDataLayerCallCompleted("DL_NEWS_CHALLENGES_RETRIEVED", fnd::Value(std::move(rows)));
 }
@@ -236,16 +249,16 @@ void WEXLA_DataManager::handleSentInvites(const fnd::Dictionary& data)
 
 void WEXLA_DataManager::handleReceivedInvites(const fnd::Dictionary& data)
 {
-    const std::string message =
-        WEXLA_StringManager::getSharedInstance().getStringWithKey(WEXLA_NEWS_FRIEND_REQUEST_BODY_STR);
+    const std::string& message =
+        WEXLA_StringManager::getSharedInstance().textWithKey(WEXLA_NEWS_FRIEND_REQUEST_BODY_STR);
     fnd::Array rows;
     std::vector<std::string> avatars;
-    for (const std::shared_ptr<IdentityInvite>& invite : recordsUnder<IdentityInvite>(data, "invitations")) {
-        if (!invite->user)
-            continue;
-        collectAvatar(*invite->user, avatars);
-        rows.push_back(fnd::Value(fnd::ObjectRef(WEXLA_NewsFeed::fromInvitation(*invite->user, message))));
-    }
+    forEachRecordUnder<IdentityInvite>(data, "invitations", [&](const IdentityInvite& invite, const fnd::Value&) {
+        if (!invite.user)
+            return;
+        collectAvatar(*invite.user, avatars);
+        rows.push_back(fnd::Value(fnd::ObjectRef(WEXLA_NewsFeed::fromInvitation(*invite.user, message))));
+    });
     handleDataLayerCallCompleted("DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", fnd::Value(std::move(rows)));
     requestAvatars(avatars);
 }
@@ -424,8 +437,8 @@ struct WEXLA_DataManager::EventSteps {
         m.handleDataLayerCallCompleted("DL_SERVER_ERROR", kFailed);
         if (m.mRequestIdCallbacks.empty())
             return;
-        auto it = m.mRequestIdCallbacks.find(requestId);
-        m.handleEvent(it == m.mRequestIdCallbacks.end() ? 0 : it->second, requestId, fnd::Value());
+        const int* errorEvent = m.mRequestIdCallbacks.find(requestId);
+        m.handleEvent(errorEvent ? *errorEvent : 0, requestId, fnd::Value());
     }
 
     static void facebookLogoutEnded(WEXLA_DataManager& m, int event, int, const fnd::Value&)

@@ -118,11 +118,17 @@ void WEXLA_StringManager::setLanguage(int language)
 
 std::string WEXLA_StringManager::getStringWithKey(int key) const
 {
+    return textWithKey(key);
+}
+
+const std::string& WEXLA_StringManager::textWithKey(int key) const
+{
+    static const std::string none;
     const char* name = WEXLA_StringKeyName(key);
     if (!name)
-        return std::string();
-    const auto it = mLanguageDic.find(name);
-    return it == mLanguageDic.end() ? std::string() : it->second;
+        return none;
+    const auto it = mLanguageDic.find(std::string_view(name));
+    return it == mLanguageDic.end() ? none : it->second;
 }
 
 std::optional<std::string>
@@ -136,7 +142,7 @@ WEXLA_StringManager::getStringWithKeyAndData(int key, const std::string& placeho
         log("WEXLA_StringManager::getStringWithKeyAndData, value is nil! Using empty string.");
     }
     const char* name = WEXLA_StringKeyName(key);
-    const auto it = name ? mLanguageDic.find(name) : mLanguageDic.end();
+    const auto it = name ? mLanguageDic.find(std::string_view(name)) : mLanguageDic.end();
     if (it == mLanguageDic.end())
         return std::nullopt;
     std::string text = it->second;

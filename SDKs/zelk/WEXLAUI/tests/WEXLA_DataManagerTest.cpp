@@ -76,6 +76,54 @@ TEST_F(DataManagerTest, OneFriendListCompletesEveryOpenBatchThatWaitsForIt)
     EXPECT_EQ(last("DM_MY_FRIENDS_DATA_RETRIEVED")->userInfo["fetchMyFriends"], friends);
 }
 
+// A result handed over to be moved goes whole into every batch that waits for it, the last one
+// taking the moved value and the others copies, while the batches still open keep theirs.
+TEST_F(DataManagerTest, AMovedResultReachesEveryBatchThatWaitsForIt)
+{
+    dm().fetchMyFriends();
+    dm().fetchMyFriendsBatch();
+    dm().fetchMyFriends();
+    const fnd::Value friends(fnd::Dictionary{{"resultHas", fnd::Value(fnd::Array{fnd::Value("a-friend")})}});
+    dm().handleDataLayerCallCompleted("DL_FRIENDS_RETRIEVED", fnd::Value(friends));
+    ASSERT_EQ(countOf("DM_MY_FRIENDS_RETRIEVED"), 2u);
+    for (const auto& posted : mPosted) {
+        if (posted.name == "DM_MY_FRIENDS_RETRIEVED") {
+            EXPECT_EQ(posted.userInfo["fetchMyFriends"], friends);
+        }
+    }
+    ASSERT_EQ(dm().calls().size(), 2u) << "the open batch keeps its calls";
+    dm().handleDataLayerCallCompleted("DL_FRIENDS_SENT_INVITES_RETRIEVED", fnd::Value(fnd::Array()));
+    ASSERT_EQ(countOf("DM_MY_FRIENDS_DATA_RETRIEVED"), 1u);
+    EXPECT_EQ(last("DM_MY_FRIENDS_DATA_RETRIEVED")->userInfo["fetchMyFriends"], friends);
+    EXPECT_TRUE(dm().calls().empty());
+}
+
+// An observer that completes another result while a completion posts (the core answers some
+// requests at once) finishes its own batches first; the outer completion then still posts every
+// batch it completed, in order, each with its result.
+TEST_F(DataManagerTest, ACompletionFromAnObserverLeavesTheOuterCompletionsBatchesWhole)
+{
+    dm().fetchMyFriends();
+    dm().fetchSentInvites();
+    dm().fetchMyFriends();
+    std::vector<std::string> order;
+    const fnd::NotificationCenter::ObserverId id = fnd::NotificationCenter::defaultCenter().addObserver(
+        "", [this, &order](const fnd::Notification& notification) {
+            order.push_back(notification.name);
+            if (notification.name == "DM_MY_FRIENDS_RETRIEVED" && order.size() == 1)
+                dm().handleDataLayerCallCompleted("DL_FRIENDS_SENT_INVITES_RETRIEVED",
+                                                  fnd::Value(fnd::Array{fnd::Value("sent")}));
+        });
+    dm().handleDataLayerCallCompleted("DL_FRIENDS_RETRIEVED", fnd::Value("friends"));
+    fnd::NotificationCenter::defaultCenter().removeObserver(id);
+    EXPECT_EQ(order, (std::vector<std::string>{"DM_MY_FRIENDS_RETRIEVED", "DM_FRIENDS_SENT_INVITES_RETRIEVED",
+                                               "DM_MY_FRIENDS_RETRIEVED"}));
+    EXPECT_EQ(last("DM_FRIENDS_SENT_INVITES_RETRIEVED")->userInfo["fetchSentInvites"],
+              fnd::Value(fnd::Array{fnd::Value("sent")}));
+    EXPECT_EQ(last("DM_MY_FRIENDS_RETRIEVED")->userInfo["fetchMyFriends"], fnd::Value("friends"));
+    EXPECT_TRUE(dm().calls().empty());
+}
+
 // A batch's log tells each call's completion, the dispatch and the removal, with the batch's
 // number; with the log off no line is made and the batch runs the same.
 TEST_F(DataManagerTest, ABatchLogsItsCallsWhileTheLogIsOnAndRunsTheSameWithItOff)

@@ -37,6 +37,7 @@
 #include "zelkui/WEXLA_DataCall.h"
 #include "zelkui/WEXLA_DataManagerLink.h"
 #include "zelkui/WEXLA_MyProfile.h"
+#include "zelkui/WEXLA_RequestIds.h"
 #include "zelkui/WEXLA_SocialUserSearchResult.h"
 #include "zelkui/WEXLA_Switchboard.h"
 
@@ -101,7 +102,10 @@ public:
     // Bookkeeping.
     void registerRequestWithErrorCallback(int requestId, int errorEvent);
     void removePendingRequest(int requestId);
+    // Every open call of the result's function takes a copy of the result.
     void handleDataLayerCallCompleted(std::string_view resultName, const fnd::Value& result);
+    // The same, the result moved into the last of those calls (a copy into each of the others).
+    void handleDataLayerCallCompleted(std::string_view resultName, fnd::Value&& result);
     void dispatchEventIfBatchComplete(int batchId);
     void checkAndRemoveNotification(const std::optional<std::string>& resultName);
     void notifyDeroRurinDone() override;
@@ -202,8 +206,8 @@ public:
 
     // State, for screens and tests.
     const std::vector<std::shared_ptr<WEXLA_DataCall>>& calls() const { return mCalls; }
-    const std::set<int>& pendingRequests() const { return mPendingRequests; }
-    const std::map<int, int>& requestIdCallbacks() const { return mRequestIdCallbacks; }
+    const WEXLA_RequestIdSet& pendingRequests() const { return mPendingRequests; }
+    const WEXLA_RequestIdMap& requestIdCallbacks() const { return mRequestIdCallbacks; }
     int batchIncrementer() const { return mBatchIncrementer; }
     const std::shared_ptr<WEXLA_MyProfile>& mMyProfile() const { return mpMyProfile; }
     const std::map<std::string, std::shared_ptr<WEXLA_SocialUserSearchResult>>* contactsList() const
@@ -226,8 +230,26 @@ public:
     WEXLA_Switchboard& switchboard() { return mSwitchboard; }
 
 private:
+    // The room the manager reserves when it is made, so that the refreshes of the social screens
+    // (a batch of at most three calls, its few requests) take no heap call: calls open and kept
+    // for reuse, the length of their names, requests in flight and the error events registered
+    // (one per request started, never dropped).
+    static constexpr size_t K_CALL_ROOM = 32;
+    static constexpr size_t K_CALL_NAME_ROOM = 40;
+    static constexpr size_t K_PENDING_REQUEST_ROOM = 64;
+    static constexpr size_t K_REQUEST_EVENT_ROOM = 1024;
+
     // Appends one call per function name in a new batch and advances the counter.
-    void startBatch(const std::vector<std::string>& functions, const std::string& notification);
+    void startBatch(std::initializer_list<const char*> functions, const char* notification);
+    // A call for the batch, one kept from a finished batch when there is one.
+    std::shared_ptr<WEXLA_DataCall> takeCall(const char* function, const char* notification);
+    // The call leaves the list: kept for a later batch unless someone else still holds it.
+    void releaseCall(std::shared_ptr<WEXLA_DataCall>&& call);
+    // The calls drop(call) is true of leave the list (released), the others keep their order.
+    template <class Drop>
+    void dropCalls(Drop drop);
+    // Completes the result's calls; movable (the result itself, or null) is moved into the last.
+    void completeCalls(std::string_view resultName, const fnd::Value& result, fnd::Value* movable);
     // Registers the request with its error event.
     void request(int requestId, int errorEvent) { registerRequestWithErrorCallback(requestId, errorEvent); }
     void standingCall(const char* resultName, const char* functionName, const char* notification);
@@ -266,8 +288,13 @@ private:
     WEXLA_Switchboard& mSwitchboard;
     int mBatchIncrementer = 0;
     std::vector<std::shared_ptr<WEXLA_DataCall>> mCalls;
-    std::set<int> mPendingRequests;
-    std::map<int, int> mRequestIdCallbacks;
+    // Calls of finished batches, kept with their texts' room for the next batches.
+    std::vector<std::shared_ptr<WEXLA_DataCall>> mSpareCalls;
+    // The batches a completion touched, a stack shared by nested completions (an observer of a
+    // batch's notification may complete another result before the outer completion is done).
+    std::vector<int> maCompletedBatches;
+    WEXLA_RequestIdSet mPendingRequests;
+    WEXLA_RequestIdMap mRequestIdCallbacks;
     std::shared_ptr<WEXLA_MyProfile> mpMyProfile;
     std::optional<std::map<std::string, std::shared_ptr<WEXLA_SocialUserSearchResult>>> mContactsList;
     // The order the contacts were stored in (the address book's).

@@ -67,6 +67,9 @@ public:
     int getLanguage() const { return mCurrentLanguage; }
     // The text, or the empty string when the table has none.
     std::string getStringWithKey(int key) const;
+    // The same text where the table keeps it (valid until the language changes), for callers
+    // that only read it.
+    const std::string& textWithKey(int key) const;
     // The text with every placeholder replaced by the value (the empty string, logged, when the
     // value is missing); nothing when the table has no text for the key.
     std::optional<std::string> getStringWithKeyAndData(int key, const std::string& placeholder,
@@ -80,7 +83,8 @@ private:
     WEXLA_StringManager() = default;
 
     int mCurrentLanguage = 0;
-    std::map<std::string, std::string> mLanguageDic;
+    // Looked up by the key names' views, making no text of their own.
+    std::map<std::string, std::string, std::less<>> mLanguageDic;
 };
 
 // The shared manager's text for the key in the current language (the empty string when the
