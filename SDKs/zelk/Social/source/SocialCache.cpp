@@ -135,6 +135,8 @@ SocialCache::SocialCache(SocialCacheSetup setup)
         mSetup.registerClasses(mClasses);
     for (int orientation : {1, 2, 4, 3})
         supportsOrientation(orientation);
+    mFullUserRoom.reserve(K_FULL_USER_ROOM);
+    maFullUser.reserve(1);
 }
 
 std::optional<std::string> SocialCache::ownHaldrimId() const
@@ -467,37 +469,56 @@ void SocialCache::updateBasicUserInfoWithSocialUsers(const fnd::Array& users)
     }
 }
 
+void SocialCache::appendBasicUserWithQuorvexId(const std::string& id, std::vector<std::shared_ptr<SocialUser>>& out)
+{
+    auto found = mBasicUserInfos.find(id);
+    if (found == mBasicUserInfos.end() || !found->second)
+        return;
+    if (isOlderThan(found->second->mUpdateTimeStamp, K_USER_SECONDS, now()) && !(mQuorvexId && *mQuorvexId == id)) {
+        mBasicUserInfos.erase(found);
+        return;
+    }
+    if (auto user = found->second->mData.asObjectOf<SocialUser>())
+        out.push_back(std::move(user));
+}
+
+void SocialCache::appendBasicUsersWithHaldrimIds(std::span<const std::string> ids,
+                                                 std::vector<std::shared_ptr<SocialUser>>& matched,
+                                                 std::vector<std::shared_ptr<SocialUser>>& out)
+{
+    // The matching users first, then each looked up by its Quorvex id: a look-up may remove a
+    // stale entry, which the walk over the store must not meet.
+    const size_t first = matched.size();
+    for (const auto& [key, entry] : mBasicUserInfos) {
+        auto user = entry ? entry->mData.asObjectOf<SocialUser>() : nullptr;
+        // The id's number is read only for the users asked for (reading it makes a value).
+        if (!user || !user->vymobileUserId || std::find(ids.begin(), ids.end(), *user->vymobileUserId) == ids.end())
+            continue;
+        if (fnd::longLongValue(*user->vymobileUserId) != 0)
+            matched.push_back(std::move(user));
+    }
+    static const std::string noId;
+    for (size_t i = first; i < matched.size(); ++i)
+        appendBasicUserWithQuorvexId(matched[i]->quorvexId ? *matched[i]->quorvexId : noId, out);
+    matched.resize(first);
+}
+
 std::vector<std::shared_ptr<SocialUser>>
 SocialCache::getBasicUserInfoWithQuorvexIds(const std::vector<std::string>& ids)
 {
     std::vector<std::shared_ptr<SocialUser>> users;
-    for (const std::string& id : ids) {
-        auto found = mBasicUserInfos.find(id);
-        if (found == mBasicUserInfos.end() || !found->second)
-            continue;
-        if (isOlderThan(found->second->mUpdateTimeStamp, K_USER_SECONDS, now()) &&
-            !(mQuorvexId && *mQuorvexId == id)) {
-            mBasicUserInfos.erase(found);
-            continue;
-        }
-        if (auto user = found->second->mData.asObjectOf<SocialUser>())
-            users.push_back(user);
-    }
+    for (const std::string& id : ids)
+        appendBasicUserWithQuorvexId(id, users);
     return users;
 }
 
 std::vector<std::shared_ptr<SocialUser>>
 SocialCache::getBasicUserInfoWithHaldrimIds(const std::vector<std::string>& ids)
 {
-    std::vector<std::string> quorvexIds;
-    for (const auto& [key, entry] : mBasicUserInfos) {
-        auto user = entry ? entry->mData.asObjectOf<SocialUser>() : nullptr;
-        if (!user || !user->vymobileUserId || fnd::longLongValue(*user->vymobileUserId) == 0)
-            continue;
-        if (std::find(ids.begin(), ids.end(), *user->vymobileUserId) != ids.end())
-            quorvexIds.push_back(user->quorvexId.value_or(std::string()));
-    }
-    return getBasicUserInfoWithQuorvexIds(quorvexIds);
+    std::vector<std::shared_ptr<SocialUser>> matched;
+    std::vector<std::shared_ptr<SocialUser>> users;
+    appendBasicUsersWithHaldrimIds(ids, matched, users);
+    return users;
 }
 
 void SocialCache::updateQuorvexIdFromHaldrimId(const std::string& haldrimId)
@@ -519,90 +540,188 @@ void SocialCache::clearBasicUserInfosExceptCurrentUser()
         updateBasicUserInfoWithSocialUsers({fnd::Value(fnd::ObjectRef(current))});
 }
 
+void SocialCache::FullUserRoom::reserve(size_t count)
+{
+    maFound.reserve(count);
+    maMatched.reserve(count);
+    maByQuorvex.reserve(count);
+    maByHaldrim.reserve(count);
+    maUsers.reserve(count);
+}
+
+void SocialCache::FullUserRoom::clear()
+{
+    maFound.clear();
+    maMatched.clear();
+    maByQuorvex.clear();
+    maByHaldrim.clear();
+    maUsers.clear();
+}
+
+namespace {
+
+const std::string& socialCacheTextOr(const std::optional<std::string>& text)
+{
+    static const std::string none;
+    return text ? *text : none;
+}
+
+} // namespace
+
+void SocialCache::indexUsers(const std::vector<std::shared_ptr<SocialUser>>& found, std::vector<IndexedUser>& index,
+                             const std::optional<std::string> SocialUser::*id)
+{
+    for (const std::shared_ptr<SocialUser>& user : found) {
+        const std::string& key = socialCacheTextOr((*user).*id);
+        const auto at = std::lower_bound(index.begin(), index.end(), key,
+                                         [](const IndexedUser& entry, const std::string& text) {
+                                             return *entry.mpId < text;
+                                         });
+        if (at != index.end() && *at->mpId == key)
+            continue;
+        index.insert(at, IndexedUser{&key, user});
+    }
+}
+
+bool SocialCache::isIndexed(const std::vector<IndexedUser>& index, const std::string& id)
+{
+    const auto at = std::lower_bound(index.begin(), index.end(), id,
+                                     [](const IndexedUser& entry, const std::string& text) {
+                                         return *entry.mpId < text;
+                                     });
+    return at != index.end() && *at->mpId == id;
+}
+
 std::vector<std::shared_ptr<SocialUser>>
 SocialCache::getFullSocialUserWithQuorvexIds(const std::optional<std::vector<std::string>>& quorvexIds,
                                              const std::optional<std::vector<std::string>>& haldrimIds)
 {
-    const std::vector<std::string> none;
-    const std::vector<std::string>& byQuorvex = quorvexIds ? *quorvexIds : none;
-    const std::vector<std::string>& byHaldrim = haldrimIds ? *haldrimIds : none;
-    std::map<std::string, std::shared_ptr<SocialUser>> quorvexIndex;
-    for (auto& user : getBasicUserInfoWithQuorvexIds(byQuorvex))
-        quorvexIndex.emplace(user->quorvexId.value_or(std::string()), user);
-    std::map<std::string, std::shared_ptr<SocialUser>> haldrimIndex;
-    for (auto& user : getBasicUserInfoWithHaldrimIds(byHaldrim))
-        haldrimIndex.emplace(user->vymobileUserId.value_or(std::string()), user);
-    std::vector<std::shared_ptr<SocialUser>> users;
-    std::set<const SocialUser*> seen;
-    for (const auto& [id, user] : quorvexIndex)
-        if (seen.insert(user.get()).second)
-            users.push_back(user);
-    for (const auto& [id, user] : haldrimIndex)
-        if (seen.insert(user.get()).second)
-            users.push_back(user);
-    for (const std::string& id : byQuorvex)
-        if (!quorvexIndex.count(id)) {
-            auto user = std::make_shared<SocialUser>();
-            user->quorvexId = id;
-            quorvexIndex.emplace(id, user);
-            users.push_back(user);
-        }
-    for (const std::string& id : byHaldrim)
-        if (!haldrimIndex.count(id)) {
-            auto user = std::make_shared<SocialUser>();
-            user->vymobileUserId = id;
-            haldrimIndex.emplace(id, user);
-            users.push_back(user);
-        }
-    // Users without a display name sort first.
-    std::stable_sort(users.begin(), users.end(), [](const auto& a, const auto& b) {
-        return a->displayname.value_or(std::string()) < b->displayname.value_or(std::string());
-    });
+    std::span<const std::string> byQuorvex;
+    std::span<const std::string> byHaldrim;
+    if (quorvexIds)
+        byQuorvex = *quorvexIds;
+    if (haldrimIds)
+        byHaldrim = *haldrimIds;
+    return getFullSocialUsers(byQuorvex, byHaldrim);
+}
 
+std::vector<std::shared_ptr<SocialUser>> SocialCache::getFullSocialUsers(std::span<const std::string> byQuorvex,
+                                                                         std::span<const std::string> byHaldrim)
+{
     std::vector<std::shared_ptr<SocialUser>> result;
-    for (const auto& stored : users) {
-        std::shared_ptr<SocialUser> user = stored->copy();
-        const std::string quorvexId = user->quorvexId.value_or(std::string());
-        const std::string haldrimId = user->vymobileUserId.value_or(std::string());
-        user->is_friend = isIdInFriendsList(quorvexId) ? K_FLAG_YES : K_FLAG_NO;
-        if (std::optional<int32_t> avatarId = getUserAvatarMapping(quorvexId))
-            if (auto avatar = getAvatar(*avatarId))
-                user->avatar = avatar;
-        user->briselUserId = user->vymobileUserId ? getHaldrimIdBriselIdMapping(haldrimId) : std::nullopt;
-        std::optional<bool> appUser =
-            user->vymobileUserId ? getIsAppUserWithHaldrimId(haldrimId) : std::nullopt;
-        user->is_app_user = !appUser ? K_FLAG_NOT_FETCHED : (*appUser ? K_FLAG_YES : K_FLAG_NO);
-        const fnd::Value visible = getProfileVisibilityWithQuorvexId(quorvexId);
-        if (!visible.isNull()) {
-            std::shared_ptr<IdentityUserProfile> profile =
-                fnd::boolValue(visible) ? getUserProfile(quorvexId)
-                                        : IdentityUserProfile::blankWithQuorvexId(user->quorvexId);
-            if (profile)
-                user->setProfile(profile);
-        }
-        if (user->vymobileUserId)
-            if (std::optional<fnd::Array> sellIds = getGamesOwned(haldrimId)) {
-                fnd::Array games;
-                for (const fnd::Value& sellId : *sellIds) {
-                    fnd::Value game = getGameInfo(fnd::intValue(sellId));
-                    if (!game.isNull())
-                        games.push_back(game);
-                    else
-                        mSetup.preferences->log().print(fnd::format(
-                            "Error, user has ownedGame (sellId:%@) but gameInfo not retrieved!", {sellId}));
-                }
-                user->gamesOwned = std::move(games);
-            }
-        result.push_back(user->copy());
+    if (mbFullUserRoomBusy) {
+        FullUserRoom own;
+        appendFullSocialUsers(byQuorvex, byHaldrim, own, result);
+    } else {
+        appendFullSocialUsers(byQuorvex, byHaldrim, mFullUserRoom, result);
     }
     return result;
 }
 
+void SocialCache::appendFullSocialUsers(std::span<const std::string> byQuorvex, std::span<const std::string> byHaldrim,
+                                        FullUserRoom& room, std::vector<std::shared_ptr<SocialUser>>& out)
+{
+    const bool kept = &room == &mFullUserRoom;
+    if (kept)
+        mbFullUserRoomBusy = true;
+    for (const std::string& id : byQuorvex)
+        appendBasicUserWithQuorvexId(id, room.maFound);
+    indexUsers(room.maFound, room.maByQuorvex, &SocialUser::quorvexId);
+    room.maFound.clear();
+    appendBasicUsersWithHaldrimIds(byHaldrim, room.maMatched, room.maFound);
+    indexUsers(room.maFound, room.maByHaldrim, &SocialUser::vymobileUserId);
+    // Each stored user once, those found by Quorvex id first, each kind in its ids' order.
+    std::vector<std::shared_ptr<SocialUser>>& users = room.maUsers;
+    for (const std::vector<IndexedUser>* index : {&room.maByQuorvex, &room.maByHaldrim})
+        for (const IndexedUser& entry : *index)
+            if (std::find(users.begin(), users.end(), entry.mpUser) == users.end())
+                users.push_back(entry.mpUser);
+    // An id the store does not know gives a user with only that id (one per id).
+    for (const std::string& id : byQuorvex)
+        if (!isIndexed(room.maByQuorvex, id)) {
+            auto user = std::make_shared<SocialUser>();
+            user->quorvexId = id;
+            room.maFound.assign(1, user);
+            indexUsers(room.maFound, room.maByQuorvex, &SocialUser::quorvexId);
+            users.push_back(std::move(user));
+        }
+    for (const std::string& id : byHaldrim)
+        if (!isIndexed(room.maByHaldrim, id)) {
+            auto user = std::make_shared<SocialUser>();
+            user->vymobileUserId = id;
+            room.maFound.assign(1, user);
+            indexUsers(room.maFound, room.maByHaldrim, &SocialUser::vymobileUserId);
+            users.push_back(std::move(user));
+        }
+    // By display name, users without one first, equal names in the order above: a stable
+    // insertion sort, in place.
+    for (size_t i = 1; i < users.size(); ++i)
+        for (size_t j = i; j > 0 && socialCacheTextOr(users[j]->displayname) <
+                                        socialCacheTextOr(users[j - 1]->displayname);
+             --j)
+            std::swap(users[j], users[j - 1]);
+    out.reserve(out.size() + users.size());
+    const std::optional<std::string> own = ownHaldrimId();
+    for (const std::shared_ptr<SocialUser>& stored : users)
+        out.push_back(fullSocialUser(*stored, own));
+    room.clear();
+    if (kept)
+        mbFullUserRoomBusy = false;
+}
+
+std::shared_ptr<SocialUser> SocialCache::fullSocialUser(const SocialUser& stored,
+                                                        const std::optional<std::string>& ownHaldrim)
+{
+    const std::string& quorvexId = socialCacheTextOr(stored.quorvexId);
+    const std::string& haldrimId = socialCacheTextOr(stored.vymobileUserId);
+    // The cached avatar and profile take the stored user's place; the record gets copies of them.
+    std::shared_ptr<IdentityAvatar> avatar = stored.avatar;
+    if (std::optional<int32_t> avatarId = getUserAvatarMapping(quorvexId))
+        if (auto cached = getAvatar(*avatarId))
+            avatar = std::move(cached);
+    std::shared_ptr<IdentityUserProfile> profile = stored.profile();
+    const fnd::Value visible = getProfileVisibilityWithQuorvexId(quorvexId);
+    if (!visible.isNull()) {
+        std::shared_ptr<IdentityUserProfile> shown = fnd::boolValue(visible)
+                                                         ? getUserProfile(quorvexId)
+                                                         : IdentityUserProfile::blankWithQuorvexId(stored.quorvexId);
+        if (shown)
+            profile = std::move(shown);
+    }
+    std::shared_ptr<SocialUser> user = stored.copyWithRecords(avatar, profile);
+    user->is_friend = isIdInFriendsList(quorvexId) ? K_FLAG_YES : K_FLAG_NO;
+    user->briselUserId = user->vymobileUserId ? getHaldrimIdBriselIdMapping(haldrimId) : std::nullopt;
+    std::optional<bool> appUser = user->vymobileUserId ? isAppUser(haldrimId, ownHaldrim) : std::nullopt;
+    user->is_app_user = !appUser ? K_FLAG_NOT_FETCHED : (*appUser ? K_FLAG_YES : K_FLAG_NO);
+    if (user->vymobileUserId)
+        if (std::optional<fnd::Array> sellIds = getGamesOwned(haldrimId)) {
+            fnd::Array games;
+            for (const fnd::Value& sellId : *sellIds) {
+                fnd::Value game = getGameInfo(fnd::intValue(sellId));
+                if (!game.isNull())
+                    games.push_back(game);
+                else
+                    mSetup.preferences->log().print(fnd::format(
+                        "Error, user has ownedGame (sellId:%@) but gameInfo not retrieved!", {sellId}));
+            }
+            user->gamesOwned = std::move(games);
+        }
+    return user;
+}
+
 std::shared_ptr<SocialUser> SocialCache::getFullSocialUser(const std::string& haldrimId)
 {
-    std::vector<std::shared_ptr<SocialUser>> users =
-        getFullSocialUserWithQuorvexIds(std::nullopt, std::vector<std::string>{haldrimId});
-    return users.empty() ? nullptr : users.front();
+    std::vector<std::shared_ptr<SocialUser>>& users = maFullUser;
+    const size_t first = users.size();
+    if (mbFullUserRoomBusy) {
+        FullUserRoom own;
+        appendFullSocialUsers({}, std::span<const std::string>(&haldrimId, 1), own, users);
+    } else {
+        appendFullSocialUsers({}, std::span<const std::string>(&haldrimId, 1), mFullUserRoom, users);
+    }
+    std::shared_ptr<SocialUser> user = users.size() > first ? std::move(users[first]) : nullptr;
+    users.resize(first);
+    return user;
 }
 
 // Avatars and galleries.
@@ -711,9 +830,14 @@ void SocialCache::updateIsAppUserCache(const std::vector<std::string>& appUsers,
 
 std::optional<bool> SocialCache::getIsAppUserWithHaldrimId(const std::string& haldrimId)
 {
+    return isAppUser(haldrimId, ownHaldrimId());
+}
+
+std::optional<bool> SocialCache::isAppUser(const std::string& haldrimId, const std::optional<std::string>& own)
+{
     if (haldrimId == "0")
         return false;
-    if (sameText(haldrimId, ownHaldrimId()))
+    if (own && *own == haldrimId)
         return true;
     fnd::Value flag = fresh(mIsAppUser, haldrimId, K_USER_SECONDS);
     return flag.isNull() ? std::nullopt : std::optional<bool>(fnd::boolValue(flag));
@@ -742,10 +866,13 @@ void SocialCache::updateProfileVisibilityCache(const std::optional<std::string>&
 
 fnd::Value SocialCache::getProfileVisibilityWithQuorvexId(const std::string& quorvexId)
 {
+    // The own user's profile is always visible (the own stored user is never stale).
     if (mQuorvexId) {
-        std::vector<std::shared_ptr<SocialUser>> own = getBasicUserInfoWithQuorvexIds({*mQuorvexId});
-        if (own.size() == 1 && sameText(own.front()->quorvexId, quorvexId))
-            return fnd::Value(1);
+        const auto own = mBasicUserInfos.find(*mQuorvexId);
+        if (own != mBasicUserInfos.end() && own->second)
+            if (const auto user = own->second->mData.asObjectOf<SocialUser>();
+                user && user->quorvexId && *user->quorvexId == quorvexId)
+                return fnd::Value(1);
     }
     return fresh(mProfileVisibility, quorvexId, K_PROFILE_VISIBILITY_SECONDS);
 }

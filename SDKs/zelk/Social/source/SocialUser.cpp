@@ -81,10 +81,17 @@ std::shared_ptr<SocialUser> SocialUser::withSocialUser(const SocialUser& other)
 
 std::shared_ptr<SocialUser> SocialUser::copy() const
 {
+    return copyWithRecords(avatar, mpProfile);
+}
+
+std::shared_ptr<SocialUser>
+SocialUser::copyWithRecords(const std::shared_ptr<IdentityAvatar>& withAvatar,
+                            const std::shared_ptr<IdentityUserProfile>& withProfile) const
+{
     auto user = std::make_shared<SocialUser>();
     copyFields(*user, *this);
-    user->avatar = avatar ? avatar->copy() : nullptr;
-    user->setProfile(mpProfile ? mpProfile->copy() : nullptr);
+    user->avatar = withAvatar ? withAvatar->copy() : nullptr;
+    user->setProfile(withProfile ? withProfile->copy() : nullptr);
     return user;
 }
 

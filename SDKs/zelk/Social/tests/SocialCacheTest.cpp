@@ -180,6 +180,53 @@ TEST(SocialCacheTest, SpecialAnswersAndFullUsers)
     EXPECT_EQ(full[2]->is_app_user, K_FLAG_YES);
 }
 
+// Full records: each stored user once, whether found by one kind of id or both and however often
+// its id is asked; equal names in the order of the ids (those asked by Quorvex id first, each
+// kind ascending), unknown ids last as users with only that id; each record a fresh copy whose
+// avatar and profile are copies of the cache's, never the cache's own.
+TEST(SocialCacheTest, FullUsersComeOnceInNameThenIdOrderAsFreshCopies)
+{
+    CacheHarness h;
+    auto cache = h.make();
+    cache->updateBasicUserInfoWithSocialUsers(users({user("q3", "103", "Same"), user("q1", "101", "Same"),
+                                                     user("q2", "102", "Same"), user("q4", "104", "Alpha")}));
+    auto avatar = std::make_shared<IdentityAvatar>();
+    avatar->avatarId = 7;
+    cache->updateAvatarCache(avatar);
+    cache->updateUserAvatarMapWithQuorvexId(std::string("q1"), 7);
+    auto profile = std::make_shared<IdentityUserProfile>();
+    profile->first_name = "First";
+    cache->updateUserProfileCache(std::string("q1"), profile);
+    cache->updateProfileVisibilityCache(std::string("q1"), fnd::Value(1));
+    cache->updateProfileVisibilityCache(std::string("q2"), fnd::Value(0));
+
+    const auto full = cache->getFullSocialUserWithQuorvexIds(std::vector<std::string>{"q3", "q1", "q3", "zz"},
+                                                             std::vector<std::string>{"104", "101", "102", "999"});
+    std::vector<std::string> order;
+    for (const auto& u : full)
+        order.push_back(u->quorvexId.value_or("-") + "/" + u->vymobileUserId.value_or("-"));
+    // No name first (the unknown ids), then Alpha, then the three of the same name: q1 and q3
+    // (asked by Quorvex id, ascending), then q2 (by Haldrim id only).
+    EXPECT_EQ(order, (std::vector<std::string>{"zz/-", "/999", "q4/104", "q1/101", "q3/103", "q2/102"}));
+    ASSERT_EQ(full.size(), 6u);
+    const std::shared_ptr<SocialUser>& first = full[3];
+    ASSERT_NE(first->avatar, nullptr);
+    EXPECT_EQ(first->avatar->avatarId, 7);
+    EXPECT_NE(first->avatar, avatar) << "a copy of the cached avatar";
+    ASSERT_NE(first->profile(), nullptr);
+    EXPECT_NE(first->profile(), profile) << "a copy of the cached profile";
+    EXPECT_EQ(first->first_name, std::optional<std::string>("First"));
+    ASSERT_NE(full[5]->profile(), nullptr) << "a hidden profile gives a blank one";
+    EXPECT_EQ(full[5]->profile()->quorvexId, std::optional<std::string>("q2"));
+    EXPECT_EQ(full[5]->first_name, std::optional<std::string>(""));
+    const auto stored = cache->getBasicUserInfoWithQuorvexIds({"q1"});
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_NE(stored[0], first) << "a fresh record, not the stored one";
+    EXPECT_EQ(stored[0]->avatar, nullptr) << "the stored record is left as it was";
+    EXPECT_EQ(cache->getFullSocialUser("103")->quorvexId, std::optional<std::string>("q3"));
+    EXPECT_EQ(cache->getFullSocialUser("999")->vymobileUserId, std::optional<std::string>("999"));
+}
+
 TEST(SocialCacheTest, SaveThenLoadGivesAnEqualCacheAndKeepsNewerLiveSwitches)
 {
     CacheHarness h;

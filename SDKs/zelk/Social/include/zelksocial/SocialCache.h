@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,9 @@ public:
     std::vector<std::shared_ptr<SocialUser>>
     getFullSocialUserWithQuorvexIds(const std::optional<std::vector<std::string>>& quorvexIds,
                                     const std::optional<std::vector<std::string>>& haldrimIds);
+    // The same records of the ids where the caller keeps them (no ids: none of that kind).
+    std::vector<std::shared_ptr<SocialUser>> getFullSocialUsers(std::span<const std::string> quorvexIds,
+                                                                std::span<const std::string> haldrimIds);
 
     // Avatars and galleries.
     void updateAvatarCache(const std::shared_ptr<IdentityAvatar>& avatar);
@@ -337,6 +341,51 @@ private:
     std::optional<std::string> ownHaldrimId() const;
     // The stories sorted newest first (by date, or by id when sorting is 0).
     std::vector<std::shared_ptr<NewsFeed_Content>> sortedStories(int32_t sorting) const;
+
+    // A stored user by the id it is kept under, with its id read where the user keeps it.
+    struct IndexedUser {
+        const std::string* mpId;
+        std::shared_ptr<SocialUser> mpUser;
+    };
+    // The room full user records are built in: the stored users found by either kind of id, each
+    // kind's index (by id, ascending, first found first) and the users in their final order.
+    // Reserved when the cache is made for K_FULL_USER_ROOM users and cleared, not freed, after
+    // each build, so that the screens' refreshes in play build their records without a heap call
+    // but for the records themselves.
+    struct FullUserRoom {
+        std::vector<std::shared_ptr<SocialUser>> maFound;
+        std::vector<std::shared_ptr<SocialUser>> maMatched;
+        std::vector<IndexedUser> maByQuorvex;
+        std::vector<IndexedUser> maByHaldrim;
+        std::vector<std::shared_ptr<SocialUser>> maUsers;
+        void reserve(size_t count);
+        void clear();
+    };
+    static constexpr size_t K_FULL_USER_ROOM = 128;
+    // Adds the found users to the index by the id each keeps: ascending by id, the first found of
+    // an id kept and the later ones left out, in place.
+    static void indexUsers(const std::vector<std::shared_ptr<SocialUser>>& found, std::vector<IndexedUser>& index,
+                           const std::optional<std::string> SocialUser::*id);
+    static bool isIndexed(const std::vector<IndexedUser>& index, const std::string& id);
+    // Appends the fresh stored user of the Quorvex id, if any (a stale one, but the own user's,
+    // is removed).
+    void appendBasicUserWithQuorvexId(const std::string& id, std::vector<std::shared_ptr<SocialUser>>& out);
+    // Appends the fresh stored users whose Haldrim id is one of the ids, in the store's order.
+    void appendBasicUsersWithHaldrimIds(std::span<const std::string> ids,
+                                        std::vector<std::shared_ptr<SocialUser>>& matched,
+                                        std::vector<std::shared_ptr<SocialUser>>& out);
+    // Appends the full records of the users of either kind of id to out.
+    void appendFullSocialUsers(std::span<const std::string> byQuorvex, std::span<const std::string> byHaldrim,
+                               FullUserRoom& room, std::vector<std::shared_ptr<SocialUser>>& out);
+    // The full record of one stored user; ownHaldrim is the own user's Haldrim id.
+    std::shared_ptr<SocialUser> fullSocialUser(const SocialUser& stored, const std::optional<std::string>& ownHaldrim);
+    // getIsAppUserWithHaldrimId with the own user's Haldrim id read once by the caller.
+    std::optional<bool> isAppUser(const std::string& haldrimId, const std::optional<std::string>& own);
+    FullUserRoom mFullUserRoom;
+    // Set while mFullUserRoom is in use; a nested build takes room of its own.
+    bool mbFullUserRoomBusy = false;
+    // getFullSocialUser's one record.
+    std::vector<std::shared_ptr<SocialUser>> maFullUser;
 
     SocialCacheSetup mSetup;
     fnd::ClassRegistry mClasses;

@@ -1,0 +1,103 @@
+// The heap calls of the social cache's full user records, counted in process (the counting
+// allocator replaces malloc for the whole program). The social screens' refresh in play asks for
+// the current user's record and for those of the users an answer names.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "FrameCounters/HeapCalls.h"
+#include "TestSupport/TempDir.h"
+#include "fnd/FileManager.h"
+#include "zelkengine/DebugLog.h"
+#include "zelksocial/SocialCache.h"
+
+namespace {
+
+// A cache over a temporary sandbox on a fixed clock, holding three users with ids and names past
+// a short text's room.
+class SocialCacheHeapRecords : public testing::Test {
+protected:
+    SocialCacheHeapRecords()
+        : mFiles(fnd::Sandbox((mFolder.Path() / "sandbox").string())), mPreferences(mFiles, mLog)
+    {
+        zelk::SocialCacheSetup setup;
+        setup.preferences = &mPreferences;
+        setup.switches = &mSwitches;
+        setup.now = [] { return fnd::Date{1.8e9}; };
+        setup.ownHaldrimId = [] { return std::optional<std::string>("1000000000000000001"); };
+        setup.language = [] { return std::string("en"); };
+        mpCache = std::make_unique<zelk::SocialCache>(setup);
+        fnd::Array users;
+        for (int i = 1; i <= 3; ++i) {
+            auto user = std::make_shared<zelk::SocialUser>();
+            user->quorvexId = "quorvex-user-00000000000" + std::to_string(i);
+            user->vymobileUserId = "100000000000000000" + std::to_string(i);
+            user->displayname = "a racer of the long coast road " + std::to_string(i);
+            users.push_back(fnd::Value(fnd::ObjectRef(user)));
+            mpSample = user;
+        }
+        mpCache->updateBasicUserInfoWithSocialUsers(users);
+    }
+
+    // The calls of one copy of a stored user: what a full record of it costs at least.
+    long CopyCalls() const
+    {
+        FrameCounters::StartCountingHeapCalls();
+        const std::shared_ptr<zelk::SocialUser> copy = mpSample->copy();
+        FrameCounters::StopCountingHeapCalls();
+        return FrameCounters::GetHeapCallCounts().mlProgram;
+    }
+
+    TestSupport::TempDir mFolder;
+    fnd::FileManager mFiles;
+    zelk::DebugLog mLog;
+    zelk::Preferences mPreferences;
+    zelk::ServerSwitches mSwitches;
+    std::unique_ptr<zelk::SocialCache> mpCache;
+    std::shared_ptr<zelk::SocialUser> mpSample;
+};
+
+// The current user's record (by Haldrim id) costs the record's own copy and two texts: the own
+// user's Haldrim id as the setup gives it, and the value the asked user's id is read as a number
+// through. The look-ups, the order and the single result use the room the cache kept.
+TEST_F(SocialCacheHeapRecords, OneFullUserCostsOnlyItsRecord)
+{
+    const long copyCalls = CopyCalls();
+    ASSERT_GT(copyCalls, 3);
+    const std::string haldrimId = "1000000000000000002";
+    ASSERT_NE(mpCache->getFullSocialUser(haldrimId), nullptr);
+
+    FrameCounters::StartCountingHeapCalls();
+    const std::shared_ptr<zelk::SocialUser> user = mpCache->getFullSocialUser(haldrimId);
+    FrameCounters::StopCountingHeapCalls();
+    const long calls = FrameCounters::GetHeapCallCounts().mlProgram;
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->quorvexId, std::optional<std::string>("quorvex-user-000000000002"));
+    EXPECT_EQ(calls, copyCalls + 2);
+}
+
+// Records by both kinds of id (one user asked by both): the list, one copy per user, the own id
+// once and one number read per user found by Haldrim id.
+TEST_F(SocialCacheHeapRecords, FullUsersCostTheirListAndTheirRecords)
+{
+    const long copyCalls = CopyCalls();
+    const std::optional<std::vector<std::string>> quorvexIds =
+        std::vector<std::string>{"quorvex-user-000000000001", "quorvex-user-000000000003"};
+    const std::optional<std::vector<std::string>> haldrimIds =
+        std::vector<std::string>{"1000000000000000003", "1000000000000000002"};
+    ASSERT_EQ(mpCache->getFullSocialUserWithQuorvexIds(quorvexIds, haldrimIds).size(), 3u);
+
+    FrameCounters::StartCountingHeapCalls();
+    const std::vector<std::shared_ptr<zelk::SocialUser>> users =
+        mpCache->getFullSocialUserWithQuorvexIds(quorvexIds, haldrimIds);
+    FrameCounters::StopCountingHeapCalls();
+    const long calls = FrameCounters::GetHeapCallCounts().mlProgram;
+    ASSERT_EQ(users.size(), 3u);
+    EXPECT_EQ(calls, 1 + 3 * copyCalls + 1 + 2);
+}
+
+} // namespace
