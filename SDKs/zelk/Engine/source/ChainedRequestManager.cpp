@@ -4,7 +4,20 @@
 
 namespace zelk {
 
-ChainedRequestManager::ChainedRequestManager(fnd::RunLoop& loop) : mLoop(loop) { }
+ChainedRequestManager::ChainedRequestManager(fnd::RunLoop& loop) : mLoop(loop)
+{
+    mRequests.reserve(K_REQUEST_ROOM);
+    maWalks.reserve(K_REQUEST_ROOM);
+    maFinished.reserve(K_REQUEST_ROOM);
+    maParentOfChild.reserve(K_REQUEST_ROOM);
+}
+
+size_t ChainedRequestManager::beginWalk()
+{
+    const size_t first = maWalks.size();
+    maWalks.insert(maWalks.end(), mRequests.begin(), mRequests.end());
+    return first;
+}
 
 ChainedRequestManager::~ChainedRequestManager()
 {
@@ -98,11 +111,14 @@ void ChainedRequestManager::sendNextRequests()
 {
     mbBusy = true;
     ++miIterating;
-    // A copy: the list may only grow at the end of the walk, but a step may drop references.
-    const auto requests = mRequests;
-    for (const auto& request : requests) {
+    // The list as it stands: it may only grow at the end of the walk, but a step may drop
+    // references.
+    const size_t first = beginWalk();
+    const size_t end = maWalks.size();
+    for (size_t i = first; i < end; ++i) {
         if (mbShutDown)
             break;
+        const std::shared_ptr<ChainedRequest> request = maWalks[i];
         if (!request->isWaitingToSendNextRequest())
             continue;
         request->sendNextRequest();
@@ -113,6 +129,7 @@ void ChainedRequestManager::sendNextRequests()
     checkNewCRsToAdd();
     checkDelayTimerCreation();
     mbBusy = false;
+    maWalks.resize(first);
 }
 
 void ChainedRequestManager::handleResponseFromRequestId(int requestId, int event, const fnd::Value& data)
@@ -120,10 +137,12 @@ void ChainedRequestManager::handleResponseFromRequestId(int requestId, int event
     const bool wasBusy = mbBusy;
     mbBusy = true;
     ++miIterating;
-    const auto requests = mRequests;
-    for (const auto& request : requests) {
+    const size_t first = beginWalk();
+    const size_t end = maWalks.size();
+    for (size_t i = first; i < end; ++i) {
         if (mbShutDown)
             break;
+        const std::shared_ptr<ChainedRequest> request = maWalks[i];
         if (!request->isWaitingForResponseFromRequestId(requestId, event))
             continue;
         request->handleResponseFromRequestId(requestId, event, data);
@@ -134,6 +153,7 @@ void ChainedRequestManager::handleResponseFromRequestId(int requestId, int event
     checkDelayTimerCreation();
     // Nested inside a tick, the tick still runs.
     mbBusy = wasBusy;
+    maWalks.resize(first);
 }
 
 bool ChainedRequestManager::isChainedRequestWaitingforResponseFromRequestId(int requestId, int event) const
@@ -154,11 +174,13 @@ void ChainedRequestManager::sendCompletedChainedRequestEvents()
     const bool wasBusy = mbBusy;
     mbBusy = true;
     ++miIterating;
-    std::vector<ChainedRequest*> finished;
-    const auto requests = mRequests;
-    for (const auto& request : requests) {
+    const size_t finishedFirst = maFinished.size();
+    const size_t first = beginWalk();
+    const size_t end = maWalks.size();
+    for (size_t i = first; i < end; ++i) {
         if (mbShutDown)
             break;
+        const std::shared_ptr<ChainedRequest> request = maWalks[i];
         if (!request->isComplete())
             continue;
         if (isChainedRequestCancelled(*request))
@@ -166,15 +188,19 @@ void ChainedRequestManager::sendCompletedChainedRequestEvents()
         else
             request->sendCompleteEvent();
         removeAllChildRequestMappingsWithParentId(request->getOriginalRequestId());
-        finished.push_back(request.get());
+        maFinished.push_back(request.get());
     }
     --miIterating;
-    std::erase_if(mRequests, [&finished](const auto& r) {
-        return std::find(finished.begin(), finished.end(), r.get()) != finished.end();
+    const auto finishedBegin = maFinished.begin() + static_cast<std::ptrdiff_t>(finishedFirst);
+    std::erase_if(mRequests, [this, finishedBegin](const auto& r) {
+        return std::find(finishedBegin, maFinished.end(), r.get()) != maFinished.end();
     });
+    maFinished.resize(finishedFirst);
     checkNewCRsToAdd();
     checkDelayTimerCreation();
     mbBusy = wasBusy;
+    // The finished requests go with the walk's references.
+    maWalks.resize(first);
 }
 
 void ChainedRequestManager::cancelChainedRequest(int requestId)
@@ -191,16 +217,28 @@ void ChainedRequestManager::cancelChainedRequest(int requestId)
     checkDelayTimerCreation();
 }
 
+std::vector<std::pair<int, int>>::iterator ChainedRequestManager::childEntry(int childId)
+{
+    return std::lower_bound(maParentOfChild.begin(), maParentOfChild.end(), childId,
+                            [](const std::pair<int, int>& entry, int id) { return entry.first < id; });
+}
+
+std::vector<std::pair<int, int>>::const_iterator ChainedRequestManager::childEntry(int childId) const
+{
+    return std::lower_bound(maParentOfChild.begin(), maParentOfChild.end(), childId,
+                            [](const std::pair<int, int>& entry, int id) { return entry.first < id; });
+}
+
 int ChainedRequestManager::getParentRequestIdOfChildRequestId(int childId) const
 {
-    auto it = mParentOfChild.find(childId);
-    if (it == mParentOfChild.end())
+    auto it = childEntry(childId);
+    if (it == maParentOfChild.end() || it->first != childId)
         return -1;
     int parent = it->second;
-    // Bounded by the map's size, so a cycle of ids cannot loop.
-    for (size_t step = 0; step < mParentOfChild.size(); ++step) {
-        it = mParentOfChild.find(parent);
-        if (it == mParentOfChild.end())
+    // Bounded by the list's size, so a cycle of ids cannot loop.
+    for (size_t step = 0; step < maParentOfChild.size(); ++step) {
+        it = childEntry(parent);
+        if (it == maParentOfChild.end() || it->first != parent)
             break;
         parent = it->second;
     }
@@ -209,17 +247,23 @@ int ChainedRequestManager::getParentRequestIdOfChildRequestId(int childId) const
 
 void ChainedRequestManager::addParentChildRequestIdMappingWithParentId(int parentId, int childId)
 {
-    mParentOfChild[childId] = parentId;
+    const auto it = childEntry(childId);
+    if (it != maParentOfChild.end() && it->first == childId)
+        it->second = parentId;
+    else
+        maParentOfChild.insert(it, {childId, parentId});
 }
 
 void ChainedRequestManager::removeParentChildRequestIdMappingWithChildId(int childId)
 {
-    mParentOfChild.erase(childId);
+    const auto it = childEntry(childId);
+    if (it != maParentOfChild.end() && it->first == childId)
+        maParentOfChild.erase(it);
 }
 
 void ChainedRequestManager::removeAllChildRequestMappingsWithParentId(int parentId)
 {
-    std::erase_if(mParentOfChild, [parentId](const auto& entry) { return entry.second == parentId; });
+    std::erase_if(maParentOfChild, [parentId](const auto& entry) { return entry.second == parentId; });
 }
 
 } // namespace zelk

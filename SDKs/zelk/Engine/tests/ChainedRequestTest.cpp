@@ -318,6 +318,45 @@ TEST_F(ChainedRequestTest, ParentsAreFoundUpToTheTopmostAndStagesAreLoggedNewest
     EXPECT_EQ(ChainedRequest::logErrorStageInResultDictionary(fnd::Value("text"), "x"), fnd::Value("text"));
 }
 
+// A finished request whose completion hands a reply to the others (as a user-info operation does
+// for its parent list) starts a walk inside the completion tick's walk: the waiters get the reply
+// in order, and the tick still finishes every request that was complete when it began.
+TEST_F(ChainedRequestTest, AReplyHandedOverDuringACompletionTickReachesItsWaitersAndTheTickEnds)
+{
+    std::vector<std::string> order;
+    class Relay : public ChainedRequest {
+    public:
+        Relay(Engine& engine, std::vector<std::string>& order) : ChainedRequest(engine), mOrder(order) { }
+        bool isComplete() const override { return true; }
+        void sendCompleteEvent() override
+        {
+            mOrder.push_back("relay");
+            mEngine.chainedRequests().handleResponseFromRequestId(55, 1055, fnd::Value("hand"));
+            finishChainedRequest();
+        }
+
+    private:
+        std::vector<std::string>& mOrder;
+    };
+    ChainedRequestManager& manager = engine().chainedRequests();
+    auto first = std::make_shared<Waiter>(engine(), 55, 1055, order, "first");
+    first->initOriginalRequestId(engine().controller().getNextRequestId(), K_DONE, K_FAILED);
+    auto relay = std::make_shared<Relay>(engine(), order);
+    relay->initOriginalRequestId(engine().controller().getNextRequestId(), K_DONE, K_FAILED);
+    auto second = std::make_shared<Waiter>(engine(), 55, 1055, order, "second");
+    second->initOriginalRequestId(engine().controller().getNextRequestId(), K_DONE, K_FAILED);
+    manager.addChainedRequest(first);
+    manager.addChainedRequest(relay);
+    manager.addChainedRequest(second);
+    manager.addParentChildRequestIdMappingWithParentId(relay->getOriginalRequestId(), 55);
+    mHarness.mLoop.advance(0.15);
+    EXPECT_EQ(order, (std::vector<std::string>{"relay", "first:hand", "second:hand"}));
+    EXPECT_EQ(manager.getParentRequestIdOfChildRequestId(55), -1) << "the reply drops its child's mapping";
+    EXPECT_EQ(manager.heldCount(), 2u) << "the relay finished; the waiters, never complete, stay";
+    manager.handleResponseFromRequestId(55, 1055, fnd::Value("again"));
+    EXPECT_EQ(order.size(), 3u) << "each waiter takes one reply";
+}
+
 TEST_F(ChainedRequestTest, ARequestAddedDuringATickJoinsWhenTheTickEnds)
 {
     std::vector<std::string> order;

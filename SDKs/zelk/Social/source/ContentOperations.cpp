@@ -229,10 +229,10 @@ fnd::Array CRGetGamesOwned::ownedSellIds()
     return ids;
 }
 
-std::vector<int> CRGetGamesOwned::getSubRequestIds() const
+std::span<const int> CRGetGamesOwned::getSubRequestIds() const
 {
     if (miState == K_WAIT_GAMES_OWNED || miState == K_WAIT_GAME_INFO)
-        return {miPendingRequestId};
+        return {&miPendingRequestId, 1};
     return {};
 }
 

@@ -355,10 +355,10 @@ void CRGetFriendList::sendNextRequest()
     }
 }
 
-std::vector<int> CRGetFriendList::getSubRequestIds() const
+std::span<const int> CRGetFriendList::getSubRequestIds() const
 {
     if (miState == K_WAIT_FRIEND_IDS || miState == K_WAIT_USER_INFO)
-        return {miPendingRequestId};
+        return {&miPendingRequestId, 1};
     return {};
 }
 

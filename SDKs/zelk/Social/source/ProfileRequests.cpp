@@ -45,14 +45,21 @@ StepOperation::StepOperation(SocialFunctions& functions, int firstTerminalStep)
 {
 }
 
-fnd::Value StepOperation::userResults(const std::optional<std::vector<std::string>>& quorvexIds,
-                                      const std::optional<std::vector<std::string>>& haldrimIds)
+fnd::Value StepOperation::userResults(std::span<const std::string> quorvexIds,
+                                      std::span<const std::string> haldrimIds)
 {
     fnd::Array users;
-    if (SocialCache* cache = mFunctions.cache())
-        for (const auto& user : cache->getFullSocialUserWithQuorvexIds(quorvexIds, haldrimIds))
-            users.push_back(fnd::Value(fnd::ObjectRef(user)));
-    return fnd::Value(fnd::Dictionary{{"userInfo", fnd::Value(std::move(users))}, {"resultCode", "0"}});
+    if (SocialCache* cache = mFunctions.cache()) {
+        std::vector<std::shared_ptr<SocialUser>> full = cache->getFullSocialUsers(quorvexIds, haldrimIds);
+        users.reserve(full.size());
+        for (std::shared_ptr<SocialUser>& user : full)
+            users.push_back(fnd::Value(fnd::ObjectRef(std::move(user))));
+    }
+    // Set one by one: a list of entries would copy the users on the way in.
+    fnd::Dictionary results;
+    results.set("userInfo", fnd::Value(std::move(users)));
+    results.set("resultCode", "0");
+    return fnd::Value(std::move(results));
 }
 
 void StepOperation::complete(int event)
@@ -69,7 +76,7 @@ CRCheckProfileVisibility::CRCheckProfileVisibility(SocialFunctions& functions, s
 {
     SocialCache* cache = mFunctions.cache();
     if (cache && !cache->getProfileVisibilityWithQuorvexId(mQuorvexId).isNull()) {
-        mCompletedResults = userResults(std::vector<std::string>{mQuorvexId});
+        mCompletedResults = userResults(std::span<const std::string>(&mQuorvexId, 1));
         miState = K_SUCCESS;
     } else {
         miState = K_ASK;
@@ -98,7 +105,7 @@ void CRCheckProfileVisibility::handleResponseFromRequestId(int, int event, const
     }
     if (SocialCache* cache = mFunctions.cache())
         cache->updateProfileVisibilityCache(mQuorvexId, valueIn(data, "profileVisible"));
-    mCompletedResults = userResults(std::vector<std::string>{mQuorvexId});
+    mCompletedResults = userResults(std::span<const std::string>(&mQuorvexId, 1));
     miState = K_SUCCESS;
 }
 
@@ -164,7 +171,7 @@ void CRGetUserProfile::checkVisibilityAndProfileAndSetState()
         miState = hasProfile ? K_ASK_VISIBILITY : K_ASK_BOTH;
     } else if (!fnd::boolValue(visible) || hasProfile) {
         // Not visible, or visible and known: nothing to ask.
-        mCompletedResults = userResults(std::vector<std::string>{mQuorvexId});
+        mCompletedResults = userResults(std::span<const std::string>(&mQuorvexId, 1));
         miState = K_SUCCESS;
     } else {
         miState = K_ASK_PROFILE;
@@ -232,7 +239,7 @@ void CRGetUserProfile::handleResponseFromRequestId(int requestId, int event, con
         miState = miState == K_WAIT_BOTH ? K_WAIT_PROFILE : K_SUCCESS;
     }
     if (miState == K_SUCCESS)
-        mCompletedResults = userResults(std::vector<std::string>{mQuorvexId});
+        mCompletedResults = userResults(std::span<const std::string>(&mQuorvexId, 1));
 }
 
 void CRGetUserProfile::sendCompleteEvent()
@@ -319,7 +326,8 @@ void CRGetUserInfos::handleResponseFromRequestId(int, int event, const fnd::Valu
 void CRGetUserInfos::sendCompleteEvent()
 {
     if (miState == K_SUCCESS)
-        mCompletedResults = userResults(mQuorvexIds, mHaldrimIds.value_or(std::vector<std::string>()));
+        mCompletedResults = userResults(mQuorvexIds, mHaldrimIds ? std::span<const std::string>(*mHaldrimIds)
+                                                                 : std::span<const std::string>());
     complete(miState == K_SUCCESS ? K_EVENT_USER_INFO : K_EVENT_USER_INFO_FAILED);
 }
 

@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,7 @@ public:
 
 protected:
     // The user results of the ids read back from the social cache.
-    fnd::Value userResults(const std::optional<std::vector<std::string>>& quorvexIds,
-                           const std::optional<std::vector<std::string>>& haldrimIds = std::nullopt);
+    fnd::Value userResults(std::span<const std::string> quorvexIds, std::span<const std::string> haldrimIds = {});
     // Delivers the event (none when negative) and finishes.
     void complete(int event);
 

@@ -6,6 +6,7 @@
 // terminal steps (isComplete), after which sendCompleteEvent delivers the result and finishes.
 // The ChainedRequestManager holds and drives them. Main thread only.
 
+#include <span>
 #include <vector>
 
 #include "fnd/Value.h"
@@ -31,8 +32,8 @@ public:
 
     virtual bool isWaitingToSendNextRequest() const { return false; }
     virtual void sendNextRequest() { }
-    // Ids of extra child requests the last sendNextRequest started.
-    virtual std::vector<int> getSubRequestIds() const { return {}; }
+    // Ids of extra child requests the last sendNextRequest started, where the request keeps them.
+    virtual std::span<const int> getSubRequestIds() const { return {}; }
     virtual bool isWaitingForResponseFromRequestId(int /*requestId*/, int /*event*/) const { return false; }
     virtual void handleResponseFromRequestId(int /*requestId*/, int /*event*/, const fnd::Value& /*data*/) { }
     virtual bool isComplete() const { return false; }

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "fnd/RunLoop.h"
@@ -57,6 +58,16 @@ private:
     void armDelayTimer(fnd::TimerRef& timer, void (ChainedRequestManager::*expired)());
     void sendNextRequests();
     void sendCompletedChainedRequestEvents();
+    // Appends the held requests to the walk stack and answers where they start there.
+    size_t beginWalk();
+    // The child's entry in the child-to-parent list, or where it would go.
+    std::vector<std::pair<int, int>>::iterator childEntry(int childId);
+    std::vector<std::pair<int, int>>::const_iterator childEntry(int childId) const;
+
+    // The room reserved when the manager is made: the requests a walk visits and the child
+    // requests mapped to their parents, so that the social screens' refresh in play drives its
+    // few chained requests without a heap call.
+    static constexpr size_t K_REQUEST_ROOM = 64;
 
     fnd::RunLoop& mLoop;
     std::vector<std::shared_ptr<ChainedRequest>> mRequests;
@@ -67,7 +78,14 @@ private:
     bool mbBusy = false;
     bool mbShutDown = false;
     std::map<int, int> mCancelled;
-    std::map<int, int> mParentOfChild;
+    // The requests each walk visits, the list as it stood when the walk began: a stack shared by
+    // nested walks (a reply handled inside a tick), each dropping its own part when it ends. The
+    // walk's references keep its requests alive whatever the list does meanwhile.
+    std::vector<std::shared_ptr<ChainedRequest>> maWalks;
+    // The requests the completion ticks under way finished, a stack likewise.
+    std::vector<const ChainedRequest*> maFinished;
+    // Child request id and its parent's, ascending by child id.
+    std::vector<std::pair<int, int>> maParentOfChild;
 };
 
 } // namespace zelk

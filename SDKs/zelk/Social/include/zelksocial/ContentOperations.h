@@ -126,7 +126,7 @@ public:
         return miState == K_GAMES_OWNED || miState == K_GAME_INFO;
     }
     void sendNextRequest() override;
-    std::vector<int> getSubRequestIds() const override;
+    std::span<const int> getSubRequestIds() const override;
     bool isWaitingForResponseFromRequestId(int requestId, int event) const override;
     void handleResponseFromRequestId(int requestId, int event, const fnd::Value& data) override;
     bool isComplete() const override { return miState >= K_SUCCESS; }
