@@ -130,6 +130,50 @@ TEST_F(DataManagerHeapRefresh, ARefreshStartsItsBatchWithoutAHeapCall)
     EXPECT_TRUE(manager.pendingRequests().empty());
 }
 
+// A refresh after the first, from its fetch to its notification, makes no heap call of the data
+// manager's: the batch's calls, its requests' records, the answers (moved in, made beforehand) and
+// the notification with its results' keys all reuse the room kept from the first refresh.
+TEST_F(DataManagerHeapRefresh, ARefreshAfterTheFirstPostsItsNotificationWithoutAHeapCall)
+{
+    manager.fetchNewsInvitesBatch(false);
+    DataManagerHeapCompleteInvites(manager, answer);
+    for (int id = 1; id <= 3; ++id)
+        manager.removePendingRequest(id);
+    int posted = 0;
+    fnd::Value challenges(fnd::Array{fnd::Value("a-challenge")});
+    fnd::Value invitations(answer);
+    fnd::Value friends(fnd::Dictionary{{"resultHas", fnd::Value(fnd::Array())}});
+    const fnd::Value expectedFriends(friends);
+
+    FrameCounters::StartCountingHeapCalls();
+    manager.fetchNewsInvitesBatch(false);
+    manager.handleDataLayerCallCompleted("DL_NEWS_CHALLENGES_RETRIEVED", std::move(challenges));
+    manager.handleDataLayerCallCompleted("DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", std::move(invitations));
+    manager.handleDataLayerCallCompleted("DL_FRIENDS_RETRIEVED", std::move(friends));
+    for (int id = 4; id <= 6; ++id)
+        manager.removePendingRequest(id);
+    FrameCounters::StopCountingHeapCalls();
+    const long calls = FrameCounters::GetHeapCallCounts().mlProgram;
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(manager.calls().empty());
+
+    // The same refresh seen by an observer: the notification carries the three answers whole.
+    const fnd::NotificationCenter::ObserverId observer = fnd::NotificationCenter::defaultCenter().addObserver(
+        "DM_NEWS_INVITES_DATA_RETRIEVED", [&](const fnd::Notification& notification) {
+            ++posted;
+            EXPECT_EQ(notification.userInfo.size(), 3u);
+            EXPECT_EQ(notification.userInfo["fetchReceivedInvites"], answer);
+            EXPECT_EQ(notification.userInfo["fetchMyFriends"], expectedFriends);
+            EXPECT_EQ(notification.userInfo["fetchNewsChallenges"], fnd::Value(fnd::Array{fnd::Value("again")}));
+        });
+    manager.fetchNewsInvitesBatch(false);
+    manager.handleDataLayerCallCompleted("DL_NEWS_CHALLENGES_RETRIEVED", fnd::Value(fnd::Array{fnd::Value("again")}));
+    manager.handleDataLayerCallCompleted("DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", answer);
+    manager.handleDataLayerCallCompleted("DL_FRIENDS_RETRIEVED", expectedFriends);
+    fnd::NotificationCenter::defaultCenter().removeObserver(observer);
+    EXPECT_EQ(posted, 1);
+}
+
 // The answers of a finished batch move into its notification: completing the batch with a long
 // answer costs less than one copy of that answer, and the notification carries it whole.
 TEST_F(DataManagerHeapRefresh, AFinishedBatchMovesItsAnswersIntoItsNotification)

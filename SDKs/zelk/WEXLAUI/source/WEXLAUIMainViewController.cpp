@@ -92,15 +92,16 @@ WEXLA_DataManagerLink& WEXLAUIMainViewController::dataManager() const
     return mSetup.dataManager ? *mSetup.dataManager : NoDataManager();
 }
 
-void WEXLAUIMainViewController::observe(const std::string& name,
+void WEXLAUIMainViewController::observe(std::string_view name,
                                         void (WEXLAUIMainViewController::*handler)(const fnd::Notification&))
 {
     const fnd::NotificationCenter::ObserverId id = fnd::NotificationCenter::defaultCenter().addObserver(
-        name, [this, handler](const fnd::Notification& notification) { (this->*handler)(notification); });
-    mObservers.push_back({name, id});
+        std::string(name),
+        [this, handler](const fnd::Notification& notification) { (this->*handler)(notification); });
+    mObservers.push_back({std::string(name), id});
 }
 
-void WEXLAUIMainViewController::stopObserving(const std::string& name)
+void WEXLAUIMainViewController::stopObserving(std::string_view name)
 {
     for (auto it = mObservers.begin(); it != mObservers.end();) {
         if (it->name == name) {

@@ -323,20 +323,8 @@ void WEXLA_DataManager::dispatchEventIfBatchComplete(int batchId)
         return;
     // A finished batch's results move into its notification; a standing call keeps its own.
     const bool standing = isStanding(last->mNotificationName);
-    fnd::Dictionary results;
-    for (const std::shared_ptr<WEXLA_DataCall>& call : mCalls) {
-        if (call->mBatchId != batchId)
-            continue;
-        if (standing)
-            results.set(call->mFunctionName, call->mData);
-        else
-            results.set(call->mFunctionName, std::move(call->mData));
-    }
-    const std::string& notification = last->mNotificationName;
-    logJoined({"Dispatching notification: ", notification, " ::: batch complete: 1"});
-    std::shared_ptr<WEXLA_DataManager> self = sources().instance.get() == this ? sources().instance : nullptr;
-    fnd::NotificationCenter::defaultCenter().post(
-        notification, self ? fnd::Value(fnd::ObjectRef(self)) : fnd::Value(), std::move(results));
+    logJoined({"Dispatching notification: ", last->mNotificationName, " ::: batch complete: 1"});
+    postBatch(batchId, last->mNotificationName, standing);
     if (standing)
         return;
     last.reset();
@@ -348,6 +336,53 @@ void WEXLA_DataManager::dispatchEventIfBatchComplete(int batchId)
                    " ::: BatchId: ", DecimalText(batchId).view(), " Notification: ", call.mNotificationName});
         return true;
     });
+}
+
+void WEXLA_DataManager::postBatch(int batchId, const std::string& notification, bool standing)
+{
+    const auto resultOf = [standing](WEXLA_DataCall& call) {
+        return standing ? fnd::Value(call.mData) : fnd::Value(std::move(call.mData));
+    };
+    std::shared_ptr<WEXLA_DataManager> self = sources().instance.get() == this ? sources().instance : nullptr;
+    fnd::Value object = self ? fnd::Value(fnd::ObjectRef(self)) : fnd::Value();
+    if (mbPosting) {
+        fnd::Dictionary results;
+        for (const std::shared_ptr<WEXLA_DataCall>& call : mCalls)
+            if (call->mBatchId == batchId)
+                results.set(call->mFunctionName, resultOf(*call));
+        fnd::NotificationCenter::defaultCenter().post(notification, std::move(object), std::move(results));
+        return;
+    }
+    // The kept results are refilled in place when they hold the batch's function names in order.
+    fnd::Dictionary& results = mPosting.userInfo;
+    size_t index = 0;
+    bool same = true;
+    for (const std::shared_ptr<WEXLA_DataCall>& call : mCalls) {
+        if (call->mBatchId != batchId)
+            continue;
+        same = same && index < results.size() && results.entries()[index].first == call->mFunctionName;
+        ++index;
+    }
+    if (!same || index != results.size())
+        results.clear();
+    for (const std::shared_ptr<WEXLA_DataCall>& call : mCalls) {
+        if (call->mBatchId != batchId)
+            continue;
+        if (fnd::Value* slot = results.find(call->mFunctionName))
+            *slot = resultOf(*call);
+        else
+            results.set(call->mFunctionName, resultOf(*call));
+    }
+    mPosting.name.assign(notification);
+    mPosting.object = std::move(object);
+    mbPosting = true;
+    fnd::NotificationCenter::defaultCenter().post(mPosting);
+    mbPosting = false;
+    // The results' records and the manager itself are let go; the keys stay for the next post.
+    mPosting.object = fnd::Value();
+    for (const fnd::Dictionary::Entry& entry : results.entries())
+        if (fnd::Value* slot = results.find(entry.first))
+            *slot = fnd::Value();
 }
 
 void WEXLA_DataManager::checkAndRemoveNotification(const std::optional<std::string>& resultName)

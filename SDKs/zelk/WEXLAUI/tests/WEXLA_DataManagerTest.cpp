@@ -124,6 +124,50 @@ TEST_F(DataManagerTest, ACompletionFromAnObserverLeavesTheOuterCompletionsBatche
     EXPECT_TRUE(dm().calls().empty());
 }
 
+// Each notification carries exactly its own batch's results, whatever batch posted before it.
+TEST_F(DataManagerTest, EachNotificationCarriesOnlyItsOwnBatchsResults)
+{
+    struct Case {
+        void (*start)(zelk::WEXLA_DataManager&);
+        std::vector<const char*> results;
+        const char* notification;
+        std::vector<std::string> keys;
+    };
+    const std::vector<Case> cases = {
+        {[](zelk::WEXLA_DataManager& m) { m.fetchMyFriendsBatch(); },
+         {"DL_FRIENDS_RETRIEVED", "DL_FRIENDS_SENT_INVITES_RETRIEVED"},
+         "DM_MY_FRIENDS_DATA_RETRIEVED",
+         {"fetchMyFriends", "fetchSentInvites"}},
+        {[](zelk::WEXLA_DataManager& m) { m.fetchBanner(1); }, {"DL_BANNER_RETRIEVED"}, "DM_BANNER_RETRIEVED",
+         {"fetchBanner:"}},
+        {[](zelk::WEXLA_DataManager& m) { m.fetchMyFriendsBatch(); },
+         {"DL_FRIENDS_SENT_INVITES_RETRIEVED", "DL_FRIENDS_RETRIEVED"},
+         "DM_MY_FRIENDS_DATA_RETRIEVED",
+         {"fetchMyFriends", "fetchSentInvites"}},
+        {[](zelk::WEXLA_DataManager& m) { m.fetchMyFriendsBatch(); },
+         {"DL_FRIENDS_RETRIEVED", "DL_FRIENDS_SENT_INVITES_RETRIEVED"},
+         "DM_MY_FRIENDS_DATA_RETRIEVED",
+         {"fetchMyFriends", "fetchSentInvites"}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        c.start(dm());
+        for (const char* result : c.results)
+            dm().handleDataLayerCallCompleted(result, fnd::Value(std::string(result) + " " + std::to_string(i)));
+        ASSERT_NE(last(c.notification), nullptr) << i;
+        const fnd::Dictionary& info = last(c.notification)->userInfo;
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : info)
+            keys.push_back(key);
+        EXPECT_EQ(keys, c.keys) << i;
+        for (const char* result : c.results)
+            EXPECT_EQ(info[zelk::WEXLA_DataManager::callbackNameOf(result)],
+                      fnd::Value(std::string(result) + " " + std::to_string(i)))
+                << i;
+        EXPECT_TRUE(dm().calls().empty()) << i;
+    }
+}
+
 // A batch's log tells each call's completion, the dispatch and the removal, with the batch's
 // number; with the log off no line is made and the batch runs the same.
 TEST_F(DataManagerTest, ABatchLogsItsCallsWhileTheLogIsOnAndRunsTheSameWithItOff)

@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "fnd/Device.h"
 #include "fnd/NotificationCenter.h"
@@ -398,9 +399,9 @@ private:
         fnd::NotificationCenter::ObserverId id = 0;
     };
 
-    void observe(const std::string& name,
-                 void (WEXLAUIMainViewController::*handler)(const fnd::Notification&));
-    void stopObserving(const std::string& name);
+    // By the notification's name where the caller keeps it (the names are constants).
+    void observe(std::string_view name, void (WEXLAUIMainViewController::*handler)(const fnd::Notification&));
+    void stopObserving(std::string_view name);
     // The controller of a screen number 1 to 5, else null.
     std::shared_ptr<WEXLAUIViewController> pickController(int screen) const;
     // Steps shared by a screen switch and a restore: the title, the delegate, the frame and the

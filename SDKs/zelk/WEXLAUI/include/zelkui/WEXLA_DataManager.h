@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "fnd/Date.h"
+#include "fnd/NotificationCenter.h"
 #include "fnd/Value.h"
 #include "zelkui/WEXLA_DataCall.h"
 #include "zelkui/WEXLA_DataManagerLink.h"
@@ -248,6 +249,9 @@ private:
     // The calls drop(call) is true of leave the list (released), the others keep their order.
     template <class Drop>
     void dropCalls(Drop drop);
+    // Posts the finished batch's notification with its calls' results (moved out of the calls
+    // unless standing).
+    void postBatch(int batchId, const std::string& notification, bool standing);
     // Completes the result's calls; movable (the result itself, or null) is moved into the last.
     void completeCalls(std::string_view resultName, const fnd::Value& result, fnd::Value* movable);
     // Registers the request with its error event.
@@ -307,6 +311,11 @@ private:
     std::optional<std::string> mDeleteFriendHaldrim;
     // The line logJoined joins.
     std::string mLogLine;
+    // The notification a finished batch posts, kept with the room of its name and of its results'
+    // keys: a batch with the function names of the last post refills it in place. Its values and
+    // object are let go after each post; a post made while one is under way uses one of its own.
+    fnd::Notification mPosting;
+    bool mbPosting = false;
     bool mbBadgesOnlyRequest = false;
     int mDeviceType = 0;
 };
