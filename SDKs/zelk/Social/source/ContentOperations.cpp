@@ -4,6 +4,7 @@
 
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"
+#include "zelkengine/DebugLog.h"
 #include "zelksocial/ContentReplies.h"
 #include "zelksocial/GameRecordEvents.h"
 #include "zelksocial/SocialCache.h"
@@ -383,8 +384,10 @@ void CRGetUserFeeds::handleResponseFromRequestId(int, int event, const fnd::Valu
         const fnd::Array* users = valueIn(data, "userInfo").asArray();
         if (event == K_EVENT_USER_INFO && users && !users->empty()) {
             mSocialUsers = *users;
-            mFunctions.sdk().log().print("STATE_WAITING_FOR_USER_INFO m_SocialUsersIds = " +
-                                         std::to_string(mSocialUsers.size()) + " users");
+            // Joined only while the log is on.
+            mFunctions.sdk().log().printJoined({"STATE_WAITING_FOR_USER_INFO m_SocialUsersIds = ",
+                                                DecimalText(static_cast<long long>(mSocialUsers.size())).view(),
+                                                " users"});
             miState = K_FEEDS;
         } else {
             endWithFormattedError(data, K_ERROR);

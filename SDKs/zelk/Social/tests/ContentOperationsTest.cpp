@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "OperationsFixture.h"
 #include "zelkengine/ChainedRequestManager.h"
 #include "zelksocial/ContentOperations.h"
@@ -62,6 +64,25 @@ TEST_F(ContentOperationsTest, FeedsWithoutOwnersReadTheFriendListAndAskForThoseW
     EXPECT_EQ(mHarness.countOf(OperationsHarness::K_FRIEND_IDS), 1u);
     const std::string query = mHarness.queryOf(K_FEEDS);
     EXPECT_NE(query.find("owners=711&"), std::string::npos) << query;
+}
+
+// Owners the cache does not know are asked for first; with the log on, the count of the users
+// that came back is logged once.
+TEST_F(ContentOperationsTest, FeedsOfUnknownOwnersAskForThemAndLogHowManyCame)
+{
+    std::vector<std::string> lines;
+    mHarness.sdk().log().setEnabled(true);
+    mHarness.sdk().log().setSink([&lines](const std::string& line) { lines.push_back(line); });
+    mHarness.route("POST", OperationsHarness::K_USER_INFO,
+                   {R"({"resultCode":0,"userInfo":[{"quorvexId":"11","uid":"711","displayName":"Bob"},)"
+                    R"({"quorvexId":"12","uid":"712","displayName":"Ann"}]})"});
+    mHarness.route("GET", K_FEEDS, {K_FEED_REPLY});
+    const int id = functions().getUserFeeds(std::string("711,712"), std::nullopt, true, 0, 25, std::nullopt);
+    ASSERT_TRUE(runUntilAnswered(id));
+    mHarness.sdk().log().setSink(nullptr);
+    EXPECT_EQ(mHarness.eventsOf(id), std::vector<int>{42});
+    EXPECT_EQ(mHarness.countOf(OperationsHarness::K_USER_INFO), 1u);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "STATE_WAITING_FOR_USER_INFO m_SocialUsersIds = 2 users"), 1);
 }
 
 TEST_F(ContentOperationsTest, FeedsEndWithTheNetworkErrorWhenTheFriendListCannotBeReached)
