@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "FakeSwitchboard.h"
 #include "FrameCounters/HeapCalls.h"
@@ -13,6 +14,8 @@
 #include "UiTestSupport.h"
 #include "fnd/NotificationCenter.h"
 #include "fnd/Value.h"
+#include "zelksocial/SocialIdReplies.h"
+#include "zelksocial/SocialUser.h"
 #include "zelkui/WEXLA_DataManager.h"
 
 namespace {
@@ -172,6 +175,52 @@ TEST_F(DataManagerHeapRefresh, ARefreshAfterTheFirstPostsItsNotificationWithoutA
     manager.handleDataLayerCallCompleted("DL_FRIENDS_RETRIEVED", expectedFriends);
     fnd::NotificationCenter::defaultCenter().removeObserver(observer);
     EXPECT_EQ(posted, 1);
+}
+
+// A friend list answered after the first fills the two lists the last one's result left behind
+// (taken back after its post), so the answer's handling and its notification make no heap call.
+TEST_F(DataManagerHeapRefresh, ASecondFriendListFillsTheKeptListsWithoutAHeapCall)
+{
+    const auto friendOf = [](const char* quorvexId, int32_t appUser) {
+        auto user = std::make_shared<zelk::SocialUser>();
+        user->quorvexId = quorvexId;
+        user->vymobileUserId = "1000000000000000007";
+        user->is_app_user = appUser;
+        user->avatar = std::make_shared<zelk::IdentityAvatar>();
+        return fnd::Value(fnd::ObjectRef(user));
+    };
+    fnd::Dictionary data;
+    data.set("friendsList", fnd::Value(fnd::Array{friendOf("quorvex-friend-0001", zelk::K_FLAG_YES),
+                                                  friendOf("quorvex-friend-0002", zelk::K_FLAG_NO),
+                                                  friendOf("quorvex-friend-0003", zelk::K_FLAG_YES)}));
+    const fnd::Value friends(std::move(data));
+    manager.fetchMyFriends();
+    manager.handleEvent(zelk::K_EVENT_BRISEL_FRIENDS, mSwitchboard.miLastId, friends);
+    ASSERT_TRUE(manager.calls().empty());
+
+    manager.fetchMyFriends();
+    FrameCounters::StartCountingHeapCalls();
+    manager.handleEvent(zelk::K_EVENT_BRISEL_FRIENDS, mSwitchboard.miLastId, friends);
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+    EXPECT_TRUE(manager.calls().empty());
+
+    // The third one as an observer sees it: both lists whole, in the answer's order.
+    std::vector<std::string> seen;
+    const fnd::NotificationCenter::ObserverId observer = fnd::NotificationCenter::defaultCenter().addObserver(
+        "DM_MY_FRIENDS_RETRIEVED", [&seen](const fnd::Notification& notification) {
+            const fnd::Dictionary* lists = notification.userInfo["fetchMyFriends"].asDictionary();
+            ASSERT_NE(lists, nullptr);
+            ASSERT_EQ(lists->size(), 2u);
+            for (const char* key : {"resultHas", "resultDontHave"})
+                for (const fnd::Value& item : *(*lists)[key].asArray())
+                    seen.push_back(std::string(key) + " " + *item.asObjectOf<zelk::SocialUser>()->quorvexId);
+        });
+    manager.fetchMyFriends();
+    manager.handleEvent(zelk::K_EVENT_BRISEL_FRIENDS, mSwitchboard.miLastId, friends);
+    fnd::NotificationCenter::defaultCenter().removeObserver(observer);
+    EXPECT_EQ(seen, (std::vector<std::string>{"resultHas quorvex-friend-0001", "resultHas quorvex-friend-0003",
+                                              "resultDontHave quorvex-friend-0002"}));
 }
 
 // The answers of a finished batch move into its notification: completing the batch with a long

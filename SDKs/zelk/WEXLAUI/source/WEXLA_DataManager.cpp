@@ -378,11 +378,42 @@ void WEXLA_DataManager::postBatch(int batchId, const std::string& notification, 
     mbPosting = true;
     fnd::NotificationCenter::defaultCenter().post(mPosting);
     mbPosting = false;
-    // The results' records and the manager itself are let go; the keys stay for the next post.
+    // The results' records and the manager itself are let go; the keys stay for the next post,
+    // and the friend lists' room for the next friend list.
     mPosting.object = fnd::Value();
     for (const fnd::Dictionary::Entry& entry : results.entries())
-        if (fnd::Value* slot = results.find(entry.first))
+        if (fnd::Value* slot = results.find(entry.first)) {
+            if (entry.first == "fetchMyFriends" && mSpareFriendLists.isNull())
+                mSpareFriendLists = std::move(*slot);
             *slot = fnd::Value();
+        }
+}
+
+fnd::Value WEXLA_DataManager::takeFriendLists(fnd::Array*& has, fnd::Array*& dontHave)
+{
+    fnd::Value lists = std::move(mSpareFriendLists);
+    mSpareFriendLists = fnd::Value();
+    fnd::Dictionary* dictionary = lists.asDictionary();
+    fnd::Value* kept[2] = {nullptr, nullptr};
+    if (dictionary && dictionary->size() == 2 && dictionary->entries()[0].first == "resultHas" &&
+        dictionary->entries()[1].first == "resultDontHave") {
+        kept[0] = dictionary->find("resultHas");
+        kept[1] = dictionary->find("resultDontHave");
+    }
+    if (!kept[0] || !kept[0]->asArray() || !kept[1] || !kept[1]->asArray()) {
+        fnd::Dictionary fresh;
+        fresh.set("resultHas", fnd::Value(fnd::Array()));
+        fresh.set("resultDontHave", fnd::Value(fnd::Array()));
+        lists = fnd::Value(std::move(fresh));
+        dictionary = lists.asDictionary();
+        kept[0] = dictionary->find("resultHas");
+        kept[1] = dictionary->find("resultDontHave");
+    }
+    has = kept[0]->asArray();
+    dontHave = kept[1]->asArray();
+    has->clear();
+    dontHave->clear();
+    return lists;
 }
 
 void WEXLA_DataManager::checkAndRemoveNotification(const std::optional<std::string>& resultName)

@@ -192,27 +192,29 @@ void WEXLA_DataManager::handleFacebookFriends(const fnd::Dictionary& data)
 
 void WEXLA_DataManager::handleFriendList(const fnd::Dictionary& data)
 {
-    fnd::Array has, dontHave;
+    // The two lists are filled where the last friend list's result kept its room.
+    fnd::Array* has = nullptr;
+    fnd::Array* dontHave = nullptr;
+    fnd::Value lists = takeFriendLists(has, dontHave);
     std::vector<std::string> avatars, unknown;
     forEachRecordUnder<SocialUser>(data, "friendsList", [&](const SocialUser& user, const fnd::Value& entry) {
         collectAvatar(user, avatars);
         if (user.is_app_user == K_FLAG_YES)
-            has.push_back(entry);
+            has->push_back(entry);
         else if (user.is_app_user != K_FLAG_NOT_FETCHED)
-            dontHave.push_back(entry);
+            dontHave->push_back(entry);
         else if (user.vymobileUserId)
             unknown.push_back(*user.vymobileUserId);
         else
-            dontHave.push_back(entry);
+            dontHave->push_back(entry);
     });
     if (!unknown.empty()) {
         request(mSwitchboard.isAppUser(unknown), K_EVENT_IS_APP_USER_FAILED);
+        has->clear();
+        dontHave->clear();
+        mSpareFriendLists = std::move(lists);
     } else {
-        // Set one by one: a list of entries would copy both lists on the way in.
-        fnd::Dictionary lists;
-        lists.set("resultHas", fnd::Value(std::move(has)));
-        lists.set("resultDontHave", fnd::Value(std::move(dontHave)));
-        handleDataLayerCallCompleted("DL_FRIENDS_RETRIEVED", fnd::Value(std::move(lists)));
+        handleDataLayerCallCompleted("DL_FRIENDS_RETRIEVED", std::move(lists));
     }
     requestAvatars(avatars);
 }

@@ -316,6 +316,11 @@ private:
     // object are let go after each post; a post made while one is under way uses one of its own.
     fnd::Notification mPosting;
     bool mbPosting = false;
+    // The friend list's result ("resultHas", "resultDontHave"), taken back from the notification
+    // after its post with both lists' room, for the next friend list; null when there is none.
+    fnd::Value mSpareFriendLists;
+    // The kept friend lists emptied (or new ones), and their two lists.
+    fnd::Value takeFriendLists(fnd::Array*& has, fnd::Array*& dontHave);
     bool mbBadgesOnlyRequest = false;
     int mDeviceType = 0;
 };
