@@ -14,6 +14,7 @@
 #include "zelkengine/ChainedRequest.h"
 #include "zelkengine/ChainedRequestManager.h"
 #include "zelkengine/Engine.h"
+#include "zelkengine/Switchboard.h"
 
 namespace {
 
@@ -85,6 +86,28 @@ TEST_F(ChainedRequestHeapTest, RepliesAndChildMappingsOfARefreshMakeNoHeapCall)
     for (const auto& step : steps)
         EXPECT_TRUE(step->mbAnswered);
     EXPECT_EQ(manager().heldCount(), 6u) << "finished requests leave on the completion tick";
+}
+
+// The owners of a refresh's requests are recorded and forgotten (as each one's event is routed)
+// in the switchboard's kept room.
+TEST_F(ChainedRequestHeapTest, RequestOwnersAreRecordedAndForgottenWithoutAHeapCall)
+{
+    zelk::Switchboard& switchboard = mCore.engine().switchboard();
+    for (int id = 30; id < 33; ++id)
+        switchboard.setOwnerRequestId(2, id);
+    for (int id = 30; id < 33; ++id)
+        switchboard.forgetOwner(id);
+
+    FrameCounters::StartCountingHeapCalls();
+    for (int id = 40; id < 43; ++id)
+        switchboard.setOwnerRequestId(2, id);
+    const int owner = switchboard.ownerOf(41);
+    for (int id = 40; id < 43; ++id)
+        switchboard.forgetOwner(id);
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+    EXPECT_EQ(owner, 2);
+    EXPECT_FALSE(switchboard.isSBRequest(41));
 }
 
 } // namespace

@@ -9,7 +9,7 @@ ChainedRequestManager::ChainedRequestManager(fnd::RunLoop& loop) : mLoop(loop)
     mRequests.reserve(K_REQUEST_ROOM);
     maWalks.reserve(K_REQUEST_ROOM);
     maFinished.reserve(K_REQUEST_ROOM);
-    maParentOfChild.reserve(K_REQUEST_ROOM);
+    mParentOfChild.reserve(K_REQUEST_ROOM);
 }
 
 size_t ChainedRequestManager::beginWalk()
@@ -217,53 +217,35 @@ void ChainedRequestManager::cancelChainedRequest(int requestId)
     checkDelayTimerCreation();
 }
 
-std::vector<std::pair<int, int>>::iterator ChainedRequestManager::childEntry(int childId)
-{
-    return std::lower_bound(maParentOfChild.begin(), maParentOfChild.end(), childId,
-                            [](const std::pair<int, int>& entry, int id) { return entry.first < id; });
-}
-
-std::vector<std::pair<int, int>>::const_iterator ChainedRequestManager::childEntry(int childId) const
-{
-    return std::lower_bound(maParentOfChild.begin(), maParentOfChild.end(), childId,
-                            [](const std::pair<int, int>& entry, int id) { return entry.first < id; });
-}
-
 int ChainedRequestManager::getParentRequestIdOfChildRequestId(int childId) const
 {
-    auto it = childEntry(childId);
-    if (it == maParentOfChild.end() || it->first != childId)
+    const int* parent = mParentOfChild.find(childId);
+    if (!parent)
         return -1;
-    int parent = it->second;
+    int topmost = *parent;
     // Bounded by the list's size, so a cycle of ids cannot loop.
-    for (size_t step = 0; step < maParentOfChild.size(); ++step) {
-        it = childEntry(parent);
-        if (it == maParentOfChild.end() || it->first != parent)
+    for (size_t step = 0; step < mParentOfChild.size(); ++step) {
+        parent = mParentOfChild.find(topmost);
+        if (!parent)
             break;
-        parent = it->second;
+        topmost = *parent;
     }
-    return parent;
+    return topmost;
 }
 
 void ChainedRequestManager::addParentChildRequestIdMappingWithParentId(int parentId, int childId)
 {
-    const auto it = childEntry(childId);
-    if (it != maParentOfChild.end() && it->first == childId)
-        it->second = parentId;
-    else
-        maParentOfChild.insert(it, {childId, parentId});
+    mParentOfChild.set(childId, parentId);
 }
 
 void ChainedRequestManager::removeParentChildRequestIdMappingWithChildId(int childId)
 {
-    const auto it = childEntry(childId);
-    if (it != maParentOfChild.end() && it->first == childId)
-        maParentOfChild.erase(it);
+    mParentOfChild.erase(childId);
 }
 
 void ChainedRequestManager::removeAllChildRequestMappingsWithParentId(int parentId)
 {
-    std::erase_if(maParentOfChild, [parentId](const auto& entry) { return entry.second == parentId; });
+    mParentOfChild.eraseValue(parentId);
 }
 
 } // namespace zelk

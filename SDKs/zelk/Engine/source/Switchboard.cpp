@@ -16,13 +16,13 @@ void Switchboard::unregisterHandler(int owner)
 
 void Switchboard::setOwnerRequestId(int owner, int requestId)
 {
-    mRequestOwners[requestId] = owner;
+    mRequestOwners.set(requestId, owner);
 }
 
 int Switchboard::ownerOf(int requestId) const
 {
-    const auto it = mRequestOwners.find(requestId);
-    return it == mRequestOwners.end() ? K_OWNER_GAME : it->second;
+    const int* owner = mRequestOwners.find(requestId);
+    return owner ? *owner : K_OWNER_GAME;
 }
 
 void Switchboard::dispatchEvent(int event, int requestId, const fnd::Value& data)

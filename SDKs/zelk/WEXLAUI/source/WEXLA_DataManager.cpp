@@ -169,7 +169,6 @@ WEXLA_DataManager::WEXLA_DataManager(WEXLA_Switchboard& switchboard) : mSwitchbo
         mSpareCalls.push_back(std::move(call));
     }
     maCompletedBatches.reserve(K_CALL_ROOM);
-    mPendingRequests.reserve(K_PENDING_REQUEST_ROOM);
     mRequestIdCallbacks.reserve(K_REQUEST_EVENT_ROOM);
     mDeviceType = mSwitchboard.getHardwareVersion().find("iPad") != std::string::npos ? 1 : 0;
 }
@@ -462,7 +461,7 @@ void WEXLA_DataManager::notifyCustomServerErrorMessage()
 
 void WEXLA_DataManager::cancelAllPendingNetworkRequests()
 {
-    const WEXLA_RequestIdSet pending = mPendingRequests;
+    const RequestIds pending = mPendingRequests;
     for (int requestId : pending) {
         if (sLogoutFacebookNetworkRequestId() != -1 && requestId == sLogoutFacebookNetworkRequestId())
             continue;

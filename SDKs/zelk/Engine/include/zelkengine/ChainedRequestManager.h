@@ -15,6 +15,7 @@
 
 #include "fnd/RunLoop.h"
 #include "zelkengine/ChainedRequest.h"
+#include "zelkengine/RequestIdMap.h"
 
 namespace zelk {
 
@@ -60,9 +61,6 @@ private:
     void sendCompletedChainedRequestEvents();
     // Appends the held requests to the walk stack and answers where they start there.
     size_t beginWalk();
-    // The child's entry in the child-to-parent list, or where it would go.
-    std::vector<std::pair<int, int>>::iterator childEntry(int childId);
-    std::vector<std::pair<int, int>>::const_iterator childEntry(int childId) const;
 
     // The room reserved when the manager is made: the requests a walk visits and the child
     // requests mapped to their parents, so that the social screens' refresh in play drives its
@@ -84,8 +82,8 @@ private:
     std::vector<std::shared_ptr<ChainedRequest>> maWalks;
     // The requests the completion ticks under way finished, a stack likewise.
     std::vector<const ChainedRequest*> maFinished;
-    // Child request id and its parent's, ascending by child id.
-    std::vector<std::pair<int, int>> maParentOfChild;
+    // The parent request id by child request id.
+    RequestIdMap mParentOfChild;
 };
 
 } // namespace zelk

@@ -12,12 +12,20 @@
 
 #include "zelkengine/ErrorMessageLog.h"
 #include "zelkengine/Events.h"
+#include "zelkengine/RequestIdMap.h"
 
 namespace zelk {
 
 class Switchboard {
 public:
-    explicit Switchboard(ErrorMessageLog& messages) : mMessages(messages) { }
+    // Room for the owners of this many requests at once is reserved when the switchboard is made,
+    // so that recording and forgetting them makes no heap call.
+    static constexpr size_t K_REQUEST_OWNER_ROOM = 64;
+
+    explicit Switchboard(ErrorMessageLog& messages) : mMessages(messages)
+    {
+        mRequestOwners.reserve(K_REQUEST_OWNER_ROOM);
+    }
 
     // Replaces an earlier handler of the owner.
     void registerHandler(EventHandler handler, int owner);
@@ -39,7 +47,8 @@ public:
 private:
     ErrorMessageLog& mMessages;
     std::map<int, EventHandler> mHandlers;
-    std::map<int, int> mRequestOwners;
+    // The owner by request id.
+    RequestIdMap mRequestOwners;
 };
 
 } // namespace zelk

@@ -35,10 +35,11 @@
 #include "fnd/Date.h"
 #include "fnd/NotificationCenter.h"
 #include "fnd/Value.h"
+#include "zelkengine/RequestIdMap.h"
+#include "zelkengine/RequestIds.h"
 #include "zelkui/WEXLA_DataCall.h"
 #include "zelkui/WEXLA_DataManagerLink.h"
 #include "zelkui/WEXLA_MyProfile.h"
-#include "zelkui/WEXLA_RequestIds.h"
 #include "zelkui/WEXLA_SocialUserSearchResult.h"
 #include "zelkui/WEXLA_Switchboard.h"
 
@@ -207,8 +208,8 @@ public:
 
     // State, for screens and tests.
     const std::vector<std::shared_ptr<WEXLA_DataCall>>& calls() const { return mCalls; }
-    const WEXLA_RequestIdSet& pendingRequests() const { return mPendingRequests; }
-    const WEXLA_RequestIdMap& requestIdCallbacks() const { return mRequestIdCallbacks; }
+    const RequestIds& pendingRequests() const { return mPendingRequests; }
+    const RequestIdMap& requestIdCallbacks() const { return mRequestIdCallbacks; }
     int batchIncrementer() const { return mBatchIncrementer; }
     const std::shared_ptr<WEXLA_MyProfile>& mMyProfile() const { return mpMyProfile; }
     const std::map<std::string, std::shared_ptr<WEXLA_SocialUserSearchResult>>* contactsList() const
@@ -233,11 +234,10 @@ public:
 private:
     // The room the manager reserves when it is made, so that the refreshes of the social screens
     // (a batch of at most three calls, its few requests) take no heap call: calls open and kept
-    // for reuse, the length of their names, requests in flight and the error events registered
-    // (one per request started, never dropped).
+    // for reuse, the length of their names and the error events registered (one per request
+    // started, never dropped); the requests in flight have the room of RequestIds.
     static constexpr size_t K_CALL_ROOM = 32;
     static constexpr size_t K_CALL_NAME_ROOM = 40;
-    static constexpr size_t K_PENDING_REQUEST_ROOM = 64;
     static constexpr size_t K_REQUEST_EVENT_ROOM = 1024;
 
     // Appends one call per function name in a new batch and advances the counter.
@@ -297,8 +297,8 @@ private:
     // The batches a completion touched, a stack shared by nested completions (an observer of a
     // batch's notification may complete another result before the outer completion is done).
     std::vector<int> maCompletedBatches;
-    WEXLA_RequestIdSet mPendingRequests;
-    WEXLA_RequestIdMap mRequestIdCallbacks;
+    RequestIds mPendingRequests;
+    RequestIdMap mRequestIdCallbacks;
     std::shared_ptr<WEXLA_MyProfile> mpMyProfile;
     std::optional<std::map<std::string, std::shared_ptr<WEXLA_SocialUserSearchResult>>> mContactsList;
     // The order the contacts were stored in (the address book's).
