@@ -43,11 +43,6 @@ fnd::Value userValue(const std::shared_ptr<SocialUser>& user)
     return user ? fnd::Value(fnd::ObjectRef(user)) : fnd::Value();
 }
 
-fnd::Value successList(const char* key, fnd::Array list)
-{
-    return fnd::Value(fnd::Dictionary{{key, fnd::Value(std::move(list))}, {"resultCode", "0"}});
-}
-
 } // namespace
 
 void sortUsersByDisplayname(std::vector<std::shared_ptr<SocialUser>>& users)
@@ -396,7 +391,7 @@ void CRGetFriendList::handleResponseFromRequestId(int, int event, const fnd::Val
     } else if (event == K_EVENT_USER_INFO) {
         std::vector<std::shared_ptr<SocialUser>> friends = usersIn(data);
         sortUsersByDisplayname(friends);
-        mCompletedResults = successList("friendsList", toArray(friends));
+        mCompletedResults = successResult("friendsList", toArray(friends));
         miState = K_SUCCESS;
     } else {
         endWithFormattedError(data, K_ERROR);
@@ -423,7 +418,7 @@ CRGetInvites::CRGetInvites(SocialFunctions& functions, bool sent)
                               : sent ? cache->getSentInvites()
                                      : cache->getReceivedInvites();
     if (const fnd::Array* invites = cached.asArray()) {
-        mCompletedResults = successList("invitations", *invites);
+        mCompletedResults = successResult("invitations", *invites);
         miState = K_SUCCESS;
     } else {
         miState = K_REQUEST;
@@ -524,7 +519,7 @@ void CRInviteGetUserInfo::handleResponseFromRequestId(int, int event, const fnd:
     fnd::Array invites;
     for (const auto& invite : mInvites)
         invites.push_back(fnd::Value(fnd::ObjectRef(invite)));
-    mCompletedResults = successList("invitations", std::move(invites));
+    mCompletedResults = successResult("invitations", std::move(invites));
     miState = K_SUCCESS;
 }
 

@@ -55,11 +55,7 @@ fnd::Value StepOperation::userResults(std::span<const std::string> quorvexIds,
         for (std::shared_ptr<SocialUser>& user : full)
             users.push_back(fnd::Value(fnd::ObjectRef(std::move(user))));
     }
-    // Set one by one: a list of entries would copy the users on the way in.
-    fnd::Dictionary results;
-    results.set("userInfo", fnd::Value(std::move(users)));
-    results.set("resultCode", "0");
-    return fnd::Value(std::move(results));
+    return successResult("userInfo", std::move(users));
 }
 
 void StepOperation::complete(int event)

@@ -91,4 +91,12 @@ void SocialOperation::sendByCRManager(int event)
     mEngine.eventsSendByCRManager(event, getOriginalRequestId(), mCompletedResults);
 }
 
+fnd::Value successResult(const char* key, fnd::Array list)
+{
+    fnd::Dictionary result;
+    result.set(key, fnd::Value(std::move(list)));
+    result.set("resultCode", "0");
+    return fnd::Value(std::move(result));
+}
+
 } // namespace zelk

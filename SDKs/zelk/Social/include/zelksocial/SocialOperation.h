@@ -54,4 +54,8 @@ protected:
     fnd::Value mCompletedResults;
 };
 
+// An operation's success result: the list under the key, and "resultCode" "0". The list is moved
+// in (set one by one: a list of entries would copy it on the way in).
+fnd::Value successResult(const char* key, fnd::Array list);
+
 } // namespace zelk
