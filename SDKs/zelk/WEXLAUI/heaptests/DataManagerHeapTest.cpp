@@ -92,7 +92,7 @@ protected:
     TestSupport::TempDir mFolder;
     const std::unique_ptr<fnd::Bundle> mpBundle = uiTest::UseEnglishStrings(mFolder, "");
     DataManagerHeapQuietSwitchboard mSwitchboard;
-    zelk::WEXLA_DataManager& manager = SharedOver(mSwitchboard);
+    zelk::WEXLA_DataManager& mManager = SharedOver(mSwitchboard);
 
 private:
     static zelk::WEXLA_DataManager& SharedOver(DataManagerHeapQuietSwitchboard& switchboard)
@@ -103,34 +103,34 @@ private:
     }
 
 protected:
-    const fnd::Value answer = DataManagerHeapAnswer();
+    const fnd::Value mAnswer = DataManagerHeapAnswer();
 };
 
 // A refresh of the invitation badge after the first: its calls and its three requests' records
 // reuse the room the manager kept, and the finished batch's requests leave it.
 TEST_F(DataManagerHeapRefresh, ARefreshStartsItsBatchWithoutAHeapCall)
 {
-    manager.fetchNewsInvitesBatch(false);
-    DataManagerHeapCompleteInvites(manager, answer);
+    mManager.fetchNewsInvitesBatch(false);
+    DataManagerHeapCompleteInvites(mManager, mAnswer);
     for (int id = 1; id <= 3; ++id)
-        manager.removePendingRequest(id);
-    ASSERT_TRUE(manager.calls().empty());
+        mManager.removePendingRequest(id);
+    ASSERT_TRUE(mManager.calls().empty());
 
     FrameCounters::StartCountingHeapCalls();
-    manager.fetchNewsInvitesBatch(false);
+    mManager.fetchNewsInvitesBatch(false);
     FrameCounters::StopCountingHeapCalls();
     EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
-    ASSERT_EQ(manager.calls().size(), 3u);
-    EXPECT_EQ(manager.calls()[1]->mFunctionName, "fetchReceivedInvites");
-    EXPECT_EQ(manager.calls()[1]->mNotificationName, "DM_NEWS_INVITES_DATA_RETRIEVED");
-    EXPECT_EQ(manager.requestIdCallbacks().size(), 6u);
+    ASSERT_EQ(mManager.calls().size(), 3u);
+    EXPECT_EQ(mManager.calls()[1]->mFunctionName, "fetchReceivedInvites");
+    EXPECT_EQ(mManager.calls()[1]->mNotificationName, "DM_NEWS_INVITES_DATA_RETRIEVED");
+    EXPECT_EQ(mManager.requestIdCallbacks().size(), 6u);
 
     FrameCounters::StartCountingHeapCalls();
     for (int id = 4; id <= 6; ++id)
-        manager.removePendingRequest(id);
+        mManager.removePendingRequest(id);
     FrameCounters::StopCountingHeapCalls();
     EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
-    EXPECT_TRUE(manager.pendingRequests().empty());
+    EXPECT_TRUE(mManager.pendingRequests().empty());
 }
 
 // A refresh after the first, from its fetch to its notification, makes no heap call of the data
@@ -138,41 +138,41 @@ TEST_F(DataManagerHeapRefresh, ARefreshStartsItsBatchWithoutAHeapCall)
 // the notification with its results' keys all reuse the room kept from the first refresh.
 TEST_F(DataManagerHeapRefresh, ARefreshAfterTheFirstPostsItsNotificationWithoutAHeapCall)
 {
-    manager.fetchNewsInvitesBatch(false);
-    DataManagerHeapCompleteInvites(manager, answer);
+    mManager.fetchNewsInvitesBatch(false);
+    DataManagerHeapCompleteInvites(mManager, mAnswer);
     for (int id = 1; id <= 3; ++id)
-        manager.removePendingRequest(id);
+        mManager.removePendingRequest(id);
     int posted = 0;
     fnd::Value challenges(fnd::Array{fnd::Value("a-challenge")});
-    fnd::Value invitations(answer);
+    fnd::Value invitations(mAnswer);
     fnd::Value friends(fnd::Dictionary{{"resultHas", fnd::Value(fnd::Array())}});
     const fnd::Value expectedFriends(friends);
 
     FrameCounters::StartCountingHeapCalls();
-    manager.fetchNewsInvitesBatch(false);
-    manager.handleDataLayerCallCompleted("DL_NEWS_CHALLENGES_RETRIEVED", std::move(challenges));
-    manager.handleDataLayerCallCompleted("DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", std::move(invitations));
-    manager.handleDataLayerCallCompleted("DL_FRIENDS_RETRIEVED", std::move(friends));
+    mManager.fetchNewsInvitesBatch(false);
+    mManager.handleDataLayerCallCompleted("DL_NEWS_CHALLENGES_RETRIEVED", std::move(challenges));
+    mManager.handleDataLayerCallCompleted("DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", std::move(invitations));
+    mManager.handleDataLayerCallCompleted("DL_FRIENDS_RETRIEVED", std::move(friends));
     for (int id = 4; id <= 6; ++id)
-        manager.removePendingRequest(id);
+        mManager.removePendingRequest(id);
     FrameCounters::StopCountingHeapCalls();
     const long calls = FrameCounters::GetHeapCallCounts().mlProgram;
     EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(manager.calls().empty());
+    EXPECT_TRUE(mManager.calls().empty());
 
     // The same refresh seen by an observer: the notification carries the three answers whole.
     const fnd::NotificationCenter::ObserverId observer = fnd::NotificationCenter::defaultCenter().addObserver(
         "DM_NEWS_INVITES_DATA_RETRIEVED", [&](const fnd::Notification& notification) {
             ++posted;
             EXPECT_EQ(notification.userInfo.size(), 3u);
-            EXPECT_EQ(notification.userInfo["fetchReceivedInvites"], answer);
+            EXPECT_EQ(notification.userInfo["fetchReceivedInvites"], mAnswer);
             EXPECT_EQ(notification.userInfo["fetchMyFriends"], expectedFriends);
             EXPECT_EQ(notification.userInfo["fetchNewsChallenges"], fnd::Value(fnd::Array{fnd::Value("again")}));
         });
-    manager.fetchNewsInvitesBatch(false);
-    manager.handleDataLayerCallCompleted("DL_NEWS_CHALLENGES_RETRIEVED", fnd::Value(fnd::Array{fnd::Value("again")}));
-    manager.handleDataLayerCallCompleted("DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", answer);
-    manager.handleDataLayerCallCompleted("DL_FRIENDS_RETRIEVED", expectedFriends);
+    mManager.fetchNewsInvitesBatch(false);
+    mManager.handleDataLayerCallCompleted("DL_NEWS_CHALLENGES_RETRIEVED", fnd::Value(fnd::Array{fnd::Value("again")}));
+    mManager.handleDataLayerCallCompleted("DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", mAnswer);
+    mManager.handleDataLayerCallCompleted("DL_FRIENDS_RETRIEVED", expectedFriends);
     fnd::NotificationCenter::defaultCenter().removeObserver(observer);
     EXPECT_EQ(posted, 1);
 }
@@ -194,16 +194,16 @@ TEST_F(DataManagerHeapRefresh, ASecondFriendListFillsTheKeptListsWithoutAHeapCal
                                                   friendOf("quorvex-friend-0002", zelk::K_FLAG_NO),
                                                   friendOf("quorvex-friend-0003", zelk::K_FLAG_YES)}));
     const fnd::Value friends(std::move(data));
-    manager.fetchMyFriends();
-    manager.handleEvent(zelk::K_EVENT_BRISEL_FRIENDS, mSwitchboard.miLastId, friends);
-    ASSERT_TRUE(manager.calls().empty());
+    mManager.fetchMyFriends();
+    mManager.handleEvent(zelk::K_EVENT_BRISEL_FRIENDS, mSwitchboard.miLastId, friends);
+    ASSERT_TRUE(mManager.calls().empty());
 
-    manager.fetchMyFriends();
+    mManager.fetchMyFriends();
     FrameCounters::StartCountingHeapCalls();
-    manager.handleEvent(zelk::K_EVENT_BRISEL_FRIENDS, mSwitchboard.miLastId, friends);
+    mManager.handleEvent(zelk::K_EVENT_BRISEL_FRIENDS, mSwitchboard.miLastId, friends);
     FrameCounters::StopCountingHeapCalls();
     EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
-    EXPECT_TRUE(manager.calls().empty());
+    EXPECT_TRUE(mManager.calls().empty());
 
     // The third one as an observer sees it: both lists whole, in the answer's order.
     std::vector<std::string> seen;
@@ -216,8 +216,8 @@ TEST_F(DataManagerHeapRefresh, ASecondFriendListFillsTheKeptListsWithoutAHeapCal
                 for (const fnd::Value& item : *(*lists)[key].asArray())
                     seen.push_back(std::string(key) + " " + *item.asObjectOf<zelk::SocialUser>()->quorvexId);
         });
-    manager.fetchMyFriends();
-    manager.handleEvent(zelk::K_EVENT_BRISEL_FRIENDS, mSwitchboard.miLastId, friends);
+    mManager.fetchMyFriends();
+    mManager.handleEvent(zelk::K_EVENT_BRISEL_FRIENDS, mSwitchboard.miLastId, friends);
     fnd::NotificationCenter::defaultCenter().removeObserver(observer);
     EXPECT_EQ(seen, (std::vector<std::string>{"resultHas quorvex-friend-0001", "resultHas quorvex-friend-0003",
                                               "resultDontHave quorvex-friend-0002"}));
@@ -230,26 +230,26 @@ TEST_F(DataManagerHeapRefresh, AFinishedBatchMovesItsAnswersIntoItsNotification)
     int postedWhole = 0;
     const fnd::NotificationCenter::ObserverId observer = fnd::NotificationCenter::defaultCenter().addObserver(
         "DM_NEWS_INVITES_DATA_RETRIEVED", [this, &postedWhole](const fnd::Notification& notification) {
-            postedWhole += notification.userInfo["fetchReceivedInvites"] == answer ? 1 : 0;
+            postedWhole += notification.userInfo["fetchReceivedInvites"] == mAnswer ? 1 : 0;
         });
 
     FrameCounters::StartCountingHeapCalls();
-    const fnd::Value copy(answer);
+    const fnd::Value copy(mAnswer);
     FrameCounters::StopCountingHeapCalls();
     const long copyCalls = FrameCounters::GetHeapCallCounts().mlProgram;
     ASSERT_GT(copyCalls, 24);
 
-    manager.fetchNewsInvitesBatch(false);
-    manager.handleDataLayerCallCompleted("DL_NEWS_CHALLENGES_RETRIEVED", fnd::Value(fnd::Array()));
-    manager.handleDataLayerCallCompleted("DL_FRIENDS_RETRIEVED", fnd::Value(fnd::Dictionary()));
-    fnd::Value moved(answer);
+    mManager.fetchNewsInvitesBatch(false);
+    mManager.handleDataLayerCallCompleted("DL_NEWS_CHALLENGES_RETRIEVED", fnd::Value(fnd::Array()));
+    mManager.handleDataLayerCallCompleted("DL_FRIENDS_RETRIEVED", fnd::Value(fnd::Dictionary()));
+    fnd::Value moved(mAnswer);
     FrameCounters::StartCountingHeapCalls();
-    manager.handleDataLayerCallCompleted("DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", std::move(moved));
+    mManager.handleDataLayerCallCompleted("DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", std::move(moved));
     FrameCounters::StopCountingHeapCalls();
     const long calls = FrameCounters::GetHeapCallCounts().mlProgram;
     fnd::NotificationCenter::defaultCenter().removeObserver(observer);
     EXPECT_EQ(postedWhole, 1);
-    EXPECT_TRUE(manager.calls().empty());
+    EXPECT_TRUE(mManager.calls().empty());
     EXPECT_LT(calls, copyCalls) << "one copy of the answer takes " << copyCalls;
 }
 
