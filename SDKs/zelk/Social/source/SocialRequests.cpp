@@ -586,7 +586,12 @@ int SocialModule::inviteFriend(uint64_t ownId, uint64_t friendId, const std::opt
 
 int SocialModule::getPendingReceivedInvites(uint64_t ownId, const std::string& token)
 {
-    return queue(K_SOCIAL_RETRIEVE_INVITATION, {{"params", "quorvexId=" + u64(ownId)}, {"authToken", token}});
+    // Set one by one (this and the friend ids are asked at every refresh of the social screens):
+    // a list of entries would copy the texts once more on the way in.
+    fnd::Dictionary params;
+    params.set("params", "quorvexId=" + u64(ownId));
+    params.set("authToken", token);
+    return queue(K_SOCIAL_RETRIEVE_INVITATION, std::move(params));
 }
 
 int SocialModule::getPendingSentInvites(uint64_t ownId, const std::string& token)
@@ -596,7 +601,11 @@ int SocialModule::getPendingSentInvites(uint64_t ownId, const std::string& token
 
 int SocialModule::getFriendIdListPrivate(uint64_t ownId, const std::string& token)
 {
-    return queue(K_SOCIAL_FRIEND_ID_LIST, {{"params", ""}, {"quorvexId", u64(ownId)}, {"authToken", token}});
+    fnd::Dictionary params;
+    params.set("params", "");
+    params.set("quorvexId", u64(ownId));
+    params.set("authToken", token);
+    return queue(K_SOCIAL_FRIEND_ID_LIST, std::move(params));
 }
 
 int SocialModule::getProfilePrivacy(const std::string& ownIdText, const std::string& token)

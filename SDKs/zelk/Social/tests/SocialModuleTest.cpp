@@ -145,6 +145,8 @@ TEST_F(SocialModuleTest, QueriesFollowTheStateRules)
          "/avatar/user/11;12/avatars?size=0,1,2"},
         {"friend ids", [&] { return service().getFriendIdListPrivate(); },
          "/friends/user/9001/globalgroup/friendIds"},
+        {"received invitations", [&] { return service().getPendingReceivedInvites(); },
+         "https://friends.zelk.example/friends/retrieveInvitation?quorvexId=9001"},
         {"discoverable", [&] { return service().changeDiscoverableByFacebookStatus(true); },
          "&quorvexUid=9001&discoverable=EVERYONE&authToken=tok"},
         {"e-mail visible to no one", [&] { return service().changeEmailVisibility(1); },
