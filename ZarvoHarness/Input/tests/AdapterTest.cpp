@@ -119,4 +119,28 @@ TEST(NaturalInputTest, IdleValuesReachTheGameState)
     EXPECT_EQ(state.getRawPlayerPosition().Z, -0.9f);
 }
 
+// The host's touches and the game's copy of them have room for a hand's touches from the start,
+// so the first touches of a play grow no list (the count is of the containers' blocks).
+TEST(TouchInputTest, TouchesUpToTheRoomGivenGrowNoList)
+{
+    ZarvoHarness::TouchInput host;
+    ZarvoLib::TouchInputState game;
+    ZarvoLib::InputManager::setShowRealInput(true);
+    for (int round = 0; round < 2; ++round) {
+        const size_t before = vystl::AllocationCount();
+        host.Clear();
+        for (int i = 0; i < ZarvoHarness::TouchInput::KI_RESERVED_POINTS; ++i) {
+            host.AddTouchPoint({float(i), 1.0f});
+            host.AddTouchDownPoint({float(i), 2.0f});
+        }
+        game.AddTouchPoints(host.GetTouchPoints());
+        game.AddTouchDownPoints(host.GetTouchDownPoints());
+        EXPECT_EQ(vystl::AllocationCount(), before) << "round " << round;
+        ASSERT_EQ(game.GetNumTouchPoints(), ZarvoHarness::TouchInput::KI_RESERVED_POINTS);
+        EXPECT_EQ(game.GetTouchPoint(7).X, 7.0f);
+        EXPECT_EQ(game.GetTouchDownPoint(2).Y, 2.0f);
+    }
+    ZarvoLib::InputManager::setShowRealInput(false);
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
-// The touches of one update on the host side, in screen pixels.
+// The touches of one update on the host side, in screen pixels. The lists are given room for
+// KI_RESERVED_POINTS as the object is made, so that touches in play make no heap call (more in
+// one update grow them).
 
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector2.h"
@@ -9,6 +11,15 @@ namespace ZarvoHarness {
 class TouchInput {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
+
+    // More touches than a hand has fingers.
+    static constexpr int KI_RESERVED_POINTS = 16;
+
+    TouchInput()
+    {
+        mTouchPoints.reserve(KI_RESERVED_POINTS);
+        mTouchDownPoints.reserve(KI_RESERVED_POINTS);
+    }
 
     void AddTouchPoint(const Vector2& point) { mTouchPoints.push_back(point); }
     void AddTouchDownPoint(const Vector2& point) { mTouchDownPoints.push_back(point); }

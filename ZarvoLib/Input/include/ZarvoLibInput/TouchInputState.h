@@ -1,7 +1,9 @@
 #pragma once
 // The touches of the current update as the game sees them, in screen pixels: the taps, the
 // touches that began, where a finger is held and where the last touch ended. While the input
-// manager hides real input, no touches are reported.
+// manager hides real input, no touches are reported. The lists are given room for
+// KI_RESERVED_POINTS as the object is made, and each update's copies go into that room, so that
+// touches in play make no heap call (more in one update grow them).
 
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector2.h"
@@ -11,6 +13,15 @@ namespace ZarvoLib {
 class TouchInputState {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
+
+    // More touches than a hand has fingers.
+    static constexpr int KI_RESERVED_POINTS = 16;
+
+    TouchInputState()
+    {
+        mTouchPoints.reserve(KI_RESERVED_POINTS);
+        mTouchDownPoints.reserve(KI_RESERVED_POINTS);
+    }
 
     // Replace the list with a copy of points (nothing is appended, despite the names).
     void AddTouchPoints(const vystl::vector<Vector2>& points) { mTouchPoints = points; }

@@ -44,6 +44,9 @@ void InputDeviceIOSTouch::Construct(const DeviceProductId* productId, const Devi
         control = Control{};
     ConstructBase(*productId, *instanceId, maControls, KI_NUM_CONTROLS, automaticBinding, instanceValue);
     mpSource = source;
+    // Made with the device (as the input manager starts), not at the first touch.
+    mTouchPoints.reserve(ITouchEventSource::KI_RESERVED_POINTS);
+    mTouchDownPoints.reserve(ITouchEventSource::KI_RESERVED_POINTS);
 }
 
 int InputDeviceIOSTouch::GetControlType(int controlId) const

@@ -89,6 +89,25 @@ TEST_F(InputDeviceTest, SecondTapInOneUpdateSeesTheFirstTapsValue)
     EXPECT_EQ(tap->mfPreviousValue, 1.0f);
 }
 
+// The source's and the device's lists have room for a hand's touches from the start: the first
+// touches of a play grow neither (the count is of the containers' blocks).
+TEST_F(InputDeviceTest, TouchesUpToTheRoomGivenGrowNoList)
+{
+    mManager.Update();
+    for (int round = 0; round < 2; ++round) {
+        const size_t before = vystl::AllocationCount();
+        for (int i = 0; i < HgxInput::ITouchEventSource::KI_RESERVED_POINTS; ++i) {
+            mSource.AddTapPoint({float(i), 1});
+            mSource.AddTapDownPoint({float(i), 2});
+        }
+        mManager.Update();
+        EXPECT_EQ(vystl::AllocationCount(), before) << "round " << round;
+        ASSERT_EQ(Touch()->GetNumTouchPoints(), HgxInput::ITouchEventSource::KI_RESERVED_POINTS);
+        EXPECT_EQ(Touch()->GetTouchPoint(15).X, 15.0f);
+        EXPECT_EQ(Touch()->GetTouchDownPoint(3).Y, 2.0f);
+    }
+}
+
 TEST_F(InputDeviceTest, ControlTypesAndLimits)
 {
     EXPECT_EQ(mManager.GetControlTypeForControl(0, 3), HgxInput::E_CONTROL_TYPE_AXIS);

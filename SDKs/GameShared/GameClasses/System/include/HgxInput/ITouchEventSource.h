@@ -12,6 +12,10 @@ class ITouchEventSource {
 public:
     using Vector2 = Microsoft::Xna::Framework::Vector2;
 
+    // The room each list of one update's points takes as it is made (the source's, the touch
+    // device's): more touches than a hand has fingers, so that no touch in play grows a list.
+    static constexpr int KI_RESERVED_POINTS = 16;
+
     // Touches that ended as taps, and touches that began, since the lists were last cleared.
     virtual const vystl::vector<Vector2>& GetTapPoints() const = 0;
     virtual const vystl::vector<Vector2>& GetTapDownPoints() const = 0;

@@ -2,7 +2,8 @@
 // The touch events gathered between two updates of the touch device, in screen pixels: the
 // touches that ended as taps, the touches that began, where the finger is held ((-1, -1) when
 // none is down), where the last touch ended, and the rotation. The platform game object keeps one
-// and the application shell fills it; the touch device reads and clears the two lists.
+// and the application shell fills it; the touch device reads and clears the two lists. The lists
+// are given room for KI_RESERVED_POINTS as the object is made (more in one update grow them).
 
 #include "HgxInput/ITouchEventSource.h"
 
@@ -10,6 +11,12 @@ namespace HgxInput {
 
 class TouchEvents final : public ITouchEventSource {
 public:
+    TouchEvents()
+    {
+        mTapPoints.reserve(KI_RESERVED_POINTS);
+        mTapDownPoints.reserve(KI_RESERVED_POINTS);
+    }
+
     void AddTapPoint(const Vector2& point) { mTapPoints.push_back(point); }
     void AddTapDownPoint(const Vector2& point) { mTapDownPoints.push_back(point); }
     void SetHoldPoint(const Vector2& point) { mHoldPoint = point; }
