@@ -102,8 +102,13 @@ constexpr GLint K_NOT_WRITTEN = std::numeric_limits<GLint>::min();
 // viewport, the scissor test, the bound framebuffer, renderbuffer and 2D textures) and what was
 // last found of a framebuffer (its bits and attachments), kept until a call that may change what
 // a framebuffer holds. A value not known (a call the driver may have refused, a unit not followed)
-// is asked of the driver, which makes it known again.
+// is asked of the driver, which makes it known again. The values found have room for a few
+// framebuffers' bits and attachments from the queue's start, so the first queries of a picture
+// kept in play make no heap call.
 struct KnownState {
+    static constexpr size_t K_FOUND_RESERVED = 64;
+    KnownState() { maFound.reserve(K_FOUND_RESERVED); }
+
     GLint maViewport[4] = {};
     GLint maMaxViewport[2] = {};
     bool mbViewportKnown = false;

@@ -208,6 +208,15 @@ bool KeptPicture::Show()
     return true;
 }
 
+void KeptPicture::Prepare()
+{
+    if (muProgram != 0 || !Platform::GLContext::IsCreated())
+        return;
+    const unsigned bound = Device::muBoundVp;
+    if (MakeProgram())
+        Device::BindVertexProgram(bound);
+}
+
 bool KeptPicture::MakeProgram()
 {
     if (muProgram != 0)

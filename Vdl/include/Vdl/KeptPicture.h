@@ -28,6 +28,10 @@ public:
     KeptPicture(const KeptPicture&) = delete;
     KeptPicture& operator=(const KeptPicture&) = delete;
 
+    // Makes the program and the square the picture is drawn back with, where a context is
+    // current, ahead of the first BeginDrawing (which makes them otherwise); the bound program is
+    // left as it was. Main thread, at a load.
+    void Prepare();
     // Binds the picture's framebuffer for drawing, made (or made anew) for the framebuffer and
     // viewport bound now; the picture is empty until EndDrawing. The caller clears it. False,
     // with nothing changed, without a context or for a format it does not keep.

@@ -430,6 +430,8 @@ bool WorldScreen::LoadStage()
         break;
     case E_STAGE_BACKDROP:
         mBackdrop.LoadStage();
+        // The ground's and the backdrop's models are loaded: the floor's picture takes its room.
+        mGround.PrepareFloor(mBackdrop);
         break;
     case E_STAGE_LIGHTING:
         LightingMixer::LoadStage();

@@ -145,6 +145,43 @@ void FloorPicture::Forget()
     mbLastKey = false;
 }
 
+void FloorPicture::Prepare(const Model3D* const* models, int count)
+{
+    const size_t bytes = KeyBound(count);
+    maKey.reserve(bytes);
+    maLastKey.reserve(bytes);
+    maHeldKey.reserve(bytes);
+    size_t textures = 0;
+    for (int i = 0; i < count; ++i) {
+        const Model3D* model = models[i];
+        if (model == nullptr || model->getXnaModel() == nullptr)
+            continue;
+        for (const auto* mesh : model->getXnaModel()->getMeshes())
+            if (const Quenlaris::Vdl::ModelMesh* parts = mesh->getMesh())
+                textures += parts->GetPartCount();
+    }
+    maTextures.reserve(textures);
+    mpKept->mPicture.Prepare();
+}
+
+size_t FloorPicture::KeyBound(int count)
+{
+    // The sizes of what MakeKey appends, read from the calls it appends (never made here).
+    const Camera* camera = nullptr;
+    const Model3D* model = nullptr;
+    size_t bytes =
+        sizeof(camera->getViewMatrix()) + sizeof(camera->getViewProjectionMatrix()) +
+        sizeof(ModelDrawState::getLightDirection()) +
+        6 * sizeof(LightingMixer::mCurrentLightingDefinition.mLightColour.GetColor().getPackedValue());
+    // The render pass's shared values: the table may not be made yet at a load.
+    bytes += Rendering::GetGlobalValueBytesBound();
+    const size_t drawn = sizeof(model->getXnaModel()) + sizeof(model->getWorldMatrix()) +
+                         sizeof(model->getColour().getPackedValue()) + sizeof(model->getFlashAmount()) +
+                         sizeof(model->mbAlphaBlendEnable) + sizeof(model->meSourceBlend) +
+                         sizeof(model->meDestinationBlend);
+    return bytes + static_cast<size_t>(count > 0 ? count : 0) * drawn;
+}
+
 bool FloorPicture::MakeKey(const Camera& camera, const Model3D* const* models, int count)
 {
     maKey.clear();

@@ -406,16 +406,28 @@ FloorPicture::EMode Ground::BeginFloor(const Backdrop& backdrop, const Camera& c
     // quake or the snow, which change the layers' alphas (and draw the chunks) on the way.
     const bool steady = r.mpNormal != nullptr && !WorldScreenCamera::IsDrawingShadow() && !mbQuake &&
                         !mbSnow && !RenderedWorld::getIsSnowing() && !RenderedWorld::getIsQuaking();
-    const Model3D* const models[] = {backdrop.getSkydome(),
-                                     backdrop.getHorizon(),
-                                     backdrop.getWall(),
-                                     backdrop.getModel(),
-                                     r.mpNormal,
-                                     r.mpSea,
-                                     r.mpPools,
-                                     r.mpAmbientOcclusion,
-                                     r.mpDecals};
-    return mFloorPicture.Begin(steady, camera, models, static_cast<int>(std::size(models)));
+    const FloorModels models = GetFloorModels(backdrop);
+    return mFloorPicture.Begin(steady, camera, models.data(), static_cast<int>(models.size()));
+}
+
+void Ground::PrepareFloor(const Backdrop& backdrop)
+{
+    const FloorModels models = GetFloorModels(backdrop);
+    mFloorPicture.Prepare(models.data(), static_cast<int>(models.size()));
+}
+
+Ground::FloorModels Ground::GetFloorModels(const Backdrop& backdrop) const
+{
+    const GroundResources& r = mResources;
+    return {backdrop.getSkydome(),
+            backdrop.getHorizon(),
+            backdrop.getWall(),
+            backdrop.getModel(),
+            r.mpNormal,
+            r.mpSea,
+            r.mpPools,
+            r.mpAmbientOcclusion,
+            r.mpDecals};
 }
 
 void Ground::Draw3dEffects(Camera& camera)

@@ -136,6 +136,21 @@ void Rendering::ReleaseGlobalParameters()
     mbEffectCacheValid = false;
 }
 
+size_t Rendering::GetGlobalValueBytesBound()
+{
+    size_t bytes = 0;
+    for (int e = 0; e < KI_NUM_EFFECTS; ++e) {
+        const Quenlaris::Vdl::Effect* effect = Quenlaris::Vdl::Registry::GetEffect(mEffectNames[e].c_str());
+        if (!effect)
+            continue;
+        for (unsigned t = 0; t < effect->GetNumTechniques(); ++t)
+            for (unsigned i = 0; i < effect->GetNumParameters(t); ++i)
+                if (const Quenlaris::Vdl::ParameterDesc* desc = effect->GetParameterDesc(t, i))
+                    bytes += 4u * static_cast<size_t>(desc->miColumns) * static_cast<size_t>(desc->miRows);
+    }
+    return bytes;
+}
+
 void Rendering::CreateDrawModelGlobalParameters()
 {
     for (int e = 0; e < KI_NUM_EFFECTS; ++e) {

@@ -6,6 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+
+// The heap-call counters are left out of the sanitizer builds.
+#if __has_include("FrameCounters/HeapCalls.h")
+#include "FrameCounters/GLCalls.h"
+#include "FrameCounters/HeapCalls.h"
+#define FLOOR_PICTURE_COUNTS_HEAP_CALLS 1
+#endif
 
 #include "Platform/GLExtensions.h"
 #include "Platform/GLRecorder.h"
@@ -93,6 +101,33 @@ TEST_F(FloorPictureRenderTest, StillFloorIsDrawnOnceIntoThePictureThenShownAsDra
     EXPECT_EQ(shown.mImage.maPixels, direct.mImage.maPixels);
     EXPECT_EQ(shownAgain.mImage.maPixels, direct.mImage.maPixels);
 }
+
+#ifdef FLOOR_PICTURE_COUNTS_HEAP_CALLS
+// The floor's keys and the picture's program were given their room and made as the stage loaded
+// (Ground::PrepareFloor): the frames that first draw the floor directly, into the picture and
+// from it make no heap call of the program's (the driver's own are counted apart).
+TEST_F(FloorPictureRenderTest, FirstFramesOfAKeptFloorMakeNoHeapCall)
+{
+    LookAt(WorldScreen::K_SCREEN_CENTRE + Vector3(3.0f, 1.0f, 0.0f));
+    Draw();
+    LookAt(WorldScreen::K_SCREEN_CENTRE + Vector3(4.0f, 1.0f, 0.0f));
+    const char* const kinds[] = {"direct", "drawing", "shown", "shown again"};
+    for (const char* kind : kinds) {
+        FrameCounters::KeepProgramHeapCallStacks(3);
+        FrameCounters::StartCountingHeapCalls();
+        {
+            // The driver's own calls inside each GL call are counted apart.
+            FrameCounters::GLCallCounter driver;
+            mScene.DrawFrame();
+        }
+        FrameCounters::StopCountingHeapCalls();
+        std::string stacks;
+        for (const std::string& stack : FrameCounters::GetProgramHeapCallStacks())
+            stacks += stack + "\n";
+        EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0) << kind << ":\n" << stacks;
+    }
+}
+#endif
 
 TEST_F(FloorPictureRenderTest, MarkAddedOverAShownFloorIsDrawnAsOverADirectOne)
 {

@@ -206,6 +206,7 @@ public:
         ground.LoadStage(false);
         ground.StartPlayingStage();
         ZarvoLib::WorldScreen::mBackdrop.LoadStage();
+        ground.PrepareFloor(ZarvoLib::WorldScreen::mBackdrop);
         ZarvoLib::WorldScreen::mBackdrop.Update();
         ZarvoLib::WorldScreen::mSpriteManager3d.LoadLevel();
 

@@ -20,6 +20,7 @@
 // A floor in a state that changes while it is drawn (the ground's quake or snow, the shadow pass)
 // is drawn directly, and the last frame's key is forgotten. Main thread only.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +43,11 @@ public:
     // as it is while it is drawn. Drawing binds the picture's framebuffer, which the caller
     // clears as the frame was cleared before drawing the floor into it.
     EMode Begin(bool steady, const Camera& camera, const Model3D* const* models, int count);
+    // At a stage's load, once its floor's models are loaded (the same list Begin is handed): the
+    // keys are given room for the largest key those models make (every one drawn), the textures'
+    // list for their parts, and the picture's program is made where a context is current, so
+    // that no frame of play grows a key or makes the picture's GL objects but its framebuffer.
+    void Prepare(const Model3D* const* models, int count);
     EMode getMode() const { return meMode; }
     // After the floor's draws, Drawing and Showing: the frame's framebuffer bound again and the
     // picture laid over it. True when the picture brought no depth (Vdl::KeptPicture::ShowsDepth):
@@ -58,6 +64,9 @@ private:
     // The key of the frame into maKey and the models' textures into maTextures; false when a
     // model reads the clock.
     bool MakeKey(const Camera& camera, const Model3D* const* models, int count);
+    // The most bytes MakeKey writes for count models, all of them drawn (the shared values read
+    // from the effects, which need not have made their table yet).
+    static size_t KeyBound(int count);
     bool TexturesChangedSinceHeld() const;
 
     // The picture and the render state its floor's draws left, kept out of this header.

@@ -21,6 +21,8 @@
 // ground, and at the midpoint the decals switch off and the hole decals on), or else the state
 // in force ends (over 1 s, 0.5 s for the quake).
 
+#include <array>
+
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector3.h"
@@ -102,6 +104,9 @@ public:
     // frame was and draw the backdrop into; Showing: the backdrop is not drawn, the picture stands
     // for it. Draw then finishes the frame's floor.
     FloorPicture::EMode BeginFloor(const Backdrop& backdrop, const Camera& camera);
+    // At a stage's load, once the ground's and the backdrop's models are loaded: the floor's
+    // picture is given what its frames need (FloorPicture::Prepare).
+    void PrepareFloor(const Backdrop& backdrop);
     // The floor layers, inside the view's sprite batch (for the wet overlay).
     void Draw(Camera& camera);
     // Skids and trails, the wipe, the landing smoke, the features' ground drawing, the dust ring.
@@ -156,6 +161,9 @@ private:
     // The floor layers as BeginFloor chose: drawn, kept or shown, with their depth.
     void Draw3dEffects(Camera& camera);
     void DrawFloorLayers(Camera& camera);
+    // The floor's models in their drawing order: the backdrop's, then the ground's layers.
+    using FloorModels = std::array<const Model3D*, 9>;
+    FloorModels GetFloorModels(const Backdrop& backdrop) const;
     // The depth the floor layers leave, without colour: the layers that write depth drawn again.
     void DrawFloorDepth(Camera& camera);
     void DrawPostGroundEffect(float phase);

@@ -18,6 +18,7 @@
 // matrices and the camera's view mirror it); the light direction is in that space.
 
 #include <array>
+#include <cstddef>
 
 #include "VySTL/string.h"
 #include "XnaFramework/BoundingFrustum.h"
@@ -95,6 +96,10 @@ public:
     // slot gets the parameter of its name (null when the effect declares none). Then the cache is
     // valid.
     static void CreateDrawModelGlobalParameters();
+    // The most bytes the table's values can hold, read from the back end's effects without making
+    // the table (every parameter each technique declares, 4 x rows x columns bytes each): room
+    // given at a load for what the first frame's table holds.
+    static std::size_t GetGlobalValueBytesBound();
     // The frame's shadow matrix and light directions, then the values of every row that has a
     // view-projection, from the camera (in the game the world camera) and the lighting in force.
     static void UpdateGlobalParameters(Camera& camera);
