@@ -2,6 +2,9 @@
 
 #include <box2d/b2_body.h>
 
+#include "Z4Language/StringUtils.h"
+#include "ZarvoLibWorld/Object.h"
+
 namespace ZarvoLib {
 
 namespace {
@@ -25,6 +28,9 @@ CollisionUserData::CollisionUserData(const vystl::wstring* name) : miKind(E_KIND
     mbIsSunkWall = Contains(*name, u"_sunk");
     mbIsWater = name->rfind(u"water", 0) == 0;
     mbIsQuakeHole = *name == u"hole_sink";
+    if (mbIsSinkArea)
+        mSunkName =
+            System::StringUtils::Replace(*name, Object::K_POLYGON_SINK_STRING, Object::K_POLYGON_SUNK_STRING);
 }
 
 CollisionUserData* CollisionUserData::FromBody(const b2Body* body)

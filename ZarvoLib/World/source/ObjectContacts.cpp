@@ -3,7 +3,6 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_fixture.h>
 
-#include "Z4Language/StringUtils.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibWorld/FeatureQuery.h"
 #include "ZarvoLibWorld/StageData.h"
@@ -22,9 +21,9 @@ namespace {
 // register its destructor then, and the exit list's growth is a heap call.
 const vystl::wstring gObjectContactsNoPolygonName;
 
-bool StartsWith(const vystl::wstring& text, const char16_t* prefix)
+bool StartsWith(std::u16string_view text, std::u16string_view prefix)
 {
-    return text.rfind(prefix, 0) == 0;
+    return text.starts_with(prefix);
 }
 
 // Ages the recent impacts by dt and drops those whose time has run out, keeping the rest in order.
@@ -109,7 +108,7 @@ bool Object::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* /*contac
         if (mpContactPolygon->mbIsSinkArea)
             return false;
         // The walls of its own hole or pool hold it; other holes' walls do not.
-        if (name == mSunkPolygonName)
+        if (std::u16string_view(name) == std::u16string_view(mSunkPolygonName))
             return true;
         return !mpContactPolygon->mbIsSunkWall;
     }
@@ -146,9 +145,9 @@ bool Object::HandleContact(b2Fixture* own, b2Fixture* other, b2Contact* /*contac
             ++inside;
     }
     miSinkCornerCount = inside;
+    // The area's walls' name was written as the ground made the area's body.
     if (inside == 4)
-        PlayEvents::Get().OnObjectSink(
-            this, System::StringUtils::Replace(name, K_POLYGON_SINK_STRING, K_POLYGON_SUNK_STRING));
+        PlayEvents::Get().OnObjectSink(this, mpContactPolygon->mSunkName);
     return false;
 }
 
@@ -160,7 +159,7 @@ void Object::Sink(const vystl::wstring& name)
         CancelLanding();
     }
     miCollisionLayer = KI_LAYER_SUNK;
-    mSunkPolygonName = name;
+    mSunkPolygonName.assign(name.data(), name.size());
     if (StartsWith(name, u"water_sunk")) {
         delete mpSplash;
         mpSplash = new Splash(KF_SPLASH_SIZE);

@@ -96,6 +96,26 @@ TEST_F(GroundContactTest, ThreeCornersInsideASinkAreaDoNotSinkTheFourthDoes)
     EXPECT_EQ(mObject.getSunkPolygonName(), u"water_sunk");
 }
 
+// An object sinks in play: the walls' name was made with the ground's bodies, and the object's
+// copy of it and its splash take small blocks, so the step it sinks in makes no text on the heap.
+TEST_F(GroundContactTest, SinkingIntoWaterWritesNoTextOnTheHeap)
+{
+    ASSERT_TRUE(mObject.Create(mWorld.mWorld, Object::E_TYPE_VEHICLE, 1.0f, 17.0f, 2.0f, 4.0f));
+    mObject.setRotation(0.3f);
+    mWorld.Step({&mObject});
+    ASSERT_FALSE(mObject.getIsSunk());
+    mObject.setPosition({2.0f, 17.0f, 0.0f});
+    mObject.setRotation(0.3f);
+    const vystl::vector<Object*> objects{&mObject};
+    const size_t texts = vystl::AllocationCount(), blocks = vystl::small_blocks_in_use();
+    mWorld.Step(objects);
+    EXPECT_EQ(vystl::AllocationCount(), texts);
+    ASSERT_TRUE(mObject.getIsSunk());
+    EXPECT_EQ(mObject.getSunkPolygonName(), u"water_sunk");
+    EXPECT_NE(mObject.getSplash(), nullptr);
+    EXPECT_EQ(vystl::small_blocks_in_use(), blocks + 2) << "the name's copy and the splash";
+}
+
 TEST_F(GroundContactTest, PlayerVehicleInTheAirDoesNotSink)
 {
     ASSERT_TRUE(mObject.Create(

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "VySTL/small_block.h"
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector3.h"
@@ -101,7 +102,8 @@ public:
     int miFlashTimeline = -1;
 };
 
-class Splash {
+// Made as an object falls into water, in play: in small-block storage.
+class Splash : public vystl::small_block_object {
 public:
     static constexpr int KI_NUM_FRAMES = 30;
 

@@ -42,6 +42,10 @@ public:
     Object* mpObject = nullptr;
     const vystl::wstring* mpName = nullptr;
 
+    // For a sink area, the name of the walls that hold what sinks into it: its own name with
+    // every "_sink" written "_sunk", made with the body so that an object sinking in play makes
+    // no text. Empty otherwise.
+    vystl::wstring mSunkName;
     bool mbIsSinkArea = false;
     bool mbIsSunkWall = false;
     bool mbIsWater = false;

@@ -21,6 +21,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "VySTL/small_block.h"
 #include "VySTL/string.h"
@@ -367,7 +369,7 @@ public:
     bool getIsSunk() const { return miCollisionLayer == KI_LAYER_SUNK; }
     int getGroundKind() const { return miGroundKind; }
     Vector2 getSinkCentre() const { return mSinkCentre; }
-    const vystl::wstring& getSunkPolygonName() const { return mSunkPolygonName; }
+    std::u16string_view getSunkPolygonName() const { return mSunkPolygonName; }
     // The name of the ground polygon of the contact last handled in this step; empty when the
     // other body was not a ground polygon.
     const vystl::wstring& getContactPolygonName() const;
@@ -429,7 +431,9 @@ protected:
     float mfLength = 0.0f;
     float mfHeight = 0.0f;
     ObjectId mId;
-    vystl::wstring mSunkPolygonName;
+    // In small-block storage: an object made in play (a traffic vehicle) sinks with no heap call.
+    std::basic_string<char16_t, std::char_traits<char16_t>, vystl::small_block_allocator<char16_t>>
+        mSunkPolygonName;
     bool mbUnloaded = false;
     bool mbHasCollision = false;
     // The ground polygon of the contact last handled, valid for the step; null for none.
