@@ -56,6 +56,15 @@ const vystl::wstring& WriteLevelName(vystl::wstring& name, Progression::EGameMod
     return name;
 }
 
+// The level names the star counts write (the aftermath counts every location's stars in play),
+// one kept from call to call and made as the program starts with room for any level's name: a
+// static made at the first count would take its room in play.
+vystl::wstring gProgressionStarCountName = [] {
+    vystl::wstring room;
+    room.reserve(32);
+    return room;
+}();
+
 // The stars of the level held by the current profile player; 0 for a level without a record.
 std::int32_t StarsOf(const vystl::wstring& levelName)
 {
@@ -330,17 +339,10 @@ std::int32_t Progression::GetIntersectionStarsWon(int intersectionIndex)
 
 std::int32_t Progression::GetLocationStarsWon(int locationIndex)
 {
-    // The names are written into one kept from call to call (the aftermath counts every
-    // location's stars in play), given room for any level's name.
-    static vystl::wstring name = [] {
-        vystl::wstring room;
-        room.reserve(32);
-        return room;
-    }();
     std::int32_t stars = 0;
     for (EGameMode mode : {E_GAME_MODE_CLASSIC, E_GAME_MODE_ARCADE, E_GAME_MODE_ENDLESS})
         for (int number = 1; number <= 3; ++number)
-            stars += StarsOf(WriteLevelName(name, mode, locationIndex, number));
+            stars += StarsOf(WriteLevelName(gProgressionStarCountName, mode, locationIndex, number));
     return stars;
 }
 

@@ -206,6 +206,17 @@ TEST_F(ProgressionTest, StarsAddUpByIntersectionLocationAndTotal)
     EXPECT_EQ(P::GetTotalStarsWon(), 9);
 }
 
+// The aftermath counts every location's stars in play: the level names are written into a text
+// kept from the program's start, so even the process's first count grows no text.
+TEST_F(ProgressionTest, CountingTheStarsWritesNamesIntoKeptRoom)
+{
+    Record(u"endless18").maStarsWon = {true, true, false, false, false};
+    const size_t before = vystl::AllocationCount();
+    const int total = P::GetTotalStarsWon();
+    EXPECT_EQ(vystl::AllocationCount(), before);
+    EXPECT_EQ(total, 2) << "the last location's last level is counted, its name of two digits";
+}
+
 TEST_F(ProgressionTest, TollBoothsOpenAsTheStarsReachTheirRequirement)
 {
     const struct {
