@@ -34,9 +34,19 @@ constexpr float KF_LEAVE_TIME = 0.5f;
 // Each further panel stands this much lower.
 constexpr float KF_PANEL_SPACING = 100.0f;
 
-void FormatScore(vystl::wstring* line, int score)
+// The panels' number formatted into one line kept from the program's start, with room for the
+// longest (padded, grouped) number, then copied into the panel's text: a panel made in play
+// formats its first number without a heap call.
+vystl::wstring gFeatureScoreLine = [] {
+    vystl::wstring room;
+    room.reserve(CaptionBuffers::KU_CHARACTERS);
+    return room;
+}();
+
+void FormatScoreInto(CGt2dObjectText& text, int score)
 {
-    LanguageManager::FormatNumber(line, score, true, 9, true, true);
+    LanguageManager::FormatNumber(&gFeatureScoreLine, score, true, 9, true, true);
+    text.setText(gFeatureScoreLine);
 }
 
 } // namespace
@@ -52,8 +62,7 @@ FeatureScore::FeatureScore(EBonusScoreType type, ImageDictionary::EImage image, 
     mScoreText.Construct(Fonts::m2dHelveticaStdCnBd, StringId::EMPTY_STRING, 31.5f,
                          CGt2dObjectText::E_TEXT_EFFECT_NONE);
     mScoreText.setPosition(K_OFFSET);
-    FormatScore(&mScoreLine, 0);
-    mScoreText.setText(mScoreLine);
+    FormatScoreInto(mScoreText, 0);
     mScoreText.setColour(Color(0, 0, 0, 255));
 
     mIconBacking.setHandle(Vector2(1.0f, 0.5f));
@@ -128,8 +137,7 @@ void FeatureScore::UpdateScore()
 {
     // A steady number is not formatted again each frame.
     if (miShownScore != miScoreTextValue) {
-        FormatScore(&mScoreLine, miShownScore);
-        mScoreText.setText(mScoreLine);
+        FormatScoreInto(mScoreText, miShownScore);
         miScoreTextValue = miShownScore;
     }
     if (miShownScore < miTargetScore)

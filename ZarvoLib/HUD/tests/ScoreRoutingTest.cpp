@@ -13,6 +13,7 @@
 #include "ZarvoLibFeatures/FeatureManager.h"
 #include "ZarvoLibFeatures/SuperFeatureManager.h"
 #include "ZarvoLibHUD/ArcadeMeter.h"
+#include "ZarvoLibHUD/CaptionBuffers.h"
 #include "ZarvoLibHUD/FeatureScoreStack.h"
 #include "ZarvoLibHUD/HUDOverlay.h"
 #include "ZarvoLibHUD/HUDScoring.h"
@@ -205,6 +206,29 @@ TEST_F(ScoreRoutingTest, TwoPanelsOfOneTypeThePulseGoesToTheOlderAndTheCancelRem
     Stack().PulseFeatureScore(E_BONUS_SNOW, 10);
     EXPECT_EQ(Stack().getFeatureScores().size(), 1u);
     EXPECT_EQ(PlayerScore(), 0);
+}
+
+// A panel is made in play as its feature starts: its storage is a slot of the panels' pool and its
+// number's text storage is borrowed from the caption buffers made with the HUD, so neither making
+// it nor counting its number up writes a text on the heap, and both go back as it goes.
+TEST_F(ScoreRoutingTest, APanelMadeInPlayTakesAPooledSlotAndBorrowedTextStorage)
+{
+    CaptionBuffers::Reserve();
+    const std::size_t pooled = FeatureScore::PooledPanels();
+    const int lent = CaptionBuffers::getLent();
+    const std::size_t texts = vystl::AllocationCount();
+    Stack().AddFeature(E_BONUS_RAIN, ImageDictionary::E_IMAGE_DIAMOND, 1.0f, true);
+    EXPECT_EQ(vystl::AllocationCount(), texts) << "made";
+    EXPECT_EQ(FeatureScore::PooledPanels(), pooled + 1);
+    EXPECT_EQ(CaptionBuffers::getLent(), lent + 1);
+    Stack().PulseFeatureScore(E_BONUS_RAIN, 1234567);
+    for (int i = 0; i < 20; ++i)
+        Stack().Update();
+    EXPECT_EQ(vystl::AllocationCount(), texts) << "counted up";
+    EXPECT_GT(Stack().getFeatureScores()[0]->getShownScore(), 0);
+    Stack().CancelFeatureScore(E_BONUS_RAIN);
+    EXPECT_EQ(FeatureScore::PooledPanels(), pooled);
+    EXPECT_EQ(CaptionBuffers::getLent(), lent);
 }
 
 TEST_F(ScoreRoutingTest, PanelsStandInTheBottomRightCornerEachAHundredPixelsLower)

@@ -5,13 +5,18 @@
 // by its bonus type; once its feature stops reporting that its score is to be shown, the panel
 // holds for 2 s, slides 50 pixels and fades out, and its points then go to the player's score.
 // A panel with no points leaves downward and banks nothing. The stack owns its panels, oldest
-// first. Main thread only.
+// first. A panel is made in play, as its feature starts: it takes its storage from a pool of
+// KI_PANELS (FeatureScorePool.cpp) and its number's text storage from the caption buffers, so that
+// making one makes no heap call. Main thread only.
+
+#include <cstddef>
 
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
 #include "Z4Animator/Animator.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
 #include "Z4Gt2d/CGt2dObjectText.h"
+#include "ZarvoLibHUD/CaptionBuffers.h"
 #include "ZarvoLibHUD/HUDComponent.h"
 #include "ZarvoLibResources/ImageDictionary.h"
 #include "ZarvoLibWorld/BonusScoreType.h"
@@ -29,6 +34,15 @@ public:
     static inline const Vector2 K_OFFSET{37.5f, 6.0f};
     // Seconds a panel holds once its feature stopped reporting its score.
     static constexpr float KF_HOLD_TIME = 2.0f;
+    // Panels shown at once, one for each scoring feature running (the bonus types): the pool's
+    // slots and the stack's list hold as many without a heap call (more come from the heap).
+    static constexpr int KI_PANELS = 18;
+
+    // Storage from the panels' pool (the heap once it is full).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block) noexcept;
+    // Pool slots in use (panels alive).
+    static std::size_t PooledPanels();
 
     // The panel for the bonus type showing the image at the icon scale; its appear animation
     // starts at once or after 1 s. Invisible until its first update.
@@ -72,6 +86,8 @@ private:
     EState meState = E_APPEARING;
     CGt2dObjectImage mScorePlate;
     CGt2dObjectText mScoreText;
+    // The number's text and layout scratch, borrowed from the caption buffers for the panel's life.
+    CaptionLoan mScoreTextLoan{mScoreText};
     CGt2dObjectImage mIconBacking;
     CGt2dObjectImage mIcon;
     Animator mAnimator;
@@ -84,10 +100,9 @@ private:
     int miShownScore = 0;
     int miTargetScore = 0;
     int miCountUpSpan = 0;
-    // The score the number's text shows (0 as built), and that text, formatted in place so that a
-    // counting score makes no heap call (the room of the longest, padded, text is taken as built).
+    // The score the number's text shows (0 as built); the text is formatted in place into a line
+    // kept for every panel (FeatureScoreStack.cpp) and copied into the borrowed storage.
     int miScoreTextValue = 0;
-    vystl::wstring mScoreLine;
     float mfHoldTimer = KF_HOLD_TIME;
     bool mbWasReported = false;
     int miAppearTimeline = -1;
@@ -98,7 +113,7 @@ private:
 
 class FeatureScoreStack : public HUDComponent {
 public:
-    FeatureScoreStack() = default;
+    FeatureScoreStack() { maFeatureScores.reserve(FeatureScore::KI_PANELS); }
     // Frees the panels still listed.
     ~FeatureScoreStack() override;
 
