@@ -30,7 +30,13 @@ bool ArcadeMeterRefuses()
     return IsMode(GameModes::E_GAME_MODE_ARCADE) && !HUDRequests::Get().getCanUpdateThresholds();
 }
 
-void TriggerSpecialVehicle(const char16_t* key)
+// The special vehicles' feature keys, made as the program starts: a key made from a literal at
+// each call would be a text on the heap in play.
+const vystl::wstring gThresholdPizzaVanKey = u"pizza_van";
+const vystl::wstring gThresholdBankVanKey = u"bank_van";
+const vystl::wstring gThresholdAmbulanceKey = u"ambulance";
+
+void TriggerSpecialVehicle(const vystl::wstring& key)
 {
     if (Feature* feature = FeatureManager::GetFeature(key))
         feature->Trigger();
@@ -230,9 +236,10 @@ void SpecialVehicleThresholdManager::Update()
             FeatureManager::AreFeaturesActive() ||
             !HUDRequests::Get().IsTimeRemaining(KF_PIZZA_VAN_TIME_NEEDED))
             return;
-        TriggerSpecialVehicle(u"pizza_van");
+        TriggerSpecialVehicle(gThresholdPizzaVanKey);
     } else if (IsMode(GameModes::E_GAME_MODE_ARCADE)) {
-        TriggerSpecialVehicle(WorldScreenObjects::getNumEscaped() < 1 ? u"bank_van" : u"ambulance");
+        TriggerSpecialVehicle(WorldScreenObjects::getNumEscaped() < 1 ? gThresholdBankVanKey
+                                                                      : gThresholdAmbulanceKey);
     }
 }
 

@@ -16,8 +16,13 @@ namespace {
 // A new zoom may start only over a camera zoom of a lower priority than this type.
 constexpr int KI_LEAST_ZOOM_TYPE_TO_REPLACE = 6;
 
+// The escaping vans' feature keys, made as the program starts (a key made from a literal at each
+// escape would be a text on the heap in play).
+const vystl::wstring gEscapePizzaVanKey = u"pizza_van";
+const vystl::wstring gEscapeBankVanKey = u"bank_van";
+
 // The feature filed under the key hears that a vehicle of its type got away.
-void TellSpecialVehicleFeatureEscaped(const char16_t* key)
+void TellSpecialVehicleFeatureEscaped(const vystl::wstring& key)
 {
     if (auto* feature = dynamic_cast<SpecialVehicleFeature*>(FeatureManager::GetFeature(key)))
         feature->Escaped();
@@ -26,8 +31,8 @@ void TellSpecialVehicleFeatureEscaped(const char16_t* key)
 // The called vans' escapes, which the traffic tells as it removes them, reach their features.
 class SpecialVehicleEscapes final : public IWorldEventsListener {
 public:
-    void OnPizzaVanEscaped() override { TellSpecialVehicleFeatureEscaped(u"pizza_van"); }
-    void OnBankVanEscaped() override { TellSpecialVehicleFeatureEscaped(u"bank_van"); }
+    void OnPizzaVanEscaped() override { TellSpecialVehicleFeatureEscaped(gEscapePizzaVanKey); }
+    void OnBankVanEscaped() override { TellSpecialVehicleFeatureEscaped(gEscapeBankVanKey); }
 };
 
 SpecialVehicleEscapes gSpecialVehicleEscapes;

@@ -3,7 +3,9 @@
 
 #include "FeatureFixture.h"
 #include "VySTL/allocator.h"
+#include "ZarvoLibFeatures/SpecialVehicleFeatures.h"
 #include "ZarvoLibVehicles/TrafficVehicle.h"
+#include "ZarvoLibWorld/WorldEvents.h"
 
 namespace FeatureTest {
 namespace {
@@ -222,7 +224,9 @@ TEST_F(ThresholdTest, ASpecialVehicleComesWhenTheCrashCountPassesItsThreshold)
         SpecialVehicleThresholdManager::Update();
         EXPECT_EQ(SpecialVehicleThresholdManager::miThresholdIndex, 0) << "2 crashes do not pass 2";
         SpecialVehicleThresholdManager::OnVehicleCrashed();
+        const size_t texts = vystl::AllocationCount();
         SpecialVehicleThresholdManager::Update();
+        EXPECT_EQ(vystl::AllocationCount(), texts) << "the vehicle's feature found by a kept key";
         EXPECT_EQ(SpecialVehicleThresholdManager::miThresholdIndex, 1) << "used up whatever follows";
         const auto called = [&c](const char16_t* key) {
             return c.called != nullptr && vystl::wstring(c.called) == key;
@@ -233,6 +237,21 @@ TEST_F(ThresholdTest, ASpecialVehicleComesWhenTheCrashCountPassesItsThreshold)
         FeatureManager::UnloadStage();
         WorldScreen::mTrafficManager.UnloadStage();
     }
+}
+
+// The traffic tells of a called van's escape as it takes the van away, in play: the van's feature
+// is found by a key kept from the program's start.
+TEST_F(ThresholdTest, AnEscapedVanReachesItsFeatureByAKeptKey)
+{
+    FeatureManager::LoadStage();
+    auto* feature = dynamic_cast<SpecialVehicleFeature*>(FeatureManager::GetFeature(u"bank_van"));
+    ASSERT_NE(feature, nullptr);
+    ASSERT_FALSE(feature->getIsEscaping());
+    const size_t texts = vystl::AllocationCount();
+    WorldEvents::Tell(&IWorldEventsListener::OnBankVanEscaped);
+    EXPECT_EQ(vystl::AllocationCount(), texts);
+    EXPECT_TRUE(feature->getIsEscaping());
+    FeatureManager::UnloadStage();
 }
 
 TEST_F(ThresholdTest, NoSpecialVehicleComesDuringTheLastHurrah)

@@ -289,4 +289,15 @@ TEST_F(FeatureCountdownsTest, FeatureCountdownsStandStillWhileTheSimulationIsPau
     EXPECT_FLOAT_EQ(At(0).getTime(), 9.25f);
 }
 
+// The queue has room for the features' countdowns from the start: the first countdowns of a play
+// take no new storage for it.
+TEST_F(FeatureCountdownsTest, CountdownsUpToTheRoomGivenKeepTheQueuesStorage)
+{
+    DetonatorCountdown* const* storage = mQueue.getCountdowns().data();
+    for (int i = 0; i < FeatureCountdowns::KI_RESERVED_COUNTDOWNS; ++i)
+        mQueue.AddCountdown(5.0f, false, DetonatorCountdown::E_COUNTDOWN_TIMER);
+    EXPECT_EQ(mQueue.getCountdowns().size(), static_cast<size_t>(FeatureCountdowns::KI_RESERVED_COUNTDOWNS));
+    EXPECT_EQ(mQueue.getCountdowns().data(), storage);
+}
+
 } // namespace

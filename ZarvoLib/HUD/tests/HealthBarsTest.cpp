@@ -144,4 +144,19 @@ TEST_F(HealthBarsTest, BubblesKeepTheirIdsAndOneDestroyRemovesEveryBubbleOfTheSe
     EXPECT_EQ(mBubbles.getBubbles()[0]->getId().miSerial, 41);
 }
 
+// The list has room for the special vehicles of a feature from the start: the first bubbles of a
+// play take no new storage for it.
+TEST_F(HealthBarsTest, BubblesUpToTheRoomGivenKeepTheListsStorage)
+{
+    mBubbles.Construct(&mParent);
+    mBubbles.LoadContent();
+    HealthBubble* const* storage = mBubbles.getBubbles().data();
+    for (int i = 0; i < HealthBubbleManager::KI_RESERVED_BUBBLES; ++i) {
+        const ObjectId id(100 + i);
+        mBubbles.AddAndShowHealthBubble(&id);
+    }
+    EXPECT_EQ(mBubbles.getBubbles().size(), static_cast<size_t>(HealthBubbleManager::KI_RESERVED_BUBBLES));
+    EXPECT_EQ(mBubbles.getBubbles().data(), storage);
+}
+
 } // namespace

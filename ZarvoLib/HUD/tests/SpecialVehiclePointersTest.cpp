@@ -149,4 +149,18 @@ TEST_F(SpecialVehiclePointersTest, PointersAddedOutOfTheTreeAttachOnceAndAResetF
     EXPECT_TRUE(mPointers.getIsShown());
 }
 
+// The list has room for the special vehicles of a feature from the start: the first pointers of a
+// play take no new storage for it.
+TEST_F(SpecialVehiclePointersTest, PointersUpToTheRoomGivenKeepTheListsStorage)
+{
+    SpecialVehiclePointer* const* storage = mPointers.getPointers().data();
+    for (int i = 0; i < SpecialVehiclePointers::KI_RESERVED_POINTERS; ++i) {
+        const ObjectId id(200 + i);
+        mPointers.AddPointer(&id);
+    }
+    EXPECT_EQ(mPointers.getPointers().size(),
+              static_cast<size_t>(SpecialVehiclePointers::KI_RESERVED_POINTERS));
+    EXPECT_EQ(mPointers.getPointers().data(), storage);
+}
+
 } // namespace

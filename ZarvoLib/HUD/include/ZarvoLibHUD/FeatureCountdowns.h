@@ -16,7 +16,11 @@ namespace ZarvoLib {
 
 class FeatureCountdowns : public HUDComponent {
 public:
-    FeatureCountdowns() = default;
+    // Countdowns the queue has room for from the start: more than the features start at once,
+    // so that the first of a play grows no queue (more grow it).
+    static constexpr int KI_RESERVED_COUNTDOWNS = 8;
+
+    FeatureCountdowns() { maDetonatorCountdowns.reserve(KI_RESERVED_COUNTDOWNS); }
     // Deletes the countdowns still queued.
     ~FeatureCountdowns() override;
 

@@ -14,7 +14,11 @@ class ObjectId;
 
 class HealthBubbleManager : public HUDComponent {
 public:
-    HealthBubbleManager() = default;
+    // Bubbles the list has room for from the start: more special vehicles than a feature calls
+    // at once, so that the first of a play grows no list (more grow it).
+    static constexpr int KI_RESERVED_BUBBLES = 8;
+
+    HealthBubbleManager() { maBubbles.reserve(KI_RESERVED_BUBBLES); }
     ~HealthBubbleManager() override;
 
     // Both delete every bubble (unloading each first); the frame sits at the zero offset.

@@ -16,7 +16,11 @@ class SpecialVehiclePointer;
 
 class SpecialVehiclePointers : public HUDComponent {
 public:
-    SpecialVehiclePointers() = default;
+    // Pointers the list has room for from the start: more special vehicles than a feature calls
+    // at once, so that the first of a play grows no list (more grow it).
+    static constexpr int KI_RESERVED_POINTERS = 8;
+
+    SpecialVehiclePointers() { maSpecialVehiclePointers.reserve(KI_RESERVED_POINTERS); }
     // Deletes the pointers still held.
     ~SpecialVehiclePointers() override;
 
