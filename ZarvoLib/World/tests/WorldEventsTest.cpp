@@ -16,6 +16,9 @@ class MarkingListener final : public IWorldEventsListener {
 public:
     MarkingListener(std::string& log, char mark) : mLog(log), mMark(mark) { }
     void OnMoneyBagCollected() override { mLog += mMark; }
+    void OnHoleTriggered(const vystl::wstring& name) override { mpHeard = &name; }
+
+    const vystl::wstring* mpHeard = nullptr;
 
 private:
     std::string& mLog;
@@ -59,6 +62,18 @@ TEST_F(WorldEventsTest, ARemovedListenerHearsNothingAndTheOthersKeepTheirOrder)
     WorldEvents::RemoveListener(&c);
     WorldEvents::Tell(&IWorldEventsListener::OnMoneyBagCollected);
     EXPECT_EQ(mLog, "ab");
+}
+
+// A hole's name is told as the player's vehicle sinks, in play: each listener hears the caller's
+// text itself, so no copy of it is made on the way.
+TEST_F(WorldEventsTest, ATextReachesEveryListenerAsGiven)
+{
+    WorldEvents::AddListener(&mA);
+    WorldEvents::AddListener(&mB);
+    const vystl::wstring name = u"water_sunk_pool2";
+    WorldEvents::Tell(&IWorldEventsListener::OnHoleTriggered, name);
+    EXPECT_EQ(mA.mpHeard, &name);
+    EXPECT_EQ(mB.mpHeard, &name);
 }
 
 } // namespace

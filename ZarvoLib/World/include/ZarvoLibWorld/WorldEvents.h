@@ -18,8 +18,10 @@ public:
     static void RemoveListener(IWorldEventsListener* listener);
 
     // Tells every listener: calls the event on each, as in Tell(&IWorldEventsListener::OnX, ...).
+    // The arguments reach each listener as given, not copied on the way (a text told in play, a
+    // hole's name, would be a heap call).
     template <typename... Params, typename... Args>
-    static void Tell(void (IWorldEventsListener::*event)(Params...), Args... args)
+    static void Tell(void (IWorldEventsListener::*event)(Params...), Args&&... args)
     {
         for (int i = 0; i < miListeners; ++i)
             (mapListeners[i]->*event)(args...);
