@@ -45,6 +45,7 @@
 #include "ZarvoLibTypes/PropTypes.h"
 #include "ZarvoLibView/View.h"
 #include "ZarvoLibWorld/Object.h"
+#include "ZarvoLibWorld/PhysicsBlocks.h"
 #include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 
@@ -269,6 +270,8 @@ void WorldScreen::CreatePhysicsWorld()
 {
     delete mPhysicsWorld;
     mPhysicsWorld = new b2World(b2Vec2(0.0f, 0.0f));
+    // The room its play takes in Box2D's own blocks, taken at the load.
+    PhysicsBlocks::Reserve(*mPhysicsWorld);
     mPhysicsWorld->SetContinuousPhysics(false);
     mPhysicsWorld->SetContactListener(&mCollisionHandler);
     mPhysicsWorld->SetContactFilter(&mCollisionHandler);
