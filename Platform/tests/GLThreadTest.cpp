@@ -14,6 +14,13 @@
 #include "Platform/GoldenImage.h"
 #include "TestSupport/GLTestView.h"
 
+// The heap-call counters are left out of the sanitizer builds.
+#if __has_include("FrameCounters/HeapCalls.h")
+#include "FrameCounters/GLCalls.h"
+#include "FrameCounters/HeapCalls.h"
+#define GL_THREAD_COUNTS_HEAP_CALLS 1
+#endif
+
 namespace {
 
 constexpr int K_SIDE = 32;
@@ -381,6 +388,32 @@ void ExpectSameAttachment(GLenum attachment, const char* step)
     }
     while (Platform::GL().GetError() != GL_NO_ERROR) { }
 }
+
+#ifdef GL_THREAD_COUNTS_HEAP_CALLS
+// A picture kept in play first reads its target's bits and attachments then: the values the queue
+// keeps have room from its start, so those first queries make no heap call of the program's (the
+// driver's, on the GL thread, are counted apart).
+TEST_F(GLThreadTest, TheFirstQueriesOfAFramebuffersValuesMakeNoHeapCall)
+{
+    FrameCounters::GLCallCounter driver;
+    ASSERT_TRUE(Platform::GLThread::Start());
+    const Platform::GLFunctions& gl = Platform::GL();
+    GLint framebuffer = -1, value = 0;
+    gl.GetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    FrameCounters::StartCountingHeapCalls();
+    for (GLenum name :
+         {GL_RED_BITS, GL_GREEN_BITS, GL_BLUE_BITS, GL_ALPHA_BITS, GL_DEPTH_BITS, GL_STENCIL_BITS})
+        gl.GetIntegerv(name, &value);
+    for (GLenum attachment : {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT})
+        for (GLenum name : {GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME})
+            gl.GetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, name, &value);
+    FrameCounters::StopCountingHeapCalls();
+    while (gl.GetError() != GL_NO_ERROR) { }
+    Platform::GLThread::Stop();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+    EXPECT_GE(framebuffer, 0);
+}
+#endif
 
 TEST_F(GLThreadTest, StateAnsweredWithoutWaitingIsTheDriversState)
 {
