@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "HUDTestSupport.h"
+#include "VySTL/slot_pool.h"
 #include "ZarvoLibFeatures/Feature.h"
 #include "ZarvoLibFeatures/FeatureDefinition.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
@@ -219,7 +220,8 @@ TEST_F(ScoreRoutingTest, APanelMadeInPlayTakesAPooledSlotAndBorrowedTextStorage)
     const std::size_t texts = vystl::AllocationCount();
     Stack().AddFeature(E_BONUS_RAIN, ImageDictionary::E_IMAGE_DIAMOND, 1.0f, true);
     EXPECT_EQ(vystl::AllocationCount(), texts) << "made";
-    EXPECT_EQ(FeatureScore::PooledPanels(), pooled + 1);
+    // The sanitizer builds' pools hand out heap blocks only.
+    EXPECT_EQ(FeatureScore::PooledPanels(), vystl::kSlotPoolUsesHeapOnly ? pooled : pooled + 1);
     EXPECT_EQ(CaptionBuffers::getLent(), lent + 1);
     Stack().PulseFeatureScore(E_BONUS_RAIN, 1234567);
     for (int i = 0; i < 20; ++i)

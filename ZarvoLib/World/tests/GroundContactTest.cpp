@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "VySTL/slot_pool.h"
 #include "WorldScene.h"
 #include "ZarvoLibFeatures/FeatureManager.h"
 
@@ -113,7 +114,9 @@ TEST_F(GroundContactTest, SinkingIntoWaterWritesNoTextOnTheHeap)
     ASSERT_TRUE(mObject.getIsSunk());
     EXPECT_EQ(mObject.getSunkPolygonName(), u"water_sunk");
     EXPECT_NE(mObject.getSplash(), nullptr);
-    EXPECT_EQ(vystl::small_blocks_in_use(), blocks + 2) << "the name's copy and the splash";
+    // The sanitizer builds' pools hand out heap blocks only.
+    EXPECT_EQ(vystl::small_blocks_in_use(), vystl::kSlotPoolUsesHeapOnly ? blocks : blocks + 2)
+        << "the name's copy and the splash";
 }
 
 TEST_F(GroundContactTest, PlayerVehicleInTheAirDoesNotSink)
