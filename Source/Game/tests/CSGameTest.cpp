@@ -351,7 +351,7 @@ TEST_F(CSGameTest, BootTelemetryWaitsForTheFriendsList)
     mGame.Update(true);
     EXPECT_EQ(mGame.getBootTelemetryState(), 5);
 
-    const auto& sent = network->getSentEvents();
+    const auto sent = network->getSentEvents();
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[0].getType(), CSNetwork::E_TELEMETRY_BOOT);
     EXPECT_EQ(sent[0].getAttributes()[0].muCode, 0x6564746Eu); // "edtn"
@@ -366,9 +366,10 @@ TEST_F(CSGameTest, BootTelemetryWaitsForTheFriendsList)
     for (int i = 0; i < 54; ++i)
         mGame.Update(true);
     ASSERT_TRUE(mGame.Release());
-    ASSERT_EQ(sent.size(), 4u);
-    EXPECT_EQ(sent[3].getType(), CSNetwork::E_TELEMETRY_SHUTDOWN);
-    EXPECT_EQ(sent[3].getAttributes()[0].miValue, 2);
+    const auto all = network->getSentEvents();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[3].getType(), CSNetwork::E_TELEMETRY_SHUTDOWN);
+    EXPECT_EQ(all[3].getAttributes()[0].miValue, 2);
     mGame.Destruct();
 }
 
@@ -398,7 +399,7 @@ TEST_F(CSGameTest, ThePlayersTelemetrySwitchDecidesWhetherTheBootEventsAreSent)
         game.GetTelemetryInterface()->SendBootTelemetry();
         for (int i = 0; i < 4; ++i)
             game.Update(true);
-        const std::vector<CSNetwork::TelemetryEvent>& sent = game.GetNetworkManager()->getSentEvents();
+        const auto sent = game.GetNetworkManager()->getSentEvents();
         ASSERT_EQ(sent.size(), c.muSent) << c.mName;
         if (c.muSent > 0) {
             EXPECT_EQ(sent[0].getType(), CSNetwork::E_TELEMETRY_BOOT) << c.mName;

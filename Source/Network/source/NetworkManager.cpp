@@ -1,5 +1,6 @@
 #include "CSNetwork/NetworkManager.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -19,9 +20,31 @@ void NetworkManager::Construct()
     mCancels = HgxNetwork::ServerOperationCancelQueue();
     mbDisconnected = false;
     mbLoggedInToFerroby = true;
-    mQueued.clear();
-    mSent.clear();
+    KeepTelemetrySlots();
     mTelemetryQueue.Clear();
+}
+
+void NetworkManager::KeepTelemetrySlots()
+{
+    muQueued = 0;
+    muSent = 0;
+    if (mQueued.size() < KU_KEPT_QUEUED_EVENTS)
+        mQueued.resize(KU_KEPT_QUEUED_EVENTS);
+    if (mSent.size() < KU_KEPT_SENT_EVENTS)
+        mSent.resize(KU_KEPT_SENT_EVENTS);
+    for (TelemetryEvent& slot : mQueued)
+        slot.Reserve(KU_KEPT_ATTRIBUTES, KU_KEPT_ATTRIBUTE_BYTES);
+    for (TelemetryEvent& slot : mSent)
+        slot.Reserve(KU_KEPT_ATTRIBUTES, KU_KEPT_ATTRIBUTE_BYTES);
+}
+
+void NetworkManager::QueueTelemetryEvent(const TelemetryEvent& event)
+{
+    if (muQueued == mQueued.size())
+        mQueued.push_back(event);
+    else
+        mQueued[muQueued] = event;
+    ++muQueued;
 }
 
 bool NetworkManager::Prepare()
@@ -125,10 +148,8 @@ void NetworkManager::ProcessAfterSimulation()
     mCancels = HgxNetwork::ServerOperationCancelQueue();
     // The online services' collection submitted the network SDK's records; these are the same
     // events as the game gave them, kept for inspection.
-    mSent.insert(mSent.end(), mQueued.begin(), mQueued.end());
-    if (mSent.size() > KU_KEPT_SENT_EVENTS)
-        mSent.erase(mSent.begin(), mSent.end() - static_cast<std::ptrdiff_t>(KU_KEPT_SENT_EVENTS));
-    mQueued.clear();
+    KeepSentEvents();
+    muQueued = 0;
     mTelemetryQueue.Clear();
 }
 
@@ -147,8 +168,26 @@ void NetworkManager::Destruct()
     mLocalResults.Clear();
     mCancels = HgxNetwork::ServerOperationCancelQueue();
     meEnvironment = E_NETWORK_ENVIRONMENT_NOT_SET;
-    mQueued.clear();
+    muQueued = 0;
     mTelemetryQueue.Clear();
+}
+
+void NetworkManager::KeepSentEvents()
+{
+    // The newest KU_KEPT_SENT_EVENTS of the kept and the queued, oldest first: the oldest kept
+    // ones make way (their slots, rotated to the end, take the queued events' copies).
+    const std::size_t incoming = std::min(muQueued, KU_KEPT_SENT_EVENTS);
+    const TelemetryEvent* newest = mQueued.data() + (muQueued - incoming);
+    const std::size_t dropped = muSent + incoming > KU_KEPT_SENT_EVENTS ? muSent + incoming - KU_KEPT_SENT_EVENTS : 0;
+    if (dropped > 0) {
+        std::rotate(mSent.begin(), mSent.begin() + static_cast<std::ptrdiff_t>(dropped),
+                    mSent.begin() + static_cast<std::ptrdiff_t>(muSent));
+        muSent -= dropped;
+    }
+    if (mSent.size() < muSent + incoming)
+        mSent.resize(muSent + incoming);
+    for (std::size_t i = 0; i < incoming; ++i)
+        mSent[muSent++] = newest[i];
 }
 
 void NetworkManager::SetURLEncodedParam(const char* text)

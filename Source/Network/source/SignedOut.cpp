@@ -12,6 +12,13 @@ void LogSignedOutOnce(const char* operation)
 std::string WideToUtf8(const char16_t* text, size_t length)
 {
     std::string utf8;
+    WideToUtf8(text, length, utf8);
+    return utf8;
+}
+
+void WideToUtf8(const char16_t* text, size_t length, std::string& utf8)
+{
+    utf8.clear();
     for (size_t i = 0; i < length; ++i) {
         const char16_t unit = text[i];
         if (unit < 0x80) {
@@ -25,7 +32,6 @@ std::string WideToUtf8(const char16_t* text, size_t length)
             utf8 += static_cast<char>(0x80 | (unit & 0x3F));
         }
     }
-    return utf8;
 }
 
 } // namespace CSNetwork

@@ -11,5 +11,7 @@ void LogSignedOutOnce(const char* operation);
 
 // UTF-16 text (16-bit units; a surrogate half is encoded as it stands) as UTF-8.
 std::string WideToUtf8(const char16_t* text, size_t length);
+// The same written into utf8, whose room is reused.
+void WideToUtf8(const char16_t* text, size_t length, std::string& utf8);
 
 } // namespace CSNetwork

@@ -29,6 +29,39 @@ struct Token {
 
 } // namespace
 
+TelemetryEvent& TelemetryEvent::operator=(const TelemetryEvent& other)
+{
+    if (this == &other)
+        return *this;
+    meType = other.meType;
+    mpManager = other.mpManager;
+    mRecord = other.mRecord;
+    muCount = 0;
+    for (const Attribute& attribute : other.getAttributes()) {
+        Attribute& slot = NextSlot();
+        slot.muCode = attribute.muCode;
+        slot.mbIsString = attribute.mbIsString;
+        slot.mText.assign(attribute.mText);
+        slot.miValue = attribute.miValue;
+    }
+    return *this;
+}
+
+void TelemetryEvent::Reserve(std::size_t attributes, std::size_t textBytes)
+{
+    if (maSlots.size() < attributes)
+        maSlots.resize(attributes);
+    for (Attribute& slot : maSlots)
+        slot.mText.reserve(textBytes);
+}
+
+TelemetryEvent::Attribute& TelemetryEvent::NextSlot()
+{
+    if (muCount == maSlots.size())
+        maSlots.emplace_back();
+    return maSlots[muCount++];
+}
+
 void TelemetryEvent::Construct(ETelemetryEventType type, NetworkManager* manager)
 {
     const int index = static_cast<int>(type);
@@ -42,18 +75,22 @@ void TelemetryEvent::Construct(std::uint32_t module, std::uint32_t group, std::u
 {
     meType = E_TELEMETRY_BOOT;
     mpManager = manager;
-    mAttributes.clear();
+    muCount = 0;
     TelemetryApiInitEvent3(&mRecord, module, group, string);
 }
 
-void TelemetryEvent::Encode(std::uint32_t code, const std::string& text, bool isString, int value)
+void TelemetryEvent::Encode(std::uint32_t code, std::string_view text, bool isString, int value)
 {
     const Token token(code);
+    Attribute& slot = NextSlot();
+    slot.muCode = code;
+    slot.mbIsString = isString;
+    slot.mText.assign(text);
+    slot.miValue = value;
     if (isString)
-        TelemetryApiEncAttributeString(&mRecord, token.macText, text.c_str());
+        TelemetryApiEncAttributeString(&mRecord, token.macText, slot.mText.c_str());
     else
         TelemetryApiEncAttributeInt(&mRecord, token.macText, value);
-    mAttributes.push_back(Attribute{code, isString, text, value});
 }
 
 void TelemetryEvent::AddStringParameter(std::uint32_t code, const char* text)
@@ -63,14 +100,18 @@ void TelemetryEvent::AddStringParameter(std::uint32_t code, const char* text)
 
 void TelemetryEvent::AddIntParameter(std::uint32_t code, int value)
 {
-    Encode(code, std::string(), false, value);
+    Encode(code, std::string_view(), false, value);
 }
 
 void TelemetryEvent::AddCharParameter(std::uint32_t code, char value)
 {
     const Token token(code);
     TelemetryApiEncAttributeChar(&mRecord, token.macText, value);
-    mAttributes.push_back(Attribute{code, true, std::string(1, value), 0});
+    Attribute& slot = NextSlot();
+    slot.muCode = code;
+    slot.mbIsString = true;
+    slot.mText.assign(1, value);
+    slot.miValue = 0;
 }
 
 void TelemetryEvent::AddFloatParameter(std::uint32_t code, float value)
@@ -79,7 +120,11 @@ void TelemetryEvent::AddFloatParameter(std::uint32_t code, float value)
     TelemetryApiEncAttributeFloat(&mRecord, token.macText, value);
     char text[32];
     std::snprintf(text, sizeof(text), "%g", static_cast<double>(value));
-    mAttributes.push_back(Attribute{code, true, text, 0});
+    Attribute& slot = NextSlot();
+    slot.muCode = code;
+    slot.mbIsString = true;
+    slot.mText.assign(text);
+    slot.miValue = 0;
 }
 
 void TelemetryEvent::AddUInt64Parameter(std::uint32_t code, std::uint64_t value)
@@ -93,7 +138,7 @@ void TelemetryEvent::Send()
 {
     if (mpManager == nullptr || !mpManager->IsTelemetryEnabled() || !mpManager->IsShareUsageAllowed())
         return;
-    if (mAttributes.empty())
+    if (muCount == 0)
         AddIntParameter(MakeTelemetryCode("DFLT"), 1);
     mpManager->QueueTelemetryEvent(*this);
     mpManager->QueueTelemetryRecord(mRecord);

@@ -44,10 +44,12 @@ TEST(NetworkManager, SentEventsKeepTheLatestOnlyOverALongSession)
             if ((number + 1) % K_PER_UPDATE == 0 || number + 1 == c.sent)
                 manager.ProcessAfterSimulation();
         }
-        const std::vector<TelemetryEvent>& sent = manager.getSentEvents();
+        const auto sent = manager.getSentEvents();
         ASSERT_EQ(static_cast<int>(sent.size()), c.sent - c.firstKept) << c.sent;
-        for (size_t i = 0; i < sent.size(); ++i)
-            ASSERT_EQ(sent[i].getAttributes().at(0).miValue, c.firstKept + static_cast<int>(i)) << c.sent;
+        for (size_t i = 0; i < sent.size(); ++i) {
+            ASSERT_FALSE(sent[i].getAttributes().empty()) << c.sent;
+            ASSERT_EQ(sent[i].getAttributes()[0].miValue, c.firstKept + static_cast<int>(i)) << c.sent;
+        }
         EXPECT_TRUE(manager.getQueuedEvents().empty());
         manager.Destruct();
     }

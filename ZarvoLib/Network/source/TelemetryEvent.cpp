@@ -27,7 +27,54 @@ constexpr EventCodes KA_CODES[] = {
 
 } // namespace
 
-std::uint32_t TelemetryEvent::Token(const vystl::wstring& code)
+std::array<TelemetryEvent::Storage, TelemetryEvent::KI_KEPT_STORAGES> TelemetryEvent::saKeptStorages;
+std::array<int, TelemetryEvent::KI_KEPT_STORAGES> TelemetryEvent::saiFreeStorages;
+int TelemetryEvent::miFreeStorages = 0;
+bool TelemetryEvent::mbStoragesReserved = false;
+// After the storages above, which this translation unit makes first.
+const bool TelemetryEvent::mbStoragesMadeAtStart = TelemetryEvent::ReserveKeptStorage();
+
+bool TelemetryEvent::ReserveKeptStorage()
+{
+    if (mbStoragesReserved)
+        return true;
+    for (int i = 0; i < KI_KEPT_STORAGES; ++i) {
+        Storage& storage = saKeptStorages[static_cast<std::size_t>(i)];
+        storage.maParameters.resize(KU_KEPT_PARAMETERS);
+        for (Parameter& parameter : storage.maParameters) {
+            parameter.mName.reserve(KU_KEPT_TEXT_UNITS);
+            parameter.mString.reserve(KU_KEPT_TEXT_UNITS);
+        }
+        storage.maOrder.reserve(KU_KEPT_PARAMETERS);
+        storage.muCount = 0;
+        // Lent from the first storage on.
+        saiFreeStorages[static_cast<std::size_t>(i)] = KI_KEPT_STORAGES - 1 - i;
+    }
+    miFreeStorages = KI_KEPT_STORAGES;
+    mbStoragesReserved = true;
+    return true;
+}
+
+TelemetryEvent::TelemetryEvent()
+{
+    if (miFreeStorages > 0) {
+        miLoan = saiFreeStorages[static_cast<std::size_t>(--miFreeStorages)];
+        mpStorage = &saKeptStorages[static_cast<std::size_t>(miLoan)];
+    } else {
+        mpStorage = &mOwnStorage;
+    }
+    mpStorage->muCount = 0;
+}
+
+TelemetryEvent::~TelemetryEvent()
+{
+    if (miLoan >= 0) {
+        mpStorage->muCount = 0;
+        saiFreeStorages[static_cast<std::size_t>(miFreeStorages++)] = miLoan;
+    }
+}
+
+std::uint32_t TelemetryEvent::Token(std::u16string_view code)
 {
     std::uint32_t token = 0;
     for (std::size_t i = 0; i < 4; ++i) {
@@ -61,44 +108,47 @@ void TelemetryEvent::Construct(EEvent event)
 
 void TelemetryEvent::Destruct()
 {
-    maParameters.clear();
+    mpStorage->muCount = 0;
 }
 
-vystl::vector<TelemetryEvent::Parameter>& TelemetryEvent::GetParameterList(const vystl::wstring& name)
+TelemetryEvent::Parameter& TelemetryEvent::Append(std::u16string_view name, int kind)
 {
-    return maParameters[name];
+    Storage& storage = *mpStorage;
+    if (storage.muCount == storage.maParameters.size())
+        storage.maParameters.emplace_back();
+    Parameter& parameter = storage.maParameters[storage.muCount++];
+    parameter.mName.assign(name.data(), name.size());
+    parameter.miKind = kind;
+    return parameter;
 }
 
-void TelemetryEvent::AddIntParameter(const vystl::wstring& name, int value)
+vystl::vector<TelemetryEvent::Parameter> TelemetryEvent::GetParameterList(std::u16string_view name) const
 {
-    Parameter parameter;
-    parameter.miKind = 2;
-    parameter.miInt = value;
-    GetParameterList(name).push_back(parameter);
+    vystl::vector<Parameter> list;
+    for (std::size_t i = 0; i < mpStorage->muCount; ++i)
+        if (std::u16string_view(mpStorage->maParameters[i].mName) == name)
+            list.push_back(mpStorage->maParameters[i]);
+    return list;
 }
 
-void TelemetryEvent::AddFloatParameter(const vystl::wstring& name, float value)
+void TelemetryEvent::AddIntParameter(std::u16string_view name, int value)
 {
-    Parameter parameter;
-    parameter.miKind = 4;
-    parameter.mfFloat = value;
-    GetParameterList(name).push_back(parameter);
+    Append(name, 2).miInt = value;
 }
 
-void TelemetryEvent::AddUInt64Parameter(const vystl::wstring& name, std::uint64_t value)
+void TelemetryEvent::AddFloatParameter(std::u16string_view name, float value)
 {
-    Parameter parameter;
-    parameter.miKind = 3;
-    parameter.muUInt64 = value;
-    GetParameterList(name).push_back(parameter);
+    Append(name, 4).mfFloat = value;
 }
 
-void TelemetryEvent::AddStringParameter(const vystl::wstring& name, const vystl::wstring& value)
+void TelemetryEvent::AddUInt64Parameter(std::u16string_view name, std::uint64_t value)
 {
-    Parameter parameter;
-    parameter.miKind = 0;
-    parameter.mString = value;
-    GetParameterList(name).push_back(parameter);
+    Append(name, 3).muUInt64 = value;
+}
+
+void TelemetryEvent::AddStringParameter(std::u16string_view name, std::u16string_view value)
+{
+    Append(name, 0).mString.assign(value.data(), value.size());
 }
 
 void TelemetryEvent::Send() const
@@ -111,33 +161,45 @@ void TelemetryEvent::Send() const
     if (!mSubGroupOverride.empty())
         string = mSubGroupOverride;
     TI::mInitialiseEvent(Token(module), Token(group), Token(string));
-    for (const auto& [name, list] : maParameters) {
-        const unsigned key = Token(name);
-        for (const Parameter& parameter : list) {
-            switch (parameter.miKind) {
-            case 0:
-                if (TI::mAddStringParameter)
-                    TI::mAddStringParameter(key, parameter.mString);
-                break;
-            case 1:
-                if (TI::mAddCharParameter)
-                    TI::mAddCharParameter(key, parameter.mcChar);
-                break;
-            case 2:
-                if (TI::mAddIntParameter)
-                    TI::mAddIntParameter(key, parameter.miInt);
-                break;
-            case 3:
-                if (TI::mAddUIntParameter)
-                    TI::mAddUIntParameter(key, parameter.muUInt64);
-                break;
-            case 4:
-                if (TI::mAddFloatParameter)
-                    TI::mAddFloatParameter(key, parameter.mfFloat);
-                break;
-            default:
-                break;
-            }
+    // Grouped by name in ascending name order, each name's in the order added: a stable
+    // insertion sort of the slots' indices (a few dozen at most).
+    Storage& storage = *mpStorage;
+    const vystl::vector<Parameter>& parameters = storage.maParameters;
+    vystl::vector<std::uint32_t>& order = storage.maOrder;
+    order.clear();
+    for (std::size_t i = 0; i < storage.muCount; ++i) {
+        const std::u16string_view name = parameters[i].mName;
+        std::size_t at = order.size();
+        while (at > 0 && name < std::u16string_view(parameters[order[at - 1]].mName))
+            --at;
+        order.insert(order.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint32_t>(i));
+    }
+    for (const std::uint32_t index : order) {
+        const Parameter& parameter = parameters[index];
+        const unsigned key = Token(parameter.mName);
+        switch (parameter.miKind) {
+        case 0:
+            if (TI::mAddStringParameter)
+                TI::mAddStringParameter(key, parameter.mString);
+            break;
+        case 1:
+            if (TI::mAddCharParameter)
+                TI::mAddCharParameter(key, parameter.mcChar);
+            break;
+        case 2:
+            if (TI::mAddIntParameter)
+                TI::mAddIntParameter(key, parameter.miInt);
+            break;
+        case 3:
+            if (TI::mAddUIntParameter)
+                TI::mAddUIntParameter(key, parameter.muUInt64);
+            break;
+        case 4:
+            if (TI::mAddFloatParameter)
+                TI::mAddFloatParameter(key, parameter.mfFloat);
+            break;
+        default:
+            break;
         }
     }
     if (TI::mSendEvent)

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -178,18 +179,30 @@ public:
         mTelemetrySwitch = std::move(telemetrySwitch);
     }
 
-    void QueueTelemetryEvent(const TelemetryEvent& event) { mQueued.push_back(event); }
+    // A copy of the event, written into a kept slot.
+    void QueueTelemetryEvent(const TelemetryEvent& event);
     // The network SDK's form of this update's events, which the online services' collection
     // submits after the simulation; 32 at most an update (a further one is dropped: false).
     bool QueueTelemetryRecord(const TelemetryApiEvent3T& event) { return mTelemetryQueue.Push(event); }
     const HgxNetwork::TelemetryEventQueue& GetTelemetryQueue() const { return mTelemetryQueue; }
     // Events queued and not yet sent, and the latest KU_KEPT_SENT_EVENTS sent, oldest first (for
-    // inspection: a long session would otherwise keep every event it ever sent).
+    // inspection: a long session would otherwise keep every event it ever sent). Both are kept
+    // slots made by Construct with room for events of KU_KEPT_ATTRIBUTES attributes of
+    // KU_KEPT_ATTRIBUTE_BYTES bytes of text, so that queuing and keeping such events makes no
+    // heap call.
     static constexpr std::size_t KU_KEPT_SENT_EVENTS = 256;
-    const std::vector<TelemetryEvent>& getQueuedEvents() const { return mQueued; }
-    const std::vector<TelemetryEvent>& getSentEvents() const { return mSent; }
+    static constexpr std::size_t KU_KEPT_QUEUED_EVENTS = 16;
+    static constexpr std::size_t KU_KEPT_ATTRIBUTES = 40;
+    static constexpr std::size_t KU_KEPT_ATTRIBUTE_BYTES = 32;
+    std::span<const TelemetryEvent> getQueuedEvents() const { return {mQueued.data(), muQueued}; }
+    std::span<const TelemetryEvent> getSentEvents() const { return {mSent.data(), muSent}; }
 
 private:
+    // Makes the telemetry slots with their room, and empties them.
+    void KeepTelemetrySlots();
+    // Copies the queued events into the kept sent ones, the oldest making way.
+    void KeepSentEvents();
+
     HgxContainers::FixedMessageQueue<HgxNetwork::ServerServiceRequest, KI_REQUEST_MESSAGES, KI_REQUEST_BYTES,
                                      true>
         mRequests;
@@ -223,8 +236,11 @@ private:
     std::u16string mTestAccountPassword;
     std::function<std::string()> mAuthTokenSource;
     std::function<bool()> mTelemetrySwitch;
+    // The first muQueued and muSent slots are the events.
     std::vector<TelemetryEvent> mQueued;
+    std::size_t muQueued = 0;
     std::vector<TelemetryEvent> mSent;
+    std::size_t muSent = 0;
     HgxNetwork::TelemetryEventQueue mTelemetryQueue;
 };
 

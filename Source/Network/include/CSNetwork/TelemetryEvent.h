@@ -3,9 +3,16 @@
 // added, also encoded as the network SDK's event record. Attribute names are four-character codes
 // packed into 32 bits, the first character in the most significant byte. An event sent without
 // attributes carries 'DFLT' = 1.
+//
+// The attributes are written into slots the event keeps: a slot's text keeps its room from one
+// event to the next, and a copy of an event (the network manager keeps copies) writes into the
+// copy's slots, so once the slots have room (Reserve) an event and its copies make no heap call.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GreltSDK/TelemetryApi.h"
@@ -46,6 +53,16 @@ public:
         int miValue;
     };
 
+    TelemetryEvent() = default;
+    TelemetryEvent(const TelemetryEvent& other) { *this = other; }
+    // The other's attributes written into this event's slots (their room kept).
+    TelemetryEvent& operator=(const TelemetryEvent& other);
+    TelemetryEvent(TelemetryEvent&&) noexcept = default;
+    TelemetryEvent& operator=(TelemetryEvent&&) noexcept = default;
+
+    // Room for attributes attributes of up to textBytes bytes of text each, kept from then on.
+    void Reserve(std::size_t attributes, std::size_t textBytes);
+
     // Starts an event of type (its table codes); it goes to the network manager's queue on Send.
     void Construct(ETelemetryEventType type, NetworkManager* manager);
     // Starts an event of the game's own codes.
@@ -62,14 +79,18 @@ public:
     const TelemetryApiEvent3T& getRecord() const { return mRecord; }
 
     ETelemetryEventType getType() const { return meType; }
-    const std::vector<Attribute>& getAttributes() const { return mAttributes; }
+    std::span<const Attribute> getAttributes() const { return {maSlots.data(), muCount}; }
 
 private:
-    void Encode(std::uint32_t code, const std::string& text, bool isString, int value);
+    void Encode(std::uint32_t code, std::string_view text, bool isString, int value);
+    // The next attribute slot (its text's room kept).
+    Attribute& NextSlot();
 
     ETelemetryEventType meType = E_TELEMETRY_BOOT;
     NetworkManager* mpManager = nullptr;
-    std::vector<Attribute> mAttributes;
+    // The first muCount slots are the event's attributes.
+    std::vector<Attribute> maSlots;
+    std::size_t muCount = 0;
     TelemetryApiEvent3T mRecord = {};
 };
 

@@ -8,8 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "CSNetwork/TelemetryEvent.h"
 #include "VySTL/string.h"
@@ -17,6 +18,30 @@
 namespace CSNetwork {
 
 class NetworkManager;
+
+// The latest events' texts, oldest first, in a ring of kept texts: a text written over an older
+// one keeps its room, so once the texts have room (Reserve) keeping one makes no heap call.
+class KeptEventTexts {
+public:
+    explicit KeptEventTexts(std::size_t capacity) : maTexts(capacity) { }
+
+    std::size_t size() const { return muCount; }
+    bool empty() const { return muCount == 0; }
+    // The i-th oldest kept text.
+    const std::string& operator[](std::size_t i) const { return maTexts[(muOldest + i) % maTexts.size()]; }
+    const std::string& front() const { return (*this)[0]; }
+    const std::string& back() const { return (*this)[muCount - 1]; }
+    void clear() { muOldest = muCount = 0; }
+    // Room for texts of up to bytes bytes in every place.
+    void Reserve(std::size_t bytes);
+    // Keeps a copy of text, in place of the oldest once the ring is full.
+    void Push(std::string_view text);
+
+private:
+    std::vector<std::string> maTexts;
+    std::size_t muOldest = 0;
+    std::size_t muCount = 0;
+};
 
 class TelemetryInterface {
 public:
@@ -39,7 +64,7 @@ public:
     void SetBootTelemetryState(int* state) { mpBootTelemetryState = state; }
 
     static void InitialiseEvent(unsigned module, unsigned group, unsigned string);
-    static void AddStringParameter(unsigned key, vystl::wstring value);
+    static void AddStringParameter(unsigned key, const vystl::wstring& value);
     static void AddCharParameter(unsigned key, char value);
     static void AddIntParameter(unsigned key, int value);
     static void AddUInt64Parameter(unsigned key, uint64_t value);
@@ -50,17 +75,26 @@ public:
 
     // The game's events sent so far, oldest first, at most KU_KEPT_EVENTS of them: the three
     // codes ("GAME EVNT FINI"), then " name=value" for each parameter in the order given (text
-    // outside ASCII shown as '?').
+    // outside ASCII shown as '?'). Construct gives the texts and the event being written room
+    // for KU_KEPT_EVENT_BYTES bytes each, so that events within it make no heap call here.
     static constexpr std::size_t KU_KEPT_EVENTS = 256;
-    static const std::deque<std::string>& GetKeptEvents() { return saKeptEvents; }
+    static constexpr std::size_t KU_KEPT_EVENT_BYTES = 512;
+    // The room of the event being written: attributes and bytes of each attribute's text.
+    static constexpr std::size_t KU_KEPT_EVENT_ATTRIBUTES = 40;
+    static constexpr std::size_t KU_KEPT_ATTRIBUTE_BYTES = 32;
+    static const KeptEventTexts& GetKeptEvents() { return saKeptEvents; }
     static void ClearKeptEvents() { saKeptEvents.clear(); }
 
 private:
-    static void AddParameter(unsigned key, const std::string& value);
+    // Appends " name=" for the key to the event being written (when one is).
+    static bool BeginParameter(unsigned key);
+    static void AddParameter(unsigned key, std::string_view value);
 
     static TelemetryInterface* spInstance;
-    static std::deque<std::string> saKeptEvents;
+    static KeptEventTexts saKeptEvents;
     static std::string sPendingEvent;
+    // The UTF-8 form of a string parameter, kept.
+    static std::string sUtf8;
     static bool sbEventStarted;
 
     NetworkManager* mpManager = nullptr;

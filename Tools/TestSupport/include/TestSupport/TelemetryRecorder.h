@@ -85,7 +85,7 @@ inline void Bind()
         gRecorder.mPending = Event{Code(module), Code(group), Code(string), {}};
         gRecorder.mbPending = true;
     };
-    TI::mAddStringParameter = [](unsigned key, vystl::wstring value) { Add(key, Narrow(value)); };
+    TI::mAddStringParameter = [](unsigned key, const vystl::wstring& value) { Add(key, Narrow(value)); };
     TI::mAddCharParameter = [](unsigned key, char value) { Add(key, std::string(1, value)); };
     TI::mAddIntParameter = [](unsigned key, int value) { Add(key, std::to_string(value)); };
     TI::mAddUIntParameter = [](unsigned key, uint64_t value) { Add(key, std::to_string(value)); };

@@ -13,7 +13,7 @@ namespace Network {
 
 #define ZARVO_TELEMETRY_INTERFACE_DELEGATES(X)                                                               \
     X(void, mInitialiseEvent, (unsigned module, unsigned group, unsigned string))                            \
-    X(void, mAddStringParameter, (unsigned key, vystl::wstring value))                                       \
+    X(void, mAddStringParameter, (unsigned key, const vystl::wstring& value))                                \
     X(void, mAddCharParameter, (unsigned key, char value))                                                   \
     X(void, mAddIntParameter, (unsigned key, int value))                                                     \
     X(void, mAddUIntParameter, (unsigned key, uint64_t value))                                               \
