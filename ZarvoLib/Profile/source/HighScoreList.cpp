@@ -1,5 +1,7 @@
 #include "ZarvoLibProfile/HighScoreList.h"
 
+#include <algorithm>
+
 namespace ZarvoLib {
 
 const vystl::wstring HighScoreList::K_EMPTY_NAME = u"-";
@@ -15,14 +17,34 @@ void HighScoreList::AddHighScore(const vystl::wstring& name, std::int32_t score,
         }
     if (insertAt == maEntries.size() && maEntries.size() >= static_cast<std::size_t>(KI_FULL_SIZE))
         return;
-    auto entry = std::make_unique<HighScore>(name, score, vehicle, attempts);
+    // The entries are reused, not made anew: a player already listed keeps theirs (moved up to
+    // the new place), and a new player takes the last one's when the table is full.
     const std::int32_t existing = FindPlayer(name);
     if (existing >= 0) {
-        SetPlayerHiScore(insertAt, static_cast<std::size_t>(existing), std::move(entry));
+        const auto at = static_cast<std::size_t>(existing);
+        HighScore& entry = *maEntries[at];
+        entry.miAttempts = attempts;
+        if (at < insertAt)
+            return;
+        entry.miScore = score;
+        entry.miVehicle = vehicle;
+        // As SetPlayerHiScore: in at insertAt, the old place gone, the ones between one down.
+        std::rotate(maEntries.begin() + static_cast<std::ptrdiff_t>(insertAt),
+                    maEntries.begin() + static_cast<std::ptrdiff_t>(at),
+                    maEntries.begin() + static_cast<std::ptrdiff_t>(at + 1));
         return;
     }
-    if (maEntries.size() >= static_cast<std::size_t>(KI_FULL_SIZE))
+    std::unique_ptr<HighScore> entry;
+    if (maEntries.size() >= static_cast<std::size_t>(KI_FULL_SIZE)) {
+        entry = std::move(maEntries.back());
         maEntries.pop_back();
+        entry->mName = name;
+        entry->miScore = score;
+        entry->miVehicle = vehicle;
+        entry->miAttempts = attempts;
+    } else {
+        entry = std::make_unique<HighScore>(name, score, vehicle, attempts);
+    }
     if (insertAt > maEntries.size())
         insertAt = maEntries.size();
     maEntries.insert(maEntries.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(entry));

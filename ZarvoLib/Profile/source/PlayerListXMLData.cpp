@@ -45,6 +45,15 @@ std::uint8_t* PlayerListXMLData::GetBytes(const PlayerXMLData* const* players, s
     return out.GetBytes(size);
 }
 
+const std::uint8_t* PlayerListXMLData::WriteKept(const PlayerXMLData* const* players, std::int32_t count,
+                                                int& size)
+{
+    SerialisationHelper& out = PlayerListKeptWriter();
+    WriteFields(out, players, count);
+    size = out.GetSize();
+    return out.GetData();
+}
+
 void PlayerListXMLData::WriteFields(SerialisationHelper& out, const PlayerXMLData* const* players,
                                     std::int32_t count)
 {

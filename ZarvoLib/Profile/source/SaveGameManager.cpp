@@ -23,6 +23,7 @@ bool SaveGameManager::privateSavingOffReported = false;
 bool SaveGameManager::privateSaveFailurePending = false;
 bool SaveGameManager::privateSaveFailureTold = false;
 SaveManagerRequest* SaveGameManager::mCurrentRequest = nullptr;
+AutoSaveRequest SaveGameManager::maKeptSaves[2];
 SaveManagerRequest* SaveGameManager::maRequests[KI_QUEUE_CAPACITY] = {};
 std::int32_t SaveGameManager::miNumRequests = 0;
 std::int32_t SaveGameManager::miOldestRequest = 0;
@@ -76,26 +77,31 @@ void LoadRequest::Close()
 
 void AutoSaveRequest::Execute()
 {
-    Save::Save(mFileName, mpData, static_cast<std::uint32_t>(std::max(miSize, 0)));
+    Save::Save(mFileName, maData.data(), static_cast<std::uint32_t>(maData.size()));
 }
 
 void AutoSaveRequest::Close()
 {
     SaveManagerRequest::Close();
-    delete[] mpData;
-    mpData = nullptr;
+    maData.clear();
     // The platform answers no room for a save after one it could not write (a full disk, a
     // folder it may not write in).
     if (Save::IsEnoughSpaceForSaveGame && !Save::IsEnoughSpaceForSaveGame())
         SaveGameManager::NoteSaveFailed();
 }
 
-void AutoSaveRequest::Replace(const vystl::wstring& fileName, std::uint8_t* data, std::int32_t size)
+void AutoSaveRequest::Reserve(std::uint32_t size)
 {
+    maData.reserve(size);
+    // Save file names are short ("7_25.SAV"); room for far longer.
+    mFileName.reserve(64);
+}
+
+void AutoSaveRequest::CopyIn(const vystl::wstring& fileName, const std::uint8_t* bytes, std::int32_t size)
+{
+    Reopen();
     mFileName = fileName;
-    delete[] mpData;
-    mpData = data;
-    miSize = size;
+    maData.assign(bytes, bytes + std::max(size, 0));
 }
 
 void SaveCheckRequest::Execute()
@@ -235,13 +241,24 @@ FindEntryRequest* SaveGameManager::DoFindEntry(const vystl::wstring& fileName)
 
 SaveCheckRequest* SaveGameManager::DoSaveCheck(const vystl::wstring& fileName, std::uint32_t size)
 {
+    ReserveKeptSaves(size);
     auto* request = new SaveCheckRequest(fileName, size);
     Push(request);
     return request;
 }
 
+void SaveGameManager::ReserveKeptSaves(std::uint32_t size)
+{
+    // A load and a save check are asked for the game's largest save as the save file is chosen:
+    // the kept saves take room for it then, so that no save in play makes a heap call. No save
+    // is larger than any load accepts.
+    for (AutoSaveRequest& save : maKeptSaves)
+        save.Reserve(std::min(size, LoadRequest::KU_HARD_SIZE_CAP));
+}
+
 LoadRequest* SaveGameManager::DoLoad(const vystl::wstring& fileName, std::uint32_t size)
 {
+    ReserveKeptSaves(size);
     auto* request = new LoadRequest(fileName, size);
     Push(request);
     return request;
@@ -250,28 +267,32 @@ LoadRequest* SaveGameManager::DoLoad(const vystl::wstring& fileName, std::uint32
 AutoSaveRequest* SaveGameManager::DoSave(const vystl::wstring& fileName, std::uint8_t* data,
                                          std::int32_t size)
 {
+    AutoSaveRequest* request = DoSaveCopy(fileName, data, size);
+    delete[] data;
+    return request;
+}
+
+AutoSaveRequest* SaveGameManager::DoSaveCopy(const vystl::wstring& fileName, const std::uint8_t* bytes,
+                                             std::int32_t size)
+{
     if (!privateAutosaveEnabled) {
         ReportSavingOff(privateSavingOffReason);
-        delete[] data;
         return nullptr;
     }
     for (std::int32_t i = 0; i < miNumRequests; ++i) {
         SaveManagerRequest* waiting = maRequests[(miOldestRequest + i) % KI_QUEUE_CAPACITY];
         if (waiting->getKind() == SaveManagerRequest::E_KIND_AUTO_SAVE) {
             auto* save = static_cast<AutoSaveRequest*>(waiting);
-            save->Replace(fileName, data, size);
+            save->CopyIn(fileName, bytes, size);
             return save;
         }
     }
-    auto* request = new AutoSaveRequest(fileName, data, size);
+    // No save waits, so the kept one that is not being written is free.
+    AutoSaveRequest* request = mCurrentRequest == &maKeptSaves[0] ? &maKeptSaves[1] : &maKeptSaves[0];
+    request->CopyIn(fileName, bytes, size);
     Push(request);
-    if (request->getWasRefused()) {
-        // Nobody holds an autosave request: it and its data go now. The next save carries the
-        // whole profile again.
-        delete request;
-        return nullptr;
-    }
-    return request;
+    // Not written when refused: the next save carries the whole profile again.
+    return request->getWasRefused() ? nullptr : request;
 }
 
 void SaveGameManager::Update()

@@ -54,6 +54,8 @@ public:
 
     // Bytes written so far.
     std::int32_t GetSize() const { return static_cast<std::int32_t>(maBytes.size()); }
+    // The stream written so far, in place (valid until the next write or Clear).
+    const std::uint8_t* GetData() const { return maBytes.data(); }
     // The stream as a new[] array of exactly size bytes; the caller releases it with delete[].
     std::uint8_t* GetBytes(int& size) const;
 

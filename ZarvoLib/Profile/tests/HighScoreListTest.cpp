@@ -2,9 +2,16 @@
 // profile builds from the player's records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
+// The heap-call counters are left out of the sanitizer builds.
+#if __has_include("FrameCounters/HeapCalls.h")
+#include "FrameCounters/HeapCalls.h"
+#define HIGH_SCORE_LIST_COUNTS_HEAP_CALLS 1
+#endif
 #include "ProgressionFixture.h"
 #include "SavingPlatform.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
@@ -284,6 +291,97 @@ TEST_F(ProfileHighScoresTest, AZudavWallRebuildsTheTableAndTheLargerAttemptsCoun
     EXPECT_EQ(Filled(Profile::maHighScoreTables[u"arcade1"]),
               (std::vector<std::string>{"Rival:900", "Sam:500"}));
     ZarvoLib::Network::NetworkManagerState::mGetFriendNameDelegate = nullptr;
+}
+
+
+// A place as the table holds it.
+struct HighScoreListRow {
+    vystl::wstring mName;
+    std::int32_t miScore, miVehicle, miAttempts;
+    bool operator==(const HighScoreListRow&) const = default;
+};
+
+// The table's rule written out on a plain list: a new place made for each score, the player's
+// old place dropped or kept as the rule says.
+void HighScoreListReferenceAdd(std::vector<HighScoreListRow>& rows, const HighScoreListRow& row)
+{
+    std::size_t insertAt = rows.size();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].miScore < row.miScore) {
+            insertAt = i;
+            break;
+        }
+    if (insertAt == rows.size() && rows.size() >= static_cast<std::size_t>(HighScoreList::KI_FULL_SIZE))
+        return;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].mName == row.mName) {
+            if (i < insertAt) {
+                rows[i].miAttempts = row.miAttempts;
+                return;
+            }
+            rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(insertAt), row);
+            rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(i + 1));
+            return;
+        }
+    if (rows.size() >= static_cast<std::size_t>(HighScoreList::KI_FULL_SIZE))
+        rows.pop_back();
+    rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(std::min(insertAt, rows.size())), row);
+}
+
+// Entries reused in place (a listed player's moved up, the last one's taken by a new player)
+// leave every place as the rule gives it: seeded runs on a padded table and on one filling up.
+TEST(HighScoreListReuse, EveryPlaceIsTheRulesAfterEachScore)
+{
+    const vystl::wstring names[] = {u"vm", u"a player with a long name", u"b", u"-", u"c"};
+    for (const bool padded : {true, false}) {
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            std::mt19937 random(seed);
+            HighScoreList table;
+            std::vector<HighScoreListRow> rows;
+            if (padded) {
+                table.PadOutScores();
+                rows.assign(HighScoreList::KI_FULL_SIZE, HighScoreListRow{HighScoreList::K_EMPTY_NAME, 0, 0, 0});
+            }
+            for (int step = 0; step < 300; ++step) {
+                const HighScoreListRow row{names[random() % 5], static_cast<std::int32_t>(random() % 50),
+                                           static_cast<std::int32_t>(random() % 7), step};
+                table.AddHighScore(row.mName, row.miScore, row.miVehicle, row.miAttempts);
+                HighScoreListReferenceAdd(rows, row);
+                ASSERT_EQ(table.size(), static_cast<std::int32_t>(rows.size())) << seed << " step " << step;
+                for (std::size_t i = 0; i < rows.size(); ++i) {
+                    const ZarvoLib::HighScore& entry = table.GetEntry(static_cast<std::int32_t>(i));
+                    ASSERT_EQ((HighScoreListRow{entry.mName, entry.miScore, entry.miVehicle, entry.miAttempts}),
+                              rows[i])
+                        << (padded ? "padded" : "filling") << ", seed " << seed << ", step " << step
+                        << ", place " << i;
+                }
+            }
+        }
+    }
+}
+
+// A full table takes a new player's score and a listed player's better one without a heap call
+// (each score once made a new entry with a copy of the name).
+TEST(HighScoreListReuse, AFullTableTakesScoresWithoutAHeapCall)
+{
+    HighScoreList table;
+    table.PadOutScores();
+    const vystl::wstring player = u"vm";
+#ifdef HIGH_SCORE_LIST_COUNTS_HEAP_CALLS
+    FrameCounters::StartCountingHeapCalls();
+#endif
+    table.AddHighScore(player, 100, 1, 1); // new: the last empty place's entry
+    table.AddHighScore(player, 50, 1, 2);  // not better: the attempts only
+    table.AddHighScore(player, 300, 2, 3); // better: moved up
+#ifdef HIGH_SCORE_LIST_COUNTS_HEAP_CALLS
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+#endif
+    EXPECT_EQ(table.size(), HighScoreList::KI_FULL_SIZE);
+    EXPECT_EQ(table.GetEntry(0).miScore, 300);
+    EXPECT_EQ(table.GetEntry(0).miAttempts, 3);
+    EXPECT_EQ(table.GetEntry(0).miVehicle, 2);
+    EXPECT_EQ(table.getFullCount(), 1);
 }
 
 } // namespace

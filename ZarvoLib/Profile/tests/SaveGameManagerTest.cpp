@@ -6,6 +6,11 @@
 #include <memory>
 #include <string>
 
+// The heap-call counters are left out of the sanitizer builds.
+#if __has_include("FrameCounters/HeapCalls.h")
+#include "FrameCounters/HeapCalls.h"
+#define SAVE_MANAGER_COUNTS_HEAP_CALLS 1
+#endif
 #include "FakeSaveHooks.h"
 #include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibPopUps/PopUpManager.h"
@@ -132,6 +137,54 @@ TEST_F(SaveGameManagerTest, SavesWaitingTogetherMakeOneWriteOfTheNewestData)
     SaveGameManager::Update();
     EXPECT_FALSE(SaveGameManager::getAutoSaving());
     EXPECT_EQ(gPlatform.saves.size(), 2u);
+}
+
+// The saves are copies into the manager's two kept requests: a save taken while one is written
+// goes into the other and leaves the written bytes as they were, and once a load asked for the
+// largest save's room a save makes no heap call (each once took a new request and a new[] copy).
+TEST_F(SaveGameManagerTest, SavesAreCopiedIntoKeptRequestsWithoutAHeapCall)
+{
+    Start();
+    std::unique_ptr<LoadRequest> load(SaveGameManager::DoLoad(u"a.SAV", 4000));
+    for (int i = 0; i < 3; ++i)
+        SaveGameManager::Update();
+    gPlatform.calls.clear();
+    const std::vector<uint8_t> first(3000, 7), second(4000, 9);
+    const vystl::wstring name = u"7_25_longer_than_a_short_text.SAV";
+
+#ifdef SAVE_MANAGER_COUNTS_HEAP_CALLS
+    FrameCounters::StartCountingHeapCalls();
+#endif
+    AutoSaveRequest* running = SaveGameManager::DoSaveCopy(name, first.data(), 3000);
+#ifdef SAVE_MANAGER_COUNTS_HEAP_CALLS
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+#endif
+    ASSERT_NE(running, nullptr);
+    gPlatform.busy = true;
+    SaveGameManager::Update(); // starts the first
+    ASSERT_EQ(SaveGameManager::getCurrentRequest(), running);
+
+#ifdef SAVE_MANAGER_COUNTS_HEAP_CALLS
+    FrameCounters::StartCountingHeapCalls();
+#endif
+    AutoSaveRequest* waiting = SaveGameManager::DoSaveCopy(name, second.data(), 4000);
+#ifdef SAVE_MANAGER_COUNTS_HEAP_CALLS
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+#endif
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_NE(waiting, running);
+    ASSERT_EQ(running->getSize(), 3000);
+    EXPECT_EQ(std::vector<uint8_t>(running->getData(), running->getData() + 3000), first)
+        << "the bytes being written stay";
+    gPlatform.busy = false;
+    for (int i = 0; i < 4; ++i)
+        SaveGameManager::Update();
+    ASSERT_EQ(gPlatform.saves.size(), 2u);
+    EXPECT_EQ(gPlatform.saves[0], first);
+    EXPECT_EQ(gPlatform.saves[1], second);
+    EXPECT_EQ(running->getData(), nullptr) << "written and closed";
 }
 
 TEST_F(SaveGameManagerTest, SavesAreRefusedWhileAutosaveIsOff)

@@ -23,6 +23,9 @@ public:
     // The bytes of a list of the given players, in their order, written from where they are
     // (the same bytes as a list holding copies of them).
     static std::uint8_t* GetBytes(const PlayerXMLData* const* players, std::int32_t count, int& size);
+    // The same bytes written into the kept writer the GetBytes forms use, handed out in place:
+    // valid until the next of these calls. No copy is made.
+    static const std::uint8_t* WriteKept(const PlayerXMLData* const* players, std::int32_t count, int& size);
     // The same list's fields appended to out's bytes, with no copy of any record.
     static void WriteFields(SerialisationHelper& out, const PlayerXMLData* const* players,
                             std::int32_t count);

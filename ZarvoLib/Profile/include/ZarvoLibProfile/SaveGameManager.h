@@ -9,12 +9,13 @@
 // platform reports that the storage device was removed. Static; main thread only.
 //
 // A request the full queue cannot take is done at once with a failure outcome (it never runs); an
-// autosave request that cannot be queued is deleted with its data, and null is returned. Refused
+// autosave request that cannot be queued is dropped with its data, and null is returned. Refused
 // saves are logged, never silent.
 
 #include <cstdint>
 
 #include "VySTL/string.h"
+#include "VySTL/vector.h"
 
 namespace ZarvoLib {
 
@@ -55,6 +56,14 @@ public:
     bool getReleaseAfterClose() const { return mbReleaseAfterClose; }
     EKind getKind() const { return meKind; }
 
+protected:
+    // A kept request taken again: not done, not refused.
+    void Reopen()
+    {
+        mbDone = false;
+        mbRefused = false;
+    }
+
 private:
     bool mbDone = false;
     bool mbReleaseAfterClose;
@@ -83,26 +92,27 @@ private:
 
 class AutoSaveRequest : public SaveManagerRequest {
 public:
-    // Takes ownership of data (new[]).
-    AutoSaveRequest(const vystl::wstring& fileName, std::uint8_t* data, std::int32_t size)
-        : SaveManagerRequest(E_KIND_AUTO_SAVE, true), mFileName(fileName), mpData(data), miSize(size)
-    {
-    }
-    ~AutoSaveRequest() override { delete[] mpData; }
+    // An empty save: the manager keeps two (one may be written while the next waits) and copies
+    // each save's bytes and file name into one, whose buffers keep their room from save to save.
+    // It is never released after closing.
+    AutoSaveRequest() : SaveManagerRequest(E_KIND_AUTO_SAVE) { }
     void Execute() override;
-    // Releases the data.
+    // Drops the bytes (their room is kept).
     void Close() override;
-    // The newest save replaces this one while it waits: the old data is released.
-    void Replace(const vystl::wstring& fileName, std::uint8_t* data, std::int32_t size);
+    // Takes a new save: a copy of size bytes and of the file name, the old ones replaced, and
+    // the request not done again (as a save taken afresh).
+    void CopyIn(const vystl::wstring& fileName, const std::uint8_t* bytes, std::int32_t size);
+    // Room for a save of size bytes and its file name, kept.
+    void Reserve(std::uint32_t size);
 
     const vystl::wstring& getFileName() const { return mFileName; }
-    const std::uint8_t* getData() const { return mpData; }
-    std::int32_t getSize() const { return miSize; }
+    // Null once closed (or before a save is taken).
+    const std::uint8_t* getData() const { return maData.empty() ? nullptr : maData.data(); }
+    std::int32_t getSize() const { return static_cast<std::int32_t>(maData.size()); }
 
 private:
     vystl::wstring mFileName;
-    std::uint8_t* mpData;
-    std::int32_t miSize;
+    vystl::vector<std::uint8_t> maData;
 };
 
 class SaveCheckRequest : public SaveManagerRequest {
@@ -209,14 +219,19 @@ public:
     // Sets whether saves are accepted at once, before the request runs.
     static SetAutosaveRequest* DoSetAutosave(bool enable);
     static FindEntryRequest* DoFindEntry(const vystl::wstring& fileName);
+    // Both give the kept saves room for size bytes (the game asks for its largest save).
     static SaveCheckRequest* DoSaveCheck(const vystl::wstring& fileName, std::uint32_t size);
     // size: the largest save the load must accept (Profile::getMaximumSerialisedSize).
     static LoadRequest* DoLoad(const vystl::wstring& fileName, std::uint32_t size);
-    // Takes ownership of data (new[]) in every case. Null when autosave is off (reported once,
-    // see ReportSavingOff) or the queue is full; otherwise the request that will write it: a save
-    // still waiting takes the new data in place of its own, so at most one save waits and the
-    // newest data wins.
+    // Takes ownership of data (new[]) in every case; as DoSaveCopy, and data released.
     static AutoSaveRequest* DoSave(const vystl::wstring& fileName, std::uint8_t* data, std::int32_t size);
+    // Null when autosave is off (reported once, see ReportSavingOff) or the queue is full;
+    // otherwise the request that will write a copy of the size bytes: a save still waiting takes
+    // the new bytes in place of its own, so at most one save waits and the newest data wins. The
+    // saves are the manager's two kept requests, so a save makes no heap call once their
+    // buffers have room for it.
+    static AutoSaveRequest* DoSaveCopy(const vystl::wstring& fileName, const std::uint8_t* bytes,
+                                       std::int32_t size);
     // Says, once per run (until Reset), that saving is switched off and why: the first save
     // refused is reported, the later ones are not.
     static void ReportSavingOff(const char* reason);
@@ -256,6 +271,7 @@ private:
                                 void (*callback)(vystl::wstring, void*));
     static void ReleaseDeviceRemovedRequests();
     static void SwitchAutosaveOff(const char* reason);
+    static void ReserveKeptSaves(std::uint32_t size);
 
     static bool privateInitialised;
     static bool privateShowingMessage;
@@ -265,6 +281,8 @@ private:
     static bool privateSaveFailurePending;
     static bool privateSaveFailureTold;
     static SaveManagerRequest* mCurrentRequest;
+    // The saves: one may run while the other waits.
+    static AutoSaveRequest maKeptSaves[2];
     static SaveManagerRequest* maRequests[KI_QUEUE_CAPACITY];
     static std::int32_t miNumRequests;
     static std::int32_t miOldestRequest;
