@@ -365,6 +365,10 @@ void HUDOverlay::AddHUDComponent(vystl::wstring name, HUDComponent* component)
 {
     component->setName(name);
     mHUDComponents.emplace(static_cast<vystl::wstring&&>(name), component);
+    // Pausing takes every component at most once into each list: room for them all, made as
+    // the components are added at load, so that the level's end pauses without a heap call.
+    mPausedComponents.reserve(mHUDComponents.size());
+    mHiddenComponents.reserve(mHUDComponents.size());
 }
 
 void HUDOverlay::AddHUDSetEntry(vystl::wstring set, vystl::wstring component, bool visible)

@@ -21,7 +21,7 @@ ScrollHelper::Vector4 WholeScreen()
 ScrollHelper::ScrollHelper() : mTouchArea(WholeScreen()) { }
 
 void ScrollHelper::Construct(float overshootSize, float startPosition, float minPosition, float maxPosition,
-                             EScrollDirection direction, vystl::vector<float> snapPoints)
+                             EScrollDirection direction, const vystl::vector<float>& snapPoints)
 {
     mfVelocity = 0.0f;
     mfOvershootSize = overshootSize;
@@ -29,7 +29,8 @@ void ScrollHelper::Construct(float overshootSize, float startPosition, float min
     mfMaxPosition = maxPosition;
     meDirection = direction;
     mfCurrentPosition = startPosition;
-    maSnapPoints = std::move(snapPoints);
+    // Copied into the kept list: an entry that sets it again makes no heap call.
+    maSnapPoints.assign(snapPoints.begin(), snapPoints.end());
     miState = E_STATE_WAITING;
     miTargetSnapIndex = 0;
     mAnimator.ClearAllTimelines();

@@ -29,11 +29,27 @@ using Network::TelemetryEvent;
 // The paint job the last level of any mode grants once.
 const vystl::wstring K_FINAL_PAINT_JOB = u"medium_player_black";
 
-void SendMilestone(const char16_t* pattern, const vystl::wstring& value)
+vystl::wstring EndOfLevelReservedText()
 {
+    vystl::wstring text;
+    text.reserve(32);
+    return text;
+}
+
+// The session vehicle as the level ended.
+vystl::wstring gEndOfLevelVehicle = EndOfLevelReservedText();
+
+// The milestones' names, and the kept text one is written into (room for the longest).
+const vystl::wstring K_MILESTONE_LEVEL = u"Level {0}";
+const vystl::wstring K_MILESTONE_TOLL = u"Toll {0}";
+vystl::wstring gEndOfLevelMilestone = EndOfLevelReservedText();
+
+void SendMilestone(const vystl::wstring& pattern, const vystl::wstring& value)
+{
+    System::StringUtils::FormatInto(gEndOfLevelMilestone, pattern, &value, 1);
     TelemetryEvent event;
     event.Construct(TelemetryEvent::E_EVENT_MILESTONE);
-    event.AddStringParameter(u"name", System::StringUtils::Format(pattern, value, 0));
+    event.AddStringParameter(u"name", gEndOfLevelMilestone);
     event.Send();
 }
 
@@ -49,7 +65,7 @@ bool OpenIntersection(int intersection, vystl::vector<vystl::wstring>* named)
         record->meLevelState = PlayerLevelData::E_LEVEL_STATE_OPEN;
         if (named)
             named->push_back(level);
-        SendMilestone(u"Level {0}", level);
+        SendMilestone(K_MILESTONE_LEVEL, level);
         opened = true;
     }
     return opened;
@@ -121,9 +137,9 @@ void SendLevelFinished(const vystl::wstring& level, const vystl::wstring& vehicl
     event.AddIntParameter(u"star", Profile::AmountOfStarsWon(level));
     event.AddFloatParameter(u"time", WorldScreenObjects::mfTimeSinceStartedPlaying);
     event.AddStringParameter(u"nwpb", YesNo(newBest));
-    const vystl::wstring gold = Results::miGoldCarsExploded >= 1  ? u"destroyed"
-                                : Results::miGoldCarsCrashed >= 1 ? u"hit"
-                                                                  : u"missed";
+    const char16_t* gold = Results::miGoldCarsExploded >= 1  ? u"destroyed"
+                           : Results::miGoldCarsCrashed >= 1 ? u"hit"
+                                                             : u"missed";
     event.AddStringParameter(u"gold", gold);
     event.AddIntParameter(u"amcr", Results::miAmbulanceCrashes);
     event.AddIntParameter(u"amex", Results::miAmbulanceEscapes);
@@ -177,12 +193,13 @@ void Profile::FinishedLevel()
     PlayerLevelData* record = CurrentLevelRecord("End of level");
     if (!record)
         return;
-    const vystl::wstring level = record->mName;
+    // The record's own name: what runs below changes records' states, never the list of them.
+    const vystl::wstring& level = record->mName;
     const std::int32_t score = WorldScreenObjects::mPlayer.getScore();
     Session* session = Progression::getCurrentSession();
     // A copy, since what the level's end runs below may change the session's players; it goes
-    // into a kept text, with room from the first level's end on.
-    static vystl::wstring vehicle;
+    // into a kept text, made with the program with room for any player vehicle's name.
+    vystl::wstring& vehicle = gEndOfLevelVehicle;
     vehicle = session->GetCurrentPlayerVehicle();
 
     AddHighScore(score);
@@ -212,7 +229,7 @@ void Profile::FinishedLevel()
             Results::mbTollJustFilled = Progression::GetTotalStarsWon() >= location.miStarsRequired;
             if (Results::mbTollJustFilled) {
                 OpenIntersection(blocking * 3, nullptr);
-                SendMilestone(u"Toll {0}", System::StringUtils::wToString(blocking));
+                SendMilestone(K_MILESTONE_TOLL, System::StringUtils::wToString(blocking));
             }
         }
         AchievementManager::OnStarsSavedToProfile();

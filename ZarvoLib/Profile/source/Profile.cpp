@@ -20,6 +20,7 @@
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibProgression/ITipsProfile.h"
+#include "ZarvoLibWorld/PlayerColourList.h"
 #include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
 #include "ZarvoLibView/View.h"
@@ -59,12 +60,23 @@ PlayerVehicleData NewVehicle(const vystl::wstring& name)
     return vehicle;
 }
 
+// The last used vehicle's name is written as the event page starts a level: room for any
+// vehicle's name, made as the record is loaded.
+void ReserveLastUsedVehicleName(PlayerXMLData& record)
+{
+    record.msLastUsedVehicleName.reserve(32);
+}
+
 // A name of the vehicle type table that is one of the player vehicles in some colour.
 bool IsPlayerVehicle(const vystl::wstring& name)
 {
     const auto& names = VehicleTypes::maPlayerVehicles;
     const auto& types = VehicleTypes::maTypes;
-    return std::find(names.begin(), names.end(), VehicleTypes::SetVehicleName(name, u"red")) != names.end() &&
+    const std::u16string_view base = VehicleTypes::BaseNameOf(name);
+    return std::any_of(names.begin(), names.end(),
+                       [&](const vystl::wstring& red) {
+                           return VehicleTypes::IsColouredName(red, base, PlayerColourList::K_DEFAULT_COLOUR);
+                       }) &&
            std::any_of(types.begin(), types.end(),
                        [&](const VehicleType& type) { return type.mName == name; });
 }
@@ -132,6 +144,7 @@ void Profile::LoadPlayerProfiles()
             record.mName = GetHardwareUserName();
         first = false;
         maPlayerList.push_back(PlayerProfile(&record, PlayerProfile::E_PLAYER_TYPE_PROFILE));
+        ReserveLastUsedVehicleName(record);
         PlayerXMLData* data = &record;
         UnlockDefaultLevels(data);
         UnlockDefaultVehicles(data);
@@ -146,6 +159,7 @@ bool Profile::AddPlayerProfile(const vystl::wstring& name)
         return false;
     CreatedRecords().push_back(std::make_unique<PlayerXMLData>(name));
     PlayerXMLData* data = CreatedRecords().back().get();
+    ReserveLastUsedVehicleName(*data);
     for (const auto& level : Levels::maAllLevels)
         data->maLevels.push_back(NewLevel(level.first));
     for (const vystl::wstring& vehicle : VehicleTypes::maPlayerVehicles)
@@ -172,10 +186,11 @@ void Profile::SavePlayerProfiles()
     for (const PlayerProfile& entry : maPlayerList)
         if (entry.mePlayerType == PlayerProfile::E_PLAYER_TYPE_PROFILE)
             players.push_back(static_cast<const PlayerXMLData*>(entry.mpPlayerData));
+    // Written into the kept writer and copied into the save request's kept buffer.
     int size = 0;
-    std::uint8_t* bytes =
-        PlayerListXMLData::GetBytes(players.data(), static_cast<std::int32_t>(players.size()), size);
-    SaveGameManager::DoSave(View::mSelectedSaveGameFileName, bytes, size);
+    const std::uint8_t* bytes =
+        PlayerListXMLData::WriteKept(players.data(), static_cast<std::int32_t>(players.size()), size);
+    SaveGameManager::DoSaveCopy(View::mSelectedSaveGameFileName, bytes, size);
 }
 
 void Profile::UnlockDefaultLevels(PlayerXMLData*& data)
@@ -557,9 +572,10 @@ PlayerLevelData* Profile::GetCurrentProfilePlayerLevelData(const vystl::wstring&
 PlayerVehicleData* Profile::GetVehicleData(vystl::vector<PlayerVehicleData>& vehicles,
                                            const vystl::wstring& vehicleName)
 {
-    const vystl::wstring red = VehicleTypes::SetVehicleName(vehicleName, u"red");
+    // The red one's record, told by name without making the name.
+    const std::u16string_view base = VehicleTypes::BaseNameOf(vehicleName);
     for (PlayerVehicleData& vehicle : vehicles)
-        if (vehicle.mName == red)
+        if (VehicleTypes::IsColouredName(vehicle.mName, base, PlayerColourList::K_DEFAULT_COLOUR))
             return &vehicle;
     return nullptr;
 }

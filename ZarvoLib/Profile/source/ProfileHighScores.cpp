@@ -13,6 +13,20 @@ namespace ZarvoLib {
 
 vystl::map<vystl::wstring, HighScoreList> Profile::maHighScoreTables;
 
+namespace {
+
+vystl::wstring ProfileReservedText()
+{
+    vystl::wstring text;
+    text.reserve(32);
+    return text;
+}
+
+// The current vehicle's class as the colour name is asked for it.
+vystl::wstring gProfileColourVehicleClass = ProfileReservedText();
+
+} // namespace
+
 std::int32_t Profile::PackedSessionVehicle()
 {
     const VehicleType* type =
@@ -27,10 +41,10 @@ vystl::wstring Profile::GetCurrentPlayerColourName()
     const SessionPlayer* player = session->GetCurrentPlayer();
     if (!player)
         return vystl::wstring();
-    // The level's end asks this as it saves; the base name is written into a kept text.
-    static vystl::wstring base;
-    VehicleTypes::GetBaseName(session->GetCurrentPlayerVehicle(), &base);
-    return player->GetColourName(base);
+    // The level's end asks this as it saves; the base name is written into a kept text, made
+    // with the program with room for any player vehicle's.
+    VehicleTypes::GetBaseName(session->GetCurrentPlayerVehicle(), &gProfileColourVehicleClass);
+    return player->GetColourName(gProfileColourVehicleClass);
 }
 
 void Profile::LoadHighScores()
@@ -51,9 +65,10 @@ void Profile::LoadHighScores()
 
 void Profile::AddHighScore(std::int32_t score)
 {
-    const vystl::wstring level = Progression::getCurrentLevelName();
+    // Read in place: neither changes on the way.
+    const vystl::wstring& level = Progression::getCurrentLevelName();
     const PlayerLevelData* record = GetCurrentProfilePlayerLevelData(level);
-    const vystl::wstring name = GetPlayerName();
+    const vystl::wstring& name = GetCurrentPlayerNameText();
     getCurrentLevelHighScoreList()->AddHighScore(name, score, PackedSessionVehicle(),
                                                  record ? record->miAttemptsTotal : 0);
     std::int32_t position = 0;

@@ -228,10 +228,15 @@ int Progression::GetIntersectionIndexFromLevel(const vystl::wstring& name)
     return index < 0 ? 0 : index;
 }
 
-vystl::vector<vystl::wstring> Progression::GetLevelsFromIntersection(int index)
+namespace {
+// What an index outside the catalogue has: made with the program, not at the first such call.
+const vystl::vector<vystl::wstring> gProgressionNoLevels;
+} // namespace
+
+const vystl::vector<vystl::wstring>& Progression::GetLevelsFromIntersection(int index)
 {
     const Intersection* intersection = IntersectionAt(index);
-    return intersection ? intersection->maLevelNames : vystl::vector<vystl::wstring>();
+    return intersection ? intersection->maLevelNames : gProgressionNoLevels;
 }
 
 int Progression::GetVehicleStarThreshold(const vystl::wstring& name)

@@ -7,9 +7,15 @@
 #include <string>
 #include <vector>
 
+// The heap-call counters are left out of the sanitizer builds.
+#if __has_include("FrameCounters/HeapCalls.h")
+#include "FrameCounters/HeapCalls.h"
+#define END_OF_LEVEL_COUNTS_HEAP_CALLS 1
+#endif
 #include "ProgressionFixture.h"
 #include "SavingPlatform.h"
 #include "TestSupport/TelemetryRecorder.h"
+#include "ZarvoLibInterfaces/TelemetryInterface.h"
 #include "ZarvoLibLevel/WorldScreen.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/NetworkManager.h"
@@ -99,6 +105,38 @@ protected:
 
     SavingPlatform mSaving;
 };
+
+// A level's end after the first one of the same level (the high-score table, the view model's
+// place and the save's buffers made then) makes no heap call: the new best recorded and saved,
+// the high score taken, the telemetry sent. It once made about 80 to 170 (the telemetry's
+// parameters, the vehicle names made to look records up, the save's new[] copy and request).
+TEST_F(EndOfLevelTest, ALevelEndAfterTheFirstMakesNoHeapCall)
+{
+    Start(u"classic2");
+    Finish(5000);
+    ASSERT_EQ(gPlatform.Count("Save"), 1);
+    // The recorder keeps what it is given on the heap: delegates that keep nothing instead.
+    using TI = Network::TelemetryInterface;
+    TI::mInitialiseEvent = [](unsigned, unsigned, unsigned) {};
+    TI::mAddStringParameter = [](unsigned, const vystl::wstring&) {};
+    TI::mAddIntParameter = [](unsigned, int) {};
+    TI::mAddFloatParameter = [](unsigned, float) {};
+    TI::mSendEvent = [] {};
+    WorldScreen::mPlayer.Reset();
+    WorldScreen::mPlayer.AddScore(9000);
+#ifdef END_OF_LEVEL_COUNTS_HEAP_CALLS
+    FrameCounters::StartCountingHeapCalls();
+#endif
+    Profile::FinishedLevel();
+#ifdef END_OF_LEVEL_COUNTS_HEAP_CALLS
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+#endif
+    Run();
+    EXPECT_EQ(Record(u"classic2").miHighScore, 9000);
+    EXPECT_EQ(gPlatform.Count("Save"), 2);
+    EXPECT_EQ(Profile::getCurrentLevelHighScoreList()->GetEntry(0).miScore, 9000);
+}
 
 TEST_F(EndOfLevelTest, AScoreEqualToTheBestSetsNoBestAndAPlainRunSavesOnceForThePlayedLevel)
 {

@@ -111,6 +111,11 @@ EventSelectScreen::EventSelectScreen()
     maBackgroundLayers.reserve(KI_NUM_INTERSECTIONS);
     maFoundLayers.reserve(KI_NUM_INTERSECTIONS * EventSelectIntersection::KI_NUM_EVENTS);
     maSnaps.reserve(KI_NUM_INTERSECTIONS);
+    // Room for any player vehicle's name, which each entry writes in.
+    mSelectedVehicleName.reserve(KU_VEHICLE_NAME_ROOM);
+    mSelectedVehicleClass.reserve(KU_VEHICLE_NAME_ROOM);
+    // The level names a tap is tested against are written into one text.
+    mTestedLevel.reserve(KU_VEHICLE_NAME_ROOM);
 }
 
 EventSelectScreen::~EventSelectScreen()
@@ -681,9 +686,10 @@ void EventSelectScreen::SetupVehicle()
                 player->SetColourIndex(VehicleTypes::GetBaseName(vehicle), u"black");
         session->SetCurrentPlayerVehicle(mSelectedVehicleName);
     }
-    if (player)
-        player->SetColourIndex(VehicleTypes::GetBaseName(mSelectedVehicleName),
-                               VehicleTypes::GetColourName(mSelectedVehicleName));
+    if (player) {
+        VehicleTypes::GetBaseName(mSelectedVehicleName, &mSelectedVehicleClass);
+        player->SetColourIndex(mSelectedVehicleClass, VehicleTypes::GetColourName(mSelectedVehicleName));
+    }
     if (FlowManager::mVehicleSelectScreen)
         FlowManager::mVehicleSelectScreen->SetSelectedVehicle(mSelectedVehicleName);
     BuildVehicleCard();

@@ -34,6 +34,9 @@ class HTTPServerOperation;
 class EventSelectScreen : public BaseScreen {
 public:
     static constexpr int KI_NUM_INTERSECTIONS = 18;
+    // Room for the longest player vehicle's name ("heaviest_player_yellow"), and so for any
+    // level's name.
+    static constexpr std::size_t KU_VEHICLE_NAME_ROOM = 32;
     static constexpr float KF_PAGE_WIDTH = 1150.0f;
     // The vehicle when neither the session nor the profile names one.
     static constexpr const char16_t* K_DEFAULT_VEHICLE = VehicleRows::KS_MEDIUM_PLAYER_RED;
@@ -202,6 +205,8 @@ private:
     int miFrameCounter = 0;
     int miLastPage = KI_NUM_INTERSECTIONS - 1;
     vystl::wstring mSelectedVehicleName;
+    // The selected vehicle's class (its name without the colour), written in place on entry.
+    vystl::wstring mSelectedVehicleClass;
     Network::HTTPServerOperation* mpPageRequest = nullptr;
     int miKnownPositionCount = 0;
     Microsoft::Xna::Framework::Vector2 mTablePosition{KF_TABLE_X, KF_TABLE_Y + 700.0f};

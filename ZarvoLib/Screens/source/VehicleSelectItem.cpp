@@ -84,6 +84,14 @@ void VehicleSelectItemUnlockThreshold::OnRemoveFromTree()
     RemoveChild(&mText);
 }
 
+VehicleSelectItem::VehicleSelectItem()
+{
+    // The longest player vehicle's name is "heaviest_player_yellow".
+    constexpr std::size_t room = 32;
+    mVehicleName.reserve(room);
+    mVehicleClass.reserve(room);
+}
+
 VehicleSelectItem::~VehicleSelectItem()
 {
     RemoveFromTree();
@@ -215,11 +223,13 @@ void VehicleSelectItem::UpdatePulse()
 
 void VehicleSelectItem::UpdateColours()
 {
-    const vystl::wstring base = VehicleTypes::GetBaseName(mVehicleName);
     const SessionPlayer* player = Progression::getCurrentSession()->GetCurrentPlayer();
-    // Without a player in turn the vehicle keeps its colour.
-    if (player)
-        mVehicleName = VehicleTypes::SetVehicleName(mVehicleName, player->GetColourName(base));
+    // Without a player in turn the vehicle keeps its colour. The class and the coloured name are
+    // written into kept texts.
+    if (player) {
+        VehicleTypes::GetBaseName(mVehicleName, &mVehicleClass);
+        VehicleTypes::SetVehicleName(mVehicleName, player->GetColourName(mVehicleClass), &mVehicleName);
+    }
     UpdateColouredVehicleImage();
     mVehicleImage.setImageTexture(ImageDictionary::GetTexture(meVehicleImage));
     mVehicleImage.setScaleFloat(KF_PICTURE_SCALE);

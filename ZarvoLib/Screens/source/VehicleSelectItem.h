@@ -53,7 +53,9 @@ public:
     static constexpr float KF_PULSE_LOW = 0.72f;
     static constexpr float KF_PULSE_HIGH = 0.8f;
 
-    VehicleSelectItem() = default;
+    // The names get room for any player vehicle's, so that a card filled again on an entry
+    // writes them in place.
+    VehicleSelectItem();
     ~VehicleSelectItem() override;
     VehicleSelectItem(const VehicleSelectItem&) = delete;
     VehicleSelectItem& operator=(const VehicleSelectItem&) = delete;
@@ -117,6 +119,8 @@ private:
     bool mbLocked = false;
     StringId::EStringId meNameStringId = StringId::EMPTY_STRING;
     vystl::wstring mVehicleName;
+    // The vehicle's class (its name without the colour), written in place.
+    vystl::wstring mVehicleClass;
     bool mbShowDetails = false;
     Animator mAnimator;
     int miPopTimeline = -1;

@@ -22,10 +22,10 @@ Color PlayerColourList::GetColour(const vystl::wstring& name)
     return Color::getWhite();
 }
 
-int PlayerColourList::GetColourIndexByName(const vystl::wstring& name)
+int PlayerColourList::GetColourIndexByName(std::u16string_view name)
 {
     for (int i = 0; i < KI_NUM_COLOURS; ++i)
-        if (maColours[i].mName == name)
+        if (std::u16string_view(maColours[i].mName) == name)
             return i;
     return 0;
 }

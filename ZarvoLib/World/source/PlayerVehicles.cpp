@@ -85,8 +85,20 @@ vystl::wstring VehicleTypes::GetBaseName(const vystl::wstring& name)
 
 void VehicleTypes::GetBaseName(const vystl::wstring& name, vystl::wstring* base)
 {
+    const std::u16string_view part = BaseNameOf(name);
+    base->assign(part.data(), part.size());
+}
+
+std::u16string_view VehicleTypes::BaseNameOf(std::u16string_view name)
+{
     const size_t underscore = name.rfind(u'_');
-    base->assign(name, 0, underscore == vystl::wstring::npos ? name.size() : underscore);
+    return name.substr(0, underscore == std::u16string_view::npos ? name.size() : underscore);
+}
+
+bool VehicleTypes::IsColouredName(std::u16string_view name, std::u16string_view base, std::u16string_view colour)
+{
+    return name.size() == base.size() + 1 + colour.size() && name.substr(0, base.size()) == base &&
+           name[base.size()] == u'_' && name.substr(base.size() + 1) == colour;
 }
 
 vystl::wstring VehicleTypes::GetColourName(const vystl::wstring& name)
@@ -98,6 +110,17 @@ vystl::wstring VehicleTypes::GetColourName(const vystl::wstring& name)
 vystl::wstring VehicleTypes::SetVehicleName(const vystl::wstring& name, const vystl::wstring& colour)
 {
     return GetBaseName(name) + u"_" + colour;
+}
+
+void VehicleTypes::SetVehicleName(const vystl::wstring& name, std::u16string_view colour, vystl::wstring* coloured)
+{
+    const std::size_t base = BaseNameOf(name).size();
+    if (coloured == &name)
+        coloured->resize(base);
+    else
+        coloured->assign(name, 0, base);
+    coloured->push_back(u'_');
+    coloured->append(colour.data(), colour.size());
 }
 
 bool VehicleTypes::DoesModelExist(const vystl::wstring& modelName, const vystl::wstring& colour,
@@ -118,8 +141,20 @@ VehicleType* VehicleTypes::FindColouredVehicle(const vystl::wstring& name)
 
 ImageDictionary::EImage VehicleTypes::GetVehicleImage(const vystl::wstring& name)
 {
-    const int colour = PlayerColourList::GetColourIndexByName(GetColourName(name));
-    const VehicleType* red = FindVehicle(GetBaseName(name) + u"_" + PlayerColourList::K_DEFAULT_COLOUR);
+    const size_t underscore = name.rfind(u'_');
+    const std::u16string_view colourName =
+        underscore == vystl::wstring::npos ? std::u16string_view(name) : std::u16string_view(name).substr(underscore + 1);
+    const int colour = PlayerColourList::GetColourIndexByName(colourName);
+    // The red row looked up in place; a name no row has goes the way FindVehicle takes it.
+    const std::u16string_view base = BaseNameOf(name);
+    const VehicleType* red = nullptr;
+    for (const VehicleType& type : maTypes)
+        if (IsColouredName(type.mName, base, PlayerColourList::K_DEFAULT_COLOUR)) {
+            red = &type;
+            break;
+        }
+    if (!red)
+        red = FindVehicle(GetBaseName(name) + u"_" + PlayerColourList::K_DEFAULT_COLOUR);
     const int id = red ? red->meVehicleID : 0;
     return static_cast<ImageDictionary::EImage>(ImageDictionary::E_IMAGE_PLAYER_BUGGY +
                                                 ColouredVehicleIds::PackColouredVehicleId(id, colour));

@@ -220,10 +220,38 @@ TEST_F(VehicleTypesTest, NamesSplitAndJoinAtTheLastUnderscore)
         EXPECT_EQ(VehicleTypes::GetBaseName(p.name), p.base) << Narrow(p.name);
         VehicleTypes::GetBaseName(p.name, &base);
         EXPECT_EQ(base, p.base) << Narrow(p.name);
+        EXPECT_EQ(VehicleTypes::BaseNameOf(p.name), std::u16string_view(p.base)) << Narrow(p.name);
         EXPECT_EQ(VehicleTypes::GetColourName(p.name), p.colour) << Narrow(p.name);
     }
     EXPECT_EQ(VehicleTypes::SetVehicleName(u"medium_player_red", u"black"), u"medium_player_black");
     EXPECT_EQ(VehicleTypes::SetVehicleName(u"bulldozer", u"blue"), u"bulldozer_blue");
+
+    // The in-place join, into another text and into the name itself, and the test of a joined
+    // name told without making it: each as the joined name compares.
+    const struct {
+        const char16_t *name, *colour;
+    } joins[] = {
+        {u"medium_player_red", u"black"}, {u"bulldozer", u"blue"}, {u"heaviest_player_yellow", u"red"},
+        {u"player_", u"red"},             {u"_red", u""},          {u"", u"pink"},
+    };
+    for (const auto& j : joins) {
+        const vystl::wstring joined = VehicleTypes::SetVehicleName(j.name, j.colour);
+        vystl::wstring into = u"a longer stale text than any name";
+        VehicleTypes::SetVehicleName(j.name, j.colour, &into);
+        EXPECT_EQ(into, joined) << Narrow(j.name);
+        vystl::wstring self = j.name;
+        VehicleTypes::SetVehicleName(self, j.colour, &self);
+        EXPECT_EQ(self, joined) << Narrow(j.name);
+        const std::u16string_view joinedBase = VehicleTypes::BaseNameOf(j.name);
+        EXPECT_TRUE(VehicleTypes::IsColouredName(joined, joinedBase, j.colour)) << Narrow(j.name);
+        // One unit more or less, or another colour, is another name.
+        EXPECT_FALSE(VehicleTypes::IsColouredName(joined + u"x", joinedBase, j.colour)) << Narrow(j.name);
+        EXPECT_FALSE(VehicleTypes::IsColouredName(joined, joinedBase, std::u16string(j.colour) + u"x"))
+            << Narrow(j.name);
+        EXPECT_FALSE(VehicleTypes::IsColouredName(vystl::wstring(joinedBase) + u"-" + j.colour, joinedBase,
+                                                  j.colour))
+            << Narrow(j.name);
+    }
 
     const struct {
         const char16_t *model, *colour, *result;

@@ -45,7 +45,7 @@ public:
     // Reconfigures the helper: waiting at the start position, the whole screen as touch area, a
     // fresh snap timeline.
     void Construct(float overshootSize, float startPosition, float minPosition, float maxPosition,
-                   EScrollDirection direction, vystl::vector<float> snapPoints);
+                   EScrollDirection direction, const vystl::vector<float>& snapPoints);
     // Runs the state machine once.
     void Update();
     void Destruct() { mAnimator.ClearAllTimelines(); }

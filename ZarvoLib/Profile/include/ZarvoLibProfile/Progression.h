@@ -110,8 +110,9 @@ public:
     static int getCurrentLocationIndex();
     // The first intersection holding the level name; 0 when none does.
     static int GetIntersectionIndexFromLevel(const vystl::wstring& name);
-    // The three level names of the intersection; empty for an index outside the catalogue.
-    static vystl::vector<vystl::wstring> GetLevelsFromIntersection(int index);
+    // The three level names of the intersection, as the catalogue holds them (it does not change
+    // once loaded); empty for an index outside the catalogue.
+    static const vystl::vector<vystl::wstring>& GetLevelsFromIntersection(int index);
     // The stars that open the vehicle; 0 for a vehicle not in the table.
     static int GetVehicleStarThreshold(const vystl::wstring& name);
     // The game mode of the level with that complete id; E_GAME_MODE_NONE when no level has it.

@@ -2,6 +2,8 @@
 // The nine named player colours that colour a player's vehicle and name. The coloured player
 // vehicle types are named by these names, so the names are keys: compared exactly.
 
+#include <string_view>
+
 #include "VySTL/string.h"
 #include "XnaGraphics/Color.h"
 
@@ -25,7 +27,7 @@ public:
     // The colour of the entry named name; white when there is none.
     static Microsoft::Xna::Framework::Graphics::Color GetColour(const vystl::wstring& name);
     // The index 0 to 8 of the entry named name; 0 ("red") when there is none.
-    static int GetColourIndexByName(const vystl::wstring& name);
+    static int GetColourIndexByName(std::u16string_view name);
     // The name of the entry at index, which must be 0 to 8.
     static vystl::wstring GetColourNameByIndex(int index);
     // index + 1, back to 0 after the last; 0 instead of "black" unless allowBlack.
