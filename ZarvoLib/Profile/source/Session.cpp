@@ -69,11 +69,16 @@ SessionPlayer* Session::GetCurrentPlayer()
     return GetPlayer(maPlayers[static_cast<size_t>(index)].mPlayerID);
 }
 
+namespace {
+// What a session without a player in turn drives: made with the program, not at the first such
+// call (a function's static registers its destructor then, which can take a heap call).
+const vystl::wstring gSessionNoVehicle;
+} // namespace
+
 const vystl::wstring& Session::GetCurrentPlayerVehicle()
 {
-    static const vystl::wstring kNoVehicle;
     const SessionPlayer* player = GetCurrentPlayer();
-    return player ? player->mVehicle : kNoVehicle;
+    return player ? player->mVehicle : gSessionNoVehicle;
 }
 
 void Session::SetCurrentPlayerVehicle(const vystl::wstring& vehicle)
