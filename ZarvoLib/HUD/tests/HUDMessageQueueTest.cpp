@@ -77,6 +77,23 @@ TEST_F(HUDMessageQueueTest, AMessageBorrowsTextStorageWhileItLives)
     EXPECT_EQ(CaptionBuffers::getLent(), lent);
 }
 
+// The level's end messages borrow two more, for their buttons' captions, so that laying the
+// buttons out as the level ends makes no heap call; they give them back as they go.
+TEST_F(HUDMessageQueueTest, ALevelEndMessageBorrowsTextStorageForItsButtonsToo)
+{
+    CaptionBuffers::Reserve();
+    const HUDMessageData::EType ends[] = {HUDMessageData::E_ZUDAV_OVER, HUDMessageData::E_ZERU_REZI_COMPLETE};
+    for (const HUDMessageData::EType type : ends) {
+        const int lent = CaptionBuffers::getLent();
+        mManager.RequestHUDMessage(Request(type));
+        Frame();
+        ASSERT_EQ(OnScreen(), type);
+        EXPECT_EQ(CaptionBuffers::getLent(), lent + 7) << type;
+        mManager.ClearMessages();
+        EXPECT_EQ(CaptionBuffers::getLent(), lent) << type;
+    }
+}
+
 TEST_F(HUDMessageQueueTest, TheFirstIdIsTwoAndIdsKeepCountingAcrossLevels)
 {
     EXPECT_EQ(K_NEXT_ID_AT_START, 1);

@@ -53,11 +53,20 @@ vystl::wstring Page(EPageContents page)
 
 vystl::wstring ZudavWall(std::int32_t gameMode, std::int32_t completeId)
 {
-    static constexpr const char16_t* kTypes[3] = {u"VovaRa", u"ZeruRezi", u"ZidiZudi"};
-    vystl::wstring query = Head(u"speedwall", u"GetZudavWall");
-    Add(query, u"locationId", Decimal(completeId));
-    Add(query, u"zudavWallType", gameMode >= 0 && gameMode < 3 ? kTypes[gameMode] : u"");
+    vystl::wstring query;
+    ZudavWall(gameMode, completeId, &query);
     return query;
+}
+
+void ZudavWall(std::int32_t gameMode, std::int32_t completeId, vystl::wstring* query)
+{
+    static constexpr const char16_t* kTypes[3] = {u"VovaRa", u"ZeruRezi", u"ZidiZudi"};
+    // Written in place, as Head and Add write it: no text of its own for any part.
+    char16_t digits[72];
+    query->assign(u"&getComponent=speedwall&action=GetZudavWall&locationId=");
+    query->append(Vy::StdC::I64toa(completeId, digits, 10));
+    query->append(u"&zudavWallType=");
+    query->append(gameMode >= 0 && gameMode < 3 ? kTypes[gameMode] : u"");
 }
 
 vystl::wstring GetCanRecommendFriends()

@@ -55,7 +55,11 @@ vystl::wstring UrlEncoded(const vystl::wstring& text)
 
 } // namespace
 
-NetworkViewModelManager::NetworkViewModelManager() = default;
+NetworkViewModelManager::NetworkViewModelManager()
+{
+    // The event page's tap asks for the level's wall: its query is written into kept room.
+    mZudavWallQuery.reserve(KU_ZUDAV_WALL_QUERY_ROOM);
+}
 
 void NetworkViewModelManager::Construct()
 {
@@ -195,7 +199,8 @@ NetworkViewModelManager::OperationId NetworkViewModelManager::GenerateSingleZuda
         return id;
     }
     ViewModelRequest request;
-    request.mpOperation = mpRequests->DoGeneralHTTPRequest(FerrobyQueries::ZudavWall(mode, levelId), false);
+    FerrobyQueries::ZudavWall(mode, levelId, &mZudavWallQuery);
+    request.mpOperation = mpRequests->DoGeneralHTTPRequest(mZudavWallQuery, false);
     request.meKind = E_KIND_ZUDAV_WALL;
     request.mbOwnsOperation = true;
     request.miId = id;

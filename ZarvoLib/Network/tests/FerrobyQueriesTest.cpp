@@ -64,4 +64,19 @@ TEST(FerrobyQueriesTest, EveryRowOfTheCatalogue)
     }
 }
 
+// The wall's query written in place over what its text held (longer and shorter texts, every
+// mode and a negative id) is the query made afresh.
+TEST(FerrobyQueriesTest, TheWallsQueryWrittenInPlaceIsTheQueryMadeAfresh)
+{
+    vystl::wstring query = u"a stale text far longer than any query this test writes into it, twice over";
+    for (const std::int32_t mode : {0, 1, 2, 3, -1})
+        for (const std::int32_t id : {0, 7, 204, -42, 2147483647}) {
+            FerrobyQueries::ZudavWall(mode, id, &query);
+            EXPECT_EQ(query, FerrobyQueries::ZudavWall(mode, id)) << mode << " " << id;
+        }
+    query.clear();
+    FerrobyQueries::ZudavWall(2, 5, &query);
+    EXPECT_EQ(query, vystl::wstring(u"&getComponent=speedwall&action=GetZudavWall&locationId=5&zudavWallType=ZidiZudi"));
+}
+
 } // namespace

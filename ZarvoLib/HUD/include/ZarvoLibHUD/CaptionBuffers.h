@@ -16,9 +16,10 @@ class CGt2dObjectText;
 class CaptionBuffers {
 public:
     // Pairs to lend: the texts on screen at once that borrow storage (a pop-up's score line and
-    // caption, two captions for a skill shot: 96), the five texts of the HUD message shown, and
-    // the numbers of the feature score panels (one for each bonus type: 18).
-    static constexpr int KI_COUNT = 96 + 5 + 18;
+    // caption, two captions for a skill shot: 96), the five texts of the HUD message shown, the
+    // level end message's two buttons and the numbers of the feature score panels (one for each
+    // bonus type: 18).
+    static constexpr int KI_COUNT = 96 + 5 + 2 + 18;
     // Characters each string holds without growing.
     static constexpr std::size_t KU_CHARACTERS = 64;
 

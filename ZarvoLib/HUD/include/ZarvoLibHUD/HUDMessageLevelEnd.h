@@ -8,6 +8,7 @@
 // callbacks run on it.
 
 #include "VySTL/string.h"
+#include "ZarvoLibHUD/CaptionBuffers.h"
 #include "ZarvoLibHUD/HUDMessage.h"
 #include "ZarvoLibWidgets/Button.h"
 
@@ -53,8 +54,12 @@ protected:
     void StartTakingTouches();
 
     bool mbLeaving = false;
+    // The buttons' captions borrow text storage made at level load (CaptionBuffers), so that
+    // the message made as the level ends lays them out without a heap call.
     Button mContinueButton;
+    CaptionLoan mContinueLoan{mContinueButton.getCaption()};
     Button mZudavAgainButton;
+    CaptionLoan mZudavAgainLoan{mZudavAgainButton.getCaption()};
 
 private:
     // The touches begun as the message showed, and as it last came to take input (its opening

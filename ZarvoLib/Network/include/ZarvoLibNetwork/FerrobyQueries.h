@@ -47,6 +47,8 @@ vystl::wstring Page(EPageContents page);
 // 2: a level's zudav wall; the wall type follows the game mode (0 "VovaRa", 1 "ZeruRezi",
 // 2 "ZidiZudi", any other mode an empty type).
 vystl::wstring ZudavWall(std::int32_t gameMode, std::int32_t completeId);
+// The same written into query, whose room is reused.
+void ZudavWall(std::int32_t gameMode, std::int32_t completeId, vystl::wstring* query);
 // 3 and 4: read or store whether friends may be recommended to the player.
 vystl::wstring GetCanRecommendFriends();
 vystl::wstring SetCanRecommendFriends(bool allowed);

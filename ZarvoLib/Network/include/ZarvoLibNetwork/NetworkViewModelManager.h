@@ -265,6 +265,9 @@ private:
     bool mbReplyTextStaged = false;
     vystl::wstring mStagedReplyText;
     vystl::vector<ZudavWallRequest> maZudavWallRequests;
+    // The latest zudav wall's query (about 100 units), kept.
+    static constexpr std::size_t KU_ZUDAV_WALL_QUERY_ROOM = 128;
+    vystl::wstring mZudavWallQuery;
     vystl::map<OperationId, EOperationStatus> maOperations;
     OperationId miLastOperationId = 0;
 };

@@ -55,6 +55,8 @@ public:
     // Applies a look, then lays the button out. A value outside the seven styles leaves the
     // pieces without texture and the caption transparent black.
     void SetStyle(EStyle style, bool showSheen);
+    // The caption, for an owner that lends it text storage before its first SetText.
+    CGt2dObjectText& getCaption() { return mText; }
     // Store the limit and lay the button out again. A maximum not above -1 means none.
     void SetMinWidth(float width);
     void SetMaxWidth(float width);
