@@ -222,6 +222,16 @@ void CSSoundManager::SettleOnSteppedClock(bool schedule)
     mpSystem->WaitForScheduledJobs();
 }
 
+void CSSoundManager::SettleCommands()
+{
+    if (!mbPrepared)
+        return;
+    mpSystem->Lock();
+    mpSystem->ScheduleCommands();
+    mpSystem->Unlock();
+    mpSystem->WaitForScheduledJobs();
+}
+
 bool CSSoundManager::UpdateSlots()
 {
     if (!mbPrepared || mpSystem->mCommandBufferUsed >= K_SLOT_UPDATE_LIMIT)

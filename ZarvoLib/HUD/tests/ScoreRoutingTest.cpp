@@ -215,6 +215,10 @@ TEST_F(ScoreRoutingTest, TwoPanelsOfOneTypeThePulseGoesToTheOlderAndTheCancelRem
 TEST_F(ScoreRoutingTest, APanelMadeInPlayTakesAPooledSlotAndBorrowedTextStorage)
 {
     CaptionBuffers::Reserve();
+    // The texture look-up's kept key has held a name, as the level's load leaves it in the game
+    // (run alone, this test's first look-up would grow it).
+    Stack().AddFeature(E_BONUS_RAIN, ImageDictionary::E_IMAGE_DIAMOND, 1.0f, true);
+    Stack().CancelFeatureScore(E_BONUS_RAIN);
     const std::size_t pooled = FeatureScore::PooledPanels();
     const int lent = CaptionBuffers::getLent();
     const std::size_t texts = vystl::AllocationCount();

@@ -111,6 +111,7 @@ TEST_F(FloorPictureRenderTest, FirstFramesOfAKeptFloorMakeNoHeapCall)
     LookAt(WorldScreen::K_SCREEN_CENTRE + Vector3(3.0f, 1.0f, 0.0f));
     Draw();
     LookAt(WorldScreen::K_SCREEN_CENTRE + Vector3(4.0f, 1.0f, 0.0f));
+    mScene.SettleSound();
     const char* const kinds[] = {"direct", "drawing", "shown", "shown again"};
     for (const char* kind : kinds) {
         FrameCounters::KeepProgramHeapCallStacks(3);

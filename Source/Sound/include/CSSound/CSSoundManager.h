@@ -71,6 +71,10 @@ public:
     void StopDac(bool lock);
     // Whether the output was last started rather than stopped.
     bool getDacRunning() const { return mbDacRunning; }
+    // Runs the commands queued so far (an output's start among them) and returns once their jobs
+    // are done, on any clock: a test that counts what its frames do keeps the engine's own start,
+    // which makes the output on the mixing thread, out of them.
+    void SettleCommands();
 
     // The lowest-numbered free slot (its index in *index when given), or null when all are taken.
     SoundEffectInstance* GetFreeSoundEffectInstance(int* index);

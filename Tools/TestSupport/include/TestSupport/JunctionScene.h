@@ -248,6 +248,10 @@ public:
     ZarvoLib::Stage& GetStage() { return *mLevel.maStages[0]; }
     b2World& GetWorld() { return mWorld; }
 
+    // The sound engine's queued commands run, its output's start among them (made on the mixing
+    // thread at a moment of its own otherwise): a test counting a frame's heap calls calls it first.
+    void SettleSound() { mpGame->Game().GetSoundManager()->SettleCommands(); }
+
     // The camera as the world screen resets it, looking at the middle of the junction.
     void ResetCamera()
     {
