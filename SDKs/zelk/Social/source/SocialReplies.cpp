@@ -1,15 +1,16 @@
 // The social module's replies: the user service's JSON dictionaries as the core parsed them, and
-// the friends and avatar services' XML texts, read with XPath into each state's result.
+// the friends and avatar services' XML texts, read by the module's XML reader into each state's result.
 
 #include <strings.h>
 #include <utility>
 
 #include "fnd/Conversions.h"
 #include "fnd/DateFormatter.h"
-#include "fnd/XmlDoc.h"
+#include "fnd/XmlReader.h"
 #include "zelkcore/CoreSdk.h"
 #include "zelksocial/IdentityRecords.h"
 #include "zelksocial/SocialModule.h"
+#include "zelksocial/SocialXmlReader.h"
 
 namespace zelk {
 
@@ -17,14 +18,13 @@ namespace {
 
 constexpr int K_RESULT_FACEBOOK_OPTIN_NOT_FETCHED = -20020;
 
-std::optional<fnd::XmlNode> firstChild(const fnd::XmlNode& node, std::string_view name)
+std::optional<fnd::XmlElement> firstChild(const fnd::XmlElement& node, std::string_view name)
 {
-    std::vector<fnd::XmlNode> found = node.childrenNamed(name);
-    return found.empty() ? std::nullopt : std::optional<fnd::XmlNode>(found.front());
+    return node.firstChild(name);
 }
 
 // The avatar of an avatar element; each field only when its element is there.
-std::shared_ptr<IdentityAvatar> avatarFromXml(const fnd::XmlNode& element)
+std::shared_ptr<IdentityAvatar> avatarFromXml(const fnd::XmlElement& element)
 {
     auto avatar = std::make_shared<IdentityAvatar>();
     auto integer = [&element](const char* name, int32_t& field) {
@@ -60,7 +60,7 @@ std::shared_ptr<IdentityAvatar> avatarFromXml(const fnd::XmlNode& element)
     return avatar;
 }
 
-std::shared_ptr<IdentityAvatarGallery> galleryFromXml(const fnd::XmlNode& element)
+std::shared_ptr<IdentityAvatarGallery> galleryFromXml(const fnd::XmlElement& element)
 {
     auto gallery = std::make_shared<IdentityAvatarGallery>();
     if (auto child = firstChild(element, "galleryId"))
@@ -85,18 +85,16 @@ fnd::Value record(std::shared_ptr<fnd::Object> object)
     return fnd::Value(fnd::ObjectRef(std::move(object)));
 }
 
-// A module reply as its state's step reads it: the JSON reply, the XML document (none when the
-// reply is no XML), the document's error code, and the result code a step may change.
+// A module reply as its state's step reads it: the JSON reply, the XML reader (its document none
+// when the reply is no XML), the document's error code, and the result code a step may change.
 struct ModuleReply {
     const fnd::Dictionary& reply;
-    const fnd::XmlDoc* document;
+    SocialXmlReader& xml;
     const int errorCode;
     int& resultCode;
 
-    std::vector<fnd::XmlNode> nodes(const char* expression) const
-    {
-        return document ? document->xpath(expression) : std::vector<fnd::XmlNode>();
-    }
+    // Every element of the name (XPath's "//name"), in the reader's kept list.
+    const std::vector<fnd::XmlElement>& nodes(std::string_view name) const { return xml.elementsNamed(name); }
     // The result of a state without a list of its own: its error code.
     fnd::Dictionary empty() const { return {{"error", errorCode}}; }
 };
@@ -111,12 +109,12 @@ fnd::Dictionary errorOnly(const ModuleReply& reply)
 // The invitations with an inviter's id, with their comments.
 fnd::Dictionary invitations(const ModuleReply& reply)
 {
-    const auto found = reply.nodes("//invitation");
+    const auto found = reply.nodes("invitation");
     fnd::Dictionary result = reply.empty();
     if (found.empty())
         return result;
     fnd::Array invitations;
-    for (const fnd::XmlNode& invitation : found) {
+    for (const fnd::XmlElement& invitation : found) {
         std::string inviter;
         if (auto from = firstChild(invitation, "inviter"))
             if (auto id = firstChild(*from, "userId"))
@@ -132,14 +130,14 @@ fnd::Dictionary invitations(const ModuleReply& reply)
 
 fnd::Dictionary pendingFriends(const ModuleReply& reply)
 {
-    const auto found = reply.nodes("//users");
+    const auto found = reply.nodes("users");
     fnd::Dictionary result = reply.empty();
     if (found.empty())
         return result;
     fnd::Array ids;
-    for (const fnd::XmlNode& users : found)
-        for (const fnd::XmlNode& user : users.childrenNamed("user"))
-            if (auto id = firstChild(user, "userId"))
+    for (const fnd::XmlElement& users : found)
+        for (auto user = users.firstChild("user"); user; user = user->nextSibling("user"))
+            if (auto id = firstChild(*user, "userId"))
                 ids.push_back(fnd::Value(id->stringValue()));
     result.set("invitations", std::move(ids));
     return result;
@@ -148,44 +146,44 @@ fnd::Dictionary pendingFriends(const ModuleReply& reply)
 // The records of the list elements' items under the key; none without a list element.
 template <class Record>
 fnd::Dictionary recordList(const ModuleReply& reply, const char* lists, const char* item, const char* key,
-                           std::shared_ptr<Record> (*fromXml)(const fnd::XmlNode&))
+                           std::shared_ptr<Record> (*fromXml)(const fnd::XmlElement&))
 {
     const auto found = reply.nodes(lists);
     fnd::Dictionary result = reply.empty();
     if (found.empty())
         return result;
     fnd::Array records;
-    for (const fnd::XmlNode& list : found)
-        for (const fnd::XmlNode& element : list.childrenNamed(item))
-            records.push_back(record(fromXml(element)));
+    for (const fnd::XmlElement& list : found)
+        for (auto element = list.firstChild(item); element; element = element->nextSibling(item))
+            records.push_back(record(fromXml(*element)));
     result.set(key, std::move(records));
     return result;
 }
 
 fnd::Dictionary galleries(const ModuleReply& reply)
 {
-    return recordList(reply, "//gallerys", "gallery", "galleryList", galleryFromXml);
+    return recordList(reply, "gallerys", "gallery", "galleryList", galleryFromXml);
 }
 
 fnd::Dictionary galleryAvatars(const ModuleReply& reply)
 {
-    return recordList(reply, "//avatars", "avatar", "avatarList", avatarFromXml);
+    return recordList(reply, "avatars", "avatar", "avatarList", avatarFromXml);
 }
 
 fnd::Dictionary userAvatars(const ModuleReply& reply)
 {
-    const auto found = reply.nodes("//users");
+    const auto found = reply.nodes("users");
     fnd::Dictionary result = reply.empty();
     if (found.empty())
         return result;
     fnd::Array users;
-    for (const fnd::XmlNode& list : found)
-        for (const fnd::XmlNode& user : list.childrenNamed("user")) {
+    for (const fnd::XmlElement& list : found)
+        for (auto user = list.firstChild("user"); user; user = user->nextSibling("user")) {
             // A missing id or avatar ends the entry there.
             fnd::Dictionary entry;
-            if (auto id = firstChild(user, "userId")) {
+            if (auto id = firstChild(*user, "userId")) {
                 entry.set("quorvexId", id->stringValue());
-                if (auto avatar = firstChild(user, "avatar"))
+                if (auto avatar = firstChild(*user, "avatar"))
                     entry.set("avatar", record(avatarFromXml(*avatar)));
             }
             users.push_back(fnd::Value(std::move(entry)));
@@ -196,7 +194,7 @@ fnd::Dictionary userAvatars(const ModuleReply& reply)
 
 fnd::Dictionary friendVisibility(const ModuleReply& reply)
 {
-    const auto found = reply.nodes("//result");
+    const auto found = reply.nodes("result");
     fnd::Dictionary result = reply.empty();
     if (!found.empty())
         result.set("profileVisible", int(fnd::boolValue(fnd::Value(found.front().stringValue()))));
@@ -205,7 +203,7 @@ fnd::Dictionary friendVisibility(const ModuleReply& reply)
 
 fnd::Dictionary ownVisibility(const ModuleReply& reply)
 {
-    const auto found = reply.nodes("//result");
+    const auto found = reply.nodes("result");
     fnd::Dictionary result = reply.empty();
     if (!found.empty())
         result.set("privacySetting", found.front().stringValue());
@@ -222,12 +220,12 @@ fnd::Dictionary visibilitySet(const ModuleReply& reply)
 // The friends' ids as numbers (0 for a user without one).
 fnd::Dictionary friendIdList(const ModuleReply& reply)
 {
-    const auto found = reply.nodes("//user");
+    const auto found = reply.nodes("user");
     fnd::Dictionary result = reply.empty();
     if (found.empty())
         return result;
     fnd::Array users;
-    for (const fnd::XmlNode& user : found) {
+    for (const fnd::XmlElement& user : found) {
         const auto id = firstChild(user, "userId");
         users.push_back(fnd::Value(fnd::Dictionary{
             {"userId", id ? fnd::longLongValue(fnd::Value(id->stringValue())) : int64_t(0)}}));
@@ -286,12 +284,12 @@ const ReplyRow K_REPLY_ROWS[] = {
 
 } // namespace
 
-fnd::Dictionary SocialModule::replyResult(int moduleState, const fnd::Dictionary& reply,
-                                          const fnd::XmlDoc* document, int errorCode, int& resultCode)
+fnd::Dictionary SocialModule::replyResult(int moduleState, const fnd::Dictionary& reply, int errorCode,
+                                          int& resultCode)
 {
     for (const ReplyRow& row : K_REPLY_ROWS)
         if (row.state == moduleState)
-            return row.step(ModuleReply{reply, document, errorCode, resultCode});
+            return row.step(ModuleReply{reply, mXml, errorCode, resultCode});
     return reply;
 }
 
@@ -299,19 +297,12 @@ void SocialModule::networkDone(int requestId, int moduleState, const fnd::Dictio
 {
     int resultCode =
         reply.contains("resultCode") || reply.contains("data") ? fnd::intValue(reply["resultCode"]) : -1;
-    std::optional<fnd::XmlDoc> document;
     int errorCode = 0;
+    mXml.clear();
     if (const std::string* data = reply["data"].asString(); data && data->size() >= 5) {
         if (::strncasecmp(data->c_str(), "<?xml", 5) == 0) {
-            // The prolog is read in any case, as the platform's reader did; the XML reader here
-            // takes it in lower case only.
-            document = data->compare(0, 5, "<?xml") == 0 ? fnd::XmlDoc::parse(*data)
-                                                         : fnd::XmlDoc::parse("<?xml" + data->substr(5));
-            if (document) {
-                const auto errors = document->xpath("//error");
-                if (!errors.empty())
-                    errorCode = fnd::intValue(fnd::Value(errors.front().attr("code").value_or("0")));
-            }
+            if (mXml.read(*data))
+                errorCode = mXml.errorCode();
         } else {
             // Not XML (an HTML error page, say): a failure. Only its length is logged.
             mSdk.log().print("xml data: not XML, " + std::to_string(data->size()) + " characters");
@@ -319,8 +310,7 @@ void SocialModule::networkDone(int requestId, int moduleState, const fnd::Dictio
         }
     }
     const SocialStateEvents events = socialStateEvents(moduleState);
-    fnd::Dictionary result =
-        replyResult(moduleState, reply, document ? &*document : nullptr, errorCode, resultCode);
+    fnd::Dictionary result = replyResult(moduleState, reply, errorCode, resultCode);
     const bool errorFlag = fnd::intValue(result["error"]) != 0;
     int event = K_EVENT_SOCIAL_NETWORK_FAILURE;
     if (resultCode >= 0 && !errorFlag)

@@ -4,8 +4,8 @@
 // (prepareRequest), reads each reply (networkDone) and sends every result through its one event
 // handler, which the social service (SocialService.h) sets.
 //
-// Wire: the user service answers JSON; the friends and avatar services answer XML, read with
-// XPath. Every value placed in a query is percent-encoded (e-mail addresses and search texts keep
+// Wire: the user service answers JSON; the friends and avatar services answer XML, read by the
+// module's own XML reader (SocialXmlReader.h) into room kept from the module's start. Every value placed in a query is percent-encoded (e-mail addresses and search texts keep
 // "@"), so "&" and "=" in a value never split it. Ids placed in a path must be decimal (a ";"
 // list of them for the user avatars): a request with any other is refused, and the core's
 // transfer of a refused request fails, which reaches the owner as the failure event. Secrets go
@@ -23,10 +23,7 @@
 
 #include "fnd/Value.h"
 #include "zelkengine/Engine.h"
-
-namespace fnd {
-class XmlDoc;
-}
+#include "zelksocial/SocialXmlReader.h"
 
 namespace zelk {
 
@@ -256,13 +253,14 @@ public:
 
 private:
     int queue(int state, fnd::Dictionary params);
-    fnd::Dictionary replyResult(int moduleState, const fnd::Dictionary& reply, const fnd::XmlDoc* document,
-                                int errorCode, int& resultCode);
+    // The state's result from the reply and the XML document read last (mXml).
+    fnd::Dictionary replyResult(int moduleState, const fnd::Dictionary& reply, int errorCode, int& resultCode);
 
     CoreSdk& mSdk;
     Handler mHandler;
     std::string mFriendsServer;
     std::string mAvatarServer;
+    SocialXmlReader mXml;
 };
 
 } // namespace zelk
