@@ -62,6 +62,10 @@ public:
     {
         if (mText.size() > K_MAX_XML_BYTES)
             return refuse("the XML text is longer than " + std::to_string(K_MAX_XML_BYTES) + " bytes");
+        // As XmlDoc does: a text naming a document type anywhere (in a comment or CDATA too) is
+        // refused, so the two readers refuse the same replies.
+        if (mText.find("<!DOCTYPE") != std::string_view::npos)
+            return refuse("XML with a document type declaration is refused");
         if (startsWith("\xEF\xBB\xBF"))
             mAt += 3;
         if (startsWith("<?xml") && mAt + 5 < mText.size() && XmlReaderIsSpace(mText[mAt + 5])) {

@@ -90,6 +90,7 @@ TEST(XmlReader, AnswersEdgeCasesAsLibxml2Does)
         "<r>\xED\xA0\x80</r>",
         "<r>\xEF\xBF\xBF</r>",
         "<?xml version=\"1.0\"?><!DOCTYPE r><r/>",
+        "<r><![CDATA[<!DOCTYPE r>]]></r>",
         "<1r/>",
         "< r/>",
         "<r",
@@ -110,6 +111,7 @@ TEST(XmlReader, RefusesWhatItDoesNotTakeWithAReason)
     } cases[] = {
         {"<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"b\">]><r>&a;</r>", "document type declaration"},
         {"<r><!DOCTYPE r></r>", "document type declaration"},
+        {"<r><![CDATA[<!DOCTYPE]]><!-- <!DOCTYPE --></r>", "document type declaration"},
         {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r/>", "encoding other than UTF-8"},
         {"<?xml version=\"1.1\"?><r/>", "version other than 1.0"},
         {"<?xml encoding=\"UTF-8\"?><r/>", "no version"},

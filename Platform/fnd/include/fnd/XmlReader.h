@@ -9,7 +9,8 @@
 // one root element with elements, attributes, text, CDATA sections and comments, the five
 // predefined entities and character references, UTF-8 text. Line ends are read as XML says
 // (CR LF and CR are LF) and white space in attribute values becomes spaces. Refused with a reason:
-// text that is not well-formed XML, a document type declaration, processing instructions,
+// text that is not well-formed XML, a document type declaration ("<!DOCTYPE" anywhere, as XmlDoc
+// refuses it), processing instructions,
 // namespaces (a name with ':' or an xmlns attribute), names outside ASCII, other encodings,
 // nesting deeper than K_MAX_XML_DEPTH and text longer than K_MAX_XML_BYTES. It reads in one pass
 // with a stack of its own and does not recurse.
