@@ -12,14 +12,16 @@ NotificationCenter& NotificationCenter::defaultCenter()
 
 NotificationCenter::ObserverId NotificationCenter::addObserver(std::string name, Handler handler)
 {
-    mObservers.push_back(Observer{miNextId, std::move(name), std::move(handler), {}, false});
+    mObservers.push_back(Observer{miNextId, std::move(name), std::make_shared<const Handler>(std::move(handler)), {},
+                                  false});
     return miNextId++;
 }
 
 NotificationCenter::ObserverId
 NotificationCenter::addObserver(std::string name, std::weak_ptr<const void> owner, Handler handler)
 {
-    mObservers.push_back(Observer{miNextId, std::move(name), std::move(handler), std::move(owner), true});
+    mObservers.push_back(Observer{miNextId, std::move(name), std::make_shared<const Handler>(std::move(handler)),
+                                  std::move(owner), true});
     return miNextId++;
 }
 
@@ -30,24 +32,26 @@ void NotificationCenter::removeObserver(ObserverId id)
 
 void NotificationCenter::post(const Notification& notification)
 {
-    // The ids of the observers there now; each is looked up again before its call, since an
-    // earlier handler may have removed it.
-    std::vector<ObserverId> ids;
-    for (const Observer& observer : mObservers)
-        if (observer.name.empty() || observer.name == notification.name)
-            ids.push_back(observer.id);
-    for (const ObserverId id : ids) {
-        const auto it = std::find_if(mObservers.begin(), mObservers.end(),
-                                     [id](const Observer& observer) { return observer.id == id; });
-        if (it == mObservers.end())
-            continue;
+    // The observers are walked by id, without a list of their own: each step looks up the first
+    // one after the last called, so one an earlier handler removed is not found, and stops at
+    // the last id there when the post began, so one added during the post waits for the next.
+    const ObserverId lastId = miNextId - 1;
+    ObserverId calledId = 0;
+    for (;;) {
+        auto it = std::upper_bound(mObservers.begin(), mObservers.end(), calledId,
+                                   [](ObserverId id, const Observer& observer) { return id < observer.id; });
+        while (it != mObservers.end() && it->id <= lastId && !it->name.empty() && it->name != notification.name)
+            ++it;
+        if (it == mObservers.end() || it->id > lastId)
+            return;
+        calledId = it->id;
         if (it->owned && it->owner.expired()) {
             mObservers.erase(it);
             continue;
         }
-        // A copy: the handler may remove its own observer.
-        const Handler handler = it->handler;
-        handler(notification);
+        // Held here: the handler may remove its own observer.
+        const std::shared_ptr<const Handler> handler = it->handler;
+        (*handler)(notification);
     }
 }
 

@@ -152,6 +152,23 @@ TEST(NotificationCenter, AnObserverWhoseOwnerIsGoneIsNeverCalled)
     EXPECT_EQ(center.observerCount(), 1u);
 }
 
+TEST(NotificationCenter, AHandlerThatRemovesItsOwnObserverRunsToItsEnd)
+{
+    fnd::NotificationCenter center;
+    std::vector<std::string> calls;
+    fnd::NotificationCenter::ObserverId self = 0;
+    const std::string tail(64, 't');
+    self = center.addObserver("X", [&, tail](const fnd::Notification&) {
+        center.removeObserver(self);
+        calls.push_back("self:" + tail.substr(0, 2));
+    });
+    center.addObserver("X", [&](const fnd::Notification&) { calls.push_back("next"); });
+    center.post("X");
+    center.post("X");
+    EXPECT_EQ(calls, (std::vector<std::string>{"self:tt", "next", "next"}));
+    EXPECT_EQ(center.observerCount(), 1u);
+}
+
 TEST(OperationQueue, TheResultArrivesOnTheMainLoopAtTheNextTurn)
 {
     fnd::RunLoop loop(std::make_shared<fnd::VirtualClock>());

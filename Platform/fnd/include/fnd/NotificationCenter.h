@@ -42,10 +42,13 @@ public:
     void removeAllObservers() { mObservers.clear(); }
 
 private:
+    // Kept in the order of their ids: added at the end, removed in place.
     struct Observer {
         ObserverId id;
         std::string name;
-        Handler handler;
+        // Shared, so a post holds the handler it calls while that handler removes its own
+        // observer, without copying the function object.
+        std::shared_ptr<const Handler> handler;
         std::weak_ptr<const void> owner;
         bool owned;
     };
