@@ -30,6 +30,31 @@ void NotificationCenter::removeObserver(ObserverId id)
     std::erase_if(mObservers, [id](const Observer& observer) { return observer.id == id; });
 }
 
+void NotificationCenter::suspendObserver(ObserverId id)
+{
+    for (Observer& observer : mObservers)
+        if (observer.id == id)
+            observer.suspended = true;
+}
+
+NotificationCenter::ObserverId NotificationCenter::resumeObserver(ObserverId id)
+{
+    const auto it = std::find_if(mObservers.begin(), mObservers.end(),
+                                 [id](const Observer& observer) { return observer.id == id; });
+    if (it == mObservers.end())
+        return 0;
+    std::rotate(it, it + 1, mObservers.end());
+    mObservers.back().id = miNextId;
+    mObservers.back().suspended = false;
+    return miNextId++;
+}
+
+size_t NotificationCenter::observerCount() const
+{
+    return size_t(std::count_if(mObservers.begin(), mObservers.end(),
+                                [](const Observer& observer) { return !observer.suspended; }));
+}
+
 void NotificationCenter::post(const Notification& notification)
 {
     // The observers are walked by id, without a list of their own: each step looks up the first
@@ -40,7 +65,8 @@ void NotificationCenter::post(const Notification& notification)
     for (;;) {
         auto it = std::upper_bound(mObservers.begin(), mObservers.end(), calledId,
                                    [](ObserverId id, const Observer& observer) { return id < observer.id; });
-        while (it != mObservers.end() && it->id <= lastId && !it->name.empty() && it->name != notification.name)
+        while (it != mObservers.end() && it->id <= lastId &&
+               (it->suspended || (!it->name.empty() && it->name != notification.name)))
             ++it;
         if (it == mObservers.end() || it->id > lastId)
             return;

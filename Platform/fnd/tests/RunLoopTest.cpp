@@ -169,6 +169,33 @@ TEST(NotificationCenter, AHandlerThatRemovesItsOwnObserverRunsToItsEnd)
     EXPECT_EQ(center.observerCount(), 1u);
 }
 
+// Suspending and resuming is removing and adding again, keeping the name and handler: the
+// resumed observer comes after those added meanwhile, under a new id.
+TEST(NotificationCenter, AResumedObserverIsCalledAfterTheOthersUnderANewId)
+{
+    fnd::NotificationCenter center;
+    std::vector<std::string> calls;
+    const auto first = center.addObserver("X", [&](const fnd::Notification&) { calls.push_back("first"); });
+    center.addObserver("X", [&](const fnd::Notification&) { calls.push_back("second"); });
+    center.suspendObserver(first);
+    EXPECT_EQ(center.observerCount(), 1u);
+    center.post("X");
+    EXPECT_EQ(calls, (std::vector<std::string>{"second"}));
+    center.addObserver("X", [&](const fnd::Notification&) { calls.push_back("third"); });
+    const auto resumed = center.resumeObserver(first);
+    EXPECT_GT(resumed, first);
+    EXPECT_EQ(center.observerCount(), 3u);
+    calls.clear();
+    center.post("X");
+    EXPECT_EQ(calls, (std::vector<std::string>{"second", "third", "first"}));
+    center.removeObserver(resumed);
+    EXPECT_EQ(center.resumeObserver(resumed), 0u) << "a removed observer is not resumed";
+    EXPECT_EQ(center.resumeObserver(first), 0u) << "nor one under its old id";
+    calls.clear();
+    center.post("X");
+    EXPECT_EQ(calls, (std::vector<std::string>{"second", "third"}));
+}
+
 TEST(OperationQueue, TheResultArrivesOnTheMainLoopAtTheNextTurn)
 {
     fnd::RunLoop loop(std::make_shared<fnd::VirtualClock>());

@@ -34,10 +34,16 @@ public:
     // Dropped, never called, once the owner is gone.
     ObserverId addObserver(std::string name, std::weak_ptr<const void> owner, Handler handler);
     void removeObserver(ObserverId id);
+    // A suspended observer is not called, as if removed, but keeps its name and handler, so that
+    // resuming it costs no heap call. Resuming does what adding it again would: the observer
+    // moves after every other and gets a new id, which is returned (0 for an unknown id).
+    void suspendObserver(ObserverId id);
+    ObserverId resumeObserver(ObserverId id);
     void post(const Notification& notification);
     void post(std::string name, Value object = Value(), Dictionary userInfo = Dictionary());
 
-    size_t observerCount() const { return mObservers.size(); }
+    // Suspended observers are not counted.
+    size_t observerCount() const;
     // Drops every observer (tests).
     void removeAllObservers() { mObservers.clear(); }
 
@@ -51,6 +57,7 @@ private:
         std::shared_ptr<const Handler> handler;
         std::weak_ptr<const void> owner;
         bool owned;
+        bool suspended = false;
     };
 
     std::vector<Observer> mObservers;

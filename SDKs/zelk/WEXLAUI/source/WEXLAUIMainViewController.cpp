@@ -95,22 +95,32 @@ WEXLA_DataManagerLink& WEXLAUIMainViewController::dataManager() const
 void WEXLAUIMainViewController::observe(std::string_view name,
                                         void (WEXLAUIMainViewController::*handler)(const fnd::Notification&))
 {
-    const fnd::NotificationCenter::ObserverId id = fnd::NotificationCenter::defaultCenter().addObserver(
+    fnd::NotificationCenter& center = fnd::NotificationCenter::defaultCenter();
+    for (auto it = mObservers.begin(); it != mObservers.end(); ++it)
+        if (it->suspended && it->handler == handler && it->name == name) {
+            // Gone from the centre (all its observers dropped): observed anew below.
+            const fnd::NotificationCenter::ObserverId resumed = center.resumeObserver(it->id);
+            if (resumed == 0) {
+                mObservers.erase(it);
+                break;
+            }
+            it->id = resumed;
+            it->suspended = false;
+            return;
+        }
+    const fnd::NotificationCenter::ObserverId id = center.addObserver(
         std::string(name),
         [this, handler](const fnd::Notification& notification) { (this->*handler)(notification); });
-    mObservers.push_back({std::string(name), id});
+    mObservers.push_back({std::string(name), id, handler, false});
 }
 
 void WEXLAUIMainViewController::stopObserving(std::string_view name)
 {
-    for (auto it = mObservers.begin(); it != mObservers.end();) {
-        if (it->name == name) {
-            fnd::NotificationCenter::defaultCenter().removeObserver(it->id);
-            it = mObservers.erase(it);
-        } else {
-            ++it;
+    for (Observation& observation : mObservers)
+        if (!observation.suspended && observation.name == name) {
+            fnd::NotificationCenter::defaultCenter().suspendObserver(observation.id);
+            observation.suspended = true;
         }
-    }
 }
 
 void WEXLAUIMainViewController::removeObservers()

@@ -394,9 +394,14 @@ protected:
     WEXLA_DataManagerLink& dataManager() const;
 
 private:
+    using Observer = void (WEXLAUIMainViewController::*)(const fnd::Notification&);
+    // Stopped observations stay, suspended, and the same name and handler observed again
+    // resume them: the invitation badge observes and stops at every fetch of its batch.
     struct Observation {
         std::string name;
         fnd::NotificationCenter::ObserverId id = 0;
+        Observer handler = nullptr;
+        bool suspended = false;
     };
 
     // By the notification's name where the caller keeps it (the names are constants).
