@@ -251,3 +251,60 @@ TEST_F(RequestHeapTest, TheFirstTelemetryPostAndItsAnswerMakeNoHeapCall)
 }
 
 } // namespace
+
+namespace {
+
+// Stops the count as it is asked for its request, and notes the parameters it was handed.
+class RequestHeapParamsModule : public zelk::Module {
+public:
+    explicit RequestHeapParamsModule(zelk::Engine& engine) : mEngine(engine) { }
+    fnd::Dictionary prepareRequest(int, const fnd::Dictionary& params) override
+    {
+        FrameCounters::StopCountingHeapCalls();
+        mbQueuedOnes = &params == mEngine.requestParams()["paramDict"].asDictionary();
+        mParams = params;
+        return {};
+    }
+    void networkDone(int, int, const fnd::Dictionary&) override { }
+    void networkError(int, int) override { }
+    zelk::Engine& mEngine;
+    bool mbQueuedOnes = false;
+    fnd::Dictionary mParams;
+};
+
+// A module's queued parameters reach its prepareRequest as they were queued, not copied on the
+// way: the queue and the build cost less than one copy of parameters with long texts.
+TEST_F(RequestHeapTest, AModuleIsHandedItsQueuedParametersWithoutACopy)
+{
+    zelk::Engine& engine = mCore.engine();
+    RequestHeapParamsModule module(engine);
+    engine.addModule(&module);
+    auto parameters = [] {
+        return fnd::Dictionary{{"params", "quorvexId=123456789012345678901234567890"},
+                               {"authToken", "a-long-token-of-the-signed-in-player-0123456789"},
+                               {"friendQuorvexId", "another-long-id-of-a-friend-0123456789"}};
+    };
+    const fnd::Dictionary expected = parameters();
+    fnd::Dictionary queued = parameters();
+    FrameCounters::StartCountingHeapCalls();
+    const fnd::Dictionary copy(expected);
+    FrameCounters::StopCountingHeapCalls();
+    const long copyCalls = FrameCounters::GetHeapCallCounts().mlProgram;
+    ASSERT_GE(copyCalls, 4);
+
+    // The first request makes the engine's room for a request's entries.
+    engine.addModuleState(module.moduleId(), 7, parameters(), -1);
+    module.mParams.clear();
+    module.mbQueuedOnes = false;
+    FrameCounters::StartCountingHeapCalls();
+    engine.addModuleState(module.moduleId(), 7, std::move(queued), -1);
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_LT(FrameCounters::GetHeapCallCounts().mlProgram, copyCalls)
+        << "one copy of the parameters takes " << copyCalls;
+    EXPECT_EQ(module.mParams, expected);
+    EXPECT_TRUE(module.mbQueuedOnes);
+    engine.removeModule(&module);
+    controller().requestsQ().clear();
+}
+
+} // namespace

@@ -118,9 +118,11 @@ bool RequestBuilder::buildModuleRequest(RequestRecord& record, std::string& body
     // back to the module id.
     if (!module)
         return false;
+    // The module reads the queued parameters where they are, not a copy.
+    static const fnd::Dictionary sNoModuleParams;
     const fnd::Dictionary* moduleParams = params["paramDict"].asDictionary();
     const fnd::Dictionary description =
-        module->prepareRequest(record.moduleState, moduleParams ? *moduleParams : fnd::Dictionary());
+        module->prepareRequest(record.moduleState, moduleParams ? *moduleParams : sNoModuleParams);
     auto text = [&description](const char* key) -> std::optional<std::string> {
         const fnd::Value& value = description[key];
         return value.isNull() ? std::nullopt : std::optional<std::string>(fnd::stringValue(value));
