@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fnd/KeyedArchiver.h"
+#include "fnd/MemoryPool.h"
 
 namespace fnd {
 namespace {
@@ -36,6 +37,33 @@ std::string Object::description() const
     std::string text("<");
     text.append(className()).append(">");
     return text;
+}
+
+namespace {
+
+// Room for some ten thousand boxes of arrays and dictionaries at once, taken at the first box.
+constexpr size_t K_VALUE_BOX_MEMORY = size_t(1) << 20;
+
+MemoryPool& ValueBoxMemory()
+{
+    // Never freed: boxes are released up to the program's very end.
+    static MemoryPool* const spPool = new MemoryPool(K_VALUE_BOX_MEMORY);
+    return *spPool;
+}
+
+} // namespace
+
+void* allocateValueBox(size_t size)
+{
+    void* box = ValueBoxMemory().allocate(size);
+    if (!box)
+        throw std::bad_alloc();
+    return box;
+}
+
+void releaseValueBox(void* box) noexcept
+{
+    ValueBoxMemory().release(box);
 }
 
 Value::Value(const char* text)

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,18 +51,25 @@ public:
     virtual std::string description() const;
 };
 
-// Deep-copying owner of a heap value, so that Value can hold the containers that hold Values.
+// The memory of Boxed's values: blocks of a pool that takes its memory from the heap once
+// (Value.cpp), so that values boxed and dropped again and again, as each request and reply of
+// the SDK boxes its parameters and results, reuse the blocks of those dropped before instead of
+// calling the heap. When the pool is all in use a box comes from the heap as before.
+void* allocateValueBox(size_t size);
+void releaseValueBox(void* box) noexcept;
+
+// Deep-copying owner of a value kept apart, so that Value can hold the containers that hold Values.
 template <class T>
 class Boxed {
 public:
-    Boxed() : mp(std::make_unique<T>()) { }
-    explicit Boxed(T value) : mp(std::make_unique<T>(std::move(value))) { }
-    Boxed(const Boxed& other) : mp(std::make_unique<T>(*other.mp)) { }
+    Boxed() : mp(make()) { }
+    explicit Boxed(T value) : mp(make(std::move(value))) { }
+    Boxed(const Boxed& other) : mp(make(*other.mp)) { }
     Boxed(Boxed&&) noexcept = default;
     Boxed& operator=(const Boxed& other)
     {
         if (this != &other)
-            mp = std::make_unique<T>(*other.mp);
+            mp.reset(make(*other.mp));
         return *this;
     }
     Boxed& operator=(Boxed&&) noexcept = default;
@@ -69,7 +77,26 @@ public:
     const T& get() const { return *mp; }
 
 private:
-    std::unique_ptr<T> mp;
+    struct Release {
+        void operator()(T* value) const noexcept
+        {
+            value->~T();
+            releaseValueBox(value);
+        }
+    };
+    template <class... Args>
+    static T* make(Args&&... args)
+    {
+        void* box = allocateValueBox(sizeof(T));
+        try {
+            return new (box) T(std::forward<Args>(args)...);
+        } catch (...) {
+            releaseValueBox(box);
+            throw;
+        }
+    }
+
+    std::unique_ptr<T, Release> mp;
 };
 
 class Value {
