@@ -179,6 +179,9 @@ public:
     // The value, or a null value when absent.
     const Value& operator[](std::string_view key) const;
     void set(std::string key, Value value);
+    // Room for count entries, so that setting that many new keys grows no list (look-ups past
+    // the entries compared in turn still make their slots as they grow).
+    void reserve(size_t count) { mEntries.reserve(count); }
     // True when the key was there.
     bool remove(std::string_view key);
     void clear();

@@ -155,6 +155,23 @@ TEST(DictionaryHeapTest, ALookUpByANameOfAnyLengthMakesNoHeapCall)
     EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
 }
 
+// The social module's request parameters are set one by one into a dictionary made with room
+// for them: its entry list is made once, not grown at each key.
+TEST(DictionaryHeapTest, ADictionaryWithRoomReservedGrowsNoListAsItIsFilled)
+{
+    FrameCounters::StartCountingHeapCalls();
+    fnd::Dictionary params;
+    params.reserve(3);
+    params.set("params", "");
+    params.set("quorvexId", "12345");
+    params.set("authToken", "short");
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 1);
+    ASSERT_EQ(params.size(), 3u);
+    EXPECT_EQ(params.entries()[1].first, "quorvexId");
+    EXPECT_EQ(params["authToken"], fnd::Value("short"));
+}
+
 } // namespace
 
 namespace {

@@ -94,6 +94,7 @@ void SocialOperation::sendByCRManager(int event)
 fnd::Value successResult(const char* key, fnd::Array list)
 {
     fnd::Dictionary result;
+    result.reserve(2);
     result.set(key, fnd::Value(std::move(list)));
     result.set("resultCode", "0");
     return fnd::Value(std::move(result));

@@ -589,6 +589,7 @@ int SocialModule::getPendingReceivedInvites(uint64_t ownId, const std::string& t
     // Set one by one (this and the friend ids are asked at every refresh of the social screens):
     // a list of entries would copy the texts once more on the way in.
     fnd::Dictionary params;
+    params.reserve(2);
     params.set("params", "quorvexId=" + u64(ownId));
     params.set("authToken", token);
     return queue(K_SOCIAL_RETRIEVE_INVITATION, std::move(params));
@@ -602,6 +603,7 @@ int SocialModule::getPendingSentInvites(uint64_t ownId, const std::string& token
 int SocialModule::getFriendIdListPrivate(uint64_t ownId, const std::string& token)
 {
     fnd::Dictionary params;
+    params.reserve(3);
     params.set("params", "");
     params.set("quorvexId", u64(ownId));
     params.set("authToken", token);

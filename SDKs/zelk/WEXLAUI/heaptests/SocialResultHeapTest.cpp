@@ -6,6 +6,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "FrameCounters/HeapCalls.h"
 #include "fnd/Value.h"
@@ -37,6 +38,22 @@ TEST(SocialResultHeapTest, ASuccessResultTakesItsListWithoutACopy)
     EXPECT_EQ((*result.asDictionary())["invitations"], expected);
     EXPECT_EQ((*result.asDictionary())["resultCode"], fnd::Value("0"));
     EXPECT_EQ(result.asDictionary()->size(), 2u);
+}
+
+// A success result's dictionary is made with room for its two entries: with the boxes reused,
+// it is the only heap call of a result after the first.
+TEST(SocialResultHeapTest, ASuccessResultAfterTheFirstMakesOneHeapCall)
+{
+    { const fnd::Value warm = zelk::successResult("users", fnd::Array{}); }
+    FrameCounters::StartCountingHeapCalls();
+    const fnd::Value result = zelk::successResult("users", fnd::Array{});
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 1);
+    ASSERT_NE(result.asDictionary(), nullptr);
+    const std::vector<fnd::Dictionary::Entry>& entries = result.asDictionary()->entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].first, "users") << "the list first, as before";
+    EXPECT_EQ(entries[1].first, "resultCode");
 }
 
 } // namespace
