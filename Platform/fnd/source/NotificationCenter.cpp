@@ -12,16 +12,17 @@ NotificationCenter& NotificationCenter::defaultCenter()
 
 NotificationCenter::ObserverId NotificationCenter::addObserver(std::string name, Handler handler)
 {
-    mObservers.push_back(Observer{miNextId, std::move(name), std::make_shared<const Handler>(std::move(handler)), {},
-                                  false});
+    mObservers.push_back(
+        Observer{miNextId, std::move(name), std::make_shared<const Handler>(std::move(handler)), {}, false});
     return miNextId++;
 }
 
 NotificationCenter::ObserverId
 NotificationCenter::addObserver(std::string name, std::weak_ptr<const void> owner, Handler handler)
 {
-    mObservers.push_back(Observer{miNextId, std::move(name), std::make_shared<const Handler>(std::move(handler)),
-                                  std::move(owner), true});
+    mObservers.push_back(Observer{miNextId, std::move(name),
+                                  std::make_shared<const Handler>(std::move(handler)), std::move(owner),
+                                  true});
     return miNextId++;
 }
 

@@ -106,7 +106,8 @@ private:
     }
     bool fail(const char* what)
     {
-        return refuse(std::string("the XML text is not well-formed: ") + what + " at byte " + std::to_string(mAt));
+        return refuse(std::string("the XML text is not well-formed: ") + what + " at byte " +
+                      std::to_string(mAt));
     }
     bool startsWith(std::string_view prefix) const { return mText.substr(mAt).starts_with(prefix); }
     void skipSpace()
@@ -128,7 +129,8 @@ private:
         const size_t from = mAt;
         if (mAt >= mText.size() || !XmlReaderIsNameStart(mText[mAt])) {
             if (mAt < mText.size() && (mText[mAt] == ':' || uint8_t(mText[mAt]) >= 0x80))
-                return fail(mText[mAt] == ':' ? "XML namespaces are not taken" : "names outside ASCII are not taken");
+                return fail(mText[mAt] == ':' ? "XML namespaces are not taken"
+                                              : "names outside ASCII are not taken");
             return fail("a name expected");
         }
         while (mAt < mText.size() && XmlReaderIsNameChar(mText[mAt]))
@@ -562,7 +564,8 @@ size_t XmlElement::attributeCount() const
 
 std::pair<std::string_view, std::string_view> XmlElement::attribute(size_t i) const
 {
-    const XmlReader::Attribute& attribute = mpReader->mAttributes[mpReader->mNodes[mIndex].attributesFrom + i];
+    const XmlReader::Attribute& attribute =
+        mpReader->mAttributes[mpReader->mNodes[mIndex].attributesFrom + i];
     return {mpReader->text(attribute.name), mpReader->text(attribute.value)};
 }
 

@@ -36,7 +36,8 @@ TEST(XmlReader, ReadsTheSessionsRepliesAsLibxml2Does)
         }
     EXPECT_EQ(xml, 3);
     // The last is the avatars reply: the description is of its elements.
-    EXPECT_NE(fndtest::DescribeXml(reader).find("element galleryId children 0 text [1]\n"), std::string::npos);
+    EXPECT_NE(fndtest::DescribeXml(reader).find("element galleryId children 0 text [1]\n"),
+              std::string::npos);
 }
 
 TEST(XmlReader, AnswersEdgeCasesAsLibxml2Does)

@@ -178,7 +178,8 @@ void NetworkManager::KeepSentEvents()
     // ones make way (their slots, rotated to the end, take the queued events' copies).
     const std::size_t incoming = std::min(muQueued, KU_KEPT_SENT_EVENTS);
     const TelemetryEvent* newest = mQueued.data() + (muQueued - incoming);
-    const std::size_t dropped = muSent + incoming > KU_KEPT_SENT_EVENTS ? muSent + incoming - KU_KEPT_SENT_EVENTS : 0;
+    const std::size_t dropped =
+        muSent + incoming > KU_KEPT_SENT_EVENTS ? muSent + incoming - KU_KEPT_SENT_EVENTS : 0;
     if (dropped > 0) {
         std::rotate(mSent.begin(), mSent.begin() + static_cast<std::ptrdiff_t>(dropped),
                     mSent.begin() + static_cast<std::ptrdiff_t>(muSent));

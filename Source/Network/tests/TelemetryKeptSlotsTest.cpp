@@ -83,8 +83,9 @@ TEST(TelemetryKeptSlots, EventsWithinTheRoomMakeNoHeapCallAndTheNewestAreKept)
     }
     const KeptEventTexts& kept = TelemetryInterface::GetKeptEvents();
     ASSERT_EQ(kept.size(), TelemetryInterface::KU_KEPT_EVENTS);
-    const std::string newest = "GAME EVNT FINI evid=classic18 vhid=heaviest_player_black scor=" +
-                               std::to_string(events - 1) + " time=98.250000";
+    const std::string newest =
+        "GAME EVNT FINI evid=classic18 vhid=heaviest_player_black scor=" + std::to_string(events - 1) +
+        " time=98.250000";
     EXPECT_EQ(kept.back().substr(0, newest.size()), newest);
     EXPECT_EQ(kept.back().substr(kept.back().size() - 15), " gold=destroyed");
     TelemetryInterface::ClearKeptEvents();

@@ -76,7 +76,8 @@ TEST(FerrobyQueriesTest, TheWallsQueryWrittenInPlaceIsTheQueryMadeAfresh)
         }
     query.clear();
     FerrobyQueries::ZudavWall(2, 5, &query);
-    EXPECT_EQ(query, vystl::wstring(u"&getComponent=speedwall&action=GetZudavWall&locationId=5&zudavWallType=ZidiZudi"));
+    EXPECT_EQ(query, vystl::wstring(
+                         u"&getComponent=speedwall&action=GetZudavWall&locationId=5&zudavWallType=ZidiZudi"));
 }
 
 } // namespace

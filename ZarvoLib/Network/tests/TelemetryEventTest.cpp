@@ -144,7 +144,8 @@ TEST_F(TelemetryEventTest, TheLargestEventMakesNoHeapCall)
     {
         TelemetryEvent event;
         event.Construct(TelemetryEvent::E_EVENT_LEVEL_FINISHED);
-        event.AddStringParameter(u"vhid", std::u16string_view(vehicle).substr(0, TelemetryEvent::KU_KEPT_TEXT_UNITS));
+        event.AddStringParameter(u"vhid",
+                                 std::u16string_view(vehicle).substr(0, TelemetryEvent::KU_KEPT_TEXT_UNITS));
         event.AddStringParameter(u"evid", level);
         event.AddIntParameter(u"scor", 11378100);
         event.AddFloatParameter(u"time", 98.5f);
@@ -181,8 +182,8 @@ TEST_F(TelemetryEventTest, EventsAliveAtOnceAndBeyondTheKeptRoomSendInNameOrder)
         int miParameters;
     };
     const Case cases[] = {
-        {1, 0},  // nothing but the codes
-        {1, 5},  // a few, with names repeated
+        {1, 0}, // nothing but the codes
+        {1, 5}, // a few, with names repeated
         {TelemetryEvent::KI_KEPT_STORAGES, 12},
         {TelemetryEvent::KI_KEPT_STORAGES + 2, 12}, // two with storage of their own
         {2, static_cast<int>(TelemetryEvent::KU_KEPT_PARAMETERS) + 25}, // the kept room grown
@@ -200,7 +201,8 @@ TEST_F(TelemetryEventTest, EventsAliveAtOnceAndBeyondTheKeptRoomSendInNameOrder)
             for (int p = 0; p < c.miParameters; ++p) {
                 const int rank = (c.miParameters - p) % 7;
                 const char name[] = {'n', static_cast<char>('0' + rank), p % 2 ? 'b' : '\0', '\0'};
-                const char16_t wide[] = {u'n', static_cast<char16_t>(u'0' + rank), p % 2 ? u'b' : u'\0', u'\0'};
+                const char16_t wide[] = {u'n', static_cast<char16_t>(u'0' + rank), p % 2 ? u'b' : u'\0',
+                                         u'\0'};
                 const int value = e * 1000 + p;
                 event.AddIntParameter(wide, value);
                 added.emplace_back(name, value);

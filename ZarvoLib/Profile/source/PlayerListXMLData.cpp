@@ -46,7 +46,7 @@ std::uint8_t* PlayerListXMLData::GetBytes(const PlayerXMLData* const* players, s
 }
 
 const std::uint8_t* PlayerListXMLData::WriteKept(const PlayerXMLData* const* players, std::int32_t count,
-                                                int& size)
+                                                 int& size)
 {
     SerialisationHelper& out = PlayerListKeptWriter();
     WriteFields(out, players, count);

@@ -293,7 +293,6 @@ TEST_F(ProfileHighScoresTest, AZudavWallRebuildsTheTableAndTheLargerAttemptsCoun
     ZarvoLib::Network::NetworkManagerState::mGetFriendNameDelegate = nullptr;
 }
 
-
 // A place as the table holds it.
 struct HighScoreListRow {
     vystl::wstring mName;
@@ -340,7 +339,8 @@ TEST(HighScoreListReuse, EveryPlaceIsTheRulesAfterEachScore)
             std::vector<HighScoreListRow> rows;
             if (padded) {
                 table.PadOutScores();
-                rows.assign(HighScoreList::KI_FULL_SIZE, HighScoreListRow{HighScoreList::K_EMPTY_NAME, 0, 0, 0});
+                rows.assign(HighScoreList::KI_FULL_SIZE,
+                            HighScoreListRow{HighScoreList::K_EMPTY_NAME, 0, 0, 0});
             }
             for (int step = 0; step < 300; ++step) {
                 const HighScoreListRow row{names[random() % 5], static_cast<std::int32_t>(random() % 50),
@@ -350,8 +350,9 @@ TEST(HighScoreListReuse, EveryPlaceIsTheRulesAfterEachScore)
                 ASSERT_EQ(table.size(), static_cast<std::int32_t>(rows.size())) << seed << " step " << step;
                 for (std::size_t i = 0; i < rows.size(); ++i) {
                     const ZarvoLib::HighScore& entry = table.GetEntry(static_cast<std::int32_t>(i));
-                    ASSERT_EQ((HighScoreListRow{entry.mName, entry.miScore, entry.miVehicle, entry.miAttempts}),
-                              rows[i])
+                    ASSERT_EQ(
+                        (HighScoreListRow{entry.mName, entry.miScore, entry.miVehicle, entry.miAttempts}),
+                        rows[i])
                         << (padded ? "padded" : "filling") << ", seed " << seed << ", step " << step
                         << ", place " << i;
                 }
@@ -371,7 +372,7 @@ TEST(HighScoreListReuse, AFullTableTakesScoresWithoutAHeapCall)
     FrameCounters::StartCountingHeapCalls();
 #endif
     table.AddHighScore(player, 100, 1, 1); // new: the last empty place's entry
-    table.AddHighScore(player, 50, 1, 2);  // not better: the attempts only
+    table.AddHighScore(player, 50, 1, 2); // not better: the attempts only
     table.AddHighScore(player, 300, 2, 3); // better: moved up
 #ifdef HIGH_SCORE_LIST_COUNTS_HEAP_CALLS
     FrameCounters::StopCountingHeapCalls();

@@ -95,7 +95,8 @@ std::u16string_view VehicleTypes::BaseNameOf(std::u16string_view name)
     return name.substr(0, underscore == std::u16string_view::npos ? name.size() : underscore);
 }
 
-bool VehicleTypes::IsColouredName(std::u16string_view name, std::u16string_view base, std::u16string_view colour)
+bool VehicleTypes::IsColouredName(std::u16string_view name, std::u16string_view base,
+                                  std::u16string_view colour)
 {
     return name.size() == base.size() + 1 + colour.size() && name.substr(0, base.size()) == base &&
            name[base.size()] == u'_' && name.substr(base.size() + 1) == colour;
@@ -112,7 +113,8 @@ vystl::wstring VehicleTypes::SetVehicleName(const vystl::wstring& name, const vy
     return GetBaseName(name) + u"_" + colour;
 }
 
-void VehicleTypes::SetVehicleName(const vystl::wstring& name, std::u16string_view colour, vystl::wstring* coloured)
+void VehicleTypes::SetVehicleName(const vystl::wstring& name, std::u16string_view colour,
+                                  vystl::wstring* coloured)
 {
     const std::size_t base = BaseNameOf(name).size();
     if (coloured == &name)
@@ -142,8 +144,9 @@ VehicleType* VehicleTypes::FindColouredVehicle(const vystl::wstring& name)
 ImageDictionary::EImage VehicleTypes::GetVehicleImage(const vystl::wstring& name)
 {
     const size_t underscore = name.rfind(u'_');
-    const std::u16string_view colourName =
-        underscore == vystl::wstring::npos ? std::u16string_view(name) : std::u16string_view(name).substr(underscore + 1);
+    const std::u16string_view colourName = underscore == vystl::wstring::npos
+                                               ? std::u16string_view(name)
+                                               : std::u16string_view(name).substr(underscore + 1);
     const int colour = PlayerColourList::GetColourIndexByName(colourName);
     // The red row looked up in place; a name no row has goes the way FindVehicle takes it.
     const std::u16string_view base = BaseNameOf(name);

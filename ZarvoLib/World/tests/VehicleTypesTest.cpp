@@ -231,8 +231,12 @@ TEST_F(VehicleTypesTest, NamesSplitAndJoinAtTheLastUnderscore)
     const struct {
         const char16_t *name, *colour;
     } joins[] = {
-        {u"medium_player_red", u"black"}, {u"bulldozer", u"blue"}, {u"heaviest_player_yellow", u"red"},
-        {u"player_", u"red"},             {u"_red", u""},          {u"", u"pink"},
+        {u"medium_player_red", u"black"},
+        {u"bulldozer", u"blue"},
+        {u"heaviest_player_yellow", u"red"},
+        {u"player_", u"red"},
+        {u"_red", u""},
+        {u"", u"pink"},
     };
     for (const auto& j : joins) {
         const vystl::wstring joined = VehicleTypes::SetVehicleName(j.name, j.colour);
@@ -248,8 +252,8 @@ TEST_F(VehicleTypesTest, NamesSplitAndJoinAtTheLastUnderscore)
         EXPECT_FALSE(VehicleTypes::IsColouredName(joined + u"x", joinedBase, j.colour)) << Narrow(j.name);
         EXPECT_FALSE(VehicleTypes::IsColouredName(joined, joinedBase, std::u16string(j.colour) + u"x"))
             << Narrow(j.name);
-        EXPECT_FALSE(VehicleTypes::IsColouredName(vystl::wstring(joinedBase) + u"-" + j.colour, joinedBase,
-                                                  j.colour))
+        EXPECT_FALSE(
+            VehicleTypes::IsColouredName(vystl::wstring(joinedBase) + u"-" + j.colour, joinedBase, j.colour))
             << Narrow(j.name);
     }
 

@@ -40,7 +40,10 @@ public:
 
 class ChainedRequestHeapTest : public testing::Test {
 protected:
-    ChainedRequestHeapTest() { mCore.sdk().log().setSink([](const std::string&) {}); }
+    ChainedRequestHeapTest()
+    {
+        mCore.sdk().log().setSink([](const std::string&) {});
+    }
 
     // Three requests held, each with its child mapped; the ids start at first.
     std::vector<std::shared_ptr<ChainedHeapStep>> Hold(int first)

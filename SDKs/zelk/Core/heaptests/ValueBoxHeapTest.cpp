@@ -23,14 +23,17 @@ TEST(ValueBoxHeapTest, AValueBoxedAgainAfterOneWasDroppedMakesNoHeapCall)
     const ValueBoxHeapCase cases[] = {
         {"an empty dictionary", [] { return fnd::Value(fnd::Dictionary()); }},
         {"an empty array", [] { return fnd::Value(fnd::Array()); }},
-        {"a copy of a boxed value", [] {
+        {"a copy of a boxed value",
+         [] {
              static const fnd::Value kept(fnd::Array{});
              return fnd::Value(kept);
          }},
     };
     for (const ValueBoxHeapCase& item : cases) {
         const fnd::Value first = item.make();
-        { const fnd::Value warm = item.make(); }
+        {
+            const fnd::Value warm = item.make();
+        }
         FrameCounters::StartCountingHeapCalls();
         for (int round = 0; round < 4; ++round) {
             const fnd::Value again = item.make();

@@ -385,9 +385,9 @@ void CRGetUserFeeds::handleResponseFromRequestId(int, int event, const fnd::Valu
         if (event == K_EVENT_USER_INFO && users && !users->empty()) {
             mSocialUsers = *users;
             // Joined only while the log is on.
-            mFunctions.sdk().log().printJoined({"STATE_WAITING_FOR_USER_INFO m_SocialUsersIds = ",
-                                                DecimalText(static_cast<long long>(mSocialUsers.size())).view(),
-                                                " users"});
+            mFunctions.sdk().log().printJoined(
+                {"STATE_WAITING_FOR_USER_INFO m_SocialUsersIds = ",
+                 DecimalText(static_cast<long long>(mSocialUsers.size())).view(), " users"});
             miState = K_FEEDS;
         } else {
             endWithFormattedError(data, K_ERROR);

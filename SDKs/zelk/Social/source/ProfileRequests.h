@@ -42,7 +42,8 @@ public:
 
 protected:
     // The user results of the ids read back from the social cache.
-    fnd::Value userResults(std::span<const std::string> quorvexIds, std::span<const std::string> haldrimIds = {});
+    fnd::Value userResults(std::span<const std::string> quorvexIds,
+                           std::span<const std::string> haldrimIds = {});
     // Delivers the event (none when negative) and finishes.
     void complete(int event);
 

@@ -469,12 +469,14 @@ void SocialCache::updateBasicUserInfoWithSocialUsers(const fnd::Array& users)
     }
 }
 
-void SocialCache::appendBasicUserWithQuorvexId(const std::string& id, std::vector<std::shared_ptr<SocialUser>>& out)
+void SocialCache::appendBasicUserWithQuorvexId(const std::string& id,
+                                               std::vector<std::shared_ptr<SocialUser>>& out)
 {
     auto found = mBasicUserInfos.find(id);
     if (found == mBasicUserInfos.end() || !found->second)
         return;
-    if (isOlderThan(found->second->mUpdateTimeStamp, K_USER_SECONDS, now()) && !(mQuorvexId && *mQuorvexId == id)) {
+    if (isOlderThan(found->second->mUpdateTimeStamp, K_USER_SECONDS, now()) &&
+        !(mQuorvexId && *mQuorvexId == id)) {
         mBasicUserInfos.erase(found);
         return;
     }
@@ -492,7 +494,8 @@ void SocialCache::appendBasicUsersWithHaldrimIds(std::span<const std::string> id
     for (const auto& [key, entry] : mBasicUserInfos) {
         auto user = entry ? entry->mData.asObjectOf<SocialUser>() : nullptr;
         // The id's number is read only for the users asked for (reading it makes a value).
-        if (!user || !user->vymobileUserId || std::find(ids.begin(), ids.end(), *user->vymobileUserId) == ids.end())
+        if (!user || !user->vymobileUserId ||
+            std::find(ids.begin(), ids.end(), *user->vymobileUserId) == ids.end())
             continue;
         if (fnd::longLongValue(*user->vymobileUserId) != 0)
             matched.push_back(std::move(user));
@@ -568,15 +571,15 @@ const std::string& socialCacheTextOr(const std::optional<std::string>& text)
 
 } // namespace
 
-void SocialCache::indexUsers(const std::vector<std::shared_ptr<SocialUser>>& found, std::vector<IndexedUser>& index,
+void SocialCache::indexUsers(const std::vector<std::shared_ptr<SocialUser>>& found,
+                             std::vector<IndexedUser>& index,
                              const std::optional<std::string> SocialUser::*id)
 {
     for (const std::shared_ptr<SocialUser>& user : found) {
         const std::string& key = socialCacheTextOr((*user).*id);
-        const auto at = std::lower_bound(index.begin(), index.end(), key,
-                                         [](const IndexedUser& entry, const std::string& text) {
-                                             return *entry.mpId < text;
-                                         });
+        const auto at = std::lower_bound(
+            index.begin(), index.end(), key,
+            [](const IndexedUser& entry, const std::string& text) { return *entry.mpId < text; });
         if (at != index.end() && *at->mpId == key)
             continue;
         index.insert(at, IndexedUser{&key, user});
@@ -585,10 +588,9 @@ void SocialCache::indexUsers(const std::vector<std::shared_ptr<SocialUser>>& fou
 
 bool SocialCache::isIndexed(const std::vector<IndexedUser>& index, const std::string& id)
 {
-    const auto at = std::lower_bound(index.begin(), index.end(), id,
-                                     [](const IndexedUser& entry, const std::string& text) {
-                                         return *entry.mpId < text;
-                                     });
+    const auto at = std::lower_bound(
+        index.begin(), index.end(), id,
+        [](const IndexedUser& entry, const std::string& text) { return *entry.mpId < text; });
     return at != index.end() && *at->mpId == id;
 }
 
@@ -605,8 +607,9 @@ SocialCache::getFullSocialUserWithQuorvexIds(const std::optional<std::vector<std
     return getFullSocialUsers(byQuorvex, byHaldrim);
 }
 
-std::vector<std::shared_ptr<SocialUser>> SocialCache::getFullSocialUsers(std::span<const std::string> byQuorvex,
-                                                                         std::span<const std::string> byHaldrim)
+std::vector<std::shared_ptr<SocialUser>>
+SocialCache::getFullSocialUsers(std::span<const std::string> byQuorvex,
+                                std::span<const std::string> byHaldrim)
 {
     std::vector<std::shared_ptr<SocialUser>> result;
     if (mbFullUserRoomBusy) {
@@ -618,8 +621,9 @@ std::vector<std::shared_ptr<SocialUser>> SocialCache::getFullSocialUsers(std::sp
     return result;
 }
 
-void SocialCache::appendFullSocialUsers(std::span<const std::string> byQuorvex, std::span<const std::string> byHaldrim,
-                                        FullUserRoom& room, std::vector<std::shared_ptr<SocialUser>>& out)
+void SocialCache::appendFullSocialUsers(std::span<const std::string> byQuorvex,
+                                        std::span<const std::string> byHaldrim, FullUserRoom& room,
+                                        std::vector<std::shared_ptr<SocialUser>>& out)
 {
     const bool kept = &room == &mFullUserRoom;
     if (kept)
@@ -656,8 +660,8 @@ void SocialCache::appendFullSocialUsers(std::span<const std::string> byQuorvex, 
     // By display name, users without one first, equal names in the order above: a stable
     // insertion sort, in place.
     for (size_t i = 1; i < users.size(); ++i)
-        for (size_t j = i; j > 0 && socialCacheTextOr(users[j]->displayname) <
-                                        socialCacheTextOr(users[j - 1]->displayname);
+        for (size_t j = i;
+             j > 0 && socialCacheTextOr(users[j]->displayname) < socialCacheTextOr(users[j - 1]->displayname);
              --j)
             std::swap(users[j], users[j - 1]);
     out.reserve(out.size() + users.size());
@@ -682,9 +686,9 @@ std::shared_ptr<SocialUser> SocialCache::fullSocialUser(const SocialUser& stored
     std::shared_ptr<IdentityUserProfile> profile = stored.profile();
     const fnd::Value visible = getProfileVisibilityWithQuorvexId(quorvexId);
     if (!visible.isNull()) {
-        std::shared_ptr<IdentityUserProfile> shown = fnd::boolValue(visible)
-                                                         ? getUserProfile(quorvexId)
-                                                         : IdentityUserProfile::blankWithQuorvexId(stored.quorvexId);
+        std::shared_ptr<IdentityUserProfile> shown =
+            fnd::boolValue(visible) ? getUserProfile(quorvexId)
+                                    : IdentityUserProfile::blankWithQuorvexId(stored.quorvexId);
         if (shown)
             profile = std::move(shown);
     }
@@ -833,7 +837,8 @@ std::optional<bool> SocialCache::getIsAppUserWithHaldrimId(const std::string& ha
     return isAppUser(haldrimId, ownHaldrimId());
 }
 
-std::optional<bool> SocialCache::isAppUser(const std::string& haldrimId, const std::optional<std::string>& own)
+std::optional<bool> SocialCache::isAppUser(const std::string& haldrimId,
+                                           const std::optional<std::string>& own)
 {
     if (haldrimId == "0")
         return false;

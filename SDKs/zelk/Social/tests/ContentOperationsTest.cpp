@@ -82,7 +82,8 @@ TEST_F(ContentOperationsTest, FeedsOfUnknownOwnersAskForThemAndLogHowManyCame)
     mHarness.sdk().log().setSink(nullptr);
     EXPECT_EQ(mHarness.eventsOf(id), std::vector<int>{42});
     EXPECT_EQ(mHarness.countOf(OperationsHarness::K_USER_INFO), 1u);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "STATE_WAITING_FOR_USER_INFO m_SocialUsersIds = 2 users"), 1);
+    EXPECT_EQ(
+        std::count(lines.begin(), lines.end(), "STATE_WAITING_FOR_USER_INFO m_SocialUsersIds = 2 users"), 1);
 }
 
 TEST_F(ContentOperationsTest, FeedsEndWithTheNetworkErrorWhenTheFriendListCannotBeReached)

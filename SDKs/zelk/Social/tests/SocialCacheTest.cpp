@@ -200,8 +200,9 @@ TEST(SocialCacheTest, FullUsersComeOnceInNameThenIdOrderAsFreshCopies)
     cache->updateProfileVisibilityCache(std::string("q1"), fnd::Value(1));
     cache->updateProfileVisibilityCache(std::string("q2"), fnd::Value(0));
 
-    const auto full = cache->getFullSocialUserWithQuorvexIds(std::vector<std::string>{"q3", "q1", "q3", "zz"},
-                                                             std::vector<std::string>{"104", "101", "102", "999"});
+    const auto full =
+        cache->getFullSocialUserWithQuorvexIds(std::vector<std::string>{"q3", "q1", "q3", "zz"},
+                                               std::vector<std::string>{"104", "101", "102", "999"});
     std::vector<std::string> order;
     for (const auto& u : full)
         order.push_back(u->quorvexId.value_or("-") + "/" + u->vymobileUserId.value_or("-"));

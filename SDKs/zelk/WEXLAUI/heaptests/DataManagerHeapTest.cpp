@@ -66,7 +66,8 @@ TEST(DataManagerHeapTest, ABatchCompletedCopiesItsAnswerNoMoreThanTwice)
 struct DataManagerHeapQuietSwitchboard : uiTest::FakeSwitchboard {
     int getPendingReceivedInvites() override { return ++miLastId; }
     int getFriendList(bool) override { return ++miLastId; }
-    int getChallenges(const std::optional<std::string>&, bool, int, int, const std::optional<fnd::Date>&) override
+    int getChallenges(const std::optional<std::string>&, bool, int, int,
+                      const std::optional<fnd::Date>&) override
     {
         return ++miLastId;
     }
@@ -167,10 +168,12 @@ TEST_F(DataManagerHeapRefresh, ARefreshAfterTheFirstPostsItsNotificationWithoutA
             EXPECT_EQ(notification.userInfo.size(), 3u);
             EXPECT_EQ(notification.userInfo["fetchReceivedInvites"], mAnswer);
             EXPECT_EQ(notification.userInfo["fetchMyFriends"], expectedFriends);
-            EXPECT_EQ(notification.userInfo["fetchNewsChallenges"], fnd::Value(fnd::Array{fnd::Value("again")}));
+            EXPECT_EQ(notification.userInfo["fetchNewsChallenges"],
+                      fnd::Value(fnd::Array{fnd::Value("again")}));
         });
     mManager.fetchNewsInvitesBatch(false);
-    mManager.handleDataLayerCallCompleted("DL_NEWS_CHALLENGES_RETRIEVED", fnd::Value(fnd::Array{fnd::Value("again")}));
+    mManager.handleDataLayerCallCompleted("DL_NEWS_CHALLENGES_RETRIEVED",
+                                          fnd::Value(fnd::Array{fnd::Value("again")}));
     mManager.handleDataLayerCallCompleted("DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", mAnswer);
     mManager.handleDataLayerCallCompleted("DL_FRIENDS_RETRIEVED", expectedFriends);
     fnd::NotificationCenter::defaultCenter().removeObserver(observer);
@@ -219,8 +222,9 @@ TEST_F(DataManagerHeapRefresh, ASecondFriendListFillsTheKeptListsWithoutAHeapCal
     mManager.fetchMyFriends();
     mManager.handleEvent(zelk::K_EVENT_BRISEL_FRIENDS, mSwitchboard.miLastId, friends);
     fnd::NotificationCenter::defaultCenter().removeObserver(observer);
-    EXPECT_EQ(seen, (std::vector<std::string>{"resultHas quorvex-friend-0001", "resultHas quorvex-friend-0003",
-                                              "resultDontHave quorvex-friend-0002"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"resultHas quorvex-friend-0001", "resultHas quorvex-friend-0003",
+                                        "resultDontHave quorvex-friend-0002"}));
 }
 
 // The answers of a finished batch move into its notification: completing the batch with a long

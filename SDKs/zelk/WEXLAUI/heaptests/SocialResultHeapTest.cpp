@@ -44,7 +44,9 @@ TEST(SocialResultHeapTest, ASuccessResultTakesItsListWithoutACopy)
 // it is the only heap call of a result after the first.
 TEST(SocialResultHeapTest, ASuccessResultAfterTheFirstMakesOneHeapCall)
 {
-    { const fnd::Value warm = zelk::successResult("users", fnd::Array{}); }
+    {
+        const fnd::Value warm = zelk::successResult("users", fnd::Array{});
+    }
     FrameCounters::StartCountingHeapCalls();
     const fnd::Value result = zelk::successResult("users", fnd::Array{});
     FrameCounters::StopCountingHeapCalls();

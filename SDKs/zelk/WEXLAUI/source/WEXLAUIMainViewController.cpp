@@ -108,9 +108,10 @@ void WEXLAUIMainViewController::observe(std::string_view name,
             it->suspended = false;
             return;
         }
-    const fnd::NotificationCenter::ObserverId id = center.addObserver(
-        std::string(name),
-        [this, handler](const fnd::Notification& notification) { (this->*handler)(notification); });
+    const fnd::NotificationCenter::ObserverId id =
+        center.addObserver(std::string(name), [this, handler](const fnd::Notification& notification) {
+            (this->*handler)(notification);
+        });
     mObservers.push_back({std::string(name), id, handler, false});
 }
 

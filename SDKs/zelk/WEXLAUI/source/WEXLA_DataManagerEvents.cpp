@@ -50,7 +50,8 @@ template <class T>
 std::vector<std::shared_ptr<T>> recordsUnder(const fnd::Dictionary& data, const char* key)
 {
     std::vector<std::shared_ptr<T>> out;
-    forEachRecordUnder<T>(data, key, [&out](const T&, const fnd::Value& item) { out.push_back(item.asObjectOf<T>()); });
+    forEachRecordUnder<T>(data, key,
+                          [&out](const T&, const fnd::Value& item) { out.push_back(item.asObjectOf<T>()); });
     return out;
 }
 
@@ -224,11 +225,10 @@ void WEXLA_DataManager::handleChallenges(const fnd::Dictionary& data)
     fnd::Array rows;
     if (!mbBadgesOnlyRequest) {
         const fnd::DateFormatter dates(WEXLA_NewsFeed::K_DATE_FORMAT, fnd::TimeZone::system());
-        forEachRecordUnder<NewsFeed_Content>(data, "challengesFeedData",
-                                             [&](const NewsFeed_Content& challenge, const fnd::Value&) {
-                                                 rows.push_back(fnd::Value(fnd::ObjectRef(
-                                                     WEXLA_NewsFeed::fromChallenge(challenge, dates))));
-                                             });
+        forEachRecordUnder<NewsFeed_Content>(
+            data, "challengesFeedData", [&](const NewsFeed_Content& challenge, const fnd::Value&) {
+                rows.push_back(fnd::Value(fnd::ObjectRef(WEXLA_NewsFeed::fromChallenge(challenge, dates))));
+            });
     }
     handleDataLayerCallCompleted("DL_NEWS_CHALLENGES_RETRIEVED", fnd::Value(std::move(rows)));
 }
@@ -255,12 +255,13 @@ void WEXLA_DataManager::handleReceivedInvites(const fnd::Dictionary& data)
         WEXLA_StringManager::getSharedInstance().textWithKey(WEXLA_NEWS_FRIEND_REQUEST_BODY_STR);
     fnd::Array rows;
     std::vector<std::string> avatars;
-    forEachRecordUnder<IdentityInvite>(data, "invitations", [&](const IdentityInvite& invite, const fnd::Value&) {
-        if (!invite.user)
-            return;
-        collectAvatar(*invite.user, avatars);
-        rows.push_back(fnd::Value(fnd::ObjectRef(WEXLA_NewsFeed::fromInvitation(*invite.user, message))));
-    });
+    forEachRecordUnder<IdentityInvite>(
+        data, "invitations", [&](const IdentityInvite& invite, const fnd::Value&) {
+            if (!invite.user)
+                return;
+            collectAvatar(*invite.user, avatars);
+            rows.push_back(fnd::Value(fnd::ObjectRef(WEXLA_NewsFeed::fromInvitation(*invite.user, message))));
+        });
     handleDataLayerCallCompleted("DL_FRIENDS_RECEIVED_INVITES_RETRIEVED", fnd::Value(std::move(rows)));
     requestAvatars(avatars);
 }

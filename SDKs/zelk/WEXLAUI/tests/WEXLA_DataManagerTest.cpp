@@ -138,7 +138,9 @@ TEST_F(DataManagerTest, EachNotificationCarriesOnlyItsOwnBatchsResults)
          {"DL_FRIENDS_RETRIEVED", "DL_FRIENDS_SENT_INVITES_RETRIEVED"},
          "DM_MY_FRIENDS_DATA_RETRIEVED",
          {"fetchMyFriends", "fetchSentInvites"}},
-        {[](zelk::WEXLA_DataManager& m) { m.fetchBanner(1); }, {"DL_BANNER_RETRIEVED"}, "DM_BANNER_RETRIEVED",
+        {[](zelk::WEXLA_DataManager& m) { m.fetchBanner(1); },
+         {"DL_BANNER_RETRIEVED"},
+         "DM_BANNER_RETRIEVED",
          {"fetchBanner:"}},
         {[](zelk::WEXLA_DataManager& m) { m.fetchMyFriendsBatch(); },
          {"DL_FRIENDS_SENT_INVITES_RETRIEVED", "DL_FRIENDS_RETRIEVED"},
@@ -153,7 +155,8 @@ TEST_F(DataManagerTest, EachNotificationCarriesOnlyItsOwnBatchsResults)
         const Case& c = cases[i];
         c.start(dm());
         for (const char* result : c.results)
-            dm().handleDataLayerCallCompleted(result, fnd::Value(std::string(result) + " " + std::to_string(i)));
+            dm().handleDataLayerCallCompleted(result,
+                                              fnd::Value(std::string(result) + " " + std::to_string(i)));
         ASSERT_NE(last(c.notification), nullptr) << i;
         const fnd::Dictionary& info = last(c.notification)->userInfo;
         std::vector<std::string> keys;

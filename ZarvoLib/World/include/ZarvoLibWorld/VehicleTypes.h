@@ -65,13 +65,15 @@ public:
     // The same part as a view into name.
     static std::u16string_view BaseNameOf(std::u16string_view name);
     // Whether name is base, "_", colour (SetVehicleName's form), told without making it.
-    static bool IsColouredName(std::u16string_view name, std::u16string_view base, std::u16string_view colour);
+    static bool IsColouredName(std::u16string_view name, std::u16string_view base,
+                               std::u16string_view colour);
     // The part of name after its last "_"; all of it when it has none.
     static vystl::wstring GetColourName(const vystl::wstring& name);
     // GetBaseName (name), "_", colour.
     static vystl::wstring SetVehicleName(const vystl::wstring& name, const vystl::wstring& colour);
     // The same written into coloured, whose room is reused; coloured may be name itself.
-    static void SetVehicleName(const vystl::wstring& name, std::u16string_view colour, vystl::wstring* coloured);
+    static void SetVehicleName(const vystl::wstring& name, std::u16string_view colour,
+                               vystl::wstring* coloured);
     // Writes into model the model name cut after its last "_" (which stays) followed by colour;
     // just colour when the name has no "_". Looks nothing up and answers true.
     static bool DoesModelExist(const vystl::wstring& modelName, const vystl::wstring& colour,

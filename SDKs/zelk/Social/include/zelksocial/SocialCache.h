@@ -364,8 +364,8 @@ private:
     static constexpr size_t K_FULL_USER_ROOM = 128;
     // Adds the found users to the index by the id each keeps: ascending by id, the first found of
     // an id kept and the later ones left out, in place.
-    static void indexUsers(const std::vector<std::shared_ptr<SocialUser>>& found, std::vector<IndexedUser>& index,
-                           const std::optional<std::string> SocialUser::*id);
+    static void indexUsers(const std::vector<std::shared_ptr<SocialUser>>& found,
+                           std::vector<IndexedUser>& index, const std::optional<std::string> SocialUser::*id);
     static bool isIndexed(const std::vector<IndexedUser>& index, const std::string& id);
     // Appends the fresh stored user of the Quorvex id, if any (a stale one, but the own user's,
     // is removed).
@@ -378,7 +378,8 @@ private:
     void appendFullSocialUsers(std::span<const std::string> byQuorvex, std::span<const std::string> byHaldrim,
                                FullUserRoom& room, std::vector<std::shared_ptr<SocialUser>>& out);
     // The full record of one stored user; ownHaldrim is the own user's Haldrim id.
-    std::shared_ptr<SocialUser> fullSocialUser(const SocialUser& stored, const std::optional<std::string>& ownHaldrim);
+    std::shared_ptr<SocialUser> fullSocialUser(const SocialUser& stored,
+                                               const std::optional<std::string>& ownHaldrim);
     // getIsAppUserWithHaldrimId with the own user's Haldrim id read once by the caller.
     std::optional<bool> isAppUser(const std::string& haldrimId, const std::optional<std::string>& own);
     FullUserRoom mFullUserRoom;

@@ -254,7 +254,8 @@ public:
 private:
     int queue(int state, fnd::Dictionary params);
     // The state's result from the reply and the XML document read last (mXml).
-    fnd::Dictionary replyResult(int moduleState, const fnd::Dictionary& reply, int errorCode, int& resultCode);
+    fnd::Dictionary replyResult(int moduleState, const fnd::Dictionary& reply, int errorCode,
+                                int& resultCode);
 
     CoreSdk& mSdk;
     Handler mHandler;

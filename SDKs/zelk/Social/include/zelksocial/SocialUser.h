@@ -52,8 +52,9 @@ public:
     // shared; the profile (a copy) is set last.
     std::shared_ptr<SocialUser> copy() const;
     // The same copy made with copies of the given avatar and profile in place of this user's own.
-    std::shared_ptr<SocialUser> copyWithRecords(const std::shared_ptr<IdentityAvatar>& withAvatar,
-                                                const std::shared_ptr<IdentityUserProfile>& withProfile) const;
+    std::shared_ptr<SocialUser>
+    copyWithRecords(const std::shared_ptr<IdentityAvatar>& withAvatar,
+                    const std::shared_ptr<IdentityUserProfile>& withProfile) const;
 
     std::string className() const override { return "SocialUser"; }
     void encodeWithCoder(fnd::KeyedEncoder& coder) const override;
