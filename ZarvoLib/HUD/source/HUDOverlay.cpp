@@ -339,16 +339,56 @@ void HUDOverlay::Construct()
         ConstructOrder()[i]->Construct(this);
     mPausedComponents.clear();
     mHiddenComponents.clear();
-    mHUDComponents.clear();
     const ComponentRow* rows = ComponentRows();
-    for (int i = 0; i < KI_NUM_COMPONENTS; ++i)
-        AddHUDComponent(rows[i].name, rows[i].component);
-    mHUDSets.clear();
-    for (int set = 0; set < KI_NUM_HUD_SETS; ++set)
+    if (TablesHoldTheRows()) {
+        // The components' Construct emptied their names; the tables' nodes stay where they are.
         for (int i = 0; i < KI_NUM_COMPONENTS; ++i)
-            AddHUDSetEntry(K_HUD_SET_NAMES[set], rows[i].name, (rows[i].shownInSets & (1u << set)) != 0);
+            rows[i].component->setName(rows[i].name);
+    } else {
+        mHUDComponents.clear();
+        for (int i = 0; i < KI_NUM_COMPONENTS; ++i)
+            AddHUDComponent(rows[i].name, rows[i].component);
+        mHUDSets.clear();
+        for (int set = 0; set < KI_NUM_HUD_SETS; ++set)
+            for (int i = 0; i < KI_NUM_COMPONENTS; ++i)
+                AddHUDSetEntry(K_HUD_SET_NAMES[set], rows[i].name, (rows[i].shownInSets & (1u << set)) != 0);
+    }
     mCurrentHUDSet.reserve(KU_SET_NAME_ROOM);
     mbPaused = false;
+}
+
+bool HUDOverlay::TablesHoldTheRows() const
+{
+    const ComponentRow* rows = ComponentRows();
+    // The row of a registered name, or -1; names are unique, so with the counts equal every row
+    // is matched once.
+    const auto rowOf = [rows](std::u16string_view name) {
+        for (int i = 0; i < KI_NUM_COMPONENTS; ++i)
+            if (name == rows[i].name)
+                return i;
+        return -1;
+    };
+    if (mHUDComponents.size() != static_cast<size_t>(KI_NUM_COMPONENTS)
+        || mHUDSets.size() != static_cast<size_t>(KI_NUM_HUD_SETS))
+        return false;
+    for (const auto& [name, component] : mHUDComponents) {
+        const int row = rowOf(name);
+        if (row < 0 || rows[row].component != component)
+            return false;
+    }
+    for (const auto& [setName, entries] : mHUDSets) {
+        int set = 0;
+        while (set < KI_NUM_HUD_SETS && std::u16string_view(setName) != K_HUD_SET_NAMES[set])
+            ++set;
+        if (set == KI_NUM_HUD_SETS || entries.size() != static_cast<size_t>(KI_NUM_COMPONENTS))
+            return false;
+        for (const auto& [name, visible] : entries) {
+            const int row = rowOf(name);
+            if (row < 0 || visible != ((rows[row].shownInSets & (1u << set)) != 0))
+                return false;
+        }
+    }
+    return true;
 }
 
 void HUDOverlay::Initialise()

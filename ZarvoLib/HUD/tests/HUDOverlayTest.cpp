@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -209,6 +210,93 @@ TEST_F(HUDOverlayTest, ConstructRegistersTheComponentsByNameAndRebuildsTheSameSt
     EXPECT_TRUE(mOverlay.getChildren().empty());
     for (const auto& [name, component] : mOverlay.getHUDComponents())
         EXPECT_FALSE(component->getIsPaused()) << Narrow(name);
+}
+
+// The tables' contents as text: each component's name with its own name, each set's entries.
+std::map<std::string, std::map<std::string, bool>> TableContents(const HUDOverlay& overlay)
+{
+    std::map<std::string, std::map<std::string, bool>> contents;
+    for (const auto& [name, component] : overlay.getHUDComponents())
+        contents["components"][Narrow(name) + "=" + Narrow(component->getName())] = true;
+    for (const auto& [set, entries] : overlay.getHUDSets())
+        for (const auto& [name, visible] : entries)
+            contents["set " + Narrow(set)][Narrow(name)] = visible;
+    return contents;
+}
+
+// Where the tables' nodes and names lie, in the maps' order: a level load that makes them again
+// moves them.
+std::vector<const void*> TableStorage(const HUDOverlay& overlay)
+{
+    std::vector<const void*> storage;
+    for (const auto& entry : overlay.getHUDComponents()) {
+        storage.push_back(&entry);
+        storage.push_back(entry.first.data());
+        storage.push_back(entry.second->getName().data());
+    }
+    for (const auto& set : overlay.getHUDSets()) {
+        storage.push_back(&set);
+        storage.push_back(set.first.data());
+        for (const auto& entry : set.second) {
+            storage.push_back(&entry);
+            storage.push_back(entry.first.data());
+        }
+    }
+    return storage;
+}
+
+TEST_F(HUDOverlayTest, AnotherConstructKeepsTheTablesWhereTheyAre)
+{
+    const auto contents = TableContents(mOverlay);
+    const std::vector<const void*> storage = TableStorage(mOverlay);
+    ASSERT_EQ(storage.size(), 29u * 3 + 10u * (2 + 29u * 2));
+    // A level played: a set chosen and shown, then paused as the level ends.
+    mOverlay.ShowHUDSet(u"arcade");
+    mOverlay.Update();
+    mOverlay.Pause();
+    for (int load = 0; load < 2; ++load) {
+        mOverlay.Construct();
+        EXPECT_EQ(TableContents(mOverlay), contents) << "load " << load;
+        EXPECT_TRUE(TableStorage(mOverlay) == storage) << "load " << load;
+        for (const auto& [name, component] : mOverlay.getHUDComponents())
+            EXPECT_EQ(component->getName(), name);
+    }
+}
+
+// A table that no longer holds just the registered rows is made again as the first Construct
+// made it.
+TEST_F(HUDOverlayTest, AnotherConstructRebuildsATableThatChanged)
+{
+    const auto contents = TableContents(mOverlay);
+    HUDComponent extra;
+    struct Case {
+        const char* what;
+        void (*change)(HUDOverlay&, HUDComponent&);
+    };
+    const Case cases[] = {
+        {"an unknown set looked up",
+         [](HUDOverlay& overlay, HUDComponent&) {
+             overlay.ShowHUDSet(u"no_such_set");
+             overlay.Update();
+         }},
+        {"no set chosen yet",
+         [](HUDOverlay& overlay, HUDComponent&) {
+             overlay.ShowHUDSet(u"");
+             overlay.Update();
+         }},
+        {"an entry added to a set",
+         [](HUDOverlay& overlay, HUDComponent&) { overlay.AddHUDSetEntry(u"arcade", u"extra", true); }},
+        {"a component added",
+         [](HUDOverlay& overlay, HUDComponent& component) { overlay.AddHUDComponent(u"extra", &component); }},
+    };
+    for (const Case& c : cases) {
+        extra.Construct(&mOverlay);
+        c.change(mOverlay, extra);
+        ASSERT_NE(TableContents(mOverlay), contents) << c.what;
+        mOverlay.Construct();
+        EXPECT_EQ(TableContents(mOverlay), contents) << c.what;
+    }
+    extra.RemoveFromTree();
 }
 
 TEST_F(HUDOverlayTest, BeforeAnySetIsChosenEveryComponentStaysHidden)

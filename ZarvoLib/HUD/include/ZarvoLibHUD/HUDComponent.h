@@ -10,6 +10,8 @@
 // taken out of the tree by its parent's animation pass but stays marked shown until Hide; the next
 // Show attaches it again. Components live for the whole process. Main thread only.
 
+#include <string_view>
+
 #include "VySTL/string.h"
 #include "XnaFramework/Vector4.h"
 #include "Z4Gt2d/CGt2dFrame.h"
@@ -69,7 +71,9 @@ public:
     virtual Vector4 getCollisionBox() const { return Vector4(); }
 
     const vystl::wstring& getName() const { return mName; }
-    void setName(vystl::wstring name) { mName = static_cast<vystl::wstring&&>(name); }
+    // Copied into the name's own storage, which Construct empties but keeps: naming the component
+    // again after a new Construct makes no heap call when the name fits.
+    void setName(std::u16string_view name) { mName.assign(name.data(), name.size()); }
     bool getIsShown() const { return mbIsShown; }
     bool getIsPaused() const { return mbIsPaused; }
     CGt2dFrame* getPermanentParentFrame() const { return mpPermanentParentFrame; }

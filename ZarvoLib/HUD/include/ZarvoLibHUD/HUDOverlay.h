@@ -101,8 +101,10 @@ public:
     static const IMixerDuckingQuery& MixerDuckingQuery();
 
     // Constructs the 29 components under the overlay (hidden, unpaused), registers them by name
-    // and fills the HUD-set table. Lists and maps are emptied first, so a repeated call rebuilds
-    // the same state.
+    // and fills the HUD-set table. Lists are emptied first, so a repeated call rebuilds the same
+    // state; the component map and the HUD-set table are kept as they are when they already hold
+    // exactly the registered rows (as after every earlier Construct unless an update looked up a
+    // missing set or entry), so a level load does not make their some 320 nodes and names again.
     void Construct() override;
     // The performance monitors, once per process.
     void Initialise();
@@ -341,6 +343,10 @@ public:
     int miPlayerBarrierImpacts = 0;
 
 private:
+    // Whether the component map and the HUD-set table hold exactly the registered rows: each
+    // registered name with its component, and each of the HUD sets with an entry per registered
+    // name showing it as the row says, nothing more. Makes no heap call.
+    bool TablesHoldTheRows() const;
     // Clears the pause flag and the pending escape sounds, as a level or stage starts again.
     void ResetSounds();
     // The sound slots that pause, resume and go with the overlay.
