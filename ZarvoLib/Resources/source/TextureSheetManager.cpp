@@ -11,6 +11,7 @@
 namespace ZarvoLib {
 
 vystl::map<vystl::wstring, CGtTexture*> TextureSheetManager::mDictionary;
+vystl::map<vystl::wstring, CGtTexture*> TextureSheetManager::maParkedCells;
 vystl::map<vystl::wstring, TextureSheet*> TextureSheetManager::maSheets;
 vystl::vector<TextureDataFromSheet*> TextureSheetManager::maTexturesFromSheets;
 TextureSheetManager::ELoadState TextureSheetManager::meLoadState = E_LOAD_STATE_NOT_STARTED;
@@ -69,9 +70,11 @@ bool Switch(const vystl::vector<EGroup>& family, const vystl::vector<EGroup>& dr
 
 void DeleteCells()
 {
-    for (auto& entry : TextureSheetManager::mDictionary)
-        delete entry.second;
-    TextureSheetManager::mDictionary.clear();
+    for (auto* cells : {&TextureSheetManager::mDictionary, &TextureSheetManager::maParkedCells}) {
+        for (auto& entry : *cells)
+            delete entry.second;
+        cells->clear();
+    }
 }
 
 } // namespace
@@ -135,12 +138,20 @@ void TextureSheetManager::AppendTextures(const vystl::vector<EGroup>& groups)
         const auto sheet = maSheets.find(row->mSheetName);
         if (sheet == maSheets.end())
             continue;
-        // The cell names the sheet's slot, so it draws whatever texture the slot holds.
-        auto* cell = new CGtTexture();
+        // The cell names the sheet's slot, so it draws whatever texture the slot holds. A parked
+        // cell of the name comes back with its dictionary node, set afresh from this row.
+        const auto parked = maParkedCells.find(row->mName);
+        auto node = parked == maParkedCells.end() ? decltype(maParkedCells)::node_type()
+                                                  : maParkedCells.extract(parked);
+        CGtTexture* cell = node ? node.mapped() : new CGtTexture();
+        *cell = CGtTexture();
         cell->miTextureIndex = sheet->second->miTextureIndex;
         cell->mSourceRect = row->mSourceRectangle;
         cell->mSize = row->mSize;
-        mDictionary.emplace(row->mName, cell);
+        if (node)
+            mDictionary.insert(std::move(node));
+        else
+            mDictionary.emplace(row->mName, cell);
     }
 }
 
@@ -152,8 +163,10 @@ void TextureSheetManager::RemoveTextures(vystl::vector<EGroup> groups)
         const auto entry = mDictionary.find(row->mName);
         if (entry == mDictionary.end())
             continue;
-        delete entry->second;
-        mDictionary.erase(entry);
+        // Parked with its node (no heap call): the switch that brings the name back reuses both.
+        auto parked = maParkedCells.insert(mDictionary.extract(entry));
+        if (!parked.inserted)
+            delete parked.node.mapped();
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "SheetTestSupport.h"
 #include "XnaDevice/Texture2D.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
@@ -282,6 +284,55 @@ TEST_F(TextureSheetManagerTest, TheInGameSwitchSwapsTheFamiliesAndBackAgain)
     EXPECT_EQ(Find(u"Fonts/Corner"), corner);
 }
 
+// Each name's cell as the dictionary holds it: where its node, key and cell lie, and what the
+// cell draws.
+struct DictionaryCell {
+    const void* node;
+    const void* key;
+    const CGtTexture* cell;
+    int texture, x, y, width, height;
+    float sizeX, sizeY;
+    bool operator==(const DictionaryCell&) const = default;
+};
+
+std::vector<DictionaryCell> DictionaryCells()
+{
+    std::vector<DictionaryCell> cells;
+    for (const auto& entry : TextureSheetManager::mDictionary) {
+        const CGtTexture& c = *entry.second;
+        cells.push_back({&entry, entry.first.data(), &c, c.miTextureIndex, c.mSourceRect.X, c.mSourceRect.Y,
+                         c.mSourceRect.Width, c.mSourceRect.Height, c.mSize.X, c.mSize.Y});
+    }
+    return cells;
+}
+
+TEST_F(TextureSheetManagerTest, SwitchesToAndFroKeepEachFamilysCellsWhereTheyWere)
+{
+    StartUp();
+    const std::vector<DictionaryCell> frontEnd = DictionaryCells();
+    ASSERT_EQ(frontEnd.size(), 4u);
+    Complete(&TextureSheetManager::LoadInGameTextureSheets);
+    const std::vector<DictionaryCell> inGame = DictionaryCells();
+    ASSERT_EQ(inGame.size(), 3u);
+    for (int round = 0; round < 2; ++round) {
+        Complete(&TextureSheetManager::LoadFrontEndTextureSheets);
+        EXPECT_TRUE(DictionaryCells() == frontEnd) << "round " << round;
+        EXPECT_EQ(Find(u"HUD/bar"), nullptr) << "a parked cell is never handed out";
+        Complete(&TextureSheetManager::LoadInGameTextureSheets);
+        EXPECT_TRUE(DictionaryCells() == inGame) << "round " << round;
+        EXPECT_EQ(Find(u"UI/shared"), nullptr);
+    }
+    // A cell entered by hand under a parked name stays until its name's family is dropped; it is
+    // then deleted (the parked one stays) and the parked cell comes back after it.
+    CGtTexture* byHand = TextureSheetManager::AddTexture(u"UI/shared", new CGtTexture());
+    Complete(&TextureSheetManager::LoadFrontEndTextureSheets);
+    EXPECT_EQ(Find(u"UI/shared"), byHand);
+    Complete(&TextureSheetManager::LoadInGameTextureSheets);
+    EXPECT_EQ(Find(u"UI/shared"), nullptr);
+    Complete(&TextureSheetManager::LoadFrontEndTextureSheets);
+    EXPECT_TRUE(DictionaryCells() == frontEnd);
+}
+
 TEST_F(TextureSheetManagerTest, ACallWhoseBudgetRunsOutInTheReleasePassLoadsNoSheet)
 {
     StartUp();
@@ -328,6 +379,7 @@ TEST_F(TextureSheetManagerTest, ReleaseGivesEverythingBackAndTheStartUpRunsAgain
     Complete(&TextureSheetManager::LoadInGameTextureSheets);
     TextureSheetManager::Release();
     EXPECT_TRUE(TextureSheetManager::mDictionary.empty());
+    EXPECT_TRUE(TextureSheetManager::maParkedCells.empty());
     EXPECT_TRUE(TextureSheetManager::maSheets.empty());
     EXPECT_TRUE(TextureSheetManager::maTexturesFromSheets.empty());
     EXPECT_TRUE(CGtTextureArray::maTextures.empty());

@@ -68,7 +68,10 @@ public:
     // Makes a cell for every row of the listed groups, in index order, whose name has no cell
     // yet: the first such row of a name provides its rectangle and size.
     static void AppendTextures(const vystl::vector<EGroup>& groups);
-    // Deletes the cell of every name that a row of the listed groups bears.
+    // Takes out of the dictionary the cell of every name that a row of the listed groups bears.
+    // The cell is parked with its dictionary node rather than deleted, and made again from them
+    // (no heap call) by the next AppendTextures that brings the name back: a switch to and fro
+    // leaves the same cells in the same places instead of scattering them over the heap.
     static void RemoveTextures(vystl::vector<EGroup> groups);
 
     // The cell of an image path written in any case of A to Z, with "/" or "\\" separators, with
@@ -94,6 +97,9 @@ public:
 
     // Normalised image name to cell: the images available now.
     static vystl::map<vystl::wstring, CGtTexture*> mDictionary;
+    // Normalised image name to a cell taken out of the dictionary, kept for its next use; never
+    // handed out. At most one per name of the index.
+    static vystl::map<vystl::wstring, CGtTexture*> maParkedCells;
     // Sheet name (as the index writes it) to sheet, one per sheet.
     static vystl::map<vystl::wstring, TextureSheet*> maSheets;
     // One per index row, in index order.
