@@ -368,8 +368,8 @@ bool HUDOverlay::TablesHoldTheRows() const
                 return i;
         return -1;
     };
-    if (mHUDComponents.size() != static_cast<size_t>(KI_NUM_COMPONENTS)
-        || mHUDSets.size() != static_cast<size_t>(KI_NUM_HUD_SETS))
+    if (mHUDComponents.size() != static_cast<size_t>(KI_NUM_COMPONENTS) ||
+        mHUDSets.size() != static_cast<size_t>(KI_NUM_HUD_SETS))
         return false;
     for (const auto& [name, component] : mHUDComponents) {
         const int row = rowOf(name);

@@ -213,7 +213,7 @@ TEST_F(HUDOverlayTest, ConstructRegistersTheComponentsByNameAndRebuildsTheSameSt
 }
 
 // The tables' contents as text: each component's name with its own name, each set's entries.
-std::map<std::string, std::map<std::string, bool>> TableContents(const HUDOverlay& overlay)
+std::map<std::string, std::map<std::string, bool>> OverlayTableContents(const HUDOverlay& overlay)
 {
     std::map<std::string, std::map<std::string, bool>> contents;
     for (const auto& [name, component] : overlay.getHUDComponents())
@@ -226,7 +226,7 @@ std::map<std::string, std::map<std::string, bool>> TableContents(const HUDOverla
 
 // Where the tables' nodes and names lie, in the maps' order: a level load that makes them again
 // moves them.
-std::vector<const void*> TableStorage(const HUDOverlay& overlay)
+std::vector<const void*> OverlayTableStorage(const HUDOverlay& overlay)
 {
     std::vector<const void*> storage;
     for (const auto& entry : overlay.getHUDComponents()) {
@@ -247,8 +247,8 @@ std::vector<const void*> TableStorage(const HUDOverlay& overlay)
 
 TEST_F(HUDOverlayTest, AnotherConstructKeepsTheTablesWhereTheyAre)
 {
-    const auto contents = TableContents(mOverlay);
-    const std::vector<const void*> storage = TableStorage(mOverlay);
+    const auto contents = OverlayTableContents(mOverlay);
+    const std::vector<const void*> storage = OverlayTableStorage(mOverlay);
     ASSERT_EQ(storage.size(), 29u * 3 + 10u * (2 + 29u * 2));
     // A level played: a set chosen and shown, then paused as the level ends.
     mOverlay.ShowHUDSet(u"arcade");
@@ -256,8 +256,8 @@ TEST_F(HUDOverlayTest, AnotherConstructKeepsTheTablesWhereTheyAre)
     mOverlay.Pause();
     for (int load = 0; load < 2; ++load) {
         mOverlay.Construct();
-        EXPECT_EQ(TableContents(mOverlay), contents) << "load " << load;
-        EXPECT_TRUE(TableStorage(mOverlay) == storage) << "load " << load;
+        EXPECT_EQ(OverlayTableContents(mOverlay), contents) << "load " << load;
+        EXPECT_TRUE(OverlayTableStorage(mOverlay) == storage) << "load " << load;
         for (const auto& [name, component] : mOverlay.getHUDComponents())
             EXPECT_EQ(component->getName(), name);
     }
@@ -267,7 +267,7 @@ TEST_F(HUDOverlayTest, AnotherConstructKeepsTheTablesWhereTheyAre)
 // made it.
 TEST_F(HUDOverlayTest, AnotherConstructRebuildsATableThatChanged)
 {
-    const auto contents = TableContents(mOverlay);
+    const auto contents = OverlayTableContents(mOverlay);
     HUDComponent extra;
     struct Case {
         const char* what;
@@ -292,9 +292,9 @@ TEST_F(HUDOverlayTest, AnotherConstructRebuildsATableThatChanged)
     for (const Case& c : cases) {
         extra.Construct(&mOverlay);
         c.change(mOverlay, extra);
-        ASSERT_NE(TableContents(mOverlay), contents) << c.what;
+        ASSERT_NE(OverlayTableContents(mOverlay), contents) << c.what;
         mOverlay.Construct();
-        EXPECT_EQ(TableContents(mOverlay), contents) << c.what;
+        EXPECT_EQ(OverlayTableContents(mOverlay), contents) << c.what;
     }
     extra.RemoveFromTree();
 }

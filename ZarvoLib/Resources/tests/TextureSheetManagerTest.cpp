@@ -286,18 +286,18 @@ TEST_F(TextureSheetManagerTest, TheInGameSwitchSwapsTheFamiliesAndBackAgain)
 
 // Each name's cell as the dictionary holds it: where its node, key and cell lie, and what the
 // cell draws.
-struct DictionaryCell {
+struct SheetDictionaryCell {
     const void* node;
     const void* key;
     const CGtTexture* cell;
     int texture, x, y, width, height;
     float sizeX, sizeY;
-    bool operator==(const DictionaryCell&) const = default;
+    bool operator==(const SheetDictionaryCell&) const = default;
 };
 
-std::vector<DictionaryCell> DictionaryCells()
+std::vector<SheetDictionaryCell> SheetDictionaryCells()
 {
-    std::vector<DictionaryCell> cells;
+    std::vector<SheetDictionaryCell> cells;
     for (const auto& entry : TextureSheetManager::mDictionary) {
         const CGtTexture& c = *entry.second;
         cells.push_back({&entry, entry.first.data(), &c, c.miTextureIndex, c.mSourceRect.X, c.mSourceRect.Y,
@@ -309,17 +309,17 @@ std::vector<DictionaryCell> DictionaryCells()
 TEST_F(TextureSheetManagerTest, SwitchesToAndFroKeepEachFamilysCellsWhereTheyWere)
 {
     StartUp();
-    const std::vector<DictionaryCell> frontEnd = DictionaryCells();
+    const std::vector<SheetDictionaryCell> frontEnd = SheetDictionaryCells();
     ASSERT_EQ(frontEnd.size(), 4u);
     Complete(&TextureSheetManager::LoadInGameTextureSheets);
-    const std::vector<DictionaryCell> inGame = DictionaryCells();
+    const std::vector<SheetDictionaryCell> inGame = SheetDictionaryCells();
     ASSERT_EQ(inGame.size(), 3u);
     for (int round = 0; round < 2; ++round) {
         Complete(&TextureSheetManager::LoadFrontEndTextureSheets);
-        EXPECT_TRUE(DictionaryCells() == frontEnd) << "round " << round;
+        EXPECT_TRUE(SheetDictionaryCells() == frontEnd) << "round " << round;
         EXPECT_EQ(Find(u"HUD/bar"), nullptr) << "a parked cell is never handed out";
         Complete(&TextureSheetManager::LoadInGameTextureSheets);
-        EXPECT_TRUE(DictionaryCells() == inGame) << "round " << round;
+        EXPECT_TRUE(SheetDictionaryCells() == inGame) << "round " << round;
         EXPECT_EQ(Find(u"UI/shared"), nullptr);
     }
     // A cell entered by hand under a parked name stays until its name's family is dropped; it is
@@ -330,7 +330,7 @@ TEST_F(TextureSheetManagerTest, SwitchesToAndFroKeepEachFamilysCellsWhereTheyWer
     Complete(&TextureSheetManager::LoadInGameTextureSheets);
     EXPECT_EQ(Find(u"UI/shared"), nullptr);
     Complete(&TextureSheetManager::LoadFrontEndTextureSheets);
-    EXPECT_TRUE(DictionaryCells() == frontEnd);
+    EXPECT_TRUE(SheetDictionaryCells() == frontEnd);
 }
 
 TEST_F(TextureSheetManagerTest, ACallWhoseBudgetRunsOutInTheReleasePassLoadsNoSheet)
