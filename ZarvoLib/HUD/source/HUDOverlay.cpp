@@ -1,5 +1,7 @@
 #include "ZarvoLibHUD/HUDOverlay.h"
 
+#include <iterator>
+
 #include "PerformanceMonitors.h"
 #include "ZarvoLibAudio/AudioMixer.h"
 #include "ZarvoLibAudio/IMixerDuckingQuery.h"
@@ -340,7 +342,7 @@ void HUDOverlay::Construct()
     mPausedComponents.clear();
     mHiddenComponents.clear();
     const ComponentRow* rows = ComponentRows();
-    if (TablesHoldTheRows()) {
+    if (PruneTablesToTheRows()) {
         // The components' Construct emptied their names; the tables' nodes stay where they are.
         for (int i = 0; i < KI_NUM_COMPONENTS; ++i)
             rows[i].component->setName(rows[i].name);
@@ -357,38 +359,56 @@ void HUDOverlay::Construct()
     mbPaused = false;
 }
 
-bool HUDOverlay::TablesHoldTheRows() const
+namespace {
+
+// The row of a registered name, or -1.
+int HUDOverlayRowOf(std::u16string_view name)
 {
     const ComponentRow* rows = ComponentRows();
-    // The row of a registered name, or -1; names are unique, so with the counts equal every row
-    // is matched once.
-    const auto rowOf = [rows](std::u16string_view name) {
-        for (int i = 0; i < KI_NUM_COMPONENTS; ++i)
-            if (name == rows[i].name)
-                return i;
-        return -1;
-    };
-    if (mHUDComponents.size() != static_cast<size_t>(KI_NUM_COMPONENTS) ||
-        mHUDSets.size() != static_cast<size_t>(KI_NUM_HUD_SETS))
-        return false;
-    for (const auto& [name, component] : mHUDComponents) {
-        const int row = rowOf(name);
-        if (row < 0 || rows[row].component != component)
-            return false;
+    for (int i = 0; i < HUDOverlay::KI_NUM_COMPONENTS; ++i)
+        if (name == rows[i].name)
+            return i;
+    return -1;
+}
+
+// The index of a HUD set's name, or -1.
+int HUDOverlaySetOf(std::u16string_view name)
+{
+    for (int set = 0; set < HUDOverlay::KI_NUM_HUD_SETS; ++set)
+        if (name == K_HUD_SET_NAMES[set])
+            return set;
+    return -1;
+}
+
+} // namespace
+
+bool HUDOverlay::PruneTablesToTheRows()
+{
+    const ComponentRow* rows = ComponentRows();
+    for (auto it = mHUDComponents.begin(); it != mHUDComponents.end();) {
+        const int row = HUDOverlayRowOf(it->first);
+        it = row < 0 || rows[row].component != it->second ? mHUDComponents.erase(it) : std::next(it);
     }
-    for (const auto& [setName, entries] : mHUDSets) {
-        int set = 0;
-        while (set < KI_NUM_HUD_SETS && std::u16string_view(setName) != K_HUD_SET_NAMES[set])
-            ++set;
-        if (set == KI_NUM_HUD_SETS || entries.size() != static_cast<size_t>(KI_NUM_COMPONENTS))
-            return false;
-        for (const auto& [name, visible] : entries) {
-            const int row = rowOf(name);
-            if (row < 0 || visible != ((rows[row].shownInSets & (1u << set)) != 0))
-                return false;
+    for (auto setIt = mHUDSets.begin(); setIt != mHUDSets.end();) {
+        const int set = HUDOverlaySetOf(setIt->first);
+        if (set < 0) {
+            setIt = mHUDSets.erase(setIt);
+            continue;
         }
+        SetEntries& entries = setIt->second;
+        for (auto it = entries.begin(); it != entries.end();) {
+            const int row = HUDOverlayRowOf(it->first);
+            const bool wanted = row >= 0 && it->second == ((rows[row].shownInSets & (1u << set)) != 0);
+            it = wanted ? std::next(it) : entries.erase(it);
+        }
+        if (entries.size() != static_cast<size_t>(KI_NUM_COMPONENTS))
+            return false;
+        ++setIt;
     }
-    return true;
+    // Names are unique and every entry left is a registered row's, so with the counts equal every
+    // row is there once.
+    return mHUDComponents.size() == static_cast<size_t>(KI_NUM_COMPONENTS) &&
+           mHUDSets.size() == static_cast<size_t>(KI_NUM_HUD_SETS);
 }
 
 void HUDOverlay::Initialise()

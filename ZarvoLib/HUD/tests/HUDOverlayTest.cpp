@@ -263,11 +263,12 @@ TEST_F(HUDOverlayTest, AnotherConstructKeepsTheTablesWhereTheyAre)
     }
 }
 
-// A table that no longer holds just the registered rows is made again as the first Construct
-// made it.
-TEST_F(HUDOverlayTest, AnotherConstructRebuildsATableThatChanged)
+// What an update or a caller added to the tables is taken out at the next Construct; the
+// registered rows stay where they were.
+TEST_F(HUDOverlayTest, AnotherConstructTakesOutWhatWasAddedToTheTables)
 {
     const auto contents = OverlayTableContents(mOverlay);
+    const std::vector<const void*> storage = OverlayTableStorage(mOverlay);
     HUDComponent extra;
     struct Case {
         const char* what;
@@ -295,6 +296,7 @@ TEST_F(HUDOverlayTest, AnotherConstructRebuildsATableThatChanged)
         ASSERT_NE(OverlayTableContents(mOverlay), contents) << c.what;
         mOverlay.Construct();
         EXPECT_EQ(OverlayTableContents(mOverlay), contents) << c.what;
+        EXPECT_TRUE(OverlayTableStorage(mOverlay) == storage) << c.what;
     }
     extra.RemoveFromTree();
 }

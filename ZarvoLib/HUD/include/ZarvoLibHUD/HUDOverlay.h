@@ -102,9 +102,9 @@ public:
 
     // Constructs the 29 components under the overlay (hidden, unpaused), registers them by name
     // and fills the HUD-set table. Lists are emptied first, so a repeated call rebuilds the same
-    // state; the component map and the HUD-set table are kept as they are when they already hold
-    // exactly the registered rows (as after every earlier Construct unless an update looked up a
-    // missing set or entry), so a level load does not make their some 320 nodes and names again.
+    // state; the component map and the HUD-set table keep the nodes of the registered rows (what
+    // else an update or a caller added is taken out), and are made again only when a row is
+    // missing, so a level load does not make their some 320 nodes and names again.
     void Construct() override;
     // The performance monitors, once per process.
     void Initialise();
@@ -343,10 +343,12 @@ public:
     int miPlayerBarrierImpacts = 0;
 
 private:
-    // Whether the component map and the HUD-set table hold exactly the registered rows: each
-    // registered name with its component, and each of the HUD sets with an entry per registered
-    // name showing it as the row says, nothing more. Makes no heap call.
-    bool TablesHoldTheRows() const;
+    // Takes out of the component map and the HUD-set table what no registered row put there (the
+    // sets and entries an update looked up, hidden, while missing; anything added by hand), then
+    // answers whether they hold exactly the registered rows: each registered name with its
+    // component, and each of the HUD sets with an entry per registered name showing it as the
+    // row says. Makes no heap call.
+    bool PruneTablesToTheRows();
     // Clears the pause flag and the pending escape sounds, as a level or stage starts again.
     void ResetSounds();
     // The sound slots that pause, resume and go with the overlay.
