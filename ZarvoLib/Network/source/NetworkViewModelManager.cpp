@@ -59,6 +59,7 @@ NetworkViewModelManager::NetworkViewModelManager()
 {
     // The event page's tap asks for the level's wall: its query is written into kept room.
     mZudavWallQuery.reserve(KU_ZUDAV_WALL_QUERY_ROOM);
+    maEventPositions.reserve(KU_EVENT_POSITIONS_ROOM);
 }
 
 void NetworkViewModelManager::Construct()

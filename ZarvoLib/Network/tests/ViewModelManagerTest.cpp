@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+// The heap-call counters are left out of the sanitizer builds.
+#if __has_include("FrameCounters/HeapCalls.h")
+#include "FrameCounters/HeapCalls.h"
+#define VIEW_MODEL_COUNTS_HEAP_CALLS 1
+#endif
 #include "NetworkFixture.h"
 #include "Z4Language/LanguageManager.h"
 #include "ZarvoLibNetwork/IViewModelProfile.h"
@@ -416,6 +421,33 @@ TEST_F(ViewModelManagerTest, ThePlayersPlaceIsKeptByTheLevelsCompleteId)
     mModels->UpdateLocalPlayerLevelPosition(u"nowhere", 2);
     EXPECT_EQ(mModels->getEventLocalPlayerPositionDictionary().size(), 1u);
     EXPECT_EQ(mModels->GetLocalPlayerLevelPosition(u"nowhere"), -1);
+}
+
+// A level finished for the first time adds its place in a play frame: every level of the data set
+// finds room kept at the view model's construction, whatever the order the places come in.
+TEST_F(ViewModelManagerTest, APlaceForEveryLevelFitsTheKeptRoom)
+{
+    NetworkViewModelManager models;
+    const std::size_t levels = NetworkViewModelManager::KU_EVENT_POSITIONS_ROOM;
+#ifdef VIEW_MODEL_COUNTS_HEAP_CALLS
+    FrameCounters::StartCountingHeapCalls();
+#endif
+    // Ids from the last level down, so that each one goes in before the ones already there.
+    for (std::size_t i = levels; i-- > 0;)
+        models.setEventLocalPlayerPosition(static_cast<std::int32_t>(100 + i),
+                                           static_cast<std::int32_t>(i % 7));
+    models.setEventLocalPlayerPosition(100, 9); // a level's place again replaces it
+#ifdef VIEW_MODEL_COUNTS_HEAP_CALLS
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+#endif
+    const NetworkViewModelManager::PositionDictionary& places =
+        models.getEventLocalPlayerPositionDictionary();
+    ASSERT_EQ(places.size(), levels);
+    EXPECT_EQ(places.at(100), 9);
+    for (std::size_t i = 1; i < levels; ++i)
+        EXPECT_EQ(places.at(static_cast<std::int32_t>(100 + i)), static_cast<std::int32_t>(i % 7));
+    EXPECT_EQ(places.find(100 + static_cast<std::int32_t>(levels)), places.end());
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "VySTL/map.h"
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
+#include "VySTL/vector_map.h"
 #include "ZarvoLibNetwork/Challenge.h"
 #include "ZarvoLibNetwork/ChallengeHistory.h"
 #include "ZarvoLibNetwork/ChallengeRivalResult.h"
@@ -44,7 +45,10 @@ public:
     static constexpr int KI_JSON_HEAP_BYTES = 4 << 20;
 
     // Event id (game-mode complete id) to the local player's zudav-wall place counted from 0.
-    using PositionDictionary = vystl::map<std::int32_t, std::int32_t>;
+    // Kept as a sorted vector with room for a place in every level of the data set (three modes of
+    // 18 levels), so a level finished for the first time adds its place without a heap call.
+    using PositionDictionary = vystl::vector_map<std::int32_t, std::int32_t>;
+    static constexpr std::size_t KU_EVENT_POSITIONS_ROOM = 3 * 18;
     // A zudav-wall request: the mode (0 classic, 1 arcade, 2 endless) and the event id.
     struct ZudavWallRequest {
         int mode;

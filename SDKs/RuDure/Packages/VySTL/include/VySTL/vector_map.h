@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <stdexcept>
 #include <utility>
 
 #include "VySTL/vector.h"
@@ -16,6 +18,14 @@ public:
     using storage = vector<value_type>;
     using iterator = typename storage::iterator;
     using const_iterator = typename storage::const_iterator;
+
+    vector_map() = default;
+    // Items in any order; a key named twice keeps its first value (as std::map's).
+    vector_map(std::initializer_list<value_type> items)
+    {
+        for (const value_type& item : items)
+            insert(item);
+    }
 
     iterator begin() { return mItems.begin(); }
     iterator end() { return mItems.end(); }
@@ -54,7 +64,18 @@ public:
             return {it, false};
         return {mItems.insert(it, item), true};
     }
+    std::pair<iterator, bool> emplace(const K& key, const V& value) { return insert(value_type(key, value)); }
     V& operator[](const K& key) { return insert(value_type(key, V())).first->second; }
+    // The key's value; throws std::out_of_range when the key is absent (as std::map::at).
+    const V& at(const K& key) const
+    {
+        const auto it = find(key);
+        if (it == mItems.end())
+            throw std::out_of_range("vector_map::at: no such key");
+        return it->second;
+    }
+    std::size_t capacity() const { return mItems.capacity(); }
+    friend bool operator==(const vector_map& a, const vector_map& b) { return a.mItems == b.mItems; }
     iterator erase(iterator it) { return mItems.erase(it); }
     std::size_t erase(const K& key)
     {
