@@ -55,7 +55,7 @@ void SendMilestone(const vystl::wstring& pattern, const vystl::wstring& value)
 
 // Opens every locked level of the intersection; each one is reported as a milestone and, when
 // named is given, listed there. True when a level was opened.
-bool OpenIntersection(int intersection, vystl::vector<vystl::wstring>* named)
+bool OpenIntersection(int intersection, vystl::vector<std::u16string_view>* named)
 {
     bool opened = false;
     for (const vystl::wstring& level : Progression::GetLevelsFromIntersection(intersection)) {

@@ -20,6 +20,7 @@
 #include "ZarvoLibPopUps/TutorialPopUpManager.h"
 #include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibProgression/ITipsProfile.h"
+#include "ZarvoLibResults/Results.h"
 #include "ZarvoLibWorld/PlayerColourList.h"
 #include "ZarvoLibWorld/VehicleType.h"
 #include "ZarvoLibWorld/VehicleTypes.h"
@@ -132,6 +133,12 @@ void Profile::LoadPlayerProfiles()
         mpResetVehicleSelection();
     maPlayerList.clear();
     ++muProfileLoads;
+    // The end of a level lists the levels a new star opens: room for an intersection's, or for the
+    // data set's largest intersection if it has more.
+    std::size_t newEventsRoom = Results::KU_NEW_EVENTS_ROOM;
+    for (const Intersection& intersection : Levels::maIntersections)
+        newEventsRoom = std::max(newEventsRoom, intersection.maLevelNames.size());
+    Results::maNewEventsUnlocked.reserve(newEventsRoom);
     PlayerListXMLData* loaded = View::getLoadedSaveGame();
     if (!loaded) {
         AddPlayerProfile(GetHardwareUserName());

@@ -215,7 +215,7 @@ TEST_F(EndOfLevelTest, ANewStarOpensTheNextIntersectionAndListsItsLevels)
 
     EXPECT_EQ(Results::miNewIntersectionIndexUnlocked, 2);
     EXPECT_EQ(Results::maNewEventsUnlocked,
-              (vystl::vector<vystl::wstring>{u"endless3", u"arcade3", u"classic3"}));
+              (vystl::vector<std::u16string_view>{u"endless3", u"arcade3", u"classic3"}));
     EXPECT_EQ(Milestones(),
               (std::vector<std::string>{"Level endless4", "Level arcade4", "Level classic4", "Toll 1",
                                         "Level endless3", "Level arcade3", "Level classic3"}));
@@ -230,6 +230,36 @@ TEST_F(EndOfLevelTest, ANewStarOpensTheNextIntersectionAndListsItsLevels)
     EXPECT_TRUE(Results::maNewEventsUnlocked.empty());
     EXPECT_TRUE(Milestones().empty());
     EXPECT_EQ(Record(u"classic7").meLevelState, PlayerLevelData::E_LEVEL_STATE_LOCKED);
+}
+
+// The first star that opens an intersection lists its levels in a play frame: the list has room
+// from the profile's load and names the data set's levels without a copy.
+TEST_F(EndOfLevelTest, OpeningAnIntersectionListsItsLevelsWithoutAHeapCall)
+{
+    // A first end of the level makes its high-score table, place and save buffers.
+    Start(u"classic2"); // intersection 1: the next is 2
+    Finish(50);
+    using TI = Network::TelemetryInterface;
+    TI::mInitialiseEvent = [](unsigned, unsigned, unsigned) {};
+    TI::mAddStringParameter = [](unsigned, const vystl::wstring&) {};
+    TI::mAddIntParameter = [](unsigned, int) {};
+    TI::mAddFloatParameter = [](unsigned, float) {};
+    TI::mSendEvent = [] {};
+    Start(u"classic2");
+    WinStar();
+    WorldScreen::mPlayer.Reset();
+    WorldScreen::mPlayer.AddScore(100);
+#ifdef END_OF_LEVEL_COUNTS_HEAP_CALLS
+    FrameCounters::StartCountingHeapCalls();
+#endif
+    Profile::FinishedLevel();
+#ifdef END_OF_LEVEL_COUNTS_HEAP_CALLS
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+#endif
+    Run();
+    EXPECT_EQ(Results::maNewEventsUnlocked,
+              (vystl::vector<std::u16string_view>{u"endless3", u"arcade3", u"classic3"}));
 }
 
 TEST_F(EndOfLevelTest, TheLastIntersectionOpensNothingAfterIt)

@@ -66,7 +66,17 @@ bool Results::mbNewVehicle = false, Results::mbNewPaintJob = false, Results::mbN
 int Results::miNewIntersectionIndexUnlocked = 0;
 bool Results::mbTollJustFilled = false;
 int Results::miLocationTollUnlockedIndex = -1;
-vystl::vector<vystl::wstring> Results::maNewEventsUnlocked;
+namespace {
+vystl::vector<std::u16string_view> ResultsNewEventsRoom()
+{
+    vystl::vector<std::u16string_view> list;
+    list.reserve(Results::KU_NEW_EVENTS_ROOM);
+    return list;
+}
+} // namespace
+
+// Made with room for an intersection's levels as the program starts.
+vystl::vector<std::u16string_view> Results::maNewEventsUnlocked = ResultsNewEventsRoom();
 int Results::meVehicleID = -1;
 ResultsListener* Results::mpListener = nullptr;
 

@@ -124,8 +124,8 @@ void Rewards::SetupRewards()
     }
     if (!Results::maNewEventsUnlocked.empty())
         maRewards.push_back(new RewardBonusEvents(
-            Progression::GetIntersectionIndexFromLevel(Results::maNewEventsUnlocked[0]), otherOffset,
-            Range(AudioDictionary::E_VO_REWARDS_NEW_EVENTS_2), AudioDictionary::E_HAMMOND_1));
+            Progression::GetIntersectionIndexFromLevel(vystl::wstring(Results::maNewEventsUnlocked[0])),
+            otherOffset, Range(AudioDictionary::E_VO_REWARDS_NEW_EVENTS_2), AudioDictionary::E_HAMMOND_1));
 }
 
 void Rewards::StartRewardPhase()

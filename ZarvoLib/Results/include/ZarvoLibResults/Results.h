@@ -5,7 +5,9 @@
 // destroyed buildings and vehicles by name. Construct runs once at start-up; InitializeLevel at
 // the start of every level. Distances in metres, times in seconds. Main thread only.
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "VySTL/map.h"
 #include "VySTL/string.h"
@@ -203,8 +205,12 @@ public:
     static int miNewIntersectionIndexUnlocked;
     static bool mbTollJustFilled;
     static int miLocationTollUnlockedIndex;
-    // Level names; not cleared by InitializeLevel (the end-of-level update empties it).
-    static vystl::vector<vystl::wstring> maNewEventsUnlocked;
+    // The levels a new star just opened, as views of the data set's level names (which live as long
+    // as the data set): listing them copies no name. Not cleared by InitializeLevel (the
+    // end-of-level update empties it); room for an intersection's levels is kept at the profile's
+    // load.
+    static vystl::vector<std::u16string_view> maNewEventsUnlocked;
+    static constexpr std::size_t KU_NEW_EVENTS_ROOM = 3; // an intersection's level of each mode
     static int meVehicleID;
 
 private:
