@@ -39,6 +39,10 @@ constexpr const char* K_DELETE_ROWS =
 // Room for the log's lines and for a post of a full batch (200 events of about 150 bytes each).
 constexpr size_t K_LINE_ROOM = 256;
 constexpr size_t K_BODY_ROOM = 48 * 1024;
+// The body's stand-in when a text is not UTF-8. Made as the program starts: a function's own
+// static would register its destructor at the first post, and the C library's list of those may
+// then take a block from the heap in a play frame.
+const std::string K_TELEMETRY_REFUSED_BODY = "{}";
 constexpr const char* K_COUNT = "SELECT COUNT(*) FROM trackingdb";
 constexpr const char* K_INSERT =
     "INSERT INTO trackingdb (session, eventType, step, priority, eventKeyType01, "
@@ -684,8 +688,6 @@ std::string Telemetry::getEventsData()
 
 const std::string& Telemetry::eventsBody()
 {
-    // The body's stand-in when a text is not UTF-8.
-    static const std::string kRefused = "{}";
     flush();
     CoreUserInfo& info = mSdk.userInfo();
     CoreController& controller = mSdk.engine().controller();
@@ -736,7 +738,7 @@ const std::string& Telemetry::eventsBody()
         mBody.resize(beforeEvents);
     }
     mBody += '}';
-    return valid ? mBody : kRefused;
+    return valid ? mBody : K_TELEMETRY_REFUSED_BODY;
 }
 
 } // namespace zelk
