@@ -2,6 +2,11 @@
 // discarded with the tree.
 #include <gtest/gtest.h>
 
+// The heap-call counters are left out of the sanitizer builds.
+#if __has_include("FrameCounters/HeapCalls.h")
+#include "FrameCounters/HeapCalls.h"
+#define PLACEMENT_DOTS_COUNTS_HEAP_CALLS 1
+#endif
 #include "Z4Gt2d/CGtTexture.h"
 #include "ZarvoLibMenus/PlacementDots.h"
 #include "ZarvoLibResources/TextureSheetManager.h"
@@ -92,6 +97,25 @@ TEST_F(PlacementDotsTest, LeavingTheTreeDiscardsTheDotsUntilTheNextConstruct)
     EXPECT_EQ(dots.getSelectedDot(), 1) << "no dots: nothing changes";
     dots.Construct(0, 2);
     EXPECT_EQ(LitDot(dots), 0);
+}
+
+// The owner reserves the row at its load: a first entry that makes the row makes no heap call.
+TEST_F(PlacementDotsTest, ARowWithinTheReservedRoomIsMadeWithoutAHeapCall)
+{
+    PlacementDots earlier; // the dots' textures looked up once before
+    earlier.Construct(0, 1);
+    PlacementDots dots;
+    dots.Reserve(18);
+#ifdef PLACEMENT_DOTS_COUNTS_HEAP_CALLS
+    FrameCounters::StartCountingHeapCalls();
+#endif
+    dots.Construct(2, 18);
+#ifdef PLACEMENT_DOTS_COUNTS_HEAP_CALLS
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+#endif
+    EXPECT_EQ(dots.getDots().size(), 18u);
+    EXPECT_EQ(LitDot(dots), 2);
 }
 
 } // namespace

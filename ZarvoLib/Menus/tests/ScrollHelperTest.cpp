@@ -5,6 +5,11 @@
 #include <cmath>
 #include <optional>
 
+// The heap-call counters are left out of the sanitizer builds.
+#if __has_include("FrameCounters/HeapCalls.h")
+#include "FrameCounters/HeapCalls.h"
+#define SCROLL_HELPER_COUNTS_HEAP_CALLS 1
+#endif
 #include "TestSupport/DefaultHooks.h"
 #include "XnaHardware/HardwareInterface.h"
 #include "ZarvoLibInput/InputManager.h"
@@ -133,6 +138,27 @@ TEST_F(ScrollHelperTest, AVerticalDragReadsYInDesignSpace)
     Step({Vector2(100.0f, 100.0f), Vector2(100.0f, 100.0f), {}});
     Step({{}, Vector2(300.0f, 130.0f), {}});
     EXPECT_NEAR(mScroll.GetCurrentPosition(), 60.0f, 1e-4f) << "30 screen pixels are 60 design pixels";
+}
+
+// The owner reserves the snap points at its load: an entry that sets them again copies them into
+// the kept room without a heap call, and they snap as given.
+TEST_F(ScrollHelperTest, SnapPointsWithinTheReservedRoomAreKeptWithoutAHeapCall)
+{
+    const vystl::vector<float> snaps{0.0f, -100.0f, -200.0f, -300.0f};
+    mScroll.ReserveSnapPoints(snaps.size());
+#ifdef SCROLL_HELPER_COUNTS_HEAP_CALLS
+    FrameCounters::StartCountingHeapCalls();
+#endif
+    mScroll.Construct(100.0f, 0.0f, -3000.0f, 0.0f, ScrollHelper::E_SCROLL_HORIZONTAL, snaps);
+#ifdef SCROLL_HELPER_COUNTS_HEAP_CALLS
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+#endif
+    Step({At(500.0f), At(500.0f), {}});
+    Step({{}, At(440.0f), {}});
+    Step({{}, {}, At(430.0f)});
+    Step({});
+    EXPECT_EQ(mScroll.getTargetSnapIndex(), 1) << "-79 is nearest -100";
 }
 
 TEST_F(ScrollHelperTest, TheSlowedFlickGlidesToTheNearestSnapPointAndEndsOnIt)

@@ -111,6 +111,9 @@ EventSelectScreen::EventSelectScreen()
     maBackgroundLayers.reserve(KI_NUM_INTERSECTIONS);
     maFoundLayers.reserve(KI_NUM_INTERSECTIONS * EventSelectIntersection::KI_NUM_EVENTS);
     maSnaps.reserve(KI_NUM_INTERSECTIONS);
+    // The scroller keeps a snap point and the row a dot per page, a page per intersection.
+    mScroller.ReserveSnapPoints(KI_NUM_INTERSECTIONS);
+    mPageDots.Reserve(KI_NUM_INTERSECTIONS);
     // Room for any player vehicle's name, which each entry writes in.
     mSelectedVehicleName.reserve(KU_VEHICLE_NAME_ROOM);
     mSelectedVehicleClass.reserve(KU_VEHICLE_NAME_ROOM);

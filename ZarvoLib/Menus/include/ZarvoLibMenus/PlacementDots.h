@@ -4,6 +4,8 @@
 // page changes, discarded when the row leaves the tree (a row shown again is constructed again).
 // Main thread only.
 
+#include <cstddef>
+
 #include "VySTL/vector.h"
 #include "Z4Gt2d/CGt2dFrame.h"
 #include "Z4Gt2d/CGt2dObjectImage.h"
@@ -24,6 +26,9 @@ public:
     // count dots (1 or more), the dot at selected (0 to count - 1) lit; the frame is sized to the
     // row. The row is appended to: the dots of an earlier Construct must have left with the tree.
     void Construct(int selected, int count);
+    // Room for a row of count dots, made at the owner's load so that a row up to that long is
+    // made without a heap call.
+    void Reserve(std::size_t count) { maDots.reserve(count); }
     // Lights the dot at index (0 or more) instead of the lit one; the lit index or one past the
     // dots changes nothing.
     void SetSelectedDot(int index);

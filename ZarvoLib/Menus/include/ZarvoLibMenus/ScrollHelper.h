@@ -6,6 +6,8 @@
 // frame, so the decay and the thresholds apply per Update, except the snap glide, which runs on game
 // time. Held by value; main thread only.
 
+#include <cstddef>
+
 #include "VySTL/vector.h"
 #include "XnaFramework/Vector2.h"
 #include "XnaFramework/Vector4.h"
@@ -42,6 +44,9 @@ public:
 
     ScrollHelper();
 
+    // Room for count snap points, made at the owner's load so that a Construct with up to that
+    // many copies them without a heap call.
+    void ReserveSnapPoints(std::size_t count) { maSnapPoints.reserve(count); }
     // Reconfigures the helper: waiting at the start position, the whole screen as touch area, a
     // fresh snap timeline.
     void Construct(float overshootSize, float startPosition, float minPosition, float maxPosition,
