@@ -132,6 +132,21 @@ TEST_F(SceneBucketTest, AFullRingDropsTheRestOfThatRender)
     EXPECT_EQ(mLog.size(), 2049u);
 }
 
+// The event page's first draw puts several hundred frames on a layer: that fits the room kept at
+// the scene's construction, so neither the layer's bucket nor the draw list grows in play.
+TEST_F(SceneBucketTest, ABusyLayerFitsTheRoomKeptAtConstruction)
+{
+    NamedFrame* holder = Make("holder");
+    mScene.AddChild(holder, 0);
+    for (int i = 0; i < 500; ++i)
+        holder->AddChild(Make("c"), 5);
+    const std::size_t room = mScene.getBucket(5).capacity();
+    mScene.RenderAll();
+    EXPECT_EQ(mScene.getBucket(5).size(), 500u);
+    EXPECT_EQ(mScene.getBucket(5).capacity(), room) << "the bucket grew";
+    EXPECT_EQ(mLog.size(), 501u);
+}
+
 TEST_F(SceneBucketTest, DrawingMayChangeTheTree)
 {
     // A frame that removes its sibling while the layer is drawn: the bucket was copied.

@@ -23,8 +23,9 @@ public:
     // Frames waiting in the breadth-first walk at most; further children are dropped from that
     // render with their subtrees.
     static constexpr int K_QUEUE_CAPACITY = 2048;
-    // Frames each layer's bucket holds before it grows.
-    static constexpr size_t K_RESERVED_BUCKET_SIZE = 128;
+    // Frames each layer's bucket (and the draw list) holds before it grows: the busiest screen,
+    // the event page, puts between 257 and 512 frames on each of two layers at its first draw.
+    static constexpr size_t K_RESERVED_BUCKET_SIZE = 512;
 
     CGt2dScene();
     ~CGt2dScene() override;
