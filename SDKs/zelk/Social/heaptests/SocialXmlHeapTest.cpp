@@ -8,18 +8,11 @@
 #include <string>
 
 #include "FrameCounters/HeapCalls.h"
+#include "SocialHeapCallStacks.h"
 #include "SessionReplies.h"
 #include "zelksocial/SocialXmlReader.h"
 
 namespace {
-
-std::string SocialXmlHeapCallStacks()
-{
-    std::string stacks;
-    for (const std::string& stack : FrameCounters::GetProgramHeapCallStacks())
-        stacks.append(stack).append("\n");
-    return stacks;
-}
 
 TEST(SocialXmlHeapTest, TheSessionsXmlRepliesAreReadAndLookedUpWithoutAHeapCallFromTheFirstOn)
 {
@@ -49,7 +42,7 @@ TEST(SocialXmlHeapTest, TheSessionsXmlRepliesAreReadAndLookedUpWithoutAHeapCallF
         EXPECT_TRUE(read) << reply.what;
         EXPECT_EQ(code, 0) << reply.what;
         EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0) << reply.what << "\n"
-                                                                   << SocialXmlHeapCallStacks();
+                                                                   << SocialHeapCallStacks();
         ++replies;
     }
     FrameCounters::KeepProgramHeapCallStacks(0);

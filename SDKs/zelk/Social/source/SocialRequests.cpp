@@ -2,7 +2,9 @@
 // and the description of each state's request that the core builds the HTTP request from.
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstring>
 
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"
@@ -221,22 +223,28 @@ const StateRow* rowOf(int state)
 }
 
 // The parameters of each path's "%@", in order.
-std::vector<const char*> pathKeys(int state)
+// The parameter names of a state's path ids, in the order of the path's "%@" places.
+struct SocialPathKeys {
+    std::array<const char*, 2> names{};
+    size_t count = 0;
+};
+
+SocialPathKeys pathKeys(int state)
 {
     switch (state) {
     case K_SOCIAL_PENDING_FRIENDS:
     case K_SOCIAL_OWN_VISIBILITY:
     case K_SOCIAL_SET_VISIBILITY:
     case K_SOCIAL_FRIEND_ID_LIST:
-        return {"quorvexId"};
+        return {{"quorvexId"}, 1};
     case K_SOCIAL_FRIEND_VISIBILITY:
-        return {"quorvexId", "friendQuorvexId"};
+        return {{"quorvexId", "friendQuorvexId"}, 2};
     case K_SOCIAL_GALLERY_AVATARS:
-        return {"galleryId"};
+        return {{"galleryId"}, 1};
     case K_SOCIAL_USER_AVATARS:
-        return {"userIds"};
+        return {{"userIds"}, 1};
     case K_SOCIAL_SET_AVATAR:
-        return {"avatarId", "quorvexId"};
+        return {{"avatarId", "quorvexId"}, 2};
     default:
         return {};
     }
@@ -314,7 +322,10 @@ fnd::Dictionary SocialModule::prepareRequest(int moduleState, const fnd::Diction
     const StateRow* row = rowOf(moduleState);
     if (!row)
         return {};
+    // Room for every entry a description can hold (type, server, call, version, headers, first
+    // query part, query, body), so that filling it grows no list.
     fnd::Dictionary description;
+    description.reserve(8);
     const bool post = std::string_view(row->method) == "POST";
     description.set("requestType", row->method);
     switch (row->server) {
@@ -330,12 +341,21 @@ fnd::Dictionary SocialModule::prepareRequest(int moduleState, const fnd::Diction
     }
 
     // Path ids must be decimal: the user avatars' ids are a ";" list of them.
+    // The path is made in one piece of room: its pattern's length and its ids' are known first.
+    const SocialPathKeys keys = pathKeys(moduleState);
+    std::array<std::string, 2> ids;
+    size_t pathLength = std::strlen(row->path);
+    for (size_t i = 0; i < keys.count; ++i) {
+        ids[i] = fnd::stringValue(params[keys.names[i]]);
+        pathLength += ids[i].size();
+    }
     std::string path;
-    std::vector<const char*> keys = pathKeys(moduleState);
+    path.reserve(pathLength);
     size_t next = 0;
     for (const char* p = row->path; *p; ++p) {
         if (p[0] == '%' && p[1] == '@') {
-            const std::string id = next < keys.size() ? fnd::stringValue(params[keys[next]]) : std::string();
+            static const std::string sNoId;
+            const std::string& id = next < keys.count ? ids[next] : sNoId;
             const char separator = moduleState == K_SOCIAL_USER_AVATARS ? ';' : '\0';
             if (!isDecimalId(id, separator)) {
                 mSdk.log().print("Social request refused: an id of its path is not decimal (module state " +
@@ -349,16 +369,18 @@ fnd::Dictionary SocialModule::prepareRequest(int moduleState, const fnd::Diction
             path += *p;
         }
     }
-    description.set("apiCall", path);
+    description.set("apiCall", std::move(path));
     description.set("apiVersion", post ? "1.0.2" : "1.0.0");
 
+    // Room for every header a request can have: the token, the body's type, the source, the locale.
     fnd::Dictionary headers;
+    headers.reserve(4);
     std::string token = params.contains("authToken") ? fnd::stringValue(params["authToken"]) : std::string();
     for (size_t at; (at = token.find("/authtoken/")) != std::string::npos;)
         token.erase(at, std::string_view("/authtoken/").size());
     if (row->server != Server::User || moduleState == K_SOCIAL_MAP_FACEBOOK_USER ||
         moduleState == K_SOCIAL_REPORT_USER)
-        headers.set("AuthToken", token);
+        headers.set("AuthToken", std::move(token));
     if (row->server == Server::User && post && moduleState != K_SOCIAL_MAP_FACEBOOK_USER &&
         moduleState != K_SOCIAL_REPORT_USER)
         headers.set("Content-Type", "application/json");
