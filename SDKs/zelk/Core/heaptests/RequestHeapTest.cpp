@@ -325,3 +325,65 @@ TEST_F(RequestHeapTest, AModuleIsHandedItsQueuedParametersWithoutACopy)
 }
 
 } // namespace
+
+namespace {
+
+// Describes a friends-service request with long texts, and starts the count as it hands the
+// description back: what is counted is the core's making of the HTTP request from it.
+class RequestHeapDescribingModule : public zelk::Module {
+public:
+    fnd::Dictionary prepareRequest(int, const fnd::Dictionary&) override
+    {
+        fnd::Dictionary description{
+            {"requestType", "GET"},
+            {"server", "https://friends.zelk.example"},
+            {"apiCall", "/friends/user/900000000000000001/globalgroup/friendIds"},
+            {"apiVersion", "1.0.0"},
+            {"requestHeaders",
+             fnd::Dictionary{{"AuthToken", "a-long-token-of-the-signed-in-player-0123456789"}}},
+            {"initParams", ""},
+            {"params", "quorvexId=900000000000000001&start=0&count=100"}};
+        FrameCounters::StartCountingHeapCalls();
+        return description;
+    }
+    void networkDone(int, int, const fnd::Dictionary&) override { }
+    void networkError(int, int) override { }
+};
+
+// The request's URL is made in one piece of room and the description's texts are read where they
+// are: no copy of the server, call, version or query, no unused first query part built.
+TEST_F(RequestHeapTest, AModuleRequestsUrlAndHeadersAreMadeFromItsDescriptionInPlace)
+{
+    zelk::Engine& engine = mCore.engine();
+    RequestHeapDescribingModule module;
+    engine.addModule(&module);
+    // The first request makes the engine's and the queue's room.
+    engine.addModuleState(module.moduleId(), 7, fnd::Dictionary(), -1);
+    FrameCounters::StopCountingHeapCalls();
+    controller().requestsQ().clear();
+    FrameCounters::KeepProgramHeapCallStacks(8);
+    engine.addModuleState(module.moduleId(), 7, fnd::Dictionary(), -1);
+    FrameCounters::StopCountingHeapCalls();
+    FrameCounters::KeepProgramHeapCallStacks(0);
+    std::string stacks;
+    for (const std::string& stack : FrameCounters::GetProgramHeapCallStacks())
+        stacks.append(stack).append("\n");
+    // The URL and the copy of the token.
+    EXPECT_LE(FrameCounters::GetHeapCallCounts().mlProgram, 2) << stacks;
+    ASSERT_FALSE(controller().requestsQ().empty());
+    const zelk::RequestRecord& record = controller().requestsQ().back();
+    EXPECT_EQ(record.url, "https://friends.zelk.example/friends/user/900000000000000001/globalgroup/friendIds"
+                          "?quorvexId=900000000000000001&start=0&count=100");
+    EXPECT_EQ(record.requestType, "GET");
+    int tokens = 0;
+    for (const auto& [name, value] : record.requestHeaders)
+        if (name == "AuthToken") {
+            EXPECT_EQ(value, "a-long-token-of-the-signed-in-player-0123456789");
+            ++tokens;
+        }
+    EXPECT_EQ(tokens, 1);
+    engine.removeModule(&module);
+    controller().requestsQ().clear();
+}
+
+} // namespace

@@ -123,34 +123,63 @@ bool RequestBuilder::buildModuleRequest(RequestRecord& record, std::string& body
     const fnd::Dictionary* moduleParams = params["paramDict"].asDictionary();
     const fnd::Dictionary description =
         module->prepareRequest(record.moduleState, moduleParams ? *moduleParams : sNoModuleParams);
-    auto text = [&description](const char* key) -> std::optional<std::string> {
+    // The description's texts are read where they are; only a value that is not a text is
+    // written out, into the scratch given.
+    auto text = [&description](const char* key, std::string& scratch) -> const std::string* {
         const fnd::Value& value = description[key];
-        return value.isNull() ? std::nullopt : std::optional<std::string>(fnd::stringValue(value));
+        if (value.isNull())
+            return nullptr;
+        if (const std::string* held = value.asString())
+            return held;
+        scratch = fnd::stringValue(value);
+        return &scratch;
     };
-    if (!text("apiCall")) {
+    std::string apiCallScratch;
+    const std::string* apiCall = text("apiCall", apiCallScratch);
+    if (!apiCall) {
         engine.debugLog().print("Module request refused: module state " + std::to_string(record.moduleState));
         return false;
     }
-    record.requestType = text("requestType").value_or("GET");
-    std::string server = text("server").value_or("");
-    if (server.empty())
-        server = mSdk.serverAddress("director");
-    const std::string apiVersion = text("apiVersion").value_or("(null)");
+    std::string scratch;
+    const std::string* requestType = text("requestType", scratch);
+    record.requestType = requestType ? *requestType : std::string("GET");
+    std::string serverScratch;
+    const std::string* server = text("server", serverScratch);
+    if (!server || server->empty()) {
+        serverScratch = mSdk.serverAddress("director");
+        server = &serverScratch;
+    }
+    std::string apiVersionScratch;
+    const std::string* apiVersionText = text("apiVersion", apiVersionScratch);
+    const std::string_view apiVersion = apiVersionText ? std::string_view(*apiVersionText) : "(null)";
     // No first query part of the module's own: the core's client prefix with the product and
     // sell ids, whose placeholders the controller rewrites while the request waits.
-    const std::string initParams =
-        text("initParams")
-            .value_or("hwId=" + std::to_string(engine.identity().hwid) + "&apiVer=" + apiVersion +
-                      "&productId=" + std::to_string(mSdk.userInfo().m_iAppProdId) +
-                      "&sellId=" + std::to_string(engine.identity().appSellId));
-    record.url = server + *text("apiCall");
-    if (!initParams.empty())
-        record.url += "?" + initParams;
-    if (const std::optional<std::string> query = text("params"); query && !query->empty())
-        record.url += (initParams.empty() ? "?" : "&") + *query;
-    if (const fnd::Dictionary* headers = description["requestHeaders"].asDictionary())
+    std::string initParamsScratch;
+    const std::string* initParams = text("initParams", initParamsScratch);
+    if (!initParams) {
+        initParamsScratch = "hwId=" + std::to_string(engine.identity().hwid) + "&apiVer=";
+        initParamsScratch.append(apiVersion);
+        initParamsScratch += "&productId=" + std::to_string(mSdk.userInfo().m_iAppProdId) +
+                             "&sellId=" + std::to_string(engine.identity().appSellId);
+        initParams = &initParamsScratch;
+    }
+    std::string queryScratch;
+    const std::string* query = text("params", queryScratch);
+    const bool hasQuery = query && !query->empty();
+    // The URL is made in one piece of room.
+    record.url.clear();
+    record.url.reserve(server->size() + apiCall->size() + 1 + initParams->size() + 1 +
+                       (hasQuery ? query->size() : 0));
+    record.url.append(*server).append(*apiCall);
+    if (!initParams->empty())
+        record.url.append("?").append(*initParams);
+    if (hasQuery)
+        record.url.append(initParams->empty() ? "?" : "&").append(*query);
+    if (const fnd::Dictionary* headers = description["requestHeaders"].asDictionary()) {
+        record.requestHeaders.reserve(record.requestHeaders.size() + headers->size());
         for (const auto& [name, value] : *headers)
             record.requestHeaders.emplace_back(name, fnd::stringValue(value));
+    }
     const fnd::Dictionary* post = description["postdict"].asDictionary();
     if (!post)
         return false;
@@ -160,7 +189,7 @@ bool RequestBuilder::buildModuleRequest(RequestRecord& record, std::string& body
     }
     fnd::Dictionary sent = *post;
     sent.set("hwId", engine.identity().hwid);
-    sent.set("clientApiVersion", apiVersion);
+    sent.set("clientApiVersion", std::string(apiVersion));
     body = fnd::toJson(fnd::Value(std::move(sent))).value_or("");
     return true;
 }
