@@ -24,12 +24,22 @@
 #include "zelkcore/RequestBuilder.h"
 #include "zelkcore/Telemetry.h"
 #include "zelkengine/CoreController.h"
+#include "zelkengine/UrlCoding.h"
 
 namespace {
 
 using zelkTest::CoreHarness;
 
 const char* const K_INFO = "CFBundleVersion=1.2.3\nDisableDeviceUDID=YES\nCFBundleIdentifier=com.zelk.game\n";
+
+// The stacks kept of the heap calls last counted, one text for a failing check's message.
+std::string RequestHeapCallStacks()
+{
+    std::string stacks;
+    for (const std::string& stack : FrameCounters::GetProgramHeapCallStacks())
+        stacks.append(stack).append("\n");
+    return stacks;
+}
 
 // A loopback port nothing listens on: bound once to learn a free one, then closed.
 int ClosedPort()
@@ -365,11 +375,8 @@ TEST_F(RequestHeapTest, AModuleRequestsUrlAndHeadersAreMadeFromItsDescriptionInP
     engine.addModuleState(module.moduleId(), 7, fnd::Dictionary(), -1);
     FrameCounters::StopCountingHeapCalls();
     FrameCounters::KeepProgramHeapCallStacks(0);
-    std::string stacks;
-    for (const std::string& stack : FrameCounters::GetProgramHeapCallStacks())
-        stacks.append(stack).append("\n");
     // The URL and the copy of the token.
-    EXPECT_LE(FrameCounters::GetHeapCallCounts().mlProgram, 2) << stacks;
+    EXPECT_LE(FrameCounters::GetHeapCallCounts().mlProgram, 2) << RequestHeapCallStacks();
     ASSERT_FALSE(controller().requestsQ().empty());
     const zelk::RequestRecord& record = controller().requestsQ().back();
     EXPECT_EQ(record.url, "https://friends.zelk.example/friends/user/900000000000000001/globalgroup/friendIds"
@@ -384,6 +391,30 @@ TEST_F(RequestHeapTest, AModuleRequestsUrlAndHeadersAreMadeFromItsDescriptionInP
     EXPECT_EQ(tokens, 1);
     engine.removeModule(&module);
     controller().requestsQ().clear();
+}
+
+} // namespace
+
+namespace {
+
+// A request's query parts are escaped into one string of their final size: one heap call for a
+// text too long to be kept inside its string, whatever it holds to escape.
+TEST(RequestHeapEncodingTest, ALongTextIsEscapedWithOneHeapCall)
+{
+    const std::string texts[] = {
+        "quorvexId=900000000000000001;900000000000000002&start=0&count=100",
+        "a-plain-text-with-nothing-to-escape-0123456789",
+        "<feed kind=\"news\" when=\"2026-12-30 03:00\">\n#1 $5 @me</feed>",
+    };
+    FrameCounters::KeepProgramHeapCallStacks(4);
+    for (const std::string& text : texts) {
+        FrameCounters::StartCountingHeapCalls();
+        const std::string encoded = zelk::stringURLEncode(text);
+        FrameCounters::StopCountingHeapCalls();
+        EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 1) << text << "\n" << RequestHeapCallStacks();
+        EXPECT_EQ(zelk::stringURLDecode(encoded), text);
+    }
+    FrameCounters::KeepProgramHeapCallStacks(0);
 }
 
 } // namespace

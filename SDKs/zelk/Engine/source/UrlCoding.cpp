@@ -32,25 +32,12 @@ constexpr std::array<std::pair<char, std::string_view>, 17> K_HAND_ESCAPES = {{
     {'\n', "%0A"},
 }};
 
-// The platform's escaping for UTF-8: bytes outside the URL character set become "%XX"; "%" is
+// The characters the platform's escaping for UTF-8 keeps: any other byte becomes "%XX"; "%" is
 // escaped too, so that a text already holding escapes is escaped once more.
-std::string PlatformEscape(std::string_view text)
+bool UrlCodingKeptByPlatform(unsigned char c)
 {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char ch : text) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        const bool kept = std::isalnum(c) || (c != 0 && std::string_view("-._~!*'();:@&=+$,/?#[]").find(ch) !=
-                                                            std::string_view::npos);
-        if (kept) {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
+    return std::isalnum(c) ||
+           (c != 0 && std::string_view("-._~!*'();:@&=+$,/?#[]").find(char(c)) != std::string_view::npos);
 }
 
 // Escapes are removed where they are well formed; a "%" that starts none stays.
@@ -113,10 +100,34 @@ std::string stringURLEncode(std::string_view text)
 
 std::string stringURLEncode(std::string_view text, std::string_view ignoreChars)
 {
-    std::string out = PlatformEscape(text);
-    for (const auto& [character, escape] : K_HAND_ESCAPES)
-        if (ignoreChars.find(character) == std::string_view::npos)
-            ReplaceIgnoringCase(out, std::string_view(&character, 1), escape);
+    // The platform's escaping and the hand escapes in one pass: a hand escape only ever replaces
+    // a character the platform kept, and no escape's "%XX" holds a character either replaces, so
+    // each character's own escape is the whole result's. The result's room is measured first.
+    auto escaped = [ignoreChars](char ch) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (!UrlCodingKeptByPlatform(c))
+            return true;
+        for (const auto& [character, escape] : K_HAND_ESCAPES)
+            if (character == ch)
+                return ignoreChars.find(character) == std::string_view::npos;
+        return false;
+    };
+    size_t length = 0;
+    for (const char ch : text)
+        length += escaped(ch) ? 3 : 1;
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(length);
+    for (const char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (escaped(ch)) {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += ch;
+        }
+    }
     return out;
 }
 

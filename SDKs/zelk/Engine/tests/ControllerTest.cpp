@@ -284,6 +284,31 @@ TEST(UrlCodingTest, EncodesAndDecodesTheSdksWay)
     EXPECT_EQ(stringURLDecode("100%"), "100%") << "a lone percent sign stays";
 }
 
+// Every class of character the encoding treats apart: the kept ones, the ones kept by the
+// platform's escaping but escaped by hand, the ones the platform escapes (which no ignored list
+// keeps), the percent sign and bytes outside ASCII.
+TEST(UrlCodingTest, EncodesEachClassOfCharacterTheSdksWay)
+{
+    struct Case {
+        std::string_view text;
+        std::string_view ignored;
+        std::string_view encoded;
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"AZaz09-._~!*'()[]", "", "AZaz09-._~!*'()[]"},
+        {"$&+,/:;=?@#", "", "%24%26%2B%2C%2F%3A%3B%3D%3F%40%23"},
+        {" \t<>\"\n%", "", "%20%09%3C%3E%22%0A%25"},
+        {"http://a.b/c?d=e&f", ":/", "http://a.b/c%3Fd%3De%26f"},
+        {"a b<c", " <", "a%20b%3Cc"},
+        {std::string_view("\x01\xff\0z", 4), "", "%01%FF%00z"},
+        {"quorvexId=900000000000000001;900000000000000002", "",
+         "quorvexId%3D900000000000000001%3B900000000000000002"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(stringURLEncode(c.text, c.ignored), c.encoded) << c.text;
+}
+
 TEST(UrlCodingTest, DecodesBase64SkippingBlanksAndStoppingAtPadding)
 {
     const std::string spaced = "SGVs\nbG8g V29y bGQ=";
