@@ -374,9 +374,9 @@ TEST_F(RequestHeapTest, AModuleRequestsUrlAndHeadersAreMadeFromItsDescriptionInP
     FrameCounters::KeepProgramHeapCallStacks(8);
     engine.addModuleState(module.moduleId(), 7, fnd::Dictionary(), -1);
     FrameCounters::StopCountingHeapCalls();
-    FrameCounters::KeepProgramHeapCallStacks(0);
     // The URL and the copy of the token.
     EXPECT_LE(FrameCounters::GetHeapCallCounts().mlProgram, 2) << RequestHeapCallStacks();
+    FrameCounters::KeepProgramHeapCallStacks(0);
     ASSERT_FALSE(controller().requestsQ().empty());
     const zelk::RequestRecord& record = controller().requestsQ().back();
     EXPECT_EQ(record.url, "https://friends.zelk.example/friends/user/900000000000000001/globalgroup/friendIds"
@@ -415,6 +415,30 @@ TEST(RequestHeapEncodingTest, ALongTextIsEscapedWithOneHeapCall)
         EXPECT_EQ(zelk::stringURLDecode(encoded), text);
     }
     FrameCounters::KeepProgramHeapCallStacks(0);
+}
+
+} // namespace
+
+namespace {
+
+// A news feed's query is written in one string of room made for it: its owner list is read in
+// place (no list of items, no copy of each) and escaped into the query, as is the locale.
+TEST_F(RequestHeapTest, AFeedQueryIsWrittenInOneStringOfItsOwn)
+{
+    zelk::RequestBuilder& requests = mCore.sdk().requests();
+    const std::optional<std::string> owners =
+        std::string("0,900000000000000001,900000000000000002,900000000000000001,0,900000000000000003");
+    FrameCounters::KeepProgramHeapCallStacks(8);
+    FrameCounters::StartCountingHeapCalls();
+    const std::string query = requests.feedQuery(owners, std::nullopt, true, 1, 25, std::nullopt);
+    FrameCounters::StopCountingHeapCalls();
+    // The query's string and the category list's.
+    EXPECT_LE(FrameCounters::GetHeapCallCounts().mlProgram, 2) << RequestHeapCallStacks();
+    FrameCounters::KeepProgramHeapCallStacks(0);
+    EXPECT_EQ(query.substr(0, query.find("&categories=")),
+              "owners=900000000000000001,900000000000000002,900000000000000003");
+    EXPECT_NE(query.find("&includeGlobal=true&locale="), std::string::npos) << query;
+    EXPECT_NE(query.find("&page=1&pageSize=25"), std::string::npos) << query;
 }
 
 } // namespace

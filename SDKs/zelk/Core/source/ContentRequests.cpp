@@ -3,6 +3,7 @@
 // Their requests are rows of the request table (RequestRows.cpp).
 
 #include <algorithm>
+#include <cstring>
 #include <cctype>
 #include <cstdio>
 #include <string_view>
@@ -24,30 +25,38 @@ constexpr const char* K_FEED_CATEGORIES[] = {"pelmar_promotion", "pelmar_score",
 constexpr const char* K_CHALLENGE_CATEGORY = "pelmar_challenge";
 
 // The items of a comma-separated list, each once in order of first appearance (and, for owners,
-// without "0"), each percent-encoded, joined by commas.
+// without "0"), each percent-encoded, joined by commas and appended to out. The list is read in
+// place: an item is a repeat when an earlier one is the same.
+void appendUniqueList(std::string& out, const std::optional<std::string>& list, bool dropZero)
+{
+    if (!list)
+        return;
+    const std::string_view text(*list);
+    bool first = true;
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t comma = std::min(text.find(',', from), text.size());
+        const std::string_view item = text.substr(from, comma - from);
+        bool repeat = dropZero && item == "0";
+        for (size_t at = 0; !repeat && at < from;) {
+            const size_t end = std::min(text.find(',', at), text.size());
+            repeat = text.substr(at, end - at) == item;
+            at = end + 1;
+        }
+        from = comma + 1;
+        if (repeat)
+            continue;
+        if (!first)
+            out += ',';
+        first = false;
+        appendURLEncoded(out, item);
+    }
+}
+
 std::string uniqueList(const std::optional<std::string>& list, bool dropZero)
 {
-    std::vector<std::string> items;
-    if (list) {
-        size_t from = 0;
-        while (from <= list->size()) {
-            size_t comma = list->find(',', from);
-            if (comma == std::string::npos)
-                comma = list->size();
-            std::string item = list->substr(from, comma - from);
-            from = comma + 1;
-            if (dropZero && item == "0")
-                continue;
-            if (std::find(items.begin(), items.end(), item) == items.end())
-                items.push_back(std::move(item));
-        }
-    }
     std::string out;
-    for (const std::string& item : items) {
-        if (!out.empty())
-            out += ',';
-        out += stringURLEncode(item);
-    }
+    appendUniqueList(out, list, dropZero);
     return out;
 }
 
@@ -102,23 +111,35 @@ std::string RequestBuilder::feedQuery(const std::optional<std::string>& haldrimI
     if (categories) {
         categoryText = uniqueList(categories, false);
     } else {
+        size_t length = 0;
+        for (const char* category : K_FEED_CATEGORIES)
+            length += std::strlen(category) + 1;
+        categoryText.reserve(length);
         for (const char* category : K_FEED_CATEGORIES) {
             if (!categoryText.empty())
                 categoryText += ',';
             categoryText += category;
         }
     }
-    std::string query = "owners=" + uniqueList(haldrimIds, true) + "&categories=" + categoryText +
-                        "&includeGlobal=" + (includeGlobal ? "true" : "false") +
-                        "&locale=" + stringURLEncode(mSdk.userInfo().m_LangCode.value_or("(null)")) +
-                        "&page=" + std::to_string(pageNum) + "&pageSize=" + std::to_string(pageSize);
+    // The query is written in one string with room for its fixed parts and ids.
+    std::string query;
+    query.reserve(160 + categoryText.size() + (haldrimIds ? 3 * haldrimIds->size() : 0));
+    query += "owners=";
+    appendUniqueList(query, haldrimIds, true);
+    query.append("&categories=").append(categoryText);
+    query.append("&includeGlobal=").append(includeGlobal ? "true" : "false");
+    query += "&locale=";
+    const std::optional<std::string>& language = mSdk.userInfo().m_LangCode;
+    appendURLEncoded(query, language ? std::string_view(*language) : std::string_view("(null)"));
+    query.append("&page=").append(std::to_string(pageNum));
+    query.append("&pageSize=").append(std::to_string(pageSize));
     if (!friendListUpdatedSinceFeeds || friendListUpdatedSinceFeeds()) {
         mSdk.log().print("Friend list updated since last newsfeed update. Omit lastUpdatedTime parameter in "
                          "getUserFeeds request.");
     } else if (lastUpdateTime) {
         char seconds[64];
         std::snprintf(seconds, sizeof seconds, "%.0f", lastUpdateTime->secondsSince1970);
-        query += std::string("&lastUpdatedTime=") + seconds;
+        query.append("&lastUpdatedTime=").append(seconds);
     }
     return query;
 }
@@ -129,9 +150,8 @@ int RequestBuilder::getUserFeedsPrivate(const std::optional<std::string>& haldri
                                         const std::optional<fnd::Date>& lastUpdateTime)
 {
     mSdk.checkController();
-    const std::string query =
-        feedQuery(haldrimIds, categories, includeGlobal, pageNum, pageSize, lastUpdateTime);
-    mSdk.engine().requestParams().set("params", query);
+    std::string query = feedQuery(haldrimIds, categories, includeGlobal, pageNum, pageSize, lastUpdateTime);
+    mSdk.engine().requestParams().set("params", std::move(query));
     const bool challenge =
         categories && equalsIgnoringCase(uniqueList(categories, false), K_CHALLENGE_CATEGORY);
     return queue(challenge ? K_STATE_GET_CHALLENGE_FEEDS : K_STATE_GET_USER_FEEDS, false);

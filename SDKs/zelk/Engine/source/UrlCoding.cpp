@@ -100,6 +100,13 @@ std::string stringURLEncode(std::string_view text)
 
 std::string stringURLEncode(std::string_view text, std::string_view ignoreChars)
 {
+    std::string out;
+    appendURLEncoded(out, text, ignoreChars);
+    return out;
+}
+
+void appendURLEncoded(std::string& out, std::string_view text, std::string_view ignoreChars)
+{
     // The platform's escaping and the hand escapes in one pass: a hand escape only ever replaces
     // a character the platform kept, and no escape's "%XX" holds a character either replaces, so
     // each character's own escape is the whole result's. The result's room is measured first.
@@ -116,8 +123,7 @@ std::string stringURLEncode(std::string_view text, std::string_view ignoreChars)
     for (const char ch : text)
         length += escaped(ch) ? 3 : 1;
     static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(length);
+    out.reserve(out.size() + length);
     for (const char ch : text) {
         const unsigned char c = static_cast<unsigned char>(ch);
         if (escaped(ch)) {
@@ -128,7 +134,6 @@ std::string stringURLEncode(std::string_view text, std::string_view ignoreChars)
             out += ch;
         }
     }
-    return out;
 }
 
 std::string stringURLDecode(std::string_view text)

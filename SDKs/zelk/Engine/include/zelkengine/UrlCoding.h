@@ -16,6 +16,8 @@ namespace zelk {
 std::string stringURLEncode(std::string_view text);
 // Every character of ignoreChars stays as it is; empty ignoreChars is stringURLEncode.
 std::string stringURLEncode(std::string_view text, std::string_view ignoreChars);
+// stringURLEncode's text appended to out, which grows only by what it appends.
+void appendURLEncoded(std::string& out, std::string_view text, std::string_view ignoreChars = {});
 // "%2524" gives "$": the escapes are removed, then the 17 escapes again.
 std::string stringURLDecode(std::string_view text);
 
