@@ -14,6 +14,7 @@
 #include "ZarvoLibFonts/Fonts.h"
 #include "ZarvoLibLevel/LevelMakers.h"
 #include "ZarvoLibScreens/FlowManager.h"
+#include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
 #include "InitialConnectScreen.h"
 #include "ZarvoLibScreens/PlaceholderScreen.h"
@@ -202,6 +203,10 @@ TEST_F(PlaceholderScreenTest, BLeadsBackWhereTheScreenCameFrom)
 // The front-end load leaves by itself: it offers no way back.
 TEST_F(PlaceholderScreenTest, TheFrontEndLoadHasNoBackButton)
 {
+    // The front end's load lays out the high scores with the player's name: a player, as the game
+    // always has by then.
+    Profile::DisableSaving(true);
+    Profile::AddPlayerProfile(u"Sam");
     FlowManager::SnapToScreen(FlowManager::E_SCREEN_FRONT_END_LOAD);
     Step();
     Step();
