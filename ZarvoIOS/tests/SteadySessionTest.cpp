@@ -8,15 +8,13 @@
 // that the session makes the online requests and reads their answers (the sign-ins, telemetry,
 // results, story posts, the SDK's social data).
 //
-// The session plays the classic level three times, the timed and the arcade level twice each. Both
-// are disabled while play frames still make heap calls: the SDK's telemetry post and its request
-// (about frame 1806 and 1811 to 1813 of each play), the level's end as the player leaves it (over
-// 500 calls), the end screens as each is entered (the high scores about 430, the event page near
-// 3,000), and in play the pizza van's call, debris and score pop-ups' timelines, the profile saved,
-// a star awarded and the level's end message; online besides, the SDK's telemetry answer read and
-// its social UI's refresh.
+// The session plays the classic level three times, the timed and the arcade level twice each. The
+// online session is disabled while its play frames still make heap calls: the SDK's social
+// refresh (its requests, the users it copies, the feed's events), the event page's tap (the friends'
+// wall asked for) and the game report sent at the level's end.
 // Each session is a run of the program, in a process of its own (the program's statics stay from
-// one run to the next): run one at a time with --gtest_also_run_disabled_tests and a filter. Each
+// one run to the next): run one at a time with a filter (and --gtest_also_run_disabled_tests for
+// the online one). Each
 // lists every frame with calls, by its kind and screens, and names the play frames that cost the
 // main thread most CPU time (a figure printed, not a timed assertion).
 
@@ -79,7 +77,7 @@ void PlaySessionAndExpectNoHeapCallInPlayFrames(const std::vector<std::string>& 
     EXPECT_EQ(run.Calls(SteadyTest::EFrameKind::PLAY), 0) << stacks;
 }
 
-TEST(SteadySession, DISABLED_PlayFramesOfASessionMakeNoHeapCallOfTheProgram)
+TEST(SteadySession, PlayFramesOfASessionMakeNoHeapCallOfTheProgram)
 {
     TestSupport::TempDir home("steady-session");
     std::string error;

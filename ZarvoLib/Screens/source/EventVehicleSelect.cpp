@@ -24,6 +24,13 @@ AnimationLayer* ListLayer(const BaseScreen* screen)
 
 } // namespace
 
+EventVehicleSelect::EventVehicleSelect()
+{
+    // The event page hands its vehicle's name over at every entry; the longest player vehicle's
+    // name ("heaviest_player_yellow") fits, so the first hand-over makes no heap call.
+    mSelectedVehicleName.reserve(KU_NAME_ROOM);
+}
+
 EventVehicleSelect::~EventVehicleSelect()
 {
     RemoveFromTree();

@@ -23,8 +23,10 @@ public:
     // The layout layer the list follows, and how far below it the list stands.
     static constexpr const char16_t* K_LIST_LAYER = u"UI\\ios_style\\VEHICLE_BUTTON.png";
     static constexpr float KF_LIST_DROP = 100.0f;
+    // Room in UTF-16 units for the start vehicle's name.
+    static constexpr std::size_t KU_NAME_ROOM = 32;
 
-    EventVehicleSelect() = default;
+    EventVehicleSelect();
     ~EventVehicleSelect() override;
     EventVehicleSelect(const EventVehicleSelect&) = delete;
     EventVehicleSelect& operator=(const EventVehicleSelect&) = delete;

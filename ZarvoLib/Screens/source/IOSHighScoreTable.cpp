@@ -235,6 +235,10 @@ IOSHighScoreTable::IOSHighScoreTable()
 {
     mLevelName.reserve(std::char_traits<char16_t>::length(u"endless18"));
     mSignName.reserve(std::char_traits<char16_t>::length(K_TABLE_SIGN_PREFIX) + 2);
+    // The messages' texts are laid out at every entry to the page; with their room made here the
+    // first entry lays them out without a heap call either.
+    for (Text* message : {&mEmptyMessage, &mFriendsMessage, &mConnectingMessage})
+        message->ReserveText(KU_MESSAGE_ROOM);
 }
 
 IOSHighScoreTable::~IOSHighScoreTable()

@@ -90,6 +90,8 @@ public:
     static constexpr int KI_NUM_ATTACHED_ROWS = 10;
     static constexpr float KF_ROW_SPACING = 115.0f;
     static constexpr int KI_VISIBLE_ROWS = 3;
+    // Room in UTF-16 units for each message's text (the longest in any language is 54).
+    static constexpr std::size_t KU_MESSAGE_ROOM = 128;
 
     // Room for the longest level name ("endless18") and sign name, which each fill writes anew.
     IOSHighScoreTable();

@@ -90,6 +90,10 @@ VehicleSelectItem::VehicleSelectItem()
     constexpr std::size_t room = 32;
     mVehicleName.reserve(room);
     mVehicleClass.reserve(room);
+    // The buttons' captions are laid out at every build of the card; with their room made here the
+    // first build lays them out without a heap call either.
+    for (Button* button : {&mNewButton, &mGarageButton, &mNameButton})
+        button->getCaption().ReserveText(KU_CAPTION_ROOM);
 }
 
 VehicleSelectItem::~VehicleSelectItem()

@@ -44,6 +44,9 @@ private:
 class VehicleSelectItem : public CGt2dFrame {
 public:
     static constexpr float KF_SIZE = 215.0f;
+    // Room in UTF-16 units for each button's caption (the longest vehicle name in any language is
+    // well under it).
+    static constexpr std::size_t KU_CAPTION_ROOM = 64;
     static constexpr const char16_t* K_BACKING_IMAGE = u"UI\\ios_style\\VEHICLE_BUTTON";
     static constexpr const char16_t* K_PADLOCK_IMAGE = u"UI\\ios_style\\PADLOCK";
     static constexpr const char16_t* K_ELITE_LOGO = u"elite_logo";
