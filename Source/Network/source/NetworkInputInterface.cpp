@@ -289,7 +289,7 @@ bool NetworkInputInterface::BuildFerrobyViewModelUrl(Url& url, const vystl::wstr
     return url.IsValid();
 }
 
-void NetworkInputInterface::GetFerrobyViewModel(int operation, vystl::wstring query)
+void NetworkInputInterface::GetFerrobyViewModel(int operation, const vystl::wstring& query)
 {
     NetworkManager* manager = Manager();
     if (manager == nullptr)

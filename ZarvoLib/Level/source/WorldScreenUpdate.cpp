@@ -537,7 +537,7 @@ void WorldScreen::TryToUploadGameReport()
     network->GetNetworkHTTPRequestManager()->UploadGameReport(
         level->getGameModeTypeID(), level->getGameModeLevelID(), score, Profile::PackedSessionVehicle(),
         data != nullptr ? data->miAttemptsPendingUpload : 0,
-        score > Progression::getCurrentSession()->getPlayerScoreBefore(), level->getName());
+        score > Progression::getCurrentSession()->getPlayerScoreBefore(), level->mName);
 }
 
 void WorldScreen::UpdateEndStageSequence()

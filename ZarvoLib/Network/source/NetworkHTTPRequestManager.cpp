@@ -10,7 +10,19 @@
 namespace ZarvoLib {
 namespace Network {
 
-NetworkHTTPRequestManager::NetworkHTTPRequestManager(NetworkManager* manager) : mpManager(manager) { }
+NetworkHTTPRequestManager::NetworkHTTPRequestManager(NetworkManager* manager) : mpManager(manager)
+{
+    maFreeWrappers.reserve(KU_REQUEST_SLOTS);
+    // Taken last first: the first record is handed out first.
+    for (std::size_t i = KU_REQUEST_SLOTS; i-- > 0;) {
+        maWrapperSlots[i].mQuery.reserve(KU_QUERY_ROOM);
+        maFreeWrappers.push_back(&maWrapperSlots[i]);
+    }
+    maGeneralQueue.reserve(KU_REQUEST_SLOTS);
+    maLoginQueue.reserve(KU_REQUEST_SLOTS);
+    mReportLevelName.reserve(KU_LEVEL_NAME_ROOM);
+    maGameReports.reserve(KU_GAME_REPORTS_ROOM);
+}
 
 NetworkHTTPRequestManager::~NetworkHTTPRequestManager()
 {
@@ -26,11 +38,23 @@ NetworkHTTPRequestManager::~NetworkHTTPRequestManager()
         EndRequest(mpParked);
 }
 
+NetworkHTTPRequestManager::Wrapper* NetworkHTTPRequestManager::TakeWrapper(const vystl::wstring& query)
+{
+    Wrapper* wrapper = nullptr;
+    if (maFreeWrappers.empty()) {
+        wrapper = new Wrapper;
+    } else {
+        wrapper = maFreeWrappers.back();
+        maFreeWrappers.pop_back();
+    }
+    wrapper->mpOperation = new HTTPServerOperation(query);
+    wrapper->mQuery.assign(query);
+    return wrapper;
+}
+
 HTTPServerOperation* NetworkHTTPRequestManager::DoLoginHTTPRequest(const vystl::wstring& query)
 {
-    auto* wrapper = new Wrapper;
-    wrapper->mpOperation = new HTTPServerOperation(query);
-    wrapper->mQuery = query;
+    Wrapper* wrapper = TakeWrapper(query);
     wrapper->mbLoginRequest = true;
     maLoginQueue.push_back(wrapper);
     return wrapper->mpOperation;
@@ -39,9 +63,7 @@ HTTPServerOperation* NetworkHTTPRequestManager::DoLoginHTTPRequest(const vystl::
 HTTPServerOperation* NetworkHTTPRequestManager::DoGeneralHTTPRequest(const vystl::wstring& query,
                                                                      bool managerOwnsResult)
 {
-    auto* wrapper = new Wrapper;
-    wrapper->mpOperation = new HTTPServerOperation(query);
-    wrapper->mQuery = query;
+    Wrapper* wrapper = TakeWrapper(query);
     wrapper->mbManagerOwnsResult = managerOwnsResult;
     maGeneralQueue.push_back(wrapper);
     return wrapper->mpOperation;
@@ -175,7 +197,19 @@ void NetworkHTTPRequestManager::EndRequest(Wrapper* wrapper)
 {
     if (wrapper->mbManagerOwnsResult)
         delete wrapper->mpOperation;
-    delete wrapper;
+    const bool kept = wrapper >= maWrapperSlots && wrapper < maWrapperSlots + KU_REQUEST_SLOTS;
+    if (!kept) {
+        delete wrapper;
+        return;
+    }
+    // Reset for the next request; the query keeps its room.
+    wrapper->mServerOperation.reset();
+    wrapper->mpOperation = nullptr;
+    wrapper->mQuery.clear();
+    wrapper->mbLoginRequest = false;
+    wrapper->mbSignInTried = false;
+    wrapper->mbManagerOwnsResult = false;
+    maFreeWrappers.push_back(wrapper);
 }
 
 bool NetworkHTTPRequestManager::IsNetworkOperationActive() const
@@ -191,10 +225,11 @@ void NetworkHTTPRequestManager::UploadGameReport(std::int32_t modeTypeId, std::i
                                                  std::int32_t attemptsPending, bool improved,
                                                  const vystl::wstring& level)
 {
-    maGameReports.push_back({modeTypeId, modeLevelId, score, vehicle, attemptsPending, improved, level});
+    maGameReports.push_back(
+        {modeTypeId, modeLevelId, score, vehicle, attemptsPending, improved, NetworkText(level.data(), level.size())});
     if (NetworkInputInterface::mUploadGameReportDelegate == nullptr)
         return;
-    mReportLevelName = level;
+    mReportLevelName.assign(level);
     // A report started while another is tracked replaces it; the earlier one is no longer polled.
     mpReportOperation.reset(mpManager->GetNetworkInputInterface()->UploadGameReport(
         modeTypeId, modeLevelId, score, vehicle, attemptsPending, improved));

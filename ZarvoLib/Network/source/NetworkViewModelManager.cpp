@@ -60,6 +60,11 @@ NetworkViewModelManager::NetworkViewModelManager()
     // The event page's tap asks for the level's wall: its query is written into kept room.
     mZudavWallQuery.reserve(KU_ZUDAV_WALL_QUERY_ROOM);
     maEventPositions.reserve(KU_EVENT_POSITIONS_ROOM);
+    maRequests.reserve(KU_REQUESTS_ROOM);
+    maRequestsWalked.reserve(KU_REQUESTS_ROOM);
+    maRequestsKept.reserve(KU_REQUESTS_ROOM);
+    maOperations.reserve(KU_OPERATIONS_ROOM);
+    maZudavWallRequests.reserve(KU_ZUDAV_WALL_REQUESTS_ROOM);
 }
 
 void NetworkViewModelManager::Construct()
@@ -228,9 +233,11 @@ void NetworkViewModelManager::Update()
 {
     // The queue finished these operations earlier in this network update, so the platform's reply
     // buffer still holds the body of the one that finished last. A copy is walked, since a handler
-    // may queue a request of its own.
-    const vystl::vector<ViewModelRequest> requests = maRequests;
-    vystl::vector<ViewModelRequest> pending;
+    // may queue a request of its own; both lists are kept members, so the copies reuse their room.
+    vystl::vector<ViewModelRequest>& requests = maRequestsWalked;
+    vystl::vector<ViewModelRequest>& pending = maRequestsKept;
+    requests.assign(maRequests.begin(), maRequests.end());
+    pending.clear();
     for (const ViewModelRequest& request : requests) {
         if (!request.mpOperation->IsFinished()) {
             pending.push_back(request);
@@ -247,7 +254,9 @@ void NetworkViewModelManager::Update()
     // Requests queued by the handlers come after the ones still pending.
     for (std::size_t i = requests.size(); i < maRequests.size(); ++i)
         pending.push_back(maRequests[i]);
-    maRequests = pending;
+    maRequests.assign(pending.begin(), pending.end());
+    requests.clear();
+    pending.clear();
 }
 
 bool NetworkViewModelManager::Read(ERequestKind kind, const vystl::wstring& reply,

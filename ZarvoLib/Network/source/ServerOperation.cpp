@@ -1,6 +1,7 @@
 #include "ZarvoLibNetwork/ServerOperation.h"
 
 #include "Platform/LogText.h"
+#include "VySTL/slot_pool.h"
 #include "ZarvoLibInterfaces/NetworkManagerState.h"
 
 namespace ZarvoLib {
@@ -8,7 +9,23 @@ namespace Network {
 
 int ServerOperation::siNextUniqueOperationID = ServerOperation::KI_FIRST_ID;
 
-ServerOperation::ServerOperation(const vystl::wstring& name) : miId(siNextUniqueOperationID), mName(name)
+namespace {
+
+vystl::slot_pool<sizeof(ServerOperation), ServerOperation::KU_POOLED_OPERATIONS> gServerOperationPool;
+
+} // namespace
+
+void* ServerOperation::operator new(std::size_t size)
+{
+    return gServerOperationPool.allocate(size);
+}
+
+void ServerOperation::operator delete(void* block) noexcept
+{
+    gServerOperationPool.deallocate(block);
+}
+
+ServerOperation::ServerOperation(std::u16string_view name) : miId(siNextUniqueOperationID), mName(name)
 {
     siNextUniqueOperationID = miId + 1 > KI_LAST_ID ? KI_FIRST_ID : miId + 1;
 }

@@ -25,7 +25,7 @@ protected:
         NetworkFixture::SetUp();
         gUploaded.clear();
         gFixedUp.clear();
-        Input::mGetFerrobyViewModelDelegate = [](int id, vystl::wstring query) {
+        Input::mGetFerrobyViewModelDelegate = [](int id, const vystl::wstring& query) {
             Record(id, "Ferroby " + Narrow(query));
         };
         Input::mFixUpHTTPRequestResponseDelegate = [](int id) { gFixedUp.push_back(id); };
@@ -53,7 +53,7 @@ protected:
     void FinishSignIn(bool succeed)
     {
         while (mSignIn->GetOperation() != nullptr) {
-            const vystl::wstring& name = mSignIn->GetOperation()->GetName();
+            const std::u16string_view name = mSignIn->GetOperation()->GetName();
             if (succeed && name == vystl::wstring(u"Connect(true)"))
                 gPlatform.mbConnected = true;
             if (succeed && name == vystl::wstring(u"LogIn()"))

@@ -79,7 +79,7 @@ protected:
         SilentSignInManager::SetGame(&mGame);
         mpSavedSource = NetworkProfileSyncManager::GetSource();
         NetworkProfileSyncManager::SetSource(&mSource);
-        Input::mGetFerrobyViewModelDelegate = [](int id, vystl::wstring query) {
+        Input::mGetFerrobyViewModelDelegate = [](int id, const vystl::wstring& query) {
             Record(id, "Ferroby " + Narrow(query));
         };
     }

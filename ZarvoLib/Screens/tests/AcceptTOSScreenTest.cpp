@@ -83,7 +83,7 @@ protected:
                      (partner ? "true" : "false") + ")",
                  0);
         };
-        Input::mGetFerrobyViewModelDelegate = [](int id, vystl::wstring query) {
+        Input::mGetFerrobyViewModelDelegate = [](int id, const vystl::wstring& query) {
             gFake->queries.emplace_back(query.c_str());
             Note("query", id);
         };
@@ -461,7 +461,7 @@ protected:
             siAccountUpdate = id;
             CSNetwork::NetworkInputInterface::UpdateSpammablesOnServer(id);
         };
-        Input::mGetFerrobyViewModelDelegate = [](int id, vystl::wstring query) {
+        Input::mGetFerrobyViewModelDelegate = [](int id, const vystl::wstring& query) {
             if (std::u16string(query.c_str()).find(u"SetCanRecommendFriends") != std::u16string::npos)
                 siRecommendation = id;
             CSNetwork::NetworkInputInterface::GetFerrobyViewModel(id, query);

@@ -120,7 +120,7 @@ protected:
                                              language.c_str());
         };
         Input::mClearConnectionErrorMessageDelegate = [] { gFake->connectionError = nullptr; };
-        Input::mGetFerrobyViewModelDelegate = [](int id, vystl::wstring) { Note("query", id); };
+        Input::mGetFerrobyViewModelDelegate = [](int id, const vystl::wstring&) { Note("query", id); };
         Input::mSetIsLoggedInToFerroby = [](bool) {};
         State::mIsServerOpFinishedDelegate = [](int id) { return gFake->results.count(id) != 0; };
         State::mGetServerOpErrorDelegate = [](int id) { return gFake->results.at(id).first; };

@@ -64,7 +64,7 @@ protected:
         View::mNetworkManager = &mNetwork;
         mNetwork.SetLoggedInToFerroby(true);
         ZarvoLib::Network::ServerOperation::ResetIds();
-        Input::mGetFerrobyViewModelDelegate = [](int id, vystl::wstring) { gQueryId = id; };
+        Input::mGetFerrobyViewModelDelegate = [](int id, const vystl::wstring&) { gQueryId = id; };
         State::mIsServerOpFinishedDelegate = [](int id) { return id == gQueryId; };
         State::mGetServerOpErrorDelegate = [](int) { return 0; };
         State::mGetServerOpSDKErrorDelegate = [](int) { return 0; };

@@ -30,7 +30,7 @@ inline void Bind(WebQueries* queries)
     using Input = ZarvoLib::Network::NetworkInputInterface;
     using State = ZarvoLib::Network::NetworkManagerState;
     gQueries = queries;
-    Input::mGetFerrobyViewModelDelegate = [](int id, vystl::wstring query) {
+    Input::mGetFerrobyViewModelDelegate = [](int id, const vystl::wstring& query) {
         gQueries->queries.emplace_back(query.data(), query.size());
         gQueries->ids.push_back(id);
     };

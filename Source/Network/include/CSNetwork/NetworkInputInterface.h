@@ -68,7 +68,7 @@ public:
     // language, version and the player's name first) and posts a buffered GET of it into the
     // reply buffer. A URL that would pass its limit ends the operation with error 1, a full request
     // queue with error 7, both in the next update.
-    static void GetFerrobyViewModel(int operation, vystl::wstring query);
+    static void GetFerrobyViewModel(int operation, const vystl::wstring& query);
     // Terminates the reply buffer after the bytes the operation's result of this update received
     // (a failed result changes nothing).
     static void FixUpHTTPRequestResponse(int operation);

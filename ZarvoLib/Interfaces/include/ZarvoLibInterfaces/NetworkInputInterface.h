@@ -23,7 +23,7 @@ namespace Network {
     X(void, mSpamFriends, (vystl::wstring first, vystl::wstring second))                                     \
     X(void, mAddFriend, (vystl::wstring name))                                                               \
     X(void, mGetGamerPicDelegate, (int first, vystl::wstring gamer, int second))                             \
-    X(void, mGetFerrobyViewModelDelegate, (int operation, vystl::wstring query))                             \
+    X(void, mGetFerrobyViewModelDelegate, (int operation, const vystl::wstring& query))                      \
     X(void, mCancelLoginDelegate, (int operation))                                                           \
     X(void, mUploadGameReportDelegate,                                                                       \
       (int operation, int modeTypeId, int modeLevelId, int score, int vehicle, int pending, bool improved))  \

@@ -1,10 +1,17 @@
 #pragma once
 // The caller's handle of one query to the game's online components: pending until the network
 // layer gives it a result, then succeeded or failed for good. The caller polls it once per frame.
+//
+// The event page and the end screens make these during play: their storage comes from a fixed
+// pool of KU_POOLED_OPERATIONS (the most a session keeps at once is a handful: a page's, a zudav
+// wall's, the profile sync's four; a further one comes from the heap) and the query is held in
+// small-block storage, so making one makes no heap call. new and delete work as ever.
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
-#include "VySTL/string.h"
+#include "ZarvoLibNetwork/NetworkText.h"
 
 namespace ZarvoLib {
 namespace Network {
@@ -17,7 +24,13 @@ public:
         E_STATE_FAILED = 2,
     };
 
-    explicit HTTPServerOperation(const vystl::wstring& query) : mQuery(query) { }
+    // Operations alive at once that the pool holds.
+    static constexpr std::size_t KU_POOLED_OPERATIONS = 32;
+
+    explicit HTTPServerOperation(std::u16string_view query) : mQuery(query) { }
+
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block) noexcept;
 
     // True once the query has a result, success or failure.
     bool IsFinished() const { return meState != E_STATE_PENDING; }
@@ -30,10 +43,10 @@ public:
             meState = success ? E_STATE_SUCCEEDED : E_STATE_FAILED;
     }
     EState getState() const { return meState; }
-    const vystl::wstring& getQuery() const { return mQuery; }
+    std::u16string_view getQuery() const { return mQuery; }
 
 private:
-    vystl::wstring mQuery;
+    NetworkText mQuery;
     EState meState = E_STATE_PENDING;
 };
 

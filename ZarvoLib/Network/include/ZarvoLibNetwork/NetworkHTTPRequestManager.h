@@ -12,13 +12,21 @@
 // Ownership: the manager owns the queued requests and their server operations. The caller owns the
 // HTTPServerOperation it gets back, unless it asked the manager to own it: then the manager
 // deletes it when the request ends and the caller must not touch it afterwards. Main thread only.
+//
+// The event page asks for a zudav wall and a level's end uploads its report during play, so a
+// request makes no heap call: its record is one of KU_REQUEST_SLOTS made with the manager (query
+// room reserved) and reset for each request (a request beyond them, never seen in a session, gets
+// a record of its own from the heap), the queues have room for all of them, and the report's
+// level name and the report list are written into kept room.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
 #include "VySTL/string.h"
 #include "VySTL/vector.h"
 #include "ZarvoLibNetwork/HTTPServerOperation.h"
+#include "ZarvoLibNetwork/NetworkText.h"
 
 namespace ZarvoLib {
 namespace Network {
@@ -38,7 +46,7 @@ public:
         std::int32_t miVehicle = 0;
         std::int32_t miAttemptsPending = 0;
         bool mbImproved = false;
-        vystl::wstring mLevel;
+        NetworkText mLevel;
     };
 
     // What an uploaded report's level needs: its personal best marked uploaded and the profiles
@@ -52,6 +60,15 @@ public:
         return replaced;
     }
     static ReportUploadedHandler GetReportUploadedHandler() { return spReportUploaded; }
+
+    // Request records made with the manager; the queues hold that many without growing.
+    static constexpr std::size_t KU_REQUEST_SLOTS = 16;
+    // Room of each record's query, in code units (a zudav wall's is about 100, a page's less).
+    static constexpr std::size_t KU_QUERY_ROOM = 256;
+    // Reports kept for inspection before the list grows (a long session plays fewer levels).
+    static constexpr std::size_t KU_GAME_REPORTS_ROOM = 64;
+    // Room of a level's name, in code units.
+    static constexpr std::size_t KU_LEVEL_NAME_ROOM = 32;
 
     explicit NetworkHTTPRequestManager(NetworkManager* manager);
     ~NetworkHTTPRequestManager();
@@ -92,14 +109,17 @@ public:
 
 private:
     struct Wrapper {
+        // Before the server operation, which may name it, so that it outlives it.
+        vystl::wstring mQuery;
         std::unique_ptr<ServerOperation> mServerOperation;
         HTTPServerOperation* mpOperation = nullptr;
-        vystl::wstring mQuery;
         bool mbLoginRequest = false;
         bool mbSignInTried = false;
         bool mbManagerOwnsResult = false;
     };
 
+    // A free record set up for the query (one from the heap once every kept one is in use).
+    Wrapper* TakeWrapper(const vystl::wstring& query);
     void StartNewHTTPOperation(Wrapper* wrapper);
     void TrySSIOrFail();
     void EndRequest(Wrapper* wrapper);
@@ -108,6 +128,9 @@ private:
     static inline ReportUploadedHandler spReportUploaded = nullptr;
 
     NetworkManager* mpManager;
+    // The kept records, and those of them not in use.
+    Wrapper maWrapperSlots[KU_REQUEST_SLOTS];
+    vystl::vector<Wrapper*> maFreeWrappers;
     vystl::vector<Wrapper*> maGeneralQueue;
     vystl::vector<Wrapper*> maLoginQueue;
     Wrapper* mpRunning = nullptr;

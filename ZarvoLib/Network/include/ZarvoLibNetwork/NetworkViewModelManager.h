@@ -183,6 +183,12 @@ public:
         E_OPERATION_SUCCEEDED = 2,
         E_OPERATION_FAILED = 3,
     };
+    // Room kept for the event page's taps during play: requests in flight (and their kept lists),
+    // zudav-wall requests not yet released, and the zudav-wall requests listed for inspection.
+    // Beyond them a list grows (a heap call no session makes).
+    static constexpr std::size_t KU_REQUESTS_ROOM = 32;
+    static constexpr std::size_t KU_OPERATIONS_ROOM = 32;
+    static constexpr std::size_t KU_ZUDAV_WALL_REQUESTS_ROOM = 64;
     // Queues the zudav-wall request of a level of a mode and answers its id. On success the reply
     // has replaced the level's wall (and the profile's table) before the request counts as finished.
     OperationId GenerateSingleZudavWall(int mode, std::int32_t levelId);
@@ -272,7 +278,11 @@ private:
     // The latest zudav wall's query (about 100 units), kept.
     static constexpr std::size_t KU_ZUDAV_WALL_QUERY_ROOM = 128;
     vystl::wstring mZudavWallQuery;
-    vystl::map<OperationId, EOperationStatus> maOperations;
+    // Ids ascend, so a new request's status goes in at the end of the sorted table.
+    vystl::vector_map<OperationId, EOperationStatus> maOperations;
+    // Update's walk over the requests and the ones it keeps, reused.
+    vystl::vector<ViewModelRequest> maRequestsWalked;
+    vystl::vector<ViewModelRequest> maRequestsKept;
     OperationId miLastOperationId = 0;
 };
 

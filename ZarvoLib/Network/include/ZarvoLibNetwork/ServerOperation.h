@@ -4,10 +4,17 @@
 // meet). The owner calls Update once in every game update while it is pending: the platform
 // reports a result only in the update in which it arrives, so a skipped update loses it and the
 // operation stays pending.
+//
+// Operations are made and dropped as requests come and go, during play too: their storage comes
+// from a fixed pool of KU_POOLED_OPERATIONS (more alive at once than the sign-in's, the profile
+// sync's, the web queue's and the game report's is never needed; a further one comes from the
+// heap), and the name is held in small-block storage, so neither makes a heap call.
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
-#include "VySTL/string.h"
+#include "ZarvoLibNetwork/NetworkText.h"
 
 namespace ZarvoLib {
 namespace Network {
@@ -25,7 +32,13 @@ public:
     // The error of a sign-in step that wants log-in details (the device's account answers them).
     static constexpr int KI_ERROR_DISPLAY_LOGIN = 14;
 
-    explicit ServerOperation(const vystl::wstring& name);
+    // Operations alive at once that the pool holds.
+    static constexpr std::size_t KU_POOLED_OPERATIONS = 16;
+
+    explicit ServerOperation(std::u16string_view name);
+
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block) noexcept;
 
     // Asks the platform whether this operation's result is here and takes it once: error 0 is a
     // success whatever the lower-level code says.
@@ -37,7 +50,7 @@ public:
     int GetSDKError() const { return miSDKError; }
     int GetId() const { return miId; }
     EState GetState() const { return meState; }
-    const vystl::wstring& GetName() const { return mName; }
+    std::u16string_view GetName() const { return mName; }
 
     // The id the next operation takes.
     static int GetNextId() { return siNextUniqueOperationID; }
@@ -51,7 +64,7 @@ private:
     EState meState = E_STATE_PENDING;
     int miError = 0;
     int miSDKError = -1;
-    vystl::wstring mName;
+    NetworkText mName;
 };
 
 } // namespace Network
