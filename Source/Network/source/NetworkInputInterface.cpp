@@ -14,7 +14,7 @@
 #include "HgxNetwork/HttpRequestMessages.h"
 #include "Platform/LogText.h"
 #include "SignedOut.h"
-#include "VyStdC/Strlcpy3Class.h"
+#include "VyStdC/String.h"
 
 namespace CSNetwork {
 
@@ -277,15 +277,18 @@ bool NetworkInputInterface::BuildFerrobyViewModelUrl(Url& url, const vystl::wstr
     NetworkManager* manager = Manager();
     if (manager == nullptr)
         return false;
-    const vystl::basic_string<char> tail = Vy::StdC::Strlcpy<vystl::basic_string<char>>(query);
+    // The query's UTF-8 text in the URL's room (the event page sends one during play). A query too
+    // long for any URL keeps only what fits, which still overflows the URL: it is refused whole.
+    char tail[Url::KI_URL_BYTES];
+    Vy::StdC::Strlcpy(tail, query.c_str(), sizeof(tail), query.size());
     const char* name = input->mpPlayers != nullptr ? input->mpPlayers->mLocalPlayerNameAscii.getBuffer() : "";
     url.Construct(E_URL_VIEW_MODEL);
-    url.AddParameter("session", NetworkManagerState::GetSessionKeyForLocalPlayer().c_str());
+    url.AddParameter("session", NetworkManagerState::GetSessionKeyTextForLocalPlayer());
     url.AddParameter("platform", HgxCore::KPC_PLATFORM_NAME);
     url.AddParameter("language", manager->GetFerrobyLanguage().c_str());
     url.AddParameter("version", KPC_FERROBY_VERSION);
     url.AddParameter("pName", name);
-    url.AddBulkParams(tail.c_str());
+    url.AddBulkParams(tail);
     return url.IsValid();
 }
 

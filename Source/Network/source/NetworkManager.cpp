@@ -81,7 +81,12 @@ void NetworkManager::AttachCorvaCollection(CorvaServiceCollection* collection)
 
 std::string NetworkManager::GetSessionKey() const
 {
-    return mpCorva != nullptr ? std::string(mpCorva->GetLoginService().GetSessionKey()) : mSessionKey;
+    return std::string(GetSessionKeyText());
+}
+
+const char* NetworkManager::GetSessionKeyText() const
+{
+    return mpCorva != nullptr ? mpCorva->GetLoginService().GetSessionKey() : mSessionKey.c_str();
 }
 
 bool NetworkManager::IsShareUsageAllowed() const
@@ -96,10 +101,15 @@ bool NetworkManager::IsConnected() const
 
 std::string NetworkManager::GetStringFromDownloadedUrlConfig(const char* key) const
 {
+    return std::string(GetDownloadedUrlConfigText(key));
+}
+
+const char* NetworkManager::GetDownloadedUrlConfigText(const char* key) const
+{
     if (mpCorva != nullptr)
         return mpCorva->GetUtilService().GetStringValueFromDownloadableConfig(E_DOWNLOADABLE_CONFIG_URL, key);
     const auto found = mUrlConfig.find(key);
-    return found != mUrlConfig.end() ? found->second : std::string();
+    return found != mUrlConfig.end() ? found->second.c_str() : "";
 }
 
 void NetworkManager::PostLocalResult(int32_t operation, int32_t error)

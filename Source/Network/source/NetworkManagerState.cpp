@@ -217,13 +217,21 @@ vystl::wstring NetworkManagerState::GetHTTPRequestBuffer()
 }
 std::string NetworkManagerState::GetStringFromDownloadedUrlConfig(const char* key)
 {
+    return std::string(GetDownloadedUrlConfigText(key));
+}
+const char* NetworkManagerState::GetDownloadedUrlConfigText(const char* key)
+{
     const NetworkManager* manager = spInstance != nullptr ? spInstance->mpManager : nullptr;
-    return manager != nullptr ? manager->GetStringFromDownloadedUrlConfig(key) : std::string();
+    return manager != nullptr ? manager->GetDownloadedUrlConfigText(key) : "";
 }
 std::string NetworkManagerState::GetSessionKeyForLocalPlayer()
 {
+    return std::string(GetSessionKeyTextForLocalPlayer());
+}
+const char* NetworkManagerState::GetSessionKeyTextForLocalPlayer()
+{
     const NetworkManager* manager = spInstance != nullptr ? spInstance->mpManager : nullptr;
-    return manager != nullptr ? manager->GetSessionKey() : std::string();
+    return manager != nullptr ? manager->GetSessionKeyText() : "";
 }
 namespace {
 const CSPlayer::PlayerManager* Players()

@@ -44,20 +44,30 @@ void Url::Construct(EUrl kind)
         return;
     }
     const ParamData& row = KA_URL_PARAM_DATA[kind];
-    const std::string host =
-        NetworkManagerState::GetStringFromDownloadedUrlConfig(KAC_FERROBY_HOST_PARAM_NAME);
-    const std::string path = NetworkManagerState::GetStringFromDownloadedUrlConfig(row.mpPathKey);
-    std::string base = host + "/" + path;
-    if (base.size() + 1 > static_cast<size_t>(KI_BASE_BYTES)) {
+    // "host/path", composed on the stack: requests go out during play.
+    const char* host = NetworkManagerState::GetDownloadedUrlConfigText(KAC_FERROBY_HOST_PARAM_NAME);
+    const char* path = NetworkManagerState::GetDownloadedUrlConfigText(row.mpPathKey);
+    const size_t hostLength = std::strlen(host);
+    const size_t pathLength = std::strlen(path);
+    if (hostLength + 1 + pathLength + 1 > static_cast<size_t>(KI_BASE_BYTES)) {
         mbTooLong = true;
         return;
     }
+    char base[KI_BASE_BYTES];
+    std::memcpy(base, host, hostLength);
+    base[hostLength] = '/';
+    std::memcpy(base + hostLength + 1, path, pathLength + 1);
     // One literal "%s" takes the row's argument; nothing else in the downloaded text is read as
     // a directive.
-    const size_t token = base.find("%s");
-    if (token != std::string::npos)
-        base.replace(token, 2, row.mpFormatArgument);
-    Append(base.c_str());
+    char* token = std::strstr(base, "%s");
+    if (token == nullptr) {
+        Append(base);
+        return;
+    }
+    *token = '\0';
+    Append(base);
+    Append(row.mpFormatArgument);
+    Append(token + 2);
 }
 
 bool Url::Append(const char* text)

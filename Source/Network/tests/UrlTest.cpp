@@ -12,6 +12,11 @@
 #include "CSNetwork/PlayerManager.h"
 #include "CSNetwork/Url.h"
 #include "HgxNetwork/HttpRequestMessages.h"
+// The heap-call counters are left out of the sanitizer builds.
+#if __has_include("FrameCounters/HeapCalls.h")
+#include "FrameCounters/HeapCalls.h"
+#define URL_TEST_COUNTS_HEAP_CALLS 1
+#endif
 
 namespace {
 
@@ -168,6 +173,26 @@ TEST_F(UrlTest, TheViewModelRequestIsABufferedGetIntoTheReplyBuffer)
     EXPECT_FALSE(request->mbSendTextPlain);
     // The reply buffer starts empty for the new request.
     EXPECT_EQ(mManager.GetHTTPReplyBuffer()[0], '\0');
+}
+
+// The event page asks for a zudav wall during play: building and posting its request makes no
+// heap call, for a query longer than a string's own room too.
+TEST_F(UrlTest, AViewModelRequestIsPostedWithoutAHeapCall)
+{
+    const vystl::wstring query(u"&getComponent=speedwall&action=GetSpeedwall&eventId=201&mode=2&friends=1");
+    const std::string expected = ViewModelUrl(query);
+#ifdef URL_TEST_COUNTS_HEAP_CALLS
+    FrameCounters::StartCountingHeapCalls();
+#endif
+    NetworkInputInterface::GetFerrobyViewModel(1001, query);
+#ifdef URL_TEST_COUNTS_HEAP_CALLS
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+#endif
+    ASSERT_EQ(mManager.GetRequests().GetCount(), 1);
+    const auto* request = reinterpret_cast<const HgxNetwork::ServerServiceHttpGetRequest*>(
+        mManager.GetRequests().GetMessage(0));
+    EXPECT_EQ(std::string(request->macUrl), expected);
 }
 
 // A full request queue would leave the one-at-a-time web queue waiting for ever: error 7 instead.

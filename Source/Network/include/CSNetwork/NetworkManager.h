@@ -140,12 +140,20 @@ public:
 
     // The downloaded "Url" client configuration (key to text): the online services' when their
     // collection is attached, else the injected one; a key it lacks answers an empty text.
-    void SetDownloadedUrlConfig(std::map<std::string, std::string> config) { mUrlConfig = std::move(config); }
+    void SetDownloadedUrlConfig(const std::map<std::string, std::string>& config)
+    {
+        mUrlConfig = UrlConfig(config.begin(), config.end());
+    }
     std::string GetStringFromDownloadedUrlConfig(const char* key) const;
+    // The same text where it is kept (no copy): a request's URL is built from it without a heap
+    // call. Valid until the configuration changes.
+    const char* GetDownloadedUrlConfigText(const char* key) const;
     // The local player's web session key: the online services' when their collection is attached,
     // else the injected one. It is a secret: never logged.
     void SetSessionKey(std::string key) { mSessionKey = std::move(key); }
     std::string GetSessionKey() const;
+    // The same key where it is kept (no copy), valid until the session changes.
+    const char* GetSessionKeyText() const;
     // The language of the web components' texts ("en_US", "de", "es", "fr" or "it"); the platform
     // game object gives the device's.
     void SetFerrobyLanguage(const char* language)
@@ -227,7 +235,9 @@ private:
     ConfigReader mConfigReader;
     bool mbDisconnected = false;
     bool mbLoggedInToFerroby = true;
-    std::map<std::string, std::string> mUrlConfig;
+    // Looked up by the key's text itself (no key string made).
+    using UrlConfig = std::map<std::string, std::string, std::less<>>;
+    UrlConfig mUrlConfig;
     std::string mSessionKey;
     std::string mFerrobyLanguage = "en_US";
     std::unique_ptr<char[]> mpHTTPReplyBuffer{new char[KI_HTTP_REPLY_BYTES]()};

@@ -75,8 +75,12 @@ public:
     // The downloaded "Url" configuration's text for the key; empty before it arrives or when it
     // lacks the key.
     static std::string GetStringFromDownloadedUrlConfig(const char* key);
+    // The same text where it is kept (no copy), valid until the configuration changes.
+    static const char* GetDownloadedUrlConfigText(const char* key);
     // The local player's web session key; empty while there is none. Never logged.
     static std::string GetSessionKeyForLocalPlayer();
+    // The same key where it is kept (no copy), valid until the player's session changes.
+    static const char* GetSessionKeyTextForLocalPlayer();
     static bool HasFriendsListActionFinished();
     static bool WasFriendsListActionSuccess();
     static vystl::wstring GetURLEncodedParam();
