@@ -21,12 +21,16 @@ std::string Format(const char* format, std::va_list arguments)
     return text;
 }
 
-void WriteLine(const std::string& text)
+void WriteLine(const char* text)
 {
     static std::mutex sMutex;
     std::lock_guard<std::mutex> lock(sMutex);
-    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fprintf(stderr, "%s\n", text);
 }
+
+// Lines up to this long (the terminator included) are formatted on the stack: the game logs
+// during play, where a heap call is not wanted. A longer line is formatted on the heap.
+constexpr std::size_t KU_LOG_STACK_LINE_BYTES = 512;
 
 } // namespace
 
@@ -73,9 +77,21 @@ void Log(const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    const std::string text = Format(format, arguments);
+    char line[KU_LOG_STACK_LINE_BYTES];
+    std::va_list measure;
+    va_copy(measure, arguments);
+    const int length = std::vsnprintf(line, sizeof line, format, measure);
+    va_end(measure);
+    if (length < 0)
+        line[0] = '\0';
+    if (length >= 0 && static_cast<std::size_t>(length) >= sizeof line) {
+        const std::string text = Format(format, arguments);
+        va_end(arguments);
+        WriteLine(text.c_str());
+        return;
+    }
     va_end(arguments);
-    WriteLine(text);
+    WriteLine(line);
 }
 
 bool LogOnce(const char* format, ...)
@@ -86,7 +102,7 @@ bool LogOnce(const char* format, ...)
     va_end(arguments);
     if (!IsFirstReport(text))
         return false;
-    WriteLine(text);
+    WriteLine(text.c_str());
     return true;
 }
 
