@@ -71,7 +71,8 @@ TEST(LogText, ALineIsTheFormattedTextAndANewline)
     }
     testing::internal::CaptureStderr();
     Platform::Log("ServerOperation %d: the server asks for log-in details (%d)", 1004, 14);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "ServerOperation 1004: the server asks for log-in details (14)\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ServerOperation 1004: the server asks for log-in details (14)\n");
 }
 
 // The game logs during play: a line within the stack's room makes no heap call.

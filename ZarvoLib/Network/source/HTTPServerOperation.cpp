@@ -7,7 +7,8 @@ namespace Network {
 
 namespace {
 
-vystl::slot_pool<sizeof(HTTPServerOperation), HTTPServerOperation::KU_POOLED_OPERATIONS> gHTTPServerOperationPool;
+vystl::slot_pool<sizeof(HTTPServerOperation), HTTPServerOperation::KU_POOLED_OPERATIONS>
+    gHTTPServerOperationPool;
 
 } // namespace
 

@@ -16,6 +16,7 @@ NetworkHTTPRequestManager::NetworkHTTPRequestManager(NetworkManager* manager) : 
     // Taken last first: the first record is handed out first.
     for (std::size_t i = KU_REQUEST_SLOTS; i-- > 0;) {
         maWrapperSlots[i].mQuery.reserve(KU_QUERY_ROOM);
+        maWrapperSlots[i].mbKept = true;
         maFreeWrappers.push_back(&maWrapperSlots[i]);
     }
     maGeneralQueue.reserve(KU_REQUEST_SLOTS);
@@ -197,8 +198,7 @@ void NetworkHTTPRequestManager::EndRequest(Wrapper* wrapper)
 {
     if (wrapper->mbManagerOwnsResult)
         delete wrapper->mpOperation;
-    const bool kept = wrapper >= maWrapperSlots && wrapper < maWrapperSlots + KU_REQUEST_SLOTS;
-    if (!kept) {
+    if (!wrapper->mbKept) {
         delete wrapper;
         return;
     }
@@ -225,8 +225,8 @@ void NetworkHTTPRequestManager::UploadGameReport(std::int32_t modeTypeId, std::i
                                                  std::int32_t attemptsPending, bool improved,
                                                  const vystl::wstring& level)
 {
-    maGameReports.push_back(
-        {modeTypeId, modeLevelId, score, vehicle, attemptsPending, improved, NetworkText(level.data(), level.size())});
+    maGameReports.push_back({modeTypeId, modeLevelId, score, vehicle, attemptsPending, improved,
+                             NetworkText(level.data(), level.size())});
     if (NetworkInputInterface::mUploadGameReportDelegate == nullptr)
         return;
     mReportLevelName.assign(level);

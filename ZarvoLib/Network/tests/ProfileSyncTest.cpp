@@ -91,7 +91,9 @@ protected:
     {
         NetworkFixture::SetUp();
         TelemetryTest::Bind();
-        Input::mGetFerrobyViewModelDelegate = [](int id, const vystl::wstring& query) { Record(id, Narrow(query)); };
+        Input::mGetFerrobyViewModelDelegate = [](int id, const vystl::wstring& query) {
+            Record(id, Narrow(query));
+        };
         Input::mFixUpHTTPRequestResponseDelegate = [](int) {};
         gPlatform.mbConnected = true;
         gPlatform.mbLoggedIn = true;

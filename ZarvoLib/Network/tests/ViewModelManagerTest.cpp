@@ -58,7 +58,9 @@ protected:
         gFriends = {{41, u"Al"}, {42, u"Bob"}, {43, u"Cy"}, {7, u"Rival7"}, {8, u"Me"}};
         gPendingFriendRequests.clear();
         gNameLookups = 0;
-        Input::mGetFerrobyViewModelDelegate = [](int id, const vystl::wstring& query) { Record(id, Narrow(query)); };
+        Input::mGetFerrobyViewModelDelegate = [](int id, const vystl::wstring& query) {
+            Record(id, Narrow(query));
+        };
         Input::mFixUpHTTPRequestResponseDelegate = [](int) {};
         // The platform's URL encoding, seen in the queries: "+" becomes "%2B".
         Input::mSetURLEncodedParam = [](vystl::wstring text) { gEncoded = text; };

@@ -116,6 +116,8 @@ private:
         bool mbLoginRequest = false;
         bool mbSignInTried = false;
         bool mbManagerOwnsResult = false;
+        // One of the manager's kept records (reset and reused), not one from the heap.
+        bool mbKept = false;
     };
 
     // A free record set up for the query (one from the heap once every kept one is in use).

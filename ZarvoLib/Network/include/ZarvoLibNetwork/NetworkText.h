@@ -9,7 +9,8 @@
 namespace ZarvoLib {
 namespace Network {
 
-using NetworkText = std::basic_string<char16_t, std::char_traits<char16_t>, vystl::small_block_allocator<char16_t>>;
+using NetworkText =
+    std::basic_string<char16_t, std::char_traits<char16_t>, vystl::small_block_allocator<char16_t>>;
 
 } // namespace Network
 } // namespace ZarvoLib
