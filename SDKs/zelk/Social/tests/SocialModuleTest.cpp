@@ -689,3 +689,111 @@ TEST(SocialModuleEnvironmentTest, TheServersFollowTheEnvironment)
 }
 
 } // namespace
+
+namespace {
+
+// The whole request as it goes out: method, URL, every header in its order and the body.
+std::string SocialModuleWireText(const zelk::RequestRecord& record)
+{
+    std::string text = record.requestType + " " + record.url + "\n";
+    for (const auto& [name, value] : record.requestHeaders)
+        text += name + ": " + value + "\n";
+    text.append(record.postData.begin(), record.postData.end());
+    return text;
+}
+
+// Each server's and body's kind of request, byte for byte: the token's header cleaned of its
+// markers, the source and locale headers, the core's headers after the module's, the bodies.
+TEST_F(SocialModuleTest, RequestsGoOutWholeAsDescribed)
+{
+    mSocial.signIn("abc/authtoken/def");
+    struct Case {
+        const char* why;
+        std::function<int()> queue;
+        const char* wire;
+    };
+    const Case cases[] = {
+        {"friend ids", [&] { return service().getFriendIdListPrivate(); },
+         "GET https://friends.zelk.example/friends/user/9001/globalgroup/friendIds\n"
+         "AuthToken: abcdef\n"
+         "VY-SELL-ID: 123\n"
+         "VYM-USER-ID: 500\n"
+         "Content-Type: application/json\n"
+         "Accept-Encoding: gzip\n"},
+        {"received invitations", [&] { return service().getPendingReceivedInvites(); },
+         "GET https://friends.zelk.example/friends/retrieveInvitation?quorvexId=9001\n"
+         "AuthToken: abcdef\n"
+         "VY-SELL-ID: 123\n"
+         "VYM-USER-ID: 500\n"
+         "Content-Type: application/json\n"
+         "Accept-Encoding: gzip\n"},
+        {"an invitation from a source",
+         [&] { return service().inviteFriend(42, std::nullopt, std::nullopt, std::string("game")); },
+         "GET https://friends.zelk.example/friends/inviteFriend?quorvexId=9001&friendId=42\n"
+         "AuthToken: abcdef\n"
+         "source: game\n"
+         "VY-SELL-ID: 123\n"
+         "VYM-USER-ID: 500\n"
+         "Content-Type: application/json\n"
+         "Accept-Encoding: gzip\n"},
+        {"galleries in a locale", [&] { return service().getFrontEndGalleries("de_DE"); },
+         "GET https://avatar.zelk.example/avatar/galleries/frontend\n"
+         "AuthToken: abcdef\n"
+         "locale: de_DE\n"
+         "VY-SELL-ID: 123\n"
+         "VYM-USER-ID: 500\n"
+         "Content-Type: application/json\n"
+         "Accept-Encoding: gzip\n"},
+        {"an avatar set, its body the core's", [&] { return service().setUserAvatar(7); },
+         "POST https://avatar.zelk.example/avatar/7/user/9001?hwId=77&apiVer=1.0.2&productId=45&sellId=123\n"
+         "AuthToken: abcdef\n"
+         "VY-SELL-ID: 123\n"
+         "VYM-USER-ID: 500\n"
+         "Content-Type: application/json\n"
+         "Accept-Encoding: gzip\n"
+         "{\"hwId\":77,\"clientApiVersion\":\"1.0.2\"}"},
+        {"a privacy set, its body given", [&] { return service().setProfilePrivacy(4); },
+         "POST https://friends.zelk.example/friends/user/9001/visibility\n"
+         "AuthToken: abcdef\n"
+         "VY-SELL-ID: 123\n"
+         "VYM-USER-ID: 500\n"
+         "Content-Type: application/json\n"
+         "Accept-Encoding: gzip\n"
+         "Everyone"},
+        {"a user service post", [&] { return service().module()->getUserInfo({"11"}, {}); },
+         "POST "
+         "https://user.zelk.example/user/api/core/getUserInfo?hwId=77&apiVer=1.0.2&productId=45&sellId=123\n"
+         "VY-SELL-ID: 123\n"
+         "VYM-USER-ID: 500\n"
+         "Content-Type: application/json\n"
+         "Accept-Encoding: gzip\n"
+         "{\"quorvexIds\":[\"11\"],\"hwId\":77,\"clientApiVersion\":\"1.0.2\"}"},
+        {"a user service post with the token", [&] { return service().mapFacebookUser("fb1"); },
+         "POST "
+         "https://user.zelk.example/user/api/core/"
+         "mapFacebookUser?hwId=77&apiVer=1.0.2&productId=45&sellId=123\n"
+         "AuthToken: abcdef\n"
+         "VY-SELL-ID: 123\n"
+         "VYM-USER-ID: 500\n"
+         "Content-Type: application/json\n"
+         "Accept-Encoding: gzip\n"
+         "{\"uid\":\"500\",\"facebookId\":\"fb1\",\"authToken\":\"abc/authtoken/"
+         "def\",\"hwId\":77,\"clientApiVersion\":\"1.0.2\"}"},
+        {"user avatars",
+         [&] {
+             return service().getAvatarsByUserIds({"11", "12"});
+         },
+         "GET https://avatar.zelk.example/avatar/user/11;12/avatars?size=0,1,2\n"
+         "AuthToken: abcdef\n"
+         "VY-SELL-ID: 123\n"
+         "VYM-USER-ID: 500\n"
+         "Content-Type: application/json\n"
+         "Accept-Encoding: gzip\n"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_GE(c.queue(), 0) << c.why;
+        EXPECT_EQ(SocialModuleWireText(last()), c.wire) << c.why;
+    }
+}
+
+} // namespace
