@@ -25,4 +25,15 @@ void addHeader(HttpHeaders& headers, HttpHeaders& spare, std::string_view name, 
     headers.push_back(std::move(header));
 }
 
+void reserveHeaders(HttpHeaders& headers, HttpHeaders& spare, size_t count, size_t nameRoom, size_t valueRoom)
+{
+    headers.reserve(count);
+    spare.reserve(spare.size() + count);
+    for (size_t i = 0; i < count; ++i) {
+        std::pair<std::string, std::string>& pair = spare.emplace_back();
+        pair.first.reserve(nameRoom);
+        pair.second.reserve(valueRoom);
+    }
+}
+
 } // namespace fnd

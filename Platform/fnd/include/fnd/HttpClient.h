@@ -26,6 +26,10 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 // pairs have room for what is written into them.
 void recycleHeaders(HttpHeaders& headers, HttpHeaders& spare);
 void addHeader(HttpHeaders& headers, HttpHeaders& spare, std::string_view name, std::string_view value);
+// Makes count spare pairs with room for a name and a value of the sizes given, and room in both
+// lists for the headers and spares of count pairs, so that a list refilled with up to count
+// headers of those sizes makes no heap call from the first on.
+void reserveHeaders(HttpHeaders& headers, HttpHeaders& spare, size_t count, size_t nameRoom, size_t valueRoom);
 
 struct HttpRequest {
     std::string method = "GET";

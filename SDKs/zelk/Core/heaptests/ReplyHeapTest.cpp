@@ -22,7 +22,7 @@ const char* const K_REPLY_HEAP_INFO =
 // Counts the replies it is handed, and those that came as their text; keeps nothing.
 class ReplyHeapCountingModule : public zelk::Module {
 public:
-    fnd::Dictionary prepareRequest(int, const fnd::Dictionary&) override { return {}; }
+    void prepareRequest(int, const fnd::Dictionary&, zelk::ModuleRequest&) override { }
     void networkDone(int, int, const fnd::Dictionary& reply) override
     {
         ++miReplies;

@@ -189,7 +189,7 @@ namespace {
 // Takes the replies it is handed and keeps nothing.
 class RequestHeapIdleModule : public zelk::Module {
 public:
-    fnd::Dictionary prepareRequest(int, const fnd::Dictionary&) override { return {}; }
+    void prepareRequest(int, const fnd::Dictionary&, zelk::ModuleRequest&) override { }
     void networkDone(int, int, const fnd::Dictionary& reply) override { miReplies += reply.empty() ? 0 : 1; }
     void networkError(int, int) override { }
     int miReplies = 0;
@@ -285,16 +285,16 @@ namespace {
 class RequestHeapParamsModule : public zelk::Module {
 public:
     explicit RequestHeapParamsModule(zelk::Engine& engine) : mEngine(engine) { }
-    fnd::Dictionary prepareRequest(int, const fnd::Dictionary& params) override
+    void prepareRequest(int, const fnd::Dictionary& params, zelk::ModuleRequest&) override
     {
         FrameCounters::StopCountingHeapCalls();
-        mbQueuedOnes = &params == mEngine.requestParams()["paramDict"].asDictionary();
+        mbQueuedOnes = &params == mpQueued;
         mParams = params;
-        return {};
     }
     void networkDone(int, int, const fnd::Dictionary&) override { }
     void networkError(int, int) override { }
     zelk::Engine& mEngine;
+    const fnd::Dictionary* mpQueued = nullptr;
     bool mbQueuedOnes = false;
     fnd::Dictionary mParams;
 };
@@ -323,8 +323,9 @@ TEST_F(RequestHeapTest, AModuleIsHandedItsQueuedParametersWithoutACopy)
     engine.addModuleState(module.moduleId(), 7, parameters(), -1);
     module.mParams.clear();
     module.mbQueuedOnes = false;
+    module.mpQueued = &queued;
     FrameCounters::StartCountingHeapCalls();
-    engine.addModuleState(module.moduleId(), 7, std::move(queued), -1);
+    engine.addModuleState(module.moduleId(), 7, queued, -1);
     FrameCounters::StopCountingHeapCalls();
     EXPECT_LT(FrameCounters::GetHeapCallCounts().mlProgram, copyCalls)
         << "one copy of the parameters takes " << copyCalls;
@@ -342,19 +343,17 @@ namespace {
 // description back: what is counted is the core's making of the HTTP request from it.
 class RequestHeapDescribingModule : public zelk::Module {
 public:
-    fnd::Dictionary prepareRequest(int, const fnd::Dictionary&) override
+    void prepareRequest(int, const fnd::Dictionary&, zelk::ModuleRequest& request) override
     {
-        fnd::Dictionary description{
-            {"requestType", "GET"},
-            {"server", "https://friends.zelk.example"},
-            {"apiCall", "/friends/user/900000000000000001/globalgroup/friendIds"},
-            {"apiVersion", "1.0.0"},
-            {"requestHeaders",
-             fnd::Dictionary{{"AuthToken", "a-long-token-of-the-signed-in-player-0123456789"}}},
-            {"initParams", ""},
-            {"params", "quorvexId=900000000000000001&start=0&count=100"}};
+        request.described = true;
+        request.requestType.assign("GET");
+        request.server.assign("https://friends.zelk.example");
+        request.apiCall.assign("/friends/user/900000000000000001/globalgroup/friendIds");
+        request.apiVersion.assign("1.0.0");
+        request.addHeader("AuthToken", "a-long-token-of-the-signed-in-player-0123456789");
+        request.hasInitParams = true;
+        request.query.assign("quorvexId=900000000000000001&start=0&count=100");
         FrameCounters::StartCountingHeapCalls();
-        return description;
     }
     void networkDone(int, int, const fnd::Dictionary&) override { }
     void networkError(int, int) override { }
@@ -439,6 +438,56 @@ TEST_F(RequestHeapTest, AFeedQueryIsWrittenInOneStringOfItsOwn)
               "owners=900000000000000001,900000000000000002,900000000000000003");
     EXPECT_NE(query.find("&includeGlobal=true&locale="), std::string::npos) << query;
     EXPECT_NE(query.find("&page=1&pageSize=25"), std::string::npos) << query;
+}
+
+} // namespace
+
+namespace {
+
+// The queue's records are made with room for a request of the session's kind, so that even the
+// first request written into each (the social screens' first refresh in play takes records that
+// no request has used yet) makes no heap call: a long URL, a token's header and the core's four.
+TEST(RequestQueueHeapTest, EveryRecordTakesItsFirstRequestWithoutAHeapCall)
+{
+    zelk::RequestQueue queue;
+    const std::string url =
+        "https://friends.zelk.example/friends/user/900000000000000001/globalgroup/friendIds?" +
+        std::string(200, 'q');
+    const std::string token(200, 't');
+    const std::pair<const char*, std::string_view> headers[] = {
+        {"AuthToken", token},
+        {"VY-SELL-ID", "123"},
+        {"VYM-USER-ID", "900000000000000001"},
+        {"Content-Type", "application/json"},
+        {"Accept-Encoding", "gzip"},
+    };
+    FrameCounters::KeepProgramHeapCallStacks(4);
+    for (size_t i = 0; i < zelk::RequestQueue::K_REQUEST_RECORDS; ++i) {
+        FrameCounters::StartCountingHeapCalls();
+        zelk::RequestRecord& record = queue.acquire();
+        record.url.append(url);
+        for (const auto& [name, value] : headers)
+            record.addHeader(name, value);
+        queue.pushBack(record);
+        FrameCounters::StopCountingHeapCalls();
+        EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0) << "record " << i << "\n"
+                                                                   << RequestHeapCallStacks();
+        ASSERT_EQ(record.requestHeaders.size(), std::size(headers));
+        EXPECT_EQ(record.requestHeaders[0].second, token);
+    }
+    FrameCounters::KeepProgramHeapCallStacks(0);
+    // Sent and given back, a record takes the next request into the same pairs.
+    zelk::RequestRecord& sent = queue.takeFront();
+    queue.release(sent);
+    FrameCounters::StartCountingHeapCalls();
+    zelk::RequestRecord& again = queue.acquire();
+    again.url.append(url);
+    for (const auto& [name, value] : headers)
+        again.addHeader(name, value);
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+    EXPECT_EQ(&again, &sent);
+    EXPECT_EQ(again.url, url);
 }
 
 } // namespace

@@ -16,6 +16,12 @@ namespace {
 
 // Room for a story's body: its fixed names, ids, texts and a few override values.
 constexpr size_t K_STORY_BODY_ROOM = 4096;
+// Room for a module's description: its server, path and query, and its own headers (a module
+// sends at most four) with a token's value.
+constexpr size_t K_MODULE_TEXT_ROOM = 512;
+constexpr size_t K_MODULE_HEADERS = 4;
+constexpr size_t K_MODULE_HEADER_NAME_ROOM = 32;
+constexpr size_t K_MODULE_HEADER_VALUE_ROOM = 256;
 
 } // namespace
 
@@ -23,6 +29,12 @@ RequestBuilder::RequestBuilder(CoreSdk& sdk) : mSdk(sdk)
 {
     mStoryBody.reserve(K_STORY_BODY_ROOM);
     mBody.reserve(K_STORY_BODY_ROOM);
+    // A module's description: the texts and headers of a request with a token.
+    mModuleRequest.server.reserve(K_MODULE_TEXT_ROOM);
+    mModuleRequest.apiCall.reserve(K_MODULE_TEXT_ROOM);
+    mModuleRequest.query.reserve(K_MODULE_TEXT_ROOM);
+    fnd::reserveHeaders(mModuleRequest.headers, mModuleRequest.spareHeaders, K_MODULE_HEADERS,
+                        K_MODULE_HEADER_NAME_ROOM, K_MODULE_HEADER_VALUE_ROOM);
 }
 
 std::string RequestBuilder::rebuildList(const std::optional<std::string>& list)
@@ -118,69 +130,52 @@ bool RequestBuilder::buildModuleRequest(RequestRecord& record, std::string& body
     // back to the module id.
     if (!module)
         return false;
-    // The module reads the queued parameters where they are, not a copy.
+    // The module reads the queued parameters where they are, not a copy, and writes its
+    // description into the kept one.
     static const fnd::Dictionary sNoModuleParams;
-    const fnd::Dictionary* moduleParams = params["paramDict"].asDictionary();
-    const fnd::Dictionary description =
-        module->prepareRequest(record.moduleState, moduleParams ? *moduleParams : sNoModuleParams);
-    // The description's texts are read where they are; only a value that is not a text is
-    // written out, into the scratch given.
-    auto text = [&description](const char* key, std::string& scratch) -> const std::string* {
-        const fnd::Value& value = description[key];
-        if (value.isNull())
-            return nullptr;
-        if (const std::string* held = value.asString())
-            return held;
-        scratch = fnd::stringValue(value);
-        return &scratch;
-    };
-    std::string apiCallScratch;
-    const std::string* apiCall = text("apiCall", apiCallScratch);
-    if (!apiCall) {
+    const fnd::Dictionary* moduleParams = engine.moduleParams();
+    ModuleRequest& description = mModuleRequest;
+    description.reset();
+    module->prepareRequest(record.moduleState, moduleParams ? *moduleParams : sNoModuleParams, description);
+    if (!description.described) {
         engine.debugLog().print("Module request refused: module state " + std::to_string(record.moduleState));
         return false;
     }
-    std::string scratch;
-    const std::string* requestType = text("requestType", scratch);
-    record.requestType = requestType ? *requestType : std::string("GET");
+    record.requestType = description.requestType;
     std::string serverScratch;
-    const std::string* server = text("server", serverScratch);
-    if (!server || server->empty()) {
+    const std::string* server = &description.server;
+    if (server->empty()) {
         serverScratch = mSdk.serverAddress("director");
         server = &serverScratch;
     }
-    std::string apiVersionScratch;
-    const std::string* apiVersionText = text("apiVersion", apiVersionScratch);
-    const std::string_view apiVersion = apiVersionText ? std::string_view(*apiVersionText) : "(null)";
+    const std::string_view apiVersion =
+        description.apiVersion.empty() ? std::string_view("(null)") : std::string_view(description.apiVersion);
     // No first query part of the module's own: the core's client prefix with the product and
     // sell ids, whose placeholders the controller rewrites while the request waits.
     std::string initParamsScratch;
-    const std::string* initParams = text("initParams", initParamsScratch);
-    if (!initParams) {
+    const std::string* initParams = &description.initParams;
+    if (!description.hasInitParams) {
         initParamsScratch = "hwId=" + std::to_string(engine.identity().hwid) + "&apiVer=";
         initParamsScratch.append(apiVersion);
         initParamsScratch += "&productId=" + std::to_string(mSdk.userInfo().m_iAppProdId) +
                              "&sellId=" + std::to_string(engine.identity().appSellId);
         initParams = &initParamsScratch;
     }
-    std::string queryScratch;
-    const std::string* query = text("params", queryScratch);
-    const bool hasQuery = query && !query->empty();
+    const std::string& query = description.query;
+    const bool hasQuery = !query.empty();
+    const std::string& apiCall = description.apiCall;
     // The URL is made in one piece of room.
     record.url.clear();
-    record.url.reserve(server->size() + apiCall->size() + 1 + initParams->size() + 1 +
-                       (hasQuery ? query->size() : 0));
-    record.url.append(*server).append(*apiCall);
+    record.url.reserve(server->size() + apiCall.size() + 1 + initParams->size() + 1 +
+                       (hasQuery ? query.size() : 0));
+    record.url.append(*server).append(apiCall);
     if (!initParams->empty())
         record.url.append("?").append(*initParams);
     if (hasQuery)
-        record.url.append(initParams->empty() ? "?" : "&").append(*query);
-    if (const fnd::Dictionary* headers = description["requestHeaders"].asDictionary()) {
-        record.requestHeaders.reserve(record.requestHeaders.size() + headers->size());
-        for (const auto& [name, value] : *headers)
-            record.requestHeaders.emplace_back(name, fnd::stringValue(value));
-    }
-    const fnd::Dictionary* post = description["postdict"].asDictionary();
+        record.url.append(initParams->empty() ? "?" : "&").append(query);
+    for (const auto& [name, value] : description.headers)
+        record.addHeader(name, value);
+    const fnd::Dictionary* post = description.post;
     if (!post)
         return false;
     if (const fnd::Value* bypass = post->find("BYPASS_POST_DATA")) {

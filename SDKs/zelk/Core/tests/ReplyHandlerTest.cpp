@@ -238,7 +238,7 @@ TEST_F(ReplyHandlerTest, RepliesAreLoggedByStateAndLengthOnly)
 // Keeps the replies handed to it.
 class RecordingModule : public zelk::Module {
 public:
-    fnd::Dictionary prepareRequest(int, const fnd::Dictionary&) override { return {}; }
+    void prepareRequest(int, const fnd::Dictionary&, zelk::ModuleRequest&) override { }
     void networkDone(int requestId, int moduleState, const fnd::Dictionary& reply) override
     {
         mReplies.push_back({requestId, moduleState, reply});

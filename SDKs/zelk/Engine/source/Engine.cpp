@@ -173,14 +173,15 @@ Module* Engine::moduleFor(int moduleId) const
     return index < mModules.size() ? mModules[index] : nullptr;
 }
 
-int Engine::addModuleState(int moduleId, int moduleState, fnd::Dictionary params, int requestId)
+int Engine::addModuleState(int moduleId, int moduleState, const fnd::Dictionary& params, int requestId)
 {
     if (requestId < 0)
         requestId = mpController->getNextRequestId();
     mRequestParams.set("moduleId", fnd::Value(moduleId));
     mRequestParams.set("moduleState", fnd::Value(moduleState));
-    mRequestParams.set("paramDict", fnd::Value(std::move(params)));
+    mpModuleParams = &params;
     mpController->addState(K_STATE_MODULE_REQUEST, requestId);
+    mpModuleParams = nullptr;
     return requestId;
 }
 

@@ -9,11 +9,19 @@ RequestQueue::RequestQueue()
     mRecords.reserve(K_REQUEST_RECORDS);
     mQueued.reserve(K_REQUEST_RECORDS);
     mSpare.reserve(K_REQUEST_RECORDS);
-    for (size_t i = 0; i < K_REQUEST_RECORDS; ++i) {
-        mRecords.push_back(std::make_unique<RequestRecord>());
-        mRecords.back()->postData.reserve(K_BODY_ROOM);
-        mSpare.push_back(mRecords.back().get());
-    }
+    for (size_t i = 0; i < K_REQUEST_RECORDS; ++i)
+        addRecord();
+}
+
+void RequestQueue::addRecord()
+{
+    auto record = std::make_unique<RequestRecord>();
+    record->url.reserve(K_URL_ROOM);
+    record->postData.reserve(K_BODY_ROOM);
+    fnd::reserveHeaders(record->requestHeaders, record->spareHeaders, K_HEADER_ROOM, K_HEADER_NAME_ROOM,
+                        K_HEADER_VALUE_ROOM);
+    mRecords.push_back(std::move(record));
+    mSpare.push_back(mRecords.back().get());
 }
 
 RequestRecord& RequestQueue::acquire()
@@ -21,11 +29,9 @@ RequestRecord& RequestQueue::acquire()
     if (mSpare.empty()) {
         // More requests at once than ever before: one more record, kept from now on, and room for
         // it in both lists so that queuing it and giving it back make no heap call.
-        mRecords.push_back(std::make_unique<RequestRecord>());
-        mRecords.back()->postData.reserve(K_BODY_ROOM);
-        mQueued.reserve(mRecords.size());
-        mSpare.reserve(mRecords.size());
-        mSpare.push_back(mRecords.back().get());
+        mQueued.reserve(mRecords.size() + 1);
+        mSpare.reserve(mRecords.size() + 1);
+        addRecord();
     }
     RequestRecord& record = *mSpare.back();
     mSpare.pop_back();

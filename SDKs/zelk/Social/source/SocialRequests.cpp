@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cctype>
 #include <cstring>
 
@@ -16,6 +17,10 @@ namespace zelk {
 namespace {
 
 enum class Server { User, Friends, Avatar };
+
+// The room of the kept parameters' texts: a query of one decimal id, and a token.
+constexpr size_t K_KEPT_ID_ROOM = 32;
+constexpr size_t K_KEPT_TOKEN_ROOM = 512;
 
 struct StateRow {
     int state;
@@ -272,6 +277,14 @@ std::string u64(uint64_t value)
     return std::to_string(value);
 }
 
+// Appends the value's decimal digits, as u64 writes them, with no text of its own.
+void appendDecimal(std::string& out, uint64_t value)
+{
+    char digits[20];
+    const auto written = std::to_chars(digits, digits + sizeof(digits), value);
+    out.append(digits, written.ptr);
+}
+
 std::string relationText(bool everyone)
 {
     return everyone ? "EVERYONE" : "NO_ONE";
@@ -280,6 +293,21 @@ std::string relationText(bool everyone)
 fnd::Value optionalValue(const std::optional<std::string>& value)
 {
     return value ? fnd::Value(*value) : fnd::Value("");
+}
+
+// The value's text: a text where it is, any other value's written into the scratch.
+const std::string& socialValueText(const fnd::Value& value, std::string& scratch)
+{
+    if (const std::string* held = value.asString())
+        return *held;
+    scratch = fnd::stringValue(value);
+    return scratch;
+}
+
+// Writes the kept text entry of a dictionary made with it, keeping the text's room.
+std::string& socialKeptText(fnd::Dictionary& params, std::string_view key)
+{
+    return *params.find(key)->asString();
 }
 
 std::string ownAndFriend(uint64_t ownId, uint64_t friendId)
@@ -304,6 +332,14 @@ SocialModule::SocialModule(CoreSdk& sdk, const std::string& serverEnvironment,
         mFriendsServer = addresses.friendsIntegration;
         mAvatarServer = addresses.avatarIntegration;
     }
+    // The parameters of the requests asked at every refresh of the social screens, with room for
+    // a decimal id's query and a token of up to K_KEPT_TOKEN_ROOM bytes.
+    mFriendIdParams = fnd::Dictionary{{"params", ""}, {"quorvexId", ""}, {"authToken", ""}};
+    mReceivedInvitesParams = fnd::Dictionary{{"params", ""}, {"authToken", ""}};
+    socialKeptText(mFriendIdParams, "quorvexId").reserve(K_KEPT_ID_ROOM);
+    socialKeptText(mReceivedInvitesParams, "params").reserve(K_KEPT_ID_ROOM);
+    socialKeptText(mFriendIdParams, "authToken").reserve(K_KEPT_TOKEN_ROOM);
+    socialKeptText(mReceivedInvitesParams, "authToken").reserve(K_KEPT_TOKEN_ROOM);
 }
 
 void SocialModule::sendEvent(int event, int requestId, const fnd::Value& data, bool delayed)
@@ -317,50 +353,48 @@ void SocialModule::networkError(int requestId, int)
     sendEvent(K_EVENT_SOCIAL_NETWORK_FAILURE, requestId, fnd::Value(), false);
 }
 
-fnd::Dictionary SocialModule::prepareRequest(int moduleState, const fnd::Dictionary& params)
+void SocialModule::prepareRequest(int moduleState, const fnd::Dictionary& params, ModuleRequest& request)
 {
     const StateRow* row = rowOf(moduleState);
     if (!row)
-        return {};
-    // Room for every entry a description can hold (type, server, call, version, headers, first
-    // query part, query, body), so that filling it grows no list.
-    fnd::Dictionary description;
-    description.reserve(8);
+        return;
     const bool post = std::string_view(row->method) == "POST";
-    description.set("requestType", row->method);
+    request.requestType.assign(row->method);
     switch (row->server) {
     case Server::User:
-        description.set("server", mSdk.serverAddress("user"));
+        request.server = mSdk.serverAddress("user");
         break;
     case Server::Friends:
-        description.set("server", mFriendsServer);
+        request.server.assign(mFriendsServer);
         break;
     case Server::Avatar:
-        description.set("server", mAvatarServer);
+        request.server.assign(mAvatarServer);
         break;
     }
 
     // Path ids must be decimal: the user avatars' ids are a ";" list of them.
-    // The path is made in one piece of room: its pattern's length and its ids' are known first.
+    // The path is written into the kept one in one piece of room: its pattern's length and its
+    // ids' are known first.
     const SocialPathKeys keys = pathKeys(moduleState);
-    std::array<std::string, 2> ids;
+    std::array<std::string, 2> idScratch;
+    std::array<const std::string*, 2> ids{};
     size_t pathLength = std::strlen(row->path);
     for (size_t i = 0; i < keys.count; ++i) {
-        ids[i] = fnd::stringValue(params[keys.names[i]]);
-        pathLength += ids[i].size();
+        ids[i] = &socialValueText(params[keys.names[i]], idScratch[i]);
+        pathLength += ids[i]->size();
     }
-    std::string path;
+    std::string& path = request.apiCall;
     path.reserve(pathLength);
     size_t next = 0;
     for (const char* p = row->path; *p; ++p) {
         if (p[0] == '%' && p[1] == '@') {
             static const std::string sNoId;
-            const std::string& id = next < keys.count ? ids[next] : sNoId;
+            const std::string& id = next < keys.count ? *ids[next] : sNoId;
             const char separator = moduleState == K_SOCIAL_USER_AVATARS ? ';' : '\0';
             if (!isDecimalId(id, separator)) {
                 mSdk.log().print("Social request refused: an id of its path is not decimal (module state " +
                                  std::to_string(moduleState) + ")");
-                return {};
+                return;
             }
             path += id;
             ++next;
@@ -369,45 +403,50 @@ fnd::Dictionary SocialModule::prepareRequest(int moduleState, const fnd::Diction
             path += *p;
         }
     }
-    description.set("apiCall", std::move(path));
-    description.set("apiVersion", post ? "1.0.2" : "1.0.0");
+    request.apiVersion.assign(post ? "1.0.2" : "1.0.0");
 
-    // Room for every header a request can have: the token, the body's type, the source, the locale.
-    fnd::Dictionary headers;
-    headers.reserve(4);
-    std::string token = params.contains("authToken") ? fnd::stringValue(params["authToken"]) : std::string();
-    for (size_t at; (at = token.find("/authtoken/")) != std::string::npos;)
-        token.erase(at, std::string_view("/authtoken/").size());
+    // The headers in their order: the token, the body's type, the source, the locale.
     if (row->server != Server::User || moduleState == K_SOCIAL_MAP_FACEBOOK_USER ||
-        moduleState == K_SOCIAL_REPORT_USER)
-        headers.set("AuthToken", std::move(token));
+        moduleState == K_SOCIAL_REPORT_USER) {
+        std::string tokenScratch;
+        const fnd::Value* tokenValue = params.find("authToken");
+        request.addHeader("AuthToken", tokenValue ? std::string_view(socialValueText(*tokenValue, tokenScratch))
+                                                  : std::string_view());
+        std::string& token = request.headers.back().second;
+        for (size_t at; (at = token.find("/authtoken/")) != std::string::npos;)
+            token.erase(at, std::string_view("/authtoken/").size());
+    }
     if (row->server == Server::User && post && moduleState != K_SOCIAL_MAP_FACEBOOK_USER &&
         moduleState != K_SOCIAL_REPORT_USER)
-        headers.set("Content-Type", "application/json");
-    if (moduleState == K_SOCIAL_INVITE_FRIEND && params.contains("source"))
-        headers.set("source", params["source"]);
+        request.addHeader("Content-Type", "application/json");
+    if (moduleState == K_SOCIAL_INVITE_FRIEND) {
+        if (const fnd::Value* source = params.find("source")) {
+            std::string sourceScratch;
+            request.addHeader("source", socialValueText(*source, sourceScratch));
+        }
+    }
     if (moduleState == K_SOCIAL_AVATAR_GALLERIES) {
         const std::string* locale = params["locale"].asString();
         if (locale && !locale->empty())
-            headers.set("locale", *locale);
+            request.addHeader("locale", *locale);
     }
-    description.set("requestHeaders", std::move(headers));
-    if (row->server != Server::User && moduleState != K_SOCIAL_SET_AVATAR)
-        description.set("initParams", "");
-    if (const fnd::Value* query = params.find("params"))
-        description.set("params", *query);
-    if (post) {
-        if (moduleState == K_SOCIAL_SET_AVATAR)
-            description.set("postdict", fnd::Dictionary());
+    request.hasInitParams = row->server != Server::User && moduleState != K_SOCIAL_SET_AVATAR;
+    if (const fnd::Value* query = params.find("params"); query && !query->isNull()) {
+        if (const std::string* held = query->asString())
+            request.query.assign(*held);
         else
-            description.set("postdict", params);
+            request.query = fnd::stringValue(*query);
     }
-    return description;
+    if (post) {
+        static const fnd::Dictionary sNoPostFields;
+        request.post = moduleState == K_SOCIAL_SET_AVATAR ? &sNoPostFields : &params;
+    }
+    request.described = true;
 }
 
-int SocialModule::queue(int state, fnd::Dictionary params)
+int SocialModule::queue(int state, const fnd::Dictionary& params)
 {
-    return mSdk.engine().addModuleState(moduleId(), state, std::move(params), -1);
+    return mSdk.engine().addModuleState(moduleId(), state, params, -1);
 }
 
 int SocialModule::authenticateWexlaUser(const std::string& uid,
@@ -608,13 +647,13 @@ int SocialModule::inviteFriend(uint64_t ownId, uint64_t friendId, const std::opt
 
 int SocialModule::getPendingReceivedInvites(uint64_t ownId, const std::string& token)
 {
-    // Set one by one (this and the friend ids are asked at every refresh of the social screens):
-    // a list of entries would copy the texts once more on the way in.
-    fnd::Dictionary params;
-    params.reserve(2);
-    params.set("params", "quorvexId=" + u64(ownId));
-    params.set("authToken", token);
-    return queue(K_SOCIAL_RETRIEVE_INVITATION, std::move(params));
+    // Written into the kept parameters (this and the friend ids are asked at every refresh of the
+    // social screens), their texts' room kept.
+    std::string& query = socialKeptText(mReceivedInvitesParams, "params");
+    query.assign("quorvexId=");
+    appendDecimal(query, ownId);
+    socialKeptText(mReceivedInvitesParams, "authToken").assign(token);
+    return queue(K_SOCIAL_RETRIEVE_INVITATION, mReceivedInvitesParams);
 }
 
 int SocialModule::getPendingSentInvites(uint64_t ownId, const std::string& token)
@@ -624,12 +663,11 @@ int SocialModule::getPendingSentInvites(uint64_t ownId, const std::string& token
 
 int SocialModule::getFriendIdListPrivate(uint64_t ownId, const std::string& token)
 {
-    fnd::Dictionary params;
-    params.reserve(3);
-    params.set("params", "");
-    params.set("quorvexId", u64(ownId));
-    params.set("authToken", token);
-    return queue(K_SOCIAL_FRIEND_ID_LIST, std::move(params));
+    std::string& id = socialKeptText(mFriendIdParams, "quorvexId");
+    id.clear();
+    appendDecimal(id, ownId);
+    socialKeptText(mFriendIdParams, "authToken").assign(token);
+    return queue(K_SOCIAL_FRIEND_ID_LIST, mFriendIdParams);
 }
 
 int SocialModule::getProfilePrivacy(const std::string& ownIdText, const std::string& token)

@@ -17,6 +17,7 @@
 #include "fnd/Date.h"
 #include "fnd/Value.h"
 
+#include "zelkengine/ModuleRequest.h"
 #include "zelkengine/Records.h"
 
 namespace zelk {
@@ -217,6 +218,8 @@ private:
     SocialIdValues mSocialId;
     // The body of the request being built, kept from request to request.
     std::string mBody;
+    // The description a module writes of its request, kept from request to request.
+    ModuleRequest mModuleRequest;
     // The story's JSON body, written straight into text kept from the start (room for a story of
     // the usual size), so that a story posted in play builds no dictionary of its parameters.
     std::string mStoryBody;

@@ -22,6 +22,7 @@
 #include "zelkengine/DebugLog.h"
 #include "zelkengine/ErrorMessageLog.h"
 #include "zelkengine/Events.h"
+#include "zelkengine/ModuleRequest.h"
 #include "zelkengine/Records.h"
 #include "zelkengine/Switchboard.h"
 
@@ -64,13 +65,9 @@ constexpr int K_MODULE_ID_BIT = 0x10000;
 class Module {
 public:
     virtual ~Module();
-    // The description of the module state's request: "requestType" ("GET", "POST", "PUT"),
-    // "server" (base address; empty for the director's), "apiCall" (the path; a description
-    // without one is refused and the request fails in transfer), "apiVersion", "initParams" (the
-    // first query part; absent for the core's client prefix), "params" (the further query part),
-    // "postdict" (the body's dictionary; its "BYPASS_POST_DATA" text is sent alone) and
-    // "requestHeaders".
-    virtual fnd::Dictionary prepareRequest(int moduleState, const fnd::Dictionary& params) = 0;
+    // Writes the description of the module state's request into the reset one given; leaving it
+    // undescribed refuses the request (it fails in transfer).
+    virtual void prepareRequest(int moduleState, const fnd::Dictionary& params, ModuleRequest& request) = 0;
     // The reply of a finished transfer: the JSON dictionary, or {"data": the text, "dataSize"}
     // for a reply that is not one.
     virtual void networkDone(int requestId, int moduleState, const fnd::Dictionary& reply) = 0;
@@ -191,8 +188,12 @@ public:
     // Plug-in modules.
     void addModule(Module* module);
     void removeModule(Module* module);
-    // Queues state 72 for the module; a negative id takes a fresh one. Answers the id.
-    int addModuleState(int moduleId, int moduleState, fnd::Dictionary params, int requestId);
+    // Queues state 72 for the module; a negative id takes a fresh one. Answers the id. The request
+    // is built before this returns, its module reading the parameters where they are (so a module
+    // may hand the same kept dictionary again and again).
+    int addModuleState(int moduleId, int moduleState, const fnd::Dictionary& params, int requestId);
+    // The parameters of the module request being built, or null outside addModuleState.
+    const fnd::Dictionary* moduleParams() const { return mpModuleParams; }
     // The registered module of the id (bit 0x10000 set, index in the low 16 bits), or null.
     Module* moduleFor(int moduleId) const;
 
@@ -209,6 +210,7 @@ private:
     EngineHooks mHooks;
     fnd::Reachability mReachability;
     fnd::Dictionary mRequestParams;
+    const fnd::Dictionary* mpModuleParams = nullptr;
     std::vector<Module*> mModules;
     std::unique_ptr<CoreController> mpController;
     std::unique_ptr<ChainedRequestManager> mpChained;

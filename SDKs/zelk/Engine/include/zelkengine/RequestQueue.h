@@ -24,6 +24,14 @@ public:
     // The room each record's body is made with: a session's posts (the telemetry's few events at
     // a time, about 450 bytes) with room to spare; a larger body grows its record's room once.
     static constexpr size_t K_BODY_ROOM = 2048;
+    // The room each record's URL is made with; a longer URL grows its record's room once.
+    static constexpr size_t K_URL_ROOM = 1024;
+    // Each record's header pairs, made with it: a module's own headers (at most four) and the
+    // core's four, each pair with room for a name and a value (a token) of these sizes. A longer
+    // text grows its pair's room once; a ninth header makes one more pair, kept from then on.
+    static constexpr size_t K_HEADER_ROOM = 8;
+    static constexpr size_t K_HEADER_NAME_ROOM = 32;
+    static constexpr size_t K_HEADER_VALUE_ROOM = 256;
 
     // The queued records as references, front first.
     template <typename Record, typename Slot>
@@ -107,6 +115,9 @@ public:
     size_t recordCount() const { return mRecords.size(); }
 
 private:
+    // A new record with the room above, kept from then on.
+    void addRecord();
+
     std::vector<std::unique_ptr<RequestRecord>> mRecords;
     std::vector<RequestRecord*> mQueued;
     std::vector<RequestRecord*> mSpare;

@@ -184,7 +184,7 @@ public:
     const std::string& avatarServer() const { return mAvatarServer; }
     void setWexlaServerUrl(const std::string& url) { mFriendsServer = url; }
 
-    fnd::Dictionary prepareRequest(int moduleState, const fnd::Dictionary& params) override;
+    void prepareRequest(int moduleState, const fnd::Dictionary& params, ModuleRequest& request) override;
     void networkDone(int requestId, int moduleState, const fnd::Dictionary& reply) override;
     // Event 110 (the service's network failure), which the social service turns into 36.
     void networkError(int requestId, int moduleState) override;
@@ -252,7 +252,7 @@ public:
     int setUserAvatar(const std::string& quorvexId, int avatarId, const std::string& token);
 
 private:
-    int queue(int state, fnd::Dictionary params);
+    int queue(int state, const fnd::Dictionary& params);
     // The state's result from the reply and the XML document read last (mXml).
     fnd::Dictionary replyResult(int moduleState, const fnd::Dictionary& reply, int errorCode,
                                 int& resultCode);
@@ -261,6 +261,9 @@ private:
     Handler mHandler;
     std::string mFriendsServer;
     std::string mAvatarServer;
+    // The parameters of the friend ids' and the received invitations' requests, written in place.
+    fnd::Dictionary mFriendIdParams;
+    fnd::Dictionary mReceivedInvitesParams;
     SocialXmlReader mXml;
 };
 
