@@ -2,6 +2,8 @@
 // the friends and avatar services' XML texts, read by the module's XML reader into each state's result.
 
 #include <strings.h>
+
+#include <optional>
 #include <utility>
 
 #include "fnd/Conversions.h"
@@ -96,23 +98,24 @@ struct ModuleReply {
     // Every element of the name (XPath's "//name"), in the reader's kept list.
     const std::vector<fnd::XmlElement>& nodes(std::string_view name) const { return xml.elementsNamed(name); }
     // The result of a state without a list of its own: its error code.
-    fnd::Dictionary empty() const { return {{"error", errorCode}}; }
+    void empty(fnd::Dictionary& result) const { result.set("error", errorCode); }
 };
 
-using ReplyStep = fnd::Dictionary (*)(const ModuleReply& reply);
+// Writes the state's result into the empty dictionary given.
+using ReplyStep = void (*)(const ModuleReply& reply, fnd::Dictionary& result);
 
-fnd::Dictionary errorOnly(const ModuleReply& reply)
+void errorOnly(const ModuleReply& reply, fnd::Dictionary& result)
 {
-    return reply.empty();
+    reply.empty(result);
 }
 
 // The invitations with an inviter's id, with their comments.
-fnd::Dictionary invitations(const ModuleReply& reply)
+void invitations(const ModuleReply& reply, fnd::Dictionary& result)
 {
     const auto found = reply.nodes("invitation");
-    fnd::Dictionary result = reply.empty();
+    reply.empty(result);
     if (found.empty())
-        return result;
+        return;
     fnd::Array invitations;
     for (const fnd::XmlElement& invitation : found) {
         std::string inviter;
@@ -125,57 +128,54 @@ fnd::Dictionary invitations(const ModuleReply& reply)
                 {"userId", inviter}, {"comment", comment ? comment->stringValue() : std::string()}}));
     }
     result.set("invitations", std::move(invitations));
-    return result;
 }
 
-fnd::Dictionary pendingFriends(const ModuleReply& reply)
+void pendingFriends(const ModuleReply& reply, fnd::Dictionary& result)
 {
     const auto found = reply.nodes("users");
-    fnd::Dictionary result = reply.empty();
+    reply.empty(result);
     if (found.empty())
-        return result;
+        return;
     fnd::Array ids;
     for (const fnd::XmlElement& users : found)
         for (auto user = users.firstChild("user"); user; user = user->nextSibling("user"))
             if (auto id = firstChild(*user, "userId"))
                 ids.push_back(fnd::Value(id->stringValue()));
     result.set("invitations", std::move(ids));
-    return result;
 }
 
 // The records of the list elements' items under the key; none without a list element.
 template <class Record>
-fnd::Dictionary recordList(const ModuleReply& reply, const char* lists, const char* item, const char* key,
-                           std::shared_ptr<Record> (*fromXml)(const fnd::XmlElement&))
+void recordList(const ModuleReply& reply, fnd::Dictionary& result, const char* lists, const char* item,
+                const char* key, std::shared_ptr<Record> (*fromXml)(const fnd::XmlElement&))
 {
     const auto found = reply.nodes(lists);
-    fnd::Dictionary result = reply.empty();
+    reply.empty(result);
     if (found.empty())
-        return result;
+        return;
     fnd::Array records;
     for (const fnd::XmlElement& list : found)
         for (auto element = list.firstChild(item); element; element = element->nextSibling(item))
             records.push_back(record(fromXml(*element)));
     result.set(key, std::move(records));
-    return result;
 }
 
-fnd::Dictionary galleries(const ModuleReply& reply)
+void galleries(const ModuleReply& reply, fnd::Dictionary& result)
 {
-    return recordList(reply, "gallerys", "gallery", "galleryList", galleryFromXml);
+    recordList(reply, result, "gallerys", "gallery", "galleryList", galleryFromXml);
 }
 
-fnd::Dictionary galleryAvatars(const ModuleReply& reply)
+void galleryAvatars(const ModuleReply& reply, fnd::Dictionary& result)
 {
-    return recordList(reply, "avatars", "avatar", "avatarList", avatarFromXml);
+    recordList(reply, result, "avatars", "avatar", "avatarList", avatarFromXml);
 }
 
-fnd::Dictionary userAvatars(const ModuleReply& reply)
+void userAvatars(const ModuleReply& reply, fnd::Dictionary& result)
 {
     const auto found = reply.nodes("users");
-    fnd::Dictionary result = reply.empty();
+    reply.empty(result);
     if (found.empty())
-        return result;
+        return;
     fnd::Array users;
     for (const fnd::XmlElement& list : found)
         for (auto user = list.firstChild("user"); user; user = user->nextSibling("user")) {
@@ -189,41 +189,39 @@ fnd::Dictionary userAvatars(const ModuleReply& reply)
             users.push_back(fnd::Value(std::move(entry)));
         }
     result.set("userAvatars", std::move(users));
-    return result;
 }
 
-fnd::Dictionary friendVisibility(const ModuleReply& reply)
+void friendVisibility(const ModuleReply& reply, fnd::Dictionary& result)
 {
     const auto found = reply.nodes("result");
-    fnd::Dictionary result = reply.empty();
+    reply.empty(result);
     if (!found.empty())
         result.set("profileVisible", int(fnd::boolValue(fnd::Value(found.front().stringValue()))));
-    return result;
 }
 
-fnd::Dictionary ownVisibility(const ModuleReply& reply)
+void ownVisibility(const ModuleReply& reply, fnd::Dictionary& result)
 {
     const auto found = reply.nodes("result");
-    fnd::Dictionary result = reply.empty();
+    reply.empty(result);
     if (!found.empty())
         result.set("privacySetting", found.front().stringValue());
-    return result;
 }
 
-fnd::Dictionary visibilitySet(const ModuleReply& reply)
+void visibilitySet(const ModuleReply& reply, fnd::Dictionary& result)
 {
     if (reply.errorCode == 0)
-        return {{"resultCode", 0}};
-    return reply.empty();
+        result.set("resultCode", 0);
+    else
+        reply.empty(result);
 }
 
 // The friends' ids as numbers (0 for a user without one).
-fnd::Dictionary friendIdList(const ModuleReply& reply)
+void friendIdList(const ModuleReply& reply, fnd::Dictionary& result)
 {
     const auto found = reply.nodes("user");
-    fnd::Dictionary result = reply.empty();
+    reply.empty(result);
     if (found.empty())
-        return result;
+        return;
     fnd::Array users;
     for (const fnd::XmlElement& user : found) {
         const auto id = firstChild(user, "userId");
@@ -231,29 +229,30 @@ fnd::Dictionary friendIdList(const ModuleReply& reply)
             {"userId", id ? fnd::longLongValue(fnd::Value(id->stringValue())) : int64_t(0)}}));
     }
     result.set("users", std::move(users));
-    return result;
 }
 
-fnd::Dictionary emailOptIn(const ModuleReply& reply)
+void emailOptIn(const ModuleReply& reply, fnd::Dictionary& result)
 {
     auto status = std::make_shared<IdentityEmailOptInStatus>();
     status->visibility = reply.reply["showEmail"] == fnd::Value("EVERYONE")
                              ? IdentityEmailOptInStatus::K_RELATION_EVERYONE
                              : IdentityEmailOptInStatus::K_RELATION_NO_ONE;
     status->discoverableByEmail = reply.reply["discoverableEmail"] == fnd::Value("EVERYONE");
-    fnd::Dictionary out{{"status", record(status)}};
+    result.set("status", record(status));
     if (const fnd::Value* code = reply.reply.find("resultCode"))
-        out.set("resultCode", *code);
-    return out;
+        result.set("resultCode", *code);
 }
 
 // An opt-in the server has not fetched yet is a success.
-fnd::Dictionary facebookOptIn(const ModuleReply& reply)
+void facebookOptIn(const ModuleReply& reply, fnd::Dictionary& result)
 {
-    if (reply.resultCode != K_RESULT_FACEBOOK_OPTIN_NOT_FETCHED)
-        return reply.reply;
+    if (reply.resultCode != K_RESULT_FACEBOOK_OPTIN_NOT_FETCHED) {
+        result = reply.reply;
+        return;
+    }
     reply.resultCode = 0;
-    return {{"facebookOptin", "NOT_FETCHED"}, {"resultCode", "0"}};
+    result.set("facebookOptin", "NOT_FETCHED");
+    result.set("resultCode", "0");
 }
 
 struct ReplyRow {
@@ -284,13 +283,15 @@ const ReplyRow K_REPLY_ROWS[] = {
 
 } // namespace
 
-fnd::Dictionary SocialModule::replyResult(int moduleState, const fnd::Dictionary& reply, int errorCode,
-                                          int& resultCode)
+void SocialModule::replyResult(int moduleState, const fnd::Dictionary& reply, int errorCode, int& resultCode,
+                               fnd::Dictionary& result)
 {
     for (const ReplyRow& row : K_REPLY_ROWS)
-        if (row.state == moduleState)
-            return row.step(ModuleReply{reply, mXml, errorCode, resultCode});
-    return reply;
+        if (row.state == moduleState) {
+            row.step(ModuleReply{reply, mXml, errorCode, resultCode}, result);
+            return;
+        }
+    result = reply;
 }
 
 void SocialModule::networkDone(int requestId, int moduleState, const fnd::Dictionary& reply)
@@ -310,7 +311,14 @@ void SocialModule::networkDone(int requestId, int moduleState, const fnd::Dictio
         }
     }
     const SocialStateEvents events = socialStateEvents(moduleState);
-    fnd::Dictionary result = replyResult(moduleState, reply, errorCode, resultCode);
+    // The result is written into the kept one, its room kept from reply to reply, and handed to
+    // the event's handler where it is. A reply handled while another's result is being handed
+    // over (by a handler of that event) writes a result of its own.
+    std::optional<fnd::Value> nestedResult;
+    fnd::Value& resultValue = mbResultInUse ? nestedResult.emplace(fnd::Dictionary()) : mResult;
+    fnd::Dictionary& result = *resultValue.asDictionary();
+    result.clear();
+    replyResult(moduleState, reply, errorCode, resultCode, result);
     const bool errorFlag = fnd::intValue(result["error"]) != 0;
     int event = K_EVENT_SOCIAL_NETWORK_FAILURE;
     if (resultCode >= 0 && !errorFlag)
@@ -319,7 +327,11 @@ void SocialModule::networkDone(int requestId, int moduleState, const fnd::Dictio
         event = events.error;
     if (event == 0)
         event = K_EVENT_SOCIAL_NETWORK_FAILURE;
-    sendEvent(event, requestId, fnd::Value(std::move(result)), false);
+    const bool outermost = !mbResultInUse;
+    mbResultInUse = true;
+    sendEvent(event, requestId, resultValue, false);
+    if (outermost)
+        mbResultInUse = false;
 }
 
 } // namespace zelk

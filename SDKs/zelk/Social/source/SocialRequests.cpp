@@ -21,6 +21,8 @@ enum class Server { User, Friends, Avatar };
 // The room of the kept parameters' texts: a query of one decimal id, and a token.
 constexpr size_t K_KEPT_ID_ROOM = 32;
 constexpr size_t K_KEPT_TOKEN_ROOM = 512;
+// The room of the kept result's entries.
+constexpr size_t K_KEPT_RESULT_ENTRIES = 8;
 
 struct StateRow {
     int state;
@@ -340,6 +342,9 @@ SocialModule::SocialModule(CoreSdk& sdk, const std::string& serverEnvironment,
     socialKeptText(mReceivedInvitesParams, "params").reserve(K_KEPT_ID_ROOM);
     socialKeptText(mFriendIdParams, "authToken").reserve(K_KEPT_TOKEN_ROOM);
     socialKeptText(mReceivedInvitesParams, "authToken").reserve(K_KEPT_TOKEN_ROOM);
+    // Room for a result's entries: an XML state's error code and list, or a user service reply's
+    // fields up to the dictionaries' compared entries.
+    mResult.asDictionary()->reserve(K_KEPT_RESULT_ENTRIES);
 }
 
 void SocialModule::sendEvent(int event, int requestId, const fnd::Value& data, bool delayed)

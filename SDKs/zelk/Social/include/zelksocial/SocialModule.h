@@ -253,9 +253,10 @@ public:
 
 private:
     int queue(int state, const fnd::Dictionary& params);
-    // The state's result from the reply and the XML document read last (mXml).
-    fnd::Dictionary replyResult(int moduleState, const fnd::Dictionary& reply, int errorCode,
-                                int& resultCode);
+    // Writes the state's result from the reply and the XML document read last (mXml) into the
+    // empty dictionary given.
+    void replyResult(int moduleState, const fnd::Dictionary& reply, int errorCode, int& resultCode,
+                     fnd::Dictionary& result);
 
     CoreSdk& mSdk;
     Handler mHandler;
@@ -265,6 +266,9 @@ private:
     fnd::Dictionary mFriendIdParams;
     fnd::Dictionary mReceivedInvitesParams;
     SocialXmlReader mXml;
+    // The result of the reply last handled, kept with its room; in use while it is handed over.
+    fnd::Value mResult{fnd::Dictionary()};
+    bool mbResultInUse = false;
 };
 
 } // namespace zelk
