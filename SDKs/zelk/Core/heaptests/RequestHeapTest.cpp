@@ -420,24 +420,78 @@ TEST(RequestHeapEncodingTest, ALongTextIsEscapedWithOneHeapCall)
 
 namespace {
 
-// A news feed's query is written in one string of room made for it: its owner list is read in
-// place (no list of items, no copy of each) and escaped into the query, as is the locale.
-TEST_F(RequestHeapTest, AFeedQueryIsWrittenInOneStringOfItsOwn)
+// A news feed's query is written into the text given in place: its owner list is read in place
+// (no list of items, no copy of each) and escaped into the query, as are the categories and the
+// locale, so a query written again into the same text makes no heap call.
+TEST_F(RequestHeapTest, AFeedQueryIsWrittenInPlace)
 {
     zelk::RequestBuilder& requests = mCore.sdk().requests();
     const std::optional<std::string> owners =
         std::string("0,900000000000000001,900000000000000002,900000000000000001,0,900000000000000003");
+    struct Case {
+        const char* why;
+        std::optional<std::string> categories;
+        const char* categoryPart;
+    };
+    const Case cases[] = {
+        {"the default categories", std::nullopt, "&categories=pelmar_"},
+        {"the challenges", std::string("pelmar_challenge,pelmar_challenge"), "&categories=pelmar_challenge&"},
+    };
+    std::string query;
     FrameCounters::KeepProgramHeapCallStacks(8);
-    FrameCounters::StartCountingHeapCalls();
-    const std::string query = requests.feedQuery(owners, std::nullopt, true, 1, 25, std::nullopt);
-    FrameCounters::StopCountingHeapCalls();
-    // The query's string and the category list's.
-    EXPECT_LE(FrameCounters::GetHeapCallCounts().mlProgram, 2) << RequestHeapCallStacks();
+    for (const Case& c : cases) {
+        requests.feedQuery(owners, c.categories, true, 1, 25, std::nullopt, query);
+        FrameCounters::StartCountingHeapCalls();
+        requests.feedQuery(owners, c.categories, true, 1, 25, std::nullopt, query);
+        FrameCounters::StopCountingHeapCalls();
+        EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0) << c.why << "\n" << RequestHeapCallStacks();
+        EXPECT_EQ(query.substr(0, query.find("&categories=")),
+                  "owners=900000000000000001,900000000000000002,900000000000000003")
+            << c.why;
+        EXPECT_NE(query.find(c.categoryPart), std::string::npos) << c.why << ": " << query;
+        EXPECT_NE(query.find("&includeGlobal=true&locale="), std::string::npos) << query;
+        EXPECT_NE(query.find("&page=1&pageSize=25"), std::string::npos) << query;
+    }
     FrameCounters::KeepProgramHeapCallStacks(0);
-    EXPECT_EQ(query.substr(0, query.find("&categories=")),
-              "owners=900000000000000001,900000000000000002,900000000000000003");
-    EXPECT_NE(query.find("&includeGlobal=true&locale="), std::string::npos) << query;
-    EXPECT_NE(query.find("&page=1&pageSize=25"), std::string::npos) << query;
+}
+
+// The social screens ask for the news feed at every refresh, in play: asked again, it goes from
+// the call to its record in the queue without a heap call (the query written into the builder's
+// kept text and read from there into the URL).
+TEST_F(RequestHeapTest, ANewsFeedAskedAgainIsQueuedWithoutAHeapCall)
+{
+    zelk::RequestBuilder& requests = mCore.sdk().requests();
+    const std::optional<std::string> owners = std::string("900000000000000001,900000000000000002");
+    struct Case {
+        const char* why;
+        std::optional<std::string> categories;
+    };
+    const Case cases[] = {
+        {"the news", std::nullopt},
+        {"the challenges", std::string("pelmar_challenge")},
+    };
+    FrameCounters::KeepProgramHeapCallStacks(8);
+    for (const Case& c : cases) {
+        for (int round = 0; round < 2; ++round) {
+            controller().requestsQ().clear();
+            FrameCounters::StartCountingHeapCalls();
+            const int requestId = requests.getUserFeedsPrivate(owners, c.categories, true, 1, 25, std::nullopt);
+            FrameCounters::StopCountingHeapCalls();
+            ASSERT_GE(requestId, 0) << c.why;
+            if (round > 0) {
+                EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0) << c.why << "\n"
+                                                                           << RequestHeapCallStacks();
+            }
+            ASSERT_EQ(controller().requestsQ().size(), 1u) << c.why;
+            const std::string& url = controller().requestsQ().back().url;
+            EXPECT_NE(url.find("/m2u/api/core/getUserFeedsForAllGames?"), std::string::npos) << url;
+            EXPECT_NE(url.find("&owners=900000000000000001,900000000000000002&categories="), std::string::npos)
+                << url;
+            controller().removeRequestFromController(requestId);
+        }
+    }
+    FrameCounters::KeepProgramHeapCallStacks(0);
+    controller().requestsQ().clear();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "zelkcore/CoreSdk.h"
 #include "zelkcore/RequestBuilder.h"
 #include "zelkengine/CoreController.h"
+#include "zelkengine/DebugLog.h"
 #include "zelkengine/UrlCoding.h"
 
 namespace zelk {
@@ -53,14 +54,7 @@ void appendUniqueList(std::string& out, const std::optional<std::string>& list, 
     }
 }
 
-std::string uniqueList(const std::optional<std::string>& list, bool dropZero)
-{
-    std::string out;
-    appendUniqueList(out, list, dropZero);
-    return out;
-}
-
-bool equalsIgnoringCase(const std::string& a, const std::string& b)
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
@@ -102,37 +96,40 @@ fnd::Dictionary RequestBuilder::contentBody() const
 
 // Queuing operations.
 
-std::string RequestBuilder::feedQuery(const std::optional<std::string>& haldrimIds,
-                                      const std::optional<std::string>& categories, bool includeGlobal,
-                                      int pageNum, int pageSize,
-                                      const std::optional<fnd::Date>& lastUpdateTime)
+void RequestBuilder::feedQuery(const std::optional<std::string>& haldrimIds,
+                               const std::optional<std::string>& categories, bool includeGlobal, int pageNum,
+                               int pageSize, const std::optional<fnd::Date>& lastUpdateTime, std::string& query)
 {
-    std::string categoryText;
+    // The query is written in one string with room for its fixed parts, categories and ids.
+    size_t categoryLength = 0;
     if (categories) {
-        categoryText = uniqueList(categories, false);
+        categoryLength = 3 * categories->size();
     } else {
-        size_t length = 0;
         for (const char* category : K_FEED_CATEGORIES)
-            length += std::strlen(category) + 1;
-        categoryText.reserve(length);
-        for (const char* category : K_FEED_CATEGORIES) {
-            if (!categoryText.empty())
-                categoryText += ',';
-            categoryText += category;
-        }
+            categoryLength += std::strlen(category) + 1;
     }
-    // The query is written in one string with room for its fixed parts and ids.
-    std::string query;
-    query.reserve(160 + categoryText.size() + (haldrimIds ? 3 * haldrimIds->size() : 0));
+    query.clear();
+    query.reserve(160 + categoryLength + (haldrimIds ? 3 * haldrimIds->size() : 0));
     query += "owners=";
     appendUniqueList(query, haldrimIds, true);
-    query.append("&categories=").append(categoryText);
+    query.append("&categories=");
+    if (categories) {
+        appendUniqueList(query, categories, false);
+    } else {
+        bool first = true;
+        for (const char* category : K_FEED_CATEGORIES) {
+            if (!first)
+                query += ',';
+            first = false;
+            query += category;
+        }
+    }
     query.append("&includeGlobal=").append(includeGlobal ? "true" : "false");
     query += "&locale=";
     const std::optional<std::string>& language = mSdk.userInfo().m_LangCode;
     appendURLEncoded(query, language ? std::string_view(*language) : std::string_view("(null)"));
-    query.append("&page=").append(std::to_string(pageNum));
-    query.append("&pageSize=").append(std::to_string(pageSize));
+    query.append("&page=").append(DecimalText(pageNum).view());
+    query.append("&pageSize=").append(DecimalText(pageSize).view());
     if (!friendListUpdatedSinceFeeds || friendListUpdatedSinceFeeds()) {
         mSdk.log().print("Friend list updated since last newsfeed update. Omit lastUpdatedTime parameter in "
                          "getUserFeeds request.");
@@ -141,7 +138,6 @@ std::string RequestBuilder::feedQuery(const std::optional<std::string>& haldrimI
         std::snprintf(seconds, sizeof seconds, "%.0f", lastUpdateTime->secondsSince1970);
         query.append("&lastUpdatedTime=").append(seconds);
     }
-    return query;
 }
 
 int RequestBuilder::getUserFeedsPrivate(const std::optional<std::string>& haldrimIds,
@@ -150,10 +146,15 @@ int RequestBuilder::getUserFeedsPrivate(const std::optional<std::string>& haldri
                                         const std::optional<fnd::Date>& lastUpdateTime)
 {
     mSdk.checkController();
-    std::string query = feedQuery(haldrimIds, categories, includeGlobal, pageNum, pageSize, lastUpdateTime);
-    mSdk.engine().requestParams().set("params", std::move(query));
-    const bool challenge =
-        categories && equalsIgnoringCase(uniqueList(categories, false), K_CHALLENGE_CATEGORY);
+    // The query goes to the feed state's build in the kept text, not as a parameter.
+    feedQuery(haldrimIds, categories, includeGlobal, pageNum, pageSize, lastUpdateTime, mFeedQuery);
+    mbFeedQueryQueued = true;
+    bool challenge = false;
+    if (categories) {
+        mFeedCategories.clear();
+        appendUniqueList(mFeedCategories, categories, false);
+        challenge = equalsIgnoringCase(mFeedCategories, K_CHALLENGE_CATEGORY);
+    }
     return queue(challenge ? K_STATE_GET_CHALLENGE_FEEDS : K_STATE_GET_USER_FEEDS, false);
 }
 

@@ -16,6 +16,10 @@ namespace {
 
 // Room for a story's body: its fixed names, ids, texts and a few override values.
 constexpr size_t K_STORY_BODY_ROOM = 4096;
+// Room for a news feed's query (its fixed parts, categories and some 40 owners' escaped ids) and
+// for a caller's category list.
+constexpr size_t K_FEED_QUERY_ROOM = 2048;
+constexpr size_t K_FEED_CATEGORIES_ROOM = 256;
 // Room for a module's description: its server, path and query, and its own headers (a module
 // sends at most four) with a token's value.
 constexpr size_t K_MODULE_TEXT_ROOM = 512;
@@ -29,6 +33,8 @@ RequestBuilder::RequestBuilder(CoreSdk& sdk) : mSdk(sdk)
 {
     mStoryBody.reserve(K_STORY_BODY_ROOM);
     mBody.reserve(K_STORY_BODY_ROOM);
+    mFeedQuery.reserve(K_FEED_QUERY_ROOM);
+    mFeedCategories.reserve(K_FEED_CATEGORIES_ROOM);
     // A module's description: the texts and headers of a request with a token.
     mModuleRequest.server.reserve(K_MODULE_TEXT_ROOM);
     mModuleRequest.apiCall.reserve(K_MODULE_TEXT_ROOM);
@@ -101,6 +107,7 @@ bool RequestBuilder::build(int state, int requestId, int returnState, RequestRec
     if (state != K_STATE_GET_DIRECTION_BY_BUNDLE) {
         mSdk.engine().requestParams().clear();
         mbStoryBodyQueued = false;
+        mbFeedQueryQueued = false;
     }
     return true;
 }

@@ -24,22 +24,31 @@ struct RowQuery {
 
 // A field's value as it goes into the URL; none leaves the field out.
 using FieldValue = std::optional<std::string> (*)(const RowQuery& query);
+// A field's value read where it is (or written into the scratch), always there.
+using FieldText = std::string_view (*)(const RowQuery& query, std::string& scratch);
 
-// "key=value" (without a key, the value alone); the value read, or else the fixed text.
+// "key=value" (without a key, the value alone); the value read, or read in place, or else the
+// fixed text.
 struct QueryField {
     const char* key = nullptr;
     FieldValue value = nullptr;
     const char* text = nullptr;
+    FieldText inPlace = nullptr;
 };
 
 constexpr QueryField read(const char* key, FieldValue value)
 {
-    return QueryField{key, value, nullptr};
+    return QueryField{key, value, nullptr, nullptr};
 }
 
 constexpr QueryField fixed(const char* key, const char* text)
 {
-    return QueryField{key, nullptr, text};
+    return QueryField{key, nullptr, text, nullptr};
+}
+
+constexpr QueryField readInPlace(const char* key, FieldText value)
+{
+    return QueryField{key, nullptr, nullptr, value};
 }
 
 struct RequestRow {
@@ -112,10 +121,25 @@ std::optional<std::string> paramUdidHash(const RowQuery& q)
     return stringURLEncode(param(q, "udidHash"));
 }
 
-// The caller's query tail, as it was given.
-std::optional<std::string> queryTail(const RowQuery& q)
+// The caller's query tail, as it was given (empty when none was), read where it is.
+std::string_view queryTail(const RowQuery& q, std::string& scratch)
 {
-    return param(q, "params");
+    const fnd::Value& value = q.params["params"];
+    if (value.isNull())
+        return {};
+    if (const std::string* text = value.asString())
+        return *text;
+    scratch = fnd::stringValue(value);
+    return scratch;
+}
+
+// A news feed's query: the one queued, written into the builder's kept text, else the caller's
+// query tail.
+std::string_view feedQueryTail(const RowQuery& q, std::string& scratch)
+{
+    if (const std::string* query = q.builder.queuedFeedQuery())
+        return *query;
+    return queryTail(q, scratch);
 }
 
 std::optional<std::string> deviceModel(const RowQuery& q)
@@ -276,22 +300,22 @@ const RequestRow kRequestRows[] = {
      "m2u",
      "/m2u/api/core/getRegistrationMessages",
      "1.0.1",
-     {read("sellId", sellId), read("language", language), read(nullptr, queryTail)}},
+     {read("sellId", sellId), read("language", language), readInPlace(nullptr, queryTail)}},
     {K_STATE_GET_DISABLED_MESSAGE,
      "m2u",
      "/m2u/api/core/getRegistrationMessages",
      "1.0.1",
-     {read("sellId", sellId), read("language", language), read(nullptr, queryTail)}},
+     {read("sellId", sellId), read("language", language), readInPlace(nullptr, queryTail)}},
     {K_STATE_GET_OPTIONAL_REGISTRATION_FIELDS,
      "m2u",
      "/m2u/api/core/getOptionalRegistrationFields",
      "1.0.1",
-     {read("sellId", sellId), read("language", language), read(nullptr, queryTail)}},
+     {read("sellId", sellId), read("language", language), readInPlace(nullptr, queryTail)}},
     {K_STATE_GET_LOGO_MESSAGES,
      "m2u",
      "/m2u/api/core/getLogoMessages",
      "1.0.1",
-     {read("sellId", sellId), read("language", language), read(nullptr, queryTail)}},
+     {read("sellId", sellId), read("language", language), readInPlace(nullptr, queryTail)}},
     {K_STATE_GET_BANNER,
      "m2u",
      "/m2u/api/core/getBanner",
@@ -333,14 +357,14 @@ const RequestRow kRequestRows[] = {
      "m2u",
      "/m2u/api/core/getUserFeedsForAllGames",
      "1.0.1",
-     {read("productId", productId), read("sellId", sellId), read(nullptr, queryTail)}},
+     {read("productId", productId), read("sellId", sellId), readInPlace(nullptr, feedQueryTail)}},
     {K_STATE_GET_CHALLENGE_FEEDS,
      "m2u",
      "/m2u/api/core/getUserFeedsForAllGames",
      "1.0.1",
-     {read("productId", productId), read("sellId", sellId), read(nullptr, queryTail)}},
+     {read("productId", productId), read("sellId", sellId), readInPlace(nullptr, feedQueryTail)}},
     {K_STATE_POST_STORY, "m2u", "/m2u/api/core/postStory", nullptr, {}, "POST", storyBody},
-    {K_STATE_DELETE_STORY, "m2u", "/m2u/api/core/deleteStory", "1.0.1", {read(nullptr, queryTail)}, "DELETE"},
+    {K_STATE_DELETE_STORY, "m2u", "/m2u/api/core/deleteStory", "1.0.1", {readInPlace(nullptr, queryTail)}, "DELETE"},
     {K_STATE_CLEAR_FEEDS,
      "m2u",
      "/m2u/api/core/clearFeeds",
@@ -437,7 +461,12 @@ void writeRowUrl(const RequestRow& row, const RowQuery& query, std::string& url)
         add("hwId", DecimalText(query.sdk.engine().identity().hwid).view());
         add("apiVer", row.apiVersion);
     }
+    std::string scratch;
     for (const QueryField& field : row.fields) {
+        if (field.inPlace) {
+            add(field.key ? std::string_view(field.key) : std::string_view(), field.inPlace(query, scratch));
+            continue;
+        }
         const std::optional<std::string> value = field.value  ? field.value(query)
                                                  : field.text ? std::optional<std::string>(field.text)
                                                               : std::nullopt;

@@ -146,6 +146,8 @@ public:
     // The body of the story being queued; none once the builder has built a request after the
     // story was queued (as the parameters are cleared then).
     const std::string* queuedStoryBody() const { return mbStoryBodyQueued ? &mStoryBody : nullptr; }
+    // The query of the news feed being queued, likewise.
+    const std::string* queuedFeedQuery() const { return mbFeedQueryQueued ? &mFeedQuery : nullptr; }
 
     // What the content states read of the social module: its auth token and the signed-in user's
     // Quorvex id (none while unknown), and of the social cache: whether the friend list changed
@@ -184,10 +186,11 @@ public:
                            const std::optional<fnd::Dictionary>& overrideValues);
     // Queues a state whose body is the hub's post data, set to the JSON text first.
     int queueWithPostData(int state, const std::string& json);
-    // The feed query of the owners and categories (first steps of getUserFeedsPrivate).
-    std::string feedQuery(const std::optional<std::string>& haldrimIds,
-                          const std::optional<std::string>& categories, bool includeGlobal, int pageNum,
-                          int pageSize, const std::optional<fnd::Date>& lastUpdateTime);
+    // Writes the feed query of the owners and categories into the text given, in place of what
+    // it held (first steps of getUserFeedsPrivate).
+    void feedQuery(const std::optional<std::string>& haldrimIds, const std::optional<std::string>& categories,
+                   bool includeGlobal, int pageNum, int pageSize, const std::optional<fnd::Date>& lastUpdateTime,
+                   std::string& query);
     // The override values as the bodies carry them: [{"name", "value"}] in the dictionary's order.
     static fnd::Array overrideArray(const std::optional<fnd::Dictionary>& values);
 
@@ -224,6 +227,11 @@ private:
     // the usual size), so that a story posted in play builds no dictionary of its parameters.
     std::string mStoryBody;
     bool mbStoryBodyQueued = false;
+    // The news feed's query, written into text kept from the start, and the challenge check's
+    // category list.
+    std::string mFeedQuery;
+    std::string mFeedCategories;
+    bool mbFeedQueryQueued = false;
 
     CoreSdk& mSdk;
 };
