@@ -49,12 +49,8 @@ fnd::Value StepOperation::userResults(std::span<const std::string> quorvexIds,
                                       std::span<const std::string> haldrimIds)
 {
     fnd::Array users;
-    if (SocialCache* cache = mFunctions.cache()) {
-        std::vector<std::shared_ptr<SocialUser>> full = cache->getFullSocialUsers(quorvexIds, haldrimIds);
-        users.reserve(full.size());
-        for (std::shared_ptr<SocialUser>& user : full)
-            users.push_back(fnd::Value(fnd::ObjectRef(std::move(user))));
-    }
+    if (SocialCache* cache = mFunctions.cache())
+        cache->appendFullSocialUsers(quorvexIds, haldrimIds, users);
     return successResult("userInfo", std::move(users));
 }
 

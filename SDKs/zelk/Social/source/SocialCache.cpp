@@ -136,7 +136,8 @@ SocialCache::SocialCache(SocialCacheSetup setup)
     for (int orientation : {1, 2, 4, 3})
         supportsOrientation(orientation);
     mFullUserRoom.reserve(K_FULL_USER_ROOM);
-    maFullUser.reserve(1);
+    maKeptFullRecords.reserve(K_FULL_USER_ROOM);
+    maFullUsers.reserve(K_FULL_USER_ROOM);
 }
 
 std::optional<std::string> SocialCache::ownHaldrimId() const
@@ -331,6 +332,7 @@ bool SocialCache::clearCache()
     mAvatarGalleries.clear();
     mDefaultAvatarGalleryId = -1;
     mBasicUserInfos.clear();
+    maKeptFullRecords.clear();
     mAvatars.clear();
     mUserAvatarMap.clear();
     mHaldrimBriselMap.clear();
@@ -361,6 +363,7 @@ bool SocialCache::clearSession()
 {
     clearCachedAllFriendsIds();
     mBasicUserInfos.clear();
+    maKeptFullRecords.clear();
     mUserAvatarMap.clear();
     mIsAppUser.clear();
     mUserProfiles.clear();
@@ -692,7 +695,7 @@ std::shared_ptr<SocialUser> SocialCache::fullSocialUser(const SocialUser& stored
         if (shown)
             profile = std::move(shown);
     }
-    std::shared_ptr<SocialUser> user = stored.copyWithRecords(avatar, profile);
+    std::shared_ptr<SocialUser> user = keptFullRecord(stored, avatar, profile);
     user->is_friend = isIdInFriendsList(quorvexId) ? K_FLAG_YES : K_FLAG_NO;
     user->briselUserId = user->vymobileUserId ? getHaldrimIdBriselIdMapping(haldrimId) : std::nullopt;
     std::optional<bool> appUser = user->vymobileUserId ? isAppUser(haldrimId, ownHaldrim) : std::nullopt;
@@ -713,19 +716,60 @@ std::shared_ptr<SocialUser> SocialCache::fullSocialUser(const SocialUser& stored
     return user;
 }
 
-std::shared_ptr<SocialUser> SocialCache::getFullSocialUser(const std::string& haldrimId)
+std::shared_ptr<SocialUser>
+SocialCache::keptFullRecord(const SocialUser& stored, const std::shared_ptr<IdentityAvatar>& avatar,
+                            const std::shared_ptr<IdentityUserProfile>& profile)
 {
-    std::vector<std::shared_ptr<SocialUser>>& users = maFullUser;
-    const size_t first = users.size();
+    std::shared_ptr<SocialUser>* free = nullptr;
+    for (std::shared_ptr<SocialUser>& kept : maKeptFullRecords) {
+        if (kept.use_count() != 1)
+            continue;
+        if (!free)
+            free = &kept;
+        if (kept->quorvexId == stored.quorvexId && kept->vymobileUserId == stored.vymobileUserId) {
+            free = &kept;
+            break;
+        }
+    }
+    if (free) {
+        (*free)->refillWithRecords(stored, avatar, profile);
+        return *free;
+    }
+    std::shared_ptr<SocialUser> user = stored.copyWithRecords(avatar, profile);
+    if (maKeptFullRecords.size() < K_FULL_USER_ROOM)
+        maKeptFullRecords.push_back(user);
+    return user;
+}
+
+void SocialCache::buildFullSocialUsers(std::span<const std::string> byQuorvex,
+                                       std::span<const std::string> byHaldrim)
+{
     if (mbFullUserRoomBusy) {
         FullUserRoom own;
-        appendFullSocialUsers({}, std::span<const std::string>(&haldrimId, 1), own, users);
+        appendFullSocialUsers(byQuorvex, byHaldrim, own, maFullUsers);
     } else {
-        appendFullSocialUsers({}, std::span<const std::string>(&haldrimId, 1), mFullUserRoom, users);
+        appendFullSocialUsers(byQuorvex, byHaldrim, mFullUserRoom, maFullUsers);
     }
-    std::shared_ptr<SocialUser> user = users.size() > first ? std::move(users[first]) : nullptr;
-    users.resize(first);
+}
+
+std::shared_ptr<SocialUser> SocialCache::getFullSocialUser(const std::string& haldrimId)
+{
+    const size_t first = maFullUsers.size();
+    buildFullSocialUsers({}, std::span<const std::string>(&haldrimId, 1));
+    std::shared_ptr<SocialUser> user = maFullUsers.size() > first ? std::move(maFullUsers[first]) : nullptr;
+    maFullUsers.resize(first);
     return user;
+}
+
+void SocialCache::appendFullSocialUsers(std::span<const std::string> quorvexIds,
+                                        std::span<const std::string> haldrimIds, fnd::Array& out)
+{
+    const size_t first = maFullUsers.size();
+    buildFullSocialUsers(quorvexIds, haldrimIds);
+    out.reserve(out.size() + (maFullUsers.size() - first));
+    for (size_t i = first; i < maFullUsers.size(); ++i)
+        out.push_back(fnd::Value(fnd::ObjectRef(std::move(maFullUsers[i]))));
+    maFullUsers.resize(first);
 }
 
 // Avatars and galleries.

@@ -89,10 +89,34 @@ SocialUser::copyWithRecords(const std::shared_ptr<IdentityAvatar>& withAvatar,
                             const std::shared_ptr<IdentityUserProfile>& withProfile) const
 {
     auto user = std::make_shared<SocialUser>();
-    copyFields(*user, *this);
-    user->avatar = withAvatar ? withAvatar->copy() : nullptr;
-    user->setProfile(withProfile ? withProfile->copy() : nullptr);
+    user->refillWithRecords(*this, withAvatar, withProfile);
     return user;
+}
+
+namespace {
+
+// The copy of the record into the one kept, in place when nobody else holds the kept one.
+template <class Record>
+void refillRecord(std::shared_ptr<Record>& kept, const std::shared_ptr<Record>& from)
+{
+    if (!from)
+        kept.reset();
+    else if (kept && kept.use_count() == 1 && kept != from)
+        *kept = *from;
+    else
+        kept = from->copy();
+}
+
+} // namespace
+
+void SocialUser::refillWithRecords(const SocialUser& from, const std::shared_ptr<IdentityAvatar>& withAvatar,
+                                   const std::shared_ptr<IdentityUserProfile>& withProfile)
+{
+    copyFields(*this, from);
+    metaData.reset();
+    refillRecord(avatar, withAvatar);
+    refillRecord(mpProfile, withProfile);
+    setProfile(std::move(mpProfile));
 }
 
 std::shared_ptr<SocialUser> SocialUser::fromWexlaDictionary(const fnd::Dictionary& map, bool isFriend,

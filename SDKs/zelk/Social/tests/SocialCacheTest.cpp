@@ -228,6 +228,119 @@ TEST(SocialCacheTest, FullUsersComeOnceInNameThenIdOrderAsFreshCopies)
     EXPECT_EQ(cache->getFullSocialUser("999")->vymobileUserId, std::optional<std::string>("999"));
 }
 
+// Stores q1 (cached avatar 7 and a visible profile), q2 (hidden profile), q3 (its own avatar,
+// games owned) and q4 (nothing but its ids and name), q3 a friend.
+namespace {
+
+void socialCacheStoreRecordUsers(SocialCache& cache)
+{
+    auto withAvatar = user("q3", "103", "Carol the long-distance driver");
+    withAvatar->avatar = std::make_shared<IdentityAvatar>();
+    withAvatar->avatar->avatarId = 9;
+    cache.updateBasicUserInfoWithSocialUsers(users({user("q1", "101", "Alice of the coast road"),
+                                                    user("q2", "102", "Bob"), withAvatar,
+                                                    user("q4", "104", "Dan")}));
+    auto avatar = std::make_shared<IdentityAvatar>();
+    avatar->avatarId = 7;
+    cache.updateAvatarCache(avatar);
+    cache.updateUserAvatarMapWithQuorvexId(std::string("q1"), 7);
+    auto profile = std::make_shared<IdentityUserProfile>();
+    profile->first_name = "A first name past a short text";
+    profile->last_name = "Last";
+    cache.updateUserProfileCache(std::string("q1"), profile);
+    cache.updateProfileVisibilityCache(std::string("q1"), fnd::Value(1));
+    cache.updateProfileVisibilityCache(std::string("q2"), fnd::Value(0));
+    cache.updateGamesOwned(std::string("103"), fnd::Array{});
+    cache.setCachedAllFriendsIds({"q3"});
+}
+
+} // namespace
+
+// A record its caller let go of is filled again for the next ask, and comes out as a new record
+// of a cache that never handed one out would: nothing of the user it held before is left (names,
+// avatar, profile, games, flags, the metadata a caller set).
+TEST(SocialCacheTest, AFullRecordFilledAgainEqualsANewOne)
+{
+    struct Case {
+        const char* why;
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"avatar and profile to neither", "q1", "q4"},
+        {"neither to avatar and profile", "q4", "q1"},
+        {"hidden profile to a visible one", "q2", "q1"},
+        {"own avatar and games to a hidden profile", "q3", "q2"},
+        {"the same user again", "q1", "q1"},
+    };
+    for (const Case& c : cases) {
+        CacheHarness h;
+        auto cache = h.make();
+        socialCacheStoreRecordUsers(*cache);
+        auto fresh = h.make();
+        socialCacheStoreRecordUsers(*fresh);
+        const std::vector<std::string> before{c.before};
+        const std::vector<std::string> after{c.after};
+        const SocialUser* firstRecord = nullptr;
+        {
+            auto held = cache->getFullSocialUserWithQuorvexIds(before, std::nullopt);
+            ASSERT_EQ(held.size(), 1u) << c.why;
+            held[0]->metaData = "set by the caller";
+            held[0]->score = 5;
+            firstRecord = held[0].get();
+        }
+        const auto again = cache->getFullSocialUserWithQuorvexIds(after, std::nullopt);
+        const auto expected = fresh->getFullSocialUserWithQuorvexIds(after, std::nullopt);
+        ASSERT_EQ(again.size(), 1u) << c.why;
+        ASSERT_EQ(expected.size(), 1u) << c.why;
+        EXPECT_EQ(again[0].get(), firstRecord) << c.why << ": the record let go of is filled again";
+        EXPECT_TRUE(again[0]->isEqual(*expected[0])) << c.why << "\n"
+                                                     << again[0]->description() << "\n"
+                                                     << expected[0]->description();
+        EXPECT_EQ(again[0]->profile() != nullptr, expected[0]->profile() != nullptr) << c.why;
+        if (again[0]->profile()) {
+            EXPECT_TRUE(again[0]->profile()->isEqual(*expected[0]->profile())) << c.why;
+        }
+    }
+}
+
+// A record, or its avatar or profile, that a caller still holds is never filled again: the next
+// ask takes a record of its own, and what the caller holds keeps what it was given.
+TEST(SocialCacheTest, AFullRecordACallerHoldsIsNeverFilledAgain)
+{
+    CacheHarness h;
+    auto cache = h.make();
+    socialCacheStoreRecordUsers(*cache);
+    const std::shared_ptr<SocialUser> held = cache->getFullSocialUser("101");
+    ASSERT_NE(held, nullptr);
+    const std::shared_ptr<SocialUser> snapshot = held->copy();
+    std::shared_ptr<IdentityAvatar> heldAvatar;
+    std::shared_ptr<IdentityUserProfile> heldProfile;
+    {
+        const std::shared_ptr<SocialUser> other = cache->getFullSocialUser("101");
+        ASSERT_NE(other, nullptr);
+        EXPECT_NE(other, held) << "the held record is not handed out again";
+        heldAvatar = other->avatar;
+        heldProfile = other->profile();
+        ASSERT_NE(heldAvatar, nullptr);
+        ASSERT_NE(heldProfile, nullptr);
+    }
+    // The second record is free again but its avatar and profile are held: a user without them
+    // is filled into it and the held ones stay as they were.
+    const std::shared_ptr<SocialUser> third = cache->getFullSocialUser("104");
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->avatar, nullptr);
+    EXPECT_EQ(third->profile(), nullptr);
+    const std::shared_ptr<SocialUser> fourth = cache->getFullSocialUser("102");
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_EQ(heldAvatar->avatarId, 7);
+    EXPECT_EQ(heldProfile->first_name, std::optional<std::string>("A first name past a short text"));
+    EXPECT_TRUE(held->isEqual(*snapshot)) << held->description();
+    EXPECT_TRUE(held->profile()->isEqual(*snapshot->profile()));
+    EXPECT_NE(fourth, held);
+    EXPECT_NE(fourth, third);
+}
+
 TEST(SocialCacheTest, SaveThenLoadGivesAnEqualCacheAndKeepsNewerLiveSwitches)
 {
     CacheHarness h;

@@ -38,18 +38,8 @@ protected:
             user->vymobileUserId = "100000000000000000" + std::to_string(i);
             user->displayname = "a racer of the long coast road " + std::to_string(i);
             users.push_back(fnd::Value(fnd::ObjectRef(user)));
-            mpSample = user;
         }
         mpCache->updateBasicUserInfoWithSocialUsers(users);
-    }
-
-    // The calls of one copy of a stored user: what a full record of it costs at least.
-    long CopyCalls() const
-    {
-        FrameCounters::StartCountingHeapCalls();
-        const std::shared_ptr<zelk::SocialUser> copy = mpSample->copy();
-        FrameCounters::StopCountingHeapCalls();
-        return FrameCounters::GetHeapCallCounts().mlProgram;
     }
 
     TestSupport::TempDir mFolder;
@@ -58,16 +48,14 @@ protected:
     zelk::Preferences mPreferences;
     zelk::ServerSwitches mSwitches;
     std::unique_ptr<zelk::SocialCache> mpCache;
-    std::shared_ptr<zelk::SocialUser> mpSample;
 };
 
-// The current user's record (by Haldrim id) costs the record's own copy and two texts: the own
-// user's Haldrim id as the setup gives it, and the value the asked user's id is read as a number
-// through. The look-ups, the order and the single result use the room the cache kept.
-TEST_F(SocialCacheHeapRecords, OneFullUserCostsOnlyItsRecord)
+// The current user's record (by Haldrim id), asked again once the last one was let go of, is
+// filled again in place: it costs only two texts, the own user's Haldrim id as the setup gives it
+// and the value the asked user's id is read as a number through. The look-ups, the order and the
+// single result use the room the cache kept.
+TEST_F(SocialCacheHeapRecords, OneFullUserAskedAgainCostsOnlyTwoTexts)
 {
-    const long copyCalls = CopyCalls();
-    ASSERT_GT(copyCalls, 3);
     const std::string haldrimId = "1000000000000000002";
     ASSERT_NE(mpCache->getFullSocialUser(haldrimId), nullptr);
 
@@ -77,14 +65,14 @@ TEST_F(SocialCacheHeapRecords, OneFullUserCostsOnlyItsRecord)
     const long calls = FrameCounters::GetHeapCallCounts().mlProgram;
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(user->quorvexId, std::optional<std::string>("quorvex-user-000000000002"));
-    EXPECT_EQ(calls, copyCalls + 2);
+    EXPECT_EQ(calls, 2);
 }
 
-// Records by both kinds of id (one user asked by both): the list, one copy per user, the own id
-// once and one number read per user found by Haldrim id.
-TEST_F(SocialCacheHeapRecords, FullUsersCostTheirListAndTheirRecords)
+// Records by both kinds of id (one user asked by both), asked again: the list of records or of
+// values, the own id once and one number read per user found by Haldrim id; the records
+// themselves are those of the last ask, filled again.
+TEST_F(SocialCacheHeapRecords, FullUsersAskedAgainCostTheirListAndTheirIdsOnly)
 {
-    const long copyCalls = CopyCalls();
     const std::optional<std::vector<std::string>> quorvexIds =
         std::vector<std::string>{"quorvex-user-000000000001", "quorvex-user-000000000003"};
     const std::optional<std::vector<std::string>> haldrimIds =
@@ -97,7 +85,28 @@ TEST_F(SocialCacheHeapRecords, FullUsersCostTheirListAndTheirRecords)
     FrameCounters::StopCountingHeapCalls();
     const long calls = FrameCounters::GetHeapCallCounts().mlProgram;
     ASSERT_EQ(users.size(), 3u);
-    EXPECT_EQ(calls, 1 + 3 * copyCalls + 1 + 2);
+    EXPECT_EQ(calls, 1 + 1 + 2);
+}
+
+// The records appended as values to a caller's list (as an operation's user results are) take
+// no list of their own on the way.
+TEST_F(SocialCacheHeapRecords, FullUsersAsValuesCostOnlyTheCallersList)
+{
+    const std::vector<std::string> quorvexIds{"quorvex-user-000000000001", "quorvex-user-000000000003"};
+    {
+        fnd::Array warm;
+        mpCache->appendFullSocialUsers(quorvexIds, {}, warm);
+        ASSERT_EQ(warm.size(), 2u);
+    }
+    fnd::Array users;
+    FrameCounters::StartCountingHeapCalls();
+    mpCache->appendFullSocialUsers(quorvexIds, {}, users);
+    FrameCounters::StopCountingHeapCalls();
+    const long calls = FrameCounters::GetHeapCallCounts().mlProgram;
+    ASSERT_EQ(users.size(), 2u);
+    EXPECT_NE(users[0].asObjectOf<zelk::SocialUser>(), nullptr);
+    // The list and the own user's id.
+    EXPECT_EQ(calls, 1 + 1);
 }
 
 } // namespace

@@ -159,6 +159,9 @@ public:
     // The same records of the ids where the caller keeps them (no ids: none of that kind).
     std::vector<std::shared_ptr<SocialUser>> getFullSocialUsers(std::span<const std::string> quorvexIds,
                                                                 std::span<const std::string> haldrimIds);
+    // The same records appended to the caller's list as values, the list reserved once for them.
+    void appendFullSocialUsers(std::span<const std::string> quorvexIds, std::span<const std::string> haldrimIds,
+                               fnd::Array& out);
 
     // Avatars and galleries.
     void updateAvatarCache(const std::shared_ptr<IdentityAvatar>& avatar);
@@ -382,11 +385,25 @@ private:
                                                const std::optional<std::string>& ownHaldrim);
     // getIsAppUserWithHaldrimId with the own user's Haldrim id read once by the caller.
     std::optional<bool> isAppUser(const std::string& haldrimId, const std::optional<std::string>& own);
+    // The full record of the stored user with the avatar and profile it shows: a kept record that
+    // nobody else holds any more filled again in place (the one last filled from the same user
+    // first), else a new one, kept while fewer than K_FULL_USER_ROOM are.
+    std::shared_ptr<SocialUser> keptFullRecord(const SocialUser& stored,
+                                               const std::shared_ptr<IdentityAvatar>& avatar,
+                                               const std::shared_ptr<IdentityUserProfile>& profile);
     FullUserRoom mFullUserRoom;
+    // The full records handed out, kept so that the screens' refreshes in play fill again those
+    // their callers let go of instead of taking memory for new ones. A record some caller still
+    // holds (a list, a screen, a value) is never touched. Dropped with the session's records.
+    std::vector<std::shared_ptr<SocialUser>> maKeptFullRecords;
     // Set while mFullUserRoom is in use; a nested build takes room of its own.
     bool mbFullUserRoomBusy = false;
-    // getFullSocialUser's one record.
-    std::vector<std::shared_ptr<SocialUser>> maFullUser;
+    // The records getFullSocialUser and the list of values are built in before they are handed
+    // on: each build appends after what is there and takes its own back out, so a nested one
+    // keeps the outer's. Reserved for K_FULL_USER_ROOM records.
+    std::vector<std::shared_ptr<SocialUser>> maFullUsers;
+    // Appends the records of the ids to maFullUsers, in the kept room unless it is in use.
+    void buildFullSocialUsers(std::span<const std::string> byQuorvex, std::span<const std::string> byHaldrim);
 
     SocialCacheSetup mSetup;
     fnd::ClassRegistry mClasses;

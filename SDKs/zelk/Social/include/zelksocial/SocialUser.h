@@ -55,6 +55,10 @@ public:
     std::shared_ptr<SocialUser>
     copyWithRecords(const std::shared_ptr<IdentityAvatar>& withAvatar,
                     const std::shared_ptr<IdentityUserProfile>& withProfile) const;
+    // Makes this user what copyWithRecords of the other would make, in place: the texts keep their
+    // room, and the avatar and profile are filled in place where nobody else holds them.
+    void refillWithRecords(const SocialUser& from, const std::shared_ptr<IdentityAvatar>& withAvatar,
+                           const std::shared_ptr<IdentityUserProfile>& withProfile);
 
     std::string className() const override { return "SocialUser"; }
     void encodeWithCoder(fnd::KeyedEncoder& coder) const override;
