@@ -65,7 +65,7 @@ int SocialFunctions::getPendingReceivedInvites()
 bool SocialFunctions::completeInviteUsers(int requestId, int successEvent, int errorEvent,
                                           const fnd::Array& invites)
 {
-    auto operation = std::make_shared<CRInviteGetUserInfo>(*this, invites);
+    auto operation = makeOperation<CRInviteGetUserInfo>(*this, invites);
     operation->initOriginalRequestId(requestId, successEvent, errorEvent);
     // The id belongs to the list request that waits for this operation's event.
     operation->removeRequestIdOnFinish(false);

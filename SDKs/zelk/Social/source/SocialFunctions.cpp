@@ -222,7 +222,7 @@ void SocialFunctions::renewBriselToken(const std::string& haldrimId, const std::
                                        const std::string& authMethod, const std::string& authParams)
 {
     auto operation =
-        std::make_shared<CRRenewBriselToken>(*this, haldrimId, briselUserId, authMethod, authParams);
+        makeOperation<CRRenewBriselToken>(*this, haldrimId, briselUserId, authMethod, authParams);
     operation->initOriginalRequestId(-1, K_EVENT_BRISEL_TOKEN_RENEWED, K_EVENT_BRISEL_TOKEN_RENEWAL_FAILED);
     operation->removeRequestIdOnFinish(false);
     mSdk.engine().chainedRequests().addChainedRequest(std::move(operation));

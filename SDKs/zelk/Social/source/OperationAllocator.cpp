@@ -1,0 +1,37 @@
+#include "OperationAllocator.h"
+
+#include <new>
+
+#include "fnd/MemoryPool.h"
+
+namespace zelk {
+
+namespace {
+
+// Room for some two hundred operations at once (with their shared counts), more than the screens
+// ever have running.
+constexpr size_t K_OPERATION_MEMORY = size_t(128) << 10;
+
+fnd::MemoryPool& operationMemory()
+{
+    // Never freed: an operation may be let go of up to the program's very end.
+    static fnd::MemoryPool* const spPool = new fnd::MemoryPool(K_OPERATION_MEMORY);
+    return *spPool;
+}
+
+} // namespace
+
+void* allocateOperationBlock(size_t size)
+{
+    void* block = operationMemory().allocate(size);
+    if (!block)
+        throw std::bad_alloc();
+    return block;
+}
+
+void releaseOperationBlock(void* block) noexcept
+{
+    operationMemory().release(block);
+}
+
+} // namespace zelk
