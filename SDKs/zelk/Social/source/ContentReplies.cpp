@@ -80,18 +80,37 @@ void ContentReplies::fillFeedItems(const fnd::Dictionary& reply, int requestId, 
     if (cache)
         cache->deleteNewsFeedsFromRemovedFriends();
     const std::string codeText = std::to_string(code);
-    Engine& engine = mSdk.engine();
+    fnd::Value own;
+    fnd::Value& event = mbFeedEventBusy ? own : challenge ? mChallengeFeedEvent : mNewsFeedEvent;
     if (challenge)
-        engine.eventsSendByCRManager(
-            K_EVENT_CHALLENGE_FEED, requestId,
-            fnd::Dictionary{{"resultCode", codeText}, {"challengesFeedData", storiesValue(feed.m_newsFeed)}});
+        fillFeedEvent(event, true, codeText, feed.m_newsFeed);
     else
-        engine.eventsSendByCRManager(
-            K_EVENT_NEWS_FEED, requestId,
-            fnd::Dictionary{
-                {"resultCode", codeText},
-                {"newsFeedData", storiesValue(cache ? cache->getNewsFeeds()
-                                                    : std::vector<std::shared_ptr<NewsFeed_Content>>())}});
+        fillFeedEvent(event, false, codeText,
+                      cache ? cache->getNewsFeeds() : std::vector<std::shared_ptr<NewsFeed_Content>>());
+    const bool kept = &event != &own;
+    if (kept)
+        mbFeedEventBusy = true;
+    mSdk.engine().eventsSendByCRManager(challenge ? K_EVENT_CHALLENGE_FEED : K_EVENT_NEWS_FEED, requestId, event);
+    if (kept) {
+        mbFeedEventBusy = false;
+        // The stories are the cache's to keep or drop.
+        fillFeedEvent(event, challenge, codeText, {});
+    }
+}
+
+void ContentReplies::fillFeedEvent(fnd::Value& event, bool challenge, const std::string& codeText,
+                                   const std::vector<std::shared_ptr<NewsFeed_Content>>& stories)
+{
+    const char* const storiesKey = challenge ? "challengesFeedData" : "newsFeedData";
+    if (!event.asDictionary())
+        event = fnd::Dictionary{{"resultCode", std::string()}, {storiesKey, fnd::Array()}};
+    fnd::Dictionary& fields = *event.asDictionary();
+    *fields.find("resultCode")->asString() = codeText;
+    fnd::Array& list = *fields.find(storiesKey)->asArray();
+    list.clear();
+    list.reserve(stories.size());
+    for (const auto& story : stories)
+        list.push_back(fnd::Value(fnd::ObjectRef(story)));
 }
 
 // A reply as the steps read it: its dictionary (empty for none), its code and the results made of

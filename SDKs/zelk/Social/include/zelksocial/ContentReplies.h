@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "fnd/KeyedArchiver.h"
 #include "fnd/Value.h"
@@ -67,6 +68,10 @@ public:
     static NewsFeed feedOf(const fnd::Dictionary& reply);
     // {"resultCode", "registrationMessagesData"} of a registration-messages reply.
     static fnd::Dictionary parseRegistrationMessagesResponse(const fnd::Dictionary& reply, int code);
+    // Fills a feed reply's event ({"resultCode", then "challengesFeedData" or "newsFeedData"}) in
+    // place: its keys made once, the code's text and the stories' list keeping their room.
+    static void fillFeedEvent(fnd::Value& event, bool challenge, const std::string& codeText,
+                              const std::vector<std::shared_ptr<NewsFeed_Content>>& stories);
 
 private:
     void fillFeedItems(const fnd::Dictionary& reply, int requestId, int code, bool challenge);
@@ -77,6 +82,12 @@ private:
 
     CoreSdk& mSdk;
     SocialService& mService;
+    // The feed events, kept and filled again for each feed reply, and emptied of their stories
+    // once sent (the events' handlers copy what they keep); set busy while one is being sent, so
+    // that a reply handled meanwhile fills one of its own.
+    fnd::Value mNewsFeedEvent;
+    fnd::Value mChallengeFeedEvent;
+    bool mbFeedEventBusy = false;
 };
 
 } // namespace zelk
