@@ -290,14 +290,31 @@ void SocialCache::removeCurrentInviter()
 
 // Pending invitations.
 
+namespace {
+
+// The entry set to the value now: refilled in place when nobody else holds it (the screens'
+// refresh in play stores the invitations again and again), else a new one.
+void socialCacheRefillEntry(std::shared_ptr<WexlaCacheEntry>& entry, const fnd::Date& now,
+                            const fnd::Value& data)
+{
+    if (entry && entry.use_count() == 1) {
+        entry->mUpdateTimeStamp = now;
+        entry->mData = data;
+    } else {
+        entry = std::make_shared<WexlaCacheEntry>(now, data);
+    }
+}
+
+} // namespace
+
 void SocialCache::updateSentInvites(const fnd::Value& data)
 {
-    mSentInvites = std::make_shared<WexlaCacheEntry>(now(), data);
+    socialCacheRefillEntry(mSentInvites, now(), data);
 }
 
 void SocialCache::updateReceivedInvites(const fnd::Value& data)
 {
-    mReceivedInvites = std::make_shared<WexlaCacheEntry>(now(), data);
+    socialCacheRefillEntry(mReceivedInvites, now(), data);
 }
 
 fnd::Value SocialCache::getSentInvites()

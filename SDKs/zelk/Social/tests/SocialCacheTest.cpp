@@ -341,6 +341,28 @@ TEST(SocialCacheTest, AFullRecordACallerHoldsIsNeverFilledAgain)
     EXPECT_NE(fourth, third);
 }
 
+// Invitations stored again take the new list and the time of that store, while an entry someone
+// still holds keeps what it held.
+TEST(SocialCacheTest, InvitationsStoredAgainReplaceTheListAndTimeButNotAHeldEntry)
+{
+    CacheHarness h;
+    auto cache = h.make();
+    cache->updateReceivedInvites(fnd::Array{fnd::Value("a")});
+    const std::shared_ptr<WexlaCacheEntry> held = cache->mReceivedInvites;
+    h.mNow += 100;
+    cache->updateReceivedInvites(fnd::Array{fnd::Value("b")});
+    EXPECT_EQ(held->mData, fnd::Value(fnd::Array{fnd::Value("a")})) << "the held entry is left alone";
+    EXPECT_EQ(held->mUpdateTimeStamp, std::optional<fnd::Date>(fnd::Date{K_START}));
+    EXPECT_EQ(cache->getReceivedInvites(), fnd::Value(fnd::Array{fnd::Value("b")}));
+    h.mNow += 100;
+    cache->updateReceivedInvites(fnd::Array{fnd::Value("c")});
+    EXPECT_EQ(cache->getReceivedInvites(), fnd::Value(fnd::Array{fnd::Value("c")}));
+    h.mNow += SocialCache::K_INVITES_SECONDS - 1;
+    EXPECT_FALSE(cache->getReceivedInvites().isNull()) << "fresh from the last store's time";
+    h.mNow += 2;
+    EXPECT_TRUE(cache->getReceivedInvites().isNull());
+}
+
 TEST(SocialCacheTest, SaveThenLoadGivesAnEqualCacheAndKeepsNewerLiveSwitches)
 {
     CacheHarness h;

@@ -109,4 +109,26 @@ TEST_F(SocialCacheHeapRecords, FullUsersAsValuesCostOnlyTheCallersList)
     EXPECT_EQ(calls, 1 + 1);
 }
 
+// The invitations stored again (as each refresh of the screens stores the answer) refill the
+// kept entry: no memory for an empty list or one that fits the last one's box, sent or received.
+TEST_F(SocialCacheHeapRecords, InvitationsStoredAgainRefillTheirEntry)
+{
+    for (const bool sent : {false, true}) {
+        const fnd::Value invitations{fnd::Array{}};
+        auto store = [&] {
+            if (sent)
+                mpCache->updateSentInvites(invitations);
+            else
+                mpCache->updateReceivedInvites(invitations);
+        };
+        store();
+        FrameCounters::StartCountingHeapCalls();
+        store();
+        FrameCounters::StopCountingHeapCalls();
+        EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0) << (sent ? "sent" : "received");
+        const fnd::Value stored = sent ? mpCache->getSentInvites() : mpCache->getReceivedInvites();
+        EXPECT_EQ(stored, invitations);
+    }
+}
+
 } // namespace
