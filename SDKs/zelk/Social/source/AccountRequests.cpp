@@ -154,12 +154,12 @@ void CRRegisterWexlaUser::handleResponseFromRequestId(int requestId, int event, 
             mEncryptedToken = textIn(data, "encryptedToken");
             miState = K_SIGN_IN;
         } else {
-            mCompletedResults = data;
+            keepResults(data);
             miState = K_ERROR;
         }
         break;
     case K_WAIT_SIGN_IN:
-        mCompletedResults = data;
+        keepResults(data);
         if (event == K_EVENT_AUTHENTICATED) {
             miState = K_SUCCESS;
             const int discoverableId = mFunctions.changeDiscoverableByEmail(true);
@@ -245,7 +245,7 @@ void CRChangePassword::handleResponseFromRequestId(int, int event, const fnd::Va
         mCompletedResults = fnd::Value();
         miState = K_NETWORK_ERROR;
     } else if (event == K_EVENT_PASSWORD_CHANGED) {
-        mCompletedResults = data;
+        keepResults(data);
         miState = K_SIGN_IN;
     } else {
         endWithFormattedError(data, K_ERROR);

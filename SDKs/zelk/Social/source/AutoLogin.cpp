@@ -258,7 +258,7 @@ void CRDeroRurin::latestUidKnown(const fnd::Value& data)
             miState = K_AUTHENTICATE_SOCIAL;
         } else {
             logProgress("DeroRurin::Got LatestUID. Anonymous. SocialAuthentication not enabled. Done.");
-            mCompletedResults = data;
+            keepResults(data);
             miState = K_SUCCESS;
         }
     } else if (cached && cached == mHaldrimId && hasCachedToken()) {
@@ -297,7 +297,7 @@ void CRDeroRurin::serverTokenAuthenticated(int event, const fnd::Value& data)
 {
     if (event == K_EVENT_AUTHENTICATED) {
         logProgress("DeroRurin::AUTHENTICATED with server encrypted token.");
-        mCompletedResults = data;
+        keepResults(data);
         miState = K_SUCCESS;
     } else if (!hasCachedToken()) {
         logProgress("DeroRurin::Failed server token authentication. No cached token. Error.");
@@ -312,7 +312,7 @@ void CRDeroRurin::serverTokenAuthenticated(int event, const fnd::Value& data)
 
 void CRDeroRurin::cachedTokenAuthenticated(int event, const fnd::Value& data)
 {
-    mCompletedResults = data;
+    keepResults(data);
     if (event == K_EVENT_AUTHENTICATED) {
         logProgress("DeroRurin::AUTHENTICATED with cached token.");
         miState = K_SUCCESS;
@@ -328,7 +328,7 @@ void CRDeroRurin::socialAuthenticated(int event, const fnd::Value& data)
 {
     if (event == K_EVENT_BRISEL_AUTHENTICATED) {
         logProgress("DeroRurin::Authenticated social with anonymous UID.");
-        mCompletedResults = data;
+        keepResults(data);
         miState = K_SUCCESS;
     } else {
         logProgress("DeroRurin::Error authenticating social with anonymous UID.");
@@ -352,7 +352,7 @@ void CRDeroRurin::anonUidRead(int event, const fnd::Value& data)
     mFunctions.reRegisterDeviceToken(mPreviousHaldrimId, mHaldrimId);
     mFunctions.checkAndSetOwnedGame();
     if (miState == K_GET_ANON_UID + 1) {
-        mCompletedResults = data;
+        keepResults(data);
         miState = K_SUCCESS;
     } else {
         // The sign-in failed; the results keep the earlier error.

@@ -55,7 +55,7 @@ bool CROneStepContent::isWaitingForResponseFromRequestId(int requestId, int even
 void CROneStepContent::handleResponseFromRequestId(int, int event, const fnd::Value& data)
 {
     miPendingRequestId = -1;
-    mCompletedResults = data;
+    keepResults(data);
     if (event == miReplySuccess) {
         succeeded();
         miState = K_SUCCESS;
@@ -169,7 +169,7 @@ bool CRGetGameInfo::isWaitingForResponseFromRequestId(int requestId, int event) 
 void CRGetGameInfo::handleResponseFromRequestId(int, int event, const fnd::Value& data)
 {
     miPendingRequestId = -1;
-    mCompletedResults = data;
+    keepResults(data);
     if (event != K_EVENT_GAME_INFO) {
         miState = K_ERROR;
         return;
@@ -263,7 +263,7 @@ void CRGetGamesOwned::handleResponseFromRequestId(int, int event, const fnd::Val
         buildSuccessResults();
         miState = K_SUCCESS;
     } else {
-        mCompletedResults = data;
+        keepResults(data);
         miState = K_ERROR;
     }
 }
@@ -395,7 +395,7 @@ void CRGetUserFeeds::handleResponseFromRequestId(int, int event, const fnd::Valu
         break;
     }
     case K_FEEDS + 1:
-        mCompletedResults = data;
+        keepResults(data);
         miState = event == K_EVENT_NEWS_FEED || event == K_EVENT_CHALLENGE_FEED ? K_SUCCESS : K_ERROR;
         break;
     default:
@@ -448,7 +448,7 @@ void CRGetPelmarDisabledMessage::handleResponseFromRequestId(int, int event, con
 {
     miPendingRequestId = -1;
     if (event == K_EVENT_DISABLED_MESSAGE) {
-        mCompletedResults = data;
+        keepResults(data);
         const fnd::Array* messages = valueIn(data, "registrationMessagesData").asArray();
         if (SocialCache* cache = mFunctions.cache(); cache && messages && !messages->empty())
             cache->updatePelmarDisabledMessage(messages->front());

@@ -108,7 +108,7 @@ void CRAcceptInvite::handleResponseFromRequestId(int, int event, const fnd::Valu
     const bool storyEnabled = SocialControl::isAcceptFriendNewsFeedPostEnabled();
     switch (miState) {
     case K_ACCEPT + 1:
-        mCompletedResults = data;
+        keepResults(data);
         if (event != K_EVENT_INVITATION_CONFIRMED) {
             miState = K_ERROR;
             break;
@@ -233,7 +233,7 @@ void CRInviteFriend::handleResponseFromRequestId(int, int event, const fnd::Valu
             miState = K_UNBLOCK;
             break;
         }
-        mCompletedResults = data;
+        keepResults(data);
         miState = event == K_EVENT_FRIEND_INVITED ? K_USER_INFO : K_ERROR;
         break;
     }
@@ -243,7 +243,7 @@ void CRInviteFriend::handleResponseFromRequestId(int, int event, const fnd::Valu
             miState = K_INVITE;
             break;
         }
-        mCompletedResults = data;
+        keepResults(data);
         miState = K_ERROR;
         break;
     case K_USER_INFO + 1:
@@ -300,7 +300,7 @@ bool CRDeleteFriend::isWaitingForResponseFromRequestId(int requestId, int event)
 void CRDeleteFriend::handleResponseFromRequestId(int, int event, const fnd::Value& data)
 {
     miPendingRequestId = -1;
-    mCompletedResults = data;
+    keepResults(data);
     if (event != K_EVENT_FRIEND_DELETED) {
         miState = K_ERROR;
         return;
@@ -391,7 +391,7 @@ void CRGetFriendList::handleResponseFromRequestId(int, int event, const fnd::Val
     } else if (event == K_EVENT_USER_INFO) {
         std::vector<std::shared_ptr<SocialUser>> friends = usersIn(data);
         sortUsersByDisplayname(friends);
-        mCompletedResults = successResult("friendsList", toArray(friends));
+        setSuccessResult("friendsList", toArray(friends));
         miState = K_SUCCESS;
     } else {
         endWithFormattedError(data, K_ERROR);
@@ -418,7 +418,7 @@ CRGetInvites::CRGetInvites(SocialFunctions& functions, bool sent)
                               : sent ? cache->getSentInvites()
                                      : cache->getReceivedInvites();
     if (const fnd::Array* invites = cached.asArray()) {
-        mCompletedResults = successResult("invitations", *invites);
+        setSuccessResult("invitations", *invites);
         miState = K_SUCCESS;
     } else {
         miState = K_REQUEST;
@@ -445,7 +445,7 @@ void CRGetInvites::handleResponseFromRequestId(int, int event, const fnd::Value&
     if (endOnNetworkError(event, K_NETWORK_ERROR))
         return;
     if (event == miSuccess) {
-        mCompletedResults = data;
+        keepResults(data);
         const fnd::Dictionary* d = data.asDictionary();
         if (SocialCache* cache = mFunctions.cache(); cache && d) {
             if (mbSent)
@@ -519,7 +519,7 @@ void CRInviteGetUserInfo::handleResponseFromRequestId(int, int event, const fnd:
     fnd::Array invites;
     for (const auto& invite : mInvites)
         invites.push_back(fnd::Value(fnd::ObjectRef(invite)));
-    mCompletedResults = successResult("invitations", std::move(invites));
+    setSuccessResult("invitations", std::move(invites));
     miState = K_SUCCESS;
 }
 

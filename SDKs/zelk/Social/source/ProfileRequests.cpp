@@ -45,13 +45,13 @@ StepOperation::StepOperation(SocialFunctions& functions, int firstTerminalStep)
 {
 }
 
-fnd::Value StepOperation::userResults(std::span<const std::string> quorvexIds,
-                                      std::span<const std::string> haldrimIds)
+void StepOperation::setUserResults(std::span<const std::string> quorvexIds,
+                                   std::span<const std::string> haldrimIds)
 {
     fnd::Array users;
     if (SocialCache* cache = mFunctions.cache())
         cache->appendFullSocialUsers(quorvexIds, haldrimIds, users);
-    return successResult("userInfo", std::move(users));
+    setSuccessResult("userInfo", std::move(users));
 }
 
 void StepOperation::complete(int event)
@@ -68,7 +68,7 @@ CRCheckProfileVisibility::CRCheckProfileVisibility(SocialFunctions& functions, s
 {
     SocialCache* cache = mFunctions.cache();
     if (cache && !cache->getProfileVisibilityWithQuorvexId(mQuorvexId).isNull()) {
-        mCompletedResults = userResults(std::span<const std::string>(&mQuorvexId, 1));
+        setUserResults(std::span<const std::string>(&mQuorvexId, 1));
         miState = K_SUCCESS;
     } else {
         miState = K_ASK;
@@ -97,7 +97,7 @@ void CRCheckProfileVisibility::handleResponseFromRequestId(int, int event, const
     }
     if (SocialCache* cache = mFunctions.cache())
         cache->updateProfileVisibilityCache(mQuorvexId, valueIn(data, "profileVisible"));
-    mCompletedResults = userResults(std::span<const std::string>(&mQuorvexId, 1));
+    setUserResults(std::span<const std::string>(&mQuorvexId, 1));
     miState = K_SUCCESS;
 }
 
@@ -163,7 +163,7 @@ void CRGetUserProfile::checkVisibilityAndProfileAndSetState()
         miState = hasProfile ? K_ASK_VISIBILITY : K_ASK_BOTH;
     } else if (!fnd::boolValue(visible) || hasProfile) {
         // Not visible, or visible and known: nothing to ask.
-        mCompletedResults = userResults(std::span<const std::string>(&mQuorvexId, 1));
+        setUserResults(std::span<const std::string>(&mQuorvexId, 1));
         miState = K_SUCCESS;
     } else {
         miState = K_ASK_PROFILE;
@@ -231,7 +231,7 @@ void CRGetUserProfile::handleResponseFromRequestId(int requestId, int event, con
         miState = miState == K_WAIT_BOTH ? K_WAIT_PROFILE : K_SUCCESS;
     }
     if (miState == K_SUCCESS)
-        mCompletedResults = userResults(std::span<const std::string>(&mQuorvexId, 1));
+        setUserResults(std::span<const std::string>(&mQuorvexId, 1));
 }
 
 void CRGetUserProfile::sendCompleteEvent()
@@ -318,7 +318,7 @@ void CRGetUserInfos::handleResponseFromRequestId(int, int event, const fnd::Valu
 void CRGetUserInfos::sendCompleteEvent()
 {
     if (miState == K_SUCCESS)
-        mCompletedResults = userResults(mQuorvexIds, mHaldrimIds ? std::span<const std::string>(*mHaldrimIds)
+        setUserResults(mQuorvexIds, mHaldrimIds ? std::span<const std::string>(*mHaldrimIds)
                                                                  : std::span<const std::string>());
     complete(miState == K_SUCCESS ? K_EVENT_USER_INFO : K_EVENT_USER_INFO_FAILED);
 }
@@ -337,7 +337,7 @@ CRGetAvatarsByUserIds::CRGetAvatarsByUserIds(SocialFunctions& functions, std::ve
             mQuorvexIdsToRequest.push_back(id);
     }
     if (mQuorvexIdsToRequest.empty()) {
-        mCompletedResults = userResults(mQuorvexIds);
+        setUserResults(mQuorvexIds);
         miState = K_SUCCESS;
     } else {
         miState = K_ASK;
@@ -380,7 +380,7 @@ void CRGetAvatarsByUserIds::handleResponseFromRequestId(int, int event, const fn
         if (entries)
             cache->updateUserAvatarMapWithArray(*entries);
     }
-    mCompletedResults = userResults(mQuorvexIds);
+    setUserResults(mQuorvexIds);
     miState = K_SUCCESS;
 }
 
@@ -558,7 +558,7 @@ void CRReportUser::handleResponseFromRequestId(int, int event, const fnd::Value&
         mCountry = countryFromLocationReply(mFunctions, event, data);
         miState = K_REPORT;
     } else {
-        mCompletedResults = data;
+        keepResults(data);
         miState = event == K_EVENT_USER_REPORTED ? K_SUCCESS : K_ERROR;
     }
 }

@@ -41,9 +41,8 @@ public:
     bool isComplete() const override { return miState >= miFirstTerminal; }
 
 protected:
-    // The user results of the ids read back from the social cache.
-    fnd::Value userResults(std::span<const std::string> quorvexIds,
-                           std::span<const std::string> haldrimIds = {});
+    // The results set to the user results of the ids read back from the social cache.
+    void setUserResults(std::span<const std::string> quorvexIds, std::span<const std::string> haldrimIds = {});
     // Delivers the event (none when negative) and finishes.
     void complete(int event);
 

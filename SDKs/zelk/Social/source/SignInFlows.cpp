@@ -295,7 +295,7 @@ void CRAuthenticateManual::handleResponseFromRequestId(int, int event, const fnd
     } else if (miState == K_AUTHENTICATE + 1) {
         authenticated(data);
     } else {
-        mCompletedResults = data;
+        keepResults(data);
         miState = K_SUCCESS;
     }
 }
@@ -348,11 +348,11 @@ void CRAuthenticateQuorvexOnly::handleResponseFromRequestId(int, int event, cons
         if (event == K_EVENT_ACCOUNT_SIGN_IN && !textIn(data, "errorCode")) {
             authenticated(data);
         } else {
-            mCompletedResults = data;
+            keepResults(data);
             miState = K_ERROR;
         }
     } else if (miState == K_AUTHENTICATE_TOKEN + 1) {
-        mCompletedResults = data;
+        keepResults(data);
         miState = event == K_EVENT_AUTHENTICATED ? K_SUCCESS : K_ERROR;
     }
 }

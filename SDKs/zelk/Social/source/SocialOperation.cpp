@@ -8,9 +8,74 @@
 
 namespace zelk {
 
+namespace {
+
+// At most this many results' dictionaries wait for the next operation: more than the screens
+// ever have running at once.
+constexpr size_t K_SPARE_RESULTS = 64;
+
+// The dictionaries finished operations left; main thread only, as the operations are.
+std::vector<fnd::Value>& spareResults()
+{
+    // Never freed: an operation may finish up to the program's very end.
+    static std::vector<fnd::Value>* const spSpares = [] {
+        auto* spares = new std::vector<fnd::Value>();
+        spares->reserve(K_SPARE_RESULTS);
+        return spares;
+    }();
+    return *spSpares;
+}
+
+} // namespace
+
 SocialOperation::SocialOperation(SocialFunctions& functions)
     : ChainedRequest(functions.sdk().engine()), mFunctions(functions)
 {
+}
+
+SocialOperation::~SocialOperation()
+{
+    fnd::Dictionary* results = mCompletedResults.asDictionary();
+    std::vector<fnd::Value>& spares = spareResults();
+    if (!results || spares.size() >= K_SPARE_RESULTS)
+        return;
+    // The values (users, stories, lists) go now, as they went with the operation before.
+    for (const fnd::Dictionary::Entry& entry : results->entries())
+        *results->find(entry.first) = fnd::Value();
+    spares.push_back(std::move(mCompletedResults));
+}
+
+fnd::Dictionary& SocialOperation::resultsRoom()
+{
+    if (!mCompletedResults.asDictionary()) {
+        std::vector<fnd::Value>& spares = spareResults();
+        if (spares.empty()) {
+            mCompletedResults = fnd::Dictionary();
+        } else {
+            mCompletedResults = std::move(spares.back());
+            spares.pop_back();
+        }
+    }
+    return *mCompletedResults.asDictionary();
+}
+
+void SocialOperation::keepResults(const fnd::Value& data)
+{
+    if (&data == &mCompletedResults)
+        return;
+    if (const fnd::Dictionary* dictionary = data.asDictionary())
+        resultsRoom() = *dictionary;
+    else
+        mCompletedResults = data;
+}
+
+void SocialOperation::setSuccessResult(const char* key, fnd::Array list)
+{
+    fnd::Dictionary& result = resultsRoom();
+    result.clear();
+    result.reserve(2);
+    result.set(key, fnd::Value(std::move(list)));
+    result.set("resultCode", "0");
 }
 
 bool SocialOperation::pendingReply(int requestId, int event, std::initializer_list<int> events) const

@@ -120,7 +120,7 @@ void CRRenewBriselToken::handleResponseFromRequestId(int, int event, const fnd::
         mSessionKeySecondsToExpiration = textIn(data, "secondsToExpiration");
         miState = K_SUCCESS;
     } else {
-        mCompletedResults = data;
+        keepResults(data);
         miState = K_ERROR;
     }
 }
@@ -194,7 +194,7 @@ void CRGetBriselIds::handleResponseFromRequestId(int, int event, const fnd::Valu
         buildResults();
         miState = K_SUCCESS;
     } else {
-        mCompletedResults = data;
+        keepResults(data);
         miState = K_ERROR;
     }
 }

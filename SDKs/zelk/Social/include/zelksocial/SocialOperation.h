@@ -21,6 +21,9 @@ class SocialFunctions;
 class SocialOperation : public ChainedRequest {
 public:
     explicit SocialOperation(SocialFunctions& functions);
+    // Hands the results' dictionary, emptied of its values, to the next operation (see
+    // resultsRoom).
+    ~SocialOperation() override;
     int state() const { return miState; }
     const fnd::Value& completedResults() const { return mCompletedResults; }
 
@@ -44,6 +47,15 @@ protected:
     void endWithFormattedError(const fnd::Value& data, int errorStep);
     // The value under the key of a reply dictionary; null for anything else.
     static const fnd::Value& valueIn(const fnd::Value& data, const char* key);
+    // The results as a dictionary to fill in place: the one they hold, else one a finished
+    // operation left (its keys and room kept, its values gone), else a new one. The screens'
+    // refreshes in play start the same operations again and again, so their results take the
+    // room of the last ones instead of the heap's.
+    fnd::Dictionary& resultsRoom();
+    // The results set to a copy of the data: a dictionary copied into the results' room.
+    void keepResults(const fnd::Value& data);
+    // The results set to the success result of successResult, in the results' room.
+    void setSuccessResult(const char* key, fnd::Array list);
     // Delivers the results under the own request id: to a chained request waiting for the event,
     // else to the request's owner.
     void sendByCRManager(int event);

@@ -1,0 +1,54 @@
+// The heap calls of the social operations' results, counted in process: an operation's results
+// take the room of those a finished operation left, so the same operations started again (as
+// the screens' refreshes in play start them) fill their results without the heap.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "FrameCounters/HeapCalls.h"
+#include "OperationsFixture.h"
+#include "SocialHeapCallStacks.h"
+#include "zelksocial/SocialOperation.h"
+
+namespace {
+
+class ResultsHeapOperation : public zelk::SocialOperation {
+public:
+    using SocialOperation::SocialOperation;
+    void succeed(const char* key) { setSuccessResult(key, fnd::Array{}); }
+    void keep(const fnd::Value& data) { keepResults(data); }
+};
+
+TEST(OperationResultsHeapTest, ResultsAfterAFinishedOperationTakeItsRoom)
+{
+    const fnd::Value feed(fnd::Dictionary{{"resultCode", "0"}, {"challengesFeedData", fnd::Array{}}});
+    struct Case {
+        const char* why;
+        std::function<void(ResultsHeapOperation&)> fill;
+        fnd::Value expected;
+    };
+    const Case cases[] = {
+        {"a success result", [](ResultsHeapOperation& op) { op.succeed("invitations"); },
+         fnd::Value(fnd::Dictionary{{"invitations", fnd::Array{}}, {"resultCode", "0"}})},
+        {"a reply's dictionary kept", [&](ResultsHeapOperation& op) { op.keep(feed); }, feed},
+    };
+    zelkTest::OperationsHarness harness;
+    FrameCounters::KeepProgramHeapCallStacks(8);
+    for (const Case& c : cases) {
+        {
+            ResultsHeapOperation first(harness.functions());
+            c.fill(first);
+        }
+        ResultsHeapOperation again(harness.functions());
+        FrameCounters::StartCountingHeapCalls();
+        c.fill(again);
+        FrameCounters::StopCountingHeapCalls();
+        EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0) << c.why << "\n" << SocialHeapCallStacks();
+        EXPECT_EQ(again.completedResults(), c.expected) << c.why;
+    }
+    FrameCounters::KeepProgramHeapCallStacks(0);
+}
+
+} // namespace
