@@ -19,6 +19,12 @@ public:
     using SocialOperation::SocialOperation;
     void succeed(const char* key) { setSuccessResult(key, fnd::Array{}); }
     void keep(const fnd::Value& data) { keepResults(data); }
+    void fillList(const char* key, int count)
+    {
+        fnd::Array& list = successListRoom(key);
+        for (int i = 0; i < count; ++i)
+            list.emplace_back(i);
+    }
 };
 
 TEST(OperationResultsHeapTest, ResultsAfterAFinishedOperationTakeItsRoom)
@@ -33,6 +39,9 @@ TEST(OperationResultsHeapTest, ResultsAfterAFinishedOperationTakeItsRoom)
         {"a success result", [](ResultsHeapOperation& op) { op.succeed("invitations"); },
          fnd::Value(fnd::Dictionary{{"invitations", fnd::Array{}}, {"resultCode", "0"}})},
         {"a reply's dictionary kept", [&](ResultsHeapOperation& op) { op.keep(feed); }, feed},
+        {"a success list filled in place", [](ResultsHeapOperation& op) { op.fillList("userInfo", 3); },
+         fnd::Value(fnd::Dictionary{{"userInfo", fnd::Array{fnd::Value(0), fnd::Value(1), fnd::Value(2)}},
+                                    {"resultCode", "0"}})},
     };
     zelkTest::OperationsHarness harness;
     FrameCounters::KeepProgramHeapCallStacks(8);

@@ -48,10 +48,9 @@ StepOperation::StepOperation(SocialFunctions& functions, int firstTerminalStep)
 void StepOperation::setUserResults(std::span<const std::string> quorvexIds,
                                    std::span<const std::string> haldrimIds)
 {
-    fnd::Array users;
+    fnd::Array& users = successListRoom("userInfo");
     if (SocialCache* cache = mFunctions.cache())
         cache->appendFullSocialUsers(quorvexIds, haldrimIds, users);
-    setSuccessResult("userInfo", std::move(users));
 }
 
 void StepOperation::complete(int event)

@@ -299,7 +299,13 @@ void socialCacheRefillEntry(std::shared_ptr<WexlaCacheEntry>& entry, const fnd::
 {
     if (entry && entry.use_count() == 1) {
         entry->mUpdateTimeStamp = now;
-        entry->mData = data;
+        // A list is copied into the kept list's room (the data is never one of its items).
+        fnd::Array* list = entry->mData.asArray();
+        const fnd::Array* from = data.asArray();
+        if (list && from && !(&data >= list->data() && &data < list->data() + list->size()))
+            *list = *from;
+        else
+            entry->mData = data;
     } else {
         entry = std::make_shared<WexlaCacheEntry>(now, data);
     }

@@ -1,5 +1,9 @@
 #include "zelksocial/SocialOperation.h"
 
+#include <iterator>
+#include <span>
+#include <string_view>
+
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"
 #include "zelksocial/SocialFunctions.h"
@@ -39,21 +43,49 @@ SocialOperation::~SocialOperation()
     std::vector<fnd::Value>& spares = spareResults();
     if (!results || spares.size() >= K_SPARE_RESULTS)
         return;
-    // The values (users, stories, lists) go now, as they went with the operation before.
-    for (const fnd::Dictionary::Entry& entry : results->entries())
-        *results->find(entry.first) = fnd::Value();
+    // The values (users, stories, lists) go now, as they went with the operation before; a
+    // list keeps its room for the next list of its key.
+    for (const fnd::Dictionary::Entry& entry : results->entries()) {
+        fnd::Value& value = *results->find(entry.first);
+        if (fnd::Array* list = value.asArray())
+            list->clear();
+        else
+            value = fnd::Value();
+    }
     spares.push_back(std::move(mCompletedResults));
 }
 
-fnd::Dictionary& SocialOperation::resultsRoom()
+namespace {
+
+// Whether the dictionary's keys are the given ones, in order.
+bool socialOperationHasKeys(const fnd::Dictionary& dictionary, std::span<const std::string_view> keys)
+{
+    if (dictionary.size() != keys.size())
+        return false;
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (dictionary.entries()[i].first != keys[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+fnd::Dictionary& SocialOperation::resultsRoom(std::span<const std::string_view> keys)
 {
     if (!mCompletedResults.asDictionary()) {
         std::vector<fnd::Value>& spares = spareResults();
         if (spares.empty()) {
             mCompletedResults = fnd::Dictionary();
         } else {
-            mCompletedResults = std::move(spares.back());
-            spares.pop_back();
+            // The last one left with the same keys (its keys and lists fit), else the last one.
+            auto chosen = spares.end() - 1;
+            for (auto spare = spares.rbegin(); spare != spares.rend(); ++spare)
+                if (socialOperationHasKeys(*spare->asDictionary(), keys)) {
+                    chosen = spare.base() - 1;
+                    break;
+                }
+            mCompletedResults = std::move(*chosen);
+            spares.erase(chosen);
         }
     }
     return *mCompletedResults.asDictionary();
@@ -63,19 +95,40 @@ void SocialOperation::keepResults(const fnd::Value& data)
 {
     if (&data == &mCompletedResults)
         return;
-    if (const fnd::Dictionary* dictionary = data.asDictionary())
-        resultsRoom() = *dictionary;
-    else
+    if (const fnd::Dictionary* dictionary = data.asDictionary()) {
+        std::string_view keys[8];
+        size_t count = 0;
+        for (const fnd::Dictionary::Entry& entry : *dictionary) {
+            if (count == std::size(keys))
+                break;
+            keys[count++] = entry.first;
+        }
+        resultsRoom(std::span<const std::string_view>(keys, count)) = *dictionary;
+    } else {
         mCompletedResults = data;
+    }
+}
+
+fnd::Array& SocialOperation::successListRoom(const char* key)
+{
+    const std::string_view keys[] = {key, "resultCode"};
+    fnd::Dictionary& result = resultsRoom(keys);
+    fnd::Value* list = socialOperationHasKeys(result, keys) ? result.find(key) : nullptr;
+    if (!list || !list->asArray()) {
+        result.clear();
+        result.reserve(2);
+        result.set(key, fnd::Array());
+        result.set("resultCode", "0");
+        return *result.find(key)->asArray();
+    }
+    *result.find("resultCode") = fnd::Value("0");
+    list->asArray()->clear();
+    return *list->asArray();
 }
 
 void SocialOperation::setSuccessResult(const char* key, fnd::Array list)
 {
-    fnd::Dictionary& result = resultsRoom();
-    result.clear();
-    result.reserve(2);
-    result.set(key, fnd::Value(std::move(list)));
-    result.set("resultCode", "0");
+    successListRoom(key) = std::move(list);
 }
 
 bool SocialOperation::pendingReply(int requestId, int event, std::initializer_list<int> events) const

@@ -13,6 +13,7 @@ public:
     using SocialOperation::SocialOperation;
     void succeed(const char* key, fnd::Array list) { setSuccessResult(key, std::move(list)); }
     void keep(const fnd::Value& data) { keepResults(data); }
+    fnd::Array& listRoom(const char* key) { return successListRoom(key); }
 };
 
 // Results that take the room a finished operation left are exactly the results asked for (no key
@@ -57,6 +58,30 @@ TEST(SocialOperationResultsTest, ResultsInALeftRoomHoldOnlyTheirOwnEntries)
                     << c.why << ": the keys in their order";
         }
     }
+}
+
+// A success list filled in place after a longer one of the same key holds only its own items,
+// beside the result code.
+TEST(SocialOperationResultsTest, ASuccessListFilledInPlaceHoldsOnlyItsOwnItems)
+{
+    zelkTest::OperationsHarness harness;
+    {
+        ResultsOperation first(harness.functions());
+        fnd::Array& list = first.listRoom("userInfo");
+        for (int i = 0; i < 5; ++i)
+            list.push_back(fnd::Value(i));
+    }
+    ResultsOperation again(harness.functions());
+    again.listRoom("userInfo").push_back(fnd::Value("only"));
+    EXPECT_EQ(again.completedResults(),
+              fnd::Value(fnd::Dictionary{{"userInfo", fnd::Array{fnd::Value("only")}}, {"resultCode", "0"}}));
+    ResultsOperation other(harness.functions());
+    other.keep(fnd::Value(fnd::Dictionary{{"errorCode", "-3"}}));
+    fnd::Array& list = other.listRoom("friendsList");
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(other.completedResults(),
+              fnd::Value(fnd::Dictionary{{"friendsList", fnd::Array{}}, {"resultCode", "0"}}))
+        << "other results are replaced whole";
 }
 
 } // namespace

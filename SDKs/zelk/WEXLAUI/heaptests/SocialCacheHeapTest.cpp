@@ -110,11 +110,14 @@ TEST_F(SocialCacheHeapRecords, FullUsersAsValuesCostOnlyTheCallersList)
 }
 
 // The invitations stored again (as each refresh of the screens stores the answer) refill the
-// kept entry: no memory for an empty list or one that fits the last one's box, sent or received.
+// kept entry and its list in place: no memory for an empty list or one that fits the last one's
+// room, sent or received.
 TEST_F(SocialCacheHeapRecords, InvitationsStoredAgainRefillTheirEntry)
 {
+    const fnd::Value lists[] = {fnd::Value(fnd::Array{}),
+                                fnd::Value(fnd::Array{fnd::Value("first"), fnd::Value("second")})};
+    for (const fnd::Value& invitations : lists)
     for (const bool sent : {false, true}) {
-        const fnd::Value invitations{fnd::Array{}};
         auto store = [&] {
             if (sent)
                 mpCache->updateSentInvites(invitations);

@@ -9,7 +9,9 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "fnd/Value.h"
 #include "zelkengine/ChainedRequest.h"
@@ -48,12 +50,16 @@ protected:
     // The value under the key of a reply dictionary; null for anything else.
     static const fnd::Value& valueIn(const fnd::Value& data, const char* key);
     // The results as a dictionary to fill in place: the one they hold, else one a finished
-    // operation left (its keys and room kept, its values gone), else a new one. The screens'
+    // operation left (its keys and room kept, its values gone; one with the given keys first),
+    // else a new one. The screens'
     // refreshes in play start the same operations again and again, so their results take the
     // room of the last ones instead of the heap's.
-    fnd::Dictionary& resultsRoom();
+    fnd::Dictionary& resultsRoom(std::span<const std::string_view> keys);
     // The results set to a copy of the data: a dictionary copied into the results' room.
     void keepResults(const fnd::Value& data);
+    // The results set to a success result with an empty list under the key, in the results'
+    // room; the list, keeping the room of the last one of its key, to fill in place.
+    fnd::Array& successListRoom(const char* key);
     // The results set to the success result of successResult, in the results' room.
     void setSuccessResult(const char* key, fnd::Array list);
     // Delivers the results under the own request id: to a chained request waiting for the event,
