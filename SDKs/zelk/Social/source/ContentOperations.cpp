@@ -364,12 +364,12 @@ void CRGetUserFeeds::handleResponseFromRequestId(int, int event, const fnd::Valu
             endWithFormattedError(data, K_ERROR);
             break;
         }
-        mSocialUsers = fnd::Array();
-        if (const fnd::Array* friends = valueIn(data, "friendsList").asArray())
-            mSocialUsers = *friends;
         {
+            // The friends are read in place: only their ids are kept.
+            static const fnd::Array noFriends;
+            const fnd::Array* friends = valueIn(data, "friendsList").asArray();
             std::string owners;
-            for (const fnd::Value& item : mSocialUsers)
+            for (const fnd::Value& item : friends ? *friends : noFriends)
                 if (auto user = item.asObjectOf<SocialUser>();
                     user && !user->vymobileUserId.value_or("").empty()) {
                     if (!owners.empty())
@@ -383,11 +383,10 @@ void CRGetUserFeeds::handleResponseFromRequestId(int, int event, const fnd::Valu
     case K_USER_INFO + 1: {
         const fnd::Array* users = valueIn(data, "userInfo").asArray();
         if (event == K_EVENT_USER_INFO && users && !users->empty()) {
-            mSocialUsers = *users;
-            // Joined only while the log is on.
+            // Joined only while the log is on; the users are only counted, not kept.
             mFunctions.sdk().log().printJoined(
                 {"STATE_WAITING_FOR_USER_INFO m_SocialUsersIds = ",
-                 DecimalText(static_cast<long long>(mSocialUsers.size())).view(), " users"});
+                 DecimalText(static_cast<long long>(users->size())).view(), " users"});
             miState = K_FEEDS;
         } else {
             endWithFormattedError(data, K_ERROR);

@@ -179,7 +179,6 @@ public:
 
 private:
     Query mQuery;
-    fnd::Array mSocialUsers;
 };
 
 class CRGetPelmarDisabledMessage final : public SocialOperation {
