@@ -10,12 +10,12 @@ namespace {
 
 // Room for some two hundred operations at once (with their shared counts), more than the screens
 // ever have running.
-constexpr size_t K_OPERATION_MEMORY = size_t(128) << 10;
+constexpr size_t K_SOCIAL_OPERATION_MEMORY = size_t(128) << 10;
 
-fnd::MemoryPool& operationMemory()
+fnd::MemoryPool& socialOperationMemory()
 {
     // Never freed: an operation may be let go of up to the program's very end.
-    static fnd::MemoryPool* const spPool = new fnd::MemoryPool(K_OPERATION_MEMORY);
+    static fnd::MemoryPool* const spPool = new fnd::MemoryPool(K_SOCIAL_OPERATION_MEMORY);
     return *spPool;
 }
 
@@ -23,7 +23,7 @@ fnd::MemoryPool& operationMemory()
 
 void* allocateOperationBlock(size_t size)
 {
-    void* block = operationMemory().allocate(size);
+    void* block = socialOperationMemory().allocate(size);
     if (!block)
         throw std::bad_alloc();
     return block;
@@ -31,7 +31,7 @@ void* allocateOperationBlock(size_t size)
 
 void releaseOperationBlock(void* block) noexcept
 {
-    operationMemory().release(block);
+    socialOperationMemory().release(block);
 }
 
 } // namespace zelk

@@ -290,47 +290,62 @@ void SocialCache::removeCurrentInviter()
 
 // Pending invitations.
 
-namespace {
-
-// The entry set to the value now: refilled in place when nobody else holds it (the screens'
-// refresh in play stores the invitations again and again), else a new one.
-void socialCacheRefillEntry(std::shared_ptr<WexlaCacheEntry>& entry, const fnd::Date& now,
-                            const fnd::Value& data)
+void SocialCache::storeInvites(std::shared_ptr<WexlaCacheEntry>& entry, const fnd::Value& data)
 {
-    if (entry && entry.use_count() == 1) {
-        entry->mUpdateTimeStamp = now;
-        // A list is copied into the kept list's room (the data is never one of its items).
-        fnd::Array* list = entry->mData.asArray();
-        const fnd::Array* from = data.asArray();
-        if (list && from && !(&data >= list->data() && &data < list->data() + list->size()))
-            *list = *from;
+    if (!entry || entry.use_count() != 1) {
+        if (mpSpareInvites)
+            entry = std::move(mpSpareInvites);
         else
-            entry->mData = data;
-    } else {
-        entry = std::make_shared<WexlaCacheEntry>(now, data);
+            entry = std::make_shared<WexlaCacheEntry>();
     }
+    entry->mUpdateTimeStamp = now();
+    // A list is copied into the kept list's room (the data is never one of its items).
+    fnd::Array* list = entry->mData.asArray();
+    const fnd::Array* from = data.asArray();
+    if (list && from && !(&data >= list->data() && &data < list->data() + list->size()))
+        *list = *from;
+    else
+        entry->mData = data;
 }
 
-} // namespace
+void SocialCache::dropInvites(std::shared_ptr<WexlaCacheEntry>& entry)
+{
+    if (entry && entry.use_count() == 1 && !mpSpareInvites) {
+        if (fnd::Array* list = entry->mData.asArray())
+            list->clear();
+        else
+            entry->mData = fnd::Value();
+        entry->mUpdateTimeStamp.reset();
+        mpSpareInvites = std::move(entry);
+    }
+    entry.reset();
+}
+
+fnd::Value SocialCache::freshInvites(std::shared_ptr<WexlaCacheEntry>& entry)
+{
+    if (entry && isOlderThan(entry->mUpdateTimeStamp, K_INVITES_SECONDS, now()))
+        dropInvites(entry);
+    return entry ? entry->mData : fnd::Value();
+}
 
 void SocialCache::updateSentInvites(const fnd::Value& data)
 {
-    socialCacheRefillEntry(mSentInvites, now(), data);
+    storeInvites(mSentInvites, data);
 }
 
 void SocialCache::updateReceivedInvites(const fnd::Value& data)
 {
-    socialCacheRefillEntry(mReceivedInvites, now(), data);
+    storeInvites(mReceivedInvites, data);
 }
 
 fnd::Value SocialCache::getSentInvites()
 {
-    return freshField(mSentInvites, K_INVITES_SECONDS);
+    return freshInvites(mSentInvites);
 }
 
 fnd::Value SocialCache::getReceivedInvites()
 {
-    return freshField(mReceivedInvites, K_INVITES_SECONDS);
+    return freshInvites(mReceivedInvites);
 }
 
 // Logo messages.

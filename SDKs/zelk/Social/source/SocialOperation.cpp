@@ -16,15 +16,15 @@ namespace {
 
 // At most this many results' dictionaries wait for the next operation: more than the screens
 // ever have running at once.
-constexpr size_t K_SPARE_RESULTS = 64;
+constexpr size_t K_SOCIAL_OPERATION_SPARES = 64;
 
 // The dictionaries finished operations left; main thread only, as the operations are.
-std::vector<fnd::Value>& spareResults()
+std::vector<fnd::Value>& socialOperationSpares()
 {
     // Never freed: an operation may finish up to the program's very end.
     static std::vector<fnd::Value>* const spSpares = [] {
         auto* spares = new std::vector<fnd::Value>();
-        spares->reserve(K_SPARE_RESULTS);
+        spares->reserve(K_SOCIAL_OPERATION_SPARES);
         return spares;
     }();
     return *spSpares;
@@ -40,8 +40,8 @@ SocialOperation::SocialOperation(SocialFunctions& functions)
 SocialOperation::~SocialOperation()
 {
     fnd::Dictionary* results = mCompletedResults.asDictionary();
-    std::vector<fnd::Value>& spares = spareResults();
-    if (!results || spares.size() >= K_SPARE_RESULTS)
+    std::vector<fnd::Value>& spares = socialOperationSpares();
+    if (!results || spares.size() >= K_SOCIAL_OPERATION_SPARES)
         return;
     // The values (users, stories, lists) go now, as they went with the operation before; a
     // list keeps its room for the next list of its key.
@@ -73,7 +73,7 @@ bool socialOperationHasKeys(const fnd::Dictionary& dictionary, std::span<const s
 fnd::Dictionary& SocialOperation::resultsRoom(std::span<const std::string_view> keys)
 {
     if (!mCompletedResults.asDictionary()) {
-        std::vector<fnd::Value>& spares = spareResults();
+        std::vector<fnd::Value>& spares = socialOperationSpares();
         if (spares.empty()) {
             mCompletedResults = fnd::Dictionary();
         } else {

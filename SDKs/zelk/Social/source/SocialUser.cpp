@@ -97,7 +97,7 @@ namespace {
 
 // The copy of the record into the one kept, in place when nobody else holds the kept one.
 template <class Record>
-void refillRecord(std::shared_ptr<Record>& kept, const std::shared_ptr<Record>& from)
+void socialUserRefillRecord(std::shared_ptr<Record>& kept, const std::shared_ptr<Record>& from)
 {
     if (!from)
         kept.reset();
@@ -114,8 +114,8 @@ void SocialUser::refillWithRecords(const SocialUser& from, const std::shared_ptr
 {
     copyFields(*this, from);
     metaData.reset();
-    refillRecord(avatar, withAvatar);
-    refillRecord(mpProfile, withProfile);
+    socialUserRefillRecord(avatar, withAvatar);
+    socialUserRefillRecord(mpProfile, withProfile);
     setProfile(std::move(mpProfile));
 }
 

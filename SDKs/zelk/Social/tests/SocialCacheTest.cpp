@@ -361,6 +361,14 @@ TEST(SocialCacheTest, InvitationsStoredAgainReplaceTheListAndTimeButNotAHeldEntr
     EXPECT_FALSE(cache->getReceivedInvites().isNull()) << "fresh from the last store's time";
     h.mNow += 2;
     EXPECT_TRUE(cache->getReceivedInvites().isNull());
+    EXPECT_EQ(cache->mReceivedInvites, nullptr) << "a stale entry is dropped";
+    cache->updateSentInvites(fnd::Array{fnd::Value("d")});
+    EXPECT_EQ(cache->getSentInvites(), fnd::Value(fnd::Array{fnd::Value("d")}))
+        << "a store after a drop holds only its own list";
+    EXPECT_TRUE(cache->getReceivedInvites().isNull());
+    cache->clearSentInvites();
+    EXPECT_EQ(cache->mSentInvites, nullptr);
+    EXPECT_TRUE(cache->getSentInvites().isNull());
 }
 
 TEST(SocialCacheTest, SaveThenLoadGivesAnEqualCacheAndKeepsNewerLiveSwitches)

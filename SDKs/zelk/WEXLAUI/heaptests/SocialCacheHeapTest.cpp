@@ -110,28 +110,37 @@ TEST_F(SocialCacheHeapRecords, FullUsersAsValuesCostOnlyTheCallersList)
 }
 
 // The invitations stored again (as each refresh of the screens stores the answer) refill the
-// kept entry and its list in place: no memory for an empty list or one that fits the last one's
-// room, sent or received.
+// kept entry and its list in place, and once the list was dropped (cleared with the friend list,
+// or stale) the next store takes the dropped entry's room: no memory for an empty list or one that
+// fits the last one's room, sent or received.
 TEST_F(SocialCacheHeapRecords, InvitationsStoredAgainRefillTheirEntry)
 {
     const fnd::Value lists[] = {fnd::Value(fnd::Array{}),
                                 fnd::Value(fnd::Array{fnd::Value("first"), fnd::Value("second")})};
     for (const fnd::Value& invitations : lists)
-    for (const bool sent : {false, true}) {
-        auto store = [&] {
-            if (sent)
-                mpCache->updateSentInvites(invitations);
-            else
-                mpCache->updateReceivedInvites(invitations);
-        };
-        store();
-        FrameCounters::StartCountingHeapCalls();
-        store();
-        FrameCounters::StopCountingHeapCalls();
-        EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0) << (sent ? "sent" : "received");
-        const fnd::Value stored = sent ? mpCache->getSentInvites() : mpCache->getReceivedInvites();
-        EXPECT_EQ(stored, invitations);
-    }
+        for (const bool sent : {false, true})
+            for (const bool dropped : {false, true}) {
+                auto store = [&] {
+                    if (sent)
+                        mpCache->updateSentInvites(invitations);
+                    else
+                        mpCache->updateReceivedInvites(invitations);
+                };
+                store();
+                if (dropped) {
+                    if (sent)
+                        mpCache->clearSentInvites();
+                    else
+                        mpCache->clearReceivedInvites();
+                }
+                FrameCounters::StartCountingHeapCalls();
+                store();
+                FrameCounters::StopCountingHeapCalls();
+                EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0)
+                    << (sent ? "sent" : "received") << (dropped ? " after a drop" : "");
+                const fnd::Value stored = sent ? mpCache->getSentInvites() : mpCache->getReceivedInvites();
+                EXPECT_EQ(stored, invitations);
+            }
 }
 
 } // namespace

@@ -129,7 +129,7 @@ public:
     void setCurrentInviter(const std::string& quorvexId) override { mInviterAcceptedOrDeclined = quorvexId; }
     void removeCurrentInviter() override;
     void cancelCurrentInviter() override { mInviterAcceptedOrDeclined.reset(); }
-    void clearSentInvites() override { mSentInvites.reset(); }
+    void clearSentInvites() override { dropInvites(mSentInvites); }
     void updateInvites(const std::vector<std::string>& quorvexIds) override;
     void clearCachedAllFriendsIds() override;
     void setCachedAllFriendsIds(const std::vector<std::string>& quorvexIds) override;
@@ -247,7 +247,7 @@ public:
     void updateReceivedInvites(const fnd::Value& data);
     fnd::Value getSentInvites();
     fnd::Value getReceivedInvites();
-    void clearReceivedInvites() { mReceivedInvites.reset(); }
+    void clearReceivedInvites() { dropInvites(mReceivedInvites); }
 
     // Logo messages (maps of message type to message, as received).
     void updateGlobalLogoMessages(const fnd::Dictionary& messages, const std::string& language);
@@ -391,6 +391,15 @@ private:
     std::shared_ptr<SocialUser> keptFullRecord(const SocialUser& stored,
                                                const std::shared_ptr<IdentityAvatar>& avatar,
                                                const std::shared_ptr<IdentityUserProfile>& profile);
+    // Drops the invitations' entry, keeping it (emptied, its list's room kept) as the room of the
+    // next invitations stored when nobody else holds it.
+    void dropInvites(std::shared_ptr<WexlaCacheEntry>& entry);
+    // The fresh invitations of the entry, or null; a stale entry is dropped.
+    fnd::Value freshInvites(std::shared_ptr<WexlaCacheEntry>& entry);
+    // The entry set to the invitations now, in place when nobody else holds it, else in the room
+    // of the last one dropped, else new.
+    void storeInvites(std::shared_ptr<WexlaCacheEntry>& entry, const fnd::Value& data);
+    std::shared_ptr<WexlaCacheEntry> mpSpareInvites;
     FullUserRoom mFullUserRoom;
     // The full records handed out, kept so that the screens' refreshes in play fill again those
     // their callers let go of instead of taking memory for new ones. A record some caller still
