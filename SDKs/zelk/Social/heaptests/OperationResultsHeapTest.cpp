@@ -60,4 +60,28 @@ TEST(OperationResultsHeapTest, ResultsAfterAFinishedOperationTakeItsRoom)
     FrameCounters::KeepProgramHeapCallStacks(0);
 }
 
+// Results take the room left with their own keys even when results of other keys were left
+// after it (the screens' refresh runs several operations whose results differ).
+TEST(OperationResultsHeapTest, ResultsTakeTheRoomLeftWithTheirKeys)
+{
+    const fnd::Value feed(fnd::Dictionary{{"resultCode", "0"}, {"challengesFeedData", fnd::Array{}}});
+    zelkTest::OperationsHarness harness;
+    {
+        ResultsHeapOperation feeds(harness.functions());
+        feeds.keep(feed);
+        ResultsHeapOperation users(harness.functions());
+        users.fillList("userInfo", 2);
+        ResultsHeapOperation friends(harness.functions());
+        friends.succeed("friendsList");
+    }
+    FrameCounters::KeepProgramHeapCallStacks(8);
+    ResultsHeapOperation again(harness.functions());
+    FrameCounters::StartCountingHeapCalls();
+    again.keep(feed);
+    FrameCounters::StopCountingHeapCalls();
+    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0) << SocialHeapCallStacks();
+    FrameCounters::KeepProgramHeapCallStacks(0);
+    EXPECT_EQ(again.completedResults(), feed);
+}
+
 } // namespace

@@ -49,6 +49,10 @@ void StepOperation::setUserResults(std::span<const std::string> quorvexIds,
                                    std::span<const std::string> haldrimIds)
 {
     fnd::Array& users = successListRoom("userInfo");
+    // The first user results (every id asked gives a user) take the room the later ones fill in
+    // place (the results' room goes from one operation to the next).
+    if (users.capacity() == 0 && (!quorvexIds.empty() || !haldrimIds.empty()))
+        users.reserve(K_USER_RESULTS_ROOM);
     if (SocialCache* cache = mFunctions.cache())
         cache->appendFullSocialUsers(quorvexIds, haldrimIds, users);
 }
@@ -318,7 +322,7 @@ void CRGetUserInfos::sendCompleteEvent()
 {
     if (miState == K_SUCCESS)
         setUserResults(mQuorvexIds, mHaldrimIds ? std::span<const std::string>(*mHaldrimIds)
-                                                                 : std::span<const std::string>());
+                                                : std::span<const std::string>());
     complete(miState == K_SUCCESS ? K_EVENT_USER_INFO : K_EVENT_USER_INFO_FAILED);
 }
 

@@ -42,7 +42,8 @@ public:
 
 protected:
     // The results set to the user results of the ids read back from the social cache.
-    void setUserResults(std::span<const std::string> quorvexIds, std::span<const std::string> haldrimIds = {});
+    void setUserResults(std::span<const std::string> quorvexIds,
+                        std::span<const std::string> haldrimIds = {});
     // Delivers the event (none when negative) and finishes.
     void complete(int event);
 

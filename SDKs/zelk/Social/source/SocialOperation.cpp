@@ -18,13 +18,22 @@ namespace {
 // ever have running at once.
 constexpr size_t K_SOCIAL_OPERATION_SPARES = 64;
 
-// The dictionaries finished operations left; main thread only, as the operations are.
+// The dictionaries finished operations left; main thread only, as the operations are. Made at
+// the first operation with the room of one user results' dictionary, so that the first users
+// answered (in the social screens' first refresh) find their list's room made.
 std::vector<fnd::Value>& socialOperationSpares()
 {
     // Never freed: an operation may finish up to the program's very end.
     static std::vector<fnd::Value>* const spSpares = [] {
         auto* spares = new std::vector<fnd::Value>();
         spares->reserve(K_SOCIAL_OPERATION_SPARES);
+        fnd::Array users;
+        users.reserve(SocialOperation::K_USER_RESULTS_ROOM);
+        fnd::Dictionary userResults;
+        userResults.reserve(2);
+        userResults.set("userInfo", fnd::Value(std::move(users)));
+        userResults.set("resultCode", fnd::Value());
+        spares->push_back(fnd::Value(std::move(userResults)));
         return spares;
     }();
     return *spSpares;
@@ -41,8 +50,11 @@ SocialOperation::~SocialOperation()
 {
     fnd::Dictionary* results = mCompletedResults.asDictionary();
     std::vector<fnd::Value>& spares = socialOperationSpares();
-    if (!results || spares.size() >= K_SOCIAL_OPERATION_SPARES)
+    if (!results)
         return;
+    // When all are waiting, the one left longest makes way.
+    if (spares.size() >= K_SOCIAL_OPERATION_SPARES)
+        spares.erase(spares.begin());
     // The values (users, stories, lists) go now, as they went with the operation before; a
     // list keeps its room for the next list of its key.
     for (const fnd::Dictionary::Entry& entry : results->entries()) {
@@ -74,18 +86,15 @@ fnd::Dictionary& SocialOperation::resultsRoom(std::span<const std::string_view> 
 {
     if (!mCompletedResults.asDictionary()) {
         std::vector<fnd::Value>& spares = socialOperationSpares();
-        if (spares.empty()) {
+        // The last one left with the same keys (its keys and lists fit the results), else a new one.
+        auto chosen = spares.rbegin();
+        while (chosen != spares.rend() && !socialOperationHasKeys(*chosen->asDictionary(), keys))
+            ++chosen;
+        if (chosen == spares.rend()) {
             mCompletedResults = fnd::Dictionary();
         } else {
-            // The last one left with the same keys (its keys and lists fit), else the last one.
-            auto chosen = spares.end() - 1;
-            for (auto spare = spares.rbegin(); spare != spares.rend(); ++spare)
-                if (socialOperationHasKeys(*spare->asDictionary(), keys)) {
-                    chosen = spare.base() - 1;
-                    break;
-                }
             mCompletedResults = std::move(*chosen);
-            spares.erase(chosen);
+            spares.erase(chosen.base() - 1);
         }
     }
     return *mCompletedResults.asDictionary();

@@ -22,6 +22,10 @@ class SocialFunctions;
 
 class SocialOperation : public ChainedRequest {
 public:
+    // The users the user results ("userInfo") hold without taking more room; the results' room
+    // holds one such list from the first operation on.
+    static constexpr size_t K_USER_RESULTS_ROOM = 16;
+
     explicit SocialOperation(SocialFunctions& functions);
     // Hands the results' dictionary, emptied of its values, to the next operation (see
     // resultsRoom).
@@ -50,8 +54,8 @@ protected:
     // The value under the key of a reply dictionary; null for anything else.
     static const fnd::Value& valueIn(const fnd::Value& data, const char* key);
     // The results as a dictionary to fill in place: the one they hold, else one a finished
-    // operation left (its keys and room kept, its values gone; one with the given keys first),
-    // else a new one. The screens'
+    // operation left with the given keys (its keys and room kept, its values gone), else a new
+    // one. The screens'
     // refreshes in play start the same operations again and again, so their results take the
     // room of the last ones instead of the heap's.
     fnd::Dictionary& resultsRoom(std::span<const std::string_view> keys);
