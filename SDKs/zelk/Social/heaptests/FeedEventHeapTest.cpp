@@ -33,10 +33,10 @@ TEST(FeedEventHeapTest, AKeptFeedEventFilledAgainTakesNoMemory)
         stories.push_back(std::make_shared<zelk::NewsFeed_Content>());
     FrameCounters::KeepProgramHeapCallStacks(8);
     for (const Case& c : cases) {
-        const std::vector<std::shared_ptr<zelk::NewsFeed_Content>> first(stories.begin(),
-                                                                         stories.begin() + long(c.firstStories));
-        const std::vector<std::shared_ptr<zelk::NewsFeed_Content>> again(stories.begin(),
-                                                                         stories.begin() + long(c.againStories));
+        const std::vector<std::shared_ptr<zelk::NewsFeed_Content>> first(
+            stories.begin(), stories.begin() + long(c.firstStories));
+        const std::vector<std::shared_ptr<zelk::NewsFeed_Content>> again(
+            stories.begin(), stories.begin() + long(c.againStories));
         fnd::Value event;
         zelk::ContentReplies::fillFeedEvent(event, c.challenge, "0", first);
         const std::string code = "-10004";

@@ -384,9 +384,9 @@ void CRGetUserFeeds::handleResponseFromRequestId(int, int event, const fnd::Valu
         const fnd::Array* users = valueIn(data, "userInfo").asArray();
         if (event == K_EVENT_USER_INFO && users && !users->empty()) {
             // Joined only while the log is on; the users are only counted, not kept.
-            mFunctions.sdk().log().printJoined(
-                {"STATE_WAITING_FOR_USER_INFO m_SocialUsersIds = ",
-                 DecimalText(static_cast<long long>(users->size())).view(), " users"});
+            mFunctions.sdk().log().printJoined({"STATE_WAITING_FOR_USER_INFO m_SocialUsersIds = ",
+                                                DecimalText(static_cast<long long>(users->size())).view(),
+                                                " users"});
             miState = K_FEEDS;
         } else {
             endWithFormattedError(data, K_ERROR);

@@ -90,7 +90,8 @@ void ContentReplies::fillFeedItems(const fnd::Dictionary& reply, int requestId, 
     const bool kept = &event != &own;
     if (kept)
         mbFeedEventBusy = true;
-    mSdk.engine().eventsSendByCRManager(challenge ? K_EVENT_CHALLENGE_FEED : K_EVENT_NEWS_FEED, requestId, event);
+    mSdk.engine().eventsSendByCRManager(challenge ? K_EVENT_CHALLENGE_FEED : K_EVENT_NEWS_FEED, requestId,
+                                        event);
     if (kept) {
         mbFeedEventBusy = false;
         // The stories are the cache's to keep or drop.

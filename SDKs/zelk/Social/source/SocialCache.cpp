@@ -716,9 +716,9 @@ std::shared_ptr<SocialUser> SocialCache::fullSocialUser(const SocialUser& stored
     return user;
 }
 
-std::shared_ptr<SocialUser>
-SocialCache::keptFullRecord(const SocialUser& stored, const std::shared_ptr<IdentityAvatar>& avatar,
-                            const std::shared_ptr<IdentityUserProfile>& profile)
+std::shared_ptr<SocialUser> SocialCache::keptFullRecord(const SocialUser& stored,
+                                                        const std::shared_ptr<IdentityAvatar>& avatar,
+                                                        const std::shared_ptr<IdentityUserProfile>& profile)
 {
     std::shared_ptr<SocialUser>* free = nullptr;
     for (std::shared_ptr<SocialUser>& kept : maKeptFullRecords) {

@@ -237,9 +237,9 @@ void socialCacheStoreRecordUsers(SocialCache& cache)
     auto withAvatar = user("q3", "103", "Carol the long-distance driver");
     withAvatar->avatar = std::make_shared<IdentityAvatar>();
     withAvatar->avatar->avatarId = 9;
-    cache.updateBasicUserInfoWithSocialUsers(users({user("q1", "101", "Alice of the coast road"),
-                                                    user("q2", "102", "Bob"), withAvatar,
-                                                    user("q4", "104", "Dan")}));
+    cache.updateBasicUserInfoWithSocialUsers(
+        users({user("q1", "101", "Alice of the coast road"), user("q2", "102", "Bob"), withAvatar,
+               user("q4", "104", "Dan")}));
     auto avatar = std::make_shared<IdentityAvatar>();
     avatar->avatarId = 7;
     cache.updateAvatarCache(avatar);

@@ -37,10 +37,12 @@ TEST(SocialOperationResultsTest, ResultsInALeftRoomHoldOnlyTheirOwnEntries)
         fnd::Value data;
     };
     const Case cases[] = {
-        {"a success result", true, fnd::Value(fnd::Dictionary{{"friendsList", fnd::Array{}}, {"resultCode", "0"}})},
+        {"a success result", true,
+         fnd::Value(fnd::Dictionary{{"friendsList", fnd::Array{}}, {"resultCode", "0"}})},
         {"a shorter dictionary", false, fnd::Value(fnd::Dictionary{{"errorCode", "-3"}})},
         {"a longer dictionary", false,
-         fnd::Value(fnd::Dictionary{{"a", 1}, {"b", "2"}, {"c", fnd::Array{fnd::Value(3)}}, {"d", fnd::Value()}})},
+         fnd::Value(
+             fnd::Dictionary{{"a", 1}, {"b", "2"}, {"c", fnd::Array{fnd::Value(3)}}, {"d", fnd::Value()}})},
         {"no dictionary", false, fnd::Value("7001")},
         {"nothing", false, fnd::Value()},
     };

@@ -160,8 +160,8 @@ public:
     std::vector<std::shared_ptr<SocialUser>> getFullSocialUsers(std::span<const std::string> quorvexIds,
                                                                 std::span<const std::string> haldrimIds);
     // The same records appended to the caller's list as values, the list reserved once for them.
-    void appendFullSocialUsers(std::span<const std::string> quorvexIds, std::span<const std::string> haldrimIds,
-                               fnd::Array& out);
+    void appendFullSocialUsers(std::span<const std::string> quorvexIds,
+                               std::span<const std::string> haldrimIds, fnd::Array& out);
 
     // Avatars and galleries.
     void updateAvatarCache(const std::shared_ptr<IdentityAvatar>& avatar);
