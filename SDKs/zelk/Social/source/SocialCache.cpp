@@ -720,20 +720,20 @@ std::shared_ptr<SocialUser> SocialCache::keptFullRecord(const SocialUser& stored
                                                         const std::shared_ptr<IdentityAvatar>& avatar,
                                                         const std::shared_ptr<IdentityUserProfile>& profile)
 {
-    std::shared_ptr<SocialUser>* free = nullptr;
+    std::shared_ptr<SocialUser>* chosen = nullptr;
     for (std::shared_ptr<SocialUser>& kept : maKeptFullRecords) {
         if (kept.use_count() != 1)
             continue;
-        if (!free)
-            free = &kept;
+        if (!chosen)
+            chosen = &kept;
         if (kept->quorvexId == stored.quorvexId && kept->vymobileUserId == stored.vymobileUserId) {
-            free = &kept;
+            chosen = &kept;
             break;
         }
     }
-    if (free) {
-        (*free)->refillWithRecords(stored, avatar, profile);
-        return *free;
+    if (chosen) {
+        (*chosen)->refillWithRecords(stored, avatar, profile);
+        return *chosen;
     }
     std::shared_ptr<SocialUser> user = stored.copyWithRecords(avatar, profile);
     if (maKeptFullRecords.size() < K_FULL_USER_ROOM)
