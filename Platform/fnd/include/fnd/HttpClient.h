@@ -29,7 +29,8 @@ void addHeader(HttpHeaders& headers, HttpHeaders& spare, std::string_view name, 
 // Makes count spare pairs with room for a name and a value of the sizes given, and room in both
 // lists for the headers and spares of count pairs, so that a list refilled with up to count
 // headers of those sizes makes no heap call from the first on.
-void reserveHeaders(HttpHeaders& headers, HttpHeaders& spare, size_t count, size_t nameRoom, size_t valueRoom);
+void reserveHeaders(HttpHeaders& headers, HttpHeaders& spare, size_t count, size_t nameRoom,
+                    size_t valueRoom);
 
 struct HttpRequest {
     std::string method = "GET";

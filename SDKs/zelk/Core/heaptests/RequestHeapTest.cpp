@@ -444,7 +444,8 @@ TEST_F(RequestHeapTest, AFeedQueryIsWrittenInPlace)
         FrameCounters::StartCountingHeapCalls();
         requests.feedQuery(owners, c.categories, true, 1, 25, std::nullopt, query);
         FrameCounters::StopCountingHeapCalls();
-        EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0) << c.why << "\n" << RequestHeapCallStacks();
+        EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0) << c.why << "\n"
+                                                                   << RequestHeapCallStacks();
         EXPECT_EQ(query.substr(0, query.find("&categories=")),
                   "owners=900000000000000001,900000000000000002,900000000000000003")
             << c.why;
@@ -475,7 +476,8 @@ TEST_F(RequestHeapTest, ANewsFeedAskedAgainIsQueuedWithoutAHeapCall)
         for (int round = 0; round < 2; ++round) {
             controller().requestsQ().clear();
             FrameCounters::StartCountingHeapCalls();
-            const int requestId = requests.getUserFeedsPrivate(owners, c.categories, true, 1, 25, std::nullopt);
+            const int requestId =
+                requests.getUserFeedsPrivate(owners, c.categories, true, 1, 25, std::nullopt);
             FrameCounters::StopCountingHeapCalls();
             ASSERT_GE(requestId, 0) << c.why;
             if (round > 0) {
@@ -485,7 +487,8 @@ TEST_F(RequestHeapTest, ANewsFeedAskedAgainIsQueuedWithoutAHeapCall)
             ASSERT_EQ(controller().requestsQ().size(), 1u) << c.why;
             const std::string& url = controller().requestsQ().back().url;
             EXPECT_NE(url.find("/m2u/api/core/getUserFeedsForAllGames?"), std::string::npos) << url;
-            EXPECT_NE(url.find("&owners=900000000000000001,900000000000000002&categories="), std::string::npos)
+            EXPECT_NE(url.find("&owners=900000000000000001,900000000000000002&categories="),
+                      std::string::npos)
                 << url;
             controller().removeRequestFromController(requestId);
         }

@@ -98,7 +98,8 @@ fnd::Dictionary RequestBuilder::contentBody() const
 
 void RequestBuilder::feedQuery(const std::optional<std::string>& haldrimIds,
                                const std::optional<std::string>& categories, bool includeGlobal, int pageNum,
-                               int pageSize, const std::optional<fnd::Date>& lastUpdateTime, std::string& query)
+                               int pageSize, const std::optional<fnd::Date>& lastUpdateTime,
+                               std::string& query)
 {
     // The query is written in one string with room for its fixed parts, categories and ids.
     size_t categoryLength = 0;

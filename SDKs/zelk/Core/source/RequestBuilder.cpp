@@ -155,8 +155,9 @@ bool RequestBuilder::buildModuleRequest(RequestRecord& record, std::string& body
         serverScratch = mSdk.serverAddress("director");
         server = &serverScratch;
     }
-    const std::string_view apiVersion =
-        description.apiVersion.empty() ? std::string_view("(null)") : std::string_view(description.apiVersion);
+    const std::string_view apiVersion = description.apiVersion.empty()
+                                            ? std::string_view("(null)")
+                                            : std::string_view(description.apiVersion);
     // No first query part of the module's own: the core's client prefix with the product and
     // sell ids, whose placeholders the controller rewrites while the request waits.
     std::string initParamsScratch;

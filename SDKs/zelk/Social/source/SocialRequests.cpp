@@ -415,8 +415,9 @@ void SocialModule::prepareRequest(int moduleState, const fnd::Dictionary& params
         moduleState == K_SOCIAL_REPORT_USER) {
         std::string tokenScratch;
         const fnd::Value* tokenValue = params.find("authToken");
-        request.addHeader("AuthToken", tokenValue ? std::string_view(socialValueText(*tokenValue, tokenScratch))
-                                                  : std::string_view());
+        request.addHeader("AuthToken", tokenValue
+                                           ? std::string_view(socialValueText(*tokenValue, tokenScratch))
+                                           : std::string_view());
         std::string& token = request.headers.back().second;
         for (size_t at; (at = token.find("/authtoken/")) != std::string::npos;)
             token.erase(at, std::string_view("/authtoken/").size());

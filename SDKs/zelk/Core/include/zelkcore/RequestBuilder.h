@@ -189,8 +189,8 @@ public:
     // Writes the feed query of the owners and categories into the text given, in place of what
     // it held (first steps of getUserFeedsPrivate).
     void feedQuery(const std::optional<std::string>& haldrimIds, const std::optional<std::string>& categories,
-                   bool includeGlobal, int pageNum, int pageSize, const std::optional<fnd::Date>& lastUpdateTime,
-                   std::string& query);
+                   bool includeGlobal, int pageNum, int pageSize,
+                   const std::optional<fnd::Date>& lastUpdateTime, std::string& query);
     // The override values as the bodies carry them: [{"name", "value"}] in the dictionary's order.
     static fnd::Array overrideArray(const std::optional<fnd::Dictionary>& values);
 
