@@ -111,7 +111,8 @@ TEST_F(AudioOutputTest, APullInterleavesWhatWasHandedOverAndZeroesTheShortfall)
 
 TEST_F(AudioOutputTest, ThePacedThreadPullsAtTheDevicesPaceAndWritesAWav)
 {
-    const std::string path = (std::filesystem::temp_directory_path() / "paced-output-test.wav").string();
+    TestSupport::TempDir folder("paced-wav");
+    const std::string path = folder / "paced.wav";
     Use(AudioOutput::Backend::PacedThread, path, 441);
     CountingSource source;
     std::unique_ptr<AudioOutput> output(AudioOutput::Create(2, 44100.0, &CountingSource::Render, &source));
@@ -140,7 +141,6 @@ TEST_F(AudioOutputTest, ThePacedThreadPullsAtTheDevicesPaceAndWritesAWav)
     EXPECT_EQ(le32(24), 44100u);
     EXPECT_EQ(le32(40), uint32_t(bytes.size() - 44));
     EXPECT_EQ(int16_t(uint16_t(uint8_t(bytes[46]) | uint8_t(bytes[47]) << 8)), 1000); // frame 0, right
-    std::filesystem::remove(path);
 }
 
 // A WAV file that cannot take the mix (a full disk) is given up with its reason, and the output

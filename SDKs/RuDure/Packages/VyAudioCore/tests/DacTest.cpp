@@ -6,12 +6,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "OutputFixture.h"
 #include "Platform/TimeBase.h"
+#include "TestSupport/TempDir.h"
 #include "output/SampleFormat.h"
 
 namespace {
@@ -311,25 +311,27 @@ class DacThreadTest : public OutputFixture {
 protected:
     void SetUp() override { }
 
-    // The interleaved samples of the WAV file the paced output wrote (after its 44-byte header),
-    // which is then removed; empty when there is no RIFF file.
-    static std::vector<int16_t> TakeWavSamples(const std::string& path)
+    // The interleaved samples of the WAV file the paced output wrote (after its 44-byte header);
+    // empty when there is no RIFF file.
+    static std::vector<int16_t> ReadWavSamples(const std::string& path)
     {
         std::ifstream file(path, std::ios::binary);
         std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        file.close();
-        std::filesystem::remove(path);
         if (bytes.size() < 44 || std::string(bytes.data(), 4) != "RIFF")
             return {};
         std::vector<int16_t> samples((bytes.size() - 44) / 2);
         std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
         return samples;
     }
+
+    // The test's own folder for its WAV file: a fixed name in the shared temporary folder would
+    // be truncated and removed by the same test of another build running at the same time.
+    TestSupport::TempDir mFolder{"dac-wav"};
 };
 
 TEST_F(DacThreadTest, TheWatchdogKeepsThePacedOutputFedAndTheWavHoldsTheTone)
 {
-    const std::string path = (std::filesystem::temp_directory_path() / "dac-watchdog-test.wav").string();
+    const std::string path = mFolder / "watchdog.wav";
     StartEngine(44100.0, true, Platform::AudioOutput::Backend::PacedThread, path);
     StartOutput(22050.0f);
     Voice* voice = GameVoice("Sin0");
@@ -348,7 +350,7 @@ TEST_F(DacThreadTest, TheWatchdogKeepsThePacedOutputFedAndTheWavHoldsTheTone)
     mEngine.Stop(); // releases the Dac: the WAV file is finished
     EXPECT_GT(delivered, 8000u);
 
-    const std::vector<int16_t> samples = TakeWavSamples(path);
+    const std::vector<int16_t> samples = ReadWavSamples(path);
     ASSERT_GE(samples.size(), delivered * 2);
     // Ten cycles a window; a loaded machine may leave gaps, so at least 0.1 s must hold the tone.
     const std::vector<ToneFit> windows = CleanToneWindows(samples, 0, 441, 1000.0, 44100.0);
@@ -363,7 +365,7 @@ TEST_F(DacThreadTest, TheWatchdogKeepsThePacedOutputFedAndTheWavHoldsTheTone)
 TEST_F(DacThreadTest, OnTheSteppedClockSlowFramesDropNothingFromTheTone)
 {
     Platform::TimeBase::SetOverride(1000000);
-    const std::string path = (std::filesystem::temp_directory_path() / "dac-stepped-test.wav").string();
+    const std::string path = mFolder / "stepped.wav";
     StartEngine(44100.0, true, Platform::AudioOutput::Backend::PacedThread, path);
     StartOutput(22050.0f);
     Voice* voice = GameVoice("Sin0");
@@ -381,7 +383,7 @@ TEST_F(DacThreadTest, OnTheSteppedClockSlowFramesDropNothingFromTheTone)
     mEngine.Stop();
     Platform::TimeBase::ClearOverride();
 
-    const std::vector<int16_t> samples = TakeWavSamples(path);
+    const std::vector<int16_t> samples = ReadWavSamples(path);
     constexpr uint64_t kTicks = kFrames * (Platform::TimeBase::K_TICKS_PER_SECOND / 60);
     ASSERT_EQ(samples.size() / 2, kTicks * 44100u / Platform::TimeBase::K_TICKS_PER_SECOND)
         << "the clock's time, to the frame";
@@ -401,7 +403,7 @@ TEST_F(DacThreadTest, OnTheSteppedClockSlowFramesDropNothingFromTheTone)
 // stopped, then mixes whenever the ring has room.
 TEST_F(DacThreadTest, TheDrivingThreadMixesWheneverTheRingHasRoom)
 {
-    const std::string path = (std::filesystem::temp_directory_path() / "dac-driving-test.wav").string();
+    const std::string path = mFolder / "driving.wav";
     StartEngine(44100.0, true, Platform::AudioOutput::Backend::PacedThread, path, false);
     EXPECT_EQ(mpDac->mRingFrames, 2048u);
     Voice* voice = GameVoice("Sin0");
@@ -425,7 +427,7 @@ TEST_F(DacThreadTest, TheDrivingThreadMixesWheneverTheRingHasRoom)
     mEngine.Stop();
     EXPECT_GT(delivered, 8000u);
 
-    const std::vector<int16_t> samples = TakeWavSamples(path);
+    const std::vector<int16_t> samples = ReadWavSamples(path);
     ASSERT_GE(samples.size(), 8000u * 2);
     // Ten cycles a window; a loaded machine may leave gaps, so at least 0.1 s must hold the tone.
     const std::vector<ToneFit> windows = CleanToneWindows(samples, 1, 441, 1000.0, 44100.0);
