@@ -28,7 +28,7 @@ constexpr const char* K_CHALLENGE_CATEGORY = "pelmar_challenge";
 // The items of a comma-separated list, each once in order of first appearance (and, for owners,
 // without "0"), each percent-encoded, joined by commas and appended to out. The list is read in
 // place: an item is a repeat when an earlier one is the same.
-void appendUniqueList(std::string& out, const std::optional<std::string>& list, bool dropZero)
+void appendUniqueList(std::string& out, std::optional<std::string_view> list, bool dropZero)
 {
     if (!list)
         return;
@@ -97,7 +97,7 @@ fnd::Dictionary RequestBuilder::contentBody() const
 // Queuing operations.
 
 void RequestBuilder::feedQuery(const std::optional<std::string>& haldrimIds,
-                               const std::optional<std::string>& categories, bool includeGlobal, int pageNum,
+                               std::optional<std::string_view> categories, bool includeGlobal, int pageNum,
                                int pageSize, const std::optional<fnd::Date>& lastUpdateTime,
                                std::string& query)
 {
@@ -142,7 +142,7 @@ void RequestBuilder::feedQuery(const std::optional<std::string>& haldrimIds,
 }
 
 int RequestBuilder::getUserFeedsPrivate(const std::optional<std::string>& haldrimIds,
-                                        const std::optional<std::string>& categories, bool includeGlobal,
+                                        std::optional<std::string_view> categories, bool includeGlobal,
                                         int pageNum, int pageSize,
                                         const std::optional<fnd::Date>& lastUpdateTime)
 {

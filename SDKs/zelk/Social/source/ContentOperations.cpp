@@ -16,22 +16,6 @@
 
 namespace zelk {
 
-namespace {
-
-std::vector<std::string> split(const std::string& list, char separator)
-{
-    std::vector<std::string> items;
-    size_t start = 0;
-    while (start <= list.size()) {
-        const size_t end = std::min(list.find(separator, start), list.size());
-        items.push_back(list.substr(start, end - start));
-        start = end + 1;
-    }
-    return items;
-}
-
-} // namespace
-
 // One-step operations.
 
 CROneStepContent::CROneStepContent(SocialFunctions& functions, int replySuccess, int replyError)
@@ -319,12 +303,14 @@ void CRGetUserFeeds::sendNextRequest()
         miPendingRequestId = mFunctions.getFriendList(false);
         break;
     case K_USER_INFO:
-        miPendingRequestId = mFunctions.getUserInfo({}, split(mQuery.haldrimIds.value_or(""), ','));
+        miPendingRequestId = mFunctions.getUserInfoWithHaldrimIdList(
+            mQuery.haldrimIds ? std::string_view(*mQuery.haldrimIds) : std::string_view());
         break;
     case K_FEEDS:
         miPendingRequestId = mFunctions.sdk().requests().getUserFeedsPrivate(
-            mQuery.haldrimIds, mQuery.categories, mQuery.includeGlobal, mQuery.pageNum, mQuery.pageSize,
-            mQuery.lastUpdateTime);
+            mQuery.haldrimIds,
+            mQuery.challenges ? std::optional<std::string_view>(K_CHALLENGE_CATEGORY) : mQuery.categories,
+            mQuery.includeGlobal, mQuery.pageNum, mQuery.pageSize, mQuery.lastUpdateTime);
         break;
     default:
         return;

@@ -9,7 +9,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace zelk {
 
@@ -36,6 +38,9 @@ public:
         return true;
     }
 };
+
+// A list of ids an operation keeps, in the operations' memory as the operation itself.
+using OperationIdList = std::vector<std::string, OperationAllocator<std::string>>;
 
 // A new operation in the operations' memory.
 template <class Operation, class... Args>

@@ -1,7 +1,6 @@
 #include "ProfileRequests.h"
 
 #include <algorithm>
-#include <set>
 
 #include "fnd/Conversions.h"
 #include "zelkcore/CoreSdk.h"
@@ -272,22 +271,20 @@ bool CRGetUserProfile::cancel()
 
 // Basic user information.
 
-CRGetUserInfos::CRGetUserInfos(SocialFunctions& functions, std::vector<std::string> quorvexIds,
-                               std::optional<std::vector<std::string>> haldrimIds)
-    : StepOperation(functions, K_SUCCESS), mQuorvexIds(std::move(quorvexIds)),
-      mHaldrimIds(std::move(haldrimIds))
+CRGetUserInfos::CRGetUserInfos(SocialFunctions& functions, const std::vector<std::string>& quorvexIds,
+                               const std::optional<std::vector<std::string>>& haldrimIds)
+    : StepOperation(functions, K_SUCCESS), mQuorvexIds(quorvexIds.begin(), quorvexIds.end())
 {
-    mToRequestQuorvexIds = mQuorvexIds;
-    mToRequestHaldrimIds = mHaldrimIds.value_or(std::vector<std::string>());
+    if (haldrimIds)
+        mHaldrimIds.emplace(haldrimIds->begin(), haldrimIds->end());
+    const std::span<const std::string> haldrim =
+        mHaldrimIds ? std::span<const std::string>(*mHaldrimIds) : std::span<const std::string>();
     if (SocialCache* cache = mFunctions.cache()) {
-        std::set<std::string> known;
-        for (const auto& user : cache->getBasicUserInfoWithQuorvexIds(mQuorvexIds))
-            known.insert(user->quorvexId.value_or(""));
-        std::erase_if(mToRequestQuorvexIds, [&](const std::string& id) { return known.count(id) != 0; });
-        known.clear();
-        for (const auto& user : cache->getBasicUserInfoWithHaldrimIds(mToRequestHaldrimIds))
-            known.insert(user->vymobileUserId.value_or(""));
-        std::erase_if(mToRequestHaldrimIds, [&](const std::string& id) { return known.count(id) != 0; });
+        cache->appendUnstoredQuorvexIds(mQuorvexIds, mToRequestQuorvexIds);
+        cache->appendUnstoredHaldrimIds(haldrim, mToRequestHaldrimIds);
+    } else {
+        mToRequestQuorvexIds.assign(mQuorvexIds.begin(), mQuorvexIds.end());
+        mToRequestHaldrimIds.assign(haldrim.begin(), haldrim.end());
     }
     miState = mToRequestQuorvexIds.empty() && mToRequestHaldrimIds.empty() ? K_SUCCESS : K_ASK;
 }

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "OperationAllocator.h"
 #include "fnd/Value.h"
 #include "zelksocial/SocialModule.h"
 #include "zelksocial/SocialOperation.h"
@@ -113,8 +114,8 @@ class CRGetUserInfos final : public StepOperation {
 public:
     enum Step : int { K_ASK = 3, K_SUCCESS = 5, K_ERROR = 6 };
 
-    CRGetUserInfos(SocialFunctions& functions, std::vector<std::string> quorvexIds,
-                   std::optional<std::vector<std::string>> haldrimIds);
+    CRGetUserInfos(SocialFunctions& functions, const std::vector<std::string>& quorvexIds,
+                   const std::optional<std::vector<std::string>>& haldrimIds);
     void sendNextRequest() override;
     bool isWaitingForResponseFromRequestId(int requestId, int event) const override;
     void handleResponseFromRequestId(int requestId, int event, const fnd::Value& data) override;
@@ -123,8 +124,9 @@ public:
     const std::vector<std::string>& quorvexIdsToRequest() const { return mToRequestQuorvexIds; }
 
 private:
-    std::vector<std::string> mQuorvexIds;
-    std::optional<std::vector<std::string>> mHaldrimIds;
+    OperationIdList mQuorvexIds;
+    std::optional<OperationIdList> mHaldrimIds;
+    // The ids the cache holds no fresh user of.
     std::vector<std::string> mToRequestQuorvexIds;
     std::vector<std::string> mToRequestHaldrimIds;
 };

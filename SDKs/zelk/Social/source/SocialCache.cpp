@@ -527,6 +527,25 @@ SocialCache::getBasicUserInfoWithHaldrimIds(const std::vector<std::string>& ids)
     return users;
 }
 
+void SocialCache::appendUnstoredQuorvexIds(std::span<const std::string> ids, std::vector<std::string>& out)
+{
+    FullUserRoom own;
+    FullUserRoom& room = mbFullUserRoomBusy ? own : mFullUserRoom;
+    for (const std::string& id : ids)
+        appendBasicUserWithQuorvexId(id, room.maFound);
+    appendIdsNotFound(ids, room.maFound, &SocialUser::quorvexId, out);
+    room.maFound.clear();
+}
+
+void SocialCache::appendUnstoredHaldrimIds(std::span<const std::string> ids, std::vector<std::string>& out)
+{
+    FullUserRoom own;
+    FullUserRoom& room = mbFullUserRoomBusy ? own : mFullUserRoom;
+    appendBasicUsersWithHaldrimIds(ids, room.maMatched, room.maFound);
+    appendIdsNotFound(ids, room.maFound, &SocialUser::vymobileUserId, out);
+    room.maFound.clear();
+}
+
 void SocialCache::updateQuorvexIdFromHaldrimId(const std::string& haldrimId)
 {
     for (const auto& [key, entry] : mBasicUserInfos) {
@@ -573,6 +592,18 @@ const std::string& socialCacheTextOr(const std::optional<std::string>& text)
 }
 
 } // namespace
+
+void SocialCache::appendIdsNotFound(std::span<const std::string> ids,
+                                    const std::vector<std::shared_ptr<SocialUser>>& found,
+                                    const std::optional<std::string> SocialUser::*id,
+                                    std::vector<std::string>& out)
+{
+    for (const std::string& wanted : ids)
+        if (std::none_of(found.begin(), found.end(), [&](const std::shared_ptr<SocialUser>& user) {
+                return socialCacheTextOr((*user).*id) == wanted;
+            }))
+            out.push_back(wanted);
+}
 
 void SocialCache::indexUsers(const std::vector<std::shared_ptr<SocialUser>>& found,
                              std::vector<IndexedUser>& index,

@@ -1,6 +1,8 @@
 // The game-facing functions that start the chained operations of friends and invitations,
 // profiles and avatars, the account and social content.
 
+#include <algorithm>
+
 #include "StartOperation.h"
 #include "zelkcore/CoreSdk.h"
 #include "zelkengine/CoreController.h"
@@ -13,12 +15,6 @@
 #include "zelksocial/SocialService.h"
 
 namespace zelk {
-
-namespace {
-
-constexpr const char* K_CHALLENGE_CATEGORY = "pelmar_challenge";
-
-} // namespace
 
 // Friends and invitations.
 
@@ -86,6 +82,19 @@ int SocialFunctions::getUserInfo(const std::vector<std::string>& quorvexIds,
     mService.start();
     return startOperation<CRGetUserInfos>(mSdk.engine(), newRequestId(), K_EVENT_USER_INFO,
                                           K_EVENT_USER_INFO_FAILED, *this, quorvexIds, haldrimIds);
+}
+
+int SocialFunctions::getUserInfoWithHaldrimIdList(std::string_view ids)
+{
+    std::vector<std::string>& list = *mHaldrimIdList;
+    list.clear();
+    size_t start = 0;
+    while (start <= ids.size()) {
+        const size_t end = std::min(ids.find(',', start), ids.size());
+        list.emplace_back(ids.substr(start, end - start));
+        start = end + 1;
+    }
+    return getUserInfo({}, mHaldrimIdList);
 }
 
 int SocialFunctions::getAvatarsByUserIds(const std::vector<std::string>& quorvexIds)
@@ -257,8 +266,8 @@ int SocialFunctions::getUserFeeds(const std::optional<std::string>& haldrimIds,
 int SocialFunctions::getChallenges(const std::optional<std::string>& haldrimIds, bool includeGlobal,
                                    int pageNum, int pageSize, const std::optional<fnd::Date>& lastUpdateTime)
 {
-    CRGetUserFeeds::Query query{
-        haldrimIds, std::string(K_CHALLENGE_CATEGORY), includeGlobal, pageNum, pageSize, lastUpdateTime};
+    CRGetUserFeeds::Query query{haldrimIds, std::nullopt, includeGlobal, pageNum, pageSize, lastUpdateTime};
+    query.challenges = true;
     return startOperation<CRGetUserFeeds>(mSdk.engine(), newRequestId(), K_EVENT_CHALLENGE_FEED,
                                           K_EVENT_CHALLENGE_FEED_FAILED, *this, std::move(query));
 }

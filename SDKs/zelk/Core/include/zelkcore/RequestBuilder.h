@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fnd/Date.h"
@@ -160,7 +161,7 @@ public:
     // data), queues its state and answers the request id. Every id and text from the caller is
     // percent-encoded where it enters a URL.
     int getUserFeedsPrivate(const std::optional<std::string>& haldrimIds,
-                            const std::optional<std::string>& categories, bool includeGlobal, int pageNum,
+                            std::optional<std::string_view> categories, bool includeGlobal, int pageNum,
                             int pageSize, const std::optional<fnd::Date>& lastUpdateTime);
     int postStoryPrivate(const std::optional<std::string>& owner, const std::optional<std::string>& category,
                          const std::optional<std::string>& templateLabel,
@@ -188,7 +189,7 @@ public:
     int queueWithPostData(int state, const std::string& json);
     // Writes the feed query of the owners and categories into the text given, in place of what
     // it held (first steps of getUserFeedsPrivate).
-    void feedQuery(const std::optional<std::string>& haldrimIds, const std::optional<std::string>& categories,
+    void feedQuery(const std::optional<std::string>& haldrimIds, std::optional<std::string_view> categories,
                    bool includeGlobal, int pageNum, int pageSize,
                    const std::optional<fnd::Date>& lastUpdateTime, std::string& query);
     // The override values as the bodies carry them: [{"name", "value"}] in the dictionary's order.

@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fnd/Date.h"
@@ -157,6 +158,7 @@ public:
         K_NETWORK_ERROR = 9,
         K_CANCELLED = 10,
     };
+    static constexpr std::string_view K_CHALLENGE_CATEGORY = "pelmar_challenge";
     struct Query {
         std::optional<std::string> haldrimIds;
         std::optional<std::string> categories;
@@ -164,6 +166,8 @@ public:
         int pageNum = 0;
         int pageSize = 25;
         std::optional<fnd::Date> lastUpdateTime;
+        // Only the challenge category, in place of the categories.
+        bool challenges = false;
     };
 
     CRGetUserFeeds(SocialFunctions& functions, Query query);

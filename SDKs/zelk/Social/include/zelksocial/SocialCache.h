@@ -151,6 +151,10 @@ public:
     getBasicUserInfoWithQuorvexIds(const std::vector<std::string>& ids);
     std::vector<std::shared_ptr<SocialUser>>
     getBasicUserInfoWithHaldrimIds(const std::vector<std::string>& ids);
+    // The ids the store holds no fresh user of, appended to out in their order: the users the two
+    // look-ups above give are found (stale ones removed alike) in the cache's kept room.
+    void appendUnstoredQuorvexIds(std::span<const std::string> ids, std::vector<std::string>& out);
+    void appendUnstoredHaldrimIds(std::span<const std::string> ids, std::vector<std::string>& out);
     void updateQuorvexIdFromHaldrimId(const std::string& haldrimId);
     void clearBasicUserInfosExceptCurrentUser();
     std::vector<std::shared_ptr<SocialUser>>
@@ -370,6 +374,11 @@ private:
     static void indexUsers(const std::vector<std::shared_ptr<SocialUser>>& found,
                            std::vector<IndexedUser>& index, const std::optional<std::string> SocialUser::*id);
     static bool isIndexed(const std::vector<IndexedUser>& index, const std::string& id);
+    // Appends to out the ids no found user has as its id.
+    static void appendIdsNotFound(std::span<const std::string> ids,
+                                  const std::vector<std::shared_ptr<SocialUser>>& found,
+                                  const std::optional<std::string> SocialUser::*id,
+                                  std::vector<std::string>& out);
     // Appends the fresh stored user of the Quorvex id, if any (a stale one, but the own user's,
     // is removed).
     void appendBasicUserWithQuorvexId(const std::string& id, std::vector<std::shared_ptr<SocialUser>>& out);

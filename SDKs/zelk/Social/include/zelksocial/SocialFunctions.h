@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fnd/Date.h"
@@ -240,6 +241,9 @@ public:
     int getPendingReceivedInvites();
     int getUserInfo(const std::vector<std::string>& quorvexIds,
                     const std::optional<std::vector<std::string>>& haldrimIds);
+    // getUserInfo of the Haldrim ids of a comma-separated list (every item, empty ones too),
+    // split into a list these functions keep.
+    int getUserInfoWithHaldrimIdList(std::string_view ids);
     int getAvatarsByUserIds(const std::vector<std::string>& quorvexIds);
     int getDefaultAvatarGallery();
     int setUserAvatar(int avatarId);
@@ -288,6 +292,7 @@ private:
     SocialControl& mControl;
     SocialHub& mHub;
     SocialFunctionLinks mLinks;
+    std::optional<std::vector<std::string>> mHaldrimIdList = std::vector<std::string>();
     bool mbSocialAuthentication = false;
     std::shared_ptr<const int> mpAlive = std::make_shared<const int>(0);
     // The links as they were before these functions set theirs.
