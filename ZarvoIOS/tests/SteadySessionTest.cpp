@@ -8,15 +8,11 @@
 // that the session makes the online requests and reads their answers (the sign-ins, telemetry,
 // results, story posts, the SDK's social data).
 //
-// The session plays the classic level three times, the timed and the arcade level twice each. The
-// online session is disabled while its play frames still make heap calls: the SDK's social
-// refresh (its requests, the users it copies, the feed's events), the event page's tap (the friends'
-// wall asked for) and the game report sent at the level's end.
+// The session plays the classic level three times, the timed and the arcade level twice each.
 // Each session is a run of the program, in a process of its own (the program's statics stay from
-// one run to the next): run one at a time with a filter (and --gtest_also_run_disabled_tests for
-// the online one). Each
-// lists every frame with calls, by its kind and screens, and names the play frames that cost the
-// main thread most CPU time (a figure printed, not a timed assertion).
+// one run to the next): run one at a time with a filter. Each lists every frame with calls, by its
+// kind and screens, and names the play frames that cost the main thread most CPU time (a figure
+// printed, not a timed assertion).
 
 #include <gtest/gtest.h>
 
@@ -87,7 +83,7 @@ TEST(SteadySession, PlayFramesOfASessionMakeNoHeapCallOfTheProgram)
 
 // The same session online: the services run in a child process for the whole run, in the home's
 // online folder, and the program reads the data set's view that points it and its SDK at them.
-TEST(SteadySession, DISABLED_PlayFramesOfAnOnlineSessionMakeNoHeapCallOfTheProgram)
+TEST(SteadySession, PlayFramesOfAnOnlineSessionMakeNoHeapCallOfTheProgram)
 {
     TestSupport::TempDir home("steady-online");
     std::string error;

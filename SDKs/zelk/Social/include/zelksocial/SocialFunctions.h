@@ -292,6 +292,8 @@ private:
     SocialControl& mControl;
     SocialHub& mHub;
     SocialFunctionLinks mLinks;
+    // The ids getUserInfoWithHaldrimIdList splits, their room kept from one call to the next (held
+    // as getUserInfo takes them).
     std::optional<std::vector<std::string>> mHaldrimIdList = std::vector<std::string>();
     bool mbSocialAuthentication = false;
     std::shared_ptr<const int> mpAlive = std::make_shared<const int>(0);
