@@ -68,6 +68,29 @@ protected:
         Profile::FinishedLevel();
         Run();
     }
+    // Ends the current level with that score, expecting the end-of-level update to make no heap
+    // call where the counters are built, then lets the save manager write. The recorder keeps what
+    // it is given on the heap: delegates that keep nothing take its place.
+    static void FinishWithoutAHeapCall(int score)
+    {
+        using TI = Network::TelemetryInterface;
+        TI::mInitialiseEvent = [](unsigned, unsigned, unsigned) {};
+        TI::mAddStringParameter = [](unsigned, const vystl::wstring&) {};
+        TI::mAddIntParameter = [](unsigned, int) {};
+        TI::mAddFloatParameter = [](unsigned, float) {};
+        TI::mSendEvent = [] {};
+        WorldScreen::mPlayer.Reset();
+        WorldScreen::mPlayer.AddScore(score);
+#ifdef END_OF_LEVEL_COUNTS_HEAP_CALLS
+        FrameCounters::StartCountingHeapCalls();
+#endif
+        Profile::FinishedLevel();
+#ifdef END_OF_LEVEL_COUNTS_HEAP_CALLS
+        FrameCounters::StopCountingHeapCalls();
+        EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
+#endif
+        Run();
+    }
     // Wins, as the star step does, the first award of the current level the player does not hold.
     static void WinStar()
     {
@@ -115,24 +138,7 @@ TEST_F(EndOfLevelTest, ALevelEndAfterTheFirstMakesNoHeapCall)
     Start(u"classic2");
     Finish(5000);
     ASSERT_EQ(gPlatform.Count("Save"), 1);
-    // The recorder keeps what it is given on the heap: delegates that keep nothing instead.
-    using TI = Network::TelemetryInterface;
-    TI::mInitialiseEvent = [](unsigned, unsigned, unsigned) {};
-    TI::mAddStringParameter = [](unsigned, const vystl::wstring&) {};
-    TI::mAddIntParameter = [](unsigned, int) {};
-    TI::mAddFloatParameter = [](unsigned, float) {};
-    TI::mSendEvent = [] {};
-    WorldScreen::mPlayer.Reset();
-    WorldScreen::mPlayer.AddScore(9000);
-#ifdef END_OF_LEVEL_COUNTS_HEAP_CALLS
-    FrameCounters::StartCountingHeapCalls();
-#endif
-    Profile::FinishedLevel();
-#ifdef END_OF_LEVEL_COUNTS_HEAP_CALLS
-    FrameCounters::StopCountingHeapCalls();
-    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
-#endif
-    Run();
+    FinishWithoutAHeapCall(9000);
     EXPECT_EQ(Record(u"classic2").miHighScore, 9000);
     EXPECT_EQ(gPlatform.Count("Save"), 2);
     EXPECT_EQ(Profile::getCurrentLevelHighScoreList()->GetEntry(0).miScore, 9000);
@@ -239,25 +245,9 @@ TEST_F(EndOfLevelTest, OpeningAnIntersectionListsItsLevelsWithoutAHeapCall)
     // A first end of the level makes its high-score table, place and save buffers.
     Start(u"classic2"); // intersection 1: the next is 2
     Finish(50);
-    using TI = Network::TelemetryInterface;
-    TI::mInitialiseEvent = [](unsigned, unsigned, unsigned) {};
-    TI::mAddStringParameter = [](unsigned, const vystl::wstring&) {};
-    TI::mAddIntParameter = [](unsigned, int) {};
-    TI::mAddFloatParameter = [](unsigned, float) {};
-    TI::mSendEvent = [] {};
     Start(u"classic2");
     WinStar();
-    WorldScreen::mPlayer.Reset();
-    WorldScreen::mPlayer.AddScore(100);
-#ifdef END_OF_LEVEL_COUNTS_HEAP_CALLS
-    FrameCounters::StartCountingHeapCalls();
-#endif
-    Profile::FinishedLevel();
-#ifdef END_OF_LEVEL_COUNTS_HEAP_CALLS
-    FrameCounters::StopCountingHeapCalls();
-    EXPECT_EQ(FrameCounters::GetHeapCallCounts().mlProgram, 0);
-#endif
-    Run();
+    FinishWithoutAHeapCall(100);
     EXPECT_EQ(Results::maNewEventsUnlocked,
               (vystl::vector<std::u16string_view>{u"endless3", u"arcade3", u"classic3"}));
 }
