@@ -25,6 +25,7 @@
 #include "ZarvoLibNetwork/NetworkManager.h"
 #include "ZarvoLibProfile/Profile.h"
 #include "ZarvoLibProfile/Progression.h"
+#include "ZarvoLibProgression/Levels.h"
 #include "ZarvoLibResults/Results.h"
 #include "BlankScreen.h"
 #include "ChallengeCompleteScreen.h"
@@ -279,13 +280,21 @@ TEST_F(FlowManagerTest, ASnapToTheMainMenuUnderAFullSignInEndsOnTheInitialConnec
 
 TEST_F(FlowManagerTest, TheNamedMovesReachTheirStates)
 {
+    // The end screens show the player's name and the event page each level's state: a player with
+    // the catalogue's levels (built once for the process, as the game's start builds it).
+    Levels::Setup();
+    Profile::Reset();
+    Profile::DisableSaving(true);
+    ASSERT_TRUE(Profile::AddPlayerProfile(u"A"));
     StartMusic();
     MixerInstance& music = *mMusic;
     // Two players with a round score each: the end of the round sets them back to 0.
     Session& session = *Progression::getCurrentSession();
     session = Session();
-    session.AddPlayer(PlayerID(u"A"), u"A");
+    // The first is the profile's player and the session's leader: the progress is its.
+    session.AddPlayer(Profile::maPlayerList[0].mPlayerID, u"A");
     session.AddPlayer(PlayerID(u"B"), u"B");
+    session.setSessionLeaderID(Profile::maPlayerList[0].mPlayerID);
     session.StartRound();
     session.AddScoreToCurrentPlayer(700);
     struct Case {
@@ -370,6 +379,8 @@ TEST_F(FlowManagerTest, TheNamedMovesReachTheirStates)
         c.check();
     }
     session = Session();
+    Profile::Reset();
+    Profile::DisableSaving(false);
 }
 
 TEST_F(FlowManagerTest, LeavingTheSignInFlowReturnsToWhereItWasEntered)
