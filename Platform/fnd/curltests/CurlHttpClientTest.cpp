@@ -93,9 +93,13 @@ TEST_F(CurlHttpClientTest, CurlsOwnMemoryComesFromItsPoolAndRepeatedRequestsCarv
     mServer.route("POST", "/br/events", reply);
     fnd::MemoryPool::Figures afterRound[3];
     for (int round = 0; round < 3; ++round) {
-        for (int i = 0; i < 2; ++i)
+        // One request at a time. The server closes each connection after its reply, so two
+        // requests in flight at once overlap differently from one round to the next, and with
+        // them the most blocks of a size held at once, which is what the pool carves.
+        for (int i = 0; i < 2; ++i) {
             send("POST", mServer.url("/br/events"), "events=1", {{"VY-SELL-ID", "123"}});
-        turnUntil(size_t(2 * (round + 1)));
+            turnUntil(size_t(2 * round + i + 1));
+        }
         afterRound[round] = fnd::CurlHttpClient::libraryMemory();
     }
     ASSERT_EQ(mResults.size(), 6u);
