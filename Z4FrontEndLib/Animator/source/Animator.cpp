@@ -52,6 +52,12 @@ void Animator::ClearKeyframesSafe(int handle)
         timeline->ClearKeyframes();
 }
 
+void Animator::ReleaseKeyframesSafe(int handle)
+{
+    if (Timeline* timeline = Find(handle))
+        timeline->ReleaseKeyframes();
+}
+
 void Animator::ClearAllTimelines()
 {
     maTimelines.clear();

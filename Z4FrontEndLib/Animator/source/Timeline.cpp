@@ -27,6 +27,12 @@ void Timeline::ClearKeyframes()
     Reset();
 }
 
+void Timeline::ReleaseKeyframes()
+{
+    decltype(mKeys)().swap(mKeys);
+    Reset();
+}
+
 std::size_t Timeline::FindFirstKeyAfter(float t)
 {
     const std::size_t count = mKeys.size();

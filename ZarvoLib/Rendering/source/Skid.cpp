@@ -173,6 +173,13 @@ void Skid::HighlightRed(Color colour)
     mHighlightAnimator.Play(miRedTimeline);
 }
 
+void Skid::Release()
+{
+    mbHighlighted = mbRedHighlighted = false;
+    mHighlightAnimator.ReleaseKeyframesSafe(miHighlightTimeline);
+    mHighlightAnimator.ReleaseKeyframesSafe(miRedTimeline);
+}
+
 void Skid::FadeQuickly()
 {
     mbQuickFading = true;

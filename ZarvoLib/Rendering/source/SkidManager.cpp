@@ -60,6 +60,7 @@ void SkidManager::RemoveSkid(Skid* skid)
     // No vehicle may keep pointing at a skid that is gone: its slot is handed out again.
     TellSkidRemoved(skid);
     maSkids.erase(at);
+    skid->Release();
     maFreeSkids.push_back(skid);
 }
 

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "VySTL/slot_pool.h"
+#include "VySTL/small_block.h"
 #include "ZarvoLibRendering/SkidManager.h"
 #include "ZarvoLibRendering/SkidRemoved.h"
 #include "ZarvoLibView/View.h"
@@ -239,6 +241,36 @@ TEST_F(SkidManagerTest, ARedHighlightRunsOneSecondAndTheSkidThenNeverFadesWithAg
     Run(0.5f);
     EXPECT_FALSE(snow->getIsAnyHighlight());
     EXPECT_NEAR(snow->getVertex(0).Color.W, 0.1f, 0.01f);
+}
+
+// The pool outlives every level (the ground's managers are the game's own), so a skid given back
+// keeps no highlight keys: what the highlights of a play take from the small-block storage comes
+// back when the level clears its skids, whichever skids were highlighted. A skid given back and
+// handed out again highlights as a fresh one.
+TEST_F(SkidManagerTest, ASkidGivenBackKeepsNoHighlightKeys)
+{
+    if (vystl::kSlotPoolUsesHeapOnly)
+        GTEST_SKIP() << "the sanitizer builds keep no small-block storage to count";
+    const std::size_t before = vystl::small_blocks_in_use();
+    for (int play = 0; play < 3; ++play) {
+        for (int i = 0; i < 20; ++i) {
+            Skid* skid = Laid(i % 2 == 0, 2, 3.0f);
+            mSkids.HighlightSkidRed(skid, Color(255, 255, 0));
+            mSkids.HighlightSkid(skid);
+        }
+        Run(0.5f);
+        EXPECT_GT(vystl::small_blocks_in_use(), before) << "the keys of play " << play;
+        mSkids.ClearAllSkids();
+        EXPECT_EQ(vystl::small_blocks_in_use(), before) << "after play " << play;
+    }
+
+    Skid* again = Laid(true, 3, 3.0f);
+    mSkids.HighlightSkidRed(again, Color(255, 255, 0));
+    Run(0.25f);
+    EXPECT_NEAR(again->getVertex(0).Color.X, 139.0f / 255.0f * 0.25f / 0.33f, 0.01f);
+    Run(0.75f);
+    EXPECT_FALSE(again->getIsAnyHighlight());
+    EXPECT_FLOAT_EQ(again->getVertex(0).Color.W, 0.2f);
 }
 
 } // namespace

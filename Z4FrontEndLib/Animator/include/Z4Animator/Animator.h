@@ -32,6 +32,8 @@ public:
     void CreateOrClearTimeline(int& handle);
     // Deletes the timeline's keys and rewinds it (type kept). Any handle is accepted.
     void ClearKeyframesSafe(int handle);
+    // As ClearKeyframesSafe, and hands the keys' storage back. Any handle is accepted.
+    void ReleaseKeyframesSafe(int handle);
     // Deletes every timeline; the next one created gets handle 0.
     void ClearAllTimelines();
     bool Exists(int handle) const;

@@ -34,6 +34,9 @@ public:
     void AddKey(float time, const Vector4& value, std::string_view name);
     // Deletes every key and rewinds as Reset; the interpolation type stays.
     void ClearKeyframes();
+    // As ClearKeyframes, and hands the keys' storage back (ClearKeyframes keeps it for the next
+    // keys): for a timeline that may rest unused for long.
+    void ReleaseKeyframes();
 
     // The value at time t (seconds): the first key's value before it, the last key's at or after
     // it, interpolated in between; zero without keys. Moves the search hint, hence not const.

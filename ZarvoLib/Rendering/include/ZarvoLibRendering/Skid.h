@@ -49,6 +49,9 @@ public:
     void HighlightRed(Color colour);
     // Starts, or restarts, the 1-s quick fade; a skid with nothing visible ends it at once.
     void FadeQuickly();
+    // Back in the pool: the highlights end and their keys' storage is handed back. The pool
+    // outlives every level, so a skid at rest holds none, whichever skids the plays highlighted.
+    void Release();
 
     // The opacity the skid shows now from its base alpha and its fade with age.
     float GetVisibleAlpha() const;
