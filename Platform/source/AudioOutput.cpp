@@ -242,6 +242,9 @@ public:
             std::lock_guard<std::mutex> lock(mMutex);
             mbStop = false;
         }
+        // Made here, before the thread: the thread itself makes no heap call, however late it is
+        // first scheduled (the heap-call tests count every thread's).
+        maBuffer.assign(size_t(mBufferFrames) * mChannels, 0);
         mbRunning = true;
         if (TimeBase::HasOverride()) {
             mbStopOnClock = false;
@@ -294,13 +297,13 @@ private:
         using Clock = std::chrono::steady_clock;
         const auto period =
             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(mBufferFrames / mRate));
-        std::vector<int16_t> buffer(size_t(mBufferFrames) * mChannels);
+        int16_t* const buffer = maBuffer.data();
         auto next = Clock::now();
         std::unique_lock<std::mutex> lock(mMutex);
         while (!mbStop) {
             lock.unlock();
-            const uint32_t delivered = Pull(buffer.data(), mBufferFrames);
-            mWav.Write(buffer.data(), delivered);
+            const uint32_t delivered = Pull(buffer, mBufferFrames);
+            mWav.Write(buffer, delivered);
             lock.lock();
             next += period;
             const auto now = Clock::now();
@@ -322,7 +325,7 @@ private:
     void RunOnClock()
     {
         ClockPace& pace = GetClockPace();
-        std::vector<int16_t> buffer(size_t(mBufferFrames) * mChannels);
+        int16_t* const buffer = maBuffer.data();
         uint64_t written = 0;
         std::unique_lock<std::mutex> lock(pace.mMutex);
         while (!mbStopOnClock) {
@@ -339,9 +342,9 @@ private:
             lock.unlock();
             for (uint64_t due = FramesDueAt(now); written < due && !StopAsked();) {
                 const uint32_t frames = uint32_t(std::min<uint64_t>(mBufferFrames, due - written));
-                const uint32_t delivered = PullPatiently(buffer.data(), frames);
+                const uint32_t delivered = PullPatiently(buffer, frames);
                 Count(delivered, frames - delivered);
-                mWav.Write(buffer.data(), frames);
+                mWav.Write(buffer, frames);
                 written += frames;
             }
             lock.lock();
@@ -384,6 +387,8 @@ private:
     }
 
     uint32_t mBufferFrames;
+    // One buffer of frames, which the thread pulls into and writes from.
+    std::vector<int16_t> maBuffer;
     std::string mWavPath;
     WavFile mWav;
     std::thread mThread;
