@@ -310,8 +310,12 @@ protected:
 
 TEST_F(FerrobyHttpSteppedClock, AReplyHeldBackComesAtTheNextUpdate)
 {
-    std::thread release([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The reply is released 300 ms after the server says it holds it, however late the request
+    // reaches the server on a busy machine (a release made before that would let the reply go
+    // unheld). Until the join only this thread reads the server's output.
+    std::thread release([this] {
+        if (mServer.WaitForText("held GetHistory\n"))
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
         std::ofstream(ReleasePath()) << "go\n";
     });
     NetworkInputInterface::GetFerrobyViewModel(1000, ZN::FerrobyQueries::GetHistory(1));
