@@ -3,14 +3,52 @@
 // the next, so each run of it needs a fresh process), its standard output and error in a log file,
 // and hands the parent the plain result the work returns through a pipe.
 
+#include <execinfo.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <type_traits>
+
+// A child stopped by a fault writes the signal and the stack where it came to its log before it
+// ends as the signal would end it: the log's end is what the parent reports of a failed run. The
+// addresses are the program's and the libraries' (resolved with addr2line against the build).
+inline void ChildFaultHandler(int signal)
+{
+    // Deep enough for the fault's own frames, short enough to stay in the log's end the parent
+    // reports.
+    void* frames[24];
+    const int depth = backtrace(frames, 24);
+    char line[64];
+    const int length = std::snprintf(line, sizeof line, "\nthe child stopped by signal %d, at:\n", signal);
+    if (length > 0)
+        (void)!write(STDERR_FILENO, line, static_cast<size_t>(length));
+    backtrace_symbols_fd(frames, depth, STDERR_FILENO);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+inline void WriteFaultsToLog()
+{
+    // The first call loads the unwinder, which a handler must not do.
+    void* frame = nullptr;
+    backtrace(&frame, 1);
+    // Its own stack, so that a stack run out still reports.
+    static char sStack[64 * 1024];
+    stack_t stack = {};
+    stack.ss_sp = sStack;
+    stack.ss_size = sizeof sStack;
+    sigaltstack(&stack, nullptr);
+    struct sigaction action = {};
+    action.sa_handler = ChildFaultHandler;
+    action.sa_flags = SA_ONSTACK;
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        sigaction(signal, &action, nullptr);
+}
 
 // Runs work() in a child whose output goes to log; *result is what it returned. False, with
 // *error set, when the child could not be made or handed back no whole result; *status is the
@@ -39,6 +77,7 @@ bool RunInChildProcess(const std::filesystem::path& log, Work work, Result* resu
             dup2(output, STDERR_FILENO);
             close(output);
         }
+        WriteFaultsToLog();
         const Result made = work();
         const ssize_t written = write(channel[1], &made, sizeof made);
         std::fflush(nullptr);
