@@ -34,7 +34,6 @@
 #include <vector>
 
 #include "ChildProcess.h"
-#include "Platform/Heap.h"
 #include "ProgramWorkFolder.h"
 #include "ReplayLoop.h"
 #include "ScriptedPlayer/Tactics.h"
@@ -237,8 +236,6 @@ bool ReadOptions(int* argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // The plays run with the heap as the game's program sets it up.
-    Platform::StartWithHeapSettings("/proc/self/exe", argv);
     if (!ReadOptions(&argc, argv)) {
         std::fprintf(stderr,
                      "usage: bench_replays [--levels=classic1,arcade1,endless1] [--plays=1..%d] "
