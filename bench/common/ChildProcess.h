@@ -23,10 +23,12 @@ inline void ChildFaultHandler(int signal)
     // reports.
     void* frames[24];
     const int depth = backtrace(frames, 24);
-    char line[64];
-    const int length = std::snprintf(line, sizeof line, "\nthe child stopped by signal %d, at:\n", signal);
-    if (length > 0)
-        (void)!write(STDERR_FILENO, line, static_cast<size_t>(length));
+    // Only calls a handler may make: the line is put together by hand.
+    char line[] = "\nthe child stopped by signal   , at:\n";
+    char* digits = line + sizeof "\nthe child stopped by signal " - 1;
+    digits[0] = static_cast<char>('0' + signal / 10 % 10);
+    digits[1] = static_cast<char>('0' + signal % 10);
+    (void)!write(STDERR_FILENO, line, sizeof line - 1);
     backtrace_symbols_fd(frames, depth, STDERR_FILENO);
     std::signal(signal, SIG_DFL);
     std::raise(signal);
