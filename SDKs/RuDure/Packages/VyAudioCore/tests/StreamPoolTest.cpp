@@ -2,9 +2,13 @@
 // holder, and the release.
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "QxMalloc/ICoreAllocator.h"
 
 using namespace AudioTest;
 
@@ -137,6 +141,55 @@ TEST_F(StreamPoolTest, PoolsAreFoundByIdAndCreationChecksItsArguments)
     EXPECT_EQ(mpPool->mMaxChunkBytes, 0x10000u);
     for (int i = 0; i < 8; ++i)
         EXPECT_NE(mpPool->mpSlots[i].mpStream, nullptr);
+}
+
+// Memory straight from the system, its pages not yet touched, so that what the pool writes as it
+// is made shows in the pages' residence.
+class FreshPagesAllocator : public Vy::Allocator::ICoreAllocator {
+public:
+    void* Alloc(size_t size, const char*, unsigned) override { return Map(size); }
+    void* Alloc(size_t size, const char*, unsigned, unsigned, unsigned) override { return Map(size); }
+    void Free(void* block, size_t) override
+    {
+        if (block == mpBlock)
+            munmap(mpBlock, muSize);
+    }
+    void* mpBlock = nullptr;
+    size_t muSize = 0;
+
+private:
+    void* Map(size_t size)
+    {
+        void* block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED)
+            return nullptr;
+        mpBlock = block;
+        muSize = size;
+        return block;
+    }
+};
+
+TEST_F(StreamPoolTest, EveryPageOfANewPoolsBuffersIsInMemory)
+{
+    FreshPagesAllocator memory;
+    mpSystem->Lock();
+    StreamPool* pool = StreamPool::CreateInstance(FourCC("Frsh"), 4, 0x20000, 2, mpSystem, &memory, 0);
+    mpSystem->Unlock();
+    ASSERT_NE(pool, nullptr);
+    ASSERT_EQ(static_cast<void*>(pool), memory.mpBlock);
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t pages = (memory.muSize + page - 1) / page;
+    std::vector<unsigned char> resident(pages);
+    ASSERT_EQ(mincore(memory.mpBlock, memory.muSize, resident.data()), 0);
+    size_t missing = 0;
+    for (unsigned char flags : resident)
+        missing += (flags & 1) ? 0 : 1;
+    EXPECT_EQ(missing, 0u) << "of " << pages << " pages";
+    mpSystem->Lock();
+    ASSERT_TRUE(pool->Release());
+    mpSystem->Unlock();
+    mEngine.Mix(2);
+    EXPECT_EQ(StreamPool::Find(FourCC("Frsh")), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "VyAudioCore/players/StreamPool.h"
 
+#include <cstring>
 #include <new>
 
 #include "QxMalloc/ICoreAllocator.h"
@@ -37,6 +38,11 @@ StreamPool* StreamPool::CreateInstance(uint32_t id, int streams, int bufferBytes
     uint8_t* block = static_cast<uint8_t*>(memory->Alloc(total, nullptr, 0, 16, 0));
     if (!block)
         return nullptr;
+    // The streams' buffers are written once here, so that every page of them is in memory from
+    // the start: the file thread's reads and the mixer never take a page's first fault on their
+    // path, and the pool's resident size does not creep up play after play as each stream's
+    // positions move on round its buffer (each request begins where the last one ended).
+    std::memset(block + slotsEnd, 0, size_t(streams) * size_t(bufferBytes));
     StreamPool* pool = new (block) StreamPool();
     pool->mReleaseTimer.mpName = "Unknown";
     pool->mpSystem = system;
