@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the OpenType layout-table reader, as a font file and as bare GSUB and
 // GDEF tables, then runs every lookup of every Arabic feature over a line of glyphs. Every input
 // must end in a clean stop: no read outside the bytes, a reason for anything dropped, and a line
-// whose glyph ids and infos stay paired with cluster fields that fit their bits.
+// whose glyph ids and infos stay paired, no longer than seven glyphs a character, with cluster
+// fields that fit their bits.
 
 #include <cstdint>
 
@@ -22,6 +23,7 @@ void RunLookups(const OTF& otf, const uint8_t* data, size_t size)
     LineLayout line;
     for (size_t k = 0; k + 1 < size && line.mGlyphIdArray.size() < 24; k += 2) {
         const uint16_t glyph = uint16_t((data[k] << 8) | data[k + 1]);
+        line.mCharArray.push_back(u'\u0628');
         line.mGlyphIdArray.push_back(glyph);
         GlyphInfo info = GlyphInfo::Make(0, 1, 1, true);
         info.mnBits |= (otf.GetGlyphClass(glyph) & 0xFFu) << GlyphInfo::K_GLYPH_CLASS_SHIFT;
@@ -42,7 +44,8 @@ void RunLookups(const OTF& otf, const uint8_t* data, size_t size)
                 const uint32_t next = DoGlyphSubstitution(line, i, feature, *lookup, &otf);
                 Check(next > i, "a substitution did not move on");
                 Check(line.mGlyphIdArray.size() == line.mGlyphInfoArray.size(), "glyph ids and infos parted");
-                Check(line.mGlyphIdArray.size() < 4096, "a line grew without bound");
+                Check(line.mGlyphIdArray.size() <= 7 * line.mCharArray.size(),
+                      "a line grew past seven glyphs a character");
                 i = next;
             }
         }

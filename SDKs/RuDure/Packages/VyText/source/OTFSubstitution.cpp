@@ -15,6 +15,16 @@ constexpr uint32_t kAllForms = 0xFFFFFFFFu;
 constexpr uint32_t kMaxSequence = 7;
 constexpr uint32_t kMaxLigatureChars = 3;
 
+// Every cluster has at least one character and the cluster fields describe at most seven glyphs,
+// so a line can hold no more than seven glyphs a character. A font whose lookups split the glyphs
+// of a split again, lookup after lookup, would otherwise multiply the line without end.
+bool SplitFits(const LineLayout& layout, size_t sequenceSize)
+{
+    return sequenceSize <= kMaxSequence &&
+           (sequenceSize < 2 ||
+            layout.mGlyphIdArray.size() + sequenceSize - 1 <= kMaxSequence * layout.mCharArray.size());
+}
+
 uint32_t FormBits(GlyphInfo info)
 {
     return (info.mnBits >> GlyphInfo::K_FORM_MASK_SHIFT) & 0xFFu;
@@ -115,7 +125,7 @@ uint32_t DoGlyphSubstitution(LineLayout& layout, uint32_t i, const FeatureLookup
         case 2:
             if (subTable.mnFormat == 1 && k < subTable.mSequenceArray.size()) {
                 const vystl::vector<uint16_t>& sequence = subTable.mSequenceArray[k];
-                if (sequence.size() > kMaxSequence) {
+                if (!SplitFits(layout, sequence.size())) {
                     return i + 1;
                 }
                 SubstituteGlyphs1(layout, i, sequence.data(), uint32_t(sequence.size()));

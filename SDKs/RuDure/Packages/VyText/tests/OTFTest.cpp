@@ -34,6 +34,7 @@ LineLayout Line(const std::vector<uint16_t>& glyphs, const OTF* otf = nullptr)
 {
     LineLayout line;
     for (uint16_t g : glyphs) {
+        line.mCharArray.push_back(u'\u0628');
         line.mGlyphIdArray.push_back(g);
         GlyphInfo info = GlyphInfo::Make(0, 1, 1, true);
         if (otf != nullptr) {
@@ -80,6 +81,30 @@ TEST(OTFSubstitution, MultipleSubstitutionSplitsOneGlyphIntoACluster)
     }
     EXPECT_EQ(line.mGlyphInfoArray[2].GetGlyphCount(), 1u);
     EXPECT_EQ(line.mGlyphInfoArray[6].GetGlyphCount(), 1u);
+}
+
+// Lookups that each split a glyph into seven copies of itself would make a line of two characters
+// 2 x 7^4 glyphs after four of them; the line stops at seven glyphs a character, the most its
+// cluster fields can describe, and the split that would pass it is left undone.
+TEST(OTFSubstitution, SplitsLookupAfterLookupStopAtSevenGlyphsACharacter)
+{
+    const std::vector<uint16_t> seven(7, 3);
+    auto otf = Read(Gsub("arab", {{"ccmp", {0, 1, 2, 3}}},
+                         {{2, 0, {MultipleSubst(3, seven)}},
+                          {2, 0, {MultipleSubst(3, seven)}},
+                          {2, 0, {MultipleSubst(3, {4, 5})}},
+                          {2, 0, {MultipleSubst(3, seven)}}}));
+    ASSERT_EQ(otf->GetError(), nullptr);
+    LineLayout line = Line({3, 9});
+    for (size_t k = 0; k < 4; ++k) {
+        Apply(line, *LookupOf(*otf, k));
+    }
+    // The first lookup takes the line to 8 glyphs and the second's first split to 14, the limit;
+    // every later split, of seven or of two, is left undone.
+    vystl::vector<uint16_t> expected(13, 3);
+    expected.push_back(9);
+    EXPECT_EQ(line.mGlyphIdArray, expected);
+    EXPECT_EQ(line.mGlyphInfoArray.size(), line.mGlyphIdArray.size());
 }
 
 TEST(OTFSubstitution, LigaturesOverMarksFollowTheLookupFlag)
