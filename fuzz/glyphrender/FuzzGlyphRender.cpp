@@ -12,6 +12,7 @@
 #include "Fontara/T2K.h"
 #include "Fontara/CFFClass.h"
 #include "FuzzTarget.h"
+#include "PixelBudget.h"
 
 namespace {
 
@@ -32,9 +33,11 @@ constexpr int32_t kMaxGlyphs = 96;
 // Glyphs whose bitmap would pass this many pixels are measured, not filled: a mutated font can
 // scale an outline to millions of pixels on a side.
 constexpr int64_t kMaxPixels = 1 << 22;
+// The pixels one input may render, its glyphs and passes summed (see PixelBudget).
+constexpr int64_t kPixelBudget = 1 << 20;
 
 // Renders the glyphs; false when an error ended the scaler (and its handler).
-bool RenderAll(T2K* t, int32_t glyphs)
+bool RenderAll(T2K* t, int32_t glyphs, FuzzSupport::PixelBudget& budget)
 {
     struct Pass {
         uint8_t level;
@@ -50,11 +53,14 @@ bool RenderAll(T2K* t, int32_t glyphs)
     for (int32_t g = 0; g < glyphs; ++g) {
         for (const Pass& p : passes) {
             int err = 0;
-            T2K_RenderGlyph(t, static_cast<uint32_t>(g), 0, 0, p.level, p.cmd | T2K_SKIP_SCAN_BM, &err);
+            const bool measured =
+                budget.Render(t, static_cast<uint32_t>(g), p.level, p.cmd | T2K_SKIP_SCAN_BM, &err);
             if (err) {
                 Check(KnownError(err), "unknown error measuring a glyph");
                 return false;
             }
+            if (!measured)
+                continue;
             const int64_t pixels = static_cast<int64_t>(t->width) * t->height;
             Check(t->width >= 0 && t->height >= 0, "negative bitmap size");
             T2K_PurgeMemory(t, 1, &err);
@@ -99,6 +105,7 @@ void Exercise(const uint8_t* data, size_t size)
             Check(KnownError(err), "unknown error opening");
         const int32_t glyphs = alive ? (font->numGlyphs < kMaxGlyphs ? font->numGlyphs + 1 : kMaxGlyphs) : 0;
         const Fix16Dot16 matrices[][4] = {{9 << 16, 0, 0, 9 << 16}, {20 << 16, 5 << 16, 0, 20 << 16}};
+        FuzzSupport::PixelBudget budget(kPixelBudget);
         for (const auto& m : matrices) {
             if (!alive)
                 break;
@@ -108,7 +115,7 @@ void Exercise(const uint8_t* data, size_t size)
                 alive = false;
                 break;
             }
-            alive = RenderAll(t, glyphs);
+            alive = RenderAll(t, glyphs, budget);
         }
         if (alive) {
             DeleteT2K(t, &err);

@@ -14,6 +14,7 @@
 #include "Fontara/T2K.h"
 #include "FontReaderRun.h"
 #include "FuzzTarget.h"
+#include "PixelBudget.h"
 #include "RasterizerHeap.h"
 
 namespace {
@@ -22,6 +23,8 @@ using namespace Fontara;
 using FuzzSupport::Check;
 
 constexpr int32_t kGlyphs = 24;
+// The pixels one input may render, its glyphs and passes summed (see PixelBudget).
+constexpr int64_t kPixelBudget = 1 << 20;
 
 bool KnownError(int code)
 {
@@ -62,6 +65,7 @@ bool Render(sfntClass* font, tsiMemhandler* mem)
     int err = 0;
     T2K* t = NewT2K(mem, font, &err);
     Check(err == 0, "no scaler");
+    FuzzSupport::PixelBudget budget(kPixelBudget);
     int sizes[4] = {9, 40, 0, 0};
     const auto* pfr = static_cast<const PFRClass*>(font->PFR);
     for (int32_t s = 0; s < 2 && s < pfr->strikeCount; ++s)
@@ -79,12 +83,15 @@ bool Render(sfntClass* font, tsiMemhandler* mem)
         for (int32_t g = 0; g < glyphs; ++g) {
             for (const int cmd : {0, int(T2K_SKIP_SCAN_BM), int(T2K_GREY_OUT), int(T2K_TV_MODE),
                                   int(T2K_TV_MODE | T2K_GREY_OUT)}) {
-                T2K_RenderGlyph(t, uint32_t(g), 0, 0, (cmd & T2K_GREY_OUT) ? 3 : 0,
-                                T2K_SCAN_CONVERT | T2K_CODE_IS_GINDEX | cmd, &err);
+                const uint8_t level = (cmd & T2K_GREY_OUT) ? 3 : 0;
+                const int command = T2K_SCAN_CONVERT | T2K_CODE_IS_GINDEX | cmd;
+                const bool drawn = budget.Render(t, uint32_t(g), level, command, &err);
                 if (err) {
                     Check(KnownError(err), "unknown render error");
                     return false;
                 }
+                if (!drawn)
+                    continue;
                 if (t->baseAddr && !(cmd & T2K_SKIP_SCAN_BM))
                     Check(t->rowBytes * 8 >= t->width || t->bitDepth != 1, "rows narrower than the bitmap");
                 T2K_PurgeMemory(t, 1, &err);

@@ -13,12 +13,16 @@
 #include "Fontara/T2K.h"
 #include "Fontara/TTInterpreter.h"
 #include "FuzzTarget.h"
+#include "PixelBudget.h"
 #include "RasterizerHeap.h"
 
 namespace {
 
 using namespace Fontara;
 using FuzzSupport::Check;
+
+// The pixels one input may render, its glyphs and passes summed (see PixelBudget).
+constexpr int64_t kPixelBudget = 1 << 20;
 
 bool KnownError(int code)
 {
@@ -43,6 +47,7 @@ void CheckBitmap(const T2K* t, uint8_t level)
 // Renders a few glyphs at each size; false when an error ended the scaler (and its handler).
 bool RenderSizes(T2K* t, const std::vector<int>& sizes)
 {
+    FuzzSupport::PixelBudget budget(kPixelBudget);
     constexpr int kCommands[] = {0, T2K_LCD_HOR_RGB, T2K_LCD_VER_BGR, T2K_SKIP_SCAN_BM};
     const int32_t glyphs = t->font->numGlyphs < 12 ? t->font->numGlyphs : 12;
     for (const int ppem : sizes) {
@@ -58,12 +63,14 @@ bool RenderSizes(T2K* t, const std::vector<int>& sizes)
             for (int32_t g = 0; g < glyphs; ++g) {
                 for (const int extra : kCommands) {
                     for (const uint8_t level : {uint8_t(0), uint8_t(3)}) {
-                        T2K_RenderGlyph(t, static_cast<uint32_t>(g), 0, 0, level,
-                                        T2K_SCAN_CONVERT | T2K_CODE_IS_GINDEX | extra, &err);
+                        const int command = T2K_SCAN_CONVERT | T2K_CODE_IS_GINDEX | extra;
+                        const bool drawn = budget.Render(t, static_cast<uint32_t>(g), level, command, &err);
                         if (err) {
                             Check(KnownError(err), ("unknown render error " + std::to_string(err)).c_str());
                             return false;
                         }
+                        if (!drawn)
+                            continue;
                         if (t->embeddedBitmapWasUsed && !(extra & (T2K_LCD_HOR_RGB | T2K_LCD_VER_BGR)))
                             CheckBitmap(t, level);
                         T2K_PurgeMemory(t, 1, &err);

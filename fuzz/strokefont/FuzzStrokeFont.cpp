@@ -11,6 +11,7 @@
 #include "Fontara/T2K.h"
 #include "FontReaderRun.h"
 #include "FuzzTarget.h"
+#include "PixelBudget.h"
 #include "RasterizerHeap.h"
 
 namespace {
@@ -19,6 +20,8 @@ using namespace Fontara;
 using FuzzSupport::Check;
 
 constexpr int32_t kGlyphs = 16;
+// The pixels one input may render, its glyphs and passes summed (see PixelBudget).
+constexpr int64_t kPixelBudget = 1 << 20;
 
 bool KnownError(int code)
 {
@@ -62,6 +65,7 @@ bool Render(sfntClass* font, tsiMemhandler* mem)
     int err = 0;
     T2K* t = NewT2K(mem, font, &err);
     Check(err == 0, "no scaler");
+    FuzzSupport::PixelBudget budget(kPixelBudget);
     for (const int ppem : {9, 40}) {
         const Fix16Dot16 matrix[4] = {ppem << 16, 0, 0, ppem << 16};
         T2K_NewTransformation(t, true, 72, 72, matrix, true, &err);
@@ -73,12 +77,14 @@ bool Render(sfntClass* font, tsiMemhandler* mem)
         for (int32_t g = 0; g < glyphs; ++g) {
             for (const int cmd : {T2K_TV_MODE, T2K_USE_FRAC_PEN}) {
                 for (const uint8_t level : {uint8_t(0), uint8_t(3)}) {
-                    T2K_RenderGlyph(t, uint32_t(g), 0, 0, level, T2K_SCAN_CONVERT | T2K_CODE_IS_GINDEX | cmd,
-                                    &err);
+                    const int command = T2K_SCAN_CONVERT | T2K_CODE_IS_GINDEX | cmd;
+                    const bool drawn = budget.Render(t, uint32_t(g), level, command, &err);
                     if (err) {
                         Check(KnownError(err), "unknown render error");
                         return false;
                     }
+                    if (!drawn)
+                        continue;
                     T2K_PurgeMemory(t, 1, &err);
                 }
             }

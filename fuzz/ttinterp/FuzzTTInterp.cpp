@@ -23,6 +23,7 @@
 #include "Fontara/T2K.h"
 #include "Fontara/T2KTT.h"
 #include "FuzzTarget.h"
+#include "PixelBudget.h"
 #include "SfntBuilder.h"
 #include "TTMachine.h"
 
@@ -31,6 +32,9 @@ namespace {
 using namespace Fontara;
 using FontaraTest::Bytes;
 using FuzzSupport::Check;
+
+// The pixels one input may render, its glyphs and passes summed (see PixelBudget).
+constexpr int64_t kPixelBudget = 1 << 20;
 
 void RunPrograms(const uint8_t* data, size_t size)
 {
@@ -71,6 +75,7 @@ void RenderHinted(const uint8_t* bytes, size_t size, const std::vector<std::pair
             int err = 0;
             T2K* t = NewT2K(mem, font, &err);
             const int32_t glyphs = std::min<int32_t>(font->numGlyphs, maxGlyphs);
+            FuzzSupport::PixelBudget budget(kPixelBudget);
             for (const auto& [x, y] : sizes) {
                 if (err)
                     break;
@@ -80,10 +85,9 @@ void RenderHinted(const uint8_t* bytes, size_t size, const std::vector<std::pair
                 for (int32_t g = 0; err == 0 && g < glyphs; ++g) {
                     for (const uint8_t level : {0, 3}) {
                         programsEnded();
-                        T2K_RenderGlyph(t, static_cast<uint32_t>(g), 0, 0, level,
-                                        T2K_CODE_IS_GINDEX | T2K_SCAN_CONVERT | T2K_GRID_FIT | T2K_TV_MODE |
-                                            T2K_SKIP_SCAN_BM,
-                                        &err);
+                        const int command = T2K_CODE_IS_GINDEX | T2K_SCAN_CONVERT | T2K_GRID_FIT |
+                                            T2K_TV_MODE | T2K_SKIP_SCAN_BM;
+                        budget.Render(t, static_cast<uint32_t>(g), level, command, &err);
                         if (err)
                             break;
                         Check(t->width >= 0 && t->height >= 0, "negative bitmap size");
